@@ -15,6 +15,8 @@ namespace nostrel {
 
 namespace {
 
+constexpr double kProjectionSlope = -0.173648; // the normal's z of a face 10 degrees off level
+
 ZrdBase* FaceMember(const sys::SolidFace* face) {
     return reinterpret_cast<ZrdBase*>(face->tag);
 }
@@ -240,7 +242,8 @@ void BarLayoutWalk::WalkPositions(int length, sys::Point3d start) {
         if (ZrdBase* pier = barSet.runs.front().start.Member()) context->MemberLists(pier, &list, nullptr);
         if (list != nullptr) barSet.EmitGroups(*list, distDir, s, alternating);
     } else {
-        barSet.EmitGroups(context->addRebars, distDir, s, alternating);
+        const sys::Point3d spread = spacedInPlan ? sys::Point3d(distDir.x, distDir.y, 0).Normalized() : distDir;
+        barSet.EmitGroups(context->addRebars, spread, s, alternating);
     }
 }
 
@@ -252,7 +255,6 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
     if (panels.empty()) return;
     BarLayoutWalk walk(context, code, partitionEdges, partitions);
     for (LayerPanel& p : panels) {
-        // STUB: the slope-edge panels of top and bottom bars come with that member (Nostrel III).
         if (!p.empty() && (code == 8 || code == 9 || code == 12 || code == 13) &&
             std::fabs(p.front()->plane.normal.z) < 1e-6) {
             std::erase_if(p, [code](const sys::SolidFace* face) {
@@ -267,6 +269,17 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
         const sys::SolidFace* f = p.front();
         const double nz = f->plane.normal.z;
         ZrdBase* m = FaceMember(f);
+        if (code <= 3) {
+            // Top and bottom bars over slope-edge faces run as the panel's raft lays them. A
+            // panel of slope-edge faces alone would take the raft of the seam it stands on, but
+            // the seams name no slope edge, so such a panel lays nothing.
+            const auto raftFace = std::find_if(p.begin(), p.end(), [](const sys::SolidFace* face) {
+                const ZrdBase* member = FaceMember(face);
+                return member != nullptr && member->MemberKind() != 4;
+            });
+            if (raftFace == p.end()) continue;
+            m = FaceMember(*raftFace);
+        }
         if (m == nullptr) continue;
         const bool x = code % 2 == 0;
         if (m->MemberKind() == 1) static_cast<const ZrdRaft*>(m)->BarDirection(&walk.barDir, x);
@@ -277,6 +290,7 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
             if (std::fabs(walk.barDir.Dot(q.Perpendicular())) < 0.997) continue;
         }
         walk.panel = &p;
+        walk.spacedInPlan = false;
         double length = 0;
         sys::Point3d start;
         if (code == 10 || code == 11) {
@@ -291,7 +305,24 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
         } else {
             sys::Point2d d = walk.barDir;
             start = PanelStartAndExtent(p, &length, &d, &walk.distDir);
-            walk.cutNormal = std::fabs(nz) >= 1e-6 ? sys::Point3d(-d.y, d.x, 0) : sys::Point3d(0, 0, 1);
+            if ((code == 18 || code == 19) && context.HasRadialPier(m)) {
+                // Beside radial bars the horizontal bars are cut level.
+                walk.cutNormal = {0, 0, 1};
+            } else {
+                walk.cutNormal = std::fabs(nz) >= 1e-6 ? sys::Point3d(-d.y, d.x, 0) : sys::Point3d(0, 0, 1);
+            }
+            // A pit set to space its horizontal bars by projection spaces them in plan on a
+            // wall steeper than 10 degrees: the walk's step along the slope grows so that each
+            // step covers one spacing in plan.
+            if ((code == 12 || code == 13) && m->MemberKind() == 2 && nz < kProjectionSlope &&
+                m->SpacesByProjection()) {
+                const double h = sys::Point2d(walk.distDir.x, walk.distDir.y).Length() * length;
+                if (h > 0) {
+                    walk.distDir = walk.distDir * (length / h);
+                    length = h;
+                    walk.spacedInPlan = true;
+                }
+            }
         }
         walk.spec = LayerSpec(m, code);
         if (!walk.spec.Spec().IsValid()) continue;

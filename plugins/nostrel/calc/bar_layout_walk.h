@@ -31,6 +31,9 @@ struct BarLayoutWalk {
     sys::RebarAltSpacingSpec spec;
     sys::Point2d barDir;
     sys::Point3d distDir;
+    // The panel's positions are spaced in plan (distDir then is longer than 1 along the slope);
+    // its objects spread along distDir's plan direction, so that they count their bars in plan.
+    bool spacedInPlan = false;
     sys::Point3d cutNormal;
     RaftCalcContext* context = nullptr;
     int layerDepth = 0;

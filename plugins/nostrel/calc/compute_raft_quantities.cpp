@@ -6,6 +6,7 @@
 
 #include "plugins/nostrel/calc/bar_layout_walk.h"
 #include "plugins/nostrel/calc/calculation_solids.h"
+#include "plugins/nostrel/calc/radial_pier_bars.h"
 #include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_group.h"
@@ -297,12 +298,12 @@ void ComputeRaftQuantities(RaftBatchRecord* batch) {
                 LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
         if (!group.piers.empty()) {
             const bool radial = PierRadialBarsWanted();
+            if (radial) context.CollectRadialPiers(group.piers);
             for (int code : {16, 17, 18, 19})
                 LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
-            if (radial) {
-                // STUB: CollectRadialPiers and LayoutRadialPierBars (codes 14, 15);
-                // RadialFanBars is the fan's arithmetic they lay out.
-            }
+            if (radial)
+                for (int code : {14, 15})
+                    LayoutRadialPierBars(context, code, batch->partitionEdges, batch->partitions);
         }
         if (batch->transaction != nullptr) NumberAndAddRaftBars(context, *batch->transaction, true);
     }

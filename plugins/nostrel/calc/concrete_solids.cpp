@@ -6,6 +6,7 @@
 
 #include "plugins/nostrel/calc/calculation_solids.h"
 #include "plugins/nostrel/calc/pit_solid.h"
+#include "plugins/nostrel/calc/shape_alignment.h"
 #include "plugins/nostrel/raft/foundation_model_context.h"
 #include "plugins/nostrel/raft/slope_edge_solids.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
@@ -168,6 +169,38 @@ bool BuildGroup(GroupBuild& g, int floorElevation, ConcreteSolidResult* out) {
 
 } // namespace
 
+namespace {
+
+// The outlines are cleaned up together as the calculation does it, so that rafts drawn a
+// millimetre or two apart or askew meet in one solid: edges within 3 mm of one line moved
+// onto it, points within 1.5 mm snapped. Only the rafts take their cleaned outline (their
+// slabs are built from it); the other members build their solids from their own data.
+void AlignRaftOutlines(std::vector<FoundationModelMember>& members) {
+    std::vector<FoundationShape> shapes;
+    shapes.reserve(members.size());
+    for (const FoundationModelMember& r : members) {
+        FoundationShape shape;
+        shape.member = r.member;
+        shape.outline = r.outline;
+        shape.top = r.top;
+        shape.bottom = r.bottom;
+        shape.area = SignedOutlineArea(shape.outline);
+        if (!shape.outline.empty())
+            shape.box = sys::Bound2d(shape.outline.data(), static_cast<int>(shape.outline.size())).Inflate(2, 2);
+        shapes.push_back(std::move(shape));
+    }
+    AlignShapeEdges(shapes);
+    SnapShapeVertices(shapes);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        FoundationModelMember& r = members[i];
+        if (r.member == nullptr || r.member->MemberKind() != 1 || shapes[i].outline.size() != r.outline.size()) continue;
+        r.outline = shapes[i].outline;
+        r.box = BoxOf(CoveredOutline(*r.member, r));
+    }
+}
+
+} // namespace
+
 FoundationModelMember MakeFoundationModelMember(ZrdBase& member) {
     FoundationModelMember record;
     record.member = &member;
@@ -199,6 +232,7 @@ FoundationModelMember MakeFoundationModelMember(ZrdBase& member) {
 
 std::vector<ConcreteSolidResult> BuildConcreteSolids(std::vector<FoundationModelMember>& members,
                                                      int floorElevation, std::wstring* errors) {
+    AlignRaftOutlines(members);
     const int n = static_cast<int>(members.size());
     std::vector<int> parent(static_cast<std::size_t>(n));
     std::iota(parent.begin(), parent.end(), 0);

@@ -51,23 +51,58 @@ bool PassesUBarSeamTest(const sys::SolidFace* face, const std::vector<RaftSeam>*
     return true;
 }
 
-bool Takes(const sys::SolidFace* face, int code, bool byNormalOnly, const std::vector<RaftSeam>* seams) {
+// Whether a vertical slope-edge face lies on a seam of the group: its first vertex within the
+// seam distance of the seam's line, along it (5 mm to spare at either end), its normal facing
+// the seam's inner side.
+bool OnSeam(const sys::SolidFace* face, const std::vector<RaftSeam>& seams, int seamDistance) {
+    const sys::Point2d v(FirstVertex(face).x, FirstVertex(face).y);
+    const sys::Point2d m = sys::Point2d(face->plane.normal.x, face->plane.normal.y).Normalized();
+    for (const RaftSeam& seam : seams) {
+        const sys::Point2d a = seam.points[0], b = seam.points[1];
+        const sys::Point2d d = (b - a).Normalized();
+        const sys::Point2d p = d.Perpendicular();
+        if (p.Dot(m) > -0.9997) continue;
+        const double t = (v - a).Dot(d);
+        if (t < -5 || t > (b - a).Dot(d) + 5) continue;
+        if (std::fabs((v - a).Dot(p)) <= seamDistance) return true;
+    }
+    return false;
+}
+
+// A slope edge's face carries top bars where the slope edge stands on a seam between two rafts
+// (its vertical face there continues the rafts' top), and bottom bars on its downward faces and
+// on vertical faces off the seams. Nothing without seams or on an upward face.
+bool SlopeEdgeFaceTaken(const sys::SolidFace* face, bool topLayer, const std::vector<RaftSeam>* seams,
+                        int seamDistance) {
+    const double nz = face->plane.normal.z;
+    if (nz > 1e-5 || seams == nullptr || seams->empty()) return false;
+    const bool vertical = std::fabs(nz) < 1e-5;
+    if (!vertical) return !topLayer;
+    const bool onSeam = OnSeam(face, *seams, seamDistance);
+    return topLayer ? onSeam : !onSeam;
+}
+
+bool Takes(const sys::SolidFace* face, int code, bool byNormalOnly, const std::vector<RaftSeam>* seams,
+           int seamDistance) {
     const ZrdBase* member = FaceMember(face);
     const double nz = face->plane.normal.z;
     const int kind = member->MemberKind();
-    // STUB: slope-edge faces (kind 4) and their seam test come with the slope-edge member
-    // (Nostrel III); no face of that kind exists until then.
     switch (code) {
     case 0:
     case 1:
     case 4:
     case 5:
     case 21:
-        return byNormalOnly ? (kind != 3 && kind != 4 && nz >= 0.999) : (kind == 1 && nz >= 0.999);
+        if (byNormalOnly) return kind != 3 && kind != 4 && nz >= 0.999;
+        return (kind == 1 && nz >= 0.999) || (kind == 4 && SlopeEdgeFaceTaken(face, true, seams, seamDistance));
     case 2:
     case 3:
     case 22:
-        return byNormalOnly ? (nz <= -0.997 && kind != 4) : (kind == 1 && nz <= -0.997);
+        if (kind == 4) {
+            if (byNormalOnly && nz > -0.997) return false;
+            return SlopeEdgeFaceTaken(face, false, seams, seamDistance);
+        }
+        return byNormalOnly ? nz <= -0.997 : (kind == 1 && nz <= -0.997);
     case 10:
     case 11:
         return std::fabs(nz) <= 1e-5 && kind == 1 && HasSideLayer(member, code) &&
@@ -109,12 +144,12 @@ bool Touch(const sys::SolidFace* a, const sys::SolidFace* b) {
 
 } // namespace
 
-void GatherLayerPanels(const sys::Solid2* solid, int code, int, bool byNormalOnly,
+void GatherLayerPanels(const sys::Solid2* solid, int code, int seamDistance, bool byNormalOnly,
                        const std::vector<RaftSeam>* seams, std::vector<LayerPanel>& out) {
     if (solid == nullptr || solid->Faces().empty()) return;
     std::vector<LayerPanel> groups;
     for (const sys::SolidFace& face : solid->Faces()) {
-        if (face.tag == 0 || face.edges.empty() || !Takes(&face, code, byNormalOnly, seams)) continue;
+        if (face.tag == 0 || face.edges.empty() || !Takes(&face, code, byNormalOnly, seams, seamDistance)) continue;
         LayerPanel* target = nullptr;
         for (LayerPanel& g : groups) {
             const sys::SolidFace* first = g.front();

@@ -10,7 +10,9 @@
 #include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/split_bar_segment.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
 
 namespace nostrel {
@@ -25,6 +27,9 @@ ZrdBase* MemberOf(const sys::SolidFace* face) {
 int KindOf(const sys::SolidFace* face) {
     const ZrdBase* m = MemberOf(face);
     return m != nullptr ? m->MemberKind() : 0;
+}
+const ZrdZD* PierOf(const sys::SolidFace* face) {
+    return KindOf(face) == 3 ? static_cast<const ZrdZD*>(MemberOf(face)) : nullptr;
 }
 const ZrdRaft* RaftOf(const sys::SolidFace* face) {
     return KindOf(face) == 1 ? static_cast<const ZrdRaft*>(MemberOf(face)) : nullptr;
@@ -254,9 +259,21 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             } else if (const ZrdRaft* raft = RaftOf(tip->face)) {
                 len = layerCode == 10 ? raft->SideBarHookLength(d)
                                       : raft->EndLegLength(d, context.covers[0] + context.covers[2]);
-            } else if (tK == 4 || tK == 2) {
-                // STUB: the slope edge's own raft, the pier's hook and the pit's face rules come
-                // with those members (Nostrel III).
+            } else if (tK == 4) {
+                // STUB: a leg on a slope edge that knows its raft (the raft's end leg) and an
+                // anchorage that goes on along a slope edge's vertical face come with the slope
+                // edge's raft and its seam.
+                len = FaceHookLength(&d);
+            } else if (tK == 3) {
+                len = PierOf(tip->face)->HorizontalHookLength(gradeDiameter);
+            } else if (tK == 2) {
+                // On a pit face an end that meets no other face keeps its point.
+                if (face0 == nullptr) return;
+                const int k0 = KindOf(face0);
+                if (k0 != 2 && k0 != 3) {
+                    tip->endMark = BarHit::kStopped;
+                    continue;
+                }
                 len = FaceHookLength(&d);
             } else {
                 return;
@@ -272,11 +289,13 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
         int startAt = 0;
         if (need == -1) {
             startAt = static_cast<int>(G.Dot(tip->point - prev.point));
-            // STUB: a pier's own anchorage (its "XY" setting) comes with the pier (Nostrel III).
-            need = AnchorageFactor(start.ConcreteGrade(false), gradeDiameter) * d;
+            // A bar of a pier is anchored by the pier's own length, else by the project's.
+            const ZrdZD* own = PierOf(start.face);
+            need = own != nullptr ? own->AnchorageLength(gradeDiameter) : 0;
+            if (need < 1) need = AnchorageFactor(start.ConcreteGrade(false), gradeDiameter) * d;
             tip->point = tip->point + G * need;
         }
-        const double reach = G.Dot(tip->point - prev.point);
+        double reach = G.Dot(tip->point - prev.point);
         const sys::SolidFace* stopFace = nullptr;
         sys::Point3d stopPoint;
         double hitDist = 0, g = 0;
@@ -294,7 +313,26 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                 if (!Intersect(lower, prev.point, tip->point - prev.point, &I)) continue;
             }
             const double dist = G.Dot(I - prev.point);
-            if (pier) return; // STUB: pier hooks (Nostrel III)
+            // A pier's hook (or a pit's, for the pit's bottom bars) bends the bar at the first
+            // face it meets on its way up and runs the hook on from there.
+            int hook = 0;
+            if (pier) {
+                const ZrdZD* zd = PierOf(tip->face);
+                if (zd == nullptr) zd = PierOf(prev.face);
+                if (zd == nullptr) return;
+                hook = zd->HookLength(gradeDiameter);
+                if (dist < 10 && G.z < 1e-6) continue;
+                if (G.z <= 1e-6) hook = 0;
+            } else if (IsPitBottomLayer() && G.z > 0.0001 && tK == 2) {
+                hook = static_cast<const ZrdCatch*>(MemberOf(tip->face))->HookLength(gradeDiameter);
+            }
+            if (hook != 0) {
+                reach = dist + hook;
+                stopFace = &F;
+                stopPoint = I;
+                hitDist = dist;
+                break;
+            }
             if (!(startAt <= dist && dist < reach)) continue;
             if (std::fabs(F.plane.normal.z) < 1e-5 && (top || bottom) && path.empty()) {
                 const BarHit q(I, &F);
@@ -336,7 +374,15 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
         tip->point = stopPoint;
         if (path.size() == 2 && IsPitBottomLayer()) return;
         const sys::Point3d fn = stopFace->plane.normal;
-        if (std::fabs(fn.z) < 1e-5 && layerCode != 2 && layerCode != 3 && KindOf(stopFace) == 1) return;
+        if (std::fabs(fn.z) < 1e-5 && layerCode != 2 && layerCode != 3 && KindOf(stopFace) == 1) {
+            // A pier bar's remaining anchorage runs straight up the raft's face.
+            if (pier) {
+                BarHit up(stopPoint + sys::Point3d(0, 0, reach - hitDist), stopFace);
+                up.endMark = BarHit::kFinal;
+                path.push_back(up);
+            }
+            return;
+        }
         sys::Point3d C;
         if (g > 0.9997 && !pier) {
             C = -tn;
@@ -406,6 +452,78 @@ void RaftBarRun::SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, cons
     if (Intersect(target, endHit.point, s, &x)) endHit.SetPoint(x, 0);
 }
 
+void RaftBarRun::ShiftPierBarEnd(RaftCalcContext& context, BarHit& endHit, std::vector<BarHit>& path) {
+    const bool horizontal = layerCode == 18 || layerCode == 19;
+    const ZrdZD* pier = PierOf(endHit.face);
+    if (pier == nullptr || horizontal != pier->HorizontalBarsInside()) return;
+    const sys::RebarAltSpacingSpec mesh = pier->ThickerMeshBar();
+    const double b = std::max(mesh.Spec().Diameter(), mesh.SecondSpec().Diameter());
+    const auto shiftInside = [&](const sys::SolidFace* F) {
+        if (F == nullptr) return;
+        const sys::Point3d p = endHit.point;
+        const sys::Plane3d inside(F->plane.normal, p - F->plane.normal * b);
+        sys::Point3d x;
+        if (!Intersect(inside, p, Plan(F->plane.normal), &x)) return;
+        const sys::Point3d r = x - p;
+        endHit.point = endHit.point + r;
+        for (BarHit& h : path)
+            h.point = h.point + r;
+    };
+    shiftInside(FindAdjoiningFace(*this, context, endHit));
+    if (horizontal) shiftInside(endHit.face);
+}
+
+void RaftBarRun::AddRadialTopLeg(RaftCalcContext& context, const sys::Point3d& outward,
+                                 const sys::Point3d& startPoint, BarHit& endHit, std::vector<BarHit>& path) {
+    const ZrdZD* pier = PierOf(endHit.face);
+    if (pier == nullptr) pier = PierOf(start.face);
+    const int a = pier != nullptr ? pier->RadialAnchorageLength(gradeDiameter) : 0;
+    int t = pier != nullptr ? pier->RadialTopHookLength(gradeDiameter) : 0;
+    const sys::Point3d q = (endHit.point - startPoint).Normalized();
+    const double c = q.Dot(endHit.point - startPoint);
+    endHit.point = endHit.point + q * static_cast<double>(a);
+    const sys::Solid2* solid = context.FoundationSolid();
+    if (solid == nullptr) return;
+    struct Reach {
+        sys::Point3d point;
+        const sys::SolidFace* face;
+        int distance;
+    };
+    std::vector<Reach> reached;
+    for (const sys::SolidFace& F : solid->Faces()) {
+        if (&F == endHit.face || F.plane.normal.z < 0.9997 || q.Dot(F.plane.normal) < 3e-5) continue;
+        sys::Point3d r;
+        if (!Intersect(F.plane, startPoint, endHit.point - startPoint, &r) || F.ContainsPoint(r, 0.5) == 0) continue;
+        const int d = static_cast<int>(q.Dot(r - startPoint));
+        // Without a top hook a bar whose anchorage ends below the face needs no leg.
+        if (t == 0 && c + a < d) return;
+        reached.push_back({r, &F, d});
+    }
+    if (reached.empty()) return;
+    const Reach nearest = *std::min_element(reached.begin(), reached.end(), [](const Reach& x, const Reach& y) {
+        return x.distance < y.distance;
+    });
+    sys::Point3d r = nearest.point;
+    int d = nearest.distance;
+    const sys::SolidFace& F = *nearest.face;
+    const sys::Plane3d lower(F.plane.normal, *F.edges.front().first - sys::Point3d(0, 0, 50));
+    sys::Point3d below;
+    if (Intersect(lower, startPoint, endHit.point - startPoint, &below)) {
+        r = below;
+        d = static_cast<int>(q.Dot(r - startPoint));
+    }
+    if (t == 0) t = static_cast<int>(c + a - d);
+    int diameter = gradeDiameter.DiameterInt();
+    const int L = FlatHookLength(&diameter);
+    if (L > 0 && t < L) t = L;
+    endHit.point = r;
+    const sys::Point3d h = sys::Point3d(-outward.y, outward.x, 0).Normalized();
+    const sys::Point3d k = F.plane.normal.Cross(h).Normalized();
+    BarHit leg(r - k * static_cast<double>(t), &F);
+    leg.endMark = BarHit::kStopped;
+    path.push_back(leg);
+}
+
 void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     const sys::Point3d f = (end.point - start.point).Normalized();
     if (layerCode == 11) {
@@ -419,7 +537,14 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
         return;
     }
     if (layerCode == 14 || layerCode == 15) {
-        // STUB: the pier radial bars' ends come with the radial bars (Nostrel III).
+        // The bottom end hooks in under the pier, the upper end is anchored up into the raft.
+        const ZrdZD* pier = PierOf(start.face);
+        BarHit hook = start;
+        if (pier != nullptr)
+            hook.point = hook.point - cutNormal * static_cast<double>(pier->RadialBottomHookLength(gradeDiameter));
+        startPath.push_back(hook);
+        TraceEnd(context, start, &end, cutNormal, cutNormal, endPath);
+        AddRadialTopLeg(context, -cutNormal, start.point, end, endPath);
         return;
     }
     if (layerCode == 4 || layerCode == 5) {
@@ -444,7 +569,23 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     anchor(end, start, endPath, -f);
     EnforceMinimumLeg(startPath);
     EnforceMinimumLeg(endPath);
-    // STUB: top bars between two slope edges (Nostrel III), and the pier bars' shifts.
+    // A top bar from one slope edge to another lies on their vertical faces at the seams: it
+    // is moved in by the top cover, its legs with it.
+    if (TopLayer(layerCode) && KindOf(start.face) == 4 && KindOf(end.face) == 4) {
+        const sys::Point3d o = NormalOf(start.face) * -static_cast<double>(context.covers[0]);
+        start.point = start.point + o;
+        end.point = end.point + o;
+        for (BarHit& h : startPath)
+            h.point = h.point + o;
+        for (BarHit& h : endPath)
+            h.point = h.point + o;
+    }
+    if (IsPierLayer()) {
+        const std::size_t keep = start.face == end.face ? 1 : 2;
+        if (facesTouched.size() > keep) facesTouched.resize(keep);
+        ShiftPierBarEnd(context, start, startPath);
+        ShiftPierBarEnd(context, end, endPath);
+    }
     if ((layerCode == 10 || layerCode == 12 || layerCode == 13) && !startPath.empty() && !endPath.empty()) {
         const sys::Point3d e = f * 25.0;
         start.point = start.point + e;

@@ -52,6 +52,15 @@ struct RaftBarRun {
     void EnforceMinimumLeg(std::vector<BarHit>& path) const;
     void SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, const sys::Point3d& inward,
                           std::vector<BarHit>& path);
+    // Keeps the pier's bottom bars and its horizontal bars clear of each other: the pair on
+    // the outside moves in from the pier's faces by the thicker mesh bar.
+    void ShiftPierBarEnd(RaftCalcContext& context, BarHit& endHit, std::vector<BarHit>& path);
+    // The upper end of a pier radial bar: lengthened by the pier's radial anchorage, and where
+    // it then reaches an upward face of the foundation, bent 50 mm below that face into a top
+    // leg (the pier's top hook, or what the anchorage leaves, at least the flat-face hook)
+    // running against outward.
+    void AddRadialTopLeg(RaftCalcContext& context, const sys::Point3d& outward, const sys::Point3d& startPoint,
+                         BarHit& endHit, std::vector<BarHit>& path);
     // Joints at the stock length from the start: the first piece firstCut long (the stock
     // length less the start legs when 0), the others a stock length less the lap.
     // The straight length, the end bends, the partition and the crossings of the boundaries

@@ -55,6 +55,11 @@ public:
 std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun>& runs, int spacing,
                                                     const sys::Point3d& spread);
 
+// The radial pier bars of one fan (kind 8, X, their count kept in the default group) or of
+// one single bar along a face (kind 8, Y): bars from the first run's start towards its end,
+// spread along the line of the runs' starts; the bottom leg from the first run's start path.
+std::unique_ptr<ZrdAddRebar> BuildRadialPierRebar(const std::vector<RaftBarRun>& runs, int spacing, bool singleRun);
+
 // The U-bar object: label, legs at both ends, bar, spacing; bars from a to b, spread to c.
 std::unique_ptr<ZrdAddRebar> BuildUBarRebar(const std::wstring& label, const RaftBarEnd& legs,
                                             sys::GradeDiameter bar, int spacing, const sys::Point3d& a,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 
 namespace nostrel {
 
@@ -87,6 +88,15 @@ bool RaftCalcContext::JunctionNormalAt(const sys::Point2d& point, sys::Point3d* 
         return true;
     }
     return false;
+}
+
+void RaftCalcContext::CollectRadialPiers(const std::vector<FoundationShape*>& piers) {
+    if (pierSolid == nullptr) return;
+    for (const FoundationShape* shape : piers) {
+        if (shape == nullptr || shape->member == nullptr || shape->member->MemberKind() != 3) continue;
+        auto* pier = static_cast<ZrdZD*>(shape->member);
+        if (pier->RadialSpacingFitsSlopes()) radialPiers.push_back(pier);
+    }
 }
 
 bool RaftCalcContext::HasRadialPier(const ZrdBase* member) const {

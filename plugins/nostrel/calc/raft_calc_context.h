@@ -39,6 +39,8 @@ public:
     void ReleaseSolids();
     bool IsJunctionFace(const sys::SolidFace* face) const;
     bool JunctionNormalAt(const sys::Point2d& point, sys::Point3d* normal) const;
+    // Lists, in order, the piers whose radial spacing fits their slopes; only with a pier solid.
+    void CollectRadialPiers(const std::vector<FoundationShape*>& piers);
     bool HasRadialPier(const ZrdBase* member) const;
     // The pier's two output lists (bottom and horizontal bars; radial bars), made on first
     // ask; nothing when both outs are null.

@@ -1,5 +1,6 @@
 // The raft rebar objects the calculation makes of its runs: parallel bars of one set, and the
 // U-shaped edge bars.
+#include <algorithm>
 #include <cmath>
 
 #include "plugins/nostrel/calc/raft_bar_set.h"
@@ -8,6 +9,9 @@
 namespace nostrel {
 
 namespace {
+
+// Lengths are truncated to whole millimetres; a leg of 300 must not come out as 299.99999.
+constexpr double kLengthRounding = 1e-6;
 
 sys::Point3d Unit(const sys::Point3d& from, const sys::Point3d& to) {
     return (to - from).Normalized();
@@ -142,6 +146,48 @@ std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun
     o.groups = {a, b};
     for (ZrdAddRebar::ChildRebar& g : o.groups)
         g.owner = &o;
+    return object;
+}
+
+std::unique_ptr<ZrdAddRebar> BuildRadialPierRebar(const std::vector<RaftBarRun>& runs, int spacing, bool singleRun) {
+    auto object = std::make_unique<ZrdAddRebar>();
+    if (runs.empty()) return object;
+    ZrdAddRebar& o = *object;
+    o.defaultGroup = ZrdAddRebar::ChildRebar();
+    o.defaultGroup.owner = &o;
+    o.defaultGroup.rangeFirst = 1;
+    o.defaultGroup.flags = ZrdAddRebar::ChildRebar::kExplicitRange;
+    o.kindFlags = ZrdAddRebar::kRadialBars;
+    const RaftBarRun& first = runs.front();
+    const RaftBarRun& last = singleRun ? first : runs.back();
+    if (singleRun) {
+        o.kindFlags |= ZrdAddRebar::kYDirection;
+    } else {
+        o.defaultGroup.rangeFirst = static_cast<std::uint16_t>(std::min<std::size_t>(runs.size(), 0xFFFF));
+    }
+    if (ZrdBase* member = first.start.Member()) member->GetLabel(&o.memberLabel);
+    SetBar(o.spec, first.gradeDiameter, spacing);
+    if (!first.startPath.empty()) {
+        // A bottom hook of 0 leaves the leg's point on the bar's start: no direction, no leg.
+        const sys::Point3d leg = first.startPath.front().point - first.start.point;
+        o.spreadDir = leg.Normalized();
+        if (o.spreadDir.LengthSquared() > 0) {
+            RaftBarEndSegment segment;
+            segment.length = static_cast<std::uint16_t>(std::clamp(o.spreadDir.Dot(leg) + kLengthRounding, 0.0, 65535.0));
+            o.defaultGroup.startLegs.segments.push_back(segment);
+            if (first.endPath.size() == 1) {
+                RaftBarEndSegment top;
+                const double along = o.spreadDir.Dot(first.endPath.front().point - first.end.point);
+                top.length = static_cast<std::uint16_t>(std::clamp(along + kLengthRounding, 0.0, 65535.0));
+                o.defaultGroup.endLegs.segments.push_back(top);
+            }
+        }
+    }
+    o.barDir = Unit(first.start.point, last.start.point);
+    o.firstStart = first.start.point;
+    o.lastStart = first.end.point;
+    o.firstLength = static_cast<std::uint32_t>(std::max(0.0, (last.start.point - first.start.point).Dot(o.barDir)));
+    o.lastLength = static_cast<std::uint32_t>(std::fabs((last.end.point - first.end.point).Dot(o.barDir)));
     return object;
 }
 

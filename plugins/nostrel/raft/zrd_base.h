@@ -36,6 +36,8 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
 
     bool IsLocked() const override { return (flags & kLocked) != 0; }
+    // The member's 斜坡布筋间距 (布筋间距 for piers) is 按投影: bars on slopes spaced in plan.
+    bool SpacesByProjection() const { return (flags & kSpacingByProjection) != 0; }
     bool SetLocked(bool locked) override;
     int IsCalcExcluded() const override { return 1; } // raft members are calculated with their floor
     bool ExportLayout(const wchar_t*, void*) override { return false; }

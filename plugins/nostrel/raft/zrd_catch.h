@@ -11,6 +11,7 @@
 
 #include "plugins/nostrel/raft/rebar_layer_spec.h"
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -125,6 +126,15 @@ public:
     // corner points and outward normal): bottom and horizontal bars on the faces of the pit's
     // inner side, pit-mouth bars on those of its outer side.
     bool FaceSideTest(const std::vector<sys::Point3d>& points, const sys::Point3d& normal, int param) const;
+    // The pit's hook text in mm for a bar: d, la and lae (the anchorage factors of the current
+    // floor's foundation concrete and seismic grades times the diameter) are known to it; a
+    // text that does not evaluate gives 0. The calculation's context plays no part: the
+    // grades are the current floor's.
+    int HookLength(const sys::GradeDiameter& bar) const;
+    // The raft form's text of two of the pit's specs: group 1 the bottom bars (X, Y), any
+    // other group the pit-mouth pair of codes with bits 6 and 7. Empty when neither is valid,
+    // one text when both are equal, else both with "0" for one that is not valid.
+    std::wstring FormatSpecPair(int group) const;
 
     std::vector<RebarLayerSpec> rebarLayers;
     std::vector<CatchVertex> vertices;

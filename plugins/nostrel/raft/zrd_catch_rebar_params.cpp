@@ -5,10 +5,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "plugins/nostrel/common/floor_grade.h"
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/raft/bar_length_expression.h"
 #include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/plugin/readable_direction.h"
 
 namespace nostrel {
@@ -175,6 +181,36 @@ bool ZrdCatch::FaceSideTest(const std::vector<sys::Point3d>& points, const sys::
     std::stable_sort(sides.begin(), sides.end(), [](const Side& x, const Side& y) { return x.distance > y.distance; });
     const bool inner = param == 6 || param == 7 || (param >= 12 && param <= 15);
     return inner ? sides.front().inward.Dot(n) < 0 : sides.back().inward.Dot(n) > 0;
+}
+
+int ZrdCatch::HookLength(const sys::GradeDiameter& bar) const {
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    const std::uint64_t floor = database != nullptr ? database->CurrentFloorId() : 0;
+    return EvaluateBarLength(hook, bar, FloorConcreteGrade(floor, kFoundationFamily));
+}
+
+std::wstring ZrdCatch::FormatSpecPair(int group) const {
+    const auto first = [this](auto matches) -> const sys::RebarAltSpacingSpec* {
+        for (const RebarLayerSpec& layer : rebarLayers)
+            if (matches(static_cast<int>(layer.code))) return &layer.spec;
+        return nullptr;
+    };
+    const auto preferred = [&first](auto narrow, int bit) {
+        const sys::RebarAltSpacingSpec* found = first(narrow);
+        return found != nullptr ? found : first([bit](int code) { return (code & bit) != 0; });
+    };
+    const sys::RebarAltSpacingSpec *a = nullptr, *b = nullptr;
+    if (group == 1) {
+        a = preferred([](int code) { return (code & 3) == 1; }, 1);
+        b = preferred([](int code) { return (code & 3) == 2; }, 2);
+    } else {
+        a = preferred([](int code) { return (code & 0x40) != 0 && code < 192; }, 0x40);
+        b = preferred([](int code) { return (code & 0x80) != 0 && code < 192; }, 0x80);
+    }
+    const sys::RebarAltSpacingSpec none;
+    return nostrel::FormatSpecPair(a != nullptr ? *a : none, b != nullptr ? *b : none);
 }
 
 } // namespace nostrel

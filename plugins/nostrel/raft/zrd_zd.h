@@ -14,6 +14,7 @@
 
 #include "plugins/nostrel/raft/rebar_layer_spec.h"
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace nostrel {
@@ -91,6 +92,16 @@ public:
     sys::RebarAltSpacingSpec ThickerMeshBar() const;
     // Whether the radial spacing less 10 is below every slope's run.
     bool RadialSpacingFitsSlopes() const;
+    // The pier's length texts for a bar, in mm (d, la and lae known; 0 when a text does not
+    // evaluate): the X/Y bars' anchorage and hook, the horizontal bars' hook, and the radial
+    // bars' top hook, bottom hook and anchorage.
+    int AnchorageLength(const sys::GradeDiameter& bar) const;
+    int HookLength(const sys::GradeDiameter& bar) const;
+    int HorizontalHookLength(const sys::GradeDiameter& bar) const;
+    int RadialTopHookLength(const sys::GradeDiameter& bar) const;
+    int RadialBottomHookLength(const sys::GradeDiameter& bar) const;
+    int RadialAnchorageLength(const sys::GradeDiameter& bar) const;
+    bool HorizontalBarsInside() const { return (flags & kHorizontalInside) != 0; }
     // The X (16) or Y (17) bars from a notation: one XY layer when the other direction
     // carries the same bars.
     void SetBarsFromText(const wchar_t* text, int param);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "plugins/nostrel/raft/bar_length_expression.h"
 #include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -91,6 +92,23 @@ bool ZrdZD::RadialSpacingFitsSlopes() const {
     if (!IsValidAltSpec(s)) return false;
     const int reach = s.Spacing() - 10;
     return std::all_of(slopeWidth.begin(), slopeWidth.end(), [reach](std::uint16_t w) { return reach < w; });
+}
+
+int ZrdZD::AnchorageLength(const sys::GradeDiameter& bar) const {
+    return EvaluateBarLength(anchorage, bar, ConcreteGrade());
+}
+int ZrdZD::HookLength(const sys::GradeDiameter& bar) const { return EvaluateBarLength(hook, bar, ConcreteGrade()); }
+int ZrdZD::HorizontalHookLength(const sys::GradeDiameter& bar) const {
+    return EvaluateBarLength(horizontalHook, bar, ConcreteGrade());
+}
+int ZrdZD::RadialTopHookLength(const sys::GradeDiameter& bar) const {
+    return EvaluateBarLength(radialTopHook, bar, ConcreteGrade());
+}
+int ZrdZD::RadialBottomHookLength(const sys::GradeDiameter& bar) const {
+    return EvaluateBarLength(radialBottomHook, bar, ConcreteGrade());
+}
+int ZrdZD::RadialAnchorageLength(const sys::GradeDiameter& bar) const {
+    return EvaluateBarLength(radialAnchorage, bar, ConcreteGrade());
 }
 
 void ZrdZD::SetBarsFromText(const wchar_t* text, int param) {

@@ -1,6 +1,7 @@
 // The calculation driver over a batch: which ids it clears, which old raft bars it erases,
 // the footprints of the other modules' members (stand-ins by class name), the pier mode from
 // the beam module's "xzdmodel", and the bars it adds.
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace nostrel {
 namespace {
@@ -180,6 +182,168 @@ TEST_F(CalculationDriver, ARaftWithAPitAndAPierComputesAndEachRemembersItsRaft) 
     RaftOwnerList().clear();
 }
 
+// The added objects of kind 8 (柱墩放射筋).
+std::vector<ZrdAddRebar*> RadialObjects(testing::StoringHost& host) {
+    std::vector<ZrdAddRebar*> out;
+    for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+        if (o->RebarKind() == ZrdAddRebar::kRadialBars) out.push_back(o);
+    return out;
+}
+
+// A 3000 x 3000 pier from (7000, 4000) whose slopes overhang by the given run on a drop of
+// 350, radial bars C12@150 (layer F).
+std::unique_ptr<ZrdZD> RadialPier(int overhang) {
+    auto pier = std::make_unique<ZrdZD>();
+    pier->insertPoint = {7000, 4000};
+    pier->depth = 350;
+    pier->SetAllSlopeWidths(overhang);
+    RebarLayerSpec radial;
+    radial.code = 8;
+    radial.spec = sys::RebarAltSpacingSpec::FromText(L"C12@150");
+    pier->rebarLayers.push_back(radial);
+    return pier;
+}
+
+TEST_F(CalculationDriver, EachSlopeOfARadialPierGetsAFanAtBothEndsAndOneBarAlongIt) {
+    const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000));
+    std::vector<std::uint64_t> ids = {id, OnFloor(RadialPier(350))};
+    Run(ids);
+    const std::vector<ZrdAddRebar*> radial = RadialObjects(host);
+    // Four slopes, each one bar along it (Y bit) and two fans.
+    ASSERT_EQ(radial.size(), 12u);
+    int singles = 0;
+    for (const ZrdAddRebar* o : radial) {
+        EXPECT_EQ(o->GetSpec().Spacing(), 150);
+        if (!o->IsXDirection()) {
+            ++singles;
+            EXPECT_EQ(o->defaultGroup.rangeFirst, 1);
+            continue;
+        }
+        // Overhang 350 at spacing 150: w 400, n 3, step 133, two bars; they start 50 and 25
+        // from the bottom corner.
+        EXPECT_EQ(o->defaultGroup.rangeFirst, 2);
+        EXPECT_EQ(o->firstLength, 25u);
+        // Their ends, 266 and 133 from the upper corner at the raft bottom (2000), run on up
+        // to 50 below the bar zone's top (2910): 3.6 times as far from their starts at 1650,
+        // so 413 apart.
+        EXPECT_EQ(o->lastLength, 413u);
+        EXPECT_DOUBLE_EQ(o->firstStart.z, 1650);
+        EXPECT_DOUBLE_EQ(o->lastStart.z, 2910);
+        EXPECT_EQ(o->defaultGroup.flags, ZrdAddRebar::ChildRebar::kExplicitRange);
+        EXPECT_EQ(o->memberLabel, L"柱墩-1+");
+        // The bottom end hooks in under the pier ("下弯钩" 300).
+        ASSERT_EQ(o->defaultGroup.startLegs.segments.size(), 1u);
+        EXPECT_EQ(o->defaultGroup.startLegs.segments.front().length, 300);
+    }
+    EXPECT_EQ(singles, 4);
+    RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, WithoutATopHookARadialBarThatEndsBelowTheRaftTopHasNoTopLeg) {
+    auto pier = RadialPier(350);
+    pier->radialTopHook = L"0"; // and no anchorage length from the project
+    std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                      OnFloor(std::move(pier))};
+    Run(ids);
+    const std::vector<ZrdAddRebar*> radial = RadialObjects(host);
+    ASSERT_EQ(radial.size(), 12u);
+    for (const ZrdAddRebar* o : radial) {
+        EXPECT_DOUBLE_EQ(o->lastStart.z, 2000) << "the bar ends at the raft bottom";
+        EXPECT_TRUE(o->defaultGroup.endLegs.segments.empty());
+    }
+    RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, APiersHookBendsItsBottomBarsWhereTheyMeetTheRaftOnTheirWayUp) {
+    for (const wchar_t* hook : {L"0", L"500"}) {
+        host.database.copies.clear();
+        auto pier = RadialPier(350);
+        pier->hook = hook;
+        std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                          OnFloor(std::move(pier))};
+        Run(ids);
+        int bottomBars = 0;
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>()) {
+            if (o->RebarKind() != 9) continue; // 柱墩底筋
+            ++bottomBars;
+            for (const RaftBarEnd* legs : {&o->defaultGroup.startLegs, &o->defaultGroup.endLegs}) {
+                if (hook[0] == L'0') {
+                    // Up the slope by the anchorage alone.
+                    EXPECT_EQ(legs->segments.size(), 1u);
+                } else {
+                    // Up the slope to the bar zone, then the pier's hook of 500.
+                    ASSERT_EQ(legs->segments.size(), 2u);
+                    EXPECT_EQ(legs->segments.back().length, 500);
+                }
+            }
+        }
+        EXPECT_GT(bottomBars, 0);
+        RaftOwnerList().clear();
+    }
+}
+
+TEST_F(CalculationDriver, APiersBottomBarsMoveInByTheMeshBarOnlyWhenItsHorizontalBarsAreOutside) {
+    std::map<bool, std::uint32_t> lengths;
+    for (const bool inside : {false, true}) {
+        host.database.copies.clear();
+        auto pier = RadialPier(350);
+        pier->flags = inside ? ZrdZD::kHorizontalInside : 0;
+        std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                          OnFloor(std::move(pier))};
+        Run(ids);
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+            if (o->RebarKind() == 9 && o->IsXDirection()) lengths[inside] = std::max(lengths[inside], o->firstLength);
+        RaftOwnerList().clear();
+    }
+    ASSERT_GT(lengths[true], 0u);
+    // C18 mesh bars: each end 18 in from the 45° slope's plane, 18·√2 in plan.
+    EXPECT_NEAR(static_cast<double>(lengths[true]) - lengths[false], 2 * 18 * std::sqrt(2.0), 1.5);
+}
+
+TEST_F(CalculationDriver, APierWhoseRadialSpacingReadsAs0LaysNoFanAndDividesByNothing) {
+    // The record as a file brings it: the radial layer C12 with a spacing of 0.
+    auto written = RadialPier(350);
+    written->rebarLayers.back().spec.word &= 0xF000;
+    sys::FileStream stream;
+    written->Write(&stream);
+    stream.Seek(0);
+    auto pier = std::make_unique<ZrdZD>();
+    pier->Read(&stream);
+    ASSERT_EQ(pier->rebarLayers.back().spec.Spacing(), 0);
+    std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                      OnFloor(std::move(pier))};
+    Run(ids);
+    EXPECT_TRUE(RadialObjects(host).empty());
+    RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, NoRadialBarsInTheBeamModulesRadialModeOrWhenTheSpacingDoesNotFitTheSlopes) {
+    {
+        // 放射筋模式 ("xzdmodel" 1): the piers get their mesh bars only.
+        korvath::testing::FakeApplication beam;
+        sys::Variant one = sys::Variant::FromInt(1);
+        beam.data["xzdmodel"] = &one;
+        ReadKorvathVariables(&beam);
+        std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 8000), 1000)),
+                                          OnFloor(RadialPier(350))};
+        Run(ids);
+        ForgetKorvathVariables();
+        EXPECT_TRUE(RadialObjects(host).empty());
+    }
+    host.database.copies.clear();
+    RaftOwnerList().clear();
+    // A slope of 140 is not wider than the spacing less 10: the pier is not radial.
+    std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(20000, 0, 32000, 8000), 1000)),
+                                      OnFloor([] {
+                                          auto pier = RadialPier(140);
+                                          pier->insertPoint = {27000, 4000};
+                                          return pier;
+                                      }())};
+    Run(ids);
+    EXPECT_TRUE(RadialObjects(host).empty());
+    RaftOwnerList().clear();
+}
+
 TEST_F(CalculationDriver, APitWithItsOwnLayersLaysItsBottomAndMouthBars) {
     std::map<int, int> kinds = PitRaftKinds({{3, L"C12@150"}, {48, L"C14@200"}});
     EXPECT_GT(kinds[3], 0) << "the pit's bottom bars (基坑底筋)";
@@ -191,6 +355,44 @@ TEST_F(CalculationDriver, APitWithoutLayersLaysTheRaftsBarsAsItsOwn) {
     std::map<int, int> kinds = PitRaftKinds({});
     EXPECT_GT(kinds[3], 0) << "the pit's bottom bars from the raft's bottom bars";
     EXPECT_GT(kinds[4], 0) << "the pit's mouth bars from the raft's top bars";
+}
+
+TEST_F(CalculationDriver, APitSetToSpaceByProjectionSpacesItsHorizontalBarsInPlanOnItsSlopes) {
+    ZrdAddRebar probe;
+    probe.SetKindFromLayerCode(12);
+    const int horizontalKind = probe.RebarKind();
+    std::map<bool, int> bars;
+    std::map<bool, double> spans; // in plan, from each object's first bar to its last
+    for (const bool byProjection : {false, true}) {
+        host.database.copies.clear();
+        const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 1000));
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->AppendVertices(Rectangle(2000, 2000, 5000, 5000));
+        pit->slopeAngle = 45;
+        pit->depth = 1500;
+        if (byProjection) pit->flags |= ZrdBase::kSpacingByProjection;
+        for (auto [code, text] : {std::pair{3, L"C12@150"}, {4, L"C10@100"}}) {
+            RebarLayerSpec layer;
+            layer.code = static_cast<std::uint8_t>(code);
+            layer.spec = sys::RebarAltSpacingSpec::FromText(text);
+            pit->rebarLayers.push_back(layer);
+        }
+        std::vector<std::uint64_t> ids = {id, OnFloor(std::move(pit))};
+        Run(ids);
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+            if (o->RebarKind() == horizontalKind) {
+                bars[byProjection] += o->BarCount();
+                const sys::Point3d across = o->lastStart - o->firstStart;
+                spans[byProjection] += std::hypot(across.x, across.y);
+            }
+        RaftOwnerList().clear();
+    }
+    ASSERT_GT(bars[false], 0);
+    // On 45 degree slopes a spacing in plan is √2 times one along the slope: fewer bars.
+    EXPECT_LT(bars[true], bars[false]);
+    EXPECT_NEAR(static_cast<double>(bars[false]) / bars[true], std::sqrt(2.0), 0.25);
+    // Both reach as far up the slopes.
+    EXPECT_NEAR(spans[true] / spans[false], 1.0, 0.1);
 }
 
 TEST_F(CalculationDriver, ARaftComputesItsLayersAndReplacesTheOldBarsOverIt) {

@@ -112,6 +112,18 @@ TEST_F(ConcreteSolids, MembersApartAreSolidsApartAndAPierUnderItsRaftJoinsIt) {
     EXPECT_LT(results[1].solid.BoundingBox().min.z, 2000 - 1e-6);
 }
 
+TEST_F(ConcreteSolids, RaftsDrawnTwoMillimetresApartAreOneSolidAndFiveApartTwo) {
+    for (const auto& [gap, solids] : {std::pair{2, 1u}, std::pair{5, 2u}}) {
+        auto a = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
+        auto b = MakeRaft(Rectangle(4000 + gap, 0, 8000, 4000), 1000);
+        std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*a), MakeFoundationModelMember(*b)};
+        std::wstring errors;
+        const auto results = BuildConcreteSolids(members, 3000, &errors);
+        ASSERT_EQ(results.size(), solids) << gap;
+        if (solids == 1) EXPECT_NEAR(results[0].solid.Volume(), 32.0, 0.02) << "the gap closed";
+    }
+}
+
 TEST_F(ConcreteSolids, ASlopeEdgeAlongARaftsEdgeIsPartOfItsSolid) {
     auto raft = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
     ZrdDJ edge(sys::Point2d(4000, 4000), sys::Point2d(4000, 0), 0, 0, 45, 600);

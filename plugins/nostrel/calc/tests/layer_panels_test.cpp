@@ -1,10 +1,14 @@
 // Layer panels: which faces a layer takes, which coplanar faces form one panel, and the U-bar
 // faces along a seam of their own raft.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/calc/layer_panels.h"
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 
 namespace nostrel {
 namespace {
@@ -119,6 +123,37 @@ TEST_F(LayerPanels, UBarsLeaveASideThatRunsAlongItsRaftsSeamForThirtyMillimetres
         EXPECT_EQ(sideTaken, c.taken) << c.overlap;
         EXPECT_EQ(panels.size(), c.taken ? 4u : 3u);
     }
+}
+
+TEST_F(LayerPanels, ASlopeEdgesSideOnASeamCarriesTopBarsAndOffItBottomBars) {
+    ZrdDJ edge;
+    const sys::Solid2 solid = Prisms({{Rectangle(0, 0, 1000, 1000), {3000, &edge}}});
+    // The seam runs along y 30 mm beyond the side x = 1000, facing it.
+    RaftSeam seam;
+    seam.points[0] = {1030, 0};
+    seam.points[1] = {1030, 1000};
+    const std::vector<RaftSeam> seams{seam};
+    const auto sideTaken = [&](int code, int seamDistance, const std::vector<RaftSeam>* with) {
+        std::vector<LayerPanel> panels;
+        GatherLayerPanels(&solid, code, seamDistance, false, with, panels);
+        for (const LayerPanel& p : panels)
+            for (const sys::SolidFace* f : p)
+                if (f->plane.normal.x > 0.99) return true;
+        return false;
+    };
+    EXPECT_TRUE(sideTaken(0, 40, &seams)) << "on the seam with a cover of 40: top bars";
+    EXPECT_FALSE(sideTaken(2, 40, &seams)) << "and no bottom bars";
+    EXPECT_FALSE(sideTaken(0, 20, &seams)) << "30 mm off the seam with a cover of 20";
+    EXPECT_TRUE(sideTaken(2, 20, &seams));
+    EXPECT_FALSE(sideTaken(2, 20, nullptr)) << "without seams a slope edge carries nothing";
+    // Its bottom carries bottom bars, never top bars; its top neither.
+    std::vector<LayerPanel> bottom, top;
+    GatherLayerPanels(&solid, 2, 40, false, &seams, bottom);
+    GatherLayerPanels(&solid, 0, 40, false, &seams, top);
+    EXPECT_TRUE(std::any_of(bottom.begin(), bottom.end(),
+                            [](const LayerPanel& p) { return p.front()->plane.normal.z < -0.99; }));
+    EXPECT_TRUE(std::none_of(top.begin(), top.end(),
+                             [](const LayerPanel& p) { return std::fabs(p.front()->plane.normal.z) > 0.99; }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/calc/radial_pier_bars.h"
 #include "plugins/nostrel/calc/radial_pier_fan.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 
@@ -32,6 +33,22 @@ TEST(RadialFan, NoFanForASmallOverhangAShortUpperEdgeOrASpacingOfNothing) {
     EXPECT_TRUE(RadialFanBars(kBottom, kUpper, kAlong, 150, 100).empty());
     EXPECT_TRUE(RadialFanBars(kBottom, kUpper, kAlong, 0, 3000).empty());
     EXPECT_TRUE(RadialFanBars(kBottom, kUpper, kAlong, -5, 3000).empty());
+}
+
+TEST(RadialLevels, EdgesOfOneLevelMergeIntoOneSegmentAlongTheDirection) {
+    const sys::Point3d c{1, 0, 0};
+    std::vector<LevelSegment> out;
+    // Two pieces of the upper edge, one turned against c, and the bottom edge lower down.
+    MergeLevelEdges(c, {{{0, 0, 300}, {1000, 0, 300}}, {{3000, 0, 300.5}, {1500, 0, 300.5}}, {{200, 0, 0}, {800, 0, 0}}},
+                    out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_DOUBLE_EQ(out[0].start.x, 0);
+    EXPECT_DOUBLE_EQ(out[0].end.x, 3000);
+    EXPECT_DOUBLE_EQ(out[1].start.x, 200);
+    EXPECT_DOUBLE_EQ(out[1].end.x, 800);
+    MergeLevelEdges(c, {{{500, 0, 0}, {100, 0, 0}}}, out);
+    ASSERT_EQ(out.size(), 1u); // emptied first, the edge turned along c
+    EXPECT_DOUBLE_EQ(out[0].start.x, 100);
 }
 
 TEST(StarterBars, WithoutTheBeamModule1000And2000) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -404,6 +405,58 @@ TEST(PitBarParams, TheCavityWallsCarryTheMouthBarsAndTheOuterFacesTheBottomBars)
     // The underside of the pit's slab.
     const std::vector<sys::Point3d> under = {{4500, 2500, -1200}, {6500, 2500, -1200}, {6500, 4100, -1200}};
     EXPECT_FALSE(pit.FaceSideTest(under, {0, 0, -1}, 6)) << "a face with no plan normal meets no edge";
+}
+
+TEST(PitBarParams, TheHookTextKnowsTheDiameterAndTheFloorsAnchorage) {
+    korvath::testing::HostFixture host;
+    host.floor.concreteGrades[1] = 40; // the foundation family's grade
+    host.floor.seismicGrade = 3;
+    host.document.laFactor = 35;
+    host.document.laeFactor = 41;
+    const sys::GradeDiameter c20(3, 20), c28(3, 28);
+    struct Case {
+        const wchar_t* hook;
+        sys::GradeDiameter bar;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {L"15d", c20, 300},      {L"15*d", c20, 300},      {L"la", c20, 700}, {L"lae+d", c20, 840},
+        {L"0", c20, 0},          {L"bad(", c20, 0},        {L"lae", c28, 1148},
+    };
+    for (const Case& c : cases) {
+        ZrdCatch pit;
+        pit.hook = c.hook;
+        EXPECT_EQ(pit.HookLength(c.bar), c.expected) << "hook " << std::wstring(c.hook).size();
+    }
+    // The seismic query is asked with the foundation grade, the steel, the floor's seismic
+    // grade and the large-bar switch.
+    ZrdCatch pit;
+    pit.hook = L"lae";
+    pit.HookLength(c28);
+    EXPECT_EQ(host.document.lastAnchorageArgs, (std::vector<int>{40, 3, 3, 1}));
+}
+
+TEST(PitBarParams, TheFormsTextOfTwoSpecs) {
+    struct Case {
+        std::vector<RebarLayerSpec> layers;
+        int group;
+        const wchar_t* expected;
+    };
+    const std::vector<Case> cases = {
+        {{PitLayer(3, L"C12@150")}, 1, L"C12@150"},
+        {{PitLayer(1, L"C12@150"), PitLayer(2, L"C14@200")}, 1, L"C12@150 C14@200"},
+        {{PitLayer(3, L"C10@100"), PitLayer(2, L"C14@200")}, 1, L"C10@100 C14@200"}, // Y only wins
+        {{PitLayer(1, L"C12@150")}, 1, L"C12@150 0"},
+        {{PitLayer(48, L"C16@200")}, 1, L""},
+        {{PitLayer(64, L"C16@200")}, 2, L"C16@200 0"},
+        {{PitLayer(64, L"C16@200"), PitLayer(128, L"C14@200")}, 2, L"C16@200 C14@200"},
+        {{PitLayer(3, L"C12@150")}, 2, L""},
+    };
+    for (const Case& c : cases) {
+        ZrdCatch pit;
+        pit.rebarLayers = c.layers;
+        EXPECT_EQ(pit.FormatSpecPair(c.group), c.expected) << "case " << (&c - cases.data());
+    }
 }
 
 } // namespace

@@ -170,6 +170,13 @@ TEST_F(HostRaftBatch, ARaftWithAPitAPierAndAnAddedBarFieldComputesInTheHostsBatc
     }
     // The raft's layers, broken where the pit and the pier stand, and the field itself.
     EXPECT_GT(RaftBars().size(), 5u);
+    // The pit's and the pier's own layers, from the raft's bars where they have none.
+    std::vector<std::wstring> names;
+    for (sys::ZrRebarOwner* bars : RaftBars())
+        names.emplace_back(bars->DisplayName());
+    for (const wchar_t* expected : {L"筏板:基坑底筋", L"筏板:基坑坑口筋", L"筏板:柱墩底筋", L"筏板:柱墩放射筋"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end())
+            << "no " << ::testing::PrintToString(std::wstring(expected));
     auto* added = static_cast<sys::ZrRebarOwner*>(Database().Lookup(field));
     Groups list;
     added->CollectRebar(&list, 0);

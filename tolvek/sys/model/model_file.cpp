@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <cwchar>
+#include <string>
 
 #include "platform/kernel/file.h"
 #include "platform/kernel/timing.h"
@@ -29,6 +31,15 @@ constexpr std::uint32_t kBackupImageCapacity = 65536;
 constexpr std::uint32_t kKeptBufferSlack = 4;
 constexpr wchar_t kFloorsFolder[] = L"\\楼层";
 constexpr wchar_t kPartitionsName[] = L"Partition.data";
+constexpr wchar_t kModelExtension[] = L".raro";
+// Kept copies of a model that held objects this program could not read, beside it.
+constexpr int kMostKeptCopies = 99;
+
+// "(未读对象).raro", then "(未读对象2).raro" and on.
+std::wstring KeptCopySuffix(int n) {
+    return n == 1 ? std::wstring(L"(未读对象)") + kModelExtension
+                  : L"(未读对象" + std::to_wstring(n) + L")" + kModelExtension;
+}
 
 enum class Recovery { kNone, kRecover, kRefused };
 
@@ -202,18 +213,32 @@ bool ModelFile::SaveModel() {
     const std::wstring partitionsPath = folder + kPartitionsName;
     const std::wstring path = folder + f_.projectName + L".raro";
     std::unique_ptr<FileStream> image = TakeImageBuffer();
-    const bool saved =
-        BuildImage(*image) && (IsNetworkPath(path.c_str()) ? SaveToStore(*image, partitionsPath, path)
-                                                           : SaveLocal(*image, partitionsPath, path));
+    const bool network = IsNetworkPath(path.c_str());
+    const bool saved = BuildImage(*image) && (network || !keepBeforeSave_ || KeepModelAside(path)) &&
+                       (network ? SaveToStore(*image, partitionsPath, path) : SaveLocal(*image, partitionsPath, path));
     ReturnImageBuffer(std::move(image));
     if (!saved) {
         f_.messages.Show(kSaveFailedText, kSaveCaption, ModelMessageKind::kWarning);
         return false;
     }
+    keepBeforeSave_ = false;
     f_.partitionsChanged = false;
     f_.changedSinceBackup = false;
     f_.backupTick = GetTickCount();
     return true;
+}
+
+bool ModelFile::KeepModelAside(const std::wstring& path) const {
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+    const std::size_t extension = std::wcslen(kModelExtension);
+    const bool named = path.size() > extension && path.compare(path.size() - extension, extension, kModelExtension) == 0;
+    const std::wstring stem = named ? path.substr(0, path.size() - extension) : path;
+    for (int n = 1; n <= kMostKeptCopies; ++n) {
+        const std::wstring kept = stem + KeptCopySuffix(n);
+        if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+        return CopyFileW(path.c_str(), kept.c_str(), TRUE) != FALSE;
+    }
+    return false;
 }
 
 void ModelFile::AutoBackup() {
@@ -300,6 +325,8 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
             f_.messages.Show(kRecoverFailedText, kRecoverCaption, ModelMessageKind::kWarning);
     }
     ReadPartitions(*image.database, files.partitions.c_str());
+    // The objects that did not read are still in the file: the first save keeps it aside.
+    keepBeforeSave_ = image.failedRecords != 0;
     f_.database = std::move(image.database);
     f_.changedSinceBackup = false;
     f_.partitionsChanged = false;

@@ -81,7 +81,9 @@ public:
     // after its commit is finished by the next save or open, one cut before it leaves the
     // old pair. On the network store the model is uploaded first, then the partitions. On
     // any failure "保存文件失败!\n校验不成功!" is shown once, the answer is false and
-    // partitionsChanged stays set, so that the next save writes them again.
+    // partitionsChanged stays set, so that the next save writes them again. The first save
+    // after a read that could not read every object first keeps a copy of the local model
+    // file (KeepModelAside); a copy that cannot be made fails the save the same way.
     bool SaveModel();
     // Reads a model file; settingsOnly takes the design settings alone. A full read first
     // finishes or rolls back a local save that was cut, and reads the committed new files
@@ -118,8 +120,16 @@ private:
                    const std::wstring& path) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path);
 
+    // Before the first save after a read that could not read every object: a copy of the
+    // local model file as it is, "<name>(未读对象).raro" beside it (then "(未读对象2)" and on,
+    // never over an earlier copy), so that those objects are not lost with the file they
+    // were in. True when there is no file to keep or the copy is whole.
+    bool KeepModelAside(const std::wstring& path) const;
+
     ModelDocumentFields f_;
     std::unique_ptr<FileStream> imageBuffer_;
+    // Set by a full read that could not read every object, cleared by the next save.
+    bool keepBeforeSave_ = false;
 };
 
 // The backup path of a model path: the four characters after its last "." become "back".

@@ -1,0 +1,86 @@
+// A model that held objects this program could not read (a newer record, a damaged one) is
+// not lost with the first save: the file as it was stays beside the new one.
+#include "model_test_support.h"
+
+#include "platform/kernel/error.h"
+
+namespace {
+
+using namespace modeltest;
+
+class KeptCopyTest : public ModelTest {
+protected:
+    // A floor with a line, a record the test module refuses, and a circle.
+    static Bytes ModelWithAnUnreadableRecord() {
+        ImageSpec spec;
+        spec.defaultFloors.push_back(Floor(Handle(1, 2, 5), L"1层", {Handle(1, 4, 1), Handle(1, 5, 1), Handle(1, 6, 1)}));
+        spec.classes = {{2, "ZrLine2d"}, {3, "TESTMOD:UnreadableEntity"}, {4, "ZrCircle"}};
+        spec.records = {{Handle(1, 4, 1), 2, LineBody(0, 0, 10, 10)},
+                        {Handle(1, 5, 1), 3, Bytes{1}},
+                        {Handle(1, 6, 1), 4, CircleBody(1, 2, 3.0f)}};
+        return Encode(spec);
+    }
+
+    fs::path Kept(const TestDocument& doc, const std::string& suffix) const {
+        fs::path p = doc.ModelFilePath();
+        return p.parent_path() / (p.stem().string() + suffix + ".raro");
+    }
+};
+
+TEST_F(KeptCopyTest, TheFirstSaveAfterAnUnreadObjectKeepsTheFileAsItWas) {
+    TestDocument doc(dir_ / "p");
+    const Bytes original = ModelWithAnUnreadableRecord();
+    PutFile(doc.ModelFilePath(), original);
+    ASSERT_TRUE(doc.Load());
+    ASSERT_EQ(doc.Count(L"读取对象 UnreadableEntity 时出错！"), 1);
+
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), original);
+    // The model itself is the save: the objects that did read, without the refused one.
+    EXPECT_NE(FileBytes(doc.ModelFilePath()), original);
+
+    // Once kept, later saves write the model alone.
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_FALSE(fs::exists(Kept(doc, "(未读对象2)")));
+    EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), original);
+
+    // Opened again from the same file, the next save keeps a second copy and leaves the first.
+    PutFile(doc.ModelFilePath(), original);
+    PutFile(Kept(doc, "(未读对象)"), Bytes{1, 2, 3});
+    ASSERT_TRUE(doc.Load());
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FileBytes(Kept(doc, "(未读对象2)")), original);
+}
+
+TEST_F(KeptCopyTest, AModelThatReadWholeKeepsNoCopy) {
+    TestDocument doc(dir_ / "p");
+    BuildRichModel(doc);
+    ASSERT_TRUE(doc.model.SaveModel());
+    TestDocument other(dir_ / "p");
+    ASSERT_TRUE(other.Load());
+    ASSERT_TRUE(other.model.SaveModel());
+    for (const auto& entry : fs::directory_iterator(other.ModelFilePath().parent_path()))
+        EXPECT_EQ(entry.path().string().find("未读对象"), std::string::npos) << entry.path();
+}
+
+// A copy that cannot be made fails the save before anything is written over: the model
+// stays as it was, and the next save tries the copy again.
+TEST_F(KeptCopyTest, ACopyThatCannotBeMadeFailsTheSaveAndLeavesTheModel) {
+    TestDocument doc(dir_ / "p");
+    const Bytes original = ModelWithAnUnreadableRecord();
+    PutFile(doc.ModelFilePath(), original);
+    ASSERT_TRUE(doc.Load());
+    // The copy is the first copy or move of the save.
+    PlatformSetFileFaultSteps(PLATFORM_FAULT_MOVE, ERROR_DISK_FULL, 1, FALSE);
+    EXPECT_FALSE(doc.model.SaveModel());
+    PlatformSetFileFaultSteps(0, 0, 0, FALSE);
+    EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
+    EXPECT_EQ(FileBytes(doc.ModelFilePath()), original);
+    EXPECT_FALSE(fs::exists(Kept(doc, "(未读对象)")));
+
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), original);
+}
+
+} // namespace

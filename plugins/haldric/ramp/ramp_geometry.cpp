@@ -29,7 +29,8 @@ double Cross2d(const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.y 
 
 double Distance2(const sys::Point2d& a, const sys::Point2d& b) { return (a - b).LengthSquared(); }
 
-// The unit vector from the vertex to its arc's centre, or the straight edge's left normal.
+} // namespace
+
 sys::Point2d EdgeNormalAtStart(const sys::PolyVertex& vertex, const sys::Point2d& next) {
     sys::Arc2d arc;
     if (IsArc(vertex.bulge) && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc))
@@ -43,6 +44,8 @@ sys::Point2d EdgeTangentAtStart(const sys::Point2d& next, const sys::PolyVertex&
         return Unit(arc.center - vertex.point).Perpendicular();
     return Unit(next - vertex.point);
 }
+
+namespace {
 
 struct SectionPoint {
     RampVertex at;
@@ -310,6 +313,25 @@ void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVer
     }
 }
 
+std::int32_t ArcEdgeElevation(const RampVertex& from, const RampVertex& to, const sys::Point2d& p) {
+    sys::Arc2d arc;
+    if (!sys::Arc2d::FromBulge(from.vertex.point, to.vertex.point, from.vertex.bulge, arc)) return from.z;
+    const double sweep = arc.Sweep();
+    if (!(sweep > 1e-9)) return from.z;
+    constexpr double kTurn = 2.0 * 3.14159265358979323846;
+    double t = std::atan2(p.y - arc.center.y, p.x - arc.center.x) - arc.startAngle;
+    t = std::fmod(t, kTurn);
+    if (t < 0.0) t += kTurn;
+    // A point just before the arc's start (off it by rounding) stands at its start.
+    if (t > sweep && t > kTurn - 1e-6) t = 0.0;
+    const double f = std::min(1.0, t / sweep);
+    // The arc runs counter-clockwise: a clockwise edge starts at its end vertex.
+    const RampVertex& low = from.vertex.bulge > 0.0f ? from : to;
+    const RampVertex& high = from.vertex.bulge > 0.0f ? to : from;
+    const double z = low.z + (static_cast<double>(high.z) - low.z) * f;
+    return static_cast<std::int32_t>(z);
+}
+
 bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_t& z) {
     if (piece.size() < 3) return false;
     const RampVertex& p0 = piece.front();
@@ -415,9 +437,26 @@ std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Poi
                                           const sys::Point2d& direction) {
     std::vector<RampVertex> crossings;
     const sys::Line2d line(point, direction);
+    const double length = direction.Length();
+    if (!(length > 0.0)) return crossings;
+    const sys::Line2d unitLine(point, sys::Point2d(direction.x / length, direction.y / length));
     for (std::size_t i = 0; i < piece.size(); ++i) {
-        const sys::Point2d a = piece[i].vertex.point;
-        const sys::Point2d b = piece[(i + 1) % piece.size()].vertex.point;
+        const RampVertex& from = piece[i];
+        const RampVertex& to = piece[(i + 1) % piece.size()];
+        const sys::Point2d a = from.vertex.point;
+        const sys::Point2d b = to.vertex.point;
+        sys::Arc2d arc;
+        if (IsArc(from.vertex.bulge) && sys::Arc2d::FromBulge(a, b, from.vertex.bulge, arc)) {
+            // An arc edge is crossed where the line meets the arc itself; its first crossing
+            // counts, at the elevation found by its angle between the edge's ends.
+            sys::Point2d two[2];
+            if (arc.IntersectLine(unitLine, two) == 0) continue;
+            RampVertex v;
+            v.vertex = sys::PolyVertex(two[0], 0.0f);
+            v.z = ArcEdgeElevation(from, to, two[0]);
+            crossings.push_back(v);
+            continue;
+        }
         sys::Point2d hit;
         if (line.IntersectSegment(sys::Segment2d(a, b), &hit) != 1) continue;
         RampVertex v;

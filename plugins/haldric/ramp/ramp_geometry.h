@@ -40,6 +40,16 @@ void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVer
 // normal has no z), which would divide by zero.
 bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_t& z);
 
+// The elevation of a point on the arc edge from one piece vertex to the next, by its angle
+// between the two ends' elevations, truncated.
+std::int32_t ArcEdgeElevation(const RampVertex& from, const RampVertex& to, const sys::Point2d& p);
+
+// Of the centre-line segment from the vertex to the next point: the unit vector towards its
+// arc's centre or, straight, its left normal; and its tangent, for an arc the left normal
+// of that vector.
+sys::Point2d EdgeNormalAtStart(const sys::PolyVertex& vertex, const sys::Point2d& next);
+sys::Point2d EdgeTangentAtStart(const sys::Point2d& next, const sys::PolyVertex& vertex);
+
 // The grid points of the spec's two spacings over the outline's box, 10 mm in from its
 // sides, a staggered (梅) grid shifting every odd column by half a spacing: those inside the
 // outline or on it. 0 for a spec without both spacings.
@@ -58,8 +68,8 @@ RampPiece FlattenPiece(const RampPiece& piece);
 // the left sides.
 std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, std::vector<RampPiece> flat);
 // The crossings of the infinite line through the point along the direction with every edge of
-// the piece, in edge order, each with the piece plane's elevation there. STUB (curved
-// pieces, later work): an arc edge is crossed as its chord.
+// the piece, in edge order: a straight edge's with the piece plane's elevation there, an arc
+// edge's first crossing with the elevation by its angle along the edge.
 std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
                                           const sys::Point2d& direction);
 // The open polyline moved sideways by d, to the right of travel for a positive d. STUB

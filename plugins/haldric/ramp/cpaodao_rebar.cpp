@@ -100,15 +100,20 @@ void DistributionBars(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVe
         Path path;
         for (std::size_t o = 0; o + 1 < offset.size() && o < pieces.size(); ++o) {
             const sys::Point2d along = Unit(offset[o + 1].point - offset[o].point);
-            std::vector<RampVertex> crossings = CutPieceAlongLine(pieces[o], offset[o].point, along);
+            sys::PolyVertex from = offset[o], to = offset[o + 1];
+            std::vector<RampVertex> crossings;
+            CutPieceAlongBarSegment(pieces[o], from, to, crossings);
             std::stable_sort(crossings.begin(), crossings.end(), [&](const RampVertex& a, const RampVertex& b) {
                 return a.vertex.point.Dot(along) < b.vertex.point.Dot(along);
             });
+            // Of two crossings in one place the one that starts an arc is kept.
             for (std::size_t i = 0; i + 1 < crossings.size();) {
-                if ((crossings[i + 1].vertex.point - crossings[i].vertex.point).LengthSquared() < 100.0)
-                    crossings.erase(crossings.begin() + static_cast<std::ptrdiff_t>(i + 1));
-                else
+                if ((crossings[i + 1].vertex.point - crossings[i].vertex.point).LengthSquared() < 100.0) {
+                    const std::size_t dropped = std::fabs(crossings[i + 1].vertex.bulge) > 0.0f ? i : i + 1;
+                    crossings.erase(crossings.begin() + static_cast<std::ptrdiff_t>(dropped));
+                } else {
                     ++i;
+                }
             }
             if (!path.empty() && !crossings.empty() &&
                 (path.back().vertex.point - crossings.front().vertex.point).LengthSquared() < 100.0)

@@ -471,24 +471,126 @@ void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std:
     const std::size_t n = line.size();
     if (n < 2) return;
     struct Offset {
+        bool arc = false;
         sys::Point2d start, end;
     };
     std::vector<Offset> edges;
     for (std::size_t i = 0; i + 1 < n; ++i) {
+        sys::Arc2d arc;
+        if (IsArc(line[i].bulge, 0.01) && sys::Arc2d::FromBulge(line[i].point, line[i + 1].point, line[i].bulge, arc)) {
+            // Moving right of travel takes a counter-clockwise arc away from its centre.
+            const double r = line[i].bulge > 0.0f ? arc.radius + d : arc.radius - d;
+            const sys::Point2d c = arc.center;
+            edges.push_back({true, c + Unit(line[i].point - c) * r, c + Unit(line[i + 1].point - c) * r});
+            continue;
+        }
         const sys::Point2d right = -Unit(line[i + 1].point - line[i].point).Perpendicular();
-        edges.push_back({line[i].point + right * d, line[i + 1].point + right * d});
+        edges.push_back({false, line[i].point + right * d, line[i + 1].point + right * d});
     }
-    out.push_back(sys::PolyVertex(edges.front().start, 0.0f));
+    out.push_back(sys::PolyVertex(edges.front().start, edges.front().arc ? line[0].bulge : 0.0f));
     for (std::size_t c = 0; c + 1 < edges.size(); ++c) {
-        const sys::Line2d first = sys::Line2d::Through(edges[c].start, edges[c].end);
-        const sys::Line2d second = sys::Line2d::Through(edges[c + 1].start, edges[c + 1].end);
-        sys::Point2d meet;
-        if (first.Intersect(second, meet) == 1)
-            out.push_back(sys::PolyVertex(meet, 0.0f));
-        else if (Distance2(edges[c].end, edges[c + 1].start) <= 100.0)
-            out.push_back(sys::PolyVertex(edges[c].end, 0.0f));
+        const Offset& here = edges[c];
+        const Offset& next = edges[c + 1];
+        if (here.arc && next.arc) {
+            out.push_back(sys::PolyVertex(here.end, line[c + 1].bulge));
+        } else if (here.arc) {
+            out.push_back(sys::PolyVertex(next.start, 0.0f));
+        } else if (next.arc) {
+            out.push_back(sys::PolyVertex(here.end, line[c + 1].bulge));
+        } else {
+            const sys::Line2d first = sys::Line2d::Through(here.start, here.end);
+            const sys::Line2d second = sys::Line2d::Through(next.start, next.end);
+            sys::Point2d meet;
+            if (first.Intersect(second, meet) == 1)
+                out.push_back(sys::PolyVertex(meet, 0.0f));
+            else if (Distance2(here.end, next.start) <= 100.0)
+                out.push_back(sys::PolyVertex(here.end, 0.0f));
+        }
     }
-    out.push_back(sys::PolyVertex(edges.back().end, 0.0f));
+    out.push_back(sys::PolyVertex(edges.back().end, edges.back().arc ? line[n - 1].bulge : 0.0f));
+}
+
+namespace {
+
+// z of the point along the straight edge from one piece vertex to the next.
+std::int32_t AlongEdge(const RampVertex& from, const RampVertex& to, const sys::Point2d& p) {
+    const double length = (to.vertex.point - from.vertex.point).Length();
+    if (!(length > 1.0)) return from.z;
+    const double z = from.z + (p - from.vertex.point).Length() / length * (static_cast<double>(to.z) - from.z);
+    return static_cast<std::int32_t>(z);
+}
+
+bool PieceHasArc(const RampPiece& piece) {
+    return std::any_of(piece.begin(), piece.end(), [](const RampVertex& v) { return IsArc(v.vertex.bulge, 0.01); });
+}
+
+} // namespace
+
+void CutPieceAlongBarSegment(const RampPiece& piece, sys::PolyVertex& start, sys::PolyVertex& end,
+                             std::vector<RampVertex>& out) {
+    const sys::PolyVertex before = start;
+    const sys::Point2d endBefore = end.point;
+    const std::size_t n = piece.size();
+    if (n < 2) return;
+    sys::Arc2d segment;
+    if (IsArc(start.bulge, 0.01) && sys::Arc2d::FromBulge(start.point, end.point, start.bulge, segment)) {
+        segment.SetStartAngle(segment.startAngle - 0.1);
+        segment.SetEndAngle(segment.endAngle + 0.1);
+        const double bulge = std::tan(segment.Sweep() / 4) * (start.bulge > 0.0f ? 1.0 : -1.0);
+        // The arc runs counter-clockwise: a clockwise segment starts at its far end.
+        start = sys::PolyVertex(start.bulge > 0.0f ? segment.StartPoint() : segment.EndPoint(), static_cast<float>(bulge));
+        end.point = before.bulge > 0.0f ? segment.EndPoint() : segment.StartPoint();
+        for (std::size_t i = 0; i < n; ++i) {
+            const RampVertex& from = piece[i];
+            const RampVertex& to = piece[(i + 1) % n];
+            const bool closing = i + 1 == n;
+            sys::Arc2d edge;
+            if (IsArc(from.vertex.bulge) && sys::Arc2d::FromBulge(from.vertex.point, to.vertex.point, from.vertex.bulge, edge)) {
+                // A concentric side of the piece runs along the bar rather than across it.
+                if (std::fabs(std::fabs(from.vertex.bulge) - std::fabs(before.bulge)) <= 0.2) continue;
+                sys::Point2d two[2];
+                if (sys::Arc2d::IntersectArc(segment, edge, two) == 0) continue;
+                RampVertex v;
+                v.vertex = sys::PolyVertex(two[0], 0.0f);
+                v.z = ArcEdgeElevation(from, to, two[0]);
+                out.push_back(v);
+                continue;
+            }
+            sys::Point2d two[2];
+            if (segment.IntersectSegment(sys::Segment2d(from.vertex.point, to.vertex.point), two) == 0) continue;
+            RampVertex v;
+            v.vertex = sys::PolyVertex(two[0], 0.0f);
+            if (!PiecePlaneElevation(piece, two[0].x, two[0].y, v.z)) v.z = from.z;
+            const bool nearStart = Distance2(two[0], before.point) < 10000.0;
+            const bool nearEnd = Distance2(two[0], endBefore) < 10000.0;
+            if (closing || nearStart) v.vertex.bulge = before.bulge;
+            if (closing || i == 1 || nearStart || nearEnd) v.z = AlongEdge(from, to, two[0]);
+            out.push_back(v);
+        }
+        return;
+    }
+    const sys::Point2d along = Unit(end.point - start.point);
+    if (along.LengthSquared() == 0.0) return;
+    start.point = start.point - along * 10.0;
+    end.point = end.point + along * 10.0;
+    const bool arcs = PieceHasArc(piece);
+    for (RampVertex v : CutPieceAlongLine(piece, start.point, along)) {
+        if (arcs && (Distance2(v.vertex.point, before.point) < 100.0 || Distance2(v.vertex.point, endBefore) < 100.0)) {
+            // The crossing's own edge gives its level better than the plane of a curved piece.
+            for (std::size_t i = 0; i < n; ++i) {
+                const RampVertex& from = piece[i];
+                const RampVertex& to = piece[(i + 1) % n];
+                if (IsArc(from.vertex.bulge)) continue;
+                const sys::Point2d e = to.vertex.point - from.vertex.point;
+                const double cross = std::fabs(e.x * (v.vertex.point.y - from.vertex.point.y) -
+                                               e.y * (v.vertex.point.x - from.vertex.point.x));
+                if (cross > 1e-6 * std::max(1.0, e.LengthSquared())) continue;
+                v.z = AlongEdge(from, to, v.vertex.point);
+                break;
+            }
+        }
+        out.push_back(v);
+    }
 }
 
 } // namespace haldric

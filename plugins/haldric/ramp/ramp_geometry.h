@@ -72,8 +72,14 @@ std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, 
 // edge's first crossing with the elevation by its angle along the edge.
 std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
                                           const sys::Point2d& direction);
-// The open polyline moved sideways by d, to the right of travel for a positive d. STUB
-// (curved slope lines, later work): straight edges only; an arc edge is moved as its chord.
+// The crossings of the piece's edges with the bar segment from start to end, an arc when the
+// start has a bulge: the segment is first lengthened at both ends (0.1 rad or 10 mm), in
+// place. On an arc, a crossing on the start section or near the start takes the segment's
+// bulge, and crossings on the two sections or near the ends take their edge's elevation.
+void CutPieceAlongBarSegment(const RampPiece& piece, sys::PolyVertex& start, sys::PolyVertex& end,
+                             std::vector<RampVertex>& out);
+// The open polyline moved sideways by d, to the right of travel for a positive d: an arc
+// edge keeps its centre with its radius grown or shrunk by d.
 void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std::vector<sys::PolyVertex>& out);
 
 } // namespace haldric

@@ -195,6 +195,30 @@ TEST_F(RampRebar, ACurvedPieceGetsRadialMainBarsSpacedAlongItsOuterEdge) {
     EXPECT_EQ(bottom->bars.front().front().z, 20 - 200);
 }
 
+TEST_F(RampRebar, ACurvedRampsDistributionBarsAreArcsRoundTheSameCentre) {
+    MakeQuarterRing(ramp);
+    ramp.ComputeRebar(&database, nullptr, nullptr, 0);
+    // Each bar 193 further out is 193 x pi / 2 = 303 longer: one graded set, labelled so.
+    CPDB_GangJin* top = SetNamed(L"△303,分布筋(面筋)@200");
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->bars.size(), 16u) << "15 spaces of 193 across the 3000 of the start section";
+    std::vector<double> radii;
+    for (int i = 0; i < static_cast<int>(top->bars.size()); ++i) {
+        const auto& bar = top->bars[static_cast<std::size_t>(i)];
+        ASSERT_EQ(bar.size(), 2u);
+        const double r = bar.front().vertex.point.Length();
+        EXPECT_NEAR(bar.back().vertex.point.Length(), r, 0.5) << "round the ring's centre";
+        EXPECT_GT(bar.front().vertex.bulge, 0.35f) << "an arc, not its chord";
+        // A quarter round at its radius, pulled back 50 at both ends.
+        EXPECT_NEAR(top->BarLength(i), r * M_PI / 2 - 100, 1.0);
+        EXPECT_EQ(bar.front().z, -20);
+        radii.push_back(r);
+    }
+    std::sort(radii.begin(), radii.end());
+    EXPECT_NEAR(radii.front(), 3050, 0.5) << "50 from the inner edge";
+    EXPECT_NEAR(radii.back(), 3050 + 15 * 193, 0.5);
+}
+
 TEST_F(RampRebar, ARisingCurvedPieceCorrectsItsSpacingAndItsBarsFollowTheSlope) {
     MakeQuarterRing(ramp);
     ramp.trackPoints[0].elevation = -1200;

@@ -54,10 +54,37 @@ struct SectionPoint {
 
 using Section = std::vector<SectionPoint>; // two points when found
 
+double AngleAround(const sys::Point2d& centre, const sys::Point2d& p) {
+    double a = std::atan2(p.y - centre.y, p.x - centre.x);
+    if (a < -0.01) a += 2.0 * 3.14159265358979323846;
+    return a;
+}
+
+// A section point on an arc of the outline: the bulge of the part of that arc between it and
+// the point of the piece's first section on the same circle, signed as the arc; that point
+// of the first section takes it too when it started an arc. The bulge unchanged when neither
+// first-section point lies on the circle.
+float FitSectionArcBulge(Section* pieceStart, const sys::Point2d& crossing, float bulge, const sys::Arc2d& arc) {
+    if (pieceStart == nullptr || pieceStart->size() < 2) return bulge;
+    const double alpha = AngleAround(arc.center, crossing);
+    for (SectionPoint& vertex : *pieceStart) {
+        const sys::Point2d p = vertex.at.vertex.point;
+        if (std::fabs(Distance2(p, arc.center) - arc.radius * arc.radius) >= 100.0) continue;
+        const double beta = AngleAround(arc.center, p);
+        const double fitted = std::fabs(std::tan((alpha - beta) / 4.0));
+        const float signedFit = static_cast<float>(bulge < 0.0f ? -fitted : fitted);
+        vertex.at.vertex.bulge = IsArc(vertex.at.vertex.bulge) ? signedFit : 0.0f;
+        return signedFit;
+    }
+    return bulge;
+}
+
 // The crossings of the infinite line with every outline edge, each with the index of the
-// edge's start, or of its end when it lies within about 31.6 mm of it.
+// edge's start, or of its end when it lies within about 31.6 mm of it. On an arc of a curved
+// piece the crossing's bulge is fitted to the part of the arc the piece holds.
 std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
-                                       const sys::Point2d& direction, std::int32_t z) {
+                                       const sys::Point2d& direction, std::int32_t z, Section* pieceStart,
+                                       bool curvedPiece) {
     std::vector<SectionPoint> found;
     const int n = static_cast<int>(outline.size());
     const sys::Line2d line(p, direction);
@@ -84,8 +111,10 @@ std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outli
         if (Distance2(hit, b.point) < 1000.0) {
             s.outlineIndex = j;
             s.at.vertex.bulge = b.bulge;
-        } else if (arcEdge) {
+        } else if (arcEdge && (Distance2(hit, a.point) < 1000.0 || !curvedPiece)) {
             s.at.vertex.bulge = a.bulge;
+        } else if (arcEdge) {
+            s.at.vertex.bulge = FitSectionArcBulge(pieceStart, hit, a.bulge, arc);
         }
         found.push_back(s);
     }
@@ -93,12 +122,12 @@ std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outli
 }
 
 Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::vector<sys::PolyVertex>& onLine,
-                        std::size_t k, std::int32_t z) {
+                        std::size_t k, std::int32_t z, Section* pieceStart, bool curvedPiece) {
     const sys::PolyVertex& p = onLine[k];
     sys::Point2d direction = EdgeNormalAtStart(p, onLine[k + 1].point);
     if (!IsArc(p.bulge) && !IsArc(onLine[k - 1].bulge))
         direction = Unit(sys::MiterVector(Unit(p.point - onLine[k - 1].point), Unit(p.point - onLine[k + 1].point)));
-    std::vector<SectionPoint> crossings = CrossOutline(outline, p.point, direction, z);
+    std::vector<SectionPoint> crossings = CrossOutline(outline, p.point, direction, z, pieceStart, curvedPiece);
     std::stable_sort(crossings.begin(), crossings.end(), [&](const SectionPoint& a, const SectionPoint& b) {
         return (a.at.vertex.point - p.point).Dot(direction) < (b.at.vertex.point - p.point).Dot(direction);
     });
@@ -114,7 +143,7 @@ Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::
 }
 
 Section EndSection(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine, std::size_t k, bool first,
-                   std::int32_t z) {
+                   std::int32_t z, Section* pieceStart) {
     const std::vector<sys::PolyVertex>& line = ramp.centreLine;
     const std::vector<sys::PolyVertex>& outline = ramp.outline;
     const double position = ramp.trackPoints[k].position;
@@ -150,6 +179,16 @@ Section EndSection(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVerte
         s1.at.vertex = b;
         s1.at.z = z;
         s1.outlineIndex = next;
+        if (pieceStart != nullptr) {
+            // The piece's second section: the arcs on either side hold only the piece's part.
+            sys::Arc2d arc;
+            const sys::PolyVertex& after = outline[static_cast<std::size_t>((next + 1) % n)];
+            if (IsArc(b.bulge) && sys::Arc2d::FromBulge(b.point, after.point, b.bulge, arc))
+                s1.at.vertex.bulge = FitSectionArcBulge(pieceStart, b.point, b.bulge, arc);
+            const sys::PolyVertex& before = outline[static_cast<std::size_t>((j + n - 1) % n)];
+            if (IsArc(before.bulge) && sys::Arc2d::FromBulge(before.point, a.point, before.bulge, arc))
+                FitSectionArcBulge(pieceStart, a.point, before.bulge, arc);
+        }
         return Section{s0, s1};
     }
     return {};
@@ -258,14 +297,17 @@ void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVer
     if (outline.size() < 3) return;
     const std::int32_t h = FloorStoreyHeight(ramp.BlockId());
     const std::size_t count = std::min(onLine.size(), ramp.trackPoints.size());
-    auto section = [&](std::size_t k) {
+    // pieceStart: the piece's first section when this is its second, whose arc points the
+    // second section may fit.
+    auto section = [&](std::size_t k, Section* pieceStart, bool curvedPiece) {
         const std::int32_t z = ramp.trackPoints[k].elevation + h;
-        if (k == 0 || k + 1 == count) return EndSection(ramp, onLine, k, k == 0, z);
-        return InteriorSection(outline, onLine, k, z);
+        if (k == 0 || k + 1 == count) return EndSection(ramp, onLine, k, k == 0, z, pieceStart);
+        return InteriorSection(outline, onLine, k, z, pieceStart, curvedPiece);
     };
     for (std::size_t n = 0; n + 1 < count; ++n) {
-        const Section start = section(n);
-        const Section end = section(n + 1);
+        const bool curvedPiece = IsArc(onLine[n].bulge);
+        Section start = section(n, nullptr, curvedPiece);
+        const Section end = section(n + 1, start.size() == 2 ? &start : nullptr, curvedPiece);
         if (start.size() != 2 || end.size() != 2) continue;
         const SectionPoint points[4] = {start[0], start[1], end[0], end[1]};
         const std::vector<Walked> walk = WalkWithSections(outline, points);

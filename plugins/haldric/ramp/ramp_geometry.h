@@ -30,8 +30,8 @@ using RampPiece = std::vector<RampVertex>;
 void TrackPointsOnCentreLine(const CPaoDao_GouJian& ramp, std::vector<sys::PolyVertex>& out);
 
 // One piece per pair of consecutive track points whose two sections cross the outline.
-// STUB (the ramp's curved sections, later work): a section that crosses an arc edge of the
-// outline takes the bulge of that edge unchanged rather than the arc's remaining part.
+// A section that crosses an arc of the outline on a curved piece cuts the arc's bulge down
+// to the part the piece holds.
 void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine,
                      std::vector<RampPiece>& out);
 

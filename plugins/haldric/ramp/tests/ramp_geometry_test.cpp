@@ -211,5 +211,35 @@ TEST_F(RampGeometry, ALineAcrossACurvedPieceMeetsItsArcsAtTheLevelsByAngle) {
     EXPECT_NEAR(crossings[1].vertex.point.Length(), 3000, 1e-3);
 }
 
+TEST_F(RampGeometry, AQuarterRingSplitAtItsMiddleGivesEachPieceItsPartOfBothArcs) {
+    const float quarter = static_cast<float>(std::tan(M_PI / 8));
+    const float eighth = static_cast<float>(std::tan(M_PI / 16));
+    const double c = std::cos(M_PI / 4);
+    ramp.outline = {sys::PolyVertex(3000, 0), sys::PolyVertex(sys::Point2d(6000, 0), quarter), sys::PolyVertex(0, 6000),
+                    sys::PolyVertex(sys::Point2d(0, 3000), -quarter)};
+    ramp.centreLine = {sys::PolyVertex(sys::Point2d(4500, 0), eighth), sys::PolyVertex(sys::Point2d(4500 * c, 4500 * c), eighth),
+                       sys::PolyVertex(0, 4500)};
+    ramp.trackPoints.assign(3, RampTrackPoint{});
+    ramp.trackPoints[1].position = 1;
+    ramp.trackPoints[2].position = 2;
+    const std::vector<RampPiece> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    struct Expected {
+        double x, y;
+        float bulge;
+    };
+    const Expected first[] = {{6000, 0, eighth}, {6000 * c, 6000 * c, 0}, {3000 * c, 3000 * c, -eighth}, {3000, 0, 0}};
+    const Expected second[] = {{6000 * c, 6000 * c, eighth}, {0, 6000, 0}, {0, 3000, -eighth}, {3000 * c, 3000 * c, 0}};
+    const Expected* expected[] = {first, second};
+    for (std::size_t p = 0; p < 2; ++p) {
+        ASSERT_EQ(pieces[p].size(), 4u) << p;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(pieces[p][i].vertex.point.x, expected[p][i].x, 0.1) << p << ":" << i;
+            EXPECT_NEAR(pieces[p][i].vertex.point.y, expected[p][i].y, 0.1) << p << ":" << i;
+            EXPECT_NEAR(pieces[p][i].vertex.bulge, expected[p][i].bulge, 1e-5) << "the piece's part of the arc: " << p << ":" << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace haldric

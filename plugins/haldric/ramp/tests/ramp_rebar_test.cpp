@@ -165,6 +165,16 @@ void MakeQuarterRing(CPaoDao_GouJian& ramp) {
 
 double AngleOf(const sys::Point2d& p) { return std::atan2(p.y, p.x); }
 
+std::vector<const std::vector<RampVertex>*> AllBars(const std::vector<CPDB_GangJin*>& sets, const std::wstring& prefix) {
+    std::vector<const std::vector<RampVertex>*> out;
+    for (const CPDB_GangJin* set : sets) {
+        if (set->barName.find(prefix) == std::wstring::npos) continue;
+        for (const auto& bar : set->bars) out.push_back(&bar);
+    }
+    return out;
+}
+
+
 TEST_F(RampRebar, ACurvedPieceGetsRadialMainBarsSpacedAlongItsOuterEdge) {
     MakeQuarterRing(ramp);
     ramp.ComputeRebar(&database, nullptr, nullptr, 0);
@@ -193,6 +203,29 @@ TEST_F(RampRebar, ACurvedPieceGetsRadialMainBarsSpacedAlongItsOuterEdge) {
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(bottom->bars.size(), 48u);
     EXPECT_EQ(bottom->bars.front().front().z, 20 - 200);
+}
+
+TEST_F(RampRebar, TwoCurvedPiecesEachStartWithABarOnTheirStartSection) {
+    MakeQuarterRing(ramp);
+    const float eighth = static_cast<float>(std::tan(M_PI / 16));
+    const double c = std::cos(M_PI / 4);
+    ramp.centreLine = {sys::PolyVertex(sys::Point2d(4500, 0), eighth), sys::PolyVertex(sys::Point2d(4500 * c, 4500 * c), eighth),
+                       sys::PolyVertex(0, 4500)};
+    ramp.trackPoints.assign(3, RampTrackPoint{});
+    ramp.trackPoints[1].position = 1;
+    ramp.trackPoints[2].position = 2;
+    ramp.ComputeRebar(&database, nullptr, nullptr, 0);
+    // Each piece 4712.4 round the outer edge less 50: the first 23 spaces and one, the last
+    // 23.3 rounded to 23 and its end bar.
+    std::vector<double> angles;
+    for (const auto* bar : AllBars(database.All<CPDB_GangJin>(), L"主筋(面筋)")) {
+        ASSERT_EQ(bar->size(), 2u);
+        EXPECT_NEAR(AngleOf(bar->front().vertex.point), AngleOf(bar->back().vertex.point), 1e-5) << "radial";
+        angles.push_back(AngleOf(bar->front().vertex.point));
+    }
+    EXPECT_EQ(angles.size(), 48u);
+    EXPECT_EQ(std::count_if(angles.begin(), angles.end(), [](double a) { return std::fabs(a - M_PI / 4) < 1e-6; }), 1)
+        << "the second piece's first bar on the section between the pieces";
 }
 
 TEST_F(RampRebar, ACurvedRampsDistributionBarsAreArcsRoundTheSameCentre) {
@@ -249,14 +282,6 @@ void MakeBend(CPaoDao_GouJian& ramp, double turnY) {
     ramp.trackPoints[2].position = 2;
 }
 
-std::vector<const std::vector<RampVertex>*> AllBars(const std::vector<CPDB_GangJin*>& sets, const std::wstring& prefix) {
-    std::vector<const std::vector<RampVertex>*> out;
-    for (const CPDB_GangJin* set : sets) {
-        if (set->barName.find(prefix) == std::wstring::npos) continue;
-        for (const auto& bar : set->bars) out.push_back(&bar);
-    }
-    return out;
-}
 
 TEST_F(RampRebar, ARightAngledBendFansTheMainBarsOnBothSidesOfItsSection) {
     MakeBend(ramp, 0);

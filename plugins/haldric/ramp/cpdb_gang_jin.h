@@ -33,6 +33,8 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // A tube per bar with its legs; red in colour mode 2.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void AppendDescription(std::wstring* text) const override;
     // Writes the repeat count; answers the bars per repeat.
     int GetCount(std::uint16_t* multiplier, int) const override;

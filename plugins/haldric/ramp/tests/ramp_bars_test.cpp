@@ -10,6 +10,7 @@
 
 #include "plugins/haldric/ramp/cpdb_gang_jin.h"
 #include "plugins/haldric/ramp/cpdb_la_gou.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {
@@ -245,6 +246,51 @@ TEST(RampBarSet, AGradedSetTakesTheSameRunEitherWayRoundAndAShortRunIsNotGraded)
     const CPDB_GangJin flat = Along({{0, 3000, 0}, {0, 3020, 200}, {0, 3040, 400}});
     CPDB_GangJin flatToo = Along({{0, 3000, 600}, {0, 3020, 800}, {0, 3040, 1000}});
     EXPECT_FALSE(flat.IsSameGradedSet(flatToo)) << "40 from first to last is no graded run";
+}
+
+class TubeSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> tubes;
+    void DrawTube(double radius, double bend, const sys::Point3d* points, int count, int segments, bool textured) override {
+        tubes.emplace_back(points, points + count);
+        drawtest::RecordingSink::DrawTube(radius, bend, points, count, segments, textured);
+    }
+};
+
+TEST(RampBarSet, EachBarIsATubeWithItsLegsAndItsArcsCutIntoPieces) {
+    CPDB_GangJin set = Along({{0, 3000, 0}, {0, 3000, 200}});
+    set.startLeg = 180;
+    set.endLeg = -120;
+    for (auto& bar : set.bars)
+        for (auto& v : bar) v.z = 980;
+    // The second bar a half circle of radius 1500 rising 100.
+    set.bars[1][0].vertex.bulge = 1.0f;
+    set.bars[1][1].z = 1080;
+    TubeSink sink;
+    set.WorldDraw(&sink, 0);
+    ASSERT_EQ(sink.tubes.size(), 2u);
+    const auto& straight = sink.tubes[0];
+    ASSERT_EQ(straight.size(), 4u);
+    EXPECT_EQ(straight[0].z, 800) << "the top layer's leg bends down";
+    EXPECT_EQ(straight[1].z, 980);
+    EXPECT_EQ(straight[2].z, 980);
+    EXPECT_EQ(straight[3].z, 1100) << "a negative leg bends up";
+    const auto& arc = sink.tubes[1];
+    ASSERT_GT(arc.size(), 10u) << "the half circle in pieces";
+    const sys::Point2d centre(1500, 200);
+    for (std::size_t i = 1; i + 1 < arc.size(); ++i)
+        EXPECT_NEAR((sys::Point2d(arc[i].x, arc[i].y) - centre).Length(), 1500, 1e-6) << i;
+    EXPECT_LT(arc[arc.size() / 2].z, 1080);
+    EXPECT_GT(arc[arc.size() / 2].z, 980) << "the level carried along the arc";
+    EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 255, 255}));
+    TubeSink red;
+    set.WorldDraw(&red, 2);
+    EXPECT_EQ(red.CallsOf("SetColor")[0].args, (std::vector<double>{255, 0, 0}));
+    CPDB_LaGou ties(7, sys::RebarTieSpec{});
+    TubeSink tieSink;
+    ties.WorldDraw(&tieSink, 0);
+    EXPECT_EQ(tieSink.CallsOf("SetColor")[0].args, (std::vector<double>{128, 201, 129}));
+    EXPECT_TRUE(tieSink.CallsOf("DrawTube").empty());
 }
 
 } // namespace

@@ -270,6 +270,13 @@ TEST_F(RampRebar, ARisingCurvedPieceCorrectsItsSpacingAndItsBarsFollowTheSlope) 
     }
     EXPECT_GT(rising, static_cast<int>(byAngle.size()) - 3) << "each bar higher than the one before along the ramp";
     EXPECT_LT(byAngle.back().second, -20 + 1) << "the end stays at the floor's top, less the cover";
+    // The first bar stands on the start section and is laid level with it, not cut through the
+    // rising piece (which would put it 6 higher, 50 round the outer edge).
+    for (const auto* bar : AllBars(database.All<CPDB_GangJin>(), L"主筋(面筋)")) {
+        if (std::fabs(AngleOf(bar->front().vertex.point) - byAngle.front().first) > 1e-9) continue;
+        EXPECT_EQ(bar->front().z, -1200 - 20);
+        EXPECT_EQ(bar->back().z, -1200 - 20);
+    }
 }
 
 // A ramp 3000 wide turning left at (6000, 1500) between two straight pieces.

@@ -5,7 +5,13 @@ translucent white outline over the box 1/A-3/B. Then "绘制坡度线": its star
 the outline's left side (halfway from 1/A to 1/B), its next point at the middle of the right
 side, and a right click: the ramp gets its slope line, drawn as a blue line across, and its
 one piece shaded in the ramp's cyan, with the elevation 6.000 (the floor's top) at both ends.
+Then a grip edit: a click inside the ramp selects it and shows its grips, a click on the grip
+in the middle of its bottom edge (on 2/A) picks that grip, and a click half a bay below puts it
+down: the bottom edge becomes an arc through that point, and the shaded piece follows it below
+axis A.
 """
+
+import time
 
 import steps
 
@@ -27,6 +33,12 @@ def run(road):
     shaded = count_in_box(shot, grid.box("1/A", "3/B"), is_cyan_shade)
     steps.expect(blue > 40, "the slope line: %d blue pixels" % blue)
     steps.expect(shaded > 300, "the ramp's piece shaded: %d pixels" % shaded)
+    bulge_box = below_bottom_edge(grid)
+    before = count_in_box(shot, bulge_box, is_cyan_shade)
+    road.step("bent-edge", bend_bottom_edge, u, grid)
+    shot = u.shot(keep_as="bent_edge")
+    after = count_in_box(shot, bulge_box, is_cyan_shade)
+    steps.expect(after > before + 100, "the bent edge's shading below axis A: %d pixels, %d before" % (after, before))
     steps.quit_without_saving(road, window)
 
 
@@ -64,6 +76,31 @@ def draw_slope_line(u, window, grid):
     steps.wait_prompt(u, "指定坡道中心线下一点", away)
     u.click(*away, button=3)
     u.wait_no_text("指定坡道中心线下一点", size=steps.PROMPT_SIZE)
+
+
+def below_bottom_edge(grid):
+    """A box under the middle of axis A, a third of a bay deep: inside the arc of the bent edge."""
+    (x1, ya), (x3, yb) = grid.point("1/A"), grid.point("3/B")
+    x2 = (x1 + x3) // 2
+    depth = (ya - yb) // 3
+    return (x2 - depth, ya + 2), (x2 + depth, ya + depth)
+
+
+def bend_bottom_edge(u, grid):
+    """Selects the ramp by a click inside it, picks the grip on its bottom edge's middle and
+    puts it down half a bay below; Escape then clears the selection."""
+    (x1, ya), (x3, yb) = grid.point("1/A"), grid.point("3/B")
+    x2 = (x1 + x3) // 2
+    u.click((x1 + x2) // 2, (ya + 3 * yb) // 4)
+    time.sleep(1.0)
+    u.click(x2, ya)
+    time.sleep(0.5)
+    down = ya + (ya - yb) // 2
+    u.move(x2, (ya + down) // 2)
+    u.click(x2, down)
+    time.sleep(1.0)
+    u.key("Escape")
+    time.sleep(0.5)
 
 
 def count_in_box(screen, box, test, step=2):

@@ -53,6 +53,12 @@ public:
     // before there is a slope line, hatched while locked; the slope line in blue. Edges in
     // render modes 2 and 3, solids in mode 1.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Grips 0..n-1 on the outline's vertices, n..2n-1 on its edges' middles.
+    void GetGrips(sys::GripArray* grips) override;
+    // A vertex grip moves its vertex; an edge grip bends its edge through the dragged middle,
+    // the sweep snapped to right angles within 9 degrees; no circle or a sweep above 320
+    // degrees leaves the edge.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     int Layer() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
     // Unless locked or without a slope line: the old bars erased through the transaction, the

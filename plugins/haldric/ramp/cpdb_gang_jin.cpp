@@ -177,6 +177,66 @@ bool CPDB_GangJin::HasSameEndLengths(const CPDB_GangJin& o) const {
            50.0;
 }
 
+namespace {
+
+// The unit vector to the arc's centre from the edge's start (or, at its end, from its end),
+// or the straight edge's left normal.
+sys::Point2d EdgeNormalAtEnd(const sys::PolyVertex& vertex, const sys::Point2d& next, bool atEnd) {
+    sys::Arc2d arc;
+    if (std::fabs(vertex.bulge) > 0.001 && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc)) {
+        const sys::Point2d v = arc.center - (atEnd ? next : vertex.point);
+        const double l = v.Length();
+        return l > 0.0 ? v * (1.0 / l) : sys::Point2d(0.0, 0.0);
+    }
+    const sys::Point2d d = next - vertex.point;
+    const double l = d.Length();
+    return l > 0.0 ? (d * (1.0 / l)).Perpendicular() : sys::Point2d(0.0, 0.0);
+}
+
+} // namespace
+
+bool CPDB_GangJin::ContinuesSeries(const CPDB_GangJin& o) const {
+    const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
+    if (a.grade != b.grade || a.diameter != b.diameter || barName != o.barName || startLeg != o.startLeg ||
+        endLeg != o.endLeg || bars.empty() || o.bars.empty())
+        return false;
+    const std::vector<RampVertex>& last = bars.back();
+    const std::vector<RampVertex>& next = o.bars.front();
+    if (last.size() < 2 || next.empty()) return false;
+    const sys::Point2d s = last.front().vertex.point - next.front().vertex.point;
+    const sys::Point2d t = last.back().vertex.point - next.back().vertex.point;
+    if (bars.size() == 1) {
+        const std::size_t n = last.size();
+        const double sp = std::fabs(s.Dot(EdgeNormalAtEnd(last[0].vertex, last[1].vertex.point, false)));
+        const double tq = std::fabs(t.Dot(EdgeNormalAtEnd(last[n - 2].vertex, last[n - 1].vertex.point, true)));
+        return std::fabs(sp - tq) < 10.0 && sp < spec.Spacing() + 10.0;
+    }
+    const std::vector<RampVertex>& before = bars[bars.size() - 2];
+    if (before.empty()) return false;
+    const sys::Point2d stepStart = before.front().vertex.point - last.front().vertex.point;
+    const sys::Point2d stepEnd = before.back().vertex.point - last.back().vertex.point;
+    return (stepStart - s).LengthSquared() < 10.0 && (stepEnd - t).LengthSquared() < 10.0;
+}
+
+bool CPDB_GangJin::IsSameGradedSet(CPDB_GangJin& o) const {
+    const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
+    if (a.grade != b.grade || a.diameter != b.diameter || barName != o.barName || startLeg != o.startLeg ||
+        endLeg != o.endLeg || bars.empty() || o.bars.empty())
+        return false;
+    if (static_cast<int>(bars.size()) / RepeatCount() != static_cast<int>(o.bars.size())) return false;
+    const int f = RoundedBarLength(0);
+    const int g = RoundedBarLength(static_cast<int>(bars.size()) - 1);
+    const int e = o.RoundedBarLength(0);
+    const int e2 = o.RoundedBarLength(static_cast<int>(o.bars.size()) - 1);
+    if (std::abs(g - f) <= 50) return false;
+    if (f == e && g == e2) return true;
+    if (f == e2 && g == e) {
+        std::reverse(o.bars.begin(), o.bars.end());
+        return true;
+    }
+    return false;
+}
+
 void CPDB_GangJin::DescribeShape(Perform* visitor, int, int) const {
     if (visitor == nullptr || bars.empty()) return;
     sys::RebarShapeVertex run;

@@ -33,6 +33,8 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // A tube per bar with its legs; red in colour mode 2.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void AppendDescription(std::wstring* text) const override;
     // Writes the repeat count; answers the bars per repeat.
     int GetCount(std::uint16_t* multiplier, int) const override;
@@ -49,6 +51,14 @@ public:
     // Same grade and diameter, name and legs, and first (and last, unless either set holds a
     // single bar) bars within 50 mm in length.
     bool HasSameEndLengths(const CPDB_GangJin& other) const;
+    // Same grade and diameter, name and legs, and the other set's first bar is the next bar of
+    // this set's series: by the step between this set's last two bars, or for a single bar by
+    // a step across it of about the spacing at both ends.
+    bool ContinuesSeries(const CPDB_GangJin& other) const;
+    // Same grade and diameter, name and legs, as many bars in the other set as this set has
+    // per repeat, and equal first and last lengths (or the other way round, which turns the
+    // other set's bars round) that differ by more than 50.
+    bool IsSameGradedSet(CPDB_GangJin& other) const;
     void AppendBars(const CPDB_GangJin& other) { bars.insert(bars.end(), other.bars.begin(), other.bars.end()); }
 
     sys::RebarSpacingSpec spec;

@@ -28,6 +28,8 @@ public:
     // A version above 3, or a record cut short, throws "err" and changes nothing.
     void Read(sys::ReadStream* stream) override;
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Only the colour (red in colour mode 2): ties and chairs have no body to draw.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void AppendDescription(std::wstring* text) const override;
     int GetCount(std::uint16_t* multiplier, int) const override;
     int Kind() const override { return 2; }

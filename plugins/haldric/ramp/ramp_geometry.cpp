@@ -29,7 +29,8 @@ double Cross2d(const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.y 
 
 double Distance2(const sys::Point2d& a, const sys::Point2d& b) { return (a - b).LengthSquared(); }
 
-// The unit vector from the vertex to its arc's centre, or the straight edge's left normal.
+} // namespace
+
 sys::Point2d EdgeNormalAtStart(const sys::PolyVertex& vertex, const sys::Point2d& next) {
     sys::Arc2d arc;
     if (IsArc(vertex.bulge) && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc))
@@ -44,6 +45,8 @@ sys::Point2d EdgeTangentAtStart(const sys::Point2d& next, const sys::PolyVertex&
     return Unit(next - vertex.point);
 }
 
+namespace {
+
 struct SectionPoint {
     RampVertex at;
     int outlineIndex = 0;
@@ -51,10 +54,37 @@ struct SectionPoint {
 
 using Section = std::vector<SectionPoint>; // two points when found
 
+double AngleAround(const sys::Point2d& centre, const sys::Point2d& p) {
+    double a = std::atan2(p.y - centre.y, p.x - centre.x);
+    if (a < -0.01) a += 2.0 * 3.14159265358979323846;
+    return a;
+}
+
+// A section point on an arc of the outline: the bulge of the part of that arc between it and
+// the point of the piece's first section on the same circle, signed as the arc; that point
+// of the first section takes it too when it started an arc. The bulge unchanged when neither
+// first-section point lies on the circle.
+float FitSectionArcBulge(Section* pieceStart, const sys::Point2d& crossing, float bulge, const sys::Arc2d& arc) {
+    if (pieceStart == nullptr || pieceStart->size() < 2) return bulge;
+    const double alpha = AngleAround(arc.center, crossing);
+    for (SectionPoint& vertex : *pieceStart) {
+        const sys::Point2d p = vertex.at.vertex.point;
+        if (std::fabs(Distance2(p, arc.center) - arc.radius * arc.radius) >= 100.0) continue;
+        const double beta = AngleAround(arc.center, p);
+        const double fitted = std::fabs(std::tan((alpha - beta) / 4.0));
+        const float signedFit = static_cast<float>(bulge < 0.0f ? -fitted : fitted);
+        vertex.at.vertex.bulge = IsArc(vertex.at.vertex.bulge) ? signedFit : 0.0f;
+        return signedFit;
+    }
+    return bulge;
+}
+
 // The crossings of the infinite line with every outline edge, each with the index of the
-// edge's start, or of its end when it lies within about 31.6 mm of it.
+// edge's start, or of its end when it lies within about 31.6 mm of it. On an arc of a curved
+// piece the crossing's bulge is fitted to the part of the arc the piece holds.
 std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
-                                       const sys::Point2d& direction, std::int32_t z) {
+                                       const sys::Point2d& direction, std::int32_t z, Section* pieceStart,
+                                       bool curvedPiece) {
     std::vector<SectionPoint> found;
     const int n = static_cast<int>(outline.size());
     const sys::Line2d line(p, direction);
@@ -81,8 +111,10 @@ std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outli
         if (Distance2(hit, b.point) < 1000.0) {
             s.outlineIndex = j;
             s.at.vertex.bulge = b.bulge;
-        } else if (arcEdge) {
+        } else if (arcEdge && (Distance2(hit, a.point) < 1000.0 || !curvedPiece)) {
             s.at.vertex.bulge = a.bulge;
+        } else if (arcEdge) {
+            s.at.vertex.bulge = FitSectionArcBulge(pieceStart, hit, a.bulge, arc);
         }
         found.push_back(s);
     }
@@ -90,12 +122,12 @@ std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outli
 }
 
 Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::vector<sys::PolyVertex>& onLine,
-                        std::size_t k, std::int32_t z) {
+                        std::size_t k, std::int32_t z, Section* pieceStart, bool curvedPiece) {
     const sys::PolyVertex& p = onLine[k];
     sys::Point2d direction = EdgeNormalAtStart(p, onLine[k + 1].point);
     if (!IsArc(p.bulge) && !IsArc(onLine[k - 1].bulge))
         direction = Unit(sys::MiterVector(Unit(p.point - onLine[k - 1].point), Unit(p.point - onLine[k + 1].point)));
-    std::vector<SectionPoint> crossings = CrossOutline(outline, p.point, direction, z);
+    std::vector<SectionPoint> crossings = CrossOutline(outline, p.point, direction, z, pieceStart, curvedPiece);
     std::stable_sort(crossings.begin(), crossings.end(), [&](const SectionPoint& a, const SectionPoint& b) {
         return (a.at.vertex.point - p.point).Dot(direction) < (b.at.vertex.point - p.point).Dot(direction);
     });
@@ -111,7 +143,7 @@ Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::
 }
 
 Section EndSection(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine, std::size_t k, bool first,
-                   std::int32_t z) {
+                   std::int32_t z, Section* pieceStart) {
     const std::vector<sys::PolyVertex>& line = ramp.centreLine;
     const std::vector<sys::PolyVertex>& outline = ramp.outline;
     const double position = ramp.trackPoints[k].position;
@@ -147,6 +179,16 @@ Section EndSection(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVerte
         s1.at.vertex = b;
         s1.at.z = z;
         s1.outlineIndex = next;
+        if (pieceStart != nullptr) {
+            // The piece's second section: the arcs on either side hold only the piece's part.
+            sys::Arc2d arc;
+            const sys::PolyVertex& after = outline[static_cast<std::size_t>((next + 1) % n)];
+            if (IsArc(b.bulge) && sys::Arc2d::FromBulge(b.point, after.point, b.bulge, arc))
+                s1.at.vertex.bulge = FitSectionArcBulge(pieceStart, b.point, b.bulge, arc);
+            const sys::PolyVertex& before = outline[static_cast<std::size_t>((j + n - 1) % n)];
+            if (IsArc(before.bulge) && sys::Arc2d::FromBulge(before.point, a.point, before.bulge, arc))
+                FitSectionArcBulge(pieceStart, a.point, before.bulge, arc);
+        }
         return Section{s0, s1};
     }
     return {};
@@ -255,14 +297,17 @@ void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVer
     if (outline.size() < 3) return;
     const std::int32_t h = FloorStoreyHeight(ramp.BlockId());
     const std::size_t count = std::min(onLine.size(), ramp.trackPoints.size());
-    auto section = [&](std::size_t k) {
+    // pieceStart: the piece's first section when this is its second, whose arc points the
+    // second section may fit.
+    auto section = [&](std::size_t k, Section* pieceStart, bool curvedPiece) {
         const std::int32_t z = ramp.trackPoints[k].elevation + h;
-        if (k == 0 || k + 1 == count) return EndSection(ramp, onLine, k, k == 0, z);
-        return InteriorSection(outline, onLine, k, z);
+        if (k == 0 || k + 1 == count) return EndSection(ramp, onLine, k, k == 0, z, pieceStart);
+        return InteriorSection(outline, onLine, k, z, pieceStart, curvedPiece);
     };
     for (std::size_t n = 0; n + 1 < count; ++n) {
-        const Section start = section(n);
-        const Section end = section(n + 1);
+        const bool curvedPiece = IsArc(onLine[n].bulge);
+        Section start = section(n, nullptr, curvedPiece);
+        const Section end = section(n + 1, start.size() == 2 ? &start : nullptr, curvedPiece);
         if (start.size() != 2 || end.size() != 2) continue;
         const SectionPoint points[4] = {start[0], start[1], end[0], end[1]};
         const std::vector<Walked> walk = WalkWithSections(outline, points);
@@ -308,6 +353,25 @@ void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVer
         }
         out.push_back(std::move(piece));
     }
+}
+
+std::int32_t ArcEdgeElevation(const RampVertex& from, const RampVertex& to, const sys::Point2d& p) {
+    sys::Arc2d arc;
+    if (!sys::Arc2d::FromBulge(from.vertex.point, to.vertex.point, from.vertex.bulge, arc)) return from.z;
+    const double sweep = arc.Sweep();
+    if (!(sweep > 1e-9)) return from.z;
+    constexpr double kTurn = 2.0 * 3.14159265358979323846;
+    double t = std::atan2(p.y - arc.center.y, p.x - arc.center.x) - arc.startAngle;
+    t = std::fmod(t, kTurn);
+    if (t < 0.0) t += kTurn;
+    // A point just before the arc's start (off it by rounding) stands at its start.
+    if (t > sweep && t > kTurn - 1e-6) t = 0.0;
+    const double f = std::min(1.0, t / sweep);
+    // The arc runs counter-clockwise: a clockwise edge starts at its end vertex.
+    const RampVertex& low = from.vertex.bulge > 0.0f ? from : to;
+    const RampVertex& high = from.vertex.bulge > 0.0f ? to : from;
+    const double z = low.z + (static_cast<double>(high.z) - low.z) * f;
+    return static_cast<std::int32_t>(z);
 }
 
 bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_t& z) {
@@ -415,9 +479,26 @@ std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Poi
                                           const sys::Point2d& direction) {
     std::vector<RampVertex> crossings;
     const sys::Line2d line(point, direction);
+    const double length = direction.Length();
+    if (!(length > 0.0)) return crossings;
+    const sys::Line2d unitLine(point, sys::Point2d(direction.x / length, direction.y / length));
     for (std::size_t i = 0; i < piece.size(); ++i) {
-        const sys::Point2d a = piece[i].vertex.point;
-        const sys::Point2d b = piece[(i + 1) % piece.size()].vertex.point;
+        const RampVertex& from = piece[i];
+        const RampVertex& to = piece[(i + 1) % piece.size()];
+        const sys::Point2d a = from.vertex.point;
+        const sys::Point2d b = to.vertex.point;
+        sys::Arc2d arc;
+        if (IsArc(from.vertex.bulge) && sys::Arc2d::FromBulge(a, b, from.vertex.bulge, arc)) {
+            // An arc edge is crossed where the line meets the arc itself; its first crossing
+            // counts, at the elevation found by its angle between the edge's ends.
+            sys::Point2d two[2];
+            if (arc.IntersectLine(unitLine, two) == 0) continue;
+            RampVertex v;
+            v.vertex = sys::PolyVertex(two[0], 0.0f);
+            v.z = ArcEdgeElevation(from, to, two[0]);
+            crossings.push_back(v);
+            continue;
+        }
         sys::Point2d hit;
         if (line.IntersectSegment(sys::Segment2d(a, b), &hit) != 1) continue;
         RampVertex v;
@@ -432,24 +513,126 @@ void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std:
     const std::size_t n = line.size();
     if (n < 2) return;
     struct Offset {
+        bool arc = false;
         sys::Point2d start, end;
     };
     std::vector<Offset> edges;
     for (std::size_t i = 0; i + 1 < n; ++i) {
+        sys::Arc2d arc;
+        if (IsArc(line[i].bulge, 0.01) && sys::Arc2d::FromBulge(line[i].point, line[i + 1].point, line[i].bulge, arc)) {
+            // Moving right of travel takes a counter-clockwise arc away from its centre.
+            const double r = line[i].bulge > 0.0f ? arc.radius + d : arc.radius - d;
+            const sys::Point2d c = arc.center;
+            edges.push_back({true, c + Unit(line[i].point - c) * r, c + Unit(line[i + 1].point - c) * r});
+            continue;
+        }
         const sys::Point2d right = -Unit(line[i + 1].point - line[i].point).Perpendicular();
-        edges.push_back({line[i].point + right * d, line[i + 1].point + right * d});
+        edges.push_back({false, line[i].point + right * d, line[i + 1].point + right * d});
     }
-    out.push_back(sys::PolyVertex(edges.front().start, 0.0f));
+    out.push_back(sys::PolyVertex(edges.front().start, edges.front().arc ? line[0].bulge : 0.0f));
     for (std::size_t c = 0; c + 1 < edges.size(); ++c) {
-        const sys::Line2d first = sys::Line2d::Through(edges[c].start, edges[c].end);
-        const sys::Line2d second = sys::Line2d::Through(edges[c + 1].start, edges[c + 1].end);
-        sys::Point2d meet;
-        if (first.Intersect(second, meet) == 1)
-            out.push_back(sys::PolyVertex(meet, 0.0f));
-        else if (Distance2(edges[c].end, edges[c + 1].start) <= 100.0)
-            out.push_back(sys::PolyVertex(edges[c].end, 0.0f));
+        const Offset& here = edges[c];
+        const Offset& next = edges[c + 1];
+        if (here.arc && next.arc) {
+            out.push_back(sys::PolyVertex(here.end, line[c + 1].bulge));
+        } else if (here.arc) {
+            out.push_back(sys::PolyVertex(next.start, 0.0f));
+        } else if (next.arc) {
+            out.push_back(sys::PolyVertex(here.end, line[c + 1].bulge));
+        } else {
+            const sys::Line2d first = sys::Line2d::Through(here.start, here.end);
+            const sys::Line2d second = sys::Line2d::Through(next.start, next.end);
+            sys::Point2d meet;
+            if (first.Intersect(second, meet) == 1)
+                out.push_back(sys::PolyVertex(meet, 0.0f));
+            else if (Distance2(here.end, next.start) <= 100.0)
+                out.push_back(sys::PolyVertex(here.end, 0.0f));
+        }
     }
-    out.push_back(sys::PolyVertex(edges.back().end, 0.0f));
+    out.push_back(sys::PolyVertex(edges.back().end, edges.back().arc ? line[n - 1].bulge : 0.0f));
+}
+
+namespace {
+
+// z of the point along the straight edge from one piece vertex to the next.
+std::int32_t AlongEdge(const RampVertex& from, const RampVertex& to, const sys::Point2d& p) {
+    const double length = (to.vertex.point - from.vertex.point).Length();
+    if (!(length > 1.0)) return from.z;
+    const double z = from.z + (p - from.vertex.point).Length() / length * (static_cast<double>(to.z) - from.z);
+    return static_cast<std::int32_t>(z);
+}
+
+bool PieceHasArc(const RampPiece& piece) {
+    return std::any_of(piece.begin(), piece.end(), [](const RampVertex& v) { return IsArc(v.vertex.bulge, 0.01); });
+}
+
+} // namespace
+
+void CutPieceAlongBarSegment(const RampPiece& piece, sys::PolyVertex& start, sys::PolyVertex& end,
+                             std::vector<RampVertex>& out) {
+    const sys::PolyVertex before = start;
+    const sys::Point2d endBefore = end.point;
+    const std::size_t n = piece.size();
+    if (n < 2) return;
+    sys::Arc2d segment;
+    if (IsArc(start.bulge, 0.01) && sys::Arc2d::FromBulge(start.point, end.point, start.bulge, segment)) {
+        segment.SetStartAngle(segment.startAngle - 0.1);
+        segment.SetEndAngle(segment.endAngle + 0.1);
+        const double bulge = std::tan(segment.Sweep() / 4) * (start.bulge > 0.0f ? 1.0 : -1.0);
+        // The arc runs counter-clockwise: a clockwise segment starts at its far end.
+        start = sys::PolyVertex(start.bulge > 0.0f ? segment.StartPoint() : segment.EndPoint(), static_cast<float>(bulge));
+        end.point = before.bulge > 0.0f ? segment.EndPoint() : segment.StartPoint();
+        for (std::size_t i = 0; i < n; ++i) {
+            const RampVertex& from = piece[i];
+            const RampVertex& to = piece[(i + 1) % n];
+            const bool closing = i + 1 == n;
+            sys::Arc2d edge;
+            if (IsArc(from.vertex.bulge) && sys::Arc2d::FromBulge(from.vertex.point, to.vertex.point, from.vertex.bulge, edge)) {
+                // A concentric side of the piece runs along the bar rather than across it.
+                if (std::fabs(std::fabs(from.vertex.bulge) - std::fabs(before.bulge)) <= 0.2) continue;
+                sys::Point2d two[2];
+                if (sys::Arc2d::IntersectArc(segment, edge, two) == 0) continue;
+                RampVertex v;
+                v.vertex = sys::PolyVertex(two[0], 0.0f);
+                v.z = ArcEdgeElevation(from, to, two[0]);
+                out.push_back(v);
+                continue;
+            }
+            sys::Point2d two[2];
+            if (segment.IntersectSegment(sys::Segment2d(from.vertex.point, to.vertex.point), two) == 0) continue;
+            RampVertex v;
+            v.vertex = sys::PolyVertex(two[0], 0.0f);
+            if (!PiecePlaneElevation(piece, two[0].x, two[0].y, v.z)) v.z = from.z;
+            const bool nearStart = Distance2(two[0], before.point) < 10000.0;
+            const bool nearEnd = Distance2(two[0], endBefore) < 10000.0;
+            if (closing || nearStart) v.vertex.bulge = before.bulge;
+            if (closing || i == 1 || nearStart || nearEnd) v.z = AlongEdge(from, to, two[0]);
+            out.push_back(v);
+        }
+        return;
+    }
+    const sys::Point2d along = Unit(end.point - start.point);
+    if (along.LengthSquared() == 0.0) return;
+    start.point = start.point - along * 10.0;
+    end.point = end.point + along * 10.0;
+    const bool arcs = PieceHasArc(piece);
+    for (RampVertex v : CutPieceAlongLine(piece, start.point, along)) {
+        if (arcs && (Distance2(v.vertex.point, before.point) < 100.0 || Distance2(v.vertex.point, endBefore) < 100.0)) {
+            // The crossing's own edge gives its level better than the plane of a curved piece.
+            for (std::size_t i = 0; i < n; ++i) {
+                const RampVertex& from = piece[i];
+                const RampVertex& to = piece[(i + 1) % n];
+                if (IsArc(from.vertex.bulge)) continue;
+                const sys::Point2d e = to.vertex.point - from.vertex.point;
+                const double cross = std::fabs(e.x * (v.vertex.point.y - from.vertex.point.y) -
+                                               e.y * (v.vertex.point.x - from.vertex.point.x));
+                if (cross > 1e-6 * std::max(1.0, e.LengthSquared())) continue;
+                v.z = AlongEdge(from, to, v.vertex.point);
+                break;
+            }
+        }
+        out.push_back(v);
+    }
 }
 
 } // namespace haldric

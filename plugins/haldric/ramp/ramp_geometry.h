@@ -30,8 +30,8 @@ using RampPiece = std::vector<RampVertex>;
 void TrackPointsOnCentreLine(const CPaoDao_GouJian& ramp, std::vector<sys::PolyVertex>& out);
 
 // One piece per pair of consecutive track points whose two sections cross the outline.
-// STUB (the ramp's curved sections, later work): a section that crosses an arc edge of the
-// outline takes the bulge of that edge unchanged rather than the arc's remaining part.
+// A section that crosses an arc of the outline on a curved piece cuts the arc's bulge down
+// to the part the piece holds.
 void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine,
                      std::vector<RampPiece>& out);
 
@@ -39,6 +39,16 @@ void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVer
 // truncated. False for fewer than three vertices or a plane that stands vertical (its
 // normal has no z), which would divide by zero.
 bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_t& z);
+
+// The elevation of a point on the arc edge from one piece vertex to the next, by its angle
+// between the two ends' elevations, truncated.
+std::int32_t ArcEdgeElevation(const RampVertex& from, const RampVertex& to, const sys::Point2d& p);
+
+// Of the centre-line segment from the vertex to the next point: the unit vector towards its
+// arc's centre or, straight, its left normal; and its tangent, for an arc the left normal
+// of that vector.
+sys::Point2d EdgeNormalAtStart(const sys::PolyVertex& vertex, const sys::Point2d& next);
+sys::Point2d EdgeTangentAtStart(const sys::Point2d& next, const sys::PolyVertex& vertex);
 
 // The grid points of the spec's two spacings over the outline's box, 10 mm in from its
 // sides, a staggered (梅) grid shifting every odd column by half a spacing: those inside the
@@ -58,12 +68,18 @@ RampPiece FlattenPiece(const RampPiece& piece);
 // the left sides.
 std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, std::vector<RampPiece> flat);
 // The crossings of the infinite line through the point along the direction with every edge of
-// the piece, in edge order, each with the piece plane's elevation there. STUB (curved
-// pieces, later work): an arc edge is crossed as its chord.
+// the piece, in edge order: a straight edge's with the piece plane's elevation there, an arc
+// edge's first crossing with the elevation by its angle along the edge.
 std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
                                           const sys::Point2d& direction);
-// The open polyline moved sideways by d, to the right of travel for a positive d. STUB
-// (curved slope lines, later work): straight edges only; an arc edge is moved as its chord.
+// The crossings of the piece's edges with the bar segment from start to end, an arc when the
+// start has a bulge: the segment is first lengthened at both ends (0.1 rad or 10 mm), in
+// place. On an arc, a crossing on the start section or near the start takes the segment's
+// bulge, and crossings on the two sections or near the ends take their edge's elevation.
+void CutPieceAlongBarSegment(const RampPiece& piece, sys::PolyVertex& start, sys::PolyVertex& end,
+                             std::vector<RampVertex>& out);
+// The open polyline moved sideways by d, to the right of travel for a positive d: an arc
+// edge keeps its centre with its radius grown or shrunk by d.
 void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std::vector<sys::PolyVertex>& out);
 
 } // namespace haldric

@@ -1,5 +1,6 @@
 // The placement dialog in the side panel: its layout, its pages and tabs, its schematics
-// loaded for the edition, and the buttons that hand the document the placement commands.
+// loaded for the edition and edited in place, and the buttons that hand the document the
+// placement commands.
 #include "plugins/haldric/dialog/form_fz_ct.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/shape/shape_list.h"
+#include "tolvek/ui/shape/value_editor.h"
 
 namespace haldric {
 namespace {
@@ -167,6 +169,70 @@ TEST_F(PlacementDialog, TabsSwitchThePagesAndValuesOutliveTheWindow) {
     EXPECT_EQ(again.values.threePileRecord.pileSpacing, 2100);
     EXPECT_EQ(again.values.hexName, L"LB7");
     EXPECT_EQ(editor.shown, 2);
+}
+
+// A client pixel of the schematic where a press opens the in-place editor on the value of the
+// ID, found by opening the editor over the canvas; the editor is dropped again.
+bool FindValue(ui::ShapeControl& canvas, int id, std::wstring& shown, POINT& at) {
+    RECT client{};
+    GetClientRect(canvas.Hwnd(), &client);
+    for (int y = 2; y < client.bottom; y += 3) {
+        for (int x = 2; x < client.right; x += 3) {
+            if (!canvas.StartValueEdit(canvas.ScreenToDocument(x, y))) continue;
+            const bool found = canvas.ValueEditor()->ValueId() == id;
+            if (found) shown = canvas.ValueEditor()->Text();
+            canvas.SetMotion(nullptr);
+            if (!found) continue;
+            at = POINT{x, y};
+            return true;
+        }
+    }
+    return false;
+}
+
+void ClickCanvas(ui::ShapeControl& canvas, POINT at) {
+    SendMessageW(canvas.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(canvas.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageW(canvas.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+void TypeInto(ui::ShapeControl& canvas, const wchar_t* text) {
+    for (const wchar_t* c = text; *c != 0; ++c) SendMessageW(canvas.Hwnd(), WM_CHAR, *c, 0);
+}
+
+TEST_F(PlacementDialog, ValuesTypedInPlaceInTheSchematicBecomeThePagesValues) {
+    Form_FZ_CT& form = Open();
+    ui::ShapeControl& canvas = form.threePileSchematic;
+    ASSERT_NE(canvas.GetDocument(), nullptr);
+    UpdateWindow(canvas.Hwnd());
+    POINT number{}, height{};
+    std::wstring shown;
+    ASSERT_TRUE(FindValue(canvas, 12, shown, number));
+    EXPECT_EQ(shown, L"SZCT1") << "the cap's number";
+    ASSERT_TRUE(FindValue(canvas, 2, shown, height));
+    EXPECT_EQ(shown, L"500") << "its height";
+    ASSERT_FALSE(canvas.IsEditingValue());
+    // A press on the number opens its editor with the whole text selected: typing replaces it,
+    // and a press on no text commits it.
+    ClickCanvas(canvas, number);
+    ASSERT_TRUE(canvas.IsEditingValue());
+    EXPECT_EQ(canvas.ValueEditor()->Text(), L"SZCT1");
+    TypeInto(canvas, L"CT-9");
+    EXPECT_EQ(canvas.ValueEditor()->Text(), L"CT-9");
+    EXPECT_EQ(form.values.threePileName, L"SZCT1") << "nothing taken before the commit";
+    ClickCanvas(canvas, POINT{1, 1});
+    EXPECT_FALSE(canvas.IsEditingValue());
+    EXPECT_EQ(form.values.threePileName, L"CT-9");
+    ClickCanvas(canvas, height);
+    ASSERT_TRUE(canvas.IsEditingValue());
+    TypeInto(canvas, L"\b650");
+    ClickCanvas(canvas, POINT{1, 1});
+    EXPECT_EQ(form.values.threePileRecord.height, 650);
+    // The schematic shows what it took: the number's editor opens on the new text.
+    ClickCanvas(canvas, number);
+    ASSERT_TRUE(canvas.IsEditingValue());
+    EXPECT_EQ(canvas.ValueEditor()->Text(), L"CT-9");
+    canvas.SetMotion(nullptr);
 }
 
 // The history drop-down: rows of the floor's caps by number, placed against its button, a

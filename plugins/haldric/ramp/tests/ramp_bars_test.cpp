@@ -1,6 +1,8 @@
 // The ramp's bar sets, tie bars and chairs: their stored records and the versions they refuse,
 // the counts, repeats and graded runs they tell the rebar list, and the list's edits.
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 #include "plugins/haldric/ramp/cpdb_gang_jin.h"
 #include "plugins/haldric/ramp/cpdb_la_gou.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {
@@ -191,6 +194,103 @@ TEST(RampTies, TheGridTextTheRecordOfBothClassesAndTheirEdits) {
     EXPECT_EQ(edited.tieCount, 41);
     EXPECT_TRUE(edited.ApplyListEdit(1 << 8, L"180"));
     EXPECT_EQ(edited.tieLength, 180);
+}
+
+// A set of straight bars along x, each from (x0, y) to (x1, y).
+CPDB_GangJin Along(std::initializer_list<std::array<double, 3>> bars) {
+    CPDB_GangJin set(7);
+    set.spec = sys::RebarSpacingSpec::FromText(L"C12@200");
+    set.barName = L"主筋(面筋)@200";
+    for (const auto& b : bars) {
+        RampVertex from, to;
+        from.vertex = sys::PolyVertex(b[0], b[2]);
+        to.vertex = sys::PolyVertex(b[1], b[2]);
+        set.bars.push_back({from, to});
+    }
+    return set;
+}
+
+TEST(RampBarSet, ASeriesContinuesByTheStepOfItsLastBarsOrBySpacingAcrossASingleBar) {
+    const CPDB_GangJin single = Along({{0, 3000, 0}});
+    struct Case {
+        std::array<double, 3> next;
+        bool continues;
+    } cases[] = {
+        {{0, 3500, 200}, true},   // 200 across at both ends, within the spacing + 10
+        {{0, 3500, 209}, true},
+        {{0, 3500, 211}, false},  // past the spacing + 10
+        {{0, 3000, -200}, true},  // either side
+    };
+    for (const Case& c : cases) EXPECT_EQ(single.ContinuesSeries(Along({c.next})), c.continues) << c.next[2];
+    CPDB_GangJin slanted = Along({{0, 3000, 0}});
+    slanted.bars[0].back().vertex.point.y = 30; // the far end 30 off: not across the same step
+    EXPECT_FALSE(slanted.ContinuesSeries(Along({{0, 3000, 200}})));
+    const CPDB_GangJin two = Along({{0, 3000, 0}, {0, 3100, 150}});
+    EXPECT_TRUE(two.ContinuesSeries(Along({{0, 3200, 300}}))) << "the step of 150 and 100 in length";
+    EXPECT_FALSE(two.ContinuesSeries(Along({{0, 3200, 305}})));
+    EXPECT_FALSE(two.ContinuesSeries(Along({{0, 3100, 300}}))) << "the far ends do not step alike";
+    CPDB_GangJin renamed = Along({{0, 3200, 300}});
+    renamed.barName = L"主筋(底筋)@200";
+    EXPECT_FALSE(two.ContinuesSeries(renamed));
+}
+
+TEST(RampBarSet, AGradedSetTakesTheSameRunEitherWayRoundAndAShortRunIsNotGraded) {
+    const CPDB_GangJin run = Along({{0, 3000, 0}, {0, 3100, 200}, {0, 3200, 400}});
+    CPDB_GangJin same = Along({{0, 3000, 600}, {0, 3100, 800}, {0, 3200, 1000}});
+    EXPECT_TRUE(run.IsSameGradedSet(same));
+    CPDB_GangJin reversed = Along({{0, 3200, 600}, {0, 3100, 800}, {0, 3000, 1000}});
+    EXPECT_TRUE(run.IsSameGradedSet(reversed));
+    EXPECT_EQ(reversed.RoundedBarLength(0), 3000) << "turned round to run the same way";
+    CPDB_GangJin fewer = Along({{0, 3000, 600}, {0, 3200, 1000}});
+    EXPECT_FALSE(run.IsSameGradedSet(fewer)) << "three bars per repeat against two";
+    const CPDB_GangJin flat = Along({{0, 3000, 0}, {0, 3020, 200}, {0, 3040, 400}});
+    CPDB_GangJin flatToo = Along({{0, 3000, 600}, {0, 3020, 800}, {0, 3040, 1000}});
+    EXPECT_FALSE(flat.IsSameGradedSet(flatToo)) << "40 from first to last is no graded run";
+}
+
+class TubeSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> tubes;
+    void DrawTube(double radius, double bend, const sys::Point3d* points, int count, int segments, bool textured) override {
+        tubes.emplace_back(points, points + count);
+        drawtest::RecordingSink::DrawTube(radius, bend, points, count, segments, textured);
+    }
+};
+
+TEST(RampBarSet, EachBarIsATubeWithItsLegsAndItsArcsCutIntoPieces) {
+    CPDB_GangJin set = Along({{0, 3000, 0}, {0, 3000, 200}});
+    set.startLeg = 180;
+    set.endLeg = -120;
+    for (auto& bar : set.bars)
+        for (auto& v : bar) v.z = 980;
+    // The second bar a half circle of radius 1500 rising 100.
+    set.bars[1][0].vertex.bulge = 1.0f;
+    set.bars[1][1].z = 1080;
+    TubeSink sink;
+    set.WorldDraw(&sink, 0);
+    ASSERT_EQ(sink.tubes.size(), 2u);
+    const auto& straight = sink.tubes[0];
+    ASSERT_EQ(straight.size(), 4u);
+    EXPECT_EQ(straight[0].z, 800) << "the top layer's leg bends down";
+    EXPECT_EQ(straight[1].z, 980);
+    EXPECT_EQ(straight[2].z, 980);
+    EXPECT_EQ(straight[3].z, 1100) << "a negative leg bends up";
+    const auto& arc = sink.tubes[1];
+    ASSERT_GT(arc.size(), 10u) << "the half circle in pieces";
+    const sys::Point2d centre(1500, 200);
+    for (std::size_t i = 1; i + 1 < arc.size(); ++i)
+        EXPECT_NEAR((sys::Point2d(arc[i].x, arc[i].y) - centre).Length(), 1500, 1e-6) << i;
+    EXPECT_LT(arc[arc.size() / 2].z, 1080);
+    EXPECT_GT(arc[arc.size() / 2].z, 980) << "the level carried along the arc";
+    EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 255, 255}));
+    TubeSink red;
+    set.WorldDraw(&red, 2);
+    EXPECT_EQ(red.CallsOf("SetColor")[0].args, (std::vector<double>{255, 0, 0}));
+    CPDB_LaGou ties(7, sys::RebarTieSpec{});
+    TubeSink tieSink;
+    ties.WorldDraw(&tieSink, 0);
+    EXPECT_EQ(tieSink.CallsOf("SetColor")[0].args, (std::vector<double>{128, 201, 129}));
+    EXPECT_TRUE(tieSink.CallsOf("DrawTube").empty());
 }
 
 } // namespace

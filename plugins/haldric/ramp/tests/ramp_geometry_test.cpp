@@ -170,5 +170,76 @@ TEST_F(RampGeometry, TheBoxQueriesTakeTheOutlinesArcsAndTheLevels) {
     EXPECT_FALSE(ramp.GetProperty(2, &box));
 }
 
+TEST(RampOffsetLine, AnArcKeepsItsCentreAndGrowsByTheOffsetToTheRight) {
+    const float quarter = static_cast<float>(std::tan(M_PI / 8));
+    const std::vector<sys::PolyVertex> line = {sys::PolyVertex(0, 0), sys::PolyVertex(sys::Point2d(1000, 0), quarter),
+                                               sys::PolyVertex(2000, 1000)};
+    struct Case {
+        double d;
+        double radius;
+    } cases[] = {{100, 1100}, {-100, 900}};
+    for (const Case& c : cases) {
+        std::vector<sys::PolyVertex> out;
+        OffsetOpenPolyline(c.d, line, out);
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_NEAR(out[0].point.y, -c.d, 1e-9);
+        EXPECT_EQ(out[0].bulge, 0.0f);
+        EXPECT_NEAR(out[1].point.x, 1000, 1e-6);
+        EXPECT_NEAR(out[1].point.y, -c.d, 1e-6);
+        EXPECT_FLOAT_EQ(out[1].bulge, quarter) << "the straight edge's end starts the arc";
+        EXPECT_NEAR((out[2].point - sys::Point2d(1000, 1000)).Length(), c.radius, 1e-3) << c.d;
+        EXPECT_NEAR(out[2].point.y, 1000, 1e-3);
+    }
+}
+
+TEST_F(RampGeometry, ALineAcrossACurvedPieceMeetsItsArcsAtTheLevelsByAngle) {
+    const float quarter = static_cast<float>(std::tan(M_PI / 8));
+    // A quarter ring rising 1000 from its start section on the x axis to its end on the y axis.
+    RampPiece piece(4);
+    piece[0].vertex = sys::PolyVertex(sys::Point2d(6000, 0), quarter);
+    piece[1].vertex = sys::PolyVertex(0, 6000);
+    piece[1].z = 1000;
+    piece[2].vertex = sys::PolyVertex(sys::Point2d(0, 3000), -quarter);
+    piece[2].z = 1000;
+    piece[3].vertex = sys::PolyVertex(3000, 0);
+    const double angle = M_PI / 6;
+    const sys::Point2d radial(std::cos(angle), std::sin(angle));
+    std::vector<RampVertex> crossings = CutPieceAlongLine(piece, radial * 4500.0, radial);
+    ASSERT_EQ(crossings.size(), 2u) << "the outer and the inner arc, not their chords";
+    for (const RampVertex& v : crossings) EXPECT_NEAR(v.z, 1000.0 / 3, 1.0) << "a third of the way round";
+    EXPECT_NEAR(crossings[0].vertex.point.Length(), 6000, 1e-3);
+    EXPECT_NEAR(crossings[1].vertex.point.Length(), 3000, 1e-3);
+}
+
+TEST_F(RampGeometry, AQuarterRingSplitAtItsMiddleGivesEachPieceItsPartOfBothArcs) {
+    const float quarter = static_cast<float>(std::tan(M_PI / 8));
+    const float eighth = static_cast<float>(std::tan(M_PI / 16));
+    const double c = std::cos(M_PI / 4);
+    ramp.outline = {sys::PolyVertex(3000, 0), sys::PolyVertex(sys::Point2d(6000, 0), quarter), sys::PolyVertex(0, 6000),
+                    sys::PolyVertex(sys::Point2d(0, 3000), -quarter)};
+    ramp.centreLine = {sys::PolyVertex(sys::Point2d(4500, 0), eighth), sys::PolyVertex(sys::Point2d(4500 * c, 4500 * c), eighth),
+                       sys::PolyVertex(0, 4500)};
+    ramp.trackPoints.assign(3, RampTrackPoint{});
+    ramp.trackPoints[1].position = 1;
+    ramp.trackPoints[2].position = 2;
+    const std::vector<RampPiece> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    struct Expected {
+        double x, y;
+        float bulge;
+    };
+    const Expected first[] = {{6000, 0, eighth}, {6000 * c, 6000 * c, 0}, {3000 * c, 3000 * c, -eighth}, {3000, 0, 0}};
+    const Expected second[] = {{6000 * c, 6000 * c, eighth}, {0, 6000, 0}, {0, 3000, -eighth}, {3000 * c, 3000 * c, 0}};
+    const Expected* expected[] = {first, second};
+    for (std::size_t p = 0; p < 2; ++p) {
+        ASSERT_EQ(pieces[p].size(), 4u) << p;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(pieces[p][i].vertex.point.x, expected[p][i].x, 0.1) << p << ":" << i;
+            EXPECT_NEAR(pieces[p][i].vertex.point.y, expected[p][i].y, 0.1) << p << ":" << i;
+            EXPECT_NEAR(pieces[p][i].vertex.bulge, expected[p][i].bulge, 1e-5) << "the piece's part of the arc: " << p << ":" << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace haldric

@@ -1,6 +1,9 @@
 // The ramp slab's stored record (every version it reads, refused ones, a record cut short),
 // its property rows and edits in both editions, its elevation texts and its queries.
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -258,6 +263,67 @@ TEST_F(RampMember, AMoveTakesTheOutlineAndTheSlopeLineAndForgetsTheBarsAndNumber
     EXPECT_EQ(ramp.number, L"PD-1");
     EXPECT_EQ(second.number, L"PD-2");
     EXPECT_EQ(ramp.SupportedEdits(), sys::ZrRebarOwner::kEditNumber);
+}
+
+class GripCollector final : public sys::GripArray {
+public:
+    std::vector<std::pair<sys::Point3d, int>> grips;
+    sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {
+        grips.push_back({position, index});
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        std::unique_ptr<sys::Grip> owned(grip);
+        return nullptr;
+    }
+};
+
+void Drag(CPaoDao_GouJian& ramp, int index, double dx, double dy) {
+    sys::Grip grip(sys::Point3d(0, 0, 0), index);
+    sys::GripDragData drag;
+    drag.offset = sys::Point3d(dx, dy, 0);
+    ramp.MoveGrip(&grip, drag, false, true);
+}
+
+TEST(RampGrips, VerticesAndEdgeMiddlesAndAnEdgeBentThroughTheDraggedMiddle) {
+    CPaoDao_GouJian ramp;
+    ramp.outline = {sys::PolyVertex(0, 0), sys::PolyVertex(sys::Point2d(6000, 0), 1.0f), sys::PolyVertex(6000, 3000),
+                    sys::PolyVertex(0, 3000)};
+    GripCollector collected;
+    ramp.GetGrips(&collected);
+    ASSERT_EQ(collected.grips.size(), 8u);
+    EXPECT_EQ(collected.grips[2].second, 2);
+    EXPECT_EQ(collected.grips[2].first.x, 6000);
+    EXPECT_EQ(collected.grips[4].first.x, 3000) << "the straight edge's middle";
+    EXPECT_NEAR(collected.grips[5].first.x, 7500, 1e-6) << "the half circle's middle, not its chord's";
+    EXPECT_NEAR(collected.grips[5].first.y, 1500, 1e-6);
+    EXPECT_EQ(collected.grips[7].second, 7);
+
+    Drag(ramp, 3, 100, -50);
+    EXPECT_EQ(ramp.outline[3].point.x, 100);
+    EXPECT_EQ(ramp.outline[3].point.y, 2950);
+    struct Case {
+        int grip;
+        double dx, dy;
+        float bulge; // of the edge's start vertex afterwards
+    } cases[] = {
+        {4, 0, -3000, static_cast<float>(std::tan(M_PI / 4))}, // a half circle below the bottom edge
+        {4, 0, -2800, static_cast<float>(std::tan(M_PI / 4))}, // within 9 degrees: snapped
+        {4, 0, 50, 0.0f},                                      // a bulge of 0.017: straight
+        {4, 0, -600, static_cast<float>(std::tan(4 * std::atan(600.0 / 3000.0) / 4))},
+    };
+    for (const Case& c : cases) {
+        CPaoDao_GouJian bent;
+        bent.outline = {sys::PolyVertex(0, 0), sys::PolyVertex(6000, 0), sys::PolyVertex(6000, 3000), sys::PolyVertex(0, 3000)};
+        Drag(bent, c.grip, c.dx, c.dy);
+        EXPECT_NEAR(bent.outline[0].bulge, c.bulge, 1e-5) << "below a rightward edge it turns counter-clockwise: " << c.dy;
+    }
+    CPaoDao_GouJian wide;
+    wide.outline = {sys::PolyVertex(0, 0), sys::PolyVertex(6000, 0), sys::PolyVertex(6000, 3000), sys::PolyVertex(0, 3000)};
+    Drag(wide, 4, 0, -30000); // nearly a full circle: refused
+    EXPECT_EQ(wide.outline[0].bulge, 0.0f);
+    Drag(wide, 8, 0, 100); // no such grip
+    EXPECT_EQ(wide.outline[0].point.x, 0);
 }
 
 } // namespace

@@ -259,5 +259,47 @@ TEST_F(HostPileCapBatch, ARampComputesItsBarsAndASteepOneStopsTheBatchWithTheCap
     EXPECT_EQ(boxes[0].text, L"计算构件 PDB_1 时出错！\n程序集：CPaoDao_GouJian");
 }
 
+TEST_F(HostPileCapBatch, ARampsBarsTiesAndChairsAreSavedWithTheProjectAndComeBackWhenItIsReopened) {
+    const std::uint64_t ramp = Add("CPaoDao_GouJian", RampRecord(1200));
+    ASSERT_NE(ramp, 0u);
+    RunBatch({ramp});
+    const std::vector<std::uint64_t> bars = Listed(ramp);
+    ASSERT_GE(bars.size(), 2u);
+    std::vector<std::string> classes;
+    std::vector<std::vector<std::uint8_t>> records;
+    for (std::uint64_t id : bars) {
+        const sys::HandledObject* object = Database().Lookup(id);
+        classes.emplace_back(object->ClassName());
+        sys::FileStream s;
+        object->Write(&s);
+        records.emplace_back(s.Data(), s.Data() + s.Size());
+    }
+    ASSERT_EQ(classes.back(), "CPDB_MaDeng");
+    ASSERT_EQ(classes[classes.size() - 2], "CPDB_LaGou");
+
+    ASSERT_TRUE(host.Document().SaveModel());
+    std::filesystem::path saved;
+    for (const auto& entry : std::filesystem::directory_iterator(host.Folder() / "楼层"))
+        if (entry.path().filename().string().ends_with(".raro")) saved = entry.path(); // the project's own name first
+    ASSERT_FALSE(saved.empty()) << "the model file";
+    host.NewDocument();
+    EXPECT_EQ(Database().Lookup(ramp), nullptr) << "a fresh document holds nothing yet";
+    const std::wstring path =
+        plugintest::Wide(host.Folder().string()) + L"/楼层/" + plugintest::Wide(saved.filename().string());
+    ASSERT_TRUE(host.Document().LoadModel(path.c_str(), nullptr, false));
+
+    // Every bar entity comes back under its id, its class and its record as computed: the
+    // ramp lists its ties and chairs again.
+    EXPECT_EQ(Listed(ramp), bars);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const sys::HandledObject* object = Database().Lookup(bars[i]);
+        ASSERT_NE(object, nullptr) << classes[i];
+        EXPECT_EQ(object->ClassName(), classes[i]);
+        sys::FileStream s;
+        object->Write(&s);
+        EXPECT_EQ(std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size()), records[i]) << classes[i];
+    }
+}
+
 } // namespace
 } // namespace haldric

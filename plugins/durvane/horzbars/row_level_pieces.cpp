@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "plugins/durvane/horzbars/row_piece_ends.h"
+#include "plugins/durvane/horzbars/segment_section_profiles.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
 namespace durvane {
@@ -15,14 +16,23 @@ bool Same(const sys::Point2d& p, const sys::Point2d& q) { return (p - q).LengthS
 
 } // namespace
 
-void BuildStraightLevelPieces(const CQiangGouJian& wall, const sys::Point2d& lineStart, const sys::Point2d& lineEnd,
-                              int segment, const sys::Point2d& direction, const std::vector<sys::Point2d>& outline,
-                              std::vector<int>& levels, std::vector<std::vector<QiangBarVertex>>& groups,
-                              std::vector<int>& groupLevels) {
-    if (outline.empty()) return;
+void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallSectionOutline>& sections,
+                              const sys::Point2d& lineStart, const sys::Point2d& lineEnd, int segment,
+                              const sys::Point2d& direction, const std::vector<sys::Point2d>& outline,
+                              std::vector<int>& levels, LevelPieceKind kind,
+                              std::vector<std::vector<QiangBarVertex>>& groups, std::vector<int>& groupLevels) {
+    if (kind == LevelPieceKind::Ordinary && outline.empty()) return;
+    const auto i = static_cast<std::size_t>(segment);
+    const bool levelBottom =
+        segment >= 0 && i + 1 < wall.path.size() && wall.path[i].bottomOffset == wall.path[i + 1].bottomOffset;
     std::vector<int> kept;
     for (const int z : levels) {
-        std::vector<sys::Point2d> crossings{lineStart, lineEnd};
+        std::vector<sys::Point3d> hits;
+        LevelLineCrossings(sys::Point3d(lineStart.x, lineStart.y, z), sys::Point3d(lineEnd.x, lineEnd.y, z), sections,
+                           hits);
+        std::vector<sys::Point2d> crossings;
+        for (const sys::Point3d& h : hits)
+            crossings.emplace_back(h.x, h.y);
         // Where the plan pieces of one segment meet, they join.
         for (std::size_t k = 1; k + 1 < outline.size(); ++k)
             std::erase_if(crossings, [&](const sys::Point2d& p) { return Same(p, outline[k]); });
@@ -35,7 +45,7 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const sys::Point2d& lin
             for (const WallOpening& opening : openings)
                 CutPiecesAtOpening(vertices, opening, direction, origin);
         }
-        if (vertices.size() >= 2) {
+        if (vertices.size() >= 2 && !outline.empty()) {
             if (Same(vertices.front().point, outline.front())) {
                 vertices.front().point = lineStart;
                 if (vertices.size() % 2 == 1) {
@@ -52,6 +62,11 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const sys::Point2d& lin
                 continue;
             }
         }
+        if (kind == LevelPieceKind::FlatFoundation) {
+            // Under a flat bottom the foundation's bars run level only where the bottom does.
+            if (levelBottom) kept.push_back(z);
+            continue;
+        }
         const bool fullRun =
             vertices.size() == 2 &&
             ((Same(vertices[0].point, lineStart) && Same(vertices[1].point, lineEnd)) ||
@@ -67,20 +82,28 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const sys::Point2d& lin
     levels = std::move(kept);
 }
 
-void BuildRowLevelPieces(const CQiangGouJian& wall, std::vector<int>& same, std::vector<int>& other,
-                         std::vector<int>& sameFoundation, std::vector<int>& otherFoundation,
-                         const std::vector<sys::Point2d>& outline, const sys::Point2d& direction, int segment,
-                         const sys::Point2d& a, const sys::Point2d& b, RowLevelPieces& out) {
-    (void)sameFoundation;
-    (void)otherFoundation;
+void BuildRowLevelPieces(const CQiangGouJian& wall, const WallBarFaceGroups& top, const WallBarFaceGroups& bottom,
+                         std::vector<int>& same, std::vector<int>& other, std::vector<int>& sameFoundation,
+                         std::vector<int>& otherFoundation, const std::vector<sys::Point2d>& outline,
+                         const sys::Point2d& direction, int segment, const sys::Point2d& a, const sys::Point2d& b,
+                         RowLevelPieces& out) {
     if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= wall.path.size()) return;
     if (std::fabs(wall.path[static_cast<std::size_t>(segment)].bulge) > 0.001) return;
+    std::vector<WallSectionOutline> sections;
+    std::vector<int> bottomCounts;
+    CutFaceGroupsByLine(bottom, top, sys::Line2d(a, direction), sections, &bottomCounts);
     const sys::Point2d lineStart = a - direction * 2.0;
     const sys::Point2d lineEnd = b + direction * 2.0;
-    BuildStraightLevelPieces(wall, lineStart, lineEnd, segment, direction, outline, same, out.pieces[0],
-                             out.levels[0]);
-    BuildStraightLevelPieces(wall, lineStart, lineEnd, segment, direction, outline, other, out.pieces[1],
-                             out.levels[1]);
+    BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, same,
+                             LevelPieceKind::Ordinary, out.pieces[0], out.levels[0]);
+    BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, other,
+                             LevelPieceKind::Ordinary, out.pieces[1], out.levels[1]);
+    if (StepFoundationZones(sections, bottomCounts)) {
+        BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, sameFoundation,
+                                 LevelPieceKind::FlatFoundation, out.pieces[2], out.levels[2]);
+        BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, otherFoundation,
+                                 LevelPieceKind::FlatFoundation, out.pieces[3], out.levels[3]);
+    }
 }
 
 } // namespace durvane

@@ -1,5 +1,7 @@
 // The levels of a straight row taken out as pieces: those cut by an opening move into their own
 // groups, those that run whole stay in the row's list.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,14 @@ CQiangGouJian StraightWall(std::vector<WallOpening> openings) {
     wall.segments.resize(1);
     wall.segments[0].openings = std::move(openings);
     return wall;
+}
+
+// The faces of a 200 wall from x 0 to 4000: one bottom polygon at its bottom, and the top
+// polygon with the elevations at its start and its end.
+WallBarFaceGroups Face(int atStart, int atEnd) {
+    QiangBarPath p{QiangBarVertex(0, -100, atStart), QiangBarVertex(4000, -100, atEnd), QiangBarVertex(4000, 100, atEnd),
+                   QiangBarVertex(0, 100, atStart)};
+    return {{p}};
 }
 
 WallOpening Opening(double from, double to, int bottom, int height) {
@@ -51,7 +61,7 @@ TEST(RowLevelPieces, LevelsCutByAnOpeningMoveIntoTheirOwnGroups) {
         std::vector<sys::Point2d> outline;
         if (c.withOutline) outline = {sys::Point2d(0, 0), sys::Point2d(4000, 0)};
         RowLevelPieces out;
-        BuildRowLevelPieces(wall, levels, none, noneB, noneB, outline, sys::Point2d(1, 0), 0, sys::Point2d(0, 0),
+        BuildRowLevelPieces(wall, Face(3000, 3000), Face(0, 0), levels, none, noneB, noneB, outline, sys::Point2d(1, 0), 0, sys::Point2d(0, 0),
                             sys::Point2d(4000, 0), out);
         EXPECT_EQ(levels, c.kept) << c.name;
         EXPECT_EQ(out.levels[0], c.moved) << c.name;
@@ -72,10 +82,52 @@ TEST(RowLevelPieces, ArcSegmentsKeepTheirLevelsUntilTheirSectionsAreCut) {
     wall.path[0].bulge = 0.4f;
     std::vector<int> levels{100}, none;
     RowLevelPieces out;
-    BuildRowLevelPieces(wall, levels, none, none, none, {sys::Point2d(0, 0), sys::Point2d(4000, 0)},
+    BuildRowLevelPieces(wall, Face(3000, 3000), Face(0, 0), levels, none, none, none,
+                        {sys::Point2d(0, 0), sys::Point2d(4000, 0)},
                         sys::Point2d(1, 0), 0, sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
     EXPECT_EQ(levels, std::vector<int>{100});
     EXPECT_TRUE(out.levels[0].empty());
+}
+
+// The top or the bottom slopes along the wall: the levels it crosses end where they meet it, the
+// levels it misses have no bar, and a foundation level stays only under a level bottom.
+TEST(RowLevelPieces, LevelsMeetingASlopedTopOrBottomEndThere) {
+    struct Case {
+        const char* name;
+        int topStart, topEnd, bottomStart, bottomEnd;
+        std::vector<int> kept;
+        std::vector<int> moved;
+        std::vector<double> lastGroupXs;
+        std::vector<int> foundationKept;
+    } cases[] = {
+        {"flat", 3000, 3000, 0, 0, {100, 1500, 2900}, {}, {}, {-100}},
+        // 3000 at the start down to 2000 at the end: 2900 meets the top at x 400.
+        {"a top falling", 3000, 2000, 0, 0, {100, 1500}, {2900}, {-2, 400}, {-100}},
+        // The bottom falling from 1000 to 0: 100 starts at x 3600. STUB: the zones under a
+        // sloped bottom are not built, so its foundation levels stay as they were.
+        {"a bottom falling", 3000, 3000, 1000, 0, {1500, 2900}, {100}, {3600, 4002}, {-100}},
+        // The top under 1500 everywhere: 2900 meets nothing.
+        {"a level above the top", 1000, 1000, 0, 0, {100}, {}, {}, {-100}},
+    };
+    for (const Case& c : cases) {
+        CQiangGouJian wall = StraightWall({});
+        wall.path[0].bottomOffset = c.bottomStart;
+        wall.path[1].bottomOffset = c.bottomEnd;
+        std::vector<int> levels{100, 1500, 2900}, none, foundation{-100}, noneB;
+        if (c.name == std::string("a level above the top")) levels = {100, 2900};
+        RowLevelPieces out;
+        BuildRowLevelPieces(wall, Face(c.topStart, c.topEnd), Face(c.bottomStart, c.bottomEnd), levels, none,
+                            foundation, noneB, {sys::Point2d(0, 0), sys::Point2d(4000, 0)}, sys::Point2d(1, 0), 0,
+                            sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
+        EXPECT_EQ(levels, c.kept) << c.name;
+        EXPECT_EQ(out.levels[0], c.moved) << c.name;
+        EXPECT_EQ(foundation, c.foundationKept) << c.name;
+        if (c.moved.empty() || out.pieces[0].empty()) continue;
+        std::vector<double> xs;
+        for (const QiangBarVertex& v : out.pieces[0].back())
+            xs.push_back(std::round(v.point.x));
+        EXPECT_EQ(xs, c.lastGroupXs) << c.name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+// What the horizontal bars of a straight segment need from the wall's section in the
+// segment's vertical plane: where a level line crosses it, and whether its bottom is flat.
+#pragma once
+
+#include <vector>
+
+#include "plugins/durvane/horzbars/wall_sections.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
+
+namespace durvane {
+
+// The points where the level line from start to end (both at the level's elevation) crosses
+// the section outlines, in order along it, appended to out. Near-equal first or last pairs
+// count once; an end that lies inside the section is added where the crossings stop short of
+// it, and a line wholly inside one outline gives its two ends. Of four crossings whose middle
+// gap lies inside the section only the middle two stay.
+void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
+                        const std::vector<WallSectionOutline>& outlines, std::vector<sys::Point3d>& out);
+
+// The crossings of a segment with the closed polyline's edges, in the polyline's (x, y), z
+// ignored; a crossing at a vertex counts once, and not where the points 10 mm before and
+// after it along the segment lie on the same side.
+void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std::vector<sys::Point2d>& outline,
+                        std::vector<sys::Point2d>& out);
+
+// True when every bottom point of every outline lies within 10 of the first bottom point of
+// the first outline.
+// STUB: the foundation zones under the pieces of a stepped bottom (their depth from the
+// foundation below each piece, and their bar levels) are not built; a stepped bottom answers
+// false and gives no zones, and the caller keeps the foundation levels as they are.
+bool StepFoundationZones(const std::vector<WallSectionOutline>& outlines, const std::vector<int>& bottomCounts);
+
+} // namespace durvane

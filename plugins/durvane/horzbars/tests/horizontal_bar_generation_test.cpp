@@ -275,6 +275,45 @@ TEST(HorizontalBarGeneration, BarsThroughAnOpeningStopAtItsSides) {
     EXPECT_EQ(cutLevels, 2 * 6) << "1050 .. 2050 in both rows";
 }
 
+TEST(HorizontalBarGeneration, LevelsUnderASlopedTopEndWhereTheyMeetIt) {
+    WallHost host;
+    CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+    wall.path[1].topOffset = -1000;
+    WallBarFaceSet top;
+    WallTopVertices(wall, top, -1);
+    std::int32_t high = 0, low = 0;
+    MaxBarMark(top, high);
+    low = high;
+    for (const auto& group : top)
+        for (const QiangBarPath& polygon : group)
+            for (const QiangBarVertex& v : polygon)
+                low = std::min(low, v.mark);
+    ASSERT_EQ(high - low, 1000);
+    const std::vector<RowBarList> out = Generate(wall);
+    ASSERT_EQ(out.size(), 1u);
+    int cut = 0, whole = 0;
+    for (const auto& bar : out[0]) {
+        if (bar->isDowel) continue;
+        const QiangBarPath& path = bar->runs[0].path;
+        for (const std::int32_t level : bar->runs[0].levels) {
+            const double to = path.back().point.x;
+            if (level < low) {
+                ++whole;
+                EXPECT_GT(to, 3900) << level;
+                continue;
+            }
+            ++cut;
+            // The top falls 1000 over the 4000 of the wall: a level meets it 4 mm along per mm.
+            const double meets = (high - level) * 4.0;
+            EXPECT_EQ(bar->runs[0].levels.size(), 1u) << "each level under the slope is its own bar";
+            EXPECT_NEAR(to, meets - ModuleWallSettings().EndCover, 0.5) << "the cover short of the top, " << level;
+            EXPECT_NEAR(path.front().point.x, ModuleWallSettings().EndCover, 0.5) << level;
+        }
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(whole, 0);
+}
+
 CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,
                            QiangBarJoint joint) {
     auto bar = std::make_unique<CQiang_SPGangJin>(1, 200);

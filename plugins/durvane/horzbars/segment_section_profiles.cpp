@@ -40,8 +40,13 @@ bool InsideSame(const sys::Point2d& p, const sys::Point2d& q, const std::vector<
 
 } // namespace
 
-void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std::vector<sys::Point2d>& outline,
-                        std::vector<sys::Point2d>& out) {
+namespace {
+
+// The crossings of the line a + t (b - a) with the polyline's edges, t limited to [0, 1] for a
+// segment; each as the point in the plane and the fraction along its edge.
+template <typename Emit>
+void EdgeCrossings(const sys::Point2d& a, const sys::Point2d& b, bool finite, const std::vector<sys::Point2d>& outline,
+                   Emit emit) {
     const std::size_t n = outline.size();
     const sys::Point2d d = b - a;
     if (n < 2 || d.LengthSquared() == 0.0) return;
@@ -51,18 +56,38 @@ void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std:
         const sys::Point2d& q = outline[(i + 1) % n];
         const sys::Point2d e = q - p;
         const double denom = d.Cross(e);
-        if (std::fabs(denom) < 1e-12) continue;
+        if (std::fabs(denom) < 1e-12) continue; // parallel: no crossing
         const sys::Point2d w = p - a;
-        const double s = w.Cross(d) / denom;
-        const double t = w.Cross(e) / denom;
-        if (s < -1e-9 || s > 1.0 + 1e-9 || t < 0.0 || t > 1.0) continue;
-        const sys::Point2d x = p + e * std::clamp(s, 0.0, 1.0);
+        const double s = std::clamp(w.Cross(d) / denom, -1.0, 2.0); // along the edge
+        const double t = w.Cross(e) / denom;                        // along the line
+        if (s < -1e-9 || s > 1.0 + 1e-9 || (finite && (t < 0.0 || t > 1.0))) continue;
+        const double f = std::clamp(s, 0.0, 1.0);
+        const sys::Point2d x = p + e * f;
         if ((x - q).LengthSquared() < 1.0) continue; // taken as the next edge's start
         if ((x - p).LengthSquared() < 1.0 && LocatePointInPointPolygon(x - unit * 10.0, outline) ==
                                                  LocatePointInPointPolygon(x + unit * 10.0, outline))
-            continue;
-        out.push_back(x);
+            continue; // the line only touches the outline there
+        emit(x, i, f);
     }
+}
+
+} // namespace
+
+void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std::vector<sys::Point2d>& outline,
+                        std::vector<sys::Point2d>& out) {
+    EdgeCrossings(a, b, true, outline, [&](const sys::Point2d& x, std::size_t, double) { out.push_back(x); });
+}
+
+void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction, const std::vector<sys::Point3d>& outline,
+                     std::vector<sys::Point3d>& out) {
+    std::vector<sys::Point2d> plane;
+    plane.reserve(outline.size());
+    for (const sys::Point3d& p : outline)
+        plane.emplace_back(p.x, p.y);
+    EdgeCrossings(origin, origin + direction, false, plane, [&](const sys::Point2d& x, std::size_t i, double f) {
+        const double z0 = outline[i].z, z1 = outline[(i + 1) % outline.size()].z;
+        out.emplace_back(x.x, x.y, z0 + (z1 - z0) * f);
+    });
 }
 
 void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,

@@ -24,6 +24,12 @@ void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
 void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std::vector<sys::Point2d>& outline,
                         std::vector<sys::Point2d>& out);
 
+// The crossings of the infinite line through origin along direction with the closed
+// polyline's straight edges, in the polyline's (x, y), with z interpolated along each edge;
+// vertices as in SegmentOutlineHits.
+void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction, const std::vector<sys::Point3d>& outline,
+                     std::vector<sys::Point3d>& out);
+
 // True when every bottom point of every outline lies within 10 of the first bottom point of
 // the first outline.
 // STUB: the foundation zones under the pieces of a stepped bottom (their depth from the

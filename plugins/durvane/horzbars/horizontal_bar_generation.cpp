@@ -123,7 +123,7 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                 // outline queries; a lone segment's row crosses them at its two ends.
                 const std::vector<sys::Point2d> outline{a, b};
                 BuildRowLevelPieces(wall, top, bottom, same, other, sameFoundation, otherFoundation, outline, c,
-                                    segment, a, b, special);
+                                    segment, r, a, b, special);
             }
             // Each pass starts from the segment's own row ends.
             const auto pass = [&](const std::vector<int>& levels, bool fromEnd, bool dowel,

@@ -1,5 +1,6 @@
 #include "plugins/durvane/horzbars/row_level_pieces.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -62,6 +63,14 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallS
                 continue;
             }
         }
+        if (kind == LevelPieceKind::FoundationZone) {
+            if (vertices.size() >= 2) {
+                groups.push_back(std::move(vertices));
+                groupLevels.push_back(z);
+            }
+            kept.push_back(z);
+            continue;
+        }
         if (kind == LevelPieceKind::FlatFoundation) {
             // Under a flat bottom the foundation's bars run level only where the bottom does.
             if (levelBottom) kept.push_back(z);
@@ -85,8 +94,8 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallS
 void BuildRowLevelPieces(const CQiangGouJian& wall, const WallBarFaceGroups& top, const WallBarFaceGroups& bottom,
                          std::vector<int>& same, std::vector<int>& other, std::vector<int>& sameFoundation,
                          std::vector<int>& otherFoundation, const std::vector<sys::Point2d>& outline,
-                         const sys::Point2d& direction, int segment, const sys::Point2d& a, const sys::Point2d& b,
-                         RowLevelPieces& out) {
+                         const sys::Point2d& direction, int segment, int row, const sys::Point2d& a,
+                         const sys::Point2d& b, RowLevelPieces& out) {
     if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= wall.path.size()) return;
     if (std::fabs(wall.path[static_cast<std::size_t>(segment)].bulge) > 0.001) return;
     std::vector<WallSectionOutline> sections;
@@ -98,11 +107,24 @@ void BuildRowLevelPieces(const CQiangGouJian& wall, const WallBarFaceGroups& top
                              LevelPieceKind::Ordinary, out.pieces[0], out.levels[0]);
     BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, other,
                              LevelPieceKind::Ordinary, out.pieces[1], out.levels[1]);
-    if (StepFoundationZones(sections, bottomCounts)) {
+    std::vector<WallSectionOutline> zones;
+    std::array<std::vector<std::vector<int>>, 2> zoneLevels;
+    if (StepFoundationZones(wall, row, sections, bottomCounts, outline, zones, zoneLevels)) {
         BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, sameFoundation,
                                  LevelPieceKind::FlatFoundation, out.pieces[2], out.levels[2]);
         BuildStraightLevelPieces(wall, sections, lineStart, lineEnd, segment, direction, outline, otherFoundation,
                                  LevelPieceKind::FlatFoundation, out.pieces[3], out.levels[3]);
+        return;
+    }
+    // Under a stepped bottom the foundation's bars are those of its zones.
+    sameFoundation.clear();
+    otherFoundation.clear();
+    for (std::size_t k = 0; k < zones.size() && k < zoneLevels[0].size() && k < zoneLevels[1].size(); ++k) {
+        const std::vector<WallSectionOutline> zone{zones[k]};
+        BuildStraightLevelPieces(wall, zone, lineStart, lineEnd, segment, direction, outline, zoneLevels[0][k],
+                                 LevelPieceKind::FoundationZone, out.pieces[2], out.levels[2]);
+        BuildStraightLevelPieces(wall, zone, lineStart, lineEnd, segment, direction, outline, zoneLevels[1][k],
+                                 LevelPieceKind::FoundationZone, out.pieces[3], out.levels[3]);
     }
 }
 

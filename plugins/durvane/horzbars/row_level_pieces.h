@@ -23,14 +23,15 @@ struct RowLevelPieces {
     std::array<std::vector<int>, 4> levels;
 };
 
-// How a level list is cut: the ordinary levels, the foundation levels under a flat bottom.
-enum class LevelPieceKind { Ordinary = 0, FlatFoundation = 1 };
+// How a level list is cut: the ordinary levels, the foundation levels under a flat bottom, and
+// the levels of one foundation zone under a stepped bottom.
+enum class LevelPieceKind { Ordinary = 0, FlatFoundation = 1, FoundationZone = 2 };
 
 // The levels of one list on a straight segment. Ordinary levels: a level whose bar is not one
 // run between the line's two ends (cut short by a step of the top or bottom, or at an opening)
 // moves to the groups; a level that meets the section fewer than twice is dropped. Foundation
 // levels stay where the segment's two vertices have the same bottom offset and are dropped
-// otherwise. `sections` are the wall's section outlines along the row line, the line runs from
+// otherwise. A zone's levels (`sections` then holds the zone) each give the zone's pieces. `sections` are the wall's section outlines along the row line, the line runs from
 // lineStart to lineEnd, `outline` holds the row's plan outline crossings (empty: every level
 // stays).
 void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallSectionOutline>& sections,
@@ -41,12 +42,12 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallS
 
 // The row's special pieces for a straight segment i with direction c and row ends A and B,
 // from the wall's bottom and top faces.
-// STUB: arc segments, and the foundation zones under a stepped bottom, come with the arc
-// sections and the zones of the foundations below; their levels stay in their lists.
+// Under a stepped bottom the foundation lists are replaced by the bars of each foundation zone.
+// STUB: arc segments come with the arc sections; their levels stay in their lists.
 void BuildRowLevelPieces(const CQiangGouJian& wall, const WallBarFaceGroups& top, const WallBarFaceGroups& bottom,
                          std::vector<int>& same, std::vector<int>& other, std::vector<int>& sameFoundation,
                          std::vector<int>& otherFoundation, const std::vector<sys::Point2d>& outline,
-                         const sys::Point2d& direction, int segment, const sys::Point2d& a, const sys::Point2d& b,
-                         RowLevelPieces& out);
+                         const sys::Point2d& direction, int segment, int row, const sys::Point2d& a,
+                         const sys::Point2d& b, RowLevelPieces& out);
 
 } // namespace durvane

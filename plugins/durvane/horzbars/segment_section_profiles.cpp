@@ -5,6 +5,15 @@
 #include <cstddef>
 
 #include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/horzbars/foundation_outline_cache.h"
+#include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/horzbars/wall_faces.h"
+#include "plugins/durvane/horzbars/wall_row_table.h"
+#include "plugins/durvane/rules/wall_formulas.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/bar_records.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 
 namespace durvane {
 
@@ -123,15 +132,130 @@ void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
         out.push_back(frame.From(h));
 }
 
-bool StepFoundationZones(const std::vector<WallSectionOutline>& outlines, const std::vector<int>& bottomCounts) {
+namespace {
+
+double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+double PlanDistanceSquared(const sys::Point3d& a, const sys::Point2d& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// Two pieces meet where the first ends at one boundary point and the next starts at the
+// following one, at one elevation.
+bool PiecesMeet(const std::vector<sys::Point3d>& k, const std::vector<sys::Point3d>& next,
+                const std::vector<sys::Point2d>& boundary) {
+    const sys::Point3d& last = k.back();
+    const sys::Point3d& first = next.front();
+    if (std::fabs(last.z - first.z) > 10.0) return false;
+    for (std::size_t m = 0; m + 1 < boundary.size(); ++m)
+        if (PlanDistanceSquared(last, boundary[m]) <= 10.0 && PlanDistanceSquared(first, boundary[m + 1]) <= 10.0)
+            return true;
+    return false;
+}
+
+// The depth of the bars under a piece: the foundation's own, or the bottom cover and the
+// anchorage when straight dowels anchor in less.
+int FoundationDepth(const CQiangGouJian& wall, int row, const sys::HandledObject& foundation,
+                    const sys::Point2d& at) {
+    std::int32_t top = 0, bottom = 0;
+    MemberLevelsAtPoint(at, foundation, top, bottom);
+    int depth = top - bottom;
+    if (wall.EffectiveDowelMode() == 0 && row >= 0 && row < kMaxBarRows) {
+        const sys::GradeDiameter spec = wall.rows[static_cast<std::size_t>(row)].vertical.Spec();
+        // Buffers of two ints: a member that answers a pair writes no further.
+        std::int32_t seismic[2] = {0, 0};
+        std::int32_t concrete[2] = {0, 0};
+        if (!foundation.GetProperty(1001, seismic)) seismic[0] = 0;
+        if (!foundation.GetProperty(1002, concrete)) concrete[0] = 0;
+        const int lae = QueryLae(spec.grade, spec.DiameterInt(), seismic[0], concrete[0]);
+        if (lae < depth) depth = ModuleWallSettings().FoundationBottomCover + lae;
+    }
+    return depth;
+}
+
+} // namespace
+
+bool StepFoundationZones(const CQiangGouJian& wall, int row, const std::vector<WallSectionOutline>& outlines,
+                         const std::vector<int>& bottomCounts, const std::vector<sys::Point2d>& boundary,
+                         std::vector<WallSectionOutline>& zones, std::array<std::vector<std::vector<int>>, 2>& levels) {
     if (outlines.empty() || outlines.front().empty()) return true;
     const double base = outlines.front().front().z;
+    bool flat = true;
+    std::vector<std::vector<sys::Point3d>> pieces;
     for (std::size_t i = 0; i < outlines.size() && i < bottomCounts.size(); ++i) {
-        const std::size_t n = std::min(outlines[i].size(), static_cast<std::size_t>(std::max(bottomCounts[i], 0)));
-        for (std::size_t j = 0; j < n; ++j)
-            if (std::fabs(outlines[i][j].z - base) > 10.0) return false;
+        const WallSectionOutline& o = outlines[i];
+        const std::size_t n = std::min(o.size(), static_cast<std::size_t>(std::max(bottomCounts[i], 0)));
+        std::vector<sys::Point3d>& list = pieces.emplace_back();
+        bool open = false;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (std::fabs(o[j].z - base) > 10.0) flat = false;
+            if (j + 1 >= o.size()) break;
+            if (PlanDistanceSquared(o[j], o[j + 1]) > 10.0) {
+                if (open) {
+                    list.back() = o[j + 1];
+                } else {
+                    list.push_back(o[j]);
+                    list.push_back(o[j + 1]);
+                    open = true;
+                }
+            } else {
+                open = false; // a vertical step ends the piece
+            }
+        }
     }
-    return true;
+    if (flat) return true;
+    for (std::size_t k = 0; k + 1 < pieces.size();) {
+        std::vector<sys::Point3d>& list = pieces[k];
+        const std::vector<sys::Point3d>& next = pieces[k + 1];
+        if (list.empty() || next.empty() || !PiecesMeet(list, next, boundary)) {
+            ++k;
+            continue;
+        }
+        const double junction = list.back().z;
+        list.insert(list.end(), next.begin(), next.end());
+        const auto near = [&](const sys::Point3d& p) { return std::fabs(p.z - junction) <= 10.0; };
+        for (std::size_t t = 1; t + 1 < list.size();) {
+            if (near(list[t - 1]) && near(list[t]) && near(list[t + 1])) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(t));
+                if (t > 1) --t;
+            } else {
+                ++t;
+            }
+        }
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(k + 1));
+    }
+    // Each piece over the lowest foundation under its middle: later entries lie lower. The
+    // outlines are gathered for this wall, since the last bottom faces may have been another
+    // floor's, or the members gone since.
+    RefreshFoundationOutlines(wall);
+    const std::vector<FoundationOutline>& cache = FoundationOutlineCache();
+    for (const std::vector<sys::Point3d>& list : pieces)
+        for (std::size_t p = 0; p + 1 < list.size(); p += 2) {
+            const sys::Point3d& a = list[p];
+            const sys::Point3d& b = list[p + 1];
+            const sys::Point2d middle((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+            const sys::HandledObject* foundation = nullptr;
+            for (const FoundationOutline& entry : cache)
+                if (entry.member != nullptr && entry.outline.size() >= 3 &&
+                    LocatePointInPointPolygon(middle, entry.outline) != 0)
+                    foundation = entry.member;
+            int depth = 500;
+            int level = wall.bottomOffset;
+            if (foundation != nullptr) {
+                depth = FoundationDepth(wall, row, *foundation, middle);
+                level = static_cast<int>(a.z);
+            }
+            zones.push_back({sys::Point3d(a.x, a.y, a.z - depth), sys::Point3d(b.x, b.y, b.z - depth),
+                             sys::Point3d(b.x, b.y, b.z + 100), sys::Point3d(a.x, a.y, a.z + 100)});
+            std::vector<int> heights;
+            FoundationBarHeights(depth, level, std::fabs(a.z - b.z) <= 10.0, heights);
+            std::vector<int>& first = levels[0].emplace_back();
+            std::vector<int>& second = levels[1].emplace_back();
+            for (std::size_t h = 0; h < heights.size(); ++h)
+                (h % 2 == 0 ? first : second).push_back(heights[h]);
+        }
+    return false;
 }
 
 } // namespace durvane

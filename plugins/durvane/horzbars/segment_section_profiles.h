@@ -2,6 +2,7 @@
 // segment's vertical plane: where a level line crosses it, and whether its bottom is flat.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "plugins/durvane/horzbars/wall_sections.h"
@@ -9,6 +10,8 @@
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace durvane {
+
+class CQiangGouJian;
 
 // The points where the level line from start to end (both at the level's elevation) crosses
 // the section outlines, in order along it, appended to out. Near-equal first or last pairs
@@ -30,11 +33,15 @@ void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std:
 void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction, const std::vector<sys::Point3d>& outline,
                      std::vector<sys::Point3d>& out);
 
-// True when every bottom point of every outline lies within 10 of the first bottom point of
-// the first outline.
-// STUB: the foundation zones under the pieces of a stepped bottom (their depth from the
-// foundation below each piece, and their bar levels) are not built; a stepped bottom answers
-// false and gives no zones, and the caller keeps the foundation levels as they are.
-bool StepFoundationZones(const std::vector<WallSectionOutline>& outlines, const std::vector<int>& bottomCounts);
+// The foundation zones under a stepped bottom of a straight segment. The bottom of each section
+// splits into pieces at its vertical steps; pieces that meet across two neighbouring boundary
+// points (the row's crossings with the segment's plan outlines) at one elevation join. Each
+// piece gets a zone in the section's plane from the depth of the lowest foundation under its
+// middle (500 under none) up to 100 above it, and the levels of the bars in it, alternately
+// into levels[0] and levels[1] (one list per zone each). True, with nothing made, when the
+// bottom lies within 10 of one elevation.
+bool StepFoundationZones(const CQiangGouJian& wall, int row, const std::vector<WallSectionOutline>& outlines,
+                         const std::vector<int>& bottomCounts, const std::vector<sys::Point2d>& boundary,
+                         std::vector<WallSectionOutline>& zones, std::array<std::vector<std::vector<int>>, 2>& levels);
 
 } // namespace durvane

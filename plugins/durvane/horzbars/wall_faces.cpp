@@ -1,6 +1,7 @@
 #include "plugins/durvane/horzbars/wall_faces.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -274,6 +275,11 @@ void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out,
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
     RoofFaces(wall, out, index);
 }
+void RefreshFoundationOutlines(const CQiangGouJian& wall) {
+    CollectFoundationOutlines(wall.BlockId());
+    FoundationStamp() = INT_MIN; // no calculation's stamp
+}
+
 void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index) {
     FoundationFaces(wall, out, stamp, index);
 }

@@ -61,7 +61,7 @@ TEST(RowLevelPieces, LevelsCutByAnOpeningMoveIntoTheirOwnGroups) {
         std::vector<sys::Point2d> outline;
         if (c.withOutline) outline = {sys::Point2d(0, 0), sys::Point2d(4000, 0)};
         RowLevelPieces out;
-        BuildRowLevelPieces(wall, Face(3000, 3000), Face(0, 0), levels, none, noneB, noneB, outline, sys::Point2d(1, 0), 0, sys::Point2d(0, 0),
+        BuildRowLevelPieces(wall, Face(3000, 3000), Face(0, 0), levels, none, noneB, noneB, outline, sys::Point2d(1, 0), 0, 0, sys::Point2d(0, 0),
                             sys::Point2d(4000, 0), out);
         EXPECT_EQ(levels, c.kept) << c.name;
         EXPECT_EQ(out.levels[0], c.moved) << c.name;
@@ -84,7 +84,7 @@ TEST(RowLevelPieces, ArcSegmentsKeepTheirLevelsUntilTheirSectionsAreCut) {
     RowLevelPieces out;
     BuildRowLevelPieces(wall, Face(3000, 3000), Face(0, 0), levels, none, none, none,
                         {sys::Point2d(0, 0), sys::Point2d(4000, 0)},
-                        sys::Point2d(1, 0), 0, sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
+                        sys::Point2d(1, 0), 0, 0, sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
     EXPECT_EQ(levels, std::vector<int>{100});
     EXPECT_TRUE(out.levels[0].empty());
 }
@@ -103,9 +103,9 @@ TEST(RowLevelPieces, LevelsMeetingASlopedTopOrBottomEndThere) {
         {"flat", 3000, 3000, 0, 0, {100, 1500, 2900}, {}, {}, {-100}},
         // 3000 at the start down to 2000 at the end: 2900 meets the top at x 400.
         {"a top falling", 3000, 2000, 0, 0, {100, 1500}, {2900}, {-2, 400}, {-100}},
-        // The bottom falling from 1000 to 0: 100 starts at x 3600. STUB: the zones under a
-        // sloped bottom are not built, so its foundation levels stay as they were.
-        {"a bottom falling", 3000, 3000, 1000, 0, {1500, 2900}, {100}, {3600, 4002}, {-100}},
+        // The bottom falling from 1000 to 0: 100 starts at x 3600, and the foundation's levels
+        // are those of the zone under the sloped bottom.
+        {"a bottom falling", 3000, 3000, 1000, 0, {1500, 2900}, {100}, {3600, 4002}, {}},
         // The top under 1500 everywhere: 2900 meets nothing.
         {"a level above the top", 1000, 1000, 0, 0, {100}, {}, {}, {-100}},
     };
@@ -117,11 +117,12 @@ TEST(RowLevelPieces, LevelsMeetingASlopedTopOrBottomEndThere) {
         if (c.name == std::string("a level above the top")) levels = {100, 2900};
         RowLevelPieces out;
         BuildRowLevelPieces(wall, Face(c.topStart, c.topEnd), Face(c.bottomStart, c.bottomEnd), levels, none,
-                            foundation, noneB, {sys::Point2d(0, 0), sys::Point2d(4000, 0)}, sys::Point2d(1, 0), 0,
+                            foundation, noneB, {sys::Point2d(0, 0), sys::Point2d(4000, 0)}, sys::Point2d(1, 0), 0, 0,
                             sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
         EXPECT_EQ(levels, c.kept) << c.name;
         EXPECT_EQ(out.levels[0], c.moved) << c.name;
         EXPECT_EQ(foundation, c.foundationKept) << c.name;
+        EXPECT_EQ(out.levels[2].empty() && out.levels[3].empty(), c.bottomStart == c.bottomEnd) << c.name;
         if (c.moved.empty() || out.pieces[0].empty()) continue;
         std::vector<double> xs;
         for (const QiangBarVertex& v : out.pieces[0].back())

@@ -1,7 +1,9 @@
 // The wall's section along a plan line: the outlines that the line cuts from the bottom and top
 // faces, the crossings of a level line with them, and the flat-bottom test.
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,12 +11,23 @@
 
 #include "plugins/durvane/horzbars/segment_section_profiles.h"
 #include "plugins/durvane/horzbars/wall_sections.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/horzbars/tests/foundation_stubs.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 
 namespace durvane {
 namespace {
 
 QiangBarPath Box(double x0, double x1, double y0, double y1, int z) {
     return {QiangBarVertex(x0, y0, z), QiangBarVertex(x1, y0, z), QiangBarVertex(x1, y1, z), QiangBarVertex(x0, y1, z)};
+}
+
+const CQiangGouJian& Wall() {
+    static const CQiangGouJian wall;
+    return wall;
 }
 
 void ExpectPoint(const sys::Point3d& p, double x, double y, double z, const char* what) {
@@ -61,7 +74,9 @@ TEST(WallSections, ProfileModeOrdersTheTwoPointsOfAStepToContinueTheirNeighbours
     ExpectPoint(out[0][3], 4000, 50, -500, "bottom end");
     ExpectPoint(out[0][4], 4000, 50, 3000, "top, backwards");
     ExpectPoint(out[0][5], 0, 50, 3000, "top start");
-    EXPECT_FALSE(StepFoundationZones(out, counts)) << "a stepped bottom";
+    std::vector<WallSectionOutline> zones;
+    std::array<std::vector<std::vector<int>>, 2> levels;
+    EXPECT_FALSE(StepFoundationZones(Wall(), 0, out, counts, {}, zones, levels)) << "a stepped bottom";
 
     // A group that starts with an arc has no profile.
     WallBarFaceGroups curved = bottom;
@@ -79,7 +94,81 @@ TEST(WallSections, AFlatBottomIsFlatWithinTenMillimetres) {
     std::vector<WallSectionOutline> out;
     std::vector<int> counts;
     CutFaceGroupsByLine(bottom, top, sys::Line2d(sys::Point2d(0, 0), sys::Point2d(1, 0)), out, &counts);
-    EXPECT_TRUE(StepFoundationZones(out, counts));
+    std::vector<WallSectionOutline> zones;
+    std::array<std::vector<std::vector<int>>, 2> levels;
+    EXPECT_TRUE(StepFoundationZones(Wall(), 0, out, counts, {}, zones, levels));
+    EXPECT_TRUE(zones.empty());
+    EXPECT_TRUE(levels[0].empty() && levels[1].empty());
+}
+
+std::vector<double> Xs(const std::vector<sys::Point3d>& points) {
+    std::vector<double> xs;
+    for (const sys::Point3d& p : points)
+        xs.push_back(std::round(p.x * 1000) / 1000);
+    return xs;
+}
+
+std::vector<double> Zs(const WallSectionOutline& o) {
+    std::vector<double> zs;
+    for (const sys::Point3d& p : o)
+        zs.push_back(p.z);
+    return zs;
+}
+
+// The bottom steps down by 500 at x 2000; a pile cap 1000 deep lies under the lower half only.
+TEST(FoundationZones, EachBottomPieceGetsTheZoneOfTheFoundationUnderIt) {
+    testing::WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 300;
+    made->rowCount = 2;
+    made->dowelMode = 0; // all straight
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].vertical = sys::RebarAltSpacingSpec::FromText(L"C10@200");
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0)), 0, 0);
+    const std::uint64_t id = host.database.Put(std::move(made), testing::WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    host.database.Put(std::make_unique<testing::StubSupport<testing::kCage>>(
+                          -500, -1500, std::vector<sys::Point2d>{{2000, -500}, {4000, -500}, {4000, 500}, {2000, 500}}),
+                      testing::WallHost::kFloor);
+
+    const WallBarFaceGroups bottom{{Box(0, 2000, -150, 150, 0), Box(2000, 4000, -150, 150, -500)}};
+    const WallBarFaceGroups top{{Box(0, 4000, -150, 150, 3000)}};
+    std::vector<WallSectionOutline> sections;
+    std::vector<int> counts;
+    CutFaceGroupsByLine(bottom, top, sys::Line2d(sys::Point2d(0, 0), sys::Point2d(1, 0)), sections, &counts);
+    std::vector<WallSectionOutline> zones;
+    std::array<std::vector<std::vector<int>>, 2> levels;
+    ASSERT_FALSE(StepFoundationZones(wall, 0, sections, counts, {sys::Point2d(0, 0), sys::Point2d(4000, 0)}, zones,
+                                     levels));
+    ASSERT_EQ(zones.size(), 2u);
+    // Over no foundation: 500 below the piece, 100 above it.
+    EXPECT_EQ(Xs(zones[0]), (std::vector<double>{0, 2000, 2000, 0}));
+    EXPECT_EQ(Zs(zones[0]), (std::vector<double>{-500, -500, 100, 100}));
+    // Over the cap: Lae 400 of the C10 dowels anchors within its 1000, so the bottom cover and
+    // Lae.
+    const double depth = ModuleWallSettings().FoundationBottomCover + 400;
+    EXPECT_EQ(Xs(zones[1]), (std::vector<double>{2000, 4000, 4000, 2000}));
+    EXPECT_EQ(Zs(zones[1]), (std::vector<double>{-500 - depth, -500 - depth, -400, -400}));
+    ASSERT_EQ(levels[0].size(), 2u);
+    ASSERT_EQ(levels[1].size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<int> heights;
+        FoundationBarHeights(k == 0 ? 500 : static_cast<int>(depth), k == 0 ? 0 : -500, true, heights);
+        std::vector<int> first, second;
+        for (std::size_t h = 0; h < heights.size(); ++h)
+            (h % 2 == 0 ? first : second).push_back(heights[h]);
+        EXPECT_EQ(levels[0][static_cast<std::size_t>(k)], first) << k;
+        EXPECT_EQ(levels[1][static_cast<std::size_t>(k)], second) << k;
+    }
+
+    // With bent dowels the cap's own depth holds.
+    wall.dowelMode = 1;
+    zones.clear();
+    levels = {};
+    StepFoundationZones(wall, 0, sections, counts, {}, zones, levels);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(zones[1][0].z, -1500);
 }
 
 // In the line's vertical plane: x along the line, z the elevation.
@@ -90,12 +179,6 @@ WallSectionOutline Section(std::initializer_list<std::pair<double, double>> xz) 
     return o;
 }
 
-std::vector<double> Xs(const std::vector<sys::Point3d>& points) {
-    std::vector<double> xs;
-    for (const sys::Point3d& p : points)
-        xs.push_back(std::round(p.x * 1000) / 1000);
-    return xs;
-}
 
 TEST(LevelLineCrossings, EndsInsideTheSectionAndOverlappingOutlines) {
     struct Case {

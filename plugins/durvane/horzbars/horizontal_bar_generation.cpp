@@ -13,6 +13,7 @@
 #include "plugins/durvane/horzbars/row_level_pieces.h"
 #include "plugins/durvane/horzbars/row_piece_ends.h"
 #include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/horzbars/row_outline_crossings.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
@@ -119,9 +120,9 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             const sys::Point2d b = to + n * off;
             RowLevelPieces special;
             if (onPath && (to - from).LengthSquared() > 0.0) {
-                // STUB: the row's crossings with the segment's plan outlines come with the plan
-                // outline queries; a lone segment's row crosses them at its two ends.
-                const std::vector<sys::Point2d> outline{a, b};
+                std::vector<sys::Point2d> outline;
+                if (i < wall.segments.size())
+                    RowOutlineCrossings(wall.segments[i].loops, a - c * 2.0, b + c * 2.0, outline);
                 BuildRowLevelPieces(wall, top, bottom, same, other, sameFoundation, otherFoundation, outline, c,
                                     segment, r, a, b, special);
             }

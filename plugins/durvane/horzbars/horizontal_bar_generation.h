@@ -25,9 +25,10 @@ void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spac
 
 // One list of new bars per segment whose top lies above its bottom. Nothing without top or
 // bottom faces.
-// STUB: the cuts at partition edges, openings and steps of the wall's top and bottom, the
-// special level pieces of arcs and sections, and the joining of bars across segments come
-// with the openings, sections and corner bars; until then every row is one piece per segment.
+// Levels cut short by openings, by steps of the wall's top or bottom and by the foundation
+// zones under a stepped bottom get their own pieces.
+// STUB: the cuts at partition edges (each row is one partition piece per segment) and the
+// special level pieces of arc segments come with the partitions and the arc sections.
 void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
                             const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
                             const std::vector<WallRowTable>& rows,

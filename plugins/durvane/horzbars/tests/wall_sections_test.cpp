@@ -13,6 +13,7 @@
 #include "plugins/durvane/horzbars/wall_sections.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/horzbars/row_outline_crossings.h"
 #include "plugins/durvane/horzbars/tests/foundation_stubs.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -213,6 +214,40 @@ TEST(LevelLineCrossings, EndsInsideTheSectionAndOverlappingOutlines) {
         EXPECT_EQ(Xs(out), c.xs) << c.name;
         for (const sys::Point3d& p : out)
             EXPECT_NEAR(p.z, 2500, 1e-9) << c.name;
+    }
+}
+
+TEST(RowOutlineCrossings, InOrderAlongTheRowWhateverTheOutlinesWinding) {
+    const auto loop = [](std::initializer_list<std::pair<double, double>> xy) {
+        std::vector<sys::PolyVertex> l;
+        for (const auto& [x, y] : xy)
+            l.emplace_back(x, y);
+        return l;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<sys::PolyVertex>> outlines;
+        std::vector<double> xs;
+    } cases[] = {
+        {"a rectangle", {loop({{0, -150}, {4000, -150}, {4000, 150}, {0, 150}})}, {0, 4000}},
+        {"wound the other way", {loop({{0, 150}, {4000, 150}, {4000, -150}, {0, -150}})}, {0, 4000}},
+        // Two plan pieces of one segment meeting at x 1500: the shared edge counts once.
+        {"two pieces",
+         {loop({{0, -150}, {1500, -150}, {1500, 150}, {0, 150}}),
+          loop({{1500, -150}, {4000, -150}, {4000, 150}, {1500, 150}})},
+         {0, 1500, 4000}},
+        // A mitred end beyond the row's end is not reached.
+        {"a mitre beyond the end", {loop({{0, -150}, {4150, -150}, {3850, 150}, {0, 150}})}, {0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<sys::Point2d> out;
+        RowOutlineCrossings(c.outlines, sys::Point2d(-2, -85), sys::Point2d(4002, -85), out);
+        std::vector<double> xs;
+        for (const sys::Point2d& p : out) {
+            xs.push_back(std::round(p.x));
+            EXPECT_DOUBLE_EQ(p.y, -85) << c.name;
+        }
+        EXPECT_EQ(xs, c.xs) << c.name;
     }
 }
 

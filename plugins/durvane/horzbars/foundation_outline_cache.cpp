@@ -4,10 +4,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace durvane {
@@ -43,8 +45,10 @@ std::mutex& CacheLock() {
     return lock;
 }
 
+// toPlan (when given) carries the floor's outlines into the plan of the wall's building.
 void CollectFloor(sys::Database& database, std::uint64_t floor, bool currentFloor, std::int32_t base,
-                  std::vector<FoundationOutline>& out) {
+                  const sys::Matrix44* toPlan, std::vector<FoundationOutline>& out) {
+    const std::size_t first = out.size();
     auto* block = dynamic_cast<sys::BlockTable*>(database.GetObject(floor));
     if (block == nullptr) return;
     const std::int32_t count = block->EntityCount();
@@ -73,6 +77,10 @@ void CollectFloor(sys::Database& database, std::uint64_t floor, bool currentFloo
         // STUB: members of other classes that carry outlines of their own (keys 118, 11, 4001,
         // 114) are not read yet; the answer layouts of those keys come with their members.
     }
+    if (toPlan != nullptr)
+        for (std::size_t k = first; k < out.size(); ++k)
+            for (sys::Point2d& p : out[k].outline)
+                p = toPlan->TransformPoint2d(p);
 }
 
 } // namespace
@@ -89,9 +97,13 @@ void CollectFoundationOutlines(std::uint64_t floorId) {
     GetFloorInfo(floorId, nullptr, nullptr, &base);
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
-    if (const std::uint64_t below = database->PreviousFloorId(floorId); below != 0)
-        CollectFloor(*database, below, false, base, cache);
-    CollectFloor(*database, database->CurrentFloorId(), true, base, cache);
+    // A tower's lowest floor stands on the podium's floor, in that building's plan.
+    sys::Matrix44 toBelow;
+    if (const std::uint64_t below = FindFloorBelow(floorId, &toBelow); below != 0) {
+        sys::Matrix44 fromBelow = toBelow;
+        CollectFloor(*database, below, false, base, fromBelow.Invert() ? &fromBelow : nullptr, cache);
+    }
+    CollectFloor(*database, database->CurrentFloorId(), true, base, nullptr, cache);
     std::stable_sort(cache.begin(), cache.end(), SortByElevationDesc);
 }
 

@@ -51,5 +51,27 @@ TEST(FoundationOutlineCache, MembersOfBothFloorsHighestFirstInTheOrderFound) {
     EXPECT_TRUE(FoundationOutlineCache().empty());
 }
 
+TEST(FoundationOutlineCache, ATowersLowestFloorSeesThePodiumsFoundationsInItsOwnPlan) {
+    constexpr std::uint64_t kPodium = 90;
+    WallHost host;
+    host.database.buildings[0]->floors.clear();
+    host.database.AddFloor(kPodium, 3000);
+    auto tower = std::make_unique<testing::TestBuilding>();
+    tower->id = 2;
+    tower->toOthers = sys::Matrix44::Translation(10000, 0, 0); // the tower's plan into the podium's
+    host.database.buildings.push_back(std::move(tower));
+    host.database.AddFloor(WallHost::kFloor, 3000, 1).bottomElevation = 3000;
+    host.database.currentFloor = WallHost::kFloor;
+    host.database.currentBuilding = 1;
+    host.database.Put(std::make_unique<StubSolid<kRaft>>(2500, Square(10000)), kPodium);
+
+    CollectFoundationOutlines(WallHost::kFloor);
+    const std::vector<FoundationOutline>& cache = FoundationOutlineCache();
+    ASSERT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache[0].elevation, 2500 - 3000);
+    EXPECT_NEAR(cache[0].outline.front().x, 0.0, 1e-9) << "the podium's 10000 is the tower's 0";
+    EXPECT_NEAR(cache[0].outline[1].x, 1000.0, 1e-9);
+}
+
 } // namespace
 } // namespace durvane

@@ -315,8 +315,11 @@ TEST(HorizontalBarGeneration, LevelsUnderASlopedTopEndWhereTheyMeetIt) {
 }
 
 TEST(HorizontalBarGeneration, APartitionEdgeCutsTheRowsAndTheirPiecesJoinAgainStaggered) {
+  // Hook style 1 runs the corner path, 4 the straight one.
+  for (const int style : {1, 4}) {
+    SCOPED_TRACE(style);
     WallHost host;
-    CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+    CQiangGouJian& wall = PutWall(host, 2, style, L"C10@200");
     wall.path[1].point = sys::Point2d(9000, 0);
     wall.RebuildSegments(false, false);
     const std::vector<sys::PartitionEdge> partitions{
@@ -352,6 +355,7 @@ TEST(HorizontalBarGeneration, APartitionEdgeCutsTheRowsAndTheirPiecesJoinAgainSt
     EXPECT_EQ(joinedAt, (std::multiset<double>{4000 + settings.ProjectingLength1, 4000 + settings.ProjectingLength1,
                                                4000 + settings.ProjectingLength2, 4000 + settings.ProjectingLength2}))
         << "the first piece's end, a stub beyond the edge";
+  }
 }
 
 TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {

@@ -33,11 +33,10 @@ void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spac
 // The row's four piece lists (first, second, smaller, smaller spec) cut at the partition edges
 // with staggered stubs, each with the lap of its spec where it is lapped; the single piece from
 // start to end without partitions, for the stirrup and U styles and for arc rows.
-std::array<std::vector<QiangBarVertex>, 4> CutRowAtPartitions(const CQiangGouJian& wall, const sys::PolyVertex& start,
-                                                              const sys::PolyVertex& end,
-                                                              const sys::RebarAltSpacingSpec& notation,
-                                                              sys::GradeDiameter smaller,
-                                                              const std::vector<sys::PartitionEdge>* partitions);
+std::array<std::vector<QiangBarVertex>, 4>
+CutRowAtPartitions(const CQiangGouJian& wall, const sys::PolyVertex& start, const sys::PolyVertex& end,
+                   const sys::RebarAltSpacingSpec& notation, sys::GradeDiameter smaller,
+                   const std::vector<sys::PartitionEdge>* partitions);
 
 // Levels cut short by openings, by steps of the wall's top or bottom and by the foundation
 // zones under a stepped bottom get their own pieces.

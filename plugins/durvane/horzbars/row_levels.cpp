@@ -48,8 +48,9 @@ void FoundationBarHeights(int depth, int z, bool withPositioning, std::vector<in
     }
 }
 
-void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b, const std::vector<sys::PartitionEdge>* lines,
-                       int lap, bool firstSet, std::vector<QiangBarVertex>& out, std::vector<double>* parameters) {
+void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b,
+                       const std::vector<sys::PartitionEdge>* lines, int lap, bool firstSet,
+                       std::vector<QiangBarVertex>& out, std::vector<double>* parameters) {
     if (lines == nullptr) return;
     const QiangSetting& settings = ModuleWallSettings();
     const sys::Point2d A = a.point;
@@ -84,8 +85,9 @@ void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b, const st
         if (along < 50.0 || along > (line.end - line.start).Dot(q) - 50.0) continue;
         crossings.push_back({x, dA > 0.0 ? 1 : -1});
     }
-    std::stable_sort(crossings.begin(), crossings.end(),
-                     [&](const Crossing& p, const Crossing& r) { return (p.at - A).Dot(u) < (r.at - A).Dot(u); });
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const Crossing& p, const Crossing& r) {
+        return (p.at - A).Dot(u) < (r.at - A).Dot(u);
+    });
     const double longest = std::max(settings.ProjectingLength1, settings.ProjectingLength2);
     if (!crossings.empty() && crossings.front().sense == -1 && (crossings.front().at - A).Length() < longest)
         crossings.erase(crossings.begin());

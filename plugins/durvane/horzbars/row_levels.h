@@ -28,8 +28,8 @@ void FoundationBarHeights(int depth, int z, bool withPositioning, std::vector<in
 // (when given). Nothing without lines.
 // STUB: a line along an arc (A with a bulge) comes with the arc walls' horizontal bars; it is
 // left uncut.
-void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b, const std::vector<sys::PartitionEdge>* lines,
-                       int lap, bool firstSet, std::vector<QiangBarVertex>& out,
-                       std::vector<double>* parameters = nullptr);
+void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b,
+                       const std::vector<sys::PartitionEdge>* lines, int lap, bool firstSet,
+                       std::vector<QiangBarVertex>& out, std::vector<double>* parameters = nullptr);
 
 } // namespace durvane

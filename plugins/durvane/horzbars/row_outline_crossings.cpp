@@ -25,8 +25,9 @@ void RowOutlineCrossings(const std::vector<std::vector<sys::PolyVertex>>& outlin
             const double t = w.Cross(e) / denom;
             if (s < -1e-9 || s > 1.0 + 1e-9 || t < -1e-9 || t > 1.0 + 1e-9) continue;
             const sys::Point2d x = p + e * std::clamp(s, 0.0, 1.0);
-            const bool seen = std::any_of(found.begin(), found.end(),
-                                          [&](const sys::Point2d& y) { return (x - y).LengthSquared() < 1e-6; });
+            const bool seen = std::any_of(found.begin(), found.end(), [&](const sys::Point2d& y) {
+                return (x - y).LengthSquared() < 1e-6;
+            });
             if (!seen) found.push_back(x);
         }
     }

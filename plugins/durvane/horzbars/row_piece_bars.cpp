@@ -225,8 +225,8 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
     }
 }
 
-int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& levels, bool allowFromEnd, bool isDowel,
-                    sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
+int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& levels, bool allowFromEnd,
+                    bool isDowel, sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
                     const CQiangGouJian& wall, RowBarWork& work) {
     if (row < 0 || row >= kMaxBarRows || segment < 0) return 2;
     if (work.segmentBars.size() <= static_cast<std::size_t>(segment))
@@ -240,7 +240,8 @@ int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& lev
     RowBarList fresh;
     BuildStraightRowBars(segment, row, levels, allowFromEnd, isDowel, spec, ends, rows, wall, fresh);
     RowBarList& list = work.segmentBars[static_cast<std::size_t>(segment)];
-    if (piece > 0 && rows.startType[static_cast<std::size_t>(row)] == kRowEndCut && !list.empty() && !fresh.empty()) {
+    if (piece > 0 && rows.startType[static_cast<std::size_t>(row)] == kRowEndCut && !list.empty() &&
+        !fresh.empty()) {
         std::vector<CQiang_SPGangJin*> last{list.back().get()};
         JoinRowPieceBars(piece, 1, spec.Spec(), wall, last, {fresh.front().get()});
         fresh.erase(fresh.begin()); // taken over by the bar before it

@@ -39,8 +39,8 @@ struct RowBarWork {
 // outer-corner ends 25 mm further out; answers 2. New bars go to segment i's list.
 // On the straight path a piece after the row's first whose start is a cut (a partition edge)
 // continues the row's last bar, joined where the two overlap.
-int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& levels, bool allowFromEnd, bool isDowel,
-                    sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
+int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& levels, bool allowFromEnd,
+                    bool isDowel, sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
                     const CQiangGouJian& wall, RowBarWork& work);
 // The corner path alone.
 void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allowFromEnd, bool isDowel,

@@ -25,7 +25,8 @@ struct SectionFrame {
     sys::Point2d unit;
 
     sys::Point2d To(const sys::Point3d& p) const {
-        return sys::Point2d((sys::Point2d(p.x, p.y) - sys::Point2d(origin.x, origin.y)).Dot(unit), p.z - origin.z);
+        return sys::Point2d((sys::Point2d(p.x, p.y) - sys::Point2d(origin.x, origin.y)).Dot(unit),
+                            p.z - origin.z);
     }
     sys::Point3d From(const sys::Point2d& q) const {
         const sys::Point2d plan = sys::Point2d(origin.x, origin.y) + unit * q.x;
@@ -39,7 +40,8 @@ bool InsideAny(const sys::Point2d& p, const std::vector<std::vector<sys::Point2d
     return false;
 }
 
-bool InsideSame(const sys::Point2d& p, const sys::Point2d& q, const std::vector<std::vector<sys::Point2d>>& outlines) {
+bool InsideSame(const sys::Point2d& p, const sys::Point2d& q,
+                const std::vector<std::vector<sys::Point2d>>& outlines) {
     for (const std::vector<sys::Point2d>& outline : outlines)
         if (outline.size() >= 3 && LocatePointInPointPolygon(p, outline) != 0 &&
             LocatePointInPointPolygon(q, outline) != 0)
@@ -54,8 +56,8 @@ namespace {
 // The crossings of the line a + t (b - a) with the polyline's edges, t limited to [0, 1] for a
 // segment; each as the point in the plane and the fraction along its edge.
 template <typename Emit>
-void EdgeCrossings(const sys::Point2d& a, const sys::Point2d& b, bool finite, const std::vector<sys::Point2d>& outline,
-                   Emit emit) {
+void EdgeCrossings(const sys::Point2d& a, const sys::Point2d& b, bool finite,
+                   const std::vector<sys::Point2d>& outline, Emit emit) {
     const std::size_t n = outline.size();
     const sys::Point2d d = b - a;
     if (n < 2 || d.LengthSquared() == 0.0) return;
@@ -82,21 +84,22 @@ void EdgeCrossings(const sys::Point2d& a, const sys::Point2d& b, bool finite, co
 
 } // namespace
 
-void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std::vector<sys::Point2d>& outline,
-                        std::vector<sys::Point2d>& out) {
+void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b,
+                        const std::vector<sys::Point2d>& outline, std::vector<sys::Point2d>& out) {
     EdgeCrossings(a, b, true, outline, [&](const sys::Point2d& x, std::size_t, double) { out.push_back(x); });
 }
 
-void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction, const std::vector<sys::Point3d>& outline,
-                     std::vector<sys::Point3d>& out) {
+void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction,
+                     const std::vector<sys::Point3d>& outline, std::vector<sys::Point3d>& out) {
     std::vector<sys::Point2d> plane;
     plane.reserve(outline.size());
     for (const sys::Point3d& p : outline)
         plane.emplace_back(p.x, p.y);
-    EdgeCrossings(origin, origin + direction, false, plane, [&](const sys::Point2d& x, std::size_t i, double f) {
-        const double z0 = outline[i].z, z1 = outline[(i + 1) % outline.size()].z;
-        out.emplace_back(x.x, x.y, z0 + (z1 - z0) * f);
-    });
+    EdgeCrossings(origin, origin + direction, false, plane,
+                  [&](const sys::Point2d& x, std::size_t i, double f) {
+                      const double z0 = outline[i].z, z1 = outline[(i + 1) % outline.size()].z;
+                      out.emplace_back(x.x, x.y, z0 + (z1 - z0) * f);
+                  });
 }
 
 void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
@@ -119,7 +122,8 @@ void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
                      [](const sys::Point2d& p, const sys::Point2d& q) { return p.x < q.x; });
     if (hits.size() >= 2) {
         if ((hits[0] - hits[1]).LengthSquared() < 100.0) hits.erase(hits.begin());
-        if (hits.size() >= 2 && (hits[hits.size() - 2] - hits.back()).LengthSquared() < 100.0) hits.pop_back();
+        if (hits.size() >= 2 && (hits[hits.size() - 2] - hits.back()).LengthSquared() < 100.0)
+            hits.pop_back();
     }
     if (!hits.empty()) {
         if ((hits.front() - a).LengthSquared() > 100.0 && InsideAny(a, local)) hits.insert(hits.begin(), a);
@@ -149,7 +153,8 @@ bool PiecesMeet(const std::vector<sys::Point3d>& k, const std::vector<sys::Point
     const sys::Point3d& first = next.front();
     if (std::fabs(last.z - first.z) > 10.0) return false;
     for (std::size_t m = 0; m + 1 < boundary.size(); ++m)
-        if (PlanDistanceSquared(last, boundary[m]) <= 10.0 && PlanDistanceSquared(first, boundary[m + 1]) <= 10.0)
+        if (PlanDistanceSquared(last, boundary[m]) <= 10.0 &&
+            PlanDistanceSquared(first, boundary[m + 1]) <= 10.0)
             return true;
     return false;
 }
@@ -178,7 +183,8 @@ int FoundationDepth(const CQiangGouJian& wall, int row, const sys::HandledObject
 
 bool StepFoundationZones(const CQiangGouJian& wall, int row, const std::vector<WallSectionOutline>& outlines,
                          const std::vector<int>& bottomCounts, const std::vector<sys::Point2d>& boundary,
-                         std::vector<WallSectionOutline>& zones, std::array<std::vector<std::vector<int>>, 2>& levels) {
+                         std::vector<WallSectionOutline>& zones,
+                         std::array<std::vector<std::vector<int>>, 2>& levels) {
     if (outlines.empty() || outlines.front().empty()) return true;
     const double base = outlines.front().front().z;
     bool flat = true;

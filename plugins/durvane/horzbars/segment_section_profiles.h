@@ -24,14 +24,14 @@ void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
 // The crossings of a segment with the closed polyline's edges, in the polyline's (x, y), z
 // ignored; a crossing at a vertex counts once, and not where the points 10 mm before and
 // after it along the segment lie on the same side.
-void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b, const std::vector<sys::Point2d>& outline,
-                        std::vector<sys::Point2d>& out);
+void SegmentOutlineHits(const sys::Point2d& a, const sys::Point2d& b,
+                        const std::vector<sys::Point2d>& outline, std::vector<sys::Point2d>& out);
 
 // The crossings of the infinite line through origin along direction with the closed
 // polyline's straight edges, in the polyline's (x, y), with z interpolated along each edge;
 // vertices as in SegmentOutlineHits.
-void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction, const std::vector<sys::Point3d>& outline,
-                     std::vector<sys::Point3d>& out);
+void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction,
+                     const std::vector<sys::Point3d>& outline, std::vector<sys::Point3d>& out);
 
 // The foundation zones under a stepped bottom of a straight segment. The bottom of each section
 // splits into pieces at its vertical steps; pieces that meet across two neighbouring boundary
@@ -42,6 +42,7 @@ void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction, 
 // bottom lies within 10 of one elevation.
 bool StepFoundationZones(const CQiangGouJian& wall, int row, const std::vector<WallSectionOutline>& outlines,
                          const std::vector<int>& bottomCounts, const std::vector<sys::Point2d>& boundary,
-                         std::vector<WallSectionOutline>& zones, std::array<std::vector<std::vector<int>>, 2>& levels);
+                         std::vector<WallSectionOutline>& zones,
+                         std::array<std::vector<std::vector<int>>, 2>& levels);
 
 } // namespace durvane

@@ -14,7 +14,9 @@ namespace durvane {
 namespace {
 
 // The foundation search under the bottom faces runs afresh for each query.
-int FreshStamp() { return static_cast<int>(std::clock()); }
+int FreshStamp() {
+    return static_cast<int>(std::clock());
+}
 
 void SectionsAlong(const CQiangGouJian& wall, const sys::Line3d& line, int selector,
                    std::vector<WallSectionOutline>& sections) {
@@ -28,8 +30,8 @@ void SectionsAlong(const CQiangGouJian& wall, const sys::Line3d& line, int selec
 
 } // namespace
 
-void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line, std::vector<sys::Point3d>& out,
-                              int selector) {
+void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line,
+                              std::vector<sys::Point3d>& out, int selector) {
     const sys::Point2d planDirection(line.direction.x, line.direction.y);
     const double along = planDirection.Length();
     if (along == 0.0) return; // a vertical line has no vertical plane of its own

@@ -15,8 +15,8 @@ class CQiangGouJian;
 // The points where the 3D line crosses the wall's sections in the line's vertical plane, in
 // the order of the sections and their edges, appended to out. Selector -1 takes every outline
 // polygon of the wall, another value only that one.
-void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line, std::vector<sys::Point3d>& out,
-                              int selector);
+void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line,
+                              std::vector<sys::Point3d>& out, int selector);
 
 // The wall's first section along the plan line of the 3D line; out unchanged when the line
 // misses the wall.

@@ -22,14 +22,17 @@ double MarkAt(const QiangBarVertex& from, const QiangBarVertex& to, const sys::P
     if (std::fabs(m1 - m0) <= 1.0) return m0;
     const sys::Point2d span = to.point - from.point;
     double t = 0.0;
-    if (std::fabs(span.x) > 1.0) t = (at.x - from.point.x) / span.x;
-    else if (std::fabs(span.y) > 0.0) t = (at.y - from.point.y) / span.y;
+    if (std::fabs(span.x) > 1.0)
+        t = (at.x - from.point.x) / span.x;
+    else if (std::fabs(span.y) > 0.0)
+        t = (at.y - from.point.y) / span.y;
     return m0 + (m1 - m0) * t;
 }
 
 // A crossing at a vertex is a real one only where the line passes from one side of the
 // polygon to the other there.
-bool CrossesAtVertex(const sys::Point2d& at, const sys::Point2d& unit, const std::vector<sys::PolyVertex>& plan) {
+bool CrossesAtVertex(const sys::Point2d& at, const sys::Point2d& unit,
+                     const std::vector<sys::PolyVertex>& plan) {
     const int before = LocatePointInPolygon(at - unit * 10.0, plan);
     const int after = LocatePointInPolygon(at + unit * 10.0, plan);
     return before != after;
@@ -140,7 +143,9 @@ void CutFacesByLine(const std::vector<QiangBarPath>& bottom, const std::vector<Q
     const std::size_t first = out.size();
     const std::size_t made = low.size() / 2;
     out.resize(first + made);
-    const auto near = [](const sys::Point3d& a, const sys::Point3d& b) { return (a - b).LengthSquared() <= 10.0; };
+    const auto near = [](const sys::Point3d& a, const sys::Point3d& b) {
+        return (a - b).LengthSquared() <= 10.0;
+    };
     for (std::size_t j = 0, i = 0; j + 1 < low.size() && i < made; ++i) {
         WallSectionOutline& outline = out[first + i];
         outline.push_back(low[j + 1]);
@@ -160,8 +165,9 @@ void CutFacesByLine(const std::vector<QiangBarPath>& bottom, const std::vector<Q
     }
 }
 
-void CutFaceGroupsByLine(const WallBarFaceGroups& bottom, const WallBarFaceGroups& top, const sys::Line2d& line,
-                         std::vector<WallSectionOutline>& out, std::vector<int>* counts) {
+void CutFaceGroupsByLine(const WallBarFaceGroups& bottom, const WallBarFaceGroups& top,
+                         const sys::Line2d& line, std::vector<WallSectionOutline>& out,
+                         std::vector<int>* counts) {
     static const std::vector<QiangBarPath> kNoTop;
     for (std::size_t g = 0; g < bottom.size(); ++g) {
         if (bottom[g].empty() || bottom[g].front().empty()) continue;
@@ -171,7 +177,8 @@ void CutFaceGroupsByLine(const WallBarFaceGroups& bottom, const WallBarFaceGroup
             continue;
         }
         const QiangBarPath& first = bottom[g].front();
-        const bool arc = std::fabs(first[0].bulge) > 0.01 || (first.size() > 1 && std::fabs(first[1].bulge) > 0.01);
+        const bool arc =
+            std::fabs(first[0].bulge) > 0.01 || (first.size() > 1 && std::fabs(first[1].bulge) > 0.01);
         if (arc) continue;
         int count = 0;
         CutFacesByLine(bottom[g], topGroup, line, out, &count);

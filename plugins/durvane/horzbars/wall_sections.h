@@ -32,7 +32,8 @@ void CutFacesByLine(const std::vector<QiangBarPath>& bottom, const std::vector<Q
 
 // CutFacesByLine for every group whose first bottom polygon has a vertex. With counts, groups
 // that start with an arc are left out and each outline's bottom count is appended.
-void CutFaceGroupsByLine(const WallBarFaceGroups& bottom, const WallBarFaceGroups& top, const sys::Line2d& line,
-                         std::vector<WallSectionOutline>& out, std::vector<int>* counts);
+void CutFaceGroupsByLine(const WallBarFaceGroups& bottom, const WallBarFaceGroups& top,
+                         const sys::Line2d& line, std::vector<WallSectionOutline>& out,
+                         std::vector<int>* counts);
 
 } // namespace durvane

@@ -306,7 +306,8 @@ TEST(HorizontalBarGeneration, LevelsUnderASlopedTopEndWhereTheyMeetIt) {
             // The top falls 1000 over the 4000 of the wall: a level meets it 4 mm along per mm.
             const double meets = (high - level) * 4.0;
             EXPECT_EQ(bar->runs[0].levels.size(), 1u) << "each level under the slope is its own bar";
-            EXPECT_NEAR(to, meets - ModuleWallSettings().EndCover, 0.5) << "the cover short of the top, " << level;
+            EXPECT_NEAR(to, meets - ModuleWallSettings().EndCover, 0.5)
+                << "the cover short of the top, " << level;
             EXPECT_NEAR(path.front().point.x, ModuleWallSettings().EndCover, 0.5) << level;
         }
     }
@@ -315,47 +316,48 @@ TEST(HorizontalBarGeneration, LevelsUnderASlopedTopEndWhereTheyMeetIt) {
 }
 
 TEST(HorizontalBarGeneration, APartitionEdgeCutsTheRowsAndTheirPiecesJoinAgainStaggered) {
-  // Hook style 1 runs the corner path, 4 the straight one.
-  for (const int style : {1, 4}) {
-    SCOPED_TRACE(style);
-    WallHost host;
-    CQiangGouJian& wall = PutWall(host, 2, style, L"C10@200");
-    wall.path[1].point = sys::Point2d(9000, 0);
-    wall.RebuildSegments(false, false);
-    const std::vector<sys::PartitionEdge> partitions{
-        {sys::Point2d(4000, -1000), sys::Point2d(4000, 1000), sys::Point2d(0, 1)}};
-    std::vector<WallEndInfo> starts(1), ends(1);
-    std::vector<WallRowTable> rows;
-    PrepareSegmentRows(wall, starts, ends, rows);
-    WallBarFaceSet top, bottom;
-    WallTopVertices(wall, top, -1);
-    WallBottomVertices(wall, bottom, 0, -1);
-    std::vector<RowBarList> out;
-    GenerateHorizontalBars(wall, {SegmentBarRange()}, starts, ends, rows, top, bottom, out, &partitions);
-    ASSERT_EQ(out.size(), 1u);
-    // Each row's two level sets: one bar each along the whole row, joined where the piece after
-    // the edge begins, a stub beyond the edge less the lap: the first set 1000, the second 2000.
-    const QiangSetting& settings = ModuleWallSettings();
-    std::multiset<double> joinedAt;
-    int ordinary = 0;
-    for (const auto& bar : out[0]) {
-        if (bar->isDowel) continue;
-        ++ordinary;
-        const QiangBarPath& path = bar->runs[0].path;
-        EXPECT_NEAR(path.front().point.x, settings.EndCover, 0.5);
-        EXPECT_NEAR(path.back().point.x, 9000 - settings.EndCover, 0.5);
-        ASSERT_EQ(bar->joints.size(), 1u) << "each piece within the stock length";
-        const QiangBarJoint& joint = bar->joints[0];
-        EXPECT_EQ(joint.kind, -3) << "a lap";
-        ASSERT_GT(joint.lapLength, 0);
-        EXPECT_LT(joint.lapLength, settings.ProjectingLength1);
-        joinedAt.insert(path.front().point.x + joint.position + joint.lapLength);
+    // Hook style 1 runs the corner path, 4 the straight one.
+    for (const int style : {1, 4}) {
+        SCOPED_TRACE(style);
+        WallHost host;
+        CQiangGouJian& wall = PutWall(host, 2, style, L"C10@200");
+        wall.path[1].point = sys::Point2d(9000, 0);
+        wall.RebuildSegments(false, false);
+        const std::vector<sys::PartitionEdge> partitions{
+            {sys::Point2d(4000, -1000), sys::Point2d(4000, 1000), sys::Point2d(0, 1)}};
+        std::vector<WallEndInfo> starts(1), ends(1);
+        std::vector<WallRowTable> rows;
+        PrepareSegmentRows(wall, starts, ends, rows);
+        WallBarFaceSet top, bottom;
+        WallTopVertices(wall, top, -1);
+        WallBottomVertices(wall, bottom, 0, -1);
+        std::vector<RowBarList> out;
+        GenerateHorizontalBars(wall, {SegmentBarRange()}, starts, ends, rows, top, bottom, out, &partitions);
+        ASSERT_EQ(out.size(), 1u);
+        // Each row's two level sets: one bar each along the whole row, joined where the piece after
+        // the edge begins, a stub beyond the edge less the lap: the first set 1000, the second 2000.
+        const QiangSetting& settings = ModuleWallSettings();
+        std::multiset<double> joinedAt;
+        int ordinary = 0;
+        for (const auto& bar : out[0]) {
+            if (bar->isDowel) continue;
+            ++ordinary;
+            const QiangBarPath& path = bar->runs[0].path;
+            EXPECT_NEAR(path.front().point.x, settings.EndCover, 0.5);
+            EXPECT_NEAR(path.back().point.x, 9000 - settings.EndCover, 0.5);
+            ASSERT_EQ(bar->joints.size(), 1u) << "each piece within the stock length";
+            const QiangBarJoint& joint = bar->joints[0];
+            EXPECT_EQ(joint.kind, -3) << "a lap";
+            ASSERT_GT(joint.lapLength, 0);
+            EXPECT_LT(joint.lapLength, settings.ProjectingLength1);
+            joinedAt.insert(path.front().point.x + joint.position + joint.lapLength);
+        }
+        EXPECT_EQ(ordinary, 4);
+        EXPECT_EQ(joinedAt, (std::multiset<double>{
+                                4000 + settings.ProjectingLength1, 4000 + settings.ProjectingLength1,
+                                4000 + settings.ProjectingLength2, 4000 + settings.ProjectingLength2}))
+            << "the first piece's end, a stub beyond the edge";
     }
-    EXPECT_EQ(ordinary, 4);
-    EXPECT_EQ(joinedAt, (std::multiset<double>{4000 + settings.ProjectingLength1, 4000 + settings.ProjectingLength1,
-                                               4000 + settings.ProjectingLength2, 4000 + settings.ProjectingLength2}))
-        << "the first piece's end, a stub beyond the edge";
-  }
 }
 
 TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
@@ -371,18 +373,26 @@ TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
         std::vector<double> xs;
     } cases[] = {
         {"no crossing line", {}, 600, true, {0, 9000}},
-        {"the first set's stub", {across(4000, -1000, 1000)}, 600, true,
+        {"the first set's stub",
+         {across(4000, -1000, 1000)},
+         600,
+         true,
          {0, 4000.0 + settings.ProjectingLength1, 4000.0 + settings.ProjectingLength1 - 600, 9000}},
-        {"the second set's stub", {across(4000, -1000, 1000)}, 600, false,
+        {"the second set's stub",
+         {across(4000, -1000, 1000)},
+         600,
+         false,
          {0, 4000.0 + settings.ProjectingLength2, 4000.0 + settings.ProjectingLength2 - 600, 9000}},
         // The lap longer than the stub: the pieces overlap by the lap.
         {"a lap of 1200", {across(4000, -1000, 1000)}, 1200, true, {0, 5200, 4000, 9000}},
         {"crossed 40 from its start", {across(4000, -40, 1000)}, 600, true, {0, 9000}},
         {"crossed 40 from its end", {across(4000, -1000, 40)}, 600, true, {0, 9000}},
         // Running the other way round the edge: the stub lies before it.
-        {"from the other side", {sys::PartitionEdge{sys::Point2d(4000, 1000), sys::Point2d(4000, -1000),
-                                                    sys::Point2d(0, -1)}},
-         600, true, {0, 4000.0 - settings.ProjectingLength1 + 600, 4000.0 - settings.ProjectingLength1, 9000}},
+        {"from the other side",
+         {sys::PartitionEdge{sys::Point2d(4000, 1000), sys::Point2d(4000, -1000), sys::Point2d(0, -1)}},
+         600,
+         true,
+         {0, 4000.0 - settings.ProjectingLength1 + 600, 4000.0 - settings.ProjectingLength1, 9000}},
         // Nearer the row's end than the longer stub: left out.
         {"near the end", {across(8000, -1000, 1000)}, 600, true, {0, 9000}},
     };

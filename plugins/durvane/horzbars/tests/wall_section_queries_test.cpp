@@ -78,7 +78,8 @@ TEST(WallSectionQueries, ALineThroughTheWallCrossesItsFacesInItsOwnPlane) {
     along.points = &rising;
     ASSERT_TRUE(wall.GetProperty(kWallLoopSectionCrossings, &along));
     ASSERT_EQ(rising.size(), 2u);
-    std::sort(rising.begin(), rising.end(), [](const sys::Point3d& a, const sys::Point3d& b) { return a.x < b.x; });
+    std::sort(rising.begin(), rising.end(),
+              [](const sys::Point3d& a, const sys::Point3d& b) { return a.x < b.x; });
     ExpectPoint(rising[0], 0, 0, 1000, "the start face");
     ExpectPoint(rising[1], 2000, 0, 3000, "the top");
 }

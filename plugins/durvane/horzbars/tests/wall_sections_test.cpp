@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/durvane/horzbars/segment_section_profiles.h"
-#include "plugins/durvane/horzbars/wall_sections.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/horzbars/row_outline_crossings.h"
+#include "plugins/durvane/horzbars/segment_section_profiles.h"
 #include "plugins/durvane/horzbars/tests/foundation_stubs.h"
+#include "plugins/durvane/horzbars/wall_sections.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
@@ -23,7 +23,8 @@ namespace durvane {
 namespace {
 
 QiangBarPath Box(double x0, double x1, double y0, double y1, int z) {
-    return {QiangBarVertex(x0, y0, z), QiangBarVertex(x1, y0, z), QiangBarVertex(x1, y1, z), QiangBarVertex(x0, y1, z)};
+    return {QiangBarVertex(x0, y0, z), QiangBarVertex(x1, y0, z), QiangBarVertex(x1, y1, z),
+            QiangBarVertex(x0, y1, z)};
 }
 
 const CQiangGouJian& Wall() {
@@ -129,9 +130,10 @@ TEST(FoundationZones, EachBottomPieceGetsTheZoneOfTheFoundationUnderIt) {
     made->path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0)), 0, 0);
     const std::uint64_t id = host.database.Put(std::move(made), testing::WallHost::kFloor);
     auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
-    host.database.Put(std::make_unique<testing::StubSupport<testing::kCage>>(
-                          -500, -1500, std::vector<sys::Point2d>{{2000, -500}, {4000, -500}, {4000, 500}, {2000, 500}}),
-                      testing::WallHost::kFloor);
+    host.database.Put(
+        std::make_unique<testing::StubSupport<testing::kCage>>(
+            -500, -1500, std::vector<sys::Point2d>{{2000, -500}, {4000, -500}, {4000, 500}, {2000, 500}}),
+        testing::WallHost::kFloor);
 
     const WallBarFaceGroups bottom{{Box(0, 2000, -150, 150, 0), Box(2000, 4000, -150, 150, -500)}};
     const WallBarFaceGroups top{{Box(0, 4000, -150, 150, 3000)}};
@@ -140,8 +142,8 @@ TEST(FoundationZones, EachBottomPieceGetsTheZoneOfTheFoundationUnderIt) {
     CutFaceGroupsByLine(bottom, top, sys::Line2d(sys::Point2d(0, 0), sys::Point2d(1, 0)), sections, &counts);
     std::vector<WallSectionOutline> zones;
     std::array<std::vector<std::vector<int>>, 2> levels;
-    ASSERT_FALSE(StepFoundationZones(wall, 0, sections, counts, {sys::Point2d(0, 0), sys::Point2d(4000, 0)}, zones,
-                                     levels));
+    ASSERT_FALSE(StepFoundationZones(wall, 0, sections, counts, {sys::Point2d(0, 0), sys::Point2d(4000, 0)},
+                                     zones, levels));
     ASSERT_EQ(zones.size(), 2u);
     // Over no foundation: 500 below the piece, 100 above it.
     EXPECT_EQ(Xs(zones[0]), (std::vector<double>{0, 2000, 2000, 0}));
@@ -180,7 +182,6 @@ WallSectionOutline Section(std::initializer_list<std::pair<double, double>> xz) 
     return o;
 }
 
-
 TEST(LevelLineCrossings, EndsInsideTheSectionAndOverlappingOutlines) {
     struct Case {
         const char* name;
@@ -188,10 +189,20 @@ TEST(LevelLineCrossings, EndsInsideTheSectionAndOverlappingOutlines) {
         double from, to;
         std::vector<double> xs;
     } cases[] = {
-        {"through the whole section", {Section({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}})}, -2, 4002, {0, 4000}},
-        {"starting inside: the start is added", {Section({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}})}, 500, 4002,
+        {"through the whole section",
+         {Section({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}})},
+         -2,
+         4002,
+         {0, 4000}},
+        {"starting inside: the start is added",
+         {Section({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}})},
+         500,
+         4002,
          {500, 4000}},
-        {"wholly inside: its two ends", {Section({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}})}, 500, 3000,
+        {"wholly inside: its two ends",
+         {Section({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}})},
+         500,
+         3000,
          {500, 3000}},
         {"under a sloped top", {Section({{0, 0}, {4000, 0}, {4000, 2000}, {0, 3000}})}, -2, 4002, {0, 2000}},
         {"missing it", {Section({{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}})}, -2, 4002, {}},

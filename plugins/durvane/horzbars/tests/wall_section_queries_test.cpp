@@ -84,6 +84,33 @@ TEST(WallSectionQueries, ALineThroughTheWallCrossesItsFacesInItsOwnPlane) {
     ExpectPoint(rising[1], 2000, 0, 3000, "the top");
 }
 
+TEST(WallSectionQueries, AskersHoldWorldElevations) {
+    WallHost host;
+    host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
+    CQiangGouJian& wall = PutWall(host);
+    std::vector<sys::Point3d> section;
+    WallSectionQuery query;
+    query.line = sys::Line3d(sys::Point3d(1000, -500, 0), sys::Point3d(0, 1, 0));
+    query.polygon = &section;
+    ASSERT_TRUE(wall.GetProperty(kWallFirstSection, &query));
+    ASSERT_EQ(section.size(), 4u);
+    EXPECT_EQ(section[0].z, 3000);
+    EXPECT_EQ(section[2].z, 6000);
+
+    std::vector<sys::Point3d> hits;
+    WallLineQuery level;
+    level.line = sys::Line3d(sys::Point3d(1000, -500, 4000), sys::Point3d(0, 1, 0));
+    level.points = &hits;
+    ASSERT_TRUE(wall.GetProperty(kWallSectionCrossings, &level));
+    ASSERT_EQ(hits.size(), 2u);
+    ExpectPoint(hits[0], 1000, -150, 4000, "the near face");
+    // Above the wall's top (3000 + 3000) the line crosses nothing.
+    hits.clear();
+    level.line.origin.z = 6500;
+    ASSERT_TRUE(wall.GetProperty(kWallSectionCrossings, &level));
+    EXPECT_TRUE(hits.empty());
+}
+
 TEST(WallSectionQueries, SurfacePolygonsLeaveOutCurvedOutlines) {
     WallHost host;
     std::vector<WallFaceGroup> groups;

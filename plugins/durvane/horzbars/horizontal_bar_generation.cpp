@@ -194,8 +194,12 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                         }
                         WallRowTable table = rows[i];
                         WallEndPair target = pair;
-                        SetLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment, c, pieces,
-                                             partitionPieces[x], pair, rows[i], target, table);
+                        if (special.arc)
+                            SetArcLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment,
+                                                    off, pieces, partitionPieces[x], pair, rows[i], target, table);
+                        else
+                            SetLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment, c,
+                                                 pieces, partitionPieces[x], pair, rows[i], target, table);
                         cornerPath = GenerateRowBars(segment, r, static_cast<int>(k), {level}, false, x >= 2, specs[x],
                                                      target, table, wall, work) == 1;
                     }

@@ -40,10 +40,20 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallS
                               std::vector<int>& levels, LevelPieceKind kind,
                               std::vector<std::vector<QiangBarVertex>>& groups, std::vector<int>& groupLevels);
 
+// The levels of one list on an arc segment from start to end (the segment's own arc, `bulge`
+// its vertex's): a level that does not run the whole arc becomes a group of arc pieces along
+// it; a level that meets no section is dropped, unless it is a foundation level under a level
+// bottom.
+void BuildArcLevelPieces(const CQiangGouJian& wall, const std::vector<WallSectionOutline>& sections,
+                         const sys::Point2d& start, const sys::Point2d& end, float bulge, int segment,
+                         std::vector<int>& levels, bool foundation,
+                         std::vector<std::vector<QiangBarVertex>>& groups, std::vector<int>& groupLevels);
+
 // The row's special pieces for a straight segment i with direction c and row ends A and B,
 // from the wall's bottom and top faces.
 // Under a stepped bottom the foundation lists are replaced by the bars of each foundation zone.
-// STUB: arc segments come with the arc sections; their levels stay in their lists.
+// An arc segment's levels are cut by its sections along its arc (the arc flag set when any
+// group is made).
 void BuildRowLevelPieces(const CQiangGouJian& wall, const WallBarFaceGroups& top, const WallBarFaceGroups& bottom,
                          std::vector<int>& same, std::vector<int>& other, std::vector<int>& sameFoundation,
                          std::vector<int>& otherFoundation, const std::vector<sys::Point2d>& outline,

@@ -19,6 +19,10 @@ namespace durvane {
 
 namespace {
 
+double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
 // In the vertical plane of the line: x along it from its start, y the height above it.
 struct SectionFrame {
     sys::Point3d origin;
@@ -102,6 +106,35 @@ void LineOutlineHits(const sys::Point2d& origin, const sys::Point2d& direction,
                   });
 }
 
+void ArcSectionOutlines(const WallBarFaceGroups& bottom, const WallBarFaceGroups& top, const sys::Arc2d& arc,
+                        std::vector<WallSectionOutline>& out) {
+    // Of two near-equal neighbours the later one stays.
+    const auto thin = [](std::vector<sys::Point3d>& hits) {
+        for (std::size_t k = 0; k + 1 < hits.size();) {
+            if (PlanDistanceSquared(hits[k], hits[k + 1]) < 100.0)
+                hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(k));
+            else
+                ++k;
+        }
+    };
+    for (std::size_t g = 0; g < bottom.size(); ++g) {
+        std::vector<sys::Point3d> low, high;
+        for (const QiangBarPath& polygon : bottom[g])
+            ArcFaceHits(arc, polygon, low);
+        if (g < top.size())
+            for (const QiangBarPath& polygon : top[g])
+                ArcFaceHits(arc, polygon, high);
+        thin(low);
+        thin(high);
+        std::reverse(low.begin(), low.end());
+        WallSectionOutline& outline = out.emplace_back();
+        for (const std::vector<sys::Point3d>* hits : {&low, &high})
+            for (std::size_t k = 0; k < hits->size(); ++k)
+                if (k == 0 || outline.empty() || PlanDistanceSquared((*hits)[k], outline.back()) > 100.0)
+                    outline.push_back((*hits)[k]);
+    }
+}
+
 void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
                         const std::vector<WallSectionOutline>& outlines, std::vector<sys::Point3d>& out) {
     const sys::Point2d plan = sys::Point2d(end.x - start.x, end.y - start.y);
@@ -138,9 +171,6 @@ void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
 
 namespace {
 
-double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-}
 double PlanDistanceSquared(const sys::Point3d& a, const sys::Point2d& b) {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }

@@ -13,6 +13,11 @@ namespace durvane {
 
 class CQiangGouJian;
 
+// The sections of an arc segment along the arc (the caller widens it a little at both ends),
+// one per face group: the bottom hits backwards, then the top hits, near-equal neighbours once.
+void ArcSectionOutlines(const WallBarFaceGroups& bottom, const WallBarFaceGroups& top, const sys::Arc2d& arc,
+                        std::vector<WallSectionOutline>& out);
+
 // The points where the level line from start to end (both at the level's elevation) crosses
 // the section outlines, in order along it, appended to out. Near-equal first or last pairs
 // count once; an end that lies inside the section is added where the crossings stop short of

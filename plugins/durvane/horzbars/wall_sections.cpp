@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/common/outline_tests.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/segment2d.h"
 
 namespace durvane {
 
@@ -83,6 +84,24 @@ void LineFaceHits(const sys::Line2d& line, const QiangBarPath& polygon, std::vec
             if ((x - from.point).LengthSquared() < 1.0 && !CrossesAtVertex(x, unit, plan)) continue;
             out.emplace_back(x.x, x.y, MarkAt(from, to, x));
         }
+    }
+}
+
+void ArcFaceHits(const sys::Arc2d& arc, const QiangBarPath& polygon, std::vector<sys::Point3d>& out) {
+    const std::size_t n = polygon.size();
+    if (n < 2) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QiangBarVertex& from = polygon[i];
+        const QiangBarVertex& to = polygon[(i + 1) % n];
+        sys::Point2d found[2];
+        int count = 0;
+        sys::Arc2d edge;
+        if (std::fabs(from.bulge) > 0.001 && sys::Arc2d::FromBulge(from.point, to.point, from.bulge, edge))
+            count = sys::Arc2d::IntersectArc(arc, edge, found);
+        else if ((to.point - from.point).LengthSquared() > 0.0)
+            count = arc.IntersectSegment(sys::Segment2d(from.point, to.point), found);
+        for (int h = 0; h < count; ++h)
+            out.emplace_back(found[h].x, found[h].y, MarkAt(from, to, found[h]));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plugins/durvane/bars/qiang_bar_records.h"
+#include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -21,6 +22,10 @@ using WallBarFaceGroups = std::vector<std::vector<QiangBarPath>>;
 // at a vertex counts once, and not at all where the points 10 mm before and after it along the
 // line lie on the same side of the polygon.
 void LineFaceHits(const sys::Line2d& line, const QiangBarPath& polygon, std::vector<sys::Point3d>& out);
+
+// Appends the crossings of the arc with the closed face polygon's edges (straight and bulged),
+// in edge order, with the elevation interpolated along each edge as in LineFaceHits.
+void ArcFaceHits(const sys::Arc2d& arc, const QiangBarPath& polygon, std::vector<sys::Point3d>& out);
 
 // The sections of one face group. Without a count (piece mode) one outline per bottom piece,
 // pieces that meet joined, each running backwards along the bottom and forwards along the top.

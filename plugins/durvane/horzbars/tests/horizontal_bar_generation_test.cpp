@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -412,6 +413,39 @@ TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
     std::vector<QiangBarVertex> none;
     CutLineAtOpenings(sys::PolyVertex(0, 0), sys::Point2d(9000, 0), nullptr, 600, true, none);
     EXPECT_TRUE(none.empty()) << "nothing without lines";
+}
+
+TEST(HorizontalBarGeneration, AnArcWallsLevelsUnderItsSlopedTopEndWhereTheyMeetIt) {
+    for (const int fall : {0, 1000}) {
+        SCOPED_TRACE(fall);
+        WallHost host;
+        CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+        wall.path[0].point = sys::Point2d(4000, 0);
+        wall.path[0].bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+        wall.path[1].point = sys::Point2d(0, 4000);
+        wall.path[1].topOffset = -fall;
+        wall.RebuildSegments(false, false);
+        const std::vector<RowBarList> out = Generate(wall);
+        ASSERT_EQ(out.size(), 1u);
+        int single = 0;
+        for (const auto& bar : out[0]) {
+            if (bar->isDowel) continue;
+            if (bar->runs[0].levels.size() != 1) continue;
+            ++single;
+            const QiangBarPath& path = bar->runs[0].path;
+            ASSERT_GE(path.size(), 2u);
+            // The top falls 1000 over the quarter circle: a level meets it at the swept angle
+            // in proportion (the bar's ends lie on chords for now, an end cover short).
+            const double meets = std::numbers::pi / 2 * (3000.0 - bar->runs[0].levels[0]) / 1000.0;
+            const double at = std::atan2(path.back().point.y, path.back().point.x);
+            EXPECT_NEAR(at, meets, 0.03) << bar->runs[0].levels[0];
+            EXPECT_NEAR(std::atan2(path.front().point.y, path.front().point.x), 0.0, 0.03);
+        }
+        if (fall == 0)
+            EXPECT_EQ(single, 0) << "a level top runs every level whole";
+        else
+            EXPECT_GT(single, 0);
+    }
 }
 
 CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,

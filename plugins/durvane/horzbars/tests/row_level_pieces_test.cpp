@@ -1,6 +1,7 @@
 // The levels of a straight row taken out as pieces: those cut by an opening move into their own
 // groups, those that run whole stay in the row's list.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -77,16 +78,71 @@ TEST(RowLevelPieces, LevelsCutByAnOpeningMoveIntoTheirOwnGroups) {
     }
 }
 
-TEST(RowLevelPieces, ArcSegmentsKeepTheirLevelsUntilTheirSectionsAreCut) {
-    CQiangGouJian wall = StraightWall({Opening(1000, 1500, 0, 2000)});
-    wall.path[0].bulge = 0.4f;
-    std::vector<int> levels{100}, none;
-    RowLevelPieces out;
-    BuildRowLevelPieces(wall, Face(3000, 3000), Face(0, 0), levels, none, none, none,
-                        {sys::Point2d(0, 0), sys::Point2d(4000, 0)},
-                        sys::Point2d(1, 0), 0, 0, sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
+// A quarter circle of radius 4000 about the origin from (4000, 0) to (0, 4000), 300 thick: its
+// band at the elevations given at the start and at the end.
+WallBarFaceGroups Band(int atStart, int atEnd) {
+    const float b = static_cast<float>(std::tan(std::numbers::pi / 8));
+    QiangBarVertex outer0(4150, 0, atStart), outer1(0, 4150, atEnd), inner1(0, 3850, atEnd), inner0(3850, 0, atStart);
+    outer0.bulge = b;
+    inner1.bulge = -b;
+    return {{QiangBarPath{outer0, outer1, inner1, inner0}}};
+}
+
+TEST(RowLevelPieces, AnArcSegmentsLevelsAreCutAlongItsArc) {
+    CQiangGouJian wall;
+    wall.thickness = 300;
+    wall.path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0), static_cast<float>(std::tan(std::numbers::pi / 8))), 0,
+                           0);
+    wall.path.emplace_back(sys::PolyVertex(sys::Point2d(0, 4000)), 0, 0);
+    wall.segments.resize(1);
+    const std::vector<sys::Point2d> outline{sys::Point2d(4000, 0), sys::Point2d(0, 4000)};
+
+    // Flat: every level runs the whole arc.
+    std::vector<int> levels{100, 1500, 2900}, none, foundation{-100};
+    RowLevelPieces flat;
+    BuildRowLevelPieces(wall, Band(3000, 3000), Band(0, 0), levels, none, foundation, none, outline,
+                        sys::Point2d(0, 1), 0, 0, sys::Point2d(4000, 0), sys::Point2d(0, 4000), flat);
+    EXPECT_EQ(levels, (std::vector<int>{100, 1500, 2900}));
+    EXPECT_EQ(foundation, std::vector<int>{-100}) << "under a level bottom";
+    EXPECT_FALSE(flat.arc);
+
+    // The top falls from 3000 to 2000 along the arc: 2900 reaches a tenth of the way.
+    levels = {100, 2900};
+    RowLevelPieces cut;
+    BuildRowLevelPieces(wall, Band(3000, 2000), Band(0, 0), levels, none, foundation, none, outline,
+                        sys::Point2d(0, 1), 0, 0, sys::Point2d(4000, 0), sys::Point2d(0, 4000), cut);
     EXPECT_EQ(levels, std::vector<int>{100});
-    EXPECT_TRUE(out.levels[0].empty());
+    ASSERT_EQ(cut.levels[0], std::vector<int>{2900});
+    EXPECT_TRUE(cut.arc);
+    const std::vector<QiangBarVertex>& piece = cut.pieces[0][0];
+    ASSERT_EQ(piece.size(), 2u);
+    const double end = std::numbers::pi / 2 * 0.1;
+    EXPECT_NEAR(piece[0].point.x, 4000, 0.5);
+    EXPECT_NEAR(piece[0].point.y, 0, 0.5);
+    EXPECT_NEAR(piece[1].point.x, 4000 * std::cos(end), 0.5);
+    EXPECT_NEAR(piece[1].point.y, 4000 * std::sin(end), 0.5);
+    EXPECT_NEAR(piece[0].bulge, std::tan(end / 4), 1e-6) << "the piece runs along the arc";
+    EXPECT_EQ(piece[0].mark, 2900);
+
+    // The same arc run the other way (a clockwise bulge), the top falling towards (4000, 0).
+    CQiangGouJian back = wall;
+    back.path[0] = WallPathVertex{};
+    back.path[0].point = sys::Point2d(0, 4000);
+    back.path[0].bulge = -static_cast<float>(std::tan(std::numbers::pi / 8));
+    back.path[1].point = sys::Point2d(4000, 0);
+    levels = {100, 2900};
+    RowLevelPieces reversed;
+    BuildRowLevelPieces(back, Band(2000, 3000), Band(0, 0), levels, none, foundation, none,
+                        {sys::Point2d(0, 4000), sys::Point2d(4000, 0)}, sys::Point2d(1, 0), 0, 0,
+                        sys::Point2d(0, 4000), sys::Point2d(4000, 0), reversed);
+    ASSERT_EQ(reversed.levels[0], std::vector<int>{2900});
+    const std::vector<QiangBarVertex>& other = reversed.pieces[0][0];
+    ASSERT_EQ(other.size(), 2u);
+    EXPECT_NEAR(other[0].point.x, 0, 0.5);
+    EXPECT_NEAR(other[0].point.y, 4000, 0.5);
+    EXPECT_NEAR(other[1].point.x, 4000 * std::sin(end), 0.5);
+    EXPECT_NEAR(other[1].point.y, 4000 * std::cos(end), 0.5);
+    EXPECT_NEAR(other[0].bulge, -std::tan(end / 4), 1e-6);
 }
 
 // The top or the bottom slopes along the wall: the levels it crosses end where they meet it, the

@@ -38,11 +38,10 @@ CutRowAtPartitions(const CQiangGouJian& wall, const sys::PolyVertex& start, cons
                    const sys::RebarAltSpacingSpec& notation, sys::GradeDiameter smaller,
                    const std::vector<sys::PartitionEdge>* partitions);
 
-// Levels cut short by openings, by steps of the wall's top or bottom and by the foundation
-// zones under a stepped bottom get their own pieces.
-// Rows cut at the partition edges (when given) are joined again piece after piece with a joint
-// at each cut.
-// STUB: the special level pieces of arc segments come with the arc sections.
+// Levels cut short by openings, by steps of the wall's top or bottom (along an arc segment's
+// arc too) and by the foundation zones under a stepped bottom get their own pieces. Rows cut
+// at the partition edges (when given) are joined again piece after piece with a joint at each
+// cut.
 void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
                             const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
                             const std::vector<WallRowTable>& rows,

@@ -29,11 +29,11 @@ void BuildStraightLevelPieces(const CQiangGouJian& wall, const std::vector<WallS
     const auto i = static_cast<std::size_t>(segment);
     const bool levelBottom =
         segment >= 0 && i + 1 < wall.path.size() && wall.path[i].bottomOffset == wall.path[i + 1].bottomOffset;
+    const SectionPlane plane = MakeSectionPlane(lineStart, lineEnd, sections);
     std::vector<int> kept;
     for (const int z : levels) {
         std::vector<sys::Point3d> hits;
-        LevelLineCrossings(sys::Point3d(lineStart.x, lineStart.y, z), sys::Point3d(lineEnd.x, lineEnd.y, z), sections,
-                           hits);
+        LevelLineCrossings(plane, z, hits);
         std::vector<sys::Point2d> crossings;
         for (const sys::Point3d& h : hits)
             crossings.emplace_back(h.x, h.y);

@@ -23,21 +23,6 @@ double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
-// In the vertical plane of the line: x along it from its start, y the height above it.
-struct SectionFrame {
-    sys::Point3d origin;
-    sys::Point2d unit;
-
-    sys::Point2d To(const sys::Point3d& p) const {
-        return sys::Point2d((sys::Point2d(p.x, p.y) - sys::Point2d(origin.x, origin.y)).Dot(unit),
-                            p.z - origin.z);
-    }
-    sys::Point3d From(const sys::Point2d& q) const {
-        const sys::Point2d plan = sys::Point2d(origin.x, origin.y) + unit * q.x;
-        return sys::Point3d(plan.x, plan.y, origin.z + q.y);
-    }
-};
-
 bool InsideAny(const sys::Point2d& p, const std::vector<std::vector<sys::Point2d>>& outlines) {
     for (const std::vector<sys::Point2d>& outline : outlines)
         if (outline.size() >= 3 && LocatePointInPointPolygon(p, outline) != 0) return true;
@@ -135,19 +120,28 @@ void ArcSectionOutlines(const WallBarFaceGroups& bottom, const WallBarFaceGroups
     }
 }
 
-void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
-                        const std::vector<WallSectionOutline>& outlines, std::vector<sys::Point3d>& out) {
-    const sys::Point2d plan = sys::Point2d(end.x - start.x, end.y - start.y);
-    if (plan.LengthSquared() == 0.0) return;
-    const SectionFrame frame{start, plan.Normalized()};
-    std::vector<std::vector<sys::Point2d>> local;
-    local.reserve(outlines.size());
+SectionPlane MakeSectionPlane(const sys::Point2d& start, const sys::Point2d& end,
+                              const std::vector<WallSectionOutline>& outlines) {
+    SectionPlane plane;
+    plane.origin = start;
+    const sys::Point2d span = end - start;
+    plane.length = span.Length();
+    if (plane.length == 0.0) return plane;
+    plane.unit = span / plane.length;
+    plane.outlines.reserve(outlines.size());
     for (const WallSectionOutline& outline : outlines) {
-        std::vector<sys::Point2d>& l = local.emplace_back();
+        std::vector<sys::Point2d>& local = plane.outlines.emplace_back();
+        local.reserve(outline.size());
         for (const sys::Point3d& p : outline)
-            l.push_back(frame.To(p));
+            local.emplace_back((sys::Point2d(p.x, p.y) - start).Dot(plane.unit), p.z);
     }
-    const sys::Point2d a = frame.To(start), b = frame.To(end);
+    return plane;
+}
+
+void LevelLineCrossings(const SectionPlane& plane, double z, std::vector<sys::Point3d>& out) {
+    if (plane.length == 0.0) return;
+    const std::vector<std::vector<sys::Point2d>>& local = plane.outlines;
+    const sys::Point2d a(0.0, z), b(plane.length, z);
     std::vector<sys::Point2d> hits;
     for (const std::vector<sys::Point2d>& outline : local)
         SegmentOutlineHits(a, b, outline, hits);
@@ -165,8 +159,17 @@ void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
         hits = {a, b};
     }
     if (hits.size() == 4 && InsideAny((hits[1] + hits[2]) * 0.5, local)) hits = {hits[1], hits[2]};
-    for (const sys::Point2d& h : hits)
-        out.push_back(frame.From(h));
+    for (const sys::Point2d& h : hits) {
+        const sys::Point2d p = plane.origin + plane.unit * h.x;
+        out.emplace_back(p.x, p.y, h.y);
+    }
+}
+
+void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
+                        const std::vector<WallSectionOutline>& outlines, std::vector<sys::Point3d>& out) {
+    const SectionPlane plane =
+        MakeSectionPlane(sys::Point2d(start.x, start.y), sys::Point2d(end.x, end.y), outlines);
+    LevelLineCrossings(plane, start.z, out);
 }
 
 namespace {

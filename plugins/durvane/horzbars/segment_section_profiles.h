@@ -26,6 +26,19 @@ void ArcSectionOutlines(const WallBarFaceGroups& bottom, const WallBarFaceGroups
 void LevelLineCrossings(const sys::Point3d& start, const sys::Point3d& end,
                         const std::vector<WallSectionOutline>& outlines, std::vector<sys::Point3d>& out);
 
+// The section outlines in the vertical plane of a plan line: x the distance along it from its
+// start, y the elevation. Made once for all the levels of a row.
+struct SectionPlane {
+    sys::Point2d origin;
+    sys::Point2d unit;
+    double length = 0.0;
+    std::vector<std::vector<sys::Point2d>> outlines;
+};
+SectionPlane MakeSectionPlane(const sys::Point2d& start, const sys::Point2d& end,
+                              const std::vector<WallSectionOutline>& outlines);
+// LevelLineCrossings for the level line at z along the plane's line.
+void LevelLineCrossings(const SectionPlane& plane, double z, std::vector<sys::Point3d>& out);
+
 // The crossings of a segment with the closed polyline's edges, in the polyline's (x, y), z
 // ignored; a crossing at a vertex counts once, and not where the points 10 mm before and
 // after it along the segment lie on the same side.

@@ -80,9 +80,11 @@ TEST(RowLevelPieces, LevelsCutByAnOpeningMoveIntoTheirOwnGroups) {
 
 // A quarter circle of radius 4000 about the origin from (4000, 0) to (0, 4000), 300 thick: its
 // band at the elevations given at the start and at the end.
-WallBarFaceGroups Band(int atStart, int atEnd) {
-    const float b = static_cast<float>(std::tan(std::numbers::pi / 8));
-    QiangBarVertex outer0(4150, 0, atStart), outer1(0, 4150, atEnd), inner1(0, 3850, atEnd), inner0(3850, 0, atStart);
+// `before` turns its start face back by that angle (radians).
+WallBarFaceGroups Band(int atStart, int atEnd, double before = 0.0) {
+    const float b = static_cast<float>(std::tan((std::numbers::pi / 2 + before) / 4));
+    QiangBarVertex outer0(4150 * std::cos(before), -4150 * std::sin(before), atStart), outer1(0, 4150, atEnd),
+        inner1(0, 3850, atEnd), inner0(3850 * std::cos(before), -3850 * std::sin(before), atStart);
     outer0.bulge = b;
     inner1.bulge = -b;
     return {{QiangBarPath{outer0, outer1, inner1, inner0}}};
@@ -123,6 +125,15 @@ TEST(RowLevelPieces, AnArcSegmentsLevelsAreCutAlongItsArc) {
     EXPECT_NEAR(piece[1].point.y, 4000 * std::sin(end), 0.5);
     EXPECT_NEAR(piece[0].bulge, std::tan(end / 4), 1e-6) << "the piece runs along the arc";
     EXPECT_EQ(piece[0].mark, 2900);
+
+    // A start face a hair before the vertex still starts the piece there.
+    levels = {2900};
+    RowLevelPieces early;
+    BuildRowLevelPieces(wall, Band(3000, 2000, 0.0005), Band(0, 0, 0.0005), levels, none, foundation, none, outline,
+                        sys::Point2d(0, 1), 0, 0, sys::Point2d(4000, 0), sys::Point2d(0, 4000), early);
+    ASSERT_EQ(early.levels[0], std::vector<int>{2900});
+    ASSERT_EQ(early.pieces[0][0].size(), 2u);
+    EXPECT_NEAR(early.pieces[0][0][0].point.y, -2, 0.5);
 
     // The same arc run the other way (a clockwise bulge), the top falling towards (4000, 0).
     CQiangGouJian back = wall;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/rules/length_rounding.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -15,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/bound2d.h"
 
 namespace durvane {
 
@@ -534,6 +537,24 @@ void DrawRunSketch(const CQiang_SPGangJin& bar, int hookMode, int barIndex, int 
     }
 }
 
+int QiangBarEndTouch(const sys::Point2d& end, const CQiangGouJian& wall, const QiangBarPath& points, bool atStart) {
+    if (wall.path.size() < 2 || points.size() < 2) return 0;
+    const int segment = atStart ? 0 : static_cast<int>(wall.path.size()) - 2;
+    sys::Bound2d wallBox;
+    WallSegmentBoxQuery query;
+    query.segment = segment;
+    query.box = &wallBox;
+    if (!wall.GetProperty(kWallSegmentBox, &query)) return 0;
+    const std::size_t n = points.size();
+    const sys::Bound2d barBox = atStart ? sys::Bound2d(points[0].point, points[1].point)
+                                        : sys::Bound2d(points[n - 2].point, points[n - 1].point);
+    if (!wallBox.Intersects(barBox)) return 0;
+    const std::int32_t row = QiangRowOffsetIndex(end, wall, segment);
+    if (row == 0) return 1;
+    if (row == wall.RowCount() - 1) return -1;
+    return 0;
+}
+
 void DrawRuns(const CQiang_SPGangJin& bar, sys::WorldDraw* draw, const std::uint8_t colour[3]) {
     if (draw == nullptr || bar.runs.empty() || OwnerWall(bar) == nullptr) return;
     draw->SetColor(colour[0], colour[1], colour[2]);
@@ -556,11 +577,27 @@ void DrawRuns(const CQiang_SPGangJin& bar, sys::WorldDraw* draw, const std::uint
             }
         }
         plan.push_back(list.points.back().point);
+        // In all-straight runs the bent end parts at the wall's free ends on its outermost rows
+        // step 8 up (first row) or down (last row), clear of the crossing row's end parts.
+        bool straight = true;
+        for (const QiangBarVertex& v : run.path)
+            if (IsArc(v.bulge)) straight = false;
+        const std::size_t startPart = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)), plan.size());
+        const std::size_t endFrom = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)) + run.path.size(),
+                                             plan.size());
+        double startLift = 0.0, endLift = 0.0;
+        if (straight && !run.path.empty()) {
+            const CQiangGouJian& wall = *OwnerWall(bar);
+            startLift = 8.0 * QiangBarEndTouch(run.path.front().point, wall, run.path, true);
+            endLift = 8.0 * QiangBarEndTouch(run.path.back().point, wall, run.path, false);
+        }
         for (std::int32_t level : run.levels) {
             std::vector<sys::Point3d> tube;
             tube.reserve(plan.size());
-            for (const sys::Point2d& p : plan)
-                tube.emplace_back(p.x, p.y, level);
+            for (std::size_t k = 0; k < plan.size(); ++k) {
+                const double lift = k < startPart ? startLift : (k >= endFrom ? endLift : 0.0);
+                tube.emplace_back(plan[k].x, plan[k].y, level + lift);
+            }
             if (tube.size() >= 2) {
                 QiangDrawJointMark(tube.front(), tube[1], std::abs(list.startJoint), draw);
                 QiangDrawJointMark(tube.back(), tube[tube.size() - 2], std::abs(list.endJoint), draw);

@@ -29,6 +29,11 @@ bool QiangHookEndPoint2d(sys::Point2d& out, const sys::Point2d& end, const sys::
 bool QiangHookEndPoint3d(sys::Point3d& out, const sys::Point3d& end, const sys::Point3d& before, int code);
 
 // The model views' mark of an end symbol (couplers, butt weld, lap) at point, towards the bar.
+// 1 when the bar's end lies in the end region of the wall's first (atStart) or last segment on
+// the wall's first row, -1 on its last row, 0 otherwise or when the two segments' boxes do
+// not meet.
+int QiangBarEndTouch(const sys::Point2d& end, const CQiangGouJian& wall, const QiangBarPath& points, bool atStart);
+
 void QiangDrawJointMark(const sys::Point3d& point, const sys::Point3d& towards, int value, sys::WorldDraw* draw);
 // The plan mark of an end symbol at the bar's end p, with q the next point inwards.
 void QiangDrawJointMark2d(const sys::Point2d& p, const sys::Point2d& q, int code, sys::GradeDiameter spec,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
@@ -13,6 +14,9 @@
 #include "plugins/durvane/horzbars/row_level_pieces.h"
 #include "plugins/durvane/horzbars/row_piece_ends.h"
 #include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/horzbars/row_outline_crossings.h"
+#include "plugins/durvane/rules/rule_queries.h"
+#include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
@@ -38,6 +42,31 @@ void MarkReverseCouplers(CQiang_SPGangJin& bar) {
 }
 
 } // namespace
+
+std::array<std::vector<QiangBarVertex>, 4> CutRowAtPartitions(const CQiangGouJian& wall, const sys::PolyVertex& start,
+                                                              const sys::PolyVertex& end,
+                                                              const sys::RebarAltSpacingSpec& notation,
+                                                              sys::GradeDiameter smaller,
+                                                              const std::vector<sys::PartitionEdge>* partitions) {
+    std::array<std::vector<QiangBarVertex>, 4> out;
+    if (partitions != nullptr && wall.hookStyle != 2 && wall.hookStyle != 3 && std::fabs(start.bulge) < 0.001) {
+        const auto lapOf = [&](sys::GradeDiameter spec) {
+            return QueryJointType(spec, true) == kJointLap
+                       ? static_cast<int>(EvalLapFormula(spec.grade, spec.DiameterInt(), wall.ConcreteGrade(),
+                                                         wall.BlockId()))
+                       : 0;
+        };
+        const sys::GradeDiameter firstSpec = notation.Spec();
+        const sys::GradeDiameter secondSpec = notation.HasSecondDiameter() ? notation.SecondSpec() : notation.Spec();
+        const int laps[4] = {lapOf(firstSpec), lapOf(secondSpec), lapOf(smaller), lapOf(smaller)};
+        for (std::size_t p = 0; p < 4; ++p)
+            CutLineAtOpenings(start, end.point, partitions, laps[p], p % 2 == 0, out[p]);
+        return out;
+    }
+    for (std::vector<QiangBarVertex>& pieces : out)
+        pieces = {QiangBarVertex(start.point.x, start.point.y, 0), QiangBarVertex(end.point.x, end.point.y, 0)};
+    return out;
+}
 
 void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& starts,
                         std::vector<WallEndInfo>& ends, std::vector<WallRowTable>& out) {
@@ -75,7 +104,7 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                             const std::vector<WallRowTable>& rows,
                             const std::vector<std::vector<QiangBarPath>>& top,
                             const std::vector<std::vector<QiangBarPath>>& bottom,
-                            std::vector<RowBarList>& out) {
+                            std::vector<RowBarList>& out, const std::vector<sys::PartitionEdge>* partitions) {
     std::int32_t highest = INT_MIN, lowest = INT_MAX;
     MaxBarMark(top, highest);
     MinBarMark(bottom, lowest);
@@ -119,27 +148,40 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             const sys::Point2d b = to + n * off;
             RowLevelPieces special;
             if (onPath && (to - from).LengthSquared() > 0.0) {
-                // STUB: the row's crossings with the segment's plan outlines come with the plan
-                // outline queries; a lone segment's row crosses them at its two ends.
-                const std::vector<sys::Point2d> outline{a, b};
-                BuildRowLevelPieces(wall, same, other, sameFoundation, otherFoundation, outline, c, segment, a, b,
-                                    special);
+                std::vector<sys::Point2d> outline;
+                if (i < wall.segments.size())
+                    RowOutlineCrossings(wall.segments[i].loops, a - c * 2.0, b + c * 2.0, outline);
+                BuildRowLevelPieces(wall, top, bottom, same, other, sameFoundation, otherFoundation, outline, c,
+                                    segment, r, a, b, special);
             }
-            // Each pass starts from the segment's own row ends.
-            const auto pass = [&](const std::vector<int>& levels, bool fromEnd, bool dowel,
-                                  sys::RebarSpacingSpec spec) {
+            const std::array<std::vector<QiangBarVertex>, 4> partitionPieces =
+                CutRowAtPartitions(wall, sys::PolyVertex(a, onPath ? wall.path[i].bulge : 0.0f),
+                                   sys::PolyVertex(b, onPath ? wall.path[i + 1].bulge : 0.0f), notation,
+                                   smaller.Spec(), partitions);
+            // Each pass starts from the segment's own row ends; a piece after the first is cut at
+            // a partition edge on both sides unless it reaches the row's end.
+            const auto pass = [&](const std::vector<QiangBarVertex>& pieces, const std::vector<int>& levels,
+                                  bool fromEnd, bool dowel, sys::RebarSpacingSpec spec, bool remembered) {
                 if (levels.empty()) return;
-                WallRowTable table = rows[i];
-                cornerPath =
-                    GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work) == 1;
+                for (std::size_t k = 0; k + 1 < pieces.size(); k += 2) {
+                    if (k > 0) {
+                        work.pendingType[static_cast<std::size_t>(r)][levels.front()] = -1;
+                        work.pendingEnd[static_cast<std::size_t>(r)][levels.front()] = WallEndInfo();
+                    }
+                    WallRowTable table = rows[i];
+                    WallEndPair target = pair;
+                    SetPieceRowEnds(wall, r, static_cast<int>(k), kRowEndCut, pieces, pair, rows[i], target, table);
+                    const int result = GenerateRowBars(segment, r, static_cast<int>(k), levels, fromEnd, dowel, spec,
+                                                       target, table, wall, work);
+                    if (remembered) cornerPath = result == 1;
+                }
             };
-            pass(same, false, false, first);
-            pass(other, true, false, second);
-            pass(sameFoundation, false, true, smaller);
-            pass(otherFoundation, true, true, smaller);
+            pass(partitionPieces[0], same, false, false, first, true);
+            pass(partitionPieces[1], other, true, false, second, true);
+            pass(partitionPieces[2], sameFoundation, false, true, smaller, false);
+            pass(partitionPieces[3], otherFoundation, true, true, smaller, false);
             // The levels cut short get their own ends, piece by piece; the row's ends stay where
             // a piece reaches them.
-            const std::vector<QiangBarVertex> references{QiangBarVertex(a.x, a.y, 0), QiangBarVertex(b.x, b.y, 0)};
             const std::array<sys::RebarSpacingSpec, 4> specs{first, second, smaller, smaller};
             for (std::size_t x = 0; x < 4; ++x)
                 for (std::size_t g = 0; g < special.pieces[x].size() && g < special.levels[x].size(); ++g) {
@@ -152,10 +194,14 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                         }
                         WallRowTable table = rows[i];
                         WallEndPair target = pair;
-                        SetLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment, c, pieces,
-                                             references, pair, rows[i], target, table);
-                        cornerPath = GenerateRowBars(segment, r, {level}, false, x >= 2, specs[x], target, table,
-                                                     wall, work) == 1;
+                        if (special.arc)
+                            SetArcLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment,
+                                                    off, pieces, partitionPieces[x], pair, rows[i], target, table);
+                        else
+                            SetLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment, c,
+                                                 pieces, partitionPieces[x], pair, rows[i], target, table);
+                        cornerPath = GenerateRowBars(segment, r, static_cast<int>(k), {level}, false, x >= 2, specs[x],
+                                                     target, table, wall, work) == 1;
                     }
                 }
         }

@@ -1,5 +1,8 @@
 #include "plugins/durvane/horzbars/row_levels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 
@@ -43,6 +46,66 @@ void FoundationBarHeights(int depth, int z, bool withPositioning, std::vector<in
         if (level < settings.FoundationBottomCover + bottom) break;
         levels.push_back(static_cast<int>(level));
     }
+}
+
+void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b,
+                       const std::vector<sys::PartitionEdge>* lines, int lap, bool firstSet,
+                       std::vector<QiangBarVertex>& out, std::vector<double>* parameters) {
+    if (lines == nullptr) return;
+    const QiangSetting& settings = ModuleWallSettings();
+    const sys::Point2d A = a.point;
+    const sys::Point2d span = b - A;
+    const double length2 = span.LengthSquared();
+    const auto emit = [&](const sys::Point2d& p) {
+        out.emplace_back(p.x, p.y, 0);
+        if (parameters != nullptr) parameters->push_back(length2 > 0.0 ? (p - A).Dot(span) / length2 : 0.0);
+    };
+    if (std::fabs(a.bulge) > 0.001 || length2 == 0.0) {
+        emit(A);
+        emit(b);
+        return;
+    }
+    const double stub = std::max(firstSet ? settings.ProjectingLength1 : settings.ProjectingLength2, lap);
+    const sys::Point2d u = span.Normalized();
+    const sys::Point2d sigma = u * stub;
+    const sys::Point2d lambda = u * static_cast<double>(lap);
+    struct Crossing {
+        sys::Point2d at;
+        int sense;
+    };
+    std::vector<Crossing> crossings;
+    for (const sys::PartitionEdge& line : *lines) {
+        const sys::Point2d q = line.direction;
+        const sys::Point2d n(-q.y, q.x);
+        const double dA = (A - line.start).Dot(n);
+        const double dB = (b - line.start).Dot(n);
+        if (!(dA * dB < 0.0)) continue; // both ends must lie strictly on opposite sides
+        const sys::Point2d x = A + span * (dA / (dA - dB));
+        const double along = (x - line.start).Dot(q);
+        if (along < 50.0 || along > (line.end - line.start).Dot(q) - 50.0) continue;
+        crossings.push_back({x, dA > 0.0 ? 1 : -1});
+    }
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const Crossing& p, const Crossing& r) {
+        return (p.at - A).Dot(u) < (r.at - A).Dot(u);
+    });
+    const double longest = std::max(settings.ProjectingLength1, settings.ProjectingLength2);
+    if (!crossings.empty() && crossings.front().sense == -1 && (crossings.front().at - A).Length() < longest)
+        crossings.erase(crossings.begin());
+    if (!crossings.empty() && crossings.back().sense == 1 && (crossings.back().at - b).Length() < longest)
+        crossings.pop_back();
+    sys::Point2d h = A;
+    for (const Crossing& x : crossings) {
+        emit(h);
+        if (x.sense == 1) {
+            emit(x.at + sigma);
+            h = x.at + sigma - lambda;
+        } else {
+            emit(x.at - sigma + lambda);
+            h = x.at - sigma;
+        }
+    }
+    emit(h);
+    emit(b);
 }
 
 } // namespace durvane

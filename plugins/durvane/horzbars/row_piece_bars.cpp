@@ -8,6 +8,7 @@
 #include "plugins/durvane/horzbars/row_end_types.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wallcalc/row_piece_joining.h"
 
 namespace durvane {
 
@@ -224,8 +225,8 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
     }
 }
 
-int GenerateRowBars(int segment, int row, const std::vector<int>& levels, bool allowFromEnd, bool isDowel,
-                    sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
+int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& levels, bool allowFromEnd,
+                    bool isDowel, sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
                     const CQiangGouJian& wall, RowBarWork& work) {
     if (row < 0 || row >= kMaxBarRows || segment < 0) return 2;
     if (work.segmentBars.size() <= static_cast<std::size_t>(segment))
@@ -236,8 +237,17 @@ int GenerateRowBars(int segment, int row, const std::vector<int>& levels, bool a
         BuildCornerRowBars(segment, row, levels, allowFromEnd, isDowel, spec, ends, rows, wall, work);
         return 1;
     }
-    BuildStraightRowBars(segment, row, levels, allowFromEnd, isDowel, spec, ends, rows, wall,
-                         work.segmentBars[static_cast<std::size_t>(segment)]);
+    RowBarList fresh;
+    BuildStraightRowBars(segment, row, levels, allowFromEnd, isDowel, spec, ends, rows, wall, fresh);
+    RowBarList& list = work.segmentBars[static_cast<std::size_t>(segment)];
+    if (piece > 0 && rows.startType[static_cast<std::size_t>(row)] == kRowEndCut && !list.empty() &&
+        !fresh.empty()) {
+        std::vector<CQiang_SPGangJin*> last{list.back().get()};
+        JoinRowPieceBars(piece, 1, spec.Spec(), wall, last, {fresh.front().get()});
+        fresh.erase(fresh.begin()); // taken over by the bar before it
+    }
+    for (std::unique_ptr<CQiang_SPGangJin>& bar : fresh)
+        list.push_back(std::move(bar));
     return 2;
 }
 

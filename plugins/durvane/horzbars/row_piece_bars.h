@@ -37,10 +37,10 @@ struct RowBarWork {
 // or where an end carries straight on, the bars of earlier segments whose row arrives here run
 // on around the corner and the rest start new; answers 1. Otherwise the piece's own bars, with
 // outer-corner ends 25 mm further out; answers 2. New bars go to segment i's list.
-// STUB: the joining of a piece after an opening onto the row's bar before it comes with the
-// openings; every segment's row is one piece until then.
-int GenerateRowBars(int segment, int row, const std::vector<int>& levels, bool allowFromEnd, bool isDowel,
-                    sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
+// On the straight path a piece after the row's first whose start is a cut (a partition edge)
+// continues the row's last bar, joined where the two overlap.
+int GenerateRowBars(int segment, int row, int piece, const std::vector<int>& levels, bool allowFromEnd,
+                    bool isDowel, sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
                     const CQiangGouJian& wall, RowBarWork& work);
 // The corner path alone.
 void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allowFromEnd, bool isDowel,

@@ -1,10 +1,12 @@
 #include "plugins/durvane/horzbars/wall_faces.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "host/shell/geometry_factories.h"
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -147,10 +149,9 @@ void FoundationFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int stam
             ring.push_back(v.point);
         rest[k].push_back(std::move(ring));
     }
-    // STUB: a floor below in another building (a tower on a podium) is taken without the plan
-    // transform between the two buildings.
-    sys::Database* database = OpenDatabase();
-    const std::uint64_t below = database != nullptr ? database->PreviousFloorId(wall.BlockId()) : 0;
+    // The floor below may be a podium's, in another building: the cache carries its outlines
+    // into this wall's plan.
+    const std::uint64_t below = FindFloorBelow(wall.BlockId(), nullptr);
     sys::Application* host = Host();
     sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
     if (below != 0) {
@@ -274,6 +275,11 @@ void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out,
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
     RoofFaces(wall, out, index);
 }
+void RefreshFoundationOutlines(const CQiangGouJian& wall) {
+    CollectFoundationOutlines(wall.BlockId());
+    FoundationStamp() = INT_MIN; // no calculation's stamp
+}
+
 void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index) {
     FoundationFaces(wall, out, stamp, index);
 }

@@ -51,6 +51,11 @@ void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int 
 void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index);
 void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index);
 
+// Gathers the foundation outlines of the wall's floor and the floor below afresh, for a reader
+// that cannot tell whether the last bottom faces gathered them for this wall; the next bottom
+// faces gather them again whatever their stamp.
+void RefreshFoundationOutlines(const CQiangGouJian& wall);
+
 // The elevation of the first reference point, in list order, less than 10 mm from the point
 // in plan, truncated to whole mm; the fallback when none is that close.
 double ElevationFromReferences(const std::vector<sys::Point3d>& references, const sys::Point2d& point,

@@ -50,7 +50,8 @@ public:
     }
     void BuildHorizontalBars(CQiangGouJian& wall, const std::vector<VerticalSummary>& summary,
                              std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second,
-                             const std::vector<HorizontalLayout>&, const PartitionEdges*, const WallProfileList& top,
+                             const std::vector<HorizontalLayout>&, const PartitionEdges* partitions,
+                             const WallProfileList& top,
                              const WallProfileList& bottom, HorizontalBarGroups& out) override {
         std::vector<WallEndInfo> starts(first.begin(), first.end());
         std::vector<WallEndInfo> ends(second.begin(), second.end());
@@ -68,7 +69,7 @@ public:
             range.WaterStopLevel = s.waterStopLevel;
             ranges.push_back(range);
         }
-        GenerateHorizontalBars(wall, ranges, starts, ends, rows, top, bottom, out);
+        GenerateHorizontalBars(wall, ranges, starts, ends, rows, top, bottom, out, partitions);
     }
     void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
                          std::vector<WallSegmentLayout>&, const PartitionEdges*, WallBarList&, WallBarList&) override {}

@@ -7,7 +7,7 @@
 
 namespace durvane {
 
-void JoinRowPieceBars(int pieceIndex, int startFlag, sys::GradeDiameter spec, CQiangGouJian& wall,
+void JoinRowPieceBars(int pieceIndex, int startFlag, sys::GradeDiameter spec, const CQiangGouJian& wall,
                       std::vector<CQiang_SPGangJin*>& bars, const std::vector<CQiang_SPGangJin*>& newBars) {
     if (pieceIndex == 0 || startFlag != 1) {
         bars.insert(bars.end(), newBars.begin(), newBars.end());

@@ -17,7 +17,7 @@ class CQiang_SPGangJin;
 // takes over the first new bar (its last vertex replaced by the new bar's second, the rest
 // appended, a joint {edge, x - lap, lap, -kind} at the junction, the new bar's joints after
 // it); otherwise the new bars are appended. The caller owns every bar.
-void JoinRowPieceBars(int pieceIndex, int startFlag, sys::GradeDiameter spec, CQiangGouJian& wall,
+void JoinRowPieceBars(int pieceIndex, int startFlag, sys::GradeDiameter spec, const CQiangGouJian& wall,
                       std::vector<CQiang_SPGangJin*>& bars, const std::vector<CQiang_SPGangJin*>& newBars);
 
 } // namespace durvane

@@ -1,6 +1,7 @@
 // How a horizontal bar is drawn: the lengths of its single bars in the plan sketch, the bends
 // as a reversed run draws them, the stirrup style's legs, the colours of the model views, and
 // the arc and hook geometry the drawings share.
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -12,6 +13,8 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/horizontal_bar_drawing.h"
+#include "plugins/durvane/horzbars/horizontal_bar_labels.h"
+#include "plugins/durvane/horzbars/wall_row_table.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
@@ -150,6 +153,48 @@ TEST(HorizontalBarDrawing, ModelViewColoursAndNothingWithoutTheWall) {
     DrawRunSketch(orphan, 0, 0, 0, &line, 0.5, false);
     EXPECT_EQ(line.CallsOf("DrawStrokedPolyline").size(), 1u) << "only the bar line";
     EXPECT_TRUE(line.texts.empty());
+}
+
+// Keeps the points of every tube drawn.
+class TubeSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> tubes;
+    void DrawTube(double a, double b, const sys::Point3d* points, int count, int facets, bool textured) override {
+        if (points != nullptr && count > 0) tubes.emplace_back(points, points + count);
+        drawtest::RecordingSink::DrawTube(a, b, points, count, facets, textured);
+    }
+};
+
+TEST(HorizontalBarDrawing, BentEndsOnTheOutermostRowsStepEightUpOrDown) {
+    WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 300;
+    made->rowCount = 3;
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0)), 0, 0);
+    made->RebuildSegments(false, false);
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    const auto& wall = *static_cast<const CQiangGouJian*>(host.database.GetObject(id));
+    for (int r = 0; r < 3; ++r) {
+        const double y = WallRowOffset(wall.thickness, wall.RowCount(), r, wall);
+        CQiang_SPGangJin bar(id, 200);
+        bar.spec.Set(sys::GradeDiameter(3, 10), 200);
+        bar.runs.emplace_back(QiangBarPath{QiangBarVertex(50, y, 0), QiangBarVertex(3950, y, 0)},
+                              std::vector<std::int32_t>{450}, kRunSame);
+        bar.startBends.push_back({-90, 100});
+        bar.endBends.push_back({90, 100});
+        TubeSink sink;
+        DrawRuns(bar, &sink, std::array<std::uint8_t, 3>{0, 0, 0}.data());
+        ASSERT_EQ(sink.tubes.size(), 1u) << r;
+        const std::vector<sys::Point3d>& tube = sink.tubes[0];
+        ASSERT_EQ(tube.size(), 4u) << r;
+        const int row = QiangRowOffsetIndex(sys::Point2d(50, y), wall, 0);
+        const double lift = row == 0 ? 8 : (row == 2 ? -8 : 0);
+        EXPECT_DOUBLE_EQ(tube[0].z, 450 + lift) << "the start leg, row " << row;
+        EXPECT_DOUBLE_EQ(tube[1].z, 450) << "the path stays at its level";
+        EXPECT_DOUBLE_EQ(tube[2].z, 450);
+        EXPECT_DOUBLE_EQ(tube[3].z, 450 + lift) << "the end leg, row " << row;
+    }
 }
 
 TEST(HorizontalBarDrawing, ArcStepsAndHookEnds) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,178 @@ TEST(HorizontalBarGeneration, BarsThroughAnOpeningStopAtItsSides) {
         }
     }
     EXPECT_EQ(cutLevels, 2 * 6) << "1050 .. 2050 in both rows";
+}
+
+TEST(HorizontalBarGeneration, LevelsUnderASlopedTopEndWhereTheyMeetIt) {
+    WallHost host;
+    CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+    wall.path[1].topOffset = -1000;
+    WallBarFaceSet top;
+    WallTopVertices(wall, top, -1);
+    std::int32_t high = 0, low = 0;
+    MaxBarMark(top, high);
+    low = high;
+    for (const auto& group : top)
+        for (const QiangBarPath& polygon : group)
+            for (const QiangBarVertex& v : polygon)
+                low = std::min(low, v.mark);
+    ASSERT_EQ(high - low, 1000);
+    const std::vector<RowBarList> out = Generate(wall);
+    ASSERT_EQ(out.size(), 1u);
+    int cut = 0, whole = 0;
+    for (const auto& bar : out[0]) {
+        if (bar->isDowel) continue;
+        const QiangBarPath& path = bar->runs[0].path;
+        for (const std::int32_t level : bar->runs[0].levels) {
+            const double to = path.back().point.x;
+            if (level < low) {
+                ++whole;
+                EXPECT_GT(to, 3900) << level;
+                continue;
+            }
+            ++cut;
+            // The top falls 1000 over the 4000 of the wall: a level meets it 4 mm along per mm.
+            const double meets = (high - level) * 4.0;
+            EXPECT_EQ(bar->runs[0].levels.size(), 1u) << "each level under the slope is its own bar";
+            EXPECT_NEAR(to, meets - ModuleWallSettings().EndCover, 0.5)
+                << "the cover short of the top, " << level;
+            EXPECT_NEAR(path.front().point.x, ModuleWallSettings().EndCover, 0.5) << level;
+        }
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(whole, 0);
+}
+
+TEST(HorizontalBarGeneration, APartitionEdgeCutsTheRowsAndTheirPiecesJoinAgainStaggered) {
+    // Hook style 1 runs the corner path, 4 the straight one.
+    for (const int style : {1, 4}) {
+        SCOPED_TRACE(style);
+        WallHost host;
+        CQiangGouJian& wall = PutWall(host, 2, style, L"C10@200");
+        wall.path[1].point = sys::Point2d(9000, 0);
+        wall.RebuildSegments(false, false);
+        const std::vector<sys::PartitionEdge> partitions{
+            {sys::Point2d(4000, -1000), sys::Point2d(4000, 1000), sys::Point2d(0, 1)}};
+        std::vector<WallEndInfo> starts(1), ends(1);
+        std::vector<WallRowTable> rows;
+        PrepareSegmentRows(wall, starts, ends, rows);
+        WallBarFaceSet top, bottom;
+        WallTopVertices(wall, top, -1);
+        WallBottomVertices(wall, bottom, 0, -1);
+        std::vector<RowBarList> out;
+        GenerateHorizontalBars(wall, {SegmentBarRange()}, starts, ends, rows, top, bottom, out, &partitions);
+        ASSERT_EQ(out.size(), 1u);
+        // Each row's two level sets: one bar each along the whole row, joined where the piece after
+        // the edge begins, a stub beyond the edge less the lap: the first set 1000, the second 2000.
+        const QiangSetting& settings = ModuleWallSettings();
+        std::multiset<double> joinedAt;
+        int ordinary = 0;
+        for (const auto& bar : out[0]) {
+            if (bar->isDowel) continue;
+            ++ordinary;
+            const QiangBarPath& path = bar->runs[0].path;
+            EXPECT_NEAR(path.front().point.x, settings.EndCover, 0.5);
+            EXPECT_NEAR(path.back().point.x, 9000 - settings.EndCover, 0.5);
+            ASSERT_EQ(bar->joints.size(), 1u) << "each piece within the stock length";
+            const QiangBarJoint& joint = bar->joints[0];
+            EXPECT_EQ(joint.kind, -3) << "a lap";
+            ASSERT_GT(joint.lapLength, 0);
+            EXPECT_LT(joint.lapLength, settings.ProjectingLength1);
+            joinedAt.insert(path.front().point.x + joint.position + joint.lapLength);
+        }
+        EXPECT_EQ(ordinary, 4);
+        EXPECT_EQ(joinedAt, (std::multiset<double>{
+                                4000 + settings.ProjectingLength1, 4000 + settings.ProjectingLength1,
+                                4000 + settings.ProjectingLength2, 4000 + settings.ProjectingLength2}))
+            << "the first piece's end, a stub beyond the edge";
+    }
+}
+
+TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
+    const QiangSetting& settings = ModuleWallSettings();
+    const auto across = [](double x, double from, double to) {
+        return sys::PartitionEdge{sys::Point2d(x, from), sys::Point2d(x, to), sys::Point2d(0, 1)};
+    };
+    struct Case {
+        const char* name;
+        std::vector<sys::PartitionEdge> lines;
+        int lap;
+        bool firstSet;
+        std::vector<double> xs;
+    } cases[] = {
+        {"no crossing line", {}, 600, true, {0, 9000}},
+        {"the first set's stub",
+         {across(4000, -1000, 1000)},
+         600,
+         true,
+         {0, 4000.0 + settings.ProjectingLength1, 4000.0 + settings.ProjectingLength1 - 600, 9000}},
+        {"the second set's stub",
+         {across(4000, -1000, 1000)},
+         600,
+         false,
+         {0, 4000.0 + settings.ProjectingLength2, 4000.0 + settings.ProjectingLength2 - 600, 9000}},
+        // The lap longer than the stub: the pieces overlap by the lap.
+        {"a lap of 1200", {across(4000, -1000, 1000)}, 1200, true, {0, 5200, 4000, 9000}},
+        {"crossed 40 from its start", {across(4000, -40, 1000)}, 600, true, {0, 9000}},
+        {"crossed 40 from its end", {across(4000, -1000, 40)}, 600, true, {0, 9000}},
+        // Running the other way round the edge: the stub lies before it.
+        {"from the other side",
+         {sys::PartitionEdge{sys::Point2d(4000, 1000), sys::Point2d(4000, -1000), sys::Point2d(0, -1)}},
+         600,
+         true,
+         {0, 4000.0 - settings.ProjectingLength1 + 600, 4000.0 - settings.ProjectingLength1, 9000}},
+        // Nearer the row's end than the longer stub: left out.
+        {"near the end", {across(8000, -1000, 1000)}, 600, true, {0, 9000}},
+    };
+    for (const Case& c : cases) {
+        std::vector<QiangBarVertex> out;
+        std::vector<double> parameters;
+        CutLineAtOpenings(sys::PolyVertex(0, 0), sys::Point2d(9000, 0), &c.lines, c.lap, c.firstSet, out,
+                          &parameters);
+        std::vector<double> xs;
+        for (const QiangBarVertex& v : out)
+            xs.push_back(v.point.x);
+        EXPECT_EQ(xs, c.xs) << c.name;
+        ASSERT_EQ(parameters.size(), xs.size()) << c.name;
+        for (std::size_t k = 0; k < xs.size(); ++k)
+            EXPECT_DOUBLE_EQ(parameters[k], xs[k] / 9000) << c.name;
+    }
+    std::vector<QiangBarVertex> none;
+    CutLineAtOpenings(sys::PolyVertex(0, 0), sys::Point2d(9000, 0), nullptr, 600, true, none);
+    EXPECT_TRUE(none.empty()) << "nothing without lines";
+}
+
+TEST(HorizontalBarGeneration, AnArcWallsLevelsUnderItsSlopedTopEndWhereTheyMeetIt) {
+    for (const int fall : {0, 1000}) {
+        SCOPED_TRACE(fall);
+        WallHost host;
+        CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+        wall.path[0].point = sys::Point2d(4000, 0);
+        wall.path[0].bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+        wall.path[1].point = sys::Point2d(0, 4000);
+        wall.path[1].topOffset = -fall;
+        wall.RebuildSegments(false, false);
+        const std::vector<RowBarList> out = Generate(wall);
+        ASSERT_EQ(out.size(), 1u);
+        int single = 0;
+        for (const auto& bar : out[0]) {
+            if (bar->isDowel) continue;
+            if (bar->runs[0].levels.size() != 1) continue;
+            ++single;
+            const QiangBarPath& path = bar->runs[0].path;
+            ASSERT_GE(path.size(), 2u);
+            // The top falls 1000 over the quarter circle: a level meets it at the swept angle
+            // in proportion (the bar's ends lie on chords for now, an end cover short).
+            const double meets = std::numbers::pi / 2 * (3000.0 - bar->runs[0].levels[0]) / 1000.0;
+            const double at = std::atan2(path.back().point.y, path.back().point.x);
+            EXPECT_NEAR(at, meets, 0.03) << bar->runs[0].levels[0];
+            EXPECT_NEAR(std::atan2(path.front().point.y, path.front().point.x), 0.0, 0.03);
+        }
+        if (fall == 0)
+            EXPECT_EQ(single, 0) << "a level top runs every level whole";
+        else
+            EXPECT_GT(single, 0);
+    }
 }
 
 CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,

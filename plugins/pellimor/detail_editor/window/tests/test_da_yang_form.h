@@ -32,11 +32,11 @@ public:
     void AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) override {
         if (addToLibrary) library.emplace_back(entry);
         HTREEITEM item = detailTree.InsertItem(nullptr, names[entry].c_str(), -1, -1, entry);
-        if (select) SendMessageW(detailTree.Hwnd(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+        if (select) detailTree.SelectItem(item);
     }
     std::unique_ptr<DaYang> NewDetail() override { return std::make_unique<DaYang>(); }
     void ResetView(bool close) override {
-        SendMessageW(detailTree.Hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+        detailTree.Clear();
         currentEntry = nullptr;
         if (close) {
             rememberedWidth = rememberedHeight = -1;
@@ -45,7 +45,7 @@ public:
     }
 
     void Select(const DataBase_DaYang* entry) {
-        SendMessageW(detailTree.Hwnd(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(FindTreeItem(entry)));
+        detailTree.SelectItem(FindTreeItem(entry));
     }
 
     static constexpr int kTreeWidth = 140;

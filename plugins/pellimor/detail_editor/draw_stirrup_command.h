@@ -1,6 +1,12 @@
-// DrawStirrup (绘制箍筋与拉勾): a stirrup, tie or (shaped-node details) line bar through
-// picked points, one per cycle, on the editor canvas's command thread. Its changes to the
-// shapes are handed to the canvas's own thread, which draws them.
+// The stirrup drawing commands of the detail editor, each on the editor canvas's command
+// thread, one stirrup per cycle: DrawStirrup (绘制箍筋与拉勾) through picked points,
+// DrawRectStirrup (对角绘制箍筋) through two opposite corners and StirrupFromBars
+// (选择柱筋绘制箍筋) round chosen bar dots. Their changes to the shapes are handed to the
+// canvas's own thread, which draws them.
+//
+// Not built yet (later work on the drag preview Draw_ZhuJin): the red band that follows the
+// cursor, and with it the reversal of a two-point bar finished with the cursor on its left
+// (a typed length runs towards the last clicked point instead of the last cursor).
 #pragma once
 
 #include <string>
@@ -16,5 +22,7 @@ std::wstring StirrupStartPrompt(const sys::RebarAltDenseSpacingSpec& spec);
 bool IsUsableStirrupNotation(const sys::RebarAltDenseSpacingSpec& spec);
 
 void DrawStirrup(sys::QuickDraw* canvas);
+void DrawRectStirrup(sys::QuickDraw* canvas);
+void StirrupFromBars(sys::QuickDraw* canvas);
 
 } // namespace pellimor

@@ -101,6 +101,14 @@ void Form_DaYang::OnDrawStirrup(ui::Control*, void*) {
     RunEditorCommand(&DrawStirrup);
 }
 
+void Form_DaYang::OnDrawRectStirrup(ui::Control*, void*) {
+    RunEditorCommand(&DrawRectStirrup);
+}
+
+void Form_DaYang::OnStirrupFromBars(ui::Control*, void*) {
+    RunEditorCommand(&StirrupFromBars);
+}
+
 HTREEITEM Form_DaYang::FindTreeItem(const DataBase_DaYang* entry) {
     if (entry == nullptr) return nullptr;
     if (detailTree.Hwnd() == nullptr) return nullptr;

@@ -5,7 +5,7 @@
 //
 // Not built yet (later work on the editor windows): the template pop-up with its preview
 // canvas and the save-template dialog, the tree's context menu and its deletion and
-// elevation commands, and the launchers of the other editing commands.
+// elevation commands, and the launchers of the bar, stirrup-editing and drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -72,6 +72,9 @@ public:
     void RedoEdit(ui::Control* sender, void* args);
     // "绘制箍筋与拉勾": starts DrawStirrup on the editor canvas's command thread.
     void OnDrawStirrup(ui::Control* sender, void* args);
+    // "对角绘制箍筋" and "选择柱筋绘制箍筋".
+    void OnDrawRectStirrup(ui::Control* sender, void* args);
+    void OnStirrupFromBars(ui::Control* sender, void* args);
 
     HTREEITEM FindTreeItem(const DataBase_DaYang* entry);
     DaYang* CurrentDetail() const;

@@ -159,7 +159,10 @@ protected:
         ClickAt({300, 200}, VK_RBUTTON); // ends the path: the stirrup is made
         ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
         ASSERT_TRUE(WaitForPrompt());
-        // Esc at the next start prompt ends the command.
+        EndCommand();
+    }
+    // Esc at a prompt ends the command.
+    void EndCommand() {
         PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
         PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
         ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
@@ -239,6 +242,51 @@ TEST_F(DetailEditorWindow, ClosingWritesTheCurrentDetailBackAndForgetsTheEntry) 
     a->drawing->GetStirrups(saved);
     EXPECT_EQ(saved.size(), 1u);
     EXPECT_GT(form->rememberedWidth, 0);
+}
+
+TEST_F(DetailEditorWindow, TwoCornersMakeAClosedCounterClockwiseStirrupStartingAtTheFirst) {
+    form->Select(a);
+    Pump();
+    form->OnDrawRectStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({560, 360});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({560, 360}); }));
+    ClickAt({40, 40});
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    const double pixel = form->editorCanvas.PixelSize();
+    const double xs[] = {560, 40, 40, 560, 560}, ys[] = {360, 360, 40, 40, 360};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(hoop.PathVertex(i).point.x, xs[i], 1.5 * pixel) << i;
+        EXPECT_NEAR(hoop.PathVertex(i).point.y, ys[i], 1.5 * pixel) << i;
+    }
+    EXPECT_EQ(hoop.StartHook(), 3);
+    form->UndoEdit(nullptr, nullptr);
+    EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty()) << "one cycle, one undo step";
+}
+
+TEST_F(DetailEditorWindow, AShapedNodeLineBarOfTwoPointsHasHooksMinusThreeAndMinusTwo) {
+    form->editorCanvas.mode = kShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({500, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 100}); }));
+    ClickAt({300, 300}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    EXPECT_EQ(bar.PathVertexCount(), 2);
+    EXPECT_EQ(bar.Kind(), 1);
+    EXPECT_EQ(bar.StartHook(), -3);
+    EXPECT_EQ(bar.EndHook(), -2);
 }
 
 TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAreTaken) {

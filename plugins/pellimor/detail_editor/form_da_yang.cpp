@@ -4,8 +4,17 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
+
+namespace {
+
+int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+    return MessageBoxW(owner, text, caption, type);
+}
+
+} // namespace
 
 LRESULT DetailCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 0);
@@ -14,6 +23,11 @@ LRESULT DetailCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     return Control::WndProc(message, wParam, lParam);
+}
+
+Form_DaYang::MessageFunction& Form_DaYang::Messages() {
+    static MessageFunction function = &ShowMessage;
+    return function;
 }
 
 Form_DaYang::Form_DaYang() {
@@ -107,6 +121,69 @@ void Form_DaYang::OnDrawRectStirrup(ui::Control*, void*) {
 
 void Form_DaYang::OnStirrupFromBars(ui::Control*, void*) {
     RunEditorCommand(&StirrupFromBars);
+}
+
+std::unique_ptr<DaYang> Form_DaYang::CopyOf(const DaYang& detail) {
+    sys::MemoryStream stream(1024);
+    detail.Write(stream);
+    sys::MemoryStream reading(stream.Data(), stream.Size());
+    std::unique_ptr<DaYang> copy = NewDetail();
+    try {
+        copy->Read(reading);
+    } catch (...) {
+        return nullptr;
+    }
+    return copy;
+}
+
+void Form_DaYang::CopyDetail(ui::Control*, void*) {
+    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(detailTree.GetSelectedItem()));
+    if (entry == nullptr || entry->drawing == nullptr) return;
+    // The selected entry may be the one being edited: its copy takes the edits so far.
+    if (entry == currentEntry) SaveCurrentDetail();
+    std::unique_ptr<DaYang> copy = CopyOf(*entry->drawing);
+    if (copy == nullptr) return;
+    AddEntry(std::make_unique<DataBase_DaYang>(std::move(copy)).release(), true, true);
+}
+
+void Form_DaYang::DeleteDetail(ui::Control*, void*) {
+    HTREEITEM item = detailTree.GetSelectedItem();
+    if (item == nullptr) return;
+    std::wstring text;
+    detailTree.GetItemText(item, text);
+    const std::wstring question = L"是否删除大样:" + text;
+    if (Messages()(Hwnd(), question.c_str(), L"删除", MB_YESNO) == IDYES) RemoveEntryItem(item);
+}
+
+void Form_DaYang::DeleteAllDetails(ui::Control*, void*) {
+    if (Messages()(Hwnd(), L"是否删除全部大样？", L"删除", MB_YESNO) == IDNO) return;
+    currentEntry = nullptr;
+    // Removing items must neither show nor save details.
+    const ui::EventHandler handler = detailTree.SelectionChanged;
+    detailTree.SelectionChanged = ui::EventHandler();
+    RemoveAllEntries();
+    ResetView(false);
+    detailTree.SelectionChanged = handler;
+}
+
+void Form_DaYang::DeleteCollection(ui::Control*, void*) {
+    HTREEITEM node = detailTree.GetSelectedItem();
+    if (node == nullptr) return;
+    std::wstring text;
+    detailTree.GetItemText(node, text);
+    const std::wstring question = L"是否删除大样集合:" + text;
+    if (Messages()(Hwnd(), question.c_str(), L"删除", MB_YESNO) == IDNO) return;
+    currentEntry = nullptr;
+    const ui::EventHandler handler = detailTree.SelectionChanged;
+    detailTree.SelectionChanged = ui::EventHandler();
+    for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr;) {
+        HTREEITEM next = detailTree.GetNextSiblingItem(child);
+        RemoveEntryItem(child);
+        child = next;
+    }
+    detailTree.DeleteItem(node);
+    detailTree.Invalidate();
+    detailTree.SelectionChanged = handler;
 }
 
 HTREEITEM Form_DaYang::FindTreeItem(const DataBase_DaYang* entry) {

@@ -4,8 +4,8 @@
 // what a new detail is) and their own toolbars and property pane.
 //
 // Not built yet (later work on the editor windows): the template pop-up with its preview
-// canvas and the save-template dialog, the tree's context menu and its deletion and
-// elevation commands, and the launchers of the bar, stirrup-editing and drawing-aid commands.
+// canvas and the save-template dialog, the tree's right-button menu itself (its copy and
+// deletion commands are here) and the elevation dialog, and the launchers of the bar, stirrup-editing and drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -48,6 +48,10 @@ private:
 
 class Form_DaYang : public ui::Form {
 public:
+    using MessageFunction = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+    // Where the questions go (the message box unless a test says).
+    static MessageFunction& Messages();
+
     Form_DaYang();
     ~Form_DaYang() override;
 
@@ -76,6 +80,12 @@ public:
     void OnDrawRectStirrup(ui::Control* sender, void* args);
     void OnStirrupFromBars(ui::Control* sender, void* args);
 
+    // Commands of the detail tree's context menu, on its selected item.
+    void CopyDetail(ui::Control* sender, void* args);
+    void DeleteDetail(ui::Control* sender, void* args);
+    void DeleteAllDetails(ui::Control* sender, void* args);
+    void DeleteCollection(ui::Control* sender, void* args);
+
     HTREEITEM FindTreeItem(const DataBase_DaYang* entry);
     DaYang* CurrentDetail() const;
     // Stops the canvas's command and starts fn on its command thread, repeatable.
@@ -100,6 +110,9 @@ public:
 protected:
     // Writes the canvas back into the current entry's detail.
     void SaveCurrentDetail();
+    // A detail of this window's kind equal to the given one (through its record); null
+    // when the record does not read back.
+    std::unique_ptr<DaYang> CopyOf(const DaYang& detail);
 };
 
 } // namespace pellimor

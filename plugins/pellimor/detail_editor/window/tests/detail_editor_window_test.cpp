@@ -289,6 +289,81 @@ TEST_F(DetailEditorWindow, AShapedNodeLineBarOfTwoPointsHasHooksMinusThreeAndMin
     EXPECT_EQ(bar.EndHook(), -2);
 }
 
+struct Asked {
+    std::wstring text, caption;
+};
+std::vector<Asked> g_asked;
+int g_answer = IDYES;
+
+int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_asked.push_back({text, caption});
+    return g_answer;
+}
+
+class DetailTreeCommands : public DetailEditorWindow {
+protected:
+    void SetUp() override {
+        DetailEditorWindow::SetUp();
+        previous = Form_DaYang::Messages();
+        Form_DaYang::Messages() = &Answer;
+        g_asked.clear();
+        g_answer = IDYES;
+    }
+    void TearDown() override {
+        Form_DaYang::Messages() = previous;
+        DetailEditorWindow::TearDown();
+    }
+    Form_DaYang::MessageFunction previous = nullptr;
+};
+
+TEST_F(DetailTreeCommands, ACopyOfTheEditedEntryTakesItsEditsAndBecomesCurrent) {
+    a->drawing->name = L"KZ1";
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    form->CopyDetail(nullptr, nullptr);
+    Pump();
+    ASSERT_EQ(form->library.size(), 3u);
+    DataBase_DaYang* copy = form->library.back().get();
+    EXPECT_EQ(form->currentEntry, copy);
+    EXPECT_EQ(copy->drawing->name, L"KZ1");
+    std::vector<GuJin_Base*> stirrups;
+    copy->drawing->GetStirrups(stirrups);
+    EXPECT_EQ(stirrups.size(), 1u);
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+    EXPECT_NE(form->FindTreeItem(copy), nullptr);
+}
+
+TEST_F(DetailTreeCommands, DeletingAsksFirstAndNoChangesNothing) {
+    form->Select(b);
+    Pump();
+    g_answer = IDNO;
+    form->DeleteDetail(nullptr, nullptr);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0].text, L"是否删除大样:KZ2");
+    EXPECT_EQ(g_asked[0].caption, L"删除");
+    EXPECT_EQ(form->library.size(), 2u);
+    form->DeleteAllDetails(nullptr, nullptr);
+    EXPECT_EQ(g_asked.back().text, L"是否删除全部大样？");
+    EXPECT_EQ(form->library.size(), 2u);
+    EXPECT_EQ(form->currentEntry, b);
+
+    g_answer = IDYES;
+    form->DeleteDetail(nullptr, nullptr);
+    Pump();
+    ASSERT_EQ(form->library.size(), 1u);
+    EXPECT_EQ(form->library[0].get(), a);
+    EXPECT_EQ(form->FindTreeItem(b), nullptr);
+    b = nullptr;
+    form->DeleteAllDetails(nullptr, nullptr);
+    Pump();
+    EXPECT_TRUE(form->library.empty());
+    EXPECT_EQ(form->currentEntry, nullptr);
+    EXPECT_EQ(SendMessageW(form->detailTree.Hwnd(), TVM_GETCOUNT, 0, 0), 0);
+    EXPECT_TRUE(form->editorCanvas.shapes.empty());
+    a = nullptr;
+}
+
 TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAreTaken) {
     EXPECT_EQ(StirrupStartPrompt(sys::RebarAltDenseSpacingSpec::FromText(L"C8@200")), L"指定起点C8@200");
     EXPECT_TRUE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200")));

@@ -31,8 +31,20 @@ public:
 
     void AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) override {
         if (addToLibrary) library.emplace_back(entry);
+        if (!names.contains(entry)) names[entry] = entry->drawing->name;
         HTREEITEM item = detailTree.InsertItem(nullptr, names[entry].c_str(), -1, -1, entry);
         if (select) detailTree.SelectItem(item);
+    }
+    void RemoveEntryItem(HTREEITEM item) override {
+        auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(item));
+        currentEntry = nullptr;
+        std::erase_if(library, [entry](const auto& held) { return held.get() == entry; });
+        detailTree.DeleteItem(item);
+        if (library.empty()) editorCanvas.Clear();
+    }
+    void RemoveAllEntries() override {
+        library.clear();
+        editorCanvas.Clear();
     }
     std::unique_ptr<DaYang> NewDetail() override { return std::make_unique<DaYang>(); }
     void ResetView(bool close) override {

@@ -161,6 +161,17 @@ protected:
         ASSERT_TRUE(WaitForPrompt());
         EndCommand();
     }
+    void Type(const std::wstring& text) {
+        for (wchar_t c : text) {
+            if (c == L'\r') {
+                PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
+                PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+            } else {
+                PlatformInjectChar(c, 0);
+            }
+        }
+        Pump();
+    }
     // Esc at a prompt ends the command.
     void EndCommand() {
         PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
@@ -287,6 +298,57 @@ TEST_F(DetailEditorWindow, AShapedNodeLineBarOfTwoPointsHasHooksMinusThreeAndMin
     EXPECT_EQ(bar.Kind(), 1);
     EXPECT_EQ(bar.StartHook(), -3);
     EXPECT_EQ(bar.EndHook(), -2);
+}
+
+TEST_F(DetailEditorWindow, ANotationTypedAtTheStartPromptHoldsForTheStirrupOnlyWhenWhole) {
+    form->Select(a);
+    Pump();
+    form->editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 200}, VK_LBUTTON); // the canvas takes the keys
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({300, 200}); }));
+    ClickAt({300, 200}, VK_RBUTTON); // a path of one point makes nothing
+    ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.action != nullptr && form->editorCanvas.jig == nullptr; }));
+    EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty());
+    Type(L"C10\r"); // no spacing: not taken
+    Type(L"C12@150\r");
+    ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.stirrupSpec.Spacing() == 150; }));
+    EXPECT_EQ(form->editorCanvas.stirrupSpec.Spec().DiameterInt(), 12);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 40});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({40, 40}); }));
+    ClickAt({560, 40});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({560, 40}); }));
+    ClickAt({300, 200}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), 150);
+}
+
+TEST_F(DetailEditorWindow, AnAnchoredShapedNodeLineBarTakesC18AtSpacingTwoWithoutHooks) {
+    form->editorCanvas.mode = kAnchoredShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    form->editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({100, 300});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 300}); }));
+    ClickAt({300, 200}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    EXPECT_EQ(bar.Kind(), 1);
+    EXPECT_EQ(bar.StartHook(), 0);
+    EXPECT_EQ(bar.EndHook(), 0);
+    EXPECT_EQ(bar.GetSpec().Spec().DiameterInt(), 18);
+    EXPECT_EQ(bar.GetSpec().Spacing(), 2);
+    EXPECT_EQ(form->editorCanvas.stirrupSpec.Spacing(), 200) << "the drawing's notation stays";
 }
 
 struct Asked {

@@ -58,6 +58,7 @@ public:
     // |scale| capped at 2; 0 keeps the system's item height.
     void SetItemHeightScale(float scale);
 
+    // ---- plug-ins' build only (tolvek/ui/plugin/) ----
     // The colours of selected items (0 keeps the default).
     void SetSelectionColors(COLORREF text, COLORREF back);
     // TVS_CHECKBOXES in the style the window is created with.

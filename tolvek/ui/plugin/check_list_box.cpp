@@ -1,4 +1,4 @@
-#include "tolvek/ui/widgets/check_list_box.h"
+#include "tolvek/ui/plugin/check_list_box.h"
 
 #include <algorithm>
 #include <cwchar>

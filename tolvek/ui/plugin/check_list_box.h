@@ -1,6 +1,6 @@
-// ui::CheckListBox: an owner-drawn list box with a check box before every item text that a
-// click toggles. It keeps no check state of its own: the owning form's two hooks read and
-// write it (for example in the items' item data).
+// ui::CheckListBox (plug-ins' build): an owner-drawn list box with a check box before every
+// item text that a click toggles. It keeps no check state of its own: the owning form's two
+// hooks read and write it (for example in the items' item data).
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // items' data, a click below the last item, and a list without hooks.
 #include <vector>
 
-#include "tolvek/ui/widgets/check_list_box.h"
+#include "tolvek/ui/plugin/check_list_box.h"
 #include "tolvek/ui/widgets/tests/widget_fixture.h"
 
 namespace {

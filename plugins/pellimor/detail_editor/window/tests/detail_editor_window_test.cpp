@@ -16,7 +16,9 @@
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
@@ -349,6 +351,33 @@ TEST_F(DetailEditorWindow, AnAnchoredShapedNodeLineBarTakesC18AtSpacingTwoWithou
     EXPECT_EQ(bar.GetSpec().Spec().DiameterInt(), 18);
     EXPECT_EQ(bar.GetSpec().Spacing(), 2);
     EXPECT_EQ(form->editorCanvas.stirrupSpec.Spacing(), 200) << "the drawing's notation stays";
+}
+
+TEST_F(DetailEditorWindow, AClickedBarDotOfAShapedNodeReachesTheWindowsPropertyPane) {
+    a->drawing->AddItem(std::make_unique<DianJin_Base>(60.0f, 60.0f, true, sys::GradeDiameter(3, 25)));
+    form->editorCanvas.mode = kShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    std::vector<DianJin_TuY*> dots;
+    form->editorCanvas.CollectBarDots(dots);
+    ASSERT_EQ(dots.size(), 1u);
+    ClickAt({60, 60});
+    ASSERT_TRUE(PumpUntil([this] { return !form->shownDots.empty(); }));
+    EXPECT_EQ(form->shownDots.back(), dots[0]);
+    form->editorCanvas.ClearSelection();
+    Pump();
+    EXPECT_EQ(form->shownDots.back(), nullptr) << "nothing selected: the name row alone";
+
+    // A single member's editor, and the column mode, show nothing.
+    const std::size_t shown = form->shownDots.size();
+    form->singleDetail = true;
+    ClickAt({60, 60});
+    form->editorCanvas.ClearSelection();
+    form->singleDetail = false;
+    form->editorCanvas.mode = kColumnDetail;
+    ClickAt({60, 60});
+    Pump();
+    EXPECT_EQ(form->shownDots.size(), shown);
 }
 
 struct Asked {

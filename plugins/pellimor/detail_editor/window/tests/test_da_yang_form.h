@@ -56,6 +56,9 @@ public:
         }
     }
 
+    void ShowSelectedBarDot(const DianJin_TuY* dot) override { shownDots.push_back(dot); }
+    bool IsSingleDetailEditor() const override { return singleDetail; }
+
     void Select(const DataBase_DaYang* entry) {
         detailTree.SelectItem(FindTreeItem(entry));
     }
@@ -63,6 +66,8 @@ public:
     static constexpr int kTreeWidth = 140;
     std::vector<std::unique_ptr<DataBase_DaYang>> library;
     std::map<const DataBase_DaYang*, std::wstring> names;
+    std::vector<const DianJin_TuY*> shownDots;
+    bool singleDetail = false;
 };
 
 } // namespace pellimor::testing

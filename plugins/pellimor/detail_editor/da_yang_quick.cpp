@@ -7,6 +7,7 @@
 
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
@@ -162,6 +163,16 @@ sys::RebarAltDenseSpacingSpec GuJin_TuY::EffectiveNotation(const DaYang_Quick* c
     if (own.Spacing() != 0 && own.Spec().IsValid())
         return own;
     return canvas != nullptr ? canvas->stirrupSpec : sys::RebarAltDenseSpacingSpec();
+}
+
+void DaYang_Quick::OnSelectionChanged(int) {
+    if (mode != kShapedNodeDetail) return;
+    const DianJin_TuY* dot = nullptr;
+    for (const auto& entry : shapes) {
+        if ((entry->flags & (kSelected | kRemoved)) != kSelected) continue;
+        if ((dot = dynamic_cast<const DianJin_TuY*>(entry->shape)) != nullptr) break;
+    }
+    if (ownerWindow != nullptr && !ownerWindow->IsSingleDetailEditor()) ownerWindow->ShowSelectedBarDot(dot);
 }
 
 } // namespace pellimor

@@ -14,6 +14,7 @@ namespace pellimor {
 
 class BianKuang_TuY;
 class DianJin_TuY;
+class Form_DaYang;
 class GuJin_TuY;
 class Parent_Shapedata;
 class YinXianBZ_TuY;
@@ -36,6 +37,9 @@ public:
     // A rubber line dragged with the default tool: the bar dots along it are lined up; in
     // the shaped-node mode it also toggles the flag of every outline edge it touches.
     void OnLine(const sys::Point2d& from, const sys::Point2d& to, double tolerance) override;
+    // Shaped-node mode only: the owner window (unless it edits a single member's detail)
+    // shows the first selected bar dot's rows, or none.
+    void OnSelectionChanged(int count) override;
 
     // The shapes of one kind in canvas order, removed ones skipped, appended to out.
     void CollectOutlines(std::vector<BianKuang_TuY*>& out) const;
@@ -91,6 +95,8 @@ public:
     int mode = kColumnDetail;
     int coverDistance = 40;
     bool firstPaintDone = false;
+    // The window that shows the canvas; not owned, set by the window.
+    Form_DaYang* ownerWindow = nullptr;
 
 private:
     template <typename T> void Collect(int type, std::vector<T*>& out) const;

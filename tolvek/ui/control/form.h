@@ -65,6 +65,9 @@ public:
     // 0 normal, 1 minimized, 2 maximized; other states, or no window, do nothing (plug-ins'
     // build only).
     void SetWindowState(int state);
+    // 2 maximized, 1 minimized (also shown minimized, with or without activation), else 0;
+    // 0 without a window (plug-ins' build only).
+    int GetWindowState() const;
     void SetText(const wchar_t* caption);
     // The window's title when it has one, else the remembered caption (cut to capacity - 1);
     // answers the count copied.

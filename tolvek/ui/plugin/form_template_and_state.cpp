@@ -9,6 +9,23 @@ Form::Form(HINSTANCE module, int templateId) {
     moduleInstance_ = module;
 }
 
+int Form::GetWindowState() const {
+    if (!HasWindow()) return 0;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(hwnd_, &placement)) return 0;
+    switch (placement.showCmd) {
+    case SW_SHOWMAXIMIZED:
+        return 2;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 void Form::SetWindowState(int state) {
     if (!HasWindow()) return;
     switch (state) {

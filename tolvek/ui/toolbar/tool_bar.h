@@ -118,6 +118,9 @@ public:
         void ChangeText(const wchar_t* text) override;
 
         const std::wstring& Text() const { return text_; }
+        // Copies the text, cut to capacity - 1 characters, and ends it with a zero; the
+        // number of characters copied (0 and nothing written without room).
+        int GetText(wchar_t* buffer, int capacity) const;
         int Alignment() const { return alignment_; }
 
     protected:

@@ -245,6 +245,14 @@ void ToolBar::ToolBarTextBox::SetText(const wchar_t* text) {
     if (owner_->Hwnd() != nullptr && IsWindow(owner_->Hwnd())) owner_->Invalidate();
 }
 
+int ToolBar::ToolBarTextBox::GetText(wchar_t* buffer, int capacity) const {
+    if (buffer == nullptr || capacity <= 0) return 0;
+    const int count = std::min(static_cast<int>(text_.size()), capacity - 1);
+    std::copy_n(text_.data(), count, buffer);
+    buffer[count] = L'\0';
+    return count;
+}
+
 void ToolBar::ToolBarTextBox::Measure(HDC dc, int* width, int* height) {
     const SIZE label = TextSize(dc, label_);
     labelWidth_ = label_ != nullptr ? ToolBar::Scaled(4) + label.cx : 0;

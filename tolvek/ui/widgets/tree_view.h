@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tolvek/ui/control/control.h"
 
@@ -56,6 +57,24 @@ public:
     HTREEITEM HitTest(int x, int y, UINT* flags);
     // |scale| capped at 2; 0 keeps the system's item height.
     void SetItemHeightScale(float scale);
+
+    // ---- plug-ins' build only (tolvek/ui/plugin/) ----
+    // The colours of selected items (0 keeps the default).
+    void SetSelectionColors(COLORREF text, COLORREF back);
+    // TVS_CHECKBOXES in the style the window is created with.
+    void SetCheckBoxes(bool on);
+    // The item becomes the selected one.
+    void SelectItem(HTREEITEM item);
+    // The item becomes the first visible one.
+    void ScrollToItem(HTREEITEM item);
+    // The item's whole text, however long; its length.
+    int GetItemText(HTREEITEM item, std::wstring& text);
+    // Nothing for a null item; a null text sets the empty text.
+    void SetItemText(HTREEITEM item, const wchar_t* text);
+    // Deletes every item.
+    void Clear();
+    // Deletes the item with its children; "err" for a null item.
+    void DeleteItem(HTREEITEM item);
 
 protected:
     LRESULT CustomDraw(NMTVCUSTOMDRAW* draw);

@@ -128,18 +128,23 @@ TEST_F(PluginWidgetsTest, WindowStateNeedsAWindow) {
     ui::Form form;
     form.SetWindowState(1);
     EXPECT_EQ(form.Hwnd(), nullptr);
+    EXPECT_EQ(form.GetWindowState(), 0) << "never shown";
     host_.SetMinimizeBox(true);
     host_.SetMaximizeBox(true);
     Show({});
+    EXPECT_EQ(host_.GetWindowState(), 0);
     host_.SetWindowState(2);
     EXPECT_TRUE(IsZoomed(host_.Hwnd()));
+    EXPECT_EQ(host_.GetWindowState(), 2);
     host_.SetWindowState(7);
     EXPECT_TRUE(IsZoomed(host_.Hwnd()));
     host_.SetWindowState(1);
     EXPECT_TRUE(IsIconic(host_.Hwnd()));
+    EXPECT_EQ(host_.GetWindowState(), 1);
     host_.SetWindowState(0);
     EXPECT_FALSE(IsIconic(host_.Hwnd()));
     EXPECT_FALSE(IsZoomed(host_.Hwnd()));
+    EXPECT_EQ(host_.GetWindowState(), 0);
 }
 
 TEST_F(PluginWidgetsTest, DoubleBufferCopiesItsBitmapToTheTargetInOnePiece) {

@@ -249,6 +249,20 @@ TEST_F(ToolBarTest, TextIsEditedInPlaceAndCommittedWhenTheEditorLosesFocus) {
     EXPECT_FALSE(IsWindowVisible(bar_.Editor()));
 }
 
+TEST_F(ToolBarTest, TheTextIsCopiedCutToTheRoomAndAnOddAlignmentIsLeft) {
+    ToolBar::ToolBarTextBox* box = bar_.AddTextBox(L"", 80, 7);
+    EXPECT_EQ(box->Alignment(), 0);
+    box->SetText(L"1500");
+    wchar_t buffer[8] = {L'x', L'x', L'x', L'x', L'x', L'x', L'x', L'x'};
+    EXPECT_EQ(box->GetText(buffer, 4), 3);
+    EXPECT_EQ(std::wstring(buffer), L"150");
+    EXPECT_EQ(box->GetText(buffer, 8), 4);
+    EXPECT_EQ(std::wstring(buffer), L"1500");
+    EXPECT_EQ(box->GetText(buffer, 1), 0);
+    EXPECT_EQ(buffer[0], L'\0');
+    EXPECT_EQ(box->GetText(buffer, 0), 0);
+}
+
 TEST_F(ToolBarTest, AHandlerThatChangesTheTextAgainKeepsIt) {
     ToolBar::ToolBarTextBox* box = bar_.AddTextBox(nullptr, 80, 0);
     box->TextChanged = ui::EventHandler(this, [box](ui::Control*, void*) { box->SetText(L"0"); });

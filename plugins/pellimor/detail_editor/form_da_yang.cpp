@@ -1,0 +1,224 @@
+#include "plugins/pellimor/detail_editor/form_da_yang.h"
+
+#include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+
+namespace {
+
+int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+    return MessageBoxW(owner, text, caption, type);
+}
+
+} // namespace
+
+LRESULT DetailCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 0);
+    if (message == kRunHere && lParam != 0) {
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 1;
+    }
+    return Control::WndProc(message, wParam, lParam);
+}
+
+Form_DaYang::MessageFunction& Form_DaYang::Messages() {
+    static MessageFunction function = &ShowMessage;
+    return function;
+}
+
+Form_DaYang::Form_DaYang() {
+    editorStirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    editorCanvas.ownerWindow = this;
+    editorCanvas.mode = kColumnDetail;
+    editorCanvas.coverDistance = 40;
+    detailTree.SelectionChanged = ui::MakeEventHandler(this, &Form_DaYang::OnDetailSelected);
+}
+
+Form_DaYang::~Form_DaYang() {
+    // The command thread must not outlive the shapes it works on.
+    editorCanvas.StopCommand();
+    editorCanvas.Detach();
+    editorCanvas.Clear();
+}
+
+void Form_DaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
+    if (!entering || entry == nullptr) return;
+    LoadDaYangShapes(editorCanvas, entry->drawing.get());
+    if (editorCanvas.Window() != nullptr) editorCanvas.ZoomExtents();
+}
+
+void Form_DaYang::AddEntry(DataBase_DaYang*, bool, bool) {}
+void Form_DaYang::RemoveEntryItem(HTREEITEM) {}
+void Form_DaYang::RemoveAllEntries() {}
+
+const wchar_t* Form_DaYang::TemplateFolder() const {
+    return L"";
+}
+
+bool Form_DaYang::IsSingleDetailEditor() const {
+    return false;
+}
+
+void Form_DaYang::ShowSelectedBarDot(const DianJin_TuY*) {}
+
+void Form_DaYang::SaveCurrentDetail() {
+    if (currentEntry == nullptr || currentEntry->drawing == nullptr) return;
+    // A command still asking for points would otherwise add its shape to the next detail.
+    editorCanvas.StopCommand();
+    SaveShapesToDaYang(editorCanvas, currentEntry->drawing.get(), true);
+}
+
+void Form_DaYang::OnDetailSelected(ui::Control*, void*) {
+    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(detailTree.GetSelectedItem()));
+    if (entry == nullptr || entry == currentEntry) return;
+    if (currentEntry != nullptr) {
+        ShowDetail(currentEntry, false);
+        SaveCurrentDetail();
+    }
+    currentEntry = entry;
+    ShowDetail(entry, true);
+}
+
+void Form_DaYang::OnClosed() {
+    if (HWND window = Hwnd(); window != nullptr && !IsIconic(window)) {
+        if (IsZoomed(window)) {
+            rememberedWidth = rememberedHeight = 0;
+        } else {
+            RECT box{};
+            GetWindowRect(window, &box);
+            rememberedWidth = box.right - box.left;
+            rememberedHeight = box.bottom - box.top;
+        }
+    }
+    if (currentEntry != nullptr) {
+        SaveCurrentDetail();
+        currentEntry = nullptr;
+    }
+    Form::OnClosed();
+}
+
+void Form_DaYang::UndoEdit(ui::Control*, void*) {
+    editorCanvas.Undo();
+    editorCanvas.Redraw();
+}
+
+void Form_DaYang::RedoEdit(ui::Control*, void*) {
+    editorCanvas.Redo();
+    editorCanvas.Redraw();
+}
+
+void Form_DaYang::OnDrawStirrup(ui::Control*, void*) {
+    RunEditorCommand(&DrawStirrup);
+}
+
+void Form_DaYang::OnDrawRectStirrup(ui::Control*, void*) {
+    RunEditorCommand(&DrawRectStirrup);
+}
+
+void Form_DaYang::OnStirrupFromBars(ui::Control*, void*) {
+    RunEditorCommand(&StirrupFromBars);
+}
+
+std::unique_ptr<DaYang> Form_DaYang::CopyOf(const DaYang& detail) {
+    sys::MemoryStream stream(1024);
+    detail.Write(stream);
+    sys::MemoryStream reading(stream.Data(), stream.Size());
+    std::unique_ptr<DaYang> copy = NewDetail();
+    try {
+        copy->Read(reading);
+    } catch (...) {
+        return nullptr;
+    }
+    return copy;
+}
+
+void Form_DaYang::CopyDetail(ui::Control*, void*) {
+    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(detailTree.GetSelectedItem()));
+    if (entry == nullptr || entry->drawing == nullptr) return;
+    // The selected entry may be the one being edited: its copy takes the edits so far.
+    if (entry == currentEntry) SaveCurrentDetail();
+    std::unique_ptr<DaYang> copy = CopyOf(*entry->drawing);
+    if (copy == nullptr) return;
+    AddEntry(std::make_unique<DataBase_DaYang>(std::move(copy)).release(), true, true);
+}
+
+void Form_DaYang::DeleteDetail(ui::Control*, void*) {
+    HTREEITEM item = detailTree.GetSelectedItem();
+    if (item == nullptr) return;
+    std::wstring text;
+    detailTree.GetItemText(item, text);
+    const std::wstring question = L"是否删除大样:" + text;
+    if (Messages()(Hwnd(), question.c_str(), L"删除", MB_YESNO) == IDYES) RemoveEntryItem(item);
+}
+
+void Form_DaYang::DeleteAllDetails(ui::Control*, void*) {
+    if (Messages()(Hwnd(), L"是否删除全部大样？", L"删除", MB_YESNO) == IDNO) return;
+    currentEntry = nullptr;
+    // Removing items must neither show nor save details.
+    const ui::EventHandler handler = detailTree.SelectionChanged;
+    detailTree.SelectionChanged = ui::EventHandler();
+    RemoveAllEntries();
+    ResetView(false);
+    detailTree.SelectionChanged = handler;
+}
+
+void Form_DaYang::DeleteCollection(ui::Control*, void*) {
+    HTREEITEM node = detailTree.GetSelectedItem();
+    if (node == nullptr) return;
+    std::wstring text;
+    detailTree.GetItemText(node, text);
+    const std::wstring question = L"是否删除大样集合:" + text;
+    if (Messages()(Hwnd(), question.c_str(), L"删除", MB_YESNO) == IDNO) return;
+    currentEntry = nullptr;
+    const ui::EventHandler handler = detailTree.SelectionChanged;
+    detailTree.SelectionChanged = ui::EventHandler();
+    for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr;) {
+        HTREEITEM next = detailTree.GetNextSiblingItem(child);
+        RemoveEntryItem(child);
+        child = next;
+    }
+    detailTree.DeleteItem(node);
+    detailTree.Invalidate();
+    detailTree.SelectionChanged = handler;
+}
+
+HTREEITEM Form_DaYang::FindTreeItem(const DataBase_DaYang* entry) {
+    if (entry == nullptr) return nullptr;
+    if (detailTree.Hwnd() == nullptr) return nullptr;
+    auto* first =
+        reinterpret_cast<HTREEITEM>(SendMessageW(detailTree.Hwnd(), TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (HTREEITEM top = first; top != nullptr; top = detailTree.GetNextSiblingItem(top)) {
+        void* data = detailTree.GetItemData(top);
+        if (data == entry) return top;
+        if (data != nullptr) continue;
+        for (HTREEITEM child = detailTree.GetChildItem(top); child != nullptr;
+             child = detailTree.GetNextSiblingItem(child))
+            if (detailTree.GetItemData(child) == entry) return child;
+    }
+    return nullptr;
+}
+
+DaYang* Form_DaYang::CurrentDetail() const {
+    return currentEntry != nullptr ? currentEntry->drawing.get() : nullptr;
+}
+
+void Form_DaYang::RunEditorCommand(sys::QuickDraw::CommandFunction fn) {
+    if (editorCanvas.Window() == nullptr) return;
+    editorCanvas.RunCommand(fn, true);
+}
+
+bool Form_DaYang::RunOnUiThread(const std::function<void()>& fn) {
+    HWND window = drawingPanel.Hwnd();
+    if (window == nullptr) return false;
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        fn();
+        return true;
+    }
+    return SendMessageW(window, DetailCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&fn)) == 1;
+}
+
+} // namespace pellimor

@@ -1,0 +1,118 @@
+// Form_DaYang: the base window of every section-detail (大样) editor. It owns the detail
+// tree, the editor canvas in its drawing panel and the editor values that the drawing
+// commands read; derived windows supply the library (how entries are added and removed,
+// what a new detail is) and their own toolbars and property pane.
+//
+// Not built yet (later work on the editor windows): the template pop-up with its preview
+// canvas and the save-template dialog, the tree's right-button menu itself (its copy and
+// deletion commands are here) and the elevation dialog, and the launchers of the bar, stirrup-editing and drawing-aid commands.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/windows.h"
+#include "plugins/pellimor/detail_editor/da_yang_quick.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/widgets/tree_view.h"
+
+namespace pellimor {
+
+class DaYang;
+class DataBase_DaYang;
+class DianJin_TuY;
+
+// The detail tree; its library kind (0 column details, 1 civil-air-defence details, 2
+// shaped nodes) chooses the texts of its context menu.
+class TreeView_DY : public ui::TreeView {
+public:
+    int libraryKind = 0;
+};
+
+// The child window the editor canvas draws into. It attaches the canvas once its window
+// exists, and runs work handed over by the canvas's command thread (RunOnUiThread), so that
+// the shapes are only ever changed on the thread that draws them.
+class DetailCanvasHost final : public ui::Control {
+public:
+    // wParam 0, lParam a std::function<void()>*; sent, so the function outlives the call.
+    static constexpr UINT kRunHere = WM_APP + 0x169;
+
+    explicit DetailCanvasHost(sys::QuickDraw& canvas) : canvas_(canvas) {}
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    sys::QuickDraw& canvas_;
+};
+
+class Form_DaYang : public ui::Form {
+public:
+    using MessageFunction = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+    // Where the questions go (the message box unless a test says).
+    static MessageFunction& Messages();
+
+    Form_DaYang();
+    ~Form_DaYang() override;
+
+    void OnClosed() override;
+
+    // With entering true the entry's detail is loaded into the editor canvas.
+    virtual void ShowDetail(DataBase_DaYang* entry, bool entering);
+    virtual void AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select);
+    virtual void RemoveEntryItem(HTREEITEM item);
+    virtual void RemoveAllEntries();
+    virtual std::unique_ptr<DaYang> NewDetail() = 0;
+    virtual void ResetView(bool close) = 0;
+    virtual const wchar_t* TemplateFolder() const;
+    virtual bool IsSingleDetailEditor() const;
+    // The canvas's selection hook in the shaped-node mode: the first selected bar dot, or
+    // null when none is selected. The derived window's property pane shows its rows.
+    virtual void ShowSelectedBarDot(const DianJin_TuY* dot);
+
+    // Tree and toolbar handlers.
+    void OnDetailSelected(ui::Control* sender, void* args);
+    void UndoEdit(ui::Control* sender, void* args);
+    void RedoEdit(ui::Control* sender, void* args);
+    // "绘制箍筋与拉勾": starts DrawStirrup on the editor canvas's command thread.
+    void OnDrawStirrup(ui::Control* sender, void* args);
+    // "对角绘制箍筋" and "选择柱筋绘制箍筋".
+    void OnDrawRectStirrup(ui::Control* sender, void* args);
+    void OnStirrupFromBars(ui::Control* sender, void* args);
+
+    // Commands of the detail tree's context menu, on its selected item.
+    void CopyDetail(ui::Control* sender, void* args);
+    void DeleteDetail(ui::Control* sender, void* args);
+    void DeleteAllDetails(ui::Control* sender, void* args);
+    void DeleteCollection(ui::Control* sender, void* args);
+
+    HTREEITEM FindTreeItem(const DataBase_DaYang* entry);
+    DaYang* CurrentDetail() const;
+    // Stops the canvas's command and starts fn on its command thread, repeatable.
+    void RunEditorCommand(sys::QuickDraw::CommandFunction fn);
+    // Runs fn on the thread that owns the canvas window (at once when called there). From
+    // the command thread this waits until fn has run. False without a canvas window.
+    bool RunOnUiThread(const std::function<void()>& fn);
+
+    sys::GradeDiameter barType{3, 16};
+    sys::RebarAltDenseSpacingSpec editorStirrupSpec;
+    int barCount = 2;
+    int barSpacing = 0;
+    int offsetDistance = 100;
+    int hookKind = 0;
+    int rememberedHeight = 0;
+    int rememberedWidth = 0;
+    DataBase_DaYang* currentEntry = nullptr; // not owned
+    TreeView_DY detailTree;
+    DaYang_Quick editorCanvas;
+    DetailCanvasHost drawingPanel{editorCanvas};
+
+protected:
+    // Writes the canvas back into the current entry's detail.
+    void SaveCurrentDetail();
+    // A detail of this window's kind equal to the given one (through its record); null
+    // when the record does not read back.
+    std::unique_ptr<DaYang> CopyOf(const DaYang& detail);
+};
+
+} // namespace pellimor

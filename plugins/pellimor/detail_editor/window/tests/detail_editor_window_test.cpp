@@ -1,0 +1,466 @@
+// The detail editor window on a display: the test window derived from Form_DaYang shows
+// two entries, a stirrup is drawn with injected clicks on the canvas's command thread, undone
+// and redone, and switching entries keeps each entry's edits. With QUARNEL_DETAIL_SHOT set
+// to a folder, screenshots are saved there for a person to look at.
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
+#include "platform/wgl/tests/gl_support/gl_required.h"
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/dian_jin_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace pellimor {
+namespace {
+
+using sys::Point2d;
+using sys::QuickDraw;
+using testing::TestDaYangForm;
+
+void Pump() {
+    MSG msg;
+    for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        if (GetTickCount64() - start > 10000) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+// The host's main window: it makes the canvas's OpenGL renderer.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(
+                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class HostApplication final : public test::FakeApplication {
+public:
+    HWND GetMainWindow() override { return main; }
+    HWND main = nullptr;
+};
+
+std::unique_ptr<DataBase_DaYang> RectangleEntry(double width, double height) {
+    auto drawing = std::make_unique<DaYang>();
+    const sys::PolyVertex v[] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    auto outline = std::make_unique<BianKuang_Base>(v, 4);
+    outline->OffsetEdges(40);
+    drawing->AddItem(std::move(outline));
+    return std::make_unique<DataBase_DaYang>(std::move(drawing));
+}
+
+std::vector<GuJin_TuY*> LiveStirrups(DaYang_Quick& canvas) {
+    std::vector<GuJin_TuY*> out;
+    canvas.CollectStirrups(out);
+    return out;
+}
+
+void Shot(const char* name) {
+    const char* folder = std::getenv("QUARNEL_DETAIL_SHOT");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
+}
+
+class DetailEditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GLX();
+        for (UINT vk : {VK_LBUTTON, VK_RBUTTON})
+            if (GetAsyncKeyState(static_cast<int>(vk)) < 0) PlatformInjectMouseButton(vk, FALSE, 0);
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.lpszClassName = L"DetailTestMain";
+        RegisterClassW(&wc);
+        app.main = CreateWindowExW(0, L"DetailTestMain", L"main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   nullptr, nullptr);
+        sys::SetAppInstance(&app);
+        form = std::make_unique<TestDaYangForm>();
+        form->editorCanvas.snapEnabled = false;
+        a = RectangleEntry(600, 400).release();
+        b = RectangleEntry(500, 500).release();
+        form->names[a] = L"KZ1";
+        form->names[b] = L"KZ2";
+        form->ShowModeless(nullptr);
+        Pump();
+        form->AddEntry(a, true, false);
+        form->AddEntry(b, true, false);
+        SetForegroundWindow(form->Hwnd());
+        Pump();
+    }
+    void TearDown() override {
+        if (form != nullptr && form->Hwnd() != nullptr) DestroyWindow(form->Hwnd());
+        Pump();
+        form.reset();
+        if (app.main != nullptr) DestroyWindow(app.main);
+        sys::SetAppInstance(nullptr);
+    }
+
+    // Injected at the client pixel of a world point of the canvas.
+    void ClickAt(const Point2d& world, UINT vk = VK_LBUTTON) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        Pump();
+        PlatformInjectMouseButton(vk, TRUE, 0);
+        Pump();
+        PlatformInjectMouseButton(vk, FALSE, 0);
+        Pump();
+    }
+    bool PromptFrom(const Point2d& p) {
+        QuickDraw::DrawJig* jig = form->editorCanvas.jig.load();
+        if (form->editorCanvas.action == nullptr || jig == nullptr || jig->BasePoint() == nullptr) return false;
+        const double slack = 2 * form->editorCanvas.PixelSize();
+        return std::fabs(jig->BasePoint()->x - p.x) <= slack && std::fabs(jig->BasePoint()->y - p.y) <= slack;
+    }
+    bool WaitForPrompt() {
+        return PumpUntil([this] { return form->editorCanvas.action != nullptr; });
+    }
+    // Draws a closed stirrup 40 inside the 600 x 400 outline through five clicks.
+    void DrawHoop() {
+        form->OnDrawStirrup(nullptr, nullptr);
+        const Point2d corners[] = {{40, 40}, {560, 40}, {560, 360}, {40, 360}, {40, 40}};
+        ASSERT_TRUE(WaitForPrompt());
+        for (const Point2d& corner : corners) {
+            ClickAt(corner);
+            // The next-point prompt runs from the point just taken.
+            ASSERT_TRUE(PumpUntil([&] { return PromptFrom(corner); })) << corner.x << "," << corner.y;
+        }
+        ClickAt({300, 200}, VK_RBUTTON); // ends the path: the stirrup is made
+        ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+        ASSERT_TRUE(WaitForPrompt());
+        EndCommand();
+    }
+    void Type(const std::wstring& text) {
+        for (wchar_t c : text) {
+            if (c == L'\r') {
+                PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
+                PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+            } else {
+                PlatformInjectChar(c, 0);
+            }
+        }
+        Pump();
+    }
+    // Esc at a prompt ends the command.
+    void EndCommand() {
+        PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+        PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    }
+
+    HostApplication app;
+    std::unique_ptr<TestDaYangForm> form;
+    DataBase_DaYang* a = nullptr; // owned by the form's library
+    DataBase_DaYang* b = nullptr;
+};
+
+TEST_F(DetailEditorWindow, ClickedPointsDrawOneStirrupThatUndoRemovesAndRedoRestores) {
+    form->Select(a);
+    Pump();
+    ASSERT_EQ(form->currentEntry, a);
+    ASSERT_NE(form->editorCanvas.FirstOutline(), nullptr);
+    DrawHoop();
+    const std::vector<GuJin_TuY*> drawn = LiveStirrups(form->editorCanvas);
+    ASSERT_EQ(drawn.size(), 1u);
+    const GuJin_TuY& hoop = *drawn[0];
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    const double pixel = form->editorCanvas.PixelSize();
+    const double xs[] = {40, 560, 560, 40, 40}, ys[] = {40, 40, 360, 360, 40};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(hoop.PathVertex(i).point.x, xs[i], 1.5 * pixel) << i;
+        EXPECT_NEAR(hoop.PathVertex(i).point.y, ys[i], 1.5 * pixel) << i;
+    }
+    EXPECT_EQ(hoop.StartHook(), 3);
+    EXPECT_EQ(hoop.EndHook(), 3);
+    EXPECT_EQ(hoop.Kind(), 0);
+    EXPECT_EQ(hoop.ownerDrawing, &form->editorCanvas);
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_stirrup.png");
+
+    form->UndoEdit(nullptr, nullptr);
+    EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty());
+    Pump();
+    Shot("detail_editor_undone.png");
+    form->RedoEdit(nullptr, nullptr);
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+}
+
+TEST_F(DetailEditorWindow, SwitchingFromAToBKeepsTheStirrupDrawnInA) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    form->Select(b);
+    Pump();
+    ASSERT_EQ(form->currentEntry, b);
+    std::vector<GuJin_Base*> saved;
+    a->drawing->GetStirrups(saved);
+    ASSERT_EQ(saved.size(), 1u) << "A's edit is written back before B is shown";
+    EXPECT_EQ(saved[0]->PathVertexCount(), 5);
+    EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty()) << "B has no stirrup";
+    std::vector<GuJin_Base*> inB;
+    b->drawing->GetStirrups(inB);
+    EXPECT_TRUE(inB.empty());
+
+    form->Select(a);
+    Pump();
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_back_to_a.png");
+}
+
+TEST_F(DetailEditorWindow, ClosingWritesTheCurrentDetailBackAndForgetsTheEntry) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    HWND window = form->Hwnd();
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(window); }));
+    EXPECT_EQ(form->currentEntry, nullptr);
+    std::vector<GuJin_Base*> saved;
+    a->drawing->GetStirrups(saved);
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_GT(form->rememberedWidth, 0);
+}
+
+TEST_F(DetailEditorWindow, TwoCornersMakeAClosedCounterClockwiseStirrupStartingAtTheFirst) {
+    form->Select(a);
+    Pump();
+    form->OnDrawRectStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({560, 360});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({560, 360}); }));
+    ClickAt({40, 40});
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    const double pixel = form->editorCanvas.PixelSize();
+    const double xs[] = {560, 40, 40, 560, 560}, ys[] = {360, 360, 40, 40, 360};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(hoop.PathVertex(i).point.x, xs[i], 1.5 * pixel) << i;
+        EXPECT_NEAR(hoop.PathVertex(i).point.y, ys[i], 1.5 * pixel) << i;
+    }
+    EXPECT_EQ(hoop.StartHook(), 3);
+    form->UndoEdit(nullptr, nullptr);
+    EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty()) << "one cycle, one undo step";
+}
+
+TEST_F(DetailEditorWindow, AShapedNodeLineBarOfTwoPointsHasHooksMinusThreeAndMinusTwo) {
+    form->editorCanvas.mode = kShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({500, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 100}); }));
+    ClickAt({300, 300}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    EXPECT_EQ(bar.PathVertexCount(), 2);
+    EXPECT_EQ(bar.Kind(), 1);
+    EXPECT_EQ(bar.StartHook(), -3);
+    EXPECT_EQ(bar.EndHook(), -2);
+}
+
+TEST_F(DetailEditorWindow, ANotationTypedAtTheStartPromptHoldsForTheStirrupOnlyWhenWhole) {
+    form->Select(a);
+    Pump();
+    form->editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 200}, VK_LBUTTON); // the canvas takes the keys
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({300, 200}); }));
+    ClickAt({300, 200}, VK_RBUTTON); // a path of one point makes nothing
+    ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.action != nullptr && form->editorCanvas.jig == nullptr; }));
+    EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty());
+    Type(L"C10\r"); // no spacing: not taken
+    Type(L"C12@150\r");
+    ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.stirrupSpec.Spacing() == 150; }));
+    EXPECT_EQ(form->editorCanvas.stirrupSpec.Spec().DiameterInt(), 12);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 40});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({40, 40}); }));
+    ClickAt({560, 40});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({560, 40}); }));
+    ClickAt({300, 200}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), 150);
+}
+
+TEST_F(DetailEditorWindow, AnAnchoredShapedNodeLineBarTakesC18AtSpacingTwoWithoutHooks) {
+    form->editorCanvas.mode = kAnchoredShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    form->editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({100, 300});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 300}); }));
+    ClickAt({300, 200}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    EXPECT_EQ(bar.Kind(), 1);
+    EXPECT_EQ(bar.StartHook(), 0);
+    EXPECT_EQ(bar.EndHook(), 0);
+    EXPECT_EQ(bar.GetSpec().Spec().DiameterInt(), 18);
+    EXPECT_EQ(bar.GetSpec().Spacing(), 2);
+    EXPECT_EQ(form->editorCanvas.stirrupSpec.Spacing(), 200) << "the drawing's notation stays";
+}
+
+TEST_F(DetailEditorWindow, AClickedBarDotOfAShapedNodeReachesTheWindowsPropertyPane) {
+    a->drawing->AddItem(std::make_unique<DianJin_Base>(60.0f, 60.0f, true, sys::GradeDiameter(3, 25)));
+    form->editorCanvas.mode = kShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    std::vector<DianJin_TuY*> dots;
+    form->editorCanvas.CollectBarDots(dots);
+    ASSERT_EQ(dots.size(), 1u);
+    ClickAt({60, 60});
+    ASSERT_TRUE(PumpUntil([this] { return !form->shownDots.empty(); }));
+    EXPECT_EQ(form->shownDots.back(), dots[0]);
+    form->editorCanvas.ClearSelection();
+    Pump();
+    EXPECT_EQ(form->shownDots.back(), nullptr) << "nothing selected: the name row alone";
+
+    // A single member's editor, and the column mode, show nothing.
+    const std::size_t shown = form->shownDots.size();
+    form->singleDetail = true;
+    ClickAt({60, 60});
+    form->editorCanvas.ClearSelection();
+    form->singleDetail = false;
+    form->editorCanvas.mode = kColumnDetail;
+    ClickAt({60, 60});
+    Pump();
+    EXPECT_EQ(form->shownDots.size(), shown);
+}
+
+struct Asked {
+    std::wstring text, caption;
+};
+std::vector<Asked> g_asked;
+int g_answer = IDYES;
+
+int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_asked.push_back({text, caption});
+    return g_answer;
+}
+
+class DetailTreeCommands : public DetailEditorWindow {
+protected:
+    void SetUp() override {
+        DetailEditorWindow::SetUp();
+        previous = Form_DaYang::Messages();
+        Form_DaYang::Messages() = &Answer;
+        g_asked.clear();
+        g_answer = IDYES;
+    }
+    void TearDown() override {
+        Form_DaYang::Messages() = previous;
+        DetailEditorWindow::TearDown();
+    }
+    Form_DaYang::MessageFunction previous = nullptr;
+};
+
+TEST_F(DetailTreeCommands, ACopyOfTheEditedEntryTakesItsEditsAndBecomesCurrent) {
+    a->drawing->name = L"KZ1";
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    form->CopyDetail(nullptr, nullptr);
+    Pump();
+    ASSERT_EQ(form->library.size(), 3u);
+    DataBase_DaYang* copy = form->library.back().get();
+    EXPECT_EQ(form->currentEntry, copy);
+    EXPECT_EQ(copy->drawing->name, L"KZ1");
+    std::vector<GuJin_Base*> stirrups;
+    copy->drawing->GetStirrups(stirrups);
+    EXPECT_EQ(stirrups.size(), 1u);
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+    EXPECT_NE(form->FindTreeItem(copy), nullptr);
+}
+
+TEST_F(DetailTreeCommands, DeletingAsksFirstAndNoChangesNothing) {
+    form->Select(b);
+    Pump();
+    g_answer = IDNO;
+    form->DeleteDetail(nullptr, nullptr);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0].text, L"是否删除大样:KZ2");
+    EXPECT_EQ(g_asked[0].caption, L"删除");
+    EXPECT_EQ(form->library.size(), 2u);
+    form->DeleteAllDetails(nullptr, nullptr);
+    EXPECT_EQ(g_asked.back().text, L"是否删除全部大样？");
+    EXPECT_EQ(form->library.size(), 2u);
+    EXPECT_EQ(form->currentEntry, b);
+
+    g_answer = IDYES;
+    form->DeleteDetail(nullptr, nullptr);
+    Pump();
+    ASSERT_EQ(form->library.size(), 1u);
+    EXPECT_EQ(form->library[0].get(), a);
+    EXPECT_EQ(form->FindTreeItem(b), nullptr);
+    b = nullptr;
+    form->DeleteAllDetails(nullptr, nullptr);
+    Pump();
+    EXPECT_TRUE(form->library.empty());
+    EXPECT_EQ(form->currentEntry, nullptr);
+    EXPECT_EQ(SendMessageW(form->detailTree.Hwnd(), TVM_GETCOUNT, 0, 0), 0);
+    EXPECT_TRUE(form->editorCanvas.shapes.empty());
+    a = nullptr;
+}
+
+TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAreTaken) {
+    EXPECT_EQ(StirrupStartPrompt(sys::RebarAltDenseSpacingSpec::FromText(L"C8@200")), L"指定起点C8@200");
+    EXPECT_TRUE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200")));
+    EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10")));
+    EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"abc")));
+}
+
+} // namespace
+} // namespace pellimor

@@ -1,13 +1,21 @@
 #include "plugins/nostrel/entry/raft_form.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <string>
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/draw_pier_commands.h"
+#include "plugins/nostrel/entry/draw_pit_commands.h"
 #include "plugins/nostrel/entry/draw_raft_commands.h"
+#include "plugins/nostrel/entry/pending_commands.h"
+#include "plugins/nostrel/entry/pick_text_into_panel.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/rules/raft_panel_apply.h"
 #include "plugins/nostrel/rules/raft_panel_edit_check.h"
@@ -163,13 +171,32 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kApplyRaftSettings:
         ApplyToRaft(lParam);
         break;
+    case kApplyPitPage:
+        ApplyToPit(lParam);
+        break;
+    case kApplyPierNumbered:
+    case kApplyPierTemplate: {
+        const bool recognise = ApplyToPier(lParam, message == kApplyPierNumbered);
+        ui::Form::WndProc(message, wParam, lParam);
+        return recognise ? 1 : 0;
+    }
+    case kChamferTemplate:
+        if (lParam != 0) {
+            const std::int32_t values[4] = {settings.chamfer.width, settings.chamfer.angle,
+                                            settings.chamfer.slantWidth, settings.chamfer.height};
+            std::memcpy(reinterpret_cast<void*>(lParam), values, sizeof values);
+        }
+        break;
+    case kPickedText:
+        TakePickedText(lParam);
+        break;
     case WM_DESTROY:
         SaveSettings();
         loadedFor_ = nullptr;
         break;
     default:
-        // LATER (the member list and the pit, pier, chamfer, text-pick and table messages):
-        // 1026-1032, 1033's list refresh and 1040 go on unhandled.
+        // LATER (the member list, the added bars and the recognised table): 1030, 1033's list
+        // refresh and 1040 go on unhandled.
         break;
     }
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
@@ -253,6 +280,50 @@ void RaftForm::ApplyToRaft(LPARAM raft) {
     TakeBoxes();
     ApplyRaftSettings(settings, *reinterpret_cast<ZrdRaft*>(raft));
     if (ui::TextBox* box = Box(kRaftPage, kRaftName)) box->SetText(settings.raftName.c_str());
+}
+
+void RaftForm::ApplyToPit(LPARAM pit) {
+    if (pit == 0) return;
+    TakeBoxes();
+    ApplyPitPage(settings, *reinterpret_cast<ZrdCatch*>(pit));
+    if (ui::TextBox* box = Box(kPitPage, kPitName)) box->SetText(settings.pitName.c_str());
+}
+
+bool RaftForm::ApplyToPier(LPARAM pier, bool numbering) {
+    if (pier == 0) return false;
+    ApplyPierTemplate(settings, *reinterpret_cast<ZrdZD*>(pier), numbering);
+    return settings.recognizePierSpecs;
+}
+
+void RaftForm::TakePickedText(LPARAM text) {
+    if (text == 0 || pickTarget_ == nullptr) return;
+    struct Target {
+        int page;
+        int row;
+        PickTarget target;
+    };
+    static constexpr Target kTargets[] = {
+        {kRaftPage, kRaftThickness, PickTarget::kRaftThickness}, {kRaftPage, kRaftElevation, PickTarget::kRaftElevation},
+        {kRaftPage, kRaftTop, PickTarget::kRaftTopBars},         {kRaftPage, kRaftMiddle, PickTarget::kRaftMiddleBars},
+        {kRaftPage, kRaftBottom, PickTarget::kRaftBottomBars},   {kPitPage, kPitDepth, PickTarget::kPitDepth},
+        {kPitPage, kPitBottom, PickTarget::kPitBottomBars},      {kPitPage, kPitMouth, PickTarget::kPitMouthBars},
+    };
+    for (const Target& t : kTargets) {
+        if (PickButton(t.page, t.row) != pickTarget_) continue;
+        TakeBoxes();
+        ApplyPickedText(settings, t.target, reinterpret_cast<const wchar_t*>(text));
+        ShowSettings();
+        return;
+    }
+}
+
+ui::Button* RaftForm::PickButton(int page, int row) {
+    return HasRow(page, row) && kLayouts[page].row[row].pick ? &pages_[page].picks[row] : nullptr;
+}
+
+ui::Button* RaftForm::PageButton(int page, int index) {
+    if (page < 0 || page >= kPageCount || index < 0 || index >= pages_[page].buttonCount) return nullptr;
+    return &pages_[page].buttons[index];
 }
 
 void RaftForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
@@ -345,15 +416,36 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     if (document == nullptr) return;
-    PageControls& raft = pages_[kRaftPage];
-    if (sender == &raft.buttons[0]) {
-        document->RunCommand(DrawRaftRectangle);
-    } else if (sender == &raft.buttons[1]) {
-        document->RunCommand(DrawRaftPolygon);
-    } else {
-        // LATER (the outline, model, pit, pier, chamfer, added-bar and text-pick commands).
-        ShowStatus(L"!此功能尚未提供");
+    for (int p = 0; p < kPageCount; ++p)
+        for (int row = 0; row < kLayouts[p].rows; ++row)
+            if (sender == PickButton(p, row)) {
+                pickTarget_ = &pages_[p].picks[row];
+                document->RunCommand(PickTextIntoPanel);
+                return;
+            }
+    struct Action {
+        int page;
+        int button;
+        void (*command)();
+    };
+    static constexpr Action kActions[] = {
+        {kRaftPage, 0, DrawRaftRectangle}, {kRaftPage, 1, DrawRaftPolygon},   {kRaftPage, 2, DrawRaftFromOutline},
+        {kPitPage, 0, DrawPitRectangle},   {kPitPage, 1, DrawPitFromOutline}, {kPierPage, 0, PlacePier},
+        {kPierPage, 1, DrawPierRectangle},
+    };
+    for (const Action& a : kActions)
+        if (sender == PageButton(a.page, a.button)) {
+            document->RunCommand(a.command);
+            return;
+        }
+    if (sender == PageButton(kRaftPage, 3)) {
+        // The model is rebuilt on the UI thread, then the view.
+        CmdRaftSolid();
+        document->RunCommandByName("Refresh");
+        return;
     }
+    // LATER (the added-bar, table-recognition and chamfer commands and the member list).
+    ShowStatus(L"!此功能尚未提供");
 }
 
 RaftForm& ModuleRaftForm() {

@@ -23,6 +23,17 @@ public:
     // wParam 0 or 1, lParam a new ZrdRaft: it takes the 筏板 page's values; the name
     // pattern advances in its box.
     static constexpr UINT kApplyRaftSettings = 1025;
+    // wParam 2, lParam a new ZrdCatch: it takes the 集水坑 page's values.
+    static constexpr UINT kApplyPitPage = 1026;
+    // wParam 2, lParam a ZrdZD: it takes the pier template, named by the template's pattern
+    // (1027) or not (1028). The answer is 1 when the pier's bar notations are to be read from
+    // the drawing's texts (识别).
+    static constexpr UINT kApplyPierNumbered = 1027;
+    static constexpr UINT kApplyPierTemplate = 1028;
+    // wParam 1, lParam four int32: the chamfer template's width, angle, slant width, height.
+    static constexpr UINT kChamferTemplate = 1029;
+    // wParam 1, lParam the picked text: into the box of the "》" button that asked for it.
+    static constexpr UINT kPickedText = 1032;
     // A drawing command is done (lParam 0).
     static constexpr UINT kRefreshList = 1033;
 
@@ -50,6 +61,12 @@ public:
     ui::TextBox* Box(int page, int row);
     // As when the user leaves a changed box: its text rewritten by the box's rule.
     void FinishEdit(ui::TextBox& box);
+    // The "》" button beside a row, null where the row has none.
+    ui::Button* PickButton(int page, int row);
+    // A page's command buttons, in their order; null beyond them.
+    ui::Button* PageButton(int page, int index);
+    // As a click on the button, without the command run: only the text-pick target is kept.
+    void RememberPickTarget(ui::Button* button) { pickTarget_ = button; }
 
     RaftPanelSettings settings;
     ui::TabControl tabs;
@@ -70,6 +87,9 @@ private:
     void ShowSettings();
     void TakeBoxes();
     void ApplyToRaft(LPARAM raft);
+    void ApplyToPit(LPARAM pit);
+    bool ApplyToPier(LPARAM pier, bool numbering);
+    void TakePickedText(LPARAM text);
     void OnTabSelecting(ui::Control*, void*);
     void OnTabChanged(ui::Control*, void*);
     void OnBoxEdited(ui::Control* sender, void*);
@@ -82,6 +102,8 @@ private:
     // The file could not be read: it is not written over when the window goes.
     bool keepFile_ = false;
     HWND loadedFor_ = nullptr;
+    // The "》" button that started the last text pick.
+    ui::Button* pickTarget_ = nullptr;
 };
 
 // The module's one panel, made on first use; its window while it is shown.

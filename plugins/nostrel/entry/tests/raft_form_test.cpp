@@ -1,11 +1,14 @@
 // The raft panel without a window: the edition's rows and tabs, the boxes' edit checks, and
 // the values a new raft takes with the name pattern moving on in its box.
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 
 namespace nostrel {
 namespace {
@@ -78,6 +81,62 @@ TEST(RaftForm, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
         EXPECT_EQ(raft.thickness, 400);
     }
     EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftName)), L"B3+");
+}
+
+TEST(RaftForm, PitsAreNamedFromTheirPageAndPiersFromTheTemplateOnlyWhenNumbered) {
+    RaftForm form(true);
+    form.LoadSettings();
+    Type(form, RaftForm::kPitPage, RaftForm::kPitDepth, L"80");
+    ZrdCatch pit;
+    form.WndProc(RaftForm::kApplyPitPage, 2, reinterpret_cast<LPARAM>(&pit));
+    EXPECT_EQ(pit.number, L"JSK1");
+    EXPECT_EQ(pit.depth, 100);
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK2+");
+
+    form.settings.pierTemplate.length = 1500;
+    ZrdZD plain;
+    EXPECT_EQ(form.WndProc(RaftForm::kApplyPierTemplate, 2, reinterpret_cast<LPARAM>(&plain)), 0);
+    EXPECT_EQ(plain.length, 1500);
+    EXPECT_EQ(form.settings.pierTemplate.number, L"柱墩-1+");
+    ZrdZD numbered;
+    form.WndProc(RaftForm::kApplyPierNumbered, 2, reinterpret_cast<LPARAM>(&numbered));
+    EXPECT_EQ(numbered.number, L"柱墩-1");
+    EXPECT_EQ(form.settings.pierTemplate.number, L"柱墩-2+");
+    // The answer tells the command whether to read the pier's bars from the drawing.
+    form.settings.recognizePierSpecs = true;
+    ZrdZD read;
+    EXPECT_EQ(form.WndProc(RaftForm::kApplyPierTemplate, 2, reinterpret_cast<LPARAM>(&read)), 1);
+
+    std::int32_t chamfer[4] = {};
+    form.settings.chamfer.width = 500;
+    form.WndProc(RaftForm::kChamferTemplate, 1, reinterpret_cast<LPARAM>(chamfer));
+    EXPECT_EQ(chamfer[0], 500);
+    EXPECT_EQ(chamfer[1], 45);
+    EXPECT_EQ(chamfer[2], 0);
+    EXPECT_EQ(chamfer[3], 400);
+}
+
+TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
+    RaftForm form(false);
+    form.LoadSettings();
+    const auto pick = [&form](int page, int row, const wchar_t* text) {
+        form.RememberPickTarget(form.PickButton(page, row));
+        form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(text));
+        return Text(form.Box(page, row));
+    };
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-300"), L"0");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-300"), L"-300");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C16@150"), L"C16@150");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftTop, L"C16@150 C18@200"), L"C16@150 C18@200");
+    EXPECT_EQ(pick(RaftForm::kPitPage, RaftForm::kPitDepth, L"1800.9"), L"1800");
+    EXPECT_EQ(form.settings.pitDepth, L"1800");
+    // Without a target (no "》" pressed, or a row without one) nothing changes.
+    form.RememberPickTarget(nullptr);
+    form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"900"));
+    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftThickness)), L"0");
+    EXPECT_EQ(form.PickButton(RaftForm::kRaftPage, RaftForm::kRaftName), nullptr);
+    RaftForm m001(true);
+    EXPECT_EQ(m001.PickButton(RaftForm::kRaftPage, RaftForm::kRaftTop), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/add_concrete_solids_command.h"
 #include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/entry/raft_rebar_commands.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -28,10 +29,10 @@ void CmdRaftSolid() {
     NotYet();
 }
 void CmdRaftRebarJD() {
-    NotYet();
+    RaftAngleCommand();
 }
 void CmdRaftRebarSNO() {
-    NotYet();
+    RaftNumberCommand();
 }
 void CmdAddTong() {
     AddConcreteSolidsCommand();

@@ -1,7 +1,8 @@
-// STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); the commands
-// "RAFTREBARJD", "RAFTREBARSNO" and "ADDREBARSPLIT" come with the fourth raft-module issue (Nostrel IV); "RAFTSOLID" with the
-// foundation model builder. Until then each tells the user so on the prompt line and changes
-// nothing. "ADDTONG" is AddConcreteSolidsCommand.
+// STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); "RAFTREBARJD"
+// and "RAFTREBARSNO" are the raft rebar commands (raft_rebar_commands), "ADDTONG" is
+// AddConcreteSolidsCommand. "ADDREBARSPLIT" comes with the raft bar edits of the fourth
+// raft-module issue (Nostrel IV) and "RAFTSOLID" with the foundation model builder; until
+// then each tells the user so on the prompt line and changes nothing.
 #pragma once
 
 namespace nostrel {

@@ -4,6 +4,7 @@
 // panel's messages do.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "plugins/nostrel/rules/raft_panel_apply.h"
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
@@ -43,6 +46,8 @@ struct Answer {
 class ScriptedEditor final : public sys::Editor {
 public:
     std::deque<Answer> points;
+    std::deque<sys::PromptEntityResult> entities;
+    std::deque<sys::PromptEntitysResult> entityLists;
     std::vector<std::wstring> prompts;
     // What the drawing holds: the items a box or a pick finds.
     sys::CadEntityList drawing;
@@ -72,11 +77,12 @@ public:
     sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
         return GetPoint(out, prompt, nullptr);
     }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*, sys::PromptFilter) override {
-        return out;
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t* prompt, sys::PromptFilter) override {
+        return Next(entities, out, prompt);
     }
-    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*, sys::PromptFilter) override {
-        return out;
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
+                                          sys::PromptFilter) override {
+        return Next(entityLists, out, prompt);
     }
     sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d& box,
                                                      sys::CadEntityFilter) override {
@@ -125,13 +131,37 @@ public:
     }
     double MeasureText(const wchar_t*, float, float) override { return 0; }
     LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override {
-        return 0;
+    // Hits the lines the object draws within 10 of the box's corner, with the entity value
+    // set before each.
+    int PickInView(sys::EntityDrawFunction draw, sys::Entity* object, const sys::Bound3d& area,
+                   std::vector<sys::DepthHit>& hits) override {
+        drawtest::RecordingSink sink;
+        draw(&sink, object);
+        std::uint64_t value = 0;
+        for (const drawtest::Call& call : sink.calls) {
+            if (call.op == "SetEntity") value = static_cast<std::uint64_t>(call.args[0]);
+            if (call.op != "DrawLine2d") continue;
+            const sys::Point2d a(call.args[0], call.args[1]);
+            const sys::Point2d b(call.args[3], call.args[4]);
+            const sys::Point2d p(area.min.x, area.min.y);
+            const sys::Point2d d = b - a;
+            double t = ((p - a).Dot(d)) / std::max(d.Dot(d), 1e-12);
+            t = std::clamp(t, 0.0, 1.0);
+            if ((a + d * t - p).Length() < 10) hits.push_back({0, value});
+        }
+        return 1;
     }
     void HideDrawingLayer(const wchar_t*) override {}
     void DropCachedDrawing(sys::Entity*) override {}
 
 private:
+    template <typename R> R& Next(std::deque<R>& queue, R& out, const wchar_t* prompt) {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (queue.empty()) return out = R();
+        out = queue.front();
+        queue.pop_front();
+        return out;
+    }
     sys::PromptCadEntitysResult All() {
         return sys::PromptCadEntitysResult(1, nullptr, 0, sys::Matrix44(), static_cast<int>(drawingIndex.size()),
                                            drawingIndex.data());

@@ -15,13 +15,17 @@
 #include "plugins/nostrel/entry/pending_commands.h"
 #include "plugins/nostrel/entry/pick_text_into_panel.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/rules/raft_member_groups.h"
 #include "plugins/nostrel/rules/raft_panel_apply.h"
 #include "plugins/nostrel/rules/raft_panel_edit_check.h"
 #include "plugins/nostrel/rules/raft_settings_file.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace nostrel {
@@ -114,6 +118,14 @@ RaftForm::RaftForm(bool formworkEdition) : formworkEdition_(formworkEdition) {
     tabs.Selecting = ui::MakeEventHandler(this, &RaftForm::OnTabSelecting);
     tabs.SelectedIndexChanged = ui::MakeEventHandler(this, &RaftForm::OnTabChanged);
     AddChild(&tabs);
+    for (ui::ListBox* list : {&memberList, &recognisedList}) {
+        list->SetFont(kFont, kFontPoints);
+        AddChild(list);
+    }
+    memberList.SelectedIndexChanged = ui::MakeEventHandler(this, &RaftForm::OnListSelect);
+    memberList.DoubleClick = ui::MakeEventHandler(this, &RaftForm::OnListDoubleClick);
+    memberList.MouseEnter = ui::MakeEventHandler(this, &RaftForm::OnHintEnter);
+    memberList.MouseLeave = ui::MakeEventHandler(this, &RaftForm::OnHintLeave);
     for (int p = 0; p < kPageCount; ++p)
         if (p != kAddBarPage || !formworkEdition_) BuildPage(p);
     SetText(kCaption);
@@ -190,13 +202,22 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kPickedText:
         TakePickedText(lParam);
         break;
+    case kRefreshList:
+        RefreshList();
+        break;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const HWND parent = Parent() != nullptr ? Parent()->Hwnd() : nullptr;
+        if (header != nullptr && header->code == kFloorChanged && parent != nullptr && header->hwndFrom == parent)
+            RefreshList();
+        break;
+    }
     case WM_DESTROY:
         SaveSettings();
         loadedFor_ = nullptr;
         break;
     default:
-        // LATER (the member list, the added bars and the recognised table): 1030, 1033's list
-        // refresh and 1040 go on unhandled.
+        // LATER (the added bars and the recognised table): 1030 and 1040 go on unhandled.
         break;
     }
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
@@ -223,11 +244,7 @@ void RaftForm::LoadSettings() {
     if (tabs.GetTabCount() == 0)
         for (int p = 0; p < kPageCount; ++p)
             if (p != kAddBarPage || !formworkEdition_) tabs.AddTab(kLayouts[p].tab);
-    for (int p = 0; p < kPageCount; ++p)
-        if (p == kRaftPage)
-            pages_[p].box.Show();
-        else
-            pages_[p].box.Hide();
+    ShowPage(kRaftPage);
 }
 
 void RaftForm::SaveSettings() {
@@ -352,6 +369,8 @@ void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
 }
 
 void RaftForm::OnSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
     const double s = ui::UiScale();
     const int cw = std::max(width, 200);
     const RECT display = tabs.AdjustRect(cw, height);
@@ -392,6 +411,7 @@ void RaftForm::OnSize(int width, int height) {
         y += btnH + gap;
         page.box.SetBounds(m2, top + 6, pw, y + static_cast<int>(3 * s));
     }
+    LayoutLists();
 }
 
 void RaftForm::OnTabSelecting(ui::Control*, void*) {
@@ -401,13 +421,140 @@ void RaftForm::OnTabSelecting(ui::Control*, void*) {
 
 void RaftForm::OnTabChanged(ui::Control*, void*) {
     const int page = PageOfTab(tabs.GetSelectedIndex());
-    if (page >= 0) pages_[page].box.Show();
+    if (page >= 0) ShowPage(page);
+}
+
+void RaftForm::ShowPage(int page) {
+    if (page < 0 || page >= kPageCount || (page == kAddBarPage && formworkEdition_)) return;
+    for (PageControls& p : pages_)
+        p.box.Hide();
+    pages_[page].box.Show();
+    shownPage_ = page;
+    RefreshList();
+    LayoutLists();
+}
+
+int RaftForm::SelectedPage() { return shownPage_; }
+
+void RaftForm::LayoutLists() {
+    const int page = SelectedPage();
+    if (page == kRaftPage || page == kAddBarPage) {
+        memberList.Hide();
+        recognisedList.Hide();
+        return;
+    }
+    memberList.Show();
+    const int w = clientWidth_;
+    const int h = clientHeight_;
+    const int pb = pages_[page].box.GetTop() + pages_[page].box.GetHeight();
+    if (page == kPierPage) {
+        const int s2 = static_cast<int>((h - pb) * 0.3);
+        recognisedList.SetBounds(4, pb + 4, std::max(1, w - 8), std::max(1, s2));
+        recognisedList.Show();
+        memberList.SetBounds(4, pb + s2 + 8, std::max(1, w - 8), std::max(1, h - pb - s2 - 4));
+    } else {
+        recognisedList.Hide();
+        memberList.SetBounds(4, pb + 4, std::max(1, w - 8), std::max(1, h - pb - 8));
+    }
+}
+
+void RaftForm::RefreshList() {
+    const int page = SelectedPage();
+    memberList.Clear();
+    groups_.clear();
+    const int kind = page == kPitPage ? 2 : page == kPierPage ? 3 : page == kChamferPage ? 4 : page == kRaftPage ? 1 : 0;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (kind == 0 || database == nullptr) return;
+    auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(database->CurrentFloorId()));
+    if (floor == nullptr) return;
+    std::vector<const ZrdBase*> members;
+    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
+        const auto* member = dynamic_cast<const ZrdBase*>(database->GetObject(floor->EntityAt(i)));
+        if (member != nullptr && !member->IsErased() && member->MemberKind() == kind) members.push_back(member);
+    }
+    for (const RaftMemberGroup& group : GroupRaftMembers(members)) {
+        groups_.push_back({group.count, group.representative->Handle()});
+        memberList.AddLines(RaftMemberGroupLine(group).c_str());
+    }
+}
+
+std::vector<std::wstring> RaftForm::ListLines() {
+    std::vector<std::wstring> lines;
+    for (int i = 0; i < memberList.GetCount(); ++i) {
+        std::wstring text(512, L'\0');
+        if (memberList.GetItemText(i, text.data()) < 0) continue;
+        text.resize(std::wcslen(text.c_str()));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+void RaftForm::SelectListLine(int line) {
+    if (line < 0 || line >= static_cast<int>(groups_.size())) return;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (database == nullptr) return;
+    const auto* member = dynamic_cast<const ZrdBase*>(database->GetObject(groups_[static_cast<std::size_t>(line)].representative));
+    if (member == nullptr || member->IsErased()) return;
+    switch (member->MemberKind()) {
+    case 3:
+        static_cast<const ZrdZD*>(member)->Clone(&settings.pierTemplate);
+        break;
+    case 4: {
+        const auto* chamfer = static_cast<const ZrdDJ*>(member);
+        settings.chamfer.width = chamfer->width;
+        settings.chamfer.slantWidth = chamfer->slopeWidth;
+        settings.chamfer.height = chamfer->height;
+        settings.chamfer.angle = 0;
+        break;
+    }
+    case 2: {
+        const auto* pit = static_cast<const ZrdCatch*>(member);
+        TakeBoxes();
+        settings.pitName = pit->number;
+        settings.pitDepth = std::to_wstring(pit->depth);
+        settings.pitAngle = std::to_wstring(pit->slopeAngle);
+        // LATER (the pit's bar texts for its 底筋 and 坑口筋 boxes come with the pit's
+        // spec-pair text of the raft model work).
+        ShowSettings();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RaftForm::OnListSelect(ui::Control*, void* index) {
+    SelectListLine(static_cast<int>(reinterpret_cast<std::intptr_t>(index)));
+}
+
+void RaftForm::OnListDoubleClick(ui::Control*, void*) {
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (document == nullptr) return;
+    const int line = memberList.GetSelectedIndex();
+    if (line < 0 || line >= static_cast<int>(groups_.size())) return;
+    const auto* member = dynamic_cast<const ZrdBase*>(
+        document->GetDatabase() != nullptr
+            ? document->GetDatabase()->GetObject(groups_[static_cast<std::size_t>(line)].representative)
+            : nullptr);
+    if (member == nullptr || member->IsErased()) return;
+    switch (member->MemberKind()) {
+    case 3: document->RunCommand(PlacePier); break;
+    case 2: document->RunCommand(DrawPitRectangle); break;
+    // LATER (the chamfer command).
+    default: break;
+    }
 }
 
 void RaftForm::OnHintEnter(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int row = 0; row < kLayouts[p].rows; ++row)
             if (HasRow(p, row) && sender == &pages_[p].boxes[row]) ShowStatus(kLayouts[p].row[row].hint);
+    if (sender == &memberList) ShowStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
 }
 
 void RaftForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
@@ -438,13 +585,18 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
             document->RunCommand(a.command);
             return;
         }
+    for (int p : {kPitPage, kPierPage, kChamferPage})
+        if (sender == PageButton(p, pages_[p].buttonCount - 1)) {
+            RefreshList();
+            return;
+        }
     if (sender == PageButton(kRaftPage, 3)) {
         // The model is rebuilt on the UI thread, then the view.
         CmdRaftSolid();
         document->RunCommandByName("Refresh");
         return;
     }
-    // LATER (the added-bar, table-recognition and chamfer commands and the member list).
+    // LATER (the added-bar, table-recognition and chamfer commands).
     ShowStatus(L"!此功能尚未提供");
 }
 

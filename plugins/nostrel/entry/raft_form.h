@@ -7,12 +7,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
+#include "tolvek/ui/widgets/list_box.h"
 #include "tolvek/ui/widgets/tab_control.h"
 #include "tolvek/ui/widgets/text_box.h"
 
@@ -34,8 +37,10 @@ public:
     static constexpr UINT kChamferTemplate = 1029;
     // wParam 1, lParam the picked text: into the box of the "》" button that asked for it.
     static constexpr UINT kPickedText = 1032;
-    // A drawing command is done (lParam 0).
+    // A drawing command is done (lParam 0): the member list is refreshed.
     static constexpr UINT kRefreshList = 1033;
+    // The side panel's notification code when the current floor changes.
+    static constexpr UINT kFloorChanged = 100;
 
     enum Page { kRaftPage = 0, kAddBarPage = 1, kPitPage = 2, kPierPage = 3, kChamferPage = 4, kPageCount = 5 };
     // The rows of the 筏板 and 集水坑 pages, by their label.
@@ -61,6 +66,17 @@ public:
     ui::TextBox* Box(int page, int row);
     // As when the user leaves a changed box: its text rewritten by the box's rule.
     void FinishEdit(ui::TextBox& box);
+    // The member list of the selected tab: the current floor's members of the page's kind in
+    // groups of equal settings, sorted by their names.
+    void RefreshList();
+    // The list's lines, as shown.
+    std::vector<std::wstring> ListLines();
+    // As a click on line i of the member list: the page takes the group's settings.
+    void SelectListLine(int line);
+    // The lists under the page of the selected tab (none on 筏板 and 加筋).
+    void LayoutLists();
+    // As when the tab of the page is chosen: the page alone shown, its member list refreshed.
+    void ShowPage(int page);
     // The "》" button beside a row, null where the row has none.
     ui::Button* PickButton(int page, int row);
     // A page's command buttons, in their order; null beyond them.
@@ -70,6 +86,8 @@ public:
 
     RaftPanelSettings settings;
     ui::TabControl tabs;
+    ui::ListBox memberList;
+    ui::ListBox recognisedList;
 
 private:
     struct PageControls {
@@ -96,6 +114,9 @@ private:
     void OnHintEnter(ui::Control* sender, void*);
     void OnHintLeave(ui::Control*, void*);
     void OnButtonClick(ui::Control* sender, void*);
+    void OnListSelect(ui::Control*, void* index);
+    void OnListDoubleClick(ui::Control*, void*);
+    int SelectedPage();
 
     std::array<PageControls, kPageCount> pages_;
     bool formworkEdition_;
@@ -104,6 +125,16 @@ private:
     HWND loadedFor_ = nullptr;
     // The "》" button that started the last text pick.
     ui::Button* pickTarget_ = nullptr;
+    // The list's groups by the handle of their first member, looked up again when used: a
+    // member erased since the refresh is not used.
+    struct ListGroup {
+        int count = 0;
+        std::uint64_t representative = 0;
+    };
+    std::vector<ListGroup> groups_;
+    int shownPage_ = kRaftPage;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
 };
 
 // The module's one panel, made on first use; its window while it is shown.

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "plugins/nostrel/calc/tests/storing_database.h"
 
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
@@ -137,6 +142,51 @@ TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
     EXPECT_EQ(form.PickButton(RaftForm::kRaftPage, RaftForm::kRaftName), nullptr);
     RaftForm m001(true);
     EXPECT_EQ(m001.PickButton(RaftForm::kRaftPage, RaftForm::kRaftTop), nullptr);
+}
+
+TEST(RaftForm, TheMemberListGroupsTheFloorsPitsAndAClickedGroupFillsThePage) {
+    testing::StoringHost host;
+    std::vector<std::unique_ptr<ZrdBase>> members;
+    const auto onFloor = [&](std::unique_ptr<ZrdBase> m) {
+        host.floor.entities.push_back(host.database.Store(m.get()));
+        members.push_back(std::move(m));
+    };
+    for (const wchar_t* name : {L"JSK10", L"JSK2", L"JSK1", L"JSK2"}) {
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->number = name;
+        pit->depth = name == std::wstring(L"JSK1") ? 1800 : 1000;
+        onFloor(std::move(pit));
+    }
+    auto pier = std::make_unique<ZrdZD>();
+    pier->number = L"ZD7";
+    pier->length = 900;
+    onFloor(std::move(pier));
+
+    RaftForm form(true);
+    form.LoadSettings();
+    form.ShowPage(RaftForm::kPitPage);
+    EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"JSK1 1800 ", L"JSK2(2个) 1000 ", L"JSK10 1000 "}));
+    form.SelectListLine(0);
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK1");
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitDepth)), L"1800");
+    // A line beyond the groups, or a member erased since the refresh, changes nothing.
+    form.SelectListLine(3);
+    members[1]->SetErased();
+    form.SelectListLine(1);
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK1");
+
+    form.ShowPage(RaftForm::kPierPage);
+    EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"ZD7 900*3000*300 "}));
+    form.SelectListLine(0);
+    EXPECT_EQ(form.settings.pierTemplate.number, L"ZD7");
+    EXPECT_EQ(form.settings.pierTemplate.length, 900);
+
+    // A command that is done refreshes the list.
+    auto more = std::make_unique<ZrdZD>();
+    more->number = L"ZD8";
+    onFloor(std::move(more));
+    form.WndProc(RaftForm::kRefreshList, 1, 0);
+    EXPECT_EQ(form.ListLines().size(), 2u);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "plugins/nostrel/entry/draw_raft_commands.h"
 #include "plugins/nostrel/entry/pending_commands.h"
 #include "plugins/nostrel/entry/pick_text_into_panel.h"
+#include "plugins/nostrel/entry/recognise_pier_table.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -124,6 +125,7 @@ RaftForm::RaftForm(bool formworkEdition) : formworkEdition_(formworkEdition) {
     }
     memberList.SelectedIndexChanged = ui::MakeEventHandler(this, &RaftForm::OnListSelect);
     memberList.DoubleClick = ui::MakeEventHandler(this, &RaftForm::OnListDoubleClick);
+    recognisedList.SelectedIndexChanged = ui::MakeEventHandler(this, &RaftForm::OnRecognisedSelect);
     memberList.MouseEnter = ui::MakeEventHandler(this, &RaftForm::OnHintEnter);
     memberList.MouseLeave = ui::MakeEventHandler(this, &RaftForm::OnHintLeave);
     for (int p = 0; p < kPageCount; ++p)
@@ -205,6 +207,14 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kRefreshList:
         RefreshList();
         break;
+    case kRecognisedRows:
+        if (lParam != 0) {
+            recognisedRows_ = *reinterpret_cast<const std::vector<PierTableRow>*>(lParam);
+            recognisedList.Clear();
+            for (const PierTableRow& row : recognisedRows_)
+                recognisedList.AddLines(FormatPierTableRow(row).c_str());
+        }
+        break;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         const HWND parent = Parent() != nullptr ? Parent()->Hwnd() : nullptr;
@@ -217,7 +227,7 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         loadedFor_ = nullptr;
         break;
     default:
-        // LATER (the added bars and the recognised table): 1030 and 1040 go on unhandled.
+        // LATER (the added bars): 1030 goes on unhandled.
         break;
     }
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
@@ -527,6 +537,15 @@ void RaftForm::SelectListLine(int line) {
     }
 }
 
+void RaftForm::SelectRecognisedRow(int line) {
+    if (line < 0 || line >= static_cast<int>(recognisedRows_.size())) return;
+    ApplyPierTableRow(recognisedRows_[static_cast<std::size_t>(line)], settings.pierTemplate);
+}
+
+void RaftForm::OnRecognisedSelect(ui::Control*, void* index) {
+    SelectRecognisedRow(static_cast<int>(reinterpret_cast<std::intptr_t>(index)));
+}
+
 void RaftForm::OnListSelect(ui::Control*, void* index) {
     SelectListLine(static_cast<int>(reinterpret_cast<std::intptr_t>(index)));
 }
@@ -578,7 +597,7 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
     static constexpr Action kActions[] = {
         {kRaftPage, 0, DrawRaftRectangle}, {kRaftPage, 1, DrawRaftPolygon},   {kRaftPage, 2, DrawRaftFromOutline},
         {kPitPage, 0, DrawPitRectangle},   {kPitPage, 1, DrawPitFromOutline}, {kPierPage, 0, PlacePier},
-        {kPierPage, 1, DrawPierRectangle},
+        {kPierPage, 1, DrawPierRectangle}, {kPierPage, 2, RecognisePierTable},
     };
     for (const Action& a : kActions)
         if (sender == PageButton(a.page, a.button)) {
@@ -596,7 +615,7 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
         document->RunCommandByName("Refresh");
         return;
     }
-    // LATER (the added-bar, table-recognition and chamfer commands).
+    // LATER (the added-bar and chamfer commands).
     ShowStatus(L"!此功能尚未提供");
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plugins/nostrel/rules/pier_table_rows.h"
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/button.h"
@@ -37,6 +38,8 @@ public:
     static constexpr UINT kChamferTemplate = 1029;
     // wParam 1, lParam the picked text: into the box of the "》" button that asked for it.
     static constexpr UINT kPickedText = 1032;
+    // wParam 2, lParam the recognised pier rows (a std::vector<PierTableRow>): listed.
+    static constexpr UINT kRecognisedRows = 1040;
     // A drawing command is done (lParam 0): the member list is refreshed.
     static constexpr UINT kRefreshList = 1033;
     // The side panel's notification code when the current floor changes.
@@ -75,6 +78,8 @@ public:
     void SelectListLine(int line);
     // The lists under the page of the selected tab (none on 筏板 and 加筋).
     void LayoutLists();
+    // As a click on line i of the recognised-pier list: the pier template takes the row.
+    void SelectRecognisedRow(int line);
     // As when the tab of the page is chosen: the page alone shown, its member list refreshed.
     void ShowPage(int page);
     // The "》" button beside a row, null where the row has none.
@@ -116,6 +121,7 @@ private:
     void OnButtonClick(ui::Control* sender, void*);
     void OnListSelect(ui::Control*, void* index);
     void OnListDoubleClick(ui::Control*, void*);
+    void OnRecognisedSelect(ui::Control*, void* index);
     int SelectedPage();
 
     std::array<PageControls, kPageCount> pages_;
@@ -132,6 +138,7 @@ private:
         std::uint64_t representative = 0;
     };
     std::vector<ListGroup> groups_;
+    std::vector<PierTableRow> recognisedRows_;
     int shownPage_ = kRaftPage;
     int clientWidth_ = 0;
     int clientHeight_ = 0;

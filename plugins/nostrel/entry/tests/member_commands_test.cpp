@@ -15,6 +15,8 @@
 #include "plugins/nostrel/entry/draw_pit_commands.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/pick_text_into_panel.h"
+#include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/entry/recognise_pier_table.h"
 #include "plugins/nostrel/entry/tests/member_command_host.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -244,6 +246,43 @@ TEST_F(MemberCommands, APickedTextIsHandedOnAndACancelledPickHandsNothing) {
     got.clear();
     EXPECT_FALSE(PickOneText(editor, [&](const std::wstring& text) { got = text; }));
     EXPECT_TRUE(got.empty());
+}
+
+TEST_F(MemberCommands, ATableRowOfZD1WithItsSizesAndThreeSpecsBecomesThePierTemplate) {
+    const wchar_t* cells[] = {L"ZD1", L"1200", L"1000", L"600", L"C16@200", L"C18@200", L"C12@150"};
+    double x = 0;
+    for (const wchar_t* cell : cells) {
+        AddText(cell, x, 5000, 0);
+        x += 800;
+    }
+    AddText(L"柱墩表", 0, 6000, std::numbers::pi / 2);
+    std::vector<PierTableRow> delivered;
+    EXPECT_EQ(ReadPierTable(editor, [&](const std::vector<PierTableRow>& rows) { delivered = rows; }), 1);
+    EXPECT_EQ(editor.prompts.back(), L"选择文字");
+    ASSERT_EQ(delivered.size(), 1u);
+
+    RaftForm form(false);
+    form.WndProc(RaftForm::kRecognisedRows, 2, reinterpret_cast<LPARAM>(&delivered));
+    ASSERT_EQ(form.recognisedList.GetCount(), 1);
+    wchar_t line[200] = {};
+    form.recognisedList.GetItemText(0, line);
+    EXPECT_STREQ(line, L"ZD1 1200*1000*600 C16@200 C18@200 C12@150");
+    form.settings.pierTemplate.slopeWidth = {300, 300, 300, 300};
+    form.SelectRecognisedRow(0);
+    const ZrdZD& pier = form.settings.pierTemplate;
+    EXPECT_EQ(pier.number, L"ZD1");
+    EXPECT_EQ(pier.width, 1200);
+    EXPECT_EQ(pier.length, 1000);
+    EXPECT_EQ(pier.depth, 600);
+    EXPECT_EQ(pier.slopeWidth[0], 0);
+    ASSERT_EQ(pier.rebarLayers.size(), 3u);
+    EXPECT_EQ(pier.rebarLayers[2].code, 192);
+    // A row beyond the list changes nothing.
+    form.SelectRecognisedRow(1);
+    EXPECT_EQ(pier.number, L"ZD1");
+    // A selection not made reads nothing.
+    editor.pickAccepted = false;
+    EXPECT_EQ(ReadPierTable(editor, nullptr), -1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "plugins/nostrel/raft/outline_chain.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_raft_jig.h"
+#include "plugins/nostrel/rules/chamfer_template.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
@@ -75,6 +76,14 @@ RaftPanelLink ModuleRaftPanelLink() {
     link.applyPitPage = [send](ZrdCatch& pit) { send(RaftForm::kApplyPitPage, 2, &pit); };
     link.applyPierTemplate = [send](ZrdZD& pier, bool numbering) {
         return send(numbering ? RaftForm::kApplyPierNumbered : RaftForm::kApplyPierTemplate, 2, &pier) != 0;
+    };
+    link.chamferTemplate = [send](ChamferTemplate& chamfer) {
+        std::int32_t values[4] = {chamfer.width, chamfer.angle, chamfer.slantWidth, chamfer.height};
+        send(RaftForm::kChamferTemplate, 1, values);
+        chamfer.width = values[0];
+        chamfer.angle = values[1];
+        chamfer.slantWidth = values[2];
+        chamfer.height = values[3];
     };
     return link;
 }

@@ -17,6 +17,7 @@ class Database;
 
 namespace nostrel {
 
+struct ChamferTemplate;
 class ZrdCatch;
 class ZrdRaft;
 class ZrdZD;
@@ -29,12 +30,14 @@ void DrawRaftFromOutline();
 // What the panel does for the members the drawing commands add: a raft (message 1025, wParam
 // 0 for a raft added as drawn, 1 for a piece or a raft another one covers whole), a pit
 // (1026), a pier (1027 with numbering, 1028 without; the answer says whether the pier's bar
-// notations are read from the drawing's texts), and when a command is done (1033).
+// notations are read from the drawing's texts), the chamfer template (1029), and when a
+// command is done (1033).
 struct RaftPanelLink {
     std::function<void(int wParam, ZrdRaft& raft)> applySettings;
     std::function<void()> refreshList;
     std::function<void(ZrdCatch& pit)> applyPitPage;
     std::function<bool(ZrdZD& pier, bool numbering)> applyPierTemplate;
+    std::function<void(ChamferTemplate& chamfer)> chamferTemplate;
 };
 
 // The module's panel window, reached by its messages while the command waits.

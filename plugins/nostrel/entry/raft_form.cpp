@@ -14,6 +14,7 @@
 #include "plugins/nostrel/entry/draw_raft_commands.h"
 #include "plugins/nostrel/entry/pending_commands.h"
 #include "plugins/nostrel/entry/pick_text_into_panel.h"
+#include "plugins/nostrel/entry/place_chamfers.h"
 #include "plugins/nostrel/entry/recognise_pier_table.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
@@ -564,7 +565,7 @@ void RaftForm::OnListDoubleClick(ui::Control*, void*) {
     switch (member->MemberKind()) {
     case 3: document->RunCommand(PlacePier); break;
     case 2: document->RunCommand(DrawPitRectangle); break;
-    // LATER (the chamfer command).
+    case 4: document->RunCommand(PlaceChamfers); break;
     default: break;
     }
 }
@@ -597,7 +598,7 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
     static constexpr Action kActions[] = {
         {kRaftPage, 0, DrawRaftRectangle}, {kRaftPage, 1, DrawRaftPolygon},   {kRaftPage, 2, DrawRaftFromOutline},
         {kPitPage, 0, DrawPitRectangle},   {kPitPage, 1, DrawPitFromOutline}, {kPierPage, 0, PlacePier},
-        {kPierPage, 1, DrawPierRectangle}, {kPierPage, 2, RecognisePierTable},
+        {kPierPage, 1, DrawPierRectangle}, {kPierPage, 2, RecognisePierTable}, {kChamferPage, 0, PlaceChamfers},
     };
     for (const Action& a : kActions)
         if (sender == PageButton(a.page, a.button)) {
@@ -615,7 +616,7 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
         document->RunCommandByName("Refresh");
         return;
     }
-    // LATER (the added-bar and chamfer commands).
+    // LATER (the added-bar command).
     ShowStatus(L"!此功能尚未提供");
 }
 

@@ -15,6 +15,8 @@
 #include "plugins/nostrel/entry/draw_pit_commands.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/pick_text_into_panel.h"
+#include "plugins/nostrel/entry/place_chamfers.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/entry/recognise_pier_table.h"
 #include "plugins/nostrel/entry/tests/member_command_host.h"
@@ -283,6 +285,33 @@ TEST_F(MemberCommands, ATableRowOfZD1WithItsSizesAndThreeSpecsBecomesThePierTemp
     // A selection not made reads nothing.
     editor.pickAccepted = false;
     EXPECT_EQ(ReadPierTable(editor, nullptr), -1);
+}
+
+TEST_F(MemberCommands, ChamfersFollowThePickedPolylineWithThePanelsTemplate) {
+    panel.settings.chamfer.width = 500;
+    RaftPanelLink link = panel.Link();
+    link.chamferTemplate = [this](ChamferTemplate& t) { t = panel.settings.chamfer; };
+    // (3000, 2) lies within 5 mm of the point before: it adds nothing.
+    Script({Answer::Point(0, 0), Answer::Point(3000, 0), Answer::Point(3000, 2), Answer::Point(3000, 2000),
+            Answer::Cancel(), Answer::Point(8000, 0), Answer::Cancel(), Answer::Cancel()});
+    EXPECT_EQ(PlaceChamferLoop(editor, host.database, link), 2);
+    const std::vector<ZrdDJ*> edges = Added<ZrdDJ>();
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_EQ(edges[0]->width, 500);
+    EXPECT_EQ(edges[0]->height, 400);
+    EXPECT_EQ(edges[1]->start.x, 3000.0);
+    EXPECT_EQ(edges[1]->end.y, 2000.0);
+    EXPECT_EQ(panel.refreshed, 2);
+    EXPECT_TRUE(editor.points.empty());
+    EXPECT_EQ(editor.prompts.front(), L"指定位置点");
+
+    ZrdDJJig jig(800);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({3, 3});
+    jig.AddPoint({4, 0});
+    EXPECT_EQ(jig.points.size(), 1u);
+    jig.AddPoint({5, 0});
+    EXPECT_EQ(jig.points.size(), 2u);
 }
 
 } // namespace

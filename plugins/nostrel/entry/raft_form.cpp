@@ -20,11 +20,14 @@
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/rules/chamfer_template.h"
+#include "plugins/nostrel/rules/pier_sketch_values.h"
 #include "plugins/nostrel/rules/raft_member_groups.h"
 #include "plugins/nostrel/rules/raft_panel_apply.h"
 #include "plugins/nostrel/rules/raft_panel_edit_check.h"
 #include "plugins/nostrel/rules/raft_settings_file.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -160,6 +163,8 @@ void RaftForm::BuildPage(int p) {
             page.box.AddChild(&page.picks[row]);
         }
     }
+    if (p == kPierPage) page.box.AddChild(&pierSketch);
+    if (p == kChamferPage) page.box.AddChild(&chamferSketch);
     page.buttonCount = layout.buttons;
     for (int i = 0; i < layout.buttons; ++i) {
         page.buttons[i].SetText(layout.buttonTexts[i]);
@@ -255,7 +260,74 @@ void RaftForm::LoadSettings() {
     if (tabs.GetTabCount() == 0)
         for (int p = 0; p < kPageCount; ++p)
             if (p != kAddBarPage || !formworkEdition_) tabs.AddTab(kLayouts[p].tab);
+    LoadSketches();
     ShowPage(kRaftPage);
+}
+
+void RaftForm::LoadSketches() {
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    if (pierSketch.Hwnd() != nullptr)
+        pierSketch.LoadDocument(sys::ModuleInstance(), formworkEdition_ ? kFormworkPierSketch : kPierSketch, L"TEXT",
+                                &RaftForm::GetPierValue, &RaftForm::SetPierValue, this, kWhite);
+    if (chamferSketch.Hwnd() != nullptr)
+        chamferSketch.LoadDocument(sys::ModuleInstance(), kChamferSketch, L"TEXT", &RaftForm::GetChamferValue,
+                                   &RaftForm::SetChamferValue, this, kWhite);
+}
+
+void RaftForm::RepaintSketches() {
+    if (pierSketch.Hwnd() != nullptr) pierSketch.Invalidate();
+    if (chamferSketch.Hwnd() != nullptr) chamferSketch.Invalidate();
+}
+
+namespace {
+
+// The sketches' value texts hold at most 19 characters.
+constexpr std::size_t kSketchText = 19;
+
+int CopySketchText(const std::wstring& text, wchar_t* buffer) {
+    const std::size_t n = std::min(text.size(), kSketchText);
+    if (buffer != nullptr) {
+        text.copy(buffer, n);
+        buffer[n] = L'\0';
+    }
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+int RaftForm::GetPierValue(std::uint16_t id, void* form, wchar_t* buffer) {
+    auto* self = static_cast<RaftForm*>(form);
+    if (self == nullptr) return 0;
+    // The check box asks for its state only.
+    if (id == 13) return self->settings.recognizePierSpecs ? 1 : 0;
+    std::wstring text;
+    if (!GetPierSketchValue(id, self->settings.pierTemplate, self->settings.recognizePierSpecs, &text)) return 0;
+    return CopySketchText(text, buffer);
+}
+
+void RaftForm::SetPierValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
+    auto* self = static_cast<RaftForm*>(form);
+    if (self == nullptr) return;
+    // The check box sends its new state: "true" when it became checked, nothing otherwise.
+    if (id == 13)
+        self->settings.recognizePierSpecs = text != nullptr;
+    else
+        SetPierSketchValue(id, text, self->settings.pierTemplate, &self->settings.recognizePierSpecs);
+    self->RepaintSketches();
+}
+
+int RaftForm::GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer) {
+    auto* self = static_cast<RaftForm*>(form);
+    std::wstring text;
+    if (self == nullptr || !GetChamferSketchValue(id, self->settings.chamfer, &text)) return 0;
+    return CopySketchText(text, buffer);
+}
+
+void RaftForm::SetChamferValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
+    auto* self = static_cast<RaftForm*>(form);
+    if (self == nullptr) return;
+    SetChamferSketchValue(id, text, self->settings.chamfer);
+    self->RepaintSketches();
 }
 
 void RaftForm::SaveSettings() {
@@ -320,6 +392,7 @@ void RaftForm::ApplyToPit(LPARAM pit) {
 bool RaftForm::ApplyToPier(LPARAM pier, bool numbering) {
     if (pier == 0) return false;
     ApplyPierTemplate(settings, *reinterpret_cast<ZrdZD*>(pier), numbering);
+    if (numbering) RepaintSketches();
     return settings.recognizePierSpecs;
 }
 
@@ -411,7 +484,11 @@ void RaftForm::OnSize(int width, int height) {
             y += rowH + gap;
         }
         if (page.rowCount == 0) y = kFirstRowY + static_cast<int>(310 * s);
-        const int n = p == kRaftPage ? 4 : 3;
+        if (p == kPierPage || p == kChamferPage)
+            (p == kPierPage ? pierSketch : chamferSketch)
+                .SetBounds(static_cast<int>(3 * s), kFirstRowY, std::max(1, pw - m5), static_cast<int>(300 * s));
+        // Four columns where a page has four buttons (筏板, 下柱墩): the fourth stays on the page.
+        const int n = page.buttonCount > 3 ? 4 : 3;
         const int bwn = std::max(1, (pw - (n - 1) * m5 - m1) / n);
         // The chamfer page's 放置 and 刷新列表 sit in the second and third columns.
         const int first = p == kChamferPage ? 1 : 0;
@@ -541,6 +618,7 @@ void RaftForm::SelectListLine(int line) {
 void RaftForm::SelectRecognisedRow(int line) {
     if (line < 0 || line >= static_cast<int>(recognisedRows_.size())) return;
     ApplyPierTableRow(recognisedRows_[static_cast<std::size_t>(line)], settings.pierTemplate);
+    RepaintSketches();
 }
 
 void RaftForm::OnRecognisedSelect(ui::Control*, void* index) {

@@ -13,6 +13,7 @@
 #include "plugins/nostrel/rules/pier_table_rows.h"
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -93,6 +94,17 @@ public:
     ui::TabControl tabs;
     ui::ListBox memberList;
     ui::ListBox recognisedList;
+    // The pier template's sketch (TEXT 102, 104 in the formwork edition) and the chamfer's (103).
+    ui::ShapeControl pierSketch;
+    ui::ShapeControl chamferSketch;
+    static constexpr int kPierSketch = 102;
+    static constexpr int kChamferSketch = 103;
+    static constexpr int kFormworkPierSketch = 104;
+    // The sketches' value callbacks, the form as their user data.
+    static int GetPierValue(std::uint16_t id, void* form, wchar_t* buffer);
+    static void SetPierValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*);
+    static int GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer);
+    static void SetChamferValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*);
 
 private:
     struct PageControls {
@@ -107,6 +119,8 @@ private:
     };
 
     void BuildPage(int page);
+    void LoadSketches();
+    void RepaintSketches();
     void ShowSettings();
     void TakeBoxes();
     void ApplyToRaft(LPARAM raft);

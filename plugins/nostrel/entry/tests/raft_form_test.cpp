@@ -189,5 +189,37 @@ TEST(RaftForm, TheMemberListGroupsTheFloorsPitsAndAClickedGroupFillsThePage) {
     EXPECT_EQ(form.ListLines().size(), 2u);
 }
 
+TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
+    RaftForm form(false);
+    form.LoadSettings();
+    wchar_t text[20] = {};
+    form.settings.pierTemplate.length = 1500;
+    EXPECT_EQ(RaftForm::GetPierValue(4, &form, text), 4);
+    EXPECT_STREQ(text, L"1500");
+    RaftForm::SetPierValue(11, L"=250", &form, nullptr);
+    EXPECT_EQ(form.settings.pierTemplate.slopeWidth[3], 250);
+    RaftForm::SetPierValue(8, L"ZD-1+", &form, nullptr);
+    EXPECT_EQ(form.settings.pierTemplate.number, L"ZD-1+");
+    // The check box: its state, then what a click sends.
+    EXPECT_EQ(RaftForm::GetPierValue(13, &form, nullptr), 0);
+    RaftForm::SetPierValue(13, L"true", &form, nullptr);
+    EXPECT_TRUE(form.settings.recognizePierSpecs);
+    EXPECT_EQ(RaftForm::GetPierValue(13, &form, nullptr), 1);
+    RaftForm::SetPierValue(13, nullptr, &form, nullptr);
+    EXPECT_FALSE(form.settings.recognizePierSpecs);
+    // A name longer than the sketch's text is cut at 19 characters.
+    form.settings.pierTemplate.number = std::wstring(40, L'Z');
+    EXPECT_EQ(RaftForm::GetPierValue(8, &form, text), 19);
+    EXPECT_EQ(RaftForm::GetPierValue(99, &form, text), 0);
+
+    RaftForm::SetChamferValue(2, L"j60", &form, nullptr);
+    EXPECT_EQ(form.settings.chamfer.angle, 60);
+    RaftForm::SetChamferValue(2, L"300", &form, nullptr);
+    EXPECT_EQ(RaftForm::GetChamferValue(2, &form, text), 3);
+    EXPECT_STREQ(text, L"300");
+    RaftForm::SetChamferValue(3, L"20", &form, nullptr);
+    EXPECT_EQ(form.settings.chamfer.height, 50);
+}
+
 } // namespace
 } // namespace nostrel

@@ -264,12 +264,13 @@ void RaftForm::LoadSettings() {
     ShowPage(kRaftPage);
 }
 
-void RaftForm::LoadSketches() {
+void RaftForm::LoadSketches(bool again) {
     constexpr std::uint32_t kWhite = 0xFFFFFF;
-    if (pierSketch.Hwnd() != nullptr)
+    // The sketches' windows come after the form's own creation: each loads once it has one.
+    if (pierSketch.Hwnd() != nullptr && (again || pierSketch.GetDocument() == nullptr))
         pierSketch.LoadDocument(sys::ModuleInstance(), formworkEdition_ ? kFormworkPierSketch : kPierSketch, L"TEXT",
                                 &RaftForm::GetPierValue, &RaftForm::SetPierValue, this, kWhite);
-    if (chamferSketch.Hwnd() != nullptr)
+    if (chamferSketch.Hwnd() != nullptr && (again || chamferSketch.GetDocument() == nullptr))
         chamferSketch.LoadDocument(sys::ModuleInstance(), kChamferSketch, L"TEXT", &RaftForm::GetChamferValue,
                                    &RaftForm::SetChamferValue, this, kWhite);
 }
@@ -499,6 +500,9 @@ void RaftForm::OnSize(int width, int height) {
         y += btnH + gap;
         page.box.SetBounds(m2, top + 6, pw, y + static_cast<int>(3 * s));
     }
+    // A sketch draws through the surface it took when it was loaded: it takes one of its new
+    // size.
+    if (pierSketch.GetDocument() != nullptr || chamferSketch.GetDocument() != nullptr) LoadSketches(true);
     LayoutLists();
 }
 
@@ -518,6 +522,8 @@ void RaftForm::ShowPage(int page) {
         p.box.Hide();
     pages_[page].box.Show();
     shownPage_ = page;
+    // A sketch takes its drawing surface when it loads: one shown again loads again.
+    LoadSketches(page == kPierPage || page == kChamferPage);
     RefreshList();
     LayoutLists();
 }

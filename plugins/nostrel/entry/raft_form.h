@@ -119,7 +119,7 @@ private:
     };
 
     void BuildPage(int page);
-    void LoadSketches();
+    void LoadSketches(bool again = false);
     void RepaintSketches();
     void ShowSettings();
     void TakeBoxes();

@@ -128,6 +128,46 @@ void SetSegmentLength(std::vector<RaftJoint>& joints, int k, int value, int stra
     if (!joints.empty()) joints.back().position -= static_cast<std::int32_t>(rest);
 }
 
+void ExtendJointsAtStart(std::vector<RaftJoint>& joints, int b) {
+    if (joints.empty()) return;
+    if (b > 0) {
+        joints.front().position += b;
+        return;
+    }
+    long long rest = b;
+    while (!joints.empty()) {
+        const int c = joints.front().position;
+        if (c >= -rest) {
+            const long long now = c + rest;
+            joints.front().position = static_cast<std::int32_t>(now);
+            if (now < kLeastTail) {
+                const int left = joints.front().position;
+                joints.erase(joints.begin());
+                if (!joints.empty()) joints.front().position += left;
+            }
+            return;
+        }
+        rest += static_cast<long long>(c) + joints.front().length;
+        joints.erase(joints.begin());
+    }
+}
+
+void ExtendJointsAtEnd(std::vector<RaftJoint>& joints, int b, int firstStraight, int lastStraight) {
+    if (joints.empty() || b > 0) return;
+    long long r = static_cast<long long>(std::min(firstStraight, lastStraight)) + b;
+    for (std::size_t k = 0; k < joints.size(); ++k) {
+        if (joints[k].position > r) {
+            joints.erase(joints.begin() + static_cast<long>(k), joints.end());
+            return;
+        }
+        r -= joints[k].position;
+        if (k + 1 == joints.size() && r - joints[k].length < kLeastTail) {
+            joints.pop_back();
+            return;
+        }
+    }
+}
+
 void TrimJoints(std::vector<RaftJoint>& joints, int straightLength) {
     long long r = straightLength;
     for (std::size_t k = 0; k < joints.size(); ++k) {

@@ -36,6 +36,13 @@ void RemoveJoint(std::vector<RaftJoint>& joints, int k);
 // The segment before joint k (or, for k at or beyond the joint count, the tail after the last
 // joint, of a group whose shorter bar is straightLength long) becomes value long.
 void SetSegmentLength(std::vector<RaftJoint>& joints, int k, int value, int straightLength);
+// The joints when the group's start moves by b (shorter for a negative b): the first joint's
+// piece grows, or joints that would start less than 300 mm in are dropped.
+void ExtendJointsAtStart(std::vector<RaftJoint>& joints, int b);
+// The joints when the group's end moves by b; the straight lengths of its first and last bar
+// already include the change. Joints past the new end, and a last joint with less than 300
+// mm after it, are dropped.
+void ExtendJointsAtEnd(std::vector<RaftJoint>& joints, int b, int firstStraight, int lastStraight);
 // The joints after which less than 300 mm of the straight length would remain are dropped.
 void TrimJoints(std::vector<RaftJoint>& joints, int straightLength);
 

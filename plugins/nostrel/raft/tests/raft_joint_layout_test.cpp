@@ -116,5 +116,28 @@ TEST(JointEdits, SegmentsGrowAndShrinkAndJointsThatNoLongerFitGo) {
     EXPECT_EQ(Positions(trimmed), (std::vector<int>{3000, 3000}));
 }
 
+TEST(JointEdits, MovingAnEndDropsTheJointsItLeavesTooShort) {
+    // The start 1000 shorter: the first joint would start 200 in (under 300) and goes; the
+    // second takes its place at 3200.
+    std::vector<RaftJoint> joints{Lap(1200), Lap(3000)};
+    ExtendJointsAtStart(joints, -1000);
+    EXPECT_EQ(Positions(joints), (std::vector<int>{3200}));
+    // 1500 shorter past a first joint of 1200 with a length of 480: the rest, 180, comes off
+    // the second.
+    std::vector<RaftJoint> past{Lap(1200, 480), Lap(2000)};
+    ExtendJointsAtStart(past, -1500);
+    EXPECT_EQ(Positions(past), (std::vector<int>{2180}));
+    std::vector<RaftJoint> longer{Lap(1200)};
+    ExtendJointsAtStart(longer, 500);
+    EXPECT_EQ(Positions(longer), (std::vector<int>{1700}));
+    // The end 1000 shorter of a 6000 bar with a joint at 4000 of 500: too little is left.
+    std::vector<RaftJoint> end{Lap(4000, 500)};
+    ExtendJointsAtEnd(end, -1000, 5000, 5000);
+    EXPECT_TRUE(end.empty());
+    std::vector<RaftJoint> kept{Lap(2000, 500)};
+    ExtendJointsAtEnd(kept, -1000, 5000, 5200);
+    EXPECT_EQ(Positions(kept), (std::vector<int>{2000}));
+}
+
 } // namespace
 } // namespace nostrel

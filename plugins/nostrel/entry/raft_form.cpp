@@ -53,12 +53,17 @@ constexpr const wchar_t* kMiddleHint = L"支持格式：级别直径间距,C8@20
 constexpr const wchar_t* kSpecHint = L"支持格式：级别直径间距,C8@200,8C@100";
 constexpr const wchar_t* kDepthHint = L"支持格式：数字；范围：100~65000；单位：mm";
 constexpr const wchar_t* kAngleHint = L"支持格式：数字；范围：20~90";
+constexpr const wchar_t* kChoiceHint = L"下拉选择";
+constexpr const wchar_t* kStartHint = L"布筋起步距;200、S/2或max(200,S/2)";
+constexpr const wchar_t* kCoverHint = L"钢筋左右保护层;30或者30,60";
+constexpr const wchar_t* kAddBarKinds[] = {L"面加筋", L"底加筋", L"其它钢筋"};
 
 struct RowLayout {
     const wchar_t* label;
     const wchar_t* hint;
     bool pick;
     bool fullOnly;
+    bool choice = false;
 };
 
 struct PageLayout {
@@ -69,8 +74,6 @@ struct PageLayout {
     const wchar_t* buttonTexts[4];
 };
 
-// LATER (the 加筋 page's rows, the pier and chamfer sketches and their templates): the pages
-// hold their buttons only.
 constexpr PageLayout kLayouts[RaftForm::kPageCount] = {
     {L"筏板",
      6,
@@ -82,7 +85,15 @@ constexpr PageLayout kLayouts[RaftForm::kPageCount] = {
       {L"标高", kElevationHint, true, false}},
      4,
      {L"对角线", L"多边形", L"轮廓线", L"计算模型"}},
-    {L"加筋", 0, {}, 1, {L"绘 制"}},
+    {L"加筋",
+     5,
+     {{L"名称", kNameHint, true, true},
+      {L"类型", kChoiceHint, false, true, true},
+      {L"规格", kSpecHint, true, true},
+      {L"起步距", kStartHint, false, true},
+      {L"保护层", kCoverHint, false, true}},
+     1,
+     {L"绘 制"}},
     {L"集水坑",
      5,
      {{L"名称", kNameHint, false, false},
@@ -150,6 +161,15 @@ void RaftForm::BuildPage(int p) {
         if (formworkEdition_ && r.fullOnly) continue;
         page.hasRow[row] = true;
         page.labels[row].SetText(r.label);
+        if (r.choice) {
+            for (const wchar_t* item : kAddBarKinds) addBarKind.AddItem(item);
+            addBarKind.SetFont(kFont, kFontPoints);
+            addBarKind.MouseEnter = ui::MakeEventHandler(this, &RaftForm::OnHintEnter);
+            addBarKind.MouseLeave = ui::MakeEventHandler(this, &RaftForm::OnHintLeave);
+            page.box.AddChild(&page.labels[row]);
+            page.box.AddChild(&addBarKind);
+            continue;
+        }
         ui::TextBox& box = page.boxes[row];
         box.SetFont(kFont, kFontPoints);
         box.EditFinished = ui::MakeEventHandler(this, &RaftForm::OnBoxEdited);
@@ -184,7 +204,9 @@ bool RaftForm::HasRow(int page, int row) const {
     return page >= 0 && page < kPageCount && row >= 0 && row < 6 && pages_[page].hasRow[row];
 }
 
-ui::TextBox* RaftForm::Box(int page, int row) { return HasRow(page, row) ? &pages_[page].boxes[row] : nullptr; }
+ui::TextBox* RaftForm::Box(int page, int row) {
+    return HasRow(page, row) && !kLayouts[page].row[row].choice ? &pages_[page].boxes[row] : nullptr;
+}
 
 LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -357,6 +379,11 @@ void RaftForm::ShowSettings() {
     show(kPitPage, kPitAngle, settings.pitAngle);
     show(kPitPage, kPitBottom, settings.pitBottomBars);
     show(kPitPage, kPitMouth, settings.pitMouthBars);
+    show(kAddBarPage, kAddBarName, settings.addBarName);
+    show(kAddBarPage, kAddBarSpec, settings.addBarSpec);
+    show(kAddBarPage, kAddBarStart, settings.addBarStart);
+    show(kAddBarPage, kAddBarCover, settings.addBarCover);
+    if (HasRow(kAddBarPage, kAddBarKindRow)) addBarKind.SetSelectedIndex(static_cast<int>(settings.addBarKind));
 }
 
 void RaftForm::TakeBoxes() {
@@ -374,6 +401,15 @@ void RaftForm::TakeBoxes() {
     take(kPitPage, kPitAngle, settings.pitAngle);
     take(kPitPage, kPitBottom, settings.pitBottomBars);
     take(kPitPage, kPitMouth, settings.pitMouthBars);
+    take(kAddBarPage, kAddBarName, settings.addBarName);
+    take(kAddBarPage, kAddBarSpec, settings.addBarSpec);
+    take(kAddBarPage, kAddBarStart, settings.addBarStart);
+    take(kAddBarPage, kAddBarCover, settings.addBarCover);
+    // Without its window the choice keeps what the settings say.
+    if (HasRow(kAddBarPage, kAddBarKindRow) && addBarKind.Hwnd() != nullptr) {
+        const int kind = addBarKind.GetSelectedIndex();
+        settings.addBarKind = kind >= 0 && kind <= 2 ? static_cast<AddBarKind>(kind) : AddBarKind::kNone;
+    }
 }
 
 void RaftForm::ApplyToRaft(LPARAM raft) {
@@ -409,6 +445,7 @@ void RaftForm::TakePickedText(LPARAM text) {
         {kRaftPage, kRaftTop, PickTarget::kRaftTopBars},         {kRaftPage, kRaftMiddle, PickTarget::kRaftMiddleBars},
         {kRaftPage, kRaftBottom, PickTarget::kRaftBottomBars},   {kPitPage, kPitDepth, PickTarget::kPitDepth},
         {kPitPage, kPitBottom, PickTarget::kPitBottomBars},      {kPitPage, kPitMouth, PickTarget::kPitMouthBars},
+        {kAddBarPage, kAddBarSpec, PickTarget::kAddBarSpec},
     };
     for (const Target& t : kTargets) {
         if (PickButton(t.page, t.row) != pickTarget_) continue;
@@ -442,7 +479,7 @@ void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
         {kRaftPage, kRaftTop, CheckBarPairText},         {kRaftPage, kRaftMiddle, CheckMiddleBarsText},
         {kRaftPage, kRaftBottom, CheckBarPairText},      {kPitPage, kPitDepth, CheckPitDepthText},
         {kPitPage, kPitAngle, CheckPitAngleText},        {kPitPage, kPitBottom, CheckBarPairText},
-        {kPitPage, kPitMouth, CheckMouthBarsText},
+        {kPitPage, kPitMouth, CheckMouthBarsText},        {kAddBarPage, kAddBarSpec, CheckAddBarSpecText},
     };
     for (const Rule& rule : kRules) {
         ui::TextBox* box = Box(rule.page, rule.row);
@@ -480,7 +517,10 @@ void RaftForm::OnSize(int width, int height) {
             const int bw = width - lw - 2 * m2 - m5 - 15;
             const bool pick = kLayouts[p].row[row].pick;
             page.labels[row].SetBounds(x0, y, lw, rowH);
-            page.boxes[row].SetBounds(lw + 15, y, std::max(1, pick ? bw - kPickWidth : bw), rowH);
+            if (kLayouts[p].row[row].choice)
+                addBarKind.SetBounds(lw + 15, y, std::max(1, bw), rowH);
+            else
+                page.boxes[row].SetBounds(lw + 15, y, std::max(1, pick ? bw - kPickWidth : bw), rowH);
             if (pick) page.picks[row].SetBounds(lw + bw - 8, y, kPickWidth, rowH);
             y += rowH + gap;
         }
@@ -658,6 +698,7 @@ void RaftForm::OnHintEnter(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int row = 0; row < kLayouts[p].rows; ++row)
             if (HasRow(p, row) && sender == &pages_[p].boxes[row]) ShowStatus(kLayouts[p].row[row].hint);
+    if (sender == &addBarKind) ShowStatus(kChoiceHint);
     if (sender == &memberList) ShowStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
 }
 

@@ -15,6 +15,7 @@
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"
+#include "tolvek/ui/widgets/combo_box.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
 #include "tolvek/ui/widgets/list_box.h"
@@ -50,6 +51,8 @@ public:
     // The rows of the 筏板 and 集水坑 pages, by their label.
     enum RaftRow { kRaftName, kRaftTop, kRaftMiddle, kRaftBottom, kRaftThickness, kRaftElevation, kRaftRowCount };
     enum PitRow { kPitName, kPitDepth, kPitAngle, kPitBottom, kPitMouth, kPitRowCount };
+    // The 加筋 page's rows; 类型 is a choice, not a box.
+    enum AddBarRow { kAddBarName, kAddBarKindRow, kAddBarSpec, kAddBarStart, kAddBarCover, kAddBarRowCount };
 
     explicit RaftForm(bool formworkEdition);
     ~RaftForm() override;
@@ -92,6 +95,12 @@ public:
 
     RaftPanelSettings settings;
     ui::TabControl tabs;
+    // The 类型 choice of the 加筋 page: 面加筋, 底加筋, 其它钢筋.
+    class ListOnlyCombo final : public ui::ComboBox {
+    public:
+        ListOnlyCombo() { listOnly_ = true; }
+    };
+    ListOnlyCombo addBarKind;
     ui::ListBox memberList;
     ui::ListBox recognisedList;
     // The pier template's sketch (TEXT 102, 104 in the formwork edition) and the chamfer's (103).

@@ -221,5 +221,38 @@ TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
     EXPECT_EQ(form.settings.chamfer.height, 50);
 }
 
+TEST(RaftForm, TheFullEditionsAddedBarPageHasItsRowsAndChecksTheirTexts) {
+    RaftForm full(false);
+    full.LoadSettings();
+    EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarName)), L"BJ1+");
+    EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarSpec)), L"C16@200");
+    EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarStart)), L"");
+    // 类型 is the choice, not a box.
+    EXPECT_TRUE(full.HasRow(RaftForm::kAddBarPage, RaftForm::kAddBarKindRow));
+    EXPECT_EQ(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarKindRow), nullptr);
+    EXPECT_NE(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarName), nullptr);
+    EXPECT_EQ(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarCover), nullptr);
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    };
+    for (const Case c : {Case{L"2C16@200", L"2C16@200"}, Case{L"0C16@200", L"C16@200"}, Case{L"abc", L""}}) {
+        Type(full, RaftForm::kAddBarPage, RaftForm::kAddBarSpec, c.typed);
+        EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarSpec)), c.shown) << c.typed;
+    }
+    Type(full, RaftForm::kAddBarPage, RaftForm::kAddBarCover, L"30,60");
+    EXPECT_EQ(full.settings.addBarCover, L"30,60");
+    full.RememberPickTarget(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarSpec));
+    full.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"C18@150 C20@200"));
+    EXPECT_EQ(full.settings.addBarSpec, L"C18@150");
+    // A text picked for the name goes nowhere.
+    full.RememberPickTarget(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarName));
+    full.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"XX9"));
+    EXPECT_EQ(full.settings.addBarName, L"BJ1+");
+
+    RaftForm m001(true);
+    for (int row = 0; row < RaftForm::kAddBarRowCount; ++row) EXPECT_FALSE(m001.HasRow(RaftForm::kAddBarPage, row));
+}
+
 } // namespace
 } // namespace nostrel

@@ -61,6 +61,9 @@ TEST(JointLayout, StockListsGiveTheirPiecesAndABarThatFitsOnePieceHasNoJoints) {
         {20000, L"9000 0 0", false, {8400, 7800}, {9000, 9000, 3200}},
         {20000, L"9000", true, {2600, 7800}, {3200, 9000, 9000}},
         {8000, L"9000", false, {}, {8000}},
+        // What is left after a piece takes a further joint only when more than a lap remains
+        // beyond the next piece's straight part.
+        {17700, L"9000", false, {8400}, {9000, 9300}},
     };
     for (const Case& c : cases) {
         std::vector<RaftJoint> joints{Lap(100), Lap(200), Lap(300)};

@@ -5,6 +5,7 @@
 #include "plugins/nostrel/entry/add_concrete_solids_command.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/entry/raft_rebar_commands.h"
+#include "plugins/nostrel/entry/raft_rebar_split.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -38,7 +39,7 @@ void CmdAddTong() {
     AddConcreteSolidsCommand();
 }
 void CmdAddRebarSplit() {
-    NotYet();
+    RaftRebarSplitCommand();
 }
 
 } // namespace nostrel

@@ -1,8 +1,7 @@
 // STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); "RAFTREBARJD"
-// and "RAFTREBARSNO" are the raft rebar commands (raft_rebar_commands), "ADDTONG" is
-// AddConcreteSolidsCommand. "ADDREBARSPLIT" comes with the raft bar edits of the fourth
-// raft-module issue (Nostrel IV) and "RAFTSOLID" with the foundation model builder; until
-// then each tells the user so on the prompt line and changes nothing.
+// and "RAFTREBARSNO" are the raft rebar commands (raft_rebar_commands), "ADDREBARSPLIT"
+// raft_rebar_split, "ADDTONG" AddConcreteSolidsCommand. "RAFTSOLID" comes with the foundation
+// model builder; until then it tells the user so on the prompt line and changes nothing.
 #pragma once
 
 namespace nostrel {

@@ -131,6 +131,11 @@ TEST_F(MemberCommands, OutlinesChainedFromDrawingLinesGiveOneRaftOrPitAndTwoSegm
     EXPECT_EQ(PlaceRaftFromSegments(host.database, two, panel.Link()), 0);
     EXPECT_EQ(PlacePitFromSegments(host.database, two, panel.Link()), 0);
     EXPECT_EQ(Added<ZrdRaft>().size(), 1u);
+    // Three segments that are one line given thrice chain to two points: no pit, no raft.
+    const std::vector<OutlineSegment> one{{p[0], p[1]}, {p[1], p[0]}, {p[0], p[1]}};
+    EXPECT_EQ(PlacePitFromSegments(host.database, one, panel.Link()), 0);
+    EXPECT_EQ(PlaceRaftFromSegments(host.database, one, panel.Link()), 0);
+    EXPECT_EQ(Added<ZrdCatch>().size(), 1u);
     // A pick the user does not accept adds no segment.
     editor.pickAccepted = false;
     std::vector<OutlineSegment> none;

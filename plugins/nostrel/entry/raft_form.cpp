@@ -245,7 +245,8 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        const HWND parent = Parent() != nullptr ? Parent()->Hwnd() : nullptr;
+        // The side panel that holds the window is no control of ours: its window is the parent.
+        const HWND parent = Hwnd() != nullptr ? GetParent(Hwnd()) : nullptr;
         if (header != nullptr && header->code == kFloorChanged && parent != nullptr && header->hwndFrom == parent)
             RefreshList();
         break;

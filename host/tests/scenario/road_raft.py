@@ -3,7 +3,9 @@
 its buttons. "对角线" draws a raft over the corners 1/B and 3/A; a second "对角线" lays a
 rectangle across it, from below A to above B between the axes 1 and 2, which the first raft
 splits into two free pieces: two more rafts beside the first, B2 and B3, and the panel's
-name box shows B4+. (Rafts give no formwork in this edition: "计算模板" over them finds no
+name box shows B4+. On the 集水坑 page "对角线" draws a pit inside the first raft between the axes
+2 and 3; on the 下柱墩 page "放置" asks for the pier's point, and F1 there switches the prompt
+from "正常" to "旋转" and back. (Rafts give no formwork in this edition: "计算模板" over them finds no
 member to compute, so the road has no report.)
 """
 
@@ -25,6 +27,9 @@ def run(road):
     road.step("raft-across", draw_raft, u, window, across_first_raft, snapped=False)
     u.shot(keep_as="raft_across")
     road.step("three-rafts", expect_pieces, u, window, True)
+    road.step("pit", draw_pit, u, window)
+    u.shot(keep_as="pit")
+    road.step("pier-prompt", pier_prompt_f1, u, window)
     steps.quit_without_saving(road, window)
     return grid
 
@@ -70,6 +75,80 @@ def draw_raft(u, window, corners_of, snapped):
     u.move(*away)
     u.wait_no_text("指定终点", size=steps.PROMPT_SIZE)
     return grid
+
+
+def in_first_raft(grid):
+    """A rectangle inside the first raft between the axes 2 and 3, clear of both."""
+    (x2, yb), (x3, ya) = grid.point("2/B"), grid.point("3/A")
+    dx, dy = (x3 - x2) // 4, (ya - yb) // 4
+    return (x2 + dx, yb + dy), (x3 - dx, ya - dy)
+
+
+def draw_pit(u, window):
+    """The 集水坑 page's "对角线": a pit from two corners inside the first raft; the command
+    asks again for a start point, and the right button ends it. The pit's teal outline then
+    shows where the raft's orange was."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    (left, top), (right, bottom) = in_first_raft(grid)
+    before = _teal(u.shot(), left - 3, right + 3, top - 3, bottom + 3)
+    away = (x + w // 2, y + 20)
+    u.click_text("集水坑")
+    u.wait_text("坑深")
+    u.click_text("对角线")
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定起点", away)
+    click(u, (left, top), False)
+    steps.wait_prompt(u, "指定终点", away)
+    click(u, (right, bottom), False)
+    steps.wait_prompt(u, "指定起点", away)
+    u.move(*away)
+    u.press(button=3)
+    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    after = u.wait_for("the pit's teal outline",
+                       lambda s: _teal(u.shot(), left - 3, right + 3, top - 3, bottom + 3) or None)
+    steps.expect(after > before + 20, "the pit's teal: %r before, %r after" % (before, after))
+    return after
+
+
+def pier_prompt_f1(u, window):
+    """The 下柱墩 page's "放置": the prompt reads 指定点【正常】; F1 turns it into 【旋转】 and
+    F1 again back; Escape ends the command without a pier."""
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
+    u.click_text("下柱墩")
+    both = u.wait_text("对角放置")
+    # "放置" is also inside "对角放置": its own button is the one left of that.
+    place = [b for b in u.find_text("放置", every=True) if b.x + b.width < both.x + both.width // 2]
+    steps.expect(place, "the button 放置 left of 对角放置")
+    u.click(*min(place, key=lambda b: b.x).centre)
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定点【正常】", away)
+    u.key("F1")
+    steps.wait_prompt(u, "指定点【旋转】", away)
+    u.shot(keep_as="pier_rotation")
+    u.key("F1")
+    steps.wait_prompt(u, "指定点【正常】", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
+    return True
+
+
+def _teal(screen, c0, c1, r0, r1):
+    count = 0
+    for r in range(r0, r1):
+        for c in range(c0, c1):
+            red, green, blue = screen.pixel(c, r)
+            if red < 110 and 90 < green < 170 and 90 < blue < 170 and abs(green - blue) < 30:
+                count += 1
+    return count
 
 
 def expect_pieces(u, window, present):

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/new_raft_placement.h"
+#include "plugins/nostrel/raft/outline_chain.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_raft_jig.h"
+#include "plugins/nostrel/rules/chamfer_template.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
@@ -53,26 +56,37 @@ PlanOutline OutlineOf(const ZrdRaft& raft) {
     return points;
 }
 
-// The panel's window, reached by its messages while the command waits.
-RaftPanelLink FormLink() {
-    RaftPanelLink link;
-    link.applySettings = [](int wParam, ZrdRaft& raft) {
-        if (const HWND window = ModuleRaftFormWindow())
-            SendMessageW(window, RaftForm::kApplyRaftSettings, static_cast<WPARAM>(wParam),
-                         reinterpret_cast<LPARAM>(&raft));
-    };
-    link.refreshList = [] {
-        if (const HWND window = ModuleRaftFormWindow()) SendMessageW(window, RaftForm::kRefreshList, 1, 0);
-    };
-    return link;
-}
-
 void Place(sys::Database& database, ZrdRaft& raft) {
     SnapRaftVertices(database, raft);
-    PlaceNewRaft(database, raft, FormLink());
+    PlaceNewRaft(database, raft, ModuleRaftPanelLink());
 }
 
 } // namespace
+
+RaftPanelLink ModuleRaftPanelLink() {
+    const auto send = [](UINT message, WPARAM wParam, void* member) -> LRESULT {
+        const HWND window = ModuleRaftFormWindow();
+        return window != nullptr ? SendMessageW(window, message, wParam, reinterpret_cast<LPARAM>(member)) : 0;
+    };
+    RaftPanelLink link;
+    link.applySettings = [send](int wParam, ZrdRaft& raft) {
+        send(RaftForm::kApplyRaftSettings, static_cast<WPARAM>(wParam), &raft);
+    };
+    link.refreshList = [send] { send(RaftForm::kRefreshList, 1, nullptr); };
+    link.applyPitPage = [send](ZrdCatch& pit) { send(RaftForm::kApplyPitPage, 2, &pit); };
+    link.applyPierTemplate = [send](ZrdZD& pier, bool numbering) {
+        return send(numbering ? RaftForm::kApplyPierNumbered : RaftForm::kApplyPierTemplate, 2, &pier) != 0;
+    };
+    link.chamferTemplate = [send](ChamferTemplate& chamfer) {
+        std::int32_t values[4] = {chamfer.width, chamfer.angle, chamfer.slantWidth, chamfer.height};
+        send(RaftForm::kChamferTemplate, 1, values);
+        chamfer.width = values[0];
+        chamfer.angle = values[1];
+        chamfer.slantWidth = values[2];
+        chamfer.height = values[3];
+    };
+    return link;
+}
 
 void SnapRaftVertices(sys::Database& database, ZrdRaft& raft) {
     sys::Transaction* transaction = database.BeginTransaction();
@@ -125,6 +139,33 @@ int PlaceNewRaft(sys::Database& database, ZrdRaft& raft, const RaftPanelLink& pa
     transaction->Commit();
     if (panel.refreshList) panel.refreshList();
     return added;
+}
+
+int PlaceRaftFromSegments(sys::Database& database, const std::vector<OutlineSegment>& segments,
+                          const RaftPanelLink& panel) {
+    if (segments.size() <= 2) return 0;
+    OutlineChain chain(segments);
+    ZrdRaft raft;
+    // The raft keeps no outline of fewer than three vertices.
+    raft.SetOutline(chain.CounterClockwise());
+    if (raft.outline.size() < 3) return 0;
+    SnapRaftVertices(database, raft);
+    return PlaceNewRaft(database, raft, panel);
+}
+
+void DrawRaftFromOutline() {
+    if (!RaftFormVisible()) return;
+    ShowStatus(L"选择封闭的多段线或者连续线段");
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database != nullptr && editor != nullptr) {
+        std::vector<OutlineSegment> segments;
+        PickOutlineSegments(*editor, segments, nullptr);
+        PlaceRaftFromSegments(*database, segments, ModuleRaftPanelLink());
+    }
+    ShowStatus(L"");
 }
 
 void DrawRaftRectangle() {

@@ -4,6 +4,8 @@
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/add_concrete_solids_command.h"
 #include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/entry/raft_rebar_commands.h"
+#include "plugins/nostrel/entry/raft_rebar_split.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -28,16 +30,16 @@ void CmdRaftSolid() {
     NotYet();
 }
 void CmdRaftRebarJD() {
-    NotYet();
+    RaftAngleCommand();
 }
 void CmdRaftRebarSNO() {
-    NotYet();
+    RaftNumberCommand();
 }
 void CmdAddTong() {
     AddConcreteSolidsCommand();
 }
 void CmdAddRebarSplit() {
-    NotYet();
+    RaftRebarSplitCommand();
 }
 
 } // namespace nostrel

@@ -1,7 +1,7 @@
-// STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); the commands
-// "RAFTREBARJD", "RAFTREBARSNO" and "ADDREBARSPLIT" come with the fourth raft-module issue (Nostrel IV); "RAFTSOLID" with the
-// foundation model builder. Until then each tells the user so on the prompt line and changes
-// nothing. "ADDTONG" is AddConcreteSolidsCommand.
+// STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); "RAFTREBARJD"
+// and "RAFTREBARSNO" are the raft rebar commands (raft_rebar_commands), "ADDREBARSPLIT"
+// raft_rebar_split, "ADDTONG" AddConcreteSolidsCommand. "RAFTSOLID" comes with the foundation
+// model builder; until then it tells the user so on the prompt line and changes nothing.
 #pragma once
 
 namespace nostrel {

@@ -7,12 +7,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
+#include "plugins/nostrel/rules/pier_table_rows.h"
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"
+#include "tolvek/ui/widgets/combo_box.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
+#include "tolvek/ui/widgets/list_box.h"
 #include "tolvek/ui/widgets/tab_control.h"
 #include "tolvek/ui/widgets/text_box.h"
 
@@ -23,13 +29,30 @@ public:
     // wParam 0 or 1, lParam a new ZrdRaft: it takes the 筏板 page's values; the name
     // pattern advances in its box.
     static constexpr UINT kApplyRaftSettings = 1025;
-    // A drawing command is done (lParam 0).
+    // wParam 2, lParam a new ZrdCatch: it takes the 集水坑 page's values.
+    static constexpr UINT kApplyPitPage = 1026;
+    // wParam 2, lParam a ZrdZD: it takes the pier template, named by the template's pattern
+    // (1027) or not (1028). The answer is 1 when the pier's bar notations are to be read from
+    // the drawing's texts (识别).
+    static constexpr UINT kApplyPierNumbered = 1027;
+    static constexpr UINT kApplyPierTemplate = 1028;
+    // wParam 1, lParam four int32: the chamfer template's width, angle, slant width, height.
+    static constexpr UINT kChamferTemplate = 1029;
+    // wParam 1, lParam the picked text: into the box of the "》" button that asked for it.
+    static constexpr UINT kPickedText = 1032;
+    // wParam 2, lParam the recognised pier rows (a std::vector<PierTableRow>): listed.
+    static constexpr UINT kRecognisedRows = 1040;
+    // A drawing command is done (lParam 0): the member list is refreshed.
     static constexpr UINT kRefreshList = 1033;
+    // The side panel's notification code when the current floor changes.
+    static constexpr UINT kFloorChanged = 100;
 
     enum Page { kRaftPage = 0, kAddBarPage = 1, kPitPage = 2, kPierPage = 3, kChamferPage = 4, kPageCount = 5 };
     // The rows of the 筏板 and 集水坑 pages, by their label.
     enum RaftRow { kRaftName, kRaftTop, kRaftMiddle, kRaftBottom, kRaftThickness, kRaftElevation, kRaftRowCount };
     enum PitRow { kPitName, kPitDepth, kPitAngle, kPitBottom, kPitMouth, kPitRowCount };
+    // The 加筋 page's rows; 类型 is a choice, not a box.
+    enum AddBarRow { kAddBarName, kAddBarKindRow, kAddBarSpec, kAddBarStart, kAddBarCover, kAddBarRowCount };
 
     explicit RaftForm(bool formworkEdition);
     ~RaftForm() override;
@@ -50,9 +73,47 @@ public:
     ui::TextBox* Box(int page, int row);
     // As when the user leaves a changed box: its text rewritten by the box's rule.
     void FinishEdit(ui::TextBox& box);
+    // The member list of the selected tab: the current floor's members of the page's kind in
+    // groups of equal settings, sorted by their names.
+    void RefreshList();
+    // The list's lines, as shown.
+    std::vector<std::wstring> ListLines();
+    // As a click on line i of the member list: the page takes the group's settings.
+    void SelectListLine(int line);
+    // The lists under the page of the selected tab (none on 筏板 and 加筋).
+    void LayoutLists();
+    // As a click on line i of the recognised-pier list: the pier template takes the row.
+    void SelectRecognisedRow(int line);
+    // As when the tab of the page is chosen: the page alone shown, its member list refreshed.
+    void ShowPage(int page);
+    // The "》" button beside a row, null where the row has none.
+    ui::Button* PickButton(int page, int row);
+    // A page's command buttons, in their order; null beyond them.
+    ui::Button* PageButton(int page, int index);
+    // As a click on the button, without the command run: only the text-pick target is kept.
+    void RememberPickTarget(ui::Button* button) { pickTarget_ = button; }
 
     RaftPanelSettings settings;
     ui::TabControl tabs;
+    // The 类型 choice of the 加筋 page: 面加筋, 底加筋, 其它钢筋.
+    class ListOnlyCombo final : public ui::ComboBox {
+    public:
+        ListOnlyCombo() { listOnly_ = true; }
+    };
+    ListOnlyCombo addBarKind;
+    ui::ListBox memberList;
+    ui::ListBox recognisedList;
+    // The pier template's sketch (TEXT 102, 104 in the formwork edition) and the chamfer's (103).
+    ui::ShapeControl pierSketch;
+    ui::ShapeControl chamferSketch;
+    static constexpr int kPierSketch = 102;
+    static constexpr int kChamferSketch = 103;
+    static constexpr int kFormworkPierSketch = 104;
+    // The sketches' value callbacks, the form as their user data.
+    static int GetPierValue(std::uint16_t id, void* form, wchar_t* buffer);
+    static void SetPierValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*);
+    static int GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer);
+    static void SetChamferValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*);
 
 private:
     struct PageControls {
@@ -67,21 +128,43 @@ private:
     };
 
     void BuildPage(int page);
+    void LoadSketches(bool again = false);
+    void RepaintSketches();
     void ShowSettings();
     void TakeBoxes();
     void ApplyToRaft(LPARAM raft);
+    void ApplyToPit(LPARAM pit);
+    bool ApplyToPier(LPARAM pier, bool numbering);
+    void TakePickedText(LPARAM text);
     void OnTabSelecting(ui::Control*, void*);
     void OnTabChanged(ui::Control*, void*);
     void OnBoxEdited(ui::Control* sender, void*);
     void OnHintEnter(ui::Control* sender, void*);
     void OnHintLeave(ui::Control*, void*);
     void OnButtonClick(ui::Control* sender, void*);
+    void OnListSelect(ui::Control*, void* index);
+    void OnListDoubleClick(ui::Control*, void*);
+    void OnRecognisedSelect(ui::Control*, void* index);
+    int SelectedPage();
 
     std::array<PageControls, kPageCount> pages_;
     bool formworkEdition_;
     // The file could not be read: it is not written over when the window goes.
     bool keepFile_ = false;
     HWND loadedFor_ = nullptr;
+    // The "》" button that started the last text pick.
+    ui::Button* pickTarget_ = nullptr;
+    // The list's groups by the handle of their first member, looked up again when used: a
+    // member erased since the refresh is not used.
+    struct ListGroup {
+        int count = 0;
+        std::uint64_t representative = 0;
+    };
+    std::vector<ListGroup> groups_;
+    std::vector<PierTableRow> recognisedRows_;
+    int shownPage_ = kRaftPage;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
 };
 
 // The module's one panel, made on first use; its window while it is shown.

@@ -77,6 +77,10 @@ public:
     int MemberKind() const override { return 2; }
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }
+    // The panel's member list: "name depth [锁]", or with "(n个)" after the name for a group.
+    int FormatGroupLabel(wchar_t* out, const int* count) const override;
+    // Same name, depth, slope and bars.
+    bool SameGroupAs(const ZrdBase* other) const override;
     int SupportedEdits() const override { return 0x100; }
     // The numbering command: the selection in rows or columns, each named by the pattern.
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;

@@ -5,7 +5,9 @@
 
 #include "plugins/nostrel/calc/raft_number_pattern.h"
 #include "plugins/nostrel/raft/spec_pair.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_panel_edit_check.h"
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 
@@ -39,6 +41,25 @@ void ApplyRaftSettings(RaftPanelSettings& s, ZrdRaft& raft) {
     raft.SetBasicParams(name.c_str(), Cut(s.raftTopBars, kBarText).c_str(), Cut(s.raftMiddleBars, kBarText).c_str(),
                         Cut(s.raftBottomBars, kBarText).c_str(), Cut(s.raftElevation, kNameText).c_str(),
                         Cut(s.raftThickness, kNameText).c_str());
+}
+
+void ApplyPitPage(RaftPanelSettings& s, ZrdCatch& pit) {
+    std::wstring pattern = Cut(s.pitName, kBarText);
+    const std::wstring name = ExpandAutoNumber(pattern);
+    s.pitName = pattern;
+    pit.SetupFromForm(name.c_str(), Cut(s.pitMouthBars, kBarText).c_str(), Cut(s.pitBottomBars, kBarText).c_str(),
+                      Cut(s.pitAngle, kBarText).c_str(), Cut(s.pitDepth, kBarText).c_str());
+}
+
+void ApplyPierTemplate(RaftPanelSettings& s, ZrdZD& pier, bool numbering) {
+    s.pierTemplate.SetColor(pier.DisplayColor());
+    // Place and axes too: the placing command keeps the pier's own around the numbered copy.
+    s.pierTemplate.Clone(&pier);
+    if (!numbering) return;
+    std::wstring pattern = Cut(s.pierTemplate.number, kBarText);
+    const std::wstring name = ExpandAutoNumber(pattern);
+    s.pierTemplate.number = pattern;
+    pier.number = name;
 }
 
 std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text) {

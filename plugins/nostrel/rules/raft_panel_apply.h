@@ -7,12 +7,22 @@
 
 namespace nostrel {
 
+class ZrdCatch;
 class ZrdRaft;
+class ZrdZD;
 struct RaftPanelSettings;
 
 // The raft gets the name the 名称 pattern gives (the box keeps the advanced pattern: "B1+"
 // names B1 and leaves B2+), the bars, the elevation and the thickness of the 筏板 page.
 void ApplyRaftSettings(RaftPanelSettings& settings, ZrdRaft& raft);
+
+// A new pit gets the 集水坑 page's name ("JSK1+" names JSK1 and leaves JSK2+), mouth and bottom
+// bars, slope angle and depth.
+void ApplyPitPage(RaftPanelSettings& settings, ZrdCatch& pit);
+// A pier takes all of the pier template (in its own colour). With numbering it is named by the
+// template's pattern and the template keeps the advanced pattern; without, the template's
+// name stays as it is.
+void ApplyPierTemplate(RaftPanelSettings& settings, ZrdZD& pier, bool numbering);
 
 // The boxes a "》" button fills.
 enum class PickTarget {

@@ -1,11 +1,19 @@
 // The raft panel without a window: the edition's rows and tabs, the boxes' edit checks, and
 // the values a new raft takes with the name pattern moving on in its box.
+#include <cstdint>
 #include <string>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/calc/tests/storing_database.h"
+
 #include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 
 namespace nostrel {
 namespace {
@@ -78,6 +86,172 @@ TEST(RaftForm, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
         EXPECT_EQ(raft.thickness, 400);
     }
     EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftName)), L"B3+");
+}
+
+TEST(RaftForm, PitsAreNamedFromTheirPageAndPiersFromTheTemplateOnlyWhenNumbered) {
+    RaftForm form(true);
+    form.LoadSettings();
+    Type(form, RaftForm::kPitPage, RaftForm::kPitDepth, L"80");
+    ZrdCatch pit;
+    form.WndProc(RaftForm::kApplyPitPage, 2, reinterpret_cast<LPARAM>(&pit));
+    EXPECT_EQ(pit.number, L"JSK1");
+    EXPECT_EQ(pit.depth, 100);
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK2+");
+
+    form.settings.pierTemplate.length = 1500;
+    ZrdZD plain;
+    EXPECT_EQ(form.WndProc(RaftForm::kApplyPierTemplate, 2, reinterpret_cast<LPARAM>(&plain)), 0);
+    EXPECT_EQ(plain.length, 1500);
+    EXPECT_EQ(form.settings.pierTemplate.number, L"柱墩-1+");
+    ZrdZD numbered;
+    form.WndProc(RaftForm::kApplyPierNumbered, 2, reinterpret_cast<LPARAM>(&numbered));
+    EXPECT_EQ(numbered.number, L"柱墩-1");
+    EXPECT_EQ(form.settings.pierTemplate.number, L"柱墩-2+");
+    // The answer tells the command whether to read the pier's bars from the drawing.
+    form.settings.recognizePierSpecs = true;
+    ZrdZD read;
+    EXPECT_EQ(form.WndProc(RaftForm::kApplyPierTemplate, 2, reinterpret_cast<LPARAM>(&read)), 1);
+
+    std::int32_t chamfer[4] = {};
+    form.settings.chamfer.width = 500;
+    form.WndProc(RaftForm::kChamferTemplate, 1, reinterpret_cast<LPARAM>(chamfer));
+    EXPECT_EQ(chamfer[0], 500);
+    EXPECT_EQ(chamfer[1], 45);
+    EXPECT_EQ(chamfer[2], 0);
+    EXPECT_EQ(chamfer[3], 400);
+}
+
+TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
+    RaftForm form(false);
+    form.LoadSettings();
+    const auto pick = [&form](int page, int row, const wchar_t* text) {
+        form.RememberPickTarget(form.PickButton(page, row));
+        form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(text));
+        return Text(form.Box(page, row));
+    };
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-300"), L"0");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-300"), L"-300");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C16@150"), L"C16@150");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftTop, L"C16@150 C18@200"), L"C16@150 C18@200");
+    EXPECT_EQ(pick(RaftForm::kPitPage, RaftForm::kPitDepth, L"1800.9"), L"1800");
+    EXPECT_EQ(form.settings.pitDepth, L"1800");
+    // Without a target (no "》" pressed, or a row without one) nothing changes.
+    form.RememberPickTarget(nullptr);
+    form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"900"));
+    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftThickness)), L"0");
+    EXPECT_EQ(form.PickButton(RaftForm::kRaftPage, RaftForm::kRaftName), nullptr);
+    RaftForm m001(true);
+    EXPECT_EQ(m001.PickButton(RaftForm::kRaftPage, RaftForm::kRaftTop), nullptr);
+}
+
+TEST(RaftForm, TheMemberListGroupsTheFloorsPitsAndAClickedGroupFillsThePage) {
+    testing::StoringHost host;
+    std::vector<std::unique_ptr<ZrdBase>> members;
+    const auto onFloor = [&](std::unique_ptr<ZrdBase> m) {
+        host.floor.entities.push_back(host.database.Store(m.get()));
+        members.push_back(std::move(m));
+    };
+    for (const wchar_t* name : {L"JSK10", L"JSK2", L"JSK1", L"JSK2"}) {
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->number = name;
+        pit->depth = name == std::wstring(L"JSK1") ? 1800 : 1000;
+        onFloor(std::move(pit));
+    }
+    auto pier = std::make_unique<ZrdZD>();
+    pier->number = L"ZD7";
+    pier->length = 900;
+    onFloor(std::move(pier));
+
+    RaftForm form(true);
+    form.LoadSettings();
+    form.ShowPage(RaftForm::kPitPage);
+    EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"JSK1 1800 ", L"JSK2(2个) 1000 ", L"JSK10 1000 "}));
+    form.SelectListLine(0);
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK1");
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitDepth)), L"1800");
+    // A line beyond the groups, or a member erased since the refresh, changes nothing.
+    form.SelectListLine(3);
+    members[1]->SetErased();
+    form.SelectListLine(1);
+    EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK1");
+
+    form.ShowPage(RaftForm::kPierPage);
+    EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"ZD7 900*3000*300 "}));
+    form.SelectListLine(0);
+    EXPECT_EQ(form.settings.pierTemplate.number, L"ZD7");
+    EXPECT_EQ(form.settings.pierTemplate.length, 900);
+
+    // A command that is done refreshes the list.
+    auto more = std::make_unique<ZrdZD>();
+    more->number = L"ZD8";
+    onFloor(std::move(more));
+    form.WndProc(RaftForm::kRefreshList, 1, 0);
+    EXPECT_EQ(form.ListLines().size(), 2u);
+}
+
+TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
+    RaftForm form(false);
+    form.LoadSettings();
+    wchar_t text[20] = {};
+    form.settings.pierTemplate.length = 1500;
+    EXPECT_EQ(RaftForm::GetPierValue(4, &form, text), 4);
+    EXPECT_STREQ(text, L"1500");
+    RaftForm::SetPierValue(11, L"=250", &form, nullptr);
+    EXPECT_EQ(form.settings.pierTemplate.slopeWidth[3], 250);
+    RaftForm::SetPierValue(8, L"ZD-1+", &form, nullptr);
+    EXPECT_EQ(form.settings.pierTemplate.number, L"ZD-1+");
+    // The check box: its state, then what a click sends.
+    EXPECT_EQ(RaftForm::GetPierValue(13, &form, nullptr), 0);
+    RaftForm::SetPierValue(13, L"true", &form, nullptr);
+    EXPECT_TRUE(form.settings.recognizePierSpecs);
+    EXPECT_EQ(RaftForm::GetPierValue(13, &form, nullptr), 1);
+    RaftForm::SetPierValue(13, nullptr, &form, nullptr);
+    EXPECT_FALSE(form.settings.recognizePierSpecs);
+    // A name longer than the sketch's text is cut at 19 characters.
+    form.settings.pierTemplate.number = std::wstring(40, L'Z');
+    EXPECT_EQ(RaftForm::GetPierValue(8, &form, text), 19);
+    EXPECT_EQ(RaftForm::GetPierValue(99, &form, text), 0);
+
+    RaftForm::SetChamferValue(2, L"j60", &form, nullptr);
+    EXPECT_EQ(form.settings.chamfer.angle, 60);
+    RaftForm::SetChamferValue(2, L"300", &form, nullptr);
+    EXPECT_EQ(RaftForm::GetChamferValue(2, &form, text), 3);
+    EXPECT_STREQ(text, L"300");
+    RaftForm::SetChamferValue(3, L"20", &form, nullptr);
+    EXPECT_EQ(form.settings.chamfer.height, 50);
+}
+
+TEST(RaftForm, TheFullEditionsAddedBarPageHasItsRowsAndChecksTheirTexts) {
+    RaftForm full(false);
+    full.LoadSettings();
+    EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarName)), L"BJ1+");
+    EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarSpec)), L"C16@200");
+    EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarStart)), L"");
+    // 类型 is the choice, not a box.
+    EXPECT_TRUE(full.HasRow(RaftForm::kAddBarPage, RaftForm::kAddBarKindRow));
+    EXPECT_EQ(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarKindRow), nullptr);
+    EXPECT_NE(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarName), nullptr);
+    EXPECT_EQ(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarCover), nullptr);
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    };
+    for (const Case c : {Case{L"2C16@200", L"2C16@200"}, Case{L"0C16@200", L"C16@200"}, Case{L"abc", L""}}) {
+        Type(full, RaftForm::kAddBarPage, RaftForm::kAddBarSpec, c.typed);
+        EXPECT_EQ(Text(full.Box(RaftForm::kAddBarPage, RaftForm::kAddBarSpec)), c.shown) << c.typed;
+    }
+    Type(full, RaftForm::kAddBarPage, RaftForm::kAddBarCover, L"30,60");
+    EXPECT_EQ(full.settings.addBarCover, L"30,60");
+    full.RememberPickTarget(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarSpec));
+    full.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"C18@150 C20@200"));
+    EXPECT_EQ(full.settings.addBarSpec, L"C18@150");
+    // A text picked for the name goes nowhere.
+    full.RememberPickTarget(full.PickButton(RaftForm::kAddBarPage, RaftForm::kAddBarName));
+    full.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"XX9"));
+    EXPECT_EQ(full.settings.addBarName, L"BJ1+");
+
+    RaftForm m001(true);
+    for (int row = 0; row < RaftForm::kAddBarRowCount; ++row) EXPECT_FALSE(m001.HasRow(RaftForm::kAddBarPage, row));
 }
 
 } // namespace

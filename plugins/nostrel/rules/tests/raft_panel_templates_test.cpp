@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/chamfer_template.h"
 #include "plugins/nostrel/rules/pier_sketch_values.h"
@@ -103,6 +104,50 @@ TEST(RaftMemberGroups, NamesSortByTheirNumbersAndEqualMembersCountTogether) {
     piers[3]->width = 1000; // the same name, other settings: a group of its own
     members.pop_back();
     EXPECT_EQ(GroupRaftMembers(members).size(), 4u);
+}
+
+TEST(RaftMemberGroups, PitsJSK10JSK2JSK1JSK2ListAsJSK1JSK2TwiceAndJSK10) {
+    std::vector<std::unique_ptr<ZrdCatch>> pits;
+    for (const wchar_t* name : {L"JSK10", L"JSK2", L"JSK1", L"JSK2"}) {
+        pits.push_back(std::make_unique<ZrdCatch>());
+        pits.back()->number = name;
+    }
+    std::vector<const ZrdBase*> members;
+    for (const auto& p : pits) members.push_back(p.get());
+    std::vector<std::wstring> lines;
+    for (const RaftMemberGroup& g : GroupRaftMembers(members)) lines.push_back(RaftMemberGroupLine(g));
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"JSK1 1000 ", L"JSK2(2个) 1000 ", L"JSK10 1000 "}));
+
+    // Another depth, slope or bars make a group of their own; a pier of the same name never joins.
+    struct Change {
+        const char* what;
+        void (*apply)(ZrdCatch&);
+    };
+    const Change changes[] = {
+        {"depth", [](ZrdCatch& p) { p.depth = 1200; }},
+        {"slope", [](ZrdCatch& p) { p.slopeAngle = 60; }},
+        {"offset", [](ZrdCatch& p) { p.slopeOffset = L"300"; }},
+        {"bars", [](ZrdCatch& p) { p.SetupFromForm(L"JSK2", L"C16@200", L"C22@150", L"45", L"1000"); }},
+    };
+    for (const Change& change : changes) {
+        ZrdCatch a;
+        a.number = L"JSK2";
+        ZrdCatch b = a;
+        EXPECT_TRUE(a.SameGroupAs(&b)) << change.what;
+        change.apply(b);
+        b.number = L"JSK2";
+        EXPECT_FALSE(a.SameGroupAs(&b)) << change.what;
+    }
+    ZrdZD pier;
+    pier.number = L"JSK2";
+    EXPECT_FALSE(pits[1]->SameGroupAs(&pier));
+    EXPECT_FALSE(pits[1]->SameGroupAs(nullptr));
+    // A long name is cut to the list's line.
+    ZrdCatch longName;
+    longName.number = std::wstring(300, L'K');
+    wchar_t line[200];
+    const int count = 3;
+    EXPECT_EQ(longName.FormatGroupLabel(line, &count), 199);
 }
 
 } // namespace

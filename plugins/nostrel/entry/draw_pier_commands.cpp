@@ -1,0 +1,242 @@
+#include "plugins/nostrel/entry/draw_pier_commands.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/outline_pick.h"
+#include "plugins/nostrel/entry/pier_jig.h"
+#include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/raft/spec_pair.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kTyped = 2;
+constexpr int kKey = 3;
+constexpr int kSpaceKey = 32;
+constexpr int kF1Key = 112;
+constexpr double kDegree = 0.01745329238474369;
+// |cos| above which a text runs along a pier axis.
+constexpr double kParallelCos = 0.997;
+constexpr int kXBars = 16;
+constexpr int kYBars = 17;
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = Host()) app->ShowPrompt(text);
+}
+
+sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return sys::Point2d(p.x, p.y);
+}
+
+std::uint16_t WholeSize(double v) {
+    const double t = std::trunc(v);
+    if (!(t > 0)) return 0;
+    return t > 65535.0 ? 65535 : static_cast<std::uint16_t>(t);
+}
+
+// The pier onto the current floor through a transaction of its own.
+bool AddToFloor(sys::Database& database, ZrdZD& pier) {
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return false;
+    auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
+    bool added = false;
+    if (floor != nullptr && transaction->AddObject(&pier) != 0) {
+        floor->AppendEntity(&pier);
+        added = true;
+    }
+    transaction->Commit();
+    return added;
+}
+
+bool NumberPier(ZrdZD& pier, const RaftPanelLink& panel) {
+    return panel.applyPierTemplate ? panel.applyPierTemplate(pier, true) : false;
+}
+
+// A typed angle in degrees; a text that is no number is 0.
+double TypedDegrees(const std::wstring& text) {
+    wchar_t* end = nullptr;
+    const double v = std::wcstod(text.c_str(), &end);
+    return end == text.c_str() || !std::isfinite(v) ? 0.0 : v;
+}
+
+struct CommandContext {
+    sys::Database* database = nullptr;
+    sys::Editor* editor = nullptr;
+};
+
+CommandContext Context() {
+    CommandContext c;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (document == nullptr) return c;
+    c.database = document->GetDatabase();
+    c.editor = document->GetEditor();
+    return c;
+}
+
+} // namespace
+
+std::wstring PierPointPrompt(bool rotating) {
+    return std::wstring(L"指定点【") + (rotating ? L"旋转" : L"正常") + L"】";
+}
+
+int ReadSpecsFromDrawing(ZrdZD& pier, double angle, sys::Editor& editor, const sys::Bound2d& box) {
+    sys::PromptCadEntitysResult texts;
+    editor.GetCadEntitiesInBox(texts, box, TextEntityFilter);
+    const sys::Point2d d(std::cos(angle), std::sin(angle));
+    const sys::Point2d p = d.Perpendicular();
+    int taken = 0;
+    for (int i = 0; i < texts.Count(); ++i) {
+        sys::CadEntity* item = texts.At(i);
+        if (!TextEntityFilter(item)) continue;
+        const auto* text = static_cast<const sys::CadText*>(item);
+        const sys::Point2d t(std::cos(text->Angle()), std::sin(text->Angle()));
+        sys::RebarAltSpacingSpec spec;
+        spec.Parse(text->Text().c_str());
+        if (!IsValidAltSpec(spec)) continue;
+        int layer = 0;
+        if (std::abs(t.Dot(d)) > kParallelCos)
+            layer = kXBars;
+        else if (std::abs(t.Dot(p)) > kParallelCos)
+            layer = kYBars;
+        if (layer == 0) continue;
+        wchar_t notation[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+        if (spec.Format(notation, true) == 0) continue;
+        pier.SetBarsFromText(notation, layer);
+        ++taken;
+    }
+    return taken;
+}
+
+int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, const RaftPanelLink& panel) {
+    ShowStatus(L"【空格键】切换插入点；【F1】切换旋转模式；");
+    XZDJig jig(&pier, true);
+    int placed = 0;
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor.GetPoint(answer, PierPointPrompt(jig.rotateMode != 0).c_str(), &jig);
+        if (answer.Status() == kKey && answer.Key() == kSpaceKey) {
+            jig.NextInsertionMode();
+            continue;
+        }
+        if (answer.Status() == kKey && answer.Key() == kF1Key) {
+            jig.rotateMode = jig.rotateMode != 0 ? 0 : 1;
+            continue;
+        }
+        if (answer.Status() != kPicked) break;
+        jig.SetBasePoint(PlanPoint(answer));
+        sys::PromptPointResult last = answer;
+        if (jig.rotateMode != 0) {
+            editor.GetPoint(last, L"输入角度/指定插入点", &jig);
+            if (last.Status() == kTyped && !last.TypedText().empty()) {
+                pier.SetRotation(TypedDegrees(last.TypedText()) * kDegree);
+            } else if (last.Status() == kPicked) {
+                const sys::Point2d to = PlanPoint(last) - jig.basePoint;
+                if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
+            } else {
+                break;
+            }
+        }
+        // The numbered copy of the template brings the template's place and axes: the pier
+        // keeps its own.
+        const sys::Point2d at = pier.insertPoint;
+        const sys::Point2d xAxis = pier.xAxis;
+        const sys::Point2d yAxis = pier.yAxis;
+        const bool recognise = NumberPier(pier, panel);
+        pier.insertPoint = at;
+        pier.xAxis = xAxis;
+        pier.yAxis = yAxis;
+        if (recognise) {
+            std::vector<sys::Point2d> corners;
+            pier.GetPlanOutline(&corners);
+            const sys::Bound2d box(corners.data(), static_cast<int>(corners.size()));
+            ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);
+            pier.insertPoint = at;
+            pier.xAxis = xAxis;
+            pier.yAxis = yAxis;
+        }
+        // A typed angle is kept: the pier stays on the base point, moved only to the reference
+        // point held; a picked point places (or turns) it.
+        if (last.Status() == kPicked)
+            jig.Apply(PlanPoint(last));
+        else if (jig.insertionMode != 0)
+            jig.InsertionOffset(nullptr, true);
+        if (AddToFloor(database, pier)) ++placed;
+        if (panel.refreshList) panel.refreshList();
+        // The next pier starts unturned, held at the same reference point.
+        const int mode = jig.insertionMode;
+        pier.SetRotation(0);
+        XZDJig next(&pier, true);
+        CopyPierJigState(jig, next);
+        jig.insertionMode = mode;
+    }
+    ShowStatus(L"");
+    return placed;
+}
+
+int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPanelLink& panel) {
+    ShowStatus(L"?点取矩形的对角点");
+    ShowStatus(L"①点取矩形的对角点");
+    ZrdZD pier;
+    if (panel.applyPierTemplate) panel.applyPierTemplate(pier, false);
+    XZDJig jig(&pier, false);
+    int placed = 0;
+    for (;;) {
+        sys::PromptPointResult start;
+        editor.GetPoint(start, L"指定起点", nullptr);
+        if (start.Status() != kPicked) break;
+        jig.SetBasePoint(PlanPoint(start));
+        sys::PromptPointResult end;
+        editor.GetPoint(end, L"指定终点", &jig);
+        if (end.Status() != kPicked) break;
+        const sys::Bound2d box(jig.basePoint, PlanPoint(end));
+        const bool recognise = NumberPier(pier, panel);
+        if (recognise) ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);
+        pier.insertPoint = box.min;
+        // Along the x axis by the box's width, along the y axis by its height.
+        pier.length = WholeSize(box.Width());
+        pier.width = WholeSize(box.Height());
+        if (AddToFloor(database, pier)) ++placed;
+        jig.basePointSet = 0;
+    }
+    if (panel.refreshList) panel.refreshList();
+    ShowStatus(L"");
+    return placed;
+}
+
+void PlacePier() {
+    if (!RaftFormVisible()) return;
+    const CommandContext c = Context();
+    if (c.database == nullptr || c.editor == nullptr) return;
+    const RaftPanelLink panel = ModuleRaftPanelLink();
+    ZrdZD pier;
+    if (panel.applyPierTemplate) panel.applyPierTemplate(pier, false);
+    PlacePierLoop(*c.editor, *c.database, pier, panel);
+}
+
+void DrawPierRectangle() {
+    if (!RaftFormVisible()) return;
+    const CommandContext c = Context();
+    if (c.database == nullptr || c.editor == nullptr) return;
+    PierRectangleLoop(*c.editor, *c.database, ModuleRaftPanelLink());
+}
+
+} // namespace nostrel

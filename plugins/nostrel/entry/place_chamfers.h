@@ -1,0 +1,36 @@
+// "放置" on the raft panel's 倒角 page: foundation slope edges along a polyline of picked
+// points, with the sizes of the panel's chamfer template, each set onto the raft edge it
+// runs along.
+#pragma once
+
+#include <vector>
+
+#include "plugins/nostrel/entry/draw_raft_commands.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace sys {
+class Database;
+class Editor;
+} // namespace sys
+
+namespace nostrel {
+
+// The preview of the slope edges' polyline: the points so far and the cursor.
+class ZrdDJJig final : public sys::DrawJig {
+public:
+    explicit ZrdDJJig(int totalWidth) : totalWidth(totalWidth) {}
+    // Appends the point unless it lies within 5 mm of the last one.
+    void AddPoint(const sys::Point2d& p);
+    bool GetBasePoint(sys::Point3d& out) override;
+    void Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) override;
+
+    int totalWidth;
+    std::vector<sys::Point2d> points;
+};
+
+void PlaceChamfers();
+// The command's polylines until one is given no point; the number of slope edges added.
+int PlaceChamferLoop(sys::Editor& editor, sys::Database& database, const RaftPanelLink& panel);
+
+} // namespace nostrel

@@ -1,0 +1,125 @@
+#include "plugins/nostrel/entry/raft_rebar_split.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <utility>
+#include <vector>
+
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kTyped = 2;
+const char* const kRebarFilter[] = {"ZrdAddRebar", nullptr};
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = Host()) app->ShowPrompt(text);
+}
+
+// Kinds that are never split: side bars, U bars, radial pier bars, other bars.
+bool Splittable(int kind) { return kind != 5 && kind != 6 && kind != 8 && kind != 13; }
+
+std::uint32_t Along(const ZrdAddRebar::BarLine& line, const sys::Point3d& dir) {
+    const double v = std::trunc((line.end - line.start).Dot(dir));
+    return v > 0 ? static_cast<std::uint32_t>(std::min(v, 4294967295.0)) : 0;
+}
+
+bool HalvesOf(const ZrdAddRebar& o) {
+    using G = ZrdAddRebar::ChildRebar;
+    if (o.groups.size() != 2) return false;
+    for (const G& g : o.groups)
+        if ((g.flags & (G::kExplicitRange | G::kOnPlane)) != 0) return false;
+    return true;
+}
+
+int TypedCount(const std::wstring& text) {
+    const double v = std::wcstod(text.c_str(), nullptr);
+    if (!std::isfinite(v) || v < 0) return 0;
+    return v > 1e9 ? 1000000000 : static_cast<int>(v);
+}
+
+} // namespace
+
+std::wstring SplitPrompt(int count) {
+    return count == 0 ? std::wstring(L"输入分割数量[对半]") : L"输入分割数量[" + std::to_wstring(count) + L"]";
+}
+
+bool SplitRaftRebar(ZrdAddRebar& a, ZrdAddRebar& b, int c) {
+    std::vector<ZrdAddRebar::BarLine> lines;
+    a.BarLines(&lines, false);
+    const int n = static_cast<int>(lines.size());
+    if (c == 0) c = n / 2;
+    if (c < 1 || c >= n) return false;
+    // One group, or more than two (after breaks): the first stands for the whole object. Two
+    // groups are kept only when they are the alternating halves.
+    if (a.groups.size() == 1 || a.groups.size() > 2) {
+        a.defaultGroup = a.groups.front();
+        a.groups.clear();
+    } else if (a.groups.size() == 2 && !HalvesOf(a)) {
+        a.groups.clear();
+    }
+    const bool halves = HalvesOf(a);
+    a.Clone(&b);
+    const ZrdAddRebar::BarLine& last = lines[static_cast<std::size_t>(c - 1)];
+    a.lastStart = last.start;
+    a.lastLength = Along(last, a.barDir);
+    const ZrdAddRebar::BarLine& next = lines[static_cast<std::size_t>(c)];
+    b.firstStart = next.start;
+    b.firstLength = Along(next, b.barDir);
+    // LATER (the legs that vary from the first to the last bar, re-ranged to each part's bars,
+    // come with the bar-end range operation of the raft bar edits).
+    if (halves && c % 2 == 1 && a.spec.HasSecondDiameter())
+        std::swap(b.spec.diameterByte, b.spec.secondDiameterByte);
+    return true;
+}
+
+bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
+    int count = 0;
+    sys::PromptEntityResult picked;
+    for (;;) {
+        editor.GetEntity(picked, SplitPrompt(count).c_str(), kRebarFilter);
+        if (picked.Status() != kTyped) break;
+        count = TypedCount(picked.TypedText());
+    }
+    if (picked.Status() != kPicked) return false;
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return false;
+    bool split = false;
+    auto* object = dynamic_cast<ZrdAddRebar*>(transaction->GetObject(picked.EntityId(), true));
+    if (object != nullptr && Splittable(object->RebarKind())) {
+        ZrdAddRebar second;
+        if (SplitRaftRebar(*object, second, count)) {
+            auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
+            if (floor != nullptr && transaction->AddObject(&second) != 0) {
+                floor->AppendEntity(&second);
+                split = true;
+            }
+        }
+    }
+    transaction->Commit();
+    return split;
+}
+
+void RaftRebarSplitCommand() {
+    ShowStatus(L"①选择基础筏板；②输入分割数量[0]对半数量");
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database != nullptr && editor != nullptr) RunRaftRebarSplit(*editor, *database);
+    ShowStatus(L"");
+}
+
+} // namespace nostrel

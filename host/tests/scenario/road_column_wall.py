@@ -3,11 +3,14 @@
 its "绘制" takes two corners at the axis points 1/A and 2/B and a right click, and the
 column-wall Q1 fills the box between them. "计算模板" over it, and the report ("查看报表")
 exported: Q1 is listed with the formwork of its four sides, 3.0*(3.0+3.0+3.0+3.0) = 36 m².
+Before that, "整层三维" from the south-west shows the column-wall's body, its top and two sides
+lit in different shades of its colour, and "关闭三维" the plan again.
 
 The column-wall fills 3000 × 3000 in a storey 3000 high. In the formwork edition its body has
 formwork on its sides only: the top and the bottom are flagged as no formwork.
 """
 
+import road_strip_footing
 import steps
 
 PROJECT = "新工程"
@@ -24,6 +27,9 @@ def run(road):
     after = filled_in_box(u.shot(keep_as="column-wall"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 1000, "the column-wall's fill between 1/A and 2/B: %d pixels, %d before" %
                  (after, before))
+    road.step("floor-3d", show_floor_3d, u, window)
+    u.shot(keep_as="column-wall-3d")
+    road.step("floor-3d-closed", road_strip_footing.close_floor_3d, u)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "column_wall.xlsx",
                           lambda rows: steps.expect_report_row(rows, WALL, FORMULA, TOTAL,
                                                                "the column-wall's formwork"),
@@ -56,6 +62,33 @@ def draw_column_wall(u, window, first, second):
     u.click(*away, button=3)
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def show_floor_3d(u, window):
+    """"整层三维" seen from the south-west: the column-wall's body in its own colour, its top
+    and the two sides in view each lit differently."""
+    region = steps.view_region(u, window)
+    steps.ribbon_button(u, "整层三维", tab="开始", panel="视图")
+    u.wait_text("关闭三维", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    steps.ribbon_button(u, "三维视图", tab="开始", panel="视图")
+    u.click_text("西南视图", size=steps.RIBBON_SIZE)
+    shades = u.wait_for("the column-wall's lit faces in 3D", lambda s: _green_shades(s, region) or None, timeout=30)
+    steps.expect(len(shades) >= 3, "shades of the column-wall's faces in 3D: %r" % shades)
+    return shades
+
+
+def _green_shades(screen, region):
+    """The shades of the member's green that cover a face's worth of the view each: the plan's
+    flat fill is one shade, a lit body shows one per face turned to the light differently."""
+    x, y, w, h = region
+    shades = {}
+    for r in range(y + 10, y + h - 10, 3):
+        for c in range(x + 10, x + w - 10, 3):
+            red, green, blue = screen.pixel(c, r)
+            if 60 < green < 230 and green > red + 30 and green > blue + 30:
+                shades[green // 8] = shades.get(green // 8, 0) + 1
+    wide = sorted(level * 8 for level, count in shades.items() if count >= 150)
+    return wide if len(wide) >= 3 else None
 
 
 def filled_in_box(screen, box):

@@ -2,7 +2,8 @@
 // OpenGL renderer on its canvas, driven through the X server (XTest) as a user drives it: the
 // tool bar's 钢筋, the row's start clicked, its preview followed along the pointer on the
 // screen, its end and its layout range clicked; then 箍筋端部 and "180度弯钩" chosen from its
-// menu with the mouse, and the row clicked near its end. The clicks go to whatever window
+// menu with the mouse, and the row clicked near its end; last the row's end grip picked up and
+// put down further along. The clicks go to whatever window
 // lies under the pointer, so the test runs as a child on an X server of its own. With
 // QUARNEL_DURVANE_FORM_SHOT naming a PNG file, the screen is saved there while the preview
 // shows, for a person to look at.
@@ -323,7 +324,19 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     EXPECT_EQ(row->row.startHook, 0);
     PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
     PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return !form->canvas.CommandRunning(); })) << "Esc ends the command";
+    ASSERT_TRUE(PumpUntil([&] { return !form->canvas.CommandRunning(); })) << "Esc ends the command";
+
+    // The row clicked shows its grips; its end grip picked up and put down 400 further on.
+    ClickAt(OnScreen(800, 500));
+    ASSERT_TRUE(PumpUntil([&] { return !form->canvas.grips.empty(); })) << "the picked row's grips";
+    const std::int32_t before = Rows().front()->row.alongEnd;
+    ClickAt(OnScreen(before, 500));
+    ASSERT_TRUE(PumpUntil([&] { return form->canvas.draggedGrip != nullptr; })) << "the end grip picked up";
+    ClickAt(OnScreen(before + 400, 500));
+    ASSERT_TRUE(PumpUntil([&] { return form->canvas.undoStack.Size() == 3; }));
+    const double pixel = form->canvas.PixelSize();
+    EXPECT_NEAR(Rows().front()->row.alongEnd - before, 400, 2 * pixel + 1) << "the end moved with its grip";
+    EXPECT_EQ(Rows().front()->row.endHook, 3) << "the hook stays on the end";
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // OpenGL renderer on its canvas, driven through the X server (XTest) as a user drives it: the
 // tool bar's 钢筋, the row's start clicked, its preview followed along the pointer on the
 // screen, its end and its layout range clicked; then 箍筋端部 and "180度弯钩" chosen from its
-// menu with the mouse, and the row clicked near its end; last the row's end grip picked up and
-// put down further along. The clicks go to whatever window
-// lies under the pointer, so the test runs as a child on an X server of its own. With
+// menu with the mouse, and the row clicked near its end; the row's end grip picked up and put
+// down further along; 延伸 and 弯钩 on the row's start; last the picked row and the Delete key. The clicks go
+// to whatever window lies under the pointer, so the test runs as a child on an X server of its own. With
 // QUARNEL_DURVANE_FORM_SHOT naming a PNG file, the screen is saved there while the preview
 // shows, for a person to look at.
 #include <cstdint>
@@ -337,6 +337,40 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     const double pixel = form->canvas.PixelSize();
     EXPECT_NEAR(Rows().front()->row.alongEnd - before, 400, 2 * pixel + 1) << "the end moved with its grip";
     EXPECT_EQ(Rows().front()->row.endHook, 3) << "the hook stays on the end";
+
+    // 延伸: the row clicked near its start is lengthened there by the length shown.
+    const ui::ToolBar::ToolBarButton* hooks = Button(nullptr, 3);
+    const ui::ToolBar::ToolBarButton* extend = Button(nullptr, 4);
+    ASSERT_NE(hooks, nullptr);
+    ASSERT_NE(extend, nullptr);
+    const std::int32_t startBefore = Rows().front()->row.alongStart;
+    ClickAt(ButtonCentre(*extend));
+    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"选择钢筋100"; })) << prompts.Last();
+    ClickAt(OnScreen(startBefore + 150, 500));
+    ASSERT_TRUE(PumpUntil([&] { return form->canvas.undoStack.Size() == 4; }));
+    EXPECT_EQ(Rows().front()->row.alongStart, startBefore - 100);
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !form->canvas.CommandRunning(); }));
+
+    // 弯钩: the hook text shown, 15d, bends the nearer end of the C8 row 120 up.
+    ClickAt(ButtonCentre(*hooks));
+    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"选择钢筋15d"; })) << prompts.Last();
+    ClickAt(OnScreen(Rows().front()->row.alongStart + 150, 500));
+    ASSERT_TRUE(PumpUntil([&] { return form->canvas.undoStack.Size() == 5; }));
+    EXPECT_EQ(Rows().front()->row.startBends, (std::vector<ErCiBend>{{90, 120}}));
+    EXPECT_TRUE(Rows().front()->row.endBends.empty());
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !form->canvas.CommandRunning(); }));
+
+    // The row picked and the Delete key: it goes, in one more record.
+    ClickAt(OnScreen(1300, 500));
+    ASSERT_TRUE(PumpUntil([&] { return !form->canvas.selection.empty(); })) << "the row picked";
+    PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+    PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Rows().empty(); })) << "Delete removes the picked row";
+    EXPECT_EQ(form->canvas.undoStack.Size(), 6u);
 }
 
 } // namespace

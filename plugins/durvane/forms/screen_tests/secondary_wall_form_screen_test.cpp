@@ -3,7 +3,8 @@
 // tool bar's 钢筋, the row's start clicked, its preview followed along the pointer on the
 // screen, its end and its layout range clicked; then 箍筋端部 and "180度弯钩" chosen from its
 // menu with the mouse, and the row clicked near its end; the row's end grip picked up and put
-// down further along; 延伸 and 弯钩 on the row's start; last the picked row and the Delete key. The clicks go
+// down further along; 延伸 and 弯钩 on the row's start; the picked row and the Delete key; last a
+// corner bar with its length typed on the canvas. The clicks go
 // to whatever window lies under the pointer, so the test runs as a child on an X server of its own. With
 // QUARNEL_DURVANE_FORM_SHOT naming a PNG file, the screen is saved there while the preview
 // shows, for a person to look at.
@@ -113,14 +114,20 @@ public:
         std::lock_guard guard(lock_);
         return last_;
     }
+    int Count() {
+        std::lock_guard guard(lock_);
+        return count_;
+    }
 
 private:
     void Note(const wchar_t* prompt) {
         std::lock_guard guard(lock_);
         last_ = prompt != nullptr ? prompt : L"";
+        ++count_;
     }
     std::mutex lock_;
     std::wstring last_;
+    int count_ = 0;
 };
 
 void MoveTo(POINT p) {
@@ -134,6 +141,15 @@ void ClickAt(POINT p) {
     Pump();
     PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
     Pump();
+}
+
+// Lets what was sent arrive when no state change shows it.
+void Settle() {
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < 200) {
+        Pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
 }
 
 // Where the menu's item of the given index lies on the screen: the menu's items are one
@@ -371,6 +387,37 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return Rows().empty(); })) << "Delete removes the picked row";
     EXPECT_EQ(form->canvas.undoStack.Size(), 6u);
+
+    // 角筋: 600 typed on the canvas gives both legs 300, and a click puts the bar's middle.
+    const ui::ToolBar::ToolBarButton* corner = Button(nullptr, 2);
+    ASSERT_NE(corner, nullptr);
+    ClickAt(ButtonCentre(*corner));
+    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定钢筋中点2C8"; })) << prompts.Last();
+    MoveTo(OnScreen(1500, 1500));
+    Pump();
+    for (const wchar_t c : std::wstring(L"600")) {
+        PlatformInjectKey(static_cast<UINT>(c), TRUE, c, 0);
+        PlatformInjectKey(static_cast<UINT>(c), FALSE, c, 0);
+    }
+    // The keys come back through the server a moment later (the canvas marks typed text with a
+    // leading "I").
+    ASSERT_TRUE(PumpUntil([&] { return form->canvas.typedText == L"I600"; }))
+        << "the typed length on the canvas";
+    const int asked = prompts.Count();
+    PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+    PlatformInjectKey(VK_RETURN, FALSE, L'\r', 0);
+    // The typed text answers the prompt, which the command puts again.
+    ASSERT_TRUE(PumpUntil([&] { return prompts.Count() > asked && form->canvas.action != nullptr; }));
+    Settle();
+    ClickAt(OnScreen(1500, 1500));
+    ASSERT_TRUE(PumpUntil([&] { return !form->canvas.CommandRunning() && Rows().size() == 1; }));
+    const ErCiXYJ& bar = Rows().front()->row;
+    sys::Point2d a, b;
+    bar.EndPoints(a, b);
+    EXPECT_NEAR(a.Subtract(b).Length(), 600, 1) << "both legs 300";
+    EXPECT_EQ(bar.count, 2);
+    EXPECT_EQ(bar.pattern, L"角筋[@]");
+    EXPECT_EQ(form->canvas.undoStack.Size(), 7u);
 }
 
 } // namespace

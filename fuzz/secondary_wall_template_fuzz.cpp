@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     durvane::ErCiCGGQiangGj again;
     Place(again);
     const durvane::TemplateLoad reread = durvane::LoadSecondaryWallTemplate(again, savedPath, nullptr);
-    // A template without items saves as an empty file, which reads as nothing.
-    if (items.empty()) return 0;
+    // A template without items saves as an empty file, which reads back as a template of none.
     if (reread != durvane::TemplateLoad::kLoaded || again.barItems.size() != wall.barItems.size())
         fuzz::Fail("secondary_wall_template_fuzz", "a saved template reads back differently");
     return 0;

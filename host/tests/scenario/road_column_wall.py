@@ -3,11 +3,16 @@
 its "绘制" takes two corners at the axis points 1/A and 2/B and a right click, and the
 column-wall Q1 fills the box between them. "计算模板" over it, and the report ("查看报表")
 exported: Q1 is listed with the formwork of its four sides, 3.0*(3.0+3.0+3.0+3.0) = 36 m².
+Before that, "整层三维" from the south-west shows the column-wall's body, its top and two sides
+lit in different shades of its colour, and "关闭三维" the plan again; and the project's settings
+show the page 柱墙 with its colours only, where the secondary wall's colour opens the colour
+chooser.
 
 The column-wall fills 3000 × 3000 in a storey 3000 high. In the formwork edition its body has
 formwork on its sides only: the top and the bottom are flagged as no formwork.
 """
 
+import road_strip_footing
 import steps
 
 PROJECT = "新工程"
@@ -24,6 +29,10 @@ def run(road):
     after = filled_in_box(u.shot(keep_as="column-wall"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 1000, "the column-wall's fill between 1/A and 2/B: %d pixels, %d before" %
                  (after, before))
+    road.step("floor-3d", show_floor_3d, u, window)
+    u.shot(keep_as="column-wall-3d")
+    road.step("floor-3d-closed", road_strip_footing.close_floor_3d, u)
+    road.step("settings", wall_settings_page, u)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "column_wall.xlsx",
                           lambda rows: steps.expect_report_row(rows, WALL, FORMULA, TOTAL,
                                                                "the column-wall's formwork"),
@@ -56,6 +65,89 @@ def draw_column_wall(u, window, first, second):
     u.click(*away, button=3)
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def show_floor_3d(u, window):
+    """"整层三维" seen from the south-west: the column-wall's body in its own colour, its top
+    and the two sides in view each lit differently."""
+    region = steps.view_region(u, window)
+    # A click that the ribbon did not take (the button stays 整层三维) is given once more.
+    for attempt in (1, 2):
+        steps.ribbon_button(u, "整层三维", tab="开始", panel="视图")
+        u.move(region[0] + region[2] // 2, region[1] + region[3] // 2)
+        try:
+            u.wait_text("关闭三维", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+            break
+        except steps.ScenarioError:
+            if attempt == 2 or not u.find_text("整层三维", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+                raise
+    steps.ribbon_button(u, "三维视图", tab="开始", panel="视图")
+    u.click_text("西南视图", size=steps.RIBBON_SIZE)
+    shades = u.wait_for("the column-wall's lit faces in 3D", lambda s: _green_shades(s, region) or None, timeout=30)
+    steps.expect(len(shades) >= 3, "shades of the column-wall's faces in 3D: %r" % shades)
+    return shades
+
+
+def wall_settings_page(u):
+    """The project's settings (the first button of the floor pane's bar): the page 柱墙 holds
+    only the colours in the formwork edition. A click on the secondary wall's colour opens the
+    colour chooser, and cancelling it and the dialog changes nothing."""
+    found = u.wait_text("基础", region=(0, 100, 320, 120))
+    u.click(found.x - 30, found.centre[1])
+    dialog = u.wait_placed(u.wait_window("工程设置"))
+    x, y, w, h = dialog
+    u.click_text("柱墙", region=(x, y, w, 100))
+    u.wait_text("颜色", region=dialog)
+    row = u.wait_text("二次结构墙", region=dialog)
+    steps.expect(not u.find_text("立筋", region=dialog) and not u.find_text("水平筋", region=dialog),
+                 "the formwork edition's wall page shows only its colours")
+    band = (row.x + row.width, row.y, x + w - row.x - row.width, row.height)
+    swatch = u.wait_for("the secondary wall's colour swatch", lambda s: _swatch(s, band))
+    whole = _swatch_right(u.shot(), band)
+    u.click(*swatch)
+    # The row taken shows the button of its value over the right end of the swatch.
+    shorter = u.wait_for("the colour row's button",
+                         lambda s: (lambda r: r if r is not None and r < whole - 8 else None)(_swatch_right(s, band)))
+    u.click((shorter + whole) // 2 + 1, row.centre[1])
+    chooser = u.wait_placed(u.wait_window("颜色"))
+    u.shot(keep_as="colour-chooser")
+    u.click_text("取消", region=(chooser[0], chooser[1] + chooser[3] // 2, chooser[2], chooser[3] // 2))
+    u.wait_window_gone("颜色")
+    u.click_text("取消", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
+
+
+def _green_pixels(screen, band):
+    x, y, w, h = band
+    return [(c, r) for r in range(y, y + h) for c in range(x, x + w)
+            if (lambda p: p[1] > p[0] + 40 and p[1] > p[2] + 40)(screen.pixel(c, r))]
+
+
+def _swatch(screen, band):
+    """The middle of the green swatch in the row's band."""
+    points = _green_pixels(screen, band)
+    if len(points) < 20:
+        return None
+    return (sum(p[0] for p in points) // len(points), sum(p[1] for p in points) // len(points))
+
+
+def _swatch_right(screen, band):
+    points = _green_pixels(screen, band)
+    return max(p[0] for p in points) if len(points) >= 20 else None
+
+
+def _green_shades(screen, region):
+    """The shades of the member's green that cover a face's worth of the view each: the plan's
+    flat fill is one shade, a lit body shows one per face turned to the light differently."""
+    x, y, w, h = region
+    shades = {}
+    for r in range(y + 10, y + h - 10, 3):
+        for c in range(x + 10, x + w - 10, 3):
+            red, green, blue = screen.pixel(c, r)
+            if 60 < green < 230 and green > red + 30 and green > blue + 30:
+                shades[green // 8] = shades.get(green // 8, 0) + 1
+    wide = sorted(level * 8 for level, count in shades.items() if count >= 150)
+    return wide if len(wide) >= 3 else None
 
 
 def filled_in_box(screen, box):

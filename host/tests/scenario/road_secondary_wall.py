@@ -6,7 +6,9 @@ concrete wall 200 wide lies centred on axis A between them. "计算模板" over 
 Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
 quarters of its length, and "计算模板" again takes the window off the faces and adds its
 reveals and soffit, but no formwork on its sill.
-Last a double click on the wall opens its editing form "二次结构墙编辑"; its "模板" opens the
+Last a double click on the wall opens its editing form "二次结构墙编辑". Its dimension button
+asks 指定第1点 and 指定第2点 on the canvas, then 指定第3点 with the aligned dimension of the two
+points following the pointer, and the third point ends it. Its "模板" opens the
 dialog "保存模板", whose "保存" writes the wall's rows as the project's template Q1.zqmb; the
 form, unchanged, closes without a question.
 
@@ -52,6 +54,7 @@ def run(road):
                           windowed, FLOOR, suffix="-again")
 
     road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
+    road.step("measure", measure_on_canvas, u)
     road.step("template", save_template, u)
     templates = list(pathlib.Path(road.path("projects")).rglob("*.zqmb"))
     steps.expect([t.name for t in templates] == ["Q1.zqmb"], "the saved templates: %r" % templates)
@@ -123,6 +126,57 @@ def open_editing_form(u, grid, first, second):
     place = u.wait_placed(u.wait_window(EDIT_FORM))
     u.shot(keep_as="edit-form")
     return place
+
+
+def measure_on_canvas(u):
+    """The form's dimension button (the ruler, last in its tool bar): the first and the second
+    point picked on the canvas, then the aligned dimension between them follows the pointer
+    (drawn across the canvas at the pointer's height) until the third point ends the command,
+    which leaves the wall as it was."""
+    form = u.wait_placed(u.wait_window(EDIT_FORM))
+    x, y, w, h = form
+    template = u.wait_text("模板", region=(x, y, w, 80))
+    band = (template.x + template.width, template.y - 6, 240, template.height + 12)
+    u.click(*u.wait_for("the dimension button", lambda s: _ruler(s, band)))
+    # Within the wall's face, clear of its window: the first point left, the second right.
+    first = (x + 35 * w // 100, y + 26 * h // 100)
+    second = (x + 65 * w // 100, first[1])
+    above, below = (x + w // 2, y + 20 * h // 100), (x + w // 2, y + 32 * h // 100)
+    steps.wait_prompt(u, "指定第1点", (x + w // 2, y + 45 * h // 100))
+    u.click(*first)
+    steps.wait_prompt(u, "指定第2点", (x + w // 2, y + 45 * h // 100))
+    u.click(*second)
+    steps.wait_prompt(u, "指定第3点", above)
+    span = (first[0] + 10, second[0] - 10)
+    u.wait_for("the dimension line through the pointer above the points",
+               lambda s: _dimension_at(s, span, above[1]) and not _dimension_at(s, span, below[1]))
+    u.move(*below)
+    u.wait_for("the dimension line following the pointer below the points",
+               lambda s: _dimension_at(s, span, below[1]) and not _dimension_at(s, span, above[1]))
+    u.shot(keep_as="measure")
+    u.click(*below)
+    u.wait_no_text("指定第3点", size=steps.PROMPT_SIZE)
+    u.move(x + w // 2, y + 45 * h // 100)
+    u.wait_for("the dimension gone with its command", lambda s: not _dimension_at(s, span, below[1]))
+
+
+def _ruler(screen, band):
+    """The centre of the ruler's yellow in the tool bar band (the other buttons are text or blue)."""
+    x, y, w, h = band
+    points = [(c, r) for r in range(y, y + h) for c in range(x, x + w)
+              if (lambda p: p[0] > 180 and p[1] > 120 and p[2] < 100)(screen.pixel(c, r))]
+    if len(points) < 10:
+        return None
+    return (sum(p[0] for p in points) // len(points), sum(p[1] for p in points) // len(points))
+
+
+def _dimension_at(screen, span, row):
+    """A line drawn along the row (or the two rows beside it) over most of the span."""
+    left, right = span
+    best = 0
+    for r in (row - 2, row - 1, row, row + 1, row + 2):
+        best = max(best, sum(1 for c in range(left, right) if sum(screen.pixel(c, r)) > 90))
+    return best > 0.8 * (right - left)
 
 
 def save_template(u):

@@ -35,6 +35,18 @@ float FloatAttribute(const sys::XmlNode& element, const wchar_t* name, float cur
     return ui::GetFloatAttribute(&element, name, current);
 }
 
+// A root without children writes no bytes at all, so the template of a wall without bar rows
+// is a file that is there and empty; the loader cannot tell it from a missing one.
+bool IsExistingEmptyFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    const bool empty = GetFileSizeEx(file, &size) && size.QuadPart == 0;
+    CloseHandle(file);
+    return empty;
+}
+
 } // namespace
 
 void WriteTemplateItem(const ErCiXYJ& item, sys::XmlNode& root) {
@@ -86,7 +98,8 @@ bool SaveSecondaryWallTemplate(const std::vector<const ErCiXYJ*>& items, const s
 TemplateLoad LoadSecondaryWallTemplate(ErCiCGGQiangGj& wall, const std::wstring& path, std::wstring* error) {
     sys::XmlNode root;
     try {
-        if (!sys::XmlNode::LoadFile(path.c_str(), &root)) return TemplateLoad::kUnreadable;
+        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
+            return IsExistingEmptyFile(path) ? TemplateLoad::kLoaded : TemplateLoad::kUnreadable;
     } catch (const char* text) {
         if (error != nullptr && text != nullptr) {
             // The parser's texts are UTF-8.

@@ -26,8 +26,8 @@ void ReadTemplateItem(ErCiXYJ& item, const sys::XmlNode& element);
 bool SaveSecondaryWallTemplate(const std::vector<const ErCiXYJ*>& items, const std::wstring& path);
 
 enum class TemplateLoad {
-    kLoaded,
-    kUnreadable,  // missing, empty or locked
+    kLoaded,      // also an empty file: the template of a wall without bar rows
+    kUnreadable,  // missing or locked
     kSyntaxError, // the parser's error; `error` holds its text
     kForeignRoot, // a root other than ZQMB: no items
 };

@@ -129,7 +129,8 @@ TEST_F(SecondaryWallTemplate, AnEmptyTemplateAndOptionalAttributes) {
     const std::wstring path = PathOf("empty.zqmb");
     ASSERT_TRUE(SaveSecondaryWallTemplate({}, path));
     EXPECT_TRUE(std::filesystem::is_empty(File("empty.zqmb"))) << "a root without children writes nothing";
-    EXPECT_EQ(LoadSecondaryWallTemplate(wall, path, nullptr), TemplateLoad::kUnreadable);
+    // It is the template of a wall without bar rows, not a file that failed to read.
+    EXPECT_EQ(LoadSecondaryWallTemplate(wall, path, nullptr), TemplateLoad::kLoaded);
     EXPECT_TRUE(wall.barItems.empty()) << "and loads nothing";
 
     ErCiXYJ plain;

@@ -4,7 +4,8 @@
 // injected: the first point, the space bar twice (centred, then left, then right of the picked
 // line), the second point, a right click to end the wall and another to end the command. One
 // undo takes the wall back. With QUARNEL_DURVANE_PLACE_SHOT naming a file, the screen is saved
-// there once the wall is drawn.
+// there once the wall is drawn. The full edition's water-stop command takes three clicked
+// points and Esc.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -43,9 +44,13 @@ class FullEditionHost final : public korvath::testing::NullApplication {
 public:
     explicit FullEditionHost(AppF& host) : host_(host) {}
     std::map<std::wstring, void (*)()> callbacks;
+    std::map<std::string, sys::CommandFunction> commands;
 
     sys::Document* GetDocument() override { return host_.GetDocument(); }
-    bool RegisterCommand(const char*, sys::CommandFunction) override { return true; }
+    bool RegisterCommand(const char* name, sys::CommandFunction function) override {
+        if (name != nullptr) commands[name] = function;
+        return true;
+    }
     void RegisterEntityClass(const sys::ClassDescriptor* descriptor) override {
         host_.RegisterEntityClass(descriptor);
     }
@@ -391,6 +396,54 @@ TEST_F(ColumnWallsOnScreen, TwoCornersClickedAfterTheDrawButtonGiveAFilledColumn
         if (object != nullptr && !object->IsErased() && std::string(object->ClassName()) == "CGGQiangGj") ++left;
     }
     EXPECT_EQ(left, 0u) << "one undo takes the column-wall back";
+}
+
+// The water-stop plate, in a suite of its own (the module is loaded once per process).
+class WaterStopOnScreen : public PlaceWallsOnScreen {};
+
+TEST_F(WaterStopOnScreen, ThreeClickedPointsAndEscGiveAPlateOfThosePoints) {
+    ASSERT_EQ(host_.commands.count("FZWaterStop"), 1u) << "registered in the full edition";
+    Doc().RunCommand(host_.commands.at("FZWaterStop"));
+    sys::Tool_GetPoint* first = WaitForPrompt();
+    ASSERT_NE(first, nullptr);
+    ::SetForegroundWindow(AfxGetMainWnd()->GetSafeHwnd());
+    ::SetFocus(view_->GetSafeHwnd());
+    viewtest::Pump();
+    // The first press on the view may only bring it forward: given again when no point came.
+    sys::Tool_GetPoint* second = nullptr;
+    for (int attempt = 0; attempt < 3 && second == nullptr; ++attempt) {
+        Click(0, 0);
+        second = WaitForPrompt(first);
+    }
+    ASSERT_NE(second, nullptr);
+    Click(3000, 0);
+    sys::Tool_GetPoint* third = WaitForPrompt(second);
+    ASSERT_NE(third, nullptr);
+    Click(3000, 2000);
+    sys::Tool_GetPoint* fourth = WaitForPrompt(third);
+    ASSERT_NE(fourth, nullptr);
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+
+    std::vector<sys::HandledObject*> plates;
+    sys::InBlockTable& floor = Floor();
+    for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
+        sys::HandledObject* object = Db().Lookup(floor.EntityAt(i));
+        if (object != nullptr && !object->IsErased() && std::string(object->ClassName()) == "CWaStop_GouJian")
+            plates.push_back(object);
+    }
+    ASSERT_EQ(plates.size(), 1u);
+    std::vector<std::vector<sys::PolyVertex>> line;
+    ASSERT_TRUE(plates[0]->GetProperty(4, &line));
+    ASSERT_EQ(line.size(), 1u);
+    ASSERT_EQ(line[0].size(), 3u) << "the three points, the rubber point dropped";
+    const sys::Point2d expected[3] = {{0, 0}, {3000, 0}, {3000, 2000}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(line[0][i].point.x, expected[i].x, kScale) << i;
+        EXPECT_NEAR(line[0][i].point.y, expected[i].y, kScale) << i;
+    }
+    Shot("QUARNEL_DURVANE_WATER_STOP_SHOT");
 }
 
 } // namespace

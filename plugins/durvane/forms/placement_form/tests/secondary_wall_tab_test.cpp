@@ -312,12 +312,14 @@ TEST_F(SecondaryWallTab, AChosenTemplateGivesTheNewWallItsBars) {
                                              "Fx=\"sp\" Jb=\"C10@150\" Loc=\"3\"/><ZPJ Num=\"2\" Range=\"50,50;50,2950;\" "
                                              "Fx=\"sz\" Loc=\"1\"/></ZQMB>";
     std::ofstream(templates / "bad.zqmb") << "<ZQMB><ZPJ></ZQMB>";
+    // What the form's save writes for a wall without bar rows: no bytes at all.
+    std::ofstream(templates / "none.zqmb").flush();
     Group().templateBox.DropDown.Fire(&Group().templateBox, nullptr);
     HWND box = Group().templateBox.Hwnd();
     ASSERT_NE(box, nullptr);
-    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 3) << "无 and the two templates";
+    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 4) << "无 and the three templates";
     auto choose = [&](const wchar_t* name) {
-        for (int i = 1; i < 3; ++i) {
+        for (int i = 1; i < 4; ++i) {
             wchar_t text[32] = {};
             SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
             if (std::wstring(text) == name) Group().templateBox.SetSelectedIndex(i);
@@ -341,6 +343,16 @@ TEST_F(SecondaryWallTab, AChosenTemplateGivesTheNewWallItsBars) {
     EXPECT_EQ(Made().size(), 1u) << "a template that does not read makes no wall";
     ASSERT_FALSE(host.app.messages.empty());
     EXPECT_NE(host.app.messages.back().find(L"bad.zqmb"), std::wstring::npos);
+
+    choose(L"none");
+    const std::size_t told = host.app.messages.size();
+    editor.Click(0, 2000);
+    editor.Click(3000, 2000);
+    CmdDrawSecondaryWall();
+    made = Made();
+    ASSERT_EQ(made.size(), 2u) << "the empty template of a wall without rows still makes its wall";
+    EXPECT_TRUE(made[1]->barItems.empty());
+    EXPECT_EQ(host.app.messages.size(), told);
     std::filesystem::remove_all(folder);
 }
 

@@ -49,6 +49,16 @@ int ViewDirection(const CMirvale_SP& stair) {
     return std::atan2(y, x) < 1.5717963267948964 ? 1 : -1;
 }
 
+// "2" for whole counts, "1.5" for a scissor stair's odd shape.
+std::wstring CountText(double count) {
+    wchar_t text[32] = {};
+    if (count == std::floor(count))
+        std::swprintf(text, 32, L"%d", static_cast<int>(count));
+    else
+        std::swprintf(text, 32, L"%.1f", count);
+    return text;
+}
+
 } // namespace
 
 LRESULT StairCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -119,15 +129,14 @@ bool Form_LT_SJ::LoadFromStair() {
     // Loading is not an edit: nothing to undo.
     canvas.undoStack.Clear();
     canvas.redoStack.Clear();
-    Relayout();
-    const std::wstring count = std::to_wstring(stair->RunCount());
-    if (flightCountBox != nullptr) flightCountBox->SetText(count.c_str());
+    LayoutFlights();
+    if (flightCountBox != nullptr) flightCountBox->SetText(CountText(canvas.ShownFlightCount()).c_str());
     supportWidth = stair->FindTopLandingSupport();
     if (canvas.Window() != nullptr) canvas.ZoomExtents();
     return true;
 }
 
-void Form_LT_SJ::Relayout() {
+void Form_LT_SJ::LayoutFlights() {
     const CMirvale_SP* stair = ReadStair();
     if (stair == nullptr) return;
     const std::vector<CShape_LT_Duan*> flights = canvas.Flights();
@@ -140,6 +149,9 @@ void Form_LT_SJ::Relayout() {
         stair->FlightTransform(static_cast<int>(i), m, &list);
         flights[i]->position = sys::Point2d(m.m[3][1] * dir * mirrorSign, m.m[3][2]);
         flights[i]->direction = mirrorSign * dir * m.m[1][1] > 0 ? 1 : -1;
+        if (flights[i]->assembly.platform.width == 0)
+            for (int beam = 1; beam < 4; ++beam) flights[i]->assembly.beams[beam].width = 0;
+        if (i == 0) canvas.firstFlightLevel = static_cast<std::int32_t>(flights[i]->position.y);
     }
 }
 
@@ -225,7 +237,9 @@ void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
         c -= perShape;
     }
     canvas.EndRecord();
-    Relayout();
+    LayoutFlights();
+    // New flights climb beyond the old view: show them all.
+    if (canvas.Window() != nullptr) canvas.ZoomExtents();
     canvas.Redraw();
 }
 

@@ -4,9 +4,8 @@
 // user confirms, or answers Yes to "保存修改？" on closing. The module keeps one form.
 //
 // Not built yet (later work on the stair detail drawings and the editing commands): the
-// detail drawing of the flights and landing (the shapes draw the flight section only), the
-// flight-type, full-length, straight-anchorage, section and measuring commands, and the
-// toolbar's image strip.
+// landing's detail drawing, the flight-type, full-length, straight-anchorage, section and
+// measuring commands, and the toolbar's image strip.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +65,12 @@ public:
     // Where the questions and warnings go (the message box unless a test says).
     static MessageFunction& Messages();
 
+    // The stair as stored (for reading), null when it is gone.
+    const CMirvale_SP* ReadStair() const;
+    // Places every flight shape in the side view from the flights as edited; a flight without
+    // a platform keeps only its first beam.
+    void LayoutFlights();
+
     std::uint64_t stairId = 0;
     std::int32_t mirrorSign = 1;
     std::int32_t supportWidth = 200;
@@ -75,10 +80,6 @@ public:
     ui::ToolBar::ToolBarComboBox* flightCountBox = nullptr;
     HWND statusBar = nullptr;
 
-private:
-    // The stair as stored (for reading), null when it is gone.
-    const CMirvale_SP* ReadStair() const;
-    void Relayout();
 };
 
 // The module's one form, made on first use.

@@ -1,0 +1,34 @@
+#include "plugins/mirvale/editor/detail_dimension.h"
+
+#include <cmath>
+
+#include "tolvek/sys/quickcanvas/quick_dimension.h"
+
+namespace mirvale {
+
+namespace {
+// Signed: negative lies to the right of the run from a to b.
+constexpr double kOffset = -200.0;
+} // namespace
+
+void DrawDetailDimension(sys::QuickDraw::IRender* render, std::uint32_t key, const sys::Point2d& a,
+                         const sys::Point2d& b, const std::wstring& format, int textColour, int textHeight) {
+    if (render == nullptr) return;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0)) return;
+    render->SetColor(kDimensionColour);
+    sys::QuickDimension style;
+    style.textHeight = textHeight;
+    style.textFormat = format;
+    style.color = textColour;
+    // The library draws a dimension through a point: the offset from the middle, along the
+    // run's left normal.
+    const sys::Point2d through{(a.x + b.x) / 2.0 - dy / length * kOffset, (a.y + b.y) / 2.0 + dx / length * kOffset};
+    render->SetTextTag(static_cast<std::intptr_t>(key));
+    style.DrawAligned(render, a, b, through);
+    render->SetTextTag(0);
+}
+
+} // namespace mirvale

@@ -11,9 +11,14 @@ namespace {
 constexpr double kOffset = -200.0;
 } // namespace
 
-void DrawDetailDimension(sys::QuickDraw::IRender* render, std::uint32_t key, const sys::Point2d& a,
-                         const sys::Point2d& b, const std::wstring& format, int textColour, int textHeight) {
+void DrawDetailDimension(sys::QuickDraw::IRender* render, std::uint32_t key, const sys::Point2d& from,
+                         const sys::Point2d& to, const std::wstring& format, int textColour, int textHeight) {
     if (render == nullptr) return;
+    // Taken towards +x (or up): a flight drawn the other way, or mirrored, keeps its chain on
+    // the same side, so that the mirrored drawing is the drawing mirrored.
+    const bool backwards = to.x < from.x || (to.x == from.x && to.y < from.y);
+    const sys::Point2d a = backwards ? to : from;
+    const sys::Point2d b = backwards ? from : to;
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double length = std::hypot(dx, dy);

@@ -107,6 +107,25 @@ TEST_F(FlightDetail, TheRiserDimensionCalloutAndLevelsAreDrawnUnderTheirKeys) {
     EXPECT_EQ(second.Find(Key(5))->text, L"133.3x12=1600") << "both risers 0: 11 treads, 12 risers";
 }
 
+// The heights of the long horizontal strokes: the run chain, the landings' lines.
+std::vector<double> LongLevels(const TaggedSink& sink) {
+    std::vector<double> ys;
+    for (const quicktest::Stroke& s : sink.strokes)
+        if (s.a.y == s.b.y && std::abs(s.a.x - s.b.x) > 600.0) ys.push_back(s.a.y);
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+TEST_F(FlightDetail, AMirroredFlightKeepsItsChainAtItsBase) {
+    db().stair->assemblies[0].platform.width = 1200;
+    Reload();
+    const TaggedSink before = Draw(0);
+    form.Mirror();
+    const TaggedSink after = Draw(0);
+    EXPECT_EQ(LongLevels(before), LongLevels(after));
+    EXPECT_FALSE(LongLevels(before).empty());
+}
+
 TEST_F(FlightDetail, TheFormworkEditionDrawsNoBarsAndAOneLineCallout) {
     app.edition = kFormwork;
     const TaggedSink sink = Draw(0);

@@ -61,13 +61,6 @@ std::wstring CountText(double count) {
 
 } // namespace
 
-LRESULT StairCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 3);
-    // The host's keys are not the canvas's: they do nothing here.
-    if (message == WM_KEYDOWN) return 0;
-    return Control::WndProc(message, wParam, lParam);
-}
-
 Form_LT_SJ::MessageFunction& Form_LT_SJ::Messages() {
     static MessageFunction function = &ShowMessage;
     return function;
@@ -86,7 +79,17 @@ Form_LT_SJ::Form_LT_SJ() : canvasHost(canvas) {
     flightCountBox->AddItem(L"1\n2\n3\n4\n");
     flightCountBox->SelectionChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightCountChanged);
     flightCountBox->TextChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightCountChanged);
+    const bool formwork = IsFormworkEdition();
+    if (!formwork) {
+        toolBar.AddButton(L"通长", ui::MakeEventHandler(this, &Form_LT_SJ::OnFullLengthClick), 0, kTextOnly, 0);
+        toolBar.AddButton(L"直锚", ui::MakeEventHandler(this, &Form_LT_SJ::OnStraightAnchorClick), 0, kTextOnly, 0);
+    }
+    flightTypeBox = toolBar.AddComboBox(L"梯段类型", 40, false, 1);
+    flightTypeBox->AddItem(L"AT\nBT\nCT\nDT\nET\nATa\nCTa\nBTb\nDTb\n");
+    flightTypeBox->SelectionChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightTypeChosen);
     toolBar.AddButton(L"镜像", ui::MakeEventHandler(this, &Form_LT_SJ::OnMirrorClick), 0, kTextOnly, 0);
+    if (!formwork)
+        toolBar.AddButton(L"断面", ui::MakeEventHandler(this, &Form_LT_SJ::OnSectionClick), 0, kTextOnly, 0);
     toolBar.AddSeparator();
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_LT_SJ::OnUndoClick), 1, kImageOnly, 0);
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LT_SJ::OnRedoClick), 2, kImageOnly, 0);

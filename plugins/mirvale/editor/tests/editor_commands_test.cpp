@@ -1,0 +1,145 @@
+// The stair editor's commands on picked flights (通长, 直锚, 梯段类型): one change and one
+// undo record each, the scissor partner following; the buttons the formwork edition leaves
+// out; and a command picking on the canvas's own thread.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/editor/tests/stair_editor_fixture.h"
+#include "plugins/mirvale/staircalc/mirvale_data_et.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
+
+namespace mirvale {
+namespace {
+
+using namespace editortest;
+
+class EditorCommands : public StairEditorForm {
+protected:
+    std::vector<CShape_LT_Duan*> Pick(std::initializer_list<std::size_t> indices) {
+        std::vector<CShape_LT_Duan*> picked;
+        for (std::size_t i : indices) picked.push_back(form.canvas.Flights().at(i));
+        return picked;
+    }
+    MirvaleData_AT& FlightOf(std::size_t i) { return *form.canvas.Flights().at(i)->assembly.flight; }
+    void MakeScissor() {
+        auto scissor = std::make_unique<CMirvale_JD>();
+        scissor->SetHandle(kStair);
+        scissor->SetBlockHandle(kFloor);
+        scissor->width1 = scissor->width2 = 1200;
+        scissor->assemblies = db().stair->assemblies;
+        db().stair = std::move(scissor);
+        form.canvas.Clear();
+        ASSERT_TRUE(form.LoadFromStair());
+    }
+};
+
+TEST_F(EditorCommands, TogglesChangeThePickedFlightsInOneUndoStep) {
+    const bool full = FlightOf(0).fullLengthTop;
+    const bool straight = FlightOf(1).straightAnchor;
+    form.ToggleFullLengthTop(Pick({0, 1}));
+    EXPECT_EQ(FlightOf(0).fullLengthTop, !full);
+    EXPECT_EQ(FlightOf(1).fullLengthTop, !full);
+    form.ToggleStraightAnchor(Pick({1}));
+    EXPECT_EQ(FlightOf(1).straightAnchor, !straight);
+    EXPECT_EQ(FlightOf(0).straightAnchor, straight) << "only the picked flight";
+    EXPECT_EQ(form.canvas.modifiedCount, 2);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 2u);
+    form.Undo();
+    EXPECT_EQ(FlightOf(1).straightAnchor, straight);
+    form.Undo();
+    EXPECT_EQ(FlightOf(0).fullLengthTop, full);
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+
+    form.ToggleFullLengthTop({});
+    EXPECT_EQ(form.canvas.modifiedCount, 1) << "a pick of nothing still counts";
+    EXPECT_TRUE(form.canvas.undoStack.Empty()) << "its empty record is dropped";
+}
+
+TEST_F(EditorCommands, AnElevenTreadATBecomesAnETOfFiveAndFourTreads) {
+    ASSERT_EQ(FlightOf(0).stepCount, 11);
+    form.ChangeFlightType(Pick({0}), MirvaleData_ET::kTypeCode);
+    auto* et = dynamic_cast<MirvaleData_ET*>(&FlightOf(0));
+    ASSERT_NE(et, nullptr);
+    EXPECT_EQ(et->stepCount, 5);
+    EXPECT_EQ(et->upperStepCount, 4);
+    EXPECT_EQ(et->name, L"TD1") << "the base fields come along";
+    EXPECT_EQ(FlightOf(1).TypeCode(), 1) << "only the picked flight";
+    form.ChangeFlightType(Pick({1}), 7);
+    EXPECT_EQ(FlightOf(1).TypeCode(), 1) << "a code of no type keeps the flight";
+    form.Undo();
+    form.Undo();
+    EXPECT_EQ(FlightOf(0).TypeCode(), 1);
+    EXPECT_EQ(FlightOf(0).stepCount, 11);
+}
+
+TEST_F(EditorCommands, AScissorFlightsPartnerTakesACopyAndComesBackWithTheUndo) {
+    MakeScissor();
+    ASSERT_EQ(form.canvas.Flights().size(), 2u);
+    const bool full = FlightOf(1).fullLengthTop;
+    FlightOf(0).thickness = 150;
+    form.ToggleFullLengthTop(Pick({0}));
+    EXPECT_EQ(FlightOf(1).fullLengthTop, !full);
+    EXPECT_EQ(FlightOf(1).thickness, 150) << "the partner is a copy";
+    form.Undo();
+    EXPECT_EQ(FlightOf(1).fullLengthTop, full);
+    EXPECT_EQ(FlightOf(1).thickness, 120);
+    form.ChangeFlightType(Pick({1}), 2);
+    EXPECT_EQ(FlightOf(0).TypeCode(), 2) << "flight 1's partner is flight 0";
+}
+
+TEST_F(EditorCommands, TheFormworkEditionHasNoFullLengthStraightAnchorOrSectionButton) {
+    // The toolbar keeps no button texts to read back: the text-only buttons are counted.
+    auto textButtons = [](const Form_LT_SJ& f) {
+        int n = 0;
+        for (const auto& item : f.toolBar.Items())
+            if (auto* button = dynamic_cast<ui::ToolBar::ToolBarButton*>(item.get()))
+                n += (button->Placement() & 3) == 2;
+        return n;
+    };
+    app.edition = 0x3130306D;
+    Form_LT_SJ formwork;
+    app.edition = 0x3130305A;
+    Form_LT_SJ full;
+    EXPECT_EQ(textButtons(formwork), 2) << "确定, 镜像";
+    EXPECT_EQ(textButtons(full), 5) << "确定, 通长, 直锚, 镜像, 断面";
+    ASSERT_NE(formwork.flightTypeBox, nullptr);
+    EXPECT_EQ(formwork.flightTypeBox->Items().size(), 9u);
+    formwork.canvas.Clear();
+    full.canvas.Clear();
+}
+
+std::vector<CShape_LT_Duan*>* scriptedPick = nullptr;
+bool Scripted(CShapeQuick_SPLT&, std::vector<CShape_LT_Duan*>* picked) {
+    *picked = *scriptedPick;
+    return true;
+}
+
+TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChangesOnTheWindows) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.canvas.Window(), nullptr);
+    std::vector<CShape_LT_Duan*> picked = Pick({1});
+    scriptedPick = &picked;
+    const auto previous = Form_LT_SJ::PickFlights();
+    Form_LT_SJ::PickFlights() = &Scripted;
+    form.flightTypeBox->SetSelectedIndex(3); // DT
+    form.OnFlightTypeChosen(nullptr, nullptr);
+    for (int i = 0; i < 2000 && (FlightOf(1).TypeCode() != 4 || form.canvas.CommandRunning()); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(FlightOf(1).TypeCode(), 4);
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    Form_LT_SJ::PickFlights() = previous;
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+}
+
+} // namespace
+} // namespace mirvale

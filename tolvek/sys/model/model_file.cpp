@@ -196,11 +196,32 @@ bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partiti
     return WriteChangedPartitions(*f_.database, partitionsPath.c_str(), f_.partitionsChanged);
 }
 
+namespace {
+
+// Paths compared as the file layer takes them: either slash, repeated ones as one.
+std::wstring NormalPath(const std::wstring& path) {
+    std::wstring out;
+    for (wchar_t c : path) {
+        if (c == L'\\') c = L'/';
+        if (c == L'/' && !out.empty() && out.back() == L'/') continue;
+        out += c;
+    }
+    return out;
+}
+
+bool SameFilePath(const std::wstring& a, const std::wstring& b) { return NormalPath(a) == NormalPath(b); }
+
+} // namespace
+
 bool ModelFile::SaveModel() {
     if (!f_.database) return false;
     const std::wstring folder = f_.projectFolder + kFloorsFolder + L"\\";
     const std::wstring partitionsPath = folder + kPartitionsName;
     const std::wstring path = folder + f_.projectName + L".raro";
+    if (!keptFile_.empty() && SameFilePath(keptFile_, path)) {
+        f_.messages.Show(kSaveFailedText, kSaveCaption, ModelMessageKind::kWarning);
+        return false;
+    }
     std::unique_ptr<FileStream> image = TakeImageBuffer();
     const bool saved =
         BuildImage(*image) && (IsNetworkPath(path.c_str()) ? SaveToStore(*image, partitionsPath, path)
@@ -300,6 +321,7 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
             f_.messages.Show(kRecoverFailedText, kRecoverCaption, ModelMessageKind::kWarning);
     }
     ReadPartitions(*image.database, files.partitions.c_str());
+    keptFile_ = image.failedRecords != 0 ? modelPath : std::wstring();
     f_.database = std::move(image.database);
     f_.changedSinceBackup = false;
     f_.partitionsChanged = false;

@@ -82,6 +82,9 @@ public:
     // old pair. On the network store the model is uploaded first, then the partitions. On
     // any failure "保存文件失败!\n校验不成功!" is shown once, the answer is false and
     // partitionsChanged stays set, so that the next save writes them again.
+    // A model file whose last full read refused a record (an object of a newer program or a
+    // damaged one) is not written over: what could not be read would be lost for good. The
+    // save then fails as above, with the file untouched.
     bool SaveModel();
     // Reads a model file; settingsOnly takes the design settings alone. A full read first
     // finishes or rolls back a local save that was cut, and reads the committed new files
@@ -120,6 +123,8 @@ private:
 
     ModelDocumentFields f_;
     std::unique_ptr<FileStream> imageBuffer_;
+    // The model file that the last full read took with refused records; empty when none.
+    std::wstring keptFile_;
 };
 
 // The backup path of a model path: the four characters after its last "." become "back".

@@ -339,4 +339,24 @@ TEST_F(HostileTest, FailedReadKeepsTheDesignSettings) {
     EXPECT_EQ(doc_->database.get(), database_);
 }
 
+// What a read refused is nowhere but in the file: the next save leaves the file as it is and
+// says the save failed. A file read whole afterwards is saved again.
+TEST_F(HostileTest, AFileWithARefusedRecordIsNotOverwrittenAtTheNextSave) {
+    ImageSpec spec = SmallModel();
+    spec.records.push_back({Handle(1, 6, 1), 2, CircleBody(9, 9, 1.0f)}); // a duplicate handle
+    const Bytes file = Encode(spec);
+    PutFile(doc_->ModelFilePath(), file);
+    ASSERT_TRUE(doc_->Load());
+    doc_->shown.clear();
+    EXPECT_FALSE(doc_->model.SaveModel());
+    EXPECT_EQ(FileBytes(doc_->ModelFilePath()), file);
+    ASSERT_EQ(doc_->shown.size(), 1u);
+    EXPECT_EQ(doc_->shown[0].text, L"保存文件失败!\n校验不成功!");
+
+    PutFile(doc_->ModelFilePath(), Encode(SmallModel()));
+    ASSERT_TRUE(doc_->Load());
+    EXPECT_TRUE(doc_->model.SaveModel()) << "a file read whole is saved";
+    EXPECT_NE(FileBytes(doc_->ModelFilePath()), file);
+}
+
 } // namespace

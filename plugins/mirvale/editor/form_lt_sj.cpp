@@ -12,6 +12,7 @@
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int kTextOnly = 2;
 constexpr int kImageOnly = 0;
 constexpr int kLabelAndText = 1;
+// The module's tool strip: the flight type, undo, redo, the measure (16 x 16, white the key).
+constexpr int kToolStrip = 103;
 // The form's size, taken from the main window the first time and kept for later loads.
 std::int32_t formWidth = -1;
 std::int32_t formHeight = -1;
@@ -168,6 +171,7 @@ void Form_LT_SJ::OnLoad() {
         formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
     }
     SetSize(formWidth, formHeight);
+    toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
     LoadFromStair();
     if (Hwnd() != nullptr && statusBar == nullptr)

@@ -4,8 +4,8 @@
 // user confirms, or answers Yes to "保存修改？" on closing. The module keeps one form.
 //
 // Not built yet (later work on the stair detail drawings and the section editor): the
-// landing's detail drawing, the section editor that "断面" opens, the measuring command
-// "标注", and the toolbar's image strip.
+// landing's detail drawing, the section editor that "断面" opens and the measuring command
+// "标注".
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "plugins/mirvale/editor/cshape_quick_splt.h"
 #include "plugins/mirvale/editor/flight_detail_drawing.h"
 #include "plugins/mirvale/editor/form_lt_sj.h"
+#include "plugins/mirvale/editor/landing_detail_drawing.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/staircalc/flight_detail_text.h"
 
@@ -71,6 +72,41 @@ void CShape_LT_Duan::EditText(std::uint32_t key, const std::wstring& text, CShap
         owner->EndRecord();
         owner->Redraw();
     }
+}
+
+namespace {
+
+CShape_LT_Duan* PickedFlight(const CShapeQuick_SPLT* canvas) {
+    if (canvas == nullptr) return nullptr;
+    const std::vector<CShape_LT_Duan*> flights = canvas->Flights();
+    const std::int32_t k = canvas->currentFlight;
+    return k >= 0 && static_cast<std::size_t>(k) < flights.size() ? flights[static_cast<std::size_t>(k)] : nullptr;
+}
+
+} // namespace
+
+void CShape_LB::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    const CMirvale_SP* stair = StairOf(canvas);
+    const CShape_LT_Duan* flight = PickedFlight(canvas);
+    if (stair == nullptr || flight == nullptr) return;
+    DrawLandingDetail(*stair, *flight, canvas->firstFlightLevel, renderer);
+}
+
+void CShape_LB::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* owner) {
+    if (text == nullptr) return;
+    EditText(static_cast<std::uint32_t>(textTag), std::wstring(text, length), dynamic_cast<CShapeQuick_SPLT*>(owner));
+}
+
+void CShape_LB::EditText(std::uint32_t key, const std::wstring& text, CShapeQuick_SPLT* owner) {
+    CShape_LT_Duan* flight = PickedFlight(canvas);
+    if (flight == nullptr) return;
+    if (owner != nullptr) {
+        ++owner->modifiedCount;
+        owner->BeginRecord();
+        owner->RecordModify(this);
+    }
+    flight->EditText(key, text, owner);
+    if (owner != nullptr) owner->EndRecord();
 }
 
 sys::QuickDraw::IShape* CShape_LB::Clone(IShape* target) {

@@ -44,13 +44,18 @@ public:
     std::int32_t textHeight = 0; // every draw sets 100
 };
 
-// The landing slab after the last flight. Its plan detail (beams, slab and their callouts)
-// is later work on the landing detail drawing: it draws nothing meanwhile.
+// The landing slab after the last flight: the plan of the picked flight's landing with its
+// beams, their callouts edited in place and handed to that flight.
 class CShape_LB final : public CShape_LT {
 public:
     explicit CShape_LB(CShapeQuick_SPLT* owner) : canvas(owner) {}
     IShape* Clone(IShape* target) override;
-    void Draw(sys::QuickDraw::IRender*, bool) override {}
+    // Nothing when no flight is picked or the stair is gone.
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
+    // Its own record (which holds nothing to change back), then the picked flight's edit with
+    // its record; ignored when there is no flight to hand it to.
+    void EditText(std::uint32_t key, const std::wstring& text, CShapeQuick_SPLT* owner);
     int Kind() override { return 1; }
 
     CShapeQuick_SPLT* canvas = nullptr;

@@ -237,6 +237,89 @@ TEST_F(FlightDetail, AGoneStairDrawsAndEditsNothing) {
     EXPECT_EQ(flight.assembly.flight->TotalLength(), 3080);
 }
 
+class LandingDetail : public FlightDetail {
+protected:
+    CShape_LB& Landing() {
+        for (const auto& entry : form.canvas.shapes)
+            if (auto* landing = dynamic_cast<CShape_LB*>(entry->shape)) return *landing;
+        throw "no landing";
+    }
+    // The picked flight drawn first (its text height), then the landing; the flight running
+    // in +x, so that the test renderer's missing turn does not matter.
+    TaggedSink DrawLanding(std::size_t picked) {
+        if (Flight(picked).direction < 0) form.Mirror();
+        form.canvas.currentFlight = static_cast<std::int32_t>(picked);
+        Draw(picked);
+        TaggedSink sink;
+        Landing().Draw(&sink, false);
+        return sink;
+    }
+    bool HorizontalAt(const TaggedSink& sink, double y) {
+        for (const quicktest::Stroke& s : sink.strokes)
+            if (s.a.y == y && s.b.y == y && s.a.x != s.b.x) return true;
+        return false;
+    }
+};
+
+TEST_F(LandingDetail, ThePickedFlightsLandingShowsTheSlabAndTheFourBeamCalloutsUnderTheirKeys) {
+    db().stair->assemblies[0].platform.width = 1200;
+    Reload();
+    const TaggedSink sink = DrawLanding(0);
+    for (std::uint32_t key : {0x2000001u, 0x4000001u, 0x8000001u, 0x10000001u, 0x20000001u})
+        EXPECT_NE(sink.Find(key), nullptr) << std::hex << key;
+    EXPECT_TRUE(sink.Shows(L"上"));
+    EXPECT_EQ(sink.Find(0x4000001u)->text.substr(0, 11), L"TL1 200x400");
+    EXPECT_NE(std::find(sink.colours.begin(), sink.colours.end(), 0x9E4F17), sink.colours.end());
+    // The plan lies 1200 under the first flight's base, the stair across from 0 down to -Wt.
+    const double y0 = form.canvas.firstFlightLevel - 1200.0;
+    EXPECT_TRUE(HorizontalAt(sink, y0)) << "the stair's edge";
+    EXPECT_TRUE(HorizontalAt(sink, y0 - db().stair->TotalWidth()));
+}
+
+TEST_F(LandingDetail, AMissingBeamIsDrawnTwoHundredWideOnADoubleFlightStairAndALineOnAScissor) {
+    db().stair->assemblies[0].platform.width = 1200;
+    db().stair->assemblies[0].beams[3].width = 0;
+    Reload();
+    const double y0 = form.canvas.firstFlightLevel - 1200.0;
+    EXPECT_TRUE(HorizontalAt(DrawLanding(0), y0 + 200)) << "TL4's band";
+
+    auto scissor = std::make_unique<CMirvale_JD>();
+    scissor->SetHandle(kStair);
+    scissor->SetBlockHandle(kFloor);
+    scissor->width1 = scissor->width2 = 1200;
+    scissor->stairLength = 5600;
+    scissor->assemblies = db().stair->assemblies;
+    scissor->assemblies[0].beams[1].width = 300; // the lower landing's side beam, not at 200
+    db().stair = std::move(scissor);
+    Reload();
+    const TaggedSink sink = DrawLanding(0);
+    EXPECT_FALSE(HorizontalAt(sink, form.canvas.firstFlightLevel - 1200.0 + 200)) << "no band";
+    EXPECT_NE(sink.Find(0x20000001u), nullptr);
+}
+
+TEST_F(LandingDetail, ABeamCalloutEditedOnTheLandingChangesThePickedFlightInTwoRecords) {
+    for (auto& assembly : db().stair->assemblies) assembly.platform.width = 1200;
+    Reload();
+    DrawLanding(1);
+    Landing().SetText(0x8000001u, L"TL2 250x450", 11, &form.canvas);
+    EXPECT_EQ(Flight(1).assembly.beams[1].width, 250);
+    EXPECT_EQ(Flight(1).assembly.beams[1].beamHeight, 450);
+    EXPECT_EQ(Flight(0).assembly.beams[1].width, 200) << "only the picked flight";
+    EXPECT_EQ(form.canvas.modifiedCount, 2);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 2u);
+    form.Undo();
+    EXPECT_EQ(Flight(1).assembly.beams[1].width, 200);
+    form.Undo();
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+
+    form.canvas.currentFlight = 5;
+    TaggedSink none;
+    Landing().Draw(&none, false);
+    EXPECT_TRUE(none.strokes.empty()) << "no picked flight, no landing";
+    Landing().SetText(0x8000001u, L"TL2 300x450", 11, &form.canvas);
+    EXPECT_EQ(form.canvas.modifiedCount, 0) << "nothing to hand the edit to";
+}
+
 // The host's main window hands out the renderer, which keeps the box the view was fitted to.
 class HostMainWindow {
 public:

@@ -93,6 +93,7 @@ Form_LT_SJ::Form_LT_SJ() : canvasHost(canvas) {
     toolBar.AddButton(L"镜像", ui::MakeEventHandler(this, &Form_LT_SJ::OnMirrorClick), 0, kTextOnly, 0);
     if (!formwork)
         toolBar.AddButton(L"断面", ui::MakeEventHandler(this, &Form_LT_SJ::OnSectionClick), 0, kTextOnly, 0);
+    toolBar.AddButton(L"标注", ui::MakeEventHandler(this, &Form_LT_SJ::OnMeasureClick), 3, kImageOnly, 0);
     toolBar.AddSeparator();
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_LT_SJ::OnUndoClick), 1, kImageOnly, 0);
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LT_SJ::OnRedoClick), 2, kImageOnly, 0);

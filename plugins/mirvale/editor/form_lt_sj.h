@@ -3,9 +3,7 @@
 // undo and redo, and writes the whole list back into the stair in one transaction when the
 // user confirms, or answers Yes to "保存修改？" on closing. The module keeps one form.
 //
-// Not built yet (later work on the stair detail drawings and the section editor): the
-// landing's detail drawing, the section editor that "断面" opens and the measuring command
-// "标注".
+// Not built yet (later work on the section editor): the section editor that "断面" opens.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +80,7 @@ public:
     void OnStraightAnchorClick(ui::Control* sender, void* args);
     void OnFlightTypeChosen(ui::Control* sender, void* args);
     void OnSectionClick(ui::Control* sender, void* args);
+    void OnMeasureClick(ui::Control* sender, void* args);
     void OnUndoClick(ui::Control* sender, void* args);
     void OnRedoClick(ui::Control* sender, void* args);
 

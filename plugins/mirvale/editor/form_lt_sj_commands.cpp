@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/editor/form_lt_sj.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
@@ -135,6 +136,8 @@ void Form_LT_SJ::OnFlightTypeChosen(ui::Control*, void*) {
     chosenFlightType = kFlightTypeCodes[index];
     canvas.RunCommand(&CmdFlightType, false);
 }
+
+void Form_LT_SJ::OnMeasureClick(ui::Control*, void*) { canvas.RunCommand(&CmdMeasure, true); }
 
 // The section editor of a flight is later work: the button is there, it opens nothing yet.
 void Form_LT_SJ::OnSectionClick(ui::Control*, void*) {}

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/tests/stair_editor_fixture.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 #include "plugins/mirvale/staircalc/mirvale_data_et.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
@@ -139,6 +141,26 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     Form_LT_SJ::PickFlights() = previous;
     answer = IDNO;
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+}
+
+// The measure's preview: where the cursor lies decides which way the dimension measures.
+TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
+    struct Case {
+        sys::Point2d cursor;
+        const wchar_t* text;
+    } cases[] = {
+        {{2000, 500}, L"400"},  // right of the box: the rise
+        {{150, 2000}, L"300"},  // above it: the run
+        {{150, 200}, L"500"},   // inside: along the points
+    };
+    for (const Case& c : cases) {
+        CBiaoZhu_Jig2 jig({0, 0}, {300, 400});
+        quicktest::StrokeSink sink;
+        jig.Draw(&sink, c.cursor, POINT{});
+        ASSERT_EQ(sink.texts.size(), 1u);
+        EXPECT_EQ(sink.texts[0].text, c.text);
+        EXPECT_EQ(sink.lastColor, 0xFF0000) << "the text in red after the white lines";
+    }
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // undo and redo, and writes the whole list back into the stair in one transaction when the
 // user confirms, or answers Yes to "保存修改？" on closing. The module keeps one form.
 //
-// Not built yet (later work on the section editor): the section editor that "断面" opens.
+// "断面" opens the section editor (lt_dm_bianji.h) on one picked flight, handed over to the
+// window's thread by message 1025.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     void OnLoad() override;
     void OnSize(int width, int height) override;
     void OnClosing(WPARAM result) override;
+    // 1025 with wParam 1: the section editor shown, owned by this form.
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Fills the canvas from the stair (a flight shape per assembly and the landing shape),
     // without an undo record; false when the stair cannot be read.
@@ -67,6 +70,9 @@ public:
     // A scissor stair's flights come in pairs: the next flight (cyclically) takes a copy of
     // the changed one, recorded in the open undo record. Nothing for a double-flight stair.
     void SyncScissorPartner(CShape_LT_Duan& changed);
+    // The section editor given the flight (its width by its index: width1 even, width2 odd)
+    // and asked to show; one change, the flight recorded (its section comes back with undo).
+    void EditSection(CShape_LT_Duan* picked);
     void Undo();
     void Redo();
     // Writes the canvas's flights into the stair in one transaction and closes the form;
@@ -109,6 +115,9 @@ public:
     HWND statusBar = nullptr;
 
 };
+
+// Posted by the section command to show the section editor on the form's thread.
+inline constexpr UINT kShowSectionEditor = WM_USER + 1;
 
 inline constexpr int kFlightTypeCodes[9] = {1, 2, 3, 4, 5, 21, 22, 23, 24};
 

@@ -7,6 +7,7 @@
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/editor/form_lt_sj.h"
+#include "plugins/mirvale/editor/lt_dm_bianji.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/staircalc/flight_type_change.h"
 
@@ -45,6 +46,12 @@ void CmdFullLength(sys::QuickDraw* canvas) {
 
 void CmdStraightAnchor(sys::QuickDraw* canvas) {
     RunOnPicked(canvas, [](Form_LT_SJ& form, const auto& picked) { form.ToggleStraightAnchor(picked); });
+}
+
+void CmdSection(sys::QuickDraw* canvas) {
+    RunOnPicked(canvas, [](Form_LT_SJ& form, const auto& picked) {
+        form.EditSection(picked.empty() ? nullptr : picked.front());
+    });
 }
 
 void CmdFlightType(sys::QuickDraw* canvas) {
@@ -139,7 +146,28 @@ void Form_LT_SJ::OnFlightTypeChosen(ui::Control*, void*) {
 
 void Form_LT_SJ::OnMeasureClick(ui::Control*, void*) { canvas.RunCommand(&CmdMeasure, true); }
 
-// The section editor of a flight is later work: the button is there, it opens nothing yet.
-void Form_LT_SJ::OnSectionClick(ui::Control*, void*) {}
+void Form_LT_SJ::EditSection(CShape_LT_Duan* picked) {
+    ++canvas.modifiedCount;
+    canvas.BeginRecord();
+    const CMirvale_SP* stair = ReadStair();
+    if (picked != nullptr && picked->assembly.flight && stair != nullptr) {
+        canvas.RecordModify(picked);
+        const int width = picked->FlightIndex() % 2 == 0 ? stair->width1 : stair->width2;
+        SectionEditor().SetFlight(picked->assembly.flight.get(), width);
+        if (Hwnd() != nullptr) PostMessageW(Hwnd(), kShowSectionEditor, 1, 0);
+    }
+    canvas.EndRecord();
+    canvas.Redraw();
+}
+
+LRESULT Form_LT_SJ::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kShowSectionEditor && wParam == 1) {
+        SectionEditor().ShowModeless(Hwnd());
+        return 1;
+    }
+    return Form::WndProc(message, wParam, lParam);
+}
+
+void Form_LT_SJ::OnSectionClick(ui::Control*, void*) { canvas.RunCommand(&CmdSection, true); }
 
 } // namespace mirvale

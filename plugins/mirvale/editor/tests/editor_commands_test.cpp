@@ -1,12 +1,14 @@
 // The stair editor's commands on picked flights (通长, 直锚, 梯段类型): one change and one
 // undo record each, the scissor partner following; the buttons the formwork edition leaves
 // out; and a command picking on the canvas's own thread.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
+#include "plugins/mirvale/editor/lt_dm_bianji.h"
 #include "plugins/mirvale/editor/tests/stair_editor_fixture.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 #include "plugins/mirvale/staircalc/mirvale_data_et.h"
@@ -161,6 +163,74 @@ TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
         EXPECT_EQ(sink.texts[0].text, c.text);
         EXPECT_EQ(sink.lastColor, 0xFF0000) << "the text in red after the white lines";
     }
+}
+
+class DotSink final : public quicktest::StrokeSink {
+public:
+    void FillCircle(const sys::Point2d* c, double r) override {
+        dots.push_back(*c);
+        radius = r;
+    }
+    std::vector<sys::Point2d> dots;
+    double radius = 0;
+};
+
+TEST_F(EditorCommands, TheSectionCommandHandsTheFlightToTheSectionEditorWhoseCommitWritesItsFigures) {
+    LT_DM_BianJi& editor = SectionEditor();
+    ASSERT_TRUE(FlightOf(1).section.figures.empty());
+    form.EditSection(form.canvas.Flights().at(1));
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    EXPECT_EQ(editor.flight, &FlightOf(1));
+    EXPECT_EQ(editor.width, 1200) << "width2 for an odd flight";
+    ASSERT_EQ(editor.data.figures.size(), 2u) << "the default figures of an empty section";
+    editor.BuildCanvas();
+
+    // The background: the outline, and 9 dots a row 137.5 apart for W 1200 and C12@150.
+    FlightOf(1).bottomBar = sys::RebarSpacingSpec::FromText(L"C12@150");
+    DotSink sink;
+    editor.canvas.DrawUnder(&sink, false);
+    ASSERT_EQ(sink.dots.size(), 18u);
+    std::vector<double> bottom;
+    for (const sys::Point2d& d : sink.dots)
+        if (d.y == 15.0) bottom.push_back(d.x);
+    ASSERT_EQ(bottom.size(), 9u) << "a row";
+    std::sort(bottom.begin(), bottom.end());
+    EXPECT_EQ(bottom.front(), 50.0);
+    EXPECT_DOUBLE_EQ(bottom[1] - bottom[0], 137.5);
+    EXPECT_EQ(sink.radius, 6.0);
+
+    editor.Commit();
+    EXPECT_EQ(FlightOf(1).section.figures.size(), 2u) << "the figures written into the working copy";
+    EXPECT_TRUE(db().stair->assemblies[1].flight->section.figures.empty()) << "not yet into the stair";
+    form.Undo();
+    EXPECT_TRUE(FlightOf(1).section.figures.empty()) << "the stair editor's undo takes it back";
+    editor.SetFlight(nullptr, 0);
+    editor.canvas.Clear();
+}
+
+TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.Hwnd(), nullptr);
+    form.EditSection(form.canvas.Flights().at(0));
+    for (int i = 0; i < 500 && SectionEditor().Hwnd() == nullptr; ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    ASSERT_NE(SectionEditor().Hwnd(), nullptr);
+    wchar_t caption[32] = {};
+    GetWindowTextW(SectionEditor().Hwnd(), caption, 32);
+    EXPECT_EQ(std::wstring(caption), L"编辑楼梯断面");
+    EXPECT_EQ(GetWindow(SectionEditor().Hwnd(), GW_OWNER), form.Hwnd());
+    SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(FlightOf(0).section.figures.empty()) << "closed without 确定: nothing written";
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    SectionEditor().SetFlight(nullptr, 0);
 }
 
 } // namespace

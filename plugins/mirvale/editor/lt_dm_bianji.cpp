@@ -1,9 +1,11 @@
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "plugins/mirvale/staircalc/section_sketch.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kToolStrip = 103;
 constexpr int kTextOnly = 2;
 constexpr int kImageOnly = 0;
+constexpr int kLabelAndImage = 1;
 
 } // namespace
 
@@ -52,6 +55,10 @@ void LTDY_Quick::DrawUnder(IRender* r, bool) {
 
 LRESULT SectionCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 7);
+    if (message == kRunOnWindowThread) {
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 1;
+    }
     return Control::WndProc(message, wParam, lParam);
 }
 
@@ -64,6 +71,10 @@ LT_DM_BianJi::LT_DM_BianJi() : canvasHost(canvas) {
     toolBar.SetBounds(0, 0, 900, 24);
     toolBar.SetImageSize(24, 24);
     toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &LT_DM_BianJi::OnCommitClick), 0, kTextOnly, 0);
+    toolBar.AddSeparator();
+    ui::ToolBar::ToolBarButton* draw =
+        toolBar.AddButton(L"点", ui::MakeEventHandler(this, &LT_DM_BianJi::OnDrawClick), 5, kLabelAndImage, 0);
+    draw->SetTip(L"绘制箍筋");
     toolBar.AddSeparator();
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &LT_DM_BianJi::OnUndoClick), 1, kImageOnly, 0);
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &LT_DM_BianJi::OnRedoClick), 2, kImageOnly, 0);
@@ -137,6 +148,7 @@ void LT_DM_BianJi::Commit() {
 }
 
 void LT_DM_BianJi::OnCommitClick(ui::Control*, void*) { Commit(); }
+void LT_DM_BianJi::OnDrawClick(ui::Control*, void*) { canvas.RunCommand(&CmdDrawFigures, true); }
 void LT_DM_BianJi::OnUndoClick(ui::Control*, void*) {
     canvas.Undo();
     canvas.Redraw();

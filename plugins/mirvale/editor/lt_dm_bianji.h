@@ -3,8 +3,8 @@
 // thickness) with the bottom bars as dots and the section's figures, undoes and redoes, and
 // writes the figures back into the flight on "确定"; any other close writes nothing.
 //
-// Not built yet (later work on the section editor): drawing figures ("点"), the hook
-// drop-down, deleting with the Delete key and the measure button.
+// Not built yet (later work on the section editor): the hook drop-down, deleting with the
+// Delete key and the measure button.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,9 @@ public:
 
 class SectionCanvasHost final : public ui::Control {
 public:
+    // Sent by a canvas command with a std::function<void()>* to run on the window's thread.
+    static constexpr UINT kRunOnWindowThread = WM_APP + 0x67;
+
     explicit SectionCanvasHost(sys::QuickDraw& canvas) : canvas_(canvas) {}
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -68,6 +71,7 @@ public:
     void Commit();
 
     void OnCommitClick(ui::Control* sender, void* args);
+    void OnDrawClick(ui::Control* sender, void* args);
     void OnUndoClick(ui::Control* sender, void* args);
     void OnRedoClick(ui::Control* sender, void* args);
 

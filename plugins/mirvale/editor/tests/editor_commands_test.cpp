@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
+#include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
 #include "plugins/mirvale/editor/tests/stair_editor_fixture.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
@@ -231,6 +232,47 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     answer = IDNO;
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
     SectionEditor().SetFlight(nullptr, 0);
+}
+
+// Figures drawn on the section canvas: a closed one clockwise is stored counter-clockwise,
+// two points by the side the cursor left them, one point gives nothing; each one undo step.
+TEST(SectionFigures, AClockwiseFigureIsStoredCounterClockwiseAndTwoPointsFollowTheCursorsSide) {
+    LTDY_Quick canvas;
+    Draw_ZhuJin jig;
+    jig.mode = 4;
+    jig.points = {{50, 15}, {50, 105}, {1150, 105}, {1150, 15}}; // clockwise
+    AddDrawnFigure(canvas, jig);
+    ASSERT_EQ(canvas.shapes.size(), 1u);
+    auto* figure = dynamic_cast<GuJin_TuY*>(canvas.shapes[0]->shape);
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->path.size(), 4u);
+    EXPECT_EQ(figure->path[0].point.x, 1150.0);
+    EXPECT_EQ(figure->path[0].point.y, 15.0) << "reversed";
+    EXPECT_EQ(figure->startHook, 3);
+    EXPECT_EQ(figure->endHook, 3);
+
+    Draw_ZhuJin two;
+    two.mode = 4;
+    two.points = {{0, 0}, {1000, 0}};
+    quicktest::StrokeSink sink;
+    two.Draw(&sink, {1000, 300}, POINT{}); // the cursor left of the segment
+    EXPECT_TRUE(two.sideFlag);
+    EXPECT_FALSE(sink.strokes.empty()) << "the preview";
+    AddDrawnFigure(canvas, two);
+    auto* line = dynamic_cast<GuJin_TuY*>(canvas.shapes.at(1)->shape);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->path[0].point.x, 1000.0) << "swapped";
+
+    Draw_ZhuJin one;
+    one.points = {{0, 0}};
+    AddDrawnFigure(canvas, one);
+    EXPECT_EQ(canvas.shapes.size(), 2u);
+    EXPECT_EQ(canvas.undoStack.Size(), 2u) << "the empty record dropped";
+    canvas.Undo();
+    int live = 0;
+    for (const auto& entry : canvas.shapes) live += (entry->flags & sys::QuickDraw::kRemoved) == 0;
+    EXPECT_EQ(live, 1);
+    canvas.Clear();
 }
 
 } // namespace

@@ -384,6 +384,20 @@ def _flight(c):
     c.polygon(steps, fill=CONCRETE, edge=INK)
 
 
+def _bar_hook(c):
+    """A bar ending in a bent hook: the section editor's hook kind."""
+    c.line([(3, 14), (3, 6)], BAR, 2.0)
+    c.arc(6.5, 6, 3.5, 0, 180, BAR, 2.0, arrow=False)
+    c.line([(10, 6), (12.5, 10)], BAR, 2.0)
+
+
+def _bar_points(c):
+    """A figure placed point by point: three dots joined by a bar."""
+    c.line([(3, 13), (3, 3), (13, 3)], BAR, 1.5)
+    for x, y in ((3, 13), (3, 3), (13, 3)):
+        c.circle(x, y, 1.8, fill=INK, edge=INK)
+
+
 def _measure(c):
     c.polygon([(1, 11), (11, 1), (15, 5), (5, 15)], fill=GOLD)
     for k in range(1, 6):
@@ -1000,6 +1014,7 @@ PICTURES = {
     # editing
     "undo": _undo, "redo": _redo, "copy": _copy, "move": _move, "rotate": _rotate, "mirror": _mirror,
     "delete": _delete, "align": _align, "measure": _measure, "flight": _flight,
+    "bar_hook": _bar_hook, "bar_points": _bar_points,
     # views
     "floor_3d": _floor_3d, "building": _building, "zoom_all": _zoom_all, "orbit": _orbit,
     "view_top": _view_face("top"), "view_front": _view_face("front"), "view_back": _view_face("back"),

@@ -1,23 +1,23 @@
-// The stair editor's tool strip as Mirvale.kvx carries it: bitmap 103, four 16 x 16 cells on
-// white (the colour key the toolbar takes), each cell with a picture.
+// The editors' tool strip as Mirvale.kvx carries it: bitmap 103, six 16 x 16 cells on white
+// (the colour key the toolbar takes), each cell with a picture.
 #include <gtest/gtest.h>
 
 #include "platform/windows.h"
 
 namespace {
 
-TEST(MirvaleEditorStrip, BitmapOneHundredThreeHoldsFourPicturesOnWhite) {
+TEST(MirvaleEditorStrip, BitmapOneHundredThreeHoldsSixPicturesOnWhite) {
     HMODULE module = LoadLibraryW(MIRVALE_MODULE_PATH_W);
     ASSERT_NE(module, nullptr);
     auto* strip = static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(103), IMAGE_BITMAP, 0, 0, 0));
     ASSERT_NE(strip, nullptr);
     BITMAP info{};
     ASSERT_NE(GetObjectW(strip, sizeof info, &info), 0);
-    EXPECT_EQ(info.bmWidth, 64);
+    EXPECT_EQ(info.bmWidth, 96);
     EXPECT_EQ(info.bmHeight, 16);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, strip);
-    for (int cell = 0; cell < 4; ++cell) {
+    for (int cell = 0; cell < 6; ++cell) {
         EXPECT_EQ(GetPixel(dc, cell * 16, 0), RGB(255, 255, 255)) << "the key at the corner of cell " << cell;
         int drawn = 0;
         for (int y = 0; y < 16; ++y)

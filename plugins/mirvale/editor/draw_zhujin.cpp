@@ -105,4 +105,20 @@ void CmdDrawFigures(sys::QuickDraw* canvas) {
     }
 }
 
+void RemoveFigures(sys::QuickDraw& canvas, const std::vector<sys::QuickDraw::IShape*>& figures) {
+    canvas.BeginRecord();
+    for (sys::QuickDraw::IShape* figure : figures)
+        if (dynamic_cast<GuJin_TuY*>(figure) != nullptr) canvas.RemoveShape(figure);
+    canvas.EndRecord();
+    canvas.Redraw();
+}
+
+void CmdDeleteFigures(sys::QuickDraw* canvas) {
+    if (canvas == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> selected;
+    canvas->GetShapes(nullptr, [](sys::QuickDraw::IShape* s) { return dynamic_cast<GuJin_TuY*>(s) != nullptr; },
+                      &selected, nullptr, nullptr);
+    OnCanvasThread(*canvas, [&] { RemoveFigures(*canvas, selected); });
+}
+
 } // namespace mirvale

@@ -1,5 +1,6 @@
 // The section editor's drawing of a figure ("点", "绘制箍筋"): the preview of the points placed
-// so far with the cursor, and the command that places them and adds the figure.
+// so far with the cursor, and the command that places them and adds the figure; and the
+// deleting of selected figures.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +34,10 @@ void AddDrawnFigure(sys::QuickDraw& canvas, const Draw_ZhuJin& jig);
 // main direction) until another answer; figure after figure until the first prompt is not
 // answered with a point.
 void CmdDrawFigures(sys::QuickDraw* canvas);
+
+// The figures given removed from the canvas in one undo record (the Delete key's command takes
+// the canvas's selection, without a pick).
+void RemoveFigures(sys::QuickDraw& canvas, const std::vector<sys::QuickDraw::IShape*>& figures);
+void CmdDeleteFigures(sys::QuickDraw* canvas);
 
 } // namespace mirvale

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "plugins/mirvale/staircalc/section_sketch.h"
@@ -55,6 +56,11 @@ void LTDY_Quick::DrawUnder(IRender* r, bool) {
 
 LRESULT SectionCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 7);
+    // The Delete key deletes the selected figures.
+    if (message == WM_KEYDOWN && wParam == VK_DELETE) {
+        canvas_.RunCommand(&CmdDeleteFigures, false);
+        return 0;
+    }
     if (message == kRunOnWindowThread) {
         (*reinterpret_cast<const std::function<void()>*>(lParam))();
         return 1;
@@ -75,6 +81,9 @@ LT_DM_BianJi::LT_DM_BianJi() : canvasHost(canvas) {
     ui::ToolBar::ToolBarButton* draw =
         toolBar.AddButton(L"点", ui::MakeEventHandler(this, &LT_DM_BianJi::OnDrawClick), 5, kLabelAndImage, 0);
     draw->SetTip(L"绘制箍筋");
+    toolBar.AddSeparator();
+    toolBar.AddButton(L"标注", ui::MakeEventHandler(this, &LT_DM_BianJi::OnMeasureClick), 3, kImageOnly, 0)
+        ->SetTip(L"标注");
     toolBar.AddSeparator();
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &LT_DM_BianJi::OnUndoClick), 1, kImageOnly, 0);
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &LT_DM_BianJi::OnRedoClick), 2, kImageOnly, 0);
@@ -148,6 +157,7 @@ void LT_DM_BianJi::Commit() {
 }
 
 void LT_DM_BianJi::OnCommitClick(ui::Control*, void*) { Commit(); }
+void LT_DM_BianJi::OnMeasureClick(ui::Control*, void*) { canvas.RunCommand(&CmdMeasure, true); }
 void LT_DM_BianJi::OnDrawClick(ui::Control*, void*) { canvas.RunCommand(&CmdDrawFigures, true); }
 void LT_DM_BianJi::OnUndoClick(ui::Control*, void*) {
     canvas.Undo();

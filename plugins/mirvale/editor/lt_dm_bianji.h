@@ -3,8 +3,7 @@
 // thickness) with the bottom bars as dots and the section's figures, undoes and redoes, and
 // writes the figures back into the flight on "确定"; any other close writes nothing.
 //
-// Not built yet (later work on the section editor): the hook drop-down, deleting with the
-// Delete key and the measure button.
+// Not built yet (later work on the section editor): the hook drop-down ("箍筋弯钩").
 #pragma once
 
 #include <cstdint>
@@ -72,6 +71,7 @@ public:
 
     void OnCommitClick(ui::Control* sender, void* args);
     void OnDrawClick(ui::Control* sender, void* args);
+    void OnMeasureClick(ui::Control* sender, void* args);
     void OnUndoClick(ui::Control* sender, void* args);
     void OnRedoClick(ui::Control* sender, void* args);
 

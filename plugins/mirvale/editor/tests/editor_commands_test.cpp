@@ -268,10 +268,18 @@ TEST(SectionFigures, AClockwiseFigureIsStoredCounterClockwiseAndTwoPointsFollowT
     AddDrawnFigure(canvas, one);
     EXPECT_EQ(canvas.shapes.size(), 2u);
     EXPECT_EQ(canvas.undoStack.Size(), 2u) << "the empty record dropped";
+    auto live = [&] {
+        int n = 0;
+        for (const auto& entry : canvas.shapes) n += (entry->flags & sys::QuickDraw::kRemoved) == 0;
+        return n;
+    };
     canvas.Undo();
-    int live = 0;
-    for (const auto& entry : canvas.shapes) live += (entry->flags & sys::QuickDraw::kRemoved) == 0;
-    EXPECT_EQ(live, 1);
+    EXPECT_EQ(live(), 1);
+    canvas.Redo();
+    RemoveFigures(canvas, {figure, line});
+    EXPECT_EQ(live(), 0) << "deleted";
+    canvas.Undo();
+    EXPECT_EQ(live(), 2) << "one step brings both back";
     canvas.Clear();
 }
 

@@ -34,6 +34,7 @@ LISTS = [
     "plugins/durvane/entry/resources/pictures.txt",
     "plugins/nostrel/entry/resources/pictures.txt",
     "plugins/haldric/entry/resources/pictures.txt",
+    "plugins/mirvale/entry/resources/pictures.txt",
 ]
 
 BACKGROUNDS = {"white": (255, 255, 255), "magenta": (255, 0, 255)}
@@ -368,6 +369,33 @@ def _align(c):
     c.line([(2, 1), (2, 15)], AXIS, 1.5)
     c.rect(3, 3, 13, 6.5, fill=BEAM, edge=BEAM_DARK)
     c.rect(3, 9.5, 9, 13, fill=BEAM, edge=BEAM_DARK)
+
+
+def _flight(c):
+    """A stair flight in elevation: the steps climbing to the right over the slab's soffit."""
+    steps = [(1, 14.5)]
+    x, y = 1.0, 14.5
+    for _ in range(4):
+        y -= 3
+        steps.append((x, y))
+        x += 3
+        steps.append((x, y))
+    steps += [(15, 2.5), (15, 5.5), (3.5, 14.5)]
+    c.polygon(steps, fill=CONCRETE, edge=INK)
+
+
+def _bar_hook(c):
+    """A bar ending in a bent hook: the section editor's hook kind."""
+    c.line([(3, 14), (3, 6)], BAR, 2.0)
+    c.arc(6.5, 6, 3.5, 0, 180, BAR, 2.0, arrow=False)
+    c.line([(10, 6), (12.5, 10)], BAR, 2.0)
+
+
+def _bar_points(c):
+    """A figure placed point by point: three dots joined by a bar."""
+    c.line([(3, 13), (3, 3), (13, 3)], BAR, 1.5)
+    for x, y in ((3, 13), (3, 3), (13, 3)):
+        c.circle(x, y, 1.8, fill=INK, edge=INK)
 
 
 def _measure(c):
@@ -985,7 +1013,8 @@ PICTURES = {
     "settings": _settings, "project_settings": _project_settings, "mark": _mark,
     # editing
     "undo": _undo, "redo": _redo, "copy": _copy, "move": _move, "rotate": _rotate, "mirror": _mirror,
-    "delete": _delete, "align": _align, "measure": _measure,
+    "delete": _delete, "align": _align, "measure": _measure, "flight": _flight,
+    "bar_hook": _bar_hook, "bar_points": _bar_points,
     # views
     "floor_3d": _floor_3d, "building": _building, "zoom_all": _zoom_all, "orbit": _orbit,
     "view_top": _view_face("top"), "view_front": _view_face("front"), "view_back": _view_face("back"),

@@ -3,9 +3,14 @@
 space that turns the run along x, its second corner at 2/B. The stair is drawn in plan: its
 outline and its flights' tread lines, white, fill the box of the two corners. In the formwork
 edition a stair has no formwork and no bars to compute.
-Then a double click on the stair opens its editor "楼梯编辑"; its "梯段" goes from 2 to 4 (typed in
-the field), and closing the form asks "保存修改？" (caption "楼梯"), answered Yes.
+Then a double click on the stair opens its editor "楼梯编辑", which draws the flights' detail: TD1
+in brown rising to the right, TD2 in blue coming back. Its "梯段" goes from 2 to 4 (typed in the
+field): the view is fitted again, so that the two new flights show above the first two, a second
+blue flight among them, and nothing climbs off the canvas. Closing the form asks "保存修改？"
+(caption "楼梯"), answered Yes.
 """
+
+import time
 
 import steps
 
@@ -20,8 +25,13 @@ def run(road):
     after = white_in_box(u.shot(keep_as="stair"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 300, "the stair's lines between 1/A and 2/B: %d white pixels, %d before" %
                  (after, before))
-    road.step("stair-editor", open_stair_editor, u, grid, "1/A", "2/B")
+    form = road.step("stair-editor", open_stair_editor, u, grid, "1/A", "2/B")
+    bands, clear = flight_bands(u.shot(), form)
+    steps.expect(bands == 1 and clear, "the editor shows one falling (blue) flight, on the canvas: %d, %s" %
+                 (bands, clear))
     road.step("four-flights", choose_flight_count, u, "4")
+    bands, clear = wait_flight_bands(u, form, 2)
+    steps.expect(bands == 2 and clear, "after 梯段 4 two blue flights, none off the canvas: %d, %s" % (bands, clear))
     road.step("stair-editor-closed", close_stair_editor, u, road.window_manager)
     steps.quit_without_saving(road, window)
 
@@ -50,7 +60,6 @@ def choose_flight_count(u, count):
     u.type(count)
     u.key("Return")
     u.move(x + w // 2, y + h // 2)
-    u.shot(keep_as="stair-editor-four")
 
 
 def close_stair_editor(u, window_manager):
@@ -82,6 +91,61 @@ def place_stair(u, window, first, second):
     u.move(*away)
     u.wait_no_text("指定楼梯第二个角点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def _blue(p):
+    """The colour of a flight drawn running to the left (0x3282f6)."""
+    r, g, b = p
+    return b > 180 and r < 110 and 90 < g < 180
+
+
+def _brown(p):
+    """The colour of a flight drawn running to the right (0x9e4f17)."""
+    r, g, b = p
+    return r > 120 and 45 < g < 115 and b < 70
+
+
+def flight_bands(screen, form):
+    """In the editor's canvas (the black below its toolbar): how many bands of rows, apart by
+    more than 20 rows, hold blue flight pixels, and whether the flights keep clear of the
+    canvas's top and bottom rows (a flight that climbs off the view touches its edge)."""
+    x, y, w, h = form
+    middle = x + w // 2
+    top = next((row for row in range(y + 30, y + h) if screen.pixel(middle, row) == (0, 0, 0) and
+                screen.pixel(middle + 40, row) == (0, 0, 0)), None)
+    if top is None:
+        return 0, False
+    bottom = y + h - 8
+    rows = []
+    coloured_edge = False
+    for row in range(top, bottom, 2):
+        blue = False
+        for col in range(x + 8, x + w - 8, 2):
+            p = screen.pixel(col, row)
+            if _blue(p):
+                blue = True
+            if (row < top + 4 or row >= bottom - 4) and (_blue(p) or _brown(p)):
+                coloured_edge = True
+        if blue:
+            rows.append(row)
+    bands = 0
+    last = None
+    for row in rows:
+        if last is None or row - last > 20:
+            bands += 1
+        last = row
+    return bands, not coloured_edge
+
+
+def wait_flight_bands(u, form, wanted, timeout=10):
+    """flight_bands once the canvas shows the wanted count (it repaints after the count
+    change), or as it stands when the time is up."""
+    end = time.time() + timeout
+    while True:
+        found = flight_bands(u.shot(keep_as="stair-editor-four"), form)
+        if found == (wanted, True) or time.time() > end:
+            return found
+        time.sleep(0.3)
 
 
 def white_in_box(screen, box):

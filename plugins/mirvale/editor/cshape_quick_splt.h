@@ -15,6 +15,11 @@ class CShapeQuick_SPLT final : public sys::QuickDraw {
 public:
     // The flight shapes in canvas order, removed ones left out.
     std::vector<CShape_LT_Duan*> Flights() const;
+    // The count the editor shows: the flight shapes of a double-flight stair, half of them for
+    // a scissor stair (four shapes are 2.0 flights), 0 for anything else or no stair.
+    double ShownFlightCount() const;
+    // A picked flight becomes the one whose landing the landing shape details.
+    void OnShapePicked(IShape* shape, const sys::Point2d& world) override;
 
     Form_LT_SJ* form = nullptr;
     std::int32_t currentFlight = 0;

@@ -12,6 +12,7 @@
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int kTextOnly = 2;
 constexpr int kImageOnly = 0;
 constexpr int kLabelAndText = 1;
+// The module's tool strip: the flight type, undo, redo, the measure (16 x 16, white the key).
+constexpr int kToolStrip = 103;
 // The form's size, taken from the main window the first time and kept for later loads.
 std::int32_t formWidth = -1;
 std::int32_t formHeight = -1;
@@ -49,14 +52,17 @@ int ViewDirection(const CMirvale_SP& stair) {
     return std::atan2(y, x) < 1.5717963267948964 ? 1 : -1;
 }
 
-} // namespace
-
-LRESULT StairCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 3);
-    // The host's keys are not the canvas's: they do nothing here.
-    if (message == WM_KEYDOWN) return 0;
-    return Control::WndProc(message, wParam, lParam);
+// "2" for whole counts, "1.5" for a scissor stair's odd shape.
+std::wstring CountText(double count) {
+    wchar_t text[32] = {};
+    if (count == std::floor(count))
+        std::swprintf(text, 32, L"%d", static_cast<int>(count));
+    else
+        std::swprintf(text, 32, L"%.1f", count);
+    return text;
 }
+
+} // namespace
 
 Form_LT_SJ::MessageFunction& Form_LT_SJ::Messages() {
     static MessageFunction function = &ShowMessage;
@@ -76,7 +82,18 @@ Form_LT_SJ::Form_LT_SJ() : canvasHost(canvas) {
     flightCountBox->AddItem(L"1\n2\n3\n4\n");
     flightCountBox->SelectionChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightCountChanged);
     flightCountBox->TextChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightCountChanged);
+    const bool formwork = IsFormworkEdition();
+    if (!formwork) {
+        toolBar.AddButton(L"通长", ui::MakeEventHandler(this, &Form_LT_SJ::OnFullLengthClick), 0, kTextOnly, 0);
+        toolBar.AddButton(L"直锚", ui::MakeEventHandler(this, &Form_LT_SJ::OnStraightAnchorClick), 0, kTextOnly, 0);
+    }
+    flightTypeBox = toolBar.AddComboBox(L"梯段类型", 40, false, 1);
+    flightTypeBox->AddItem(L"AT\nBT\nCT\nDT\nET\nATa\nCTa\nBTb\nDTb\n");
+    flightTypeBox->SelectionChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightTypeChosen);
     toolBar.AddButton(L"镜像", ui::MakeEventHandler(this, &Form_LT_SJ::OnMirrorClick), 0, kTextOnly, 0);
+    if (!formwork)
+        toolBar.AddButton(L"断面", ui::MakeEventHandler(this, &Form_LT_SJ::OnSectionClick), 0, kTextOnly, 0);
+    toolBar.AddButton(L"标注", ui::MakeEventHandler(this, &Form_LT_SJ::OnMeasureClick), 3, kImageOnly, 0);
     toolBar.AddSeparator();
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_LT_SJ::OnUndoClick), 1, kImageOnly, 0);
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LT_SJ::OnRedoClick), 2, kImageOnly, 0);
@@ -119,15 +136,14 @@ bool Form_LT_SJ::LoadFromStair() {
     // Loading is not an edit: nothing to undo.
     canvas.undoStack.Clear();
     canvas.redoStack.Clear();
-    Relayout();
-    const std::wstring count = std::to_wstring(stair->RunCount());
-    if (flightCountBox != nullptr) flightCountBox->SetText(count.c_str());
+    LayoutFlights();
+    if (flightCountBox != nullptr) flightCountBox->SetText(CountText(canvas.ShownFlightCount()).c_str());
     supportWidth = stair->FindTopLandingSupport();
     if (canvas.Window() != nullptr) canvas.ZoomExtents();
     return true;
 }
 
-void Form_LT_SJ::Relayout() {
+void Form_LT_SJ::LayoutFlights() {
     const CMirvale_SP* stair = ReadStair();
     if (stair == nullptr) return;
     const std::vector<CShape_LT_Duan*> flights = canvas.Flights();
@@ -140,6 +156,9 @@ void Form_LT_SJ::Relayout() {
         stair->FlightTransform(static_cast<int>(i), m, &list);
         flights[i]->position = sys::Point2d(m.m[3][1] * dir * mirrorSign, m.m[3][2]);
         flights[i]->direction = mirrorSign * dir * m.m[1][1] > 0 ? 1 : -1;
+        if (flights[i]->assembly.platform.width == 0)
+            for (int beam = 1; beam < 4; ++beam) flights[i]->assembly.beams[beam].width = 0;
+        if (i == 0) canvas.firstFlightLevel = static_cast<std::int32_t>(flights[i]->position.y);
     }
 }
 
@@ -153,6 +172,7 @@ void Form_LT_SJ::OnLoad() {
         formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
     }
     SetSize(formWidth, formHeight);
+    toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
     LoadFromStair();
     if (Hwnd() != nullptr && statusBar == nullptr)
@@ -225,7 +245,9 @@ void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
         c -= perShape;
     }
     canvas.EndRecord();
-    Relayout();
+    LayoutFlights();
+    // New flights climb beyond the old view: show them all.
+    if (canvas.Window() != nullptr) canvas.ZoomExtents();
     canvas.Redraw();
 }
 

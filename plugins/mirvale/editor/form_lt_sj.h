@@ -3,13 +3,13 @@
 // undo and redo, and writes the whole list back into the stair in one transaction when the
 // user confirms, or answers Yes to "保存修改？" on closing. The module keeps one form.
 //
-// Not built yet (later work on the stair detail drawings and the editing commands): the
-// detail drawing of the flights and landing (the shapes draw the flight section only), the
-// flight-type, full-length, straight-anchorage, section and measuring commands, and the
-// toolbar's image strip.
+// "断面" opens the section editor (lt_dm_bianji.h) on one picked flight, handed over to the
+// window's thread by message 1025.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/windows.h"
 #include "plugins/mirvale/editor/cshape_quick_splt.h"
@@ -23,8 +23,13 @@ class CMirvale_SP;
 // The child window the canvas draws into; it attaches the canvas once its window exists.
 class StairCanvasHost final : public ui::Control {
 public:
+    // Sent by a canvas command with a std::function<void()>* to run on the window's thread.
+    static constexpr UINT kRunOnWindowThread = WM_APP + 0x66;
+
     explicit StairCanvasHost(sys::QuickDraw& canvas) : canvas_(canvas) {}
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // On the window's thread: at once there, else sent to it and waited for.
+    void RunOnWindowThread(const std::function<void()>& fn);
 
 private:
     sys::QuickDraw& canvas_;
@@ -33,6 +38,9 @@ private:
 class Form_LT_SJ final : public ui::Form {
 public:
     using MessageFunction = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+    // The flights the user picks for a command ("选择梯段"), on the command thread; answers
+    // whether the pick was made.
+    using PickFunction = bool (*)(CShapeQuick_SPLT& canvas, std::vector<CShape_LT_Duan*>* picked);
 
     Form_LT_SJ();
     ~Form_LT_SJ() override;
@@ -43,6 +51,8 @@ public:
     void OnLoad() override;
     void OnSize(int width, int height) override;
     void OnClosing(WPARAM result) override;
+    // 1025 with wParam 1: the section editor shown, owned by this form.
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Fills the canvas from the stair (a flight shape per assembly and the landing shape),
     // without an undo record; false when the stair cannot be read.
@@ -51,6 +61,18 @@ public:
     // end, in one undo record.
     void SetFlightCount(const wchar_t* text);
     void Mirror();
+    // The editing commands on picked flights: each counts one change and leaves one undo
+    // record holding every flight it changed (a scissor flight's partner with it).
+    void ToggleFullLengthTop(const std::vector<CShape_LT_Duan*>& picked);
+    void ToggleStraightAnchor(const std::vector<CShape_LT_Duan*>& picked);
+    // A code that names no type keeps the flights as they are.
+    void ChangeFlightType(const std::vector<CShape_LT_Duan*>& picked, int typeCode);
+    // A scissor stair's flights come in pairs: the next flight (cyclically) takes a copy of
+    // the changed one, recorded in the open undo record. Nothing for a double-flight stair.
+    void SyncScissorPartner(CShape_LT_Duan& changed);
+    // The section editor given the flight (its width by its index: width1 even, width2 odd)
+    // and asked to show; one change, the flight recorded (its section comes back with undo).
+    void EditSection(CShape_LT_Duan* picked);
     void Undo();
     void Redo();
     // Writes the canvas's flights into the stair in one transaction and closes the form;
@@ -60,11 +82,23 @@ public:
     void OnCommitClick(ui::Control* sender, void* args);
     void OnFlightCountChanged(ui::Control* sender, void* args);
     void OnMirrorClick(ui::Control* sender, void* args);
+    void OnFullLengthClick(ui::Control* sender, void* args);
+    void OnStraightAnchorClick(ui::Control* sender, void* args);
+    void OnFlightTypeChosen(ui::Control* sender, void* args);
+    void OnSectionClick(ui::Control* sender, void* args);
+    void OnMeasureClick(ui::Control* sender, void* args);
     void OnUndoClick(ui::Control* sender, void* args);
     void OnRedoClick(ui::Control* sender, void* args);
 
     // Where the questions and warnings go (the message box unless a test says).
     static MessageFunction& Messages();
+    static PickFunction& PickFlights();
+
+    // The stair as stored (for reading), null when it is gone.
+    const CMirvale_SP* ReadStair() const;
+    // Places every flight shape in the side view from the flights as edited; a flight without
+    // a platform keeps only its first beam.
+    void LayoutFlights();
 
     std::uint64_t stairId = 0;
     std::int32_t mirrorSign = 1;
@@ -73,13 +107,19 @@ public:
     StairCanvasHost canvasHost;
     ui::ToolBar toolBar;
     ui::ToolBar::ToolBarComboBox* flightCountBox = nullptr;
+    // The nine types in the order of kFlightTypeCodes; the toolbar has no drop-down button, so
+    // the choice is a list.
+    ui::ToolBar::ToolBarComboBox* flightTypeBox = nullptr;
+    // The type the running type-change command gives (set before it starts).
+    int chosenFlightType = 0;
     HWND statusBar = nullptr;
 
-private:
-    // The stair as stored (for reading), null when it is gone.
-    const CMirvale_SP* ReadStair() const;
-    void Relayout();
 };
+
+// Posted by the section command to show the section editor on the form's thread.
+inline constexpr UINT kShowSectionEditor = WM_USER + 1;
+
+inline constexpr int kFlightTypeCodes[9] = {1, 2, 3, 4, 5, 21, 22, 23, 24};
 
 // The module's one form, made on first use.
 Form_LT_SJ& StairEditor();

@@ -1,0 +1,36 @@
+#include "plugins/mirvale/editor/cbiaozhu_jig2.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quickcanvas/quick_dimension.h"
+
+namespace mirvale {
+
+void CBiaoZhu_Jig2::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursor, const POINT&) {
+    if (r == nullptr) return;
+    r->SetColor(0xFFFFFF);
+    sys::QuickDimension style;
+    style.overshoot = 0.0;
+    style.color = 0xFF0000;
+    const double left = std::min(first.x, second.x), right = std::max(first.x, second.x);
+    const double bottom = std::min(first.y, second.y), top = std::max(first.y, second.y);
+    if (top - bottom > 0.0 && (cursor.x < left || cursor.x > right))
+        style.DrawRotated(r, first, second, cursor, std::numbers::pi / 2);
+    else if (right - left > 0.0 && (cursor.y < bottom || cursor.y > top))
+        style.DrawRotated(r, first, second, cursor, 0.0);
+    else
+        style.DrawAligned(r, first, second, cursor);
+}
+
+void CmdMeasure(sys::QuickDraw* canvas) {
+    if (canvas == nullptr) return;
+    sys::Point2d first, second, third;
+    if (canvas->GetPoint(L"指定第1点", &first, nullptr) != 1) return;
+    if (canvas->GetPointWithBase(L"指定第2点", first, &second, nullptr) != 1) return;
+    CBiaoZhu_Jig2 jig(first, second);
+    canvas->GetPointWithJig(L"指定第3点", &jig, &third, nullptr);
+}
+
+} // namespace mirvale

@@ -1,0 +1,287 @@
+// The stair editor's commands on picked flights (通长, 直锚, 梯段类型): one change and one
+// undo record each, the scissor partner following; the buttons the formwork edition leaves
+// out; and a command picking on the canvas's own thread.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/editor/cbiaozhu_jig2.h"
+#include "plugins/mirvale/editor/draw_zhujin.h"
+#include "plugins/mirvale/editor/lt_dm_bianji.h"
+#include "plugins/mirvale/editor/tests/stair_editor_fixture.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
+#include "plugins/mirvale/staircalc/mirvale_data_et.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
+
+namespace mirvale {
+namespace {
+
+using namespace editortest;
+
+class EditorCommands : public StairEditorForm {
+protected:
+    std::vector<CShape_LT_Duan*> Pick(std::initializer_list<std::size_t> indices) {
+        std::vector<CShape_LT_Duan*> picked;
+        for (std::size_t i : indices) picked.push_back(form.canvas.Flights().at(i));
+        return picked;
+    }
+    MirvaleData_AT& FlightOf(std::size_t i) { return *form.canvas.Flights().at(i)->assembly.flight; }
+    void MakeScissor() {
+        auto scissor = std::make_unique<CMirvale_JD>();
+        scissor->SetHandle(kStair);
+        scissor->SetBlockHandle(kFloor);
+        scissor->width1 = scissor->width2 = 1200;
+        scissor->assemblies = db().stair->assemblies;
+        db().stair = std::move(scissor);
+        form.canvas.Clear();
+        ASSERT_TRUE(form.LoadFromStair());
+    }
+};
+
+TEST_F(EditorCommands, TogglesChangeThePickedFlightsInOneUndoStep) {
+    const bool full = FlightOf(0).fullLengthTop;
+    const bool straight = FlightOf(1).straightAnchor;
+    form.ToggleFullLengthTop(Pick({0, 1}));
+    EXPECT_EQ(FlightOf(0).fullLengthTop, !full);
+    EXPECT_EQ(FlightOf(1).fullLengthTop, !full);
+    form.ToggleStraightAnchor(Pick({1}));
+    EXPECT_EQ(FlightOf(1).straightAnchor, !straight);
+    EXPECT_EQ(FlightOf(0).straightAnchor, straight) << "only the picked flight";
+    EXPECT_EQ(form.canvas.modifiedCount, 2);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 2u);
+    form.Undo();
+    EXPECT_EQ(FlightOf(1).straightAnchor, straight);
+    form.Undo();
+    EXPECT_EQ(FlightOf(0).fullLengthTop, full);
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+
+    form.ToggleFullLengthTop({});
+    EXPECT_EQ(form.canvas.modifiedCount, 1) << "a pick of nothing still counts";
+    EXPECT_TRUE(form.canvas.undoStack.Empty()) << "its empty record is dropped";
+}
+
+TEST_F(EditorCommands, AnElevenTreadATBecomesAnETOfFiveAndFourTreads) {
+    ASSERT_EQ(FlightOf(0).stepCount, 11);
+    form.ChangeFlightType(Pick({0}), MirvaleData_ET::kTypeCode);
+    auto* et = dynamic_cast<MirvaleData_ET*>(&FlightOf(0));
+    ASSERT_NE(et, nullptr);
+    EXPECT_EQ(et->stepCount, 5);
+    EXPECT_EQ(et->upperStepCount, 4);
+    EXPECT_EQ(et->name, L"TD1") << "the base fields come along";
+    EXPECT_EQ(FlightOf(1).TypeCode(), 1) << "only the picked flight";
+    form.ChangeFlightType(Pick({1}), 7);
+    EXPECT_EQ(FlightOf(1).TypeCode(), 1) << "a code of no type keeps the flight";
+    form.Undo();
+    form.Undo();
+    EXPECT_EQ(FlightOf(0).TypeCode(), 1);
+    EXPECT_EQ(FlightOf(0).stepCount, 11);
+}
+
+TEST_F(EditorCommands, AScissorFlightsPartnerTakesACopyAndComesBackWithTheUndo) {
+    MakeScissor();
+    ASSERT_EQ(form.canvas.Flights().size(), 2u);
+    const bool full = FlightOf(1).fullLengthTop;
+    FlightOf(0).thickness = 150;
+    form.ToggleFullLengthTop(Pick({0}));
+    EXPECT_EQ(FlightOf(1).fullLengthTop, !full);
+    EXPECT_EQ(FlightOf(1).thickness, 150) << "the partner is a copy";
+    form.Undo();
+    EXPECT_EQ(FlightOf(1).fullLengthTop, full);
+    EXPECT_EQ(FlightOf(1).thickness, 120);
+    form.ChangeFlightType(Pick({1}), 2);
+    EXPECT_EQ(FlightOf(0).TypeCode(), 2) << "flight 1's partner is flight 0";
+}
+
+TEST_F(EditorCommands, TheFormworkEditionHasNoFullLengthStraightAnchorOrSectionButton) {
+    // The toolbar keeps no button texts to read back: the text-only buttons are counted.
+    auto textButtons = [](const Form_LT_SJ& f) {
+        int n = 0;
+        for (const auto& item : f.toolBar.Items())
+            if (auto* button = dynamic_cast<ui::ToolBar::ToolBarButton*>(item.get()))
+                n += (button->Placement() & 3) == 2;
+        return n;
+    };
+    app.edition = 0x3130306D;
+    Form_LT_SJ formwork;
+    app.edition = 0x3130305A;
+    Form_LT_SJ full;
+    EXPECT_EQ(textButtons(formwork), 2) << "确定, 镜像";
+    EXPECT_EQ(textButtons(full), 5) << "确定, 通长, 直锚, 镜像, 断面";
+    ASSERT_NE(formwork.flightTypeBox, nullptr);
+    EXPECT_EQ(formwork.flightTypeBox->Items().size(), 9u);
+    formwork.canvas.Clear();
+    full.canvas.Clear();
+}
+
+std::vector<CShape_LT_Duan*>* scriptedPick = nullptr;
+bool Scripted(CShapeQuick_SPLT&, std::vector<CShape_LT_Duan*>* picked) {
+    *picked = *scriptedPick;
+    return true;
+}
+
+TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChangesOnTheWindows) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.canvas.Window(), nullptr);
+    std::vector<CShape_LT_Duan*> picked = Pick({1});
+    scriptedPick = &picked;
+    const auto previous = Form_LT_SJ::PickFlights();
+    Form_LT_SJ::PickFlights() = &Scripted;
+    form.flightTypeBox->SetSelectedIndex(3); // DT
+    form.OnFlightTypeChosen(nullptr, nullptr);
+    for (int i = 0; i < 2000 && (FlightOf(1).TypeCode() != 4 || form.canvas.CommandRunning()); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(FlightOf(1).TypeCode(), 4);
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    Form_LT_SJ::PickFlights() = previous;
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+}
+
+// The measure's preview: where the cursor lies decides which way the dimension measures.
+TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
+    struct Case {
+        sys::Point2d cursor;
+        const wchar_t* text;
+    } cases[] = {
+        {{2000, 500}, L"400"},  // right of the box: the rise
+        {{150, 2000}, L"300"},  // above it: the run
+        {{150, 200}, L"500"},   // inside: along the points
+    };
+    for (const Case& c : cases) {
+        CBiaoZhu_Jig2 jig({0, 0}, {300, 400});
+        quicktest::StrokeSink sink;
+        jig.Draw(&sink, c.cursor, POINT{});
+        ASSERT_EQ(sink.texts.size(), 1u);
+        EXPECT_EQ(sink.texts[0].text, c.text);
+        EXPECT_EQ(sink.lastColor, 0xFF0000) << "the text in red after the white lines";
+    }
+}
+
+class DotSink final : public quicktest::StrokeSink {
+public:
+    void FillCircle(const sys::Point2d* c, double r) override {
+        dots.push_back(*c);
+        radius = r;
+    }
+    std::vector<sys::Point2d> dots;
+    double radius = 0;
+};
+
+TEST_F(EditorCommands, TheSectionCommandHandsTheFlightToTheSectionEditorWhoseCommitWritesItsFigures) {
+    LT_DM_BianJi& editor = SectionEditor();
+    ASSERT_TRUE(FlightOf(1).section.figures.empty());
+    form.EditSection(form.canvas.Flights().at(1));
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    EXPECT_EQ(editor.flight, &FlightOf(1));
+    EXPECT_EQ(editor.width, 1200) << "width2 for an odd flight";
+    ASSERT_EQ(editor.data.figures.size(), 2u) << "the default figures of an empty section";
+    editor.BuildCanvas();
+
+    // The background: the outline, and 9 dots a row 137.5 apart for W 1200 and C12@150.
+    FlightOf(1).bottomBar = sys::RebarSpacingSpec::FromText(L"C12@150");
+    DotSink sink;
+    editor.canvas.DrawUnder(&sink, false);
+    ASSERT_EQ(sink.dots.size(), 18u);
+    std::vector<double> bottom;
+    for (const sys::Point2d& d : sink.dots)
+        if (d.y == 15.0) bottom.push_back(d.x);
+    ASSERT_EQ(bottom.size(), 9u) << "a row";
+    std::sort(bottom.begin(), bottom.end());
+    EXPECT_EQ(bottom.front(), 50.0);
+    EXPECT_DOUBLE_EQ(bottom[1] - bottom[0], 137.5);
+    EXPECT_EQ(sink.radius, 6.0);
+
+    editor.Commit();
+    EXPECT_EQ(FlightOf(1).section.figures.size(), 2u) << "the figures written into the working copy";
+    EXPECT_TRUE(db().stair->assemblies[1].flight->section.figures.empty()) << "not yet into the stair";
+    form.Undo();
+    EXPECT_TRUE(FlightOf(1).section.figures.empty()) << "the stair editor's undo takes it back";
+    editor.SetFlight(nullptr, 0);
+    editor.canvas.Clear();
+}
+
+TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.Hwnd(), nullptr);
+    form.EditSection(form.canvas.Flights().at(0));
+    for (int i = 0; i < 500 && SectionEditor().Hwnd() == nullptr; ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    ASSERT_NE(SectionEditor().Hwnd(), nullptr);
+    wchar_t caption[32] = {};
+    GetWindowTextW(SectionEditor().Hwnd(), caption, 32);
+    EXPECT_EQ(std::wstring(caption), L"编辑楼梯断面");
+    EXPECT_EQ(GetWindow(SectionEditor().Hwnd(), GW_OWNER), form.Hwnd());
+    SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(FlightOf(0).section.figures.empty()) << "closed without 确定: nothing written";
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    SectionEditor().SetFlight(nullptr, 0);
+}
+
+// Figures drawn on the section canvas: a closed one clockwise is stored counter-clockwise,
+// two points by the side the cursor left them, one point gives nothing; each one undo step.
+TEST(SectionFigures, AClockwiseFigureIsStoredCounterClockwiseAndTwoPointsFollowTheCursorsSide) {
+    LTDY_Quick canvas;
+    Draw_ZhuJin jig;
+    jig.mode = 4;
+    jig.points = {{50, 15}, {50, 105}, {1150, 105}, {1150, 15}}; // clockwise
+    AddDrawnFigure(canvas, jig);
+    ASSERT_EQ(canvas.shapes.size(), 1u);
+    auto* figure = dynamic_cast<GuJin_TuY*>(canvas.shapes[0]->shape);
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->path.size(), 4u);
+    EXPECT_EQ(figure->path[0].point.x, 1150.0);
+    EXPECT_EQ(figure->path[0].point.y, 15.0) << "reversed";
+    EXPECT_EQ(figure->startHook, 3);
+    EXPECT_EQ(figure->endHook, 3);
+
+    Draw_ZhuJin two;
+    two.mode = 4;
+    two.points = {{0, 0}, {1000, 0}};
+    quicktest::StrokeSink sink;
+    two.Draw(&sink, {1000, 300}, POINT{}); // the cursor left of the segment
+    EXPECT_TRUE(two.sideFlag);
+    EXPECT_FALSE(sink.strokes.empty()) << "the preview";
+    AddDrawnFigure(canvas, two);
+    auto* line = dynamic_cast<GuJin_TuY*>(canvas.shapes.at(1)->shape);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->path[0].point.x, 1000.0) << "swapped";
+
+    Draw_ZhuJin one;
+    one.points = {{0, 0}};
+    AddDrawnFigure(canvas, one);
+    EXPECT_EQ(canvas.shapes.size(), 2u);
+    EXPECT_EQ(canvas.undoStack.Size(), 2u) << "the empty record dropped";
+    auto live = [&] {
+        int n = 0;
+        for (const auto& entry : canvas.shapes) n += (entry->flags & sys::QuickDraw::kRemoved) == 0;
+        return n;
+    };
+    canvas.Undo();
+    EXPECT_EQ(live(), 1);
+    canvas.Redo();
+    RemoveFigures(canvas, {figure, line});
+    EXPECT_EQ(live(), 0) << "deleted";
+    canvas.Undo();
+    EXPECT_EQ(live(), 2) << "one step brings both back";
+    canvas.Clear();
+}
+
+} // namespace
+} // namespace mirvale

@@ -1,0 +1,384 @@
+// The flights' detail on the stair editor's canvas: what each flight draws (texts under their
+// keys, bars outside the formwork edition, levels in metres), edits made in place with undo,
+// the scissor stair's count, and the view refitted to the flights after a count change.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/editor/flight_detail_drawing.h"
+#include "plugins/mirvale/editor/tests/stair_editor_fixture.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
+
+namespace mirvale {
+namespace {
+
+using namespace editortest;
+
+constexpr std::int32_t kFormwork = 0x3130306D;
+constexpr std::uint32_t Key(int sub) { return 0x1000000u | static_cast<std::uint32_t>(sub); }
+
+// Keeps the key each text was drawn under, the colours set and the wide polylines (bars).
+class TaggedSink final : public quicktest::StrokeSink {
+public:
+    struct Keyed {
+        std::wstring text;
+        std::intptr_t key;
+        sys::Point2d at;
+        int alignment;
+    };
+    void SetTextTag(std::intptr_t tag) override {
+        StrokeSink::SetTextTag(tag);
+        key = tag;
+    }
+    void SetColor(int color) override {
+        StrokeSink::SetColor(color);
+        colours.push_back(color);
+    }
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned count, double width, bool closed) override {
+        StrokeSink::DrawPolyline(v, count, width, closed);
+        if (width == 4.0) ++bars;
+    }
+    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+                      int alignment, double widthFactor) override {
+        keyed.push_back({std::wstring(text, length), key, *at, alignment});
+        key = 0;
+        return StrokeSink::DrawText(text, length, at, height, angle, alignment, widthFactor);
+    }
+    const Keyed* Find(std::uint32_t k) const {
+        for (const Keyed& t : keyed)
+            if (static_cast<std::uint32_t>(t.key) == k) return &t;
+        return nullptr;
+    }
+    bool Shows(const std::wstring& text) const {
+        return std::any_of(keyed.begin(), keyed.end(), [&](const Keyed& t) { return t.text == text; });
+    }
+    std::vector<Keyed> keyed;
+    std::vector<int> colours;
+    std::intptr_t key = 0;
+    int bars = 0;
+};
+
+class FlightDetail : public StairEditorForm {
+protected:
+    CShape_LT_Duan& Flight(std::size_t i) { return *form.canvas.Flights().at(i); }
+    TaggedSink Draw(std::size_t i) {
+        TaggedSink sink;
+        Flight(i).Draw(&sink, false);
+        return sink;
+    }
+    void Reload() {
+        form.canvas.Clear();
+        ASSERT_TRUE(form.LoadFromStair());
+    }
+};
+
+TEST_F(FlightDetail, TheRiserDimensionCalloutAndLevelsAreDrawnUnderTheirKeys) {
+    MirvaleData_AT& f = *db().stair->assemblies[0].flight;
+    f.firstRiser = 150;
+    f.stepCount = 10;
+    f.height = 1650;
+    db().stair->bottomOffset = -450;
+    db().stair->assemblies[0].platform.width = 1200;
+    db().stair->assemblies[1].platform.width = 1500;
+    Reload();
+    const TaggedSink first = Draw(0);
+    ASSERT_NE(first.Find(Key(5)), nullptr);
+    EXPECT_EQ(first.Find(Key(5))->text, L"150+150.0x10=1650");
+    ASSERT_NE(first.Find(Key(1)), nullptr);
+    EXPECT_EQ(first.Find(Key(1))->text.substr(0, 10), L"TD1 H=120\n") << "the callout with its bars' line";
+    EXPECT_TRUE(first.Shows(L"-0.45m")) << "the base level of the first flight";
+    EXPECT_TRUE(first.Shows(L"1.20m")) << "its top, 1650 above";
+    ASSERT_NE(first.Find(Key(6)), nullptr) << "the run is editable";
+    EXPECT_EQ(first.Find(Key(6))->text, L"3080");
+    EXPECT_EQ(first.Find(Key(8)), nullptr) << "the first AT flight's platform is measured, not edited";
+    EXPECT_EQ(std::count(first.colours.begin(), first.colours.end(), 0x9E4F17) > 0,
+              Flight(0).direction > 0);
+    EXPECT_GT(first.bars, 0) << "outside the formwork edition the bars are drawn";
+    EXPECT_NE(std::find(first.colours.begin(), first.colours.end(), 0xFF0000), first.colours.end());
+    ASSERT_NE(first.Find(Key(2)), nullptr) << "the bottom bars' label";
+
+    const TaggedSink second = Draw(1);
+    EXPECT_FALSE(second.Shows(L"-0.45m")) << "only the first flight shows the base level";
+    EXPECT_NE(second.Find(Key(8)), nullptr) << "the last flight's platform depth is editable";
+    EXPECT_EQ(second.Find(Key(5))->text, L"133.3x12=1600") << "both risers 0: 11 treads, 12 risers";
+}
+
+// The heights of the long horizontal strokes: the run chain, the landings' lines.
+std::vector<double> LongLevels(const TaggedSink& sink) {
+    std::vector<double> ys;
+    for (const quicktest::Stroke& s : sink.strokes)
+        if (s.a.y == s.b.y && std::abs(s.a.x - s.b.x) > 600.0) ys.push_back(s.a.y);
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+TEST_F(FlightDetail, AMirroredFlightKeepsItsChainAtItsBase) {
+    db().stair->assemblies[0].platform.width = 1200;
+    Reload();
+    const TaggedSink before = Draw(0);
+    form.Mirror();
+    const TaggedSink after = Draw(0);
+    EXPECT_EQ(LongLevels(before), LongLevels(after));
+    EXPECT_FALSE(LongLevels(before).empty());
+}
+
+TEST_F(FlightDetail, TheFormworkEditionDrawsNoBarsAndAOneLineCallout) {
+    app.edition = kFormwork;
+    const TaggedSink sink = Draw(0);
+    EXPECT_EQ(sink.bars, 0);
+    EXPECT_EQ(std::find(sink.colours.begin(), sink.colours.end(), 0xFF0000), sink.colours.end());
+    for (int sub : {2, 3, 4}) EXPECT_EQ(sink.Find(Key(sub)), nullptr) << sub;
+    ASSERT_NE(sink.Find(Key(1)), nullptr);
+    EXPECT_EQ(sink.Find(Key(1))->text, L"TD1 H=120");
+}
+
+TEST_F(FlightDetail, ARunEditedInPlaceMovesIntoTheLandingsAndUndoesInOneStep) {
+    db().stair->assemblies[0].platform.width = 1200;
+    db().stair->assemblies[1].platform.width = 1500;
+    Reload();
+    const double x1 = Flight(1).position.x;
+    Flight(0).SetText(Key(6), L"2800", 4, &form.canvas);
+    EXPECT_EQ(Flight(0).assembly.flight->TotalLength(), 2800);
+    EXPECT_EQ(Flight(0).assembly.platform.width, 1480);
+    EXPECT_EQ(Flight(1).assembly.platform.width, 1220);
+    EXPECT_NE(Flight(1).position.x, x1) << "laid out again";
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
+    form.Undo();
+    EXPECT_EQ(Flight(0).assembly.flight->TotalLength(), 3080);
+    EXPECT_EQ(Flight(0).assembly.platform.width, 1200);
+    EXPECT_EQ(Flight(1).assembly.platform.width, 1500);
+    EXPECT_EQ(Flight(1).position.x, x1);
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+
+    for (const wchar_t* refused : {L"1000", L"4100"}) {
+        Flight(0).SetText(Key(6), refused, static_cast<unsigned>(std::wstring(refused).size()), &form.canvas);
+        EXPECT_EQ(Flight(0).assembly.flight->TotalLength(), 3080) << "refused";
+        EXPECT_EQ(Flight(0).assembly.platform.width, 1200);
+    }
+    EXPECT_EQ(form.canvas.modifiedCount, 2) << "a refused text still counts as an edit";
+    EXPECT_EQ(db().stair->assemblies[0].flight->TotalLength(), 3080) << "the stair waits for the commit";
+}
+
+TEST_F(FlightDetail, AnEditedCalloutAndRiserTextChangeTheFlightAndCommitWritesThem) {
+    Flight(0).SetText(Key(1), L"TD7 H=140", 9, &form.canvas);
+    Flight(1).SetText(Key(5), L"150+150.0x10=1650", 17, &form.canvas);
+    EXPECT_EQ(Flight(0).assembly.flight->name, L"TD7");
+    EXPECT_EQ(Flight(0).assembly.flight->thickness, 140);
+    EXPECT_EQ(Flight(1).assembly.flight->firstRiser, 150);
+    EXPECT_EQ(Flight(1).assembly.flight->TotalHeight(), 1650);
+    EXPECT_TRUE(form.Commit());
+    EXPECT_EQ(db().stair->assemblies[0].flight->name, L"TD7");
+    EXPECT_EQ(db().stair->assemblies[1].flight->TotalHeight(), 1650);
+}
+
+TEST_F(FlightDetail, AFlightWithoutPlatformKeepsOnlyItsFirstBeamInTheEditor) {
+    db().stair->assemblies[1].platform.width = 0;
+    for (auto& beam : db().stair->assemblies[1].beams) beam.width = 250;
+    Reload();
+    EXPECT_EQ(Flight(1).assembly.beams[0].width, 250);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(Flight(1).assembly.beams[k].width, 0) << k;
+    EXPECT_EQ(db().stair->assemblies[1].beams[1].width, 250) << "the stored stair keeps them";
+    EXPECT_EQ(form.canvas.firstFlightLevel, static_cast<int>(Flight(0).position.y));
+}
+
+TEST_F(FlightDetail, PickingAFlightSelectsItAndTheLandingLeavesTheSelection) {
+    form.canvas.OnShapePicked(&Flight(1), {});
+    EXPECT_EQ(form.canvas.currentFlight, 1);
+    CShape_LB landing(&form.canvas);
+    form.canvas.OnShapePicked(&landing, {});
+    EXPECT_EQ(form.canvas.currentFlight, 1);
+    CShape_LT_Duan stray(&form.canvas);
+    EXPECT_EQ(stray.FlightIndex(), 0) << "not on the canvas";
+}
+
+TEST_F(FlightDetail, AScissorStairOfFourShapesShowsTwoFlightsAndOnlyItsFallingFlightsDraw) {
+    auto scissor = std::make_unique<CMirvale_JD>();
+    scissor->SetHandle(kStair);
+    scissor->SetBlockHandle(kFloor);
+    scissor->width1 = scissor->width2 = 1200;
+    scissor->stairLength = 5600;
+    scissor->assemblies = db().stair->assemblies;
+    scissor->assemblies.push_back(db().stair->assemblies[0]);
+    scissor->assemblies.push_back(db().stair->assemblies[1]);
+    db().stair = std::move(scissor);
+    Reload();
+    EXPECT_EQ(form.canvas.ShownFlightCount(), 2.0);
+    EXPECT_EQ(form.flightCountBox->Text(), L"2");
+    form.canvas.RemoveShape(&Flight(3));
+    EXPECT_EQ(form.canvas.ShownFlightCount(), 1.5);
+    int drawing = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TaggedSink sink = Draw(i);
+        if (Flight(i).direction > 0) {
+            EXPECT_TRUE(sink.strokes.empty()) << "a rising scissor flight draws nothing";
+        } else {
+            ++drawing;
+            EXPECT_NE(sink.Find(Key(1)), nullptr);
+            EXPECT_EQ(sink.Find(Key(8)), nullptr) << "never editable on a scissor stair";
+            EXPECT_NE(std::find(sink.colours.begin(), sink.colours.end(), 0x9E4F17), sink.colours.end())
+                << "its partner's outline";
+        }
+    }
+    EXPECT_GT(drawing, 0);
+}
+
+TEST_F(FlightDetail, AGoneStairDrawsAndEditsNothing) {
+    CShape_LT_Duan& flight = Flight(0);
+    db().stair.reset();
+    TaggedSink sink;
+    flight.Draw(&sink, false);
+    EXPECT_TRUE(sink.strokes.empty());
+    flight.SetText(Key(6), L"2800", 4, &form.canvas);
+    EXPECT_EQ(flight.assembly.flight->TotalLength(), 3080);
+}
+
+class LandingDetail : public FlightDetail {
+protected:
+    CShape_LB& Landing() {
+        for (const auto& entry : form.canvas.shapes)
+            if (auto* landing = dynamic_cast<CShape_LB*>(entry->shape)) return *landing;
+        throw "no landing";
+    }
+    // The picked flight drawn first (its text height), then the landing; the flight running
+    // in +x, so that the test renderer's missing turn does not matter.
+    TaggedSink DrawLanding(std::size_t picked) {
+        if (Flight(picked).direction < 0) form.Mirror();
+        form.canvas.currentFlight = static_cast<std::int32_t>(picked);
+        Draw(picked);
+        TaggedSink sink;
+        Landing().Draw(&sink, false);
+        return sink;
+    }
+    bool HorizontalAt(const TaggedSink& sink, double y) {
+        for (const quicktest::Stroke& s : sink.strokes)
+            if (s.a.y == y && s.b.y == y && s.a.x != s.b.x) return true;
+        return false;
+    }
+};
+
+TEST_F(LandingDetail, ThePickedFlightsLandingShowsTheSlabAndTheFourBeamCalloutsUnderTheirKeys) {
+    db().stair->assemblies[0].platform.width = 1200;
+    Reload();
+    const TaggedSink sink = DrawLanding(0);
+    for (std::uint32_t key : {0x2000001u, 0x4000001u, 0x8000001u, 0x10000001u, 0x20000001u})
+        EXPECT_NE(sink.Find(key), nullptr) << std::hex << key;
+    EXPECT_TRUE(sink.Shows(L"上"));
+    EXPECT_EQ(sink.Find(0x4000001u)->text.substr(0, 11), L"TL1 200x400");
+    EXPECT_NE(std::find(sink.colours.begin(), sink.colours.end(), 0x9E4F17), sink.colours.end());
+    // The plan lies 1200 under the first flight's base, the stair across from 0 down to -Wt.
+    const double y0 = form.canvas.firstFlightLevel - 1200.0;
+    EXPECT_TRUE(HorizontalAt(sink, y0)) << "the stair's edge";
+    EXPECT_TRUE(HorizontalAt(sink, y0 - db().stair->TotalWidth()));
+}
+
+TEST_F(LandingDetail, AMissingBeamIsDrawnTwoHundredWideOnADoubleFlightStairAndALineOnAScissor) {
+    db().stair->assemblies[0].platform.width = 1200;
+    db().stair->assemblies[0].beams[3].width = 0;
+    Reload();
+    const double y0 = form.canvas.firstFlightLevel - 1200.0;
+    EXPECT_TRUE(HorizontalAt(DrawLanding(0), y0 + 200)) << "TL4's band";
+
+    auto scissor = std::make_unique<CMirvale_JD>();
+    scissor->SetHandle(kStair);
+    scissor->SetBlockHandle(kFloor);
+    scissor->width1 = scissor->width2 = 1200;
+    scissor->stairLength = 5600;
+    scissor->assemblies = db().stair->assemblies;
+    scissor->assemblies[0].beams[1].width = 300; // the lower landing's side beam, not at 200
+    db().stair = std::move(scissor);
+    Reload();
+    const TaggedSink sink = DrawLanding(0);
+    EXPECT_FALSE(HorizontalAt(sink, form.canvas.firstFlightLevel - 1200.0 + 200)) << "no band";
+    EXPECT_NE(sink.Find(0x20000001u), nullptr);
+}
+
+TEST_F(LandingDetail, ABeamCalloutEditedOnTheLandingChangesThePickedFlightInTwoRecords) {
+    for (auto& assembly : db().stair->assemblies) assembly.platform.width = 1200;
+    Reload();
+    DrawLanding(1);
+    Landing().SetText(0x8000001u, L"TL2 250x450", 11, &form.canvas);
+    EXPECT_EQ(Flight(1).assembly.beams[1].width, 250);
+    EXPECT_EQ(Flight(1).assembly.beams[1].beamHeight, 450);
+    EXPECT_EQ(Flight(0).assembly.beams[1].width, 200) << "only the picked flight";
+    EXPECT_EQ(form.canvas.modifiedCount, 2);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 2u);
+    form.Undo();
+    EXPECT_EQ(Flight(1).assembly.beams[1].width, 200);
+    form.Undo();
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+
+    form.canvas.currentFlight = 5;
+    TaggedSink none;
+    Landing().Draw(&none, false);
+    EXPECT_TRUE(none.strokes.empty()) << "no picked flight, no landing";
+    Landing().SetText(0x8000001u, L"TL2 300x450", 11, &form.canvas);
+    EXPECT_EQ(form.canvas.modifiedCount, 0) << "nothing to hand the edit to";
+}
+
+// The host's main window hands out the renderer, which keeps the box the view was fitted to.
+class HostMainWindow {
+public:
+    HostMainWindow() {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = &Proc;
+            wc.lpszClassName = L"MirvaleTestMain";
+            RegisterClassW(&wc);
+            registered = true;
+        }
+        current = &renderer;
+        hwnd = CreateWindowExW(0, L"MirvaleTestMain", L"", WS_OVERLAPPEDWINDOW, 0, 0, 1200, 900, nullptr, nullptr,
+                               nullptr, nullptr);
+    }
+    ~HostMainWindow() {
+        if (hwnd != nullptr) DestroyWindow(hwnd);
+        current = nullptr;
+    }
+    quicktest::FakeRenderer renderer;
+    HWND hwnd = nullptr;
+
+private:
+    static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM w, LPARAM l) {
+        if (message == sys::QuickDraw::kRendererMessage)
+            return w == 2 ? reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(current)) : 0;
+        return DefWindowProcW(h, message, w, l);
+    }
+    static inline quicktest::FakeRenderer* current = nullptr;
+};
+
+TEST_F(FlightDetail, OnTheDisplayTheViewIsFittedToTheNewFlightsAfterACountChange) {
+    HostMainWindow host;
+    ASSERT_NE(host.hwnd, nullptr);
+    app.mainWindow = host.hwnd;
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.canvas.Window(), nullptr);
+    form.canvas.Redraw();
+    const int fits = host.renderer.fits;
+    form.flightCountBox->ChangeText(L"4");
+    ASSERT_EQ(form.canvas.Flights().size(), 4u);
+    EXPECT_GT(host.renderer.fits, fits) << "the view is fitted again";
+    const sys::Bound2d box = host.renderer.fitted;
+    for (CShape_LT_Duan* flight : form.canvas.Flights()) {
+        const MirvaleData_AT& f = *flight->assembly.flight;
+        const sys::Point2d top{flight->position.x + flight->direction * f.TotalLength(),
+                               flight->position.y + f.TotalHeight()};
+        EXPECT_LE(box.min.x, top.x) << f.name;
+        EXPECT_GE(box.max.x, top.x) << f.name;
+        EXPECT_LE(box.min.y, top.y) << f.name;
+        EXPECT_GE(box.max.y, top.y) << f.name;
+    }
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    form.canvas.Detach();
+    app.mainWindow = nullptr;
+}
+
+} // namespace
+} // namespace mirvale

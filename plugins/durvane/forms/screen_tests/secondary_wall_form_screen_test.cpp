@@ -310,7 +310,9 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     MoveTo(end);
     ASSERT_TRUE(PumpUntil([&] { return LitAlong(startClient.y, from, to) > span * 4 / 5; }))
         << "the preview follows the pointer: " << LitAlong(startClient.y, from, to) << " of " << span;
-    if (const char* shot = std::getenv("QUARNEL_DURVANE_FORM_SHOT")) EXPECT_TRUE(ownx::SaveScreen(shot));
+    if (const char* shot = std::getenv("QUARNEL_DURVANE_FORM_SHOT")) {
+        EXPECT_TRUE(ownx::SaveScreen(shot));
+    }
     ClickAt(end);
     ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定布置起点"; })) << prompts.Last();
     ClickAt(OnScreen(1300, 100));

@@ -9,12 +9,6 @@
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace pellimor {
-namespace {
-
-constexpr sys::Color kComputed = sys::Color::FromRgb(80, 127, 128);
-constexpr sys::Color kNotComputed = sys::Color::FromRgb(255, 255, 255);
-
-} // namespace
 
 const sys::ClassDescriptor CZaoXingGouJian::ClassDesc{"CZaoXingGouJian", &sys::ZrRebarOwner::ClassDesc,
                                                       &CZaoXingGouJian::Create};
@@ -53,7 +47,7 @@ void CZaoXingGouJian::Read(sys::ReadStream* stream) {
     fields = std::move(record);
     SetLayer(fields.layer);
     SetColor(sys::Color(fields.colour));
-    if (GetColor().Rgb() == 0) SetColor(HasRebar() || IsFormworkHost() ? kComputed : kNotComputed);
+    if (GetColor().Rgb() == 0) SetColor(HasRebar() || IsFormworkHost() ? kComputedColour : kNotComputedColour);
 }
 
 bool CZaoXingGouJian::GetProperty(int key, void* out) const {

@@ -3,9 +3,10 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Drawing, grips, properties, transformation, the calculation and the node detail editing
-// form are not here yet: they come with the node's sweep drawing, its generators and its
-// windows. Until then those operations keep the base behaviour.
+// Drawing, grips, properties, transformation and the node detail editing form are not here
+// yet: they come with the node's sweep drawing and its windows. Until then those operations
+// keep the base behaviour. The calculation builds the longitudinal bars; the stirrups by
+// spacing and the whole bar-count generation come with the node's stirrup generators.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "plugins/pellimor/node/node_member_record.h"
+#include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace pellimor {
@@ -23,6 +25,8 @@ class ZaoXingDaYang;
 class CZaoXingGouJian final : public sys::ZrRebarOwner {
 public:
     static const sys::ClassDescriptor ClassDesc;
+    static constexpr sys::Color kComputedColour = sys::Color::FromRgb(80, 127, 128);
+    static constexpr sys::Color kNotComputedColour = sys::Color::FromRgb(255, 255, 255);
 
     CZaoXingGouJian();
     ~CZaoXingGouJian() override;
@@ -49,6 +53,21 @@ public:
     void LoadFromDetail(const ZaoXingDaYang& detail);
     // A new detail of this node's section (the bar dots without their formulas).
     std::unique_ptr<DataBase_DaYang> ToDetail() const;
+
+    // Unless locked: forgets the old bars (erased through the transaction), builds the new
+    // ones and commits them to the host's current floor, and turns computed.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The ids of the longitudinal bars, then of the stirrups, whose objects still exist.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Forgets the bars (their handles into the list when one is given) and turns not computed.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // The bars' entities are marked erased through the transaction when there is one.
+    void EraseRebar(sys::Transaction* transaction);
+    void ComputeSectionRebar(sys::Transaction* transaction);
+    // STUB: the bar-count generation comes with the node's stirrup generators; until then
+    // it only forgets the old bars.
+    void ComputeBarCountRebar(sys::Transaction* transaction);
 
     bool UsesBarCounts() const;
     bool HasRebar() const { return !fields.stirrupIds.empty() || !fields.barIds.empty(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
@@ -56,8 +57,9 @@ void CZaoXingGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
 }
 
 void CZaoXingGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                                   sys::PartitionObj*, int) {
+                                   sys::PartitionObj*, int startTick) {
     if (fields.locked) return;
+    const CalculationRunScope run(startTick);
     if (UsesBarCounts())
         ComputeBarCountRebar(transaction);
     else

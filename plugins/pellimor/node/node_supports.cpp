@@ -11,6 +11,7 @@
 #include "plugins/pellimor/geometry/segment_measures.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_anchorage.h"
+#include "plugins/pellimor/node/node_support_index.h"
 
 namespace pellimor {
 namespace {
@@ -46,7 +47,7 @@ bool IsNodeSupportClassName(const char* name) {
 sys::HandledObject* FindNodeSupportOnFloor(std::uint64_t floorId, const sys::Point2d& probe, int level,
                                            std::vector<sys::PolyVertex>* outline) {
     sys::HandledObject* found = nullptr;
-    ForEachEntity(floorId, [&](sys::HandledObject& object) {
+    const auto visit = [&](sys::HandledObject& object) {
         if (!IsNodeSupportClassName(object.ClassName()) || !LevelWithin(object, level)) return true;
         for (auto& polygon : Outlines(object)) {
             if (LocatePointInPolygon(probe, polygon) == 0) continue;
@@ -55,7 +56,15 @@ sys::HandledObject* FindNodeSupportOnFloor(std::uint64_t floorId, const sys::Poi
             return false;
         }
         return true;
-    });
+    };
+    // Within a calculation run only the supports near the point are looked at.
+    std::vector<sys::HandledObject*> near;
+    if (RunNodeSupportsNear(floorId, probe, near)) {
+        for (sys::HandledObject* object : near)
+            if (!visit(*object)) break;
+        return found;
+    }
+    ForEachEntity(floorId, visit);
     return found;
 }
 

@@ -12,6 +12,8 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/common/calculation_run.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/node/node_supports.h"
 
 namespace pellimor {
@@ -39,6 +41,10 @@ protected:
         project.document.database.buildings[0]->floors = {kLower, kUpper};
         project.document.database.currentFloor = kLower;
         node.SetBlockHandle(kLower);
+    }
+    ~NodeSupports() override {
+        ClearNodeSupportIndex();
+        ClearCalculationRun();
     }
     StubMember& Add(testing::ProjectFloor& floor, const char* name, std::int32_t top, std::int32_t bottom) {
         members.push_back(std::make_unique<StubMember>(name));
@@ -89,6 +95,22 @@ TEST_F(NodeSupports, TheFloorAboveIsTriedWhenTheNodesHasNone) {
     EXPECT_EQ(Anchorage({1000, 0, 2800}, {1, 0}), 150);
     const DianJin_Base fifteen = Dot(L"15d");
     EXPECT_EQ(Anchorage({1000, 0, 2800}, {1, 0}, &fifteen), 175) << "200 + 0.5 - 25";
+}
+
+TEST_F(NodeSupports, ACalculationRunFindsTheSameSupportsThroughItsIndex) {
+    Add(lower, "CQiangGouJian", 2000, 0).outlines = {Square(1000, -300, 600)}; // below the bar
+    Add(lower, "CZhuGouJian", 3000, 0).outlines = {Square(1000, -300, 600)};
+    Add(lower, "CZhuGouJian", 3000, 0).outlines = {Square(30000, -300, 600)}; // another cell
+    Add(lower, "ZrdFoucs", 3000, 2500).outlines = {Square(-400, -300, 400)};
+    const DianJin_Base fifteen = Dot(L"15d");
+    for (int stamp : {1, 2}) {
+        const CalculationRunScope run(stamp);
+        EXPECT_EQ(Anchorage({1000, 0, 2800}, {1, 0}, &fifteen), 300);
+        EXPECT_EQ(Anchorage({1570, 0, 2800}, {1, 0}, &fifteen), 5);
+        EXPECT_EQ(Anchorage({30000, 0, 2800}, {1, 0}), 150);
+        EXPECT_EQ(Anchorage({0, 0, 2800}, {-1, 0}), 150);
+        EXPECT_EQ(Anchorage({20000, 0, 2800}, {1, 0}), -1);
+    }
 }
 
 TEST_F(NodeSupports, ANodeOffEveryFloorFindsNothing) {

@@ -3,8 +3,8 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Drawing, grips, properties, transformation and the node detail editing form are not here
-// yet: they come with the node's sweep drawing and its windows. Until then those operations
+// Drawing, grips, properties and the node detail editing form are not here yet: they come
+// with the node's sweep drawing and its windows. Until then those operations
 // keep the base behaviour. The calculation builds the longitudinal bars; the stirrups by
 // spacing and the whole bar-count generation come with the node's stirrup generators.
 #pragma once
@@ -36,6 +36,13 @@ public:
 
     const sys::ClassDescriptor* GetClassDesc() const override;
     const wchar_t* DisplayName() const override;
+    // Every field of the node ("err" for a target of another class).
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // The entity parts, and the node's stored fields, are equal.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    // Moves the path (a mirror reverses it, so the section stays on its side) and forgets
+    // the bars through a transaction of the document's database.
+    void TransformBy(const sys::Matrix44& matrix) override;
     // Version 8. A newer or damaged record throws "err" and leaves the node as it was.
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;

@@ -5,8 +5,9 @@
 //
 // Drawing, grips, properties and the node detail editing form are not here yet: they come
 // with the node's sweep drawing and its windows. Until then those operations
-// keep the base behaviour. The calculation builds the longitudinal bars; the stirrups by
-// spacing and the whole bar-count generation come with the node's stirrup generators.
+// keep the base behaviour. The calculation builds the longitudinal bars and the stirrups of
+// the straight pieces; the rest of the stirrups and the whole bar-count generation come
+// with the node's stirrup generators.
 #pragma once
 
 #include <memory>

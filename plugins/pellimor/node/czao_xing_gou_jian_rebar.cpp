@@ -9,6 +9,7 @@
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 #include "plugins/pellimor/node/node_longitudinal_bars.h"
+#include "plugins/pellimor/node/node_spaced_stirrups.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -72,8 +73,8 @@ void CZaoXingGouJian::ComputeSectionRebar(sys::Transaction* transaction) {
     const int cover = QueryOtherCover();
     std::vector<std::unique_ptr<CZaoXing_SpJin>> bars = BuildNodeLongitudinalBars(*this, cover);
     if (transaction != nullptr) Commit(bars, *transaction, fields.barIds);
-    // STUB: the stirrups by spacing along the pieces and around the corners come with the
-    // node's stirrup generators.
+    std::vector<std::unique_ptr<CZaoXing_GuJin>> stirrups = BuildNodeSpacedStirrups(*this, cover);
+    if (transaction != nullptr) Commit(stirrups, *transaction, fields.stirrupIds);
 }
 
 void CZaoXingGouJian::ComputeBarCountRebar(sys::Transaction* transaction) { EraseRebar(transaction); }

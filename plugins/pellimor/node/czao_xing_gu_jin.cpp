@@ -7,6 +7,10 @@
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/geometry/stirrup_paths.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_frames.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -281,6 +285,44 @@ bool CZaoXing_GuJin::SameShape(const CZaoXing_GuJin* other) const {
 
 void CZaoXing_GuJin::AppendGroups(const CZaoXing_GuJin& other) {
     groups.insert(groups.end(), other.groups.begin(), other.groups.end());
+}
+
+void CZaoXing_GuJin::SetSpacingLabel(const sys::RebarAltDenseSpacingSpec& notation) {
+    wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
+    notation.Format(text, true);
+    const std::wstring formatted(text);
+    const std::size_t at = formatted.find(L'@');
+    if (at != std::wstring::npos) label = formatted.substr(at);
+}
+
+void CZaoXing_GuJin::SetLegsFromSectionStirrup(const BianKuang_Base& outline, const GuJin_Base& stirrup, int cover1,
+                                               int cover2) {
+    const std::vector<sys::PolyVertex>& path = stirrup.Path();
+    kind = static_cast<std::uint8_t>(ClassifyStirrupPath(path));
+    legs.clear();
+    if (stirrup.Kind() == 1) {
+        for (std::size_t i = 0; i + 1 < path.size(); ++i)
+            legs.push_back(static_cast<std::int32_t>(path[i].point.Subtract(path[i + 1].point).Length() + 0.5));
+        if (kind == kNodeHoop && legs.size() >= 2) legs.resize(legs.size() - 2);
+        return;
+    }
+    if (!stirrup.WrappedBars().empty()) {
+        legs = stirrup.WrappedBars();
+        return;
+    }
+    const std::vector<sys::PolyVertex> vertices = outline.GetPolyVertices();
+    const SideCovers first{cover1, cover1, cover1, cover1};
+    const SideCovers second{cover2, cover2, cover2, cover2};
+    const auto leg = [&](std::size_t i) {
+        return StirrupLegLength(false, vertices, outline.Edges(), path[i], path[i + 1], first, false);
+    };
+    if (kind == kNodeTie) {
+        if (path.size() >= 2) legs = {TieLength(vertices, outline.Edges(), path[0], path[1], first, second)};
+    } else if (kind == kNodeHoop) {
+        if (path.size() >= 3) legs = {leg(0), leg(1)};
+    } else {
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) legs.push_back(leg(i));
+    }
 }
 
 bool CompareStirrupLegs(const CZaoXing_GuJin& a, const CZaoXing_GuJin& b) {

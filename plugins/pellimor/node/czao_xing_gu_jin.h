@@ -4,9 +4,8 @@
 //
 // Stored as NodeStirrupRecord (version 3).
 //
-// Not here yet: DescribeShape, the length column's edits of the rebar list,
-// SetLegsFromSectionStirrup and SetSpacingLabel; they come with the node's generators and
-// its rebar-list work.
+// Not here yet: DescribeShape and the length column's edits of the rebar list; they come
+// with the node's rebar-list work.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +20,15 @@ namespace sys {
 class Matrix44;
 }
 
+namespace sys {
+struct RebarAltDenseSpacingSpec;
+}
+
 namespace pellimor {
 
+class BianKuang_Base;
 class CZaoXingGouJian;
+class GuJin_Base;
 
 // The stirrup shapes a group can hold.
 enum NodeStirrupKind : std::uint8_t { kNodeHoop = 1, kNodeTie = 2, kNodeOtherStirrup = 3 };
@@ -61,6 +66,13 @@ public:
     // quarter, a free shape also rotated along its vertices, reversed or mirrored).
     bool SameShape(const CZaoXing_GuJin* other) const;
     void AppendGroups(const CZaoXing_GuJin& other);
+    // The label becomes the notation's text from its "@" on (kept when there is none).
+    void SetSpacingLabel(const sys::RebarAltDenseSpacingSpec& notation);
+    // Kind and legs of the section stirrup against the outline (its derived edges): the drawn
+    // segment lengths of a drawn path (a hoop keeps two sides), else the tie length, the two
+    // hoop sides or one leg per segment with the two covers, or the wrapped-bar list.
+    void SetLegsFromSectionStirrup(const BianKuang_Base& outline, const GuJin_Base& stirrup, int cover1,
+                                   int cover2);
     // The frame of the group, computed by the node.
     static void GroupFrame(const CZaoXingGouJian& node, const NodeStirrupGroup& group, sys::Matrix44& out);
 

@@ -1,0 +1,177 @@
+#include "plugins/pellimor/node/node_spaced_stirrups.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/geometry/polygon_shapes.h"
+#include "plugins/pellimor/geometry/stirrup_paths.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_count_rule.h"
+#include "plugins/pellimor/node/node_sweep.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/miter_vector.h"
+
+namespace pellimor {
+namespace {
+
+// The stirrup line of the outline lies this far inside it.
+constexpr double kStirrupEdgeOffset = 40;
+// How far a stirrup that stays within the outline stands beyond a joined corner.
+constexpr int kDefaultCornerOffset = 50;
+// A notation whose second diameter is this holds a number of stirrups in its spacing field.
+constexpr int kCountMarkerDiameter = 56;
+
+bool IsArc(double bulge) { return std::fabs(bulge) > kNodeArcBulge; }
+
+// The side pair of piece i offset by x to the left of travel.
+std::vector<sys::PolyVertex> SidePair(const sys::PolyVertex& a, const sys::Point2d& b, double x) {
+    sys::Arc2d arc;
+    if (IsArc(a.bulge) && sys::Arc2d::FromBulge(a.point, b, a.bulge, arc)) {
+        const double sigma = a.bulge >= kNodeArcBulge ? x : -x;
+        const sys::Point2d u0 = a.point.Subtract(arc.center).Normalized();
+        const sys::Point2d u1 = b.Subtract(arc.center).Normalized();
+        return {sys::PolyVertex(a.point - u0 * sigma, a.bulge), sys::PolyVertex(b - u1 * sigma, 0.0f)};
+    }
+    const sys::Point2d n = b.Subtract(a.point).Normalized().Perpendicular();
+    return {sys::PolyVertex(a.point + n * x, a.bulge), sys::PolyVertex(b + n * x, 0.0f)};
+}
+
+double Dot(const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.x + a.y * b.y; }
+
+bool CarriesCount(const sys::RebarAltDenseSpacingSpec& notation) {
+    return notation.SecondSpec().DiameterInt() == kCountMarkerDiameter;
+}
+
+// 1 when the path turns left at vertex k (from k − 1 over k to k + 1), else −1.
+int TurnAt(const std::vector<sys::PolyVertex>& path, std::size_t k) {
+    if (k == 0 || k + 1 >= path.size()) return -1;
+    return IsCounterClockwise(std::vector<sys::Point2d>{path[k - 1].point, path[k].point, path[k + 1].point}) ? 1 : -1;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGouJian& node, int cover) {
+    std::vector<std::unique_ptr<CZaoXing_GuJin>> bars;
+    auto& fields = node.fields;
+    fields.outline.OffsetEdges(kStirrupEdgeOffset);
+    const auto& path = fields.path;
+    if (path.size() < 2 || fields.stirrups.empty()) return bars;
+    const std::vector<sys::PolyVertex> outline = fields.outline.GetPolyVertices();
+    const int minO = SectionMinX(outline);
+    auto [minX, maxX] = SectionXRange(outline);
+    if (outline.empty()) minX = maxX = 0;
+    if (minX == 0 && maxX == 0) minX = -100;
+    const double w = std::abs(static_cast<double>(minX)) + std::abs(static_cast<double>(maxX));
+    const int pieces = static_cast<int>(path.size()) - 1;
+
+    std::vector<std::vector<sys::PolyVertex>> S, T;
+    for (int i = 0; i < pieces; ++i) {
+        S.push_back(SidePair(path[static_cast<std::size_t>(i)], path[static_cast<std::size_t>(i) + 1].point, maxX));
+        T.push_back(SidePair(path[static_cast<std::size_t>(i)], path[static_cast<std::size_t>(i) + 1].point, minX));
+    }
+    std::vector<int> G(static_cast<std::size_t>(pieces), 0);
+    for (auto* sides : {&S, &T})
+        for (int i = 0; i + 1 < pieces; ++i) {
+            auto& p = (*sides)[static_cast<std::size_t>(i)];
+            auto& q = (*sides)[static_cast<std::size_t>(i) + 1];
+            if (!PiecesJoinable(p[0], p[1], q[0], q[1]))
+                G[static_cast<std::size_t>(i)] = 1;
+            else
+                MiterPieces(p, q);
+        }
+
+    for (int i = 0; i < pieces; ++i) {
+        const auto& side = S[static_cast<std::size_t>(i)];
+        if (IsArc(side[0].bulge)) continue; // STUB: copies by angle
+        const double chord2 = side[1].point.Subtract(side[0].point).LengthSquared();
+        if (i != 0 && i != pieces - 1 && chord2 < w * w + 10) continue; // STUB: the short piece's fan
+        const sys::Point2d d = side[1].point.Subtract(side[0].point).Normalized();
+        const sys::Point2d n = d.Perpendicular();
+        const int turnPrev = pieces > 1 ? TurnAt(path, static_cast<std::size_t>(i)) : -1;
+        const int turnNext = pieces > 1 ? TurnAt(path, static_cast<std::size_t>(i) + 1) : -1;
+        for (const GuJin_Base& g : fields.stirrups) {
+            sys::RebarAltDenseSpacingSpec notation = g.GetSpec();
+            const int s0 = notation.Spacing();
+            int off = kDefaultCornerOffset;
+            const int stirrupMin = SectionMinX(g.Path());
+            if (stirrupMin < minO) off = minO - stirrupMin;
+
+            sys::Point2d A = side[0].point, B = side[1].point;
+            double startOffset = cover;
+            if (i == 0 || G[static_cast<std::size_t>(i) - 1] == 1) {
+                A = A + d * cover - n * w;
+            } else {
+                const auto& prev = S[static_cast<std::size_t>(i) - 1];
+                if (!IsArc(prev[0].bulge)) {
+                    const sys::Point2d dp = prev[0].point.Subtract(prev[1].point).Normalized();
+                    const sys::Point2d m = sys::MiterVector(d, dp);
+                    A = A + m * w + d * off;
+                    if (turnPrev == 1) A = A + d * (Dot(m.Negated(), d) * w);
+                } else {
+                    A = A + d * s0;
+                }
+                startOffset = Dot(A - path[static_cast<std::size_t>(i)].point, d);
+            }
+            if (i == pieces - 1 || G[static_cast<std::size_t>(i)] == 1) {
+                B = B - d * cover - n * w;
+            } else {
+                const auto& next = S[static_cast<std::size_t>(i) + 1];
+                if (!IsArc(next[0].bulge)) {
+                    const sys::Point2d dn = next[0].point.Subtract(next[1].point).Normalized();
+                    const sys::Point2d m = sys::MiterVector(d, dn);
+                    B = B + m * w - d * off;
+                    if (turnNext == 1) B = B - d * (Dot(m, d) * w);
+                } else {
+                    B = B - d * s0;
+                }
+            }
+            const double L = A.Subtract(B).Length() + 0.5;
+            int spacing = 0, count = 0;
+            if (CarriesCount(notation)) {
+                const int N = s0;
+                const double s = N == 1 ? L : L / (N - 1);
+                spacing = std::isfinite(s) && std::fabs(s) < 1e9 ? static_cast<int>(std::trunc(s)) : 0;
+                notation.SetSpacings(spacing, 0);
+                count = N;
+            } else {
+                const NodeCopyCount rule = NodeCountRule(L, s0);
+                spacing = rule.spacing;
+                count = rule.copies;
+            }
+
+            auto bar = std::make_unique<CZaoXing_GuJin>(node.Handle());
+            bar->barType.SetFrom(notation.Spec().grade, notation.Spec().Diameter());
+            bar->SetSpacingLabel(notation);
+            bar->startHook = static_cast<std::int8_t>(g.StartHook());
+            bar->endHook = static_cast<std::int8_t>(g.EndHook());
+            bar->SetLegsFromSectionStirrup(fields.outline, g, cover, cover);
+            bar->kind = static_cast<std::uint8_t>(ClassifyStirrupPath(g.Path()));
+            NodeStirrupGroup group;
+            group.placement = i;
+            group.startOffset = std::isfinite(startOffset) && std::fabs(startOffset) < 1e9
+                                    ? static_cast<std::int32_t>(std::trunc(startOffset))
+                                    : 0;
+            group.spacing = spacing;
+            group.count = count;
+            group.path = g.Path();
+            group.drawnPath = g.Kind() != 0;
+            bar->groups.push_back(std::move(group));
+            bars.push_back(std::move(bar));
+        }
+    }
+
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        for (std::size_t j = i + 1; j < bars.size();) {
+            if (bars[i]->SameShape(bars[j].get())) {
+                bars[i]->AppendGroups(*bars[j]);
+                bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(j));
+            } else {
+                ++j;
+            }
+        }
+    }
+    return bars;
+}
+
+} // namespace pellimor

@@ -1,0 +1,108 @@
+// The stirrups of a node by spacing along its straight pieces: free ends the cover in,
+// joined corners just beyond the mitre's inner corner, the count marker, merging by shape.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_spaced_stirrups.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kCover = 20;
+
+GuJin_Base Hoop(int spacing, int secondDiameter = 0) {
+    const sys::PolyVertex path[] = {{40, 40}, {260, 40}, {260, 360}, {40, 360}, {40, 40}};
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.SetSpecs(3, 8, secondDiameter);
+    notation.SetSpacings(spacing, 0);
+    return GuJin_Base(path, 5, notation, 3, 3, nullptr);
+}
+
+class NodeSpacedStirrups : public ::testing::Test {
+protected:
+    NodeSpacedStirrups() : project(L"/tmp") {
+        project.document.database.Store(kFloor, &floor);
+        project.document.database.buildings[0]->floors = {kFloor};
+        node.SetBlockHandle(kFloor);
+        node.SetHandle(0x610);
+        const sys::PolyVertex outline[] = {{0, 0}, {300, 0}, {300, 400}, {0, 400}};
+        node.fields.outline = BianKuang_Base(outline, 4);
+        node.fields.stirrups = {Hoop(200)};
+        node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(3000, 0)};
+    }
+    static constexpr std::uint64_t kFloor = 0x511;
+    testing::OpenProject project;
+    testing::ProjectFloor floor;
+    CZaoXingGouJian node;
+};
+
+TEST_F(NodeSpacedStirrups, AStraightPieceTakesTheCountRuleBetweenItsCovers) {
+    const auto bars = BuildNodeSpacedStirrups(node, kCover);
+    ASSERT_EQ(bars.size(), 1u);
+    const CZaoXing_GuJin& bar = *bars[0];
+    ASSERT_EQ(bar.groups.size(), 1u);
+    EXPECT_EQ(bar.groups[0].placement, 0);
+    EXPECT_EQ(bar.groups[0].startOffset, 20);
+    EXPECT_EQ(bar.groups[0].spacing, 197);
+    EXPECT_EQ(bar.groups[0].count, 16);
+    EXPECT_EQ(bar.label, L"@200");
+    EXPECT_EQ(bar.barType.DiameterInt(), 8);
+    EXPECT_EQ(bar.kind, kNodeHoop);
+    EXPECT_EQ(bar.legs.size(), 2u);
+    EXPECT_EQ(bar.OwnerId(), 0x610u);
+    EXPECT_FALSE(node.fields.outline.Edges().empty()) << "the stirrup line is rebuilt first";
+}
+
+TEST_F(NodeSpacedStirrups, TheCountMarkerGivesThatManyCopies) {
+    node.fields.stirrups = {Hoop(4, 56)};
+    const auto bars = BuildNodeSpacedStirrups(node, kCover);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->groups[0].count, 4);
+    EXPECT_EQ(bars[0]->groups[0].spacing, 986) << "trunc(2960.5 / 3)";
+}
+
+TEST_F(NodeSpacedStirrups, AJoinedCornerStopsBothPiecesBeyondItsInnerCorner) {
+    node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(1000, 1000)};
+    const auto bars = BuildNodeSpacedStirrups(node, kCover);
+    ASSERT_EQ(bars.size(), 1u) << "one shape, merged";
+    ASSERT_EQ(bars[0]->groups.size(), 2u);
+    const NodeStirrupGroup& first = bars[0]->groups[0];
+    const NodeStirrupGroup& second = bars[0]->groups[1];
+    // Piece 0 from 20 to 650 (the inner corner at 700, less 50); piece 1 from 350 (300 + 50)
+    // to 980: 630.5 each, 4 intervals of 157.
+    EXPECT_EQ(first.placement, 0);
+    EXPECT_EQ(first.startOffset, 20);
+    EXPECT_EQ(first.spacing, 157);
+    EXPECT_EQ(first.count, 5);
+    EXPECT_EQ(second.placement, 1);
+    EXPECT_EQ(second.startOffset, 350);
+    EXPECT_EQ(second.spacing, 157);
+    EXPECT_EQ(second.count, 5);
+}
+
+TEST_F(NodeSpacedStirrups, ABrokenCornerLeavesBothEndsFree) {
+    // A turn of more than 135°: both pieces end the cover short of the corner.
+    node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(0, 100)};
+    const auto bars = BuildNodeSpacedStirrups(node, kCover);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars[0]->groups[0].startOffset, 20);
+    EXPECT_EQ(bars[0]->groups[0].spacing, 192) << "960.5 in 5";
+    EXPECT_EQ(bars[0]->groups[0].count, 6);
+}
+
+TEST_F(NodeSpacedStirrups, NoStirrupsNoBars) {
+    node.fields.stirrups.clear();
+    EXPECT_TRUE(BuildNodeSpacedStirrups(node, kCover).empty());
+    node.fields.stirrups = {Hoop(200)};
+    node.fields.path = {sys::PolyVertex(0, 0)};
+    EXPECT_TRUE(BuildNodeSpacedStirrups(node, kCover).empty());
+}
+
+} // namespace
+} // namespace pellimor

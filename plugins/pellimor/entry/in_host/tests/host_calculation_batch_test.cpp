@@ -254,8 +254,9 @@ TEST_F(HostColumnBatch, AStirrupSpacingOf0IsReportedWithTheMembersClass) {
 }
 
 // An L-shaped node whose path starts at a column's face: the host's batch computes its
-// longitudinal bar, which runs into the column at the start and ends short by the cover; the
-// bar is in the node's rebar list, and a locked node keeps its ids in the next batch.
+// longitudinal bar, which runs into the column at the start and ends short by the cover, and
+// its hoops along both pieces (one shape, one stirrup bar); both are in the node's rebar list,
+// bars first, and a locked node keeps its ids in the next batch.
 TEST_F(HostColumnBatch, AnLShapedNodeBesideAColumnListsItsBarAndALockedOneKeepsItsIds) {
     // The bars go to the current floor: the node lies there.
     int current = -1;
@@ -274,7 +275,10 @@ TEST_F(HostColumnBatch, AnLShapedNodeBesideAColumnListsItsBarAndALockedOneKeepsI
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
 
     const std::vector<std::uint64_t> listed = Listed(node);
-    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_EQ(listed.size(), 2u);
+    ASSERT_NE(Database().Lookup(listed[1]), nullptr);
+    EXPECT_EQ(std::string(Database().Lookup(listed[1])->ClassName()), "CZaoXing_GuJin");
+    EXPECT_EQ(OwnerOf(listed[1]), node);
     NodeBarView view;
     view.bar = Database().Lookup(listed[0]);
     ASSERT_NE(view.bar, nullptr);

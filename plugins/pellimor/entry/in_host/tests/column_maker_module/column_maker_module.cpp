@@ -56,6 +56,11 @@ void MakeNode(pellimor::testing::NodeRecipe& recipe) {
     const sys::PolyVertex outline[] = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     node->fields.outline = pellimor::BianKuang_Base(outline, 4);
     node->fields.barDots.emplace_back(150.0f, 100.0f, true, sys::GradeDiameter(3, 20));
+    const sys::PolyVertex hoop[] = {{40, 40}, {260, 40}, {260, 260}, {40, 260}, {40, 40}};
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.SetSpecs(3, 8, 0);
+    notation.SetSpacings(200, 0);
+    node->fields.stirrups.emplace_back(hoop, 5, notation, 3, 3, nullptr);
     node->fields.elevationOffset = recipe.offset;
     node->fields.path = {sys::PolyVertex(recipe.x, recipe.y), sys::PolyVertex(recipe.x + 3000, recipe.y),
                          sys::PolyVertex(recipe.x + 3000, recipe.y + 3000)};

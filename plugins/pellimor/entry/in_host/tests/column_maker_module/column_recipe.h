@@ -41,7 +41,8 @@ struct ColumnBarLinks {
 };
 
 // An L-shaped shaped node, 3 m by 3 m from (x, y) along +x then +y, its section 300 wide with
-// one C20 bar dot 150 to the left of the path and 100 up, lying `offset` from the floor's top.
+// one C20 bar dot 150 to the left of the path and 100 up and one hoop "C8@200", lying
+// `offset` from the floor's top.
 struct NodeRecipe {
     double x = 0, y = 0;
     std::int32_t offset = -300;

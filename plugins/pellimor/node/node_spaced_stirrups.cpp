@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -49,6 +50,74 @@ int TurnAt(const std::vector<sys::PolyVertex>& path, std::size_t k) {
     return IsCounterClockwise(std::vector<sys::Point2d>{path[k - 1].point, path[k].point, path[k + 1].point}) ? 1 : -1;
 }
 
+// A bar of the section stirrup with the notation (its spacing possibly written back), no
+// groups yet.
+std::unique_ptr<CZaoXing_GuJin> StirrupBar(const CZaoXingGouJian& node, const GuJin_Base& g,
+                                           const sys::RebarAltDenseSpacingSpec& notation, int cover) {
+    auto bar = std::make_unique<CZaoXing_GuJin>(node.Handle());
+    bar->barType.SetFrom(notation.Spec().grade, notation.Spec().Diameter());
+    bar->SetSpacingLabel(notation);
+    bar->startHook = static_cast<std::int8_t>(g.StartHook());
+    bar->endHook = static_cast<std::int8_t>(g.EndHook());
+    bar->SetLegsFromSectionStirrup(node.fields.outline, g, cover, cover);
+    bar->kind = static_cast<std::uint8_t>(ClassifyStirrupPath(g.Path()));
+    return bar;
+}
+
+int Truncated(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::trunc(v)) : 0; }
+
+// Single copies spread by angle along the arc piece: one end the cover in where the path
+// ends or breaks, one spacing in before a following arc.
+void ArcCopies(const CZaoXingGouJian& node, const GuJin_Base& g, const std::vector<sys::PolyVertex>& side, bool free0,
+               bool nextIsArc, bool free1, int maxX, int cover, std::vector<std::unique_ptr<CZaoXing_GuJin>>& bars) {
+    sys::Arc2d arc;
+    const double bulge = side[0].bulge;
+    if (!sys::Arc2d::FromBulge(side[0].point, side[1].point, bulge, arc) || !(arc.radius > 0)) return;
+    const double R = arc.radius;
+    double phi = arc.endAngle - arc.startAngle;
+    while (phi < 0) phi += 2 * std::numbers::pi;
+    const double La = arc.Length() + 0.5;
+    const double kappa = bulge >= kNodeArcBulge ? maxX : -maxX;
+    sys::RebarAltDenseSpacingSpec notation = g.GetSpec();
+    const int s = notation.Spacing();
+    const bool counted = CarriesCount(notation);
+    double ds = 0, de = 0;
+    if (free0) ds = cover;
+    if (nextIsArc) ds = counted ? 200 : s;
+    if (free1) de = cover;
+    const double theta0 = arc.startAngle + (bulge <= 0 ? de : ds) / R;
+    const double sweep = phi - ds / R - de / R;
+    const double length = La - ds - de;
+    int count = 0;
+    if (counted) {
+        const int N = s;
+        if (N <= 0) return;
+        const double spread = N == 1 ? La : La / (N - 1);
+        notation.SetSpacings(Truncated(spread), 0);
+        count = N;
+    } else {
+        if (s <= 0) return; // no spacing, no copies
+        const NodeCopyCount rule = NodeCountRule(length, s);
+        if (rule.intervals == 0) return;
+        count = rule.copies;
+    }
+    auto bar = StirrupBar(node, g, notation, cover);
+    for (int k = 0; k < count; ++k) {
+        // A single copy stands at the start.
+        const double theta = theta0 + (count > 1 ? k * sweep / (count - 1) : 0.0);
+        const sys::Point2d u(std::cos(theta), std::sin(theta));
+        NodeStirrupGroup group;
+        group.placement = -1;
+        group.count = 1;
+        group.position = arc.center + u * (R + kappa);
+        group.direction = bulge < kNodeArcBulge ? u.Perpendicular().Negated() : u.Perpendicular();
+        group.path = g.Path();
+        group.drawnPath = g.Kind() != 0;
+        bar->groups.push_back(std::move(group));
+    }
+    bars.push_back(std::move(bar));
+}
+
 } // namespace
 
 std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGouJian& node, int cover) {
@@ -83,7 +152,14 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
 
     for (int i = 0; i < pieces; ++i) {
         const auto& side = S[static_cast<std::size_t>(i)];
-        if (IsArc(side[0].bulge)) continue; // STUB: copies by angle
+        if (IsArc(side[0].bulge)) {
+            const bool free0 = i == 0 || G[static_cast<std::size_t>(i) - 1] == 1;
+            const bool nextIsArc = i + 1 < pieces && IsArc(S[static_cast<std::size_t>(i) + 1][0].bulge);
+            const bool free1 = i == pieces - 1 || G[static_cast<std::size_t>(i)] == 1;
+            for (const GuJin_Base& g : fields.stirrups)
+                ArcCopies(node, g, side, free0, nextIsArc, free1, maxX, cover, bars);
+            continue;
+        }
         const double chord2 = side[1].point.Subtract(side[0].point).LengthSquared();
         if (i != 0 && i != pieces - 1 && chord2 < w * w + 10) continue; // STUB: the short piece's fan
         const sys::Point2d d = side[1].point.Subtract(side[0].point).Normalized();
@@ -140,13 +216,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
                 count = rule.copies;
             }
 
-            auto bar = std::make_unique<CZaoXing_GuJin>(node.Handle());
-            bar->barType.SetFrom(notation.Spec().grade, notation.Spec().Diameter());
-            bar->SetSpacingLabel(notation);
-            bar->startHook = static_cast<std::int8_t>(g.StartHook());
-            bar->endHook = static_cast<std::int8_t>(g.EndHook());
-            bar->SetLegsFromSectionStirrup(fields.outline, g, cover, cover);
-            bar->kind = static_cast<std::uint8_t>(ClassifyStirrupPath(g.Path()));
+            auto bar = StirrupBar(node, g, notation, cover);
             NodeStirrupGroup group;
             group.placement = i;
             group.startOffset = std::isfinite(startOffset) && std::fabs(startOffset) < 1e9

@@ -1,11 +1,12 @@
 // The stirrups of a shaped node outside bar-count mode, the second half of its section
 // calculation: every section stirrup repeated at its notation's spacing along each ordinary
 // straight piece, between the free ends (the cover in) or the joined corners (just beyond the
-// mitre's inner corner). The bars of one shape are merged.
+// mitre's inner corner), and single copies spread by angle along each arc piece. The bars of
+// one shape are merged.
 //
-// STUB: the fans of stretched copies on short pieces and in the corners, the corner
-// stirrups ("转角") and the copies by angle on arc pieces come with the rest of the node's
-// stirrup work; such pieces get no stirrups yet.
+// STUB: the fans of stretched copies on short pieces and in the corners, and the corner
+// stirrups ("转角"), come with the rest of the node's stirrup work; such pieces and corners
+// get no stirrups yet.
 #pragma once
 
 #include <memory>

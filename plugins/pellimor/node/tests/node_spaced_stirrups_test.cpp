@@ -1,5 +1,6 @@
 // The stirrups of a node by spacing along its straight pieces: free ends the cover in,
 // joined corners just beyond the mitre's inner corner, the count marker, merging by shape.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,33 @@ TEST_F(NodeSpacedStirrups, NoStirrupsNoBars) {
     node.fields.stirrups = {Hoop(200)};
     node.fields.path = {sys::PolyVertex(0, 0)};
     EXPECT_TRUE(BuildNodeSpacedStirrups(node, kCover).empty());
+}
+
+TEST_F(NodeSpacedStirrups, AnArcSpreadsSingleCopiesByAngleOnThePath) {
+    // A half circle of radius 1000 about (1000, 0), counter-clockwise through (1000, -1000);
+    // the section's maxX side lies 300 inside, so the copies stand on the path itself.
+    node.fields.path = {sys::PolyVertex(sys::Point2d(0, 0), 1.0f), sys::PolyVertex(2000, 0)};
+    const auto bars = BuildNodeSpacedStirrups(node, kCover);
+    ASSERT_EQ(bars.size(), 1u);
+    const auto& groups = bars[0]->groups;
+    // 700π + 0.5 − 40 along the S arc: n = 11, 12 copies.
+    ASSERT_EQ(groups.size(), 12u);
+    for (const NodeStirrupGroup& g : groups) {
+        EXPECT_EQ(g.placement, -1);
+        EXPECT_EQ(g.count, 1);
+        EXPECT_NEAR(g.position.Subtract(sys::Point2d(1000, 0)).Length(), 1000, 1e-6) << "on the path";
+        EXPECT_NEAR(g.direction.Length(), 1, 1e-9);
+    }
+    // The first copy stands C along the S arc (radius 700) from its start, travelling down.
+    const double a = 20.0 / 700;
+    EXPECT_NEAR(groups.front().position.x, 1000 - 1000 * std::cos(a), 1e-6);
+    EXPECT_NEAR(groups.front().position.y, -1000 * std::sin(a), 1e-6);
+    EXPECT_LT(groups.front().direction.y, -0.99);
+    EXPECT_NEAR(groups.back().position.x, 1000 + 1000 * std::cos(a), 1e-6);
+    EXPECT_GT(groups.back().direction.y, 0.99);
+
+    node.fields.stirrups = {Hoop(0)};
+    EXPECT_TRUE(BuildNodeSpacedStirrups(node, kCover).empty()) << "no spacing, no copies";
 }
 
 } // namespace

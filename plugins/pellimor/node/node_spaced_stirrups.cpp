@@ -50,18 +50,53 @@ int TurnAt(const std::vector<sys::PolyVertex>& path, std::size_t k) {
     return IsCounterClockwise(std::vector<sys::Point2d>{path[k - 1].point, path[k].point, path[k + 1].point}) ? 1 : -1;
 }
 
-// A bar of the section stirrup with the notation (its spacing possibly written back), no
-// groups yet.
-std::unique_ptr<CZaoXing_GuJin> StirrupBar(const CZaoXingGouJian& node, const GuJin_Base& g,
-                                           const sys::RebarAltDenseSpacingSpec& notation, int cover) {
+// A bar of the stirrup against the outline, with the notation's spacing label.
+std::unique_ptr<CZaoXing_GuJin> StirrupBarAgainst(const CZaoXingGouJian& node, const BianKuang_Base& outline,
+                                                  const GuJin_Base& g, const sys::RebarAltDenseSpacingSpec& notation,
+                                                  int cover1, int cover2) {
     auto bar = std::make_unique<CZaoXing_GuJin>(node.Handle());
     bar->barType.SetFrom(notation.Spec().grade, notation.Spec().Diameter());
     bar->SetSpacingLabel(notation);
     bar->startHook = static_cast<std::int8_t>(g.StartHook());
     bar->endHook = static_cast<std::int8_t>(g.EndHook());
-    bar->SetLegsFromSectionStirrup(node.fields.outline, g, cover, cover);
+    bar->SetLegsFromSectionStirrup(outline, g, cover1, cover2);
     bar->kind = static_cast<std::uint8_t>(ClassifyStirrupPath(g.Path()));
     return bar;
+}
+
+// A bar of the section stirrup with the notation (its spacing possibly written back), no
+// groups yet.
+std::unique_ptr<CZaoXing_GuJin> StirrupBar(const CZaoXingGouJian& node, const GuJin_Base& g,
+                                           const sys::RebarAltDenseSpacingSpec& notation, int cover) {
+    return StirrupBarAgainst(node, node.fields.outline, g, notation, cover, cover);
+}
+
+// The stirrup standing in the mitre plane of the joined corner after piece i: the outline
+// and the stirrup stretched across by the mitre's length, the stirrup 10 further to the
+// turn's outside, framed by the corner's frame.
+void CornerStirrups(const CZaoXingGouJian& node, int i, const std::vector<sys::PolyVertex>& si,
+                    const std::vector<sys::PolyVertex>& sj, int cover, std::vector<std::unique_ptr<CZaoXing_GuJin>>& bars) {
+    const sys::Point2d d1 = si[1].point.Subtract(si[0].point).Normalized();
+    const sys::Point2d d2 = sj[0].point.Subtract(sj[1].point).Normalized();
+    const double mu = sys::MiterVector(d2, d1).Length();
+    const int turn =
+        IsCounterClockwise(std::vector<sys::Point2d>{si[0].point, si[1].point, sj[1].point}) ? 1 : -1;
+    BianKuang_Base outline = node.fields.outline;
+    for (OutlineVertex& v : outline.Vertices()) v.vertex.point.x *= mu;
+    outline.OffsetEdges(kStirrupEdgeOffset);
+    for (const GuJin_Base& g : node.fields.stirrups) {
+        GuJin_Base stretched = g;
+        for (sys::PolyVertex& v : stretched.MutablePath()) v.point.x = v.point.x * mu + 10.0 * turn;
+        auto bar = StirrupBarAgainst(node, outline, stretched, stretched.GetSpec(), cover, cover - 10);
+        bar->label = L"转角";
+        NodeStirrupGroup group;
+        group.placement = static_cast<std::int32_t>(node.fields.path.size()) + i;
+        group.count = 1;
+        group.path = stretched.Path();
+        group.drawnPath = g.Kind() != 0;
+        bar->groups.push_back(std::move(group));
+        bars.push_back(std::move(bar));
+    }
 }
 
 int Truncated(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::trunc(v)) : 0; }
@@ -229,6 +264,18 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
             bar->groups.push_back(std::move(group));
             bars.push_back(std::move(bar));
         }
+    }
+
+    // STUB: the corner fans come before the corner stirrups.
+    const bool closed = path.back().point.Subtract(path.front().point).LengthSquared() < 10 &&
+                        !IsArc(path.front().bulge) && !IsArc(path[path.size() - 2].bulge);
+    for (int i = 0; i < pieces; ++i) {
+        const int j = i + 1 < pieces ? i + 1 : 0;
+        if (G[static_cast<std::size_t>(i)] == 1 || (i + 1 == pieces && !closed) || pieces < 2) continue;
+        const auto& si = S[static_cast<std::size_t>(i)];
+        const auto& sj = S[static_cast<std::size_t>(j)];
+        if (IsArc(si[0].bulge) || IsArc(sj[0].bulge)) continue;
+        CornerStirrups(node, i, si, sj, cover, bars);
     }
 
     for (std::size_t i = 0; i < bars.size(); ++i) {

@@ -4,9 +4,9 @@
 // mitre's inner corner), and single copies spread by angle along each arc piece. The bars of
 // one shape are merged.
 //
-// STUB: the fans of stretched copies on short pieces and in the corners, and the corner
-// stirrups ("转角"), come with the rest of the node's stirrup work; such pieces and corners
-// get no stirrups yet.
+// Every joined corner between straight pieces gets one stirrup in its mitre plane ("转角").
+// STUB: the fans of stretched copies on short pieces and in the corners come with the rest of
+// the node's stirrup work; short pieces get no stirrups yet.
 #pragma once
 
 #include <memory>

@@ -71,7 +71,7 @@ TEST_F(NodeSpacedStirrups, TheCountMarkerGivesThatManyCopies) {
 TEST_F(NodeSpacedStirrups, AJoinedCornerStopsBothPiecesBeyondItsInnerCorner) {
     node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(1000, 1000)};
     const auto bars = BuildNodeSpacedStirrups(node, kCover);
-    ASSERT_EQ(bars.size(), 1u) << "one shape, merged";
+    ASSERT_EQ(bars.size(), 2u) << "the pieces' stirrups of one shape merged, then the corner's";
     ASSERT_EQ(bars[0]->groups.size(), 2u);
     const NodeStirrupGroup& first = bars[0]->groups[0];
     const NodeStirrupGroup& second = bars[0]->groups[1];
@@ -85,13 +85,27 @@ TEST_F(NodeSpacedStirrups, AJoinedCornerStopsBothPiecesBeyondItsInnerCorner) {
     EXPECT_EQ(second.startOffset, 350);
     EXPECT_EQ(second.spacing, 157);
     EXPECT_EQ(second.count, 5);
+
+    // The corner stirrup: in the frame of the corner at vertex 1, stretched by √2 and 10 to
+    // the outside of the left turn.
+    const CZaoXing_GuJin& corner = *bars[1];
+    EXPECT_EQ(corner.label, L"转角");
+    ASSERT_EQ(corner.groups.size(), 1u);
+    EXPECT_EQ(corner.groups[0].placement, 3);
+    EXPECT_EQ(corner.groups[0].count, 1);
+    ASSERT_EQ(corner.groups[0].path.size(), 5u);
+    EXPECT_NEAR(corner.groups[0].path[0].point.x, 40 * std::sqrt(2.0) + 10, 1e-6);
+    EXPECT_NEAR(corner.groups[0].path[1].point.x, 260 * std::sqrt(2.0) + 10, 1e-6);
+    EXPECT_NEAR(corner.groups[0].path[0].point.y, 40, 1e-9);
 }
 
 TEST_F(NodeSpacedStirrups, ABrokenCornerLeavesBothEndsFree) {
-    // A turn of more than 135°: both pieces end the cover short of the corner.
+    // A turn of more than 135°: both pieces end the cover short of the corner, which gets no
+    // corner stirrup.
     node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(0, 100)};
     const auto bars = BuildNodeSpacedStirrups(node, kCover);
     ASSERT_FALSE(bars.empty());
+    for (const auto& bar : bars) EXPECT_NE(bar->label, L"转角");
     EXPECT_EQ(bars[0]->groups[0].startOffset, 20);
     EXPECT_EQ(bars[0]->groups[0].spacing, 192) << "960.5 in 5";
     EXPECT_EQ(bars[0]->groups[0].count, 6);

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/node/node_spaced_stirrups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -40,6 +41,8 @@ std::vector<sys::PolyVertex> SidePair(const sys::PolyVertex& a, const sys::Point
 
 double Dot(const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.x + a.y * b.y; }
 
+int Truncated(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::trunc(v)) : 0; }
+
 bool CarriesCount(const sys::RebarAltDenseSpacingSpec& notation) {
     return notation.SecondSpec().DiameterInt() == kCountMarkerDiameter;
 }
@@ -71,6 +74,113 @@ std::unique_ptr<CZaoXing_GuJin> StirrupBar(const CZaoXingGouJian& node, const Gu
     return StirrupBarAgainst(node, node.fields.outline, g, notation, cover, cover);
 }
 
+// Single stretched copies between the points pA[t] and pB[t] across the section: the outline
+// and the stirrup scaled across by |pA − pB| / w, standing at the maxX point between them and
+// facing along the path (turn 1: from pB towards pA, else from pA towards pB).
+struct FanCopy {
+    sys::Point2d a, b;
+};
+
+void AddFan(const CZaoXingGouJian& node, const GuJin_Base& g, const sys::RebarAltDenseSpacingSpec& notation,
+            const std::vector<FanCopy>& copies, int turn, int maxX, double w, int cover, const wchar_t* label,
+            std::vector<std::unique_ptr<CZaoXing_GuJin>>& bars) {
+    for (const FanCopy& c : copies) {
+        const double lambda = c.a.Subtract(c.b).Length() / w;
+        BianKuang_Base outline = node.fields.outline;
+        for (OutlineVertex& v : outline.Vertices()) v.vertex.point.x *= lambda;
+        outline.OffsetEdges(kStirrupEdgeOffset);
+        GuJin_Base stretched = g;
+        for (sys::PolyVertex& v : stretched.MutablePath()) v.point.x *= lambda;
+        auto bar = StirrupBarAgainst(node, outline, stretched, notation, cover, cover - 10);
+        if (label != nullptr) bar->label = label;
+        NodeStirrupGroup group;
+        group.placement = -1;
+        group.count = 1;
+        const sys::Point2d from = turn == 1 ? c.b : c.a;
+        const sys::Point2d to = turn == 1 ? c.a : c.b;
+        group.position = from + (to - from) * (maxX / w);
+        group.direction = to.Subtract(from).Normalized().Perpendicular();
+        group.path = stretched.Path();
+        group.drawnPath = g.Kind() != 0;
+        bar->groups.push_back(std::move(group));
+        bars.push_back(std::move(bar));
+    }
+}
+
+// A notation with the count marker holds N stirrups over the length: the spacing written
+// back is the length over N − 1 (the whole length for one). False when no spacing results.
+bool FanSpacing(sys::RebarAltDenseSpacingSpec& notation, double length, bool integerDivision, double& spacing) {
+    const int field = notation.Spacing();
+    if (CarriesCount(notation)) {
+        const int N = field;
+        if (N <= 0) return false;
+        double s = N == 1 ? length : (integerDivision ? std::trunc(length) / (N - 1) : length / (N - 1));
+        s = std::trunc(s);
+        notation.SetSpacings(Truncated(s), 0);
+        spacing = s;
+    } else {
+        spacing = field;
+    }
+    return spacing > 0;
+}
+
+// The fan of a short straight piece between two joined corners.
+void ShortPieceFan(const CZaoXingGouJian& node, const std::vector<sys::PolyVertex>& side,
+                   const std::vector<sys::PolyVertex>& tSide, const std::vector<sys::PolyVertex>& next, int turnPrev,
+                   int maxX, double w, int cover, std::vector<std::unique_ptr<CZaoXing_GuJin>>& bars) {
+    const sys::Point2d d = side[1].point.Subtract(side[0].point).Normalized();
+    const sys::Point2d dn = next[0].point.Subtract(next[1].point).Normalized();
+    const sys::Point2d m = sys::MiterVector(dn, d);
+    const sys::Point2d end = side[1].point;
+    const sys::Point2d A = turnPrev == 1 ? end - m * w : end;
+    const sys::Point2d B = turnPrev == 1 ? end : end - m * w;
+    const double Ls = side[1].point.Subtract(side[0].point).Length();
+    const double Lt = tSide[1].point.Subtract(tSide[0].point).Length();
+    const double Lm = std::max(Ls, Lt);
+    for (const GuJin_Base& g : node.fields.stirrups) {
+        sys::RebarAltDenseSpacingSpec notation = g.GetSpec();
+        double s = 0;
+        if (!FanSpacing(notation, Lm, false, s)) continue;
+        const int k = Truncated(Lm / s);
+        std::vector<FanCopy> copies;
+        for (int j = 1; j <= k; ++j)
+            copies.push_back({A - d * (Ls / (k + 1) * j), B - d * (Lt / (k + 1) * j)});
+        AddFan(node, g, notation, copies, turnPrev, maxX, w, cover, nullptr, bars);
+    }
+}
+
+// The fans that fill the wedge on both sides of the joined corner after piece i.
+void CornerFans(const CZaoXingGouJian& node, const std::vector<sys::PolyVertex>& si, const std::vector<sys::PolyVertex>& sj,
+                bool skipSide0, bool skipSide1, int minO, int maxX, double w, int cover,
+                std::vector<std::unique_ptr<CZaoXing_GuJin>>& bars) {
+    const sys::Point2d d1 = si[1].point.Subtract(si[0].point).Normalized();
+    const sys::Point2d d2 = sj[0].point.Subtract(sj[1].point).Normalized();
+    const sys::Point2d m = sys::MiterVector(d2, d1);
+    const int turn = IsCounterClockwise(std::vector<sys::Point2d>{si[0].point, si[1].point, sj[1].point}) ? 1 : -1;
+    const sys::Point2d end = si[1].point;
+    const sys::Point2d A = turn == 1 ? end - m * w : end;
+    const sys::Point2d B = turn == 1 ? end : end - m * w;
+    for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
+        if (sideIndex == 0 ? skipSide0 : skipSide1) continue;
+        const sys::Point2d dir = sideIndex == 0 ? d1 : d2;
+        for (const GuJin_Base& g : node.fields.stirrups) {
+            int off = kDefaultCornerOffset;
+            const int stirrupMin = SectionMinX(g.Path());
+            if (stirrupMin < minO) off = minO - stirrupMin;
+            const int depth = Truncated(std::fabs(Dot(dir, m) * w) + off);
+            sys::RebarAltDenseSpacingSpec notation = g.GetSpec();
+            double s = 0;
+            if (!FanSpacing(notation, depth, true, s)) continue;
+            const int k = Truncated(depth / s + 0.5);
+            const double stepB = static_cast<double>(off) / (k + 1);
+            const int stepA = depth / (k + 1);
+            std::vector<FanCopy> copies;
+            for (int t = 1; t <= k; ++t) copies.push_back({A - dir * (static_cast<double>(stepA) * t), B - dir * (stepB * t)});
+            AddFan(node, g, notation, copies, turn, maxX, w, cover, L"转角", bars);
+        }
+    }
+}
+
 // The stirrup standing in the mitre plane of the joined corner after piece i: the outline
 // and the stirrup stretched across by the mitre's length, the stirrup 10 further to the
 // turn's outside, framed by the corner's frame.
@@ -98,8 +208,6 @@ void CornerStirrups(const CZaoXingGouJian& node, int i, const std::vector<sys::P
         bars.push_back(std::move(bar));
     }
 }
-
-int Truncated(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::trunc(v)) : 0; }
 
 // Single copies spread by angle along the arc piece: one end the cover in where the path
 // ends or breaks, one spacing in before a following arc.
@@ -196,7 +304,12 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
             continue;
         }
         const double chord2 = side[1].point.Subtract(side[0].point).LengthSquared();
-        if (i != 0 && i != pieces - 1 && chord2 < w * w + 10) continue; // STUB: the short piece's fan
+        if (i != 0 && i != pieces - 1 && chord2 < w * w + 10) {
+            if (chord2 <= w * w - 10)
+                ShortPieceFan(node, side, T[static_cast<std::size_t>(i)], S[static_cast<std::size_t>(i) + 1],
+                              TurnAt(path, static_cast<std::size_t>(i)), maxX, w, cover, bars);
+            continue;
+        }
         const sys::Point2d d = side[1].point.Subtract(side[0].point).Normalized();
         const sys::Point2d n = d.Perpendicular();
         const int turnPrev = pieces > 1 ? TurnAt(path, static_cast<std::size_t>(i)) : -1;
@@ -266,9 +379,23 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
         }
     }
 
-    // STUB: the corner fans come before the corner stirrups.
     const bool closed = path.back().point.Subtract(path.front().point).LengthSquared() < 10 &&
                         !IsArc(path.front().bulge) && !IsArc(path[path.size() - 2].bulge);
+    const auto joined = [&](int i) {
+        const int j = i + 1 < pieces ? i + 1 : 0;
+        return pieces >= 2 && G[static_cast<std::size_t>(i)] != 1 && (i + 1 < pieces || closed) &&
+               !IsArc(S[static_cast<std::size_t>(i)][0].bulge) && !IsArc(S[static_cast<std::size_t>(j)][0].bulge);
+    };
+    for (int i = 0; i < pieces; ++i) {
+        if (!joined(i)) continue;
+        const int j = i + 1 < pieces ? i + 1 : 0;
+        const auto& si = S[static_cast<std::size_t>(i)];
+        const auto& sj = S[static_cast<std::size_t>(j)];
+        const double e1 = si[1].point.Subtract(si[0].point).LengthSquared();
+        const double e2 = sj[0].point.Subtract(sj[1].point).LengthSquared();
+        CornerFans(node, si, sj, i != 0 && e1 < w * w - 10, j != pieces - 1 && e2 < w * w - 10, minO, maxX, w, cover,
+                   bars);
+    }
     for (int i = 0; i < pieces; ++i) {
         const int j = i + 1 < pieces ? i + 1 : 0;
         if (G[static_cast<std::size_t>(i)] == 1 || (i + 1 == pieces && !closed) || pieces < 2) continue;

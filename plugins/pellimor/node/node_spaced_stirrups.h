@@ -1,12 +1,10 @@
 // The stirrups of a shaped node outside bar-count mode, the second half of its section
 // calculation: every section stirrup repeated at its notation's spacing along each ordinary
 // straight piece, between the free ends (the cover in) or the joined corners (just beyond the
-// mitre's inner corner), and single copies spread by angle along each arc piece. The bars of
-// one shape are merged.
-//
-// Every joined corner between straight pieces gets one stirrup in its mitre plane ("转角").
-// STUB: the fans of stretched copies on short pieces and in the corners come with the rest of
-// the node's stirrup work; short pieces get no stirrups yet.
+// mitre's inner corner); single copies spread by angle along each arc piece; fans of single
+// copies stretched across short pieces and across the wedges of the joined corners; and one
+// stirrup in the mitre plane of every joined corner ("转角"). The bars of one shape are
+// merged.
 #pragma once
 
 #include <memory>

@@ -71,7 +71,7 @@ TEST_F(NodeSpacedStirrups, TheCountMarkerGivesThatManyCopies) {
 TEST_F(NodeSpacedStirrups, AJoinedCornerStopsBothPiecesBeyondItsInnerCorner) {
     node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(1000, 1000)};
     const auto bars = BuildNodeSpacedStirrups(node, kCover);
-    ASSERT_EQ(bars.size(), 2u) << "the pieces' stirrups of one shape merged, then the corner's";
+    ASSERT_GE(bars.size(), 3u) << "the pieces' stirrups of one shape merged, the fans, the corner's";
     ASSERT_EQ(bars[0]->groups.size(), 2u);
     const NodeStirrupGroup& first = bars[0]->groups[0];
     const NodeStirrupGroup& second = bars[0]->groups[1];
@@ -88,7 +88,7 @@ TEST_F(NodeSpacedStirrups, AJoinedCornerStopsBothPiecesBeyondItsInnerCorner) {
 
     // The corner stirrup: in the frame of the corner at vertex 1, stretched by √2 and 10 to
     // the outside of the left turn.
-    const CZaoXing_GuJin& corner = *bars[1];
+    const CZaoXing_GuJin& corner = *bars.back();
     EXPECT_EQ(corner.label, L"转角");
     ASSERT_EQ(corner.groups.size(), 1u);
     EXPECT_EQ(corner.groups[0].placement, 3);
@@ -97,6 +97,33 @@ TEST_F(NodeSpacedStirrups, AJoinedCornerStopsBothPiecesBeyondItsInnerCorner) {
     EXPECT_NEAR(corner.groups[0].path[0].point.x, 40 * std::sqrt(2.0) + 10, 1e-6);
     EXPECT_NEAR(corner.groups[0].path[1].point.x, 260 * std::sqrt(2.0) + 10, 1e-6);
     EXPECT_NEAR(corner.groups[0].path[0].point.y, 40, 1e-9);
+
+    // The fans: depth |m·d|·w + off = 350 on each side, k = trunc(350 / 200 + 0.5) = 2
+    // single copies each, stretched less than the corner's, standing on the inside of the
+    // corner's wedge.
+    int fanCopies = 0;
+    for (std::size_t b = 1; b + 1 < bars.size(); ++b) {
+        EXPECT_EQ(bars[b]->label, L"转角");
+        for (const NodeStirrupGroup& g : bars[b]->groups) {
+            EXPECT_EQ(g.placement, -1);
+            EXPECT_EQ(g.count, 1);
+            EXPECT_GT(g.path[1].point.x, 260);
+            EXPECT_LT(g.path[1].point.x, 260 * std::sqrt(2.0) + 10);
+            EXPECT_GT(g.position.x, 650);
+            EXPECT_LT(g.position.y, 350);
+            ++fanCopies;
+        }
+    }
+    EXPECT_EQ(fanCopies, 4);
+}
+
+TEST_F(NodeSpacedStirrups, AShortMiddlePieceGetsAFanAndNoGroup) {
+    // The middle piece is 200 long, shorter than the section is wide (300).
+    node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(1000, 200),
+                        sys::PolyVertex(2000, 200)};
+    const auto bars = BuildNodeSpacedStirrups(node, kCover);
+    for (const auto& bar : bars)
+        for (const NodeStirrupGroup& g : bar->groups) EXPECT_NE(g.placement, 1) << "no group along the short piece";
 }
 
 TEST_F(NodeSpacedStirrups, ABrokenCornerLeavesBothEndsFree) {

@@ -5,9 +5,9 @@
 //
 // Drawing, grips, properties and the node detail editing form are not here yet: they come
 // with the node's sweep drawing and its windows. Until then those operations
-// keep the base behaviour. The calculation builds the longitudinal bars and the stirrups of
-// the straight pieces; the rest of the stirrups and the whole bar-count generation come
-// with the node's stirrup generators.
+// keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
+// spacing, and in bar-count mode the counted stirrups along the pieces; the corbel's
+// horizontal stirrups come with the rest of the bar-count generation.
 #pragma once
 
 #include <memory>
@@ -73,8 +73,8 @@ public:
     // The bars' entities are marked erased through the transaction when there is one.
     void EraseRebar(sys::Transaction* transaction);
     void ComputeSectionRebar(sys::Transaction* transaction);
-    // STUB: the bar-count generation comes with the node's stirrup generators; until then
-    // it only forgets the old bars.
+    // The counted stirrups along the pieces. STUB: the corbel's horizontal stirrups come with
+    // the rest of the bar-count generation.
     void ComputeBarCountRebar(sys::Transaction* transaction);
 
     bool UsesBarCounts() const;

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "plugins/pellimor/node/node_count_stirrups.h"
 #include "plugins/pellimor/node/node_longitudinal_bars.h"
 #include "plugins/pellimor/node/node_spaced_stirrups.h"
 #include "tolvek/sys/db/block_table.h"
@@ -77,7 +78,14 @@ void CZaoXingGouJian::ComputeSectionRebar(sys::Transaction* transaction) {
     if (transaction != nullptr) Commit(stirrups, *transaction, fields.stirrupIds);
 }
 
-void CZaoXingGouJian::ComputeBarCountRebar(sys::Transaction* transaction) { EraseRebar(transaction); }
+void CZaoXingGouJian::ComputeBarCountRebar(sys::Transaction* transaction) {
+    EraseRebar(transaction);
+    const int K = HiddenColumnStirrupCover();
+    std::vector<std::unique_ptr<CZaoXing_GuJin>> stirrups = BuildNodeCountedStirrups(*this, K);
+    if (transaction != nullptr) Commit(stirrups, *transaction, fields.stirrupIds);
+    // STUB: the horizontal stirrups of the corbel come with the rest of the bar-count
+    // generation.
+}
 
 int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
     if (list == nullptr) return 0;

@@ -1,0 +1,24 @@
+// The stirrups of a shaped node in bar-count mode (a corbel): every section stirrup repeated
+// a counted number of times along each path piece, e (the hidden columns' stirrup cover + 20)
+// from the piece ends, or spread by angle along an arc piece.
+//
+// STUB: the horizontal stirrups lying flat in the corbel at levels (boxes laid out by
+// LayoutStirrupLegs, graded sets "△") come with the rest of the bar-count generation.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "plugins/pellimor/node/czao_xing_gu_jin.h"
+
+namespace pellimor {
+
+class CZaoXingGouJian;
+
+// The project's stirrup cover of hidden columns ("暗柱箍筋保护层"), the host's cover of the
+// column family when it is 0.
+int HiddenColumnStirrupCover();
+
+std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCountedStirrups(const CZaoXingGouJian& node, int K);
+
+} // namespace pellimor

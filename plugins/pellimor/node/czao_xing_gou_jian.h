@@ -6,8 +6,7 @@
 // Drawing, grips, properties and the node detail editing form are not here yet: they come
 // with the node's sweep drawing and its windows. Until then those operations
 // keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
-// spacing, and in bar-count mode the counted stirrups along the pieces; the corbel's
-// horizontal stirrups come with the rest of the bar-count generation.
+// spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
 #include <memory>
@@ -73,8 +72,7 @@ public:
     // The bars' entities are marked erased through the transaction when there is one.
     void EraseRebar(sys::Transaction* transaction);
     void ComputeSectionRebar(sys::Transaction* transaction);
-    // The counted stirrups along the pieces. STUB: the corbel's horizontal stirrups come with
-    // the rest of the bar-count generation.
+    // The counted stirrups along the pieces, then the corbel's horizontal stirrups.
     void ComputeBarCountRebar(sys::Transaction* transaction);
 
     bool UsesBarCounts() const;

@@ -82,9 +82,10 @@ void CZaoXingGouJian::ComputeBarCountRebar(sys::Transaction* transaction) {
     EraseRebar(transaction);
     const int K = HiddenColumnStirrupCover();
     std::vector<std::unique_ptr<CZaoXing_GuJin>> stirrups = BuildNodeCountedStirrups(*this, K);
+    const int gridLegs = stirrups.empty() ? 0 : fields.notation.NormalSpacing();
     if (transaction != nullptr) Commit(stirrups, *transaction, fields.stirrupIds);
-    // STUB: the horizontal stirrups of the corbel come with the rest of the bar-count
-    // generation.
+    std::vector<std::unique_ptr<CZaoXing_GuJin>> corbel = BuildNodeCorbelStirrups(*this, K, gridLegs);
+    if (transaction != nullptr) Commit(corbel, *transaction, fields.stirrupIds);
 }
 
 int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {

@@ -1,9 +1,8 @@
 // The stirrups of a shaped node in bar-count mode (a corbel): every section stirrup repeated
 // a counted number of times along each path piece, e (the hidden columns' stirrup cover + 20)
-// from the piece ends, or spread by angle along an arc piece.
-//
-// STUB: the horizontal stirrups lying flat in the corbel at levels (boxes laid out by
-// LayoutStirrupLegs, graded sets "△") come with the rest of the bar-count generation.
+// from the piece ends, or spread by angle along an arc piece; and closed stirrups lying flat
+// in the corbel at levels, across the first piece, with runs of one side changing by a
+// constant step fused into graded sets ("△" and the step).
 #pragma once
 
 #include <memory>
@@ -20,5 +19,8 @@ class CZaoXingGouJian;
 int HiddenColumnStirrupCover();
 
 std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCountedStirrups(const CZaoXingGouJian& node, int K);
+// The horizontal stirrups in commit order; gridLegs is the leg count once vertical stirrups
+// were built, else 0.
+std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCorbelStirrups(const CZaoXingGouJian& node, int K, int gridLegs);
 
 } // namespace pellimor

@@ -1,6 +1,8 @@
 // The counted stirrups of a node in bar-count mode: a count of copies between gaps of e at
 // the piece ends, or spread by angle along an arc; the hidden columns' cover as K.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -79,6 +81,51 @@ TEST_F(NodeCountedStirrups, TheCoverIsTheHiddenColumnsOrTheProjects) {
     EXPECT_EQ(HiddenColumnStirrupCover(), 25);
     CurrentColumnSettings().hiddenStirrupCover = 30;
     EXPECT_EQ(HiddenColumnStirrupCover(), 30);
+}
+
+// A one-sided corbel: the body 0..300 wide, the corbel's slope from (300, 500) to (600, 800),
+// its outer face up to 1000. With the path offset 20 the levels run from 558 to 930, five of
+// them 93 apart; each level's box spans the first piece (480) and the corbel up to its right
+// boundary (358, 451, 544, then 600 twice).
+TEST_F(NodeCountedStirrups, TheCorbelsLevelsGiveHorizontalStirrupsAndGradedSets) {
+    const sys::PolyVertex corbel[] = {{0, 0},     {300, 0},    {300, 500}, {600, 800},
+                                      {600, 1000}, {300, 1000}, {0, 1000},  {0, 500}};
+    node.fields.outline = BianKuang_Base(corbel, 8);
+    node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(480, 0)};
+    node.fields.notation.SetSpecs(3, 10, 0);
+    node.fields.notation.SetSpacings(100, 4); // four legs
+    ASSERT_TRUE(node.UsesBarCounts());
+    const auto bars = BuildNodeCorbelStirrups(node, 20, 4);
+    ASSERT_FALSE(bars.empty());
+    int groups = 0;
+    bool graded = false;
+    std::vector<double> levels;
+    for (const auto& bar : bars) {
+        for (const NodeStirrupGroup& g : bar->groups) {
+            EXPECT_EQ(g.placement, -2);
+            EXPECT_EQ(g.count, 1);
+            EXPECT_FALSE(g.drawnPath);
+            levels.push_back(g.position.y);
+            ++groups;
+        }
+        if (!bar->label.empty()) {
+            EXPECT_EQ(bar->label.substr(0, 1), L"△");
+            EXPECT_EQ(bar->legs.size(), 4u) << "the range of the varying side and the copies per size";
+            graded = true;
+        }
+    }
+    EXPECT_EQ(groups, 10) << "an inner and an outer stirrup on each of five levels";
+    EXPECT_TRUE(graded) << "the three lower levels' stirrups change by one step";
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    EXPECT_EQ(levels, (std::vector<double>{558, 651, 744, 837, 930}));
+
+    // Without vertical stirrups the grid is 0: only the outer stirrup of each box.
+    int outerOnly = 0;
+    for (const auto& bar : BuildNodeCorbelStirrups(node, 20, 0)) outerOnly += static_cast<int>(bar->groups.size());
+    EXPECT_EQ(outerOnly, 5);
+    node.fields.notation.SetSpacings(0, 4);
+    EXPECT_TRUE(BuildNodeCorbelStirrups(node, 20, 4).empty()) << "no spacing, no levels";
 }
 
 } // namespace

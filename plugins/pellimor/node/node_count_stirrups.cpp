@@ -45,32 +45,6 @@ bool SameSide(const CZaoXing_GuJin& a, const CZaoXing_GuJin& b) {
     return a.legs.size() >= 2 && b.legs.size() >= 2 && a.legs[1] == b.legs[1];
 }
 
-// Fuses the leading run of the group whose side w changes by a constant step (within 20)
-// into its first bar, when it has three bars or more.
-void FuseGradedRun(std::vector<std::unique_ptr<CZaoXing_GuJin>>& group) {
-    if (group.size() < 3) return;
-    std::size_t w = 0;
-    int delta = Leg(*group[0], 0) - Leg(*group[1], 0);
-    if (delta == 0) {
-        w = 1;
-        delta = Leg(*group[0], 1) - Leg(*group[1], 1);
-    }
-    std::size_t t = 2;
-    while (t < group.size() && std::abs((Leg(*group[t - 1], w) - Leg(*group[t], w)) - delta) <= 20) ++t;
-    if (t < 3) return;
-    CZaoXing_GuJin& first = *group[0];
-    const int last = Leg(*group[t - 1], w);
-    const int copies = static_cast<int>(group[t - 1]->groups.size());
-    for (std::size_t k = 1; k < t; ++k) first.AppendGroups(*group[k]);
-    group.erase(group.begin() + 1, group.begin() + static_cast<std::ptrdiff_t>(t));
-    const int step = static_cast<int>(std::trunc(static_cast<double>(last - Leg(first, w)) / static_cast<double>(t - 1)));
-    first.legs.push_back(w == 0 ? last : -last);
-    first.legs.push_back(copies);
-    wchar_t label[101] = {};
-    std::swprintf(label, 100, L"△%d", std::abs(step));
-    first.label = label;
-}
-
 } // namespace
 
 int HiddenColumnStirrupCover() {
@@ -164,6 +138,30 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCountedStirrups(const CZao
         }
     }
     return bars;
+}
+
+void FuseGradedRun(std::vector<std::unique_ptr<CZaoXing_GuJin>>& group) {
+    if (group.size() < 3) return;
+    std::size_t w = 0;
+    int delta = Leg(*group[0], 0) - Leg(*group[1], 0);
+    if (delta == 0) {
+        w = 1;
+        delta = Leg(*group[0], 1) - Leg(*group[1], 1);
+    }
+    std::size_t t = 2;
+    while (t < group.size() && std::abs((Leg(*group[t - 1], w) - Leg(*group[t], w)) - delta) <= 20) ++t;
+    if (t < 3) return;
+    CZaoXing_GuJin& first = *group[0];
+    const int last = Leg(*group[t - 1], w);
+    const int copies = static_cast<int>(group[t - 1]->groups.size());
+    for (std::size_t k = 1; k < t; ++k) first.AppendGroups(*group[k]);
+    group.erase(group.begin() + 1, group.begin() + static_cast<std::ptrdiff_t>(t));
+    const int step = static_cast<int>(std::trunc(static_cast<double>(last - Leg(first, w)) / static_cast<double>(t - 1)));
+    first.legs.push_back(w == 0 ? last : -last);
+    first.legs.push_back(copies);
+    wchar_t label[101] = {};
+    std::swprintf(label, 100, L"△%d", std::abs(step));
+    first.label = label;
 }
 
 std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCorbelStirrups(const CZaoXingGouJian& node, int K, int gridLegs) {

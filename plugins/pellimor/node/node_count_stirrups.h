@@ -23,4 +23,10 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCountedStirrups(const CZao
 // were built, else 0.
 std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCorbelStirrups(const CZaoXingGouJian& node, int K, int gridLegs);
 
+// The leading run of a group of sorted bars whose side (the first, or the second when the
+// first ones agree) changes by one step (within 20) from bar to bar, when it holds three bars
+// or more, becomes its first bar: the others' groups appended, the legs extended by the last
+// size (negated for the second side) and the last bar's copies, the label "△" and the step.
+void FuseGradedRun(std::vector<std::unique_ptr<CZaoXing_GuJin>>& group);
+
 } // namespace pellimor

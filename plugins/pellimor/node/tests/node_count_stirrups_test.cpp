@@ -128,5 +128,34 @@ TEST_F(NodeCountedStirrups, TheCorbelsLevelsGiveHorizontalStirrupsAndGradedSets)
     EXPECT_TRUE(BuildNodeCorbelStirrups(node, 20, 4).empty()) << "no spacing, no levels";
 }
 
+TEST(NodeGradedSets, ARunOfOneStepBecomesOneGradedBar) {
+    const auto make = [](std::vector<int> seconds) {
+        std::vector<std::unique_ptr<CZaoXing_GuJin>> group;
+        for (int second : seconds) {
+            auto bar = std::make_unique<CZaoXing_GuJin>(1);
+            bar->kind = kNodeHoop;
+            bar->legs = {200, second};
+            bar->groups.emplace_back();
+            group.push_back(std::move(bar));
+        }
+        return group;
+    };
+    auto graded = make({300, 350, 400});
+    FuseGradedRun(graded);
+    ASSERT_EQ(graded.size(), 1u);
+    EXPECT_EQ(graded[0]->legs, (std::vector<std::int32_t>{200, 300, -400, 1}));
+    EXPECT_EQ(graded[0]->label, L"△50");
+    EXPECT_EQ(graded[0]->groups.size(), 3u);
+
+    auto uneven = make({300, 350, 430});
+    FuseGradedRun(uneven);
+    EXPECT_EQ(uneven.size(), 3u) << "steps 50 and 80: a run of two, all stay";
+    EXPECT_TRUE(uneven[0]->label.empty());
+
+    auto two = make({300, 350});
+    FuseGradedRun(two);
+    EXPECT_EQ(two.size(), 2u);
+}
+
 } // namespace
 } // namespace pellimor

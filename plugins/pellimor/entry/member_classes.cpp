@@ -10,6 +10,8 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/czao_xing_gu_jin.h"
+#include "plugins/pellimor/node/czao_xing_sp_jin.h"
 
 #include <array>
 #include <new>
@@ -67,6 +69,10 @@ template <std::size_t I> constexpr const sys::ClassDescriptor* DescriptorOf() {
         return &CGuJin_GangJin::ClassDesc;
     else if constexpr (I == 7)
         return &CZaoXingGouJian::ClassDesc;
+    else if constexpr (I == 8)
+        return &CZaoXing_SpJin::ClassDesc;
+    else if constexpr (I == 9)
+        return &CZaoXing_GuJin::ClassDesc;
     else if constexpr (I == 10)
         return &CZM_SpJin::ClassDesc;
     else if constexpr (I == 11)

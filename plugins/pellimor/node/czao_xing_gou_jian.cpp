@@ -4,17 +4,15 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/node/node_sweep.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace pellimor {
-namespace {
-
-constexpr sys::Color kComputed = sys::Color::FromRgb(80, 127, 128);
-constexpr sys::Color kNotComputed = sys::Color::FromRgb(255, 255, 255);
-
-} // namespace
 
 const sys::ClassDescriptor CZaoXingGouJian::ClassDesc{"CZaoXingGouJian", &sys::ZrRebarOwner::ClassDesc,
                                                       &CZaoXingGouJian::Create};
@@ -22,6 +20,58 @@ const sys::ClassDescriptor CZaoXingGouJian::ClassDesc{"CZaoXingGouJian", &sys::Z
 CZaoXingGouJian::CZaoXingGouJian() { SetColor(sys::Color(0)); }
 
 CZaoXingGouJian::~CZaoXingGouJian() = default;
+
+sys::HandledObject* CZaoXingGouJian::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& node = *static_cast<CZaoXingGouJian*>(target);
+    node.fields = fields;
+    node.fields.colour = GetColor().Value();
+    return target;
+}
+
+namespace {
+
+// The node's fields as its record stores them.
+std::vector<std::uint8_t> RecordBytes(const NodeMemberRecord& fields) {
+    sys::FileStream stream;
+    fields.Write(stream);
+    return std::vector<std::uint8_t>(stream.Data(), stream.Data() + stream.Size());
+}
+
+} // namespace
+
+bool CZaoXingGouJian::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& node = *static_cast<const CZaoXingGouJian*>(other);
+    NodeMemberRecord mine = fields, theirs = node.fields;
+    mine.colour = GetColor().Value();
+    theirs.colour = node.GetColor().Value();
+    return RecordBytes(mine) == RecordBytes(theirs);
+}
+
+void CZaoXingGouJian::TransformBy(const sys::Matrix44& m) {
+    auto& path = fields.path;
+    for (sys::PolyVertex& v : path) v.point = m.TransformPoint2d(v.point);
+    if (m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] <= 0 && path.size() > 1) {
+        // Piece i keeps its bulge on the vertex that now starts it.
+        std::vector<sys::PolyVertex> reversed;
+        const std::size_t n = path.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            sys::PolyVertex v = path[n - 1 - k];
+            v.bulge = k + 1 < n ? path[n - 2 - k].bulge : 0.0f;
+            reversed.push_back(v);
+        }
+        path = std::move(reversed);
+    }
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    EraseRebar(transaction);
+    if (transaction != nullptr) transaction->Commit();
+}
 
 sys::HandledObject* CZaoXingGouJian::Create() { return new CZaoXingGouJian(); }
 
@@ -53,7 +103,7 @@ void CZaoXingGouJian::Read(sys::ReadStream* stream) {
     fields = std::move(record);
     SetLayer(fields.layer);
     SetColor(sys::Color(fields.colour));
-    if (GetColor().Rgb() == 0) SetColor(HasRebar() || IsFormworkHost() ? kComputed : kNotComputed);
+    if (GetColor().Rgb() == 0) SetColor(HasRebar() || IsFormworkHost() ? kComputedColour : kNotComputedColour);
 }
 
 bool CZaoXingGouJian::GetProperty(int key, void* out) const {

@@ -3,9 +3,10 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Drawing, grips, properties, transformation, the calculation and the node detail editing
-// form are not here yet: they come with the node's sweep drawing, its generators and its
-// windows. Until then those operations keep the base behaviour.
+// Drawing, grips, properties and the node detail editing form are not here yet: they come
+// with the node's sweep drawing and its windows. Until then those operations
+// keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
+// spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "plugins/pellimor/node/node_member_record.h"
+#include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace pellimor {
@@ -23,6 +25,8 @@ class ZaoXingDaYang;
 class CZaoXingGouJian final : public sys::ZrRebarOwner {
 public:
     static const sys::ClassDescriptor ClassDesc;
+    static constexpr sys::Color kComputedColour = sys::Color::FromRgb(80, 127, 128);
+    static constexpr sys::Color kNotComputedColour = sys::Color::FromRgb(255, 255, 255);
 
     CZaoXingGouJian();
     ~CZaoXingGouJian() override;
@@ -32,6 +36,13 @@ public:
 
     const sys::ClassDescriptor* GetClassDesc() const override;
     const wchar_t* DisplayName() const override;
+    // Every field of the node ("err" for a target of another class).
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // The entity parts, and the node's stored fields, are equal.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    // Moves the path (a mirror reverses it, so the section stays on its side) and forgets
+    // the bars through a transaction of the document's database.
+    void TransformBy(const sys::Matrix44& matrix) override;
     // Version 8. A newer or damaged record throws "err" and leaves the node as it was.
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
@@ -49,6 +60,20 @@ public:
     void LoadFromDetail(const ZaoXingDaYang& detail);
     // A new detail of this node's section (the bar dots without their formulas).
     std::unique_ptr<DataBase_DaYang> ToDetail() const;
+
+    // Unless locked: forgets the old bars (erased through the transaction), builds the new
+    // ones and commits them to the host's current floor, and turns computed.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The ids of the longitudinal bars, then of the stirrups, whose objects still exist.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Forgets the bars (their handles into the list when one is given) and turns not computed.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // The bars' entities are marked erased through the transaction when there is one.
+    void EraseRebar(sys::Transaction* transaction);
+    void ComputeSectionRebar(sys::Transaction* transaction);
+    // The counted stirrups along the pieces, then the corbel's horizontal stirrups.
+    void ComputeBarCountRebar(sys::Transaction* transaction);
 
     bool UsesBarCounts() const;
     bool HasRebar() const { return !fields.stirrupIds.empty() || !fields.barIds.empty(); }

@@ -7,6 +7,8 @@
 
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -92,6 +94,64 @@ TEST(NodeMember, RecordRoundTripAndStatusColour) {
     EXPECT_EQ(label, L" 矩形");
     EXPECT_TRUE(back.SetLocked(true));
     EXPECT_FALSE(back.SetLocked(true));
+}
+
+TEST(NodeMember, CloneAndEquality) {
+    auto node = CZaoXingGouJian::FromDetail(*Detail(0));
+    node->fields.path = {sys::PolyVertex(sys::Point2d(0, 0), 0.25f), sys::PolyVertex(1000, 0)};
+    node->fields.barIds = {5, 6};
+    node->fields.number = L"ZX-3";
+    node->fields.elevationOffset = -150;
+    std::unique_ptr<sys::HandledObject> copy(node->Clone(nullptr));
+    ASSERT_NE(copy, nullptr);
+    const auto& c = static_cast<const CZaoXingGouJian&>(*copy);
+    EXPECT_EQ(c.fields.path.size(), 2u);
+    EXPECT_EQ(c.fields.path[0].bulge, 0.25f);
+    EXPECT_EQ(c.fields.barIds, node->fields.barIds);
+    EXPECT_EQ(c.fields.number, L"ZX-3");
+    EXPECT_EQ(c.fields.barDots.size(), node->fields.barDots.size());
+    EXPECT_TRUE(c.IsEqual(node.get()));
+    EXPECT_TRUE(node->IsEqual(node.get()));
+    EXPECT_FALSE(node->IsEqual(nullptr));
+
+    CZaoXingGouJian other;
+    node->Clone(&other);
+    other.fields.path[1].point.x = 1001;
+    EXPECT_FALSE(other.IsEqual(node.get()));
+    node->Clone(&other);
+    other.fields.locked = true;
+    EXPECT_FALSE(other.IsEqual(node.get()));
+    node->Clone(&other);
+    other.fields.elevationOffset = 0;
+    EXPECT_FALSE(other.IsEqual(node.get()));
+
+    CZaoXing_SpJin bar;
+    EXPECT_THROW(node->Clone(&bar), const char*);
+    EXPECT_FALSE(bar.IsEqual(node.get()));
+}
+
+TEST(NodeMember, TransformMovesThePathAndAMirrorReversesIt) {
+    CZaoXingGouJian node;
+    node.fields.path = {sys::PolyVertex(sys::Point2d(0, 0), 0.5f), sys::PolyVertex(sys::Point2d(1000, 0), 0.0f),
+                        sys::PolyVertex(1000, 1000)};
+    node.fields.barIds = {7};
+    node.TransformBy(sys::Matrix44::Translation(100, 200, 0));
+    ASSERT_EQ(node.fields.path.size(), 3u);
+    EXPECT_EQ(node.fields.path[0].point, sys::Point2d(100, 200));
+    EXPECT_EQ(node.fields.path[0].bulge, 0.5f);
+    EXPECT_EQ(node.fields.path[2].point, sys::Point2d(1100, 1200));
+    EXPECT_TRUE(node.fields.barIds.empty()) << "a moved node loses its bars";
+    EXPECT_EQ(node.GetColor().Rgb(), CZaoXingGouJian::kNotComputedColour.Rgb());
+
+    // Mirrored in x = 0: the arc piece, now last, keeps its bulge on the vertex that starts it.
+    node.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
+    ASSERT_EQ(node.fields.path.size(), 3u);
+    EXPECT_EQ(node.fields.path[0].point, sys::Point2d(-1100, 1200));
+    EXPECT_EQ(node.fields.path[1].point, sys::Point2d(-1100, 200));
+    EXPECT_EQ(node.fields.path[2].point, sys::Point2d(-100, 200));
+    EXPECT_EQ(node.fields.path[0].bulge, 0.0f);
+    EXPECT_EQ(node.fields.path[1].bulge, 0.5f);
+    EXPECT_EQ(node.fields.path[2].bulge, 0.0f);
 }
 
 } // namespace

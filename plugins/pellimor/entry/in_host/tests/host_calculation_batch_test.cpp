@@ -36,6 +36,8 @@ namespace {
 using plugintest::Wide;
 using testing::ColumnBarLinks;
 using testing::ColumnRecipe;
+using testing::NodeBarView;
+using testing::NodeRecipe;
 
 class IdList final : public sys::HandledTableOnlyAdd {
 public:
@@ -93,6 +95,24 @@ protected:
         if (made == nullptr || column == nullptr) return 0;
         sys::CloneBySerialising(made.get(), column.get());
         auto* entity = static_cast<sys::Entity*>(column.get());
+        sys::Transaction* transaction = Database().BeginTransaction();
+        const std::uint64_t id = transaction->AddObject(entity);
+        static_cast<sys::InBlockTable*>(transaction->GetObject(FloorId(n), true))->AppendEntity(entity);
+        transaction->Commit();
+        return id;
+    }
+    // The maker's node read into the loaded module's node class, on floor n.
+    std::uint64_t AddNode(int n, NodeRecipe recipe = {}) {
+        const sys::ClassDescriptor* nodeClass = nullptr;
+        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
+            if (module == "PELLIMOR" && std::string(descriptor->name) == "CZaoXingGouJian") nodeClass = descriptor;
+        if (nodeClass == nullptr) return 0;
+        make_(testing::kMakeNode, &recipe);
+        std::unique_ptr<sys::HandledObject> made(recipe.made);
+        std::unique_ptr<sys::HandledObject> node(nodeClass->factory());
+        if (made == nullptr || node == nullptr) return 0;
+        sys::CloneBySerialising(made.get(), node.get());
+        auto* entity = static_cast<sys::Entity*>(node.get());
         sys::Transaction* transaction = Database().BeginTransaction();
         const std::uint64_t id = transaction->AddObject(entity);
         static_cast<sys::InBlockTable*>(transaction->GetObject(FloorId(n), true))->AppendEntity(entity);
@@ -231,6 +251,58 @@ TEST_F(HostColumnBatch, AStirrupSpacingOf0IsReportedWithTheMembersClass) {
     EXPECT_TRUE(boxes_[0].starts_with(L"计算构件 ")) << boxes_[0].size();
     EXPECT_TRUE(boxes_[0].ends_with(L" 时出错！\n程序集：CZhuGouJian")) << boxes_[0].size();
     EXPECT_FALSE(Listed(good).empty());
+}
+
+// An L-shaped node whose path starts at a column's face: the host's batch computes its
+// longitudinal bar, which runs into the column at the start and ends short by the cover, its
+// hoops along both pieces (one shape, one stirrup bar), the corner's fans and hoop; all are in the
+// node's rebar list, bars first, and a locked node keeps its ids in the next batch.
+TEST_F(HostColumnBatch, AnLShapedNodeBesideAColumnListsItsBarAndALockedOneKeepsItsIds) {
+    // The bars go to the current floor: the node lies there.
+    int current = -1;
+    for (int n = 0; n < static_cast<int>(Database().DefaultBuilding().Floors().size()); ++n)
+        if (FloorId(n) == Database().CurrentFloorId()) current = n;
+    ASSERT_GE(current, 0);
+    ColumnRecipe column;
+    column.x = -600;
+    column.y = -300;
+    const std::uint64_t support = AddColumn(current, column);
+    const std::uint64_t node = AddNode(current);
+    ASSERT_NE(support, 0u);
+    ASSERT_NE(node, 0u);
+    RunBatch({support, node});
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+
+    const std::vector<std::uint64_t> listed = Listed(node);
+    ASSERT_GE(listed.size(), 3u) << "the bar, the hoops of both pieces, the corner's fans and hoop";
+    for (std::size_t k = 1; k < listed.size(); ++k) {
+        ASSERT_NE(Database().Lookup(listed[k]), nullptr);
+        EXPECT_EQ(std::string(Database().Lookup(listed[k])->ClassName()), "CZaoXing_GuJin");
+        EXPECT_EQ(OwnerOf(listed[k]), node);
+    }
+    NodeBarView view;
+    view.bar = Database().Lookup(listed[0]);
+    ASSERT_NE(view.bar, nullptr);
+    EXPECT_EQ(std::string(view.bar->ClassName()), "CZaoXing_SpJin");
+    make_(testing::kReadNodeBar, &view);
+    ASSERT_TRUE(view.read);
+    EXPECT_EQ(view.owner, node);
+    ASSERT_EQ(view.runs.size(), 1u);
+    ASSERT_EQ(view.runs[0].size(), 3u) << "one run round the mitred corner";
+    const double end = view.runs[0][2][1]; // 3000 less the project's cover
+    EXPECT_NEAR(view.runs[0][1][0], 2850, 1e-6);
+    EXPECT_NEAR(view.runs[0][1][1], 150, 1e-6);
+    EXPECT_LT(view.runs[0][0][0], 0) << "the start runs into the column";
+    EXPECT_GE(view.runs[0][0][0], -575) << "and stops before its far face";
+    EXPECT_GT(end, 2900);
+    EXPECT_LE(end, 3000);
+
+    sys::Transaction* transaction = Database().BeginTransaction();
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(node, true))->SetLocked(true);
+    transaction->Commit();
+    RunBatch({support, node});
+    EXPECT_EQ(Listed(node), listed) << "the locked node keeps its ids";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/czao_xing_sp_jin.h"
 #include "tolvek/sys/app/entry_point.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -48,10 +50,47 @@ void Read(ColumnBarLinks& links) {
     for (const pellimor::ZhuJinRun& run : bar.runs) links.runs.push_back({run.lowerBarId, run.upperBarId});
 }
 
+void MakeNode(pellimor::testing::NodeRecipe& recipe) {
+    auto node = std::make_unique<pellimor::CZaoXingGouJian>();
+    node->fields.name = L"ZX1";
+    const sys::PolyVertex outline[] = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
+    node->fields.outline = pellimor::BianKuang_Base(outline, 4);
+    node->fields.barDots.emplace_back(150.0f, 100.0f, true, sys::GradeDiameter(3, 20));
+    const sys::PolyVertex hoop[] = {{40, 40}, {260, 40}, {260, 260}, {40, 260}, {40, 40}};
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.SetSpecs(3, 8, 0);
+    notation.SetSpacings(200, 0);
+    node->fields.stirrups.emplace_back(hoop, 5, notation, 3, 3, nullptr);
+    node->fields.elevationOffset = recipe.offset;
+    node->fields.path = {sys::PolyVertex(recipe.x, recipe.y), sys::PolyVertex(recipe.x + 3000, recipe.y),
+                         sys::PolyVertex(recipe.x + 3000, recipe.y + 3000)};
+    recipe.made = node.release();
+}
+
+void ReadNodeBar(pellimor::testing::NodeBarView& view) {
+    if (view.bar == nullptr) return;
+    sys::FileStream record(1024);
+    view.bar->Write(static_cast<sys::WriteStream*>(&record));
+    if (record.Size() == 0) return;
+    record.Seek(0);
+    pellimor::CZaoXing_SpJin bar;
+    bar.Read(static_cast<sys::ReadStream*>(&record));
+    view.read = true;
+    view.owner = bar.OwnerId();
+    for (const pellimor::NodeBarRun& run : bar.runs) {
+        view.runs.emplace_back();
+        for (const sys::PolyVertex& v : run.vertices) view.runs.back().push_back({v.point.x, v.point.y});
+    }
+}
+
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
     if (code == pellimor::testing::kMakeColumn && argument != nullptr) Make(*static_cast<ColumnRecipe*>(argument));
     if (code == pellimor::testing::kReadColumnBar && argument != nullptr) Read(*static_cast<ColumnBarLinks*>(argument));
+    if (code == pellimor::testing::kMakeNode && argument != nullptr)
+        MakeNode(*static_cast<pellimor::testing::NodeRecipe*>(argument));
+    if (code == pellimor::testing::kReadNodeBar && argument != nullptr)
+        ReadNodeBar(*static_cast<pellimor::testing::NodeBarView*>(argument));
     return 1;
 }

@@ -2,6 +2,7 @@
 // a bar at each corner and one outer hoop, made with the maker's own copy of the column.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace pellimor::testing {
 
 constexpr int kMakeColumn = 1000;
 constexpr int kReadColumnBar = 1001;
+constexpr int kMakeNode = 1002;
+constexpr int kReadNodeBar = 1003;
 
 struct ColumnRecipe {
     const wchar_t* name = L"KZ1";
@@ -35,6 +38,24 @@ struct ColumnBarLinks {
         std::uint64_t upperBarId = 0;
     };
     std::vector<Run> runs;
+};
+
+// An L-shaped shaped node, 3 m by 3 m from (x, y) along +x then +y, its section 300 wide with
+// one C20 bar dot 150 to the left of the path and 100 up and one hoop "C8@200", lying
+// `offset` from the floor's top.
+struct NodeRecipe {
+    double x = 0, y = 0;
+    std::int32_t offset = -300;
+    // The made node; the caller frees it through its virtual destructor.
+    sys::HandledObject* made = nullptr;
+};
+
+// A stored longitudinal node bar read back by the maker's own copy of the bar.
+struct NodeBarView {
+    const sys::HandledObject* bar = nullptr;
+    bool read = false;
+    std::uint64_t owner = 0;
+    std::vector<std::vector<std::array<double, 2>>> runs; // plan vertices of each run
 };
 
 } // namespace pellimor::testing

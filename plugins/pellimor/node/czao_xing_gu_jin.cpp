@@ -1,0 +1,335 @@
+#include "plugins/pellimor/node/czao_xing_gu_jin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <new>
+
+#include "plugins/pellimor/caps/cap_bar_list_edit.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/geometry/stirrup_paths.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_frames.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/geometry/matrix44.h"
+
+namespace pellimor {
+namespace {
+
+// Turn values closer than this are the same corner.
+constexpr double kTurnTolerance = 10;
+
+bool SameVertices(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!a[i].Equals(b[i])) return false;
+    return true;
+}
+
+bool SameGroup(const NodeStirrupGroup& a, const NodeStirrupGroup& b) {
+    return SameVertices(a.path, b.path) && a.placement == b.placement && a.spacing == b.spacing &&
+           a.count == b.count && a.startOffset == b.startOffset && a.drawnPath == b.drawnPath &&
+           a.direction.Subtract(b.direction).LengthSquared() < 0.001 &&
+           a.position.Subtract(b.position).LengthSquared() < 1;
+}
+
+double Squared(const std::vector<sys::PolyVertex>& v, std::size_t i, std::size_t j) {
+    return v[i].point.Subtract(v[j].point).LengthSquared();
+}
+
+bool IsClosedPath(const std::vector<sys::PolyVertex>& v) {
+    return !v.empty() && std::fabs(v.front().point.x - v.back().point.x) < 0.01 &&
+           std::fabs(v.front().point.y - v.back().point.y) < 0.01;
+}
+
+std::vector<double> TurnValues(const std::vector<sys::PolyVertex>& v) {
+    std::vector<double> turns;
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i + 2 < n; ++i)
+        turns.push_back(v[i + 1].point.Subtract(v[i + 2].point).Cross(v[i].point.Subtract(v[i + 1].point)));
+    if (n >= 2 && IsClosedPath(v)) turns.push_back(v[0].point.Subtract(v[1].point).Cross(v[n - 2].point.Subtract(v[0].point)));
+    return turns;
+}
+
+// One of the m rotations of l matches k directly or, when no entry matches directly, as its
+// mirror image.
+bool SomeRotationMatches(const std::vector<double>& k, const std::vector<double>& l, std::size_t m) {
+    for (std::size_t r = 0; r < m; ++r) {
+        std::size_t direct = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            if (std::fabs(k[i] - l[(i + r) % l.size()]) < kTurnTolerance) ++direct;
+        if (direct == m) return true;
+        if (direct != 0) continue;
+        std::size_t mirrored = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            if (std::fabs(k[i] + l[(i + r) % l.size()]) < kTurnTolerance) ++mirrored;
+        if (mirrored == m) return true;
+    }
+    return false;
+}
+
+bool SameFreeShape(const std::vector<sys::PolyVertex>& mine, const std::vector<sys::PolyVertex>& theirs) {
+    if (IsClosedPath(mine) != IsClosedPath(theirs) || mine.size() < 3) return false;
+    const std::size_t m = mine.size() - 2;
+    std::vector<double> l = TurnValues(mine);
+    const std::vector<double> k = TurnValues(theirs);
+    if (l.size() < m || k.size() < m) return false;
+    if (SomeRotationMatches(k, l, m)) return true;
+    std::reverse(l.begin(), l.end());
+    return SomeRotationMatches(k, l, m);
+}
+
+// A hook code one step nearer to 0.
+int HookValue(int code) {
+    return code > 0 ? code - 1 : code < 0 ? code + 1 : 0;
+}
+
+} // namespace
+
+const sys::ClassDescriptor CZaoXing_GuJin::ClassDesc{"CZaoXing_GuJin", &sys::ZrRebar::ClassDesc,
+                                                     &CZaoXing_GuJin::Create};
+
+sys::HandledObject* CZaoXing_GuJin::Create() {
+    return new (std::nothrow) CZaoXing_GuJin();
+}
+
+const sys::ClassDescriptor* CZaoXing_GuJin::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* CZaoXing_GuJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& b = *static_cast<CZaoXing_GuJin*>(target);
+    b.ownerId_ = ownerId_;
+    b.label = label;
+    b.kind = kind;
+    b.barType = barType;
+    b.startHook = startHook;
+    b.endHook = endHook;
+    b.legs = legs;
+    b.groups = groups;
+    return target;
+}
+
+bool CZaoXing_GuJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CZaoXing_GuJin*>(other);
+    if (ownerId_ != o.ownerId_ || barType.grade != o.barType.grade || barType.diameter != o.barType.diameter ||
+        label != o.label || kind != o.kind || startHook != o.startHook || endHook != o.endHook || legs != o.legs ||
+        groups.size() != o.groups.size())
+        return false;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (!SameGroup(groups[i], o.groups[i])) return false;
+    return true;
+}
+
+void CZaoXing_GuJin::Write(sys::WriteStream* stream) const {
+    NodeStirrupRecord record;
+    record.ownerId = ownerId_;
+    record.label = label;
+    record.kind = kind;
+    record.grade = barType.grade;
+    record.diameter = barType.diameter;
+    record.startHook = static_cast<std::uint8_t>(startHook);
+    record.endHook = static_cast<std::uint8_t>(endHook);
+    for (const std::int32_t leg : legs) record.legs.push_back(static_cast<std::uint32_t>(leg));
+    record.groups = groups;
+    record.Write(*stream);
+}
+
+void CZaoXing_GuJin::Read(sys::ReadStream* stream) {
+    NodeStirrupRecord record;
+    record.Read(*stream);
+    ownerId_ = record.ownerId;
+    label = std::move(record.label);
+    kind = record.kind;
+    barType.grade = record.grade;
+    barType.diameter = record.diameter;
+    startHook = static_cast<std::int8_t>(record.startHook);
+    endHook = static_cast<std::int8_t>(record.endHook);
+    legs.clear();
+    for (const std::uint32_t leg : record.legs) legs.push_back(static_cast<std::int32_t>(leg));
+    groups = std::move(record.groups);
+}
+
+void CZaoXing_GuJin::GroupFrame(const CZaoXingGouJian& node, const NodeStirrupGroup& group, sys::Matrix44& out) {
+    if (group.placement >= 0)
+        SegmentFrame(node, out, group.placement);
+    else if (group.placement == -1)
+        FrameAtPoint(node, out, group.direction, group.position);
+    else if (group.placement == -2) {
+        out = sys::Matrix44();
+        FirstSegmentFrame(node, out, group.position.y);
+    } else
+        out = sys::Matrix44();
+}
+
+void CZaoXing_GuJin::WorldDraw(sys::WorldDraw* draw, int colourMode) {
+    if (draw == nullptr) return;
+    const sys::HandledObject* owner = ReadObject(nullptr, ownerId_);
+    if (owner == nullptr || !owner->IsKindOf(&CZaoXingGouJian::ClassDesc)) return;
+    const auto& node = *static_cast<const CZaoXingGouJian*>(owner);
+    if (colourMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(0, 255, 0);
+    draw->PushMatrix();
+    for (const NodeStirrupGroup& group : groups) {
+        draw->PushMatrix();
+        sys::Matrix44 frame;
+        GroupFrame(node, group, frame);
+        draw->MultMatrix(frame);
+        std::vector<float> triples;
+        for (const sys::PolyVertex& v : group.path) {
+            triples.push_back(static_cast<float>(v.point.x));
+            triples.push_back(static_cast<float>(v.point.y));
+            triples.push_back(v.bulge);
+        }
+        const int count = static_cast<int>(group.path.size());
+        for (std::int32_t c = 0; c < group.count; ++c) {
+            draw->PushMatrix();
+            draw->Translate(0, 0, static_cast<double>(group.startOffset) + static_cast<double>(group.spacing) * c);
+            if (group.drawnPath)
+                draw->DrawBulgeTube(group.path.data(), count, 4.0, 6.0, HookValue(startHook), HookValue(endHook), 10,
+                                    false);
+            else
+                draw->DrawBandOutline(triples.data(), count, startHook, endHook, 8.0f, 12.0f);
+            draw->PopMatrix();
+        }
+        draw->PopMatrix();
+    }
+    draw->PopMatrix();
+}
+
+sys::GradeDiameter* CZaoXing_GuJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = barType;
+    return out;
+}
+
+int CZaoXing_GuJin::GetCount(std::uint16_t* multiplier, int) const {
+    int per = 1;
+    // A graded set's copies per size; none (or a damaged 0) counts every copy.
+    if (kind == kNodeHoop && legs.size() == 4 && legs[3] > 0 && legs[3] <= 0xFFFF) per = legs[3];
+    if (multiplier != nullptr) *multiplier = static_cast<std::uint16_t>(per);
+    long long total = 0;
+    for (const NodeStirrupGroup& group : groups) total += group.count;
+    return static_cast<int>(total / per);
+}
+
+void CZaoXing_GuJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += label;
+}
+
+bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
+    if (ApplyCapBarListEdit(code, text, barType, label)) return true;
+    if ((code & 0xFF00) != 0x600 || text == nullptr || groups.empty()) return false;
+    const long wanted = std::wcstol(text, nullptr, 10);
+    // No count, or a count below nothing, is no edit.
+    if (wanted <= 0 || wanted > 0x7FFFFFFF) return false;
+    long reached = 0;
+    bool placed = false;
+    for (NodeStirrupGroup& group : groups) {
+        if (placed) {
+            group.count = 0;
+            continue;
+        }
+        if (reached + group.count >= wanted) {
+            group.count = static_cast<std::int32_t>(wanted - reached);
+            placed = true;
+            continue;
+        }
+        reached += group.count;
+    }
+    if (!placed) groups.back().count += static_cast<std::int32_t>(wanted - reached);
+    return true;
+}
+
+bool CZaoXing_GuJin::SameShape(const CZaoXing_GuJin* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const CZaoXing_GuJin& o = *other;
+    if (barType.grade != o.barType.grade || barType.diameter != o.barType.diameter || startHook != o.startHook ||
+        endHook != o.endHook || kind != o.kind || legs.size() != o.legs.size() || label != o.label)
+        return false;
+    if (groups.empty() || o.groups.empty()) return false;
+    const auto& q = groups.front().path;
+    const auto& p = o.groups.front().path;
+    if (q.size() != p.size()) return false;
+    switch (kind) {
+    case kNodeTie: {
+        if (q.size() < 2) return false;
+        const double a = Squared(q, 0, 1), c = Squared(p, 0, 1);
+        return std::fabs(a - c) < 0.01 * c && std::fabs(q[0].bulge - p[0].bulge) < 0.001;
+    }
+    case kNodeHoop: {
+        if (q.size() < 3) return false;
+        const double a = Squared(q, 0, 1), b = Squared(q, 1, 2);
+        const double c = Squared(p, 0, 1), d = Squared(p, 1, 2);
+        return (std::fabs(a - c) < 0.001 * a && std::fabs(b - d) < 0.001 * d) ||
+               (std::fabs(a - d) < 0.001 * d && std::fabs(b - c) < 0.001 * c);
+    }
+    case kNodeOtherStirrup:
+        return SameFreeShape(q, p);
+    default:
+        return false;
+    }
+}
+
+void CZaoXing_GuJin::AppendGroups(const CZaoXing_GuJin& other) {
+    groups.insert(groups.end(), other.groups.begin(), other.groups.end());
+}
+
+void CZaoXing_GuJin::SetSpacingLabel(const sys::RebarAltDenseSpacingSpec& notation) {
+    wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
+    notation.Format(text, true);
+    const std::wstring formatted(text);
+    const std::size_t at = formatted.find(L'@');
+    if (at != std::wstring::npos) label = formatted.substr(at);
+}
+
+void CZaoXing_GuJin::SetLegsFromSectionStirrup(const BianKuang_Base& outline, const GuJin_Base& stirrup, int cover1,
+                                               int cover2) {
+    const std::vector<sys::PolyVertex>& path = stirrup.Path();
+    kind = static_cast<std::uint8_t>(ClassifyStirrupPath(path));
+    legs.clear();
+    if (stirrup.Kind() == 1) {
+        for (std::size_t i = 0; i + 1 < path.size(); ++i)
+            legs.push_back(static_cast<std::int32_t>(path[i].point.Subtract(path[i + 1].point).Length() + 0.5));
+        if (kind == kNodeHoop && legs.size() >= 2) legs.resize(legs.size() - 2);
+        return;
+    }
+    if (!stirrup.WrappedBars().empty()) {
+        legs = stirrup.WrappedBars();
+        return;
+    }
+    const std::vector<sys::PolyVertex> vertices = outline.GetPolyVertices();
+    const SideCovers first{cover1, cover1, cover1, cover1};
+    const SideCovers second{cover2, cover2, cover2, cover2};
+    const auto leg = [&](std::size_t i) {
+        return StirrupLegLength(false, vertices, outline.Edges(), path[i], path[i + 1], first, false);
+    };
+    if (kind == kNodeTie) {
+        if (path.size() >= 2) legs = {TieLength(vertices, outline.Edges(), path[0], path[1], first, second)};
+    } else if (kind == kNodeHoop) {
+        if (path.size() >= 3) legs = {leg(0), leg(1)};
+    } else {
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) legs.push_back(leg(i));
+    }
+}
+
+bool CompareStirrupLegs(const CZaoXing_GuJin& a, const CZaoXing_GuJin& b) {
+    const std::int32_t a0 = a.legs.empty() ? 0 : a.legs[0], b0 = b.legs.empty() ? 0 : b.legs[0];
+    if (a0 != b0) return a0 < b0;
+    const std::int32_t a1 = a.legs.size() < 2 ? 0 : a.legs[1], b1 = b.legs.size() < 2 ? 0 : b.legs[1];
+    return a1 < b1;
+}
+
+} // namespace pellimor

@@ -1,0 +1,183 @@
+#include "plugins/pellimor/node/czao_xing_sp_jin.h"
+
+#include <cmath>
+#include <new>
+
+#include "plugins/pellimor/caps/cap_bar_list_edit.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/geometry/arc2d.h"
+
+namespace pellimor {
+namespace {
+
+// Runs whose lengths differ by less than this are one bar.
+constexpr double kMergeLengthTolerance = 10;
+// The shortest lap between stock lengths.
+constexpr std::int32_t kShortestLap = 300;
+
+bool SameVertices(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!a[i].Equals(b[i])) return false;
+    return true;
+}
+
+bool SameRuns(const std::vector<NodeBarRun>& a, const std::vector<NodeBarRun>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].elevation != b[i].elevation || !SameVertices(a[i].vertices, b[i].vertices)) return false;
+    return true;
+}
+
+} // namespace
+
+double NodeRunLength(const std::vector<sys::PolyVertex>& vertices) {
+    double total = 0;
+    for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
+        const sys::PolyVertex& a = vertices[i];
+        const sys::Point2d& b = vertices[i + 1].point;
+        double length = a.point.Subtract(b).Length();
+        sys::Arc2d arc;
+        if (std::fabs(a.bulge) > 0.001 && sys::Arc2d::FromBulge(a.point, b, a.bulge, arc)) length = arc.Length();
+        total += length + 0.5;
+    }
+    return total;
+}
+
+const sys::ClassDescriptor CZaoXing_SpJin::ClassDesc{"CZaoXing_SpJin", &sys::ZrRebar::ClassDesc,
+                                                     &CZaoXing_SpJin::Create};
+
+sys::HandledObject* CZaoXing_SpJin::Create() {
+    return new (std::nothrow) CZaoXing_SpJin();
+}
+
+const sys::ClassDescriptor* CZaoXing_SpJin::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* CZaoXing_SpJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& b = *static_cast<CZaoXing_SpJin*>(target);
+    b.ownerId_ = ownerId_;
+    b.barType = barType;
+    b.label = label;
+    b.startExtension = startExtension;
+    b.endExtension = endExtension;
+    b.pieces = pieces;
+    b.runs = runs;
+    return target;
+}
+
+bool CZaoXing_SpJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CZaoXing_SpJin*>(other);
+    return ownerId_ == o.ownerId_ && barType.grade == o.barType.grade && barType.diameter == o.barType.diameter &&
+           label == o.label && startExtension == o.startExtension && endExtension == o.endExtension &&
+           pieces == o.pieces && SameRuns(runs, o.runs);
+}
+
+void CZaoXing_SpJin::Write(sys::WriteStream* stream) const {
+    NodeBarRecord record;
+    record.ownerId = ownerId_;
+    record.label = label;
+    record.grade = barType.grade;
+    record.diameter = barType.diameter;
+    record.runs = runs;
+    record.startExtension = startExtension;
+    record.endExtension = endExtension;
+    record.pieces = pieces;
+    record.Write(*stream);
+}
+
+void CZaoXing_SpJin::Read(sys::ReadStream* stream) {
+    NodeBarRecord record;
+    record.Read(*stream);
+    ownerId_ = record.ownerId;
+    label = std::move(record.label);
+    barType.grade = record.grade;
+    barType.diameter = record.diameter;
+    runs = std::move(record.runs);
+    startExtension = record.startExtension;
+    endExtension = record.endExtension;
+    pieces = std::move(record.pieces);
+    if (record.readVersion == 2) SplitIntoStockLengths();
+}
+
+void CZaoXing_SpJin::WorldDraw(sys::WorldDraw* draw, int colourMode) {
+    if (draw == nullptr) return;
+    if (colourMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(124, 122, 65);
+    draw->PushMatrix();
+    for (const NodeBarRun& run : runs) {
+        draw->PushMatrix();
+        draw->Translate(0, 0, run.elevation);
+        draw->DrawBulgeTube(run.vertices.data(), static_cast<int>(run.vertices.size()), 4.0, 6.0, 0, 0, 10, false);
+        draw->PopMatrix();
+    }
+    draw->PopMatrix();
+}
+
+sys::GradeDiameter* CZaoXing_SpJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = barType;
+    return out;
+}
+
+int CZaoXing_SpJin::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    return static_cast<int>(runs.size());
+}
+
+void CZaoXing_SpJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += label;
+}
+
+bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
+    return ApplyCapBarListEdit(code, text, barType, label);
+}
+
+bool CZaoXing_SpJin::CanMergeWith(const CZaoXing_SpJin& other) const {
+    if (barType.grade != other.barType.grade || barType.diameter != other.barType.diameter) return false;
+    if (label != other.label) return false;
+    const double mine = runs.empty() ? 0 : NodeRunLength(runs.front().vertices);
+    const double theirs = other.runs.empty() ? 0 : NodeRunLength(other.runs.front().vertices);
+    return std::fabs(mine - theirs) < kMergeLengthTolerance;
+}
+
+void CZaoXing_SpJin::AppendRuns(const CZaoXing_SpJin& other) {
+    runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+}
+
+void CZaoXing_SpJin::SplitIntoStockLengths() {
+    std::int32_t unit = 5;
+    const std::int32_t threshold = GetLengthRounding(&unit);
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floor = database != nullptr ? database->CurrentFloorId() : 0;
+    const std::int32_t la = QuerySlabLa(floor, barType.grade, barType.DiameterInt());
+    std::int32_t lap = RoundToModulus(5, 2, static_cast<std::int32_t>(std::trunc(1.4 * la)));
+    if (lap < kShortestLap) lap = kShortestLap;
+    std::int32_t stock = GetStockBarLength(barType);
+    if (stock <= 0) stock = 9000;
+    pieces.clear();
+    const double length = runs.empty() ? 0 : NodeRunLength(runs.front().vertices);
+    if (!(length < 2.0e9)) return;
+    std::int64_t total = static_cast<std::int64_t>(std::trunc(length));
+    // A lap as long as the stock would never end; such a bar stays in one piece.
+    if (lap < stock) {
+        while (total >= stock) {
+            pieces.push_back(static_cast<std::uint32_t>(stock));
+            total = total - stock + lap;
+        }
+    }
+    if (total >= 0) pieces.push_back(static_cast<std::uint32_t>(RoundToModulus(unit, threshold, static_cast<std::int32_t>(total))));
+}
+
+} // namespace pellimor

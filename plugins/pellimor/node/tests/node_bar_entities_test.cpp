@@ -1,0 +1,294 @@
+// The two bar entities of a shaped node: their records through the entity, clone and
+// equality, what the rebar list reads and edits, the merge tests, the cut into stock lengths
+// and the drawing of stirrup copies through the node's frames.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/czao_xing_gu_jin.h"
+#include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace pellimor {
+namespace {
+
+NodeBarRun Straight(double length, int elevation = 100) {
+    return {elevation, {sys::PolyVertex(0, 0), sys::PolyVertex(length, 0)}};
+}
+
+CZaoXing_SpJin Bar(double length) {
+    CZaoXing_SpJin bar(0x77);
+    bar.barType = sys::GradeDiameter::FromText(L"C20");
+    bar.runs = {Straight(length)};
+    return bar;
+}
+
+NodeStirrupGroup Group(std::vector<sys::PolyVertex> path, int count, int placement = 0) {
+    NodeStirrupGroup g;
+    g.placement = placement;
+    g.spacing = 200;
+    g.count = count;
+    g.startOffset = 50;
+    g.path = std::move(path);
+    return g;
+}
+
+std::vector<sys::PolyVertex> Rectangle(double w, double h) {
+    return {sys::PolyVertex(0, 0), sys::PolyVertex(w, 0), sys::PolyVertex(w, h), sys::PolyVertex(0, h),
+            sys::PolyVertex(0, 0)};
+}
+
+CZaoXing_GuJin Stirrup(std::uint8_t kind, std::vector<sys::PolyVertex> path) {
+    CZaoXing_GuJin s(0x77);
+    s.kind = kind;
+    s.barType = sys::GradeDiameter::FromText(L"A8");
+    s.legs = {200, 400};
+    s.groups = {Group(std::move(path), 5)};
+    return s;
+}
+
+template <class Bar> Bar RoundTrip(const Bar& bar) {
+    sys::FileStream s;
+    bar.Write(&s);
+    s.Seek(0);
+    Bar back;
+    back.Read(&s);
+    return back;
+}
+
+TEST(NodeBarEntities, LongitudinalBarRecordCloneAndEquality) {
+    CZaoXing_SpJin bar = Bar(3000);
+    bar.label = L"上部";
+    bar.startExtension = -150;
+    bar.pieces = {3000};
+    bar.runs.push_back({250, {sys::PolyVertex(sys::Point2d(0, 0), 0.5f), sys::PolyVertex(1000, 0)}});
+    const CZaoXing_SpJin back = RoundTrip(bar);
+    EXPECT_TRUE(back.IsEqual(&bar));
+    EXPECT_EQ(back.OwnerId(), 0x77u);
+    EXPECT_EQ(back.runs[1].vertices[0].bulge, 0.5f);
+
+    std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
+    EXPECT_TRUE(copy->IsEqual(&bar));
+    CZaoXing_SpJin other = bar;
+    other.endExtension = 1;
+    EXPECT_FALSE(other.IsEqual(&bar));
+    EXPECT_FALSE(bar.IsEqual(nullptr));
+    CZaoXing_GuJin stirrup;
+    EXPECT_THROW(bar.Clone(&stirrup), const char*);
+
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(bar.GetCount(&multiplier, 0), 2);
+    EXPECT_EQ(multiplier, 1);
+    std::wstring text = L"纵筋";
+    bar.AppendDescription(&text);
+    EXPECT_EQ(text, L"纵筋上部");
+    EXPECT_TRUE(bar.ApplyListEdit(0x500, L"  下部 "));
+    EXPECT_EQ(bar.label, L"下部");
+    EXPECT_FALSE(bar.ApplyListEdit(0x400, L"xx"));
+    EXPECT_TRUE(bar.ApplyListEdit(0x400, L"C25"));
+    EXPECT_EQ(bar.barType.DiameterInt(), 25);
+}
+
+TEST(NodeBarEntities, StirrupRecordDefaultsAndEquality) {
+    EXPECT_EQ(CZaoXing_GuJin().startHook, 3);
+    EXPECT_EQ(CZaoXing_GuJin().endHook, 3);
+    EXPECT_EQ(CZaoXing_GuJin(5).startHook, 0);
+    EXPECT_EQ(CZaoXing_GuJin(5).kind, kNodeOtherStirrup);
+
+    CZaoXing_GuJin s = Stirrup(kNodeHoop, Rectangle(200, 400));
+    s.startHook = -3;
+    s.groups.push_back(Group(Rectangle(200, 400), 3, -1));
+    s.groups.back().direction = {0, 1};
+    s.groups.back().position = {10, 20};
+    s.groups.back().drawnPath = true;
+    const CZaoXing_GuJin back = RoundTrip(s);
+    EXPECT_TRUE(back.IsEqual(&s));
+    EXPECT_EQ(back.startHook, -3);
+    EXPECT_TRUE(back.groups[1].drawnPath);
+
+    CZaoXing_GuJin near = s;
+    near.groups[1].position = {10.5, 20.5}; // within a squared distance of 1
+    EXPECT_TRUE(near.IsEqual(&s));
+    near.groups[1].position = {11, 20.5};
+    EXPECT_FALSE(near.IsEqual(&s));
+}
+
+TEST(NodeBarEntities, StirrupCountAndItsEdit) {
+    CZaoXing_GuJin s = Stirrup(kNodeHoop, Rectangle(200, 400));
+    s.groups.push_back(Group(Rectangle(200, 400), 5));
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(s.GetCount(&multiplier, 0), 10);
+    EXPECT_EQ(multiplier, 1);
+
+    struct Case {
+        const wchar_t* text;
+        bool applied;
+        int first, second;
+    } const cases[] = {
+        {L"7", true, 5, 2}, {L"12", true, 5, 7}, {L"3", true, 3, 0}, {L"0", false, 5, 5}, {L"x", false, 5, 5},
+        {L"-4", false, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)));
+        CZaoXing_GuJin edited = s;
+        EXPECT_EQ(edited.ApplyListEdit(0x600, c.text), c.applied);
+        EXPECT_EQ(edited.groups[0].count, c.first);
+        EXPECT_EQ(edited.groups[1].count, c.second);
+    }
+
+    // A graded hoop counts its sizes: copies over the copies per size.
+    s.legs = {200, 400, 300, 2};
+    EXPECT_EQ(s.GetCount(&multiplier, 0), 5);
+    EXPECT_EQ(multiplier, 2);
+    s.legs[3] = 0;
+    EXPECT_EQ(s.GetCount(&multiplier, 0), 10) << "no division by a copies-per-size of 0";
+}
+
+TEST(NodeBarEntities, MergeTests) {
+    EXPECT_DOUBLE_EQ(NodeRunLength(Straight(1000).vertices), 1000.5);
+    EXPECT_NEAR(NodeRunLength({sys::PolyVertex(sys::Point2d(0, 0), 1.0f), sys::PolyVertex(200, 0)}),
+                100 * M_PI + 0.5, 1e-6);
+
+    CZaoXing_SpJin a = Bar(3000), b = Bar(3009), c = Bar(3010);
+    EXPECT_TRUE(a.CanMergeWith(b));
+    EXPECT_FALSE(a.CanMergeWith(c));
+    b.label = L"x";
+    EXPECT_FALSE(a.CanMergeWith(b));
+    a.AppendRuns(c);
+    EXPECT_EQ(a.runs.size(), 2u);
+
+    const CZaoXing_GuJin hoop = Stirrup(kNodeHoop, Rectangle(200, 400));
+    CZaoXing_GuJin turned = Stirrup(kNodeHoop, Rectangle(400, 200));
+    EXPECT_TRUE(hoop.SameShape(&turned));
+    EXPECT_FALSE(hoop.SameShape(nullptr));
+    CZaoXing_GuJin wider = Stirrup(kNodeHoop, Rectangle(250, 400));
+    EXPECT_FALSE(hoop.SameShape(&wider));
+    turned.endHook = 1;
+    EXPECT_FALSE(hoop.SameShape(&turned));
+
+    const CZaoXing_GuJin tie = Stirrup(kNodeTie, {sys::PolyVertex(0, 0), sys::PolyVertex(0, 300)});
+    const CZaoXing_GuJin nearTie = Stirrup(kNodeTie, {sys::PolyVertex(10, 0), sys::PolyVertex(10, 301)});
+    const CZaoXing_GuJin longTie = Stirrup(kNodeTie, {sys::PolyVertex(0, 0), sys::PolyVertex(0, 320)});
+    EXPECT_TRUE(tie.SameShape(&nearTie));
+    EXPECT_FALSE(tie.SameShape(&longTie));
+
+    // An open zigzag and its mirror image, with no straight-on vertex.
+    const CZaoXing_GuJin zig = Stirrup(kNodeOtherStirrup, {sys::PolyVertex(0, 0), sys::PolyVertex(100, 0),
+                                                           sys::PolyVertex(100, 100), sys::PolyVertex(300, 100)});
+    const CZaoXing_GuJin mirror = Stirrup(kNodeOtherStirrup, {sys::PolyVertex(0, 0), sys::PolyVertex(100, 0),
+                                                              sys::PolyVertex(100, -100), sys::PolyVertex(300, -100)});
+    const CZaoXing_GuJin other = Stirrup(kNodeOtherStirrup, {sys::PolyVertex(0, 0), sys::PolyVertex(100, 0),
+                                                             sys::PolyVertex(100, 200), sys::PolyVertex(300, 200)});
+    EXPECT_TRUE(zig.SameShape(&mirror));
+    EXPECT_FALSE(zig.SameShape(&other));
+
+    CZaoXing_GuJin both = hoop;
+    both.AppendGroups(wider);
+    EXPECT_EQ(both.groups.size(), 2u);
+
+    CZaoXing_GuJin low = hoop, high = hoop;
+    high.legs = {200, 500};
+    EXPECT_TRUE(CompareStirrupLegs(low, high));
+    EXPECT_FALSE(CompareStirrupLegs(high, low));
+}
+
+class NodeBarProject : public ::testing::Test {
+protected:
+    NodeBarProject() : project(L"/tmp") {
+        project.document.laFactor = 15; // La 300 for a 20 mm bar, lap 420
+        project.document.stockLength = 9000;
+        project.document.database.Store(kFloor, &floor);
+        project.document.database.buildings[0]->floors = {kFloor};
+        project.document.database.currentFloor = kFloor;
+    }
+    static constexpr std::uint64_t kFloor = 0x401;
+    testing::OpenProject project;
+    testing::ProjectFloor floor;
+};
+
+TEST_F(NodeBarProject, StockLengthsOverlapByTheLap) {
+    CZaoXing_SpJin bar = Bar(20000);
+    bar.SplitIntoStockLengths();
+    EXPECT_EQ(bar.pieces, (std::vector<std::uint32_t>{9000, 9000, 2840}));
+    CZaoXing_SpJin shorter = Bar(5000);
+    shorter.SplitIntoStockLengths();
+    EXPECT_EQ(shorter.pieces, (std::vector<std::uint32_t>{5000}));
+
+    project.document.stockLength = 300; // shorter than the lap: never ends otherwise
+    bar.SplitIntoStockLengths();
+    EXPECT_EQ(bar.pieces, (std::vector<std::uint32_t>{20000}));
+}
+
+TEST_F(NodeBarProject, AnOlderRecordGetsItsPiecesAnew) {
+    CZaoXing_SpJin bar = Bar(20000);
+    bar.pieces = {1};
+    sys::FileStream s;
+    bar.Write(&s);
+    std::string bytes(s.Data(), s.Data() + s.Size());
+    ASSERT_EQ(bytes[0], 3);
+    // The version-3 tail: two var-int extensions (0), a u16 piece count (1) and one piece.
+    sys::FileStream tail;
+    tail.WriteVarInt(0);
+    tail.WriteVarInt(0);
+    tail.WriteUInt16(1);
+    tail.WriteVarUInt(1);
+    bytes.resize(bytes.size() - tail.Size());
+    for (const char version : {2, 1}) {
+        bytes[0] = version;
+        sys::FileStream old;
+        old.Write(bytes.data(), static_cast<int>(bytes.size()));
+        old.Seek(0);
+        CZaoXing_SpJin back;
+        back.Read(&old);
+        EXPECT_EQ(back.pieces, version == 2 ? (std::vector<std::uint32_t>{9000, 9000, 2840}) : std::vector<std::uint32_t>{});
+    }
+}
+
+// Remembers where each stirrup copy is drawn: the origin of the copy's frame.
+class CopySink final : public drawtest::RecordingSink {
+public:
+    std::vector<sys::Point3d> origins;
+    void DrawBandOutline(const float* xyBulge, int count, int a, int b, float r, float w) override {
+        origins.push_back(current.TransformPoint3d({0, 0, 0}));
+        RecordingSink::DrawBandOutline(xyBulge, count, a, b, r, w);
+    }
+};
+
+TEST_F(NodeBarProject, StirrupCopiesStandAlongTheirPiece) {
+    CZaoXingGouJian node;
+    node.SetBlockHandle(kFloor);
+    node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(0, 1000)};
+    project.document.database.Store(0x500, &node);
+    CZaoXing_GuJin s = Stirrup(kNodeHoop, Rectangle(200, 400));
+    s.SetOwnerId(0x500);
+    s.groups[0].count = 3;
+
+    CopySink sink;
+    s.WorldDraw(&sink, 0);
+    ASSERT_EQ(sink.origins.size(), 3u);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(sink.origins[c].x, 0, 1e-6);
+        EXPECT_NEAR(sink.origins[c].y, 50 + 200 * c, 1e-6) << "start offset, then the spacing";
+        EXPECT_NEAR(sink.origins[c].z, 3000, 1e-6) << "the storey height";
+    }
+    EXPECT_EQ(sink.CallsOf("SetColor").front().args, (std::vector<double>{0, 255, 0}));
+    EXPECT_EQ(sink.CallsOf("PushMatrix").size(), sink.CallsOf("PopMatrix").size());
+
+    CopySink red;
+    s.WorldDraw(&red, 2);
+    EXPECT_EQ(red.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
+
+    s.SetOwnerId(0x999);
+    CopySink none;
+    s.WorldDraw(&none, 0);
+    EXPECT_TRUE(none.calls.empty()) << "no owner node, no drawing";
+}
+
+} // namespace
+} // namespace pellimor

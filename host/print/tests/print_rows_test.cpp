@@ -169,7 +169,7 @@ TEST_F(PrintRowsTest, SlabsOfOneLabelSumTheirBars) {
 TEST_F(PrintRowsTest, StirrupOnlyListMergesEqualStirrupsOfAllMembers) {
     auto bars = [](int stirrups) {
         std::vector<ListBar> list = {ListBar(0, L"C25", 4, 6000, L""), ListBar(0, L"A8", stirrups, 1600, L""),
-                                     ListBar(0, L"A10", 10, 1200, L"")};
+                                     ListBar(0, L"A10", 10, 1200, L""), ListBar(0, L"C8", 5, 900, L"")};
         list[0].kind = 0;
         return list;
     };
@@ -177,15 +177,16 @@ TEST_F(PrintRowsTest, StirrupOnlyListMergesEqualStirrupsOfAllMembers) {
     const std::uint64_t b = AddMember(L"KL1", bars(30));
     const std::uint64_t c = AddMember(L"KL5", bars(20));
     PrintRowSet set = Build({a, b, c}, true);
-    ASSERT_EQ(set.rows.size(), 2u); // A8 × 1600 merged, A10 × 1200 merged; the kind-0 bar left out
+    ASSERT_EQ(set.rows.size(), 3u); // A8, A10 and C8 each merged; the kind-0 bar left out
     for (const PrintRow& row : set.rows) {
         EXPECT_EQ(row.kind, PrintRowKind::MergedStirrup);
         EXPECT_EQ(row.pieceCount, 1);
         EXPECT_EQ(row.height, 0);
     }
-    // Grade A8 sorts before A10; 30 × 2 pieces + 20.
+    // Grade A before grade C though the C8 is shortest; A8 before A10; 30 × 2 pieces + 20.
     EXPECT_EQ(set.rows[0].barCount, 80);
     EXPECT_EQ(set.rows[1].barCount, 30);
+    EXPECT_EQ(set.rows[2].barCount, 15);
 }
 
 TEST_F(PrintRowsTest, NothingPickedNoDocument) {

@@ -9,15 +9,20 @@
 #include "platform/print/printer_catalog.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace host::print {
 namespace {
 
 constexpr int kBarHeight = 32;
 
-sys::InDatabase* OpenDatabase() {
+sys::DocumentA* OpenDocument() {
     sys::Application* app = sys::AppInstance();
-    auto* document = app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
+    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
+}
+
+sys::InDatabase* OpenDatabase() {
+    sys::DocumentA* document = OpenDocument();
     return document ? document->GetInDatabase() : nullptr;
 }
 
@@ -90,6 +95,19 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     for (const wchar_t* output : {platform::print::kPdfPrinterName, kOutputToPipe, kOutputToFile})
         ::SendMessageW(controls_[0], CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(output));
     ::SendMessageW(controls_[0], CB_SETCURSEL, 0, 0);
+    if (sys::DocumentA* document = OpenDocument()) partitions_ = document->GetPartitions(document->CurrentFloorId());
+    const std::vector<std::wstring> choices = PartitionChoiceTexts(partitions_);
+    if (!choices.empty()) {
+        ::CreateWindowExW(0, L"STATIC", L"分区", WS_CHILD | WS_VISIBLE, x, 4, 40, kBarHeight - 8, self, nullptr,
+                          nullptr, nullptr);
+        partitionBox_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL,
+                                          x + 44, 4, 100, 200, self,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPartitionBox)), nullptr,
+                                          nullptr);
+        for (const std::wstring& text : choices)
+            ::SendMessageW(partitionBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        ::SendMessageW(partitionBox_, CB_SETCURSEL, 0, 0);
+    }
     grid_.CreateWindowIn(self);
     table_.symbolFont = grid_.AddFont(L"DODI", 12.0f, 0);
     table_.textFont = grid_.AddFont(L"宋体", 12.0f, 0);
@@ -123,6 +141,27 @@ void PrintTableForm::Rebuild() {
     grid_.SetDocument(&table_);
 }
 
+void PrintTableForm::OnPartitionChange() {
+    if (!partitionBox_ || !partitions_) return;
+    const LRESULT a = ::SendMessageW(partitionBox_, CB_GETCURSEL, 0, 0);
+    const int chosen = a > 0 && a <= static_cast<LRESULT>(partitions_->Paths().size()) ? static_cast<int>(a) : 0;
+    partitions_->SetSelected(chosen);
+    rows_.partition = chosen != 0 ? partitions_ : nullptr;
+    Rebuild();
+}
+
+std::vector<std::wstring> PartitionChoiceTexts(const sys::PartitionTask* partitions) {
+    std::vector<std::wstring> texts;
+    if (!partitions || partitions->Paths().empty()) return texts;
+    texts.push_back(L"不分区");
+    int number = 0;
+    for (const sys::PartitionTaskPath& path : partitions->Paths()) {
+        ++number;
+        texts.push_back(path.name.empty() ? L"分区" + std::to_wstring(number) : path.name);
+    }
+    return texts;
+}
+
 void PrintTableForm::OnPrint() {
     RebarListOutputJob job;
     job.source.rows = &rows_.rows;
@@ -140,6 +179,10 @@ BOOL PrintTableForm::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && id == kPrintButton) {
         OnPrint();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == CBN_SELCHANGE && id == kPartitionBox) {
+        OnPartitionChange();
         return TRUE;
     }
     if (HIWORD(wParam) == BN_CLICKED && id == kStirrupCheck) {

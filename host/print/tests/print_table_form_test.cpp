@@ -7,6 +7,7 @@
 #include "host/print/print_table_form.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace {
 
@@ -65,6 +66,17 @@ TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {
     EXPECT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, nullptr));
     ASSERT_NE(host::print::ShownRebarPrintForm(), nullptr);
     EXPECT_TRUE(host::print::ShownRebarPrintForm()->Rows().rows.empty());
+}
+
+TEST(PartitionChoices, NamesOrNumbers) {
+    EXPECT_TRUE(host::print::PartitionChoiceTexts(nullptr).empty());
+    sys::PartitionTask none;
+    EXPECT_TRUE(host::print::PartitionChoiceTexts(&none).empty());
+    sys::PartitionTask task;
+    const std::vector<sys::Point2d> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    task.AddPath(square, L"东区");
+    task.AddPath(square, nullptr);
+    EXPECT_EQ(host::print::PartitionChoiceTexts(&task), (std::vector<std::wstring>{L"不分区", L"东区", L"分区2"}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The view's links to the main frame: what the host's view reaches of the frame by default.
 // The print, drawing-sheet and component forms belong to other parts of the host, which
-// link them in when they land.
+// link them in when they land (the rebar list print form has; the drawing print form and
+// the component pop-up have not yet).
 #include "host/frame/main_frame.h"
+#include "host/print/print_table_form.h"
 #include "host/project/dwg_form.h"
 #include "host/quantity/query_form.h"
 #include "host/view/cad_view.h"
@@ -110,6 +112,7 @@ ViewLinks MainFrameViewLinks() {
     links.ribbonElementRect = &RibbonElementRect;
     links.showDwgForm = &ShowSheetForm;
     links.runQuery = &RunQuery;
+    links.showRebarPrint = &host::print::ShowRebarPrintForm;
     links.prepareProjectChange = &PrepareProjectChange;
     links.hideRebar = &HideRebar;
     links.closePanels = &ClosePanels;

@@ -1,6 +1,7 @@
 // Graphics: drawing and measuring strings.
 #include <cwchar>
 
+#include "platform/gdi/dc_object.h"
 #include "platform/gdiplus/graphics_impl.h"
 #include "platform/gdiplus/text_layout.h"
 
@@ -40,6 +41,17 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
     RectF ink = text.InkBounds();
     canvas.Touch(ink.X, ink.Y, ink.X + ink.Width, ink.Y + ink.Height);
     text.Draw(cr);
+    // Words drawn on a printer page are kept with the page, as GDI's are, so that readers
+    // of the printed document find them.
+    if (impl_->printer && impl_->hdc) {
+        const std::shared_ptr<platform::gdi::DeviceContext> dc = platform::gdi::LookupDc(impl_->hdc);
+        if (dc && dc->type == platform::gdi::DeviceContext::Type::Device && dc->device) {
+            PointF corners[2] = {PointF(ink.X, ink.Y), PointF(ink.X, ink.Y + ink.Height)};
+            impl_->WorldToDevice().TransformPoints(corners, 2);
+            dc->device->NoteText(std::wstring_view(string, static_cast<std::size_t>(length)), corners[0].X,
+                                 corners[0].Y, corners[1].Y - corners[0].Y);
+        }
+    }
     return Ok;
 }
 

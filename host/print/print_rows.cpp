@@ -1,0 +1,378 @@
+#include "host/print/print_rows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "host/print/member_print_order.h"
+#include "host/quantity/bars_have_same_shape.h"
+#include "host/quantity/print_table_form_rebar_list.h"
+#include "host/quantity/rebar_list_groups.h"
+#include "host/quantity/shape_draw.h"
+#include "host/quantity/shape_weight_draw.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/object_kinds.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/rebar/zr_rebar_base.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/rebarrows/rebar_row.h"
+#include "tolvek/sys/rebarrows/rebar_row_map.h"
+#include "tolvek/sys/rebarrows/rebar_row_table.h"
+
+namespace host::print {
+namespace {
+
+sys::ZrRebarOwner* LiveMember(sys::InDatabase& database, std::uint64_t id) {
+    sys::HandledObject* object = database.Lookup(id);
+    return object && !object->IsErased() ? sys::AsRebarOwner(object) : nullptr;
+}
+
+sys::ZrRebarBase* LiveBar(sys::InDatabase& database, std::uint64_t id) {
+    sys::HandledObject* object = database.Lookup(id);
+    return object && !object->IsErased() ? dynamic_cast<sys::ZrRebarBase*>(object) : nullptr;
+}
+
+std::wstring CategoryOf(const sys::ZrRebarBase& bar) {
+    std::wstring text;
+    bar.CategoryText(&text);
+    return text;
+}
+
+std::wstring LabelOf(const sys::ZrRebarOwner& member) {
+    std::wstring label;
+    member.GetLabel(&label);
+    return label;
+}
+
+const char* ClassNameOf(const sys::HandledObject& object) {
+    const sys::ClassDescriptor* desc = object.GetClassDesc();
+    return desc && desc->name ? desc->name : "";
+}
+
+bool IsSlab(const sys::ZrRebarOwner& member) {
+    const wchar_t* name = member.DisplayName();
+    return name && SameTextNoCase(name, L"板");
+}
+
+const sys::RebarRowTable* StoredRows(sys::InDatabase& database, std::uint64_t member, const std::wstring& name) {
+    return database.RebarRows().FindRowTable(member, name.c_str());
+}
+
+bool SameVertex(const sys::RebarShapeVertex& a, const sys::RebarShapeVertex& b) {
+    return a.flags == b.flags && a.x == b.x && a.y == b.y && a.bulge == b.bulge && a.length == b.length &&
+           a.angle == b.angle && std::memcmp(a.text, b.text, sizeof a.text) == 0 &&
+           a.secondLength == b.secondLength;
+}
+
+bool SameStoredRow(const sys::RebarRow& a, const sys::RebarRow& b) {
+    return a.gradeDiameter.grade == b.gradeDiameter.grade && a.gradeDiameter.diameter == b.gradeDiameter.diameter &&
+           a.count == b.count && a.name == b.name &&
+           std::equal(a.shape.begin(), a.shape.end(), b.shape.begin(), b.shape.end(), SameVertex);
+}
+
+int CountIn(const sys::ZrRebarBase& bar, const sys::PartitionObj* partition, std::uint16_t* sets = nullptr) {
+    std::uint16_t multiplier = 0;
+    const int count = bar.GetCountIn(&multiplier, partition);
+    if (sets) *sets = multiplier;
+    return count;
+}
+
+// The length of the bar's drawn shape, as the stirrup-only list sorts by it.
+std::int32_t ShapeLength(const sys::ZrRebarBase& bar, const sys::PartitionObj* partition) {
+    std::vector<JointMark> marks;
+    ShapeWeightDraw weight(&marks);
+    ShapeDraw draw(&weight, 10000, 10000, false);
+    bar.DescribeShapeIn(&draw, 1000, 1000, partition);
+    return static_cast<std::int32_t>(weight.TakeTotal());
+}
+
+bool MergedStirrupLess(const PrintRow& a, const PrintRow& b) {
+    if (a.pieceCount != b.pieceCount) return a.pieceCount < b.pieceCount;
+    sys::GradeDiameter ga, gb;
+    a.bar->GetGradeDiameter(&ga);
+    b.bar->GetGradeDiameter(&gb);
+    if (ga.grade != gb.grade) return ga.grade < gb.grade;
+    if (ga.diameter != gb.diameter) return ga.diameter < gb.diameter;
+    return a.height < b.height;
+}
+
+} // namespace
+
+bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::uint64_t member2,
+                        const std::wstring& name) {
+    const sys::RebarRowTable* a = StoredRows(database, member1, name);
+    const sys::RebarRowTable* b = StoredRows(database, member2, name);
+    const std::size_t na = a ? a->rows.size() : 0;
+    const std::size_t nb = b ? b->rows.size() : 0;
+    if (na != nb) return false;
+    for (std::size_t i = 0; i < na; ++i)
+        if (!a->rows[i] || !b->rows[i] || !SameStoredRow(*a->rows[i], *b->rows[i])) return false;
+    return true;
+}
+
+void PrintRowSet::CollectMembers(sys::InDatabase* database) {
+    sortedMemberIds.clear();
+    rows.clear();
+    groups.clear();
+    skippedBars.clear();
+    if (memberIds.empty()) return;
+    if (!database) throw "err";
+    categories.clear();
+
+    struct Listed {
+        std::uint64_t id;
+        MemberPrintKey key;
+    };
+    std::vector<Listed> listed;
+    PrintTableForm_RebarList collection;
+    for (std::uint64_t id : memberIds) {
+        sys::ZrRebarOwner* member = LiveMember(*database, id);
+        if (!member) continue;
+        int contents = 0;
+        PrintCategory* category = nullptr;
+        collection.Clear();
+        member->CollectRebar(&collection, 0);
+        for (std::uint64_t barId : collection.barIds) {
+            sys::ZrRebarBase* bar = LiveBar(*database, barId);
+            if (!bar) continue;
+            const std::wstring text = CategoryOf(*bar);
+            if (!category) category = &PrintCategory::ForMember(categories, member->DisplayName());
+            if (text.empty() || text[0] != L'&') PrintCategory::AddSubKind(*category, text);
+            contents = 1;
+        }
+        if (!collection.looseBars.empty()) {
+            if (!category) category = &PrintCategory::ForMember(categories, member->DisplayName());
+            contents = 1;
+        }
+        if (const sys::RebarRowTable* stored = StoredRows(*database, id, L"*"); stored && !stored->rows.empty())
+            contents = 1;
+        if (contents == 0) continue;
+        const std::wstring label = LabelOf(*member);
+        listed.push_back(Listed{
+            id, MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
+                               sys::NaturalKey(label.c_str(), nullptr)}});
+    }
+    for (PrintCategory& category : categories) {
+        if (SameTextNoCase(category.name, L"柱")) {
+            category.subKinds.push_back(PrintSubKind{L"排布图", false});
+            break;
+        }
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Listed& a, const Listed& b) { return MemberPrintLess(a.key, b.key); });
+    for (const Listed& entry : listed)
+        sortedMemberIds.push_back(entry.id);
+    BuildRows(database);
+}
+
+void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
+                        std::vector<PrintGroupBar>& pending) {
+    if (pending.empty()) return;
+    std::wstring label = LabelOf(*member);
+    if (label.empty()) label = L"未知";
+    if (!IsSlab(*member)) {
+        for (PrintGroup& group : groups) {
+            if (!SameTextNoCase(group.label, label) || !SameTextNoCase(group.categoryText, text)) continue;
+            if (group.bars.size() != pending.size()) continue;
+            const std::uint64_t firstOwner = group.bars.front().bar ? group.bars.front().bar->OwnerId() : 0;
+            if (!RebarRowListsEqual(database, firstOwner, member->Handle(), text)) continue;
+            bool equal = true;
+            for (std::size_t i = 0; equal && i < pending.size(); ++i)
+                equal = BarsHaveSameShape(*group.bars[i].bar, *pending[i].bar, partition, true);
+            if (!equal) continue;
+            ++group.pieceCount;
+            pending.clear();
+            return;
+        }
+        PrintGroup group{member, label, text, 1, std::move(pending)};
+        for (PrintGroupBar& bar : group.bars)
+            bar.total = 0;
+        groups.push_back(std::move(group));
+        pending.clear();
+        return;
+    }
+    const char* className = ClassNameOf(*member);
+    for (PrintGroup& group : groups) {
+        if (group.label != label || std::strcmp(ClassNameOf(*group.member), className) != 0) continue;
+        for (PrintGroupBar& added : pending) {
+            const int count = CountIn(*added.bar, partition);
+            bool merged = false;
+            for (PrintGroupBar& bar : group.bars) {
+                if (LabelOf(*bar.member) == LabelOf(*added.member) &&
+                    BarsHaveSameShape(*bar.bar, *added.bar, nullptr, false)) {
+                    bar.total += count;
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged) group.bars.push_back(PrintGroupBar{added.bar, added.member, count});
+        }
+        pending.clear();
+        return;
+    }
+    PrintGroup group{member, label, text, 1, {}};
+    for (PrintGroupBar& added : pending)
+        group.bars.push_back(PrintGroupBar{added.bar, added.member, CountIn(*added.bar, partition)});
+    groups.push_back(std::move(group));
+    pending.clear();
+}
+
+void PrintRowSet::AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count) {
+    const int kind = bar->Kind();
+    if (kind == 0 || count == 0) return;
+    for (PrintRow& row : rows) {
+        if (row.pieceCount == kind && BarsHaveSameShape(*row.bar, *bar, nullptr, false)) {
+            row.barCount += count;
+            return;
+        }
+    }
+    PrintRow row;
+    row.kind = PrintRowKind::MergedStirrup;
+    row.bar = bar;
+    row.member = member;
+    row.pieceCount = kind;
+    row.barCount = count;
+    row.height = ShapeLength(*bar, partition);
+    rows.push_back(std::move(row));
+}
+
+void PrintRowSet::BuildRows(sys::InDatabase* database) {
+    rows.clear();
+    groups.clear();
+    skippedBars.clear();
+    if (sortedMemberIds.empty()) return;
+    if (!database) throw "err";
+    RebarListGroups shared;
+    PrintTableForm_RebarList collection;
+    std::vector<PrintGroupBar> pending;
+    for (std::uint64_t id : sortedMemberIds) {
+        sys::ZrRebarOwner* member = LiveMember(*database, id);
+        if (!member) continue;
+        const PrintCategory* category = PrintCategory::FindChecked(categories, member->DisplayName());
+        if (!category) continue;
+        collection.Clear();
+        member->CollectRebar(&collection, 0);
+        std::wstring current = L"*";
+        auto append = [&](sys::ZrRebarBase* bar, std::wstring text) {
+            if (text.empty()) text = L"*";
+            if (!SameTextNoCase(text, current)) {
+                Flush(*database, member, current, pending);
+                current = text;
+            }
+            pending.push_back(PrintGroupBar{bar, member, 0});
+        };
+        for (std::uint64_t barId : collection.barIds) {
+            sys::ZrRebarBase* bar = LiveBar(*database, barId);
+            if (!bar) continue;
+            const std::wstring text = CategoryOf(*bar);
+            // Shared bars are handed over as objects; a stored one with such a text is left
+            // out and reported rather than ending the whole print.
+            if (!text.empty() && text[0] == L'&') {
+                skippedBars.push_back(barId);
+                continue;
+            }
+            if (!PrintCategory::IsSubKindChecked(*category, text)) continue;
+            append(bar, text);
+        }
+        const std::wstring label = LabelOf(*member);
+        for (sys::ZrRebarBase* object : collection.looseBars) {
+            const std::wstring text = CategoryOf(*object);
+            if (text.empty() || text[0] != L'&') continue;
+            if (!shared.AddBar(text.c_str(), label, object, partition, true)) append(object, text);
+        }
+        Flush(*database, member, current, pending);
+    }
+
+    bool layout = false;
+    for (const PrintCategory& category : categories) {
+        if (!SameTextNoCase(category.name, L"柱")) continue;
+        for (const PrintSubKind& sub : category.subKinds)
+            if (sub.name == L"排布图") {
+                layout = sub.checked;
+                break;
+            }
+        break;
+    }
+
+    auto ownerOf = [&](sys::ZrRebarBase* bar) { return LiveMember(*database, bar->OwnerId()); };
+    if (!stirrupOnly) {
+        for (const PrintGroup& group : groups) {
+            PrintRow header;
+            header.kind = PrintRowKind::MemberHeader;
+            header.bar = group.bars.front().bar;
+            header.member = group.member;
+            header.pieceCount = group.pieceCount;
+            rows.push_back(header);
+            if (layout) {
+                const std::wstring text = CategoryOf(*header.bar);
+                if (group.member->ExportLayout(text.empty() ? nullptr : text.c_str(), nullptr)) {
+                    PrintRow row = header;
+                    row.kind = PrintRowKind::Layout;
+                    rows.push_back(row);
+                }
+            }
+            for (const PrintGroupBar& bar : group.bars) {
+                PrintRow row;
+                row.kind = PrintRowKind::Bar;
+                row.bar = bar.bar;
+                row.member = group.member;
+                row.pieceCount = group.pieceCount;
+                row.barCount = bar.total;
+                rows.push_back(row);
+            }
+            if (const sys::RebarRowTable* stored = StoredRows(*database, group.member->Handle(), group.categoryText)) {
+                for (const auto& storedRow : stored->rows) {
+                    PrintRow row;
+                    row.kind = PrintRowKind::StoredRow;
+                    row.storedRow = storedRow.get();
+                    row.member = group.member;
+                    row.pieceCount = group.pieceCount;
+                    rows.push_back(row);
+                }
+            }
+        }
+        if (!shared.Empty()) {
+            shared.Sort(database);
+            for (const RebarListGroup& group : shared.Groups()) {
+                if (group.items.empty()) continue;
+                PrintRow header;
+                header.kind = PrintRowKind::MemberHeader;
+                header.bar = group.items.front().bar;
+                header.member = ownerOf(header.bar);
+                rows.push_back(header);
+                for (const RebarListItem& item : group.items) {
+                    PrintRow row;
+                    row.kind = PrintRowKind::Bar;
+                    row.bar = item.bar;
+                    row.member = ownerOf(item.bar);
+                    row.pieceCount = item.memberMultiplier;
+                    row.barCount = item.count;
+                    rows.push_back(row);
+                }
+            }
+        }
+        return;
+    }
+
+    for (PrintGroup& group : groups) {
+        for (PrintGroupBar& bar : group.bars) {
+            if (bar.bar->Kind() == 0) continue;
+            if (bar.total == 0) {
+                std::uint16_t sets = 0;
+                bar.total = CountIn(*bar.bar, partition, &sets);
+                if (sets > 1) bar.total *= sets;
+            }
+            AddMergedStirrup(bar.bar, group.member, group.pieceCount * bar.total);
+        }
+    }
+    for (const RebarListGroup& group : shared.Groups())
+        for (const RebarListItem& item : group.items)
+            if (item.bar->Kind() != 0) AddMergedStirrup(item.bar, ownerOf(item.bar), item.count);
+    std::stable_sort(rows.begin(), rows.end(), MergedStirrupLess);
+    for (PrintRow& row : rows) {
+        row.pieceCount = 1;
+        row.height = 0;
+    }
+}
+
+} // namespace host::print

@@ -14,6 +14,9 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "plugins/korvath/rules/batch_rules.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/block_table.h"
@@ -46,9 +49,17 @@ void AddToBeam(ZrdFoucs& beam, RebarEntityList& list, sys::Transaction& transact
 
 } // namespace
 
-// The rebar editor form is not part of this build: the beam keeps the library's behaviour.
+// The editor works on a clone with its own calculation context; the stored beam changes only
+// when the user saves, inside the form's own transaction.
 void ZrdFoucs::OpenEditor() {
-    sys::ZrRebarOwner::OpenEditor();
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    std::unique_ptr<ZrdFoucs> workingCopy(static_cast<ZrdFoucs*>(Clone(nullptr)));
+    if (workingCopy == nullptr) return;
+    BeamCalcContext context(workingCopy.get(), nullptr, ModuleBeamSettings().continuityFlags);
+    BeamEditForm form(&context, workingCopy.get(), Handle());
+    editor->ShowDialog(&form);
 }
 
 void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,

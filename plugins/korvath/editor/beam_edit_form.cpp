@@ -28,6 +28,8 @@ BeamCalcContext*& CurrentEditorContext() {
 namespace {
 
 constexpr int kImageAndText = 1;
+// Captions under their images keep the thirty items of the bar within a screen's width.
+constexpr int kTextBelow = 1;
 constexpr int kMinimumSide = 300;
 
 struct ToolItem {
@@ -80,7 +82,12 @@ BeamEditForm::BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std:
 
     SetText(L"梁钢筋编辑");
     if (beamEditFormWidth > 0 && beamEditFormHeight > 0) SetSize(beamEditFormWidth, beamEditFormHeight);
-    else SetSize(1000, 700);
+    else {
+        // The first window is wide enough for the whole tool bar, within the screen.
+        const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+        const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        SetSize(screenWidth > 0 ? std::min(1360, screenWidth) : 1360, screenHeight > 0 ? std::min(800, screenHeight) : 800);
+    }
     SetStartPosition(1);
     SetBorderStyle(6);
     SetMaximizeBox(true);
@@ -96,27 +103,27 @@ BeamEditForm::~BeamEditForm() {
 
 void BeamEditForm::AddToolBarItems() {
     const ui::EventHandler pending = ui::MakeEventHandler(this, &BeamEditForm::OnPendingTool);
-    toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &BeamEditForm::OnUndo), 0, kImageAndText, 0)->SetTip(L"撤销");
-    toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &BeamEditForm::OnRedo), 1, kImageAndText, 0)->SetTip(L"重做");
+    toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &BeamEditForm::OnUndo), 0, kImageAndText, kTextBelow)->SetTip(L"撤销");
+    toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &BeamEditForm::OnRedo), 1, kImageAndText, kTextBelow)->SetTip(L"重做");
     toolBar.AddSeparator();
-    toolBar.AddButton(L"端部", pending, 24, kImageAndText, 0)->SetTip(L"修改钢筋端部造型");
-    toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, 0)
+    toolBar.AddButton(L"端部", pending, 24, kImageAndText, kTextBelow)->SetTip(L"修改钢筋端部造型");
+    toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, kTextBelow)
         ->SetTip(L"修改或者删除接头");
     for (const ToolItem& item : kCommandTools)
-        toolBar.AddButton(item.caption, pending, item.image, kImageAndText, 0)->SetTip(item.tip);
+        toolBar.AddButton(item.caption, pending, item.image, kImageAndText, kTextBelow)->SetTip(item.tip);
     // The format painter copies between bars of a straight beam only.
     if (helpDraw.beam != nullptr && helpDraw.beam->shapeMode == 0)
-        toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, 0)->SetTip(L"格式刷钢筋");
-    toolBar.AddButton(L"合并", pending, 8, kImageAndText, 0)->SetTip(L"合并钢筋");
-    toolBar.AddButton(L"炸开", pending, 9, kImageAndText, 0)->SetTip(L"炸开钢筋");
-    toolBar.AddButton(L"归并", pending, 28, kImageAndText, 0)->SetTip(L"钢筋排布合并状态");
-    toolBar.AddButton(L"排序", pending, 12, kImageAndText, 0)->SetTip(L"重新排序钢筋排布图");
+        toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
+    toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
+    toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
+    toolBar.AddButton(L"归并", pending, 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
+    toolBar.AddButton(L"排序", pending, 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
     toolBar.AddSeparator();
-    toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, 0)
+    toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, kTextBelow)
         ->SetTip(L"工具和操作播报开关");
-    toolBar.AddButton(L"辅助线", pending, 22, kImageAndText, 0)->SetTip(L"打开/关闭 三分线/四分线/分区线");
-    toolBar.AddButton(L"排布图", pending, 25, kImageAndText, 0)->SetTip(L"排布图导出为DWG");
-    toolBar.AddButton(L"计算", pending, 14, kImageAndText, 0)->SetTip(L"重算钢筋");
+    toolBar.AddButton(L"辅助线", pending, 22, kImageAndText, kTextBelow)->SetTip(L"打开/关闭 三分线/四分线/分区线");
+    toolBar.AddButton(L"排布图", pending, 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
+    toolBar.AddButton(L"计算", pending, 14, kImageAndText, kTextBelow)->SetTip(L"重算钢筋");
     toolBar.AddSeparator();
     planViewCombo = toolBar.AddComboBox(L"俯视", 50, false, 1);
     planViewCombo->SetTip(L"打开钢筋俯视");
@@ -126,7 +133,7 @@ void BeamEditForm::AddToolBarItems() {
     stepCombo->AddItem(L"无\n50\n100");
     stepCombo->SelectionChanged = ui::MakeEventHandler(this, &BeamEditForm::OnStepChanged);
     toolBar.AddSeparator();
-    toolBar.AddButton(L"确定保存", ui::MakeEventHandler(this, &BeamEditForm::OnSaveAndClose), 2, kImageAndText, 0)
+    toolBar.AddButton(L"确定保存", ui::MakeEventHandler(this, &BeamEditForm::OnSaveAndClose), 2, kImageAndText, kTextBelow)
         ->SetTip(L"保存并关闭");
 }
 
@@ -153,6 +160,9 @@ void BeamEditForm::OnLoad() {
     stepCombo->SetSelectedIndex(step == 50 ? 1 : step == 100 ? 2 : 0);
     SetStatusText(L"加载完成");
     Form::OnLoad();
+    // The status bar did not exist at the first layout.
+    RECT client{};
+    if (Hwnd() != nullptr && GetClientRect(Hwnd(), &client)) OnSize(client.right, client.bottom);
 }
 
 void BeamEditForm::OnSize(int width, int height) {

@@ -218,3 +218,40 @@ TEST_F(BeamEditFormTest, OpeningTheEditorShowsTheFormOnACopyOfTheStoredBeam) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+class OpenEditorTest : public BeamEditFormTest {
+protected:
+    ShowingEditor editor;
+    EditorDocument document;
+    void SetUp() override {
+        BeamEditFormTest::SetUp();
+        editor.stored = &stored;
+        document.database = &host.database;
+        document.editor = &editor;
+        host.app.document = &document;
+    }
+    void TearDown() override { host.app.document = &host.document; }
+};
+
+TEST_F(OpenEditorTest, TheFormworkEditionOpensNothing) {
+    host.app.editionTag = 0x3130306D; // "m001"
+    stored.OpenEditor();
+    EXPECT_EQ(editor.shown, 0);
+}
+
+TEST_F(OpenEditorTest, ACitingBeamWithoutBarsEditsTheCitedBeamAndAMissingOneNothing) {
+    ZrdFoucs citing;
+    citing.citedBeamId = stored.Handle();
+    citing.OpenEditor();
+    EXPECT_EQ(editor.shown, 1);
+    EXPECT_EQ(editor.handle, stored.Handle());
+    citing.citedBeamId = 777777;
+    citing.OpenEditor();
+    EXPECT_EQ(editor.shown, 1) << "the cited beam is gone";
+}
+
+} // namespace
+} // namespace korvath

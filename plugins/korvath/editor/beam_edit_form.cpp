@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/beam_edit_keys.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/part_dialog.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/database.h"
@@ -116,12 +117,12 @@ void BeamEditForm::AddToolBarItems() {
         toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
     toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
     toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
-    toolBar.AddButton(L"归并", pending, 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
+    toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
     toolBar.AddButton(L"排序", pending, 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
     toolBar.AddSeparator();
     toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, kTextBelow)
         ->SetTip(L"工具和操作播报开关");
-    toolBar.AddButton(L"辅助线", pending, 22, kImageAndText, kTextBelow)->SetTip(L"打开/关闭 三分线/四分线/分区线");
+    toolBar.AddButton(L"辅助线", ui::MakeEventHandler(this, &BeamEditForm::OnGuideLines), 22, kImageAndText, kTextBelow)->SetTip(L"打开/关闭 三分线/四分线/分区线");
     toolBar.AddButton(L"排布图", pending, 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
     toolBar.AddButton(L"计算", pending, 14, kImageAndText, kTextBelow)->SetTip(L"重算钢筋");
     toolBar.AddSeparator();
@@ -318,9 +319,25 @@ void BeamEditForm::OnStepChanged(ui::Control*, void*) {
     SetStatusText(L"钢筋编辑点移动模数");
 }
 
-// The canvas edit commands, the end-shape drop-down, the merge and guide-line dialogs, the
-// layout export and the recalculation are later work of the editor (its commands and
-// dialogs); their buttons are in place and do nothing yet.
+// Rebuilding the rows from the merge state belongs to the bar shapes, not in this build; the
+// choice itself is stored into the working copy by the dialog.
+void BeamEditForm::OnMergeState(ui::Control*, void*) {
+    if (helpDraw.beam == nullptr) return;
+    PartDialog dialog(helpDraw.beam);
+    if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    helpDraw.ZoomExtents();
+}
+
+void BeamEditForm::OnGuideLines(ui::Control*, void*) {
+    PartDialog dialog;
+    if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    helpDraw.ZoomExtents();
+    helpDraw.Redraw();
+}
+
+// The canvas edit commands, the end-shape drop-down, the layout export and the recalculation
+// are later work of the editor (its commands and dialogs); their buttons are in place and do
+// nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

@@ -82,6 +82,9 @@ public:
     void OnAnnounceMenu(ui::Control* sender, void* args);
     void OnPlanViewChanged(ui::Control* sender, void* args);
     void OnStepChanged(ui::Control* sender, void* args);
+    // 归并 and 辅助线: their dialogs over the form.
+    void OnMergeState(ui::Control* sender, void* args);
+    void OnGuideLines(ui::Control* sender, void* args);
     // The tools whose commands and dialogs are not in this build (see the .cpp).
     void OnPendingTool(ui::Control* sender, void* args);
 

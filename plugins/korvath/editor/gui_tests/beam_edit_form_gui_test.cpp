@@ -1,8 +1,9 @@
 // The beam rebar editor on a real display, driven by injected input: the window of a two-span
 // beam with its tool bar (strip 175 from the module's resources), Ctrl+Z and Ctrl+Y from the
 // keyboard with a held key's auto-repeats ignored, 确定保存 clicked on the tool bar (one
-// transaction, the beam locked with its layout kept) and the close box writing nothing. When
-// QUARNEL_EDITOR_SHOT names a PNG file the window is saved there (ImageMagick's import).
+// transaction, the beam locked with its layout kept), the close box writing nothing, and the
+// 归并 and 辅助线 dialogs clicked. When QUARNEL_EDITOR_SHOT names a PNG file the window is saved
+// there and the merge dialog beside it, "-merge.png" (ImageMagick's import).
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,6 +21,8 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/part_dialog.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 extern char** environ;
@@ -164,6 +167,80 @@ TEST_F(BeamEditFormOnScreen, TheCloseBoxWritesNothing) {
     EXPECT_TRUE(form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()));
     EXPECT_EQ(host.database.committed, committed);
     EXPECT_EQ(BytesOf(stored), before);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+void ClickItem(HWND dialog, int id) {
+    HWND item = GetDlgItem(dialog, id);
+    ASSERT_NE(item, nullptr) << id;
+    RECT box{};
+    GetWindowRect(item, &box);
+    PlatformInjectMouseMove((box.left + box.right) / 2, (box.top + box.bottom) / 2, 0);
+    Settle(3);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Settle(2);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    Settle(4);
+}
+
+TEST_F(BeamEditFormOnScreen, TheMergeDialogShowsAndStoresTheRowsMergedState) {
+    auto copy = WorkingCopy();
+    copy->ToggleMerge(3); // side bars not merged
+    PartDialog dialog(copy.get());
+    dialog.ShowModeless(nullptr);
+    Settle();
+    ASSERT_NE(dialog.Hwnd(), nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Hwnd(), 1074), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Hwnd(), 1075), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Hwnd(), 1076), BST_CHECKED);
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-merge.png";
+        EXPECT_TRUE(SaveScreen(path));
+    }
+    ClickItem(dialog.Hwnd(), 1076);
+    ClickItem(dialog.Hwnd(), 1075);
+    ClickItem(dialog.Hwnd(), 1082);
+    Settle();
+    EXPECT_TRUE(copy->IsMergeOn(1));
+    EXPECT_TRUE(copy->IsMergeOn(3));
+    EXPECT_FALSE(copy->IsMergeOn(2));
+}
+
+TEST_F(BeamEditFormOnScreen, TheGuideDialogStoresOnOkOnlyAndCancelKeepsTheToggles) {
+    EditorState().guides = GuideToggles{1, 0, 0, 1};
+    {
+        PartDialog dialog;
+        dialog.ShowModeless(nullptr);
+        Settle();
+        ASSERT_NE(dialog.Hwnd(), nullptr);
+        ClickItem(dialog.Hwnd(), 1078);
+        ClickItem(dialog.Hwnd(), 1084); // 取消
+        Settle();
+    }
+    EXPECT_EQ(EditorState().guides.quarters, 0);
+    PartDialog dialog;
+    dialog.ShowModeless(nullptr);
+    Settle();
+    ASSERT_NE(dialog.Hwnd(), nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Hwnd(), 1077), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Hwnd(), 1080), BST_CHECKED);
+    ClickItem(dialog.Hwnd(), 1078);
+    ClickItem(dialog.Hwnd(), 1077);
+    ClickItem(dialog.Hwnd(), 1081); // 确定
+    Settle();
+    const GuideToggles& guides = EditorState().guides;
+    EXPECT_EQ(guides.thirds, 0);
+    EXPECT_EQ(guides.quarters, 1);
+    EXPECT_EQ(guides.fifths, 0);
+    EXPECT_EQ(guides.partitionLines, 1);
+    EditorState().guides = GuideToggles{1, 0, 0, 1};
 }
 
 } // namespace

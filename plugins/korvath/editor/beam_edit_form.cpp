@@ -251,13 +251,15 @@ void BeamEditForm::OnCanvasKeyDown(int key, unsigned keyData) {
 
 void BeamEditForm::OnUndo(ui::Control*, void*) {
     SetStatusText(L"快捷键：Ctrl+Z");
-    EditorState().WithShapes([this] { return helpDraw.Undo(); });
+    // Undo stops a running command and waits for its thread before it touches the shapes, so
+    // it needs no shapes lock; holding it here would deadlock with a command waiting for it.
+    helpDraw.Undo();
     helpDraw.Redraw();
 }
 
 void BeamEditForm::OnRedo(ui::Control*, void*) {
     SetStatusText(L"快捷键：Ctrl+Y");
-    EditorState().WithShapes([this] { return helpDraw.Redo(); });
+    helpDraw.Redo(); // as Undo: the running command is stopped first
     helpDraw.Redraw();
 }
 

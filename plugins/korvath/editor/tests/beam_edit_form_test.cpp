@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,36 @@ TEST_F(OpenEditorTest, ACitingBeamWithoutBarsEditsTheCitedBeamAndAMissingOneNoth
     citing.citedBeamId = 777777;
     citing.OpenEditor();
     EXPECT_EQ(editor.shown, 1) << "the cited beam is gone";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A canvas command that changes the shapes (here a stand-in count) under the shapes lock, as
+// the edit tools do.
+int g_shapeChanges = 0;
+void ChangingCommand(sys::QuickDraw*) {
+    for (int i = 0; i < 2000; ++i) EditorState().WithShapes([] { return ++g_shapeChanges; });
+}
+
+// Undo stops the running command and waits for it: were the window to hold the shapes lock
+// meanwhile, the command could never finish. Under ThreadSanitizer it also shows the two
+// threads never changing the shapes at once.
+TEST_F(BeamEditFormTest, TheWindowsUndoWaitsForARunningCommandWithoutDeadlock) {
+    auto copy = WorkingCopy();
+    BeamEditForm form(nullptr, copy.get(), stored.Handle());
+    g_shapeChanges = 0;
+    form.helpDraw.RunCommand(&ChangingCommand, false);
+    for (int i = 0; i < 100; ++i) EditorState().WithShapes([] { return ++g_shapeChanges; }); // a grip drop
+    form.OnUndo();
+    EXPECT_FALSE(form.helpDraw.CommandRunning());
+    form.helpDraw.RunCommand(&ChangingCommand, false);
+    form.OnRedo();
+    EXPECT_FALSE(form.helpDraw.CommandRunning());
+    EXPECT_GE(g_shapeChanges, 100);
 }
 
 } // namespace

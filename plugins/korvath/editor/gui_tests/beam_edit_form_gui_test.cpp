@@ -245,3 +245,46 @@ TEST_F(BeamEditFormOnScreen, TheGuideDialogStoresOnOkOnlyAndCancelKeepsTheToggle
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST_F(BeamEditFormOnScreen, AClientUnder300IsWidenedAndTheNextWindowStartsWithTheLastSizeAndStep) {
+    auto copy = WorkingCopy();
+    RECT outer{};
+    {
+        BeamEditForm form(nullptr, copy.get(), stored.Handle());
+        form.ShowModeless(nullptr);
+        Settle();
+        ASSERT_NE(form.Hwnd(), nullptr);
+        SetWindowPos(form.Hwnd(), nullptr, 0, 0, 150, 700, SWP_NOMOVE | SWP_NOZORDER);
+        Settle();
+        RECT client{};
+        GetClientRect(form.Hwnd(), &client);
+        EXPECT_EQ(client.right - client.left, 300);
+        RECT canvas{};
+        GetWindowRect(form.canvasHost.Hwnd(), &canvas);
+        EXPECT_EQ(canvas.right - canvas.left, 298) << "laid out for 300";
+        form.stepCombo->SetSelectedIndex(2);
+        form.OnStepChanged(nullptr, nullptr);
+        GetWindowRect(form.Hwnd(), &outer);
+        PostMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+        Settle();
+    }
+    BeamEditForm again(nullptr, copy.get(), stored.Handle());
+    again.ShowModeless(nullptr);
+    Settle();
+    RECT now{};
+    GetWindowRect(again.Hwnd(), &now);
+    EXPECT_EQ(now.right - now.left, outer.right - outer.left);
+    EXPECT_EQ(now.bottom - now.top, outer.bottom - outer.top);
+    EXPECT_EQ(again.stepCombo->Text(), L"100");
+    PostMessageW(again.Hwnd(), WM_CLOSE, 0, 0);
+    Settle();
+    EditorState().step = 0;
+    beamEditFormWidth = 0;
+    beamEditFormHeight = 0;
+}
+
+} // namespace
+} // namespace korvath

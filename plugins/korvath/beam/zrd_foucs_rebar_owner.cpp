@@ -14,6 +14,11 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "plugins/korvath/rules/batch_rules.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/block_table.h"
@@ -46,9 +51,37 @@ void AddToBeam(ZrdFoucs& beam, RebarEntityList& list, sys::Transaction& transact
 
 } // namespace
 
-// The rebar editor form is not part of this build: the beam keeps the library's behaviour.
+// The editor works on a clone with its own calculation context; the stored beam changes only
+// when the user saves, inside the form's own transaction.
 void ZrdFoucs::OpenEditor() {
-    sys::ZrRebarOwner::OpenEditor();
+    sys::Application* app = sys::AppInstance();
+    if (app != nullptr && (app->GetEditionTag() & 0xFF) == 'm') return; // the formwork edition has no bars
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    if (editor == nullptr || database == nullptr) return;
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    // A beam that cites another and has no bars of its own edits the cited beam's bars; one
+    // hop only, so that two beams citing each other cannot loop.
+    ZrdFoucs* edited = this;
+    if (rebarIds.empty() && citedBeamId != 0) {
+        edited = dynamic_cast<ZrdFoucs*>(transaction->GetObject(citedBeamId, false));
+        if (edited == nullptr) {
+            transaction->Commit();
+            return;
+        }
+    }
+    PrepareRoofCache(edited, 0);
+    transaction->Commit();
+    LoadBarLengthModulus();
+    std::unique_ptr<ZrdFoucs> workingCopy(static_cast<ZrdFoucs*>(edited->Clone(nullptr)));
+    if (workingCopy == nullptr) return;
+    // The floor's partitions are handed over by the host's calculation batch only; the editor's
+    // context goes without them, as a beam computed on a floor without partitions does.
+    BeamCalcContext context(workingCopy.get(), nullptr, ModuleBeamSettings().continuityFlags);
+    BeamEditForm form(&context, workingCopy.get(), edited->Handle());
+    editor->ShowDialog(&form);
 }
 
 void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,

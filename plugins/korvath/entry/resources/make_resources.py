@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the beam module's dialog template 115 (the beam drawing panel) beside this script.
-Run it again after changing the layout; the file is committed. The ribbon pictures are drawn
+"""Writes the beam module's dialog templates beside this script: 115 (the beam drawing panel) and
+the rebar editor's 196 (归并) and 198 (辅助线).
+Run it again after changing a layout; the files are committed. The ribbon pictures are drawn
 by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
 import struct
@@ -19,9 +20,9 @@ def text(s):
     return s.encode("utf-16-le") + b"\0\0"
 
 
-def template(size, items, point, face):
-    out = bytearray(struct.pack("<IIHhhhh", WS_CHILD | DS_SETFONT | DS_CONTROL, 0, len(items), 0, 0, *size))
-    out += struct.pack("<HH", 0, 0) + text("") + struct.pack("<H", point) + text(face)
+def template(size, items, point, face, style=WS_CHILD | DS_SETFONT | DS_CONTROL, caption=""):
+    out = bytearray(struct.pack("<IIHhhhh", style, 0, len(items), 0, 0, *size))
+    out += struct.pack("<HH", 0, 0) + text(caption) + struct.pack("<H", point) + text(face)
     for style, rect, item_id, cls, caption in items:
         while len(out) % 4:
             out += b"\0"
@@ -51,6 +52,35 @@ DRAW_BEAM_FORM = template((145, 351), [
      ""),
 ], 9, "Microsoft Sans Serif")
 
+# ---- dialogs 196 and 198 of the beam rebar editor: which rows are merged, which guide lines ----
+WS_POPUP, WS_CAPTION, WS_SYSMENU, DS_MODALFRAME = 0x80000000, 0x00C00000, 0x00080000, 0x80
+BS_AUTOCHECKBOX = 3
+MODAL = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
+
+
+def check(rect, item_id, caption):
+    return (CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, rect, item_id, BUTTON, caption)
+
+
+MERGE_STATE_DIALOG = template((150, 62), [
+    check((10, 10, 40, 12), 1074, "面筋"),
+    check((55, 10, 40, 12), 1075, "腰筋"),
+    check((100, 10, 40, 12), 1076, "底筋"),
+    button((30, 38, 40, 14), 1082, "确定"),
+    button((80, 38, 40, 14), 1083, "取消"),
+], 9, "Microsoft Sans Serif", MODAL, "归并")
+
+GUIDE_LINE_DIALOG = template((200, 62), [
+    check((10, 10, 42, 12), 1077, "三分线"),
+    check((56, 10, 42, 12), 1078, "四分线"),
+    check((102, 10, 42, 12), 1079, "五分线"),
+    check((148, 10, 42, 12), 1080, "分区线"),
+    button((55, 38, 40, 14), 1081, "确定"),
+    button((105, 38, 40, 14), 1084, "取消"),
+], 9, "Microsoft Sans Serif", MODAL, "辅助线")
+
 if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
     (here / "draw_beam_form.dlg").write_bytes(DRAW_BEAM_FORM)
+    (here / "merge_state_196.dlg").write_bytes(MERGE_STATE_DIALOG)
+    (here / "guide_lines_198.dlg").write_bytes(GUIDE_LINE_DIALOG)

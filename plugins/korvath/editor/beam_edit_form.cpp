@@ -1,0 +1,345 @@
+#include "plugins/korvath/editor/beam_edit_form.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "platform/controls/commctrl_status_bar.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/beam_edit_keys.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/part_dialog.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace korvath {
+
+int beamEditFormWidth = 0;
+int beamEditFormHeight = 0;
+
+BeamCalcContext*& CurrentEditorContext() {
+    static BeamCalcContext* context = nullptr;
+    return context;
+}
+
+namespace {
+
+constexpr int kImageAndText = 1;
+// Captions under their images keep the thirty items of the bar within a screen's width.
+constexpr int kTextBelow = 1;
+constexpr int kMinimumSide = 300;
+
+struct ToolItem {
+    const wchar_t* caption;
+    int image;
+    const wchar_t* tip;
+};
+
+// The canvas-command tools between 接头 and 排序, in tool-bar order.
+constexpr ToolItem kCommandTools[] = {
+    {L"复制", 17, L"复制支座原位和钢筋"},     {L"删除", 15, L"删除钢筋或者标尺"},
+    {L"不伸入", 3, L"不伸入支座"},            {L"打断", 4, L"打断钢筋"},
+    {L"连接", 5, L"连接钢筋"},                {L"延伸", 6, L"延伸钢筋"},
+    {L"锚固", 7, L"重置钢筋锚固"},            {L"改箍", 27, L"修改箍筋"},
+    {L"自由画", 26, L"绘制钢筋"},             {L"标尺", 10, L"添加标尺"},
+};
+
+} // namespace
+
+LRESULT BeamEditCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The canvas's own subclass handles its input, painting and the window's end.
+    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 3);
+    if (message == WM_KEYDOWN) {
+        form_.OnCanvasKeyDown(static_cast<int>(wParam), static_cast<unsigned>(lParam));
+    }
+    return Control::WndProc(message, wParam, lParam);
+}
+
+BeamEditForm::BeamEditForm() : canvasHost(*this, helpDraw) {}
+
+BeamEditForm::BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std::uint64_t beamHandle)
+    : canvasHost(*this, helpDraw), beamHandle_(beamHandle) {
+    BeamEditorState& state = EditorState();
+    state.editor = this;
+    state.labelX = 2147483647.0;
+    helpDraw.beam = workingCopy;
+    CurrentEditorContext() = context;
+
+    if (sys::Database* database = OpenDatabase()) {
+        if (sys::Transaction* transaction = database->BeginTransaction()) {
+            LoadBars(*transaction);
+            transaction->Commit();
+        }
+    }
+
+    AddChild(&canvasHost);
+    AddChild(&toolBar);
+    toolBar.SetImageSize(16, 16);
+    AddToolBarItems();
+
+    SetText(L"梁钢筋编辑");
+    if (beamEditFormWidth > 0 && beamEditFormHeight > 0) SetSize(beamEditFormWidth, beamEditFormHeight);
+    else {
+        // The first window is wide enough for the whole tool bar, within the screen.
+        const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+        const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        SetSize(screenWidth > 0 ? std::min(1360, screenWidth) : 1360, screenHeight > 0 ? std::min(800, screenHeight) : 800);
+    }
+    SetStartPosition(1);
+    SetBorderStyle(6);
+    SetMaximizeBox(true);
+}
+
+BeamEditForm::~BeamEditForm() {
+    helpDraw.Detach();
+    helpDraw.Clear();
+    BeamEditorState& state = EditorState();
+    if (state.editor == this) state.editor = nullptr;
+    if (helpDraw.beam != nullptr) CurrentEditorContext() = nullptr;
+}
+
+void BeamEditForm::AddToolBarItems() {
+    const ui::EventHandler pending = ui::MakeEventHandler(this, &BeamEditForm::OnPendingTool);
+    toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &BeamEditForm::OnUndo), 0, kImageAndText, kTextBelow)->SetTip(L"撤销");
+    toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &BeamEditForm::OnRedo), 1, kImageAndText, kTextBelow)->SetTip(L"重做");
+    toolBar.AddSeparator();
+    toolBar.AddButton(L"端部", pending, 24, kImageAndText, kTextBelow)->SetTip(L"修改钢筋端部造型");
+    toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, kTextBelow)
+        ->SetTip(L"修改或者删除接头");
+    for (const ToolItem& item : kCommandTools)
+        toolBar.AddButton(item.caption, pending, item.image, kImageAndText, kTextBelow)->SetTip(item.tip);
+    // The format painter copies between bars of a straight beam only.
+    if (helpDraw.beam != nullptr && helpDraw.beam->shapeMode == 0)
+        toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
+    toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
+    toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
+    toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
+    toolBar.AddButton(L"排序", pending, 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
+    toolBar.AddSeparator();
+    toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, kTextBelow)
+        ->SetTip(L"工具和操作播报开关");
+    toolBar.AddButton(L"辅助线", ui::MakeEventHandler(this, &BeamEditForm::OnGuideLines), 22, kImageAndText, kTextBelow)->SetTip(L"打开/关闭 三分线/四分线/分区线");
+    toolBar.AddButton(L"排布图", pending, 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
+    toolBar.AddButton(L"计算", pending, 14, kImageAndText, kTextBelow)->SetTip(L"重算钢筋");
+    toolBar.AddSeparator();
+    planViewCombo = toolBar.AddComboBox(L"俯视", 50, false, 1);
+    planViewCombo->SetTip(L"打开钢筋俯视");
+    planViewCombo->SelectionChanged = ui::MakeEventHandler(this, &BeamEditForm::OnPlanViewChanged);
+    stepCombo = toolBar.AddComboBox(L"步长", 25, false, 1);
+    stepCombo->SetTip(L"切换移动步长");
+    stepCombo->AddItem(L"无\n50\n100");
+    stepCombo->SelectionChanged = ui::MakeEventHandler(this, &BeamEditForm::OnStepChanged);
+    toolBar.AddSeparator();
+    toolBar.AddButton(L"确定保存", ui::MakeEventHandler(this, &BeamEditForm::OnSaveAndClose), 2, kImageAndText, kTextBelow)
+        ->SetTip(L"保存并关闭");
+}
+
+void BeamEditForm::LoadBars(sys::Transaction& transaction) {
+    bars_.clear();
+    auto* stored = dynamic_cast<ZrdFoucs*>(transaction.GetObject(beamHandle_, false));
+    if (stored == nullptr) return;
+    for (std::uint64_t id : stored->rebarIds) {
+        // A bar that no longer opens is skipped.
+        if (auto* bar = dynamic_cast<sys::Entity*>(transaction.GetObject(id, false))) bars_.push_back(bar);
+    }
+}
+
+void BeamEditForm::OnLoad() {
+    toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
+    if (Hwnd() != nullptr && statusBar_ == nullptr)
+        statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
+                                     Hwnd(), nullptr, nullptr, nullptr);
+    // Laying the beam out on the canvas is not in this build: the canvas starts empty.
+    helpDraw.ZoomExtents();
+    FillPlanViewList();
+    UpdateTitle();
+    const int step = EditorState().step;
+    stepCombo->SetSelectedIndex(step == 50 ? 1 : step == 100 ? 2 : 0);
+    SetStatusText(L"加载完成");
+    Form::OnLoad();
+    // The status bar did not exist at the first layout.
+    RECT client{};
+    if (Hwnd() != nullptr && GetClientRect(Hwnd(), &client)) OnSize(client.right, client.bottom);
+}
+
+void BeamEditForm::OnSize(int width, int height) {
+    if (height < kMinimumSide || width < kMinimumSide) {
+        RECT outer{};
+        if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &outer);
+        const int frameX = (outer.right - outer.left) - width;
+        const int frameY = (outer.bottom - outer.top) - height;
+        width = std::max(width, kMinimumSide);
+        height = std::max(height, kMinimumSide);
+        if (Hwnd() != nullptr)
+            SetWindowPos(Hwnd(), nullptr, 0, 0, width + frameX, height + frameY, SWP_NOMOVE | SWP_NOZORDER);
+    }
+    Form::OnSize(width, height);
+    const int bar = toolBar.LayoutInParent();
+    int status = 0;
+    if (statusBar_ != nullptr) {
+        SendMessageW(statusBar_, WM_SIZE, 0, 0);
+        RECT box{};
+        GetWindowRect(statusBar_, &box);
+        status = box.bottom - box.top;
+    }
+    canvasHost.SetBounds(1, bar, std::max(0, width - 2), std::max(0, height - bar - status));
+    if (Hwnd() != nullptr && !IsIconic(Hwnd())) {
+        RECT outer{};
+        GetWindowRect(Hwnd(), &outer);
+        beamEditFormWidth = outer.right - outer.left;
+        beamEditFormHeight = outer.bottom - outer.top;
+    }
+}
+
+LRESULT BeamEditForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && lParam == 0) OnMenuCommand(static_cast<std::int64_t>(LOWORD(wParam)));
+    return Form::WndProc(message, wParam, lParam);
+}
+
+void BeamEditForm::OnMenuCommand(std::int64_t id) {
+    if (id >= 100 && id <= 107) {
+        helpDraw.jointKind = static_cast<int>(id - 100);
+        // Setting and deleting joints are canvas commands of the edit tools, not in this build.
+        return;
+    }
+    BeamSettings& settings = ModuleBeamSettings();
+    if (id == 701) settings.SetAnnounceTools(!settings.AnnounceTools());
+    else if (id >= 702 && id <= 799) settings.SetAnnounceOperations(!settings.AnnounceOperations());
+}
+
+void BeamEditForm::UpdateTitle() {
+    ZrdFoucs* beam = helpDraw.beam;
+    if (beam == nullptr) return;
+    std::wstring name;
+    beam->GetName(&name);
+    // The full name's prefix text is not kept by this build's beam: the name stands for it.
+    std::wstring caption = name + L"【" + name + L"】-梁钢筋编辑";
+    if (caption.size() > 254) caption.resize(254);
+    SetText(caption.c_str());
+    const std::wstring kind = name.substr(0, 3);
+    EditorState().foundationBeam = kind.rfind(L"JCL", 0) == 0 || kind.rfind(L"JL", 0) == 0;
+}
+
+void BeamEditForm::SetStatusText(const wchar_t* text) {
+    if (statusBar_ == nullptr) return;
+    SendMessageW(statusBar_, SB_SETTEXTW, SBT_NOBORDERS, reinterpret_cast<LPARAM>(text != nullptr ? text : L""));
+}
+
+void BeamEditForm::FillPlanViewList() {
+    // Plan-view rows come from the canvas's bar shapes, which this build does not make yet:
+    // the list holds "隐藏" only.
+    if (planViewCombo == nullptr) return;
+    planViewCombo->AddItem(nullptr);
+    planViewCombo->AddItem(L"隐藏");
+    planViewCombo->SetSelectedIndex(0);
+    if (toolBar.Hwnd() != nullptr) InvalidateRect(toolBar.Hwnd(), nullptr, FALSE);
+}
+
+void BeamEditForm::OnCanvasKeyDown(int key, unsigned keyData) {
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    switch (ClassifyBeamEditKey(key, keyData, ctrl)) {
+    case BeamEditKey::Undo: OnUndo(); break;
+    case BeamEditKey::Redo: OnRedo(); break;
+    case BeamEditKey::Delete: // deleting the selection is a canvas command of the edit tools
+    case BeamEditKey::None: break;
+    }
+}
+
+void BeamEditForm::OnUndo(ui::Control*, void*) {
+    SetStatusText(L"快捷键：Ctrl+Z");
+    // Undo stops a running command and waits for its thread before it touches the shapes, so
+    // it needs no shapes lock; holding it here would deadlock with a command waiting for it.
+    helpDraw.Undo();
+    helpDraw.Redraw();
+}
+
+void BeamEditForm::OnRedo(ui::Control*, void*) {
+    SetStatusText(L"快捷键：Ctrl+Y");
+    helpDraw.Redo(); // as Undo: the running command is stopped first
+    helpDraw.Redraw();
+}
+
+void BeamEditForm::OnSaveAndClose(ui::Control*, void*) {
+    ZrdFoucs* workingCopy = helpDraw.beam;
+    sys::Database* database = OpenDatabase();
+    if (workingCopy == nullptr || database == nullptr) return;
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    auto* stored = dynamic_cast<ZrdFoucs*>(transaction->GetObject(beamHandle_, true));
+    if (stored == nullptr) {
+        // Nothing is written and the window stays open.
+        transaction->Commit();
+        return;
+    }
+    workingCopy->Clone(stored);
+    // Writing the canvas's bars into the beam belongs to the bar shapes, not in this build.
+    stored->SetHandEdited(true);
+    stored->SetLocked(true);
+    transaction->Commit();
+    CloseWithResult(1);
+}
+
+int BeamEditForm::TrackMenuAt(ui::Control*, HMENU menu) {
+    POINT at{};
+    GetCursorPos(&at);
+    return static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0,
+                                           Hwnd(), nullptr));
+}
+
+void BeamEditForm::OnJointButton(ui::Control* sender, void*) {
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return;
+    const wchar_t* entries[] = {L"自动", L"搭接", L"套筒", L"反丝套筒", L"对焊", L"单面焊", L"双面焊", L"删除"};
+    for (int i = 0; i < 8; ++i) AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(100 + i), entries[i]);
+    const int chosen = TrackMenuAt(sender, menu);
+    DestroyMenu(menu);
+    if (chosen != 0) OnMenuCommand(chosen);
+}
+
+void BeamEditForm::OnAnnounceMenu(ui::Control* sender, void*) {
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return;
+    const BeamSettings& settings = ModuleBeamSettings();
+    AppendMenuW(menu, MF_STRING, 701, settings.AnnounceTools() ? L"工具 [开]" : L"工具 [关]");
+    AppendMenuW(menu, MF_STRING, 702, settings.AnnounceOperations() ? L"操作 [开]" : L"操作 [关]");
+    const int chosen = TrackMenuAt(sender, menu);
+    DestroyMenu(menu);
+    if (chosen != 0) OnMenuCommand(chosen);
+}
+
+void BeamEditForm::OnPlanViewChanged(ui::Control*, void*) {
+    // Showing a plan-view row belongs to the plan-view shapes, not in this build.
+}
+
+void BeamEditForm::OnStepChanged(ui::Control*, void*) {
+    const int index = stepCombo != nullptr ? stepCombo->FindText() : 0;
+    EditorState().step = index == 1 ? 50 : index == 2 ? 100 : 0;
+    SetStatusText(L"钢筋编辑点移动模数");
+}
+
+// Rebuilding the rows from the merge state belongs to the bar shapes, not in this build; the
+// choice itself is stored into the working copy by the dialog.
+void BeamEditForm::OnMergeState(ui::Control*, void*) {
+    if (helpDraw.beam == nullptr) return;
+    PartDialog dialog(helpDraw.beam);
+    if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    helpDraw.ZoomExtents();
+}
+
+void BeamEditForm::OnGuideLines(ui::Control*, void*) {
+    PartDialog dialog;
+    if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    helpDraw.ZoomExtents();
+    helpDraw.Redraw();
+}
+
+// The canvas edit commands, the end-shape drop-down, the layout export and the recalculation
+// are later work of the editor (its commands and dialogs); their buttons are in place and do
+// nothing yet.
+void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
+
+} // namespace korvath

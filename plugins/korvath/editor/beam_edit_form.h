@@ -1,0 +1,111 @@
+// BeamEditForm: the modal window "梁钢筋编辑" of one computed beam. The window works on a
+// working copy of the beam and on the canvas's shapes; the stored beam is touched only by
+// 确定保存, in one transaction that copies the working copy back, keeps the layout and locks
+// the beam. Closing by the close box writes nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/windows.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
+
+namespace sys {
+class Entity;
+class Transaction;
+} // namespace sys
+
+namespace korvath {
+
+class BeamCalcContext;
+class BeamEditForm;
+class ZrdFoucs;
+
+// The outer size of the last editor window while the module stays loaded (0: none yet).
+extern int beamEditFormWidth;
+extern int beamEditFormHeight;
+
+// The calculation context of the open editor (null while none is open).
+BeamCalcContext*& CurrentEditorContext();
+
+// The canvas of the editor: the quick-draw canvas with the working copy and the joint kind
+// chosen from the joint menu.
+class BeamEditCanvas final : public sys::QuickDraw {
+public:
+    ZrdFoucs* beam = nullptr;
+    int jointKind = 0; // 0..7, the joint menu's entry
+};
+
+// The child window the canvas draws into; its key-downs go to the form.
+class BeamEditCanvasHost final : public ui::Control {
+public:
+    BeamEditCanvasHost(BeamEditForm& form, sys::QuickDraw& canvas) : form_(form), canvas_(canvas) {}
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    BeamEditForm& form_;
+    sys::QuickDraw& canvas_;
+};
+
+class BeamEditForm final : public ui::Form {
+public:
+    static constexpr int kToolStrip = 175;
+
+    // With a beam: the context and the working copy belong to the opener; `beamHandle` is the
+    // stored beam that 确定保存 writes.
+    BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std::uint64_t beamHandle);
+    // The members only, for building layouts off screen.
+    BeamEditForm();
+    ~BeamEditForm() override;
+    BeamEditForm(const BeamEditForm&) = delete;
+    BeamEditForm& operator=(const BeamEditForm&) = delete;
+
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnLoad() override;
+    void OnSize(int width, int height) override;
+    void OnMenuCommand(std::int64_t id);
+
+    void UpdateTitle();
+    void SetStatusText(const wchar_t* text);
+    void FillPlanViewList();
+    // The stored beam's bar entities, opened for reading through the transaction.
+    void LoadBars(sys::Transaction& transaction);
+
+    // Virtual key and the key-down's data word.
+    void OnCanvasKeyDown(int key, unsigned keyData);
+    void OnUndo(ui::Control* sender = nullptr, void* args = nullptr);
+    void OnRedo(ui::Control* sender = nullptr, void* args = nullptr);
+    void OnSaveAndClose(ui::Control* sender = nullptr, void* args = nullptr);
+    void OnJointButton(ui::Control* sender, void* args);
+    void OnAnnounceMenu(ui::Control* sender, void* args);
+    void OnPlanViewChanged(ui::Control* sender, void* args);
+    void OnStepChanged(ui::Control* sender, void* args);
+    // 归并 and 辅助线: their dialogs over the form.
+    void OnMergeState(ui::Control* sender, void* args);
+    void OnGuideLines(ui::Control* sender, void* args);
+    // The tools whose commands and dialogs are not in this build (see the .cpp).
+    void OnPendingTool(ui::Control* sender, void* args);
+
+    HWND StatusBar() const { return statusBar_; }
+    const std::vector<sys::Entity*>& Bars() const { return bars_; }
+    std::uint64_t BeamHandle() const { return beamHandle_; }
+
+    BeamEditCanvasHost canvasHost;
+    ui::ToolBar toolBar;
+    ui::ToolBar::ToolBarComboBox* stepCombo = nullptr;
+    ui::ToolBar::ToolBarComboBox* planViewCombo = nullptr;
+    BeamEditCanvas helpDraw;
+
+private:
+    void AddToolBarItems();
+    // The pop-up menu's answer at the item's bottom-left corner, 0 for none.
+    int TrackMenuAt(ui::Control* sender, HMENU menu);
+
+    HWND statusBar_ = nullptr;
+    std::uint64_t beamHandle_ = 0;
+    std::vector<sys::Entity*> bars_;
+};
+
+} // namespace korvath

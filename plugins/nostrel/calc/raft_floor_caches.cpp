@@ -61,7 +61,15 @@ void ScanRaftFloor(std::uint64_t floorId, int stamp) {
             auto* member = dynamic_cast<ZrdBase*>(object);
             if (member == nullptr) continue;
             FoundationShape shape(member);
-            if (!shape.outline.empty()) c.shapes.push_back(std::move(shape));
+            if (shape.outline.empty()) {
+                // A member without an outline has no box. The scan stops with the geometry
+                // library's "err", which the host's batch reports for the member being
+                // computed; the next batch scans again.
+                ClearRaftCaches();
+                c.stamp = 0;
+                throw "err";
+            }
+            c.shapes.push_back(std::move(shape));
         }
     }
     FloorMemberCollector collector{database, &c.shapes, &c.footprints, &c.nextFloorFootprints};

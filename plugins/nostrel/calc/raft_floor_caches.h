@@ -28,7 +28,8 @@ struct RaftFloorCaches {
 
 RaftFloorCaches& ModuleRaftFloorCaches();
 
-// Scans the floor unless the caches were built for this stamp (0 never matches).
+// Scans the floor unless the caches were built for this stamp (0 never matches). Throws
+// "err" when a raft member of the floor has no outline.
 void ScanRaftFloor(std::uint64_t floorId, int stamp);
 // Empties every cache; the stamp stays, so a later batch rebuilds them by its own.
 void ClearRaftCaches();

@@ -18,6 +18,7 @@
 #include "host/frame/calculation_batch.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
+#include "platform/windows.h"
 #include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -47,6 +48,11 @@ public:
     void AddRebarId(std::uint64_t) override {}
 };
 
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<std::vector<std::wstring>*>(context)->push_back(text != nullptr ? text : L"");
+    return IDOK;
+}
+
 class SilentProgress final : public CalculationProgress {
 public:
     void Start(int) override {}
@@ -67,12 +73,18 @@ class HostRaftBatch : public ::testing::Test {
 protected:
     plugintest::HostInProcess host{"nostrel_batch_"};
 
+    std::vector<std::wstring> boxes;
+
     void SetUp() override {
+        PlatformSetMessageBoxHook(&RecordBox, &boxes);
         host.Load(NOSTREL_MODULE_PATH);
         ASSERT_EQ(host.App().modules.count("NOSTREL"), 1u);
         CalcMemberList.clear();
     }
-    void TearDown() override { CalcMemberList.clear(); }
+    void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        CalcMemberList.clear();
+    }
 
     sys::InDatabase& Database() { return *host.Document().GetInDatabase(); }
     sys::InBlockTable& Floor() {
@@ -182,6 +194,40 @@ TEST_F(HostRaftBatch, ARaftWithAPitAPierAndAnAddedBarFieldComputesInTheHostsBatc
     added->CollectRebar(&list, 0);
     // One group over every bar of the field: its bars lie on the raft's top alone.
     EXPECT_EQ(list.categories.size(), 1u) << ::testing::PrintToString(list.categories);
+}
+
+// A raft without an outline lies on the floor outside the batch (a damaged file can bring
+// one). The raft in the batch computes at the module's start; the field after it scans the
+// floor, whose raft has no box, and fails: the batch names the field and stops, and the bars
+// made before it are committed.
+TEST_F(HostRaftBatch, AFieldThatFailsShowsItsMessageAndTheBarsBeforeItStay) {
+    const std::uint64_t raft = Add("ZrdRaft", StoredRaft());
+    const std::uint64_t field = Add("ZrdAddRebar", Stored("top_field_over_raft.record"));
+    const std::uint64_t empty = Add("ZrdRaft", {});
+    ASSERT_NE(field, 0u);
+    ASSERT_NE(empty, 0u);
+    auto* added = static_cast<sys::ZrRebarOwner*>(Database().Lookup(field));
+    std::wstring label;
+    added->GetLabel(&label);
+    RunBatch({raft, field});
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0], L"计算构件 " + label + L" 时出错！\n程序集：ZrdAddRebar");
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    std::size_t calculated = 0;
+    for (sys::ZrRebarOwner* bars : RaftBars())
+        if (bars->Handle() != field) ++calculated;
+    EXPECT_EQ(calculated, 4u) << "the raft's top and bottom bars stay";
+
+    // Without the raft that has no outline the field computes in the next batch.
+    sys::Transaction* transaction = Database().BeginTransaction();
+    transaction->GetObject(empty, true)->SetErased();
+    transaction->Commit();
+    boxes.clear();
+    RunBatch({raft, field});
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    Groups again;
+    static_cast<sys::ZrRebarOwner*>(Database().Lookup(field))->CollectRebar(&again, 0);
+    EXPECT_EQ(again.categories.size(), 1u);
 }
 
 TEST_F(HostRaftBatch, TheBarsDrawInTheLayerColoursExportOnTheirLayersAndListTheirGroups) {

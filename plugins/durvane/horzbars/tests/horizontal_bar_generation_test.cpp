@@ -480,19 +480,39 @@ TEST(HorizontalBarGeneration, AnArcWallsLevelsUnderItsSlopedTopEndWhereTheyMeetI
         const std::vector<RowBarList> out = Generate(wall);
         ASSERT_EQ(out.size(), 1u);
         int single = 0;
+        int whole = 0;
+        const double cover = ModuleWallSettings().EndCover;
         for (const auto& bar : out[0]) {
             if (bar->isDowel) continue;
-            if (bar->runs[0].levels.size() != 1) continue;
-            ++single;
             const QiangBarPath& path = bar->runs[0].path;
             ASSERT_GE(path.size(), 2u);
+            // Every bar lies on its row's arc, at the row's cover radius (a level piece's ends
+            // are pulled back along the tangent, a third of a millimetre off the arc).
+            const double radius = path.front().point.Length();
+            EXPECT_TRUE(std::fabs(radius - 4135.0) < 0.5 || std::fabs(radius - 3865.0) < 0.5) << radius;
+            EXPECT_NEAR(path.back().point.Length(), radius, 0.5);
+            EXPECT_GT(path.front().bulge, 0.001f) << "an arc, not a chord";
+            if (bar->runs[0].levels.size() != 1) {
+                // A whole run: the quarter less the end cover at both ends, along the arc.
+                ++whole;
+                ASSERT_EQ(path.size(), 2u);
+                EXPECT_TRUE(std::fabs(radius - 4135.0) < 1e-3 || std::fabs(radius - 3865.0) < 1e-3) << radius;
+                const double sweep = 4.0 * std::atan(path.front().bulge);
+                EXPECT_NEAR(sweep, std::numbers::pi / 2 - 2.0 * std::asin(cover / radius), 1e-6);
+                const double chord = (path.back().point - path.front().point).Length();
+                EXPECT_NEAR(chord * sweep / (2.0 * std::sin(sweep / 2.0)),
+                            radius * std::numbers::pi / 2 - 2.0 * radius * std::asin(cover / radius), 0.05);
+                continue;
+            }
+            ++single;
             // The top falls 1000 over the quarter circle: a level meets it at the swept angle
-            // in proportion (the bar's ends lie on chords for now, an end cover short).
+            // in proportion.
             const double meets = std::numbers::pi / 2 * (3000.0 - bar->runs[0].levels[0]) / 1000.0;
             const double at = std::atan2(path.back().point.y, path.back().point.x);
             EXPECT_NEAR(at, meets, 0.03) << bar->runs[0].levels[0];
             EXPECT_NEAR(std::atan2(path.front().point.y, path.front().point.x), 0.0, 0.03);
         }
+        EXPECT_GT(whole, 0);
         if (fall == 0)
             EXPECT_EQ(single, 0) << "a level top runs every level whole";
         else

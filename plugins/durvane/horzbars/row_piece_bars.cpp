@@ -9,6 +9,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/row_piece_joining.h"
+#include "tolvek/sys/geometry/arc2d.h"
 
 namespace durvane {
 
@@ -154,8 +155,12 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
         const int w = n > 2 ? (rows.thickness - settings.InnerCover() - settings.OuterCover()) / (n - 1)
                             : rows.thickness / 2;
         const sys::Point2d d = line.cutEnd.point - line.cutStart.point;
-        const sys::Point2d normal =
-            d.LengthSquared() > 0.0 ? sys::Point2d(-d.y, d.x).Normalized() : sys::Point2d();
+        sys::Point2d normal = d.LengthSquared() > 0.0 ? sys::Point2d(-d.y, d.x).Normalized() : sys::Point2d();
+        // An arc piece's row runs across its radius.
+        const bool arcPiece = std::fabs(line.cutStart.bulge) > 0.001f;
+        sys::Arc2d pieceArc;
+        if (arcPiece && sys::Arc2d::FromBulge(line.cutStart.point, line.cutEnd.point, line.cutStart.bulge, pieceArc))
+            normal = (line.cutStart.point - pieceArc.Center()).Normalized();
         struct RanOn {
             CQiang_SPGangJin* bar;
             int startSegment;
@@ -187,7 +192,17 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                 }
                 QiangBarPath& runPath = running->runs[0].path;
                 const QiangBarVertex end(line.cutEnd.point.x, line.cutEnd.point.y, 0);
-                if (ends.start.kind == kEndKindStraightOn) {
+                if (arcPiece) {
+                    runPath.back().point = line.cutStart.point;
+                    runPath.back().bulge = line.cutStart.bulge;
+                    runPath.push_back(end);
+                } else if (IsArcRow(line)) {
+                    // On along the row arc; a cut in a support beyond the arc's end follows it.
+                    runPath.back().point = line.lineStart.point;
+                    runPath.back().bulge = line.lineStart.bulge;
+                    runPath.emplace_back(line.lineEnd.point.x, line.lineEnd.point.y, 0);
+                    if ((line.lineEnd.point - line.cutEnd.point).LengthSquared() > 10.0) runPath.push_back(end);
+                } else if (ends.start.kind == kEndKindStraightOn) {
                     const bool lastIsArc = std::fabs(runPath[runPath.size() - 2].bulge) > 0.001;
                     if (lastIsArc)
                         runPath.push_back(end);

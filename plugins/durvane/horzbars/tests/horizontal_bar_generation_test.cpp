@@ -520,6 +520,41 @@ TEST(HorizontalBarGeneration, AnArcWallsLevelsUnderItsSlopedTopEndWhereTheyMeetI
     }
 }
 
+TEST(HorizontalBarGeneration, ABarRunsOnFromAStraightSegmentAlongAnArcThatContinuesIt) {
+    WallHost host;
+    CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+    // 4000 straight along x, then a quarter circle about (4000, 4000) leaving it tangentially.
+    wall.path[1].bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+    wall.path.emplace_back(sys::PolyVertex(sys::Point2d(8000, 4000)), 0, 0);
+    wall.RebuildSegments(false, false);
+    // The two segments meet running straight on.
+    std::vector<WallEndInfo> starts(2), ends(2);
+    ends[0].kind = kEndKindStraightOn;
+    starts[1].kind = kEndKindStraightOn;
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {SegmentBarRange{}, SegmentBarRange{}}, starts, ends, rows, top, bottom, out);
+    int ranOn = 0;
+    for (const RowBarList& list : out)
+        for (const auto& bar : list) {
+            const QiangBarPath& path = bar->runs[0].path;
+            if (bar->isDowel || path.size() < 3) continue;
+            ++ranOn;
+
+            // Straight to the arc's start, then along the row's arc to the wall's far end.
+            EXPECT_LT(std::fabs(path.front().bulge), 0.001f);
+            EXPECT_GT(path[path.size() - 2].bulge, 0.001f);
+            const double radius = (path[path.size() - 2].point - sys::Point2d(4000, 4000)).Length();
+            EXPECT_TRUE(std::fabs(radius - 4135.0) < 0.01 || std::fabs(radius - 3865.0) < 0.01) << radius;
+            EXPECT_NEAR((path.back().point - sys::Point2d(4000, 4000)).Length(), radius, 0.01);
+        }
+    EXPECT_EQ(ranOn, 4) << "each row's bars of both level sets run on along the arc";
+}
+
 CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,
                            QiangBarJoint joint) {
     auto bar = std::make_unique<CQiang_SPGangJin>(1, 200);

@@ -562,8 +562,8 @@ void DrawRuns(const CQiang_SPGangJin& bar, sys::WorldDraw* draw, const std::uint
         const QiangBarRun& run = bar.runs[i];
         const RunVertexList list = BuildRunVertexList(bar, static_cast<int>(i), false, 0, true);
         if (list.points.empty()) continue;
-        // STUB: arc edges are drawn as tessellated tubes until the arc tube of the drawing
-        // interface is wired in; the bars' arc runs come with the arc rows.
+        // STUB: arc edges are drawn as tessellated tubes until the drawing interface has an
+        // arc tube to wire in.
         std::vector<sys::Point2d> plan;
         for (std::size_t k = 0; k + 1 < list.points.size(); ++k) {
             plan.push_back(list.points[k].point);

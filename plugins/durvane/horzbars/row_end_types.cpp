@@ -9,6 +9,8 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/segment2d.h"
 
 namespace durvane {
 
@@ -68,7 +70,8 @@ int Reversed(int angle) {
 // cross the wall's face on the row's side.
 bool HookCollides(const WallEndInfo& end, bool atStart, const sys::Point2d& from,
                   const sys::Point2d& direction, double length, const sys::Point2d& chordStart,
-                  const sys::Point2d& chordEnd, int row, int n, int thickness) {
+                  const sys::Point2d& chordEnd, const sys::Arc2d* pieceArc, bool clockwise, int row, int n,
+                  int thickness) {
     const sys::Point2d tip = from + direction * length;
     if (!end.outline.empty() && end.kind != kEndKindFree) {
         const std::size_t m = end.outline.size();
@@ -82,6 +85,15 @@ bool HookCollides(const WallEndInfo& end, bool atStart, const sys::Point2d& from
         for (std::size_t j = 0; j < m; ++j)
             if (SegmentsIntersect(from, tip, end.outline[j], end.outline[(j + 1) % m])) return true;
         return false;
+    }
+    if (pieceArc != nullptr) {
+        // The wall's face arc on the row's side: row 0 lies outside a counter-clockwise arc.
+        const double side = (clockwise ? -1.0 : 1.0) * (row < n / 2 ? 1.0 : -1.0);
+        sys::Arc2d face = *pieceArc;
+        face.SetRadius(pieceArc->Radius() + side * thickness / 2.0);
+        if (face.Radius() <= 0.0) return false;
+        sys::Point2d hits[2];
+        return face.IntersectSegment(sys::Segment2d(from, tip), hits) > 0;
     }
     const sys::Point2d d = Unit(chordEnd - chordStart);
     const sys::Point2d right(d.y, -d.x);
@@ -196,9 +208,25 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
     const sys::Point2d first = path.front().point;
     const sys::Point2d lastPoint = path.back().point;
     const auto r = static_cast<std::size_t>(row);
-    // STUB: the tangents and face arcs of arc pieces come with the arc walls' horizontal bars;
-    // an arc piece is pointed along its chord until then.
     const sys::Point2d u = Unit(pieceEnd - pieceStart.point);
+    // An arc piece's bar leaves each end along the arc's tangent there, or, through a support,
+    // along its leg between the cut and the row's entry into the support.
+    sys::Arc2d pieceArc;
+    const bool arc = std::fabs(pieceStart.bulge) > 0.001f &&
+                     sys::Arc2d::FromBulge(pieceStart.point, pieceEnd, pieceStart.bulge, pieceArc);
+    const bool clockwise = pieceStart.bulge < 0.0f;
+    const auto tangent = [&](const sys::Point2d& p) {
+        const sys::Point2d radial = Unit(p - pieceArc.Center());
+        const sys::Point2d t(-radial.y, radial.x);
+        return clockwise ? -t : t;
+    };
+    sys::Point2d uStart = u;
+    sys::Point2d uEnd = u;
+    if (arc) {
+        uStart = ends.start.outline.empty() ? tangent(first) : Unit(ends.start.rowEntry[r] - first);
+        uEnd = ends.end.outline.empty() ? tangent(lastPoint) : Unit(lastPoint - ends.end.rowEntry[r]);
+    }
+    const sys::Arc2d* faceArc = arc ? &pieceArc : nullptr;
     const auto near = [](const sys::Point2d& a, const sys::Point2d& b) {
         return (a - b).LengthSquared() < 10.0;
     };
@@ -214,12 +242,12 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
             const std::size_t m = end.outline.size();
             const std::size_t j = static_cast<std::size_t>(end.rowEdge[r]) % m;
             const sys::Point2d edge = end.outline[(j + 1) % m] - end.outline[j];
-            angle = AngleAgainstFace(u, edge, row, rowCount,
+            angle = AngleAgainstFace(uStart, edge, row, rowCount,
                                      near(pieceStart.point, wallFirst) && end.kind == kEndKindHidden6);
         }
-        const sys::Point2d direction = Rotate(-u, angle);
+        const sys::Point2d direction = Rotate(-uStart, angle);
         if (HookCollides(end, true, first, direction, bar.startBends[0].length, pieceStart.point, pieceEnd,
-                         row, rowCount, thickness))
+                         faceArc, clockwise, row, rowCount, thickness))
             angle = Reversed(angle);
         bar.startBends[0].angle = angle;
     }
@@ -233,12 +261,12 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
             const std::size_t j = static_cast<std::size_t>(end.rowEdge[r]) % m;
             const sys::Point2d edge = end.outline[(j + 1) % m] - end.outline[j];
             const bool squareNegated = near(pieceEnd, wallLast) && end.kind == kEndKindHidden6;
-            const int a = AngleAgainstFace(-u, edge, row, rowCount, squareNegated);
+            const int a = AngleAgainstFace(-uEnd, edge, row, rowCount, squareNegated);
             angle = (std::abs(a) == 90) ? a : (a > 0 ? a - 180 : 180 + a);
         }
-        const sys::Point2d direction = Rotate(u, -angle);
+        const sys::Point2d direction = Rotate(uEnd, -angle);
         if (HookCollides(end, false, lastPoint, direction, bar.endBends[0].length, pieceStart.point, pieceEnd,
-                         row, rowCount, thickness))
+                         faceArc, clockwise, row, rowCount, thickness))
             angle = Reversed(angle);
         bar.endBends[0].angle = angle;
     }

@@ -26,8 +26,10 @@ void FoundationBarHeights(int depth, int z, bool withPositioning, std::vector<in
 // an end of the line than the longer stub setting, on the side the line leaves from, is left
 // out. The pieces' points go to out in pairs, each with its fraction along A-B in parameters
 // (when given). Nothing without lines.
-// STUB: a line along an arc (A with a bulge) comes with the arc walls' horizontal bars; it is
-// left uncut.
+// A line along an arc (A with a bulge) is cut the same way with everything measured along the
+// arc: the crossing of each line (within its length, no end margin) nearest its start, the
+// stubs and laps as arc lengths, each piece's first point with the bulge of its part, and the
+// parameters as fractions of the swept angle.
 void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b,
                        const std::vector<sys::PartitionEdge>* lines, int lap, bool firstSet,
                        std::vector<QiangBarVertex>& out, std::vector<double>* parameters = nullptr);

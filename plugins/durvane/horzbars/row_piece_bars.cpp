@@ -9,23 +9,41 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/row_piece_joining.h"
+#include "tolvek/sys/geometry/arc2d.h"
 
 namespace durvane {
+
+bool IsArcRow(const WallRowLine& line) {
+    return std::fabs(line.lineStart.bulge) > 0.001f;
+}
 
 RowBarList CreateRowBar(std::uint64_t ownerId, const WallRowLine& line, sys::RebarSpacingSpec spec,
                         const std::vector<int>& levels, bool isDowel) {
     RowBarList out;
-    // STUB: arc rows (their lineStart and lineEnd) come with the arc walls' horizontal bars.
     const sys::Point2d a = line.cutStart.point;
     const sys::Point2d b = line.cutEnd.point;
-    if (levels.empty()) return out;
-    if (!(std::fabs(line.cutStart.bulge) > 0.001 || (b - a).LengthSquared() > 2704.0)) return out;
-    auto bar = std::make_unique<CQiang_SPGangJin>(ownerId, static_cast<unsigned>(spec.Spacing()));
-    bar->spec = spec;
     QiangBarVertex start(a.x, a.y, 0);
     start.bulge = line.cutStart.bulge;
-    const QiangBarVertex end(b.x, b.y, 0);
-    bar->runs.emplace_back(QiangBarPath{start, end}, std::vector<std::int32_t>(levels.begin(), levels.end()),
+    QiangBarPath path{start};
+    // An arc row runs from its cut along the row arc to the other cut; a cut within a few
+    // millimetres of the arc's end is the arc's end itself.
+    if (IsArcRow(line)) {
+        if ((line.lineStart.point - a).LengthSquared() > 10.0) {
+            QiangBarVertex arcStart(line.lineStart.point.x, line.lineStart.point.y, 0);
+            arcStart.bulge = line.lineStart.bulge;
+            path.push_back(arcStart);
+        } else {
+            path.front().bulge = line.lineStart.bulge;
+        }
+        if ((line.lineEnd.point - b).LengthSquared() > 10.0)
+            path.emplace_back(line.lineEnd.point.x, line.lineEnd.point.y, 0);
+    }
+    path.emplace_back(b.x, b.y, 0);
+    if (levels.empty()) return out;
+    if (!(std::fabs(path.front().bulge) > 0.001 || (b - a).LengthSquared() > 2704.0)) return out;
+    auto bar = std::make_unique<CQiang_SPGangJin>(ownerId, static_cast<unsigned>(spec.Spacing()));
+    bar->spec = spec;
+    bar->runs.emplace_back(std::move(path), std::vector<std::int32_t>(levels.begin(), levels.end()),
                            kRunSame);
     bar->isDowel = isDowel;
     out.push_back(std::move(bar));
@@ -65,7 +83,16 @@ void BuildStraightRowBars(int segment, int row, const std::vector<int>& levels, 
     const auto r = static_cast<std::size_t>(row);
     WallRowLine line = rows.rows[r];
     const sys::Point2d along = line.cutStart.point - line.cutEnd.point;
-    if (along.LengthSquared() > 0.0) {
+    // Outer-corner ends stand 25 further out: on an arc row away from the arc's end along the
+    // leg from it to the cut, on a straight row along the row.
+    const auto away = [](const sys::PolyVertex& from, sys::PolyVertex& cut) {
+        const sys::Point2d leg = cut.point - from.point;
+        if (leg.LengthSquared() > 0.0) cut.point = cut.point + leg.Normalized() * 25.0;
+    };
+    if (IsArcRow(line)) {
+        if (rows.startType[r] == kRowEndOuterCorner) away(line.lineStart, line.cutStart);
+        if (rows.endType[r] == kRowEndOuterCorner) away(line.lineEnd, line.cutEnd);
+    } else if (along.LengthSquared() > 0.0) {
         const sys::Point2d u = along.Normalized();
         if (rows.startType[r] == kRowEndOuterCorner) line.cutStart.point = line.cutStart.point + u * 25.0;
         if (rows.endType[r] == kRowEndOuterCorner) line.cutEnd.point = line.cutEnd.point - u * 25.0;
@@ -128,8 +155,12 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
         const int w = n > 2 ? (rows.thickness - settings.InnerCover() - settings.OuterCover()) / (n - 1)
                             : rows.thickness / 2;
         const sys::Point2d d = line.cutEnd.point - line.cutStart.point;
-        const sys::Point2d normal =
-            d.LengthSquared() > 0.0 ? sys::Point2d(-d.y, d.x).Normalized() : sys::Point2d();
+        sys::Point2d normal = d.LengthSquared() > 0.0 ? sys::Point2d(-d.y, d.x).Normalized() : sys::Point2d();
+        // An arc piece's row runs across its radius.
+        const bool arcPiece = std::fabs(line.cutStart.bulge) > 0.001f;
+        sys::Arc2d pieceArc;
+        if (arcPiece && sys::Arc2d::FromBulge(line.cutStart.point, line.cutEnd.point, line.cutStart.bulge, pieceArc))
+            normal = (line.cutStart.point - pieceArc.Center()).Normalized();
         struct RanOn {
             CQiang_SPGangJin* bar;
             int startSegment;
@@ -161,7 +192,17 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                 }
                 QiangBarPath& runPath = running->runs[0].path;
                 const QiangBarVertex end(line.cutEnd.point.x, line.cutEnd.point.y, 0);
-                if (ends.start.kind == kEndKindStraightOn) {
+                if (arcPiece) {
+                    runPath.back().point = line.cutStart.point;
+                    runPath.back().bulge = line.cutStart.bulge;
+                    runPath.push_back(end);
+                } else if (IsArcRow(line)) {
+                    // On along the row arc; a cut in a support beyond the arc's end follows it.
+                    runPath.back().point = line.lineStart.point;
+                    runPath.back().bulge = line.lineStart.bulge;
+                    runPath.emplace_back(line.lineEnd.point.x, line.lineEnd.point.y, 0);
+                    if ((line.lineEnd.point - line.cutEnd.point).LengthSquared() > 10.0) runPath.push_back(end);
+                } else if (ends.start.kind == kEndKindStraightOn) {
                     const bool lastIsArc = std::fabs(runPath[runPath.size() - 2].bulge) > 0.001;
                     if (lastIsArc)
                         runPath.push_back(end);
@@ -288,8 +329,16 @@ void SplitBarsAtCornerJoints(RowBarList& bars, RowBarList& out) {
         const QiangBarJoint joint = bar->joints[marked];
         const auto s = static_cast<std::size_t>(joint.segment);
         if (bar->joints.size() == 1 && joint.segment == m - 2) {
-            // Reversed: the joint then lies on the first leg, measured from the other end.
+            // Reversed: the joint then lies on the first leg, measured from the other end. A
+            // bulge belongs to the vertex its edge starts from, so each edge's bulge moves to
+            // its other end and turns the other way.
+            std::vector<float> bulges;
+            for (const QiangBarVertex& v : path)
+                bulges.push_back(v.bulge);
             std::reverse(path.begin(), path.end());
+            for (int k = 0; k < m; ++k)
+                path[static_cast<std::size_t>(k)].bulge =
+                    k + 1 < m ? -bulges[static_cast<std::size_t>(m - 2 - k)] : 0.0f;
             std::swap(bar->startBends, bar->endBends);
             for (std::vector<QiangBarBend>* bends : {&bar->startBends, &bar->endBends})
                 if (!bends->empty()) {

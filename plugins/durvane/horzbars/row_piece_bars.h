@@ -18,7 +18,10 @@ class CQiang_SPGangJin;
 
 using RowBarList = std::vector<std::unique_ptr<CQiang_SPGangJin>>;
 
+// Whether the row line runs along an arc: its lineStart carries the row arc's bulge.
+bool IsArcRow(const WallRowLine& line);
 // The bar of the row line at the levels: none without levels or for a line of 52 mm or less.
+// An arc row's path runs from cutStart through the row arc (lineStart to lineEnd) to cutEnd.
 RowBarList CreateRowBar(std::uint64_t ownerId, const WallRowLine& line, sys::RebarSpacingSpec spec,
                         const std::vector<int>& levels, bool isDowel);
 // Hooks (自动 and 对向) and joints of the piece's bars of row r on segment i.
@@ -51,8 +54,8 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
 // there into the bar up to the joint's overlap and a new bar from it (appended to out); a bar
 // whose only such joint lies on its last leg is reversed instead, so that its joint comes
 // first.
-// STUB: bars whose joint legs are arcs come with the arc walls' horizontal bars; they are
-// left whole until then.
+// Only a joint between two straight legs splits a bar: a joint on or next to an arc leg
+// leaves the bar whole. A reversed bar's arc legs keep their arcs.
 void SplitBarsAtCornerJoints(RowBarList& bars, RowBarList& out);
 
 // The levels of run 0 within [low, high] moved into a copy marked as a dowel, which is

@@ -7,6 +7,7 @@
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/geometry/arc2d.h"
 
 namespace durvane {
 
@@ -62,6 +63,68 @@ void CutAtSupport(WallEndInfo& end, int row, const sys::Point2d& direction, cons
     cut = sys::PolyVertex(hits[1].point + inward * (gap / square), 0.0f);
 }
 
+// The rows of an arc segment: arcs concentric with it, row 0 on the right of the direction of
+// travel, each pulled back along its own arc by the end cover at free ends, and carried through
+// a support along the tangent at that end.
+void BuildArcRows(WallRowTable& rows, WallEndPair& ends, int rowCount, int mode, const sys::PolyVertex& v0,
+                  const sys::Point2d& v1, double h0, double s, double endCover) {
+    sys::Arc2d segmentArc;
+    if (!sys::Arc2d::FromBulge(v0.point, v1, v0.bulge, segmentArc)) return;
+    const sys::Point2d o = segmentArc.Center();
+    const double b = v0.bulge;
+    const bool ccw = b > 0.0;
+    const double sigma = ccw ? -1.0 : 1.0;
+    const sys::Point2d e0 = (o - v0.point).Normalized();
+    const sys::Point2d e1 = (o - v1).Normalized();
+    // The tangents in the direction of travel.
+    const sys::Point2d startDir = LeftOf(e0) * sigma;
+    const sys::Point2d endDir = LeftOf(e1) * sigma;
+    const bool startOn = ends.start.kind == kEndKindStraightOn;
+    const bool endOn = ends.end.kind == kEndKindStraightOn;
+    for (int i = 0; i < rowCount; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const sys::Point2d h = v0.point + e0 * (sigma * (h0 - i * s));
+        const sys::Point2d k = v1 + e1 * (sigma * (h0 - i * s));
+        ends.start.rowEntry[r] = h;
+        ends.end.rowEntry[r] = k;
+        WallRowLine& line = rows.rows[r];
+        sys::Arc2d rowArc;
+        if (!sys::Arc2d::FromBulge(h, k, v0.bulge, rowArc) || rowArc.Radius() <= endCover) continue;
+        const double radius = rowArc.Radius();
+        const double a0 = rowArc.StartAngle();
+        const double a1 = a0 + rowArc.Sweep();
+        const double alpha = std::asin(endCover / radius);
+        const sys::Point2d p = rowArc.PointAt(a0 + alpha);
+        const sys::Point2d q = rowArc.PointAt(a1 - alpha);
+        // The bulge of the pulled-back arc from p through its middle to q.
+        const double beta = std::tan((a1 - a0 - 2.0 * alpha) / 4.0);
+        if (ccw) {
+            line.lineStart = sys::PolyVertex(p, static_cast<float>(beta));
+            line.lineEnd = sys::PolyVertex(q, 0.0f);
+        } else {
+            line.lineStart = sys::PolyVertex(q, static_cast<float>(-beta));
+            line.lineEnd = sys::PolyVertex(p, 0.0f);
+        }
+        line.cutStart = line.lineStart;
+        line.cutEnd = line.lineEnd;
+        // An end that continues straight on keeps the row to the end line; the arc's bulge then
+        // lies between the pulled-back arc's and the segment's own.
+        const double half = (ccw ? beta : -beta) + (b - (ccw ? beta : -beta)) * 0.5;
+        if (startOn) {
+            line.cutStart = sys::PolyVertex(h, static_cast<float>(endOn ? b : half));
+            line.lineStart = line.cutStart;
+        }
+        if (endOn) {
+            line.cutEnd = sys::PolyVertex(k, 0.0f);
+            line.cutStart.bulge = static_cast<float>(startOn ? b : half);
+            line.lineEnd = line.cutEnd;
+            line.lineStart.bulge = line.cutStart.bulge;
+        }
+        CutAtSupport(ends.start, i, startDir, startDir, mode, line.cutStart);
+        CutAtSupport(ends.end, i, endDir, -endDir, mode, line.cutEnd);
+    }
+}
+
 } // namespace
 
 double WallRowOffset(int thickness, int rowCount, int row, const CQiangGouJian& wall) {
@@ -79,8 +142,10 @@ void BuildSegmentRows(WallRowTable& rows, WallEndPair& ends, int thickness, int 
     const double h0 = thickness / 2.0 - inner;
     const double s = (thickness - outer - inner) / (rowCount - 1);
     const double endCover = ModuleWallSettings().EndCover;
-    // STUB: rows of arc segments (concentric row arcs with their pulled-back ends) come with the
-    // arc walls' horizontal bars; an arc segment's rows run along its chord until then.
+    if (std::fabs(v0.bulge) > 0.01f) {
+        BuildArcRows(rows, ends, rowCount, mode, v0, v1, h0, s, endCover);
+        return;
+    }
     const sys::Point2d c = v1 - v0.point;
     if (c.LengthSquared() <= 0.0) return;
     const sys::Point2d d = c.Normalized();

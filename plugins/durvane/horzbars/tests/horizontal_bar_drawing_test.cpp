@@ -47,6 +47,27 @@ std::vector<const drawtest::Text*> TextsOf(const drawtest::RecordingSink& sink, 
     return found;
 }
 
+TEST(HorizontalBarDrawing, AnArcBarsSketchLabelsItsLengthAlongTheArc) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(0);
+    QiangBarPath& path = bar.runs[0].path;
+    path[0].point = sys::Point2d(4000, 0);
+    path[0].bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+    path[1].point = sys::Point2d(0, 4000);
+    drawtest::RecordingSink sink;
+    DrawRunSketch(bar, 0, 0, 0, &sink, 0.25, false);
+    // A quarter circle of radius 4000: 6283 along the arc, where its chord is 5657.
+    std::vector<int> lengths;
+    for (const drawtest::Text& t : sink.texts) {
+        try {
+            lengths.push_back(std::stoi(t.text));
+        } catch (const std::exception&) {
+        }
+    }
+    ASSERT_EQ(lengths.size(), 1u);
+    EXPECT_NEAR(lengths[0], 2000.0 * std::numbers::pi, 10.0);
+}
+
 TEST(HorizontalBarDrawing, ALapSplitsTheSegmentsLengthIntoTwoLabelsAtTheirPiecesMiddles) {
     Fixture f;
     CQiang_SPGangJin bar = f.Bar(9000);

@@ -415,6 +415,58 @@ TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
     EXPECT_TRUE(none.empty()) << "nothing without lines";
 }
 
+TEST(RowLevels, AnArcLineIsCutAlongItsArcWithItsStubsAsArcLengths) {
+    const QiangSetting& settings = ModuleWallSettings();
+    constexpr double kRadius = 6000.0;
+    constexpr double kQuarter = std::numbers::pi / 2;
+    const float b = static_cast<float>(std::tan(kQuarter / 4));
+    // A radial line at angle theta, from radius `from` to radius `to`.
+    const auto radial = [](double theta, double from, double to) {
+        const sys::Point2d u(std::cos(theta), std::sin(theta));
+        return sys::PartitionEdge{u * from, u * to, (to > from ? u : -u)};
+    };
+    const double stub = std::max(settings.ProjectingLength1, 600) / kRadius;
+    const double lap = 600.0 / kRadius;
+    struct Case {
+        const char* name;
+        sys::Point2d a, b;
+        float bulge;
+        sys::PartitionEdge line;
+        std::vector<double> swept; // the pieces' ends as angles swept from A
+    } cases[] = {
+        {"counter-clockwise", {kRadius, 0}, {0, kRadius}, b, radial(kQuarter / 2, 7000, 5000),
+         {0, kQuarter / 2 + stub, kQuarter / 2 + stub - lap, kQuarter}},
+        {"clockwise", {0, kRadius}, {kRadius, 0}, -b, radial(kQuarter / 2, 5000, 7000),
+         {0, kQuarter / 2 + stub, kQuarter / 2 + stub - lap, kQuarter}},
+        {"the line stops short of the arc", {kRadius, 0}, {0, kRadius}, b, radial(kQuarter / 2, 7000, 6500),
+         {0, kQuarter}},
+        {"near the row's end", {kRadius, 0}, {0, kRadius}, b, radial(kQuarter - 100.0 / kRadius, 7000, 5000),
+         {0, kQuarter}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<sys::PartitionEdge> lines{c.line};
+        std::vector<QiangBarVertex> out;
+        std::vector<double> parameters;
+        CutLineAtOpenings(sys::PolyVertex(c.a, c.bulge), c.b, &lines, 600, true, out, &parameters);
+        ASSERT_EQ(out.size(), c.swept.size()) << c.name;
+        ASSERT_EQ(parameters.size(), c.swept.size()) << c.name;
+        const double from = std::atan2(c.a.y, c.a.x);
+        const double dir = c.bulge > 0 ? 1.0 : -1.0;
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            // On the row's arc, at the swept angle, the parameter its fraction of the sweep (the
+            // float bulge puts the centre a few hundredths of a micron off).
+            EXPECT_NEAR(out[k].point.Length(), kRadius, 1e-3) << c.name << k;
+            const sys::Point2d expected(kRadius * std::cos(from + dir * c.swept[k]),
+                                        kRadius * std::sin(from + dir * c.swept[k]));
+            EXPECT_NEAR((out[k].point - expected).Length(), 0.0, 1e-3) << c.name << k;
+            EXPECT_NEAR(parameters[k], c.swept[k] / kQuarter, 1e-6) << c.name << k;
+            // Each piece's first point carries the bulge of its own part of the arc.
+            const double bulge = k % 2 == 0 ? dir * std::tan((c.swept[k + 1] - c.swept[k]) / 4) : 0.0;
+            EXPECT_NEAR(out[k].bulge, bulge, 1e-6) << c.name << k;
+        }
+    }
+}
+
 TEST(HorizontalBarGeneration, AnArcWallsLevelsUnderItsSlopedTopEndWhereTheyMeetIt) {
     for (const int fall : {0, 1000}) {
         SCOPED_TRACE(fall);
@@ -428,24 +480,79 @@ TEST(HorizontalBarGeneration, AnArcWallsLevelsUnderItsSlopedTopEndWhereTheyMeetI
         const std::vector<RowBarList> out = Generate(wall);
         ASSERT_EQ(out.size(), 1u);
         int single = 0;
+        int whole = 0;
+        const double cover = ModuleWallSettings().EndCover;
         for (const auto& bar : out[0]) {
             if (bar->isDowel) continue;
-            if (bar->runs[0].levels.size() != 1) continue;
-            ++single;
             const QiangBarPath& path = bar->runs[0].path;
             ASSERT_GE(path.size(), 2u);
+            // Every bar lies on its row's arc, at the row's cover radius (a level piece's ends
+            // are pulled back along the tangent, a third of a millimetre off the arc).
+            const double radius = path.front().point.Length();
+            EXPECT_TRUE(std::fabs(radius - 4135.0) < 0.5 || std::fabs(radius - 3865.0) < 0.5) << radius;
+            EXPECT_NEAR(path.back().point.Length(), radius, 0.5);
+            EXPECT_GT(path.front().bulge, 0.001f) << "an arc, not a chord";
+            if (bar->runs[0].levels.size() != 1) {
+                // A whole run: the quarter less the end cover at both ends, along the arc.
+                ++whole;
+                ASSERT_EQ(path.size(), 2u);
+                EXPECT_TRUE(std::fabs(radius - 4135.0) < 1e-3 || std::fabs(radius - 3865.0) < 1e-3) << radius;
+                const double sweep = 4.0 * std::atan(path.front().bulge);
+                EXPECT_NEAR(sweep, std::numbers::pi / 2 - 2.0 * std::asin(cover / radius), 1e-6);
+                const double chord = (path.back().point - path.front().point).Length();
+                EXPECT_NEAR(chord * sweep / (2.0 * std::sin(sweep / 2.0)),
+                            radius * std::numbers::pi / 2 - 2.0 * radius * std::asin(cover / radius), 0.05);
+                continue;
+            }
+            ++single;
             // The top falls 1000 over the quarter circle: a level meets it at the swept angle
-            // in proportion (the bar's ends lie on chords for now, an end cover short).
+            // in proportion.
             const double meets = std::numbers::pi / 2 * (3000.0 - bar->runs[0].levels[0]) / 1000.0;
             const double at = std::atan2(path.back().point.y, path.back().point.x);
             EXPECT_NEAR(at, meets, 0.03) << bar->runs[0].levels[0];
             EXPECT_NEAR(std::atan2(path.front().point.y, path.front().point.x), 0.0, 0.03);
         }
+        EXPECT_GT(whole, 0);
         if (fall == 0)
             EXPECT_EQ(single, 0) << "a level top runs every level whole";
         else
             EXPECT_GT(single, 0);
     }
+}
+
+TEST(HorizontalBarGeneration, ABarRunsOnFromAStraightSegmentAlongAnArcThatContinuesIt) {
+    WallHost host;
+    CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+    // 4000 straight along x, then a quarter circle about (4000, 4000) leaving it tangentially.
+    wall.path[1].bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+    wall.path.emplace_back(sys::PolyVertex(sys::Point2d(8000, 4000)), 0, 0);
+    wall.RebuildSegments(false, false);
+    // The two segments meet running straight on.
+    std::vector<WallEndInfo> starts(2), ends(2);
+    ends[0].kind = kEndKindStraightOn;
+    starts[1].kind = kEndKindStraightOn;
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {SegmentBarRange{}, SegmentBarRange{}}, starts, ends, rows, top, bottom, out);
+    int ranOn = 0;
+    for (const RowBarList& list : out)
+        for (const auto& bar : list) {
+            const QiangBarPath& path = bar->runs[0].path;
+            if (bar->isDowel || path.size() < 3) continue;
+            ++ranOn;
+
+            // Straight to the arc's start, then along the row's arc to the wall's far end.
+            EXPECT_LT(std::fabs(path.front().bulge), 0.001f);
+            EXPECT_GT(path[path.size() - 2].bulge, 0.001f);
+            const double radius = (path[path.size() - 2].point - sys::Point2d(4000, 4000)).Length();
+            EXPECT_TRUE(std::fabs(radius - 4135.0) < 0.01 || std::fabs(radius - 3865.0) < 0.01) << radius;
+            EXPECT_NEAR((path.back().point - sys::Point2d(4000, 4000)).Length(), radius, 0.01);
+        }
+    EXPECT_EQ(ranOn, 4) << "each row's bars of both level sets run on along the arc";
 }
 
 CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,
@@ -492,6 +599,29 @@ TEST(CornerJoints, ABarJoinedOnALaterLegIsSplitThereAndOneJoinedOnItsLastLegReve
     EXPECT_TRUE(none.empty());
 }
 
+TEST(CornerJoints, ABarWithAnArcLegKeepsItsArcWhenReversedAndIsNotSplitNextToIt) {
+    RowBarList bars, added;
+    CQiang_SPGangJin* reversed =
+        ChainBar(bars, {{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}}, {2, 1000, 600, 2});
+    reversed->runs[0].path[0].bulge = 0.4f;
+    CQiang_SPGangJin* whole = ChainBar(bars, {{0, 0}, {5000, 0}, {5000, 5000}}, {1, 1000, 600, 2});
+    whole->runs[0].path[0].bulge = 0.4f;
+    whole->joints.push_back({1, 3000, 600, 2});
+    SplitBarsAtCornerJoints(bars, added);
+    EXPECT_TRUE(added.empty()) << "a joint next to an arc leg splits nothing";
+    const QiangBarPath& path = reversed->runs[0].path;
+    ASSERT_EQ(path.size(), 4u);
+    EXPECT_EQ(path[0].point, sys::Point2d(0, 5000));
+    EXPECT_EQ(path[2].point, sys::Point2d(5000, 0));
+    // The arc from (0, 0) to (5000, 0) now runs from (5000, 0) back to (0, 0), the other way.
+    EXPECT_EQ(path[0].bulge, 0.0f);
+    EXPECT_EQ(path[1].bulge, 0.0f);
+    EXPECT_EQ(path[2].bulge, -0.4f);
+    EXPECT_EQ(path[3].bulge, 0.0f);
+    EXPECT_EQ(reversed->joints[0], (QiangBarJoint{0, 5000 - 600 - 1000, 600, 2}));
+    EXPECT_EQ(whole->runs[0].path.size(), 3u);
+}
+
 TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {
     const sys::RebarSpacingSpec spec = [] {
         sys::RebarSpacingSpec s;
@@ -517,6 +647,48 @@ TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {
     }
     line.cutEnd = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
     EXPECT_TRUE(CreateRowBar(7, line, spec, {}, false).empty()) << "no levels";
+}
+
+TEST(RowPieceBars, AnArcRowsBarRunsFromItsCutsAlongTheRowArc) {
+    sys::RebarSpacingSpec spec;
+    spec.Set(sys::GradeDiameter(3, 10), 200);
+    const sys::Point2d p(5085, 0);
+    const sys::Point2d q(0, 5085);
+    const float b = 0.4f;
+    struct Case {
+        sys::Point2d cutStart, cutEnd;
+        std::size_t vertices;
+        float firstBulge;
+    } cases[] = {
+        {p, q, 2, b},                          // the arc alone: the cut takes its bulge
+        {{p.x + 1, p.y}, q, 2, b},             // within sqrt(10) of the arc's start
+        {{5085, -275}, q, 3, 0.0f},            // a cut in a column before the arc
+        {{5085, -275}, {-275, 5085}, 4, 0.0f}, // cuts before and after it
+    };
+    for (const Case& c : cases) {
+        WallRowLine line;
+        line.cutStart = sys::PolyVertex(c.cutStart, 0.0f);
+        line.cutEnd = sys::PolyVertex(c.cutEnd, 0.0f);
+        line.lineStart = sys::PolyVertex(p, b);
+        line.lineEnd = sys::PolyVertex(q, 0.0f);
+        const RowBarList bars = CreateRowBar(7, line, spec, {100}, false);
+        ASSERT_EQ(bars.size(), 1u);
+        const QiangBarPath& path = bars[0]->runs[0].path;
+        ASSERT_EQ(path.size(), c.vertices) << c.vertices;
+        EXPECT_FLOAT_EQ(path.front().bulge, c.firstBulge);
+        if (c.vertices > 2) {
+            EXPECT_FLOAT_EQ(path[1].bulge, b);
+            EXPECT_EQ(path[1].point.x, p.x);
+        }
+        EXPECT_EQ(path.back().point.x, c.cutEnd.x);
+    }
+    // A short arc still makes a bar: its first vertex carries the bulge.
+    WallRowLine shortArc;
+    shortArc.cutStart = sys::PolyVertex(sys::Point2d(0, 0), 0.0f);
+    shortArc.cutEnd = sys::PolyVertex(sys::Point2d(40, 0), 0.0f);
+    shortArc.lineStart = sys::PolyVertex(sys::Point2d(0, 0), 0.5f);
+    shortArc.lineEnd = sys::PolyVertex(sys::Point2d(40, 0), 0.0f);
+    EXPECT_EQ(CreateRowBar(7, shortArc, spec, {100}, false).size(), 1u);
 }
 
 TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {

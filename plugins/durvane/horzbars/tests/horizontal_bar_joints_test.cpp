@@ -66,6 +66,22 @@ TEST(BarJoints, ATwentyMetreBarIsCutByStockLessTheLapOutsideTheEndZones) {
     ExpectOutsideZones(shorter.joints, 17500, 1000);
 }
 
+TEST(BarJoints, AnArcBarIsCutByItsLengthAlongTheArc) {
+    // A half circle of radius 5000: 15708 along the arc, 10000 across.
+    CQiang_SPGangJin bar = Bar({{5000, 0}, {-5000, 0}});
+    bar.runs[0].path[0].bulge = 1.0f;
+    CutHorizontalBarArc(Lap(1000), WallEndPair{}, bar, 0, false, false, nullptr);
+    ASSERT_EQ(bar.joints.size(), 1u);
+    EXPECT_EQ(bar.joints[0], (QiangBarJoint{0, 8000, 1000, 3}));
+    ExpectOutsideZones(bar.joints, 15708, 1000);
+    // Radius 4000: 8000 across, within the stock, but 12566 along the arc.
+    CQiang_SPGangJin smaller = Bar({{4000, 0}, {-4000, 0}});
+    smaller.runs[0].path[0].bulge = 1.0f;
+    CutHorizontalBarArc(Lap(1000), WallEndPair{}, smaller, 0, false, false, nullptr);
+    ASSERT_EQ(smaller.joints.size(), 1u);
+    EXPECT_EQ(smaller.joints[0].position, 8000);
+}
+
 TEST(BarJoints, ZoneTestMovesCutsBackBeforeAStretch) {
     // A joint at a corner's 200 stretch: the cut moves back before it.
     std::vector<BarLeg> legs = {

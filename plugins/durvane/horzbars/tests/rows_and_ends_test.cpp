@@ -9,6 +9,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/row_end_types.h"
+#include "plugins/durvane/horzbars/row_piece_bars.h"
 #include "plugins/durvane/horzbars/wall_row_table.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -104,6 +105,99 @@ TEST(WallRows, ARowRunsThroughAColumnToItsFarFaceLessTheGap) {
     EXPECT_EQ(ends.start.rowEdge[1], -1);
 }
 
+// The length along a bulged edge from a to b.
+double EdgeLength(const sys::Point2d& a, const sys::Point2d& b, double bulge) {
+    const double chord = (b - a).Length();
+    if (std::fabs(bulge) <= 1e-9) return chord;
+    const double angle = 4.0 * std::atan(std::fabs(bulge));
+    return chord * angle / (2.0 * std::sin(angle / 2.0));
+}
+
+TEST(WallRows, AnArcSegmentsRowsAreConcentricArcsPulledBackAlongThemselves) {
+    WallHost host;
+    SettingsScope scope;
+    ModuleWallSettings().EndCover = 50;
+    constexpr double kQuarter = 1.5707963267948966;
+    const float b = static_cast<float>(std::tan(kQuarter / 4.0));
+    // A quarter circle of radius 5000 about the origin, run either way.
+    struct Case {
+        sys::Point2d v0, v1;
+        float bulge;
+        double radius0; // row 0 lies on the right of the direction of travel
+    } cases[] = {{{5000, 0}, {0, 5000}, b, 5085}, {{0, 5000}, {5000, 0}, -b, 4915}};
+    for (const Case& c : cases) {
+        auto wall = Wall({c.v0, c.v1});
+        WallRowTable rows(200, 2, 1, 7);
+        WallEndPair ends;
+        BuildSegmentRows(rows, ends, 200, 2, 1, sys::PolyVertex(c.v0, c.bulge), c.v1, *wall);
+        for (int i = 0; i < 2; ++i) {
+            const WallRowLine& line = rows.rows[static_cast<std::size_t>(i)];
+            const double radius = i == 0 ? c.radius0 : 10000.0 - c.radius0;
+            // Entries on the end lines at the row's cover radius, cuts on the row arc.
+            EXPECT_NEAR(ends.start.rowEntry[static_cast<std::size_t>(i)].Length(), radius, 1e-6);
+            EXPECT_NEAR(ends.end.rowEntry[static_cast<std::size_t>(i)].Length(), radius, 1e-6);
+            EXPECT_NEAR(line.cutStart.point.Length(), radius, 1e-3) << i;
+            EXPECT_NEAR(line.cutEnd.point.Length(), radius, 1e-3) << i;
+            // Pulled back by the end cover along the arc's chord at each end.
+            EXPECT_NEAR((line.cutStart.point - ends.start.rowEntry[static_cast<std::size_t>(i)]).Length(), 50.0,
+                        0.5);
+            EXPECT_NEAR((line.cutEnd.point - ends.end.rowEntry[static_cast<std::size_t>(i)]).Length(), 50.0, 0.5);
+            // Its length along the arc: the quarter less the two pulled-back angles.
+            const double alpha = std::asin(50.0 / radius);
+            EXPECT_NEAR(EdgeLength(line.cutStart.point, line.cutEnd.point, line.cutStart.bulge),
+                        radius * (kQuarter - 2.0 * alpha), 0.05)
+                << i;
+            EXPECT_EQ(line.cutStart.bulge < 0.0f, c.bulge < 0.0f);
+            EXPECT_EQ(line.lineStart.point, line.cutStart.point);
+            EXPECT_EQ(line.lineEnd.point, line.cutEnd.point);
+        }
+    }
+    // Both ends running straight on: end line to end line with the segment's own bulge; one
+    // end only: the mean of the two bulges.
+    auto wall = Wall({{5000, 0}, {0, 5000}});
+    const double beta = std::tan((kQuarter - 2.0 * std::asin(50.0 / 5085.0)) / 4.0);
+    struct Ends {
+        int start, end;
+        double bulge;
+        double startRadiusAngle; // the angle of row 0's cut start
+    } both[] = {{kEndKindStraightOn, kEndKindStraightOn, b, 0.0},
+                {kEndKindStraightOn, kEndKindFree, (beta + b) / 2.0, 0.0},
+                {kEndKindFree, kEndKindStraightOn, (beta + b) / 2.0, std::asin(50.0 / 5085.0)}};
+    for (const Ends& e : both) {
+        WallRowTable rows(200, 2, 1, 7);
+        WallEndPair ends;
+        ends.start.kind = e.start;
+        ends.end.kind = e.end;
+        BuildSegmentRows(rows, ends, 200, 2, 1, sys::PolyVertex({5000, 0}, b), {0, 5000}, *wall);
+        EXPECT_NEAR(rows.rows[0].cutStart.bulge, e.bulge, 1e-6) << e.start << e.end;
+        EXPECT_NEAR(rows.rows[0].cutStart.point.Angle(), e.startRadiusAngle, 1e-6);
+        EXPECT_NEAR(rows.rows[0].lineStart.bulge, e.bulge, 1e-6);
+    }
+}
+
+TEST(WallRows, AnArcRowRunsThroughAColumnAlongItsTangent) {
+    WallHost host;
+    SettingsScope scope;
+    ModuleWallSettings().EndCover = 50;
+    const float b = static_cast<float>(std::tan(1.5707963267948966 / 4.0));
+    auto wall = Wall({{5000, 0}, {0, 5000}});
+    WallRowTable rows(200, 2, 2, 7);
+    WallEndPair ends;
+    ends.start.kind = kEndKindFrameColumn;
+    ends.start.outline = {{4700, -300}, {5300, -300}, {5300, 300}, {4700, 300}};
+    BuildSegmentRows(rows, ends, 200, 2, 2, sys::PolyVertex({5000, 0}, b), {0, 5000}, *wall);
+    // The tangent at the start runs along +y: the row enters at y = 300 and is cut 25 short of
+    // the far face y = -300.
+    EXPECT_NEAR(rows.rows[0].cutStart.point.x, 5085, 1e-6);
+    EXPECT_NEAR(rows.rows[0].cutStart.point.y, -275, 1e-6);
+    EXPECT_EQ(rows.rows[0].cutStart.bulge, 0.0f);
+    EXPECT_NEAR(ends.start.rowEntry[0].y, 300, 1e-6);
+    EXPECT_EQ(ends.start.rowEdge[0], 0);
+    // The row arc itself stays, so the bar runs from the cut onto the arc.
+    EXPECT_GT(rows.rows[0].lineStart.bulge, 0.3f);
+    EXPECT_NEAR(rows.rows[0].lineStart.point.Length(), 5085, 1e-3);
+}
+
 TEST(RowEndTypes, AWallFreeAtBothEndsGetsTenDiameterHooksPointingIntoTheWall) {
     WallHost host;
     SettingsScope scope;
@@ -131,6 +225,58 @@ TEST(RowEndTypes, AWallFreeAtBothEndsGetsTenDiameterHooksPointingIntoTheWall) {
                        wall->path[0].point, wall->path[1].point, 7, bar);
         EXPECT_EQ(bar.startBends[0].angle, -expected) << r;
         EXPECT_EQ(bar.endBends[0].angle, -expected) << r;
+    }
+}
+
+TEST(RowEndTypes, AnArcPiecesHooksAreSetAgainstItsTangentsNotItsChord) {
+    WallHost host;
+    SettingsScope scope;
+    ModuleWallSettings().EndCover = 50;
+    const float b = static_cast<float>(std::tan(1.5707963267948966 / 4.0));
+    auto wall = Wall({{5000, 0}, {0, 5000}});
+    wall->path[0].bulge = b;
+    sys::RebarSpacingSpec spec;
+    spec.Set(sys::GradeDiameter(3, 10), 200);
+    // A frame column at the start whose faces lie square to the arc's tangent there, a free end.
+    WallRowTable rows(200, 2, 1, 7);
+    WallEndPair ends;
+    ends.start.kind = kEndKindFrameColumn;
+    ends.start.outline = {{4700, -300}, {5300, -300}, {5300, 300}, {4700, 300}};
+    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, *wall);
+    for (int r = 0; r < 2; ++r) {
+        RowBarList bars = CreateRowBar(7, rows.rows[static_cast<std::size_t>(r)], spec, {100}, false);
+        ASSERT_EQ(bars.size(), 1u);
+        CQiang_SPGangJin& bar = *bars[0];
+        SetBarHookLengths(rows, r, ends, bar);
+        ASSERT_EQ(bar.startBends.size(), 1u);
+        ASSERT_EQ(bar.endBends.size(), 1u);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200,
+                       wall->path[0].point, wall->path[1].point, 1, bar);
+        // Square to the column's face: the chord would meet it at 45 degrees.
+        EXPECT_EQ(bar.startBends[0].angle, r == 0 ? -90 : 90) << r;
+        EXPECT_EQ(bar.endBends[0].angle, r == 0 ? -90 : 90) << r;
+    }
+    // Free at both ends on a tight clockwise arc: 200 hooks pointing into the wall reach
+    // across the row's own face arc's radius, so turning them back would take the wrong face.
+    auto tight = Wall({{0, 1000}, {1000, 0}});
+    tight->path[0].bulge = -b;
+    WallRowTable tightRows(200, 2, 1, 7);
+    WallEndPair free;
+    BuildSegmentRows(tightRows, free, 200, 2, 1, tight->path[0].ToPolyVertex(), tight->path[1].point, *tight);
+    AssignRowEndTypes(tightRows, free.start.kind, free.end.kind, 0, *tight);
+    for (int r = 0; r < 2; ++r) {
+        RowBarList bars = CreateRowBar(7, tightRows.rows[static_cast<std::size_t>(r)], spec, {100}, false);
+        ASSERT_EQ(bars.size(), 1u);
+        CQiang_SPGangJin& bar = *bars[0];
+        SetBarHookLengths(tightRows, r, free, bar);
+        ASSERT_EQ(bar.startBends.size(), 1u);
+        bar.startBends[0].length = 200;
+        bar.endBends[0].length = 200;
+        OrientBarHooks(free, tight->path[0].ToPolyVertex(), tight->path[1].point, r, 2, 200,
+                       tight->path[0].point, tight->path[1].point, 1, bar);
+        EXPECT_EQ(bar.startBends[0].angle, r == 0 ? -90 : 90) << r;
+        EXPECT_EQ(bar.endBends[0].angle, r == 0 ? -90 : 90) << r;
     }
 }
 

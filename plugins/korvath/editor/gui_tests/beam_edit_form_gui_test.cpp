@@ -142,7 +142,9 @@ TEST_F(BeamEditFormOnScreen, KeysUndoAndRedoOnceAPressAndSavingLocksTheBeam) {
     Key('Z', false);
     EXPECT_EQ(StatusText(form.StatusBar()), L"plain") << "Z without Ctrl";
 
-    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) EXPECT_TRUE(SaveScreen(shot));
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        EXPECT_TRUE(SaveScreen(shot));
+    }
 
     const int committed = host.database.committed;
     Click(form.toolBar, L"保存并关闭");

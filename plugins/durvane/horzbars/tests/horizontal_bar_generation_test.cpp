@@ -354,9 +354,9 @@ TEST(HorizontalBarGeneration, APartitionEdgeCutsTheRowsAndTheirPiecesJoinAgainSt
             joinedAt.insert(path.front().point.x + joint.position + joint.lapLength);
         }
         EXPECT_EQ(ordinary, 4);
-        EXPECT_EQ(joinedAt, (std::multiset<double>{
-                                4000 + settings.ProjectingLength1, 4000 + settings.ProjectingLength1,
-                                4000 + settings.ProjectingLength2, 4000 + settings.ProjectingLength2}))
+        const double first = 4000.0 + settings.ProjectingLength1;
+        const double second = 4000.0 + settings.ProjectingLength2;
+        EXPECT_EQ(joinedAt, (std::multiset<double>{first, first, second, second}))
             << "the first piece's end, a stub beyond the edge";
     }
 }

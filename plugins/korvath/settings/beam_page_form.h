@@ -8,9 +8,14 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/settings/beam_detail_panel.h"
+#include "plugins/korvath/settings/beam_picture_values.h"
 #include "plugins/korvath/settings/beam_settings_tree.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/grid/data_grid_view.h"
 #include "tolvek/ui/propgrid/property_grid.h"
+#include "tolvek/ui/shape/shape_control.h"
+#include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
 
@@ -38,10 +43,36 @@ public:
     // The click handler of the colour rows: the colour dialog owned by the page.
     void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
 
+    // The detail panel for the selected row: the table grid for a table row, the row's
+    // picture on the canvas for a click-edit row, neither for the others.
+    void ShowRowDetail(CommonNode* row);
+    // The schematic resource of a click-edit row's picture; 0 for a row without one.
+    static int PictureOfRow(int rowId);
+    // The picture on the canvas now; 0 when none is.
+    int shownPicture() const { return shownPicture_; }
+
+    ui::SplitContainer& split() { return split_; }
+    ui::ShapeControl& canvas() { return canvas_; }
+    ui::DataGridView& table() { return table_; }
+    BeamSettings& working() { return working_; }
+
 private:
     void ClearRows();
     void InstallColorHandlers();
+    void OnSelectedRowChanged(ui::Control* grid, void* row);
+    void OnRowValueChanged(ui::Control* grid, void* row);
+    void UpdatePictureVariants();
+    BeamPictureValues PictureValues();
+    static int GetPictureValue(std::uint16_t id, void* page, wchar_t* buffer);
+    static void SetPictureValue(std::uint16_t id, const wchar_t* text, void* page,
+                                ui::ShapeControl::ManageShape* document);
 
+    ui::SplitContainer split_;
+    BeamDetailPanel panel_;
+    ui::DataGridView table_;
+    ui::ShapeControl canvas_;
+    ui::ShapeControl::ManageShape* picture_ = nullptr;
+    int shownPicture_ = 0;
     ui::PropertyGrid grid_;
     SettingsRows rows_;
     BeamSettings working_;

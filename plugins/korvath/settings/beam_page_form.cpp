@@ -135,15 +135,17 @@ void BeamPageForm::ShowRowDetail(CommonNode* row)
     const int resource = PictureOfRow(row->id());
     if (resource == 0)
         return;
+    // The canvas draws the picture as it loads, asking for the values of this picture.
+    shownPicture_ = resource;
     try {
         picture_ = canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", &BeamPageForm::GetPictureValue,
                                         &BeamPageForm::SetPictureValue, this, kWhite);
     } catch (const std::exception&) {
         // A picture that does not read leaves the canvas as it was: the page stays usable.
         picture_ = nullptr;
+        shownPicture_ = 0;
         return;
     }
-    shownPicture_ = resource;
     UpdatePictureVariants();
 }
 

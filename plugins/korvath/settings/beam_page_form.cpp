@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "plugins/korvath/settings/common_uint32_node.h"
@@ -156,10 +157,22 @@ BeamPictureValues BeamPageForm::PictureValues()
 
 void BeamPageForm::UpdatePictureVariants()
 {
-    if (picture_ == nullptr || shownPicture_ != 220)
+    if (picture_ == nullptr)
+        return;
+    static constexpr std::uint16_t kOverhangVariants[] = {4, 15, 1000, 1001, 1002, 1003, 1004};
+    static constexpr std::uint16_t kHaunchVariants[] = {1001, 1002, 1003, 1004};
+    static constexpr std::uint16_t kSteelColumnVariants[] = {6, 1001, 1002, 1003, 1004};
+    std::span<const std::uint16_t> ids;
+    if (shownPicture_ == 109)
+        ids = kOverhangVariants;
+    else if (shownPicture_ == 216)
+        ids = kHaunchVariants;
+    else if (shownPicture_ == 220)
+        ids = kSteelColumnVariants;
+    else
         return;
     const BeamPictureValues values = PictureValues();
-    for (std::uint16_t id : {6, 1001, 1002, 1003, 1004})
+    for (std::uint16_t id : ids)
         picture_->SetVisible(id, values.ShapeShown(shownPicture_, id));
     canvas_.Invalidate();
 }

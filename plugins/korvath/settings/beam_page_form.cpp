@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "plugins/korvath/settings/beam_table_node.h"
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/node_array.h"
 #include "plugins/korvath/settings/settings_row_store.h"
@@ -46,8 +47,10 @@ BeamPageForm::~BeamPageForm()
 
 void BeamPageForm::ClearRows()
 {
-    // The grid keeps pointers at the rows, so it lets go of them before they are deleted.
+    // The grid keeps pointers at the rows, so it lets go of them before they are deleted; the
+    // table grid likewise of the table row's document.
     grid_.Clear();
+    table_.SetDocument(nullptr);
     rows_.clear();
 }
 
@@ -57,6 +60,7 @@ void BeamPageForm::LoadPage()
     if (boundFloor == 0) {
         working_ = ModuleBeamSettings();
         rows_ = BuildBeamSettingsTree(working_);
+        BuildTableRow();
     } else {
         floorWorking_ = FloorBeamSettingsOfModule().Get(boundFloor);
         rows_ = BuildFloorSettingsRows(floorWorking_);
@@ -202,6 +206,22 @@ void BeamPageForm::SetPictureValue(std::uint16_t id, const wchar_t* text, void* 
     self->canvas_.Invalidate();
 }
 
+void BeamPageForm::BuildTableRow()
+{
+    tableCopy_ = working_.rawMaterialTable;
+    for (auto& row : rows_)
+        if (row->id() == 41)
+            row = std::make_unique<BeamTableNode>(41, &tableIo_, tableCopy_.enabled, &table_);
+}
+
+BeamTableNode* BeamPageForm::TableRow() const
+{
+    for (const auto& row : rows_)
+        if (auto* table = dynamic_cast<BeamTableNode*>(row.get()))
+            return table;
+    return nullptr;
+}
+
 void BeamPageForm::InstallColorHandlers()
 {
     for (auto& row : rows_) {
@@ -226,6 +246,10 @@ void BeamPageForm::ApplyPage()
         BeamSettings& settings = ModuleBeamSettings();
         settings = working_;
         ApplyBeamSettingsRows(rows_, &settings);
+        if (BeamTableNode* table = TableRow(); table != nullptr && table->StoreToTable(tableIo_)) {
+            settings.rawMaterialTable = tableCopy_;
+            settings.rawMaterialTable.enabled = table->table().enabled;
+        }
     } else {
         FloorBeamSettings& record = FloorBeamSettingsOfModule().Get(boundFloor);
         record = floorWorking_;

@@ -8,6 +8,8 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/forms/yc_table_grid.h"
+#include "plugins/korvath/rules/yc_table.h"
 #include "plugins/korvath/settings/beam_detail_panel.h"
 #include "plugins/korvath/settings/beam_picture_values.h"
 #include "plugins/korvath/settings/beam_settings_tree.h"
@@ -18,6 +20,8 @@
 #include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
+
+class BeamTableNode;
 
 class BeamPageForm : public ui::Form {
 public:
@@ -59,6 +63,8 @@ public:
 private:
     void ClearRows();
     void InstallColorHandlers();
+    void BuildTableRow();
+    BeamTableNode* TableRow() const;
     void OnSelectedRowChanged(ui::Control* grid, void* row);
     void OnRowValueChanged(ui::Control* grid, void* row);
     void UpdatePictureVariants();
@@ -76,6 +82,9 @@ private:
     ui::PropertyGrid grid_;
     SettingsRows rows_;
     BeamSettings working_;
+    // The page's copy of the raw-material table, which the table row "原材表" edits.
+    YC_Table tableCopy_;
+    YCTableGrid tableIo_{tableCopy_};
     FloorBeamSettings floorWorking_;
 };
 

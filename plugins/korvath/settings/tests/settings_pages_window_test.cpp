@@ -4,6 +4,7 @@
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "plugins/korvath/settings/beam_page_form.h"
+#include "plugins/korvath/settings/beam_table_node.h"
 #include "plugins/korvath/settings/node_array.h"
 #include "plugins/korvath/settings/roof_slab_page_form.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -170,6 +171,48 @@ TEST_F(BeamPageDetail, ThePictureDrawsAndTakesTheWorkingCopy)
     EXPECT_TRUE(Shown(6));
     EXPECT_TRUE(Shown(1002));
     EXPECT_FALSE(Shown(1003));
+}
+
+TEST_F(BeamPageDetail, RawMaterialRowShowsItsTableInTheGridAndHidesThePicture)
+{
+    page.ShowRowDetail(RowWithId(page.rows(), 33));
+    auto* row = dynamic_cast<BeamTableNode*>(RowWithId(page.rows(), 41));
+    ASSERT_NE(row, nullptr) << "原材表 is a table row";
+    EXPECT_TRUE(row->IsTableRow());
+    EXPECT_FALSE(IsClickEditRow(*row));
+    page.ShowRowDetail(row);
+    EXPECT_TRUE(page.table().IsVisible());
+    EXPECT_FALSE(page.canvas().IsVisible());
+    EXPECT_EQ(page.shownPicture(), 0);
+    ASSERT_EQ(page.table().GetDocument(), &row->table());
+    EXPECT_EQ(row->table().TableCode(), 41);
+    EXPECT_EQ(row->table().cells.size(), ModuleBeamSettings().rawMaterialTable.rows.size() + 1)
+        << "the header row and one row per table row";
+    wchar_t value[64] = {};
+    row->GetValue(value);
+    EXPECT_STREQ(value, L"点击编辑");
+    page.ShowRowDetail(RowWithId(page.rows(), 81));
+    EXPECT_FALSE(page.table().IsVisible());
+    EXPECT_EQ(page.table().GetDocument(), nullptr) << "a hidden table grid lets go of the document";
+}
+
+TEST_F(BeamPageDetail, RawMaterialTableIsWrittenBackOnlyWhenChanged)
+{
+    auto* row = dynamic_cast<BeamTableNode*>(RowWithId(page.rows(), 41));
+    ASSERT_NE(row, nullptr);
+    const YC_Table before = ModuleBeamSettings().rawMaterialTable;
+    ASSERT_FALSE(before.rows.empty());
+    page.working().rawMaterialTable.rows.clear(); // the working copy's table, not the row's
+    page.ApplyPage();
+    EXPECT_TRUE(ModuleBeamSettings().rawMaterialTable.rows.empty()) << "an unchanged table row writes nothing";
+
+    ASSERT_TRUE(row->SetValue(L"不启用"));
+    page.ApplyPage();
+    EXPECT_FALSE(ModuleBeamSettings().rawMaterialTable.enabled);
+    EXPECT_EQ(ModuleBeamSettings().rawMaterialTable.rows, before.rows);
+    ASSERT_TRUE(row->SetValue(L"启用表"));
+    page.ApplyPage();
+    EXPECT_TRUE(ModuleBeamSettings().rawMaterialTable.enabled);
 }
 
 } // namespace

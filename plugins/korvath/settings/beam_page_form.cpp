@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "plugins/korvath/settings/beam_table_menu.h"
 #include "plugins/korvath/settings/beam_table_node.h"
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/node_array.h"
@@ -76,6 +77,40 @@ void BeamPageForm::LoadPage()
     canvas_.SetDocument(nullptr, nullptr, kWhite, 0);
     grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &BeamPageForm::OnSelectedRowChanged);
     grid_.PropertyValueChanged = ui::MakeEventHandler(this, &BeamPageForm::OnRowValueChanged);
+    table_.MouseUp = ui::MakeEventHandler(this, &BeamPageForm::OnTableMouseUp);
+}
+
+void BeamPageForm::OnTableMouseUp(ui::Control*, ui::MouseEventArgs* args)
+{
+    constexpr int kRightButton = 2;
+    auto* document = dynamic_cast<UIBeamTable*>(table_.GetDocument());
+    if (args == nullptr || args->button != kRightButton || document == nullptr)
+        return;
+    ui::DataGridView::Range selection;
+    table_.GetSelection(&selection);
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr)
+        return;
+    for (const TableMenuItem& item : BeamTableMenuItems(*document, selection))
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.command), item.text);
+    POINT at{};
+    GetCursorPos(&at);
+    const int chosen = static_cast<int>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Hwnd(), nullptr));
+    DestroyMenu(menu);
+    if (chosen > 0)
+        OnMenuCommand(chosen);
+}
+
+void BeamPageForm::OnMenuCommand(int command)
+{
+    auto* document = dynamic_cast<UIBeamTable*>(table_.GetDocument());
+    if (document == nullptr)
+        return;
+    ui::DataGridView::Range selection;
+    table_.GetSelection(&selection);
+    document->RunCommand(selection, command);
+    table_.Invalidate();
 }
 
 int BeamPageForm::PictureOfRow(int rowId)

@@ -13,6 +13,7 @@
 #include "plugins/korvath/settings/beam_detail_panel.h"
 #include "plugins/korvath/settings/beam_picture_values.h"
 #include "plugins/korvath/settings/beam_settings_tree.h"
+#include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/grid/data_grid_view.h"
 #include "tolvek/ui/propgrid/property_grid.h"
@@ -55,10 +56,16 @@ public:
     // The picture on the canvas now; 0 when none is.
     int shownPicture() const { return shownPicture_; }
 
+    // The table menu: on a right-button release in the table grid, the commands its document
+    // and selection allow; a chosen one is carried out by the document on the selection.
+    void OnTableMouseUp(ui::Control* table, ui::MouseEventArgs* args);
+    void OnMenuCommand(int command);
+
     ui::SplitContainer& split() { return split_; }
     ui::ShapeControl& canvas() { return canvas_; }
     ui::DataGridView& table() { return table_; }
     BeamSettings& working() { return working_; }
+    IOBeamTable& tableIoForTest() { return tableIo_; }
 
 private:
     void ClearRows();

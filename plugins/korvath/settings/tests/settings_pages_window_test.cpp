@@ -215,5 +215,25 @@ TEST_F(BeamPageDetail, RawMaterialTableIsWrittenBackOnlyWhenChanged)
     EXPECT_TRUE(ModuleBeamSettings().rawMaterialTable.enabled);
 }
 
+TEST_F(BeamPageDetail, TableMenuCommandRunsOnTheSelectionAndReachesTheSettings)
+{
+    auto* row = dynamic_cast<BeamTableNode*>(RowWithId(page.rows(), 41));
+    ASSERT_NE(row, nullptr);
+    page.ShowRowDetail(row);
+    ui::DataGridView::Range selection;
+    selection.firstRow = 1;
+    selection.rowCount = 1;
+    selection.firstColumn = 1;
+    selection.columnCount = 1;
+    page.table().SetSelection(selection);
+    page.OnMenuCommand(UIBeamTable::kSetJointType + 4); // 对焊
+    ASSERT_GT(row->table().cells.size(), 1u);
+    EXPECT_EQ(row->table().cells[1][1], L"对焊");
+    page.ApplyPage();
+    UIBeamTable shown(&page.tableIoForTest(), 41, false);
+    EXPECT_EQ(shown.cells[1][1], L"对焊") << "the page's table took the edit";
+    EXPECT_NE(ModuleBeamSettings().rawMaterialTable, saved.rawMaterialTable) << "and apply wrote it into the settings";
+}
+
 } // namespace
 } // namespace korvath

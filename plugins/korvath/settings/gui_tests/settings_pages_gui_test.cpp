@@ -108,6 +108,22 @@ TEST_F(SettingsPagesOnScreen, BeamPageClickOnARowShowsItsPicture)
     plugintest::PumpFor(300);
     Shot("beam_page_cover_picture");
 
+    // The rule picture of "悬挑梁端部构造" (picture 109), clicked the same way.
+    ASSERT_EQ(page.grid().GetRowRect(8, &value), 8);
+    ClickAt(page.grid(), value.left - 20, (value.top + value.bottom) / 2);
+    EXPECT_TRUE(plugintest::PumpUntil([&] { return page.shownPicture() == 109; }));
+    plugintest::PumpFor(300);
+    Shot("beam_page_overhang_picture");
+
+    // "原材表" lies below the grid's fold: selected through the page, its table fills the panel.
+    for (int row = 0; row < page.grid().RowCount(); ++row)
+        if (static_cast<CommonNode*>(page.grid().RowProperty(row))->id() == 41)
+            page.ShowRowDetail(static_cast<CommonNode*>(page.grid().RowProperty(row)));
+    EXPECT_TRUE(page.table().IsVisible());
+    EXPECT_FALSE(page.canvas().IsVisible());
+    plugintest::PumpFor(300);
+    Shot("beam_page_raw_material_table");
+
     // "直锚附加长度" is a value row: the detail panel goes empty.
     ASSERT_EQ(page.grid().GetRowRect(1, &value), 1);
     ClickAt(page.grid(), value.left - 20, (value.top + value.bottom) / 2);

@@ -1,5 +1,7 @@
 #include "plugins/korvath/recognition/cad_text_pick.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "plugins/korvath/specs/notation_text.h"
@@ -95,6 +97,55 @@ void CadTextPick::Place(const sys::Point2d& corner, double rotation, double text
     origin = corner;
     centre = origin.Add(direction.Multiply(width * 0.5)).Add(normal.Multiply(height * 0.5));
     box = sys::Bound2d(origin, origin.Add(direction.Multiply(width)).Add(normal.Multiply(height)));
+}
+
+bool CadTextPick::IsStackedWith(const CadTextPick& other) const {
+    if (direction.Dot(other.direction) < 0.999) return false;
+    const double d1 = centre.Subtract(other.centre).Dot(other.normal);
+    const double d2 = other.centre.Subtract(centre).Dot(normal);
+    return (d1 > -5 && d1 <= other.height) || (d2 > -5 && d2 <= height);
+}
+
+bool CadTextPick::OverlapsAlong(const CadTextPick& other) const {
+    const double a = other.centre.Subtract(centre).Dot(direction);
+    const double w = other.box.Width();
+    const double overlap = std::min(a + w, w) - std::max(a, 0.0);
+    if (overlap <= 0) return false;
+    return overlap >= 0.1 * std::min(box.Width(), other.box.Width());
+}
+
+bool CadTextPick::LeadingNumbers(std::vector<int>* numbers) const {
+    const auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    if (text.empty() || !digit(text[0]) || numbers == nullptr) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!digit(text[i])) {
+            ++i;
+            continue;
+        }
+        long long value = 0;
+        for (; i < text.size() && digit(text[i]); ++i)
+            value = std::min<long long>(value * 10 + (text[i] - L'0'), INT_MAX);
+        numbers->push_back(static_cast<int>(value));
+    }
+    return true;
+}
+
+int CadTextPick::AxisLetters() const {
+    int result = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'X' || c == L'x') {
+            // "XY" alone reaches 3 through the two bits instead.
+            if (i + 2 < text.size()) {
+                const wchar_t a = text[i + 1], b = text[i + 2];
+                if (a == L'Y' || a == L'y' || b == L'Y' || b == L'y') return 3;
+            }
+            result |= 1;
+        } else if (c == L'Y' || c == L'y') {
+            result |= 2;
+        }
+    }
+    return result;
 }
 
 bool HasBeamNameLetter(std::wstring_view text) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
@@ -50,6 +51,17 @@ struct CadTextPick {
 
     // Fixes direction, normal, centre and box from the corner, the rotation and the size.
     void Place(const sys::Point2d& corner, double rotation, double textHeight, double textWidth);
+
+    // The tests the forms that read picked texts apply to them.
+    // Parallel and alike, and on the same line as the other or on the line above it.
+    bool IsStackedWith(const CadTextPick& other) const;
+    // The two overlap along this text's direction by at least a tenth of the narrower box.
+    bool OverlapsAlong(const CadTextPick& other) const;
+    // For a text that begins with a digit, every run of digits appended to `numbers` (held
+    // within int); false, with `numbers` untouched, otherwise.
+    bool LeadingNumbers(std::vector<int>* numbers) const;
+    // 1 the text names X only, 2 Y only, 3 both.
+    int AxisLetters() const;
 };
 
 // An "L" or "l" that is not the last character and is followed by neither ")" nor "）".

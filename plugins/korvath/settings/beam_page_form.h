@@ -8,11 +8,21 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/forms/yc_table_grid.h"
+#include "plugins/korvath/rules/yc_table.h"
+#include "plugins/korvath/settings/beam_detail_panel.h"
+#include "plugins/korvath/settings/beam_picture_values.h"
 #include "plugins/korvath/settings/beam_settings_tree.h"
+#include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/grid/data_grid_view.h"
 #include "tolvek/ui/propgrid/property_grid.h"
+#include "tolvek/ui/shape/shape_control.h"
+#include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
+
+class BeamTableNode;
 
 class BeamPageForm : public ui::Form {
 public:
@@ -38,13 +48,50 @@ public:
     // The click handler of the colour rows: the colour dialog owned by the page.
     void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
 
+    // The detail panel for the selected row: the table grid for a table row, the row's
+    // picture on the canvas for a click-edit row, neither for the others.
+    void ShowRowDetail(CommonNode* row);
+    // The schematic resource of a click-edit row's picture; 0 for a row without one.
+    static int PictureOfRow(int rowId);
+    // The picture on the canvas now; 0 when none is.
+    int shownPicture() const { return shownPicture_; }
+
+    // The table menu: on a right-button release in the table grid, the commands its document
+    // and selection allow; a chosen one is carried out by the document on the selection.
+    void OnTableMouseUp(ui::Control* table, ui::MouseEventArgs* args);
+    void OnMenuCommand(int command);
+
+    ui::SplitContainer& split() { return split_; }
+    ui::ShapeControl& canvas() { return canvas_; }
+    ui::DataGridView& table() { return table_; }
+    BeamSettings& working() { return working_; }
+    IOBeamTable& tableIoForTest() { return tableIo_; }
+
 private:
     void ClearRows();
     void InstallColorHandlers();
+    void BuildTableRow();
+    BeamTableNode* TableRow() const;
+    void OnSelectedRowChanged(ui::Control* grid, void* row);
+    void OnRowValueChanged(ui::Control* grid, void* row);
+    void UpdatePictureVariants();
+    BeamPictureValues PictureValues();
+    static int GetPictureValue(std::uint16_t id, void* page, wchar_t* buffer);
+    static void SetPictureValue(std::uint16_t id, const wchar_t* text, void* page,
+                                ui::ShapeControl::ManageShape* document);
 
+    ui::SplitContainer split_;
+    BeamDetailPanel panel_;
+    ui::DataGridView table_;
+    ui::ShapeControl canvas_;
+    ui::ShapeControl::ManageShape* picture_ = nullptr;
+    int shownPicture_ = 0;
     ui::PropertyGrid grid_;
     SettingsRows rows_;
     BeamSettings working_;
+    // The page's copy of the raw-material table, which the table row "原材表" edits.
+    YC_Table tableCopy_;
+    YCTableGrid tableIo_{tableCopy_};
     FloorBeamSettings floorWorking_;
 };
 

@@ -42,6 +42,83 @@ long long WholeDecimal(const std::wstring& text)
     return static_cast<long long>(std::clamp(v, -1e12, 1e12));
 }
 
+// The plain text values of the pictures: picture, ID, the field and the field's capacity.
+struct TextValue {
+    int picture;
+    int id;
+    std::wstring BeamSettings::*field;
+    std::size_t capacity;
+};
+
+constexpr std::size_t kRule = BeamSettings::kRuleCapacity;
+constexpr std::size_t kShort = BeamSettings::kShortCapacity;
+constexpr std::size_t kLong = BeamSettings::kLongCapacity;
+
+const TextValue kTextValues[] = {
+    {102, 1, &BeamSettings::wklMiddleTopHook, kShort},
+    {102, 2, &BeamSettings::wklMiddleBottomHook, kShort},
+    {102, 3, &BeamSettings::wklEndTopHook, kRule},
+    {104, 1, &BeamSettings::hangerStraightPart, kShort},
+    {104, 2, &BeamSettings::hangerHeight, kShort},
+    {105, 1, &BeamSettings::jlCantileverHook, kShort},
+    {105, 2, &BeamSettings::jlHook, kShort},
+    {105, 3, &BeamSettings::jlExtensionTop, kRule},
+    {105, 4, &BeamSettings::jlAnchorage, kShort},
+    {105, 5, &BeamSettings::jlExtensionBottom, kRule},
+    {106, 1, &BeamSettings::firstRowExtension, kLong},
+    {106, 2, &BeamSettings::secondRowExtension, kLong},
+    {106, 4, &BeamSettings::lExtension, kLong},
+    {107, 1, &BeamSettings::kzlBottomHook, kShort},
+    {107, 2, &BeamSettings::kzlTopHook, kShort},
+    {108, 1, &BeamSettings::klMiddleTopHook, kRule},
+    {108, 2, &BeamSettings::klMiddleBottomHook, kRule},
+    {108, 3, &BeamSettings::klEndTopHook, kShort},
+    {108, 4, &BeamSettings::klEndBottomHook, kShort},
+    {108, 5, &BeamSettings::lStepTopHook, kRule},
+    {109, 1, &BeamSettings::cantileverTopAnchorage, kLong},
+    {109, 2, &BeamSettings::cantileverTopHook, kShort},
+    {109, 5, &BeamSettings::cantileverLength, kLong},
+    {109, 6, &BeamSettings::cantileverBottomAnchorage2, kLong},
+    {109, 7, &BeamSettings::cantileverBottomAnchorage, kLong},
+    {165, 1, &BeamSettings::l135Hook, kShort},
+    {165, 3, &BeamSettings::lBottomAnchorage, kLong},
+    {166, 1, &BeamSettings::constructionLap, kRule},
+    {166, 2, &BeamSettings::torsionLap, kRule},
+    {216, 3, &BeamSettings::haunchDenseZone, kRule},
+    {223, 1, &BeamSettings::topBarConnectionZone, kRule},
+    {223, 2, &BeamSettings::topBarConnectionOffset, kRule},
+    {224, 5, &BeamSettings::padLength, kRule},
+};
+
+const TextValue* TextValueOf(int picture, int id)
+{
+    for (const TextValue& v : kTextValues)
+        if (v.picture == picture && v.id == id)
+            return &v;
+    return nullptr;
+}
+
+// The padding-iron numbers of picture 224 by ID.
+std::uint16_t BeamSettings::*PadNumberOf(int id)
+{
+    switch (id) {
+    case 1: return &BeamSettings::padTopStart;
+    case 2: return &BeamSettings::padTopSpacing;
+    case 3: return &BeamSettings::padBottomStart;
+    case 4: return &BeamSettings::padBottomSpacing;
+    default: return nullptr;
+    }
+}
+
+// Bits of the label byte that pictures 109 and 165 switch.
+constexpr std::uint8_t kSecondRowLaidDown = 0x08;
+constexpr std::uint8_t kLStirrups135 = 0x04;
+
+const wchar_t* Mark(bool set)
+{
+    return set ? L"1" : L"0";
+}
+
 } // namespace
 
 BeamPictureValues::BeamPictureValues(BeamSettings* settings, FloorBeamSettings* floor, const BeamSettings* project)
@@ -75,7 +152,33 @@ void BeamPictureValues::FormatCoverValues(const std::wstring& text, std::wstring
 std::wstring BeamPictureValues::Get(int picture, int id) const
 {
     const BeamSettings& s = *settings_;
+    if (const TextValue* v = TextValueOf(picture, id))
+        return s.*(v->field);
     switch (picture) {
+    case 106:
+        if (id == 3)
+            return Number(s.rowIndent);
+        return id == 5 ? Mark(s.lEnd != 0) : L"";
+    case 109:
+        if (id == 3)
+            return Number(s.cantileverCover);
+        return id == 4 ? Mark((s.label & kSecondRowLaidDown) != 0) : L"";
+    case 165:
+        if (id == 2)
+            return Mark((s.label & kLStirrups135) != 0);
+        return id == 4 ? Mark(s.LLG5D()) : L"";
+    case 216:
+        if (id == 1)
+            return Mark(s.HaunchMiddleThrough());
+        return id == 2 ? Mark(!s.HaunchBottomIntoHaunch()) : L"";
+    case 224:
+        if (auto field = PadNumberOf(id)) {
+            const std::uint16_t v = s.*field;
+            return (id == 2 || id == 4) && v == 0 ? L"不计算" : Number(v);
+        }
+        if (id == 7)
+            return Mark(s.PadRoundUp());
+        return id == 8 ? Mark(!s.PadRoundUp()) : L"";
     case 103:
         switch (id) {
         case 1: return Number(s.beamEndCover);
@@ -149,7 +252,42 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
     const auto cutText = [&](std::wstring* field, size_t capacity) {
         *field = text.substr(0, capacity);
     };
+    if (const TextValue* v = TextValueOf(picture, id)) {
+        cutText(&(s.*(v->field)), v->capacity);
+        return;
+    }
+    const bool on = text == L"true";
     switch (picture) {
+    case 106:
+        if (id == 3 && n >= 0 && n <= 50)
+            s.rowIndent = static_cast<std::uint8_t>(n);
+        else if (id == 5)
+            s.lEnd = s.lEnd != 0 ? 0 : 1;
+        break;
+    case 109:
+        if (id == 3 && n >= 0 && n <= 50)
+            s.cantileverCover = static_cast<std::uint16_t>(n);
+        else if (id == 4)
+            s.label = static_cast<std::uint8_t>(on ? s.label | kSecondRowLaidDown : s.label & ~kSecondRowLaidDown);
+        break;
+    case 165:
+        if (id == 2)
+            s.label = static_cast<std::uint8_t>(on ? s.label | kLStirrups135 : s.label & ~kLStirrups135);
+        else if (id == 4)
+            s.SetLLG5D(on ? 1 : 0);
+        break;
+    case 216:
+        if (id == 1)
+            s.SetHaunchMiddleThrough(!s.HaunchMiddleThrough());
+        else if (id == 2)
+            s.SetHaunchBottomIntoHaunch(!s.HaunchBottomIntoHaunch());
+        break;
+    case 224:
+        if (auto field = PadNumberOf(id))
+            s.*field = static_cast<std::uint16_t>(std::clamp<long long>(n, 0, 0xFFFF));
+        else if (id == 7 || id == 8)
+            s.SetPadRoundUp(!s.PadRoundUp());
+        break;
     case 103:
         switch (id) {
         case 1: word(&s.beamEndCover); break;
@@ -248,6 +386,19 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
 
 bool BeamPictureValues::ShapeShown(int picture, int id) const
 {
+    if (picture == 109) {
+        const int style = settings_->label >> 4;
+        if (id == 4 || id == 15)
+            return style != 0;
+        if (id >= 1000 && id <= 1004)
+            return style == id - 1000;
+    }
+    if (picture == 216) {
+        if (id == 1001 || id == 1002)
+            return settings_->HaunchMiddleThrough() == (id == 1001);
+        if (id == 1003 || id == 1004)
+            return !settings_->HaunchBottomIntoHaunch() == (id == 1003);
+    }
     if (picture == 220) {
         const int type = settings_->SteelColumnType();
         if (id == 6)

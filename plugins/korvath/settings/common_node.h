@@ -44,6 +44,8 @@ public:
 
     int id() const { return id_; }
     std::uint8_t flags() const { return flags_; }
+    // Table rows show their table in the page's table grid instead of a picture.
+    bool IsTableRow() const { return (flags_ & kTableRow) != 0; }
     const std::vector<std::wstring>& choices() const { return choices_; }
     // The texts FillList offers, in order (the empty text first when there is one).
     std::vector<std::wstring> ListTexts();

@@ -2,7 +2,9 @@
 // width, the normalised text and the beam-name flag.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "plugins/korvath/recognition/cad_text_pick.h"
 #include "plugins/korvath/recognition/tests/measuring_editor.h"
@@ -66,6 +68,52 @@ TEST(CadTextPick, LongTextsAreCut) {
     const sys::CadText text(longText.c_str(), -1, sys::Point2d(0, 0), 300, 0, 1.0, 0);
     const CadTextPick pick(text, nullptr, nullptr);
     EXPECT_LE(pick.text.size(), 255u);
+}
+
+// A record placed by hand: corner, rotation, height and width.
+CadTextPick Placed(double x, double y, double rotation, double height, double width, const wchar_t* text = L"")
+{
+    CadTextPick pick;
+    pick.Place(sys::Point2d(x, y), rotation, height, width);
+    pick.text = text;
+    return pick;
+}
+
+TEST(CadTextPick, StackedLinesAreParallelAndAtMostOneLineApart)
+{
+    const CadTextPick a = Placed(0, 0, 0, 300, 1000);
+    EXPECT_TRUE(a.IsStackedWith(Placed(0, 250, 0, 300, 1000)));
+    EXPECT_TRUE(Placed(0, 250, 0, 300, 1000).IsStackedWith(a));
+    EXPECT_FALSE(a.IsStackedWith(Placed(0, 350, 0, 300, 1000)));
+    EXPECT_FALSE(a.IsStackedWith(Placed(1000, 300, std::acos(-1.0), 300, 1000))) << "antiparallel";
+}
+
+TEST(CadTextPick, OverlapAlongTheDirection)
+{
+    const CadTextPick a = Placed(0, 0, 0, 300, 1000);
+    EXPECT_TRUE(a.OverlapsAlong(Placed(0, 500, 0, 300, 1000))) << "equal centres: the whole width";
+    EXPECT_TRUE(a.OverlapsAlong(Placed(850, 500, 0, 300, 1000))) << "150 of 1000";
+    EXPECT_FALSE(a.OverlapsAlong(Placed(950, 500, 0, 300, 1000))) << "50 of 1000";
+    EXPECT_FALSE(a.OverlapsAlong(Placed(1200, 500, 0, 300, 1000)));
+}
+
+TEST(CadTextPick, LeadingNumbersAndAxisLetters)
+{
+    std::vector<int> numbers{7};
+    EXPECT_TRUE(Placed(0, 0, 0, 300, 1000, L"12x300").LeadingNumbers(&numbers));
+    EXPECT_EQ(numbers, (std::vector<int>{7, 12, 300}));
+    numbers.clear();
+    EXPECT_FALSE(Placed(0, 0, 0, 300, 1000, L"C12").LeadingNumbers(&numbers));
+    EXPECT_FALSE(Placed(0, 0, 0, 300, 1000, L"").LeadingNumbers(&numbers));
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_TRUE(Placed(0, 0, 0, 300, 1000, L"99999999999999").LeadingNumbers(&numbers));
+    EXPECT_EQ(numbers, (std::vector<int>{INT_MAX})) << "held within int";
+    struct Case {
+        const wchar_t* text;
+        int letters;
+    };
+    for (const Case& c : {Case{L"X&Y", 3}, Case{L"Y", 2}, Case{L"XY", 3}, Case{L"X", 1}, Case{L"x12", 1}, Case{L"", 0}})
+        EXPECT_EQ(Placed(0, 0, 0, 300, 1000, c.text).AxisLetters(), c.letters) << c.text;
 }
 
 } // namespace

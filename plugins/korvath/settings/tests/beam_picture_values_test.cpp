@@ -103,5 +103,96 @@ TEST(BeamPictureValues, NegativeCoverEntriesAreIgnored)
     EXPECT_EQ(values.Get(103, 4), L"35");
 }
 
+TEST(BeamPictureValues, TextValuesOfTheRulePicturesAreTrimmedAndCutToTheirField)
+{
+    struct Case {
+        int picture;
+        int id;
+        std::wstring BeamSettings::*field;
+        std::size_t capacity;
+    };
+    const Case cases[] = {
+        {102, 1, &BeamSettings::wklMiddleTopHook, BeamSettings::kShortCapacity},
+        {102, 3, &BeamSettings::wklEndTopHook, BeamSettings::kRuleCapacity},
+        {104, 2, &BeamSettings::hangerHeight, BeamSettings::kShortCapacity},
+        {105, 5, &BeamSettings::jlExtensionBottom, BeamSettings::kRuleCapacity},
+        {106, 4, &BeamSettings::lExtension, BeamSettings::kLongCapacity},
+        {107, 2, &BeamSettings::kzlTopHook, BeamSettings::kShortCapacity},
+        {108, 5, &BeamSettings::lStepTopHook, BeamSettings::kRuleCapacity},
+        {109, 1, &BeamSettings::cantileverTopAnchorage, BeamSettings::kLongCapacity},
+        {165, 3, &BeamSettings::lBottomAnchorage, BeamSettings::kLongCapacity},
+        {166, 2, &BeamSettings::torsionLap, BeamSettings::kRuleCapacity},
+        {216, 3, &BeamSettings::haunchDenseZone, BeamSettings::kRuleCapacity},
+        {223, 2, &BeamSettings::topBarConnectionOffset, BeamSettings::kRuleCapacity},
+        {224, 5, &BeamSettings::padLength, BeamSettings::kRuleCapacity},
+    };
+    for (const Case& c : cases) {
+        BeamSettings s;
+        BeamPictureValues values(&s, nullptr, nullptr);
+        values.Set(c.picture, c.id, L"  12d ");
+        EXPECT_EQ(s.*c.field, L"12d") << c.picture << " " << c.id;
+        EXPECT_EQ(values.Get(c.picture, c.id), L"12d") << c.picture << " " << c.id;
+        values.Set(c.picture, c.id, std::wstring(100, L'9'));
+        EXPECT_EQ((s.*c.field).size(), c.capacity) << c.picture << " " << c.id << ": cut, never past the field";
+    }
+}
+
+TEST(BeamPictureValues, NumbersAndMarksOfTheRulePictures)
+{
+    BeamSettings s;
+    BeamPictureValues values(&s, nullptr, nullptr);
+    values.Set(106, 3, L"40");
+    EXPECT_EQ(s.rowIndent, 40);
+    values.Set(106, 3, L"51");
+    EXPECT_EQ(s.rowIndent, 40) << "各排缩进 only from 0 to 50";
+    values.Set(109, 3, L"60");
+    values.Set(109, 3, L"-1");
+    EXPECT_EQ(s.cantileverCover, 25) << "悬挑梁保护层 only from 0 to 50";
+    values.Set(109, 3, L"50");
+    EXPECT_EQ(s.cantileverCover, 50);
+
+    s.label = 0x10;
+    values.Set(109, 4, L"true");
+    EXPECT_EQ(s.label, 0x18);
+    EXPECT_EQ(values.Get(109, 4), L"1");
+    values.Set(109, 4, L"");
+    EXPECT_EQ(s.label, 0x10) << "the style bits stay";
+    values.Set(165, 2, L"true");
+    EXPECT_EQ(s.label, 0x14);
+    values.Set(165, 4, L"true");
+    EXPECT_TRUE(s.LLG5D());
+    values.Set(165, 4, L"");
+    EXPECT_FALSE(s.LLG5D());
+
+    const bool through = s.HaunchMiddleThrough();
+    values.Set(216, 1, L"true");
+    EXPECT_NE(s.HaunchMiddleThrough(), through);
+    EXPECT_EQ(values.ShapeShown(216, 1001), s.HaunchMiddleThrough());
+    EXPECT_NE(values.ShapeShown(216, 1002), s.HaunchMiddleThrough());
+
+    s.padTopSpacing = 0;
+    EXPECT_EQ(values.Get(224, 2), L"不计算");
+    values.Set(224, 1, L"-5");
+    EXPECT_EQ(s.padTopStart, 0) << "a negative number becomes 0";
+    const bool up = s.PadRoundUp();
+    values.Set(224, 8, L"true");
+    EXPECT_NE(s.PadRoundUp(), up);
+    EXPECT_NE(values.Get(224, 7), values.Get(224, 8));
+}
+
+TEST(BeamPictureValues, OverhangStyleShowsItsVariant)
+{
+    BeamSettings s;
+    BeamPictureValues values(&s, nullptr, nullptr);
+    s.label = 0x00;
+    EXPECT_TRUE(values.ShapeShown(109, 1000));
+    EXPECT_FALSE(values.ShapeShown(109, 1002));
+    EXPECT_FALSE(values.ShapeShown(109, 15)) << "造型1 draws without the second-row shapes";
+    s.label = 0x20;
+    EXPECT_TRUE(values.ShapeShown(109, 1002));
+    EXPECT_FALSE(values.ShapeShown(109, 1000));
+    EXPECT_TRUE(values.ShapeShown(109, 4));
+}
+
 } // namespace
 } // namespace korvath

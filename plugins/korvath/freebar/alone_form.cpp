@@ -47,12 +47,9 @@ std::wstring BoxText(const ui::TextBox& box) {
     return text;
 }
 
-// The preset an end-shape box stands on: none, a one-segment or a two-segment shape.
-std::uint8_t PresetFor(std::uint8_t preset, const EndShape& shape) {
-    if (shape.count == 0) return 0;
-    if (shape.count == 1) return preset >= 1 && preset <= 2 ? preset : 1;
-    return preset >= 3 ? preset : 3;
-}
+constexpr const wchar_t* kPresets[] = {L"", L"90 200", L"45 200", L"90 300,90 200", L"45 300,-45 200"};
+
+std::uint8_t IndexByte(int index) { return static_cast<std::uint8_t>(std::clamp(index, 0, 255)); }
 
 } // namespace
 
@@ -65,7 +62,14 @@ AloneForm::AloneForm() {
         boxes_[row].MouseHover = ui::MakeEventHandler(this, &AloneForm::OnHintEnter);
         boxes_[row].MouseLeave = ui::MakeEventHandler(this, &AloneForm::OnHintLeave);
         AddChild(&labels_[row]);
-        AddChild(&boxes_[row]);
+        if (row != kLeftHook && row != kRightHook) AddChild(&boxes_[row]);
+    }
+    for (HookControl& picker : hooks_) {
+        picker.SetTextEditedHandler(ui::MakeEventHandler(this, &AloneForm::OnBoxEdited));
+        picker.box.MouseHover = ui::MakeEventHandler(this, &AloneForm::OnHintEnter);
+        picker.box.MouseLeave = ui::MakeEventHandler(this, &AloneForm::OnHintLeave);
+        // LATER (the shape editor pop-up, EditAloneHookForm): "编辑" opens nothing yet.
+        AddChild(&picker);
     }
     drawButton_.SetText(L"绘 制");
     drawButton_.Click = ui::MakeEventHandler(this, &AloneForm::OnDrawClicked);
@@ -118,10 +122,14 @@ void AloneForm::LoadValues() {
     boxes_[kSpec].SetText(free.spec.c_str());
     boxes_[kCover].SetText(free.cover.c_str());
     boxes_[kStart].SetText(free.startDistance.c_str());
-    leftIndex_ = free.leftIndex;
-    rightIndex_ = free.rightIndex;
-    boxes_[kLeftHook].SetText(free.leftHook.c_str());
-    boxes_[kRightHook].SetText(free.rightHook.c_str());
+    for (Row row : {kLeftHook, kRightHook}) {
+        HookControl& picker = Picker(row);
+        picker.ClearPresets();
+        for (const wchar_t* preset : kPresets)
+            picker.AddPreset(preset);
+        picker.SetSelectedIndex(row == kLeftHook ? free.leftIndex : free.rightIndex);
+        picker.SetText((row == kLeftHook ? free.leftHook : free.rightHook).c_str());
+    }
     int width = 0, height = 0;
     GetClientSize(&width, &height);
     OnSize(width, height);
@@ -133,8 +141,8 @@ AloneFormValues AloneForm::Values() const {
     values.spec = BoxText(boxes_[kSpec]);
     values.cover = BoxText(boxes_[kCover]);
     values.startDistance = BoxText(boxes_[kStart]);
-    values.leftHook = BoxText(boxes_[kLeftHook]);
-    values.rightHook = BoxText(boxes_[kRightHook]);
+    values.leftHook = BoxText(hooks_[0].box);
+    values.rightHook = BoxText(hooks_[1].box);
     return values;
 }
 
@@ -153,8 +161,8 @@ void AloneForm::SaveValues() {
     free.startDistance = values.startDistance;
     free.leftHook = values.leftHook;
     free.rightHook = values.rightHook;
-    free.leftIndex = leftIndex_;
-    free.rightIndex = rightIndex_;
+    free.leftIndex = IndexByte(hooks_[0].GetSelectedIndex());
+    free.rightIndex = IndexByte(hooks_[1].GetSelectedIndex());
     switch (SaveFoundationSettings(settings)) {
     case FoundationFileSave::kSavedDamagedKeptAside:
         Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
@@ -174,9 +182,7 @@ void AloneForm::SaveValues() {
 void AloneForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
 
 void AloneForm::SetEndShapeText(const std::wstring& text, int side) {
-    ui::TextBox& box = boxes_[side == 1 ? kLeftHook : kRightHook];
-    box.SetText(text.c_str());
-    FinishEdit(box);
+    Picker(side == 1 ? kLeftHook : kRightHook).SetText(text.c_str());
 }
 
 void AloneForm::FillMember(ZrdAlone& bar) {
@@ -192,12 +198,17 @@ void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
         boxes_[row].SetText((row == kSpec ? EditedSpecText(typed) : EditedDistanceText(typed)).c_str());
     }
     for (Row row : {kLeftHook, kRightHook}) {
-        if (sender != &boxes_[row]) continue;
-        std::uint8_t& preset = row == kLeftHook ? leftIndex_ : rightIndex_;
-        const std::wstring typed = BoxText(boxes_[row]);
-        preset = PresetFor(preset, EndShape::FromText(typed));
+        HookControl& picker = Picker(row);
+        if (sender != &picker.box) continue;
+        // The chosen preset fixes the number of segments; only the numbers change.
+        const std::wstring typed = BoxText(picker.box);
         std::wstring shown;
-        if (EditedEndShape(preset, typed, &shown) != EndShapeEdit::kRefused) boxes_[row].SetText(shown.c_str());
+        if (EditedEndShape(IndexByte(picker.GetSelectedIndex()), typed, &shown) != EndShapeEdit::kRefused) {
+            picker.box.SetText(shown.c_str());
+            if (shown != L"无") picker.CommitText();
+        } else {
+            picker.SetText(nullptr);
+        }
     }
     // A running draw picks up the new values.
     if (sys::Document* document = OpenDocument()) document->RunCommand(nullptr);
@@ -210,7 +221,7 @@ void AloneForm::OnDrawClicked(ui::Control*, void*) {
 
 void AloneForm::OnHintEnter(ui::Control* sender, void*) {
     for (int row = 0; row < kRowCount; ++row)
-        if (sender == &boxes_[row]) ShowStatus(kHints[row]);
+        if (sender == &Box(static_cast<Row>(row))) ShowStatus(kHints[row]);
 }
 
 void AloneForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
@@ -224,7 +235,11 @@ void AloneForm::OnSize(int width, int /*height*/) {
     int y = 10;
     for (Row row : {kName, kSpec, kLeftHook, kRightHook, kCover, kStart}) {
         labels_[row].SetBounds(5, y, c, d);
-        boxes_[row].SetBounds(c + 10, y, std::max(1, w - c - 15), d);
+        const int width = std::max(1, w - c - 15);
+        if (row == kLeftHook || row == kRightHook)
+            Picker(row).SetBounds(c + 10, y, width, d);
+        else
+            boxes_[row].SetBounds(c + 10, y, width, d);
         y += d + 10;
     }
     drawButton_.SetBounds(w - static_cast<int>(60 * k), y, c, (line + 2) * 13 / 10);

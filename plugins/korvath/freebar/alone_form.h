@@ -9,6 +9,7 @@
 #include <string>
 
 #include "plugins/korvath/freebar/alone_form_values.h"
+#include "plugins/korvath/freebar/hook_control.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/label.h"
@@ -48,9 +49,9 @@ public:
     void SetEndShapeText(const std::wstring& text, int side);
     void FillMember(ZrdAlone& bar);
 
-    ui::TextBox& Box(Row row) { return boxes_[row]; }
+    ui::TextBox& Box(Row row) { return row == kLeftHook || row == kRightHook ? Picker(row).box : boxes_[row]; }
     ui::Button& DrawButton() { return drawButton_; }
-    int Preset(int side) const { return side == 1 ? leftIndex_ : rightIndex_; }
+    int Preset(int side) { return Picker(side == 1 ? kLeftHook : kRightHook).GetSelectedIndex(); }
 
 private:
     void OnBoxEdited(ui::Control* sender, void*);
@@ -61,10 +62,10 @@ private:
     ui::Label labels_[kRowCount];
     ui::Button drawButton_;
     ui::TextBox boxes_[kRowCount];
-    // LATER (the end-shape picker with its presets and editor pop-up): the end shapes are
-    // typed into plain boxes; the preset each box stands on follows the segments typed.
-    std::uint8_t leftIndex_ = 0;
-    std::uint8_t rightIndex_ = 0;
+    // The start and finish end-shape pickers stand in the rows kLeftHook and kRightHook;
+    // those rows' plain boxes are never shown.
+    HookControl hooks_[2];
+    HookControl& Picker(Row row) { return hooks_[row == kLeftHook ? 0 : 1]; }
     HWND loadedFor_ = nullptr;
 };
 

@@ -185,7 +185,7 @@ void FootForm::ShowSectionPicture(int tab) {
     GetWindowRect(Hwnd(), &form);
     if (pages_[tab].box.Hwnd() != nullptr) GetWindowRect(pages_[tab].box.Hwnd(), &page);
     const int height = record.SectionKind() == FootingBlock::kRectangular ? 300 : 350;
-    shapeForm_->ShowPopup(Hwnd(), form.left, page.bottom, Width(), height);
+    shapeForm_->ShowPictureAt(Hwnd(), form.left, page.bottom, Width(), height);
 }
 
 void FootForm::ReadPageInto(FootingParams& record, bool advance) {
@@ -369,7 +369,11 @@ void FootForm::OnListSelect(ui::Control*, void*) {
 }
 
 void FootForm::OnListDoubleClick(ui::Control*, void*) {
-    // LATER (the listed footing placed again): the list line's record at a point.
+    sys::Document* document = CurrentDocument();
+    const int index = list.GetSelectedIndex();
+    if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
+    CurrentFootParams() = entries_[static_cast<std::size_t>(index)].record;
+    document->RunCommand(PlaceListedFooting);
 }
 
 FootForm& ModuleFootForm() {

@@ -5,7 +5,14 @@
 
 namespace korvath {
 
+class FootingParams;
+
 void FootCornersCommand();
 void FootSizeCommand();
+
+// The footing chosen in the form's list, which PlaceListedFooting places again and again
+// under its own name, without reading the form.
+FootingParams& CurrentFootParams();
+void PlaceListedFooting();
 
 } // namespace korvath

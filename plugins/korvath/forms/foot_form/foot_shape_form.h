@@ -18,6 +18,8 @@ public:
     ~FootShapeForm() override;
 
     void SetParams(const FootingParams& params, bool barsHidden);
+    // Shows the pop-up at the screen rectangle and paints the picture into it.
+    void ShowPictureAt(HWND owner, int x, int y, int width, int height);
     void OnLoad() override;
     void OnSize(int width, int height) override;
     void OnClosed() override;

@@ -25,6 +25,33 @@ HWND FindChild(HWND parent, const wchar_t* caption) {
     return nullptr;
 }
 
+struct Pickers {
+    std::vector<HWND> combos;
+};
+
+BOOL CALLBACK CollectCombos(HWND window, LPARAM context) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (std::wstring(name) == L"ComboBox") reinterpret_cast<Pickers*>(context)->combos.push_back(window);
+    return TRUE;
+}
+
+// The text box beside a picker's list.
+HWND PickerBox(HWND combo) {
+    for (HWND child = GetWindow(GetParent(combo), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (std::wstring(name) == L"Edit") return child;
+    }
+    return nullptr;
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
 class AloneFormOnScreen : public ModuleOnScreen {
 protected:
     const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
@@ -111,6 +138,53 @@ TEST_F(AloneFormOnScreen, ACountSpecificationTypedInTheBoxAsksTwoPoints) {
     DestroyWindow(panel_);
     viewtest::Pump();
     EXPECT_NE(SettingsText().find("6C25"), std::string::npos);
+}
+
+TEST_F(AloneFormOnScreen, APresetFixesTheSegmentsOfTheEndShapeTypedOnIt) {
+    Pickers pickers;
+    EnumChildWindows(panel_, CollectCombos, reinterpret_cast<LPARAM>(&pickers));
+    ASSERT_EQ(pickers.combos.size(), 2u) << "a start and a finish picker";
+    const HWND start = pickers.combos[0];
+    EXPECT_EQ(SendMessageW(start, CB_GETCOUNT, 0, 0), 5);
+    const HWND box = PickerBox(start);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), L"无");
+
+    SendMessageW(start, CB_SETCURSEL, 3, 0);
+    SendMessageW(GetParent(start), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(start), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(start));
+    viewtest::Pump();
+    EXPECT_EQ(WindowText(box), L"90 300,90 200");
+
+    auto typeInto = [&](const std::wstring& text) {
+        RECT r{};
+        GetWindowRect(box, &r);
+        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+        Key(VK_END);
+        for (int i = 0; i < 20; ++i) Key(VK_BACK);
+        for (wchar_t c : text) Key(c == L',' ? VK_OEM_COMMA : static_cast<UINT>(c), c);
+        viewtest::Pump();
+        // Leaving the box for the finish picker's finishes the edit.
+        GetWindowRect(PickerBox(pickers.combos[1]), &r);
+        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    };
+    typeInto(L"90 400,90 100");
+    EXPECT_EQ(WindowText(box), L"90 400,90 100");
+    typeInto(L"90 250");
+    EXPECT_EQ(WindowText(box), L"90 400,90 100") << "one segment on a two-segment preset: the preset again";
+    Shot("QUARNEL_ALONEPICKER_SHOT");
+
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    EXPECT_NE(SettingsText().find("90 400,90 100"), std::string::npos);
 }
 
 } // namespace

@@ -19,6 +19,37 @@ struct Search {
     std::vector<HWND> found;
 };
 
+BOOL CALLBACK CollectListBoxes(HWND window, LPARAM context) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (std::wstring(name) == L"ListBox" && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    return TRUE;
+}
+
+std::wstring ListLine(HWND list, int index) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) return L"";
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// Pixels of the screen inside the rectangle that are clearly green, as the picture's
+// dimension chains are, read on every second row and column.
+int GreenPixels(const RECT& r) {
+    HDC screen = GetDC(nullptr);
+    int green = 0;
+    for (LONG y = r.top; y < r.bottom; y += 2)
+        for (LONG x = r.left; x < r.right; x += 2) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (GetGValue(c) > 180 && GetRValue(c) < 100 && GetBValue(c) < 100) ++green;
+        }
+    ReleaseDC(nullptr, screen);
+    return green;
+}
+
 BOOL CALLBACK CollectVisible(HWND window, LPARAM context) {
     auto* search = reinterpret_cast<Search*>(context);
     wchar_t text[64] = {};
@@ -92,6 +123,44 @@ TEST_F(FootFormOnScreen, FootingsByCornersAndBySizeFromTheFormsButtons) {
     Shot("QUARNEL_FOOTFORM_SHOT");
 }
 
+TEST_F(FootFormOnScreen, ADoubleClickOnAListLinePlacesThatFootingAgainUnderItsName) {
+    ClickButton(L"尺寸放置");
+    ASSERT_TRUE(ClickPoint(5000, 5000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    std::vector<HWND> lists;
+    EnumChildWindows(panel_, CollectListBoxes, reinterpret_cast<LPARAM>(&lists));
+    ASSERT_EQ(lists.size(), 1u);
+    const HWND list = lists[0];
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    const std::wstring line = ListLine(list, 0);
+    ASSERT_EQ(line.rfind(L"[1] ", 0), 0u) << "once placed";
+
+    RECT item{};
+    ASSERT_NE(SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)), LB_ERR);
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &centre);
+    PlatformInjectMouseMove(centre.x, centre.y, 0);
+    viewtest::Pump();
+    for (int click = 0; click < 2; ++click) {
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    }
+    viewtest::Pump();
+    ASSERT_TRUE(ClickPoint(9000, 5000));
+    ASSERT_TRUE(ClickPoint(9000, 9000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+
+    const std::vector<sys::Bound2d> footings = Footings();
+    ASSERT_EQ(footings.size(), 3u) << "two more from the listed line";
+    EXPECT_DOUBLE_EQ(footings[2].Width(), footings[0].Width());
+    EXPECT_DOUBLE_EQ(footings[2].Height(), footings[0].Height());
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1) << "the same name: one line";
+    EXPECT_EQ(ListLine(list, 0), L"[3] " + line.substr(4));
+    Shot("QUARNEL_FOOTLIST_SHOT");
+}
+
 TEST_F(FootFormOnScreen, EditShowsTheSectionPictureBelowThePage) {
     ClickButton(L"编辑");
     viewtest::Pump();
@@ -103,6 +172,9 @@ TEST_F(FootFormOnScreen, EditShowsTheSectionPictureBelowThePage) {
     GetWindowRect(panel_, &panel);
     EXPECT_EQ(popup.left, panel.left);
     EXPECT_EQ(popup.bottom - popup.top, 300) << "the rectangular page";
+    for (int i = 0; i < 10; ++i)
+        viewtest::Pump();
+    EXPECT_GT(GreenPixels(popup), 50) << "the dimension chains are on the screen";
     Shot("QUARNEL_FOOTSHAPE_SHOT");
     SendMessageW(picture, WM_CLOSE, 0, 0);
     viewtest::Pump();

@@ -38,6 +38,24 @@ TEST(FootingPlacement, TwoCornersUntilCancelled) {
                                                               L"指定终点", L"指定起点", L"指定终点"}));
 }
 
+TEST(FootingPlacement, ATypedAngleIsInDegreesAndOneBeyondAFullTurnIsNone) {
+    struct Case {
+        const wchar_t* typed;
+        double rotation;
+    };
+    for (const Case& c : {Case{L"90", 90 * 0.01745329238474369}, Case{L"400", 0.0}}) {
+        DrawHost host;
+        host.Key(kFootingRotateKey);
+        host.Click(5000, 5000);
+        host.Type(c.typed);
+        host.Key(27);
+        EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 1) << c.typed;
+        const auto stored = host.database.Stored<ZrdFoot>();
+        ASSERT_EQ(stored.size(), 1u) << c.typed;
+        EXPECT_DOUBLE_EQ(stored[0]->params.rotation, c.rotation) << c.typed;
+    }
+}
+
 TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     DrawHost host;
     for (int i = 0; i < 4; ++i)

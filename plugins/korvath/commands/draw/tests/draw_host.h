@@ -244,10 +244,10 @@ public:
         app.document = &document;
     }
 
-    void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0}); }
-    void Key(int key) { editor.points.push_back({3, {}, key}); }
+    void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0, {}}); }
+    void Key(int key) { editor.points.push_back({3, {}, key, {}}); }
     void Type(const wchar_t* text) { editor.points.push_back({2, {}, 0, text}); }
-    void RightClick() { editor.points.push_back({0, {}, 0}); }
+    void RightClick() { editor.points.push_back({0, {}, 0, {}}); }
     // The user picks these drawing entries as the annotation.
     void PickAnnotation(std::vector<sys::CadEntry*>& entries) {
         editor.cadPicks.emplace_back(1, nullptr, 0, sys::Matrix44(), static_cast<int>(entries.size()),

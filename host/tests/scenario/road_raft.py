@@ -5,8 +5,12 @@ rectangle across it, from below A to above B between the axes 1 and 2, which the
 splits into two free pieces: two more rafts beside the first, B2 and B3, and the panel's
 name box shows B4+. On the 集水坑 page "对角线" draws a pit inside the first raft between the axes
 2 and 3; on the 下柱墩 page "放置" asks for the pier's point, and F1 there switches the prompt
-from "正常" to "旋转" and back. (Rafts give no formwork in this edition: "计算模板" over them finds no
-member to compute, so the road has no report.)
+from "正常" to "旋转" and back. "生成模型" on the ribbon then asks for the foundation members
+under the name pattern JCTong1+; a box over the rafts and the right button store their concrete solid.
+The solid lies on layer 4, which the plan shows only under 图层4 or 图层0 (the project opens on
+图层1): choosing 图层4 on the 开始 tab shows it white, outlined and hatched, over the rafts.
+(Rafts give no formwork in this edition: "计算模板" over them finds no member to compute, so the
+road has no report.)
 """
 
 import time
@@ -30,6 +34,8 @@ def run(road):
     road.step("pit", draw_pit, u, window)
     u.shot(keep_as="pit")
     road.step("pier-prompt", pier_prompt_f1, u, window)
+    road.step("concrete-model", concrete_model, u, window)
+    u.shot(keep_as="concrete_model")
     steps.quit_without_saving(road, window)
     return grid
 
@@ -139,6 +145,72 @@ def pier_prompt_f1(u, window):
     u.move(*away)
     u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
     return True
+
+
+def concrete_model(u, window):
+    """"生成模型": the prompt names the pattern JCTong1+; a box from left of axis 1 above the
+    pieces to right of axis 3 below them picks the rafts and the pit, the right button ends
+    the pick; under 图层4 the solid's white outline and hatching appear over the first raft."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    (x1, yb), (x2, ya) = grid.point("1/B"), grid.point("2/A")
+    (x3, _) = grid.point("3/A")
+    (_, top), (_, bottom) = across_first_raft(grid)
+    inside = (x1 + 4, x2 - 4, yb + 4, ya - 4)
+    before = _white(u.shot(), *inside)
+    away = (x + w // 2, y + 20)
+    steps.ribbon_button(u, "生成模型", panel="筏板基础编辑")
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "选择基础构件[JCTong1+]", away)
+    margin = max(10, (x2 - x1) // 10)
+    u.drag(max(x + 2, x1 - margin), max(y + 2, top - margin),
+           min(x + w - 3, x3 + margin), min(y + h - 3, bottom + margin))
+    time.sleep(1)
+    u.click(x + w - 40, y + h - 40, button=3)
+    u.move(*away)
+    u.wait_no_text("选择基础构件", size=steps.PROMPT_SIZE)
+    choose_layer(u, 4, away)
+    after = u.wait_for("the concrete solid's white over the first raft",
+                       lambda s: (lambda n: n if n > before + 50 else None)(_white(s, *inside)))
+    return before, after
+
+
+def choose_layer(u, layer, away):
+    """The layer combo of the 开始 tab's 视图 group set to 图层<layer>; the drop-down is given
+    time to open before its item is clicked, and the choice is tried again while the combo
+    does not show it."""
+    steps.ribbon_tab(u, "开始")
+    wanted = "图层%d" % layer
+    for _ in range(3):
+        combo = u.wait_text("图层", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+        u.click(*combo.centre)
+        time.sleep(1)
+        item = u.wait_text(wanted, size=steps.RIBBON_SIZE)
+        u.move(*item.centre)
+        time.sleep(0.5)
+        u.click(*item.centre)
+        u.move(*away)
+        time.sleep(1)
+        cx, cy = combo.centre
+        if u.find_text(wanted, size=steps.RIBBON_SIZE, region=(cx - 40, cy - 10, 80, 20)):
+            return True
+        u.key("Escape")
+        time.sleep(0.5)
+    raise steps.ScenarioError("the layer combo does not show %s" % wanted)
+
+
+def _white(screen, c0, c1, r0, r1):
+    count = 0
+    for r in range(r0, r1):
+        for c in range(c0, c1):
+            red, green, blue = screen.pixel(c, r)
+            if red > 225 and green > 225 and blue > 225:
+                count += 1
+    return count
 
 
 def _teal(screen, c0, c1, r0, r1):

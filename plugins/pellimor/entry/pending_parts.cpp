@@ -8,11 +8,8 @@ void OnZhuFengDing() {}
 void OnZhuXcFjzm() {}
 void OnBianJinChuLi() {}
 void OnZhuLaTong() {}
-void OnZhuChaXun() {}
 void OnModifyZC() {}
-void OnQingXieZhuZi() {}
 void OnDaoChuZCB() {}
-void OnClearBiaoJi() {}
 void OnReCalGuJin() {}
 void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}

@@ -155,6 +155,8 @@ public:
     LaeQuery lastLae;
 
     sys::Database* GetDatabase() override { return &database; }
+    sys::Editor* editor = nullptr; // the command tests' scripted editor
+    sys::Editor* GetEditor() override { return editor; }
     void Query(int code, void* out, ...) override {
         va_list args;
         va_start(args, out);

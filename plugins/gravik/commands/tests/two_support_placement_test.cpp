@@ -132,6 +132,28 @@ TEST_F(TwoSupports, SupportsAcrossTheRangeGiveTheErrorBoxAndNoGroup) {
     EXPECT_EQ(boxes[0], L"选取支座错误");
 }
 
+TEST_F(TwoSupports, EachContinuousRangeIsProjectedOntoTheFirstFaceAndGetsTheSameLength) {
+    host.editor.Pick(3000, 1500);
+    host.editor.Pick(2000, 700);
+    host.editor.Pick(4000, 2000);
+    host.editor.Pick(5000, 2000);
+    host.editor.End();
+    ContinuousPlacement(host.database, L"C8@200", {1000, 100}, {1000, 3900});
+    std::vector<ZSteel*> groups = Groups("ZDJSteel");
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(host.database.commits, 2);
+    const double spreads[2][2] = {{2000, 3000}, {4000, 5000}};
+    for (int i = 0; i < 2; ++i) {
+        const ZSteel& g = *groups[i];
+        EXPECT_NEAR(std::min(g.firstStart.x, g.lastStart.x), spreads[i][0], 1e-6) << i;
+        EXPECT_NEAR(std::max(g.firstStart.x, g.lastStart.x), spreads[i][1], 1e-6) << i;
+        EXPECT_NEAR(g.firstStart.x, g.firstEnd.x, 1e-6) << "the bars run along Y";
+        // 3800 from the face at y 100, less the group's own 25 a side without supports.
+        EXPECT_NEAR(std::min(g.firstStart.y, g.firstEnd.y), 125, 1e-6) << i;
+        EXPECT_NEAR(std::max(g.firstStart.y, g.firstEnd.y), 3875, 1e-6) << i;
+    }
+}
+
 TEST(FootOnLine, ThePointDropsOntoTheLine) {
     sys::Point2d p(3, 4);
     FootOnLine(p, {0, 0}, {10, 0});

@@ -136,6 +136,8 @@ void ZSteel::AssignFields(const ZSteel& o) {
     rightEnd = o.rightEnd;
     leftThickness = o.leftThickness;
     rightThickness = o.rightThickness;
+    topOffset = o.topOffset;
+    lowered = o.lowered;
     number = o.number;
     beamBars = o.beamBars;
     beamWidth = o.beamWidth;

@@ -192,6 +192,10 @@ public:
     std::uint8_t startDistance = 0;
     std::wstring leftEnd, rightEnd;
     std::int32_t leftThickness = 0, rightThickness = 0;
+    // The slab's top offset and lowered flag, copied at placement; the stored record has no
+    // field for them, so they live as long as the group in memory.
+    std::int32_t topOffset = 0;
+    bool lowered = false;
     std::wstring number;
     sys::RebarCountSpec beamBars;
     std::int32_t beamWidth = 0;

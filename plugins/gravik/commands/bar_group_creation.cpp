@@ -33,12 +33,14 @@ void CreateBarGroups(sys::BlockTable* floor, sys::Transaction* transaction, std:
     const bool top = kind == 2 || kind == 12;
     const std::wstring number = slab != nullptr ? slab->Number() : std::wstring();
     const std::int32_t thickness = slab != nullptr ? slab->Thickness() : 0;
+    const std::int32_t topOffset = slab != nullptr ? slab->TopOffset() : 0;
+    const bool lowered = slab != nullptr && slab->Lowered();
     for (const BarRange& r : ranges) {
         std::unique_ptr<ZSteel> group;
         if (top) group = std::make_unique<ZMJSteel>(kind, notation.c_str(), r.p1, r.p2, r.p3, r.p4, 0.7f);
         else group = std::make_unique<ZDJSteel>(kind, notation.c_str(), r.p1, r.p2, r.p3, r.p4, 0.3f);
-        // The group record keeps the slab's thickness at both ends; the top offset and lowered
-        // flag have no field of their own in it.
+        group->topOffset = topOffset;
+        group->lowered = lowered;
         group->leftThickness = thickness;
         group->rightThickness = thickness;
         if (fitEnds) {
@@ -48,6 +50,8 @@ void CreateBarGroups(sys::BlockTable* floor, sys::Transaction* transaction, std:
             group->leftEnd = ModuleSlabProjectSettings().SupportHook;
             group->rightEnd = ModuleSlabProjectSettings().SupportHook;
         }
+        // Both bar lines, laid from the start.
+        group->AutoSplit(0, false);
         group->number = number;
         if (transaction->AddObject(group.get()) != 0) floor->AppendEntity(group.get());
     }

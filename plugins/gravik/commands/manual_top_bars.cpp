@@ -107,6 +107,7 @@ void PlaceTopBarManual() {
         ZGJSteel group(3, box.notation.c_str(), bar.start, bar.end, bar.p, bar.q, 0.5f);
         group.leftEnd = project.MidSlabHook;
         group.rightEnd = project.MidSlabHook;
+        group.supportMarks.push_back(SupportMark{box.left, box.right});
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) return;
         sys::BlockTable* floor = FloorObject(0);

@@ -70,10 +70,12 @@ TEST_F(ManualTopBars, AStretchAlongABeamGivesOneGroupAcrossIt) {
         const wchar_t* middleRule;
         const wchar_t* edgeRule;
         double from, to; // the first bar's ends across the beam
+        std::int32_t left, right; // the lengths the group keeps
     } cases[] = {
-        {"C10@200,1000,1000", L"到支座边", L"到支座边", -1100, 1100},
-        {"C10@200,1000,1000", L"到支座中", L"到支座边", -1000, 1000},
-        {"C10@200", L"到支座边", L"到支座边", -600, 600}, // the unmarked 500 each side
+        {"C10@200,1000,1000", L"到支座边", L"到支座边", -1100, 1100, 1000, 1000},
+        {"C10@200,1000,1000", L"到支座中", L"到支座边", -1000, 1000, 1000, 1000},
+        {"C10@200,1000,800", L"到支座边", L"到支座边", -1100, 900, 1000, 800},
+        {"C10@200", L"到支座边", L"到支座边", -600, 600, 500, 500}, // the unmarked 500 each side
     };
     for (const Case& c : cases) {
         SlabHost fresh;
@@ -100,6 +102,9 @@ TEST_F(ManualTopBars, AStretchAlongABeamGivesOneGroupAcrossIt) {
         EXPECT_NEAR(std::max(g.firstStart.y, g.firstEnd.y), c.to, 1e-6) << c.box;
         EXPECT_NEAR(g.firstStart.x, g.firstEnd.x, 1e-6) << "the bars run across the beam";
         EXPECT_EQ(g.leftEnd, ModuleSlabProjectSettings().MidSlabHook);
+        ASSERT_EQ(g.supportMarks.size(), 1u) << c.box;
+        EXPECT_EQ(g.supportMarks[0].front, c.left) << c.box;
+        EXPECT_EQ(g.supportMarks[0].back, c.right) << c.box;
         EXPECT_EQ(fresh.database.commits, 1);
         EXPECT_EQ(fresh.editor.prompts.size(), 3u) << "start, end, then the cancelled start";
     }

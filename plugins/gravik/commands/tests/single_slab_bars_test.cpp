@@ -78,6 +78,41 @@ TEST_F(SingleSlabBars, ARectangleGetsOneGroupPerDirectionInOneTransaction) {
     EXPECT_TRUE(Groups("ZMJSteel").empty());
 }
 
+TEST_F(SingleSlabBars, GroupsTakeTheSlabsTopOffsetAndLoweredFlagAndLayTheirJoints) {
+    ModuleSlabRebarChoices().xNotation = L"C8@200";
+    ModuleSlabRebarChoices().yNotation = L"C8@200";
+    const sys::Point2d points[4] = {{0, 0}, {30000, 0}, {30000, 4000}, {0, 4000}};
+    auto lowered = std::make_unique<Gravik>(points, 4, true);
+    lowered->SetThickness(120);
+    lowered->SetTopOffset(-50);
+    const std::uint64_t slab = host.database.Put(std::move(lowered), SlabHost::kFloor);
+    Pick(slab, 15000, 200);
+    SinglePickPlacement();
+    const std::vector<ZSteel*> groups = Groups("ZDJSteel");
+    ASSERT_EQ(groups.size(), 2u);
+    for (ZSteel* g : groups) {
+        EXPECT_EQ(g->topOffset, -50);
+        EXPECT_TRUE(g->lowered);
+        // Bars 30 m long cannot be one stock length: their joints are laid at creation; the
+        // 4 m bars need none.
+        const bool alongX = std::fabs((g->barEnd - g->barStart).x) > 10000;
+        EXPECT_EQ(g->segments1.empty(), !alongX) << g->segments1.size();
+    }
+}
+
+TEST(BarGroupCreation, WithoutASlabTheGroupsHaveNoTopOffsetOrLoweredFlag) {
+    SlabHost host;
+    sys::BlockTable* floor = &host.Floor();
+    sys::Transaction* t = host.database.BeginTransaction();
+    CreateBarGroups(floor, t, 1, nullptr, L"C8@200", {BarRange{{0, 0}, {3000, 0}, {0, 0}, {0, 2000}}}, false);
+    t->Commit();
+    ASSERT_EQ(host.Floor().entities.size(), 1u);
+    const auto* g = static_cast<const ZSteel*>(host.database.GetObject(host.Floor().entities[0]));
+    EXPECT_EQ(g->topOffset, 0);
+    EXPECT_FALSE(g->lowered);
+    EXPECT_EQ(g->number, L"");
+}
+
 TEST_F(SingleSlabBars, TopBarsAndAnOpeningGiveScannedTopGroups) {
     ModuleSlabRebarPageData().TopBars = true;
     const std::uint64_t slab = Slab(3000, 4000, true);
@@ -163,7 +198,7 @@ TEST(FitBarEnds, EachSideMovesByWhatItsSupportTakes) {
         {0, false, -15}, // no support: pulled back inside by the bottom cover
         {0, true, -15},
         {250, true, 200}, // top bars: the width less 端支座扣减
-        {250, false, EvalSupportAnchorage(250, 8)},
+        {250, false, static_cast<double>(EvalSupportAnchorage(250, 8))},
     };
     for (const Case& c : cases) {
         sys::Point2d a(0, 0), b(0, 3000), e(6000, 0), f(6000, 3000);

@@ -6,12 +6,21 @@
 #include <limits>
 
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/rules/project_grades.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace pellimor {
+
+namespace {
+
+// The concrete-grade family the door members take their grade from.
+constexpr int kConcreteFamilyDoorMember = 1;
+
+} // namespace
 
 const sys::ClassDescriptor CRenFangGouJian::ClassDesc{"CRenFangGouJian", &sys::ZrRebarOwner::ClassDesc,
                                                       &CRenFangGouJian::Create};
@@ -142,7 +151,23 @@ bool CRenFangGouJian::GetProperty(int key, void* out) const {
         for (const sys::PolyVertex& v : PlanPolygon()) box.Extend(v.point);
         return true;
     }
+    if (key == 1001) {
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    }
+    if (key == 1002) {
+        *static_cast<std::int32_t*>(out) = ConcreteGrade();
+        return true;
+    }
     return false;
+}
+
+int CRenFangGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kConcreteFamilyDoorMember); }
+
+int CRenFangGouJian::ReferenceElevation() const {
+    int storey = 0, bottom = 0;
+    if (!GetFloorInfo(BlockId(), nullptr, &storey, &bottom)) storey = bottom = 0;
+    return fields.elevationOffset + bottom + (IsLintel() ? storey : 0);
 }
 
 void CRenFangGouJian::GetLabel(std::wstring* out) const {

@@ -40,13 +40,16 @@ public:
     // Version 8. A newer or damaged record throws "err" and leaves the member as it was.
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
-    // Key 4: the plan rectangle into the caller's polygon list (emptied first); key 2: its box.
-    // Other keys: false.
+    // Key 4: the plan rectangle into the caller's polygon list (emptied first); key 2: its box;
+    // 1001: the floor's seismic grade (int32); 1002: the floor's foundation-family concrete
+    // grade (int32). Other keys: false.
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
+    // The concrete grade of member family 1 on the member's floor (the project's without it).
+    int ConcreteGrade() const override;
     int IsCalcExcluded() const override { return 0; }
     bool ExportLayout(const wchar_t*, void*) override { return false; }
     int SupportedEdits() const override { return 0x100; }
@@ -60,6 +63,9 @@ public:
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.
     std::vector<sys::PolyVertex> PlanPolygon() const;
+    // The absolute elevation the offset counts from plus the offset: a lintel's from its
+    // floor's top, any other member's from its floor's bottom.
+    int ReferenceElevation() const;
 
     RenFangMemberRecord fields;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -158,6 +159,45 @@ TEST(DoorMemberEntity, LabelAndLock) {
     EXPECT_FALSE(lintel->SetLocked(true));
     EXPECT_TRUE(lintel->IsLocked());
     EXPECT_TRUE(lintel->HasRebar());
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+TEST(DoorMemberEntity, GradesAndReferenceElevationComeFromTheFloorElseTheProject) {
+    testing::OpenProject project(L"/tmp");
+    project.document.seismicGrade = 3;
+    project.document.concreteGrades[1] = 25;
+    testing::ProjectFloor floor;
+    floor.storeyHeight = 4200;
+    floor.bottomElevation = -3000;
+    floor.seismicGrade = 2;
+    floor.concreteGrades[1] = 35;
+    floor.concreteGrades[2] = 50;
+    project.document.database.Store(0x300, &floor);
+
+    CMenKanGouJian sill;
+    CMenLiangGouJian lintel;
+    sill.fields.elevationOffset = lintel.fields.elevationOffset = -100;
+    for (CRenFangGouJian* m : {static_cast<CRenFangGouJian*>(&sill), static_cast<CRenFangGouJian*>(&lintel)})
+        m->SetBlockHandle(0x300);
+    std::int32_t grade = 0;
+    ASSERT_TRUE(sill.GetProperty(1001, &grade));
+    EXPECT_EQ(grade, 2);
+    ASSERT_TRUE(lintel.GetProperty(1002, &grade));
+    EXPECT_EQ(grade, 35) << "the foundation family, not the column's";
+    EXPECT_EQ(sill.ReferenceElevation(), -3100);
+    EXPECT_EQ(lintel.ReferenceElevation(), 1100) << "from the floor's top";
+
+    // On no floor the project answers, and the floor adds nothing.
+    sill.SetBlockHandle(0x999);
+    ASSERT_TRUE(sill.GetProperty(1001, &grade));
+    EXPECT_EQ(grade, 3);
+    EXPECT_EQ(sill.ConcreteGrade(), 25);
+    EXPECT_EQ(sill.ReferenceElevation(), -100);
 }
 
 } // namespace

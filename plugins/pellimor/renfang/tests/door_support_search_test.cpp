@@ -10,6 +10,7 @@
 
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/renfang/door_diagonal_start.h"
 #include "plugins/pellimor/renfang/door_support_search.h"
 
 namespace pellimor {
@@ -68,6 +69,50 @@ TEST_F(DoorSupportSearch, TheNextFloorAnswersAtTheCurrentFloorsHeight) {
     StubMember& wall = Add(lower, "CQiangGouJian", 6000, 0);
     wall.outlines = {Square(1000, -300, 600)};
     EXPECT_EQ(FindSupportAt({995, 0, 3200}, {1, 0}).support, &wall);
+}
+
+// The diagonal from B (0,0,0) to A (2000,0,2000), station P at (900,0): the column at
+// x 1000..1600 takes the station onto its face at 1000 (the bar moves 100); the limit is
+// |X0 - A| + 50 = 1150; half the diagonal 1100 is 388.97.
+struct DiagonalStartCase {
+    const char* what;
+    double wallFrom, wallTo; // a wall behind the column (none when equal)
+    int leg;
+    double ax, az;
+};
+
+TEST_F(DoorSupportSearch, DiagonalStartEndsTheCoverBehindTheLastFramingMemberInLine) {
+    const DiagonalStartCase cases[] = {
+        {"the column alone: cut 600 - 100", 0, 0, 156, 2211.0325, 2111.0325},
+        {"a wall 300 behind it adds its chord", 1600, 1900, 581, 2511.0325, 2411.0325},
+        {"framing beyond the limit: moved only", 1600, 2400, 0, 2100, 2000},
+    };
+    StubMember column("CZhuGouJian");
+    column.outlines = {Square(1000, -300, 600)};
+    for (const DiagonalStartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        members.clear();
+        lower.entities.clear();
+        if (c.wallTo > c.wallFrom) {
+            StubMember& wall = Add(lower, "CQiangGouJian", 3000, 0);
+            wall.outlines = {{{c.wallFrom, -300}, {c.wallTo, -300}, {c.wallTo, 300}, {c.wallFrom, 300}}};
+        }
+        sys::Point3d a{2000, 0, 2000}, b{0, 0, 0}, p{900, 0, 0};
+        EXPECT_EQ(FitDiagonalStart(a, b, p, column, 0, 1100, 50), c.leg);
+        EXPECT_NEAR(a.x, c.ax, 1e-3);
+        EXPECT_NEAR(a.z, c.az, 1e-3);
+        EXPECT_DOUBLE_EQ(p.x, 1000);
+        EXPECT_DOUBLE_EQ(b.x, 100) << "the second point keeps its offset from the station";
+    }
+
+    // A line that misses the column moves nothing.
+    StubMember away("CZhuGouJian");
+    away.outlines = {Square(1000, 500, 600)};
+    sys::Point3d a{2000, 0, 2000}, b{0, 0, 0}, p{900, 0, 0};
+    EXPECT_EQ(FitDiagonalStart(a, b, p, away, 0, 1100, 50), 0);
+    EXPECT_EQ(a.x, 2000);
+    EXPECT_EQ(p.x, 900);
+    EXPECT_EQ(FitDiagonalStart(a, b, p, column, 3, 1100, 50), 0) << "no such polygon";
 }
 
 struct ChordCase {

@@ -11,6 +11,8 @@
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/renfang/door_diagonal_start.h"
+#include "plugins/pellimor/renfang/door_support_anchorage.h"
+#include "plugins/pellimor/renfang/renfang_anchor_factor.h"
 #include "plugins/pellimor/renfang/door_support_search.h"
 
 namespace pellimor {
@@ -113,6 +115,39 @@ TEST_F(DoorSupportSearch, DiagonalStartEndsTheCoverBehindTheLastFramingMemberInL
     EXPECT_EQ(a.x, 2000);
     EXPECT_EQ(p.x, 900);
     EXPECT_EQ(FitDiagonalStart(a, b, p, column, 3, 1100, 50), 0) << "no such polygon";
+}
+
+// A horizontal bar from (0,0) to (900,0) at height 1500 runs into the column at x 1000..1600
+// (seismic 2, C35): 600 deep less the end cover 50 leaves 550.
+TEST_F(DoorSupportSearch, HorizontalBarAnchorsStraightOrWithALeg) {
+    StubMember column("CZhuGouJian");
+    column.outlines = {Square(1000, -300, 600)};
+    const sys::Point3d a{0, 0, 1500}, b{900, 0, 1500};
+    const sys::Point2d middle{450, 0}, dir{1, 0};
+
+    const sys::GradeDiameter thin(3, 12), thick(3, 25);
+    const int thinLength = RenFangAnchorFactor(35, 2, 3, 12), thickLength = RenFangAnchorFactor(35, 2, 3, 25);
+    ASSERT_LT(thinLength, 550);
+    ASSERT_GT(thickLength, 550 + 15 * 25);
+
+    sys::Point3d end{-1, -1, -1};
+    EXPECT_EQ(AnchorIntoSupport(middle, a, b, dir, thin, column, 0, 50, end), 0);
+    EXPECT_NEAR(end.x, 1000 + thinLength, 1e-6);
+    EXPECT_DOUBLE_EQ(end.z, 1500);
+    EXPECT_EQ(AnchorIntoSupport(middle, a, b, dir, thick, column, 0, 50, end), thickLength - 550);
+    EXPECT_NEAR(end.x, 1550, 1e-6) << "the cover short of the far face";
+
+    // A wall in line behind the column gives the thick bar room to run straight.
+    Add(lower, "CQiangGouJian", 3000, 0).outlines = {{{1600, -300}, {2600, -300}, {2600, 300}, {1600, 300}}};
+    EXPECT_EQ(AnchorIntoSupport(middle, a, b, dir, thick, column, 0, 50, end), 0);
+    EXPECT_NEAR(end.x, 1000 + thickLength, 1e-6);
+
+    // A line past the column: no anchorage, the end where it was.
+    StubMember away("CZhuGouJian");
+    away.outlines = {Square(1000, 500, 600)};
+    end = {7, 8, 9};
+    EXPECT_EQ(AnchorIntoSupport(middle, a, b, dir, thick, away, 0, 50, end), -1);
+    EXPECT_EQ(end.x, 7);
 }
 
 struct ChordCase {

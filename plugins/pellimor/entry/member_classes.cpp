@@ -10,6 +10,10 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
+#include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
+#include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 
@@ -67,6 +71,14 @@ template <std::size_t I> constexpr const sys::ClassDescriptor* DescriptorOf() {
         return &CZhuJin_GangJin::ClassDesc;
     else if constexpr (I == 2)
         return &CGuJin_GangJin::ClassDesc;
+    else if constexpr (I == 3)
+        return &CMenKanGouJian::ClassDesc;
+    else if constexpr (I == 4)
+        return &CMenLiangGouJian::ClassDesc;
+    else if constexpr (I == 5)
+        return &CMenKan_SpGJ::ClassDesc;
+    else if constexpr (I == 6)
+        return &CMenKan_GuJin::ClassDesc;
     else if constexpr (I == 7)
         return &CZaoXingGouJian::ClassDesc;
     else if constexpr (I == 8)

@@ -10,9 +10,8 @@
 // (counted UTF-8) | [8] u32 colour word. Versions 0 to 3 carry two more u32 after the
 // diagonal length, dropped.
 //
-// STUB (the door member entity): the classes CRenFangGouJian, CMenKanGouJian and
-// CMenLiangGouJian with their drawing, properties and bar computation come with the door
-// member; they keep these fields and write through this record.
+// CRenFangGouJian (and its kinds CMenKanGouJian, CMenLiangGouJian) keeps these fields and
+// writes through this record.
 #pragma once
 
 #include <cstdint>

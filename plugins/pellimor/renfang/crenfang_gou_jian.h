@@ -1,0 +1,77 @@
+// CRenFangGouJian: the civil-air-defence door member, the common body of the door sill
+// (CMenKanGouJian) and the door lintel (CMenLiangGouJian). It holds the section taken from a
+// door detail, the plan axis from start to end, the notations and the ids of its last bars;
+// its stored fields are those of RenFangMemberRecord. Behaviour that differs by kind
+// compares the display name with "门槛" or "门梁".
+//
+// Its own descriptor is never registered: only the two kinds exist as objects.
+//
+// STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
+// list and SetProperty, TransformBy, ComputeRebar with the support search and the kinds'
+// BuildDetail / BuildSizedDetail / FindSupport / DetailToSection keep the base behaviour
+// until the door member's calculation and windows are built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugins/pellimor/renfang/renfang_member_record.h"
+#include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace pellimor {
+
+class CRenFangGouJian : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static constexpr const wchar_t* kSillName = L"门槛";
+    static constexpr const wchar_t* kLintelName = L"门梁";
+
+    CRenFangGouJian();
+    ~CRenFangGouJian() override;
+    static sys::HandledObject* Create();
+
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    // The member fields into a target of this class or a kind of it ("err" otherwise).
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // The entity parts and every stored field are equal; both must be door members.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    // Version 8. A newer or damaged record throws "err" and leaves the member as it was.
+    void Write(sys::WriteStream* stream) const override;
+    void Read(sys::ReadStream* stream) override;
+    // Key 4: the plan rectangle into the caller's polygon list (emptied first); key 2: its box;
+    // 1001: the floor's seismic grade (int32); 1002: the floor's foundation-family concrete
+    // grade (int32). Other keys: false.
+    bool GetProperty(int key, void* out) const override;
+
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return fields.locked; }
+    // The concrete grade of member family 1 on the member's floor (the project's without it).
+    int ConcreteGrade() const override;
+    int IsCalcExcluded() const override { return 0; }
+    bool ExportLayout(const wchar_t*, void*) override { return false; }
+    int SupportedEdits() const override { return 0x100; }
+
+    bool IsSill() const;
+    bool IsLintel() const;
+    bool HasRebar() const { return fields.HasRebar(); }
+    // Largest minus smallest x (y) of the outline's vertices, each truncated to whole mm.
+    int SectionWidth() const;
+    int SectionHeight() const;
+    // The plan rectangle of the member: start and end moved half the section width to
+    // either side of the axis. Empty for a member whose start and end coincide.
+    std::vector<sys::PolyVertex> PlanPolygon() const;
+    // The absolute elevation the offset counts from plus the offset: a lintel's from its
+    // floor's top, any other member's from its floor's bottom.
+    int ReferenceElevation() const;
+
+    RenFangMemberRecord fields;
+
+protected:
+    // The member fields and the colour into target, which the caller made or checked.
+    void CloneFields(CRenFangGouJian& target) const;
+};
+
+} // namespace pellimor

@@ -1,0 +1,96 @@
+#include "plugins/pellimor/renfang/door_diagonal_start.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plugins/pellimor/common/member_properties.h"
+#include "plugins/pellimor/renfang/door_bar_end_fitting.h"
+#include "plugins/pellimor/renfang/door_support_search.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace pellimor {
+namespace {
+
+// Held back behind the end cover of the last framing member; it has no setting.
+constexpr double kEndOffset = 50;
+constexpr double kRoot2 = 1.414;
+
+sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
+
+bool Crossing(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d,
+              sys::Point2d& out) {
+    const sys::Point2d r = b - a, s = d - c;
+    const double denom = r.x * s.y - r.y * s.x;
+    if (std::abs(denom) < 1e-12) return false;
+    const sys::Point2d ac = c - a;
+    const double t = (ac.x * s.y - ac.y * s.x) / denom;
+    const double u = (ac.x * r.y - ac.y * r.x) / denom;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+    out = a + r * t;
+    return true;
+}
+
+double SquaredDistance(const sys::Point2d& a, const sys::Point2d& b) {
+    const sys::Point2d d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+} // namespace
+
+int FitDiagonalStart(sys::Point3d& a, sys::Point3d& b, sys::Point3d& p, const sys::HandledObject& support, int k,
+                     double diagonalLength, double endCover) {
+    const OutlineList outlines = Outlines(support);
+    if (k < 0 || static_cast<std::size_t>(k) >= outlines.size()) return 0;
+    const std::vector<sys::PolyVertex>& polygon = outlines[static_cast<std::size_t>(k)];
+    const double c = endCover;
+    const sys::Point2d toA = Plan(a) - Plan(b);
+    const double span = std::hypot(toA.x, toA.y);
+    if (!(span > 0.0)) return 0;
+    const sys::Point2d u = toA / span;
+
+    const sys::Point2d from = Plan(a) + u * c, to = Plan(b);
+    std::vector<sys::Point2d> points;
+    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
+        sys::Point2d x;
+        if (Crossing(from, to, polygon[i].point, polygon[(i + 1) % n].point, x)) points.push_back(x);
+    }
+    if (points.size() == 1 && SquaredDistance(points[0], Plan(a)) < SquaredDistance(points[0], Plan(b)))
+        points.push_back((Plan(a) + Plan(b)) * 0.5);
+    if (points.size() < 2) return 0;
+    const auto along = [&](const sys::Point2d& q) { return q.x * u.x + q.y * u.y; };
+    std::stable_sort(points.begin(), points.end(),
+                     [&](const sys::Point2d& l, const sys::Point2d& r) { return along(l) < along(r); });
+    const sys::Point2d x0 = points[0], x1 = points[1];
+
+    const sys::Point2d shift = x0 - Plan(p);
+    p.x = x0.x, p.y = x0.y;
+    a.x += shift.x, a.y += shift.y;
+    b.x += shift.x, b.y += shift.y;
+
+    const double limit = std::sqrt(SquaredDistance(x0, Plan(a))) + c;
+    double t = std::sqrt(SquaredDistance(x1, x0));
+    while (t <= limit) {
+        const sys::Point2d q = x0 + u * t;
+        const DoorSupportHit next = FindSupportAt({q.x, q.y, a.z}, u);
+        if (next.support == nullptr) break;
+        const int s = ChordLength(q, u, *next.support, next.polygon);
+        if (s == 0) break;
+        t += s;
+    }
+    if (t > limit) return 0;
+
+    const double cut = t - c - kEndOffset;
+    const double delta = DiagonalHalfProjection(diagonalLength) - cut;
+    const double rise = std::abs(a.z - b.z);
+    // A bar without rise has no slope to slide its start along in plan.
+    if (rise > 0.0) {
+        const double f = 1.0 - delta / rise;
+        const sys::Point2d moved = Plan(b) + (Plan(a) - Plan(b)) * f;
+        a.x = moved.x, a.y = moved.y;
+    }
+    a.z = a.z <= b.z ? a.z + delta : a.z - delta;
+    return static_cast<int>(std::abs(delta) * kRoot2);
+}
+
+} // namespace pellimor

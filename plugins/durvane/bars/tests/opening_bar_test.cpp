@@ -1,0 +1,156 @@
+// The wall opening bar entity: its record, comparison, merge and rebar-list view.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cdongk_gang_jin.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace durvane {
+namespace {
+
+std::vector<std::uint8_t> Saved(const sys::HandledObject& bar) {
+    sys::FileStream s;
+    bar.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& bar) {
+    sys::FileStream s;
+    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    s.Seek(0);
+    bar.Read(&s);
+}
+
+CDongK_GangJin TwoGroups() {
+    CDongK_GangJin bar(77);
+    bar.spec = sys::GradeDiameter::FromText(L"C16");
+    bar.name = L"2C16";
+    bar.placements = {{0, 2, {1000, 800}, {2000, 800}}, {1, 3, {10, 0}, {10, 3000}}};
+    return bar;
+}
+
+class RecordingPerform final : public sys::ZrRebarBase::Perform {
+public:
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* v, int count, int e1, int e2) override {
+        calls.push_back({count, e1, e2, count > 0 ? v[0].length : -1, count > 1 ? v[1].length : -1});
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int[4], int) override {}
+    struct Call {
+        int count, e1, e2;
+        std::int64_t first, second;
+    };
+    std::vector<Call> calls;
+};
+
+TEST(OpeningBar, RecordsOfEveryVersionAndOneAboveIsRefused) {
+    const CDongK_GangJin bar = TwoGroups();
+    const std::vector<std::uint8_t> bytes = Saved(bar);
+    ASSERT_EQ(bytes[0], 2);
+    for (std::uint8_t version : {0, 1, 2}) {
+        std::vector<std::uint8_t> v = bytes;
+        v[0] = version;
+        CDongK_GangJin back;
+        Load(v, back);
+        EXPECT_TRUE(back.IsEqual(&bar)) << int(version);
+        EXPECT_EQ(back.OwnerId(), 77u);
+    }
+    std::vector<std::uint8_t> three = bytes;
+    three[0] = 3;
+    CDongK_GangJin refused;
+    EXPECT_THROW(Load(three, refused), const char*);
+    EXPECT_TRUE(refused.placements.empty());
+    EXPECT_EQ(refused.OwnerId(), 0u) << "nothing is read after the version byte";
+}
+
+TEST(OpeningBar, AForgedPlacementCountReadsNoFurtherThanTheData) {
+    std::vector<std::uint8_t> bytes = Saved(TwoGroups());
+    CDongK_GangJin probe;
+    const std::size_t countAt = bytes.size() - 2 * (2 + 32) - 2;
+    bytes[countAt] = 0xFF;
+    bytes[countAt + 1] = 0x7F; // 32767 placements claimed, two present
+    EXPECT_THROW(Load(bytes, probe), const char*);
+    bytes[countAt + 1] = 0xFF; // negative
+    EXPECT_THROW(Load(bytes, probe), const char*);
+}
+
+TEST(OpeningBar, PlacementsCompareWithinASquaredDistanceOfTen) {
+    const CDongK_GangJin bar = TwoGroups();
+    struct Case {
+        sys::Point2d start;
+        int count;
+        bool equal;
+    } cases[] = {{{1003, 800}, 2, true}, {{1002, 801.9}, 2, true}, {{1003, 801}, 2, false}, {{1000, 800}, 3, false}};
+    for (const Case& c : cases) {
+        CDongK_GangJin other = TwoGroups();
+        other.placements[0].start = c.start;
+        other.placements[0].count = c.count;
+        EXPECT_EQ(other.IsEqual(&bar), c.equal) << c.start.x << "," << c.start.y << " n" << c.count;
+    }
+    std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
+    EXPECT_TRUE(copy->IsEqual(&bar));
+}
+
+TEST(OpeningBar, BarsOfOneSpecAndLengthMergeTheirPlacements) {
+    CDongK_GangJin a = TwoGroups();
+    CDongK_GangJin b = TwoGroups();
+    b.placements = {{2, 1, {0, 0}, {1003, 0}}};
+    EXPECT_NEAR(a.BarLengthSquared(), 1000000.0, 1e-9);
+    EXPECT_FALSE(a.CanMergeWith(b)) << "1003² differs from 1000² by far more than 10";
+    b.placements[0].end = {1000.004, 0};
+    EXPECT_TRUE(a.CanMergeWith(b));
+    b.spec = sys::GradeDiameter::FromText(L"C14");
+    EXPECT_FALSE(a.CanMergeWith(b));
+    b.spec = a.spec;
+    a.MergeFrom(b);
+    ASSERT_EQ(a.placements.size(), 3u);
+    EXPECT_EQ(a.placements[2].segment, 2);
+    EXPECT_EQ(a.GetCount(nullptr, 0), 6);
+}
+
+TEST(OpeningBar, TheListShowsOneStraightBarOfTheFirstLength) {
+    CDongK_GangJin bar = TwoGroups();
+    bar.placements[0].end = {1999.9, 800};
+    RecordingPerform sketch;
+    bar.DescribeShape(&sketch, 0, 0);
+    ASSERT_EQ(sketch.calls.size(), 1u);
+    EXPECT_EQ(sketch.calls[0].count, 2);
+    EXPECT_EQ(sketch.calls[0].first, 999) << "truncated, not rounded";
+    EXPECT_EQ(sketch.calls[0].second, 0);
+    std::uint16_t groups = 0;
+    EXPECT_EQ(bar.GetCount(&groups, 0), 5);
+    EXPECT_EQ(groups, 1);
+    std::wstring category;
+    bar.CategoryText(&category);
+    EXPECT_EQ(category, L"上接");
+}
+
+TEST(OpeningBar, ListEditsOfSpecNameAndCount) {
+    CDongK_GangJin bar = TwoGroups();
+    EXPECT_TRUE(bar.ApplyListEdit(4 << 8, L"C20"));
+    EXPECT_EQ(bar.spec.DiameterInt(), 20);
+    EXPECT_FALSE(bar.ApplyListEdit(4 << 8, L"none"));
+    EXPECT_EQ(bar.spec.DiameterInt(), 20);
+    EXPECT_TRUE(bar.ApplyListEdit(5 << 8, L"  2C20 "));
+    EXPECT_EQ(bar.name, L"2C20");
+
+    struct Case {
+        const wchar_t* text;
+        int first, second;
+    } cases[] = {{L"4", 2, 2}, {L"1", 1, 0}, {L"2", 2, 0}, {L"9", 2, 7}, {L"0", 2, 3}, {L"-1", 2, 3}};
+    for (const Case& c : cases) {
+        CDongK_GangJin edited = TwoGroups();
+        edited.ApplyListEdit(6 << 8, c.text);
+        EXPECT_EQ(edited.placements[0].count, c.first) << static_cast<const void*>(c.text);
+        EXPECT_EQ(edited.placements[1].count, c.second);
+    }
+    EXPECT_FALSE(bar.ApplyListEdit(1 << 8, L"5"));
+}
+
+} // namespace
+} // namespace durvane

@@ -1,10 +1,11 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
 // commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
-// (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/). STUB:
-// the copings and the openings, and the tie layout each come with their own work; until then
-// this engine makes none of them, so that the driver runs end to end: a computed wall holds
-// its vertical, strengthening and horizontal bars, its (empty) tie object and the computed
-// colour.
+// (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/), and
+// the opening bars with their merging (wallcalc/). STUB: the copings and the tie layout each
+// come with their own work; until then this engine makes none of them, so that the driver
+// runs end to end: a computed wall holds its vertical, strengthening, horizontal and opening
+// bars, its (empty) tie object and the computed colour.
+#include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
@@ -12,6 +13,7 @@
 #include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
+#include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
 namespace durvane {
@@ -78,7 +80,7 @@ public:
                                                 const WallProfileList&) override {
         return nullptr;
     }
-    void BuildOpeningBars(CQiangGouJian&, WallBarList&) override {}
+    void BuildOpeningBars(CQiangGouJian& wall, WallBarList& out) override { GenerateOpeningBars(wall, out); }
     void CommitVerticalBars(CQiangGouJian& wall, WallBarList& bars, sys::Transaction& transaction) override {
         CommitConnectionBars(wall, bars, 0, &transaction);
         CommitConnectionBars(wall, bars, 1, &transaction);
@@ -89,8 +91,17 @@ public:
     }
     void MergeStrengtheningBars(WallBarList& group) override { durvane::MergeStrengtheningBars(group); }
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
-    bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
-    void MergeBar(WallBar&, const WallBar&) override {}
+    // Opening bars so far; coping bars and stirrups merge once they are made.
+    bool IsSameBar(const WallBar& a, const WallBar& b) override {
+        const auto* x = dynamic_cast<const CDongK_GangJin*>(&a);
+        const auto* y = dynamic_cast<const CDongK_GangJin*>(&b);
+        return x != nullptr && y != nullptr && x->CanMergeWith(*y);
+    }
+    void MergeBar(WallBar& into, const WallBar& from) override {
+        auto* x = dynamic_cast<CDongK_GangJin*>(&into);
+        const auto* y = dynamic_cast<const CDongK_GangJin*>(&from);
+        if (x != nullptr && y != nullptr) x->MergeFrom(*y);
+    }
     void PlaceHorizontalBarLabels(CQiangGouJian& wall, bool dowels, bool ordinary) override {
         durvane::PlaceHorizontalBarLabels(wall, dowels, ordinary);
     }

@@ -4,7 +4,11 @@
 #include <cwchar>
 #include <new>
 
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -15,6 +19,21 @@ namespace {
 double DistanceSquared(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
+}
+
+const CQiangGouJian* OwningWall(std::uint64_t ownerId) {
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId) : nullptr;
+    return owner != nullptr ? dynamic_cast<const CQiangGouJian*>(owner) : nullptr;
+}
+
+// The segment's first plan point and unit direction; false when the wall has no such segment
+// (a record from elsewhere may name one).
+bool SegmentFrame(const CQiangGouJian& wall, std::int32_t segment, sys::Point2d& a, sys::Point2d& u) {
+    if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= wall.path.size()) return false;
+    a = wall.path[static_cast<std::size_t>(segment)].point;
+    u = wall.path[static_cast<std::size_t>(segment) + 1].point.Subtract(a).Normalized();
+    return true;
 }
 
 bool SameSpec(const sys::GradeDiameter& a, const sys::GradeDiameter& b) {
@@ -112,6 +131,46 @@ int CDongK_GangJin::GetCount(std::uint16_t* groups, int) const {
 
 void CDongK_GangJin::AppendDescription(std::wstring* text) const {
     if (text != nullptr) *text += name;
+}
+
+void CDongK_GangJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    if (colorMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(116, 27, 124);
+    DrawBars(draw);
+}
+
+void CDongK_GangJin::DrawBars(sys::WorldDraw* draw) const {
+    const CQiangGouJian* wall = OwningWall(ownerId_);
+    if (draw == nullptr || wall == nullptr) return;
+    const std::int32_t t = wall->thickness;
+    const std::int32_t oc = wall->OuterCover();
+    const std::int32_t ic = wall->InnerCover();
+    for (const OpeningBarPlacement& p : placements) {
+        sys::Point2d a, u;
+        if (p.count <= 0 || !SegmentFrame(*wall, p.segment, a, u)) continue;
+        const sys::Point2d n = u.Perpendicular();
+        const sys::Point2d q0 = a.Add(u.Multiply(p.start.x));
+        const sys::Point2d q1 = a.Add(u.Multiply(p.end.x));
+        std::int32_t gap = t - oc - ic - 40;
+        if (p.count != 1) gap /= p.count - 1;
+        for (std::int32_t j = 0; j < p.count; ++j) {
+            const double off = ic + static_cast<double>(j) * gap + 20 - t * 0.5;
+            const sys::Point2d p0 = q0.Add(n.Multiply(off));
+            const sys::Point2d p1 = q1.Add(n.Multiply(off));
+            const sys::Point3d tube[2] = {{p0.x, p0.y, p.start.y}, {p1.x, p1.y, p.end.y}};
+            draw->DrawTube(4, 8, tube, 2, 10, false);
+        }
+    }
+}
+
+void CDongK_GangJin::PlacementMidPoint(std::size_t i, sys::Point2d& point) const {
+    const CQiangGouJian* wall = OwningWall(ownerId_);
+    sys::Point2d a, u;
+    if (wall == nullptr || i >= placements.size() || !SegmentFrame(*wall, placements[i].segment, a, u)) return;
+    point = a.Add(u.Multiply((placements[i].start.x + placements[i].end.x) * 0.5));
 }
 
 double CDongK_GangJin::BarLengthSquared() const {

@@ -55,6 +55,15 @@ public:
     // Opening bars are always counted with the bars above (上接).
     bool IsDowel() const override { return false; }
 
+    // Pen (255, 0, 0) in mode 2, else (116, 27, 124); then DrawBars.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Each placement's bars as tubes spread across the owning wall from its inner cover + 20
+    // to its outer cover + 20; nothing without the wall.
+    void DrawBars(sys::WorldDraw* draw) const;
+    // The plan point halfway along placement i on its segment line; point stays as it was
+    // when the wall or the segment is not found.
+    void PlacementMidPoint(std::size_t i, sys::Point2d& point) const;
+
     // Squared length of the first placement's bar; 0 without placements.
     double BarLengthSquared() const;
     // Same spec and first-placement lengths (squared) within 10.

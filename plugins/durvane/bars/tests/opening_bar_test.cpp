@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
@@ -150,6 +153,55 @@ TEST(OpeningBar, ListEditsOfSpecNameAndCount) {
         EXPECT_EQ(edited.placements[1].count, c.second);
     }
     EXPECT_FALSE(bar.ApplyListEdit(1 << 8, L"5"));
+}
+
+// Keeps the points of every tube.
+class TubeSink final : public drawtest::RecordingSink {
+public:
+    void DrawTube(double r, double b, const sys::Point3d* points, int count, int facets, bool textured) override {
+        drawtest::RecordingSink::DrawTube(r, b, points, count, facets, textured);
+        tubes.emplace_back(points, points + count);
+    }
+    std::vector<std::vector<sys::Point3d>> tubes;
+};
+
+TEST(OpeningBarDrawing, BarsSpreadAcrossTheWallBetweenItsCovers) {
+    testing::WallHost host;
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 300;
+    wall->innerCover = 15;
+    wall->outerCover = 25;
+    wall->path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(0, 3000), 0, 0)};
+    const std::uint64_t id = host.database.Put(std::move(wall), testing::WallHost::kFloor);
+    CDongK_GangJin bar(id);
+    bar.placements = {{0, 3, {1000, 800}, {2000, 800}}, {0, 1, {500, 0}, {500, 100}}, {7, 2, {0, 0}, {1, 1}}};
+    TubeSink draw;
+    bar.WorldDraw(&draw, 0);
+    EXPECT_EQ(draw.CallsOf("SetColor")[0].args, (std::vector<double>{116, 27, 124}));
+    ASSERT_EQ(draw.tubes.size(), 4u) << "three bars, one bar, and nothing on a segment the wall lacks";
+    // Up the y axis the left-hand normal points to -x; the bars run from 15 + 20 to 300 - 25 - 20
+    // = 255 across, 110 apart, measured from the right-hand face at x = 150.
+    const double across[] = {150 - 35, 150 - 145, 150 - 255};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(draw.tubes[j][0].x, across[j], 1e-9) << j;
+        EXPECT_NEAR(draw.tubes[j][0].y, 1000, 1e-9);
+        EXPECT_NEAR(draw.tubes[j][1].y, 2000, 1e-9);
+        EXPECT_NEAR(draw.tubes[j][1].z, 800, 1e-9);
+    }
+    EXPECT_NEAR(draw.tubes[3][0].x, 150 - 35, 1e-9) << "a single bar at the inner cover + 20";
+    EXPECT_NEAR(draw.tubes[3][1].z, 100, 1e-9);
+
+    sys::Point2d mid(-1, -1);
+    bar.PlacementMidPoint(0, mid);
+    EXPECT_NEAR(mid.y, 1500, 1e-9);
+    sys::Point2d kept(-1, -1);
+    bar.PlacementMidPoint(2, kept);
+    EXPECT_EQ(kept.x, -1);
+    CDongK_GangJin orphan(id + 1000);
+    orphan.placements = bar.placements;
+    TubeSink none;
+    orphan.WorldDraw(&none, 2);
+    EXPECT_TRUE(none.tubes.empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -127,6 +128,29 @@ int CDongK_GangJin::GetCount(std::uint16_t* groups, int) const {
     for (const OpeningBarPlacement& p : placements)
         total = static_cast<std::uint16_t>(total + static_cast<std::uint32_t>(p.count));
     return total;
+}
+
+int CDongK_GangJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
+    if (groups != nullptr) *groups = 1;
+    const std::int32_t current = partitions->Selected();
+    std::uint16_t total = 0;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        sys::Point2d mid(0, 0);
+        PlacementMidPoint(i, mid);
+        if (partitions->IndexOfPoint(&mid) == current)
+            total = static_cast<std::uint16_t>(total + static_cast<std::uint32_t>(placements[i].count));
+    }
+    return total;
+}
+
+bool CDongK_GangJin::LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        sys::Point2d mid(0, 0);
+        PlacementMidPoint(i, mid);
+        if (partitions.IndexOfPoint(&mid) == current) return true;
+    }
+    return false;
 }
 
 void CDongK_GangJin::AppendDescription(std::wstring* text) const {

@@ -47,6 +47,10 @@ public:
     int GetCount(std::uint16_t* groups, int) const override;
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 0; }
+    // In a list by partition, the bars of the placements whose middle lies in it.
+    int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
+    // The middle of a placement lies in partition current.
+    bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const override;
     // A straight bar of the first placement's length, not rounded.
     void DescribeShape(Perform* visitor, int, int) const override;
     // Column 4 the spec, 5 the name, 6 the count (spread over the placements in order).

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
@@ -197,6 +198,24 @@ TEST(OpeningBarDrawing, BarsSpreadAcrossTheWallBetweenItsCovers) {
     sys::Point2d kept(-1, -1);
     bar.PlacementMidPoint(2, kept);
     EXPECT_EQ(kept.x, -1);
+    // Partition 1 holds y < 1000, partition 2 the rest: the first placement's middle (1500)
+    // lies in 2, the second's (at 500) in 1, and the third, on no segment, at (0, 0) in 1.
+    struct Halves final : sys::PartitionObj {
+        std::int32_t selected = 0;
+        std::int32_t Selected() const override { return selected; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+        std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->y < 1000 ? 1 : 2; }
+    } halves;
+    std::uint16_t groups = 0;
+    EXPECT_EQ(bar.GetCountIn(&groups, &halves), 6) << "all partitions";
+    halves.selected = 1;
+    EXPECT_EQ(bar.GetCountIn(&groups, &halves), 3);
+    halves.selected = 2;
+    EXPECT_EQ(bar.GetCountIn(&groups, &halves), 3);
+    EXPECT_EQ(groups, 1);
+    EXPECT_TRUE(bar.LiesInPartition(halves, 2));
+    EXPECT_FALSE(bar.LiesInPartition(halves, 3));
+
     CDongK_GangJin orphan(id + 1000);
     orphan.placements = bar.placements;
     TubeSink none;

@@ -1,5 +1,5 @@
 // STUB: the wall bar classes whose own fields, records, drawing and rebar-list views are still
-// to come: the coping bars (压顶筋) and coping-beam stirrups (压顶梁箍筋). Until then each is
+// to come: the coping bars (压顶筋). Until then the class is
 // registered under its class name so that projects keep their bars: a stored record is held as it was
 // read and written back byte for byte, and nothing of it is interpreted. The calculation does
 // not make them yet (its generation steps are stubs as well).
@@ -34,7 +34,6 @@ public:
     };
 
 DURVANE_PENDING_WALL_BAR(CQiang_YDJin)
-DURVANE_PENDING_WALL_BAR(CQiang_YDLGuJin)
 
 #undef DURVANE_PENDING_WALL_BAR
 

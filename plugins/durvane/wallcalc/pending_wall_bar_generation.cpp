@@ -7,6 +7,7 @@
 // bars, its (empty) tie object and the computed colour.
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
@@ -91,16 +92,19 @@ public:
     }
     void MergeStrengtheningBars(WallBarList& group) override { durvane::MergeStrengtheningBars(group); }
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
-    // Opening bars so far; coping bars and stirrups merge once they are made.
+    // Opening bars and coping-beam stirrups; coping bars merge once they are made.
     bool IsSameBar(const WallBar& a, const WallBar& b) override {
-        const auto* x = dynamic_cast<const CDongK_GangJin*>(&a);
-        const auto* y = dynamic_cast<const CDongK_GangJin*>(&b);
-        return x != nullptr && y != nullptr && x->CanMergeWith(*y);
+        if (const auto* x = dynamic_cast<const CDongK_GangJin*>(&a))
+            if (const auto* y = dynamic_cast<const CDongK_GangJin*>(&b)) return x->CanMergeWith(*y);
+        if (const auto* x = dynamic_cast<const CQiang_YDLGuJin*>(&a))
+            if (const auto* y = dynamic_cast<const CQiang_YDLGuJin*>(&b)) return x->CanMergeWith(*y);
+        return false;
     }
     void MergeBar(WallBar& into, const WallBar& from) override {
-        auto* x = dynamic_cast<CDongK_GangJin*>(&into);
-        const auto* y = dynamic_cast<const CDongK_GangJin*>(&from);
-        if (x != nullptr && y != nullptr) x->MergeFrom(*y);
+        if (auto* x = dynamic_cast<CDongK_GangJin*>(&into))
+            if (const auto* y = dynamic_cast<const CDongK_GangJin*>(&from)) x->MergeFrom(*y);
+        if (auto* x = dynamic_cast<CQiang_YDLGuJin*>(&into))
+            if (const auto* y = dynamic_cast<const CQiang_YDLGuJin*>(&from)) x->MergeFrom(*y);
     }
     void PlaceHorizontalBarLabels(CQiangGouJian& wall, bool dowels, bool ordinary) override {
         durvane::PlaceHorizontalBarLabels(wall, dowels, ordinary);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -115,6 +116,23 @@ std::size_t CQiang_YDLGuJin::StirrupTotal() const {
 int CQiang_YDLGuJin::GetCount(std::uint16_t* groups, int) const {
     if (groups != nullptr) *groups = 1;
     return static_cast<std::uint16_t>(StirrupTotal());
+}
+
+int CQiang_YDLGuJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
+    if (groups != nullptr) *groups = 1;
+    const std::int32_t current = partitions->Selected();
+    std::uint32_t n = 0;
+    for (std::size_t r = 0; r < positions.size() && 2 * r + 1 < widthLines.size(); ++r) {
+        const sys::Point3d& p0 = widthLines[2 * r];
+        const sys::Point3d& p1 = widthLines[2 * r + 1];
+        const double phi = std::atan2(p1.y - p0.y, p1.x - p0.x);
+        for (std::int32_t c : positions[r]) {
+            const sys::Point2d place(p0.x + c * std::sin(phi), p0.y - c * std::cos(phi));
+            if (partitions->IndexOfPoint(&place) == current) ++n;
+        }
+    }
+    return static_cast<std::uint16_t>(n);
 }
 
 void CQiang_YDLGuJin::AppendDescription(std::wstring* text) const {

@@ -35,6 +35,9 @@ public:
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     int GetCount(std::uint16_t* groups, int) const override;
+    // In a list by partition, the stirrups whose place (the top of the stirrup at the start of
+    // its width line) lies in it.
+    int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 0; }
     // A closed stirrup of the first width line's width, or a single-leg tie when it is 10 or less.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
@@ -91,6 +92,24 @@ TEST(CopingStirrup, WidthsWithinAPerMilleMergeRowsAndLines) {
     EXPECT_EQ(a.positions.size(), 4u);
     EXPECT_EQ(a.widthLines.size(), 8u);
     EXPECT_EQ(a.GetCount(nullptr, 0), 10);
+}
+
+TEST(CopingStirrup, APartitionCountsTheStirrupsWhosePlaceLiesInIt) {
+    // Width lines along +x: the stirrups step to the right-hand side, towards -y.
+    struct BelowMinus250 final : sys::PartitionObj {
+        std::int32_t selected = 1;
+        std::int32_t Selected() const override { return selected; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+        std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->y < -250 ? 1 : 2; }
+    } split;
+    const CQiang_YDLGuJin bar = TwoRows(); // row 0 at y 0: 0, 200, 400; row 1 at y 1000: 0, 150
+    std::uint16_t groups = 0;
+    EXPECT_EQ(bar.GetCountIn(&groups, &split), 1) << "only 400 lies below -250";
+    EXPECT_EQ(groups, 1);
+    split.selected = 2;
+    EXPECT_EQ(bar.GetCountIn(&groups, &split), 4);
+    split.selected = 0;
+    EXPECT_EQ(bar.GetCountIn(&groups, &split), 5);
 }
 
 TEST(CopingStirrup, TheListShowsAStirrupOrASingleLegTie) {

@@ -39,8 +39,6 @@ void PendingWallBar::Read(sys::ReadStream* stream) {
     sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
 
 DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDJin)
-DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDLGuJin)
-DURVANE_PENDING_WALL_BAR_BODY(CDongK_GangJin)
 
 #undef DURVANE_PENDING_WALL_BAR_BODY
 

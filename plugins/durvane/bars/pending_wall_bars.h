@@ -1,7 +1,6 @@
 // STUB: the wall bar classes whose own fields, records, drawing and rebar-list views are still
-// to come: the coping bars (压顶筋), coping-beam stirrups (压顶梁箍筋) and opening bars
-// (洞口钢筋). Until then each is registered
-// under its class name so that projects keep their bars: a stored record is held as it was
+// to come: the coping bars (压顶筋). Until then the class is
+// registered under its class name so that projects keep their bars: a stored record is held as it was
 // read and written back byte for byte, and nothing of it is interpreted. The calculation does
 // not make them yet (its generation steps are stubs as well).
 #pragma once
@@ -35,8 +34,6 @@ public:
     };
 
 DURVANE_PENDING_WALL_BAR(CQiang_YDJin)
-DURVANE_PENDING_WALL_BAR(CQiang_YDLGuJin)
-DURVANE_PENDING_WALL_BAR(CDongK_GangJin)
 
 #undef DURVANE_PENDING_WALL_BAR
 

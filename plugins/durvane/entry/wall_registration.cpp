@@ -6,6 +6,8 @@
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
+#include "plugins/durvane/bars/cdongk_gang_jin.h"
+#include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
 #include "plugins/durvane/bars/pending_wall_bars.h"
 #include "plugins/durvane/commands/wall_column_joins.h"
 #include "plugins/durvane/commands/wall_geometry_commands.h"

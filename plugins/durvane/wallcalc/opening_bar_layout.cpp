@@ -1,9 +1,9 @@
-// The opening bars of a wall. The bars' entity (its record and drawing) is still the pending
-// class of the wall module; this lays out what each bar will carry.
+// The opening bars of a wall: where each bar lies, and the opening-bar entities made of them.
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 
 #include <cmath>
 
+#include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -42,6 +42,18 @@ int LayoutOpeningBars(const CQiangGouJian& wall, std::vector<OpeningBarLayout>& 
                 add({o.to + cover + 10, o.bottom - lae}, {o.to + cover + 10, top + lae});
             }
         }
+    }
+    return visited;
+}
+
+int GenerateOpeningBars(const CQiangGouJian& wall, std::vector<std::unique_ptr<WallBar>>& out) {
+    std::vector<OpeningBarLayout> layout;
+    const int visited = LayoutOpeningBars(wall, layout);
+    for (const OpeningBarLayout& bar : layout) {
+        auto made = std::make_unique<CDongK_GangJin>(wall.Handle());
+        made->spec = bar.spec;
+        made->placements.push_back({bar.segment, bar.count, bar.start, bar.end});
+        out.push_back(std::move(made));
     }
     return visited;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -12,6 +13,7 @@
 namespace durvane {
 
 class CQiangGouJian;
+class WallBar;
 
 // One bar: its spec and one placement (points as distance along the segment, elevation).
 struct OpeningBarLayout {
@@ -25,5 +27,9 @@ struct OpeningBarLayout {
 // The bars of every opening of every segment, in the order bottom, left, top, right. The
 // number of segments visited.
 int LayoutOpeningBars(const CQiangGouJian& wall, std::vector<OpeningBarLayout>& out);
+
+// The same bars as new opening-bar entities owned by the wall, one placement each; the caller
+// owns them. The number of segments visited.
+int GenerateOpeningBars(const CQiangGouJian& wall, std::vector<std::unique_ptr<WallBar>>& out);
 
 } // namespace durvane

@@ -1,17 +1,20 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
 // commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
-// (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/). STUB:
-// the copings and the openings, and the tie layout each come with their own work; until then
-// this engine makes none of them, so that the driver runs end to end: a computed wall holds
-// its vertical, strengthening and horizontal bars, its (empty) tie object and the computed
-// colour.
+// (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/), and
+// the opening bars with their merging (wallcalc/). STUB: the copings and the tie layout each
+// come with their own work; until then this engine makes none of them, so that the driver
+// runs end to end: a computed wall holds its vertical, strengthening, horizontal and opening
+// bars, its (empty) tie object and the computed colour.
+#include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
+#include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
 namespace durvane {
@@ -78,7 +81,7 @@ public:
                                                 const WallProfileList&) override {
         return nullptr;
     }
-    void BuildOpeningBars(CQiangGouJian&, WallBarList&) override {}
+    void BuildOpeningBars(CQiangGouJian& wall, WallBarList& out) override { GenerateOpeningBars(wall, out); }
     void CommitVerticalBars(CQiangGouJian& wall, WallBarList& bars, sys::Transaction& transaction) override {
         CommitConnectionBars(wall, bars, 0, &transaction);
         CommitConnectionBars(wall, bars, 1, &transaction);
@@ -89,8 +92,20 @@ public:
     }
     void MergeStrengtheningBars(WallBarList& group) override { durvane::MergeStrengtheningBars(group); }
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
-    bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
-    void MergeBar(WallBar&, const WallBar&) override {}
+    // Opening bars and coping-beam stirrups; coping bars merge once they are made.
+    bool IsSameBar(const WallBar& a, const WallBar& b) override {
+        if (const auto* x = dynamic_cast<const CDongK_GangJin*>(&a))
+            if (const auto* y = dynamic_cast<const CDongK_GangJin*>(&b)) return x->CanMergeWith(*y);
+        if (const auto* x = dynamic_cast<const CQiang_YDLGuJin*>(&a))
+            if (const auto* y = dynamic_cast<const CQiang_YDLGuJin*>(&b)) return x->CanMergeWith(*y);
+        return false;
+    }
+    void MergeBar(WallBar& into, const WallBar& from) override {
+        if (auto* x = dynamic_cast<CDongK_GangJin*>(&into))
+            if (const auto* y = dynamic_cast<const CDongK_GangJin*>(&from)) x->MergeFrom(*y);
+        if (auto* x = dynamic_cast<CQiang_YDLGuJin*>(&into))
+            if (const auto* y = dynamic_cast<const CQiang_YDLGuJin*>(&from)) x->MergeFrom(*y);
+    }
     void PlaceHorizontalBarLabels(CQiangGouJian& wall, bool dowels, bool ordinary) override {
         durvane::PlaceHorizontalBarLabels(wall, dowels, ordinary);
     }

@@ -71,7 +71,7 @@ TEST(PendingWallBars, KeepTheRecordTheyReadByteForByte) {
     std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
     EXPECT_TRUE(copy->IsEqual(&bar));
     EXPECT_STREQ(copy->ClassName(), "CQiang_YDJin");
-    CQiang_YDLGuJin other;
+    CQiang_LaGou other;
     EXPECT_FALSE(other.IsEqual(&bar));
     EXPECT_THROW(bar.Clone(&other), const char*);
 }

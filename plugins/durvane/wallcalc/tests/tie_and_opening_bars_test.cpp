@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/tie_bar_clipping.h"
+#include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
 namespace durvane {
 namespace {
@@ -150,6 +152,28 @@ TEST_F(OpeningBars, SidesAtTheSegmentsEndsGetNoBar) {
     std::vector<OpeningBarLayout> none;
     LayoutOpeningBars(wall, none);
     EXPECT_TRUE(none.empty()) << "no valid notation, no bars";
+}
+
+TEST_F(OpeningBars, TheEngineMakesOwnedEntitiesAndFoldsBarsOfOneLength) {
+    Lay(1000, 2500); // 1500 wide, 1000 high
+    wall.SetHandle(0x51);
+    WallBarList made;
+    WallBarGeneration& engine = ActiveWallBarGeneration();
+    engine.BuildOpeningBars(wall, made);
+    ASSERT_EQ(made.size(), 4u);
+    for (const auto& bar : made) {
+        EXPECT_EQ(bar->OwnerId(), 0x51u);
+        EXPECT_EQ(bar->GetCount(nullptr, 0), 2);
+    }
+    // The bottom and top bars share a length, and so do the two sides.
+    EXPECT_TRUE(engine.IsSameBar(*made[0], *made[2]));
+    EXPECT_TRUE(engine.IsSameBar(*made[1], *made[3]));
+    EXPECT_FALSE(engine.IsSameBar(*made[0], *made[1])) << "a side is 500 shorter";
+    engine.MergeBar(*made[0], *made[2]);
+    const auto& merged = static_cast<const CDongK_GangJin&>(*made[0]);
+    ASSERT_EQ(merged.placements.size(), 2u);
+    EXPECT_EQ(merged.GetCount(nullptr, 0), 4);
+    EXPECT_NEAR(merged.placements[1].start.y, 1800 + ModuleWallSettings().EndCover + 10, 1e-9);
 }
 
 } // namespace

@@ -234,6 +234,42 @@ TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
 }
 
+// A wall with an opening gets its opening bars through the batch: the bottom and top bars
+// (1500 + 2 Lae) fold into one entity and the two sides (1000 + 2 Lae) into another, each of
+// two placements of two bars; they are on the floor and in the list, and one undo removes them.
+TEST_F(HostWallBatch, AnOpeningGetsItsBarsListedAndOneUndoRemovesThem) {
+    WallRecipe recipe;
+    recipe.opening = true;
+    const std::uint64_t q1 = AddWall(recipe);
+    ASSERT_NE(q1, 0u);
+    const std::size_t floorBefore = static_cast<std::size_t>(Floor().EntityCount());
+
+    RunBatch({q1});
+
+    const std::vector<std::uint64_t> openings = Listed(q1, "CDongK_GangJin");
+    ASSERT_EQ(openings.size(), 2u);
+    int total = 0;
+    for (std::uint64_t id : openings) {
+        // Listed by class name: a CDongK_GangJin, which is a ZrRebar.
+        const auto* bar = static_cast<const sys::ZrRebar*>(Database().Lookup(id));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->OwnerId(), q1);
+        std::uint16_t groups = 0;
+        EXPECT_EQ(bar->GetCount(&groups, 0), 4);
+        total += bar->GetCount(&groups, 0);
+    }
+    EXPECT_EQ(total, 8);
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + Listed(q1).size());
+
+    ASSERT_TRUE(Database().Undo());
+    EXPECT_TRUE(Listed(q1).empty());
+    for (std::uint64_t id : openings) {
+        const sys::HandledObject* gone = Database().Lookup(id);
+        EXPECT_TRUE(gone == nullptr || gone->IsErased());
+    }
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
+}
+
 // Two storeys, a 3000 x 200 wall with two rows C12@200 on each, the lower one on a raft of the
 // raft module: each row has its bars at 60, 260 ... 2860; the lower wall's bars are anchored in
 // the raft with dowels, listed after the ordinary bars; the upper wall's bars continue the lower
@@ -301,7 +337,8 @@ TEST_F(HostWallBatch, TwoStoreysOfWallsMakeTheirVerticalBarsAndPairAcrossTheFloo
         Bars bars;
         bool seenDowel = false;
         for (std::uint64_t id : Listed(wall, "CQiang_LiJin")) {
-            const auto* bar = dynamic_cast<const sys::ZrRebarBase*>(Database().Lookup(id));
+            // Listed by class name: a CDongK_GangJin, which is a ZrRebar.
+        const auto* bar = static_cast<const sys::ZrRebar*>(Database().Lookup(id));
             std::wstring category;
             bar->CategoryText(&category);
             const bool dowel = category == L"插筋";

@@ -23,6 +23,15 @@ void Make(WallRecipe& recipe) {
                   durvane::WallPathVertex(sys::PolyVertex(recipe.x1, recipe.y1), 0, 0)};
     if (recipe.third) wall->path.emplace_back(sys::PolyVertex(recipe.x2, recipe.y2), 0, 0);
     wall->RebuildSegments(false, false);
+    if (recipe.opening && !wall->segments.empty()) {
+        durvane::WallOpening opening;
+        opening.from = 1000;
+        opening.to = 2500;
+        opening.bottom = 800;
+        opening.height = 1000;
+        opening.bars = sys::RebarCountSpec::FromText(L"2C16");
+        wall->segments[0].openings.push_back(opening);
+    }
     recipe.made = wall.release();
 }
 

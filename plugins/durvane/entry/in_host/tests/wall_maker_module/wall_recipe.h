@@ -22,6 +22,8 @@ struct WallRecipe {
     std::int32_t rowCount = 2;
     std::int32_t outerCover = 25;
     std::int32_t innerCover = 25;
+    // One opening "2C16" on the first segment, 1000 to 2500 along it, 800 to 1800 high.
+    bool opening = false;
     // The made wall; the caller frees it through its virtual destructor.
     sys::HandledObject* made = nullptr;
 };

@@ -1,0 +1,208 @@
+#include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
+
+#include <cmath>
+#include <cwchar>
+#include <new>
+
+#include "plugins/durvane/common/record_reads.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace durvane {
+
+namespace {
+
+double PlanLengthSquared(const sys::Point3d& a, const sys::Point3d& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+const sys::ClassDescriptor CQiang_YDLGuJin::ClassDesc{"CQiang_YDLGuJin", &sys::ZrRebar::ClassDesc,
+                                                      &CQiang_YDLGuJin::Create};
+
+sys::HandledObject* CQiang_YDLGuJin::Create() {
+    return new (std::nothrow) CQiang_YDLGuJin();
+}
+
+CQiang_YDLGuJin::CQiang_YDLGuJin(std::uint64_t ownerId, unsigned spacing) : WallBar(ownerId) {
+    wchar_t text[10];
+    std::swprintf(text, 10, L"@%u", spacing);
+    name += text;
+}
+
+sys::HandledObject* CQiang_YDLGuJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& bar = *static_cast<CQiang_YDLGuJin*>(target);
+    bar.ownerId_ = ownerId_;
+    bar.spec = spec;
+    bar.widthLines = widthLines;
+    bar.isDowel = isDowel;
+    bar.positions = positions;
+    bar.height = height;
+    bar.name = name;
+    return target;
+}
+
+bool CQiang_YDLGuJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CQiang_YDLGuJin*>(other);
+    if (widthLines.size() != o.widthLines.size()) return false;
+    for (std::size_t i = 0; i < widthLines.size(); ++i)
+        if (widthLines[i].x != o.widthLines[i].x || widthLines[i].y != o.widthLines[i].y ||
+            widthLines[i].z != o.widthLines[i].z)
+            return false;
+    return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
+           positions == o.positions && isDowel == o.isDowel && height == o.height && name == o.name;
+}
+
+void CQiang_YDLGuJin::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteUInt64(ownerId_);
+    s.WriteByte(spec.diameterByte);
+    s.WriteUInt16(spec.word);
+    s.WriteVarUInt(static_cast<std::uint32_t>(positions.size()));
+    for (const std::vector<std::int32_t>& row : positions) {
+        s.WriteVarUInt(static_cast<std::uint32_t>(row.size()));
+        for (std::int32_t c : row) s.WriteVarUInt(static_cast<std::uint32_t>(c));
+    }
+    s.WriteVarUInt(static_cast<std::uint32_t>(height));
+    s.WriteByte(isDowel ? 1 : 0);
+    s.WriteVarInt(static_cast<std::int32_t>(widthLines.size()));
+    for (const sys::Point3d& p : widthLines) s.WritePoint3d(p);
+    s.WriteWString(name.c_str());
+}
+
+void CQiang_YDLGuJin::Read(sys::ReadStream* stream) {
+    sys::ReadStream& s = *stream;
+    const int version = s.ReadByte();
+    if (version > kVersion) throw "err";
+    ownerId_ = s.ReadUInt64();
+    spec.diameterByte = s.ReadByte();
+    spec.word = s.ReadUInt16();
+    positions.clear();
+    const std::int32_t rows = ReadVarUCount(s);
+    for (std::int32_t r = 0; r < rows; ++r) {
+        std::vector<std::int32_t> row;
+        const std::int32_t n = ReadVarUCount(s);
+        for (std::int32_t k = 0; k < n; ++k) row.push_back(static_cast<std::int32_t>(s.ReadVarUInt()));
+        positions.push_back(std::move(row));
+    }
+    height = static_cast<std::int32_t>(s.ReadVarUInt());
+    isDowel = s.ReadByte() != 0;
+    widthLines.clear();
+    const std::int32_t points = ReadVarCount(s);
+    for (std::int32_t k = 0; k < points; ++k) widthLines.push_back(s.ReadPoint3d());
+    name = ReadText(s);
+}
+
+sys::GradeDiameter* CQiang_YDLGuJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = spec.Spec();
+    return out;
+}
+
+std::size_t CQiang_YDLGuJin::StirrupTotal() const {
+    std::size_t n = 0;
+    for (const std::vector<std::int32_t>& row : positions) n += row.size();
+    return n;
+}
+
+int CQiang_YDLGuJin::GetCount(std::uint16_t* groups, int) const {
+    if (groups != nullptr) *groups = 1;
+    return static_cast<std::uint16_t>(StirrupTotal());
+}
+
+int CQiang_YDLGuJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
+    if (groups != nullptr) *groups = 1;
+    const std::int32_t current = partitions->Selected();
+    std::uint32_t n = 0;
+    for (std::size_t r = 0; r < positions.size() && 2 * r + 1 < widthLines.size(); ++r) {
+        const sys::Point3d& p0 = widthLines[2 * r];
+        const sys::Point3d& p1 = widthLines[2 * r + 1];
+        const double phi = std::atan2(p1.y - p0.y, p1.x - p0.x);
+        for (std::int32_t c : positions[r]) {
+            const sys::Point2d place(p0.x + c * std::sin(phi), p0.y - c * std::cos(phi));
+            if (partitions->IndexOfPoint(&place) == current) ++n;
+        }
+    }
+    return static_cast<std::uint16_t>(n);
+}
+
+void CQiang_YDLGuJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += name;
+}
+
+bool CQiang_YDLGuJin::CanMergeWith(const CQiang_YDLGuJin& other) const {
+    if (isDowel != other.isDowel || spec.diameterByte != other.spec.diameterByte || spec.word != other.spec.word ||
+        height != other.height)
+        return false;
+    // Without a first width line there is no width to compare: such bars merge with nothing.
+    if (widthLines.size() < 2 || other.widthLines.size() < 2) return false;
+    const double q = PlanLengthSquared(widthLines[0], widthLines[1]);
+    const double q2 = PlanLengthSquared(other.widthLines[0], other.widthLines[1]);
+    return std::fabs(q - q2) < 0.001 * q;
+}
+
+void CQiang_YDLGuJin::MergeFrom(const CQiang_YDLGuJin& other) {
+    positions.insert(positions.end(), other.positions.begin(), other.positions.end());
+    widthLines.insert(widthLines.end(), other.widthLines.begin(), other.widthLines.end());
+}
+
+void CQiang_YDLGuJin::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr || widthLines.size() < 2) return;
+    const sys::Point3d& a = widthLines[0];
+    const sys::Point3d& b = widthLines[1];
+    const double w = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    if (w > 10) {
+        const auto width = std::isfinite(w) && w < 4294967295.0 ? static_cast<std::uint64_t>(w) : 0;
+        visitor->Stirrup(width, static_cast<std::uint32_t>(height), 2, 2, 2);
+    } else {
+        visitor->StraightBar(static_cast<std::uint32_t>(height), 1, 2, 90);
+    }
+}
+
+bool CQiang_YDLGuJin::ApplyListEdit(int code, const wchar_t* text) {
+    if (text == nullptr) return false;
+    const int column = (code >> 8) & 0xFF;
+    const int row = code & 0xFF;
+    const long read = std::wcstol(text, nullptr, 10);
+    const auto v = static_cast<std::int32_t>(read > 2147483647L ? 2147483647L : read < -2147483647L ? -2147483647L : read);
+    if (column == 1 && row == 0) {
+        height = v;
+        return true;
+    }
+    if (column == 1 && row == 1) {
+        // Stirrups without a width line have no width to edit; the edit is refused rather than
+        // reading points that are not there.
+        if (widthLines.size() < 2) return false;
+        const sys::Point3d& a = widthLines[0];
+        const sys::Point3d& b = widthLines[1];
+        const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+        const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(len > 0)) return false;
+        widthLines[1] = sys::Point3d(a.x + dx / len * v, a.y + dy / len * v, a.z + dz / len * v);
+        return true;
+    }
+    if (column == 4) {
+        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
+        if (!parsed.IsValid()) return false;
+        spec.SetSpec(parsed.grade, parsed.Diameter());
+        return true;
+    }
+    if (column == 5) {
+        const std::wstring t = text;
+        const std::size_t first = t.find_first_not_of(L' ');
+        name = first == std::wstring::npos ? L"" : t.substr(first, t.find_last_not_of(L' ') - first + 1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace durvane

@@ -22,6 +22,7 @@ class Bound2d;
 class HandledTableOnlyAdd;
 class Matrix44;
 class ReadStream;
+class Solid2;
 class Transaction;
 class WorldDraw;
 class WriteStream;
@@ -94,7 +95,18 @@ public:
                    std::vector<std::pair<std::int32_t, std::int32_t>>& levels) const;
     // The cut outline moved by the matrix; its arcs become straight edges.
     void TransformOutline(const sys::Matrix44& matrix);
-    // STUB (the cap geometry): draws nothing yet.
+    // ---- solid and sections (levels: t the column top, s the slab's underside) ----
+    // The uncut cap with the slab over its footprint: the kind's standard outlines stacked
+    // as layers from t down. Empty without an owner or for an unknown kind.
+    void BuildStandardSolid(sys::Solid2& out, int t, int s) const;
+    // The counter-clockwise outline where the solid's side faces cross the level; empty
+    // when they do not.
+    void SectionAtLevel(const sys::Solid2& solid, int level, std::vector<sys::PolyVertex>& out) const;
+    // The section moved inwards so that faces inclined at the angle (radians) keep the
+    // cover across them.
+    void InsetSection(const sys::Solid2& solid, int level, int cover, double angle,
+                      std::vector<sys::PolyVertex>& out) const;
+    // STUB (the cap geometry: the cut solid and the drawing): draws nothing yet.
     void Draw(sys::WorldDraw*) const {}
 
     ZhuMao_Data data;

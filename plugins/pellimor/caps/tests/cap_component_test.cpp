@@ -1,5 +1,6 @@
 // The cap component a column holds: its record inside the column's, its levels and depth by
 // kind, its key answers, the clearing and listing of its bars, and a moved cut outline.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_radial_layout.h"
+#include "plugins/pellimor/caps/cap_solid_faces.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
@@ -16,6 +18,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace pellimor {
@@ -283,6 +286,106 @@ TEST(CapOutline, CleaningDropsRepeatedPointsAndStraightVerticesButKeepsArcs) {
     std::vector<sys::PolyVertex> arc = {{0, 0}, {{500, 0}, 0.5}, {1000, 0}, {1000, 1000}};
     CleanOutline(arc);
     EXPECT_EQ(arc.size(), 4u) << "a vertex with a bulge in a straight run stays";
+}
+
+// The z values of a layered solid's layers, top first (n points a layer).
+std::vector<double> LayerLevels(const sys::Solid2& solid, int n) {
+    std::vector<double> levels;
+    for (int i = 0; i < solid.VertexCount(); i += n) levels.push_back(solid.Vertex(i)->z);
+    return levels;
+}
+
+TEST_F(CapComponent, TheStandardSolidStacksTheKindsLayersFromTheSlabTopDown) {
+    struct Case {
+        int kind;
+        std::vector<double> belowTop; // T minus each layer's level
+    };
+    // Defaults: slab 100, slope 500 high, panel 300 deep (as the parameter set has them).
+    for (const Case& c : {Case{0, {0, 100, 600}}, Case{1, {0, 100, 400, 900}}, Case{2, {0, 400}},
+                          Case{3, {0, 400, 400, 900}}, Case{4, {0, 400}}}) {
+        SCOPED_TRACE(c.kind);
+        GiveCap(c.kind);
+        const int t = column.cap.ColumnTopLevel();
+        sys::Solid2 solid;
+        column.cap.BuildStandardSolid(solid, t, column.cap.TopLevel());
+        const std::vector<double> levels = LayerLevels(solid, 4);
+        ASSERT_EQ(levels.size(), c.belowTop.size());
+        for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_DOUBLE_EQ(t - levels[i], c.belowTop[i]);
+        // Sides edge by edge, then the top and the bottom face; closed and facing outward.
+        ASSERT_EQ(solid.Faces().size(), 4 * (levels.size() - 1) + 2);
+        EXPECT_EQ(solid.Faces()[solid.Faces().size() - 2].tag, kCapTopFace);
+        EXPECT_EQ(solid.Faces().back().tag, kCapBottomFace);
+        EXPECT_GT(solid.Volume(), 0);
+    }
+    GiveCap(0);
+    sys::Solid2 solid;
+    column.cap.BuildStandardSolid(solid, column.cap.ColumnTopLevel(), column.cap.TopLevel());
+    // The outer layer is the 1600 square, the bottom layer the column itself.
+    EXPECT_DOUBLE_EQ(solid.Vertex(0)->x, -500);
+    EXPECT_DOUBLE_EQ(solid.Vertex(2)->y, 1100);
+    EXPECT_DOUBLE_EQ(solid.Vertex(10)->x, 600);
+    GiveCap(9);
+    column.cap.BuildStandardSolid(solid, 3000, 2900);
+    EXPECT_EQ(solid.VertexCount(), 0);
+    EXPECT_TRUE(solid.Faces().empty());
+}
+
+TEST_F(CapComponent, ASectionFollowsTheSlopeCountsAVertexLevelOnceAndRunsCounterClockwise) {
+    GiveCap(0);
+    const int s = column.cap.TopLevel();
+    sys::Solid2 solid;
+    column.cap.BuildStandardSolid(solid, column.cap.ColumnTopLevel(), s);
+    struct Case {
+        int level;
+        double low, high; // the square section's extent in x and y
+    };
+    for (const Case& c : {Case{s, -500, 1100}, Case{s - 300, -200, 800}, Case{s - 450, -50, 650}}) {
+        SCOPED_TRACE(c.level);
+        std::vector<sys::PolyVertex> section;
+        column.cap.SectionAtLevel(solid, c.level, section);
+        ASSERT_EQ(section.size(), 4u);
+        double area = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const sys::Point2d a = section[i].point, b = section[(i + 1) % 4].point;
+            area += a.x * b.y - a.y * b.x;
+            EXPECT_TRUE(std::abs(a.x - c.low) < 1e-6 || std::abs(a.x - c.high) < 1e-6) << a.x;
+            EXPECT_TRUE(std::abs(a.y - c.low) < 1e-6 || std::abs(a.y - c.high) < 1e-6) << a.y;
+        }
+        EXPECT_NEAR(area / 2, (c.high - c.low) * (c.high - c.low), 1e-3);
+    }
+    std::vector<sys::PolyVertex> none{{1, 1}};
+    column.cap.SectionAtLevel(solid, s - 800, none);
+    EXPECT_TRUE(none.empty());
+    // Inset at 45 degrees: 50 across the face is 70.7 in plan, at the corners along the mitre.
+    std::vector<sys::PolyVertex> inset;
+    column.cap.InsetSection(solid, s - 300, 50, 3.14159265358979 / 4, inset);
+    ASSERT_EQ(inset.size(), 4u);
+    for (const sys::PolyVertex& v : inset) {
+        EXPECT_TRUE(std::abs(v.point.x - (-200 + 70.7107)) < 1e-3 || std::abs(v.point.x - (800 - 70.7107)) < 1e-3)
+            << v.point.x;
+    }
+}
+
+TEST_F(CapComponent, TheSolidsSlopedEdgesLeadFromTheOuterCornersDownToTheColumn) {
+    GiveCap(0);
+    const int s = column.cap.TopLevel();
+    sys::Solid2 solid;
+    column.cap.BuildStandardSolid(solid, column.cap.ColumnTopLevel(), s);
+    const sys::Point3d low = FindLowerEdgeEnd(solid, s, 100, {-500, -500, static_cast<double>(s)});
+    EXPECT_DOUBLE_EQ(low.x, 0);
+    EXPECT_DOUBLE_EQ(low.y, 0);
+    EXPECT_DOUBLE_EQ(low.z, s - 500.0);
+    const sys::Point3d nothing = FindLowerEdgeEnd(solid, s, 100, {300, 300, s - 200.0});
+    EXPECT_DOUBLE_EQ(nothing.x, -1);
+    EXPECT_DOUBLE_EQ(nothing.z, -1);
+    std::vector<sys::PolyVertex> sloped;
+    CollectSlopedEdges(solid, sloped);
+    EXPECT_EQ(sloped.size(), 16u); // four corner edges, each in both of its faces
+    EXPECT_TRUE(IsRightAngledQuad({0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}));
+    EXPECT_FALSE(IsRightAngledQuad({0, 0, 0}, {100, 0, 0}, {130, 100, 0}, {0, 100, 0}));
+    const sys::Point2d centre = OutlineCentroid({{0, 0}, {600, 0}, {600, 300}, {0, 300}});
+    EXPECT_DOUBLE_EQ(centre.x, 300);
+    EXPECT_DOUBLE_EQ(centre.y, 150);
 }
 
 } // namespace

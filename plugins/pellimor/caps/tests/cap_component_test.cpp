@@ -353,6 +353,18 @@ TEST_F(CapComponent, ASectionFollowsTheSlopeCountsAVertexLevelOnceAndRunsCounter
         }
         EXPECT_NEAR(area / 2, (c.high - c.low) * (c.high - c.low), 1e-3);
     }
+    // The drop panel's underside of a variable slope is a vertex level between two faces:
+    // each of its corners is counted once, from the face below.
+    GiveCap(1);
+    sys::Solid2 twoPart;
+    column.cap.BuildStandardSolid(twoPart, column.cap.ColumnTopLevel(), s);
+    std::vector<sys::PolyVertex> middle;
+    column.cap.SectionAtLevel(twoPart, s - 300, middle);
+    ASSERT_EQ(middle.size(), 4u);
+    for (const sys::PolyVertex& v : middle) {
+        EXPECT_TRUE(v.point.x == -500 || v.point.x == 1100) << v.point.x;
+        EXPECT_TRUE(v.point.y == -500 || v.point.y == 1100) << v.point.y;
+    }
     std::vector<sys::PolyVertex> none{{1, 1}};
     column.cap.SectionAtLevel(solid, s - 800, none);
     EXPECT_TRUE(none.empty());

@@ -6,8 +6,8 @@
 // Record (version 3): u8 3 | ZhuMao_Data record | u16 n, n u64 bar ids | u16 k, k {f64 x,
 // f64 y, f32 bulge} cut-outline vertices. Version 2 and older end after the ids.
 //
-// STUB (the column caps' solid, drawing and editor): the solid, its sections and the drawing
-// come with the cap geometry; until then the cap draws nothing.
+// STUB (the column caps' cut solid and editor): the solid of a cut cap comes with the cap
+// editor's geometry.
 #pragma once
 
 #include <cstdint>
@@ -106,8 +106,11 @@ public:
     // cover across them.
     void InsetSection(const sys::Solid2& solid, int level, int cover, double angle,
                       std::vector<sys::PolyVertex>& out) const;
-    // STUB (the cap geometry: the cut solid and the drawing): draws nothing yet.
-    void Draw(sys::WorldDraw*) const {}
+    // In the column's own colour, by the sink's render mode: the outer outline in plan (with
+    // the lock hatch over it when the column is locked), the solid's edges, or its faces with
+    // their tags as face flags (0x80 added on the last face).
+    // STUB (the cut cap solid): a cut cap draws only its plan until the cut solid is built.
+    void Draw(sys::WorldDraw* draw) const;
 
     ZhuMao_Data data;
     std::vector<std::uint64_t> rebarIds;

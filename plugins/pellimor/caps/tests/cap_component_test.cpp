@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/solid/solid2.h"
@@ -398,6 +400,56 @@ TEST_F(CapComponent, TheSolidsSlopedEdgesLeadFromTheOuterCornersDownToTheColumn)
     const sys::Point2d centre = OutlineCentroid({{0, 0}, {600, 0}, {600, 300}, {0, 300}});
     EXPECT_DOUBLE_EQ(centre.x, 300);
     EXPECT_DOUBLE_EQ(centre.y, 150);
+}
+
+int CallsNamed(const drawtest::RecordingSink& sink, const std::string& op) {
+    int n = 0;
+    for (const drawtest::Call& call : sink.calls) n += call.op == op ? 1 : 0;
+    return n;
+}
+
+TEST_F(CapComponent, TheCapDrawsItsOutlineInPlanItsEdgesOrItsTaggedFacesByTheRenderMode) {
+    GiveCap(0);
+    {
+        drawtest::RecordingSink plan;
+        plan.mode = 0;
+        column.cap.Draw(&plan);
+        EXPECT_EQ(CallsNamed(plan, "DrawBulgePolyline"), 1);
+        EXPECT_EQ(CallsNamed(plan, "DrawPolyline2d"), 1);
+        EXPECT_EQ(CallsNamed(plan, "DrawVertexBuffer"), 0);
+        column.locked = 1;
+        drawtest::RecordingSink locked;
+        locked.mode = 0;
+        column.cap.Draw(&locked);
+        EXPECT_EQ(CallsNamed(locked, "DrawVertexBuffer"), 1);
+        EXPECT_GT(column.hatchCache.count, 0);
+        column.locked = 0;
+    }
+    {
+        // Eight side quads and the two four-sided caps of the three layers.
+        drawtest::RecordingSink edges;
+        edges.mode = 2;
+        column.cap.Draw(&edges);
+        EXPECT_EQ(edges.lines.size(), 8u * 4 + 4 + 4);
+    }
+    {
+        drawtest::RecordingSink faces;
+        faces.mode = 1;
+        column.cap.Draw(&faces);
+        EXPECT_EQ(CallsNamed(faces, "DrawPolygonWithHoles"), 10);
+        std::vector<double> flags;
+        for (const drawtest::Call& call : faces.calls)
+            if (call.op == "SetFaceFlags") flags.push_back(call.args.at(0));
+        ASSERT_EQ(flags.size(), 10u);
+        EXPECT_EQ(flags[0], kCapSideFace);
+        EXPECT_EQ(flags[8], kCapTopFace);
+        EXPECT_EQ(flags[9], kCapBottomFace + 0x80);
+    }
+    drawtest::RecordingSink other;
+    other.mode = 7;
+    column.cap.Draw(&other);
+    EXPECT_EQ(static_cast<int>(other.calls.size()), CallsNamed(other, "SetColor"));
+    EXPECT_TRUE(other.lines.empty());
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 // Record (version 3): u8 3 | ZhuMao_Data record | u16 n, n u64 bar ids | u16 k, k {f64 x,
 // f64 y, f32 bulge} cut-outline vertices. Version 2 and older end after the ids.
 //
-// STUB (the column caps' cut solid and editor): the solid of a cut cap comes with the cap
-// editor's geometry.
+// STUB (the column caps' editor): the middle outline of a cut two-part cap (its section at
+// the drop panel's underside) comes with the editor, which asks for it.
 #pragma once
 
 #include <cstdint>
@@ -99,6 +99,11 @@ public:
     // The uncut cap with the slab over its footprint: the kind's standard outlines stacked
     // as layers from t down. Empty without an owner or for an unknown kind.
     void BuildStandardSolid(sys::Solid2& out, int t, int s) const;
+    // The prism of the cut outline from 10 above top to 10 below bottom.
+    void BuildCutPrism(sys::Solid2& out, int top, int bottom) const;
+    // The cut cap: the standard solid within the cut prism, by the host's solid booleans;
+    // empty when the cap is not cut or the host has none.
+    void BuildSolid(sys::Solid2& out) const;
     // The counter-clockwise outline where the solid's side faces cross the level; empty
     // when they do not.
     void SectionAtLevel(const sys::Solid2& solid, int level, std::vector<sys::PolyVertex>& out) const;
@@ -109,7 +114,6 @@ public:
     // In the column's own colour, by the sink's render mode: the outer outline in plan (with
     // the lock hatch over it when the column is locked), the solid's edges, or its faces with
     // their tags as face flags (0x80 added on the last face).
-    // STUB (the cut cap solid): a cut cap draws only its plan until the cut solid is built.
     void Draw(sys::WorldDraw* draw) const;
 
     ZhuMao_Data data;

@@ -48,9 +48,11 @@ void CZhuMao_ZuJian::Draw(sys::WorldDraw* draw) const {
         return;
     }
     if (mode != 1 && mode != 2 && mode != 3) return;
-    if (!cutOutline.empty()) return; // the cut solid: see the STUB in the header
     sys::Solid2 solid;
-    BuildStandardSolid(solid, ColumnTopLevel(), TopLevel());
+    if (cutOutline.empty())
+        BuildStandardSolid(solid, ColumnTopLevel(), TopLevel());
+    else
+        BuildSolid(solid);
     const std::vector<sys::SolidFace>& faces = solid.Faces();
     for (std::size_t i = 0; i < faces.size(); ++i) {
         sys::LoopFace loops;

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/pellimor/caps/cap_solid_faces.h"
+#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/plugin/miter_vector.h"
 #include "tolvek/sys/solid/solid2.h"
 
@@ -78,6 +81,30 @@ void CZhuMao_ZuJian::BuildStandardSolid(sys::Solid2& out, int t, int s) const {
     }
     out.SetVertices(points.data(), static_cast<int>(points.size()));
     BuildLayeredFaces(out, static_cast<int>(n));
+}
+
+void CZhuMao_ZuJian::BuildCutPrism(sys::Solid2& out, int top, int bottom) const {
+    out.SetVertices(nullptr, 0);
+    const std::size_t n = cutOutline.size();
+    if (n < 3) return;
+    std::vector<sys::Point3d> points;
+    AddLayer(points, cutOutline, static_cast<double>(top) + 10);
+    AddLayer(points, cutOutline, static_cast<double>(bottom) - 10);
+    out.SetVertices(points.data(), static_cast<int>(points.size()));
+    BuildLayeredFaces(out, static_cast<int>(n));
+}
+
+void CZhuMao_ZuJian::BuildSolid(sys::Solid2& out) const {
+    out.SetVertices(nullptr, 0);
+    if (cutOutline.empty()) return;
+    sys::Application* app = GetHostApplication();
+    sys::SolidFactory2* solids = app != nullptr ? app->GetCsgFactory2() : nullptr;
+    if (solids == nullptr) return;
+    const int t = ColumnTopLevel();
+    sys::Solid2 prism, standard;
+    BuildCutPrism(prism, t, t - CapHeight() - data.slabThickness);
+    BuildStandardSolid(standard, t, TopLevel());
+    solids->Combine(prism, standard, 1, out);
 }
 
 void CZhuMao_ZuJian::SectionAtLevel(const sys::Solid2& solid, int level,

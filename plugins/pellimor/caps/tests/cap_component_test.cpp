@@ -1,5 +1,6 @@
 // The cap component a column holds: its record inside the column's, its levels and depth by
 // kind, its key answers, the clearing and listing of its bars, and a moved cut outline.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_radial_layout.h"
 #include "plugins/pellimor/caps/cap_solid_faces.h"
@@ -20,6 +22,7 @@
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -450,6 +453,50 @@ TEST_F(CapComponent, TheCapDrawsItsOutlineInPlanItsEdgesOrItsTaggedFacesByTheRen
     column.cap.Draw(&other);
     EXPECT_EQ(static_cast<int>(other.calls.size()), CallsNamed(other, "SetColor"));
     EXPECT_TRUE(other.lines.empty());
+}
+
+class LibrarySolids final : public sys::SolidFactory2 {
+public:
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        sys::CombineSolids(a, b, type, out);
+    }
+};
+
+TEST_F(CapComponent, ACutCapIsTheStandardSolidWithinTheCutPrismAndNeverLargerThanIt) {
+    GiveCap(0);
+    const int t = column.cap.ColumnTopLevel();
+    sys::Solid2 solid;
+    column.cap.BuildSolid(solid); // not cut: nothing
+    EXPECT_TRUE(solid.Faces().empty());
+    column.cap.cutOutline = {{-2000, -2000}, {3000, -2000}, {3000, 3000}, {-2000, 3000}};
+    sys::Solid2 prism;
+    column.cap.BuildCutPrism(prism, t, t - 700);
+    ASSERT_EQ(prism.VertexCount(), 8);
+    EXPECT_DOUBLE_EQ(prism.Vertex(0)->z, t + 10.0);
+    EXPECT_DOUBLE_EQ(prism.Vertex(4)->z, t - 710.0);
+    column.cap.BuildSolid(solid); // no host booleans: nothing
+    EXPECT_TRUE(solid.Faces().empty());
+    LibrarySolids solids;
+    project.app.solids = &solids;
+    column.cap.BuildSolid(solid);
+    ASSERT_FALSE(solid.Faces().empty());
+    sys::Bound3d box = solid.BoundingBox();
+    EXPECT_NEAR(box.min.x, -500, 1e-6);
+    EXPECT_NEAR(box.max.y, 1100, 1e-6);
+    EXPECT_NEAR(box.max.z, t, 1e-6);
+    EXPECT_NEAR(box.min.z, t - 600, 1e-6);
+    // Half the cap cut away: the cut face lies at x 300 and the section follows it.
+    column.cap.cutOutline = {{-2000, -2000}, {300, -2000}, {300, 3000}, {-2000, 3000}};
+    column.cap.BuildSolid(solid);
+    box = solid.BoundingBox();
+    EXPECT_NEAR(box.max.x, 300, 1e-6);
+    EXPECT_NEAR(box.min.x, -500, 1e-6);
+    drawtest::RecordingSink edges;
+    edges.mode = 2;
+    column.cap.Draw(&edges);
+    EXPECT_FALSE(edges.lines.empty());
+    for (const drawtest::Segment& line : edges.lines) EXPECT_LE(std::max(line.a.x, line.b.x), 300 + 1e-6);
+    project.app.solids = nullptr;
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 // Record (version 3): u8 3 | ZhuMao_Data record | u16 n, n u64 bar ids | u16 k, k {f64 x,
 // f64 y, f32 bulge} cut-outline vertices. Version 2 and older end after the ids.
 //
-// STUB (the column caps' editor): the middle outline of a cut two-part cap (its section at
-// the drop panel's underside) comes with the editor, which asks for it.
 #pragma once
 
 #include <cstdint>
@@ -83,7 +81,14 @@ public:
     // are asked for), the kind's standard outer and (kinds 1 and 3) middle outlines offset
     // from it; a cut cap gives its cut outline as the outer one. Nothing without an owner.
     void GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
-                     std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const;
+                     std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const {
+        GetOutlines(outer, middle, columnOutline, nullptr, forceStandard);
+    }
+    // The same; a cut two-part cap given its cut solid takes as its middle outline the
+    // solid's section at the drop panel's underside (without a solid the middle is left).
+    void GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
+                     std::vector<sys::PolyVertex>* columnOutline, const sys::Solid2* section,
+                     bool forceStandard) const;
     // The box of the outer outline, its arcs included; false without one.
     bool PlanBox(sys::Bound2d* box) const;
     // The thickness (key 5) of the first slab ("Gravik") on the floor whose top is the column

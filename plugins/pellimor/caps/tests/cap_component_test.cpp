@@ -496,6 +496,22 @@ TEST_F(CapComponent, ACutCapIsTheStandardSolidWithinTheCutPrismAndNeverLargerTha
     column.cap.Draw(&edges);
     EXPECT_FALSE(edges.lines.empty());
     for (const drawtest::Segment& line : edges.lines) EXPECT_LE(std::max(line.a.x, line.b.x), 300 + 1e-6);
+    // A cut variable slope takes its middle outline from the cut solid's section.
+    GiveCap(1);
+    column.cap.cutOutline = {{-2000, -2000}, {300, -2000}, {300, 3000}, {-2000, 3000}};
+    column.cap.BuildSolid(solid);
+    std::vector<sys::PolyVertex> outer, middle{{7, 7}};
+    column.cap.GetOutlines(&outer, &middle, nullptr, nullptr, false);
+    EXPECT_EQ(middle.size(), 1u); // no solid: left as it was
+    column.cap.GetOutlines(&outer, &middle, nullptr, &solid, false);
+    EXPECT_EQ(outer.size(), 4u);
+    ASSERT_GE(middle.size(), 4u);
+    for (const sys::PolyVertex& v : middle) {
+        EXPECT_GE(v.point.x, -500 - 1e-6);
+        EXPECT_LE(v.point.x, 300 + 1e-6);
+        EXPECT_GE(v.point.y, -500 - 1e-6);
+        EXPECT_LE(v.point.y, 1100 + 1e-6);
+    }
     project.app.solids = nullptr;
 }
 

@@ -98,6 +98,8 @@ public:
     // above: their plan outlines and, alongside, their {top, bottom} levels on the floor.
     void FindBeams(std::vector<std::vector<sys::PolyVertex>>& polygons,
                    std::vector<std::pair<std::int32_t, std::int32_t>>& levels) const;
+    // Replaces the cut outline by a copy (empty: the kind's standard outline again).
+    void SetCutOutline(const std::vector<sys::PolyVertex>& outline) { cutOutline = outline; }
     // The cut outline moved by the matrix; its arcs become straight edges.
     void TransformOutline(const sys::Matrix44& matrix);
     // ---- solid and sections (levels: t the column top, s the slab's underside) ----
@@ -128,6 +130,9 @@ public:
 private:
     CZhuGouJian* owner_ = nullptr;
 };
+
+// The standard outer outline the edited cap would have with the trial parameters.
+void TrialOuterOutline(const CZhuMao_ZuJian& edited, const ZhuMao_Data& trial, std::vector<sys::PolyVertex>& out);
 
 // Removes repeated points and the straight vertices of straight runs (bulge below 0.001)
 // from a cut outline read back.

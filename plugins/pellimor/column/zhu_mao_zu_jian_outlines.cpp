@@ -77,6 +77,13 @@ void CZhuMao_ZuJian::GetOutlines(std::vector<sys::PolyVertex>* outer, std::vecto
     }
 }
 
+void TrialOuterOutline(const CZhuMao_ZuJian& edited, const ZhuMao_Data& trial, std::vector<sys::PolyVertex>& out) {
+    CZhuMao_ZuJian copy(edited);
+    copy.data = trial;
+    out.clear();
+    copy.GetOutlines(&out, nullptr, nullptr, true);
+}
+
 void CleanOutline(std::vector<sys::PolyVertex>& outline) {
     const auto agree = [](const sys::Point2d& a, const sys::Point2d& b) {
         return std::abs(a.x - b.x) <= 0.01 && std::abs(a.y - b.y) <= 0.01;

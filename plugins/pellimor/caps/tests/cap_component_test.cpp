@@ -512,6 +512,17 @@ TEST_F(CapComponent, ACutCapIsTheStandardSolidWithinTheCutPrismAndNeverLargerTha
         EXPECT_GE(v.point.y, -500 - 1e-6);
         EXPECT_LE(v.point.y, 1100 + 1e-6);
     }
+    // The editor's trial outline ignores the cut and takes the trial parameters.
+    ZhuMao_Data trial = column.cap.data;
+    trial.kind = SingleSlope;
+    trial.slopeWidth = 200;
+    std::vector<sys::PolyVertex> tried;
+    TrialOuterOutline(column.cap, trial, tried);
+    ASSERT_EQ(tried.size(), 4u);
+    EXPECT_DOUBLE_EQ(tried[0].point.x, -200);
+    EXPECT_DOUBLE_EQ(tried[2].point.y, 800);
+    column.cap.SetCutOutline({});
+    EXPECT_TRUE(column.cap.cutOutline.empty());
     project.app.solids = nullptr;
 }
 

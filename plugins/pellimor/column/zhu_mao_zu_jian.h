@@ -6,8 +6,6 @@
 // Record (version 3): u8 3 | ZhuMao_Data record | u16 n, n u64 bar ids | u16 k, k {f64 x,
 // f64 y, f32 bulge} cut-outline vertices. Version 2 and older end after the ids.
 //
-// STUB (the column caps' solid, drawing and editor): the solid, its sections and the drawing
-// come with the cap geometry; until then the cap draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +20,7 @@ class Bound2d;
 class HandledTableOnlyAdd;
 class Matrix44;
 class ReadStream;
+class Solid2;
 class Transaction;
 class WorldDraw;
 class WriteStream;
@@ -82,7 +81,14 @@ public:
     // are asked for), the kind's standard outer and (kinds 1 and 3) middle outlines offset
     // from it; a cut cap gives its cut outline as the outer one. Nothing without an owner.
     void GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
-                     std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const;
+                     std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const {
+        GetOutlines(outer, middle, columnOutline, nullptr, forceStandard);
+    }
+    // The same; a cut two-part cap given its cut solid takes as its middle outline the
+    // solid's section at the drop panel's underside (without a solid the middle is left).
+    void GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
+                     std::vector<sys::PolyVertex>* columnOutline, const sys::Solid2* section,
+                     bool forceStandard) const;
     // The box of the outer outline, its arcs included; false without one.
     bool PlanBox(sys::Bound2d* box) const;
     // The thickness (key 5) of the first slab ("Gravik") on the floor whose top is the column
@@ -92,10 +98,30 @@ public:
     // above: their plan outlines and, alongside, their {top, bottom} levels on the floor.
     void FindBeams(std::vector<std::vector<sys::PolyVertex>>& polygons,
                    std::vector<std::pair<std::int32_t, std::int32_t>>& levels) const;
+    // Replaces the cut outline by a copy (empty: the kind's standard outline again).
+    void SetCutOutline(const std::vector<sys::PolyVertex>& outline) { cutOutline = outline; }
     // The cut outline moved by the matrix; its arcs become straight edges.
     void TransformOutline(const sys::Matrix44& matrix);
-    // STUB (the cap geometry): draws nothing yet.
-    void Draw(sys::WorldDraw*) const {}
+    // ---- solid and sections (levels: t the column top, s the slab's underside) ----
+    // The uncut cap with the slab over its footprint: the kind's standard outlines stacked
+    // as layers from t down. Empty without an owner or for an unknown kind.
+    void BuildStandardSolid(sys::Solid2& out, int t, int s) const;
+    // The prism of the cut outline from 10 above top to 10 below bottom.
+    void BuildCutPrism(sys::Solid2& out, int top, int bottom) const;
+    // The cut cap: the standard solid within the cut prism, by the host's solid booleans;
+    // empty when the cap is not cut or the host has none.
+    void BuildSolid(sys::Solid2& out) const;
+    // The counter-clockwise outline where the solid's side faces cross the level; empty
+    // when they do not.
+    void SectionAtLevel(const sys::Solid2& solid, int level, std::vector<sys::PolyVertex>& out) const;
+    // The section moved inwards so that faces inclined at the angle (radians) keep the
+    // cover across them.
+    void InsetSection(const sys::Solid2& solid, int level, int cover, double angle,
+                      std::vector<sys::PolyVertex>& out) const;
+    // In the column's own colour, by the sink's render mode: the outer outline in plan (with
+    // the lock hatch over it when the column is locked), the solid's edges, or its faces with
+    // their tags as face flags (0x80 added on the last face).
+    void Draw(sys::WorldDraw* draw) const;
 
     ZhuMao_Data data;
     std::vector<std::uint64_t> rebarIds;
@@ -104,6 +130,9 @@ public:
 private:
     CZhuGouJian* owner_ = nullptr;
 };
+
+// The standard outer outline the edited cap would have with the trial parameters.
+void TrialOuterOutline(const CZhuMao_ZuJian& edited, const ZhuMao_Data& trial, std::vector<sys::PolyVertex>& out);
 
 // Removes repeated points and the straight vertices of straight runs (bulge below 0.001)
 // from a cut outline read back.

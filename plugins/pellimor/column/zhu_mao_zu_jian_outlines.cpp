@@ -44,7 +44,8 @@ std::vector<sys::PolyVertex> Offset(const std::vector<sys::PolyVertex>& c, doubl
 } // namespace
 
 void CZhuMao_ZuJian::GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
-                                 std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const {
+                                 std::vector<sys::PolyVertex>* columnOutline, const sys::Solid2* section,
+                                 bool forceStandard) const {
     if (owner_ == nullptr) return;
     std::vector<std::vector<sys::PolyVertex>> outlines;
     owner_->GetProperty(4, &outlines);
@@ -52,9 +53,9 @@ void CZhuMao_ZuJian::GetOutlines(std::vector<sys::PolyVertex>* outer, std::vecto
         outlines.empty() ? std::vector<sys::PolyVertex>() : outlines.front();
     if (columnOutline != nullptr) *columnOutline = c;
     if (!cutOutline.empty() && !forceStandard) {
-        // STUB (the cap solid): the middle outline of a cut two-part cap is its section at the
-        // drop panel's underside; it is left as it was until the solid is built.
         if (outer != nullptr) *outer = cutOutline;
+        if (middle != nullptr && section != nullptr && (data.kind == VariableSlope || data.kind == SlopeAndPanel))
+            SectionAtLevel(*section, TopLevel() - data.panelHeight, *middle);
         return;
     }
     if (c.size() < 2) return;
@@ -74,6 +75,13 @@ void CZhuMao_ZuJian::GetOutlines(std::vector<sys::PolyVertex>* outer, std::vecto
     default:
         break;
     }
+}
+
+void TrialOuterOutline(const CZhuMao_ZuJian& edited, const ZhuMao_Data& trial, std::vector<sys::PolyVertex>& out) {
+    CZhuMao_ZuJian copy(edited);
+    copy.data = trial;
+    out.clear();
+    copy.GetOutlines(&out, nullptr, nullptr, true);
 }
 
 void CleanOutline(std::vector<sys::PolyVertex>& outline) {

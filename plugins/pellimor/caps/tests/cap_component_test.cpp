@@ -1,21 +1,29 @@
 // The cap component a column holds: its record inside the column's, its levels and depth by
 // kind, its key answers, the clearing and listing of its bars, and a moved cut outline.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_radial_layout.h"
+#include "plugins/pellimor/caps/cap_solid_faces.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/solid/combine_solids.h"
+#include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace pellimor {
@@ -283,6 +291,239 @@ TEST(CapOutline, CleaningDropsRepeatedPointsAndStraightVerticesButKeepsArcs) {
     std::vector<sys::PolyVertex> arc = {{0, 0}, {{500, 0}, 0.5}, {1000, 0}, {1000, 1000}};
     CleanOutline(arc);
     EXPECT_EQ(arc.size(), 4u) << "a vertex with a bulge in a straight run stays";
+}
+
+// The z values of a layered solid's layers, top first (n points a layer).
+std::vector<double> LayerLevels(const sys::Solid2& solid, int n) {
+    std::vector<double> levels;
+    for (int i = 0; i < solid.VertexCount(); i += n) levels.push_back(solid.Vertex(i)->z);
+    return levels;
+}
+
+TEST_F(CapComponent, TheStandardSolidStacksTheKindsLayersFromTheSlabTopDown) {
+    struct Case {
+        int kind;
+        std::vector<double> belowTop; // T minus each layer's level
+    };
+    // Defaults: slab 100, slope 500 high, panel 300 deep (as the parameter set has them).
+    for (const Case& c : {Case{0, {0, 100, 600}}, Case{1, {0, 100, 400, 900}}, Case{2, {0, 400}},
+                          Case{3, {0, 400, 400, 900}}, Case{4, {0, 400}}}) {
+        SCOPED_TRACE(c.kind);
+        GiveCap(c.kind);
+        const int t = column.cap.ColumnTopLevel();
+        sys::Solid2 solid;
+        column.cap.BuildStandardSolid(solid, t, column.cap.TopLevel());
+        const std::vector<double> levels = LayerLevels(solid, 4);
+        ASSERT_EQ(levels.size(), c.belowTop.size());
+        for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_DOUBLE_EQ(t - levels[i], c.belowTop[i]);
+        // Sides edge by edge, then the top and the bottom face; closed and facing outward.
+        ASSERT_EQ(solid.Faces().size(), 4 * (levels.size() - 1) + 2);
+        EXPECT_EQ(solid.Faces()[solid.Faces().size() - 2].tag, kCapTopFace);
+        EXPECT_EQ(solid.Faces().back().tag, kCapBottomFace);
+        EXPECT_GT(solid.Volume(), 0);
+    }
+    GiveCap(0);
+    sys::Solid2 solid;
+    column.cap.BuildStandardSolid(solid, column.cap.ColumnTopLevel(), column.cap.TopLevel());
+    // The outer layer is the 1600 square, the bottom layer the column itself.
+    EXPECT_DOUBLE_EQ(solid.Vertex(0)->x, -500);
+    EXPECT_DOUBLE_EQ(solid.Vertex(2)->y, 1100);
+    EXPECT_DOUBLE_EQ(solid.Vertex(10)->x, 600);
+    GiveCap(9);
+    column.cap.BuildStandardSolid(solid, 3000, 2900);
+    EXPECT_EQ(solid.VertexCount(), 0);
+    EXPECT_TRUE(solid.Faces().empty());
+}
+
+TEST_F(CapComponent, ASectionFollowsTheSlopeCountsAVertexLevelOnceAndRunsCounterClockwise) {
+    GiveCap(0);
+    const int s = column.cap.TopLevel();
+    sys::Solid2 solid;
+    column.cap.BuildStandardSolid(solid, column.cap.ColumnTopLevel(), s);
+    struct Case {
+        int level;
+        double low, high; // the square section's extent in x and y
+    };
+    for (const Case& c : {Case{s, -500, 1100}, Case{s - 300, -200, 800}, Case{s - 450, -50, 650}}) {
+        SCOPED_TRACE(c.level);
+        std::vector<sys::PolyVertex> section;
+        column.cap.SectionAtLevel(solid, c.level, section);
+        ASSERT_EQ(section.size(), 4u);
+        double area = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const sys::Point2d a = section[i].point, b = section[(i + 1) % 4].point;
+            area += a.x * b.y - a.y * b.x;
+            EXPECT_TRUE(std::abs(a.x - c.low) < 1e-6 || std::abs(a.x - c.high) < 1e-6) << a.x;
+            EXPECT_TRUE(std::abs(a.y - c.low) < 1e-6 || std::abs(a.y - c.high) < 1e-6) << a.y;
+        }
+        EXPECT_NEAR(area / 2, (c.high - c.low) * (c.high - c.low), 1e-3);
+    }
+    // The drop panel's underside of a variable slope is a vertex level between two faces:
+    // each of its corners is counted once, from the face below.
+    GiveCap(1);
+    sys::Solid2 twoPart;
+    column.cap.BuildStandardSolid(twoPart, column.cap.ColumnTopLevel(), s);
+    std::vector<sys::PolyVertex> middle;
+    column.cap.SectionAtLevel(twoPart, s - 300, middle);
+    ASSERT_EQ(middle.size(), 4u);
+    for (const sys::PolyVertex& v : middle) {
+        EXPECT_TRUE(v.point.x == -500 || v.point.x == 1100) << v.point.x;
+        EXPECT_TRUE(v.point.y == -500 || v.point.y == 1100) << v.point.y;
+    }
+    std::vector<sys::PolyVertex> none{{1, 1}};
+    column.cap.SectionAtLevel(solid, s - 800, none);
+    EXPECT_TRUE(none.empty());
+    // Inset at 45 degrees: 50 across the face is 70.7 in plan, at the corners along the mitre.
+    std::vector<sys::PolyVertex> inset;
+    column.cap.InsetSection(solid, s - 300, 50, 3.14159265358979 / 4, inset);
+    ASSERT_EQ(inset.size(), 4u);
+    for (const sys::PolyVertex& v : inset) {
+        EXPECT_TRUE(std::abs(v.point.x - (-200 + 70.7107)) < 1e-3 || std::abs(v.point.x - (800 - 70.7107)) < 1e-3)
+            << v.point.x;
+    }
+}
+
+TEST_F(CapComponent, TheSolidsSlopedEdgesLeadFromTheOuterCornersDownToTheColumn) {
+    GiveCap(0);
+    const int s = column.cap.TopLevel();
+    sys::Solid2 solid;
+    column.cap.BuildStandardSolid(solid, column.cap.ColumnTopLevel(), s);
+    const sys::Point3d low = FindLowerEdgeEnd(solid, s, 100, {-500, -500, static_cast<double>(s)});
+    EXPECT_DOUBLE_EQ(low.x, 0);
+    EXPECT_DOUBLE_EQ(low.y, 0);
+    EXPECT_DOUBLE_EQ(low.z, s - 500.0);
+    const sys::Point3d nothing = FindLowerEdgeEnd(solid, s, 100, {300, 300, s - 200.0});
+    EXPECT_DOUBLE_EQ(nothing.x, -1);
+    EXPECT_DOUBLE_EQ(nothing.z, -1);
+    std::vector<sys::PolyVertex> sloped;
+    CollectSlopedEdges(solid, sloped);
+    EXPECT_EQ(sloped.size(), 16u); // four corner edges, each in both of its faces
+    EXPECT_TRUE(IsRightAngledQuad({0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}));
+    EXPECT_FALSE(IsRightAngledQuad({0, 0, 0}, {100, 0, 0}, {130, 100, 0}, {0, 100, 0}));
+    const sys::Point2d centre = OutlineCentroid({{0, 0}, {600, 0}, {600, 300}, {0, 300}});
+    EXPECT_DOUBLE_EQ(centre.x, 300);
+    EXPECT_DOUBLE_EQ(centre.y, 150);
+}
+
+int CallsNamed(const drawtest::RecordingSink& sink, const std::string& op) {
+    int n = 0;
+    for (const drawtest::Call& call : sink.calls) n += call.op == op ? 1 : 0;
+    return n;
+}
+
+TEST_F(CapComponent, TheCapDrawsItsOutlineInPlanItsEdgesOrItsTaggedFacesByTheRenderMode) {
+    GiveCap(0);
+    {
+        drawtest::RecordingSink plan;
+        plan.mode = 0;
+        column.cap.Draw(&plan);
+        EXPECT_EQ(CallsNamed(plan, "DrawBulgePolyline"), 1);
+        EXPECT_EQ(CallsNamed(plan, "DrawPolyline2d"), 1);
+        EXPECT_EQ(CallsNamed(plan, "DrawVertexBuffer"), 0);
+        column.locked = 1;
+        drawtest::RecordingSink locked;
+        locked.mode = 0;
+        column.cap.Draw(&locked);
+        EXPECT_EQ(CallsNamed(locked, "DrawVertexBuffer"), 1);
+        EXPECT_GT(column.hatchCache.count, 0);
+        column.locked = 0;
+    }
+    {
+        // Eight side quads and the two four-sided caps of the three layers.
+        drawtest::RecordingSink edges;
+        edges.mode = 2;
+        column.cap.Draw(&edges);
+        EXPECT_EQ(edges.lines.size(), 8u * 4 + 4 + 4);
+    }
+    {
+        drawtest::RecordingSink faces;
+        faces.mode = 1;
+        column.cap.Draw(&faces);
+        EXPECT_EQ(CallsNamed(faces, "DrawPolygonWithHoles"), 10);
+        std::vector<double> flags;
+        for (const drawtest::Call& call : faces.calls)
+            if (call.op == "SetFaceFlags") flags.push_back(call.args.at(0));
+        ASSERT_EQ(flags.size(), 10u);
+        EXPECT_EQ(flags[0], kCapSideFace);
+        EXPECT_EQ(flags[8], kCapTopFace);
+        EXPECT_EQ(flags[9], kCapBottomFace + 0x80);
+    }
+    drawtest::RecordingSink other;
+    other.mode = 7;
+    column.cap.Draw(&other);
+    EXPECT_EQ(static_cast<int>(other.calls.size()), CallsNamed(other, "SetColor"));
+    EXPECT_TRUE(other.lines.empty());
+}
+
+class LibrarySolids final : public sys::SolidFactory2 {
+public:
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        sys::CombineSolids(a, b, type, out);
+    }
+};
+
+TEST_F(CapComponent, ACutCapIsTheStandardSolidWithinTheCutPrismAndNeverLargerThanIt) {
+    GiveCap(0);
+    const int t = column.cap.ColumnTopLevel();
+    sys::Solid2 solid;
+    column.cap.BuildSolid(solid); // not cut: nothing
+    EXPECT_TRUE(solid.Faces().empty());
+    column.cap.cutOutline = {{-2000, -2000}, {3000, -2000}, {3000, 3000}, {-2000, 3000}};
+    sys::Solid2 prism;
+    column.cap.BuildCutPrism(prism, t, t - 700);
+    ASSERT_EQ(prism.VertexCount(), 8);
+    EXPECT_DOUBLE_EQ(prism.Vertex(0)->z, t + 10.0);
+    EXPECT_DOUBLE_EQ(prism.Vertex(4)->z, t - 710.0);
+    column.cap.BuildSolid(solid); // no host booleans: nothing
+    EXPECT_TRUE(solid.Faces().empty());
+    LibrarySolids solids;
+    project.app.solids = &solids;
+    column.cap.BuildSolid(solid);
+    ASSERT_FALSE(solid.Faces().empty());
+    sys::Bound3d box = solid.BoundingBox();
+    EXPECT_NEAR(box.min.x, -500, 1e-6);
+    EXPECT_NEAR(box.max.y, 1100, 1e-6);
+    EXPECT_NEAR(box.max.z, t, 1e-6);
+    EXPECT_NEAR(box.min.z, t - 600, 1e-6);
+    // Half the cap cut away: the cut face lies at x 300 and the section follows it.
+    column.cap.cutOutline = {{-2000, -2000}, {300, -2000}, {300, 3000}, {-2000, 3000}};
+    column.cap.BuildSolid(solid);
+    box = solid.BoundingBox();
+    EXPECT_NEAR(box.max.x, 300, 1e-6);
+    EXPECT_NEAR(box.min.x, -500, 1e-6);
+    drawtest::RecordingSink edges;
+    edges.mode = 2;
+    column.cap.Draw(&edges);
+    EXPECT_FALSE(edges.lines.empty());
+    for (const drawtest::Segment& line : edges.lines) EXPECT_LE(std::max(line.a.x, line.b.x), 300 + 1e-6);
+    // A cut variable slope takes its middle outline from the cut solid's section.
+    GiveCap(1);
+    column.cap.cutOutline = {{-2000, -2000}, {300, -2000}, {300, 3000}, {-2000, 3000}};
+    column.cap.BuildSolid(solid);
+    std::vector<sys::PolyVertex> outer, middle{{7, 7}};
+    column.cap.GetOutlines(&outer, &middle, nullptr, nullptr, false);
+    EXPECT_EQ(middle.size(), 1u); // no solid: left as it was
+    column.cap.GetOutlines(&outer, &middle, nullptr, &solid, false);
+    EXPECT_EQ(outer.size(), 4u);
+    ASSERT_GE(middle.size(), 4u);
+    for (const sys::PolyVertex& v : middle) {
+        EXPECT_GE(v.point.x, -500 - 1e-6);
+        EXPECT_LE(v.point.x, 300 + 1e-6);
+        EXPECT_GE(v.point.y, -500 - 1e-6);
+        EXPECT_LE(v.point.y, 1100 + 1e-6);
+    }
+    // The editor's trial outline ignores the cut and takes the trial parameters.
+    ZhuMao_Data trial = column.cap.data;
+    trial.kind = SingleSlope;
+    trial.slopeWidth = 200;
+    std::vector<sys::PolyVertex> tried;
+    TrialOuterOutline(column.cap, trial, tried);
+    ASSERT_EQ(tried.size(), 4u);
+    EXPECT_DOUBLE_EQ(tried[0].point.x, -200);
+    EXPECT_DOUBLE_EQ(tried[2].point.y, 800);
+    column.cap.SetCutOutline({});
+    EXPECT_TRUE(column.cap.cutOutline.empty());
+    project.app.solids = nullptr;
 }
 
 } // namespace

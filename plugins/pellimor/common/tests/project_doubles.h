@@ -222,11 +222,13 @@ public:
     std::vector<ShownMessage> messages;
     sys::PathFactory* paths = nullptr; // the host's polygon booleans, when a test needs them
     HWND mainWindow = nullptr;         // the host's main window, when a test needs one
+    sys::SolidFactory2* solids = nullptr; // the host's solid booleans, when a test needs them
 
     HWND GetMainWindow() override { return mainWindow; }
 
     sys::Document* GetDocument() override { return document; }
     sys::PathFactory* GetPathFactory() override { return paths; }
+    sys::SolidFactory2* GetCsgFactory2() override { return solids; }
     std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});

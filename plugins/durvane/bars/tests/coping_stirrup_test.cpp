@@ -40,7 +40,9 @@ struct Sketch final : sys::ZrRebarBase::Perform {
     void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
     void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
     void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int) override { stirrups.push_back({w, h}); }
-    void StraightBar(std::uint64_t length, int e1, int e2, int angle) override { bars.push_back({length, e1, e2, angle}); }
+    void StraightBar(std::uint64_t length, int e1, int e2, int angle) override {
+        bars.push_back({static_cast<std::int64_t>(length), e1, e2, angle});
+    }
     void Special(const int[4], int) override {}
     std::vector<std::vector<std::uint64_t>> stirrups;
     std::vector<std::vector<std::int64_t>> bars;

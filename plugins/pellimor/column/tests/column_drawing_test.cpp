@@ -144,7 +144,9 @@ TEST_F(ColumnDrawing, ALockedColumnIsHatchedInWhiteWithAHatchBuiltOnce) {
     bool white = false;
     for (const Call& c : sink.calls) {
         if (c.op == "SetColor") white = c.args == std::vector<double>{255, 255, 255};
-        if (c.op == "DrawVertexBuffer") EXPECT_TRUE(white);
+        if (c.op == "DrawVertexBuffer") {
+            EXPECT_TRUE(white);
+        }
     }
 }
 

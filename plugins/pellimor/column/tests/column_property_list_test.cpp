@@ -144,7 +144,9 @@ TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
         EXPECT_EQ(applied, c.applied) << c.typed;
         EXPECT_EQ(column.section.topMode, c.mode) << c.typed;
         EXPECT_EQ(column.section.topOffset, c.offset) << c.typed;
-        if (c.shown != nullptr) EXPECT_EQ(shown, c.shown) << c.typed;
+        if (c.shown != nullptr) {
+            EXPECT_EQ(shown, c.shown) << c.typed;
+        }
     }
 }
 

@@ -95,25 +95,32 @@ void CDongK_GangJin::Write(sys::WriteStream* stream) const {
     }
 }
 
+// Everything is read before anything is kept, so a record that ends early leaves the bar as it
+// was.
 void CDongK_GangJin::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
-    ownerId_ = s.ReadUInt64();
-    spec.grade = s.ReadByte();
-    spec.diameter = s.ReadByte();
-    name = ReadText(s);
+    const std::uint64_t owner = s.ReadUInt64();
+    const auto grade = s.ReadByte();
+    const auto diameter = s.ReadByte();
+    std::wstring readName = ReadText(s);
     const std::int16_t n = s.ReadInt16();
     if (n < 0) throw "err";
-    placements.clear();
+    std::vector<OpeningBarPlacement> read;
     for (std::int16_t i = 0; i < n; ++i) {
         OpeningBarPlacement p;
         p.segment = s.ReadVarInt();
         p.count = s.ReadVarInt();
         p.start = s.ReadPoint2d();
         p.end = s.ReadPoint2d();
-        placements.push_back(p);
+        read.push_back(p);
     }
+    ownerId_ = owner;
+    spec.grade = grade;
+    spec.diameter = diameter;
+    name = std::move(readName);
+    placements = std::move(read);
 }
 
 sys::GradeDiameter* CDongK_GangJin::GetGradeDiameter(sys::GradeDiameter* out) const {

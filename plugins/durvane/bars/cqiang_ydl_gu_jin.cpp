@@ -79,27 +79,37 @@ void CQiang_YDLGuJin::Write(sys::WriteStream* stream) const {
     s.WriteWString(name.c_str());
 }
 
+// Everything is read before anything is kept, so a record that ends early leaves the bar as it
+// was.
 void CQiang_YDLGuJin::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
-    ownerId_ = s.ReadUInt64();
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
-    positions.clear();
+    const std::uint64_t owner = s.ReadUInt64();
+    const auto diameterByte = s.ReadByte();
+    const auto word = s.ReadUInt16();
+    std::vector<std::vector<std::int32_t>> readPositions;
     const std::int32_t rows = ReadVarUCount(s);
     for (std::int32_t r = 0; r < rows; ++r) {
         std::vector<std::int32_t> row;
         const std::int32_t n = ReadVarUCount(s);
         for (std::int32_t k = 0; k < n; ++k) row.push_back(static_cast<std::int32_t>(s.ReadVarUInt()));
-        positions.push_back(std::move(row));
+        readPositions.push_back(std::move(row));
     }
-    height = static_cast<std::int32_t>(s.ReadVarUInt());
-    isDowel = s.ReadByte() != 0;
-    widthLines.clear();
+    const auto readHeight = static_cast<std::int32_t>(s.ReadVarUInt());
+    const bool dowel = s.ReadByte() != 0;
+    std::vector<sys::Point3d> lines;
     const std::int32_t points = ReadVarCount(s);
-    for (std::int32_t k = 0; k < points; ++k) widthLines.push_back(s.ReadPoint3d());
-    name = ReadText(s);
+    for (std::int32_t k = 0; k < points; ++k) lines.push_back(s.ReadPoint3d());
+    std::wstring readName = ReadText(s);
+    ownerId_ = owner;
+    spec.diameterByte = diameterByte;
+    spec.word = word;
+    positions = std::move(readPositions);
+    height = readHeight;
+    isDowel = dowel;
+    widthLines = std::move(lines);
+    name = std::move(readName);
 }
 
 sys::GradeDiameter* CQiang_YDLGuJin::GetGradeDiameter(sys::GradeDiameter* out) const {

@@ -223,5 +223,18 @@ TEST(OpeningBarDrawing, BarsSpreadAcrossTheWallBetweenItsCovers) {
     EXPECT_TRUE(none.tubes.empty());
 }
 
+// A record cut anywhere is refused and leaves the bar it was read into as it was.
+TEST(OpeningBar, ACutRecordLeavesTheBarAsItWas) {
+    const std::vector<std::uint8_t> bytes = Saved(TwoGroups());
+    CDongK_GangJin kept(5);
+    kept.name = L"kept";
+    const std::vector<std::uint8_t> before = Saved(kept);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_THROW(Load(cut, kept), const char*) << n;
+        ASSERT_EQ(Saved(kept), before) << n;
+    }
+}
+
 } // namespace
 } // namespace durvane

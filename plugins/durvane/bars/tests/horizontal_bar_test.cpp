@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/tests/bar_record_bytes.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -16,19 +17,6 @@ namespace durvane {
 namespace {
 
 using testing::WallHost;
-
-std::vector<std::uint8_t> Saved(const sys::HandledObject& bar) {
-    sys::FileStream s;
-    bar.Write(&s);
-    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
-}
-
-void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& bar) {
-    sys::FileStream s;
-    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    s.Seek(0);
-    bar.Read(&s);
-}
 
 QiangBarRun StraightRun(double length, int levels, std::uint8_t kind = 1) {
     std::vector<std::int32_t> heights;

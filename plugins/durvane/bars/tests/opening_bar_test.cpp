@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/tests/bar_record_bytes.h"
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -14,19 +15,6 @@
 
 namespace durvane {
 namespace {
-
-std::vector<std::uint8_t> Saved(const sys::HandledObject& bar) {
-    sys::FileStream s;
-    bar.Write(&s);
-    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
-}
-
-void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& bar) {
-    sys::FileStream s;
-    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    s.Seek(0);
-    bar.Read(&s);
-}
 
 CDongK_GangJin TwoGroups() {
     CDongK_GangJin bar(77);

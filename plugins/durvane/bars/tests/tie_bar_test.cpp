@@ -5,25 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/tests/bar_record_bytes.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/pending_wall_bars.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
 namespace {
-
-std::vector<std::uint8_t> Saved(const sys::HandledObject& bar) {
-    sys::FileStream s;
-    bar.Write(&s);
-    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
-}
-
-void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& bar) {
-    sys::FileStream s;
-    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    s.Seek(0);
-    bar.Read(&s);
-}
 
 TEST(TieBar, TheMarkFollowsTheSpacingsAndPattern) {
     sys::RebarTieSpec spec = sys::RebarTieSpec::FromText(L"C6@600x450矩");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/tests/bar_record_bytes.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
@@ -20,19 +21,6 @@ namespace durvane {
 namespace {
 
 using testing::WallHost;
-
-std::vector<std::uint8_t> Saved(const sys::HandledObject& bar) {
-    sys::FileStream s;
-    bar.Write(&s);
-    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
-}
-
-void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& bar) {
-    sys::FileStream s;
-    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    s.Seek(0);
-    bar.Read(&s);
-}
 
 QiangBarPoint Point(double x, double bottom, double top) {
     QiangBarPoint p;

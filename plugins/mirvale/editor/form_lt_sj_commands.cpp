@@ -136,11 +136,9 @@ void Form_LT_SJ::SyncScissorPartner(CShape_LT_Duan& changed) {
 void Form_LT_SJ::OnFullLengthClick(ui::Control*, void*) { canvas.RunCommand(&CmdFullLength, true); }
 void Form_LT_SJ::OnStraightAnchorClick(ui::Control*, void*) { canvas.RunCommand(&CmdStraightAnchor, true); }
 
-void Form_LT_SJ::OnFlightTypeChosen(ui::Control*, void*) {
-    if (flightTypeBox == nullptr) return;
-    const int index = flightTypeBox->FindText();
-    if (index < 0 || index >= 9) return;
-    chosenFlightType = kFlightTypeCodes[index];
+void Form_LT_SJ::OnFlightTypeChosen(ui::Control*, void* args) {
+    // Written here, on the window's thread, before the command that reads it starts.
+    chosenFlightType = ToolDropDown::CommandId(args);
     canvas.RunCommand(&CmdFlightType, false);
 }
 

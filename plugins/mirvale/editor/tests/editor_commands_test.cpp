@@ -109,8 +109,14 @@ TEST_F(EditorCommands, TheFormworkEditionHasNoFullLengthStraightAnchorOrSectionB
     Form_LT_SJ full;
     EXPECT_EQ(textButtons(formwork), 2) << "确定, 镜像";
     EXPECT_EQ(textButtons(full), 5) << "确定, 通长, 直锚, 镜像, 断面";
-    ASSERT_NE(formwork.flightTypeBox, nullptr);
-    EXPECT_EQ(formwork.flightTypeBox->Items().size(), 9u);
+    // "梯段类型" drops down the nine types, each item's id its type code, under image 0.
+    ASSERT_NE(formwork.flightTypeButton, nullptr);
+    std::vector<int> ids;
+    for (const ToolDropDown::Item& item : formwork.flightTypeButton->Items()) ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 21, 22, 23, 24}));
+    EXPECT_EQ(formwork.flightTypeButton->Items()[5].text, L"ATa");
+    EXPECT_EQ(formwork.flightTypeButton->Button()->ImageIndex(), 0);
+    EXPECT_EQ(formwork.flightTypeButton->Button()->Placement() & 3, 1) << "image and text";
     formwork.canvas.Clear();
     full.canvas.Clear();
 }
@@ -129,8 +135,8 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     scriptedPick = &picked;
     const auto previous = Form_LT_SJ::PickFlights();
     Form_LT_SJ::PickFlights() = &Scripted;
-    form.flightTypeBox->SetSelectedIndex(3); // DT
-    form.OnFlightTypeChosen(nullptr, nullptr);
+    // The drop-down's choice: a menu command of the toolbar's window with the item's id (DT).
+    SendMessageW(form.toolBar.Hwnd(), WM_COMMAND, 4, 0);
     for (int i = 0; i < 2000 && (FlightOf(1).TypeCode() != 4 || form.canvas.CommandRunning()); ++i) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -2,12 +2,15 @@
 // "断面" for a flight of its working copy. It shows the flight's cross-section (width x
 // thickness) with the bottom bars as dots and the section's figures, undoes and redoes, and
 // writes the figures back into the flight on "确定"; any other close writes nothing.
-//
-// Not built yet (later work on the section editor): the hook drop-down ("箍筋弯钩").
+// Figures are drawn point by point ("点"), get their end hooks from the drop-down "箍筋弯钩",
+// move a corner by its grip (or by a typed length) and go with the Delete key.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
+#include "plugins/mirvale/editor/tool_drop_down.h"
 #include "plugins/mirvale/staircalc/duan_mian_data.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_shape.h"
@@ -27,8 +30,19 @@ public:
     }
     explicit GuJin_TuY(const GuJin_Base& figure) : GuJin_Base(figure) {}
     IShape* Clone(IShape* target) override;
+    // Red, bent round its corners with its two hooks.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // A grip per vertex, numbered 1 to m in path order.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    // Vertex k moved by the drag, or by a typed length along the drag's larger component; one
+    // undo record when a canvas is given (none for the drag's preview copy).
+    void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
     using GuJin_Base::Clone;
+
+    // The part of the figure under a point of the canvas: a segment number from 1, the start
+    // or the end hook (figure_band.h), 0 for none; needs the canvas's renderer.
+    std::intptr_t HitPart(sys::QuickDraw& on, const sys::Point2d& at);
 
     sys::QuickDraw* canvas = nullptr;
 };
@@ -40,7 +54,24 @@ public:
 
     std::int32_t width = 0;
     const MirvaleData_AT* flight = nullptr;
+    // The last item chosen in "箍筋弯钩": 0 135°, 1 180°, 2 90°, 3 none.
+    std::int32_t hookKind = 0;
 };
+
+// The hook code of a "箍筋弯钩" item (0 135° -> 3, 1 180° -> 4, 2 90° -> 2, 3 none -> 0) and
+// the prompt of the command that sets it; -1 and null for another item.
+int HookCodeOfKind(int kind);
+const wchar_t* HookPromptOfKind(int kind);
+
+// A pick of part `part` of the figure at `picked` sets one of its hooks to `code`, keeping
+// the sign the hook had: a two-vertex figure picked on its segment by the nearer end (halfway
+// the end hook); else the start hook by the start hook or the first segment, the end hook by
+// the end hook or the last segment. False when the part names neither end.
+bool SetPickedHook(GuJin_Base& figure, std::intptr_t part, const sys::Point2d& picked, int code);
+
+// The "箍筋弯钩" command: a figure picked after another, each hook set in one undo record,
+// until the pick is not answered with a figure.
+void CmdSetHooks(sys::QuickDraw* canvas);
 
 class SectionCanvasHost final : public ui::Control {
 public:
@@ -48,6 +79,9 @@ public:
     static constexpr UINT kRunOnWindowThread = WM_APP + 0x67;
 
     explicit SectionCanvasHost(sys::QuickDraw& canvas) : canvas_(canvas) {}
+    // On the thread of the canvas's window (which also draws it): at once there or without a
+    // window, else sent to it and waited for.
+    static void RunOnWindowThread(sys::QuickDraw& canvas, const std::function<void()>& fn);
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -71,11 +105,15 @@ public:
 
     void OnCommitClick(ui::Control* sender, void* args);
     void OnDrawClick(ui::Control* sender, void* args);
+    // A menu command of the toolbar (the "箍筋弯钩" item's id): kept in the canvas's hookKind,
+    // then the command that sets the hooks runs.
+    void OnHookKindChosen(ui::Control* sender, void* args);
     void OnMeasureClick(ui::Control* sender, void* args);
     void OnUndoClick(ui::Control* sender, void* args);
     void OnRedoClick(ui::Control* sender, void* args);
 
     ui::ToolBar toolBar;
+    std::unique_ptr<ToolDropDown> hookButton;
     std::int32_t savedHeight = -1;
     std::int32_t savedWidth = -1;
     LTDY_Quick canvas;

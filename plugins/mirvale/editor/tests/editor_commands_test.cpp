@@ -233,6 +233,19 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     GetWindowTextW(SectionEditor().Hwnd(), caption, 32);
     EXPECT_EQ(std::wstring(caption), L"编辑楼梯断面");
     EXPECT_EQ(GetWindow(SectionEditor().Hwnd(), GW_OWNER), form.Hwnd());
+    // "箍筋弯钩": image 4, its four items; the choice (a menu command of the editor's toolbar)
+    // is kept and the command that picks figures starts.
+    LT_DM_BianJi& editor = SectionEditor();
+    ASSERT_NE(editor.hookButton, nullptr);
+    EXPECT_EQ(editor.hookButton->Button()->ImageIndex(), 4);
+    EXPECT_EQ(editor.hookButton->Button()->Tip(), L"箍筋弯钩");
+    ASSERT_EQ(editor.hookButton->Items().size(), 4u);
+    EXPECT_EQ(editor.hookButton->Items()[3].text, L"无钩");
+    SendMessageW(editor.toolBar.Hwnd(), WM_COMMAND, 2, 0);
+    EXPECT_EQ(editor.canvas.hookKind, 2);
+    EXPECT_TRUE(editor.canvas.CommandRunning()) << "waiting for a figure";
+    editor.canvas.StopCommand();
+    EXPECT_FALSE(editor.canvas.CommandRunning());
     SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(FlightOf(0).section.figures.empty()) << "closed without 确定: nothing written";
     answer = IDNO;

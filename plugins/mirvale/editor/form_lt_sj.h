@@ -96,6 +96,8 @@ public:
     // Where the questions and warnings go (the message box unless a test says).
     static MessageFunction& Messages();
     static PickFunction& PickFlights();
+    // The one flight of "断面" (at most one in `picked`).
+    static PickFunction& PickFlight();
 
     // The stair as stored (for reading), null when it is gone.
     const CMirvale_SP* ReadStair() const;

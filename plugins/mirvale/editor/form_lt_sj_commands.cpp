@@ -29,13 +29,22 @@ bool PickOnCanvas(CShapeQuick_SPLT& canvas, std::vector<CShape_LT_Duan*>* picked
     return answer != 0;
 }
 
+// The section is edited for one flight: a single pick.
+bool PickOneOnCanvas(CShapeQuick_SPLT& canvas, std::vector<CShape_LT_Duan*>* picked) {
+    sys::QuickDraw::IShape* shape = nullptr;
+    canvas.ClearSelection();
+    const int answer = canvas.GetShape(L"选择梯段", &IsFlightShape, &shape, nullptr, nullptr);
+    if (auto* flight = dynamic_cast<CShape_LT_Duan*>(shape)) picked->push_back(flight);
+    return answer != 0;
+}
+
 // The command's frame: the pick, then the change on the window's thread.
 template <typename Change>
-void RunOnPicked(sys::QuickDraw* canvas, Change change) {
+void RunOnPicked(sys::QuickDraw* canvas, Change change, bool one = false) {
     auto* owner = dynamic_cast<CShapeQuick_SPLT*>(canvas);
     if (owner == nullptr || owner->form == nullptr) return;
     std::vector<CShape_LT_Duan*> picked;
-    Form_LT_SJ::PickFlights()(*owner, &picked);
+    (one ? Form_LT_SJ::PickFlight() : Form_LT_SJ::PickFlights())(*owner, &picked);
     Form_LT_SJ& form = *owner->form;
     form.canvasHost.RunOnWindowThread([&] { change(form, picked); });
 }
@@ -51,7 +60,7 @@ void CmdStraightAnchor(sys::QuickDraw* canvas) {
 void CmdSection(sys::QuickDraw* canvas) {
     RunOnPicked(canvas, [](Form_LT_SJ& form, const auto& picked) {
         form.EditSection(picked.empty() ? nullptr : picked.front());
-    });
+    }, true);
 }
 
 void CmdFlightType(sys::QuickDraw* canvas) {
@@ -99,6 +108,11 @@ void StairCanvasHost::RunOnWindowThread(const std::function<void()>& fn) {
 
 Form_LT_SJ::PickFunction& Form_LT_SJ::PickFlights() {
     static PickFunction function = &PickOnCanvas;
+    return function;
+}
+
+Form_LT_SJ::PickFunction& Form_LT_SJ::PickFlight() {
+    static PickFunction function = &PickOneOnCanvas;
     return function;
 }
 

@@ -152,6 +152,41 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
 }
 
+bool NoSeveral(CShapeQuick_SPLT&, std::vector<CShape_LT_Duan*>*) {
+    ADD_FAILURE() << "断面 asks for one flight, not several";
+    return false;
+}
+
+TEST_F(EditorCommands, OnTheDisplayTheSectionCommandPicksOneFlight) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.canvas.Window(), nullptr);
+    std::vector<CShape_LT_Duan*> picked = Pick({1});
+    scriptedPick = &picked;
+    const auto previousOne = Form_LT_SJ::PickFlight();
+    const auto previousSeveral = Form_LT_SJ::PickFlights();
+    Form_LT_SJ::PickFlight() = &Scripted;
+    Form_LT_SJ::PickFlights() = &NoSeveral;
+    form.OnSectionClick(nullptr, nullptr);
+    for (int i = 0; i < 2000 && (!IsWindow(SectionEditor().Hwnd()) || form.canvas.CommandRunning()); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(SectionEditor().flight, &FlightOf(1));
+    EXPECT_EQ(SectionEditor().width, 1200);
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    Form_LT_SJ::PickFlight() = previousOne;
+    Form_LT_SJ::PickFlights() = previousSeveral;
+    if (IsWindow(SectionEditor().Hwnd())) SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    SectionEditor().SetFlight(nullptr, 0);
+}
+
 // The measure's preview: where the cursor lies decides which way the dimension measures.
 TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
     struct Case {
@@ -220,7 +255,8 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     form.Open(kStair);
     ASSERT_NE(form.Hwnd(), nullptr);
     form.EditSection(form.canvas.Flights().at(0));
-    for (int i = 0; i < 500 && SectionEditor().Hwnd() == nullptr; ++i) {
+    // The form keeps the handle of a window closed before: the window itself is asked.
+    for (int i = 0; i < 500 && !IsWindow(SectionEditor().Hwnd()); ++i) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
@@ -228,7 +264,7 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
         }
         Sleep(1);
     }
-    ASSERT_NE(SectionEditor().Hwnd(), nullptr);
+    ASSERT_TRUE(IsWindow(SectionEditor().Hwnd()));
     wchar_t caption[32] = {};
     GetWindowTextW(SectionEditor().Hwnd(), caption, 32);
     EXPECT_EQ(std::wstring(caption), L"编辑楼梯断面");

@@ -165,7 +165,11 @@ void Form_LT_SJ::EditSection(CShape_LT_Duan* picked) {
     if (picked != nullptr && picked->assembly.flight && stair != nullptr) {
         canvas.RecordModify(picked);
         const int width = picked->FlightIndex() % 2 == 0 ? stair->width1 : stair->width2;
-        SectionEditor().SetFlight(picked->assembly.flight.get(), width);
+        SectionEditor().SetFlight(picked->assembly.flight.get(), width, [this](const MirvaleData_AT* f) {
+            for (CShape_LT_Duan* shape : canvas.Flights())
+                if (shape->assembly.flight.get() == f) return true;
+            return false;
+        });
         if (Hwnd() != nullptr) PostMessageW(Hwnd(), kShowSectionEditor, 1, 0);
     }
     canvas.EndRecord();

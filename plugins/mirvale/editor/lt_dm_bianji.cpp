@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
@@ -168,7 +169,7 @@ void CmdSetHooks(sys::QuickDraw* canvas) {
 }
 
 void LTDY_Quick::DrawUnder(IRender* r, bool) {
-    if (r == nullptr || flight == nullptr) return;
+    if (r == nullptr || flight == nullptr || (flightLive && !flightLive(flight))) return;
     const double W = width;
     const double t = flight->thickness;
     r->SetColor(0xFFFFFF);
@@ -235,8 +236,10 @@ LT_DM_BianJi::~LT_DM_BianJi() {
     canvas.Clear();
 }
 
-void LT_DM_BianJi::SetFlight(MirvaleData_AT* edited, int flightWidth) {
+void LT_DM_BianJi::SetFlight(MirvaleData_AT* edited, int flightWidth,
+                             std::function<bool(const MirvaleData_AT*)> live) {
     flight = edited;
+    flightLive = std::move(live);
     width = flightWidth;
     data = DuanMianData{};
     if (flight == nullptr) return;
@@ -281,6 +284,7 @@ void LT_DM_BianJi::BuildCanvas() {
     canvas.undoStack.Clear();
     canvas.redoStack.Clear();
     canvas.flight = flight;
+    canvas.flightLive = flightLive;
     canvas.width = width;
     if (canvas.Window() != nullptr) canvas.ZoomExtents();
 }
@@ -291,8 +295,13 @@ void LT_DM_BianJi::Commit() {
         if ((entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
         if (auto* figure = dynamic_cast<GuJin_TuY*>(entry->shape)) data.figures.push_back(*figure);
     }
-    if (flight != nullptr) flight->section = data;
+    if (MirvaleData_AT* live = LiveFlight()) live->section = data;
     if (Hwnd() != nullptr) CloseWithResult(1);
+}
+
+MirvaleData_AT* LT_DM_BianJi::LiveFlight() const {
+    if (flight == nullptr || (flightLive && !flightLive(flight))) return nullptr;
+    return flight;
 }
 
 void LT_DM_BianJi::OnCommitClick(ui::Control*, void*) { Commit(); }

@@ -54,6 +54,8 @@ public:
 
     std::int32_t width = 0;
     const MirvaleData_AT* flight = nullptr;
+    // Whether `flight` is still one of the stair editor's flights (none: always).
+    std::function<bool(const MirvaleData_AT*)> flightLive;
     // The last item chosen in "箍筋弯钩": 0 135°, 1 180°, 2 90°, 3 none.
     std::int32_t hookKind = 0;
 };
@@ -94,8 +96,14 @@ public:
     ~LT_DM_BianJi() override;
 
     // What the stair editor hands over: the flight, its width and a copy of its section
-    // (the default figures when it has none).
-    void SetFlight(MirvaleData_AT* edited, int flightWidth);
+    // (the default figures when it has none). The flight belongs to the stair editor's working
+    // copy, whose undo, type change or scissor copy replaces the object while this window may
+    // be open: `live` tells whether it is still there, and a flight that is gone is neither
+    // drawn nor written.
+    void SetFlight(MirvaleData_AT* edited, int flightWidth,
+                   std::function<bool(const MirvaleData_AT*)> live = nullptr);
+    // The flight when it is still the stair editor's, else null.
+    MirvaleData_AT* LiveFlight() const;
     void OnLoad() override;
     void OnSize(int width, int height) override;
     // The canvas from `data`: a figure shape per figure, no undo record.
@@ -120,6 +128,7 @@ public:
     SectionCanvasHost canvasHost;
     std::int32_t width = 0;
     MirvaleData_AT* flight = nullptr;
+    std::function<bool(const MirvaleData_AT*)> flightLive;
     DuanMianData data;
 };
 

@@ -250,6 +250,25 @@ TEST_F(EditorCommands, TheSectionCommandHandsTheFlightToTheSectionEditorWhoseCom
     editor.canvas.Clear();
 }
 
+// The section editor works on a flight of the stair editor's working copy; the stair editor's
+// type change (or undo, or a scissor copy) replaces that object while the editor may be open.
+TEST_F(EditorCommands, AFlightReplacedWhileTheSectionEditorIsOpenIsNeitherDrawnNorWritten) {
+    LT_DM_BianJi& editor = SectionEditor();
+    form.EditSection(form.canvas.Flights().at(1));
+    editor.BuildCanvas();
+    EXPECT_EQ(editor.LiveFlight(), &FlightOf(1));
+    form.ChangeFlightType(Pick({1}), 2); // the old flight object is freed
+    EXPECT_EQ(editor.LiveFlight(), nullptr);
+    DotSink sink;
+    editor.canvas.DrawUnder(&sink, false);
+    EXPECT_TRUE(sink.dots.empty()) << "no background from a flight that is gone";
+    EXPECT_TRUE(sink.strokes.empty());
+    editor.Commit();
+    EXPECT_TRUE(FlightOf(1).section.figures.empty()) << "nothing written into the flight that took its place";
+    editor.SetFlight(nullptr, 0);
+    editor.canvas.Clear();
+}
+
 TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     form.canvas.Clear();
     form.Open(kStair);

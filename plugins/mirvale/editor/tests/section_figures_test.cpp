@@ -168,6 +168,29 @@ TEST(SectionFigureGrips, ACornerMovesByItsGripOrByATypedLengthInOneUndoStepEach)
     canvas.Clear();
 }
 
+// Through the canvas: the figure's grips gathered, one taken at its vertex and dropped (the
+// test renderer maps a pixel to a world unit).
+TEST(SectionFigureGrips, ACornerDraggedOnTheCanvasMovesInOneUndoStep) {
+    LTDY_Quick canvas;
+    quicktest::FakeRenderer renderer;
+    canvas.renderer = &renderer;
+    auto figure = std::make_unique<GuJin_TuY>(Figure({{50, 105}, {50, 15}, {1150, 15}, {1150, 105}}, 3, 3));
+    GuJin_TuY* f = figure.get();
+    canvas.AddShape(figure.release());
+    canvas.GetGrip(f);
+    ASSERT_EQ(canvas.grips.size(), 4u);
+    ASSERT_TRUE(canvas.HitGrip(1150, 15));
+    canvas.DropGrip(1100, 40);
+    EXPECT_EQ(f->path[2].point.x, 1100.0);
+    EXPECT_EQ(f->path[2].point.y, 40.0);
+    EXPECT_EQ(f->path[1].point.x, 50.0) << "only the dragged corner";
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    canvas.Undo();
+    EXPECT_EQ(f->path[2].point.x, 1150.0);
+    canvas.renderer = nullptr;
+    canvas.Clear();
+}
+
 // The drawing command's prompts, scripted: each step answers one prompt.
 struct Step {
     int answer = 0;

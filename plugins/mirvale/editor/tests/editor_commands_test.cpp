@@ -308,6 +308,76 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     SectionEditor().SetFlight(nullptr, 0);
 }
 
+// Pumps the thread's messages until the condition holds (or about two seconds pass).
+template <typename Condition>
+bool PumpUntil(Condition done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    return done();
+}
+
+// The strokes of a figure drawn under one part.
+class PartStrokes final : public quicktest::StrokeSink {
+public:
+    explicit PartStrokes(std::intptr_t wanted) : wanted_(wanted) {}
+    std::vector<quicktest::Stroke> found;
+
+protected:
+    void OnStroke(const sys::Point2d& a, const sys::Point2d& b) override {
+        if (currentItem == wanted_) found.push_back({a, b});
+    }
+
+private:
+    std::intptr_t wanted_;
+};
+
+// "箍筋弯钩" in the real windows: the choice starts the command, a click on a figure's band
+// near its first vertex (the command waiting on its own thread) sets the start hook.
+TEST_F(EditorCommands, OnTheDisplayAHookChosenIsSetOnTheClickedEndOfAFigure) {
+    HostMainWindow host;
+    ASSERT_NE(host.hwnd, nullptr);
+    app.mainWindow = host.hwnd;
+    form.canvas.Clear();
+    form.Open(kStair);
+    form.EditSection(form.canvas.Flights().at(0));
+    LT_DM_BianJi& editor = SectionEditor();
+    ASSERT_TRUE(PumpUntil([&] { return IsWindow(editor.Hwnd()) != 0 && editor.canvas.Window() != nullptr; }));
+    editor.canvas.Redraw(); // the canvas takes its renderer from the main window
+    ASSERT_NE(editor.canvas.renderer, nullptr);
+    GuJin_TuY* figure = nullptr;
+    for (const auto& entry : editor.canvas.shapes)
+        if (auto* f = dynamic_cast<GuJin_TuY*>(entry->shape); f != nullptr && figure == nullptr) figure = f;
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->path.size(), 2u) << "an AT flight's first default figure is straight";
+    EXPECT_EQ(figure->startHook, 0);
+    PartStrokes band(1);
+    figure->Draw(&band, false);
+    ASSERT_FALSE(band.found.empty());
+    const quicktest::Stroke s = band.found.front();
+    const sys::Point2d at = s.a + (s.b - s.a) * 0.2; // nearer the first vertex
+
+    SendMessageW(editor.toolBar.Hwnd(), WM_COMMAND, 1, 0); // 180度弯钩
+    ASSERT_TRUE(PumpUntil([&] { return editor.canvas.action != nullptr; })) << "the pick is asked for";
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    editor.canvas.OnButtonDown(1, x, y);
+    editor.canvas.OnButtonUp(1, x, y);
+    EXPECT_TRUE(PumpUntil([&] { return figure->startHook == 4; }));
+    EXPECT_EQ(figure->endHook, 0);
+    EXPECT_EQ(editor.canvas.undoStack.Size(), 1u);
+    editor.canvas.StopCommand();
+    SendMessageW(editor.Hwnd(), WM_CLOSE, 0, 0);
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    editor.SetFlight(nullptr, 0);
+    app.mainWindow = nullptr;
+}
+
 // Figures drawn on the section canvas: a closed one clockwise is stored counter-clockwise,
 // two points by the side the cursor left them, one point gives nothing; each one undo step.
 TEST(SectionFigures, AClockwiseFigureIsStoredCounterClockwiseAndTwoPointsFollowTheCursorsSide) {

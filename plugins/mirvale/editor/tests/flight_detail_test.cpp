@@ -397,38 +397,6 @@ TEST_F(LandingDetail, ABeamCalloutEditedOnTheLandingChangesThePickedFlightInTwoR
     EXPECT_EQ(form.canvas.modifiedCount, 0) << "nothing to hand the edit to";
 }
 
-// The host's main window hands out the renderer, which keeps the box the view was fitted to.
-class HostMainWindow {
-public:
-    HostMainWindow() {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = &Proc;
-            wc.lpszClassName = L"MirvaleTestMain";
-            RegisterClassW(&wc);
-            registered = true;
-        }
-        current = &renderer;
-        hwnd = CreateWindowExW(0, L"MirvaleTestMain", L"", WS_OVERLAPPEDWINDOW, 0, 0, 1200, 900, nullptr, nullptr,
-                               nullptr, nullptr);
-    }
-    ~HostMainWindow() {
-        if (hwnd != nullptr) DestroyWindow(hwnd);
-        current = nullptr;
-    }
-    quicktest::FakeRenderer renderer;
-    HWND hwnd = nullptr;
-
-private:
-    static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM w, LPARAM l) {
-        if (message == sys::QuickDraw::kRendererMessage)
-            return w == 2 ? reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(current)) : 0;
-        return DefWindowProcW(h, message, w, l);
-    }
-    static inline quicktest::FakeRenderer* current = nullptr;
-};
-
 TEST_F(FlightDetail, OnTheDisplayTheViewIsFittedToTheNewFlightsAfterACountChange) {
     HostMainWindow host;
     ASSERT_NE(host.hwnd, nullptr);

@@ -245,6 +245,9 @@ void LT_DM_BianJi::SetFlight(MirvaleData_AT* edited, int flightWidth,
     if (flight == nullptr) return;
     data = flight->section;
     if (data.figures.empty()) DefaultFigures(flight->TypeCode(), flight->thickness, width, data.figures);
+    // Another flight handed over while the window is open: the window shows that flight's
+    // figures, which are the ones 确定 then writes.
+    if (IsWindow(Hwnd())) BuildCanvas();
 }
 
 void LT_DM_BianJi::OnLoad() {

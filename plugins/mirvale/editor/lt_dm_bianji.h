@@ -99,7 +99,7 @@ public:
     // (the default figures when it has none). The flight belongs to the stair editor's working
     // copy, whose undo, type change or scissor copy replaces the object while this window may
     // be open: `live` tells whether it is still there, and a flight that is gone is neither
-    // drawn nor written.
+    // drawn nor written. With the window open the canvas is built again from the new section.
     void SetFlight(MirvaleData_AT* edited, int flightWidth,
                    std::function<bool(const MirvaleData_AT*)> live = nullptr);
     // The flight when it is still the stair editor's, else null.

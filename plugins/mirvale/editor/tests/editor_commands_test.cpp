@@ -301,6 +301,14 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     EXPECT_TRUE(editor.canvas.CommandRunning()) << "waiting for a figure";
     editor.canvas.StopCommand();
     EXPECT_FALSE(editor.canvas.CommandRunning());
+    // Another flight's section asked for while the window is open: its figures are shown.
+    GuJin_Base one;
+    one.path = {sys::PolyVertex(25, 15), sys::PolyVertex(1175, 15)};
+    FlightOf(1).section.figures = {one};
+    form.EditSection(form.canvas.Flights().at(1));
+    int shown = 0;
+    for (const auto& entry : editor.canvas.shapes) shown += dynamic_cast<GuJin_TuY*>(entry->shape) != nullptr;
+    EXPECT_EQ(shown, 1) << "flight 1's one figure, not flight 0's two defaults";
     SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(FlightOf(0).section.figures.empty()) << "closed without 确定: nothing written";
     answer = IDNO;

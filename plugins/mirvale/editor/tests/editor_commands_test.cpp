@@ -187,6 +187,56 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionCommandPicksOneFlight) {
     SectionEditor().SetFlight(nullptr, 0);
 }
 
+// What the toolbar's window hears of a menu it owns: the items of the menu put up, and the
+// loop's idle notice, at which the menu is closed again.
+struct MenuSeen {
+    std::vector<UINT> ids;
+    POINT at{};
+    bool idle = false;
+};
+MenuSeen* menuSeen = nullptr;
+LRESULT CALLBACK WatchMenu(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (menuSeen != nullptr && message == WM_INITMENUPOPUP) {
+        auto menu = reinterpret_cast<HMENU>(wParam);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) menuSeen->ids.push_back(GetMenuItemID(menu, i));
+    }
+    if (menuSeen != nullptr && message == WM_ENTERIDLE) {
+        RECT placed{};
+        GetWindowRect(reinterpret_cast<HWND>(lParam), &placed);
+        menuSeen->at = {placed.left, placed.top};
+        menuSeen->idle = true;
+        EndMenu();
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(EditorCommands, OnTheDisplayAClickOnTheFlightTypeButtonDropsDownTheNineTypes) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    const HWND bar = form.toolBar.Hwnd();
+    ASSERT_NE(bar, nullptr);
+    MenuSeen seen;
+    menuSeen = &seen;
+    SetWindowSubclass(bar, &WatchMenu, 0x66, 0);
+    const RECT r = form.flightTypeButton->Button()->Bounds();
+    ASSERT_GT(r.right, r.left) << "laid out";
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageW(bar, WM_MOUSEMOVE, 0, centre);
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(bar, WM_LBUTTONUP, 0, centre); // the menu's loop runs in here until closed
+    RemoveWindowSubclass(bar, &WatchMenu, 0x66);
+    menuSeen = nullptr;
+    EXPECT_TRUE(seen.idle) << "a menu loop ran for the toolbar's window";
+    EXPECT_EQ(seen.ids, (std::vector<UINT>{1, 2, 3, 4, 5, 21, 22, 23, 24}));
+    POINT corner{r.left, r.bottom};
+    ClientToScreen(bar, &corner);
+    EXPECT_EQ(seen.at.x, corner.x) << "under the button";
+    EXPECT_EQ(seen.at.y, corner.y);
+    EXPECT_EQ(form.canvas.modifiedCount, 0) << "closed without a choice: nothing";
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+}
+
 // The measure's preview: where the cursor lies decides which way the dimension measures.
 TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
     struct Case {

@@ -8,7 +8,8 @@ ToolDropDown::ToolDropDown(ui::ToolBar& bar, const wchar_t* text, int imageIndex
                            std::initializer_list<Item> items)
     : bar_(bar), items_(items) {
     button_ = bar_.AddButton(text, ui::MakeEventHandler(this, &ToolDropDown::OnClick), imageIndex, layout, 0);
-    for (const Item& item : items_) menu_.AddItem(item.text.c_str(), item.id);
+    for (const Item& item : items_)
+        menu_.AddItem(item.text.c_str(), item.id);
 }
 
 void ToolDropDown::Show() {
@@ -23,6 +24,8 @@ int ToolDropDown::CommandId(void* args) {
     return static_cast<int>(reinterpret_cast<std::uintptr_t>(args) & 0xFFFFu);
 }
 
-void ToolDropDown::OnClick(ui::Control*, void*) { Show(); }
+void ToolDropDown::OnClick(ui::Control*, void*) {
+    Show();
+}
 
 } // namespace mirvale

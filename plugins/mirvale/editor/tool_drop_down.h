@@ -24,7 +24,8 @@ public:
 
     // The button is added to the bar at once; `text` is kept by the toolbar, not copied
     // (none when empty), so it must outlive it.
-    ToolDropDown(ui::ToolBar& bar, const wchar_t* text, int imageIndex, int layout, std::initializer_list<Item> items);
+    ToolDropDown(ui::ToolBar& bar, const wchar_t* text, int imageIndex, int layout,
+                 std::initializer_list<Item> items);
     ToolDropDown(const ToolDropDown&) = delete;
     ToolDropDown& operator=(const ToolDropDown&) = delete;
 

@@ -19,7 +19,8 @@ namespace {
 
 GuJin_Base Figure(std::vector<sys::Point2d> points, int start, int end) {
     GuJin_Base f;
-    for (const sys::Point2d& p : points) f.path.emplace_back(p);
+    for (const sys::Point2d& p : points)
+        f.path.emplace_back(p);
     f.startHook = static_cast<std::int8_t>(start);
     f.endHook = static_cast<std::int8_t>(end);
     return f;
@@ -34,7 +35,7 @@ TEST(SectionHooks, APickSetsTheHookOfThePickedEndKeepingItsSign) {
         std::intptr_t part;
         sys::Point2d picked;
         int code;
-        int start, end;       // before
+        int start, end; // before
         int wantStart, wantEnd;
         bool set;
     } cases[] = {
@@ -75,7 +76,9 @@ public:
     std::vector<Drawn> drawn;
 
 protected:
-    void OnStroke(const sys::Point2d& a, const sys::Point2d& b) override { drawn.push_back({currentItem, a, b}); }
+    void OnStroke(const sys::Point2d& a, const sys::Point2d& b) override {
+        drawn.push_back({currentItem, a, b});
+    }
 };
 
 std::vector<PartSink::Drawn> Of(const PartSink& sink, std::intptr_t part) {
@@ -104,12 +107,15 @@ TEST(SectionHooks, AFigureIsDrawnAsABentBarWithHooksAndAHitNamesThePart) {
     // The band runs beside the vertices, not through them: on the outside of the first bend,
     // 9 (wrap 6 and half the width 3) from them, so the bottom segment lies at y 6.
     bool bottomBeside = false;
-    for (const auto& d : Of(sink, 2)) bottomBeside |= d.a.y == 6.0 && d.b.y == 6.0 && d.b.x - d.a.x == 1100.0;
+    for (const auto& d : Of(sink, 2))
+        bottomBeside |= d.a.y == 6.0 && d.b.y == 6.0 && d.b.x - d.a.x == 1100.0;
     EXPECT_TRUE(bottomBeside);
     // Without a hook the end stops at the last vertex's level.
     double highest = 0;
-    for (const auto& d : Of(sink, kEndHookPart)) highest = std::max({highest, d.a.y, d.b.y});
-    for (const auto& d : Of(sink, 3)) highest = std::max({highest, d.a.y, d.b.y});
+    for (const auto& d : Of(sink, kEndHookPart))
+        highest = std::max({highest, d.a.y, d.b.y});
+    for (const auto& d : Of(sink, 3))
+        highest = std::max({highest, d.a.y, d.b.y});
     EXPECT_LE(highest, 105.0 + 1e-3);
 
     // A hit in the middle of the bottom band names segment 2; on the start hook's leg, the hook.
@@ -229,13 +235,13 @@ TEST(SectionDrawing, ATypedLengthGoesAlongTheCursorsMainDirectionAndOnePointMake
     LTDY_Quick canvas;
     Script script;
     script.steps = {
-        {1, {100, 100}},                        // 指定起点
-        {0},                                    // a right click: one point, no figure
-        {1, {100, 100}},                        // 指定起点 again
-        {2, {}, L"200", {90, 30}},              // 200 with the cursor lower left, mostly below
-        {2, {}, L"150", {400, -90}},            // 150 with the cursor to the right
-        {0},                                    // the figure ends
-        {0},                                    // the command ends
+        {1, {100, 100}},             // 指定起点
+        {0},                         // a right click: one point, no figure
+        {1, {100, 100}},             // 指定起点 again
+        {2, {}, L"200", {90, 30}},   // 200 with the cursor lower left, mostly below
+        {2, {}, L"150", {400, -90}}, // 150 with the cursor to the right
+        {0},                         // the figure ends
+        {0},                         // the command ends
     };
     DrawFigures(canvas, std::ref(script));
     const auto figures = Figures(canvas);

@@ -1,11 +1,14 @@
 #include "plugins/mirvale/editor/draw_zhujin.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cwchar>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "plugins/mirvale/editor/figure_band.h"
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
 #include "plugins/mirvale/staircalc/section_sketch.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -27,15 +30,26 @@ sys::Point2d Orthogonal(const sys::Point2d& last, sys::Point2d p) {
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
-// The section editor's own canvas is attached to its host's window; a change made from the
-// command thread goes there.
 void OnCanvasThread(sys::QuickDraw& canvas, const std::function<void()>& fn) {
-    const HWND w = canvas.Window();
-    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
+    SectionCanvasHost::RunOnWindowThread(canvas, fn);
+}
+
+void ReportDrawBug() {
+    std::fputs("Button_DrawGangJin_BUG\n", stdout);
+    std::fflush(stdout);
+}
+
+// The prompt's answer, or -1 when it threw.
+int Ask(const FigurePrompt& prompt, const wchar_t* text, Draw_ZhuJin* jig, sys::Point2d* point,
+        std::wstring* typed) {
+    try {
+        return prompt(text, jig, point, typed);
+    } catch (const std::exception&) {
+        return -1;
+    } catch (...) {
+        ReportDrawBug();
+        return -1;
     }
-    SendMessageW(w, SectionCanvasHost::kRunOnWindowThread, 0, reinterpret_cast<LPARAM>(&fn));
 }
 
 } // namespace
@@ -61,7 +75,7 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& at, const
     if (std::hypot(cursor.x - last.x, cursor.y - last.y) > 10.0) v.push_back({cursor.x, cursor.y, 0.0f});
     if (v.size() < 2) return;
     r->SetColor(0xFF0000);
-    r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), 6.0, false);
+    DrawFigureBand(r, v.data(), v.size(), 3, 3, 6.0, 6.0);
 }
 
 void AddDrawnFigure(sys::QuickDraw& canvas, const Draw_ZhuJin& jig) {
@@ -76,17 +90,19 @@ void AddDrawnFigure(sys::QuickDraw& canvas, const Draw_ZhuJin& jig) {
     canvas.Redraw();
 }
 
-void CmdDrawFigures(sys::QuickDraw* canvas) {
-    if (canvas == nullptr) return;
+void DrawFigures(sys::QuickDraw& canvas, const FigurePrompt& prompt) {
     for (;;) {
         Draw_ZhuJin jig;
         jig.mode = 4;
         sys::Point2d p;
-        if (canvas->GetPointWithJig(L"指定起点", &jig, &p, nullptr) != 1) return;
+        const int first = Ask(prompt, L"指定起点", &jig, &p, nullptr);
+        if (first < 0) continue;
+        if (first != 1) return;
         jig.points.push_back(p);
+        bool broken = false;
         for (;;) {
             std::wstring text;
-            const int answer = canvas->GetPointWithJig(L"指定下一点", &jig, &p, &text);
+            const int answer = Ask(prompt, L"指定下一点", &jig, &p, &text);
             const sys::Point2d last = jig.points.back();
             if (answer == 1) {
                 jig.points.push_back(ShiftHeld() ? Orthogonal(last, p) : p);
@@ -98,11 +114,20 @@ void CmdDrawFigures(sys::QuickDraw* canvas) {
                 jig.points.push_back(std::fabs(d.y) > std::fabs(d.x) ? sys::Point2d{last.x, last.y + b * Sign(d.y)}
                                                                      : sys::Point2d{last.x + b * Sign(d.x), last.y});
             } else {
+                broken = answer < 0;
                 break;
             }
         }
-        OnCanvasThread(*canvas, [&] { AddDrawnFigure(*canvas, jig); });
+        OnCanvasThread(canvas, [&] { AddDrawnFigure(canvas, jig); });
+        if (broken) return;
     }
+}
+
+void CmdDrawFigures(sys::QuickDraw* canvas) {
+    if (canvas == nullptr) return;
+    DrawFigures(*canvas, [canvas](const wchar_t* text, Draw_ZhuJin* jig, sys::Point2d* point, std::wstring* typed) {
+        return canvas->GetPointWithJig(text, jig, point, typed);
+    });
 }
 
 void RemoveFigures(sys::QuickDraw& canvas, const std::vector<sys::QuickDraw::IShape*>& figures) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -30,9 +32,16 @@ public:
 // 135° at both ends, stored counter-clockwise (two points by the side the cursor left them).
 void AddDrawnFigure(sys::QuickDraw& canvas, const Draw_ZhuJin& jig);
 
+// A prompt of the command: 0 not answered, 1 a point (written to the point), 2 typed text.
+using FigurePrompt = std::function<int(const wchar_t* prompt, Draw_ZhuJin* jig, sys::Point2d* point,
+                                       std::wstring* text)>;
+
 // The command: "指定起点", then "指定下一点" (a point, or a typed length along the cursor's
 // main direction) until another answer; figure after figure until the first prompt is not
-// answered with a point.
+// answered with a point. A prompt that throws ends nothing at "指定起点" (the next figure is
+// asked for); later it ends the command, the figure drawn so far added. What is not a
+// standard exception is written to the standard output as "Button_DrawGangJin_BUG".
+void DrawFigures(sys::QuickDraw& canvas, const FigurePrompt& prompt);
 void CmdDrawFigures(sys::QuickDraw* canvas);
 
 // The figures given removed from the canvas in one undo record (the Delete key's command takes

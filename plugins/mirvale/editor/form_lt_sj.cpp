@@ -87,9 +87,13 @@ Form_LT_SJ::Form_LT_SJ() : canvasHost(canvas) {
         toolBar.AddButton(L"通长", ui::MakeEventHandler(this, &Form_LT_SJ::OnFullLengthClick), 0, kTextOnly, 0);
         toolBar.AddButton(L"直锚", ui::MakeEventHandler(this, &Form_LT_SJ::OnStraightAnchorClick), 0, kTextOnly, 0);
     }
-    flightTypeBox = toolBar.AddComboBox(L"梯段类型", 40, false, 1);
-    flightTypeBox->AddItem(L"AT\nBT\nCT\nDT\nET\nATa\nCTa\nBTb\nDTb\n");
-    flightTypeBox->SelectionChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightTypeChosen);
+    flightTypeButton = std::make_unique<ToolDropDown>(
+        toolBar, L"梯段类型", 0, kLabelAndText,
+        std::initializer_list<ToolDropDown::Item>{{L"AT", 1}, {L"BT", 2}, {L"CT", 3}, {L"DT", 4}, {L"ET", 5},
+                                                  {L"ATa", 21}, {L"CTa", 22}, {L"BTb", 23}, {L"DTb", 24}});
+    // The drop-down's choice comes as a menu command with the item's id.
+    toolBar.MenuCommand = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightTypeChosen);
+    canvasHost.MenuCommand = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightTypeChosen);
     toolBar.AddButton(L"镜像", ui::MakeEventHandler(this, &Form_LT_SJ::OnMirrorClick), 0, kTextOnly, 0);
     if (!formwork)
         toolBar.AddButton(L"断面", ui::MakeEventHandler(this, &Form_LT_SJ::OnSectionClick), 0, kTextOnly, 0);
@@ -97,7 +101,6 @@ Form_LT_SJ::Form_LT_SJ() : canvasHost(canvas) {
     toolBar.AddSeparator();
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_LT_SJ::OnUndoClick), 1, kImageOnly, 0);
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LT_SJ::OnRedoClick), 2, kImageOnly, 0);
-    (void)kLabelAndText;
     AddChild(&toolBar);
     AddChild(&canvasHost);
 }

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/windows.h"
 #include "plugins/mirvale/editor/cshape_quick_splt.h"
+#include "plugins/mirvale/editor/tool_drop_down.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
@@ -84,6 +86,7 @@ public:
     void OnMirrorClick(ui::Control* sender, void* args);
     void OnFullLengthClick(ui::Control* sender, void* args);
     void OnStraightAnchorClick(ui::Control* sender, void* args);
+    // A menu command of the toolbar or the canvas host: its id is the type code.
     void OnFlightTypeChosen(ui::Control* sender, void* args);
     void OnSectionClick(ui::Control* sender, void* args);
     void OnMeasureClick(ui::Control* sender, void* args);
@@ -93,6 +96,8 @@ public:
     // Where the questions and warnings go (the message box unless a test says).
     static MessageFunction& Messages();
     static PickFunction& PickFlights();
+    // The one flight of "断面" (at most one in `picked`).
+    static PickFunction& PickFlight();
 
     // The stair as stored (for reading), null when it is gone.
     const CMirvale_SP* ReadStair() const;
@@ -107,9 +112,8 @@ public:
     StairCanvasHost canvasHost;
     ui::ToolBar toolBar;
     ui::ToolBar::ToolBarComboBox* flightCountBox = nullptr;
-    // The nine types in the order of kFlightTypeCodes; the toolbar has no drop-down button, so
-    // the choice is a list.
-    ui::ToolBar::ToolBarComboBox* flightTypeBox = nullptr;
+    // "梯段类型": the nine types, each item's id its type code.
+    std::unique_ptr<ToolDropDown> flightTypeButton;
     // The type the running type-change command gives (set before it starts).
     int chosenFlightType = 0;
     HWND statusBar = nullptr;
@@ -118,8 +122,6 @@ public:
 
 // Posted by the section command to show the section editor on the form's thread.
 inline constexpr UINT kShowSectionEditor = WM_USER + 1;
-
-inline constexpr int kFlightTypeCodes[9] = {1, 2, 3, 4, 5, 21, 22, 23, 24};
 
 // The module's one form, made on first use.
 Form_LT_SJ& StairEditor();

@@ -29,13 +29,22 @@ bool PickOnCanvas(CShapeQuick_SPLT& canvas, std::vector<CShape_LT_Duan*>* picked
     return answer != 0;
 }
 
+// The section is edited for one flight: a single pick.
+bool PickOneOnCanvas(CShapeQuick_SPLT& canvas, std::vector<CShape_LT_Duan*>* picked) {
+    sys::QuickDraw::IShape* shape = nullptr;
+    canvas.ClearSelection();
+    const int answer = canvas.GetShape(L"选择梯段", &IsFlightShape, &shape, nullptr, nullptr);
+    if (auto* flight = dynamic_cast<CShape_LT_Duan*>(shape)) picked->push_back(flight);
+    return answer != 0;
+}
+
 // The command's frame: the pick, then the change on the window's thread.
 template <typename Change>
-void RunOnPicked(sys::QuickDraw* canvas, Change change) {
+void RunOnPicked(sys::QuickDraw* canvas, Change change, bool one = false) {
     auto* owner = dynamic_cast<CShapeQuick_SPLT*>(canvas);
     if (owner == nullptr || owner->form == nullptr) return;
     std::vector<CShape_LT_Duan*> picked;
-    Form_LT_SJ::PickFlights()(*owner, &picked);
+    (one ? Form_LT_SJ::PickFlight() : Form_LT_SJ::PickFlights())(*owner, &picked);
     Form_LT_SJ& form = *owner->form;
     form.canvasHost.RunOnWindowThread([&] { change(form, picked); });
 }
@@ -51,7 +60,7 @@ void CmdStraightAnchor(sys::QuickDraw* canvas) {
 void CmdSection(sys::QuickDraw* canvas) {
     RunOnPicked(canvas, [](Form_LT_SJ& form, const auto& picked) {
         form.EditSection(picked.empty() ? nullptr : picked.front());
-    });
+    }, true);
 }
 
 void CmdFlightType(sys::QuickDraw* canvas) {
@@ -102,6 +111,11 @@ Form_LT_SJ::PickFunction& Form_LT_SJ::PickFlights() {
     return function;
 }
 
+Form_LT_SJ::PickFunction& Form_LT_SJ::PickFlight() {
+    static PickFunction function = &PickOneOnCanvas;
+    return function;
+}
+
 void Form_LT_SJ::ToggleFullLengthTop(const std::vector<CShape_LT_Duan*>& picked) {
     EditPicked(*this, picked, [](CShape_LT_Duan& f) { f.assembly.flight->fullLengthTop = !f.assembly.flight->fullLengthTop; });
     canvas.Redraw();
@@ -136,11 +150,9 @@ void Form_LT_SJ::SyncScissorPartner(CShape_LT_Duan& changed) {
 void Form_LT_SJ::OnFullLengthClick(ui::Control*, void*) { canvas.RunCommand(&CmdFullLength, true); }
 void Form_LT_SJ::OnStraightAnchorClick(ui::Control*, void*) { canvas.RunCommand(&CmdStraightAnchor, true); }
 
-void Form_LT_SJ::OnFlightTypeChosen(ui::Control*, void*) {
-    if (flightTypeBox == nullptr) return;
-    const int index = flightTypeBox->FindText();
-    if (index < 0 || index >= 9) return;
-    chosenFlightType = kFlightTypeCodes[index];
+void Form_LT_SJ::OnFlightTypeChosen(ui::Control*, void* args) {
+    // Written here, on the window's thread, before the command that reads it starts.
+    chosenFlightType = ToolDropDown::CommandId(args);
     canvas.RunCommand(&CmdFlightType, false);
 }
 
@@ -153,7 +165,11 @@ void Form_LT_SJ::EditSection(CShape_LT_Duan* picked) {
     if (picked != nullptr && picked->assembly.flight && stair != nullptr) {
         canvas.RecordModify(picked);
         const int width = picked->FlightIndex() % 2 == 0 ? stair->width1 : stair->width2;
-        SectionEditor().SetFlight(picked->assembly.flight.get(), width);
+        SectionEditor().SetFlight(picked->assembly.flight.get(), width, [this](const MirvaleData_AT* f) {
+            for (CShape_LT_Duan* shape : canvas.Flights())
+                if (shape->assembly.flight.get() == f) return true;
+            return false;
+        });
         if (Hwnd() != nullptr) PostMessageW(Hwnd(), kShowSectionEditor, 1, 0);
     }
     canvas.EndRecord();

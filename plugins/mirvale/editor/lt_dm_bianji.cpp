@@ -1,16 +1,22 @@
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
 
+#include <cmath>
+#include <cwchar>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
+#include "plugins/mirvale/editor/figure_band.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "plugins/mirvale/staircalc/section_sketch.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/quick/quick_action.h"
 
 namespace mirvale {
 
@@ -20,6 +26,22 @@ constexpr int kToolStrip = 103;
 constexpr int kTextOnly = 2;
 constexpr int kImageOnly = 0;
 constexpr int kLabelAndImage = 1;
+// The band of a figure: wrap radius and width, world units (mm).
+constexpr double kBandWrap = 6.0;
+constexpr double kBandWidth = 6.0;
+
+double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
+
+bool IsFigure(sys::QuickDraw::IShape* shape) { return dynamic_cast<GuJin_TuY*>(shape) != nullptr; }
+
+std::vector<sys::QuickDraw::BulgeVertex> Vertices(const std::vector<sys::PolyVertex>& path) {
+    std::vector<sys::QuickDraw::BulgeVertex> v;
+    v.reserve(path.size());
+    for (const sys::PolyVertex& p : path) v.push_back({p.point.x, p.point.y, static_cast<float>(p.bulge)});
+    return v;
+}
+
+void SetKeepingSign(std::int8_t& hook, int code) { hook = static_cast<std::int8_t>(hook < 0 ? -code : code); }
 
 } // namespace
 
@@ -36,14 +58,118 @@ sys::QuickDraw::IShape* GuJin_TuY::Clone(IShape* target) {
 void GuJin_TuY::Draw(sys::QuickDraw::IRender* r, bool) {
     if (r == nullptr || path.size() < 2) return;
     r->SetColor(0xFF0000);
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    v.reserve(path.size());
-    for (const sys::PolyVertex& p : path) v.push_back({p.point.x, p.point.y, p.bulge});
-    r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), 6.0, false);
+    const std::vector<sys::QuickDraw::BulgeVertex> v = Vertices(path);
+    DrawFigureBand(r, v.data(), v.size(), startHook, endHook, kBandWrap, kBandWidth);
+}
+
+void GuJin_TuY::GetGrips(sys::QuickDraw::IGripList* grips) {
+    if (grips == nullptr) return;
+    for (std::size_t k = 1; k <= path.size(); ++k)
+        grips->Add(path[k - 1].point, reinterpret_cast<void*>(static_cast<std::uintptr_t>(k)), false);
+}
+
+void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& d, const wchar_t* text, int textLength,
+                         sys::QuickDraw* on) {
+    const std::size_t k = reinterpret_cast<std::uintptr_t>(grip);
+    if (k < 1 || k > path.size()) return;
+    if (on != nullptr) {
+        on->BeginRecord();
+        on->RecordModify(this);
+    }
+    sys::Point2d& p = path[k - 1].point;
+    if (text != nullptr && textLength > 0) {
+        const std::wstring typed(text, static_cast<std::size_t>(textLength));
+        wchar_t* end = nullptr;
+        const double b = std::wcstod(typed.c_str(), &end);
+        if (end != typed.c_str() && std::isfinite(b)) {
+            if (std::fabs(d.x) > std::fabs(d.y))
+                p.x += b * Sign(d.x);
+            else
+                p.y += b * Sign(d.y);
+        }
+    } else {
+        p = p + d;
+    }
+    if (on != nullptr) on->EndRecord();
+}
+
+std::intptr_t GuJin_TuY::HitPart(sys::QuickDraw& on, const sys::Point2d& at) {
+    auto draw = [](void* user, sys::QuickDraw::IRender* pick) -> void* {
+        static_cast<GuJin_TuY*>(user)->Draw(pick, false);
+        return nullptr;
+    };
+    return reinterpret_cast<std::intptr_t>(on.HitTestAt(draw, this, at));
+}
+
+int HookCodeOfKind(int kind) {
+    switch (kind) {
+    case 0: return 3;
+    case 1: return 4;
+    case 2: return 2;
+    case 3: return 0;
+    default: return -1;
+    }
+}
+
+const wchar_t* HookPromptOfKind(int kind) {
+    switch (kind) {
+    case 0: return L"指定箍筋的弯钩<135度勾>";
+    case 1: return L"指定箍筋的弯钩<180度勾>";
+    case 2: return L"指定箍筋的弯钩<90度勾>";
+    case 3: return L"指定箍筋的弯钩<无勾>";
+    default: return nullptr;
+    }
+}
+
+bool SetPickedHook(GuJin_Base& figure, std::intptr_t part, const sys::Point2d& picked, int code) {
+    const std::size_t m = figure.path.size();
+    if (m < 2) return false;
+    if (part == 1 && m == 2) {
+        const sys::Point2d a = figure.path.front().point - picked;
+        const sys::Point2d b = figure.path.back().point - picked;
+        if (a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y)
+            SetKeepingSign(figure.startHook, code);
+        else
+            SetKeepingSign(figure.endHook, code);
+        return true;
+    }
+    if (part == kStartHookPart || part == 1) {
+        SetKeepingSign(figure.startHook, code);
+        return true;
+    }
+    if (part == kEndHookPart || part == static_cast<std::intptr_t>(m) - 1) {
+        SetKeepingSign(figure.endHook, code);
+        return true;
+    }
+    return false;
+}
+
+void CmdSetHooks(sys::QuickDraw* canvas) {
+    auto* section = dynamic_cast<LTDY_Quick*>(canvas);
+    if (section == nullptr) return;
+    const int kind = section->hookKind;
+    const int code = HookCodeOfKind(kind);
+    if (code < 0) return;
+    for (;;) {
+        sys::QuickDraw::IShape* picked = nullptr;
+        sys::Point2d at;
+        if (canvas->GetShape(HookPromptOfKind(kind), &IsFigure, &picked, &at, nullptr) == 0) return;
+        auto* figure = dynamic_cast<GuJin_TuY*>(picked);
+        if (figure == nullptr) return;
+        SectionCanvasHost::RunOnWindowThread(*canvas, [&] {
+            canvas->BeginRecord();
+            canvas->RecordModify(figure);
+            // The hover search shares the pick renderer.
+            canvas->StopHoverThread();
+            SetPickedHook(*figure, figure->HitPart(*canvas, at), at, code);
+            canvas->EndRecord();
+            canvas->Redraw();
+        });
+    }
 }
 
 void LTDY_Quick::DrawUnder(IRender* r, bool) {
-    if (r == nullptr || flight == nullptr) return;
+    if (r == nullptr || flight == nullptr || (flightLive && !flightLive(flight))) return;
     const double W = width;
     const double t = flight->thickness;
     r->SetColor(0xFFFFFF);
@@ -52,6 +178,15 @@ void LTDY_Quick::DrawUnder(IRender* r, bool) {
     r->SetColor(0xEE82EE);
     for (const sys::Point2d& dot : SectionBarDots(width, flight->thickness, flight->bottomBar.Spacing()))
         r->FillCircle(&dot, 6.0);
+}
+
+void SectionCanvasHost::RunOnWindowThread(sys::QuickDraw& canvas, const std::function<void()>& fn) {
+    const HWND w = canvas.Window();
+    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
+        fn();
+        return;
+    }
+    SendMessageW(w, kRunOnWindowThread, 0, reinterpret_cast<LPARAM>(&fn));
 }
 
 LRESULT SectionCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -81,6 +216,11 @@ LT_DM_BianJi::LT_DM_BianJi() : canvasHost(canvas) {
     ui::ToolBar::ToolBarButton* draw =
         toolBar.AddButton(L"点", ui::MakeEventHandler(this, &LT_DM_BianJi::OnDrawClick), 5, kLabelAndImage, 0);
     draw->SetTip(L"绘制箍筋");
+    hookButton = std::make_unique<ToolDropDown>(
+        toolBar, L"", 4, kImageOnly,
+        std::initializer_list<ToolDropDown::Item>{{L"135度弯钩", 0}, {L"180度弯钩", 1}, {L"90度弯钩", 2}, {L"无钩", 3}});
+    hookButton->Button()->SetTip(L"箍筋弯钩");
+    toolBar.MenuCommand = ui::MakeEventHandler(this, &LT_DM_BianJi::OnHookKindChosen);
     toolBar.AddSeparator();
     toolBar.AddButton(L"标注", ui::MakeEventHandler(this, &LT_DM_BianJi::OnMeasureClick), 3, kImageOnly, 0)
         ->SetTip(L"标注");
@@ -96,13 +236,18 @@ LT_DM_BianJi::~LT_DM_BianJi() {
     canvas.Clear();
 }
 
-void LT_DM_BianJi::SetFlight(MirvaleData_AT* edited, int flightWidth) {
+void LT_DM_BianJi::SetFlight(MirvaleData_AT* edited, int flightWidth,
+                             std::function<bool(const MirvaleData_AT*)> live) {
     flight = edited;
+    flightLive = std::move(live);
     width = flightWidth;
     data = DuanMianData{};
     if (flight == nullptr) return;
     data = flight->section;
     if (data.figures.empty()) DefaultFigures(flight->TypeCode(), flight->thickness, width, data.figures);
+    // Another flight handed over while the window is open: the window shows that flight's
+    // figures, which are the ones 确定 then writes.
+    if (IsWindow(Hwnd())) BuildCanvas();
 }
 
 void LT_DM_BianJi::OnLoad() {
@@ -142,6 +287,7 @@ void LT_DM_BianJi::BuildCanvas() {
     canvas.undoStack.Clear();
     canvas.redoStack.Clear();
     canvas.flight = flight;
+    canvas.flightLive = flightLive;
     canvas.width = width;
     if (canvas.Window() != nullptr) canvas.ZoomExtents();
 }
@@ -152,13 +298,22 @@ void LT_DM_BianJi::Commit() {
         if ((entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
         if (auto* figure = dynamic_cast<GuJin_TuY*>(entry->shape)) data.figures.push_back(*figure);
     }
-    if (flight != nullptr) flight->section = data;
+    if (MirvaleData_AT* live = LiveFlight()) live->section = data;
     if (Hwnd() != nullptr) CloseWithResult(1);
+}
+
+MirvaleData_AT* LT_DM_BianJi::LiveFlight() const {
+    if (flight == nullptr || (flightLive && !flightLive(flight))) return nullptr;
+    return flight;
 }
 
 void LT_DM_BianJi::OnCommitClick(ui::Control*, void*) { Commit(); }
 void LT_DM_BianJi::OnMeasureClick(ui::Control*, void*) { canvas.RunCommand(&CmdMeasure, true); }
 void LT_DM_BianJi::OnDrawClick(ui::Control*, void*) { canvas.RunCommand(&CmdDrawFigures, true); }
+void LT_DM_BianJi::OnHookKindChosen(ui::Control*, void* args) {
+    canvas.hookKind = ToolDropDown::CommandId(args);
+    canvas.RunCommand(&CmdSetHooks, true);
+}
 void LT_DM_BianJi::OnUndoClick(ui::Control*, void*) {
     canvas.Undo();
     canvas.Redraw();

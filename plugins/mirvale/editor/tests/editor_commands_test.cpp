@@ -109,8 +109,14 @@ TEST_F(EditorCommands, TheFormworkEditionHasNoFullLengthStraightAnchorOrSectionB
     Form_LT_SJ full;
     EXPECT_EQ(textButtons(formwork), 2) << "确定, 镜像";
     EXPECT_EQ(textButtons(full), 5) << "确定, 通长, 直锚, 镜像, 断面";
-    ASSERT_NE(formwork.flightTypeBox, nullptr);
-    EXPECT_EQ(formwork.flightTypeBox->Items().size(), 9u);
+    // "梯段类型" drops down the nine types, each item's id its type code, under image 0.
+    ASSERT_NE(formwork.flightTypeButton, nullptr);
+    std::vector<int> ids;
+    for (const ToolDropDown::Item& item : formwork.flightTypeButton->Items()) ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 21, 22, 23, 24}));
+    EXPECT_EQ(formwork.flightTypeButton->Items()[5].text, L"ATa");
+    EXPECT_EQ(formwork.flightTypeButton->Button()->ImageIndex(), 0);
+    EXPECT_EQ(formwork.flightTypeButton->Button()->Placement() & 3, 1) << "image and text";
     formwork.canvas.Clear();
     full.canvas.Clear();
 }
@@ -129,8 +135,8 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     scriptedPick = &picked;
     const auto previous = Form_LT_SJ::PickFlights();
     Form_LT_SJ::PickFlights() = &Scripted;
-    form.flightTypeBox->SetSelectedIndex(3); // DT
-    form.OnFlightTypeChosen(nullptr, nullptr);
+    // The drop-down's choice: a menu command of the toolbar's window with the item's id (DT).
+    SendMessageW(form.toolBar.Hwnd(), WM_COMMAND, 4, 0);
     for (int i = 0; i < 2000 && (FlightOf(1).TypeCode() != 4 || form.canvas.CommandRunning()); ++i) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -142,6 +148,91 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     EXPECT_EQ(FlightOf(1).TypeCode(), 4);
     EXPECT_EQ(form.canvas.modifiedCount, 1);
     Form_LT_SJ::PickFlights() = previous;
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+}
+
+bool NoSeveral(CShapeQuick_SPLT&, std::vector<CShape_LT_Duan*>*) {
+    ADD_FAILURE() << "断面 asks for one flight, not several";
+    return false;
+}
+
+TEST_F(EditorCommands, OnTheDisplayTheSectionCommandPicksOneFlight) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.canvas.Window(), nullptr);
+    std::vector<CShape_LT_Duan*> picked = Pick({1});
+    scriptedPick = &picked;
+    const auto previousOne = Form_LT_SJ::PickFlight();
+    const auto previousSeveral = Form_LT_SJ::PickFlights();
+    Form_LT_SJ::PickFlight() = &Scripted;
+    Form_LT_SJ::PickFlights() = &NoSeveral;
+    form.OnSectionClick(nullptr, nullptr);
+    for (int i = 0; i < 2000 && (!IsWindow(SectionEditor().Hwnd()) || form.canvas.CommandRunning()); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(SectionEditor().flight, &FlightOf(1));
+    EXPECT_EQ(SectionEditor().width, 1200);
+    EXPECT_EQ(form.canvas.modifiedCount, 1);
+    Form_LT_SJ::PickFlight() = previousOne;
+    Form_LT_SJ::PickFlights() = previousSeveral;
+    if (IsWindow(SectionEditor().Hwnd())) SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    SectionEditor().SetFlight(nullptr, 0);
+}
+
+// What the toolbar's window hears of a menu it owns: the items of the menu put up, and the
+// loop's idle notice, at which the menu is closed again.
+struct MenuSeen {
+    std::vector<UINT> ids;
+    POINT at{};
+    bool idle = false;
+};
+MenuSeen* menuSeen = nullptr;
+LRESULT CALLBACK WatchMenu(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (menuSeen != nullptr && message == WM_INITMENUPOPUP) {
+        auto menu = reinterpret_cast<HMENU>(wParam);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) menuSeen->ids.push_back(GetMenuItemID(menu, i));
+    }
+    if (menuSeen != nullptr && message == WM_ENTERIDLE) {
+        RECT placed{};
+        GetWindowRect(reinterpret_cast<HWND>(lParam), &placed);
+        menuSeen->at = {placed.left, placed.top};
+        menuSeen->idle = true;
+        EndMenu();
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(EditorCommands, OnTheDisplayAClickOnTheFlightTypeButtonDropsDownTheNineTypes) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    const HWND bar = form.toolBar.Hwnd();
+    ASSERT_NE(bar, nullptr);
+    MenuSeen seen;
+    menuSeen = &seen;
+    SetWindowSubclass(bar, &WatchMenu, 0x66, 0);
+    const RECT r = form.flightTypeButton->Button()->Bounds();
+    ASSERT_GT(r.right, r.left) << "laid out";
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageW(bar, WM_MOUSEMOVE, 0, centre);
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(bar, WM_LBUTTONUP, 0, centre); // the menu's loop runs in here until closed
+    RemoveWindowSubclass(bar, &WatchMenu, 0x66);
+    menuSeen = nullptr;
+    EXPECT_TRUE(seen.idle) << "a menu loop ran for the toolbar's window";
+    EXPECT_EQ(seen.ids, (std::vector<UINT>{1, 2, 3, 4, 5, 21, 22, 23, 24}));
+    POINT corner{r.left, r.bottom};
+    ClientToScreen(bar, &corner);
+    EXPECT_EQ(seen.at.x, corner.x) << "under the button";
+    EXPECT_EQ(seen.at.y, corner.y);
+    EXPECT_EQ(form.canvas.modifiedCount, 0) << "closed without a choice: nothing";
     answer = IDNO;
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
 }
@@ -209,12 +300,32 @@ TEST_F(EditorCommands, TheSectionCommandHandsTheFlightToTheSectionEditorWhoseCom
     editor.canvas.Clear();
 }
 
+// The section editor works on a flight of the stair editor's working copy; the stair editor's
+// type change (or undo, or a scissor copy) replaces that object while the editor may be open.
+TEST_F(EditorCommands, AFlightReplacedWhileTheSectionEditorIsOpenIsNeitherDrawnNorWritten) {
+    LT_DM_BianJi& editor = SectionEditor();
+    form.EditSection(form.canvas.Flights().at(1));
+    editor.BuildCanvas();
+    EXPECT_EQ(editor.LiveFlight(), &FlightOf(1));
+    form.ChangeFlightType(Pick({1}), 2); // the old flight object is freed
+    EXPECT_EQ(editor.LiveFlight(), nullptr);
+    DotSink sink;
+    editor.canvas.DrawUnder(&sink, false);
+    EXPECT_TRUE(sink.dots.empty()) << "no background from a flight that is gone";
+    EXPECT_TRUE(sink.strokes.empty());
+    editor.Commit();
+    EXPECT_TRUE(FlightOf(1).section.figures.empty()) << "nothing written into the flight that took its place";
+    editor.SetFlight(nullptr, 0);
+    editor.canvas.Clear();
+}
+
 TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
     form.canvas.Clear();
     form.Open(kStair);
     ASSERT_NE(form.Hwnd(), nullptr);
     form.EditSection(form.canvas.Flights().at(0));
-    for (int i = 0; i < 500 && SectionEditor().Hwnd() == nullptr; ++i) {
+    // The form keeps the handle of a window closed before: the window itself is asked.
+    for (int i = 0; i < 500 && !IsWindow(SectionEditor().Hwnd()); ++i) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
@@ -222,16 +333,107 @@ TEST_F(EditorCommands, OnTheDisplayTheSectionEditorOpensOwnedByTheStairEditor) {
         }
         Sleep(1);
     }
-    ASSERT_NE(SectionEditor().Hwnd(), nullptr);
+    ASSERT_TRUE(IsWindow(SectionEditor().Hwnd()));
     wchar_t caption[32] = {};
     GetWindowTextW(SectionEditor().Hwnd(), caption, 32);
     EXPECT_EQ(std::wstring(caption), L"编辑楼梯断面");
     EXPECT_EQ(GetWindow(SectionEditor().Hwnd(), GW_OWNER), form.Hwnd());
+    // "箍筋弯钩": image 4, its four items; the choice (a menu command of the editor's toolbar)
+    // is kept and the command that picks figures starts.
+    LT_DM_BianJi& editor = SectionEditor();
+    ASSERT_NE(editor.hookButton, nullptr);
+    EXPECT_EQ(editor.hookButton->Button()->ImageIndex(), 4);
+    EXPECT_EQ(editor.hookButton->Button()->Tip(), L"箍筋弯钩");
+    ASSERT_EQ(editor.hookButton->Items().size(), 4u);
+    EXPECT_EQ(editor.hookButton->Items()[3].text, L"无钩");
+    SendMessageW(editor.toolBar.Hwnd(), WM_COMMAND, 2, 0);
+    EXPECT_EQ(editor.canvas.hookKind, 2);
+    EXPECT_TRUE(editor.canvas.CommandRunning()) << "waiting for a figure";
+    editor.canvas.StopCommand();
+    EXPECT_FALSE(editor.canvas.CommandRunning());
+    // Another flight's section asked for while the window is open: its figures are shown.
+    GuJin_Base one;
+    one.path = {sys::PolyVertex(25, 15), sys::PolyVertex(1175, 15)};
+    FlightOf(1).section.figures = {one};
+    form.EditSection(form.canvas.Flights().at(1));
+    int shown = 0;
+    for (const auto& entry : editor.canvas.shapes) shown += dynamic_cast<GuJin_TuY*>(entry->shape) != nullptr;
+    EXPECT_EQ(shown, 1) << "flight 1's one figure, not flight 0's two defaults";
     SendMessageW(SectionEditor().Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(FlightOf(0).section.figures.empty()) << "closed without 确定: nothing written";
     answer = IDNO;
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
     SectionEditor().SetFlight(nullptr, 0);
+}
+
+// Pumps the thread's messages until the condition holds (or about two seconds pass).
+template <typename Condition>
+bool PumpUntil(Condition done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    return done();
+}
+
+// The strokes of a figure drawn under one part.
+class PartStrokes final : public quicktest::StrokeSink {
+public:
+    explicit PartStrokes(std::intptr_t wanted) : wanted_(wanted) {}
+    std::vector<quicktest::Stroke> found;
+
+protected:
+    void OnStroke(const sys::Point2d& a, const sys::Point2d& b) override {
+        if (currentItem == wanted_) found.push_back({a, b});
+    }
+
+private:
+    std::intptr_t wanted_;
+};
+
+// "箍筋弯钩" in the real windows: the choice starts the command, a click on a figure's band
+// near its first vertex (the command waiting on its own thread) sets the start hook.
+TEST_F(EditorCommands, OnTheDisplayAHookChosenIsSetOnTheClickedEndOfAFigure) {
+    HostMainWindow host;
+    ASSERT_NE(host.hwnd, nullptr);
+    app.mainWindow = host.hwnd;
+    form.canvas.Clear();
+    form.Open(kStair);
+    form.EditSection(form.canvas.Flights().at(0));
+    LT_DM_BianJi& editor = SectionEditor();
+    ASSERT_TRUE(PumpUntil([&] { return IsWindow(editor.Hwnd()) != 0 && editor.canvas.Window() != nullptr; }));
+    editor.canvas.Redraw(); // the canvas takes its renderer from the main window
+    ASSERT_NE(editor.canvas.renderer, nullptr);
+    GuJin_TuY* figure = nullptr;
+    for (const auto& entry : editor.canvas.shapes)
+        if (auto* f = dynamic_cast<GuJin_TuY*>(entry->shape); f != nullptr && figure == nullptr) figure = f;
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->path.size(), 2u) << "an AT flight's first default figure is straight";
+    EXPECT_EQ(figure->startHook, 0);
+    PartStrokes band(1);
+    figure->Draw(&band, false);
+    ASSERT_FALSE(band.found.empty());
+    const quicktest::Stroke s = band.found.front();
+    const sys::Point2d at = s.a + (s.b - s.a) * 0.2; // nearer the first vertex
+
+    SendMessageW(editor.toolBar.Hwnd(), WM_COMMAND, 1, 0); // 180度弯钩
+    ASSERT_TRUE(PumpUntil([&] { return editor.canvas.action != nullptr; })) << "the pick is asked for";
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    editor.canvas.OnButtonDown(1, x, y);
+    editor.canvas.OnButtonUp(1, x, y);
+    EXPECT_TRUE(PumpUntil([&] { return figure->startHook == 4; }));
+    EXPECT_EQ(figure->endHook, 0);
+    EXPECT_EQ(editor.canvas.undoStack.Size(), 1u);
+    editor.canvas.StopCommand();
+    SendMessageW(editor.Hwnd(), WM_CLOSE, 0, 0);
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    editor.SetFlight(nullptr, 0);
+    app.mainWindow = nullptr;
 }
 
 // Figures drawn on the section canvas: a closed one clockwise is stored counter-clockwise,

@@ -2,6 +2,7 @@
 // keys, bars outside the formwork edition, levels in metres), edits made in place with undo,
 // the scissor stair's count, and the view refitted to the flights after a count change.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,7 +41,11 @@ public:
     }
     void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned count, double width, bool closed) override {
         StrokeSink::DrawPolyline(v, count, width, closed);
-        if (width == 4.0) ++bars;
+        if (width != 4.0) return;
+        ++bars;
+        barLines.emplace_back();
+        for (unsigned i = 0; i < count; ++i) barLines.back().push_back({v[i].x, v[i].y});
+        barColours.push_back(lastColor);
     }
     IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
                       int alignment, double widthFactor) override {
@@ -60,6 +65,8 @@ public:
     std::vector<int> colours;
     std::intptr_t key = 0;
     int bars = 0;
+    std::vector<std::vector<sys::Point2d>> barLines;
+    std::vector<int> barColours;
 };
 
 class FlightDetail : public StairEditorForm {
@@ -124,6 +131,76 @@ TEST_F(FlightDetail, AMirroredFlightKeepsItsChainAtItsBase) {
     const TaggedSink after = Draw(0);
     EXPECT_EQ(LongLevels(before), LongLevels(after));
     EXPECT_FALSE(LongLevels(before).empty());
+}
+
+// The steepest segment of a bar line (its slope |dy/dx| and its two ends).
+struct Steep {
+    double slope = 0;
+    sys::Point2d a, b;
+};
+Steep SteepestOf(const std::vector<sys::Point2d>& line) {
+    Steep best;
+    double rise = 0;
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        const double dz = std::fabs(line[k + 1].y - line[k].y);
+        const double dx = std::fabs(line[k + 1].x - line[k].x);
+        if (dz > rise && dx > 0) {
+            rise = dz;
+            best = {dz / dx, line[k], line[k + 1]};
+        }
+    }
+    return best;
+}
+
+// The bars drawn on the detail: the bottom bar and the top bars of the waist run parallel to
+// the flight's slope, inside its thickness, the bottom one under the top ones; the bottom
+// label's leader leaves the middle of the bottom bar's slope; mirroring mirrors them exactly.
+TEST_F(FlightDetail, TheBarsRunInsideTheWaistAlongTheSlopeAndMirrorWithTheView) {
+    const MirvaleData_AT& f = *Flight(0).assembly.flight; // AT: 11 treads, 1600 over 3080, t 120
+    const double slope = (f.height / (f.stepCount + 1.0)) / (f.length / f.stepCount);
+    const double cosine = 1.0 / std::sqrt(1.0 + slope * slope);
+    const TaggedSink sink = Draw(0);
+    ASSERT_GE(sink.barLines.size(), 2u) << "the bottom bar and at least one top bar";
+    for (int colour : sink.barColours) EXPECT_EQ(colour, 0xFF0000);
+    const Steep bottom = SteepestOf(sink.barLines.front());
+    EXPECT_NEAR(bottom.slope, slope, 1e-6) << "the bottom bar along the soffit";
+    // Each top bar's slope segment: parallel, above the bottom bar, less than t apart
+    // (measured at right angles to the slope).
+    int tops = 0;
+    for (std::size_t i = 1; i < sink.barLines.size(); ++i) {
+        const Steep top = SteepestOf(sink.barLines[i]);
+        if (top.slope < 0.2) continue;
+        ++tops;
+        EXPECT_NEAR(top.slope, slope, 1e-6) << "top bar " << i;
+        // Vertical gap of the two parallel lines at the top bar's first end.
+        const double sign = bottom.b.x > bottom.a.x ? 1.0 : -1.0;
+        const double yOnBottom = bottom.a.y + (top.a.x - bottom.a.x) * sign * slope *
+                                                  ((bottom.b.y - bottom.a.y) > 0 ? 1.0 : -1.0);
+        const double across = (top.a.y - yOnBottom) * cosine;
+        EXPECT_GT(across, 0.0) << "top bar " << i << " above the bottom bar";
+        EXPECT_LT(across, f.thickness) << "top bar " << i << " inside the waist";
+    }
+    EXPECT_GT(tops, 0);
+    // The leader of the bottom bars' label: from the middle of the bottom bar's slope, 100
+    // along the run and 100 down.
+    const sys::Point2d mid = (bottom.a + bottom.b) * 0.5;
+    const int d = Flight(0).direction;
+    const bool leader = std::any_of(sink.strokes.begin(), sink.strokes.end(), [&](const quicktest::Stroke& s) {
+        return std::hypot(s.a.x - mid.x, s.a.y - mid.y) < 1e-6 && std::fabs(s.b.x - (mid.x + d * 100.0)) < 1e-6 &&
+               std::fabs(s.b.y - (mid.y - 100.0)) < 1e-6;
+    });
+    EXPECT_TRUE(leader);
+
+    form.Mirror();
+    const TaggedSink mirrored = Draw(0);
+    ASSERT_EQ(mirrored.barLines.size(), sink.barLines.size());
+    for (std::size_t i = 0; i < sink.barLines.size(); ++i) {
+        ASSERT_EQ(mirrored.barLines[i].size(), sink.barLines[i].size());
+        for (std::size_t k = 0; k < sink.barLines[i].size(); ++k) {
+            EXPECT_DOUBLE_EQ(mirrored.barLines[i][k].x, -sink.barLines[i][k].x) << i << " " << k;
+            EXPECT_DOUBLE_EQ(mirrored.barLines[i][k].y, sink.barLines[i][k].y) << i << " " << k;
+        }
+    }
 }
 
 TEST_F(FlightDetail, TheFormworkEditionDrawsNoBarsAndAOneLineCallout) {
@@ -319,38 +396,6 @@ TEST_F(LandingDetail, ABeamCalloutEditedOnTheLandingChangesThePickedFlightInTwoR
     Landing().SetText(0x8000001u, L"TL2 300x450", 11, &form.canvas);
     EXPECT_EQ(form.canvas.modifiedCount, 0) << "nothing to hand the edit to";
 }
-
-// The host's main window hands out the renderer, which keeps the box the view was fitted to.
-class HostMainWindow {
-public:
-    HostMainWindow() {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = &Proc;
-            wc.lpszClassName = L"MirvaleTestMain";
-            RegisterClassW(&wc);
-            registered = true;
-        }
-        current = &renderer;
-        hwnd = CreateWindowExW(0, L"MirvaleTestMain", L"", WS_OVERLAPPEDWINDOW, 0, 0, 1200, 900, nullptr, nullptr,
-                               nullptr, nullptr);
-    }
-    ~HostMainWindow() {
-        if (hwnd != nullptr) DestroyWindow(hwnd);
-        current = nullptr;
-    }
-    quicktest::FakeRenderer renderer;
-    HWND hwnd = nullptr;
-
-private:
-    static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM w, LPARAM l) {
-        if (message == sys::QuickDraw::kRendererMessage)
-            return w == 2 ? reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(current)) : 0;
-        return DefWindowProcW(h, message, w, l);
-    }
-    static inline quicktest::FakeRenderer* current = nullptr;
-};
 
 TEST_F(FlightDetail, OnTheDisplayTheViewIsFittedToTheNewFlightsAfterACountChange) {
     HostMainWindow host;

@@ -19,6 +19,8 @@
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace mirvale::editortest {
 
@@ -63,6 +65,38 @@ public:
     std::int32_t GetEditionTag() override { return edition; }
     HWND mainWindow = nullptr; // the window that hands the canvas its renderer
     HWND GetMainWindow() override { return mainWindow; }
+};
+
+// The host's main window hands out the renderer, which keeps the box the view was fitted to.
+class HostMainWindow {
+public:
+    HostMainWindow() {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = &Proc;
+            wc.lpszClassName = L"MirvaleTestMain";
+            RegisterClassW(&wc);
+            registered = true;
+        }
+        current = &renderer;
+        hwnd = CreateWindowExW(0, L"MirvaleTestMain", L"", WS_OVERLAPPEDWINDOW, 0, 0, 1200, 900, nullptr, nullptr,
+                               nullptr, nullptr);
+    }
+    ~HostMainWindow() {
+        if (hwnd != nullptr) DestroyWindow(hwnd);
+        current = nullptr;
+    }
+    quicktest::FakeRenderer renderer;
+    HWND hwnd = nullptr;
+
+private:
+    static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM w, LPARAM l) {
+        if (message == sys::QuickDraw::kRendererMessage)
+            return w == 2 ? reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(current)) : 0;
+        return DefWindowProcW(h, message, w, l);
+    }
+    static inline quicktest::FakeRenderer* current = nullptr;
 };
 
 struct Message {

@@ -5,8 +5,8 @@
 // Record (version 2): u8 2 | u64 ownerId | name (counted UTF-8) | var-int height, elevation |
 // u8 diameter byte, u16 grade and spacing | rows (CZM_BarRow).
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape and merging come with
-// the cap generation.
+// STUB (the cap bars' drawing and shapes): WorldDraw and DescribeShape come with the cap
+// editor.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,11 @@ public:
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
+    // Alike specs (every byte), names and heights, and first rows whose squared
+    // lengths differ by less than 100 mm² (the elevations are not compared).
+    bool CanMergeWith(const CZM_LongGuJin& other) const;
+    // The other's bars join the row they lie alongside, else its rows are appended.
+    void MergeFrom(const CZM_LongGuJin& other) { MergeRowsFrom(rows, barSpec.Spacing(), other.rows); }
     int BarOffsets(std::vector<std::vector<double>>& lists) const;
     // a, b, b + n·height, a + n·height, a (n the unit left normal of a to b).
     void StirrupOutline(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::PolyVertex>& out) const;

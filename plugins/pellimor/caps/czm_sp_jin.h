@@ -6,8 +6,8 @@
 // return, end leg, end return (the two end fields from version 3) | var-int elevation | u8
 // diameter byte, u16 grade and spacing | rows (CZM_BarRow).
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the plan path, merging
-// and the editor's cut come with the cap generation and editor.
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the plan path and the
+// editor's cut come with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,11 @@ public:
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
+    // Alike specs (every byte), names and legs and returns, and first rows whose squared
+    // lengths differ by less than 100 mm² (the elevations are not compared).
+    bool CanMergeWith(const CZM_SpJin& other) const;
+    // The other's bars join the row they lie alongside, else its rows are appended.
+    void MergeFrom(const CZM_SpJin& other) { MergeRowsFrom(rows, barSpec.Spacing(), other.rows); }
     int BarOffsets(std::vector<std::vector<double>>& lists) const;
     // The six points of the bar on the row: start return, start leg, the run, end leg, end
     // return (a zero leg or return repeats a point).

@@ -6,8 +6,8 @@
 // u8 grade, u8 diameter | u16 n + n var-int layer levels | u16 m outlines (cap outline
 // records).
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, merging, the cut and the
-// elevation lines come with the cap generation and editor.
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the cut and the
+// elevation lines come with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,13 @@ public:
     void CategoryText(std::wstring* text) const override;
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    // Alike entities, grades and diameters, hooks, layers and names, and first outlines of one
+    // vertex count that, as triangles or three-sided paths, have the same shape; any other
+    // count needs no more. The owners are not compared.
+    bool CanMergeWith(const CZM_TBGuJin* other) const;
+    // The other's outlines appended in order.
+    void MergeFrom(const CZM_TBGuJin& other) { outlines.insert(outlines.end(), other.outlines.begin(), other.outlines.end()); }
 
     std::wstring name;
     sys::GradeDiameter gradeDiameter;

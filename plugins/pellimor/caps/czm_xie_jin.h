@@ -5,8 +5,8 @@
 // Record (version 2): u8 2 | u64 ownerId | name, bottom hook, top hook (counted UTF-8) | u8
 // grade, u8 diameter | u16 n bars, each u16 k + k points in space.
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the hook lengths,
-// merging and the cut come with the cap generation and editor.
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the hook lengths
+// and the cut come with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,12 @@ public:
     void CategoryText(std::wstring* text) const override;
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
+    // Alike entities, grades and diameters, hook texts and names, and first bars of one point
+    // count whose segments' squared lengths differ by at most 100 mm² (either without bars:
+    // alike). The owners are not compared.
+    bool CanMergeWith(const CZM_XieJin* other) const;
+    // The other's bars appended in order.
+    void MergeFrom(const CZM_XieJin& other) { bars.insert(bars.end(), other.bars.begin(), other.bars.end()); }
     // The plan positions of the first bar's first and last points (the editor's grips).
     void PlanEnds(std::vector<sys::PolyVertex>& out) const;
 

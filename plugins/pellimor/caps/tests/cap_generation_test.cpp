@@ -349,3 +349,69 @@ TEST(CapHoopFitting, AnOpenPieceLapsPastItsLastCornerAndLosesALegTooShort) {
 
 } // namespace
 } // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+TEST_F(CapGeneration, TheColumnsComputationEndsWithItsCapsBarsAndALockedColumnKeepsThem) {
+    GiveCap(SingleSlope);
+    column.ComputeRebar(&transaction, nullptr, nullptr, 0);
+    const std::vector<std::uint64_t> made = column.cap.rebarIds;
+    EXPECT_FALSE(made.empty());
+    column.SetLocked(true);
+    column.ComputeRebar(&transaction, nullptr, nullptr, 0);
+    EXPECT_EQ(column.cap.rebarIds, made);
+    for (std::uint64_t id : made) EXPECT_FALSE(project.document.database.GetObject(id)->IsErased());
+}
+
+TEST(CapBarMerging, RowBarsJoinTheRowTheyLieAlongsideWithinASpacing) {
+    const auto bar = [](double y) {
+        CZM_SpJin b(1);
+        b.barSpec.Set(sys::GradeDiameter(3, 14), 150);
+        b.name = L"X向";
+        b.rows.push_back({{0, y}, {1000, y}, 0});
+        return b;
+    };
+    CZM_SpJin first = bar(0);
+    const CZM_SpJin next = bar(150), far = bar(400);
+    ASSERT_TRUE(first.CanMergeWith(next));
+    first.MergeFrom(next);
+    EXPECT_EQ(first.rows.size(), 1u);
+    EXPECT_EQ(first.rows.front().spread, 150);
+    first.MergeFrom(far);
+    ASSERT_EQ(first.rows.size(), 2u) << "400 is more than a spacing past the row's reach";
+    CZM_SpJin shorter = bar(300);
+    shorter.rows.front().end = {989, 300};
+    EXPECT_FALSE(first.CanMergeWith(shorter)) << "squared lengths 100 mm² apart or more";
+    CZM_SpJin returned = bar(300);
+    returned.endReturn = 210;
+    EXPECT_FALSE(first.CanMergeWith(returned));
+}
+
+TEST(CapBarMerging, StirrupsOfOneShapeAndRadialsOfOneLengthMerge) {
+    CZM_TBGuJin a(1), b(2);
+    for (CZM_TBGuJin* h : {&a, &b}) {
+        h->name = L"水平筋";
+        h->gradeDiameter = sys::GradeDiameter(3, 14);
+        h->layers = {100};
+    }
+    a.outlines = {{{0, 0}, {1000, 0}, {1000, 800}, {1300, 800}}};
+    b.outlines = {{{5000, 5000}, {5000, 5300}, {5800, 5300}, {5800, 6300}}}; // reversed, turned
+    EXPECT_TRUE(a.CanMergeWith(&b)) << "the owners are not compared";
+    b.outlines = {{{0, 0}, {1000, 0}, {1000, 700}, {1300, 700}}};
+    EXPECT_FALSE(a.CanMergeWith(&b));
+    a.MergeFrom(b);
+    EXPECT_EQ(a.outlines.size(), 2u);
+
+    CZM_XieJin x(1), y(1);
+    x.bars = {{{0, 0, 0}, {100, 0, 100}}};
+    y.bars = {{{500, 0, 0}, {605, 0, 100}}};
+    EXPECT_FALSE(x.CanMergeWith(&y)) << "squared lengths more than 100 mm² apart";
+    y.bars = {{{500, 0, 0}, {600, 0, 100.4}}};
+    EXPECT_TRUE(x.CanMergeWith(&y));
+    y.topHook = L"Lae";
+    EXPECT_FALSE(x.CanMergeWith(&y));
+}
+
+} // namespace
+} // namespace pellimor

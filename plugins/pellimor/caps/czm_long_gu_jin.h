@@ -4,9 +4,6 @@
 //
 // Record (version 2): u8 2 | u64 ownerId | name (counted UTF-8) | var-int height, elevation |
 // u8 diameter byte, u16 grade and spacing | rows (CZM_BarRow).
-//
-// STUB (the cap bars' drawing and shapes): WorldDraw and DescribeShape come with the cap
-// editor.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +34,9 @@ public:
     void Assign(const CZM_LongGuJin& other) { other.Clone(this); }
 
     bool GetProperty(int, void*) const override { return false; }
+    // In red in colour mode 2, else in the class's own colour (not the entity's).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 

@@ -18,6 +18,8 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "host/shell/geometry_factories.h"
+#include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
@@ -411,6 +413,39 @@ TEST(CapBarMerging, StirrupsOfOneShapeAndRadialsOfOneLengthMerge) {
     EXPECT_TRUE(x.CanMergeWith(&y));
     y.topHook = L"Lae";
     EXPECT_FALSE(x.CanMergeWith(&y));
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+class LibrarySolids final : public sys::SolidFactory2 {
+public:
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        sys::CombineSolids(a, b, type, out);
+    }
+};
+
+TEST_F(CapGeneration, ACutCapKeepsItsBarsWithinTheCutAndLeavesTheCutFaceBare) {
+    GiveCap(SingleSlope);
+    LibrarySolids solids;
+    project.app.solids = &solids;
+    column.cap.GenerateRebar(&transaction);
+    const int whole = Count<CZM_XieJin>();
+    // The cap cut at x 300, through the column's middle.
+    column.cap.SetCutOutline({{-500, -500}, {300, -500}, {300, 1100}, {-500, 1100}});
+    column.cap.GenerateRebar(&transaction);
+    const int cut = Count<CZM_XieJin>();
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, whole);
+    for (const CZM_XieJin* bar : Made<CZM_XieJin>())
+        for (const auto& points : bar->bars)
+            for (const sys::Point3d& p : points) EXPECT_LE(p.x, 300 + 1e-6);
+    EXPECT_GT(Made<CZM_QJGuJin>().size(), 0u);
+    for (const CZM_QJGuJin* ring : Made<CZM_QJGuJin>())
+        for (const sys::PolyVertex& v : ring->outline) EXPECT_LE(v.point.x, 300 + 1e-6);
 }
 
 } // namespace

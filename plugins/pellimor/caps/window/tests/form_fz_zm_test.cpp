@@ -133,6 +133,12 @@ TEST_F(CapPlacementWindow, TheKindListLoadsThatKindsSchematicAndKindIntoTheSet) 
     std::vector<std::wstring> shown;
     for (int id = 1; id <= 6; ++id) shown.push_back(Value(id, DropPanel));
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"15d", L"300", L"400", L"1C14", L"C14@150", L"C14@150"}));
+    if (const char* path = std::getenv("CAP_PLACEMENT_KIND_SCREENSHOT")) {
+        form.OnSize(300, 620);
+        UpdateWindow(form.Hwnd());
+        const std::string command = std::string("import -window root ") + path;
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
     int userData = DropPanel + 1;
     Form_FZ_ZM::SetValueText(2, L"350", &userData, nullptr);
     EXPECT_EQ(Value(2, DropPanel), L"350");

@@ -1,11 +1,8 @@
 // The parameter set of the cap placement window ("柱帽放置"): the one set the user fills in on
 // the kind's schematic and the place command copies into each picked column's cap. The window
 // edits it on the UI thread while the commands read it on the command thread, so it is kept
-// behind a lock and the commands take a copy.
-//
-// STUB (the placement window Form_FZ_ZM): the window itself (tab strip, group, kind list,
-// buttons, schematic control, layout and ShowCapPlacement) comes with the cap windows; this
-// holds what its value callbacks and kind list do to the set.
+// behind a lock and the commands take a copy. The window (caps/window/form_fz_zm.h) reaches
+// the set only through its value callbacks and kind list.
 #pragma once
 
 #include <mutex>

@@ -1,3 +1,4 @@
+#include <cmath>
 #include "plugins/pellimor/caps/czm_bar_row.h"
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
@@ -52,6 +53,22 @@ int RowBarOffsets(const sys::RebarSpacingSpec& spec, const std::vector<CZM_BarRo
     spreads.reserve(rows.size());
     for (const CZM_BarRow& row : rows) spreads.push_back(row.spread);
     return CapRowBarOffsets(spec.Spacing(), spreads, lists);
+}
+
+void MergeRowsFrom(std::vector<CZM_BarRow>& rows, int spacing, const std::vector<CZM_BarRow>& other) {
+    if (other.empty()) return;
+    const CZM_BarRow& o = other.front();
+    for (CZM_BarRow& r : rows) {
+        const sys::Point2d d1 = o.start.Subtract(r.start);
+        const sys::Point2d d2 = o.end.Subtract(r.end);
+        if (d1.Subtract(d2).LengthSquared() >= 100) continue;
+        const double x = d1.Dot(r.Normal());
+        if (std::abs(r.spread - x) < spacing + 10) {
+            r.spread = static_cast<std::int32_t>(std::trunc(x));
+            return;
+        }
+    }
+    rows.insert(rows.end(), other.begin(), other.end());
 }
 
 bool ApplyRowListEdit(int code, const wchar_t* text, sys::RebarSpacingSpec& spec, std::wstring& name) {

@@ -38,6 +38,10 @@ std::vector<CZM_BarRow> ReadRows(sys::ReadStream& stream);
 // One list of offsets per row at the spec's spacing, the rounding bar included; the total.
 int RowBarOffsets(const sys::RebarSpacingSpec& spec, const std::vector<CZM_BarRow>& rows,
                   std::vector<std::vector<double>>& lists);
+// Takes the other bar's rows in: the first row of this bar that the other's first row runs
+// alongside (ends shifted alike within 10 mm²) and lies within a spacing (+ 10) across from
+// widens its spread to reach it; when none does, the other's rows are appended.
+void MergeRowsFrom(std::vector<CZM_BarRow>& rows, int spacing, const std::vector<CZM_BarRow>& other);
 // Column 4 takes a valid grade and diameter into the spec (the spacing kept), column 5 the
 // name without its surrounding blanks; other columns and a bar that does not parse change
 // nothing and answer false.

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/caps/czm_long_gu_jin.h"
 
+#include <cmath>
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
@@ -108,6 +109,13 @@ void CZM_LongGuJin::StirrupOutline(const sys::Point2d& a, const sys::Point2d& b,
     out.emplace_back(b.Add(up));
     out.emplace_back(a.Add(up));
     out.emplace_back(a);
+}
+
+bool CZM_LongGuJin::CanMergeWith(const CZM_LongGuJin& o) const {
+    if (rows.empty() || o.rows.empty()) return false;
+    const auto squared = [](const CZM_BarRow& r) { return r.end.Subtract(r.start).LengthSquared(); };
+    return barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word && name == o.name &&
+           height == o.height && std::abs(squared(rows.front()) - squared(o.rows.front())) < 100;
 }
 
 } // namespace pellimor

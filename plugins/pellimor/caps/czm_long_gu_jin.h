@@ -4,9 +4,6 @@
 //
 // Record (version 2): u8 2 | u64 ownerId | name (counted UTF-8) | var-int height, elevation |
 // u8 diameter byte, u16 grade and spacing | rows (CZM_BarRow).
-//
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape and merging come with
-// the cap generation.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +34,9 @@ public:
     void Assign(const CZM_LongGuJin& other) { other.Clone(this); }
 
     bool GetProperty(int, void*) const override { return false; }
+    // In red in colour mode 2, else in the class's own colour (not the entity's).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
@@ -47,6 +47,11 @@ public:
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
+    // Alike specs (every byte), names and heights, and first rows whose squared
+    // lengths differ by less than 100 mm² (the elevations are not compared).
+    bool CanMergeWith(const CZM_LongGuJin& other) const;
+    // The other's bars join the row they lie alongside, else its rows are appended.
+    void MergeFrom(const CZM_LongGuJin& other) { MergeRowsFrom(rows, barSpec.Spacing(), other.rows); }
     int BarOffsets(std::vector<std::vector<double>>& lists) const;
     // a, b, b + n·height, a + n·height, a (n the unit left normal of a to b).
     void StirrupOutline(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::PolyVertex>& out) const;

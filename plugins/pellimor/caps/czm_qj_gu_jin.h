@@ -5,8 +5,7 @@
 // grade, u8 diameter | i8 start hook, i8 end hook (from version 3; older records keep 2 and
 // 2) | the outline (cap outline record).
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the cut and the
-// elevation line come with the cap generation and editor.
+// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +37,9 @@ public:
     void Assign(const CZM_QJGuJin& other) { other.Clone(this); }
 
     bool GetProperty(int, void*) const override { return false; }
+    // In red in colour mode 2, else in the class's own colour (not the entity's).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
@@ -48,6 +50,9 @@ public:
     void CategoryText(std::wstring* text) const override;
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    // The hoop seen from the side: from its smallest to its largest x at its elevation.
+    void ElevationLine(sys::Point2d* first, sys::Point2d* second) const;
 
     std::wstring name;
     sys::GradeDiameter gradeDiameter;

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/caps/czm_sp_jin.h"
 
+#include <cmath>
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
@@ -122,6 +123,13 @@ void CZM_SpJin::BarPath3d(const sys::Point2d& a, const sys::Point2d& b, std::vec
     out.emplace_back(b.x, b.y, z);
     out.emplace_back(b.x, b.y, z + endLeg);
     out.emplace_back(on.x, on.y, z + endLeg);
+}
+
+bool CZM_SpJin::CanMergeWith(const CZM_SpJin& o) const {
+    if (rows.empty() || o.rows.empty()) return false;
+    const auto squared = [](const CZM_BarRow& r) { return r.end.Subtract(r.start).LengthSquared(); };
+    return barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word && name == o.name &&
+           startLeg == o.startLeg && startReturn == o.startReturn && endLeg == o.endLeg && endReturn == o.endReturn && std::abs(squared(rows.front()) - squared(o.rows.front())) < 100;
 }
 
 } // namespace pellimor

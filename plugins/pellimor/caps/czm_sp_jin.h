@@ -6,8 +6,7 @@
 // return, end leg, end return (the two end fields from version 3) | var-int elevation | u8
 // diameter byte, u16 grade and spacing | rows (CZM_BarRow).
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the plan path, merging
-// and the editor's cut come with the cap generation and editor.
+// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 #include "plugins/pellimor/caps/czm_bar_row.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
@@ -38,6 +38,9 @@ public:
     void Assign(const CZM_SpJin& other) { other.Clone(this); }
 
     bool GetProperty(int, void*) const override { return false; }
+    // In red in colour mode 2, else in the class's own colour (not the entity's).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
@@ -50,10 +53,18 @@ public:
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
+    // Alike specs (every byte), names and legs and returns, and first rows whose squared
+    // lengths differ by less than 100 mm² (the elevations are not compared).
+    bool CanMergeWith(const CZM_SpJin& other) const;
+    // The other's bars join the row they lie alongside, else its rows are appended.
+    void MergeFrom(const CZM_SpJin& other) { MergeRowsFrom(rows, barSpec.Spacing(), other.rows); }
     int BarOffsets(std::vector<std::vector<double>>& lists) const;
     // The six points of the bar on the row: start return, start leg, the run, end leg, end
     // return (a zero leg or return repeats a point).
     void BarPath3d(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::Point3d>& out) const;
+    // The bar in plan: the legs as jogs of 100 mm to the row's left, the start return, the
+    // start leg, the run, the end leg and the end return; a zero leg or return only with all.
+    void PlanPath(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::PolyVertex>& out, bool all) const;
     sys::Point2d RowNormal(std::size_t row) const { return rows.at(row).Normal(); }
 
     std::int32_t elevation = 0;

@@ -1,5 +1,7 @@
 #include "plugins/pellimor/caps/czm_tb_gu_jin.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -122,6 +124,59 @@ void CZM_TBGuJin::CategoryText(std::wstring* text) const {
 
 bool CZM_TBGuJin::ApplyListEdit(int code, const wchar_t* text) {
     return ApplyCapBarListEdit(code, text, gradeDiameter, name);
+}
+
+namespace {
+
+double Squared(const sys::PolyVertex& a, const sys::PolyVertex& b) { return b.point.Subtract(a.point).LengthSquared(); }
+
+// The same three squared sides, each sorted, within 1e-6.
+bool SameTriangle(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
+    std::array<double, 3> x{Squared(a[0], a[1]), Squared(a[1], a[2]), Squared(a[2], a[0])};
+    std::array<double, 3> y{Squared(b[0], b[1]), Squared(b[1], b[2]), Squared(b[2], b[0])};
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    for (std::size_t i = 0; i < 3; ++i)
+        if (std::abs(x[i] - y[i]) > 1e-6) return false;
+    return true;
+}
+
+double CornerCosine(const sys::PolyVertex& a, const sys::PolyVertex& c, const sys::PolyVertex& b) {
+    const sys::Point2d u = a.point.Subtract(c.point).Normalized();
+    const sys::Point2d v = b.point.Subtract(c.point).Normalized();
+    return u.Dot(v);
+}
+
+// Four points, three sides: equal middle sides, equal outer sides in the same or reversed
+// order, and equal corner cosines, each within 1e-6.
+bool SameThreeSidePath(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
+    const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-6; };
+    if (!near(Squared(a[1], a[2]), Squared(b[1], b[2]))) return false;
+    const double a1 = Squared(a[0], a[1]), a3 = Squared(a[2], a[3]);
+    const double b1 = Squared(b[0], b[1]), b3 = Squared(b[2], b[3]);
+    const double ca1 = CornerCosine(a[0], a[1], a[2]), ca2 = CornerCosine(a[1], a[2], a[3]);
+    const double cb1 = CornerCosine(b[0], b[1], b[2]), cb2 = CornerCosine(b[1], b[2], b[3]);
+    if (near(a1, b1) && near(a3, b3) && near(ca1, cb1) && near(ca2, cb2)) return true;
+    return near(a1, b3) && near(a3, b1) && near(ca1, cb2) && near(ca2, cb1);
+}
+
+} // namespace
+
+bool CZM_TBGuJin::CanMergeWith(const CZM_TBGuJin* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const CZM_TBGuJin& o = *other;
+    if (gradeDiameter.grade != o.gradeDiameter.grade || gradeDiameter.diameter != o.gradeDiameter.diameter ||
+        startHook != o.startHook || endHook != o.endHook || layers != o.layers || name != o.name)
+        return false;
+    if (outlines.empty() || o.outlines.empty()) return outlines.empty() == o.outlines.empty();
+    const auto& mine = outlines.front();
+    const auto& theirs = o.outlines.front();
+    if (mine.size() != theirs.size()) return false;
+    if (mine.size() == 3) return SameTriangle(theirs, mine);
+    if (mine.size() == 4) return SameThreeSidePath(theirs, mine);
+    return true;
 }
 
 } // namespace pellimor

@@ -6,8 +6,7 @@
 // u8 grade, u8 diameter | u16 n + n var-int layer levels | u16 m outlines (cap outline
 // records).
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, merging, the cut and the
-// elevation lines come with the cap generation and editor.
+// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +39,9 @@ public:
     void Assign(const CZM_TBGuJin& other) { other.Clone(this); }
 
     bool GetProperty(int, void*) const override { return false; }
+    // In red in colour mode 2, else in the class's own colour (not the entity's).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
@@ -50,6 +52,16 @@ public:
     void CategoryText(std::wstring* text) const override;
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    // Alike entities, grades and diameters, hooks, layers and names, and first outlines of one
+    // vertex count that, as triangles or three-sided paths, have the same shape; any other
+    // count needs no more. The owners are not compared.
+    bool CanMergeWith(const CZM_TBGuJin* other) const;
+    // The other's outlines appended in order.
+    void MergeFrom(const CZM_TBGuJin& other) { outlines.insert(outlines.end(), other.outlines.begin(), other.outlines.end()); }
+
+    // The stirrups seen from the side: per layer one line 10 inside the outlines' x range.
+    void ElevationLines(std::vector<std::vector<sys::PolyVertex>>& out) const;
 
     std::wstring name;
     sys::GradeDiameter gradeDiameter;

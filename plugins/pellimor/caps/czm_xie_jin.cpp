@@ -1,5 +1,7 @@
 #include "plugins/pellimor/caps/czm_xie_jin.h"
 
+#include <cmath>
+#include <cstddef>
 #include <new>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
@@ -125,6 +127,26 @@ void CZM_XieJin::PlanEnds(std::vector<sys::PolyVertex>& out) const {
     if (bars.empty() || bars.front().empty()) return;
     out.emplace_back(bars.front().front().x, bars.front().front().y);
     out.emplace_back(bars.front().back().x, bars.front().back().y);
+}
+
+bool CZM_XieJin::CanMergeWith(const CZM_XieJin* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const CZM_XieJin& o = *other;
+    if (gradeDiameter.grade != o.gradeDiameter.grade || gradeDiameter.diameter != o.gradeDiameter.diameter ||
+        bottomHook != o.bottomHook || topHook != o.topHook || name != o.name)
+        return false;
+    if (bars.empty() || o.bars.empty()) return true;
+    const auto& a = bars.front();
+    const auto& b = o.bars.front();
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+        const double la = a[i + 1].Subtract(a[i]).LengthSquared();
+        const double lb = b[i + 1].Subtract(b[i]).LengthSquared();
+        if (std::abs(la - lb) > 100) return false;
+    }
+    return true;
 }
 
 } // namespace pellimor

@@ -5,8 +5,7 @@
 // Record (version 2): u8 2 | u64 ownerId | name, bottom hook, top hook (counted UTF-8) | u8
 // grade, u8 diameter | u16 n bars, each u16 k + k points in space.
 //
-// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the hook lengths,
-// merging and the cut come with the cap generation and editor.
+// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +38,9 @@ public:
     void Assign(const CZM_XieJin& other) { other.Clone(this); }
 
     bool GetProperty(int, void*) const override { return false; }
+    // In red in colour mode 2, else in the class's own colour (not the entity's).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
@@ -49,8 +51,22 @@ public:
     void CategoryText(std::wstring* text) const override;
     int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
+    // Alike entities, grades and diameters, hook texts and names, and first bars of one point
+    // count whose segments' squared lengths differ by at most 100 mm² (either without bars:
+    // alike). The owners are not compared.
+    bool CanMergeWith(const CZM_XieJin* other) const;
+    // The other's bars appended in order.
+    void MergeFrom(const CZM_XieJin& other) { bars.insert(bars.end(), other.bars.begin(), other.bars.end()); }
     // The plan positions of the first bar's first and last points (the editor's grips).
     void PlanEnds(std::vector<sys::PolyVertex>& out) const;
+
+    // The hook lengths by the hook texts with d the bar's diameter ("Lae" in any case: no
+    // hook; a text that does not evaluate: 0, a hook that still counts) and the first and
+    // last index of the four-point bar path they leave.
+    void HookLengths(int* top, int* bottom, int* first, int* last) const;
+    // The bar's path with its hooks: the top hook back horizontally away from the lower end,
+    // the bottom hook straight down.
+    void BarPath(std::size_t bar, std::vector<sys::Point3d>& out) const;
 
     std::wstring name;
     sys::GradeDiameter gradeDiameter;

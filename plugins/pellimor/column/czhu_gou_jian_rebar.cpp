@@ -73,8 +73,6 @@ void CZhuGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
 
 void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                                sys::PartitionObj* partitions, int startTick) {
-    (void)edges;
-    (void)partitions;
     if (IsLocked()) return;
     const CalculationRunScope run(startTick);
     EraseRebar(transaction);
@@ -104,7 +102,7 @@ void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<
         AddToFloor(sets, *transaction, floor, stirrupRebarIds);
     }
     UpdateColumnConnections(*this, bars, transaction);
-    // STUB: the column cap computes its bars with the column-cap work.
+    cap.GenerateRebar(transaction, edges, partitions);
     SetColor(ColourOf(CurrentColumnSettings().computedColour));
 }
 

@@ -16,6 +16,8 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace sys {
+struct PartitionEdge;
+class PartitionObj;
 class Bound2d;
 class HandledTableOnlyAdd;
 class Matrix44;
@@ -29,6 +31,7 @@ class WriteStream;
 namespace pellimor {
 
 class CZhuGouJian;
+struct CapRebarContext;
 
 class CZhuMao_ZuJian {
 public:
@@ -58,6 +61,27 @@ public:
     // The ids the database still returns; nothing without an owner. The number added.
     int CollectRebar(sys::HandledTableOnlyAdd* list) const;
     const std::vector<std::uint64_t>& BarIds() const { return rebarIds; }
+    // Replaces the cap's bars by the ones its kind calls for, made in the transaction and put
+    // on the column's floor. The edges and partitions of the column's computation are passed
+    // along unused. Nothing without an owner.
+    void GenerateRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges = nullptr,
+                       sys::PartitionObj* partitions = nullptr);
+    // The passes by kind; the parameters a kind changes for its passes are its own again
+    // when they return.
+    void GenerateSingleSlopeBars(sys::Transaction* transaction, CapRebarContext& context);
+    void GenerateVariableSlopeBars(sys::Transaction* transaction, CapRebarContext& context);
+    void GeneratePanelBars(sys::Transaction* transaction, CapRebarContext& context);
+    void GenerateSlopeAndPanelBars(sys::Transaction* transaction, CapRebarContext& context);
+    // The drop panel's U-bars ("X向", "Y向"; a cage's upright stirrups) on rows across the
+    // outer outline.
+    void GenerateGridBars(sys::Transaction* transaction, const CapRebarContext& context);
+    // The panel's (or cage's) horizontal hoops "水平筋" on levels across its depth.
+    void GeneratePanelHoops(sys::Transaction* transaction, const CapRebarContext& context);
+    // One hoop "环" per level of the sloped parts, the cover from the sloped face.
+    void GenerateSlopeHoops(sys::Transaction* transaction, const CapRebarContext& context);
+    // The radial bars down the sloped faces of one slope (the parameters tell which), anchored
+    // into the slab at the top and the column at the bottom.
+    void GenerateRadialBars(sys::Transaction* transaction, const CapRebarContext& context);
 
     // ---- levels (from the floor's bottom) and elevations; 0 for the column's part without
     // an owner ----

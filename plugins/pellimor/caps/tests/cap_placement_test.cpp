@@ -1,0 +1,161 @@
+// The cap placement window's parameter set (its schematic values by kind) and its commands
+// over stored columns: placing replaces a cap and takes each column's slab thickness,
+// removing takes caps away, a cancelled pick changes nothing.
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/caps/cap_placement_commands.h"
+#include "plugins/pellimor/caps/cap_placement_parameters.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/commands/tests/column_selection_editor.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+
+namespace pellimor {
+namespace {
+
+TEST(CapPlacementParameters, EachKindsSchematicShowsItsValuesAndStoresWhatIsTyped) {
+    CapPlacementParameters set;
+    set.SetKind(DropPanel);
+    EXPECT_EQ(set.Snapshot().kind, DropPanel);
+    std::vector<std::wstring> shown;
+    for (int id = 1; id <= 7; ++id) shown.push_back(set.ValueText(id, DropPanel + 1));
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"15d", L"300", L"400", L"1C14", L"C14@150", L"C14@150", L""}));
+    EXPECT_EQ(set.ValueText(1, Cage + 1), L"") << "the cage's schematic has no id 1";
+    EXPECT_EQ(set.ValueText(10, SlopeAndPanel + 1), L"400");
+    EXPECT_EQ(set.ValueText(1, VariableSlope + 1), L"300") << "a variable slope's id 1 is its panel height";
+
+    set.SetValueText(4, L"12C14", SingleSlope + 1);
+    EXPECT_EQ(set.Snapshot().radialBars.value, 12);
+    EXPECT_EQ(set.ValueText(4, SingleSlope + 1), L"12C14");
+    set.SetValueText(5, L"C14@100", DropPanel + 1);
+    EXPECT_EQ(set.ValueText(5, DropPanel + 1), L"C14@100");
+    set.SetValueText(2, L"abc", SingleSlope + 1);
+    EXPECT_EQ(set.Snapshot().slopeHeight, 0) << "text that is no number stores 0";
+    const std::wstring long30 = L"15d+0+0+0+0+0+0+0+0+0+0+0+0+0";
+    set.SetValueText(1, (long30 + L"0").c_str(), SingleSlope + 1);
+    EXPECT_EQ(set.ValueText(1, SingleSlope + 1), long30 + L"0") << "a long anchorage text is shown whole";
+    set.SetKind(7);
+    EXPECT_EQ(set.Snapshot().kind, DropPanel);
+}
+
+TEST(CapPlacementParameters, TheCommandsCopyTheSetWhileTheWindowEditsIt) {
+    CapPlacementParameters set;
+    std::thread editing([&] {
+        for (int i = 0; i < 200; ++i) {
+            set.SetValueText(2, std::to_wstring(300 + i).c_str(), DropPanel + 1);
+            set.SetValueText(1, i % 2 == 0 ? L"15d" : L"12d+20", DropPanel + 1);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        const ZhuMao_Data copy = set.Snapshot();
+        EXPECT_GE(copy.panelHeight, 300);
+        EXPECT_FALSE(copy.radialAnchorage.empty());
+    }
+    editing.join();
+}
+
+class CapPlacement : public ::testing::Test {
+protected:
+    CapPlacement() : project(L"/tmp"), transaction(project.document.database) {
+        auto& database = project.document.database;
+        floor.storeyHeight = 3000;
+        floor.bottomElevation = 6000;
+        database.Store(kFloor, &floor);
+        database.buildings[0]->floors = {kFloor};
+        database.currentFloor = kFloor;
+        database.transaction = &transaction;
+        project.document.editor = &editor;
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        for (auto [column, handle, x] : {std::tuple{&a, kA, 0.0}, std::tuple{&b, kB, 20000.0}}) {
+            column->sectionOutlines = {BianKuang_Base(v, 4)};
+            column->placement = sys::Matrix44::Translation(x, 0, 0);
+            column->SetBlockHandle(kFloor);
+            database.Store(handle, column);
+            floor.entities.push_back(handle);
+        }
+        // A 200 slab over column a only.
+        slab.topBottom = {{9000, 8800}};
+        slab.box = sys::Bound2d({-2000, -2000}, {3000, 3000});
+        slab.thickness = 200;
+        database.Store(0x701, &slab);
+        floor.entities.push_back(0x701);
+    }
+
+    static constexpr std::uint64_t kFloor = 0x201, kA = 0x401, kB = 0x402;
+    testing::OpenProject project;
+    testing::ProjectFloor floor;
+    testing::InPlaceTransaction transaction;
+    testing::ColumnSelectionEditor editor;
+    testing::StubMember slab{"Gravik"};
+    CZhuGouJian a, b;
+};
+
+TEST_F(CapPlacement, PlacingGivesEachPickedColumnTheParametersAndItsOwnSlabThickness) {
+    ZhuMao_Data parameters;
+    parameters.kind = DropPanel;
+    parameters.panelHeight = 350;
+    editor.Pick({kA, kB, 0x701});
+    PlaceCapCommand(parameters);
+    ASSERT_EQ(editor.prompts.size(), 1u);
+    EXPECT_EQ(editor.prompts[0], L"选择柱添加柱帽");
+    EXPECT_EQ(editor.filters[0], "CZhuGouJian");
+    EXPECT_EQ(transaction.commits, 1);
+    ASSERT_TRUE(a.HasCap());
+    ASSERT_TRUE(b.HasCap());
+    EXPECT_EQ(a.cap.Owner(), &a);
+    EXPECT_EQ(a.cap.data.kind, DropPanel);
+    EXPECT_EQ(a.cap.data.panelHeight, 350);
+    EXPECT_EQ(a.cap.data.slabThickness, 200);
+    EXPECT_EQ(b.cap.data.slabThickness, 100) << "no slab over b: the set's thickness";
+    EXPECT_EQ(parameters.slabThickness, 100);
+}
+
+TEST_F(CapPlacement, PlacingAgainReplacesTheCapItsBarsAndItsCutOutline) {
+    editor.Pick({kA});
+    PlaceCapCommand(ZhuMao_Data{});
+    a.cap.GenerateRebar(&transaction);
+    const std::vector<std::uint64_t> old = a.cap.rebarIds;
+    ASSERT_FALSE(old.empty());
+    a.cap.SetCutOutline({{0, 0}, {900, 0}, {900, 900}});
+
+    ZhuMao_Data cage;
+    cage.kind = Cage;
+    editor.Pick({kA});
+    PlaceCapCommand(cage);
+    EXPECT_EQ(a.cap.data.kind, Cage);
+    EXPECT_TRUE(a.cap.rebarIds.empty());
+    EXPECT_TRUE(a.cap.cutOutline.empty());
+    for (std::uint64_t id : old) EXPECT_TRUE(project.document.database.GetObject(id)->IsErased());
+}
+
+TEST_F(CapPlacement, RemovingTakesCapsAwayAndACancelledPickChangesNothing) {
+    editor.Pick({kA, kB});
+    PlaceCapCommand(ZhuMao_Data{});
+    editor.Cancel();
+    RemoveCapCommand();
+    EXPECT_EQ(transaction.commits, 1) << "no transaction for a cancelled pick";
+    EXPECT_TRUE(a.HasCap());
+
+    editor.Pick({kA});
+    RemoveCapCommand();
+    EXPECT_EQ(editor.prompts.back(), L"选择柱删除柱帽");
+    EXPECT_FALSE(a.HasCap());
+    EXPECT_TRUE(b.HasCap());
+    editor.Pick({kA});
+    RemoveCapCommand();
+    EXPECT_FALSE(a.HasCap()) << "a column without a cap stays without";
+
+    editor.PickColumn(kA);
+    EditCapCommand();
+    EXPECT_EQ(editor.prompts.back(), L"选择柱帽");
+}
+
+} // namespace
+} // namespace pellimor

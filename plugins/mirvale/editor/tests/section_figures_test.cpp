@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,9 @@ TEST(SectionFigureGrips, ACornerDraggedOnTheCanvasMovesInOneUndoStep) {
 
 // The drawing command's prompts, scripted: each step answers one prompt.
 struct Step {
+    Step() = default;
+    Step(int answerIn, sys::Point2d pointIn = {}, std::wstring textIn = {}, sys::Point2d cursorIn = {})
+        : answer(answerIn), point(pointIn), text(std::move(textIn)), cursor(cursorIn) {}
     int answer = 0;
     sys::Point2d point;
     std::wstring text;

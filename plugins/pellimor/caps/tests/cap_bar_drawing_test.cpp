@@ -2,6 +2,7 @@
 // the rebar list (the U-bar's kept legs and returns, the radial bars' hooks).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace pellimor {
 namespace {
 
 struct ShapeCall {
+    ShapeCall(std::string opIn) : op(std::move(opIn)) {}
     std::string op;
     std::vector<std::int64_t> lengths;
     std::vector<int> angles;

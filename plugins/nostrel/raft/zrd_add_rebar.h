@@ -5,10 +5,11 @@
 //
 // The computation of the user's added top and bottom bars is in calc/zrd_add_rebar_compute.
 //
-// STUB: the object's drawing, editing, construction from the layout, numbering, rebar edits, the group's bar pieces, hit test, annotation and shape sketch come
-// with the raft rebar object work (Nostrel IV); here are the fields, copy, comparison,
-// record, outline, bar count and lines, label point, layer by kind, typed queries, the
-// groups' list texts, range and count, and the rebar list.
+// The groups' geometry is in zrd_add_rebar_group_geometry, their plan annotation in
+// zrd_add_rebar_group_annotation and their shape sketch in zrd_add_rebar_group_sketch.
+//
+// STUB: the object's editing, construction from the layout, numbering, rebar edits and the
+// groups' hit test come with the raft rebar object work (Nostrel IV).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
+class GripArray;
 class PartitionObj;
 class Transaction;
 class WorldDraw;
@@ -45,6 +47,12 @@ public:
     static constexpr std::uint8_t kLockedBit = 0x80;
     static constexpr int kAddedTopBars = 11; // kinds 11-13 are the user's added bars
     static constexpr int kRadialBars = 8;
+    static constexpr int kUBars = 6;
+    static constexpr int kSideBars = 5;
+
+    struct BarLine {
+        sys::Point3d start, end;
+    };
 
     // A run of neighbouring bars of the object sharing their ends and joints.
     class ChildRebar final : public sys::ZrRebarBase {
@@ -53,6 +61,8 @@ public:
         static constexpr std::uint8_t kOddBars = 0x02;
         static constexpr std::uint8_t kExplicitRange = 0x04;
         static constexpr std::uint8_t kOnPlane = 0x08;
+        static constexpr std::uint8_t kStartPerEnd = 0x10; // startExt holds two int16: first, last bar
+        static constexpr std::uint8_t kEndPerEnd = 0x20;
 
         ChildRebar() = default;
         ChildRebar(const ChildRebar&) = default;
@@ -72,6 +82,45 @@ public:
         // The owner's bar indexes the group covers, inclusive.
         void BarRange(int* first, int* last) const;
         int GroupBarCount() const;
+
+        // Geometry, from the owner's plain bar lines. A bar polyline holds the start legs from
+        // the outermost point in, the bar's start and end, then the end legs outwards.
+        void BarPolyline(std::vector<sys::Point3d>* out, int bar, const BarLine& line, bool in3d) const;
+        // The straight lengths of the group's first and last bar; both the larger when they
+        // differ by less than 6. The owner's lines are built when lines is null.
+        void EndLengths(int* first, int* last, const std::vector<BarLine>* lines) const;
+        // The bar that stands for the group in plan (z 0); answers its point count e + f + 2.
+        int RepresentativeBar(int e, int f, std::vector<sys::Point3d>* out, const std::vector<BarLine>& lines) const;
+        // The grip where the number sits, with the id (index + 1) << 8.
+        void AddGrip(sys::GripArray* grips, int index, const std::vector<BarLine>& lines) const;
+        void MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& lines);
+        // The middle bar's straight part cut at its joints.
+        void BarPieces(std::vector<std::vector<sys::Point3d>>* out, const std::vector<BarLine>& lines) const;
+        // One bar in 3D with its legs, end symbols and joint marks (option & 3: highlighted).
+        void Draw3d(sys::WorldDraw* draw, int bar, const BarLine& line, unsigned option) const;
+        // The group's diameter: the spec's second with kOddBars, else its first.
+        int BarDiameter() const;
+
+        // The plan drawing of the group with its number, spec, legs, joints and piece
+        // lengths; bit 0 of drawFlags adds the neighbours' joint guide; noKeys (or a CAD
+        // sink) leaves out the text keys and the lock star.
+        void DrawPlan(sys::WorldDraw* draw, int index, const std::vector<BarLine>& lines, std::uint32_t colour,
+                      int drawFlags, bool noKeys) const;
+
+        // The shape sketch of the host's rebar list.
+        void DescribeShape(Perform* visitor, int width, int height) const override;
+        void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const override;
+        void SketchShape(Perform* visitor, int width, int height, int firstLength, int lastLength, int count) const;
+        // The straight part's vertices from vertices[k]; answers the next vertex index.
+        int SketchStraightPart(sys::RebarShapeVertex* vertices, int k, int a, int b, int count) const;
+        struct JointPieceGroup {
+            int length = 0;
+            int count = 0;
+            int after = 0;   // the joint after the pieces, an index into joints
+            int before = -1; // the joint before them, -1 for none
+        };
+        // Equal runs of pieces between joints; answers the straight length they cover.
+        int JointPieces(std::vector<JointPieceGroup>* out) const;
 
         bool Equals(const ChildRebar& other) const;
         bool Differs(const ChildRebar& other) const { return !Equals(other); }
@@ -131,9 +180,6 @@ public:
     // outer bars moved in by the direction's perpendicular), and where the label goes.
     void Outline(std::vector<sys::Point2d>* out) const;
     int BarCount() const;
-    struct BarLine {
-        sys::Point3d start, end;
-    };
     void BarLines(std::vector<BarLine>* out, bool shiftedEnds) const;
     sys::Point2d LabelPoint() const;
 
@@ -191,6 +237,16 @@ private:
     void ReadRecord(sys::ReadStream& s);
     void LinkGroups();
 };
+
+// The rectangle the placement jig draws from three picks and the cursor.
+void PlacementRectangle(const sys::Point2d picks[3], const sys::Point2d& cursor, sys::Point2d out[4]);
+// Fits a free sketch's points into a box of W by H (y downwards).
+void SpreadSketchPoints(std::vector<sys::Point2d>& points, double W, double H);
+// a alone when b is 0 or within 1 of a, else "a~b"; whole numbers, nothing for 0.
+std::wstring RangeText(int a, int b);
+// The project's bend adjustment in bar diameters for a bend of the given degrees (0 without
+// a document).
+float ProjectBendFactor(int degrees);
 
 // The text height of a role of the groups' annotation: 1 number, 2 joint, 3 length, 4 hook.
 int RaftTextHeight(int role);

@@ -155,10 +155,12 @@ void ZrdAddRebar::DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int, std::v
         if (lines->empty()) BarLines(lines, false);
         const std::uint32_t drawn = (mode & 1) != 0 ? 0x0000FF : colour;
         if (drawn != colour) SetColour(draw, drawn);
-        // STUB: each group draws its own bars with their ends, joints, number and length texts
-        // (the group's plan annotation, Nostrel IV); until then the bar lines are drawn.
-        for (const BarLine& line : *lines)
-            draw->DrawLine2d(sys::Point2d(line.start.x, line.start.y), sys::Point2d(line.end.x, line.end.y));
+        if (groups.empty()) {
+            defaultGroup.DrawPlan(draw, 0, *lines, drawn, 0, false);
+        } else {
+            for (std::size_t k = 0; k < groups.size(); ++k)
+                groups[k].DrawPlan(draw, static_cast<int>(k), *lines, drawn, 0, false);
+        }
     }
     if (cad) draw->SetTextKey(0);
 }
@@ -190,11 +192,13 @@ void ZrdAddRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
         BarLines(&lines, false);
         const std::uint32_t colour = LayerColour();
         SetColour(draw, colour);
-        // STUB: the groups' 3D bars with their legs and joints (the group geometry, Nostrel
-        // IV); until then each bar is a tube along its straight part.
-        for (const BarLine& line : lines) {
-            const sys::Point3d points[2] = {line.start, line.end};
-            draw->DrawTube(8.0, 4.0, points, 2, 10, false);
+        const unsigned option = static_cast<unsigned>(mode & 3);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (groups.empty()) {
+                defaultGroup.Draw3d(draw, static_cast<int>(i), lines[i], option);
+            } else {
+                for (const ChildRebar& g : groups) g.Draw3d(draw, static_cast<int>(i), lines[i], option);
+            }
         }
     }
 }

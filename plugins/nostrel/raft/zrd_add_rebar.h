@@ -26,6 +26,7 @@
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
+struct Bound3d;
 class GripArray;
 class PartitionObj;
 class Transaction;
@@ -100,6 +101,17 @@ public:
         void Draw3d(sys::WorldDraw* draw, int bar, const BarLine& line, unsigned option) const;
         // The group's diameter: the spec's second with kOddBars, else its first.
         int BarDiameter() const;
+        sys::GradeDiameter BarSpec() const;
+        // The straight length of a bar's 3D polyline.
+        int StraightLength(int bar, const std::vector<BarLine>& lines) const;
+
+        // Rebar edits on the group. ExtendEnd lengthens (or, negative, shortens) one end and
+        // keeps the joints that still fit; BreakAt cuts the group at a point along its plan
+        // bar (joint 0) or at joint joint − 1 into itself and *piece, overlapping by a + b,
+        // and answers whether it cut; LayOutJoints lays the joints out from stock lengths.
+        void ExtendEnd(bool atStart, int amount);
+        bool BreakAt(const sys::Point2d& point, int a, int b, int joint, ChildRebar* piece);
+        void LayOutJoints(const std::vector<int>& stock, bool reverse);
 
         // The plan drawing of the group with its number, spec, legs, joints and piece
         // lengths; bit 0 of drawFlags adds the neighbours' joint guide; noKeys (or a CAD
@@ -212,6 +224,32 @@ public:
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     bool IsXDirection() const { return (kindFlags & kYDirection) == 0; }
 
+    // The host's seven rebar edits (extend, break, join, explode, merge, combined join, set
+    // end), found through the editor's pick on the groups' pick drawings. Radial and U bars
+    // take none of the group edits.
+    int SupportedEdits() const override { return 0x7F; }
+    void ExtendRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* length) override;
+    void BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) override;
+    void JoinRebar(sys::Transaction* transaction, const sys::Point3d& pick, sys::ZrRebarOwner* other,
+                   const sys::Point3d& otherPick) override;
+    void ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
+    void MergeRebar(sys::Transaction* transaction, const std::uint64_t* handles, int count, const sys::Bound3d& box,
+                    const wchar_t* text) override;
+    void CombineRebar(sys::Transaction* transaction, bool reverse, const sys::Bound3d& box,
+                      const wchar_t* length) override;
+    void SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
+
+    // The same edits on the hit ids of the pick drawings (((group + 1) << 7) | part).
+    ChildRebar* GroupOfHit(std::uint64_t id);
+    void ExtendPicked(std::uint64_t id, int amount);
+    void BreakPicked(std::uint64_t id, const sys::Point2d& point, int a, int b);
+    // along: how far the second pick lies along the bars from the first.
+    void JoinPicked(std::uint64_t first, std::uint64_t second, double along);
+    void ExplodePicked(std::uint64_t id);
+    void MergePicked(const std::vector<std::uint64_t>& ids);
+    void CombinePicked(const std::vector<std::uint64_t>& ids, const std::vector<int>& stock, bool reverse);
+    void SetEndsPicked(const std::vector<std::uint64_t>& ids, const wchar_t* text);
+
     // The user's added top and bottom bars (kinds 11 and 12) lay their groups anew over the
     // floor's cached raft groups; every other kind keeps its groups.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
@@ -237,6 +275,14 @@ private:
     void ReadRecord(sys::ReadStream& s);
     void LinkGroups();
 };
+
+// The pick drawings of the rebar edits: each group's start half ((g + 1) << 7 | 1) and end
+// half ((g + 1) << 7); its straight part ((g + 1) << 7) and joints ((g + 1) << 7 | k + 1).
+void DrawGroupEndsForPick(sys::WorldDraw* draw, sys::Entity* object);
+void DrawGroupJointsForPick(sys::WorldDraw* draw, sys::Entity* object);
+// A length the user typed for a bar (100, la, 35d) on the current floor; 0 when it does not
+// evaluate.
+int EvaluateBarLengthText(const wchar_t* text, const sys::GradeDiameter& bar);
 
 // The rectangle the placement jig draws from three picks and the cursor.
 void PlacementRectangle(const sys::Point2d picks[3], const sys::Point2d& cursor, sys::Point2d out[4]);

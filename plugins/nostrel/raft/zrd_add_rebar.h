@@ -27,6 +27,11 @@
 
 namespace sys {
 struct Bound3d;
+class EntityPropertyList;
+class Grip;
+struct GripDragData;
+struct Matrix44;
+class Variant;
 class GripArray;
 class PartitionObj;
 class Transaction;
@@ -112,6 +117,14 @@ public:
         void ExtendEnd(bool atStart, int amount);
         bool BreakAt(const sys::Point2d& point, int a, int b, int joint, ChildRebar* piece);
         void LayOutJoints(const std::vector<int>& stock, bool reverse);
+        // The joint-list edits of the in-place texts and grips: joint k removed, the segment
+        // before joint k (k at the joint count: the tail) made value long, a typed joint
+        // inserted before joint k (its position the typed distance), and the joints that no
+        // longer fit the bar lines dropped.
+        void RemoveJoint(int k);
+        void SetSegmentLength(int k, int value);
+        void InsertJoint(RaftJoint joint, int k);
+        void TrimJoints(const std::vector<BarLine>& lines);
 
         // The plan drawing of the group with its number, spec, legs, joints and piece
         // lengths; bit 0 of drawFlags adds the neighbours' joint guide; noKeys (or a CAD
@@ -223,6 +236,19 @@ public:
     // With partitions, only what lies in the selected one.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     bool IsXDirection() const { return (kindFlags & kYDirection) == 0; }
+
+    // The property pane (类型, 编号, 标高(m), 规格; 加筋类型 also taken), the grips (the four
+    // corners while both bar ends lie level, and each group's), the in-place text edits of the
+    // plan annotation's keyed texts, and moves, turns and mirrors.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    void TransformBy(const sys::Matrix44& matrix) override;
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    // A corner grip (1 first bar start, 2 its end, 3 last bar end, 4 last bar start) moved
+    // to the plan point w; view unit: model length of one screen unit.
+    void MoveCorner(int grip, sys::Point2d w, double viewUnit, bool commit);
 
     // The host's seven rebar edits (extend, break, join, explode, merge, combined join, set
     // end), found through the editor's pick on the groups' pick drawings. Radial and U bars

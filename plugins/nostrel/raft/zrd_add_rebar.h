@@ -168,6 +168,9 @@ public:
         RaftBarEnd endLegs;
     };
 
+    // The preview of the added-bar command (zrd_add_rebar_jig.h).
+    class AddJig;
+
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }

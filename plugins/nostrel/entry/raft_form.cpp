@@ -667,8 +667,8 @@ void RaftForm::SelectListLine(int line) {
         settings.pitName = pit->number;
         settings.pitDepth = std::to_wstring(pit->depth);
         settings.pitAngle = std::to_wstring(pit->slopeAngle);
-        // LATER (the pit's bar texts for its 底筋 and 坑口筋 boxes come with the pit's
-        // spec-pair text of the raft model work).
+        settings.pitBottomBars = pit->FormatSpecPair(1);
+        settings.pitMouthBars = pit->FormatSpecPair(2);
         ShowSettings();
         break;
     }

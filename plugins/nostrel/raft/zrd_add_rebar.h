@@ -8,8 +8,7 @@
 // The groups' geometry is in zrd_add_rebar_group_geometry, their plan annotation in
 // zrd_add_rebar_group_annotation and their shape sketch in zrd_add_rebar_group_sketch.
 //
-// STUB: the object's editing, construction from the layout, numbering, rebar edits and the
-// groups' hit test come with the raft rebar object work (Nostrel IV).
+// The edits are in zrd_add_rebar_edits, zrd_add_rebar_properties and raft_bend_spec.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +101,9 @@ public:
         void MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& lines);
         // The middle bar's straight part cut at its joints.
         void BarPieces(std::vector<std::vector<sys::Point3d>>* out, const std::vector<BarLine>& lines) const;
+        // Whether a piece of the middle bar lies in the partition the list shows (U bars: the
+        // second point of each piece).
+        bool HitTest(const sys::PartitionObj& partitions, const std::vector<BarLine>& lines) const;
         // One bar in 3D with its legs, end symbols and joint marks (option & 3: highlighted).
         void Draw3d(sys::WorldDraw* draw, int bar, const BarLine& line, unsigned option) const;
         // The group's diameter: the spec's second with kOddBars, else its first.

@@ -13,6 +13,8 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace nostrel {
 
@@ -281,6 +283,28 @@ void ChildRebar::BarPieces(std::vector<std::vector<sys::Point3d>>* out, const st
         s = next;
     }
     out->push_back({s, end});
+}
+
+bool ChildRebar::HitTest(const sys::PartitionObj& partitions, const std::vector<BarLine>& lines) const {
+    std::vector<std::vector<sys::Point3d>> pieces;
+    BarPieces(&pieces, lines);
+    const std::int32_t wanted = partitions.Selected();
+    const bool uBars = owner != nullptr && owner->RebarKind() == ZrdAddRebar::kUBars;
+    for (const std::vector<sys::Point3d>& piece : pieces) {
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            std::int32_t found = 0;
+            if (uBars) {
+                const sys::Point2d p = Plan(piece[1]);
+                found = partitions.IndexOfPoint(&p);
+            } else {
+                const sys::PolyVertex vertex(Plan(piece[k - 1]));
+                const sys::Point2d next = Plan(piece[k]);
+                found = partitions.IndexOfEdge(&vertex, &next);
+            }
+            if (found == wanted) return true;
+        }
+    }
+    return false;
 }
 
 void ChildRebar::Draw3d(sys::WorldDraw* draw, int i, const BarLine& line, unsigned option) const {

@@ -137,6 +137,9 @@ public:
         // The shape sketch of the host's rebar list.
         void DescribeShape(Perform* visitor, int width, int height) const override;
         void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const override;
+        // The piece of a spliced group inside the partition the list shows, with the straight
+        // lengths of its first and last bar (always filled); false: the whole group.
+        bool PartitionPiece(const sys::PartitionObj* partitions, ChildRebar* piece, int* first, int* last) const;
         void SketchShape(Perform* visitor, int width, int height, int firstLength, int lastLength, int count) const;
         // The straight part's vertices from vertices[k]; answers the next vertex index.
         int SketchStraightPart(sys::RebarShapeVertex* vertices, int k, int a, int b, int count) const;

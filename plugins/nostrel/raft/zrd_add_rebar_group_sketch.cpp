@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace nostrel {
 
@@ -301,7 +303,7 @@ void ChildRebar::DescribeShape(Perform* visitor, int width, int height) const {
     DescribeShapeIn(visitor, width, height, nullptr);
 }
 
-void ChildRebar::DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* /*partition*/) const {
+void ChildRebar::DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const {
     if (visitor == nullptr || owner == nullptr) return;
     std::vector<BarLine> lines;
     owner->BarLines(&lines, false);
@@ -338,22 +340,106 @@ void ChildRebar::DescribeShapeIn(Perform* visitor, int width, int height, const 
         visitor->FreeShape(v.data(), k + 1, 0, 2);
         return;
     }
-    // STUB: with a partition filter, a group spliced across partitions sketches only its piece
-    // in the current partition (the partition pieces, Nostrel IV); here the whole group.
+    ChildRebar piece;
+    int a = 0, b = 0;
+    if (PartitionPiece(partition, &piece, &a, &b))
+        piece.SketchShape(visitor, width, height, a, b, GroupBarCount());
+    else
+        SketchShape(visitor, width, height, a, b, GroupBarCount());
+}
+
+bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar* piece, int* a, int* b) const {
+    *a = *b = 0;
+    if (owner == nullptr) return false;
+    std::vector<BarLine> lines;
+    owner->BarLines(&lines, false);
+    if (lines.empty()) return false;
     int first = 0, last = 0;
     BarRange(&first, &last);
-    int a = 0, b = 0;
-    if (!lines.empty()) {
-        const int top = static_cast<int>(lines.size()) - 1;
+    const int top = static_cast<int>(lines.size()) - 1;
+    const int e = startLegs.SegmentCount();
+    auto straight = [&](int bar) {
+        const int i = std::clamp(bar, 0, top);
         std::vector<sys::Point3d> p;
-        const int e = startLegs.SegmentCount();
-        const int i = std::clamp(first, 0, top), j = std::clamp(last, 0, top);
         BarPolyline(&p, i, lines[static_cast<std::size_t>(i)], true);
-        a = static_cast<int>((p[static_cast<std::size_t>(e + 1)] - p[static_cast<std::size_t>(e)]).Dot(owner->barDir));
-        BarPolyline(&p, j, lines[static_cast<std::size_t>(j)], true);
-        b = static_cast<int>((p[static_cast<std::size_t>(e + 1)] - p[static_cast<std::size_t>(e)]).Dot(owner->barDir));
+        const double v = (p[static_cast<std::size_t>(e + 1)] - p[static_cast<std::size_t>(e)]).Dot(owner->barDir);
+        return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+    };
+    *a = straight(first);
+    *b = straight(last);
+    if (partitions == nullptr || partitions->Selected() == 0 || joints.empty()) return false;
+    std::vector<std::vector<sys::Point3d>> pieces;
+    BarPieces(&pieces, lines);
+    std::vector<std::int32_t> in;
+    for (const std::vector<sys::Point3d>& p : pieces) {
+        std::int32_t found = 0;
+        for (std::size_t k = 1; k < p.size() && found == 0; ++k) {
+            const sys::PolyVertex vertex(sys::Point2d(p[k - 1].x, p[k - 1].y));
+            const sys::Point2d next(p[k].x, p[k].y);
+            found = partitions->IndexOfEdge(&vertex, &next);
+        }
+        in.push_back(found);
     }
-    SketchShape(visitor, width, height, a, b, GroupBarCount());
+    const std::int32_t c = partitions->Selected();
+    int d = -1;
+    for (int k = static_cast<int>(in.size()) - 1; k >= 0 && d < 0; --k)
+        if (in[static_cast<std::size_t>(k)] == c) d = k;
+    if (d < 0) return false;
+    *piece = *this;
+    const std::size_t all = joints.size();
+    const sys::Point3d barEnd = pieces.back().back();
+    const sys::Point3d barStart = pieces.front().front();
+    auto odd = [](const RaftJoint& j) { return (j.length & 1) != 0; };
+    if (d != static_cast<int>(pieces.size()) - 1) {
+        piece->endLegs.segments.clear();
+        const RaftJoint& J = joints[static_cast<std::size_t>(d)];
+        const int L = static_cast<int>((barEnd - pieces[static_cast<std::size_t>(d)].back()).Length());
+        *a -= L;
+        *b -= L;
+        if (J.IsLapOrWeld()) {
+            *a += J.length / 2;
+            *b += J.length / 2;
+        } else if (J.Type() == 2 || J.Type() == 3) {
+            const bool below = c < in[static_cast<std::size_t>(d + 1)];
+            piece->endLegs.SetMechanical(below ? 6 : J.Type() == 2 ? 4 : 5);
+        }
+        piece->joints.resize(static_cast<std::size_t>(d));
+        if (piece->joints.size() != all) {
+            int less = odd(J) ? 1 : 0;
+            for (const RaftJoint& k : piece->joints) less += odd(k) ? 1 : 0;
+            *a -= less;
+            *b -= less;
+        }
+    }
+    if (d > 0) {
+        int i = 0;
+        while (i < d && in[static_cast<std::size_t>(i)] != c) ++i;
+        if (i > 0) {
+            piece->startLegs.segments.clear();
+            const RaftJoint J = joints[static_cast<std::size_t>(i - 1)];
+            const int L = static_cast<int>((pieces[static_cast<std::size_t>(i)].front() - barStart).Length());
+            *a -= L;
+            *b -= L;
+            if (J.IsLapOrWeld()) {
+                *a += J.HalfLengthUp();
+                *b += J.HalfLengthUp();
+                if (static_cast<std::size_t>(i) < piece->joints.size())
+                    piece->joints[static_cast<std::size_t>(i)].position += J.length;
+            } else if (J.Type() == 2 || J.Type() == 3) {
+                const bool below = c < in[static_cast<std::size_t>(i - 1)];
+                piece->startLegs.SetMechanical(below ? 6 : J.Type() == 2 ? 4 : 5);
+            }
+            const std::size_t drop = std::min<std::size_t>(static_cast<std::size_t>(i), piece->joints.size());
+            piece->joints.erase(piece->joints.begin(), piece->joints.begin() + static_cast<long>(drop));
+            if (piece->joints.size() != all) {
+                int more = 0;
+                for (const RaftJoint& k : piece->joints) more += odd(k) ? 1 : 0;
+                *a += more;
+                *b += more;
+            }
+        }
+    }
+    return true;
 }
 
 void SpreadSketchPoints(std::vector<sys::Point2d>& points, double W, double H) {

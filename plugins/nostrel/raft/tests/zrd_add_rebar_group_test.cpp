@@ -12,6 +12,8 @@
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace nostrel {
 namespace {
@@ -370,6 +372,37 @@ TEST_F(RaftBarGroup, ThreeEqualLapsGiveOnePieceThenARepeatedPieceOfTwo) {
     EXPECT_EQ(High(shapes.vertices[1]), 2u);
     EXPECT_EQ(shapes.vertices[1].flags & 1, 1);
     EXPECT_EQ(Low(shapes.vertices[2]), 40000u - covered);
+}
+
+// Edges left of x = 6000 in partition 1, the others in 2; the list shows `selected`.
+struct TwoPartitions final : sys::PartitionObj {
+    std::int32_t selected = 2;
+    std::int32_t Selected() const override { return selected; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return (v->point.x + next->x) / 2 < 6000 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 0; }
+};
+
+TEST_F(RaftBarGroup, ASplicedGroupSketchesOnlyItsPieceInThePartitionShown) {
+    struct Case {
+        std::int32_t partition;
+        int startKind, endKind;
+        std::uint32_t length;
+    };
+    for (const Case& c : {Case{2, 4, 0, 6000}, Case{1, 0, 6, 6000}, Case{0, 0, 0, 12000}}) {
+        ZrdAddRebar o;
+        Spread(o, 400, 12000, 12000);
+        o.defaultGroup.joints = {Joint(2, 6000, 0)};
+        TwoPartitions partitions;
+        partitions.selected = c.partition;
+        Shapes shapes;
+        o.defaultGroup.DescribeShapeIn(&shapes, 300, 100, &partitions);
+        ASSERT_GE(shapes.vertices.size(), 2u) << c.partition;
+        EXPECT_EQ((shapes.vertices.front().flags >> 3) & 0xF, c.startKind) << c.partition;
+        EXPECT_EQ((shapes.vertices.back().flags >> 3) & 0xF, c.endKind) << c.partition;
+        EXPECT_EQ(Low(shapes.vertices.front()), c.partition == 0 ? 6000u : c.length) << c.partition;
+    }
 }
 
 TEST(RaftSketchPoints, AWideShapeShrinksIntoTheBoxAndIsCentred) {

@@ -234,6 +234,13 @@ TEST_F(RaftBarGroup, ALapAt9000IsMarkedOver1200CentredAt9600AndTheFirstPieceIs10
     const drawtest::Text* spec = TextOf(sink, sink.keys, 0x20000);
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(spec->text.substr(0, 1), L"3");
+    // Highlighted, the neighbours' joints are shown measured from the other end.
+    KeySink highlighted;
+    o.defaultGroup.DrawPlan(&highlighted, 0, lines, 0xFC82, 1, false);
+    const auto guide = highlighted.CallsOf("DrawPolyline");
+    ASSERT_EQ(guide.size(), 2u);
+    EXPECT_NEAR(guide[1].args[3], 20000 - 9000, 1e-9);
+    EXPECT_NEAR(guide[1].args[5], 20000 - 10200, 1e-9);
 }
 
 TEST_F(RaftBarGroup, ASleeveOfNoLengthIsMarked150LongWithItsGlyphAlone) {

@@ -235,7 +235,8 @@ void ChildRebar::SketchShape(Perform* visitor, int width, int height, int c, int
     if (startLegs.IsMechanical()) {
         startLegs.DescribeMechanical(&v[0]);
     } else {
-        for (int j = e - 1; j >= 0; --j) {
+        // A record may hold up to 255 legs; the sketch shows what its 49 vertices hold.
+        for (int j = e - 1; j >= 0 && k < kMaxVertices - 8; --j) {
             SetLegValue(v[static_cast<std::size_t>(k)], startLegs.segments[static_cast<std::size_t>(j)]);
             ++k;
             ++point;

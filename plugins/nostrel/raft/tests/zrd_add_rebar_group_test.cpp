@@ -412,6 +412,20 @@ TEST_F(RaftBarGroup, ASplicedGroupSketchesOnlyItsPieceInThePartitionShown) {
     }
 }
 
+TEST_F(RaftBarGroup, AFreeShapeWithMoreLegsThanTheSketchHoldsStaysWithinIt) {
+    ZrdAddRebar o;
+    Spread(o, 400, 5000, 5000);
+    for (int k = 0; k < 60; ++k) {
+        o.defaultGroup.startLegs.segments.push_back(Leg(k % 2 == 0 ? 60 : -60, 100));
+        o.defaultGroup.endLegs.segments.push_back(Leg(30, 100));
+    }
+    o.defaultGroup.joints = {Joint(1, 2000, 600)};
+    Shapes shapes;
+    o.defaultGroup.DescribeShape(&shapes, 300, 100);
+    EXPECT_TRUE(shapes.free);
+    EXPECT_LE(shapes.vertices.size(), 49u);
+}
+
 TEST(RaftSketchPoints, AWideShapeShrinksIntoTheBoxAndIsCentred) {
     std::vector<sys::Point2d> points = {{0, 0}, {0, 300}, {6000, 300}, {6000, 0}};
     SpreadSketchPoints(points, 200, 70);

@@ -87,7 +87,8 @@ void BM_SketchRaftBarGroups(benchmark::State& state) {
     const auto bars = MakeBars(static_cast<int>(state.range(0)));
     NullShapes shapes;
     for (auto _ : state) {
-        for (const auto& o : bars) o->defaultGroup.DescribeShape(&shapes, 300, 100);
+        for (const auto& o : bars)
+            o->defaultGroup.DescribeShape(&shapes, 300, 100);
     }
     benchmark::DoNotOptimize(shapes.vertices);
     state.counters["groups/s"] =

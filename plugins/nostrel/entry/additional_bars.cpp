@@ -41,7 +41,8 @@ void ShowStatus(const wchar_t* text) {
 bool ReadSpec(const std::wstring& text, int* count, int* spacing) {
     std::size_t k = 0;
     long long n = 0;
-    while (k < text.size() && std::iswdigit(text[k]) && n < 100000) n = n * 10 + (text[k++] - L'0');
+    while (k < text.size() && std::iswdigit(text[k]) && n < 100000)
+        n = n * 10 + (text[k++] - L'0');
     *count = static_cast<int>(n);
     sys::RebarAltSpacingSpec spec;
     if (spec.Parse(text.c_str() + k) == nullptr) return false;
@@ -52,7 +53,8 @@ bool ReadSpec(const std::wstring& text, int* count, int* spacing) {
 } // namespace
 
 bool BuildAdditionalBars(RaftPanelSettings& page, const std::vector<sys::Point2d>& points,
-                         const std::vector<const ZrdRaft*>& rafts, const AddedBarLevels& levels, ZrdAddRebar* out) {
+                         const std::vector<const ZrdRaft*>& rafts, const AddedBarLevels& levels,
+                         ZrdAddRebar* out) {
     if (out == nullptr || points.size() < 2) return false;
     const std::wstring specText = page.addBarSpec.substr(0, kBoxText);
     std::wstring startText = page.addBarStart.substr(0, kBoxText);
@@ -97,7 +99,8 @@ bool BuildAdditionalBars(RaftPanelSettings& page, const std::vector<sys::Point2d
 
     const std::vector<sys::Point2d> range = {e, e + v, f + v, f};
     sys::Bound2d box;
-    for (const sys::Point2d& p : range) box.Extend(p);
+    for (const sys::Point2d& p : range)
+        box.Extend(p);
     double z = top ? -2147483647.0 : 2147483647.0;
     const double start = z;
     for (const ZrdRaft* raft : rafts) {
@@ -105,7 +108,8 @@ bool BuildAdditionalBars(RaftPanelSettings& page, const std::vector<sys::Point2d
         std::vector<sys::Point2d> outline;
         raft->GetOutline(&outline);
         sys::Bound2d extent;
-        for (const sys::Point2d& p : outline) extent.Extend(p);
+        for (const sys::Point2d& p : outline)
+            extent.Extend(p);
         if (outline.size() < 3 || !extent.Intersects(box)) continue;
         double area = 0;
         if (!IntersectionArea(outline, range, &area) || std::fabs(area) < kLeastOverlap) continue;
@@ -130,14 +134,16 @@ bool BuildAdditionalBars(RaftPanelSettings& page, const std::vector<sys::Point2d
     return out->SetUpRange(name.c_str(), specText.c_str(), coverText.c_str(), startText.c_str(), kind);
 }
 
-bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page, const std::vector<sys::Point2d>& points) {
+bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page,
+                          const std::vector<sys::Point2d>& points) {
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return false;
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
     std::vector<const ZrdRaft*> rafts;
     if (floor != nullptr)
         for (std::int32_t i = 0; i < floor->EntityCount(); ++i)
-            if (const auto* raft = dynamic_cast<const ZrdRaft*>(transaction->GetObject(floor->EntityAt(i), false)))
+            if (const auto* raft =
+                    dynamic_cast<const ZrdRaft*>(transaction->GetObject(floor->EntityAt(i), false)))
                 rafts.push_back(raft);
     AddedBarLevels levels;
     levels.topCover = ProjectFoundationCover(1);

@@ -32,11 +32,13 @@ struct AddedBarLevels {
 // no notation with a spacing, no range and no count, or a range the object refuses). The name
 // box's pattern is advanced whenever the name was taken.
 bool BuildAdditionalBars(RaftPanelSettings& page, const std::vector<sys::Point2d>& points,
-                         const std::vector<const ZrdRaft*>& rafts, const AddedBarLevels& levels, ZrdAddRebar* out);
+                         const std::vector<const ZrdRaft*>& rafts, const AddedBarLevels& levels,
+                         ZrdAddRebar* out);
 
 // The panel's handler of the command's jig: the object built over the current floor's rafts
 // and added to that floor; whether one was added.
-bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page, const std::vector<sys::Point2d>& points);
+bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page,
+                          const std::vector<sys::Point2d>& points);
 
 // The command (does nothing while the panel is hidden).
 void DrawAdditionalBars();

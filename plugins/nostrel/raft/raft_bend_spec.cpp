@@ -15,12 +15,22 @@ namespace {
 
 constexpr int kMaxNumber = 1000000; // digits past this are not taken in
 
-bool Digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool Dash(wchar_t c) { return c == L'-' || c == 0x2014; }
-bool Slash(wchar_t c) { return c == L'/' || c == 0x3001; }
-bool Is(wchar_t c, wchar_t lower) { return c == lower || c == static_cast<wchar_t>(lower - 32); }
+bool Digit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+bool Dash(wchar_t c) {
+    return c == L'-' || c == 0x2014;
+}
+bool Slash(wchar_t c) {
+    return c == L'/' || c == 0x3001;
+}
+bool Is(wchar_t c, wchar_t lower) {
+    return c == lower || c == static_cast<wchar_t>(lower - 32);
+}
 
-int Append(int v, wchar_t c) { return std::min(v * 10 + (c - L'0'), kMaxNumber); }
+int Append(int v, wchar_t c) {
+    return std::min(v * 10 + (c - L'0'), kMaxNumber);
+}
 
 int CouplerMarker(const wchar_t* t, std::size_t n) {
     if (n == 1 && (Dash(t[0]) || Is(t[0], L't'))) return 4;
@@ -44,7 +54,8 @@ int BendSpec::Parse(const wchar_t* s) {
         if (length != 0 && !Digit(ch) && ch != L'~') {
             if (ch == L'(' || ch == 0xFF08) {
                 int j = i + 1, v = 0;
-                while (Digit(s[j])) v = Append(v, s[j++]);
+                while (Digit(s[j]))
+                    v = Append(v, s[j++]);
                 if (s[j] == L')' || s[j] == 0xFF09) angleDeg = v;
                 i = j;
             } else if (Is(ch, L'd')) {
@@ -120,7 +131,8 @@ void ApplyEndText(RaftBarEnd& legs, const sys::GradeDiameter& bar, const std::ve
                   bool noText, int kind) {
     if (noText) {
         if (legs.IsMechanical() || kind == ZrdAddRebar::kRadialBars) return;
-        for (RaftBarEndSegment& s : legs.segments) s.angle = -s.angle;
+        for (RaftBarEndSegment& s : legs.segments)
+            s.angle = -s.angle;
         return;
     }
     legs.segments.clear();

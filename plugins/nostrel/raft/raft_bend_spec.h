@@ -13,9 +13,9 @@ namespace nostrel {
 struct BendSpec {
     static constexpr int kCouplerMarker = 720; // angleDeg of a coupler-end marker; length its kind
 
-    int angleDeg = 0;  // typed in parentheses; 0 none
-    int length = 0;    // negative: bent the other way
-    int length2 = 0;   // at the last bar, after "~"; 0 none
+    int angleDeg = 0; // typed in parentheses; 0 none
+    int length = 0;   // negative: bent the other way
+    int length2 = 0;  // at the last bar, after "~"; 0 none
     bool byDiameter = false;
 
     // Characters consumed, 0 when no length was read.

@@ -32,7 +32,9 @@ using ChildRebar = ZrdAddRebar::ChildRebar;
 constexpr int kLeastPiece = 200; // mm a break leaves at either end
 constexpr double kNearBar = 50;  // mm a break point may lie beside the plan bar
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
+sys::Point2d Plan(const sys::Point3d& p) {
+    return sys::Point2d(p.x, p.y);
+}
 
 int Half(std::int32_t word, bool last) {
     const auto u = static_cast<std::uint32_t>(word);
@@ -49,14 +51,20 @@ std::int32_t Added(std::int32_t word, bool perEnd, long long x) {
     return static_cast<std::int32_t>(std::clamp<long long>(word + x, INT32_MIN, INT32_MAX));
 }
 
-void AddToStart(ChildRebar& g, long long x) { g.startExt = Added(g.startExt, (g.flags & ChildRebar::kStartPerEnd) != 0, x); }
-void AddToEnd(ChildRebar& g, long long x) { g.endExt = Added(g.endExt, (g.flags & ChildRebar::kEndPerEnd) != 0, x); }
+void AddToStart(ChildRebar& g, long long x) {
+    g.startExt = Added(g.startExt, (g.flags & ChildRebar::kStartPerEnd) != 0, x);
+}
+void AddToEnd(ChildRebar& g, long long x) {
+    g.endExt = Added(g.endExt, (g.flags & ChildRebar::kEndPerEnd) != 0, x);
+}
 
 int FirstStartExtension(const ChildRebar& g) {
     return (g.flags & ChildRebar::kStartPerEnd) ? Half(g.startExt, false) : g.startExt;
 }
 
-int GroupIndex(std::uint64_t id) { return static_cast<int>(id >> 7) - 1; }
+int GroupIndex(std::uint64_t id) {
+    return static_cast<int>(id >> 7) - 1;
+}
 
 bool TakesGroupEdits(const ZrdAddRebar& o) {
     return o.RebarKind() != ZrdAddRebar::kRadialBars && o.RebarKind() != ZrdAddRebar::kUBars;
@@ -76,14 +84,17 @@ PlanBar PlanBarOf(const ChildRebar& g, const std::vector<BarLine>& lines) {
     return b;
 }
 
-void Line(sys::WorldDraw* draw, const sys::Point3d& a, const sys::Point3d& b) { draw->DrawLine2d(Plan(a), Plan(b)); }
+void Line(sys::WorldDraw* draw, const sys::Point3d& a, const sys::Point3d& b) {
+    draw->DrawLine2d(Plan(a), Plan(b));
+}
 
 template <class Each> void ForEachGroup(const ZrdAddRebar& o, Each each) {
     if (o.groups.empty()) {
         each(0, o.defaultGroup);
         return;
     }
-    for (std::size_t g = 0; g < o.groups.size(); ++g) each(static_cast<int>(g), o.groups[g]);
+    for (std::size_t g = 0; g < o.groups.size(); ++g)
+        each(static_cast<int>(g), o.groups[g]);
 }
 
 // The distinct ids the editor's pick finds in what draw draws of the object, in order.
@@ -96,7 +107,8 @@ std::vector<std::uint64_t> Pick(sys::EntityDrawFunction draw, ZrdAddRebar* objec
     std::vector<sys::DepthHit> hits;
     editor->PickInView(draw, object, box, hits);
     for (const sys::DepthHit& h : hits)
-        if (h.object != 0 && std::find(ids.begin(), ids.end(), h.object) == ids.end()) ids.push_back(h.object);
+        if (h.object != 0 && std::find(ids.begin(), ids.end(), h.object) == ids.end())
+            ids.push_back(h.object);
     return ids;
 }
 
@@ -114,10 +126,12 @@ void DrawGroupEndsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
     o->BarLines(&lines, false);
     ForEachGroup(*o, [&](int g, const ChildRebar& group) {
         const PlanBar b = PlanBarOf(group, lines);
-        const sys::Point3d m = (b.p[static_cast<std::size_t>(b.e)] + b.p[static_cast<std::size_t>(b.e + 1)]) * 0.5;
+        const sys::Point3d m =
+            (b.p[static_cast<std::size_t>(b.e)] + b.p[static_cast<std::size_t>(b.e + 1)]) * 0.5;
         const std::uint64_t id = static_cast<std::uint64_t>(g + 1) << 7;
         draw->SetEntity(id | 1);
-        for (int k = 1; k <= b.e; ++k) Line(draw, b.p[static_cast<std::size_t>(k - 1)], b.p[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= b.e; ++k)
+            Line(draw, b.p[static_cast<std::size_t>(k - 1)], b.p[static_cast<std::size_t>(k)]);
         Line(draw, b.p[static_cast<std::size_t>(b.e)], m);
         draw->SetEntity(id);
         Line(draw, m, b.p[static_cast<std::size_t>(b.e + 1)]);
@@ -144,7 +158,8 @@ void DrawGroupJointsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
             const RaftJoint& j = group.joints[k];
             const int h = std::max(j.length / 2, 75);
             S += j.position;
-            S += k == 0 ? std::trunc(j.LapLength() * 0.5) : std::trunc((group.joints[k - 1].LapLength() + j.LapLength()) * 0.5);
+            S += k == 0 ? std::trunc(j.LapLength() * 0.5)
+                        : std::trunc((group.joints[k - 1].LapLength() + j.LapLength()) * 0.5);
             draw->SetEntity(id | (k + 1));
             Line(draw, s + u * (S - h), s + u * (S + h));
         }
@@ -188,7 +203,8 @@ bool ChildRebar::BreakAt(const sys::Point2d& point, int a, int b, int joint, Chi
     owner->BarLines(&lines, false);
     if (lines.empty()) return false;
     const PlanBar bar = PlanBarOf(*this, lines);
-    const sys::Point3d P0 = bar.p[static_cast<std::size_t>(bar.e)], P1 = bar.p[static_cast<std::size_t>(bar.e + 1)];
+    const sys::Point3d P0 = bar.p[static_cast<std::size_t>(bar.e)],
+                       P1 = bar.p[static_cast<std::size_t>(bar.e + 1)];
     const sys::Point3d D = owner->barDir;
     const sys::Point2d d2 = Plan(D);
     double S = 0, cut = 0;
@@ -247,7 +263,8 @@ bool ChildRebar::BreakAt(const sys::Point2d& point, int a, int b, int joint, Chi
         }
         r -= joints[j].position;
     }
-    if (joint > 0 && joints.size() > static_cast<std::size_t>(joint - 1)) joints.resize(static_cast<std::size_t>(joint - 1));
+    if (joint > 0 && joints.size() > static_cast<std::size_t>(joint - 1))
+        joints.resize(static_cast<std::size_t>(joint - 1));
     *piece = n;
     return true;
 }
@@ -256,11 +273,13 @@ void ChildRebar::LayOutJoints(const std::vector<int>& stock, bool reverse) {
     if (owner == nullptr) return;
     JointLayoutInput in;
     in.stock = stock;
-    while (!in.stock.empty() && in.stock.back() == 0) in.stock.pop_back();
+    while (!in.stock.empty() && in.stock.back() == 0)
+        in.stock.pop_back();
     const sys::GradeDiameter spec = BarSpec();
     const int diameter = spec.DiameterInt();
     sys::Application* app = Host();
-    if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr) document->Query(15, &in.projectStockLength, spec);
+    if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr)
+        document->Query(15, &in.projectStockLength, spec);
     std::vector<BarLine> lines;
     owner->BarLines(&lines, false);
     int first = 0, last = 0;
@@ -312,7 +331,8 @@ void ZrdAddRebar::BreakPicked(std::uint64_t id, const sys::Point2d& point, int a
     if (!g->BreakAt(point, a, b, static_cast<int>(id & 0x7F), &piece)) return;
     if (groups.empty()) groups.push_back(defaultGroup);
     groups.push_back(piece);
-    for (ChildRebar& x : groups) x.owner = this;
+    for (ChildRebar& x : groups)
+        x.owner = this;
 }
 
 void ZrdAddRebar::BreakRebar(sys::Transaction*, const sys::Point3d& point, const wchar_t* text) {
@@ -348,11 +368,13 @@ void ZrdAddRebar::JoinPicked(std::uint64_t id1, std::uint64_t id2, double along)
     ChildRebar& F = groups[static_cast<std::size_t>(fi)];
     const ChildRebar S = groups[static_cast<std::size_t>(si)];
     if ((F.flags & 3) != (S.flags & 3)) return;
-    const bool fr = (F.flags & ChildRebar::kExplicitRange) != 0, sr = (S.flags & ChildRebar::kExplicitRange) != 0;
+    const bool fr = (F.flags & ChildRebar::kExplicitRange) != 0,
+               sr = (S.flags & ChildRebar::kExplicitRange) != 0;
     if (fr != sr || (fr && (F.rangeFirst != S.rangeFirst || F.rangeLast != S.rangeLast))) return;
     if (!S.joints.empty()) {
         long long sum = 0;
-        for (const RaftJoint& j : F.joints) sum += j.position;
+        for (const RaftJoint& j : F.joints)
+            sum += j.position;
         const long long x = FirstStartExtension(F) - sum - FirstStartExtension(S);
         std::vector<RaftJoint> moved = S.joints;
         moved.front().position = static_cast<std::int32_t>(moved.front().position + x);
@@ -362,7 +384,8 @@ void ZrdAddRebar::JoinPicked(std::uint64_t id1, std::uint64_t id2, double along)
     F.endExt = S.endExt;
     F.flags = static_cast<std::uint8_t>((F.flags & ~ChildRebar::kEndPerEnd) | (S.flags & 0x32));
     groups.erase(groups.begin() + si);
-    for (ChildRebar& x : groups) x.owner = this;
+    for (ChildRebar& x : groups)
+        x.owner = this;
 }
 
 void ZrdAddRebar::JoinRebar(sys::Transaction*, const sys::Point3d& pick, sys::ZrRebarOwner* other,
@@ -396,7 +419,8 @@ void ZrdAddRebar::ExplodePicked(std::uint64_t id) {
         auto spread = [&](std::int32_t ChildRebar::*word, std::uint8_t flag) {
             if ((N.flags & flag) == 0) return;
             const int s1 = Half(N.*word, false), s2 = Half(N.*word, true);
-            const int delta = static_cast<std::int16_t>(static_cast<int>(std::trunc(static_cast<double>(s2 - s1) / m)));
+            const int delta =
+                static_cast<std::int16_t>(static_cast<int>(std::trunc(static_cast<double>(s2 - s1) / m)));
             int n1 = s1 + delta, n2 = s2;
             if (m == N.rangeLast + 2) n2 -= delta;
             N.*word = Pack(n1, n2);
@@ -411,7 +435,8 @@ void ZrdAddRebar::ExplodePicked(std::uint64_t id) {
         groups[static_cast<std::size_t>(g)] = G;
     }
     groups.insert(groups.begin() + g, N);
-    for (ChildRebar& x : groups) x.owner = this;
+    for (ChildRebar& x : groups)
+        x.owner = this;
 }
 
 void ZrdAddRebar::ExplodeRebar(sys::Transaction*, const sys::Bound3d& box, const wchar_t*) {
@@ -425,7 +450,8 @@ void ZrdAddRebar::MergePicked(const std::vector<std::uint64_t>& ids) {
     std::vector<int> picked;
     for (std::uint64_t id : ids) {
         const int g = GroupIndex(id);
-        if (g >= 0 && g < static_cast<int>(groups.size()) && std::find(picked.begin(), picked.end(), g) == picked.end())
+        if (g >= 0 && g < static_cast<int>(groups.size()) &&
+            std::find(picked.begin(), picked.end(), g) == picked.end())
             picked.push_back(g);
     }
     if (picked.size() != 2) return;
@@ -441,15 +467,20 @@ void ZrdAddRebar::MergePicked(const std::vector<std::uint64_t>& ids) {
     if (!A.startLegs.Matches(B.startLegs, ca, cb) || !A.endLegs.Matches(B.endLegs, ca, cb)) return;
     auto steps = [&](std::int32_t ChildRebar::*word, std::uint8_t flag) {
         if ((A.flags & flag) == 0) return true;
-        const int sa = static_cast<int>(std::trunc(static_cast<double>(Half(A.*word, true) - Half(A.*word, false)) / ca));
-        const int sb = static_cast<int>(std::trunc(static_cast<double>(Half(B.*word, true) - Half(B.*word, false)) / cb));
+        const int sa = static_cast<int>(
+            std::trunc(static_cast<double>(Half(A.*word, true) - Half(A.*word, false)) / ca));
+        const int sb = static_cast<int>(
+            std::trunc(static_cast<double>(Half(B.*word, true) - Half(B.*word, false)) / cb));
         return std::abs(sb - sa) <= 2;
     };
-    if (!steps(&ChildRebar::startExt, ChildRebar::kStartPerEnd) || !steps(&ChildRebar::endExt, ChildRebar::kEndPerEnd))
+    if (!steps(&ChildRebar::startExt, ChildRebar::kStartPerEnd) ||
+        !steps(&ChildRebar::endExt, ChildRebar::kEndPerEnd))
         return;
-    A.flags = static_cast<std::uint8_t>(A.flags & ~(ChildRebar::kEvenBars | ChildRebar::kOddBars | ChildRebar::kExplicitRange));
+    A.flags = static_cast<std::uint8_t>(
+        A.flags & ~(ChildRebar::kEvenBars | ChildRebar::kOddBars | ChildRebar::kExplicitRange));
     if (A.rangeLast < B.rangeLast) {
-        if (A.flags & ChildRebar::kStartPerEnd) A.startExt = Pack(Half(A.startExt, false), Half(B.startExt, true));
+        if (A.flags & ChildRebar::kStartPerEnd)
+            A.startExt = Pack(Half(A.startExt, false), Half(B.startExt, true));
         if (A.flags & ChildRebar::kEndPerEnd) A.endExt = Pack(Half(A.endExt, false), Half(B.endExt, true));
         A.rangeLast = B.rangeLast;
     }
@@ -464,15 +495,18 @@ void ZrdAddRebar::MergePicked(const std::vector<std::uint64_t>& ids) {
     }
     groups[static_cast<std::size_t>(picked[0])] = A;
     groups.erase(groups.begin() + picked[1]);
-    for (ChildRebar& x : groups) x.owner = this;
+    for (ChildRebar& x : groups)
+        x.owner = this;
 }
 
-void ZrdAddRebar::MergeRebar(sys::Transaction*, const std::uint64_t*, int, const sys::Bound3d& box, const wchar_t*) {
+void ZrdAddRebar::MergeRebar(sys::Transaction*, const std::uint64_t*, int, const sys::Bound3d& box,
+                             const wchar_t*) {
     if (!TakesGroupEdits(*this) || groups.size() < 2) return;
     MergePicked(Pick(&DrawGroupEndsForPick, this, box));
 }
 
-void ZrdAddRebar::CombinePicked(const std::vector<std::uint64_t>& ids, const std::vector<int>& stock, bool reverse) {
+void ZrdAddRebar::CombinePicked(const std::vector<std::uint64_t>& ids, const std::vector<int>& stock,
+                                bool reverse) {
     if (!TakesGroupEdits(*this) || ids.empty()) return;
     if (groups.empty()) {
         defaultGroup.LayOutJoints(stock, reverse);
@@ -481,14 +515,16 @@ void ZrdAddRebar::CombinePicked(const std::vector<std::uint64_t>& ids, const std
     std::vector<int> done;
     for (std::uint64_t id : ids) {
         const int g = GroupIndex(id);
-        if (g < 0 || g >= static_cast<int>(groups.size()) || std::find(done.begin(), done.end(), g) != done.end())
+        if (g < 0 || g >= static_cast<int>(groups.size()) ||
+            std::find(done.begin(), done.end(), g) != done.end())
             continue;
         done.push_back(g);
         groups[static_cast<std::size_t>(g)].LayOutJoints(stock, reverse);
     }
 }
 
-void ZrdAddRebar::CombineRebar(sys::Transaction*, bool reverse, const sys::Bound3d& box, const wchar_t* length) {
+void ZrdAddRebar::CombineRebar(sys::Transaction*, bool reverse, const sys::Bound3d& box,
+                               const wchar_t* length) {
     if (!TakesGroupEdits(*this)) return;
     CombinePicked(Pick(&DrawGroupEndsForPick, this, box), ParseStockLengths(length), reverse);
 }

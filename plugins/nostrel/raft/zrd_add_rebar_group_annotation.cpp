@@ -32,13 +32,17 @@ constexpr std::uint64_t kKeyLastTotal = 0x80000;
 constexpr double kNoLength = 1.4901161193847656e-08; // 2^-26
 constexpr float kWidth = 0.8f;
 
-sys::Point3d At(const sys::Point2d& p) { return sys::Point3d(p.x, p.y, 0); }
+sys::Point3d At(const sys::Point2d& p) {
+    return sys::Point3d(p.x, p.y, 0);
+}
 
 void SetColour(sys::WorldDraw* draw, int r, int g, int b) {
     draw->SetColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
 }
 
-void SetColourWord(sys::WorldDraw* draw, std::uint32_t c) { SetColour(draw, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+void SetColourWord(sys::WorldDraw* draw, std::uint32_t c) {
+    SetColour(draw, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 std::wstring Whole(int v) {
     wchar_t buf[sys::kFormatNumberBufferSize] = {};
@@ -53,7 +57,9 @@ std::wstring LegText(const RaftBarEndSegment& leg) {
     return t;
 }
 
-float Angle(const sys::Point2d& d) { return static_cast<float>(std::atan2(d.y, d.x)); }
+float Angle(const sys::Point2d& d) {
+    return static_cast<float>(std::atan2(d.y, d.x));
+}
 
 class Texts {
 public:
@@ -84,8 +90,8 @@ std::wstring RangeText(int a, int b) {
     return text(a) + L"~" + text(b);
 }
 
-void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<BarLine>& lines, std::uint32_t colour,
-                          int drawFlags, bool noKeys) const {
+void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<BarLine>& lines,
+                          std::uint32_t colour, int drawFlags, bool noKeys) const {
     if (draw == nullptr || owner == nullptr) return;
     const int e = startLegs.SegmentCount(), f = endLegs.SegmentCount();
     std::vector<sys::Point3d> points;
@@ -93,7 +99,8 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
     SetColourWord(draw, colour);
     std::vector<sys::PolyVertex> v;
     v.reserve(points.size());
-    for (const sys::Point3d& p : points) v.emplace_back(p.x, p.y);
+    for (const sys::Point3d& p : points)
+        v.emplace_back(p.x, p.y);
     auto P = [&](int k) { return v[static_cast<std::size_t>(k)].point; };
     const sys::Point2d straight = P(e + 1) - P(e);
     if (straight.Length() < kNoLength) return;
@@ -157,8 +164,10 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
     const int w = n - f;
     for (int j = 0; j < f; ++j) {
         const sys::Point2d u = (P(w + j) - P(w + j - 1)).Normalized();
-        texts.Put(kKeyEndLeg | static_cast<std::uint64_t>(j + 1), LegText(endLegs.segments[static_cast<std::size_t>(j)]),
-                  sys::Point2d::MidPoint(P(w + j - 1), P(w + j)) + u.Perpendicular() * 30, legHeight, Angle(u), 1);
+        texts.Put(kKeyEndLeg | static_cast<std::uint64_t>(j + 1),
+                  LegText(endLegs.segments[static_cast<std::size_t>(j)]),
+                  sys::Point2d::MidPoint(P(w + j - 1), P(w + j)) + u.Perpendicular() * 30, legHeight,
+                  Angle(u), 1);
     }
 
     int p = 0, q = 0;
@@ -176,8 +185,10 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             const RaftJoint& joint = joints[static_cast<std::size_t>(k)];
             const int h = std::max(joint.length / 2, 75);
             S += joint.position;
-            S += k == 0 ? std::trunc(joint.LapLength() * 0.5)
-                        : std::trunc((joints[static_cast<std::size_t>(k - 1)].LapLength() + joint.LapLength()) * 0.5);
+            S += k == 0
+                     ? std::trunc(joint.LapLength() * 0.5)
+                     : std::trunc((joints[static_cast<std::size_t>(k - 1)].LapLength() + joint.LapLength()) *
+                                  0.5);
             if (joint.kind & RaftJoint::kFlag)
                 SetColour(draw, 255, 128, 64);
             else
@@ -190,7 +201,8 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             draw->DrawPolyline(mark, 2, 70, false);
             wchar_t jt[16] = {};
             const int len = joint.Format(jt, nullptr);
-            texts.Put(kKeyJoint | static_cast<std::uint64_t>(k + 1), std::wstring(jt, static_cast<std::size_t>(std::max(len, 0))),
+            texts.Put(kKeyJoint | static_cast<std::uint64_t>(k + 1),
+                      std::wstring(jt, static_cast<std::size_t>(std::max(len, 0))),
                       I + D * S - c.Perpendicular() * 40, jointHeight, Angle(c), 9);
             SetColour(draw, 0, 255, 255);
             int piece = joint.position + joint.EffectiveLength();
@@ -200,9 +212,11 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             if (k == 0 && e > 0) {
                 texts.Put(kKeyPiece | 1, Whole(piece), F + c * 10, lengthHeight, Angle(c), 10);
                 const int total = piece + LegsTotal(startLegs, diameter);
-                texts.Put(kKeyFirstTotal | 1, L"[" + Whole(total) + L"]", F - D * 10, lengthHeight, Angle(c), 8);
+                texts.Put(kKeyFirstTotal | 1, L"[" + Whole(total) + L"]", F - D * 10, lengthHeight, Angle(c),
+                          8);
             } else {
-                texts.Put(kKeyPiece | static_cast<std::uint64_t>(k + 1), Whole(piece), F, lengthHeight, Angle(c), 9);
+                texts.Put(kKeyPiece | static_cast<std::uint64_t>(k + 1), Whole(piece), F, lengthHeight,
+                          Angle(c), 9);
             }
             F = G;
         }
@@ -215,8 +229,8 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
         if (f > 0) {
             texts.Put(kKeyPiece | last, RangeText(p, q), F + D * 10, lengthHeight, Angle(c), 10);
             const int legs = LegsTotal(endLegs, diameter);
-            texts.Put(kKeyLastTotal | last, L"[" + RangeText(q + legs, p + legs) + L"]", F - D * 10, lengthHeight,
-                      Angle(c), 8);
+            texts.Put(kKeyLastTotal | last, L"[" + RangeText(q + legs, p + legs) + L"]", F - D * 10,
+                      lengthHeight, Angle(c), 8);
         } else {
             texts.Put(kKeyPiece | last, RangeText(p, q), F, lengthHeight, Angle(c), 9);
         }
@@ -230,7 +244,8 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             const RaftJoint& joint = joints[static_cast<std::size_t>(k)];
             const int h = std::max(joint.length / 2, 50);
             S += joint.position;
-            S += k == 0 ? joint.length / 2 : joint.length / 2 - joints[static_cast<std::size_t>(k - 1)].length / 2;
+            S += k == 0 ? joint.length / 2
+                        : joint.length / 2 - joints[static_cast<std::size_t>(k - 1)].length / 2;
             const sys::Point2d mark[2] = {J - D * (S - h), J - D * (S + h)};
             draw->DrawPolyline(mark, 2, 70, false);
         }

@@ -25,9 +25,13 @@ using ChildRebar = ZrdAddRebar::ChildRebar;
 
 constexpr double kNoLength = 1.4901161193847656e-08; // 2^-26
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
+sys::Point2d Plan(const sys::Point3d& p) {
+    return sys::Point2d(p.x, p.y);
+}
 
-int Truncate(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
+int Truncate(double v) {
+    return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+}
 
 // The first bar's (low half) or the last bar's (high half) value of a per-end word.
 int Half(std::int32_t word, bool last) {
@@ -56,7 +60,8 @@ sys::Matrix44 EndFrame(const sys::Point3d& d, const sys::Point3d& origin, bool v
 
 // Where the line through a along d meets the line through p and q; the foot of p when they
 // are parallel.
-sys::Point2d Meet(const sys::Point2d& a, const sys::Point2d& d, const sys::Point2d& p, const sys::Point2d& q) {
+sys::Point2d Meet(const sys::Point2d& a, const sys::Point2d& d, const sys::Point2d& p,
+                  const sys::Point2d& q) {
     const sys::Point2d e = q - p;
     const double den = d.x * e.y - d.y * e.x;
     if (std::fabs(den) < 1e-12) return a + d * (p - a).Dot(d);
@@ -92,7 +97,9 @@ void ChildRebar::BarPolyline(std::vector<sys::Point3d>* out, int i, const BarLin
         (*out)[static_cast<std::size_t>(e)] = line.start;
         (*out)[static_cast<std::size_t>(e + 1)] = line.end;
         if (e > 0) (*out)[0] = line.start + s * static_cast<double>(startLegs.segments[0].length);
-        if (f > 0) (*out)[static_cast<std::size_t>(e + 2)] = line.end + s * static_cast<double>(endLegs.segments[0].length);
+        if (f > 0)
+            (*out)[static_cast<std::size_t>(e + 2)] =
+                line.end + s * static_cast<double>(endLegs.segments[0].length);
         return;
     }
     int first = 0, last = 0;
@@ -116,10 +123,12 @@ void ChildRebar::BarPolyline(std::vector<sys::Point3d>* out, int i, const BarLin
     const int m = GroupBarCount();
     std::vector<sys::Point3d> legs;
     startLegs.BuildPoints(legs, true, EndFrame(D, start, !planFrame), j, m);
-    for (int k = 0; k < e; ++k) (*out)[static_cast<std::size_t>(k)] = legs[static_cast<std::size_t>(k)];
+    for (int k = 0; k < e; ++k)
+        (*out)[static_cast<std::size_t>(k)] = legs[static_cast<std::size_t>(k)];
     legs.clear();
     endLegs.BuildPoints(legs, false, EndFrame(D, end, !planFrame), j, m);
-    for (int k = 0; k < f; ++k) (*out)[static_cast<std::size_t>(e + 2 + k)] = legs[static_cast<std::size_t>(k)];
+    for (int k = 0; k < f; ++k)
+        (*out)[static_cast<std::size_t>(e + 2 + k)] = legs[static_cast<std::size_t>(k)];
     (*out)[static_cast<std::size_t>(e)] = start;
     (*out)[static_cast<std::size_t>(e + 1)] = end;
 }
@@ -134,7 +143,10 @@ void ChildRebar::EndLengths(int* p, int* q, const std::vector<BarLine>* given) c
     }
     const std::vector<BarLine>& lines = *given;
     if (lines.empty()) return;
-    auto length = [&](int k) { return Truncate((lines[static_cast<std::size_t>(k)].end - lines[static_cast<std::size_t>(k)].start).Length()); };
+    auto length = [&](int k) {
+        return Truncate(
+            (lines[static_cast<std::size_t>(k)].end - lines[static_cast<std::size_t>(k)].start).Length());
+    };
     if (owner->RebarKind() == ZrdAddRebar::kUBars) {
         *p = *q = length(0);
         return;
@@ -150,7 +162,8 @@ void ChildRebar::EndLengths(int* p, int* q, const std::vector<BarLine>* given) c
     if (std::abs(*q - *p) < 6) *p = *q = std::max(*p, *q);
 }
 
-int ChildRebar::RepresentativeBar(int e, int f, std::vector<sys::Point3d>* out, const std::vector<BarLine>& lines) const {
+int ChildRebar::RepresentativeBar(int e, int f, std::vector<sys::Point3d>* out,
+                                  const std::vector<BarLine>& lines) const {
     const int n = e + f + 2;
     out->assign(static_cast<std::size_t>(n), sys::Point3d());
     if (owner == nullptr || lines.empty()) return n;
@@ -213,10 +226,12 @@ int ChildRebar::RepresentativeBar(int e, int f, std::vector<sys::Point3d>* out, 
     const int j = static_cast<int>((last - first) * 0.5);
     std::vector<sys::Point3d> legs;
     startLegs.BuildPoints(legs, true, EndFrame(D, start, false), j, t);
-    for (int k = 0; k < e; ++k) at(static_cast<std::size_t>(k)) = flat(legs[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < e; ++k)
+        at(static_cast<std::size_t>(k)) = flat(legs[static_cast<std::size_t>(k)]);
     legs.clear();
     endLegs.BuildPoints(legs, false, EndFrame(D, end, false), j, t);
-    for (int k = 0; k < f; ++k) at(static_cast<std::size_t>(e + 2 + k)) = flat(legs[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < f; ++k)
+        at(static_cast<std::size_t>(e + 2 + k)) = flat(legs[static_cast<std::size_t>(k)]);
     at(e) = start;
     at(e + 1) = end;
     return n;
@@ -253,7 +268,8 @@ void ChildRebar::MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& li
         last = std::clamp(last, 0, top);
         const sys::Point2d w = d.Perpendicular();
         const double across =
-            Plan(lines[static_cast<std::size_t>(last)].start - lines[static_cast<std::size_t>(first)].start).Dot(w);
+            Plan(lines[static_cast<std::size_t>(last)].start - lines[static_cast<std::size_t>(first)].start)
+                .Dot(w);
         if (std::fabs(across) > kNoLength) {
             const double p = (to - Plan(lines[static_cast<std::size_t>(first)].start)).Dot(w) / across * 100;
             // A drag beyond the last bar stops at it: the byte holds no more than 100 there.
@@ -262,7 +278,8 @@ void ChildRebar::MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& li
     }
 }
 
-void ChildRebar::BarPieces(std::vector<std::vector<sys::Point3d>>* out, const std::vector<BarLine>& lines) const {
+void ChildRebar::BarPieces(std::vector<std::vector<sys::Point3d>>* out,
+                           const std::vector<BarLine>& lines) const {
     out->clear();
     if (owner == nullptr || lines.empty()) return;
     int first = 0, last = 0;
@@ -325,7 +342,8 @@ void ChildRebar::Draw3d(sys::WorldDraw* draw, int i, const BarLine& line, unsign
     SetColour(draw, 255, 0, 255);
     const std::size_t n = v.size();
     if (startLegs.IsMechanical()) startLegs.DrawMechanical3d(draw, Unit(v[0] - v[1]), v[0]);
-    if (endLegs.IsMechanical()) endLegs.DrawMechanical3d(draw, Unit(v[n - 1] - v[static_cast<std::size_t>(e + f)]), v[n - 1]);
+    if (endLegs.IsMechanical())
+        endLegs.DrawMechanical3d(draw, Unit(v[n - 1] - v[static_cast<std::size_t>(e + f)]), v[n - 1]);
     if (joints.empty()) return;
     const sys::Point3d D = owner->barDir;
     const bool fromStart = (flags & (kEvenBars | kOddBars)) != 0 || i % 2 == 0;

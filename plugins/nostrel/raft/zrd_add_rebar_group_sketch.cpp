@@ -33,7 +33,9 @@ void SetValue(Vertex& v, int low, int high, std::uint16_t form) {
     v.flags = static_cast<std::uint16_t>((v.flags & ~0x0006) | form);
 }
 
-void SetLength(Vertex& v, int low) { SetValue(v, low, 0, 0); }
+void SetLength(Vertex& v, int low) {
+    SetValue(v, low, 0, 0);
+}
 
 // A leg's length, as a range to the last bar's when that is set.
 void SetLegValue(Vertex& v, const RaftBarEndSegment& leg) {
@@ -45,18 +47,22 @@ void SetLegValue(Vertex& v, const RaftBarEndSegment& leg) {
 
 void SetText(Vertex& v, const wchar_t* text, int count) {
     char16_t units[5] = {};
-    for (int i = 0; i < 4 && i < count && text[i] != 0; ++i) units[i] = static_cast<char16_t>(text[i]);
+    for (int i = 0; i < 4 && i < count && text[i] != 0; ++i)
+        units[i] = static_cast<char16_t>(text[i]);
     std::memcpy(reinterpret_cast<unsigned char*>(&v) + offsetof(Vertex, text), units, sizeof units);
 }
 
 void MarkJoint(Vertex& v, const RaftJoint& joint, const RaftJoint* previous) {
-    v.flags = static_cast<std::uint16_t>((v.flags & 0x0FFF) | kJointVertex | (((joint.Type() - 1) & 0x0F) << 12));
+    v.flags =
+        static_cast<std::uint16_t>((v.flags & 0x0FFF) | kJointVertex | (((joint.Type() - 1) & 0x0F) << 12));
     wchar_t text[16] = {};
     const int n = joint.Format(text, previous);
     SetText(v, text, n);
 }
 
-int AbsDegrees(float angle) { return std::abs(static_cast<int>(angle * 57.29578f)); }
+int AbsDegrees(float angle) {
+    return std::abs(static_cast<int>(angle * 57.29578f));
+}
 
 } // namespace
 
@@ -71,10 +77,11 @@ int ChildRebar::JointPieces(std::vector<JointPieceGroup>* out) const {
         if (!out->empty()) {
             JointPieceGroup& g = out->back();
             const RaftJoint& after = joints[static_cast<std::size_t>(g.after)];
-            const bool sameBefore =
-                previous >= 0 && g.before >= 0 &&
-                joints[static_cast<std::size_t>(previous)].length == joints[static_cast<std::size_t>(g.before)].length;
-            if (g.length == joint.position && after.Type() == joint.Type() && after.length == joint.length && sameBefore) {
+            const bool sameBefore = previous >= 0 && g.before >= 0 &&
+                                    joints[static_cast<std::size_t>(previous)].length ==
+                                        joints[static_cast<std::size_t>(g.before)].length;
+            if (g.length == joint.position && after.Type() == joint.Type() && after.length == joint.length &&
+                sameBefore) {
                 ++g.count;
                 continue;
             }
@@ -136,8 +143,9 @@ void ChildRebar::SketchShape(Perform* visitor, int width, int height, int c, int
     }
     int sc = startLegs.ShapeCode(), ec = endLegs.ShapeCode();
     if (sc == 6 && ec == 6) {
-        const bool same = std::abs(AbsDegrees(startLegs.segments[0].angle) - AbsDegrees(endLegs.segments[0].angle)) <= 2 &&
-                          startLegs.SameLengths(endLegs);
+        const bool same =
+            std::abs(AbsDegrees(startLegs.segments[0].angle) - AbsDegrees(endLegs.segments[0].angle)) <= 2 &&
+            startLegs.SameLengths(endLegs);
         if (!same) sc = ec = -1;
     }
     int k = 0;
@@ -212,7 +220,8 @@ void ChildRebar::SketchShape(Perform* visitor, int width, int height, int c, int
     const double turn = -std::atan2(along.y, along.x);
     std::vector<sys::Point2d> points;
     for (const sys::Point3d& p : bar)
-        points.emplace_back(p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn));
+        points.emplace_back(p.x * std::cos(turn) - p.y * std::sin(turn),
+                            p.x * std::sin(turn) + p.y * std::cos(turn));
     const int m = width < 201 ? 30 : 65;
     SpreadSketchPoints(points, width - 2 * m, height - 30);
     auto place = [&](int at, int point) {
@@ -304,7 +313,8 @@ void ChildRebar::DescribeShape(Perform* visitor, int width, int height) const {
     DescribeShapeIn(visitor, width, height, nullptr);
 }
 
-void ChildRebar::DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const {
+void ChildRebar::DescribeShapeIn(Perform* visitor, int width, int height,
+                                 const sys::PartitionObj* partition) const {
     if (visitor == nullptr || owner == nullptr) return;
     std::vector<BarLine> lines;
     owner->BarLines(&lines, false);
@@ -349,7 +359,8 @@ void ChildRebar::DescribeShapeIn(Perform* visitor, int width, int height, const 
         SketchShape(visitor, width, height, a, b, GroupBarCount());
 }
 
-bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar* piece, int* a, int* b) const {
+bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar* piece, int* a,
+                                int* b) const {
     *a = *b = 0;
     if (owner == nullptr) return false;
     std::vector<BarLine> lines;
@@ -363,7 +374,8 @@ bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar*
         const int i = std::clamp(bar, 0, top);
         std::vector<sys::Point3d> p;
         BarPolyline(&p, i, lines[static_cast<std::size_t>(i)], true);
-        const double v = (p[static_cast<std::size_t>(e + 1)] - p[static_cast<std::size_t>(e)]).Dot(owner->barDir);
+        const double v =
+            (p[static_cast<std::size_t>(e + 1)] - p[static_cast<std::size_t>(e)]).Dot(owner->barDir);
         return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
     };
     *a = straight(first);
@@ -407,14 +419,16 @@ bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar*
         piece->joints.resize(static_cast<std::size_t>(d));
         if (piece->joints.size() != all) {
             int less = odd(J) ? 1 : 0;
-            for (const RaftJoint& k : piece->joints) less += odd(k) ? 1 : 0;
+            for (const RaftJoint& k : piece->joints)
+                less += odd(k) ? 1 : 0;
             *a -= less;
             *b -= less;
         }
     }
     if (d > 0) {
         int i = 0;
-        while (i < d && in[static_cast<std::size_t>(i)] != c) ++i;
+        while (i < d && in[static_cast<std::size_t>(i)] != c)
+            ++i;
         if (i > 0) {
             piece->startLegs.segments.clear();
             const RaftJoint J = joints[static_cast<std::size_t>(i - 1)];
@@ -434,7 +448,8 @@ bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar*
             piece->joints.erase(piece->joints.begin(), piece->joints.begin() + static_cast<long>(drop));
             if (piece->joints.size() != all) {
                 int more = 0;
-                for (const RaftJoint& k : piece->joints) more += odd(k) ? 1 : 0;
+                for (const RaftJoint& k : piece->joints)
+                    more += odd(k) ? 1 : 0;
                 *a += more;
                 *b += more;
             }
@@ -444,14 +459,16 @@ bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar*
 }
 
 void SpreadSketchPoints(std::vector<sys::Point2d>& points, double W, double H) {
-    for (sys::Point2d& p : points) p.y = -p.y;
+    for (sys::Point2d& p : points)
+        p.y = -p.y;
     auto axis = [&](bool x, double room) {
         struct Cluster {
             double value;
             double gap;
         };
         std::vector<double> values;
-        for (const sys::Point2d& p : points) values.push_back(x ? p.x : p.y);
+        for (const sys::Point2d& p : points)
+            values.push_back(x ? p.x : p.y);
         std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end());
         std::vector<Cluster> clusters;
@@ -461,7 +478,8 @@ void SpreadSketchPoints(std::vector<sys::Point2d>& points, double W, double H) {
         if (clusters.empty()) return;
         auto extent = [&] {
             double sum = 0;
-            for (std::size_t i = 1; i < clusters.size(); ++i) sum += clusters[i].gap;
+            for (std::size_t i = 1; i < clusters.size(); ++i)
+                sum += clusters[i].gap;
             return sum;
         };
         double excess = extent() - room;
@@ -471,7 +489,8 @@ void SpreadSketchPoints(std::vector<sys::Point2d>& points, double W, double H) {
                 if (clusters[i].gap > 20) s += clusters[i].gap;
             const bool all = s <= 0;
             if (all)
-                for (std::size_t i = 1; i < clusters.size(); ++i) s += clusters[i].gap;
+                for (std::size_t i = 1; i < clusters.size(); ++i)
+                    s += clusters[i].gap;
             if (s <= 0) break;
             double shortfall = 0;
             for (std::size_t i = 1; i < clusters.size(); ++i) {

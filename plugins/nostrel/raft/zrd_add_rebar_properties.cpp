@@ -28,13 +28,15 @@ namespace {
 using BarLine = ZrdAddRebar::BarLine;
 using ChildRebar = ZrdAddRebar::ChildRebar;
 
-constexpr double kLeastGap = 50;    // mm between the first and the last bar
-constexpr double kSnapUnits = 25;   // screen units a corner snaps over
+constexpr double kLeastGap = 50;  // mm between the first and the last bar
+constexpr double kSnapUnits = 25; // screen units a corner snaps over
 constexpr std::size_t kLabelPane = 199;
 constexpr std::size_t kLabelInPlace = 19;
 constexpr std::size_t kNotationInPlace = 29;
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
+sys::Point2d Plan(const sys::Point3d& p) {
+    return sys::Point2d(p.x, p.y);
+}
 
 std::wstring WithoutLeadingBlanks(const wchar_t* text, std::size_t limit) {
     std::wstring t = text != nullptr ? text : L"";
@@ -56,7 +58,8 @@ void SnapCoordinate(double viewUnit, double& coordinate, double target) {
 }
 
 // Where the line through p and q meets the line through a along d; a when they are parallel.
-sys::Point2d Meet(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& a, const sys::Point2d& d) {
+sys::Point2d Meet(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& a,
+                  const sys::Point2d& d) {
     const sys::Point2d e = q - p;
     const double den = d.x * e.y - d.y * e.x;
     if (std::fabs(den) < 1e-12) return a;
@@ -64,7 +67,9 @@ sys::Point2d Meet(const sys::Point2d& p, const sys::Point2d& q, const sys::Point
     return a + d * s;
 }
 
-std::uint32_t Length(double v) { return v > 0 && v < 4e9 ? static_cast<std::uint32_t>(v) : 0; }
+std::uint32_t Length(double v) {
+    return v > 0 && v < 4e9 ? static_cast<std::uint32_t>(v) : 0;
+}
 
 // The number after the text's first "+", "-" or digit; false when there is none.
 bool NumberFrom(const wchar_t* text, const wchar_t** start) {
@@ -77,7 +82,9 @@ bool NumberFrom(const wchar_t* text, const wchar_t** start) {
     return false;
 }
 
-int Truncated(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
+int Truncated(double v) {
+    return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+}
 
 int LegsTotal(const RaftBarEnd& legs, int diameter) {
     int total = 0;
@@ -87,7 +94,9 @@ int LegsTotal(const RaftBarEnd& legs, int diameter) {
 
 } // namespace
 
-void ChildRebar::RemoveJoint(int k) { ::nostrel::RemoveJoint(joints, k); }
+void ChildRebar::RemoveJoint(int k) {
+    ::nostrel::RemoveJoint(joints, k);
+}
 
 void ChildRebar::SetSegmentLength(int k, int value) {
     if (joints.empty()) return;
@@ -184,7 +193,8 @@ void ZrdAddRebar::GetGrips(sys::GripArray* grips) {
         std::vector<sys::Point2d> c;
         Outline(&c);
         for (int k = 0; k < 4; ++k)
-            grips->AddGrip(sys::Point3d(c[static_cast<std::size_t>(k)].x, c[static_cast<std::size_t>(k)].y, 0), k + 1);
+            grips->AddGrip(
+                sys::Point3d(c[static_cast<std::size_t>(k)].x, c[static_cast<std::size_t>(k)].y, 0), k + 1);
     }
     std::vector<BarLine> lines;
     BarLines(&lines, false);
@@ -192,7 +202,8 @@ void ZrdAddRebar::GetGrips(sys::GripArray* grips) {
         defaultGroup.AddGrip(grips, 0, lines);
         return;
     }
-    for (std::size_t g = 0; g < groups.size(); ++g) groups[g].AddGrip(grips, static_cast<int>(g), lines);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].AddGrip(grips, static_cast<int>(g), lines);
 }
 
 void ZrdAddRebar::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
@@ -206,8 +217,9 @@ void ZrdAddRebar::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
         std::vector<BarLine> lines;
         BarLines(&lines, false);
         ChildRebar* g = groups.empty() ? &defaultGroup
-                        : group - 1 < static_cast<int>(groups.size()) ? &groups[static_cast<std::size_t>(group - 1)]
-                                                                      : nullptr;
+                        : group - 1 < static_cast<int>(groups.size())
+                            ? &groups[static_cast<std::size_t>(group - 1)]
+                            : nullptr;
         if (g != nullptr) g->MoveGrip(to, lines);
         return;
     }
@@ -220,16 +232,18 @@ void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool com
     Outline(&c);
     const sys::Point2d d = Plan(barDir).Normalized();
     double area = 0;
-    for (std::size_t k = 0; k < 4; ++k) area += c[k].Cross(c[(k + 1) % 4]);
+    for (std::size_t k = 0; k < 4; ++k)
+        area += c[k].Cross(c[(k + 1) % 4]);
     sys::Point2d n = d.Perpendicular();
     if (area < 0) n = -n;
     struct Rule {
-        int target;         // the snap target corner
-        bool below;         // clamp when the corner comes within 50 of the other bar from this side
-        int clampFrom;      // the corner whose position the clamp test measures against
-        int edgeA, edgeB;   // the edge of this end, used when the drag runs along the bars
+        int target;       // the snap target corner
+        bool below;       // clamp when the corner comes within 50 of the other bar from this side
+        int clampFrom;    // the corner whose position the clamp test measures against
+        int edgeA, edgeB; // the edge of this end, used when the drag runs along the bars
     };
-    static constexpr Rule kRules[4] = {{3, true, 3, 3, 0}, {2, true, 2, 2, 1}, {1, false, 0, 2, 1}, {0, false, 0, 3, 0}};
+    static constexpr Rule kRules[4] = {
+        {3, true, 3, 3, 0}, {2, true, 2, 2, 1}, {1, false, 0, 2, 1}, {0, false, 0, 3, 0}};
     const Rule& r = kRules[grip - 1];
     const sys::Point2d T = c[static_cast<std::size_t>(r.target)];
     SnapCoordinate(viewUnit, w.x, T.x);
@@ -302,7 +316,8 @@ void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool com
     std::vector<BarLine> lines;
     BarLines(&lines, false);
     if (groups.empty()) defaultGroup.TrimJoints(lines);
-    for (ChildRebar& g : groups) g.TrimJoints(lines);
+    for (ChildRebar& g : groups)
+        g.TrimJoints(lines);
 }
 
 void ZrdAddRebar::SetTextField(int field, const wchar_t* text, int option) {
@@ -314,7 +329,7 @@ void ZrdAddRebar::SetTextField(int field, const wchar_t* text, int option) {
         label = WithoutLeadingBlanks(text, kLabelInPlace);
         return;
     }
-    ChildRebar* g = groups.empty() ? &defaultGroup
+    ChildRebar* g = groups.empty()                            ? &defaultGroup
                     : index < static_cast<int>(groups.size()) ? &groups[static_cast<std::size_t>(index)]
                                                               : nullptr;
     if (g == nullptr) return;
@@ -341,18 +356,21 @@ void ZrdAddRebar::SetTextField(int field, const wchar_t* text, int option) {
         auto mask = [](const ChildRebar& x) { return (x.flags & 3) != 0 ? (x.flags & 3) : 3; };
         bool sharing = false, any = false;
         for (std::size_t k = 0; k < groups.size(); ++k) {
-            if (k == edited || groups[k].rangeFirst != g->rangeFirst || groups[k].rangeLast != g->rangeLast) continue;
+            if (k == edited || groups[k].rangeFirst != g->rangeFirst || groups[k].rangeLast != g->rangeLast)
+                continue;
             any = true;
             sharing = sharing || (mask(groups[k]) & mask(*g)) != 0;
         }
         if (!any) return;
         if (!sharing) {
             for (std::size_t k = 0; k < groups.size(); ++k)
-                if (k != edited && groups[k].rangeFirst == g->rangeFirst && groups[k].rangeLast == g->rangeLast)
+                if (k != edited && groups[k].rangeFirst == g->rangeFirst &&
+                    groups[k].rangeLast == g->rangeLast)
                     groups[k].flags = static_cast<std::uint8_t>(groups[k].flags & ~3);
         }
         groups.erase(groups.begin() + static_cast<long>(edited));
-        for (ChildRebar& x : groups) x.owner = this;
+        for (ChildRebar& x : groups)
+            x.owner = this;
         return;
     }
     case 3:
@@ -390,7 +408,8 @@ void ZrdAddRebar::SetTextField(int field, const wchar_t* text, int option) {
         }
         const int v = Truncated(sys::ParseDouble(start));
         const int t = LegsTotal(atStart ? g->startLegs : g->endLegs, g->BarDiameter());
-        g->SetSegmentLength(atStart ? 0 : static_cast<int>(g->joints.size()), v < 0 ? t - std::abs(v) : v - t);
+        g->SetSegmentLength(atStart ? 0 : static_cast<int>(g->joints.size()),
+                            v < 0 ? t - std::abs(v) : v - t);
         return;
     }
     default:

@@ -87,7 +87,8 @@ TEST(AddedBars, TheLevelFollowsTheRaftsUnderTheRange) {
         ASSERT_TRUE(BuildAdditionalBars(page, range, c.rafts, kLevels, &bars));
         EXPECT_EQ(bars.firstStart.z, c.z) << static_cast<int>(c.kind);
         EXPECT_EQ(bars.lastStart.z, c.z);
-        EXPECT_EQ((bars.lastStart - bars.firstStart).Length(), 1000 - 200); // the start distance of 100 each side
+        EXPECT_EQ((bars.lastStart - bars.firstStart).Length(),
+                  1000 - 200); // the start distance of 100 each side
     }
 }
 
@@ -120,7 +121,8 @@ TEST(AddedBarJig, TheBarLineThenTheRectangleFromTheRangeStartToTheCursor) {
 
 TEST(AddedBarJig, TheCommandAsksItsFourPointsAndKeepsThoseBeforeACancel) {
     testing::ScriptedEditor editor;
-    editor.points = {testing::Answer::Point(0, 0), testing::Answer::Point(5000, 0), testing::Answer::Cancel()};
+    editor.points = {testing::Answer::Point(0, 0), testing::Answer::Point(5000, 0),
+                     testing::Answer::Cancel()};
     ZrdAddRebar::AddJig jig;
     PickAdditionalBarPoints(editor, jig);
     EXPECT_EQ(jig.points.size(), 2u);

@@ -85,7 +85,8 @@ TEST(RaftRebarEdits, ABreakWithAnOverlapOf1000At3000EndsThePieceAt3500AndStartsT
     EXPECT_EQ(Straight(o, o.groups[0], 0), std::make_pair(0.0, 3500.0));
     EXPECT_EQ(Straight(o, o.groups[1], 0), std::make_pair(2500.0, 6000.0));
     EXPECT_EQ(o.groups[1].acrossPos, 49); // drawn beside the first piece
-    for (const ChildRebar& g : o.groups) EXPECT_EQ(g.owner, &o);
+    for (const ChildRebar& g : o.groups)
+        EXPECT_EQ(g.owner, &o);
 }
 
 TEST(RaftRebarEdits, ABreakNearAnEndOrBesideTheBarDoesNothing) {
@@ -153,7 +154,8 @@ TEST(RaftRebarEdits, ExplodingSevenBarsGivesFourAndThreeAndMergingUndoesIt) {
     EXPECT_EQ(o.groups[0].flags & 3, ChildRebar::kOddBars); // the second half is listed first
     EXPECT_EQ(o.groups[0].GroupBarCount(), 3);
     EXPECT_EQ(o.groups[1].GroupBarCount(), 4);
-    EXPECT_EQ(o.groups[0].acrossPos, static_cast<std::uint8_t>(50 + static_cast<int>((460.0 / 1200 + 0.002) * 100)));
+    EXPECT_EQ(o.groups[0].acrossPos,
+              static_cast<std::uint8_t>(50 + static_cast<int>((460.0 / 1200 + 0.002) * 100)));
     o.ExplodePicked((1u << 7)); // already a half
     EXPECT_EQ(o.groups.size(), 2u);
     o.MergePicked({(1u << 7), (2u << 7) | 1});
@@ -203,9 +205,10 @@ TEST_F(RaftRebarCombine, StockLengthsGiveTheirPiecesAndAShortGroupLosesItsJoints
         bool reverse;
         std::vector<int> positions;
     };
-    for (const Case& c : {Case{20000, {9000}, false, {8400, 7800}}, Case{20000, {6000, 9000}, false, {5400, 7800}},
-                          Case{20000, {9000, 0, 0}, false, {8400, 7800}}, Case{20000, {9000}, true, {2600, 7800}},
-                          Case{8000, {9000}, false, {}}}) {
+    for (const Case& c :
+         {Case{20000, {9000}, false, {8400, 7800}}, Case{20000, {6000, 9000}, false, {5400, 7800}},
+          Case{20000, {9000, 0, 0}, false, {8400, 7800}}, Case{20000, {9000}, true, {2600, 7800}},
+          Case{8000, {9000}, false, {}}}) {
         ZrdAddRebar o;
         Spread(o, 400, c.length);
         o.defaultGroup.joints = {Joint(1, 4000, 600)};
@@ -222,24 +225,27 @@ TEST_F(RaftRebarCombine, StockLengthsGiveTheirPiecesAndAShortGroupLosesItsJoints
 TEST(RaftEndText, LegsCouplersAndStraightEndsFromTheTypedText) {
     struct Case {
         const wchar_t* text;
-        int kind;                  // the object's
-        std::vector<int> lengths;  // of the legs
-        std::vector<int> degrees;  // their angles
+        int kind;                 // the object's
+        std::vector<int> lengths; // of the legs
+        std::vector<int> degrees; // their angles
         int mechanical;
     };
-    for (const Case& c : {Case{L"300", 2, {300}, {90}, 0}, Case{L"-300", 2, {300}, {-90}, 0},
-                          Case{L"10d", 2, {120}, {90}, 0}, Case{L"300(135) 200(90)", 2, {300, 200}, {135, 90}, 0},
-                          Case{L"300 200", 2, {500}, {90}, 0}, Case{L"t", 2, {}, {}, 4}, Case{L"fs", 2, {}, {}, 7},
-                          Case{L"+/", 2, {}, {}, 6}, Case{L"+", 2, {}, {}, 0}, Case{L"15d", 6, {180}, {0}, 0}}) {
+    for (const Case& c :
+         {Case{L"300", 2, {300}, {90}, 0}, Case{L"-300", 2, {300}, {-90}, 0}, Case{L"10d", 2, {120}, {90}, 0},
+          Case{L"300(135) 200(90)", 2, {300, 200}, {135, 90}, 0}, Case{L"300 200", 2, {500}, {90}, 0},
+          Case{L"t", 2, {}, {}, 4}, Case{L"fs", 2, {}, {}, 7}, Case{L"+/", 2, {}, {}, 6},
+          Case{L"+", 2, {}, {}, 0}, Case{L"15d", 6, {180}, {0}, 0}}) {
         RaftBarEnd legs;
         legs.segments = {{1.0f, 999, 0}};
-        ApplyEndText(legs, sys::RebarAltSpacingSpec::FromText(L"C12@200").Spec(), ParseEndText(c.text), false, c.kind);
+        ApplyEndText(legs, sys::RebarAltSpacingSpec::FromText(L"C12@200").Spec(), ParseEndText(c.text), false,
+                     c.kind);
         EXPECT_EQ(legs.MechanicalKind(), c.mechanical) << std::wstring(c.text).size();
         if (c.mechanical != 0) continue;
         ASSERT_EQ(legs.segments.size(), c.lengths.size()) << c.lengths.size();
         for (std::size_t k = 0; k < c.lengths.size(); ++k) {
             EXPECT_EQ(legs.segments[k].length, c.lengths[k]);
-            EXPECT_EQ(static_cast<int>(std::lround(legs.segments[k].angle * 180 / std::numbers::pi)), c.degrees[k]);
+            EXPECT_EQ(static_cast<int>(std::lround(legs.segments[k].angle * 180 / std::numbers::pi)),
+                      c.degrees[k]);
         }
     }
     RaftBarEnd growing;
@@ -264,7 +270,8 @@ public:
             bool hit = false;
             if (window) {
                 for (const sys::Point2d& p : {a, b})
-                    hit = hit || (p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y);
+                    hit = hit ||
+                          (p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y);
             } else {
                 const sys::Point2d p(area.min.x, area.min.y), d = b - a;
                 const double t = std::clamp((p - a).Dot(d) / std::max(d.Dot(d), 1e-12), 0.0, 1.0);

@@ -34,8 +34,8 @@ void Spread(ZrdAddRebar& o, double w, std::uint32_t firstLength, std::uint32_t l
 }
 
 RaftBarEndSegment Leg(double degrees, int length, int last = 0) {
-    return RaftBarEndSegment{static_cast<float>(degrees * std::numbers::pi / 180), static_cast<std::uint16_t>(length),
-                             static_cast<std::uint16_t>(last)};
+    return RaftBarEndSegment{static_cast<float>(degrees * std::numbers::pi / 180),
+                             static_cast<std::uint16_t>(length), static_cast<std::uint16_t>(last)};
 }
 
 RaftJoint Joint(int type, int position, int length) {
@@ -67,15 +67,19 @@ public:
 
 std::uint32_t Low(const sys::RebarShapeVertex& v) {
     std::int64_t l = 0;
-    std::memcpy(&l, reinterpret_cast<const unsigned char*>(&v) + offsetof(sys::RebarShapeVertex, length), sizeof l);
+    std::memcpy(&l, reinterpret_cast<const unsigned char*>(&v) + offsetof(sys::RebarShapeVertex, length),
+                sizeof l);
     return static_cast<std::uint32_t>(l);
 }
 std::uint32_t High(const sys::RebarShapeVertex& v) {
     std::int64_t l = 0;
-    std::memcpy(&l, reinterpret_cast<const unsigned char*>(&v) + offsetof(sys::RebarShapeVertex, length), sizeof l);
+    std::memcpy(&l, reinterpret_cast<const unsigned char*>(&v) + offsetof(sys::RebarShapeVertex, length),
+                sizeof l);
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(l) >> 32);
 }
-int Form(const sys::RebarShapeVertex& v) { return (v.flags >> 1) & 3; }
+int Form(const sys::RebarShapeVertex& v) {
+    return (v.flags >> 1) & 3;
+}
 
 class RaftBarGroup : public ::testing::Test {
 protected:
@@ -138,7 +142,8 @@ TEST_F(RaftBarGroup, EndLengthsWithinSixMillimetresBothTakeTheLarger) {
         std::uint32_t first, last;
         int p, q;
     };
-    for (const Case& c : {Case{2995, 3000, 3000, 3000}, Case{3000, 2994, 3000, 2994}, Case{5000, 5060, 5000, 5060}}) {
+    for (const Case& c :
+         {Case{2995, 3000, 3000, 3000}, Case{3000, 2994, 3000, 2994}, Case{5000, 5060, 5000, 5060}}) {
         ZrdAddRebar o;
         Spread(o, 400, c.first, c.last);
         int p = 0, q = 0;

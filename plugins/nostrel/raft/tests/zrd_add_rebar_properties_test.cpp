@@ -35,7 +35,8 @@ RaftJoint Joint(int position, int length) {
 class Rows final : public sys::EntityPropertyList {
 public:
     std::vector<std::pair<std::wstring, std::wstring>> rows;
-    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* value, const wchar_t*, const wchar_t*) override {
+    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* value, const wchar_t*,
+             const wchar_t*) override {
         rows.emplace_back(name, value != nullptr && value->GetString() != nullptr ? value->GetString() : L"");
     }
 };
@@ -97,8 +98,9 @@ TEST(RaftRebarGrips, ACornerDraggedPastTheOtherBarStops50BeforeIt) {
         sys::Point2d firstStart, lastStart;
         std::uint32_t firstLength;
     };
-    for (const Case& c : {Case{1, {0, 1500}, {0, 950}, {0, 1000}, 3000}, Case{2, {3000, 1500}, {0, 950}, {0, 1000}, 3000},
-                          Case{4, {0, -300}, {0, 0}, {0, 50}, 3000}, Case{1, {3200, 0}, {0, 0}, {0, 1000}, 3000}}) {
+    for (const Case& c :
+         {Case{1, {0, 1500}, {0, 950}, {0, 1000}, 3000}, Case{2, {3000, 1500}, {0, 950}, {0, 1000}, 3000},
+          Case{4, {0, -300}, {0, 0}, {0, 50}, 3000}, Case{1, {3200, 0}, {0, 0}, {0, 1000}, 3000}}) {
         ZrdAddRebar o;
         Spread(o, 1000);
         o.MoveCorner(c.grip, c.to, 0, true);
@@ -120,7 +122,8 @@ TEST(RaftRebarGrips, ADragEmptiesTheGroupsUntilItIsAppliedWhichTrimsTheirJoints)
     o.MoveCorner(2, {4000, 0}, 0, false);
     EXPECT_TRUE(o.groups.empty());
     o.groups = {g, g};
-    for (ChildRebar& x : o.groups) x.owner = &o;
+    for (ChildRebar& x : o.groups)
+        x.owner = &o;
     o.firstLength = o.lastLength = 6000;
     o.MoveCorner(2, {5200, 0}, 0, true);
     o.MoveCorner(3, {5200, 1000}, 0, true);
@@ -136,7 +139,8 @@ TEST(RaftRebarTexts, JointAndNotationTypedInPlace) {
     b.flags = ChildRebar::kOddBars;
     b.joints = {Joint(3000, 600), Joint(3000, 600), Joint(3000, 600)};
     o.groups = {a, b};
-    for (ChildRebar& x : o.groups) x.owner = &o;
+    for (ChildRebar& x : o.groups)
+        x.owner = &o;
     o.SetTextField(0x30102, L"-", 0); // joint 2 of group 1
     ASSERT_EQ(o.groups[1].joints.size(), 2u);
     EXPECT_EQ(o.groups[1].joints[1].position, 6000);

@@ -9,6 +9,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/additional_bars.h"
 #include "plugins/nostrel/entry/draw_pier_commands.h"
 #include "plugins/nostrel/entry/draw_pit_commands.h"
 #include "plugins/nostrel/entry/draw_raft_commands.h"
@@ -16,6 +17,7 @@
 #include "plugins/nostrel/entry/pick_text_into_panel.h"
 #include "plugins/nostrel/entry/place_chamfers.h"
 #include "plugins/nostrel/entry/recognise_pier_table.h"
+#include "plugins/nostrel/raft/zrd_add_rebar_jig.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -255,8 +257,10 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         SaveSettings();
         loadedFor_ = nullptr;
         break;
+    case kAddedBars:
+        CreateAddedBars(lParam);
+        break;
     default:
-        // LATER (the added bars): 1030 goes on unhandled.
         break;
     }
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
@@ -418,6 +422,17 @@ void RaftForm::ApplyToRaft(LPARAM raft) {
     TakeBoxes();
     ApplyRaftSettings(settings, *reinterpret_cast<ZrdRaft*>(raft));
     if (ui::TextBox* box = Box(kRaftPage, kRaftName)) box->SetText(settings.raftName.c_str());
+}
+
+void RaftForm::CreateAddedBars(LPARAM jig) {
+    if (jig == 0) return;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (database == nullptr) return;
+    TakeBoxes();
+    CreateAdditionalBars(*database, settings, reinterpret_cast<const ZrdAddRebar::AddJig*>(jig)->points);
+    if (ui::TextBox* box = Box(kAddBarPage, kAddBarName)) box->SetText(settings.addBarName.c_str());
 }
 
 void RaftForm::ApplyToPit(LPARAM pit) {
@@ -652,8 +667,8 @@ void RaftForm::SelectListLine(int line) {
         settings.pitName = pit->number;
         settings.pitDepth = std::to_wstring(pit->depth);
         settings.pitAngle = std::to_wstring(pit->slopeAngle);
-        // LATER (the pit's bar texts for its 底筋 and 坑口筋 boxes come with the pit's
-        // spec-pair text of the raft model work).
+        settings.pitBottomBars = pit->FormatSpecPair(1);
+        settings.pitMouthBars = pit->FormatSpecPair(2);
         ShowSettings();
         break;
     }
@@ -742,8 +757,7 @@ void RaftForm::OnButtonClick(ui::Control* sender, void*) {
         document->RunCommandByName("Refresh");
         return;
     }
-    // LATER (the added-bar command).
-    ShowStatus(L"!此功能尚未提供");
+    if (sender == PageButton(kAddBarPage, 0)) document->RunCommand(DrawAdditionalBars);
 }
 
 RaftForm& ModuleRaftForm() {

@@ -31,6 +31,8 @@ public:
     static constexpr UINT kApplyRaftSettings = 1025;
     // wParam 2, lParam a new ZrdCatch: it takes the 集水坑 page's values.
     static constexpr UINT kApplyPitPage = 1026;
+    // lParam: the added-bar command's ZrdAddRebar::AddJig; the bar field is built from it.
+    static constexpr UINT kAddedBars = 1030;
     // wParam 2, lParam a ZrdZD: it takes the pier template, named by the template's pattern
     // (1027) or not (1028). The answer is 1 when the pier's bar notations are to be read from
     // the drawing's texts (识别).
@@ -134,6 +136,7 @@ private:
     void TakeBoxes();
     void ApplyToRaft(LPARAM raft);
     void ApplyToPit(LPARAM pit);
+    void CreateAddedBars(LPARAM jig);
     bool ApplyToPier(LPARAM pier, bool numbering);
     void TakePickedText(LPARAM text);
     void OnTabSelecting(ui::Control*, void*);

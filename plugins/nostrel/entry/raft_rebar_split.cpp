@@ -78,8 +78,13 @@ bool SplitRaftRebar(ZrdAddRebar& a, ZrdAddRebar& b, int c) {
     const ZrdAddRebar::BarLine& next = lines[static_cast<std::size_t>(c)];
     b.firstStart = next.start;
     b.firstLength = Along(next, b.barDir);
-    // LATER (the legs that vary from the first to the last bar, re-ranged to each part's bars,
-    // come with the bar-end range operation of the raft bar edits).
+    // Legs that vary from the first to the last bar keep their lengths at each part's bars.
+    if (a.groups.empty()) {
+        a.defaultGroup.startLegs.NarrowToRange(0, c - 1, n);
+        a.defaultGroup.endLegs.NarrowToRange(0, c - 1, n);
+        b.defaultGroup.startLegs.NarrowToRange(c, n - 1, n);
+        b.defaultGroup.endLegs.NarrowToRange(c, n - 1, n);
+    }
     if (halves && c % 2 == 1 && a.spec.HasSecondDiameter())
         std::swap(b.spec.diameterByte, b.spec.secondDiameterByte);
     return true;

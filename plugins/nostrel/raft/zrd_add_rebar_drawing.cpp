@@ -140,7 +140,7 @@ void DrawDirectionMark(sys::WorldDraw* draw, const sys::Point2d& a, const sys::P
     draw->DrawPolyline(mark, 3, 1.0, true);
 }
 
-void ZrdAddRebar::DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int, std::vector<BarLine>* lines) const {
+void ZrdAddRebar::DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int option, std::vector<BarLine>* lines) const {
     const int kind = RebarKind();
     const bool x = IsXDirection();
     if (!PassesFilter(kind, x)) return;
@@ -155,10 +155,14 @@ void ZrdAddRebar::DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int, std::v
         if (lines->empty()) BarLines(lines, false);
         const std::uint32_t drawn = (mode & 1) != 0 ? 0x0000FF : colour;
         if (drawn != colour) SetColour(draw, drawn);
-        // STUB: each group draws its own bars with their ends, joints, number and length texts
-        // (the group's plan annotation, Nostrel IV); until then the bar lines are drawn.
-        for (const BarLine& line : *lines)
-            draw->DrawLine2d(sys::Point2d(line.start.x, line.start.y), sys::Point2d(line.end.x, line.end.y));
+        // The highlight bit also asks the groups for the neighbours' joint guide.
+        const int drawFlags = static_cast<int>(mode & 0xFFFFFFFF);
+        if (groups.empty()) {
+            defaultGroup.DrawPlan(draw, 0, *lines, drawn, drawFlags, option != 0);
+        } else {
+            for (std::size_t k = 0; k < groups.size(); ++k)
+                groups[k].DrawPlan(draw, static_cast<int>(k), *lines, drawn, drawFlags, option != 0);
+        }
     }
     if (cad) draw->SetTextKey(0);
 }
@@ -190,11 +194,27 @@ void ZrdAddRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
         BarLines(&lines, false);
         const std::uint32_t colour = LayerColour();
         SetColour(draw, colour);
-        // STUB: the groups' 3D bars with their legs and joints (the group geometry, Nostrel
-        // IV); until then each bar is a tube along its straight part.
-        for (const BarLine& line : lines) {
-            const sys::Point3d points[2] = {line.start, line.end};
-            draw->DrawTube(8.0, 4.0, points, 2, 10, false);
+        if (kind == kRadialBars) {
+            const ChildRebar& g = defaultGroup;
+            for (const BarLine& line : lines) {
+                std::vector<sys::Point3d> points;
+                if (g.startLegs.SegmentCount() > 0)
+                    points.push_back(line.start + spreadDir * static_cast<double>(g.startLegs.segments[0].length));
+                points.push_back(line.start);
+                points.push_back(line.end);
+                if (g.endLegs.SegmentCount() > 0)
+                    points.push_back(line.end - spreadDir * static_cast<double>(g.endLegs.segments[0].length));
+                draw->DrawTube(8.0, 4.0, points.data(), static_cast<int>(points.size()), 10, false);
+            }
+            return;
+        }
+        const unsigned option = static_cast<unsigned>(mode);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (groups.empty()) {
+                defaultGroup.Draw3d(draw, static_cast<int>(i), lines[i], option);
+            } else {
+                for (const ChildRebar& g : groups) g.Draw3d(draw, static_cast<int>(i), lines[i], option);
+            }
         }
     }
 }

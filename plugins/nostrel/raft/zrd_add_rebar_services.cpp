@@ -131,10 +131,21 @@ int ZrdAddRebar::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Parti
         list->AddRebar(&defaultGroup);
         return 1;
     }
-    // STUB: which groups of the other kinds lie in a partition is the groups' hit test against
-    // their bar pieces, which comes with the raft rebar object's bar geometry (Nostrel IV);
-    // until then a partitioned list receives none of them.
-    return 0;
+    std::vector<BarLine> lines;
+    BarLines(&lines, false);
+    int added = 0;
+    auto offer = [&](ChildRebar& group) {
+        group.owner = this;
+        if (!group.HitTest(*partitions, lines)) return;
+        list->AddRebar(&group);
+        ++added;
+    };
+    if (groups.empty()) {
+        offer(defaultGroup);
+    } else {
+        for (ChildRebar& group : groups) offer(group);
+    }
+    return added;
 }
 
 } // namespace nostrel

@@ -175,6 +175,14 @@ TEST(RaftForm, TheMemberListGroupsTheFloorsPitsAndAClickedGroupFillsThePage) {
     form.SelectListLine(1);
     EXPECT_EQ(Text(form.Box(RaftForm::kPitPage, RaftForm::kPitName)), L"JSK1");
 
+    // The pit's bar pairs come along (the full edition shows them in their boxes).
+    static_cast<ZrdCatch*>(members[2].get())->rebarLayers = {
+        {1, sys::RebarAltSpacingSpec::FromText(L"C20@150")}, {2, sys::RebarAltSpacingSpec::FromText(L"C18@150")},
+        {0x40, sys::RebarAltSpacingSpec::FromText(L"C14@200")}, {0x80, sys::RebarAltSpacingSpec::FromText(L"C14@200")}};
+    form.SelectListLine(0);
+    EXPECT_EQ(form.settings.pitBottomBars, L"C20@150 C18@150");
+    EXPECT_EQ(form.settings.pitMouthBars, L"C14@200");
+
     form.ShowPage(RaftForm::kPierPage);
     EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"ZD7 900*3000*300 "}));
     form.SelectListLine(0);

@@ -54,6 +54,20 @@ TEST(RaftRebarSplit, TenBarsAtThreeGiveThreeAndSevenAndWithoutACountTwoHalves) {
     }
 }
 
+TEST(RaftRebarSplit, LegsGrowingOverTheBarsKeepTheirLengthsInEachPart) {
+    auto a = TenBars();
+    a->defaultGroup.startLegs.segments = {{1.5707964f, 200, 380}};
+    a->defaultGroup.endLegs.segments = {{1.5707964f, 300, 0}};
+    ZrdAddRebar b;
+    ASSERT_TRUE(SplitRaftRebar(*a, b, 5));
+    EXPECT_EQ(a->defaultGroup.startLegs.segments[0].length, 200);
+    EXPECT_EQ(a->defaultGroup.startLegs.segments[0].lastLength, 280);
+    EXPECT_EQ(b.defaultGroup.startLegs.segments[0].length, 300);
+    EXPECT_EQ(b.defaultGroup.startLegs.segments[0].lastLength, 380);
+    EXPECT_EQ(b.defaultGroup.endLegs.segments[0].length, 300); // the same at every bar
+    EXPECT_EQ(b.defaultGroup.endLegs.segments[0].lastLength, 0);
+}
+
 TEST(RaftRebarSplit, TheTypedCountSplitsThePickedObjectAndANegativeOneHalves) {
     testing::StoringHost host;
     testing::ScriptedEditor editor;

@@ -73,7 +73,7 @@ TEST_F(RaftRebarDrawing, WithoutTheBeamModuleTopAndBottomTakeTheirDefaults) {
         drawtest::RecordingSink sink;
         Bars(c.code)->WorldDraw(&sink, 0);
         EXPECT_EQ(FirstColour(sink), c.rgb) << c.code;
-        EXPECT_EQ(sink.lines.size(), 6u) << c.code; // 1000 wide at 200
+        EXPECT_EQ(sink.CallsOf("DrawStrokedPolyline").size(), 1u) << c.code; // one group, one plan bar
     }
 }
 
@@ -104,11 +104,11 @@ TEST_F(RaftRebarDrawing, TheOtherBarsFilterHidesAddedBarsButNotPitHorizontalBars
     ModuleDisplayToggles().RebarOther = 0;
     drawtest::RecordingSink added, horizontal;
     Bars(21)->WorldDraw(&added, 0);
-    EXPECT_TRUE(added.lines.empty());
+    EXPECT_TRUE(added.CallsOf("DrawStrokedPolyline").empty());
     auto pit = Bars(0);
     pit->kindFlags = 7;
     pit->WorldDraw(&horizontal, 0);
-    EXPECT_FALSE(horizontal.lines.empty());
+    EXPECT_FALSE(horizontal.CallsOf("DrawStrokedPolyline").empty());
 }
 
 TEST_F(RaftRebarDrawing, OptionFlagsChooseTheLayers) {
@@ -121,7 +121,7 @@ TEST_F(RaftRebarDrawing, OptionFlagsChooseTheLayers) {
          {Case{2, true}, Case{6, true}, Case{8, true}, Case{0, false}, Case{21, false}, Case{4, false}}) {
         drawtest::RecordingSink sink;
         Bars(c.code)->DrawInPenColor(&sink, const_cast<std::uint32_t*>(options));
-        EXPECT_EQ(!sink.lines.empty(), c.drawn) << c.code;
+        EXPECT_EQ(!sink.CallsOf("DrawStrokedPolyline").empty(), c.drawn) << c.code;
     }
 }
 

@@ -266,5 +266,36 @@ TEST(ZrdAddRebarServices, TheRebarList) {
     EXPECT_EQ(radial.CollectRebarIn(&none, &halves), 1);
 }
 
+// Edges left of x = 1000 lie in partition 1, the others in 2.
+struct EdgeHalves final : sys::PartitionObj {
+    std::int32_t Selected() const override { return 2; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return (v->point.x + next->x) / 2 < 1000 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 0; }
+};
+
+TEST(ZrdAddRebarServices, APartitionedListTakesTheGroupsWithAPieceInItsPartition) {
+    ZrdAddRebar o;
+    Spread(o, 1000);
+    o.firstLength = o.lastLength = 2400; // mostly in partition 2
+    EdgeHalves halves;
+    ListDouble across;
+    EXPECT_EQ(o.CollectRebarIn(&across, &halves), 1);
+    ZrdAddRebar left;
+    Spread(left, 1000);
+    left.firstLength = left.lastLength = 900;
+    ListDouble none;
+    EXPECT_EQ(left.CollectRebarIn(&none, &halves), 0);
+    // Cut at a joint: only the piece past it lies in partition 2.
+    RaftJoint joint;
+    joint.SetType(2);
+    joint.position = 600;
+    left.firstLength = left.lastLength = 1800;
+    left.defaultGroup.joints = {joint};
+    ListDouble cut;
+    EXPECT_EQ(left.CollectRebarIn(&cut, &halves), 1);
+}
+
 } // namespace
 } // namespace nostrel

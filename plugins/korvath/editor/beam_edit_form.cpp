@@ -69,12 +69,19 @@ BeamEditForm::BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std:
     helpDraw.beam = workingCopy;
     CurrentEditorContext() = context;
 
+    helpDraw.statusUser = this;
+    helpDraw.showStatus = [](void* user, const std::wstring& status, const std::wstring& prompt) {
+        auto* form = static_cast<BeamEditForm*>(user);
+        form->SetStatusText(status.c_str());
+        (void)prompt; // the host's prompt line is reached through the announcements
+    };
     if (sys::Database* database = OpenDatabase()) {
         if (sys::Transaction* transaction = database->BeginTransaction()) {
             LoadBars(*transaction);
             transaction->Commit();
         }
     }
+    BuildLayout();
 
     AddChild(&canvasHost);
     AddChild(&toolBar);
@@ -118,7 +125,7 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
     toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
     toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
-    toolBar.AddButton(L"排序", pending, 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
+    toolBar.AddButton(L"排序", ui::MakeEventHandler(this, &BeamEditForm::OnSortRows), 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
     toolBar.AddSeparator();
     toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, kTextBelow)
         ->SetTip(L"工具和操作播报开关");
@@ -153,7 +160,6 @@ void BeamEditForm::OnLoad() {
     if (Hwnd() != nullptr && statusBar_ == nullptr)
         statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
                                      Hwnd(), nullptr, nullptr, nullptr);
-    // Laying the beam out on the canvas is not in this build: the canvas starts empty.
     helpDraw.ZoomExtents();
     FillPlanViewList();
     UpdateTitle();
@@ -276,7 +282,7 @@ void BeamEditForm::OnSaveAndClose(ui::Control*, void*) {
         return;
     }
     workingCopy->Clone(stored);
-    // Writing the canvas's bars into the beam belongs to the bar shapes, not in this build.
+    helpDraw.SaveBars(*stored, *transaction);
     stored->SetHandEdited(true);
     stored->SetLocked(true);
     transaction->Commit();
@@ -327,6 +333,11 @@ void BeamEditForm::OnMergeState(ui::Control*, void*) {
     if (helpDraw.beam == nullptr) return;
     PartDialog dialog(helpDraw.beam);
     if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    helpDraw.ZoomExtents();
+}
+
+void BeamEditForm::OnSortRows(ui::Control*, void*) {
+    EditorState().WithShapes([&] { helpDraw.ArrangeRows(true); });
     helpDraw.ZoomExtents();
 }
 

@@ -241,7 +241,7 @@ void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
     double now = (p + delta - n).Dot(u);
     if (now < 100.0 && e - s == 1) now = 100.0;
     const double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
-    barRecord.MoveEnd(static_cast<int>(change), atStart);
+    if (static_cast<int>(change) != 0) barRecord.MoveEnd(static_cast<int>(change), atStart);
 }
 
 void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {

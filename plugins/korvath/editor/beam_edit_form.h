@@ -95,6 +95,10 @@ public:
     // 归并 and 辅助线: their dialogs over the form.
     void OnMergeState(ui::Control* sender, void* args);
     void OnGuideLines(ui::Control* sender, void* args);
+    // 计算: the 梁重算 dialog, then Recalculate with the chosen kinds.
+    void OnRecalculate(ui::Control* sender, void* args);
+    // flags: bit 0 top, 1 bottom, 2 side bars, 3 stirrups; -1 everything.
+    void Recalculate(int flags);
     // 排序: the rows laid out afresh, the kept layout given up.
     void OnSortRows(ui::Control* sender, void* args);
     // The tools whose commands and dialogs are not in this build (see the .cpp).

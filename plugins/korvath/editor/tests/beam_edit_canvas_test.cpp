@@ -21,6 +21,7 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/recalc_choice.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 
 namespace korvath {
@@ -252,6 +253,34 @@ TEST_F(BeamEditCanvasTest, GripDropsAndCommandEditsAreSerialised) {
         bar->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kEndGrip}), sys::Point2d(-1, 0), nullptr, 0, nullptr);
     command.join();
     EXPECT_DOUBLE_EQ(EndX(*bar), 12200.0);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// 计算 with only the top bars chosen: the bottom and side rows stay as edited and the status
+// reports the time taken.
+TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRows) {
+    auto form = Open();
+    Rows(*form, 2)[0]->barRecord.MoveEnd(-100, false);
+    const double editedEnd = EndX(*Rows(*form, 2)[0]);
+    form->Recalculate(kRecalcTop);
+    const auto bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_EQ(Rows(*form, 3).size(), 1u);
+    bool kept = false;
+    for (QuickRebarRowShape* bar : bottoms) kept = kept || EndX(*bar) == editedEnd;
+    EXPECT_TRUE(kept) << "the edited bottom row survives";
+    EXPECT_TRUE(form->helpDraw.undoStack.Empty()) << "a recalculation empties the history";
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    EXPECT_EQ(spans.size(), 2u);
+    form->Recalculate(-1);
+    EXPECT_TRUE(Rows(*form, 2).empty() || EndX(*Rows(*form, 2)[0]) != editedEnd) << "everything is recomputed";
+    EXPECT_TRUE(form->helpDraw.keptEntities.empty());
 }
 
 } // namespace

@@ -94,7 +94,7 @@ def label(rect, caption):
 
 
 def drop_down(rect, item_id):
-    return (CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, rect, item_id, COMBOBOX, "")
+    return (CHILD | WS_TABSTOP | CBS_DROPDOWNLIST, rect, item_id, COMBOBOX, "")
 
 
 def default_button(rect, item_id, caption):
@@ -112,9 +112,9 @@ RECALC_DIALOG = template((162, 115), [
     check((49, 47, 32, 12), 1069, "底筋"),
     group((7, 67, 148, 26), "通断"),
     label((14, 79, 18, 10), "腰筋"),
-    drop_down((34, 77, 40, 60), 1070),
+    drop_down((33, 77, 46, 60), 1070),
     label((84, 79, 18, 10), "底筋"),
-    drop_down((104, 77, 40, 60), 1071),
+    drop_down((103, 77, 46, 60), 1071),
     default_button((35, 97, 40, 14), 1072, "确定"),
     button((87, 97, 40, 14), 1073, "取消"),
 ], 8, "MS Shell Dlg", MODAL, "梁重算")

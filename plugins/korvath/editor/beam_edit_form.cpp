@@ -130,7 +130,7 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, kTextBelow)
         ->SetTip(L"工具和操作播报开关");
     toolBar.AddButton(L"辅助线", ui::MakeEventHandler(this, &BeamEditForm::OnGuideLines), 22, kImageAndText, kTextBelow)->SetTip(L"打开/关闭 三分线/四分线/分区线");
-    toolBar.AddButton(L"排布图", pending, 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
+    toolBar.AddButton(L"排布图", ui::MakeEventHandler(this, &BeamEditForm::OnExportLayout), 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
     toolBar.AddButton(L"计算", ui::MakeEventHandler(this, &BeamEditForm::OnRecalculate), 14, kImageAndText, kTextBelow)->SetTip(L"重算钢筋");
     toolBar.AddSeparator();
     planViewCombo = toolBar.AddComboBox(L"俯视", 50, false, 1);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/windows.h"
@@ -14,6 +15,7 @@
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace sys {
+class VectorImage;
 class Entity;
 class Transaction;
 } // namespace sys
@@ -30,6 +32,10 @@ struct SupportPart;
 // The outer size of the last editor window while the module stays loaded (0: none yet).
 extern int beamEditFormWidth;
 extern int beamEditFormHeight;
+
+// A save dialog for a DWG file from the folder, with the path proposed (260 characters);
+// the chosen folder with its trailing backslash, empty when cancelled.
+std::wstring AskDwgPath(HWND owner, const std::wstring& folder, std::wstring& path);
 
 // The calculation context of the open editor (null while none is open).
 BeamCalcContext*& CurrentEditorContext();
@@ -95,6 +101,9 @@ public:
     // 归并 and 辅助线: their dialogs over the form.
     void OnMergeState(ui::Control* sender, void* args);
     void OnGuideLines(ui::Control* sender, void* args);
+    // 排布图: every shape but the plan views, the row titles ("Tip") and a frame ("边框线").
+    void DrawLayoutDrawing(sys::VectorImage& image);
+    void OnExportLayout(ui::Control* sender, void* args);
     // 计算: the 梁重算 dialog, then Recalculate with the chosen kinds.
     void OnRecalculate(ui::Control* sender, void* args);
     // flags: bit 0 top, 1 bottom, 2 side bars, 3 stirrups; -1 everything.

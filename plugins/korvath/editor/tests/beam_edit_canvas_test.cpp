@@ -23,6 +23,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/recalc_choice.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 namespace {
@@ -281,6 +282,39 @@ TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRow
     form->Recalculate(-1);
     EXPECT_TRUE(Rows(*form, 2).empty() || EndX(*Rows(*form, 2)[0]) != editedEnd) << "everything is recomputed";
     EXPECT_TRUE(form->helpDraw.keptEntities.empty());
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The layout drawing holds what the canvas shows: the span and support outlines, the rows,
+// the row titles on "Tip" at the titles' x, and a frame 100 outside everything on "边框线".
+TEST_F(BeamEditCanvasTest, TheLayoutDrawingHoldsTheShapesTheRowTitlesAndAFrame) {
+    auto form = Open();
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    std::vector<std::wstring> titles;
+    const sys::VectorImage::Item* frame = nullptr;
+    int rows = 0;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.layer == L"Tip") {
+            titles.push_back(item.text);
+            EXPECT_FLOAT_EQ(item.values[0], -350.0f);
+            EXPECT_EQ(item.alignment, 6);
+        }
+        if (item.layer == L"边框线") frame = &item;
+        if (item.kind == sys::VectorImage::kPolyline && item.layer.empty() && item.points.size() == 4) ++rows;
+    }
+    EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋"}));
+    EXPECT_EQ(rows, 4); // the top, side and two bottom rows, each one straight piece
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->closed, 1);
+    ASSERT_EQ(frame->points.size(), 8u);
+    EXPECT_FLOAT_EQ(frame->points[0], -450.0f); // 100 left of the titles, which end at -350
+    EXPECT_FLOAT_EQ(frame->points[2], 12350.0f);
 }
 
 } // namespace

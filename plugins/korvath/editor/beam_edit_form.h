@@ -75,6 +75,8 @@ public:
     // The stored beam's bar entities, opened for reading through the transaction.
     void LoadBars(sys::Transaction& transaction);
 
+    // The off-screen editor of the batch export: the canvas emptied and the beam laid out.
+    void LoadBeam(BeamCalcContext* context, ZrdFoucs* beam, sys::Transaction& transaction);
     // The beam of the context (or the working copy's spans without one) on the canvas: span
     // shapes, support shapes, the bar rows laid out below them.
     void BuildLayout();

@@ -128,6 +128,20 @@ void BeamEditForm::PlaceSupportShape(const std::vector<QuickKuaShape*>& spans, Q
     }
 }
 
+void BeamEditForm::LoadBeam(BeamCalcContext* context, ZrdFoucs* beam, sys::Transaction& transaction) {
+    BeamEditorState& state = EditorState();
+    state.editor = this;
+    state.labelX = 2147483647.0;
+    helpDraw.Clear();
+    helpDraw.keptEntities.clear();
+    helpDraw.keptIsHanger.clear();
+    beamHandle_ = beam != nullptr ? beam->Handle() : 0;
+    CurrentEditorContext() = context;
+    helpDraw.beam = beam;
+    LoadBars(transaction);
+    BuildLayout();
+}
+
 void BeamEditForm::BuildLayout() {
     ZrdFoucs* beam = helpDraw.beam;
     BeamCalcContext* context = CurrentEditorContext();

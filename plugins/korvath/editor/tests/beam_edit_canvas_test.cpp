@@ -319,3 +319,25 @@ TEST_F(BeamEditCanvasTest, TheLayoutDrawingHoldsTheShapesTheRowTitlesAndAFrame) 
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The batch export's off-screen editor lays each beam out afresh: the second beam's drawing
+// holds its own rows only.
+TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
+    OpenContext();
+    BeamEditForm offScreen;
+    offScreen.LoadBeam(context.get(), &stored, host.database);
+    EXPECT_EQ(offScreen.BeamHandle(), stored.Handle());
+    EXPECT_EQ(Rows(offScreen, 2).size(), 2u);
+    stored.rebarIds = {stored.rebarIds.front()}; // the top row only
+    offScreen.LoadBeam(context.get(), &stored, host.database);
+    EXPECT_EQ(Rows(offScreen, 1).size(), 1u);
+    EXPECT_TRUE(Rows(offScreen, 2).empty());
+    EXPECT_EQ(offScreen.helpDraw.RowTips().size(), 1u);
+    CurrentEditorContext() = nullptr;
+}
+
+} // namespace
+} // namespace korvath

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/span_guides.h"
+#include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
 
@@ -38,6 +40,20 @@ void QuickKuaShape::BuildOutline(int sectionWidth) {
     for (const sys::Point2d& p : outlines.front()) {
         state.bandBottom = std::min(state.bandBottom, p.y);
         state.bandTop = std::max(state.bandTop, p.y);
+    }
+}
+
+void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
+    QuickBeamShape::Draw(renderer, highlighted);
+    if (renderer == nullptr || outlines.empty()) return;
+    double low = outlines.front().front().y;
+    double high = low;
+    for (const sys::Point2d& p : outlines.front()) low = std::min(low, p.y), high = std::max(high, p.y);
+    for (const GuideLine& line : SpanGuideLines(startPoint.x, endPoint.x, EditorState().guides)) {
+        renderer->SetColor(static_cast<int>(line.colour));
+        const sys::Point2d a(line.x, low);
+        const sys::Point2d b(line.x, high);
+        renderer->DrawLine(&a, &b);
     }
 }
 

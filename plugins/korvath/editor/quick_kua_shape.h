@@ -23,6 +23,8 @@ public:
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSpan; }
+    // The outline and name, then the guide lines the 辅助线 dialog chose across the span.
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
 
     // The rectangle of the axis's x range, `width` wide about the axis; moves the band of
     // the editor state to hold it.

@@ -22,6 +22,7 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/recalc_choice.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -337,6 +338,35 @@ TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
     EXPECT_TRUE(Rows(offScreen, 2).empty());
     EXPECT_EQ(offScreen.helpDraw.RowTips().size(), 1u);
     CurrentEditorContext() = nullptr;
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A 6000 span with thirds, quarters and fifths on draws its guides at 2000/4000, 1500/4500
+// and 1200/4800 (among the others) across its outline.
+TEST_F(BeamEditCanvasTest, ASpanDrawsTheChosenGuideLinesAcrossItsOutline) {
+    auto form = Open();
+    const GuideToggles kept = EditorState().guides;
+    EditorState().guides = GuideToggles{1, 1, 1, 0};
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    sys::VectorImage image;
+    LayoutImageRender render(image);
+    spans.at(0)->Draw(&render, false);
+    std::vector<float> xs;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kLine) {
+            EXPECT_FLOAT_EQ(item.values[1], -150.0f);
+            EXPECT_FLOAT_EQ(item.values[4], 150.0f);
+            xs.push_back(item.values[0]);
+        }
+    for (float x : {2000.0f, 4000.0f, 1500.0f, 4500.0f, 1200.0f, 4800.0f})
+        EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
+    EditorState().guides = kept;
 }
 
 } // namespace

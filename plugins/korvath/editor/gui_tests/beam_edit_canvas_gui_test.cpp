@@ -5,6 +5,7 @@
 // When QUARNEL_EDITOR_SHOT names a PNG file, the screen with the laid-out beam is saved
 // beside it as "-canvas.png".
 #include <cmath>
+#include <cwctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -165,6 +166,75 @@ TEST_F(BeamEditCanvasOnScreen, TheBeamIsDrawnAndARowsEndIsDraggedWithTheStepAndT
         if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
             if ((group->kind & 15) == 1) written = group->records.at(0).lines.front().path.back().x == 12250.0;
     EXPECT_TRUE(written) << "the dragged top row is written back";
+}
+
+// Labels typed over on the canvas, each double-clicked, emptied, typed and ended with Enter:
+// "J90 300" on the top row's start hook (90 degrees, 300 long); "6C25" on that 4-bar row of
+// role 5 (two bars added); "d" on the one-joint bottom row's first piece (the pieces' lengths
+// swapped).
+TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePieces) {
+    top.records[0].startShape.SetSingleSegment(200, -45);
+    top.records[0].positionCode = 5;
+    bottom.records[0].joints.resize(1);
+    bottom.records[0].joints[0].gap = 1000;
+    form = Open();
+    form->ShowModeless(nullptr);
+    ASSERT_NE(form->Hwnd(), nullptr);
+    SetForegroundWindow(form->Hwnd());
+    for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
+    ASSERT_NE(form->helpDraw.renderer, nullptr);
+    const auto typeOver = [&](const Point2d& label, const std::wstring& text) {
+        sys::Bound2d close(Point2d(label.x - 400, label.y - 400), Point2d(label.x + 400, label.y + 400));
+        form->helpDraw.renderer->Command(19, &close);
+        form->helpDraw.Redraw();
+        Settle(3);
+        const POINT at = OnScreen(label);
+        PlatformInjectMouseMove(at.x, at.y, 0);
+        Settle(3);
+        for (int i = 0; i < 2; ++i) {
+            PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+            PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        }
+        Settle(5);
+        ASSERT_NE(form->helpDraw.textBox, nullptr) << "the label opens for typing: " << std::string(text.begin(), text.end());
+        for (int i = 0; i < 8; ++i) {
+            PlatformInjectKey(VK_BACK, TRUE, L'\b', 0);
+            PlatformInjectKey(VK_BACK, FALSE, L'\b', 0);
+        }
+        for (wchar_t c : text) {
+            const UINT vk = c == L' ' ? VK_SPACE : static_cast<UINT>(std::towupper(c));
+            PlatformInjectKey(vk, TRUE, c, 0);
+            PlatformInjectKey(vk, FALSE, c, 0);
+            Settle(1);
+        }
+        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+        PlatformInjectKey(VK_RETURN, FALSE, L'\r', 0);
+        Settle(8);
+    };
+
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    ASSERT_GE(row->outline.size(), 3u);
+    // The hook's label ends at the hook's middle (right-aligned).
+    typeOver(Point2d::MidPoint(row->outline[0], row->outline[1]) - Point2d(30, 0), L"J90 300");
+    int length = 0;
+    row->barRecord.startShape.SegmentLength(0, &length);
+    EXPECT_EQ(length, 300);
+    EXPECT_EQ(std::abs(row->barRecord.startShape.SegmentTurn(0)), 90);
+
+    // The count stands centred over the row's middle; a pick finds a label by its strokes.
+    const double middle = (row->StartReference()->x + row->EndReference()->x) / 2;
+    typeOver(Point2d(middle - 50, row->StartReference()->y + 80), L"6C25");
+    EXPECT_EQ(row->barRecord.lines.size(), 6u);
+
+    QuickRebarRowShape* jointed = nullptr;
+    for (QuickRebarRowShape* bar : Rows(*form, 2))
+        if (!bar->barRecord.joints.empty()) jointed = bar;
+    ASSERT_NE(jointed, nullptr);
+    ASSERT_EQ(jointed->pieces.size(), 2u);
+    const auto& first = jointed->pieces[0];
+    // A piece's length stands centred under it.
+    typeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y - 80), L"d");
+    EXPECT_EQ(jointed->barRecord.joints[0].gap, 5400);
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(BeamEditCanvasOnScreen, TheBeamIsDrawnAndARowsEndIsDraggedWithTheStepAndT
 // Labels typed over on the canvas, each double-clicked, emptied, typed and ended with Enter:
 // "J90 300" on the top row's start hook (90 degrees, 300 long); "6C25" on that 4-bar row of
 // role 5 (two bars added); "d" on the one-joint bottom row's first piece (the pieces' lengths
-// swapped).
+// swapped). With QUARNEL_EDITOR_SHOT the edited canvas is saved as "-edited.png".
 TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePieces) {
     top.records[0].startShape.SetSingleSegment(200, -45);
     top.records[0].positionCode = 5;
@@ -235,6 +235,14 @@ TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePie
     // A piece's length stands centred under it.
     typeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y - 80), L"d");
     EXPECT_EQ(jointed->barRecord.joints[0].gap, 5400);
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        form->helpDraw.ZoomExtents();
+        form->helpDraw.Redraw();
+        Settle(5);
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        EXPECT_TRUE(SaveScreen((dot == std::string::npos ? path : path.substr(0, dot)) + "-edited.png"));
+    }
 }
 
 } // namespace

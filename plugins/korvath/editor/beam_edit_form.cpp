@@ -327,12 +327,13 @@ void BeamEditForm::OnStepChanged(ui::Control*, void*) {
     SetStatusText(L"钢筋编辑点移动模数");
 }
 
-// Rebuilding the rows from the merge state belongs to the bar shapes, not in this build; the
-// choice itself is stored into the working copy by the dialog.
+// The dialog stores the choice into the working copy; the rows are laid out again for it.
+// Merging and unmerging the bar items of a row (the rows' merge step) is later editor work.
 void BeamEditForm::OnMergeState(ui::Control*, void*) {
     if (helpDraw.beam == nullptr) return;
     PartDialog dialog(helpDraw.beam);
     if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    EditorState().WithShapes([&] { helpDraw.ArrangeRows(true); });
     helpDraw.ZoomExtents();
 }
 
@@ -348,9 +349,9 @@ void BeamEditForm::OnGuideLines(ui::Control*, void*) {
     helpDraw.Redraw();
 }
 
-// The canvas edit commands, the end-shape drop-down, the layout export and the recalculation
-// are later work of the editor (its commands and dialogs); their buttons are in place and do
-// nothing yet.
+// STUB: the canvas edit commands (端部, 复制 … 自由画, 标尺, 格式刷, 合并, 炸开) with the
+// end-shape drop-down are later work of the editor's edit tools; their buttons are in place
+// and do nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

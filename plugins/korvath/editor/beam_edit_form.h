@@ -112,7 +112,7 @@ public:
     void Recalculate(int flags);
     // 排序: the rows laid out afresh, the kept layout given up.
     void OnSortRows(ui::Control* sender, void* args);
-    // The tools whose commands and dialogs are not in this build (see the .cpp).
+    // STUB: the edit tools whose canvas commands are not in this build (see the .cpp).
     void OnPendingTool(ui::Control* sender, void* args);
 
     HWND StatusBar() const { return statusBar_; }

@@ -69,12 +69,19 @@ BeamEditForm::BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std:
     helpDraw.beam = workingCopy;
     CurrentEditorContext() = context;
 
+    helpDraw.statusUser = this;
+    helpDraw.showStatus = [](void* user, const std::wstring& status, const std::wstring& prompt) {
+        auto* form = static_cast<BeamEditForm*>(user);
+        form->SetStatusText(status.c_str());
+        (void)prompt; // the host's prompt line is reached through the announcements
+    };
     if (sys::Database* database = OpenDatabase()) {
         if (sys::Transaction* transaction = database->BeginTransaction()) {
             LoadBars(*transaction);
             transaction->Commit();
         }
     }
+    BuildLayout();
 
     AddChild(&canvasHost);
     AddChild(&toolBar);
@@ -118,13 +125,13 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
     toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
     toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
-    toolBar.AddButton(L"排序", pending, 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
+    toolBar.AddButton(L"排序", ui::MakeEventHandler(this, &BeamEditForm::OnSortRows), 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
     toolBar.AddSeparator();
     toolBar.AddButton(L"播报", ui::MakeEventHandler(this, &BeamEditForm::OnAnnounceMenu), 21, kImageAndText, kTextBelow)
         ->SetTip(L"工具和操作播报开关");
     toolBar.AddButton(L"辅助线", ui::MakeEventHandler(this, &BeamEditForm::OnGuideLines), 22, kImageAndText, kTextBelow)->SetTip(L"打开/关闭 三分线/四分线/分区线");
-    toolBar.AddButton(L"排布图", pending, 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
-    toolBar.AddButton(L"计算", pending, 14, kImageAndText, kTextBelow)->SetTip(L"重算钢筋");
+    toolBar.AddButton(L"排布图", ui::MakeEventHandler(this, &BeamEditForm::OnExportLayout), 25, kImageAndText, kTextBelow)->SetTip(L"排布图导出为DWG");
+    toolBar.AddButton(L"计算", ui::MakeEventHandler(this, &BeamEditForm::OnRecalculate), 14, kImageAndText, kTextBelow)->SetTip(L"重算钢筋");
     toolBar.AddSeparator();
     planViewCombo = toolBar.AddComboBox(L"俯视", 50, false, 1);
     planViewCombo->SetTip(L"打开钢筋俯视");
@@ -153,7 +160,6 @@ void BeamEditForm::OnLoad() {
     if (Hwnd() != nullptr && statusBar_ == nullptr)
         statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
                                      Hwnd(), nullptr, nullptr, nullptr);
-    // Laying the beam out on the canvas is not in this build: the canvas starts empty.
     helpDraw.ZoomExtents();
     FillPlanViewList();
     UpdateTitle();
@@ -276,7 +282,7 @@ void BeamEditForm::OnSaveAndClose(ui::Control*, void*) {
         return;
     }
     workingCopy->Clone(stored);
-    // Writing the canvas's bars into the beam belongs to the bar shapes, not in this build.
+    helpDraw.SaveBars(*stored, *transaction);
     stored->SetHandEdited(true);
     stored->SetLocked(true);
     transaction->Commit();
@@ -321,12 +327,18 @@ void BeamEditForm::OnStepChanged(ui::Control*, void*) {
     SetStatusText(L"钢筋编辑点移动模数");
 }
 
-// Rebuilding the rows from the merge state belongs to the bar shapes, not in this build; the
-// choice itself is stored into the working copy by the dialog.
+// The dialog stores the choice into the working copy; the rows are laid out again for it.
+// Merging and unmerging the bar items of a row (the rows' merge step) is later editor work.
 void BeamEditForm::OnMergeState(ui::Control*, void*) {
     if (helpDraw.beam == nullptr) return;
     PartDialog dialog(helpDraw.beam);
     if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    EditorState().WithShapes([&] { helpDraw.ArrangeRows(true); });
+    helpDraw.ZoomExtents();
+}
+
+void BeamEditForm::OnSortRows(ui::Control*, void*) {
+    EditorState().WithShapes([&] { helpDraw.ArrangeRows(true); });
     helpDraw.ZoomExtents();
 }
 
@@ -337,9 +349,9 @@ void BeamEditForm::OnGuideLines(ui::Control*, void*) {
     helpDraw.Redraw();
 }
 
-// The canvas edit commands, the end-shape drop-down, the layout export and the recalculation
-// are later work of the editor (its commands and dialogs); their buttons are in place and do
-// nothing yet.
+// STUB: the canvas edit commands (端部, 复制 … 自由画, 标尺, 格式刷, 合并, 炸开) with the
+// end-shape drop-down are later work of the editor's edit tools; their buttons are in place
+// and do nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

@@ -5,14 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace sys {
+class VectorImage;
 class Entity;
 class Transaction;
 } // namespace sys
@@ -21,22 +24,21 @@ namespace korvath {
 
 class BeamCalcContext;
 class BeamEditForm;
+class QuickKuaShape;
+class QuickPillarShape;
 class ZrdFoucs;
+struct SupportPart;
 
 // The outer size of the last editor window while the module stays loaded (0: none yet).
 extern int beamEditFormWidth;
 extern int beamEditFormHeight;
 
+// A save dialog for a DWG file from the folder, with the path proposed (260 characters);
+// the chosen folder with its trailing backslash, empty when cancelled.
+std::wstring AskDwgPath(HWND owner, const std::wstring& folder, std::wstring& path);
+
 // The calculation context of the open editor (null while none is open).
 BeamCalcContext*& CurrentEditorContext();
-
-// The canvas of the editor: the quick-draw canvas with the working copy and the joint kind
-// chosen from the joint menu.
-class BeamEditCanvas final : public sys::QuickDraw {
-public:
-    ZrdFoucs* beam = nullptr;
-    int jointKind = 0; // 0..7, the joint menu's entry
-};
 
 // The child window the canvas draws into; its key-downs go to the form.
 class BeamEditCanvasHost final : public ui::Control {
@@ -73,6 +75,22 @@ public:
     // The stored beam's bar entities, opened for reading through the transaction.
     void LoadBars(sys::Transaction& transaction);
 
+    // The off-screen editor of the batch export: the canvas emptied and the beam laid out.
+    void LoadBeam(BeamCalcContext* context, ZrdFoucs* beam, sys::Transaction& transaction);
+    // The beam of the context (or the working copy's spans without one) on the canvas: span
+    // shapes, support shapes, the bar rows laid out below them.
+    void BuildLayout();
+    static void ResetBand();
+    static void WidenBand();
+    static void BandCrossing(const sys::Point2d& q, const sys::Point2d& r, int y, std::vector<sys::Point2d>& out);
+    // The ring clipped to the drawing band, without a repeated closing point.
+    static void ClipOutlineToBand(const std::vector<sys::Point2d>& ring, std::vector<sys::Point2d>& out);
+    // An end support wider than 2000 keeps the 2000 next to the beam.
+    static void TrimEndSupport(QuickPillarShape& support, bool left);
+    static void BuildSupportOutlines(QuickPillarShape& support, const std::vector<SupportPart*>& pieces);
+    static void PlaceSupportShape(const std::vector<QuickKuaShape*>& spans, QuickPillarShape& support, int i,
+                                  bool firstStart, bool left);
+
     // Virtual key and the key-down's data word.
     void OnCanvasKeyDown(int key, unsigned keyData);
     void OnUndo(ui::Control* sender = nullptr, void* args = nullptr);
@@ -85,7 +103,16 @@ public:
     // 归并 and 辅助线: their dialogs over the form.
     void OnMergeState(ui::Control* sender, void* args);
     void OnGuideLines(ui::Control* sender, void* args);
-    // The tools whose commands and dialogs are not in this build (see the .cpp).
+    // 排布图: every shape but the plan views, the row titles ("Tip") and a frame ("边框线").
+    void DrawLayoutDrawing(sys::VectorImage& image);
+    void OnExportLayout(ui::Control* sender, void* args);
+    // 计算: the 梁重算 dialog, then Recalculate with the chosen kinds.
+    void OnRecalculate(ui::Control* sender, void* args);
+    // flags: bit 0 top, 1 bottom, 2 side bars, 3 stirrups; -1 everything.
+    void Recalculate(int flags);
+    // 排序: the rows laid out afresh, the kept layout given up.
+    void OnSortRows(ui::Control* sender, void* args);
+    // STUB: the edit tools whose canvas commands are not in this build (see the .cpp).
     void OnPendingTool(ui::Control* sender, void* args);
 
     HWND StatusBar() const { return statusBar_; }

@@ -6,8 +6,8 @@
 #include "plugins/korvath/commands/draw/bdraw_command.h"
 #include "plugins/korvath/commands/draw/roof_draw_command.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/editor/layout_batch_export.h"
 #include "plugins/korvath/entry/module_panels.h"
-#include "plugins/korvath/entry/pending_commands.h"
 #include "plugins/korvath/roof/refresh_roof_elevations.h"
 #include "tolvek/sys/app/application.h"
 
@@ -29,7 +29,6 @@ struct RibbonItem {
     bool formwork;              // registered in the formwork edition too
 };
 
-namespace p = pending;
 
 constexpr RibbonItem kItems[] = {
     {L"梁", L"操作", L"绘制梁", L"显示[绘制梁、识别梁]操作界面", nullptr, nullptr, ShowDrawBeamFormPanel, 136, false},
@@ -37,7 +36,7 @@ constexpr RibbonItem kItems[] = {
      BDraw, nullptr, 172, false},
     {L"梁", L"操作", L"绘制弧梁", L"指定梁跨起点和终点，再指定弧跨上一点", "BARC", BARC, nullptr, 201, false},
     {L"梁", L"操作", L"水平腋", L"显示绘制水平加腋操作界面", nullptr, nullptr, ShowSPYFormPanel, 225, false},
-    {L"梁", L"操作", L"排布图", L"批量导出梁排图", "BCAD", p::BCAD, nullptr, 205, false},
+    {L"梁", L"操作", L"排布图", L"批量导出梁排图", "BCAD", BCAD, nullptr, 205, false},
     {L"梁", L"操作", L"梁编号", L"显示梁编号操作界面", nullptr, nullptr, ShowBeamSNOFormPanel, 200, false},
     {L"梁", L"操作", L"编辑工具", L"梁编辑操作工具", nullptr, nullptr, nullptr, 0, false},
     {L"梁", L"操作:编辑工具", L"匹配", L"将梁标注复制到没有标注的梁上", "BRegex", BRegex, nullptr, 168, false},

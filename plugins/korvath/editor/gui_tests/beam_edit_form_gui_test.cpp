@@ -4,9 +4,6 @@
 // transaction, the beam locked with its layout kept), the close box writing nothing, and the
 // 归并 and 辅助线 dialogs clicked. When QUARNEL_EDITOR_SHOT names a PNG file the window is saved
 // there and the merge dialog beside it, "-merge.png" (ImageMagick's import).
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -22,38 +19,12 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/part_dialog.h"
 #include "tolvek/sys/stream/file_stream.h"
 
-extern char** environ;
-
 namespace korvath {
 namespace {
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-void Settle(int rounds = 10) {
-    for (int i = 0; i < rounds; ++i) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
 
 std::vector<std::uint8_t> BytesOf(const ZrdFoucs& beam) {
     sys::FileStream s;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the beam module's dialog templates beside this script: 115 (the beam drawing panel) and
-the rebar editor's 196 (归并) and 198 (辅助线).
+the rebar editor's 193 (梁重算), 196 (归并), 198 (辅助线) and 1086 (导出梁排布图设置).
 Run it again after changing a layout; the files are committed. The ribbon pictures are drawn
 by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
@@ -79,8 +79,61 @@ GUIDE_LINE_DIALOG = template((200, 62), [
     button((105, 38, 40, 14), 1084, "取消"),
 ], 9, "Microsoft Sans Serif", MODAL, "辅助线")
 
+# ---- dialogs 193 (梁重算) and 1086 (导出梁排布图设置) of the beam rebar editor ----
+STATIC, COMBOBOX = 0x82, 0x85
+CBS_DROPDOWNLIST = 3
+BS_DEFPUSHBUTTON = 1
+
+
+def group(rect, caption):
+    return (CHILD | BS_GROUPBOX, rect, 0xFFFF, BUTTON, caption)
+
+
+def label(rect, caption):
+    return (CHILD, rect, 0xFFFF, STATIC, caption)
+
+
+def drop_down(rect, item_id):
+    return (CHILD | WS_TABSTOP | CBS_DROPDOWNLIST, rect, item_id, COMBOBOX, "")
+
+
+def default_button(rect, item_id, caption):
+    return (CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, rect, item_id, BUTTON, caption)
+
+
+RECALC_DIALOG = template((162, 115), [
+    group((7, 5, 148, 28), "重算"),
+    check((14, 16, 32, 12), 1064, "面筋"),
+    check((49, 16, 32, 12), 1065, "底筋"),
+    check((84, 16, 32, 12), 1066, "腰筋"),
+    check((119, 16, 32, 12), 1067, "箍筋"),
+    group((7, 36, 148, 28), "分区"),
+    check((14, 47, 32, 12), 1068, "面筋"),
+    check((49, 47, 32, 12), 1069, "底筋"),
+    group((7, 67, 148, 26), "通断"),
+    label((14, 79, 18, 10), "腰筋"),
+    drop_down((33, 77, 46, 60), 1070),
+    label((84, 79, 18, 10), "底筋"),
+    drop_down((103, 77, 46, 60), 1071),
+    default_button((35, 97, 40, 14), 1072, "确定"),
+    button((87, 97, 40, 14), 1073, "取消"),
+], 8, "MS Shell Dlg", MODAL, "梁重算")
+
+TO_CAD_DIALOG = template((145, 100), [
+    label((10, 12, 36, 10), "排列模式"),
+    drop_down((50, 10, 85, 60), 1087),
+    label((10, 32, 36, 10), "最大宽度"),
+    (CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, (50, 30, 85, 13), 1088, EDIT, ""),
+    label((10, 52, 36, 10), "文字高度"),
+    (CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, (50, 50, 85, 13), 1091, EDIT, ""),
+    default_button((25, 78, 40, 14), 1089, "确定"),
+    button((80, 78, 40, 14), 1090, "取消"),
+], 8, "MS Shell Dlg", MODAL, "导出梁排布图设置")
+
 if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
     (here / "draw_beam_form.dlg").write_bytes(DRAW_BEAM_FORM)
     (here / "merge_state_196.dlg").write_bytes(MERGE_STATE_DIALOG)
     (here / "guide_lines_198.dlg").write_bytes(GUIDE_LINE_DIALOG)
+    (here / "recalc_193.dlg").write_bytes(RECALC_DIALOG)
+    (here / "to_cad_1086.dlg").write_bytes(TO_CAD_DIALOG)

@@ -181,19 +181,16 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
                  L"10d");
 }
 
-// The commands whose code is still to come say so when their buttons are clicked, rather
-// than doing nothing without a word.
-TEST(KorvathFullEdition, CommandsStillToComeSayTheyAreNotAvailable) {
+// BCAD asks for the beams to export first and leaves an empty prompt when it ends (here the
+// host has no document, so nothing is picked).
+TEST(KorvathFullEdition, TheLayoutExportAsksForBeamsAndEndsWithAnEmptyPrompt) {
     RecordingApplication app;
     LoadedModule module(KORVATH_MODULE_PATH, app, "KORVATH");
     ASSERT_TRUE(module.Loaded());
-    const std::map<std::string, std::wstring> said = {{"BCAD", L"!排布图尚不可用"}};
-    for (const auto& [name, text] : said) {
-        ASSERT_NE(app.functions[name], nullptr) << name;
-        app.prompts.clear();
-        app.functions[name]();
-        EXPECT_EQ(app.prompts, std::vector<std::wstring>{text}) << name;
-    }
+    ASSERT_NE(app.functions["BCAD"], nullptr);
+    app.prompts.clear();
+    app.functions["BCAD"]();
+    EXPECT_EQ(app.prompts, (std::vector<std::wstring>{L"①框选梁构件；②右键确认导出", L""}));
 }
 
 TEST(KorvathFullEdition, EveryRibbonPictureIsABitmapOfTheModule)

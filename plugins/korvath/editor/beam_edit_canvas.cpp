@@ -1,0 +1,293 @@
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/editor/editor_announcements.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr double kLaneStep = 700.0;
+constexpr int kCodeWhite = 0xFFFFFF;
+constexpr int kCodeOneColour = 0xEE799F;
+constexpr int kHaunchColour = 0x51A2A2;
+
+int RowColour(int category, int row) {
+    const bool even = row > 0 && row % 2 == 0;
+    switch (category) {
+    case BeamEditCanvas::kTop: return even ? 0xFF4500 : 0xFF00FF;
+    case BeamEditCanvas::kBottom: return even ? 0xFF4500 : 0xFF80C0;
+    case BeamEditCanvas::kSide: return 0x4169E1;
+    default: return 0;
+    }
+}
+
+void ForceCodeColour(QuickRebarRowShape& bar) {
+    if (bar.barRecord.positionCode > 4) bar.colour = kCodeWhite;
+    else if (bar.barRecord.positionCode == 1) bar.colour = kCodeOneColour;
+}
+
+// The first and the last x of a row's straight part.
+int StartX(const QuickRebarRowShape& bar) {
+    const sys::Point2d* p = bar.StartReference();
+    return p != nullptr ? static_cast<int>(p->x) : 0;
+}
+int EndX(const QuickRebarRowShape& bar) {
+    const sys::Point2d* p = bar.EndReference();
+    return p != nullptr ? static_cast<int>(p->x) : 0;
+}
+
+// Rows of one lane: bars that lie end to end, or overlap by no more than a lap between plain
+// ends.
+class BarLane {
+public:
+    BarLane(QuickRebarRowShape* bar, int category, int grade, bool kindL) {
+        entries_.push_back(bar);
+        const int torsion = bar->barRecord.positionCode == 3;
+        gap_ = ModuleBeamSettings().EvaluateBeamBarRule(category, grade, torsion != 0, kindL, bar->barRecord.spec);
+        if (gap_ >= 0 && gap_ <= 700) gap_ = 700;
+    }
+
+    bool TryAdd(QuickRebarRowShape* bar) {
+        const int a = StartX(*bar);
+        const int b = EndX(*bar);
+        for (QuickRebarRowShape* entry : entries_) {
+            const int c = StartX(*entry);
+            const int d = EndX(*entry);
+            if (c + 5 < a && b - 5 < d) return false;
+            if (a < c - 5 && d < b + 5) return false;
+            if (std::abs(a - c) <= 15 && std::abs(b - d) <= 15) return false;
+            const int overlap = std::min(b, d) - std::max(a, c);
+            if (overlap > gap_ + 5) return false;
+            if (std::max(a, c) >= std::min(b, d)) continue;
+            if (d < b && (bar->barRecord.startShape.SegmentCount() > 0 || entry->barRecord.endShape.SegmentCount() > 0))
+                return false;
+            if (b < d && (bar->barRecord.endShape.SegmentCount() > 0 || entry->barRecord.startShape.SegmentCount() > 0))
+                return false;
+        }
+        entries_.push_back(bar);
+        return true;
+    }
+
+    void Place(int y, int colour) {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](auto* l, auto* r) { return StartX(*l) < StartX(*r); });
+        const QuickRebarRowShape* previous = nullptr;
+        bool previousLowered = false;
+        for (QuickRebarRowShape* entry : entries_) {
+            // Overlapping neighbours alternate between y and 60 below it.
+            const bool lower = previous != nullptr && !previousLowered && StartX(*entry) < EndX(*previous) + 50;
+            entry->barRecord.y = lower ? y - 60 : y;
+            entry->Rebuild(true);
+            if (colour != -1) entry->colour = colour;
+            ForceCodeColour(*entry);
+            previous = entry;
+            previousLowered = lower;
+        }
+    }
+
+    std::size_t Count() const { return entries_.size(); }
+
+private:
+    std::vector<QuickRebarRowShape*> entries_;
+    int gap_ = 700;
+};
+
+} // namespace
+
+BeamEditCanvas::~BeamEditCanvas() = default;
+
+void BeamEditCanvas::MakeBarShapes(const sys::Entity& entity) {
+    if (std::strcmp(entity.ClassName(), "ZrdGroupRebar") == 0) {
+        const auto& group = static_cast<const ZrdGroupRebar&>(entity);
+        const int type = group.kind & 15;
+        if (type == kTop || type == kBottom || type == kSide || type == kHaunch) {
+            for (const RebarShapeEdit& record : group.records) AddShape(new QuickRebarRowShape(record, type));
+            return;
+        }
+    }
+    // Stirrup rings and their leg groups have no shapes in this build; like the hanger,
+    // spacer, diagonal and bent-bar entities they go back unchanged. Other classes are not
+    // the editor's.
+    const char* name = entity.ClassName();
+    if (std::strcmp(name, "ZrdGroupRebar") != 0 && std::strcmp(name, "ZrdGroupRing") != 0 &&
+        std::strcmp(name, "ZrdDiaoJin") != 0)
+        return;
+    auto* copy = dynamic_cast<sys::Entity*>(entity.Clone(nullptr));
+    if (copy == nullptr) return;
+    keptIsHanger.push_back(std::strcmp(entity.ClassName(), "ZrdDiaoJin") == 0);
+    keptEntities.emplace_back(copy);
+}
+
+void BeamEditCanvas::SortShapesByRow(std::vector<QuickRebarRowShape*>* top, std::vector<QuickRebarRowShape*>* bottom,
+                                     std::vector<QuickRebarRowShape*>* side, std::vector<QuickRebarRowShape*>* haunch,
+                                     std::vector<QuickKuaShape*>* spans) const {
+    for (const auto& entry : shapes) {
+        if (entry == nullptr || (entry->flags & kRemoved) != 0) continue;
+        if (auto* span = dynamic_cast<QuickKuaShape*>(entry->shape)) {
+            if (spans != nullptr) spans->push_back(span);
+            continue;
+        }
+        auto* bar = dynamic_cast<QuickRebarRowShape*>(entry->shape);
+        if (bar == nullptr) continue;
+        std::vector<QuickRebarRowShape*>* list = bar->rowKind == kTop      ? top
+                                                 : bar->rowKind == kBottom ? bottom
+                                                 : bar->rowKind == kSide   ? side
+                                                 : bar->rowKind == kHaunch ? haunch
+                                                                           : nullptr;
+        if (list != nullptr) list->push_back(bar);
+    }
+    if (spans != nullptr)
+        std::stable_sort(spans->begin(), spans->end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+}
+
+std::vector<QuickPillarShape*> BeamEditCanvas::SupportShapes() const {
+    std::vector<QuickPillarShape*> out;
+    for (const auto& entry : shapes)
+        if (entry != nullptr && (entry->flags & kRemoved) == 0)
+            if (auto* support = dynamic_cast<QuickPillarShape*>(entry->shape)) out.push_back(support);
+    std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+    return out;
+}
+
+std::vector<BeamEditCanvas::RowTip> BeamEditCanvas::RowTips() const {
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+    std::vector<RowTip> tips;
+    const auto add = [&](const std::vector<QuickRebarRowShape*>& bars, const wchar_t* title) {
+        double y = -2147483647.0;
+        for (QuickRebarRowShape* bar : bars) bar->ExtendMaxY(y);
+        if (y > -2147483647.0) tips.push_back({y, title});
+    };
+    add(top, L"面筋");
+    add(side, L"腰筋");
+    add(bottom, L"底筋");
+    add(haunch, L"加腋筋");
+    return tips;
+}
+
+void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
+    if (renderer == nullptr || forExtents) return;
+    const BeamEditorState& state = EditorState();
+    renderer->SetColor(0xCFCFCF);
+    for (const RowTip& tip : RowTips()) {
+        const sys::Point2d at(state.labelX, tip.y);
+        renderer->DrawText(tip.title.c_str(), static_cast<unsigned>(tip.title.size()), &at, 200.0, 0.0, 6, 0.7);
+    }
+}
+
+void BeamEditCanvas::OnSelectionChanged(int count) {
+    EditorState().highlightLines.clear();
+    if (count > 0) return;
+    const std::optional<EditorAnnouncement> cleared = EditorAnnouncementFor(100, true);
+    if (showStatus != nullptr && cleared) showStatus(statusUser, cleared->helpText, cleared->prompt);
+    Redraw();
+}
+
+void BeamEditCanvas::OnShapePicked(IShape* shape, const sys::Point2d&) {
+    QuickEditShape* item = AsEditShape(shape);
+    if (item == nullptr) return;
+    item->OnSelected(this);
+    std::wstring title;
+    std::wstring prompt;
+    item->Describe(title, prompt);
+    if (!ModuleBeamSettings().AnnounceOperations()) prompt.clear();
+    if (showStatus != nullptr) showStatus(statusUser, title, prompt);
+}
+
+void BeamEditCanvas::ArrangeRows(bool relayout) {
+    if (beam == nullptr) return;
+    if (relayout) beam->SetHandEdited(false);
+    const bool keep = beam->IsHandEdited();
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+    BeamEditorState& state = EditorState();
+    int spacing = 200;
+    if (state.mode == 2) spacing = 200 + static_cast<int>(std::abs(state.profileTop - state.profileBottom));
+    int cursor = static_cast<int>(state.bandBottom) - 100;
+    const int grade = beam->ConcreteGrade();
+    const bool kindL = beam->Kind() == 12;
+
+    const auto arrangeRow = [&](std::vector<QuickRebarRowShape*>& bars, int category) {
+        if (bars.empty()) return false;
+        if (keep) {
+            for (QuickRebarRowShape* bar : bars) {
+                bar->Rebuild(true);
+                bar->colour = RowColour(category, bar->barRecord.Kind());
+                ForceCodeColour(*bar);
+            }
+            return true;
+        }
+        // Groups by row number in order of first appearance; the drawing mirrors the section,
+        // so bottom rows run from the highest number down.
+        std::vector<std::vector<QuickRebarRowShape*>> groups;
+        for (QuickRebarRowShape* bar : bars) {
+            auto it = std::find_if(groups.begin(), groups.end(),
+                                   [&](const auto& g) { return g.front()->barRecord.Kind() == bar->barRecord.Kind(); });
+            if (it == groups.end()) groups.push_back({bar});
+            else it->push_back(bar);
+        }
+        std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+            return category == kBottom ? a.front()->barRecord.Kind() > b.front()->barRecord.Kind()
+                                       : a.front()->barRecord.Kind() < b.front()->barRecord.Kind();
+        });
+        for (auto& group : groups) {
+            for (QuickRebarRowShape* bar : group) bar->barLength = EndX(*bar) - StartX(*bar);
+            std::stable_sort(group.begin(), group.end(), [&](auto* a, auto* b) {
+                return category == kBottom ? a->barLength < b->barLength : a->barLength > b->barLength;
+            });
+            std::vector<BarLane> lanes;
+            for (QuickRebarRowShape* bar : group) {
+                bool taken = false;
+                for (BarLane& lane : lanes)
+                    if ((taken = lane.TryAdd(bar))) break;
+                if (!taken) lanes.emplace_back(bar, category, grade, kindL);
+            }
+            const int colour = RowColour(category, group.front()->barRecord.Kind());
+            for (BarLane& lane : lanes) {
+                lane.Place(cursor, colour);
+                cursor -= static_cast<int>(kLaneStep);
+            }
+        }
+        return true;
+    };
+    if (arrangeRow(top, kTop)) cursor -= spacing;
+    if (arrangeRow(side, kSide)) cursor -= spacing;
+    if (arrangeRow(bottom, kBottom)) cursor -= spacing;
+    if (!haunch.empty()) {
+        if (keep) {
+            for (QuickRebarRowShape* bar : haunch) {
+                bar->colour = kHaunchColour;
+                bar->Rebuild(true);
+            }
+        } else {
+            std::vector<BarLane> lanes;
+            for (QuickRebarRowShape* bar : haunch) {
+                bool taken = false;
+                for (BarLane& lane : lanes)
+                    if ((taken = lane.TryAdd(bar))) break;
+                if (!taken) lanes.emplace_back(bar, kBottom, grade, kindL);
+            }
+            std::stable_sort(lanes.begin(), lanes.end(), [](const BarLane& a, const BarLane& b) { return a.Count() > b.Count(); });
+            for (BarLane& lane : lanes) {
+                lane.Place(cursor, kHaunchColour);
+                cursor -= static_cast<int>(kLaneStep);
+            }
+        }
+    }
+    state.rowsTop = cursor - 400.0;
+    Redraw();
+}
+
+} // namespace korvath

@@ -1,0 +1,78 @@
+// BeamEditCanvas: the drawing canvas of the beam rebar editor (its helpDraw). It holds the
+// working copy, the span, support and bar-row shapes, and the stored entities that the editor
+// keeps unchanged; it draws the row titles under the shapes, lays the bar rows out below the
+// beam, tells the window what was picked, and writes the rows back into the stored beam.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tolvek/sys/quick/quick_draw.h"
+
+namespace sys {
+class Entity;
+class Transaction;
+} // namespace sys
+
+namespace korvath {
+
+class QuickKuaShape;
+class QuickPillarShape;
+class QuickRebarRowShape;
+class ZrdFoucs;
+
+class BeamEditCanvas final : public sys::QuickDraw {
+public:
+    // Bar categories.
+    static constexpr int kTop = 1;
+    static constexpr int kBottom = 2;
+    static constexpr int kSide = 3;
+    static constexpr int kHaunch = 7;
+
+    struct RowTip {
+        double y = 0.0;
+        std::wstring title;
+    };
+
+    BeamEditCanvas() = default;
+    ~BeamEditCanvas();
+
+    ZrdFoucs* beam = nullptr;
+    int jointKind = 0; // 0..7, the joint menu's entry
+    // Stored entities that the canvas shows no shapes for, written back as they came: hanger
+    // bars, spacer, diagonal and bent-bar groups, stirrup rings and their leg groups.
+    std::vector<std::unique_ptr<sys::Entity>> keptEntities;
+    // Whether a kept entity is a hanger bar (written with kind 2).
+    std::vector<bool> keptIsHanger;
+    // The window's status line; null off screen.
+    void (*showStatus)(void* user, const std::wstring& status, const std::wstring& prompt) = nullptr;
+    void* statusUser = nullptr;
+
+    void DrawUnder(IRender* renderer, bool forExtents) override;
+    void OnSelectionChanged(int count) override;
+    void OnShapePicked(IShape* shape, const sys::Point2d& world) override;
+
+    // One stored rebar entity into shapes, or into the kept list.
+    void MakeBarShapes(const sys::Entity& entity);
+    void SortShapesByRow(std::vector<QuickRebarRowShape*>* top, std::vector<QuickRebarRowShape*>* bottom,
+                         std::vector<QuickRebarRowShape*>* side, std::vector<QuickRebarRowShape*>* haunch,
+                         std::vector<QuickKuaShape*>* spans) const;
+    std::vector<QuickPillarShape*> SupportShapes() const;
+    // 面筋, 腰筋, 底筋, 加腋筋 at the top of their rows.
+    std::vector<RowTip> RowTips() const;
+    // The rows below the beam: top, side, bottom, then haunch rows; with the kept-layout
+    // flag (and no relayout) the stored y of every row stays.
+    void ArrangeRows(bool relayout);
+
+    // Erases the stored beam's rebar and writes the canvas's rows and the kept entities in
+    // their place, through the transaction. The new entities are kept by the canvas (the
+    // database stores its own copies).
+    void SaveBars(ZrdFoucs& stored, sys::Transaction& transaction);
+    const std::vector<std::unique_ptr<sys::Entity>>& Written() const { return written_; }
+
+private:
+    std::vector<std::unique_ptr<sys::Entity>> written_;
+};
+
+} // namespace korvath

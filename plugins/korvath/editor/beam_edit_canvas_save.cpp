@@ -1,0 +1,160 @@
+// BeamEditCanvas::SaveBars: the canvas's rows written back into the stored beam.
+#include <algorithm>
+#include <string>
+
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/bar_row_name.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/row_groups.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace korvath {
+
+namespace {
+
+struct NamingFrame {
+    int firstSupportOffset = 1; // b0
+    bool lastSpanOpenAtRight = false;
+};
+
+// Classifies both ends of the bar on the span shapes (the start from the first span, the end
+// from the last) and, when the bar asks for it, builds its name.
+void ClassifyAndName(QuickRebarRowShape& bar, int category, const std::vector<QuickKuaShape*>& spans,
+                     const NamingFrame& frame) {
+    bar.startSpan = bar.endSpan = nullptr;
+    bar.startPlace = bar.endPlace = kEndUnclassified;
+    const sys::Point2d* s = bar.StartReference();
+    const sys::Point2d* e = bar.EndReference();
+    if (s == nullptr || e == nullptr) return;
+    bar.barLength = static_cast<int>(e->x - s->x);
+    const double startX = s->x;
+    const double endX = startX + bar.barLength;
+    for (QuickKuaShape* span : spans)
+        if (span->ClassifyEnd(startX, true, &bar.startPlace)) {
+            bar.startSpan = span;
+            break;
+        }
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+        if ((*it)->ClassifyEnd(endX, false, &bar.endPlace)) {
+            bar.endSpan = *it;
+            break;
+        }
+    if (!bar.needsName) return;
+    BarRowNameInput in;
+    in.category = static_cast<BarRowCategory>(category);
+    in.rowNumber = bar.barRecord.Kind();
+    in.positionCode = bar.barRecord.positionCode;
+    in.hasStartSpan = bar.startSpan != nullptr;
+    in.hasEndSpan = bar.endSpan != nullptr;
+    in.startSpan = bar.startSpan != nullptr ? bar.startSpan->serial : 0;
+    in.endSpan = bar.endSpan != nullptr ? bar.endSpan->serial : 0;
+    in.startCode = bar.startPlace;
+    in.endCode = bar.endPlace;
+    in.startSpanIsFirst = !spans.empty() && bar.startSpan == spans.front();
+    in.endSpanIsLast = !spans.empty() && bar.endSpan == spans.back();
+    in.firstSupportOffset = frame.firstSupportOffset;
+    in.lastSpanOpenAtRight = frame.lastSpanOpenAtRight;
+    bar.barRecord.SetName(BarRowName(in));
+    bar.needsName = false;
+}
+
+// One or more grouped bar entities per row of the category.
+void BuildRowGroupRebars(std::uint64_t owner, int category, const std::vector<QuickRebarRowShape*>& bars,
+                         const std::vector<QuickKuaShape*>& spans, const NamingFrame& frame,
+                         std::vector<std::unique_ptr<sys::Entity>>& out) {
+    std::vector<RowGroupBar> keys;
+    for (QuickRebarRowShape* bar : bars) {
+        ClassifyAndName(*bar, category, spans, frame);
+        keys.push_back({bar->barRecord.Kind(), bar->barRecord.positionCode});
+    }
+    for (const std::vector<int>& group : GroupRowBars(keys, static_cast<BarRowCategory>(category))) {
+        auto entity = std::make_unique<ZrdGroupRebar>(owner, static_cast<std::uint8_t>(category), false);
+        for (int i : group) {
+            RebarShapeEdit record;
+            record.Assign(bars[static_cast<std::size_t>(i)]->barRecord);
+            entity->records.push_back(std::move(record));
+        }
+        out.push_back(std::move(entity));
+    }
+}
+
+} // namespace
+
+void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(&top, &bottom, &side, &haunch, &spans);
+
+    // Erasing the old rebar must not drop what the beam keeps besides it.
+    const sys::Color colour = stored.GetColor();
+    std::vector<std::uint64_t> citing;
+    stored.GetCitingBeams(&citing);
+    const auto rulers = stored.dimensionLines;
+    const std::uint8_t shape = stored.shapeMode;
+    stored.EraseRebar(&transaction);
+    stored.SetCitingBeams(citing);
+    stored.dimensionLines = rulers;
+    stored.shapeMode = shape;
+
+    NamingFrame frame;
+    bool startSupport = false;
+    bool endSupport = false;
+    for (QuickPillarShape* support : SupportShapes()) {
+        startSupport = startSupport || support->endKind == QuickPillarShape::kStartSupport;
+        endSupport = endSupport || support->endKind == QuickPillarShape::kEndSupport;
+    }
+    frame.firstSupportOffset = startSupport ? 1 : 0;
+    frame.lastSpanOpenAtRight = !endSupport;
+
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
+    sys::HandledObject* floor = floorId != 0 ? transaction.GetObject(floorId, true) : nullptr;
+    const std::uint64_t owner = stored.Handle();
+
+    const std::size_t firstNew = written_.size();
+    BuildRowGroupRebars(owner, kTop, top, spans, frame, written_);
+    BuildRowGroupRebars(owner, kSide, side, spans, frame, written_);
+    BuildRowGroupRebars(owner, kBottom, bottom, spans, frame, written_);
+    BuildRowGroupRebars(owner, kHaunch, haunch, spans, frame, written_);
+    std::vector<sys::Entity*> rows;
+    for (std::size_t i = firstNew; i < written_.size(); ++i) rows.push_back(written_[i].get());
+    stored.AddEditorRebar(0, rows, &transaction, floor);
+
+    WrittenKinds kinds;
+    kinds.top = !top.empty();
+    kinds.bottom = !bottom.empty();
+    kinds.side = !side.empty();
+    std::vector<sys::Entity*> bars;
+    std::vector<sys::Entity*> hangers;
+    for (std::size_t i = 0; i < keptEntities.size(); ++i) {
+        auto* copy = dynamic_cast<sys::Entity*>(keptEntities[i]->Clone(nullptr));
+        if (copy == nullptr) continue;
+        written_.emplace_back(copy);
+        if (keptIsHanger[i]) {
+            hangers.push_back(copy);
+            kinds.hangers = true;
+            continue;
+        }
+        bars.push_back(copy);
+        const auto* group = dynamic_cast<const ZrdGroupRebar*>(copy);
+        const int type = group != nullptr ? (group->kind & 15) : 0;
+        if (type == ZrdGroupRebar::kDiagonalBars || type == ZrdGroupRebar::kBentLineBars) kinds.keptDiagonalOrBent = true;
+        else if (group == nullptr || type == ZrdGroupRebar::kStirrupLegs || type == ZrdGroupRebar::kStirrupGroupBars)
+            kinds.stirrups = kinds.stirrups || group != nullptr || std::string(copy->ClassName()) == "ZrdGroupRing";
+    }
+    stored.AddEditorRebar(0, bars, &transaction, floor);
+    stored.AddEditorRebar(2, hangers, &transaction, floor);
+
+    // Hanger bars alone leave the beam's colour as it was.
+    stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);
+    if (!stored.IsLocked()) stored.SetLocked(true);
+}
+
+} // namespace korvath

@@ -1,0 +1,109 @@
+// The layout drawing (排布图) of the editor's beam: drawn into a vector image and handed to
+// the host, which writes it as DWG (sys::VectorImage::ToCadEntities, message 0x416).
+#include <string>
+#include <vector>
+
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/shell/shell_execute.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_drawing_path.h"
+#include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/quick_edit_shape.h"
+#include "plugins/korvath/rules/document_rule_host.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/database.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr wchar_t kExportFailed[] = L"导出失败，检查DWG文件是否未在使用！";
+
+} // namespace
+
+void BeamEditForm::DrawLayoutDrawing(sys::VectorImage& image) {
+    LayoutImageRender render(image);
+    for (const auto& entry : helpDraw.shapes) {
+        if (entry == nullptr || (entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
+        QuickEditShape* shape = AsEditShape(entry->shape);
+        if (shape == nullptr || shape->Kind() == QuickEditShape::kPlanView) continue;
+        shape->Draw(&render, false);
+    }
+    // The partition edges are not handed to the editor's context in this build, so the
+    // drawing has no "分区线" layer.
+    const BeamEditorState& state = EditorState();
+    image.SetColor(0xCFCFCF);
+    image.SetLayer(L"Tip");
+    for (const BeamEditCanvas::RowTip& tip : helpDraw.RowTips())
+        image.AddText(static_cast<float>(state.labelX), static_cast<float>(tip.y), tip.title.c_str(), 200.0f, 0.0f, 6,
+                      0.7f);
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    image.GetOrigin(&x0, &y0);
+    const float w = image.Width();
+    const float h = image.Height();
+    image.SetColor(0xFFFFFF);
+    image.SetLineWidth(1.0f);
+    image.SetLayer(L"边框线");
+    const float frame[] = {x0 - 100, y0 - 100, x0 + w + 100, y0 - 100, x0 + w + 100, y0 + h + 100, x0 - 100, y0 + h + 100};
+    image.AddPolyline(frame, 4, true);
+}
+
+std::wstring AskDwgPath(HWND owner, const std::wstring& folder, std::wstring& path) {
+    std::vector<wchar_t> file(260, L'\0');
+    path.copy(file.data(), 259);
+    static const wchar_t kFilter[] = L"*.dwg | Cad文件\0*.dwg\0";
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = kFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = 260;
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.lpstrDefExt = L"dwg";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    if (!GetSaveFileNameW(&dialog)) return {};
+    path = file.data();
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+LayoutPathResult DefaultLayoutPath(const std::wstring& name) {
+    DocumentRuleHost host;
+    std::wstring project;
+    std::wstring floor;
+    host.ProjectFolder(&project);
+    sys::Database* database = OpenDatabase();
+    if (database != nullptr) host.FloorName(database->CurrentFloorId(), &floor);
+    return LayoutDrawingPath(project, EditorState().lastDwgFolder, floor, name);
+}
+
+void BeamEditForm::OnExportLayout(ui::Control*, void*) {
+    ZrdFoucs* beam = helpDraw.beam;
+    if (beam == nullptr) return;
+    std::wstring name;
+    beam->GetName(&name);
+    const LayoutPathResult proposed = DefaultLayoutPath(name);
+    if (proposed.status == LayoutPathStatus::PathTooLong || proposed.status == LayoutPathStatus::FolderNotMade) {
+        // The proposed path is never cut or made up: the user hears why there is none.
+        MessageBoxW(Hwnd(), kExportFailed, L"提示", MB_OK);
+        return;
+    }
+    std::wstring path = proposed.status == LayoutPathStatus::Ok ? proposed.path : std::wstring();
+    const std::wstring folder =
+        AskDwgPath(Hwnd(), proposed.status == LayoutPathStatus::Ok ? proposed.folder : std::wstring(), path);
+    if (folder.empty()) return;
+    sys::VectorImage image;
+    DrawLayoutDrawing(image);
+    image.ToCadEntities(path.c_str(), 0.0f, 0.0f);
+    EditorState().lastDwgFolder = folder;
+    SetStatusText(L"排布图导出完成。");
+    beam->ApplyDisplayDefaults(kBeamColourExported);
+    ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+} // namespace korvath

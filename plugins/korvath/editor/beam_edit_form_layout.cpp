@@ -1,0 +1,241 @@
+// BeamEditForm::BuildLayout: the beam of the editor's context laid out on the canvas, in
+// layout coordinates (x along the straightened axis from the first span's start, y across).
+#include <algorithm>
+#include <limits>
+
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/supports/support_part.h"
+
+namespace korvath {
+
+namespace {
+
+sys::Point2d ToLocal(const sys::Point2d& p) {
+    const BeamEditorState& state = EditorState();
+    const sys::Point2d d = p - state.origin;
+    return {d.Dot(state.direction), d.Dot(state.direction.Perpendicular())};
+}
+
+// The ring's part with x at least `keepFrom` (keepRight) or at most it: the outline less
+// the removal box, which spans the whole height.
+std::vector<sys::Point2d> ClipToHalfPlane(const std::vector<sys::Point2d>& ring, double at, bool keepRight) {
+    std::vector<sys::Point2d> out;
+    const auto inside = [&](const sys::Point2d& p) { return keepRight ? p.x >= at : p.x <= at; };
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const sys::Point2d& q = ring[(i + ring.size() - 1) % ring.size()];
+        const sys::Point2d& r = ring[i];
+        if (inside(r)) {
+            if (!inside(q)) out.push_back(q + (r - q) * ((at - q.x) / (r.x - q.x)));
+            out.push_back(r);
+        } else if (inside(q)) {
+            out.push_back(q + (r - q) * ((at - q.x) / (r.x - q.x)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void BeamEditForm::ResetBand() {
+    BeamEditorState& state = EditorState();
+    state.bandBottom = 2147483648.0;
+    state.bandTop = -2147483648.0;
+}
+
+void BeamEditForm::WidenBand() {
+    BeamEditorState& state = EditorState();
+    state.bandBottom -= 600.0;
+    state.bandTop += 1200.0;
+}
+
+void BeamEditForm::BandCrossing(const sys::Point2d& q, const sys::Point2d& r, int y, std::vector<sys::Point2d>& out) {
+    const double t = (q.y - y) / ((q.y - y) - (r.y - y));
+    out.push_back(q + (r - q) * t);
+}
+
+void BeamEditForm::ClipOutlineToBand(const std::vector<sys::Point2d>& ring, std::vector<sys::Point2d>& out) {
+    if (ring.empty()) return;
+    const BeamEditorState& state = EditorState();
+    const int topLine = static_cast<int>(state.bandTop) - 200;
+    const int bottomLine = static_cast<int>(state.bandBottom) + 11;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const sys::Point2d& q = ring[(i + ring.size() - 1) % ring.size()];
+        const sys::Point2d& r = ring[i];
+        const int cq = state.ClassifyY(q.y);
+        const int cr = state.ClassifyY(r.y);
+        if (cq == 0) out.push_back(q);
+        if ((cq == 1 && cr != 1) || (cq == 0 && cr == 1)) BandCrossing(q, r, topLine, out);
+        if ((cq != -1 && cr == -1) || (cq == -1 && cr != -1)) BandCrossing(q, r, bottomLine, out);
+        if (cq == -1 && cr == 1) BandCrossing(q, r, topLine, out);
+    }
+}
+
+void BeamEditForm::TrimEndSupport(QuickPillarShape& support, bool left) {
+    const double w = std::abs(support.Right() - support.Left());
+    if (w < 2000.0) return;
+    std::vector<std::vector<sys::Point2d>> kept;
+    if (left) {
+        const double edge = support.Right() - 2000.0;
+        for (const auto& ring : support.outlines)
+            if (auto clipped = ClipToHalfPlane(ring, edge, true); clipped.size() > 2) kept.push_back(std::move(clipped));
+        support.startPoint.x = edge;
+    } else {
+        const double edge = support.Left() + 2000.0;
+        for (const auto& ring : support.outlines)
+            if (auto clipped = ClipToHalfPlane(ring, edge, false); clipped.size() > 2) kept.push_back(std::move(clipped));
+        support.endPoint.x = edge;
+    }
+    support.outlines = std::move(kept);
+}
+
+void BeamEditForm::BuildSupportOutlines(QuickPillarShape& support, const std::vector<SupportPart*>& pieces) {
+    for (const SupportPart* piece : pieces) {
+        if (piece == nullptr) continue;
+        std::vector<sys::Point2d> ring;
+        for (const sys::Point2d& p : piece->vertices) ring.push_back(ToLocal(p));
+        std::vector<sys::Point2d> clipped;
+        ClipOutlineToBand(ring, clipped);
+        if (!clipped.empty()) support.outlines.push_back(std::move(clipped));
+        // The steel sections of steel columns are asked of the column entity, which this build's
+        // support records do not reach: such columns show their outline only.
+    }
+}
+
+void BeamEditForm::PlaceSupportShape(const std::vector<QuickKuaShape*>& spans, QuickPillarShape& support, int i,
+                                     bool firstStart, bool left) {
+    double lowest = std::numeric_limits<double>::max();
+    double highest = std::numeric_limits<double>::lowest();
+    for (const auto& ring : support.outlines)
+        for (const sys::Point2d& p : ring) lowest = std::min(lowest, p.x), highest = std::max(highest, p.x);
+    if (left && i > 0) {
+        support.startPoint = spans[static_cast<std::size_t>(i - 1)]->endPoint;
+        support.endPoint = spans[static_cast<std::size_t>(i)]->startPoint;
+    } else if (left) {
+        support.endPoint = spans.front()->startPoint;
+        support.startPoint = support.endPoint;
+        if (!firstStart && lowest < support.endPoint.x) support.startPoint.x = lowest;
+    } else {
+        support.startPoint = spans.back()->endPoint;
+        support.endPoint = support.startPoint;
+        if (highest > support.startPoint.x && highest != std::numeric_limits<double>::lowest())
+            support.endPoint.x = highest;
+    }
+}
+
+void BeamEditForm::LoadBeam(BeamCalcContext* context, ZrdFoucs* beam, sys::Transaction& transaction) {
+    BeamEditorState& state = EditorState();
+    state.editor = this;
+    state.labelX = 2147483647.0;
+    helpDraw.Clear();
+    helpDraw.keptEntities.clear();
+    helpDraw.keptIsHanger.clear();
+    beamHandle_ = beam != nullptr ? beam->Handle() : 0;
+    CurrentEditorContext() = context;
+    helpDraw.beam = beam;
+    LoadBars(transaction);
+    BuildLayout();
+}
+
+void BeamEditForm::BuildLayout() {
+    ZrdFoucs* beam = helpDraw.beam;
+    BeamCalcContext* context = CurrentEditorContext();
+    if (beam == nullptr || beam->SpanCount() == 0) return;
+    BeamEditorState& state = EditorState();
+    state.mode = 0;
+    if (context != nullptr) state.mode = context->RoofBeamWithRoofSpans() ? 2 : context->OptionBit0() ? 1 : 0;
+    // The concentrated annotation's shape (集中标注) is later editor work; the canvas shows the
+    // spans, supports and rows.
+    ResetBand();
+
+    // A span's axis: its calculator's centre line (ends moved onto the supports) when the
+    // context has one, else the span's own.
+    const auto axisOf = [&](int i) {
+        std::vector<sys::Point2d> points;
+        if (context != nullptr && static_cast<std::size_t>(i) < context->calculators.size() &&
+            context->calculators[static_cast<std::size_t>(i)]->centreLine.size() >= 2)
+            points = context->calculators[static_cast<std::size_t>(i)]->centreLine;
+        else if (const BeamSpanModel* span = beam->GetSpan(i))
+            span->CollectEdgePoints(points, true);
+        return points;
+    };
+    const std::vector<sys::Point2d> first = axisOf(0);
+    if (first.size() < 2) return;
+    state.origin = first.front();
+    state.direction = (first[1] - first[0]).Normalized();
+
+    int serial = 0;
+    std::vector<QuickKuaShape*> spans;
+    std::vector<std::unique_ptr<QuickKuaShape>> spanShapes;
+    std::vector<std::unique_ptr<QuickPillarShape>> supportShapes;
+    for (int i = 0; i < beam->SpanCount(); ++i) {
+        auto shape = std::make_unique<QuickKuaShape>(serial++);
+        std::wstring name;
+        if (const BeamSpanModel* span = beam->GetSpan(i)) {
+            span->SpanName(name, beam, i);
+            shape->leftCantilever = span->GetSpanKind() == SpanKind::LeftCantilever;
+            shape->rightCantilever = span->GetSpanKind() == SpanKind::RightCantilever;
+        }
+        shape->SetName(name, 9);
+        for (const sys::Point2d& p : axisOf(i)) shape->axis.push_back(ToLocal(p));
+        int width = beam->notation.Section.width;
+        if (context != nullptr && static_cast<std::size_t>(i) < context->calculators.size() &&
+            context->calculators[static_cast<std::size_t>(i)]->section.width != 0)
+            width = context->calculators[static_cast<std::size_t>(i)]->section.width;
+        shape->BuildOutline(width > 0 ? width : 300);
+        spans.push_back(shape.get());
+        spanShapes.push_back(std::move(shape));
+    }
+    state.profileTop = state.profileBottom = 0.0; // profile elevations are not drawn in this build
+    WidenBand();
+
+    // Supports from the context's span ends; a piece shared by two spans makes one support.
+    if (context != nullptr && context->calculators.size() == spans.size()) {
+        const auto& calcs = context->calculators;
+        const bool firstStart = calcs.front()->leftEnd.parts.empty();
+        for (std::size_t i = 0; i < calcs.size(); ++i) {
+            if (!calcs[i]->leftEnd.parts.empty()) {
+                std::vector<SupportPart*> pieces = calcs[i]->leftEnd.parts;
+                if (i > 0)
+                    for (SupportPart* piece : calcs[i - 1]->rightEnd.parts)
+                        if (std::find(pieces.begin(), pieces.end(), piece) == pieces.end()) pieces.push_back(piece);
+                auto support = std::make_unique<QuickPillarShape>(serial++);
+                BuildSupportOutlines(*support, pieces);
+                PlaceSupportShape(spans, *support, static_cast<int>(i), firstStart, true);
+                if (i == 0) {
+                    TrimEndSupport(*support, true);
+                    state.labelX = support->Left() - 100.0;
+                    support->endKind = QuickPillarShape::kStartSupport;
+                }
+                spans[i]->leftSupportEdge = support->Left();
+                if (i > 0) spans[i - 1]->rightSupportEdge = support->Right();
+                supportShapes.push_back(std::move(support));
+            }
+            if (i + 1 == calcs.size() && !calcs[i]->rightEnd.parts.empty()) {
+                auto support = std::make_unique<QuickPillarShape>(serial++);
+                support->endKind = QuickPillarShape::kEndSupport;
+                BuildSupportOutlines(*support, calcs[i]->rightEnd.parts);
+                PlaceSupportShape(spans, *support, static_cast<int>(i), firstStart, false);
+                TrimEndSupport(*support, false);
+                spans[i]->rightSupportEdge = support->Right();
+                supportShapes.push_back(std::move(support));
+            }
+        }
+    }
+    if (state.labelX == 2147483647.0) state.labelX = -100.0;
+    for (std::size_t k = 0; k < supportShapes.size(); ++k)
+        supportShapes[k]->SetName(L"支座" + std::to_wstring(k + 1), 19);
+    for (auto& shape : spanShapes) helpDraw.AddShape(shape.release());
+    for (auto& shape : supportShapes) helpDraw.AddShape(shape.release());
+    // The beam's rulers (QuickBiaoChiShape) are later editor work; they stay in the beam.
+    for (const sys::Entity* bar : bars_)
+        if (bar != nullptr) helpDraw.MakeBarShapes(*bar);
+    helpDraw.ArrangeRows(false);
+}
+
+} // namespace korvath

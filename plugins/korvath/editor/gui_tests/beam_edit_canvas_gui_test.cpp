@@ -1,0 +1,249 @@
+// The editor's canvas on a real display with the host's OpenGL renderer, driven by injected
+// input: a computed two-span beam laid out with its supports and rows; the top row picked
+// (its description in the status bar); its end grip dragged with step 50 (a drag of about 60
+// lengthens by 50, of about 90 by 100); Ctrl+Z taking the drag back; 确定保存 writing the rows.
+// When QUARNEL_EDITOR_SHOT names a PNG file, the screen with the laid-out beam is saved
+// beside it as "-canvas.png".
+#include <cmath>
+#include <cwctype>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/commctrl_status_bar.h"
+#include "platform/wgl/tests/gl_support/gl_required.h"
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace korvath {
+namespace {
+
+using sys::Point2d;
+using sys::QuickDraw;
+
+// The host's main window as far as the canvas needs it: it makes the canvas's renderer.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class ScreenApplication final : public testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    HWND main = nullptr;
+    sys::Document* GetDocument() override { return document; }
+    HWND GetMainWindow() override { return main; }
+    std::int32_t GetEditionTag() override { return 0x3130305A; } // "Z001", the full edition
+};
+
+std::wstring StatusOf(HWND bar) {
+    wchar_t text[128] = {};
+    SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+void Press(POINT at, bool down) {
+    PlatformInjectMouseMove(at.x, at.y, 0);
+    Settle(3);
+    PlatformInjectMouseButton(VK_LBUTTON, down ? TRUE : FALSE, 0);
+    Settle(3);
+}
+
+class BeamEditCanvasOnScreen : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        REQUIRE_GLX();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.lpszClassName = L"KorvathEditorScreenMain";
+        RegisterClassW(&wc);
+        app.main = CreateWindowExW(0, L"KorvathEditorScreenMain", L"main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   nullptr, nullptr);
+        ASSERT_NE(app.main, nullptr);
+        app.document = &host.document;
+        sys::SetAppInstance(&app);
+        EditorState().step = 0;
+    }
+    void TearDown() override {
+        if (form != nullptr && form->Hwnd() != nullptr) DestroyWindow(form->Hwnd());
+        Settle(3);
+        form.reset();
+        if (app.main != nullptr) DestroyWindow(app.main);
+        sys::SetAppInstance(&host.app);
+        EditorState().step = 0;
+    }
+    POINT OnScreen(const Point2d& p) {
+        POINT at = form->helpDraw.WorldToScreen(p);
+        ClientToScreen(form->helpDraw.Window(), &at);
+        return at;
+    }
+    // Picks the row at the middle of its straight part, looks closely at its end (a pixel
+    // well under a millimetre, so that the drop lies clear of every snap point), and moves the
+    // end grip by `distance` along the row.
+    void DragEnd(QuickRebarRowShape& row, double distance) {
+        form->helpDraw.ZoomExtents();
+        Settle(3);
+        const Point2d end = *row.EndReference();
+        const Point2d middle((row.StartReference()->x + end.x) / 2, end.y);
+        Press(OnScreen(middle), true);
+        Press(OnScreen(middle), false);
+        sys::Bound2d close(Point2d(end.x - 300, end.y - 300), Point2d(end.x + 300, end.y + 300));
+        form->helpDraw.renderer->Command(19, &close);
+        form->helpDraw.Redraw();
+        Settle(3);
+        ASSERT_LT(form->helpDraw.PixelSize(), 1.0);
+        // A click picks the grip up, the next click puts it down.
+        Press(OnScreen(end), true);
+        Press(OnScreen(end), false);
+        ASSERT_NE(form->helpDraw.draggedGrip, nullptr) << "the end grip is picked up";
+        const POINT drop = OnScreen(Point2d(end.x + distance, end.y));
+        Press(drop, true);
+        Press(drop, false);
+        Settle(5);
+    }
+
+    ScreenApplication app;
+    std::unique_ptr<BeamEditForm> form;
+};
+
+TEST_F(BeamEditCanvasOnScreen, TheBeamIsDrawnAndARowsEndIsDraggedWithTheStepAndTakenBack) {
+    form = Open();
+    form->ShowModeless(nullptr);
+    ASSERT_NE(form->Hwnd(), nullptr);
+    SetForegroundWindow(form->Hwnd());
+    for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
+    ASSERT_NE(form->helpDraw.renderer, nullptr) << "the canvas got its renderer";
+    form->helpDraw.ZoomExtents();
+    form->helpDraw.Redraw();
+    Settle();
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-canvas.png";
+        EXPECT_TRUE(SaveScreen(path));
+    }
+
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    EditorState().step = 50;
+    form->stepCombo->SetSelectedIndex(1);
+    DragEnd(*row, 60);
+    EXPECT_EQ(StatusOf(form->StatusBar()), L"【面筋】4C25");
+    EXPECT_DOUBLE_EQ(EndX(*row), 12250.0);
+    DragEnd(*row, 90);
+    EXPECT_DOUBLE_EQ(EndX(*row), 12350.0);
+
+    SetFocus(form->canvasHost.Hwnd());
+    Settle(3);
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectKey('Z', TRUE, 0, 0);
+    PlatformInjectKey('Z', FALSE, 0, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    Settle(5);
+    EXPECT_DOUBLE_EQ(EndX(*row), 12250.0) << "Ctrl+Z takes the last drag back";
+
+    form->OnSaveAndClose();
+    Settle();
+    EXPECT_TRUE(stored.IsLocked());
+    bool written = false;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == 1) written = group->records.at(0).lines.front().path.back().x == 12250.0;
+    EXPECT_TRUE(written) << "the dragged top row is written back";
+}
+
+// Labels typed over on the canvas, each double-clicked, emptied, typed and ended with Enter:
+// "J90 300" on the top row's start hook (90 degrees, 300 long); "6C25" on that 4-bar row of
+// role 5 (two bars added); "d" on the one-joint bottom row's first piece (the pieces' lengths
+// swapped). With QUARNEL_EDITOR_SHOT the edited canvas is saved as "-edited.png".
+TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePieces) {
+    top.records[0].startShape.SetSingleSegment(200, -45);
+    top.records[0].positionCode = 5;
+    bottom.records[0].joints.resize(1);
+    bottom.records[0].joints[0].gap = 1000;
+    form = Open();
+    form->ShowModeless(nullptr);
+    ASSERT_NE(form->Hwnd(), nullptr);
+    SetForegroundWindow(form->Hwnd());
+    for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
+    ASSERT_NE(form->helpDraw.renderer, nullptr);
+    const auto typeOver = [&](const Point2d& label, const std::wstring& text) {
+        sys::Bound2d close(Point2d(label.x - 400, label.y - 400), Point2d(label.x + 400, label.y + 400));
+        form->helpDraw.renderer->Command(19, &close);
+        form->helpDraw.Redraw();
+        Settle(3);
+        const POINT at = OnScreen(label);
+        PlatformInjectMouseMove(at.x, at.y, 0);
+        Settle(3);
+        for (int i = 0; i < 2; ++i) {
+            PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+            PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        }
+        Settle(5);
+        ASSERT_NE(form->helpDraw.textBox, nullptr) << "the label opens for typing: " << std::string(text.begin(), text.end());
+        for (int i = 0; i < 8; ++i) {
+            PlatformInjectKey(VK_BACK, TRUE, L'\b', 0);
+            PlatformInjectKey(VK_BACK, FALSE, L'\b', 0);
+        }
+        for (wchar_t c : text) {
+            const UINT vk = c == L' ' ? VK_SPACE : static_cast<UINT>(std::towupper(c));
+            PlatformInjectKey(vk, TRUE, c, 0);
+            PlatformInjectKey(vk, FALSE, c, 0);
+            Settle(1);
+        }
+        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+        PlatformInjectKey(VK_RETURN, FALSE, L'\r', 0);
+        Settle(8);
+    };
+
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    ASSERT_GE(row->outline.size(), 3u);
+    // The hook's label ends at the hook's middle (right-aligned).
+    typeOver(Point2d::MidPoint(row->outline[0], row->outline[1]) - Point2d(30, 0), L"J90 300");
+    int length = 0;
+    row->barRecord.startShape.SegmentLength(0, &length);
+    EXPECT_EQ(length, 300);
+    EXPECT_EQ(std::abs(row->barRecord.startShape.SegmentTurn(0)), 90);
+
+    // The count stands centred over the row's middle; a pick finds a label by its strokes.
+    const double middle = (row->StartReference()->x + row->EndReference()->x) / 2;
+    typeOver(Point2d(middle - 50, row->StartReference()->y + 80), L"6C25");
+    EXPECT_EQ(row->barRecord.lines.size(), 6u);
+
+    QuickRebarRowShape* jointed = nullptr;
+    for (QuickRebarRowShape* bar : Rows(*form, 2))
+        if (!bar->barRecord.joints.empty()) jointed = bar;
+    ASSERT_NE(jointed, nullptr);
+    ASSERT_EQ(jointed->pieces.size(), 2u);
+    const auto& first = jointed->pieces[0];
+    // A piece's length stands centred under it.
+    typeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y - 80), L"d");
+    EXPECT_EQ(jointed->barRecord.joints[0].gap, 5400);
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        form->helpDraw.ZoomExtents();
+        form->helpDraw.Redraw();
+        Settle(5);
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        EXPECT_TRUE(SaveScreen((dot == std::string::npos ? path : path.substr(0, dot)) + "-edited.png"));
+    }
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,92 @@
+#include "plugins/korvath/editor/layout_image_render.h"
+
+#include <string>
+
+namespace korvath {
+
+std::intptr_t LayoutImageRender::Command(int, void*) {
+    return 0;
+}
+
+void LayoutImageRender::PopMatrix() {
+    if (stack_.empty()) return;
+    offset_ = stack_.back();
+    stack_.pop_back();
+}
+
+void LayoutImageRender::DrawLine(const sys::Point2d* a, const sys::Point2d* b) {
+    if (a == nullptr || b == nullptr) return;
+    image_.AddLine(static_cast<float>(a->x + offset_.x), static_cast<float>(a->y + offset_.y),
+                   static_cast<float>(b->x + offset_.x), static_cast<float>(b->y + offset_.y));
+}
+
+void LayoutImageRender::DrawPolyline(const sys::QuickDraw::BulgeVertex* vertices, unsigned count, double width,
+                                     bool closed) {
+    if (vertices == nullptr || count < 2) return;
+    std::vector<float> xy;
+    std::vector<float> bulges;
+    for (unsigned i = 0; i < count; ++i) {
+        xy.push_back(static_cast<float>(vertices[i].x + offset_.x));
+        xy.push_back(static_cast<float>(vertices[i].y + offset_.y));
+        bulges.push_back(vertices[i].bulge);
+    }
+    image_.SetLineWidth(static_cast<float>(width));
+    image_.AddBulgePolyline(xy.data(), bulges.data(), static_cast<int>(count), closed);
+}
+
+void LayoutImageRender::DrawPath(const sys::Point2d* points, unsigned count, double width, bool closed) {
+    if (points == nullptr || count < 2) return;
+    std::vector<float> xy;
+    for (unsigned i = 0; i < count; ++i) {
+        xy.push_back(static_cast<float>(points[i].x + offset_.x));
+        xy.push_back(static_cast<float>(points[i].y + offset_.y));
+    }
+    image_.SetLineWidth(static_cast<float>(width));
+    image_.AddPolyline(xy.data(), static_cast<int>(count), closed);
+}
+
+void LayoutImageRender::DrawBulgeArc(const sys::Point2d* a, const sys::Point2d* b, double bulge, double width) {
+    if (a == nullptr || b == nullptr) return;
+    image_.SetLineWidth(static_cast<float>(width));
+    image_.AddBulgeSegment(static_cast<float>(a->x + offset_.x), static_cast<float>(a->y + offset_.y),
+                           static_cast<float>(b->x + offset_.x), static_cast<float>(b->y + offset_.y),
+                           static_cast<float>(bulge));
+}
+
+void LayoutImageRender::DrawArc(const sys::Point2d* centre, double radius, double startAngle, double sweep,
+                                double width) {
+    if (centre == nullptr) return;
+    image_.SetLineWidth(static_cast<float>(width));
+    image_.AddArc(static_cast<float>(centre->x + offset_.x), static_cast<float>(centre->y + offset_.y),
+                  static_cast<float>(radius), static_cast<float>(startAngle), static_cast<float>(sweep));
+}
+
+void LayoutImageRender::DrawCircle(const sys::Point2d* centre, double radius) {
+    if (centre == nullptr) return;
+    image_.AddCircle(static_cast<float>(centre->x + offset_.x), static_cast<float>(centre->y + offset_.y),
+                     static_cast<float>(radius));
+}
+
+void LayoutImageRender::FillCircle(const sys::Point2d* centre, double radius) {
+    if (centre == nullptr) return;
+    image_.AddFilledCircle(static_cast<float>(centre->x + offset_.x), static_cast<float>(centre->y + offset_.y),
+                           static_cast<float>(radius));
+}
+
+sys::QuickDraw::IRender* LayoutImageRender::DrawText(const wchar_t* text, unsigned length, const sys::Point2d* position,
+                                                      double height, double angle, int alignment, double widthFactor) {
+    if (text == nullptr || position == nullptr || length == 0) return this;
+    const std::wstring copy(text, length);
+    image_.AddText(static_cast<float>(position->x + offset_.x), static_cast<float>(position->y + offset_.y),
+                   copy.c_str(), static_cast<float>(height), static_cast<float>(angle), alignment,
+                   static_cast<float>(widthFactor));
+    return this;
+}
+
+sys::QuickDraw::IRender* LayoutImageRender::DrawMText(const wchar_t* text, unsigned length, const sys::Point2d* position,
+                                                       double height, double angle, int alignment, double widthFactor,
+                                                       double) {
+    return DrawText(text, length, position, height, angle, alignment, widthFactor);
+}
+
+} // namespace korvath

@@ -1,0 +1,44 @@
+#include "plugins/korvath/editor/quick_beam_shape.h"
+
+#include <algorithm>
+
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace korvath {
+
+void QuickBeamShape::SetName(const std::wstring& text, std::size_t capacity) {
+    name = text.substr(0, capacity);
+}
+
+void QuickBeamShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
+    if (renderer == nullptr) return;
+    renderer->SetColor(highlighted ? 0xFF0000 : colour);
+    for (const std::vector<sys::Point2d>& ring : outlines) {
+        if (ring.size() < 2) continue;
+        renderer->DrawPath(ring.data(), static_cast<unsigned>(ring.size()), 0.0, true);
+    }
+    if (name.empty()) return;
+    double top = -1e300;
+    for (const auto& ring : outlines)
+        for (const sys::Point2d& p : ring) top = std::max(top, p.y);
+    if (top < -1e299) return;
+    const sys::Point2d at((startPoint.x + endPoint.x) / 2.0, top + 60.0);
+    renderer->SetColor(0x00FFFF);
+    renderer->DrawText(name.c_str(), static_cast<unsigned>(name.size()), &at, 200.0, 0.0, 1, 0.7);
+}
+
+void QuickBeamShape::Describe(std::wstring& title, std::wstring& prompt) {
+    title += name;
+    prompt.clear();
+}
+
+void QuickBeamShape::CopyInto(QuickBeamShape& target) const {
+    target.serial = serial;
+    target.name = name;
+    target.outlines = outlines;
+    target.startPoint = startPoint;
+    target.endPoint = endPoint;
+    target.colour = colour;
+}
+
+} // namespace korvath

@@ -1,0 +1,37 @@
+// QuickBeamShape: the common part of the editor's span and support shapes: a serial number,
+// a name, outlines in layout coordinates (x along the straightened beam axis, y across it)
+// and the x of its start and end edges.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/editor/quick_edit_shape.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace korvath {
+
+class QuickBeamShape : public QuickEditShape {
+public:
+    QuickBeamShape() = default;
+    explicit QuickBeamShape(int serialNumber) : serial(serialNumber) {}
+
+    // Cut to `capacity` characters (the stored field's room).
+    void SetName(const std::wstring& text, std::size_t capacity);
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void Describe(std::wstring& title, std::wstring& prompt) override;
+    double Left() const { return startPoint.x; }
+    double Right() const { return endPoint.x; }
+
+    int serial = 0;
+    std::wstring name;
+    std::vector<std::vector<sys::Point2d>> outlines;
+    sys::Point2d startPoint;
+    sys::Point2d endPoint;
+    int colour = 0xC0C0C0;
+
+protected:
+    void CopyInto(QuickBeamShape& target) const;
+};
+
+} // namespace korvath

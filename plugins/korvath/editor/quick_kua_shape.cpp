@@ -1,0 +1,76 @@
+#include "plugins/korvath/editor/quick_kua_shape.h"
+
+#include <algorithm>
+
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/span_guides.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace korvath {
+
+sys::QuickDraw::IShape* QuickKuaShape::Clone(IShape* target) {
+    auto* copy = target != nullptr ? dynamic_cast<QuickKuaShape*>(target) : new QuickKuaShape();
+    if (copy == nullptr) return nullptr;
+    CopyInto(*copy);
+    copy->axis = axis;
+    copy->ownAxis = ownAxis;
+    copy->width = width;
+    copy->leftCantilever = leftCantilever;
+    copy->rightCantilever = rightCantilever;
+    copy->leftSupportEdge = leftSupportEdge;
+    copy->rightSupportEdge = rightSupportEdge;
+    return copy;
+}
+
+void QuickKuaShape::BuildOutline(int sectionWidth) {
+    width = sectionWidth;
+    outlines.clear();
+    if (axis.size() < 2) return;
+    double x0 = axis.front().x;
+    double x1 = axis.back().x;
+    if (x1 < x0) std::swap(x0, x1);
+    const double half = sectionWidth / 2.0;
+    const double y = axis.front().y;
+    outlines.push_back({{x0, y - half}, {x1, y - half}, {x1, y + half}, {x0, y + half}});
+    startPoint = {x0, y};
+    endPoint = {x1, y};
+    leftSupportEdge = x0;
+    rightSupportEdge = x1;
+    BeamEditorState& state = EditorState();
+    for (const sys::Point2d& p : outlines.front()) {
+        state.bandBottom = std::min(state.bandBottom, p.y);
+        state.bandTop = std::max(state.bandTop, p.y);
+    }
+}
+
+void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
+    QuickBeamShape::Draw(renderer, highlighted);
+    if (renderer == nullptr || outlines.empty()) return;
+    double low = outlines.front().front().y;
+    double high = low;
+    for (const sys::Point2d& p : outlines.front()) low = std::min(low, p.y), high = std::max(high, p.y);
+    for (const GuideLine& line : SpanGuideLines(startPoint.x, endPoint.x, EditorState().guides)) {
+        renderer->SetColor(static_cast<int>(line.colour));
+        const sys::Point2d a(line.x, low);
+        const sys::Point2d b(line.x, high);
+        renderer->DrawLine(&a, &b);
+    }
+}
+
+bool QuickKuaShape::ClassifyEnd(double x, bool atStart, int* code) const {
+    const double x0 = startPoint.x;
+    const double x1 = endPoint.x;
+    if (x < x0 || x > x1) {
+        const bool inSupport = atStart ? (x >= leftSupportEdge - 1.0 && x < x0) : (x > x1 && x <= rightSupportEdge + 1.0);
+        if (inSupport && code != nullptr) *code = kInSupport;
+        return inSupport;
+    }
+    const double third = (x1 - x0) / 3.0;
+    int c = kMiddle;
+    if (x < x0 + third) c = leftCantilever ? kCantileverEnd : kNearLeft;
+    else if (x > x1 - third) c = rightCantilever ? kCantileverEnd : kNearRight;
+    if (code != nullptr) *code = c;
+    return true;
+}
+
+} // namespace korvath

@@ -1,0 +1,387 @@
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/row_text_edit.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+sys::Point2d Rotate(const sys::Point2d& v, double degrees) {
+    const double a = degrees * kPi / 180.0;
+    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
+
+double PolylineLength(const std::vector<sys::Point2d>& points, std::size_t from, std::size_t to) {
+    double length = 0.0;
+    for (std::size_t i = from + 1; i <= to && i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
+    return length;
+}
+
+int CodeLength(const RebarShapeCode& code, int diameter) {
+    int length = 0;
+    code.Length(diameter, &length);
+    return length;
+}
+
+} // namespace
+
+QuickRebarRowShape::QuickRebarRowShape(const RebarShapeEdit& record, int kind) : QuickRebarShape(record, kind) {
+    Rebuild(false);
+}
+
+std::uint64_t QuickRebarRowShape::LabelTag(int item, int index, int point) {
+    return static_cast<std::uint64_t>(item & 7) | (static_cast<std::uint64_t>((index + 1) & 0x1FFFFF) << 3) |
+           (static_cast<std::uint64_t>(point & 0xFF) << 24);
+}
+
+sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
+    auto* copy = target != nullptr ? dynamic_cast<QuickRebarRowShape*>(target) : new QuickRebarRowShape();
+    if (copy == nullptr) return nullptr;
+    copy->outline = outline;
+    copy->rowKind = rowKind;
+    copy->colour = colour;
+    copy->barRecord.Assign(barRecord);
+    copy->startPlace = startPlace;
+    copy->endPlace = endPlace;
+    copy->pieces = pieces;
+    copy->modified = modified;
+    copy->needsName = needsName;
+    copy->barLength = 0;
+    copy->highlighted = false;
+    return copy;
+}
+
+const sys::Point2d* QuickRebarRowShape::StartReference() const {
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    return s < outline.size() ? &outline[s] : nullptr;
+}
+
+const sys::Point2d* QuickRebarRowShape::EndReference() const {
+    const std::size_t e = static_cast<std::size_t>(EndHookPoints());
+    return outline.size() > e ? &outline[outline.size() - e - 1] : nullptr;
+}
+
+void QuickRebarRowShape::Rebuild(bool layout) {
+    outline.clear();
+    pieces.clear();
+    if (barRecord.lines.empty()) return;
+    const std::vector<sys::Point3d>& path = barRecord.lines.front().path;
+    if (path.empty()) return;
+    const BeamEditorState& state = EditorState();
+    const sys::Point2d axis = state.direction.LengthSquared() > 0 ? state.direction.Normalized() : sys::Point2d(1, 0);
+    const sys::Point2d across = axis.Perpendicular();
+    const auto along = [&](const sys::Point3d& p) { return sys::Point2d(p.x, p.y).Subtract(state.origin).Dot(axis); };
+    const auto side = [&](const sys::Point3d& p) { return sys::Point2d(p.x, p.y).Subtract(state.origin).Dot(across); };
+    const int y = barRecord.y;
+    if (state.mode != 0 || rowKind == kHaunch) {
+        for (const sys::Point3d& p : path) outline.push_back({along(p) + 0.5, state.mode == 1 ? side(p) : p.z});
+        if (layout && !outline.empty()) {
+            double top = outline.front().y;
+            for (const sys::Point2d& p : outline) top = std::max(top, p.y);
+            for (sys::Point2d& p : outline) p.y += y - top;
+        }
+    } else {
+        const double x0 = along(path.front());
+        const double x1 = along(path.back());
+        const double y0 = layout ? y : side(path.front());
+        outline = {{x0, y0}, {x1, y0}};
+    }
+    if (!layout || outline.size() < 2) {
+        pieces.push_back(outline);
+        return;
+    }
+    // The hooks turn down from top rows and up from bottom rows (and side rows laid the
+    // other way).
+    const bool upward = rowKind == kBottom;
+    const int sense = upward ? -1 : 1;
+    std::vector<sys::Point2d> start;
+    sys::Point2d at = outline.front();
+    sys::Point2d dir = (outline.front() - outline[1]).Normalized();
+    for (int i = 0; i < barRecord.startShape.SegmentCount(); ++i) {
+        int length = 0;
+        barRecord.startShape.SegmentLength(i, &length);
+        dir = Rotate(dir, sense * barRecord.startShape.SegmentTurn(i));
+        at = at + dir * length;
+        start.insert(start.begin(), at);
+    }
+    outline.insert(outline.begin(), start.begin(), start.end());
+    at = outline.back();
+    dir = (outline.back() - outline[outline.size() - 2]).Normalized();
+    for (int i = 0; i < barRecord.endShape.SegmentCount(); ++i) {
+        int length = 0;
+        barRecord.endShape.SegmentLength(i, &length);
+        dir = Rotate(dir, -sense * barRecord.endShape.SegmentTurn(i));
+        at = at + dir * length;
+        outline.push_back(at);
+    }
+    // Pieces: cut along the straight part at each joint's middle.
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    std::vector<sys::Point2d> piece(outline.begin(), outline.begin() + static_cast<long>(s) + 1);
+    double cut = 0.0;
+    double walked = 0.0;
+    std::size_t next = s + 1;
+    const std::size_t e = outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1;
+    for (std::size_t j = 0; j < barRecord.joints.size(); ++j) {
+        const RebarJoint& joint = barRecord.joints[j];
+        cut += (j == 0 ? 0.0 : barRecord.joints[j - 1].length / 2.0) + joint.gap + joint.length / 2.0;
+        while (next <= e && walked + (outline[next] - outline[next - 1]).Length() < cut) {
+            walked += (outline[next] - outline[next - 1]).Length();
+            piece.push_back(outline[next]);
+            ++next;
+        }
+        if (next > e) break;
+        const sys::Point2d from = outline[next - 1];
+        const sys::Point2d point = from + (outline[next] - from).Normalized() * (cut - walked);
+        piece.push_back(point);
+        pieces.push_back(piece);
+        piece = {point};
+    }
+    piece.insert(piece.end(), outline.begin() + static_cast<long>(next), outline.end());
+    pieces.push_back(piece);
+}
+
+void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
+    if (renderer == nullptr || outline.size() < 2) return;
+    renderer->SetColor(highlighted || selected ? 0xFF0000 : colour);
+    for (const std::vector<sys::Point2d>& piece : pieces) {
+        if (piece.size() < 2) continue;
+        renderer->DrawPath(piece.data(), static_cast<unsigned>(piece.size()), 0.0, false);
+    }
+    const sys::Point2d* first = StartReference();
+    const sys::Point2d* last = EndReference();
+    if (first == nullptr || last == nullptr) return;
+    // The count and spec over the row's middle, the piece lengths under their pieces, the
+    // hook segments beside them: every label can be typed over.
+    const std::wstring count = RebarSpecN::FromSpec(barRecord.spec, static_cast<std::uint16_t>(barRecord.lines.size()))
+                                   .FormatCount();
+    const sys::Point2d middle((first->x + last->x) / 2.0, first->y + 40.0);
+    renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kCountLabel, 0)));
+    renderer->DrawText(count.c_str(), static_cast<unsigned>(count.size()), &middle, 120.0, 0.0, 1, 0.7);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const std::vector<sys::Point2d>& piece = pieces[k];
+        if (piece.size() < 2) continue;
+        const int length = static_cast<int>(PolylineLength(piece, 0, piece.size() - 1) + 0.5);
+        const std::wstring text = std::to_wstring(length);
+        const sys::Point2d at((piece.front().x + piece.back().x) / 2.0, first->y - 40.0);
+        renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kPieceLabel, static_cast<int>(k))));
+        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, 0.0, 9, 0.7);
+    }
+    const auto hookLabels = [&](const RebarShapeCode& code, int item, std::size_t base, int step) {
+        for (int i = 0; i < code.SegmentCount(); ++i) {
+            int length = 0;
+            code.SegmentLength(i, &length);
+            const std::size_t a = base + static_cast<std::size_t>(step * i);
+            const std::size_t b = base + static_cast<std::size_t>(step * (i + 1));
+            if (a >= outline.size() || b >= outline.size()) break;
+            const std::wstring text = std::to_wstring(length);
+            const sys::Point2d at = sys::Point2d::MidPoint(outline[a], outline[b]);
+            renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(item, i)));
+            renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, 0.0, 6, 0.7);
+        }
+    };
+    const int s = StartHookPoints();
+    hookLabels(barRecord.startShape, kStartHookLabel, static_cast<std::size_t>(s), -1);
+    hookLabels(barRecord.endShape, kEndHookLabel, outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1, 1);
+    renderer->SetTextTag(0);
+}
+
+void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {
+    if (grips == nullptr || outline.size() < 2) return;
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+        if (pieces[k].empty()) continue;
+        grips->Add(pieces[k].back(), reinterpret_cast<void*>(static_cast<std::intptr_t>(4 * (k + 1))), false);
+    }
+    if (const sys::Point2d* p = StartReference()) grips->Add(*p, reinterpret_cast<void*>(std::intptr_t{kStartGrip}), false);
+    if (const sys::Point2d* p = EndReference()) grips->Add(*p, reinterpret_cast<void*>(std::intptr_t{kEndGrip}), false);
+}
+
+template <class F>
+void QuickRebarRowShape::Edit(sys::QuickDraw* canvas, F&& change) {
+    EditorState().WithShapes([&] {
+        IShape* before = canvas != nullptr ? Clone(nullptr) : nullptr;
+        change();
+        if (canvas == nullptr) return;
+        canvas->BeginRecord();
+        canvas->RecordReplace(this, before);
+        canvas->EndRecord();
+        modified = true;
+    });
+    if (canvas != nullptr) canvas->Redraw();
+}
+
+void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
+    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
+    Edit(canvas, [&] {
+        if (code == kStartGrip || code == kEndGrip) MoveEndGrip(code == kStartGrip, delta);
+        else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta);
+        if (!barRecord.lines.empty() && barRecord.lines.front().path.size() > 1) Rebuild(true);
+    });
+}
+
+void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t e = outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1;
+    if (outline.size() < 2 || e <= s) return;
+    const sys::Point2d p = atStart ? outline[s] : outline[e];
+    const sys::Point2d n = atStart ? outline[s + 1] : outline[e - 1];
+    const double old = (p - n).Length();
+    if (old <= 0.0) return;
+    const sys::Point2d u = (p - n) / old;
+    double now = (p + delta - n).Dot(u);
+    if (now < 100.0 && e - s == 1) now = 100.0;
+    const double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
+    if (static_cast<int>(change) != 0) barRecord.MoveEnd(static_cast<int>(change), atStart);
+}
+
+void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {
+    if (joint < 0 || static_cast<std::size_t>(joint) >= barRecord.joints.size() ||
+        static_cast<std::size_t>(joint) >= pieces.size())
+        return;
+    const sys::Point2d* first = StartReference();
+    if (first == nullptr || pieces[static_cast<std::size_t>(joint)].empty()) return;
+    const sys::Point2d dropped = pieces[static_cast<std::size_t>(joint)].back() + delta;
+    const double distance = dropped.x - first->x;
+    double current = 0.0;
+    for (int k = 0; k <= joint; ++k) {
+        const auto& piece = pieces[static_cast<std::size_t>(k)];
+        current += PolylineLength(piece, 0, piece.size() - 1);
+    }
+    current -= PolylineLength(outline, 0, static_cast<std::size_t>(StartHookPoints()));
+    // The stock-length limit of a joint moved away from the start belongs to the bar rules'
+    // maximum length, which the editor's joint command owns; the move is taken as dropped.
+    barRecord.MoveJoint(joint, static_cast<int>(SnapToMoveStep(distance - current, EditorState().step)));
+}
+
+void QuickRebarRowShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
+    const RowLabelId id = DecodeRowLabelId(static_cast<unsigned>(textTag));
+    const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
+    Edit(canvas, [&] {
+        ApplyText(id.item, id.index, typed);
+        if (id.item != kCountLabel) Rebuild(true);
+    });
+}
+
+void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text) {
+    if (item == kStartHookLabel || item == kEndHookLabel) {
+        const std::optional<HookSegmentText> hook = ParseHookSegmentText(text);
+        RebarShapeCode& code = item == kStartHookLabel ? barRecord.startShape : barRecord.endShape;
+        if (!hook || index < 0 || index >= code.SegmentCount()) return;
+        code.SetSegment(index, static_cast<int>(hook->length), static_cast<int>(hook->angle));
+        return;
+    }
+    if (item == kPieceLabel || item == kSegmentLabel) {
+        if (!text.empty() && (text[0] == L'd' || text[0] == L'D')) {
+            SwapEndPieces();
+            return;
+        }
+        std::wstring kept;
+        for (wchar_t c : text)
+            if (c == L'+' || c == L'-' || std::iswdigit(c)) kept += c;
+        if (kept.empty() || kept.size() > 254) return;
+        int mode = item == kPieceLabel ? (kept[0] == L'+' ? 2 : 0) : (kept[0] == L'+' ? 0 : 2);
+        long value = std::wcstol(kept.c_str(), nullptr, 10);
+        if (value < 0) mode = 1, value = -value;
+        if (value == 0) return;
+        barRecord.SetStretchLength(index, static_cast<int>(value), mode, item == kPieceLabel);
+        return;
+    }
+    if (item == kJointLabel) {
+        if (index >= 0 && static_cast<std::size_t>(index) < barRecord.joints.size())
+            barRecord.joints[static_cast<std::size_t>(index)].ParseText(text, 1);
+        return;
+    }
+    if (item != kCountLabel) return;
+    std::wstring_view view(text);
+    while (!view.empty() && std::iswspace(view.front())) view.remove_prefix(1);
+    if (!view.empty() && (view[0] == L'Q' || view[0] == L'q' || view[0] == L'A' || view[0] == L'a' || view[0] == L'='))
+        view.remove_prefix(1);
+    RebarSpecN counted;
+    int count = 0;
+    if (RebarSpecN::ParseCountPrefix(view, &counted)) {
+        count = counted.number;
+        barRecord.spec = counted.spec;
+    } else {
+        RebarSpec spec;
+        if (RebarSpec::ParseLetter(view, &spec) <= 0 || spec.IsEmpty()) return;
+        barRecord.spec = spec;
+    }
+    const int bars = static_cast<int>(barRecord.lines.size());
+    const int wanted = RowBarCountAfterText(barRecord.positionCode, count, bars);
+    if (wanted <= 0 || bars == 0) return;
+    while (static_cast<int>(barRecord.lines.size()) > wanted) barRecord.lines.erase(barRecord.lines.begin());
+    while (static_cast<int>(barRecord.lines.size()) < wanted) {
+        RebarShapeLine copy = barRecord.lines.front();
+        barRecord.AddLine(std::move(copy));
+    }
+}
+
+void QuickRebarRowShape::SwapEndPieces() {
+    if (barRecord.joints.empty()) return;
+    if (pieces.empty()) Rebuild(true);
+    if (pieces.size() < 2) return;
+    const int diameter = RebarSpec::DiameterMm(barRecord.spec.diameter);
+    const std::vector<sys::Point2d>& head = pieces.front();
+    const std::vector<sys::Point2d>& tail = pieces.back();
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t tailEnd = tail.size() - std::min(tail.size(), static_cast<std::size_t>(EndHookPoints()) + 1);
+    int start = CodeLength(barRecord.startShape, diameter);
+    for (std::size_t i = s + 1; i < head.size(); ++i) start = static_cast<int>(start + (head[i] - head[i - 1]).Length());
+    int end = CodeLength(barRecord.endShape, diameter);
+    for (std::size_t i = 1; i <= tailEnd && i < tail.size(); ++i) end = static_cast<int>(end + (tail[i] - tail[i - 1]).Length());
+    barRecord.joints.front().gap += end - start;
+    if (barRecord.joints.size() >= 3) barRecord.joints.resize(1);
+}
+
+void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) {
+    const sys::Point2d* reference = StartReference();
+    const double before = reference != nullptr ? reference->y : 0.0;
+    for (sys::Point2d& p : outline) p = m.TransformPoint2d(p);
+    for (auto& piece : pieces)
+        for (sys::Point2d& p : piece) p = m.TransformPoint2d(p);
+    if (barRecord.positionCode == 6 || canvas == nullptr) return;
+    reference = StartReference();
+    if (reference != nullptr) barRecord.y += static_cast<int>(reference->y - before);
+}
+
+void QuickRebarRowShape::ConstrainDrag(sys::Point2d& delta, const sys::Point2d&) {
+    delta.x = 0.0;
+    if (barRecord.positionCode == 6) {
+        barRecord.y = static_cast<int>(delta.y);
+        return;
+    }
+    // A row never rises into the beam's drawing.
+    const sys::Point2d* reference = StartReference();
+    const double limit = EditorState().bandBottom;
+    if (reference != nullptr && reference->y + delta.y > limit) delta.y = limit - reference->y;
+}
+
+void QuickRebarRowShape::Describe(std::wstring& title, std::wstring& prompt) {
+    switch (rowKind) {
+    case kTop: prompt = L"面"; break;
+    case kSide: prompt = L"腰"; break;
+    case kBottom: prompt = L"底"; break;
+    case kHaunch: prompt = L"加腋"; break;
+    default: break;
+    }
+    prompt += L"筋";
+    title += L"【" + prompt + L"】";
+    title += RebarSpecN::FromSpec(barRecord.spec, static_cast<std::uint16_t>(barRecord.lines.size())).FormatCount();
+    prompt = (L"?" + prompt).substr(0, 19);
+}
+
+void QuickRebarRowShape::ExtendMaxY(double& y) {
+    if (const sys::Point2d* p = StartReference()) y = std::max(y, p->y);
+}
+
+} // namespace korvath

@@ -1,0 +1,84 @@
+// QuickRebarRowShape: a bar row (kind 7) on the beam rebar editor's canvas: the row's bar
+// record (QuickRebarShape) drawn as a horizontal polyline at the record's y, with its end
+// hooks, its pieces between joints and its labels. Grips move the ends and the joints;
+// labels typed over change hooks, the count and spec, and swap the end pieces. Every change
+// runs under the editor's shapes lock and is one undo record of the canvas.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/editor/quick_edit_shape.h"
+#include "plugins/korvath/forms/rebar_editor/quick_rebar_shape.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace korvath {
+
+class QuickKuaShape;
+
+class QuickRebarRowShape final : public QuickEditShape, public QuickRebarShape {
+public:
+    // Label items (the low 3 bits of a label's tag).
+    static constexpr int kCountLabel = 1;
+    static constexpr int kJointLabel = 2;
+    static constexpr int kPieceLabel = 3;
+    static constexpr int kEndHookLabel = 4;
+    static constexpr int kSegmentLabel = 5;
+    static constexpr int kStartHookLabel = 6;
+    // Grip codes: 1 start, 2 end, 4·k joint k (from 1).
+    static constexpr int kStartGrip = 1;
+    static constexpr int kEndGrip = 2;
+
+    QuickRebarRowShape() = default;
+    QuickRebarRowShape(const RebarShapeEdit& record, int kind);
+
+    IShape* Clone(IShape* target) override;
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    void MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
+    void SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
+    void TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) override;
+    bool IsDraggable() override { return true; }
+    void ConstrainDrag(sys::Point2d& delta, const sys::Point2d& start) override;
+    int Kind() override { return kBarRow; }
+    void Describe(std::wstring& title, std::wstring& prompt) override;
+    void ExtendMaxY(double& y) override;
+
+    // The outline from the record: straight points at the record's y (with layout), the end
+    // hooks, and the pieces cut at the joints.
+    void Rebuild(bool layout);
+    // Moves the joint's gap so that the pieces at both ends change places.
+    void SwapEndPieces();
+    // A label's tag from its item, index (from 0) and point.
+    static std::uint64_t LabelTag(int item, int index, int point = 0);
+
+    int StartHookPoints() const { return barRecord.startShape.SegmentCount(); }
+    int EndHookPoints() const { return barRecord.endShape.SegmentCount(); }
+    // The first and the last straight point of the outline.
+    const sys::Point2d* StartReference() const;
+    const sys::Point2d* EndReference() const;
+
+    std::vector<sys::Point2d> outline;
+    std::vector<std::vector<sys::Point2d>> pieces;
+    int barLength = 0;
+    int colour = 0x0FFFFF;
+    bool highlighted = false;
+    bool modified = false;
+    // Set when an edit made or cut the bar: its name is built again on write-back.
+    bool needsName = false;
+    const QuickKuaShape* startSpan = nullptr;
+    const QuickKuaShape* endSpan = nullptr;
+    int startPlace = 0;
+    int endPlace = 0;
+
+private:
+    // One edit: the state before it for undo, the change, the rebuild.
+    template <class F>
+    void Edit(sys::QuickDraw* canvas, F&& change);
+    void MoveEndGrip(bool atStart, const sys::Point2d& delta);
+    void MoveJointGrip(int joint, const sys::Point2d& delta);
+    void ApplyText(int item, int index, const std::wstring& text);
+};
+
+} // namespace korvath

@@ -1,0 +1,373 @@
+// The editor's canvas with a computed two-span beam: the layout of spans and supports, the
+// rows below them with their titles, rows edited by grips and typed labels with undo, and
+// 确定保存 writing the rows back with their names, the kept entities, the colour and the lock.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/recalc_choice.h"
+#include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/quick/vector_image.h"
+
+namespace korvath {
+namespace {
+
+using testing::Row;
+
+class BeamEditCanvasTest : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    void SetUp() override { EditorState().step = 0; }
+    void TearDown() override { EditorState().step = 0; }
+};
+
+TEST_F(BeamEditCanvasTest, TheBeamIsLaidOutAsSpansAndSupportsWithOneSupportPerSharedPiece) {
+    auto form = Open();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0]->name, L"第1跨");
+    EXPECT_EQ(spans[1]->serial, 1);
+    EXPECT_DOUBLE_EQ(spans[1]->Left(), 6000.0);
+    const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
+    ASSERT_EQ(supports.size(), 3u); // the column between the spans is one support
+    EXPECT_EQ(supports[0]->name, L"支座1");
+    EXPECT_EQ(supports[2]->name, L"支座3");
+    EXPECT_EQ(supports[0]->endKind, QuickPillarShape::kStartSupport);
+    EXPECT_EQ(supports[2]->endKind, QuickPillarShape::kEndSupport);
+    EXPECT_DOUBLE_EQ(supports[0]->Left(), -250.0);
+    EXPECT_DOUBLE_EQ(supports[1]->Left(), 6000.0);
+    EXPECT_DOUBLE_EQ(supports[2]->Right(), 12250.0);
+    EXPECT_DOUBLE_EQ(EditorState().labelX, -350.0);
+    // The band holds the 300-wide spans, widened by 600 below and 1200 above.
+    EXPECT_DOUBLE_EQ(EditorState().bandBottom, -750.0);
+    EXPECT_DOUBLE_EQ(EditorState().bandTop, 1350.0);
+}
+
+TEST_F(BeamEditCanvasTest, WithoutAStartSupportTheTitlesEndAtMinus100AndAWideEndSupportKeeps2000) {
+    auto form = Open(false, 5000);
+    const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
+    ASSERT_EQ(supports.size(), 2u);
+    EXPECT_DOUBLE_EQ(EditorState().labelX, -100.0);
+    EXPECT_DOUBLE_EQ(supports[1]->Left(), 12000.0);
+    EXPECT_DOUBLE_EQ(supports[1]->Right(), 14000.0);
+    double widest = 0;
+    for (const auto& ring : supports[1]->outlines)
+        for (const sys::Point2d& p : ring) widest = std::max(widest, p.x);
+    EXPECT_DOUBLE_EQ(widest, 14000.0);
+}
+
+TEST(BeamEditLayout, AnOutlineDippingBelowTheBandGivesTwoBottomCrossingsInTravelOrder) {
+    BeamEditorState& state = EditorState();
+    state.bandBottom = -750;
+    state.bandTop = 1350;
+    std::vector<sys::Point2d> out;
+    BeamEditForm::ClipOutlineToBand({{0, 0}, {100, -1000}, {200, 0}}, out);
+    // The closing edge first; the bottom line at -739 is crossed down, then up again.
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_DOUBLE_EQ(out[0].x, 200.0);
+    EXPECT_DOUBLE_EQ(out[1].x, 0.0);
+    EXPECT_DOUBLE_EQ(out[2].y, -739.0);
+    EXPECT_NEAR(out[2].x, 73.9, 1e-9);
+    EXPECT_DOUBLE_EQ(out[3].y, -739.0);
+    EXPECT_NEAR(out[3].x, 126.1, 1e-9);
+    out.clear();
+    BeamEditForm::ClipOutlineToBand({{0, -2000}, {100, -2000}, {100, -3000}}, out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(BeamEditCanvasTest, RowsLieBelowTheBeamTopSideBottomWithTheirTitlesAndColours) {
+    auto form = Open();
+    const auto tips = form->helpDraw.RowTips();
+    ASSERT_EQ(tips.size(), 3u);
+    EXPECT_EQ(tips[0].title, L"面筋");
+    EXPECT_EQ(tips[1].title, L"腰筋");
+    EXPECT_EQ(tips[2].title, L"底筋");
+    EXPECT_DOUBLE_EQ(tips[0].y, -850.0); // band bottom - 100
+    EXPECT_DOUBLE_EQ(tips[1].y, -850.0 - 700 - 200);
+    EXPECT_DOUBLE_EQ(tips[2].y, -850.0 - 2 * (700 + 200));
+    // The two bottom bars overlap by 400 with plain ends: one lane, the second 60 lower.
+    const auto bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_EQ(std::abs(bottoms[0]->barRecord.y - bottoms[1]->barRecord.y), 60);
+    EXPECT_EQ(bottoms[0]->colour, 0xEE799F); // position code 1
+    EXPECT_EQ(Rows(*form, 3)[0]->colour, 0x4169E1);
+}
+
+TEST_F(BeamEditCanvasTest, TheKeptLayoutKeepsEveryRowsStoredY) {
+    top.records[0].y = -4321;
+    stored.SetHandEdited(true);
+    auto form = Open();
+    EXPECT_EQ(Rows(*form, 1)[0]->barRecord.y, -4321);
+    form->OnSortRows(nullptr, nullptr); // 排序 lays out afresh
+    EXPECT_EQ(Rows(*form, 1)[0]->barRecord.y, -850);
+    EXPECT_FALSE(copy->IsHandEdited());
+}
+
+TEST_F(BeamEditCanvasTest, AnEndGripDropSnapsToTheStepAndUndoBringsTheRowBack) {
+    auto form = Open();
+    QuickRebarRowShape* bar = Rows(*form, 1)[0];
+    EditorState().step = 50;
+    struct Case {
+        double drag;
+        double end;
+    } cases[] = {{74, 12250}, {75, 12350}, {0, 12350}};
+    for (const Case& c : cases) {
+        bar->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kEndGrip}), sys::Point2d(c.drag, 0),
+                      nullptr, 0, &form->helpDraw);
+        EXPECT_DOUBLE_EQ(EndX(*bar), c.end) << c.drag;
+    }
+    // A start grip dragged outwards by 74 lengthens by 50 at the start.
+    bar->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kStartGrip}), sys::Point2d(-74, 0),
+                  nullptr, 0, &form->helpDraw);
+    EXPECT_DOUBLE_EQ(StartX(*bar), -250.0);
+    EXPECT_TRUE(bar->modified);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_DOUBLE_EQ(StartX(*bar), -200.0);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_DOUBLE_EQ(EndX(*bar), 12250.0);
+    ASSERT_TRUE(form->helpDraw.Redo());
+    EXPECT_DOUBLE_EQ(EndX(*bar), 12350.0);
+}
+
+TEST_F(BeamEditCanvasTest, TypedLabelsChangeHooksCountsAndSwapThePieces) {
+    top.records[0].startShape.SetSingleSegment(200, -90);
+    top.records[0].positionCode = 5;
+    bottom.records[0].joints.resize(1);
+    bottom.records[0].joints[0].gap = 1000;
+    bottom.records[0].joints[0].length = 0;
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    auto tag = [](int item, int index) { return QuickRebarRowShape::LabelTag(item, index); };
+
+    const std::wstring hook = L"J90 300";
+    row->SetText(tag(QuickRebarRowShape::kStartHookLabel, 0), hook.c_str(), static_cast<unsigned>(hook.size()), &form->helpDraw);
+    int length = 0;
+    row->barRecord.startShape.SegmentLength(0, &length);
+    EXPECT_EQ(length, 300);
+    EXPECT_EQ(std::abs(row->barRecord.startShape.SegmentTurn(0)), 90);
+    ASSERT_GE(row->outline.size(), 3u);
+    EXPECT_DOUBLE_EQ(row->outline[1].y - row->outline[0].y, 300.0); // the hook hangs 300 down
+
+    const std::wstring count = L"6C25";
+    row->SetText(tag(QuickRebarRowShape::kCountLabel, 0), count.c_str(), 4, &form->helpDraw);
+    EXPECT_EQ(row->barRecord.lines.size(), 6u); // a role-5 row follows the count
+    QuickRebarRowShape* through = Rows(*form, 3)[0];
+    const std::wstring sideCount = L"6C14";
+    through->SetText(tag(QuickRebarRowShape::kCountLabel, 0), sideCount.c_str(), 4, &form->helpDraw);
+    EXPECT_EQ(through->barRecord.lines.size(), 2u); // role 3 keeps its bars, takes the spec
+    EXPECT_EQ(RebarSpec::DiameterMm(through->barRecord.spec.diameter), 14);
+
+    // One joint 1000 from the start of a 6400 bar: "d" swaps the pieces' lengths.
+    QuickRebarRowShape* jointed = nullptr;
+    for (QuickRebarRowShape* bar : Rows(*form, 2))
+        if (!bar->barRecord.joints.empty()) jointed = bar;
+    ASSERT_NE(jointed, nullptr);
+    ASSERT_EQ(jointed->pieces.size(), 2u);
+    const std::wstring swap = L"d";
+    jointed->SetText(tag(QuickRebarRowShape::kPieceLabel, 0), swap.c_str(), 1, &form->helpDraw);
+    EXPECT_EQ(jointed->barRecord.joints[0].gap, 5400);
+    EXPECT_NEAR(jointed->pieces[0].back().x - jointed->pieces[0].front().x, 5400.0, 1.0);
+
+    // Every label edit is one undo record.
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(jointed->barRecord.joints[0].gap, 1000);
+}
+
+TEST_F(BeamEditCanvasTest, DescribingARowNamesItsKindCountAndSpec) {
+    auto form = Open();
+    std::wstring title = L"[俯视]";
+    std::wstring prompt;
+    Rows(*form, 1)[0]->Describe(title, prompt);
+    EXPECT_EQ(title, L"[俯视]【面筋】4C25");
+    EXPECT_EQ(prompt, L"?面筋");
+}
+
+TEST_F(BeamEditCanvasTest, SavingWritesTheRowsWithTheirNamesTheKeptBarsTheColourAndTheLock) {
+    top.records.push_back(Row(1, 1, 2, 5000, 7000, 560));
+    bottom.records = {Row(1, 1, 3, 3000, 9000, 40), Row(1, 1, 3, 8500, 9500, 40)};
+    auto form = Open();
+    for (int category : {1, 2, 3})
+        for (QuickRebarRowShape* bar : Rows(*form, category)) bar->needsName = true;
+    const std::uint64_t oldTop = top.Handle();
+    form->OnSaveAndClose();
+    EXPECT_TRUE(stored.IsLocked());
+    EXPECT_TRUE(stored.IsHandEdited());
+    EXPECT_EQ(stored.GetColor().Value(), 2u);
+    std::vector<std::wstring> names;
+    std::vector<int> kinds;
+    int hangers = 0;
+    for (std::uint64_t id : stored.rebarIds) {
+        sys::HandledObject* object = host.database.GetObject(id);
+        ASSERT_NE(object, nullptr);
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(object)) {
+            kinds.push_back(group->kind & 15);
+            for (const RebarShapeEdit& record : group->records) names.push_back(record.name);
+        }
+        if (dynamic_cast<ZrdDiaoJin*>(object) != nullptr) ++hangers;
+    }
+    EXPECT_EQ(hangers, 1);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 3, 2}));
+    // With supports at both ends (b0 = 1): through, neighbouring support, mid-span to mid-span,
+    // one span's middle; the side row carries no row text and ends in N.
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"上1排(通长)", L"上1排(支座2)", L"(1跨中-2跨中)N", L"下1排(1跨中-2跨中)",
+                                                L"下1排(2跨中)"}));
+    EXPECT_EQ(host.database.GetObject(oldTop), nullptr); // the old rows are erased
+    EXPECT_EQ(form->helpDraw.Written().size(), 4u);
+}
+
+TEST_F(BeamEditCanvasTest, AWriteBackOfHangersAloneKeepsTheBeamsColour) {
+    stored.rebarIds = {stored.rebarIds.back()};
+    stored.SetColor(sys::Color(7u));
+    auto form = Open();
+    form->OnSaveAndClose();
+    EXPECT_EQ(stored.GetColor().Value(), 7u);
+    EXPECT_EQ(stored.rebarIds.size(), 1u);
+}
+
+// Grip drops on the window's thread and a canvas command's edits never touch the shapes at
+// once: both go through the shapes lock (the TSan run checks this test).
+TEST_F(BeamEditCanvasTest, GripDropsAndCommandEditsAreSerialised) {
+    auto form = Open();
+    QuickRebarRowShape* bar = Rows(*form, 1)[0];
+    std::thread command([&] {
+        for (int i = 0; i < 200; ++i)
+            EditorState().WithShapes([&] { bar->barRecord.MoveEnd(1, false), bar->Rebuild(true); });
+    });
+    for (int i = 0; i < 200; ++i)
+        bar->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kEndGrip}), sys::Point2d(-1, 0), nullptr, 0, nullptr);
+    command.join();
+    EXPECT_DOUBLE_EQ(EndX(*bar), 12200.0);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// 计算 with only the top bars chosen: the bottom and side rows stay as edited and the status
+// reports the time taken.
+TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRows) {
+    auto form = Open();
+    Rows(*form, 2)[0]->barRecord.MoveEnd(-100, false);
+    const double editedEnd = EndX(*Rows(*form, 2)[0]);
+    form->Recalculate(kRecalcTop);
+    const auto bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_EQ(Rows(*form, 3).size(), 1u);
+    bool kept = false;
+    for (QuickRebarRowShape* bar : bottoms) kept = kept || EndX(*bar) == editedEnd;
+    EXPECT_TRUE(kept) << "the edited bottom row survives";
+    EXPECT_TRUE(form->helpDraw.undoStack.Empty()) << "a recalculation empties the history";
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    EXPECT_EQ(spans.size(), 2u);
+    form->Recalculate(-1);
+    EXPECT_TRUE(Rows(*form, 2).empty() || EndX(*Rows(*form, 2)[0]) != editedEnd) << "everything is recomputed";
+    EXPECT_TRUE(form->helpDraw.keptEntities.empty());
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The layout drawing holds what the canvas shows: the span and support outlines, the rows,
+// the row titles on "Tip" at the titles' x, and a frame 100 outside everything on "边框线".
+TEST_F(BeamEditCanvasTest, TheLayoutDrawingHoldsTheShapesTheRowTitlesAndAFrame) {
+    auto form = Open();
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    std::vector<std::wstring> titles;
+    const sys::VectorImage::Item* frame = nullptr;
+    int rows = 0;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.layer == L"Tip") {
+            titles.push_back(item.text);
+            EXPECT_FLOAT_EQ(item.values[0], -350.0f);
+            EXPECT_EQ(item.alignment, 6);
+        }
+        if (item.layer == L"边框线") frame = &item;
+        if (item.kind == sys::VectorImage::kPolyline && item.layer.empty() && item.points.size() == 4) ++rows;
+    }
+    EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋"}));
+    EXPECT_EQ(rows, 4); // the top, side and two bottom rows, each one straight piece
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->closed, 1);
+    ASSERT_EQ(frame->points.size(), 8u);
+    EXPECT_FLOAT_EQ(frame->points[0], -450.0f); // 100 left of the titles, which end at -350
+    EXPECT_FLOAT_EQ(frame->points[2], 12350.0f);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The batch export's off-screen editor lays each beam out afresh: the second beam's drawing
+// holds its own rows only.
+TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
+    OpenContext();
+    BeamEditForm offScreen;
+    offScreen.LoadBeam(context.get(), &stored, host.database);
+    EXPECT_EQ(offScreen.BeamHandle(), stored.Handle());
+    EXPECT_EQ(Rows(offScreen, 2).size(), 2u);
+    stored.rebarIds = {stored.rebarIds.front()}; // the top row only
+    offScreen.LoadBeam(context.get(), &stored, host.database);
+    EXPECT_EQ(Rows(offScreen, 1).size(), 1u);
+    EXPECT_TRUE(Rows(offScreen, 2).empty());
+    EXPECT_EQ(offScreen.helpDraw.RowTips().size(), 1u);
+    CurrentEditorContext() = nullptr;
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A 6000 span with thirds, quarters and fifths on draws its guides at 2000/4000, 1500/4500
+// and 1200/4800 (among the others) across its outline.
+TEST_F(BeamEditCanvasTest, ASpanDrawsTheChosenGuideLinesAcrossItsOutline) {
+    auto form = Open();
+    const GuideToggles kept = EditorState().guides;
+    EditorState().guides = GuideToggles{1, 1, 1, 0};
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    sys::VectorImage image;
+    LayoutImageRender render(image);
+    spans.at(0)->Draw(&render, false);
+    std::vector<float> xs;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kLine) {
+            EXPECT_FLOAT_EQ(item.values[1], -150.0f);
+            EXPECT_FLOAT_EQ(item.values[4], 150.0f);
+            xs.push_back(item.values[0]);
+        }
+    for (float x : {2000.0f, 4000.0f, 1500.0f, 4500.0f, 1200.0f, 4800.0f})
+        EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
+    EditorState().guides = kept;
+}
+
+} // namespace
+} // namespace korvath

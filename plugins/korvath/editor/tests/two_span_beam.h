@@ -1,0 +1,91 @@
+// A computed two-span beam KL1 for the editor's tests: columns at 0, 6000 and 12000, a
+// through top row of four C25 bars, a side row, a bottom row per span and a hanger bar, all
+// stored in the host double's database; the editor's working copy and a context whose span
+// calculators stand on the columns.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/supports/support_part.h"
+
+namespace korvath::testing {
+
+inline RebarShapeEdit Row(int row, int position, int bars, double x0, double x1, double z, int diameter = 25) {
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, static_cast<std::uint8_t>(diameter)}, sys::Point3d(0, 0, 1), static_cast<std::uint8_t>(position));
+    record.SetKind(row);
+    for (int i = 0; i < bars; ++i) record.AddLineFromPoints({{x0, 40.0 * i, z}, {x1, 40.0 * i, z}}, nullptr);
+    return record;
+}
+
+inline SupportPart Column(double x, double width) {
+    SupportPart part;
+    part.vertices = {{x - width / 2, -250}, {x + width / 2, -250}, {x + width / 2, 250}, {x - width / 2, 250}};
+    part.vertexCount = 4;
+    return part;
+}
+
+struct TwoSpanBeam {
+    HostFixture host;
+    ZrdFoucs stored;
+    ZrdGroupRebar top{0, ZrdGroupRebar::kTopBars, false};
+    ZrdGroupRebar side{0, ZrdGroupRebar::kSideBars, false};
+    ZrdGroupRebar bottom{0, ZrdGroupRebar::kBottomBars, false};
+    ZrdDiaoJin hanger;
+    std::unique_ptr<ZrdFoucs> copy;
+    std::unique_ptr<BeamCalcContext> context;
+    std::vector<SupportPart> columns{Column(0, 500), Column(6000, 500), Column(12000, 500)};
+
+    TwoSpanBeam() {
+        stored.notation.SetName(L"KL1");
+        stored.notation.Section.width = 300;
+        stored.notation.Section.height = 600;
+        stored.AppendSpan(BeamSpanModel(sys::Point2d(0, 0), sys::Point2d(6000, 0)));
+        stored.AppendSpan(BeamSpanModel(sys::Point2d(6000, 0), sys::Point2d(12000, 0)));
+        host.database.AddObject(&stored);
+        top.records.push_back(Row(1, 1, 4, -200, 12200, 560));
+        side.records.push_back(Row(1, 3, 2, 0, 12000, 300, 12));
+        bottom.records.push_back(Row(1, 1, 3, -200, 6200, 40));
+        bottom.records.push_back(Row(1, 1, 3, 5800, 12200, 40));
+        for (sys::Entity* bar : std::initializer_list<sys::Entity*>{&top, &side, &bottom, &hanger})
+            stored.rebarIds.push_back(host.database.AddObject(bar));
+    }
+
+    void OpenContext(bool startSupport = true, double endWidth = 500) {
+        copy.reset(static_cast<ZrdFoucs*>(stored.Clone(nullptr)));
+        context = std::make_unique<BeamCalcContext>();
+        context->beam = copy.get();
+        for (int i = 0; i < 2; ++i)
+            context->calculators.push_back(std::make_unique<BeamRebarCalculator>(context.get(), copy.get(), i));
+        columns[2] = Column(12000 + (endWidth - 500) / 2, endWidth);
+        if (startSupport) context->calculators[0]->leftEnd.parts = {&columns[0]};
+        context->calculators[0]->rightEnd.parts = {&columns[1]};
+        context->calculators[1]->leftEnd.parts = {&columns[1]};
+        context->calculators[1]->rightEnd.parts = {&columns[2]};
+    }
+    std::unique_ptr<BeamEditForm> Open(bool startSupport = true, double endWidth = 500) {
+        OpenContext(startSupport, endWidth);
+        return std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    }
+
+    static std::vector<QuickRebarRowShape*> Rows(BeamEditForm& form, int category) {
+        std::vector<QuickRebarRowShape*> t, b, s;
+        form.helpDraw.SortShapesByRow(&t, &b, &s, nullptr, nullptr);
+        return category == 1 ? t : category == 2 ? b : s;
+    }
+    static double EndX(const QuickRebarRowShape& bar) { return bar.barRecord.lines.front().path.back().x; }
+    static double StartX(const QuickRebarRowShape& bar) { return bar.barRecord.lines.front().path.front().x; }
+};
+
+} // namespace korvath::testing

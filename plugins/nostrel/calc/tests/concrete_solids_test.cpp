@@ -120,7 +120,9 @@ TEST_F(ConcreteSolids, RaftsDrawnTwoMillimetresApartAreOneSolidAndFiveApartTwo) 
         std::wstring errors;
         const auto results = BuildConcreteSolids(members, 3000, &errors);
         ASSERT_EQ(results.size(), solids) << gap;
-        if (solids == 1) EXPECT_NEAR(results[0].solid.Volume(), 32.0, 0.02) << "the gap closed";
+        if (solids == 1) {
+            EXPECT_NEAR(results[0].solid.Volume(), 32.0, 0.02) << "the gap closed";
+        }
     }
 }
 

@@ -123,6 +123,10 @@ protected:
             database.buildings[0]->floors.push_back(kFloors[i]);
         }
         database.currentFloor = kFloors[0];
+        // Sleeves: the default schematic draws no lap, whose length is asked of the host's
+        // document; the canvas's hover search draws the shapes on its own thread, and the
+        // document double records every query it answers.
+        project.document.jointCode = 1;
         ClearConnectionSchematics();
         asked.clear();
         answer = IDNO;

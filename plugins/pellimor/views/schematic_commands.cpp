@@ -183,15 +183,10 @@ void DeleteSchematicsCommand(sys::QuickDraw* base) {
 void DeleteSelectedSchematicsCommand(sys::QuickDraw* base) {
     CShiYiTu* canvas = SchematicCanvas(base);
     if (canvas == nullptr) return;
-    OnUiThread(*canvas, [&] {
-        std::vector<sys::QuickDraw::IShape*> chosen;
-        for (sys::QuickDraw::ShapeEntry* entry : canvas->selection)
-            if (entry != nullptr && (entry->flags & sys::QuickDraw::kRemoved) == 0 &&
-                UserSchematicFilter(entry->shape))
-                chosen.push_back(entry->shape);
-        canvas->ClearSelection();
-        RemoveSchematics(*canvas, chosen);
-    });
+    // Without a prompt: what was selected when the command started.
+    std::vector<sys::QuickDraw::IShape*> chosen;
+    if (canvas->GetShapes(nullptr, &UserSchematicFilter, &chosen, nullptr, nullptr) == 0) return;
+    OnUiThread(*canvas, [&] { RemoveSchematics(*canvas, chosen); });
 }
 
 } // namespace pellimor

@@ -307,5 +307,93 @@ TEST_F(SchematicWindow, AnExportIntoAFileHeldOpenWarnsAndWritesNothingElseTheHos
     EXPECT_EQ(dwg.exports, 1) << "a cancelled dialog ends the export";
 }
 
+// One user schematic, C20 with butt welds on every floor: it stands at 1500.
+class SchematicCommands : public SchematicWindow {
+protected:
+    void SetUp() override {
+        SchematicWindow::SetUp();
+        ConnectionSchematic user;
+        user.gradeLetter = 'C';
+        user.minDiameter = 20;
+        for (std::uint64_t id : kFloors) user.items.push_back({750, 1500, L"", 0, id});
+        GetCurrentBuildingSchematics().userSchematics = {user};
+        StoredSchematicChoices().modifyJointType = 1; // 套筒
+        StoredSchematicChoices().modifyLengthText = L"";
+    }
+    static std::vector<int> JointTypes(const Zhu_LjSyt& shape) {
+        std::vector<int> out;
+        for (const ConnectionFloorItem& item : shape.schematic.items) out.push_back(item.jointType);
+        return out;
+    }
+    static void WaitForPrompt(Form_LjSyt& form) {
+        ASSERT_TRUE(PumpUntil([&] { return form.canvas.action != nullptr; }));
+    }
+    static void WaitForEnd(Form_LjSyt& form) {
+        ASSERT_TRUE(PumpUntil([&] { return !form.canvas.CommandRunning(); }));
+    }
+};
+
+TEST_F(SchematicCommands, AClickOnAJointGivesThatFloorTheStoredJointAndAClickBesideCountsToo) {
+    Form_LjSyt& form = Open();
+    ASSERT_EQ(Users(form).size(), 1u);
+    Zhu_LjSyt& shape = *Users(form)[0];
+    ASSERT_EQ(shape.position, 1500);
+    form.OnModifyJointsClick(nullptr, nullptr);
+    WaitForPrompt(form);
+    ClickAt(form, {1500, 750}); // the low joint of the first floor
+    WaitForEnd(form);
+    EXPECT_EQ(JointTypes(shape), (std::vector<int>{1, 0, 0})) << "the floor's item serves both bars";
+    EXPECT_EQ(form.canvas.changeCount, 1);
+    form.OnModifyJointsClick(nullptr, nullptr);
+    WaitForPrompt(form);
+    ClickAt(form, {1500, 4500}); // the bar between two joints
+    WaitForEnd(form);
+    EXPECT_EQ(JointTypes(shape), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(form.canvas.changeCount, 2) << "a selection that hits no joint still counts";
+    form.UndoChange(); // the miss changed no shape: it left nothing to undo
+    EXPECT_EQ(JointTypes(shape), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(form.canvas.changeCount, 1);
+}
+
+TEST_F(SchematicCommands, ACopyIsPlacedWhereClickedAndTheDefaultCannotBeCopied) {
+    Form_LjSyt& form = Open();
+    form.OnCopyClick(nullptr, nullptr);
+    WaitForPrompt(form);
+    ClickAt(form, {0, 4500}); // the default schematic: not taken
+    Pump();
+    EXPECT_TRUE(form.canvas.CommandRunning());
+    ClickAt(form, {1500, 4500});
+    ASSERT_TRUE(PumpUntil([&] { return form.canvas.jig.load() != nullptr; })) << "the copy follows the cursor";
+    ClickAt(form, {4000, 4500});
+    WaitForEnd(form);
+    const std::vector<Zhu_LjSyt*> users = Users(form);
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_NEAR(users[1]->position, 4000, 4 * form.canvas.PixelSize() + 1);
+    EXPECT_EQ(users[1]->schematic.minDiameter, 20);
+    EXPECT_EQ(form.canvas.changeCount, 1);
+    Shot("schematic_copied.png");
+}
+
+TEST_F(SchematicCommands, TheDeleteKeyRemovesTheSelectedUserSchematicsButNeverTheDefault) {
+    Form_LjSyt& form = Open();
+    SetFocus(form.canvasHost.Hwnd());
+    ClickAt(form, {0, 4500});
+    ASSERT_TRUE(PumpUntil([&] { return !form.canvas.selection.empty(); }));
+    PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+    PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+    Pump();
+    WaitForEnd(form);
+    EXPECT_EQ(Users(form).size(), 1u);
+    EXPECT_EQ(form.canvas.changeCount, 0) << "nothing removed: no change";
+    ClickAt(form, {1500, 4500});
+    ASSERT_TRUE(PumpUntil([&] { return form.canvas.selection.size() == 1; }));
+    PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+    PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Users(form).empty(); }));
+    EXPECT_EQ(form.canvas.changeCount, 1);
+    form.UndoChange();
+    EXPECT_EQ(Users(form).size(), 1u);
+}
+
 } // namespace
 } // namespace pellimor

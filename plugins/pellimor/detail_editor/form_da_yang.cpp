@@ -17,7 +17,7 @@ int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT ty
 } // namespace
 
 LRESULT DetailCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 0);
+    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, attachFlags_);
     if (message == kRunHere && lParam != 0) {
         (*reinterpret_cast<const std::function<void()>*>(lParam))();
         return 1;
@@ -36,9 +36,13 @@ Form_DaYang::Form_DaYang() {
     editorCanvas.mode = kColumnDetail;
     editorCanvas.coverDistance = 40;
     detailTree.SelectionChanged = ui::MakeEventHandler(this, &Form_DaYang::OnDetailSelected);
+    previewCanvas.hidden = true;
 }
 
 Form_DaYang::~Form_DaYang() {
+    if (templatePopup.Hwnd() != nullptr) DestroyWindow(templatePopup.Hwnd());
+    previewCanvas.Detach();
+    previewCanvas.Clear();
     // The command thread must not outlive the shapes it works on.
     editorCanvas.StopCommand();
     editorCanvas.Detach();

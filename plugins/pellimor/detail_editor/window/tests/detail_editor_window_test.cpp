@@ -2,8 +2,13 @@
 // two entries, a stirrup is drawn with injected clicks on the canvas's command thread, undone
 // and redone, and switching entries keeps each entry's edits. With QUARNEL_DETAIL_SHOT set
 // to a folder, screenshots are saved there for a person to look at.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +24,7 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
@@ -460,6 +466,92 @@ TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAr
     EXPECT_TRUE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200")));
     EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10")));
     EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"abc")));
+}
+
+// A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a
+// detail without one) and Broken.dat (not a detail record).
+class DetailTemplatePopup : public DetailTreeCommands {
+protected:
+    void SetUp() override {
+        DetailTreeCommands::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("pellimor_moulds_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        form->templateFolder = folder.wstring() + L"/";
+        const DetailTemplateFolder files(form->templateFolder);
+        std::unique_ptr<DataBase_DaYang> square = RectangleEntry(400, 400);
+        ASSERT_TRUE(files.SaveTemplate(*square->drawing, L"Square.dat"));
+        ASSERT_TRUE(files.SaveTemplate(DaYang(), L"NoOutline.dat"));
+        std::ofstream(folder / "Broken.dat", std::ios::binary) << "\xff\x01\x02";
+    }
+    void TearDown() override {
+        DetailTreeCommands::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::vector<std::wstring> TemplateNames() {
+        std::vector<std::wstring> out;
+        for (HTREEITEM item = form->templateTree.GetChildItem(nullptr); item != nullptr;
+             item = form->templateTree.GetNextSiblingItem(item)) {
+            std::wstring text;
+            form->templateTree.GetItemText(item, text);
+            out.push_back(text);
+        }
+        return out;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(DetailTemplatePopup, ListsTheTemplatesWithAnOutlineTellsTheDamagedOneAndAddsTheChosenAsAnEntry) {
+    form->ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([this] { return form->templatePopup.Hwnd() != nullptr; }));
+    Pump();
+    EXPECT_EQ(TemplateNames(), std::vector<std::wstring>{L"Square"});
+    ASSERT_EQ(g_asked.size(), 1u) << "the damaged file is told and skipped";
+    EXPECT_NE(g_asked[0].text.find(L"Broken.dat"), std::wstring::npos);
+    HTREEITEM square = form->templateTree.GetChildItem(nullptr);
+    ASSERT_NE(square, nullptr);
+    // Hovering the template previews it.
+    RECT box{};
+    *reinterpret_cast<HTREEITEM*>(&box) = square;
+    ASSERT_TRUE(SendMessageW(form->templateTree.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&box)));
+    POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(form->templateTree.Hwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    ASSERT_TRUE(PumpUntil([this] { return form->previewCanvas.FirstOutline() != nullptr; }));
+    Shot("detail_template_popup.png");
+    const std::size_t before = form->library.size();
+    form->templateTree.SelectItem(square);
+    ASSERT_TRUE(PumpUntil([&] { return form->library.size() == before + 1; }));
+    DataBase_DaYang* added = form->library.back().get();
+    EXPECT_EQ(form->currentEntry, added);
+    ASSERT_NE(form->editorCanvas.FirstOutline(), nullptr);
+    EXPECT_NE(added->drawing.get(), static_cast<DaYang*>(form->templateTree.GetItemData(square)))
+        << "the entry holds a copy";
+    ASSERT_TRUE(PumpUntil([this] {
+        return form->templatePopup.Hwnd() == nullptr || !IsWindowVisible(form->templatePopup.Hwnd());
+    }));
+    g_asked.clear();
+    form->ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([this] {
+        return form->templatePopup.Hwnd() != nullptr && IsWindowVisible(form->templatePopup.Hwnd());
+    }));
+    EXPECT_EQ(TemplateNames(), std::vector<std::wstring>{L"Square"}) << "again from the cache";
+    EXPECT_TRUE(g_asked.empty()) << "the cache is not read again";
+}
+
+TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldAsAFailedSave) {
+    form->Select(a);
+    Pump();
+    EXPECT_TRUE(form->SaveTemplate(L"KZ1.dat"));
+    EXPECT_FALSE(form->SaveTemplate(L"../KZ1.dat"));
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].text.find(L"保存失败"), std::wstring::npos);
+    g_asked.clear();
+    form->ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([this] { return form->templatePopup.Hwnd() != nullptr; }));
+    Pump();
+    std::vector<std::wstring> names = TemplateNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"KZ1", L"Square"}));
 }
 
 } // namespace

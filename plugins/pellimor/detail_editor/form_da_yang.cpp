@@ -4,6 +4,7 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -117,6 +118,14 @@ void Form_DaYang::RedoEdit(ui::Control*, void*) {
 
 void Form_DaYang::OnDrawStirrup(ui::Control*, void*) {
     RunEditorCommand(&DrawStirrup);
+}
+
+void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {
+    RunEditorCommand(&DrawHooklessBar);
+}
+
+void Form_DaYang::OnAnnotate(ui::Control*, void*) {
+    RunEditorCommand(&DimensionMeasureCommand);
 }
 
 void Form_DaYang::OnDrawRectStirrup(ui::Control*, void*) {

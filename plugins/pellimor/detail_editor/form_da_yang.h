@@ -91,6 +91,10 @@ public:
     void OnDrawStirrup(ui::Control* sender, void* args);
     // "对角绘制箍筋" and "选择柱筋绘制箍筋".
     void OnDrawRectStirrup(ui::Control* sender, void* args);
+    // "绘制无弯钩钢筋".
+    void OnDrawHooklessBar(ui::Control* sender, void* args);
+    // "标注": the three-point dimension of the connection schematic window.
+    void OnAnnotate(ui::Control* sender, void* args);
     void OnStirrupFromBars(ui::Control* sender, void* args);
 
     // The template pop-up under the clicked toolbar item (args: the ToolBarItem).

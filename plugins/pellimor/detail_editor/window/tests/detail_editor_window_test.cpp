@@ -151,6 +151,11 @@ protected:
         const double slack = 2 * form->editorCanvas.PixelSize();
         return std::fabs(jig->BasePoint()->x - p.x) <= slack && std::fabs(jig->BasePoint()->y - p.y) <= slack;
     }
+    // The start prompt: its preview has no point to align with yet.
+    bool StartPromptWaits() {
+        QuickDraw::DrawJig* jig = form->editorCanvas.jig.load();
+        return form->editorCanvas.action != nullptr && (jig == nullptr || jig->BasePoint() == nullptr);
+    }
     bool WaitForPrompt() {
         return PumpUntil([this] { return form->editorCanvas.action != nullptr; });
     }
@@ -317,7 +322,7 @@ TEST_F(DetailEditorWindow, ANotationTypedAtTheStartPromptHoldsForTheStirrupOnlyW
     ClickAt({300, 200}, VK_LBUTTON); // the canvas takes the keys
     ASSERT_TRUE(PumpUntil([&] { return PromptFrom({300, 200}); }));
     ClickAt({300, 200}, VK_RBUTTON); // a path of one point makes nothing
-    ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.action != nullptr && form->editorCanvas.jig == nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
     EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty());
     Type(L"C10\r"); // no spacing: not taken
     Type(L"C12@150\r");
@@ -466,6 +471,55 @@ TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAr
     EXPECT_TRUE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200")));
     EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10")));
     EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"abc")));
+}
+
+TEST_F(DetailEditorWindow, ATwoPointBarFinishedWithTheCursorOnItsLeftIsStoredReversed) {
+    form->Select(a);
+    Pump();
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 200});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 200}); }));
+    ClickAt({500, 200});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 200}); }));
+    ClickAt({300, 300}, VK_RBUTTON); // above the bar: on its left
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
+    const GuJin_TuY& reversed = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(reversed.PathVertexCount(), 2);
+    EXPECT_NEAR(reversed.PathVertex(0).point.x, 500, 3 * form->editorCanvas.PixelSize());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({500, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 100}); }));
+    ClickAt({300, 60}, VK_RBUTTON); // below: on its right, kept
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 2; }));
+    EXPECT_NEAR(LiveStirrups(form->editorCanvas)[1]->PathVertex(0).point.x, 100, 3 * form->editorCanvas.PixelSize());
+    EndCommand();
+}
+
+TEST_F(DetailEditorWindow, AHooklessBarIsALineBarWithoutHooksThatKeepsTheNotation) {
+    form->Select(a);
+    Pump();
+    form->editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100");
+    form->OnDrawHooklessBar(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 200});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 200}); }));
+    ClickAt({100, 350});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 350}); }));
+    ClickAt({400, 350});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({400, 350}); }));
+    Shot("detail_editor_hookless_band.png");
+    ClickAt({300, 250}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    EXPECT_EQ(bar.PathVertexCount(), 3);
+    EXPECT_EQ(bar.Kind(), 1);
+    EXPECT_EQ(bar.StartHook(), 0);
+    EXPECT_EQ(bar.EndHook(), 0);
+    EXPECT_EQ(bar.GetSpec().Spacing(), 100);
 }
 
 // A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a

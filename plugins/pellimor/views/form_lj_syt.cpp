@@ -140,9 +140,14 @@ Form_LjSyt::Form_LjSyt() {
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LjSyt::OnRedoClick), 7, kImageOnly, 0);
     AddChild(&toolBar);
     AddChild(&canvasHost);
+    sampleBarDropDown.Accepted = ui::MakeEventHandler(this, &Form_LjSyt::OnSampleBarChosen);
+    jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_LjSyt::OnJointChosen);
 }
 
 Form_LjSyt::~Form_LjSyt() {
+    for (ui::DropDownHolder* popup : {static_cast<ui::DropDownHolder*>(&sampleBarDropDown),
+                                      static_cast<ui::DropDownHolder*>(&jointDropDown)})
+        if (popup->Hwnd() != nullptr) DestroyWindow(popup->Hwnd());
     canvas.StopCommand();
     canvas.Detach();
     canvas.Clear();
@@ -246,14 +251,37 @@ void Form_LjSyt::RedoChange() {
     canvas.Redraw();
 }
 
-void Form_LjSyt::OnSampleBarClick(ui::Control*, void*) {
-    // The sample-bar drop-down (its grade, diameter and joint) is later work; the command
-    // takes the values it last stored.
+namespace {
+
+// Under the toolbar item that was clicked, in screen coordinates.
+POINT BelowItem(ui::Control* sender, void* args) {
+    RECT bar{};
+    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
+    RECT item{};
+    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
+        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
+    return POINT{bar.left + item.left, bar.top + item.bottom};
+}
+
+} // namespace
+
+void Form_LjSyt::OnSampleBarClick(ui::Control* sender, void* args) {
+    const float s = ui::UiScale();
+    const POINT at = BelowItem(sender, args);
+    sampleBarDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(160 * s), static_cast<int>(130 * s));
+}
+
+void Form_LjSyt::OnModifyJointsClick(ui::Control* sender, void* args) {
+    const float s = ui::UiScale();
+    const POINT at = BelowItem(sender, args);
+    jointDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(140 * s), static_cast<int>(100 * s));
+}
+
+void Form_LjSyt::OnSampleBarChosen(ui::Control*, void*) {
     canvas.RunCommand(&AddSchematicCommand, false);
 }
 
-void Form_LjSyt::OnModifyJointsClick(ui::Control*, void*) {
-    // The joint drop-down is later work, as above.
+void Form_LjSyt::OnJointChosen(ui::Control*, void*) {
     canvas.RunCommand(&ModifyJointsCommand, false);
 }
 

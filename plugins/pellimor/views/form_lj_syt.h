@@ -12,6 +12,8 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
+#include "plugins/pellimor/views/form_jie_tou_type.h"
+#include "plugins/pellimor/views/form_shi_li_gang_jin.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
@@ -72,8 +74,12 @@ public:
     void UndoChange();
     void RedoChange();
 
+    // The drop-down at the clicked button's lower left corner (args: the ToolBarItem); its
+    // "确定" starts the command with the values it stored.
     void OnSampleBarClick(ui::Control* sender, void* args);
     void OnModifyJointsClick(ui::Control* sender, void* args);
+    void OnSampleBarChosen(ui::Control* sender, void* args);
+    void OnJointChosen(ui::Control* sender, void* args);
     void OnMeasureClick(ui::Control* sender, void* args);
     void OnCopyClick(ui::Control* sender, void* args);
     void OnDeleteClick(ui::Control* sender, void* args);
@@ -85,6 +91,9 @@ public:
     CShiYiTu canvas;
     ui::ToolBar toolBar;
     SchematicCanvasHost canvasHost{canvas};
+    Form_ShiLiGangJin sampleBarDropDown{StoredSchematicChoices()};
+    Form_JieTouType jointDropDown{&StoredSchematicChoices().modifyJointType,
+                                  &StoredSchematicChoices().modifyLengthText};
     HWND statusBar = nullptr;
 };
 

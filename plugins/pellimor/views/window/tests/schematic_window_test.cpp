@@ -171,7 +171,7 @@ protected:
     // "示意钢筋", then a click: the new schematic placed there.
     static void Place(Form_LjSyt& form, const Point2d& world) {
         const std::size_t before = Users(form).size();
-        form.OnSampleBarClick(nullptr, nullptr);
+        form.OnSampleBarChosen(nullptr, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return form.canvas.action != nullptr; }));
         ClickAt(form, world);
         ASSERT_TRUE(PumpUntil([&] { return Users(form).size() == before + 1; }));
@@ -307,6 +307,34 @@ TEST_F(SchematicWindow, AnExportIntoAFileHeldOpenWarnsAndWritesNothingElseTheHos
     EXPECT_EQ(dwg.exports, 1) << "a cancelled dialog ends the export";
 }
 
+TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStoresThemAndPlaces) {
+    Form_LjSyt& form = Open();
+    form.OnSampleBarClick(nullptr, nullptr);
+    Form_ShiLiGangJin& popup = form.sampleBarDropDown;
+    ASSERT_TRUE(PumpUntil([&] { return popup.Hwnd() != nullptr && IsWindowVisible(popup.Hwnd()); }));
+    wchar_t text[16] = {};
+    popup.bars.GetText(text, 16);
+    EXPECT_STREQ(text, L"C16");
+    EXPECT_FALSE(IsWindowEnabled(popup.length.Hwnd())) << "a butt weld takes no length";
+    Shot("schematic_sample_bar.png");
+    popup.bars.SetText(L"b25");
+    popup.types.SetSelectedIndex(2);
+    popup.OnTypeChosen(nullptr, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(popup.length.Hwnd()));
+    popup.length.SetText(L"45d");
+    popup.OnOk(nullptr, nullptr);
+    EXPECT_EQ(StoredSchematicChoices().gradeLetter, 'B');
+    EXPECT_EQ(StoredSchematicChoices().minDiameter, 25);
+    EXPECT_EQ(StoredSchematicChoices().jointType, 2);
+    EXPECT_EQ(StoredSchematicChoices().lengthText, L"45d");
+    ASSERT_TRUE(PumpUntil([&] { return form.canvas.action != nullptr; })) << "the placement prompt";
+    ClickAt(form, {3000, 1500});
+    ASSERT_TRUE(PumpUntil([&] { return Users(form).size() == 1; }));
+    EXPECT_EQ(Users(form)[0]->schematic.gradeLetter, 'B');
+    EXPECT_EQ(Users(form)[0]->schematic.items[0].lengthText, L"45d");
+    StoredSchematicChoices() = SchematicChoices();
+}
+
 // One user schematic, C20 with butt welds on every floor: it stands at 1500.
 class SchematicCommands : public SchematicWindow {
 protected:
@@ -338,13 +366,13 @@ TEST_F(SchematicCommands, AClickOnAJointGivesThatFloorTheStoredJointAndAClickBes
     ASSERT_EQ(Users(form).size(), 1u);
     Zhu_LjSyt& shape = *Users(form)[0];
     ASSERT_EQ(shape.position, 1500);
-    form.OnModifyJointsClick(nullptr, nullptr);
+    form.OnJointChosen(nullptr, nullptr);
     WaitForPrompt(form);
     ClickAt(form, {1500, 750}); // the low joint of the first floor
     WaitForEnd(form);
     EXPECT_EQ(JointTypes(shape), (std::vector<int>{1, 0, 0})) << "the floor's item serves both bars";
     EXPECT_EQ(form.canvas.changeCount, 1);
-    form.OnModifyJointsClick(nullptr, nullptr);
+    form.OnJointChosen(nullptr, nullptr);
     WaitForPrompt(form);
     ClickAt(form, {1500, 4500}); // the bar between two joints
     WaitForEnd(form);

@@ -2,6 +2,7 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
@@ -118,6 +119,18 @@ void Form_DaYang::RedoEdit(ui::Control*, void*) {
 
 void Form_DaYang::OnDrawStirrup(ui::Control*, void*) {
     RunEditorCommand(&DrawStirrup);
+}
+
+void Form_DaYang::OnPlaceBarsEvenly(ui::Control*, void*) {
+    RunEditorCommand(barSpacing != 0 ? &PlaceBarsBySpacing : &PlaceBarsByCount);
+}
+
+void Form_DaYang::OnPlaceBarsOnLine(ui::Control*, void*) {
+    RunEditorCommand(&PlaceBarsOnBarLine);
+}
+
+void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
+    RunEditorCommand(static_cast<sys::QuickDraw::CommandFunction>(&SwapStubLevels));
 }
 
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {

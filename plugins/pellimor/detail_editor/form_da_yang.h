@@ -9,7 +9,7 @@
 // Not built yet (later work on the editor windows): the save-template dialog, the column
 // library's elevation range for a chosen template, the tree's right-button menu itself (its
 // copy and deletion commands are here) and the elevation dialog, and the launchers of the
-// bar, stirrup-editing and drawing-aid commands.
+// stirrup-editing and drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -91,6 +91,10 @@ public:
     void OnDrawStirrup(ui::Control* sender, void* args);
     // "对角绘制箍筋" and "选择柱筋绘制箍筋".
     void OnDrawRectStirrup(ui::Control* sender, void* args);
+    // "均分放置" (by the spacing when it is not 0, else by the count), "等分放置", "高低互换".
+    void OnPlaceBarsEvenly(ui::Control* sender, void* args);
+    void OnPlaceBarsOnLine(ui::Control* sender, void* args);
+    void OnSwapStubLevels(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
     // "标注": the three-point dimension of the connection schematic window.

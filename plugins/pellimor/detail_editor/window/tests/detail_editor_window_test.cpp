@@ -26,6 +26,7 @@
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -520,6 +521,43 @@ TEST_F(DetailEditorWindow, AHooklessBarIsALineBarWithoutHooksThatKeepsTheNotatio
     EXPECT_EQ(bar.StartHook(), 0);
     EXPECT_EQ(bar.EndHook(), 0);
     EXPECT_EQ(bar.GetSpec().Spacing(), 100);
+}
+
+std::vector<DianJin_TuY*> LiveDots(DaYang_Quick& canvas) {
+    std::vector<DianJin_TuY*> out;
+    canvas.CollectBarDots(out);
+    return out;
+}
+
+TEST_F(DetailEditorWindow, BarsByCountAreLaidBetweenTwoClicksAndATypedCountHoldsForTheNextLine) {
+    form->Select(a);
+    Pump();
+    form->barCount = 2;
+    form->OnPlaceBarsEvenly(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 40});
+    ASSERT_TRUE(PumpUntil([this] {
+        QuickDraw::DrawJig* jig = form->editorCanvas.jig.load();
+        auto* preview = dynamic_cast<Draw_ZhuJin*>(jig);
+        return preview != nullptr && preview->points.size() == 1;
+    }));
+    ClickAt({400, 40});
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 4; }));
+    std::vector<double> xs;
+    for (const DianJin_TuY* dot : LiveDots(form->editorCanvas)) xs.push_back(dot->Position().x);
+    std::sort(xs.begin(), xs.end());
+    const double slack = 3 * form->editorCanvas.PixelSize() + 1;
+    EXPECT_NEAR(xs[0], 100, slack);
+    EXPECT_NEAR(xs[1], 200, slack);
+    EXPECT_NEAR(xs[2], 300, slack);
+    EXPECT_NEAR(xs[3], 400, slack);
+    ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
+    Type(L"3\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barCount == 3; })) << "a plain number sets the count";
+    EndCommand();
+    EXPECT_EQ(LiveDots(form->editorCanvas).size(), 4u);
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_TRUE(LiveDots(form->editorCanvas).empty()) << "one undo step per line";
 }
 
 // A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a

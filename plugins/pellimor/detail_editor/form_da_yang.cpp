@@ -5,6 +5,7 @@
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -131,6 +132,10 @@ void Form_DaYang::OnPlaceBarsOnLine(ui::Control*, void*) {
 
 void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
     RunEditorCommand(static_cast<sys::QuickDraw::CommandFunction>(&SwapStubLevels));
+}
+
+void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {
+    RunEditorCommand(&SetStirrupNotation);
 }
 
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {

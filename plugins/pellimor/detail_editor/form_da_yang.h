@@ -9,7 +9,7 @@
 // Not built yet (later work on the editor windows): the save-template dialog, the column
 // library's elevation range for a chosen template, the tree's right-button menu itself (its
 // copy and deletion commands are here) and the elevation dialog, and the launchers of the
-// stirrup-editing and drawing-aid commands.
+// other stirrup-editing commands and of the drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -95,6 +95,8 @@ public:
     void OnPlaceBarsEvenly(ui::Control* sender, void* args);
     void OnPlaceBarsOnLine(ui::Control* sender, void* args);
     void OnSwapStubLevels(ui::Control* sender, void* args);
+    // "修改箍筋规格和间距".
+    void OnSetStirrupNotation(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
     // "标注": the three-point dimension of the connection schematic window.

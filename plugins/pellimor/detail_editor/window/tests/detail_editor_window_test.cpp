@@ -560,6 +560,28 @@ TEST_F(DetailEditorWindow, BarsByCountAreLaidBetweenTwoClicksAndATypedCountHolds
     EXPECT_TRUE(LiveDots(form->editorCanvas).empty()) << "one undo step per line";
 }
 
+TEST_F(DetailEditorWindow, ChosenStirrupsTakeTheEditorNotationThatATypedAnswerSetsFirst) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    const int before = LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing();
+    ASSERT_NE(before, 100);
+    form->OnSetStirrupNotation(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"C12@100\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->editorStirrupSpec.Spacing() == 100; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 200}); // the stirrup's left leg
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
+    ClickAt({300, 200}, VK_RBUTTON); // ends the selection
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing() == 100; }));
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spec().DiameterInt(), 12);
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), before) << "one undo step";
+}
+
 // A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a
 // detail without one) and Broken.dat (not a detail record).
 class DetailTemplatePopup : public DetailTreeCommands {

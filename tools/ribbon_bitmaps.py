@@ -1007,6 +1007,27 @@ def _split_bars(c):
     c.dashed((8, 1), (8, 15), INK, 1.0)
 
 
+
+def _sample_bar(c):
+    """Two bars with their staggered joints: a new connection schematic."""
+    c.line([(4, 1), (4, 15)], BAR, 1.6)
+    c.line([(9, 1), (9, 15)], BAR, 1.6)
+    c.circle(4, 10, 1.4, fill=BAR, edge=BAR)
+    c.circle(9, 5, 1.4, fill=BAR, edge=BAR)
+    plus(c, 12.5, 12, GREEN, 3)
+
+
+def _apply(c):
+    """A tick: the changes taken."""
+    c.line([(2.5, 8.5), (6.5, 12.5), (13.5, 3.5)], GREEN, 2.2)
+
+
+def _to_cad(c):
+    """A sheet with an arrow onto it: drawn into a CAD file."""
+    sheet(c, 5, 1.5, 15, 14.5)
+    c.arrow((0.5, 8), (9, 8), BAR, 1.6)
+
+
 PICTURES = {
     # the host's program and project commands
     "new": _new, "open": _open, "network_open": _network_open, "save": _save, "print": _print,
@@ -1055,6 +1076,7 @@ PICTURES = {
     "place_column": _place_column, "bar_joint": _bar_joint, "column_cap": _column_cap,
     "shelter_door": _shelter_door, "shelter_library": _shelter_library, "column_through": _column_through,
     "column_taper": _column_taper, "column_query": _column_query,
+    "sample_bar": _sample_bar, "apply": _apply, "to_cad": _to_cad,
     # walls
     "wall": _wall, "wall_recognise": _wall_recognise, "wall_swap": _wall_swap, "wall_cap": _wall_cap,
     "wall_through": _wall_through, "wall_arc": _wall_arc, "wall_corner": _wall_corner,

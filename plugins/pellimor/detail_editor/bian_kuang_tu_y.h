@@ -16,7 +16,14 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
-
+    // A grip at every vertex (square, numbers 1..n) and at every edge's midpoint (round,
+    // n + 1..2n); none for a circle or in the anchored-node mode.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    // A vertex moves, snapping within 10 to its neighbours; an edge grip bends an arc through
+    // the dropped point or breaks a straight edge with a new vertex. A finished drag (with a
+    // canvas) is one undo step with both frame chains, and rebuilds the chains and the bar line.
+    void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
 };
 
 } // namespace pellimor

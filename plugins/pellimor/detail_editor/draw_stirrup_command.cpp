@@ -11,6 +11,7 @@
 #include "plugins/pellimor/detail_editor/build_stirrup_from_bars.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -20,7 +21,7 @@ namespace pellimor {
 namespace {
 
 bool ShiftHeld() {
-    return GetAsyncKeyState(VK_SHIFT) < 0;
+    return Draw_ZhuJin::ShiftHeld()();
 }
 
 // p squared to the last point: the larger of the two offsets kept.
@@ -29,14 +30,19 @@ sys::Point2d Squared(const sys::Point2d& last, const sys::Point2d& p) {
     return {last.x, p.y};
 }
 
-// The new stirrup for the canvas's mode (a path of two or more points).
-std::unique_ptr<GuJin_TuY> MakeStirrup(const DaYang_Quick& canvas, const std::vector<sys::PolyVertex>& path) {
+// The new stirrup for the canvas's mode (a path of two or more points); a hookless line bar
+// is kind 1 without hooks in every mode and keeps the notation.
+std::unique_ptr<GuJin_TuY> MakeStirrup(const DaYang_Quick& canvas, const std::vector<sys::PolyVertex>& path,
+                                       bool hookless = false) {
     auto shape = std::make_unique<GuJin_TuY>();
     sys::RebarAltDenseSpacingSpec spec = canvas.stirrupSpec;
     int startHook = 3;
     int endHook = 3;
     int kind = 0;
-    if (canvas.mode == kShapedNodeDetail) {
+    if (hookless) {
+        kind = 1;
+        startHook = endHook = 0;
+    } else if (canvas.mode == kShapedNodeDetail) {
         kind = 1;
         startHook = -3;
         endHook = path.size() == 2 ? -2 : -3;
@@ -55,15 +61,17 @@ std::unique_ptr<GuJin_TuY> MakeStirrup(const DaYang_Quick& canvas, const std::ve
     return shape;
 }
 
-// The points of one path: false when the start prompt was cancelled (the command ends).
-bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, std::vector<sys::PolyVertex>& points) {
+// The points of one path into the preview's points: false when the start prompt was
+// cancelled (the command ends).
+bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig) {
     DaYang_Quick* canvas = &canvasRef;
+    std::vector<sys::PolyVertex>& points = jig.points;
     for (;;) {
         std::wstring prompt;
         form.RunOnUiThread([&] { prompt = StirrupStartPrompt(canvas->stirrupSpec); });
         sys::Point2d p;
         std::wstring typed;
-        const int answer = canvas->GetPoint(prompt.c_str(), &p, &typed);
+        const int answer = canvas->GetPointWithJig(prompt.c_str(), &jig, &p, &typed);
         if (answer == 0) return false;
         if (answer == 2) {
             const auto spec = sys::RebarAltDenseSpacingSpec::FromText(typed.c_str());
@@ -74,27 +82,66 @@ bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, std::vector<sys:
         points.emplace_back(p);
         break;
     }
-    sys::Point2d lastCursor = points.back().point;
+    // Until the preview has been drawn for a cursor, a typed length runs towards the last
+    // point picked.
+    jig.lastCursor = points.back().point;
     for (;;) {
         const sys::Point2d last = points.back().point;
         sys::Point2d p;
         std::wstring typed;
-        const int answer = canvas->GetPointWithBase(L"指定下一点", last, &p, &typed);
+        const int answer = canvas->GetPointWithJig(L"指定下一点", &jig, &p, &typed);
         if (answer == 0) return true;
         if (answer == 1) {
-            lastCursor = p;
+            jig.lastCursor = p;
             if (ShiftHeld()) p = Squared(last, p);
             form.RunOnUiThread([&] { canvas->SnapToBarDot(p); });
         } else {
             // A typed length runs along the dominant axis towards the last cursor.
             const double d = std::wcstod(typed.c_str(), nullptr);
-            const sys::Point2d towards = lastCursor - last;
+            const sys::Point2d towards = jig.lastCursor - last;
             if (std::fabs(towards.x) >= std::fabs(towards.y))
                 p = {last.x + (towards.x < 0 ? -d : d), last.y};
             else
                 p = {last.x, last.y + (towards.y < 0 ? -d : d)};
         }
         points.emplace_back(p);
+    }
+}
+
+// The cycles of DrawStirrup (preview mode 4) and DrawHooklessBar (mode 6).
+void DrawPathCommand(sys::QuickDraw* quick, int previewMode) {
+    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
+    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    Form_DaYang& form = *canvas->ownerWindow;
+    // The shapes, the notation and the undo stacks belong to the canvas's thread: read and
+    // change them only there.
+    bool hasOutline = false;
+    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
+    for (;;) {
+        Draw_ZhuJin jig;
+        jig.mode = previewMode;
+        jig.form = &form;
+        bool ended = false;
+        try {
+            ended = !AskStirrupPath(*canvas, form, jig);
+        } catch (const std::exception& e) {
+            std::cout << e.what() << std::endl;
+            ended = true;
+        } catch (...) {
+            std::cout << "Button_DrawGangJin_BUG" << std::endl;
+            ended = true;
+        }
+        std::vector<sys::PolyVertex> points = jig.points;
+        // A two-point bar finished with the cursor on its left is stored reversed, so that
+        // the cursor's side lies to its right.
+        if (points.size() == 2 && jig.sideFlag == 1) std::swap(points[0], points[1]);
+        form.RunOnUiThread([&] {
+            canvas->BeginRecord();
+            if (points.size() >= 2) canvas->AddShape(MakeStirrup(*canvas, points, previewMode == 6).release());
+            canvas->EndRecord();
+            canvas->Redraw();
+        });
+        if (ended) return;
     }
 }
 
@@ -115,33 +162,11 @@ bool IsUsableStirrupNotation(const sys::RebarAltDenseSpacingSpec& spec) {
 }
 
 void DrawStirrup(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
-    Form_DaYang& form = *canvas->ownerWindow;
-    // The shapes, the notation and the undo stacks belong to the canvas's thread: read and
-    // change them only there.
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
-    for (;;) {
-        std::vector<sys::PolyVertex> points;
-        bool ended = false;
-        try {
-            ended = !AskStirrupPath(*canvas, form, points);
-        } catch (const std::exception& e) {
-            std::cout << e.what() << std::endl;
-            ended = true;
-        } catch (...) {
-            std::cout << "Button_DrawGangJin_BUG" << std::endl;
-            ended = true;
-        }
-        form.RunOnUiThread([&] {
-            canvas->BeginRecord();
-            if (points.size() >= 2) canvas->AddShape(MakeStirrup(*canvas, points).release());
-            canvas->EndRecord();
-            canvas->Redraw();
-        });
-        if (ended) return;
-    }
+    DrawPathCommand(quick, 4);
+}
+
+void DrawHooklessBar(sys::QuickDraw* quick) {
+    DrawPathCommand(quick, 6);
 }
 
 void DrawRectStirrup(sys::QuickDraw* quick) {
@@ -151,16 +176,23 @@ void DrawRectStirrup(sys::QuickDraw* quick) {
     bool hasOutline = false;
     if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
+        Draw_ZhuJin jig;
+        jig.mode = 5;
+        jig.form = &form;
         sys::Point2d a;
         sys::Point2d b;
-        if (canvas->GetPoint(L"指定起点", &a, nullptr) != 1) return;
+        if (canvas->GetPointWithJig(L"指定起点", &jig, &a, nullptr) != 1) return;
         form.RunOnUiThread([&] { canvas->SnapToBarDot(a); });
-        if (canvas->GetPointWithBase(L"指定另一角点", a, &b, nullptr) != 1) return;
+        jig.points.emplace_back(a);
+        if (canvas->GetPointWithJig(L"指定另一角点", &jig, &b, nullptr) != 1) return;
         form.RunOnUiThread([&] {
             canvas->SnapToBarDot(b);
             sys::PolyVertex corners[5];
             RectangleFromCorners(a, b, corners);
-            auto shape = MakeStirrup(*canvas, std::vector<sys::PolyVertex>(corners, corners + 5));
+            const std::vector<sys::PolyVertex> path(corners, corners + 5);
+            // In the anchored node the rectangle is a line bar without hooks that keeps the
+            // drawing's notation.
+            auto shape = MakeStirrup(*canvas, path, canvas->mode == kAnchoredShapedNodeDetail);
             if (canvas->mode == kShapedNodeDetail) {
                 shape->SetStartHook(-2);
                 shape->SetEndHook(-2);

@@ -3,10 +3,9 @@
 // DrawRectStirrup (对角绘制箍筋) through two opposite corners and StirrupFromBars
 // (选择柱筋绘制箍筋) round chosen bar dots. Their changes to the shapes are handed to the
 // canvas's own thread, which draws them.
-//
-// Not built yet (later work on the drag preview Draw_ZhuJin): the red band that follows the
-// cursor, and with it the reversal of a two-point bar finished with the cursor on its left
-// (a typed length runs towards the last clicked point instead of the last cursor).
+// DrawHooklessBar (绘制无弯钩钢筋) is DrawStirrup making line bars of kind 1 without hooks.
+// Each prompt carries the drag preview (draw_zhu_jin.h): the red band that follows the
+// cursor, whose side decides the direction of a two-point bar.
 #pragma once
 
 #include <string>
@@ -22,6 +21,7 @@ std::wstring StirrupStartPrompt(const sys::RebarAltDenseSpacingSpec& spec);
 bool IsUsableStirrupNotation(const sys::RebarAltDenseSpacingSpec& spec);
 
 void DrawStirrup(sys::QuickDraw* canvas);
+void DrawHooklessBar(sys::QuickDraw* canvas);
 void DrawRectStirrup(sys::QuickDraw* canvas);
 void StirrupFromBars(sys::QuickDraw* canvas);
 

@@ -2,8 +2,11 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -17,7 +20,7 @@ int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT ty
 } // namespace
 
 LRESULT DetailCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 0);
+    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, attachFlags_);
     if (message == kRunHere && lParam != 0) {
         (*reinterpret_cast<const std::function<void()>*>(lParam))();
         return 1;
@@ -36,9 +39,13 @@ Form_DaYang::Form_DaYang() {
     editorCanvas.mode = kColumnDetail;
     editorCanvas.coverDistance = 40;
     detailTree.SelectionChanged = ui::MakeEventHandler(this, &Form_DaYang::OnDetailSelected);
+    previewCanvas.hidden = true;
 }
 
 Form_DaYang::~Form_DaYang() {
+    if (templatePopup.Hwnd() != nullptr) DestroyWindow(templatePopup.Hwnd());
+    previewCanvas.Detach();
+    previewCanvas.Clear();
     // The command thread must not outlive the shapes it works on.
     editorCanvas.StopCommand();
     editorCanvas.Detach();
@@ -113,6 +120,30 @@ void Form_DaYang::RedoEdit(ui::Control*, void*) {
 
 void Form_DaYang::OnDrawStirrup(ui::Control*, void*) {
     RunEditorCommand(&DrawStirrup);
+}
+
+void Form_DaYang::OnPlaceBarsEvenly(ui::Control*, void*) {
+    RunEditorCommand(barSpacing != 0 ? &PlaceBarsBySpacing : &PlaceBarsByCount);
+}
+
+void Form_DaYang::OnPlaceBarsOnLine(ui::Control*, void*) {
+    RunEditorCommand(&PlaceBarsOnBarLine);
+}
+
+void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
+    RunEditorCommand(static_cast<sys::QuickDraw::CommandFunction>(&SwapStubLevels));
+}
+
+void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {
+    RunEditorCommand(&SetStirrupNotation);
+}
+
+void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {
+    RunEditorCommand(&DrawHooklessBar);
+}
+
+void Form_DaYang::OnAnnotate(ui::Control*, void*) {
+    RunEditorCommand(&DimensionMeasureCommand);
 }
 
 void Form_DaYang::OnDrawRectStirrup(ui::Control*, void*) {

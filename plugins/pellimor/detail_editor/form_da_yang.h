@@ -3,19 +3,29 @@
 // commands read; derived windows supply the library (how entries are added and removed,
 // what a new detail is) and their own toolbars and property pane.
 //
-// Not built yet (later work on the editor windows): the template pop-up with its preview
-// canvas and the save-template dialog, the tree's right-button menu itself (its copy and
-// deletion commands are here) and the elevation dialog, and the launchers of the bar, stirrup-editing and drawing-aid commands.
+// The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
+// beside a preview drawing; choosing one adds a copy of it as a new entry.
+//
+// Not built yet (later work on the editor windows): the save-template dialog, the column
+// library's elevation range for a chosen template, the tree's right-button menu itself (its
+// copy and deletion commands are here) and the elevation dialog, and the launchers of the
+// other stirrup-editing commands and of the drawing-aid commands.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/windows.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
+#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/detail_editor/tree_view_mo_ban.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/split/split_container.h"
+#include "tolvek/ui/widgets/drop_down_holder.h"
 #include "tolvek/ui/widgets/tree_view.h"
 
 namespace pellimor {
@@ -39,11 +49,14 @@ public:
     // wParam 0, lParam a std::function<void()>*; sent, so the function outlives the call.
     static constexpr UINT kRunHere = WM_APP + 0x169;
 
-    explicit DetailCanvasHost(sys::QuickDraw& canvas) : canvas_(canvas) {}
+    // attachFlags: the canvas's attach flags (Attach).
+    explicit DetailCanvasHost(sys::QuickDraw& canvas, int attachFlags = 0)
+        : canvas_(canvas), attachFlags_(attachFlags) {}
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     sys::QuickDraw& canvas_;
+    int attachFlags_;
 };
 
 class Form_DaYang : public ui::Form {
@@ -78,7 +91,41 @@ public:
     void OnDrawStirrup(ui::Control* sender, void* args);
     // "对角绘制箍筋" and "选择柱筋绘制箍筋".
     void OnDrawRectStirrup(ui::Control* sender, void* args);
+    // "均分放置" (by the spacing when it is not 0, else by the count), "等分放置", "高低互换".
+    void OnPlaceBarsEvenly(ui::Control* sender, void* args);
+    void OnPlaceBarsOnLine(ui::Control* sender, void* args);
+    void OnSwapStubLevels(ui::Control* sender, void* args);
+    // "修改箍筋规格和间距".
+    void OnSetStirrupNotation(ui::Control* sender, void* args);
+    // "绘制无弯钩钢筋".
+    void OnDrawHooklessBar(ui::Control* sender, void* args);
+    // "标注": the three-point dimension of the connection schematic window.
+    void OnAnnotate(ui::Control* sender, void* args);
     void OnStirrupFromBars(ui::Control* sender, void* args);
+
+    // The template pop-up under the clicked toolbar item (args: the ToolBarItem).
+    void ShowTemplatePopup(ui::Control* sender, void* args);
+    // Every new pop-up window: the preview drawing attached, the template tree filled from
+    // the cache, or from the folder (after the built-in templates) when the cache is empty.
+    virtual void OnTemplatePopupLoad(ui::Control* sender, void* args);
+    // The chosen template copied into a new entry, which becomes current; the pop-up closes.
+    void OnTemplateChosen(ui::Control* sender, void* args);
+    // The detail in the preview drawing; nothing for null.
+    virtual void PreviewTemplate(DaYang* detail);
+    // Derived windows add theirs (the rectangle and circle of the column library).
+    virtual void AddBuiltInTemplates();
+    // The folder's templates into the tree and the cache; a file that cannot be read is
+    // skipped and told.
+    void LoadTemplates();
+    void ListTemplateFiles(std::vector<std::wstring>& out) const;
+    // The selected entry's detail written under the name; the cache is emptied so that the
+    // next pop-up reads the folder again. False (and told) for a refused name or a save
+    // that did not come through.
+    bool SaveTemplate(const std::wstring& fileName);
+    // The program's folder + "\Moulds\" + TemplateFolder().
+    virtual std::wstring TemplateFolderPath() const;
+    // A (detail, name) pair into the tree and the cache.
+    void AddTemplate(std::unique_ptr<DaYang> detail, const std::wstring& name);
 
     // Commands of the detail tree's context menu, on its selected item.
     void CopyDetail(ui::Control* sender, void* args);
@@ -106,6 +153,14 @@ public:
     TreeView_DY detailTree;
     DaYang_Quick editorCanvas;
     DetailCanvasHost drawingPanel{editorCanvas};
+    ui::DropDownHolder templatePopup;
+    ui::SplitContainer templateSplit;
+    TreeView_MOBan templateTree;
+    DaYang_Quick previewCanvas;
+    // The default tool without box selection, zoomed to the extents at the first paint.
+    DetailCanvasHost previewPanel{previewCanvas, 3};
+    // Owns the details; outlives the pop-up's windows, emptied after a template is saved.
+    std::vector<DetailTemplateFolder::Template> templateCache;
 
 protected:
     // Writes the canvas back into the current entry's detail.

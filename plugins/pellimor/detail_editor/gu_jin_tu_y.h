@@ -18,6 +18,16 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
+    // A grip at every path vertex (square, 1..n); for a line bar (kind 1) also at the
+    // midpoint of every segment (round, n + 1..2n - 1). None for a circular stirrup.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    // A vertex moves (by the typed length along the drag when one is typed), takes a bar dot
+    // within 8 and snaps within 10 to its neighbours; a segment grip of a line bar inserts a
+    // vertex. A finished drag is one undo step and drops the straight vertices.
+    void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
+    // Erases inner vertices on a straight run or repeating a point; the ends stay.
+    void RemoveStraightVertices();
 
     // Its own notation when that is a whole notation, else the canvas's (an empty one
     // without a canvas).

@@ -43,6 +43,12 @@ public:
     // of 0 or more empties the stored edit text.
     void SetSelectedIndex(int index);
     void ShowDropDown(bool show);
+    // Nothing for a list-only combo box; else the window text when the window exists, the
+    // stored text, and a text that is not empty drops the stored selection.
+    void SetText(const wchar_t* text);
+    // The window text when the window exists, else the stored text; cut to capacity - 1
+    // characters and ended with a zero; the length copied.
+    int GetText(wchar_t* buffer, int capacity);
 
 protected:
     std::wstring text_; // initial edit text

@@ -19,6 +19,8 @@ public:
     EventHandler EditFinished; // no argument; focus lost after a change
 
     TextBox();
+    // The default text box with the text, position and size set (plug-ins' build only).
+    TextBox(const wchar_t* text, int x, int y, int width, int height);
     ~TextBox() override;
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

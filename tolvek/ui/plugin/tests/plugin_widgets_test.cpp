@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tolvek/ui/plugin/double_buffer.h"
+#include "tolvek/ui/plugin/image_list_ref.h"
 #include "tolvek/ui/widgets/combo_box.h"
 #include "tolvek/ui/widgets/label.h"
 #include "tolvek/ui/widgets/tab_control.h"
@@ -20,6 +21,7 @@ public:
     explicit TextComboBox(const wchar_t* text) { text_ = text; }
     const std::wstring& StoredText() const { return text_; }
     int StoredIndex() const { return selectedIndex_; }
+    void MakeListOnly() { listOnly_ = true; }
 };
 
 class PluginWidgetsTest : public widgettest::WidgetTest {};
@@ -93,6 +95,51 @@ TEST_F(PluginWidgetsTest, ComboBoxSelectionKeepsOrEmptiesTheStoredText) {
     EXPECT_EQ(SendMessageW(combo.Hwnd(), CB_GETCOUNT, 0, 0), 0);
     combo.AddItem(L"C40");
     EXPECT_EQ(SendMessageW(combo.Hwnd(), CB_GETCOUNT, 0, 0), 1);
+}
+
+TEST_F(PluginWidgetsTest, ComboBoxTextIsStoredOrTheWindowsAndAListOnlyBoxIgnoresIt) {
+    TextComboBox combo(L"");
+    combo.SetSelectedIndex(1);
+    combo.SetText(L"");
+    EXPECT_EQ(combo.StoredIndex(), 1) << "an empty text keeps the selection";
+    combo.SetText(L"C25@150");
+    EXPECT_EQ(combo.StoredIndex(), -1);
+    wchar_t cut[4] = {};
+    EXPECT_EQ(combo.GetText(cut, 4), 3);
+    EXPECT_STREQ(cut, L"C25");
+    for (const wchar_t* item : {L"C20", L"C25"})
+        combo.AddItem(item);
+    combo.SetBounds(10, 10, 150, 24);
+    Show({&combo});
+    combo.SetText(L"自定义");
+    wchar_t text[16] = {};
+    EXPECT_EQ(combo.GetText(text, 16), 3);
+    EXPECT_STREQ(text, L"自定义");
+    EXPECT_EQ(WindowText(combo.Hwnd()), L"自定义");
+
+    TextComboBox list(L"C20");
+    list.MakeListOnly();
+    list.SetText(L"C30");
+    EXPECT_EQ(list.StoredText(), L"C20");
+}
+
+TEST_F(PluginWidgetsTest, ATextBoxMadeWithItsTextAndBoundsAndAnImageListHolderFreesItsList) {
+    ui::TextBox box(L"1500", 5, 6, 70, 20);
+    wchar_t text[8] = {};
+    EXPECT_EQ(box.GetText(text, 8), 4);
+    EXPECT_STREQ(text, L"1500");
+    EXPECT_EQ(box.GetLeft(), 5);
+    EXPECT_EQ(box.GetTop(), 6);
+
+    ui::ImageListRef holder;
+    EXPECT_EQ(holder.imageSize, 16);
+    EXPECT_EQ(holder.colorFlags, static_cast<unsigned>(ILC_COLOR32));
+    EXPECT_EQ(holder.currentIndex, -1);
+    ui::DestroyImageList(holder); // none held: nothing
+    holder.handle = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1);
+    ASSERT_NE(holder.handle, nullptr);
+    ui::DestroyImageList(holder);
+    EXPECT_EQ(holder.handle, nullptr);
 }
 
 TEST_F(PluginWidgetsTest, TabsAreAddedOnlyToAWindow) {

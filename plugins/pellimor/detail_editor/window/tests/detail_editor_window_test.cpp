@@ -2,8 +2,13 @@
 // two entries, a stirrup is drawn with injected clicks on the canvas's command thread, undone
 // and redone, and switching entries keeps each entry's edits. With QUARNEL_DETAIL_SHOT set
 // to a folder, screenshots are saved there for a person to look at.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +24,9 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -144,6 +151,11 @@ protected:
         if (form->editorCanvas.action == nullptr || jig == nullptr || jig->BasePoint() == nullptr) return false;
         const double slack = 2 * form->editorCanvas.PixelSize();
         return std::fabs(jig->BasePoint()->x - p.x) <= slack && std::fabs(jig->BasePoint()->y - p.y) <= slack;
+    }
+    // The start prompt: its preview has no point to align with yet.
+    bool StartPromptWaits() {
+        QuickDraw::DrawJig* jig = form->editorCanvas.jig.load();
+        return form->editorCanvas.action != nullptr && (jig == nullptr || jig->BasePoint() == nullptr);
     }
     bool WaitForPrompt() {
         return PumpUntil([this] { return form->editorCanvas.action != nullptr; });
@@ -311,7 +323,7 @@ TEST_F(DetailEditorWindow, ANotationTypedAtTheStartPromptHoldsForTheStirrupOnlyW
     ClickAt({300, 200}, VK_LBUTTON); // the canvas takes the keys
     ASSERT_TRUE(PumpUntil([&] { return PromptFrom({300, 200}); }));
     ClickAt({300, 200}, VK_RBUTTON); // a path of one point makes nothing
-    ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.action != nullptr && form->editorCanvas.jig == nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
     EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty());
     Type(L"C10\r"); // no spacing: not taken
     Type(L"C12@150\r");
@@ -460,6 +472,200 @@ TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAr
     EXPECT_TRUE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200")));
     EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10")));
     EXPECT_FALSE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"abc")));
+}
+
+TEST_F(DetailEditorWindow, ATwoPointBarFinishedWithTheCursorOnItsLeftIsStoredReversed) {
+    form->Select(a);
+    Pump();
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 200});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 200}); }));
+    ClickAt({500, 200});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 200}); }));
+    ClickAt({300, 300}, VK_RBUTTON); // above the bar: on its left
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
+    const GuJin_TuY& reversed = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(reversed.PathVertexCount(), 2);
+    EXPECT_NEAR(reversed.PathVertex(0).point.x, 500, 3 * form->editorCanvas.PixelSize());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({500, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 100}); }));
+    ClickAt({300, 60}, VK_RBUTTON); // below: on its right, kept
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 2; }));
+    EXPECT_NEAR(LiveStirrups(form->editorCanvas)[1]->PathVertex(0).point.x, 100, 3 * form->editorCanvas.PixelSize());
+    EndCommand();
+}
+
+TEST_F(DetailEditorWindow, AHooklessBarIsALineBarWithoutHooksThatKeepsTheNotation) {
+    form->Select(a);
+    Pump();
+    form->editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100");
+    form->OnDrawHooklessBar(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 200});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 200}); }));
+    ClickAt({100, 350});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 350}); }));
+    ClickAt({400, 350});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({400, 350}); }));
+    Shot("detail_editor_hookless_band.png");
+    ClickAt({300, 250}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    EXPECT_EQ(bar.PathVertexCount(), 3);
+    EXPECT_EQ(bar.Kind(), 1);
+    EXPECT_EQ(bar.StartHook(), 0);
+    EXPECT_EQ(bar.EndHook(), 0);
+    EXPECT_EQ(bar.GetSpec().Spacing(), 100);
+}
+
+std::vector<DianJin_TuY*> LiveDots(DaYang_Quick& canvas) {
+    std::vector<DianJin_TuY*> out;
+    canvas.CollectBarDots(out);
+    return out;
+}
+
+TEST_F(DetailEditorWindow, BarsByCountAreLaidBetweenTwoClicksAndATypedCountHoldsForTheNextLine) {
+    form->Select(a);
+    Pump();
+    form->barCount = 2;
+    form->OnPlaceBarsEvenly(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 40});
+    ASSERT_TRUE(PumpUntil([this] {
+        QuickDraw::DrawJig* jig = form->editorCanvas.jig.load();
+        auto* preview = dynamic_cast<Draw_ZhuJin*>(jig);
+        return preview != nullptr && preview->points.size() == 1;
+    }));
+    ClickAt({400, 40});
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 4; }));
+    std::vector<double> xs;
+    for (const DianJin_TuY* dot : LiveDots(form->editorCanvas)) xs.push_back(dot->Position().x);
+    std::sort(xs.begin(), xs.end());
+    const double slack = 3 * form->editorCanvas.PixelSize() + 1;
+    EXPECT_NEAR(xs[0], 100, slack);
+    EXPECT_NEAR(xs[1], 200, slack);
+    EXPECT_NEAR(xs[2], 300, slack);
+    EXPECT_NEAR(xs[3], 400, slack);
+    ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
+    Type(L"3\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barCount == 3; })) << "a plain number sets the count";
+    EndCommand();
+    EXPECT_EQ(LiveDots(form->editorCanvas).size(), 4u);
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_TRUE(LiveDots(form->editorCanvas).empty()) << "one undo step per line";
+}
+
+TEST_F(DetailEditorWindow, ChosenStirrupsTakeTheEditorNotationThatATypedAnswerSetsFirst) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    const int before = LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing();
+    ASSERT_NE(before, 100);
+    form->OnSetStirrupNotation(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"C12@100\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->editorStirrupSpec.Spacing() == 100; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 200}); // the stirrup's left leg
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
+    ClickAt({300, 200}, VK_RBUTTON); // ends the selection
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing() == 100; }));
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spec().DiameterInt(), 12);
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), before) << "one undo step";
+}
+
+// A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a
+// detail without one) and Broken.dat (not a detail record).
+class DetailTemplatePopup : public DetailTreeCommands {
+protected:
+    void SetUp() override {
+        DetailTreeCommands::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("pellimor_moulds_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        form->templateFolder = folder.wstring() + L"/";
+        const DetailTemplateFolder files(form->templateFolder);
+        std::unique_ptr<DataBase_DaYang> square = RectangleEntry(400, 400);
+        ASSERT_TRUE(files.SaveTemplate(*square->drawing, L"Square.dat"));
+        ASSERT_TRUE(files.SaveTemplate(DaYang(), L"NoOutline.dat"));
+        std::ofstream(folder / "Broken.dat", std::ios::binary) << "\xff\x01\x02";
+    }
+    void TearDown() override {
+        DetailTreeCommands::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::vector<std::wstring> TemplateNames() {
+        std::vector<std::wstring> out;
+        for (HTREEITEM item = form->templateTree.GetChildItem(nullptr); item != nullptr;
+             item = form->templateTree.GetNextSiblingItem(item)) {
+            std::wstring text;
+            form->templateTree.GetItemText(item, text);
+            out.push_back(text);
+        }
+        return out;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(DetailTemplatePopup, ListsTheTemplatesWithAnOutlineTellsTheDamagedOneAndAddsTheChosenAsAnEntry) {
+    form->ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([this] { return form->templatePopup.Hwnd() != nullptr; }));
+    Pump();
+    EXPECT_EQ(TemplateNames(), std::vector<std::wstring>{L"Square"});
+    ASSERT_EQ(g_asked.size(), 1u) << "the damaged file is told and skipped";
+    EXPECT_NE(g_asked[0].text.find(L"Broken.dat"), std::wstring::npos);
+    HTREEITEM square = form->templateTree.GetChildItem(nullptr);
+    ASSERT_NE(square, nullptr);
+    // Hovering the template previews it.
+    RECT box{};
+    *reinterpret_cast<HTREEITEM*>(&box) = square;
+    ASSERT_TRUE(SendMessageW(form->templateTree.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&box)));
+    POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(form->templateTree.Hwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    ASSERT_TRUE(PumpUntil([this] { return form->previewCanvas.FirstOutline() != nullptr; }));
+    Shot("detail_template_popup.png");
+    const std::size_t before = form->library.size();
+    form->templateTree.SelectItem(square);
+    ASSERT_TRUE(PumpUntil([&] { return form->library.size() == before + 1; }));
+    DataBase_DaYang* added = form->library.back().get();
+    EXPECT_EQ(form->currentEntry, added);
+    ASSERT_NE(form->editorCanvas.FirstOutline(), nullptr);
+    EXPECT_NE(added->drawing.get(), static_cast<DaYang*>(form->templateTree.GetItemData(square)))
+        << "the entry holds a copy";
+    ASSERT_TRUE(PumpUntil([this] {
+        return form->templatePopup.Hwnd() == nullptr || !IsWindowVisible(form->templatePopup.Hwnd());
+    }));
+    g_asked.clear();
+    form->ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([this] {
+        return form->templatePopup.Hwnd() != nullptr && IsWindowVisible(form->templatePopup.Hwnd());
+    }));
+    EXPECT_EQ(TemplateNames(), std::vector<std::wstring>{L"Square"}) << "again from the cache";
+    EXPECT_TRUE(g_asked.empty()) << "the cache is not read again";
+}
+
+TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldAsAFailedSave) {
+    form->Select(a);
+    Pump();
+    EXPECT_TRUE(form->SaveTemplate(L"KZ1.dat"));
+    EXPECT_FALSE(form->SaveTemplate(L"../KZ1.dat"));
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].text.find(L"保存失败"), std::wstring::npos);
+    g_asked.clear();
+    form->ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([this] { return form->templatePopup.Hwnd() != nullptr; }));
+    Pump();
+    std::vector<std::wstring> names = TemplateNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"KZ1", L"Square"}));
 }
 
 } // namespace

@@ -57,6 +57,10 @@ public:
     }
 
     void ShowSelectedBarDot(const DianJin_TuY* dot) override { shownDots.push_back(dot); }
+    // A folder of the test's own in place of the one beside the program.
+    std::wstring TemplateFolderPath() const override {
+        return templateFolder.empty() ? Form_DaYang::TemplateFolderPath() : templateFolder;
+    }
     bool IsSingleDetailEditor() const override { return singleDetail; }
 
     void Select(const DataBase_DaYang* entry) {
@@ -68,6 +72,7 @@ public:
     std::map<const DataBase_DaYang*, std::wstring> names;
     std::vector<const DianJin_TuY*> shownDots;
     bool singleDetail = false;
+    std::wstring templateFolder; // with its last separator
 };
 
 } // namespace pellimor::testing

@@ -1,0 +1,180 @@
+// The drag preview of the detail editor's commands, drawn into a recording renderer: the bar
+// circles of the line modes by count and by spacing, the bar-line edge of mode 3, the radius
+// in the shaped-node modes, and which modes align the cursor with their last point.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
+#include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace pellimor {
+namespace {
+
+class PreviewForm final : public Form_DaYang {
+public:
+    std::unique_ptr<DaYang> NewDetail() override { return std::make_unique<DaYang>(); }
+    void ResetView(bool) override {}
+};
+
+class CircleRecorder final : public sys::QuickDraw::IRender {
+public:
+    struct Circle {
+        int color;
+        sys::Point2d centre;
+        double radius;
+        bool filled;
+    };
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int c) override { color = c; }
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const sys::Point2d*, const sys::Point2d*) override { ++lines; }
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned count, double width, bool) override {
+        bands.push_back({count, width});
+    }
+    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
+    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
+    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d* c, double r) override { circles.push_back({color, *c, r, false}); }
+    void FillCircle(const sys::Point2d* c, double r) override { circles.push_back({color, *c, r, true}); }
+    void SetTextTag(std::intptr_t) override {}
+    IRender* DrawText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double) override {
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0; }
+
+    int Filled(int c) const {
+        int n = 0;
+        for (const Circle& k : circles) n += k.filled && k.color == c;
+        return n;
+    }
+    struct BandCall {
+        unsigned count;
+        double width;
+    };
+    int color = 0;
+    int lines = 0;
+    std::vector<Circle> circles;
+    std::vector<BandCall> bands;
+};
+
+constexpr int kViolet = 0xEE82EE;
+constexpr int kGreen = 0x00FF00;
+
+CircleRecorder DrawAt(Draw_ZhuJin& jig, const sys::Point2d& cursor) {
+    CircleRecorder r;
+    jig.Draw(&r, cursor, POINT{});
+    return r;
+}
+
+TEST(DetailPreview, BarsByCountShowTheirInnerCirclesOnlyBeyondTwentyFourTimesTheCountAndOne) {
+    PreviewForm form;
+    form.barCount = 3;
+    Draw_ZhuJin jig;
+    jig.form = &form;
+    jig.mode = 2;
+    EXPECT_EQ(DrawAt(jig, {10, 10}).Filled(kViolet), 1) << "no start yet: the cursor alone";
+    jig.points.emplace_back(0, 0);
+    EXPECT_EQ(DrawAt(jig, {90, 0}).Filled(kViolet), 2) << "96 not exceeded: the ends only";
+    EXPECT_EQ(DrawAt(jig, {97, 0}).Filled(kViolet), 5);
+    EXPECT_EQ(DrawAt(jig, {97, 0}).lines, 1);
+}
+
+TEST(DetailPreview, BarsBySpacingShowTheirWholeDivisions) {
+    PreviewForm form;
+    Draw_ZhuJin jig;
+    jig.form = &form;
+    jig.mode = 26;
+    jig.points.emplace_back(0, 0);
+    const struct {
+        int spacing;
+        double length;
+        int inner;
+    } cases[] = {{100, 140, 0}, {100, 160, 1}, {100, 260, 2}, {0, 500, 0}};
+    for (const auto& c : cases) {
+        form.barSpacing = c.spacing;
+        EXPECT_EQ(DrawAt(jig, {c.length, 0}).Filled(kViolet), 2 + c.inner) << c.spacing << " on " << c.length;
+    }
+}
+
+TEST(DetailPreview, OnTheBarLineTheEdgeUnderTheCursorShowsItsBarsAndATooShortEdgeNone) {
+    PreviewForm form;
+    const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+    BianKuang_Base outline(v, 4);
+    outline.OffsetEdges(40);
+    form.editorCanvas.AddShape(new BianKuang_TuY(outline));
+    form.barCount = 2;
+    Draw_ZhuJin jig;
+    jig.form = &form;
+    jig.mode = 3;
+    CircleRecorder r = DrawAt(jig, {300, 40});
+    EXPECT_EQ(r.Filled(kGreen), 2);
+    ASSERT_EQ(jig.points.size(), 2u) << "the edge is stored for the pick";
+    EXPECT_NEAR(r.circles.back().radius, 12, 1e-9);
+    EXPECT_FALSE(r.circles.back().filled) << "the white cursor circle last";
+    form.barCount = 20; // (2·20 + 2)·16 = 672 exceeds every edge
+    r = DrawAt(jig, {300, 40});
+    EXPECT_EQ(r.Filled(kGreen), 0);
+    EXPECT_TRUE(jig.points.empty());
+    EXPECT_EQ(r.circles.size(), 1u);
+    form.editorCanvas.mode = 3;
+    EXPECT_NEAR(DrawAt(jig, {300, 40}).circles.back().radius, 8, 1e-9) << "the shaped-node radius";
+}
+
+TEST(DetailPreview, OnlyThePathModesAlignTheCursorWithTheirLastPoint) {
+    PreviewForm form;
+    Draw_ZhuJin jig;
+    jig.form = &form;
+    for (int mode : {2, 3, 4, 5, 6, 22, 23, 24, 25, 26}) {
+        jig.mode = mode;
+        jig.points = {sys::PolyVertex(0, 0), sys::PolyVertex(50, 20)};
+        const sys::Point2d* base = jig.BasePoint();
+        const bool aligns = mode == 4 || mode == 5 || mode == 6 || mode == 22 || mode == 24;
+        EXPECT_EQ(base != nullptr, aligns) << "mode " << mode;
+        if (base != nullptr) EXPECT_EQ(base->x, 50);
+    }
+    jig.mode = 4;
+    jig.points.clear();
+    EXPECT_EQ(jig.BasePoint(), nullptr);
+}
+
+TEST(DetailPreview, TheStirrupBandRunsThroughThePointsAndTheCursorAndTellsItsSide) {
+    PreviewForm form;
+    Draw_ZhuJin::ShiftHeld() = [] { return false; };
+    Draw_ZhuJin jig;
+    jig.form = &form;
+    jig.mode = 4;
+    jig.points = {sys::PolyVertex(0, 0), sys::PolyVertex(100, 0)};
+    CircleRecorder r = DrawAt(jig, {100, 80});
+    ASSERT_EQ(r.bands.size(), 1u);
+    EXPECT_EQ(r.bands[0].count, 3u);
+    EXPECT_EQ(r.bands[0].width, 6);
+    EXPECT_EQ(jig.sideFlag, 1) << "the cursor left of the first leg";
+    EXPECT_EQ(jig.lastCursor.y, 80);
+    r = DrawAt(jig, {100, -80});
+    EXPECT_EQ(jig.sideFlag, 0);
+    r = DrawAt(jig, {101, 1});
+    EXPECT_EQ(r.bands[0].count, 2u) << "a cursor within the square root of 10 adds no vertex";
+    Draw_ZhuJin::ShiftHeld() = [] { return true; };
+    jig.points = {sys::PolyVertex(0, 0)};
+    jig.mode = 24;
+    r = DrawAt(jig, {100, 30});
+    EXPECT_EQ(r.lines, 1);
+    Draw_ZhuJin::ShiftHeld() = [] { return false; };
+}
+
+} // namespace
+} // namespace pellimor

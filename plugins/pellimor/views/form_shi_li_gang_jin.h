@@ -1,0 +1,37 @@
+// Form_ShiLiGangJin: the sample-bar pop-up of "示意钢筋": the bars a new schematic applies to
+// (grade letter and smallest diameter, "%c%d"), their joint type and, for laps, the length
+// text. It shows the stored values when it opens; "确定" stores them, fires Accepted and
+// closes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "plugins/pellimor/views/joint_type_list.h"
+#include "tolvek/ui/widgets/button.h"
+#include "tolvek/ui/widgets/drop_down_holder.h"
+#include "tolvek/ui/widgets/text_box.h"
+
+namespace pellimor {
+
+struct SchematicChoices;
+
+class Form_ShiLiGangJin final : public ui::DropDownHolder {
+public:
+    ui::EventHandler Accepted; // no argument
+
+    explicit Form_ShiLiGangJin(SchematicChoices& choices);
+    void OnLoad() override;
+    void OnTypeChosen(ui::Control* sender, void* args);
+    void OnOk(ui::Control* sender, void* args);
+
+    ui::TextBox bars;
+    JointTypeList types;
+    ui::TextBox length;
+    ui::Button ok;
+
+private:
+    SchematicChoices& choices_;
+};
+
+} // namespace pellimor

@@ -1,0 +1,19 @@
+// The drop-down list of the six joint types (对焊 … 正反套, index 0 to 5) in the schematic
+// window's pop-ups; a list without an edit field.
+#pragma once
+
+#include "tolvek/ui/widgets/combo_box.h"
+
+namespace pellimor {
+
+class JointTypeList final : public ui::ComboBox {
+public:
+    static constexpr int kLap = 2; // 搭接: the one that takes a length text
+
+    JointTypeList() {
+        listOnly_ = true;
+        for (const wchar_t* name : {L"对焊", L"套筒", L"搭接", L"单面焊", L"双面焊", L"正反套"}) AddItem(name);
+    }
+};
+
+} // namespace pellimor

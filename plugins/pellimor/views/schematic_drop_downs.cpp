@@ -1,0 +1,114 @@
+// The two pop-ups of the connection schematic window.
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "plugins/pellimor/views/form_jie_tou_type.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
+#include "plugins/pellimor/views/form_shi_li_gang_jin.h"
+#include "plugins/pellimor/views/zhu_lj_syt.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace pellimor {
+
+namespace {
+
+int Scaled(int v) {
+    return static_cast<int>(v * ui::UiScale() + 0.5f);
+}
+
+void Place(ui::Control& control, int x, int y, int w, int h) {
+    control.SetBounds(Scaled(x), Scaled(y), Scaled(w), Scaled(h));
+}
+
+std::wstring TextOf(ui::TextBox& box, int capacity) {
+    std::wstring text(static_cast<std::size_t>(capacity), L'\0');
+    const int n = box.GetText(text.data(), capacity);
+    text.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return text;
+}
+
+// The length text takes input only for laps.
+void EnableLength(ui::TextBox& length, int type) {
+    if (length.Hwnd() != nullptr) EnableWindow(length.Hwnd(), type == JointTypeList::kLap);
+}
+
+} // namespace
+
+Form_JieTouType::Form_JieTouType(std::uint8_t* jointType, std::wstring* lengthText)
+    : jointType_(jointType), lengthText_(lengthText) {
+    Place(types, 50, 5, 80, 35);
+    Place(length, 50, 40, 80, 20);
+    Place(ok, 80, 70, 40, 22);
+    ok.SetText(L"确定");
+    types.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_JieTouType::OnTypeChosen);
+    ok.Click = ui::MakeEventHandler(this, &Form_JieTouType::OnOk);
+    AddChild(&types);
+    AddChild(&length);
+    AddChild(&ok);
+}
+
+void Form_JieTouType::OnLoad() {
+    DropDownHolder::OnLoad();
+    types.SetSelectedIndex(*jointType_);
+    length.SetText(lengthText_->c_str());
+    EnableLength(length, *jointType_);
+}
+
+void Form_JieTouType::OnTypeChosen(ui::Control*, void*) {
+    EnableLength(length, types.GetSelectedIndex());
+}
+
+void Form_JieTouType::OnOk(ui::Control*, void*) {
+    *lengthText_ = TextOf(length, 20);
+    const int type = types.GetSelectedIndex();
+    if (type >= 0 && type <= 5) *jointType_ = static_cast<std::uint8_t>(type);
+    Accepted.Fire(this, nullptr);
+    CloseWithResult(1);
+}
+
+Form_ShiLiGangJin::Form_ShiLiGangJin(SchematicChoices& choices) : choices_(choices) {
+    Place(bars, 70, 10, 80, 20);
+    Place(types, 70, 35, 80, 35);
+    Place(length, 70, 60, 80, 20);
+    Place(ok, 70, 100, 80, 22);
+    ok.SetText(L"确定");
+    types.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_ShiLiGangJin::OnTypeChosen);
+    ok.Click = ui::MakeEventHandler(this, &Form_ShiLiGangJin::OnOk);
+    AddChild(&bars);
+    AddChild(&types);
+    AddChild(&length);
+    AddChild(&ok);
+}
+
+void Form_ShiLiGangJin::OnLoad() {
+    DropDownHolder::OnLoad();
+    wchar_t text[16] = {};
+    std::swprintf(text, 16, L"%c%d", static_cast<wchar_t>(choices_.gradeLetter), static_cast<int>(choices_.minDiameter));
+    bars.SetText(text);
+    types.SetSelectedIndex(choices_.jointType);
+    length.SetText(choices_.lengthText.c_str());
+    EnableLength(length, choices_.jointType);
+}
+
+void Form_ShiLiGangJin::OnTypeChosen(ui::Control*, void*) {
+    EnableLength(length, types.GetSelectedIndex());
+}
+
+void Form_ShiLiGangJin::OnOk(ui::Control*, void*) {
+    const int type = types.GetSelectedIndex();
+    if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
+    const std::wstring typed = TextOf(bars, 10);
+    if (!typed.empty()) {
+        const wchar_t c = typed[0];
+        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
+            choices_.gradeLetter = static_cast<std::uint8_t>(c >= L'a' ? c - 32 : c);
+        choices_.minDiameter = static_cast<std::uint8_t>(LeadingNumber(typed.c_str() + 1) & 0xff);
+    }
+    choices_.lengthText = TextOf(length, 10);
+    Accepted.Fire(this, nullptr);
+    CloseWithResult(1);
+}
+
+} // namespace pellimor

@@ -144,7 +144,9 @@ TEST(DetailPreview, OnlyThePathModesAlignTheCursorWithTheirLastPoint) {
         const sys::Point2d* base = jig.BasePoint();
         const bool aligns = mode == 4 || mode == 5 || mode == 6 || mode == 22 || mode == 24;
         EXPECT_EQ(base != nullptr, aligns) << "mode " << mode;
-        if (base != nullptr) EXPECT_EQ(base->x, 50);
+        if (base != nullptr) {
+            EXPECT_EQ(base->x, 50);
+        }
     }
     jig.mode = 4;
     jig.points.clear();

@@ -6,7 +6,7 @@
 // Index: class descriptor and construction - stored record (cqiang_gou_jian_record.cpp) -
 // geometry (cqiang_gou_jian_geometry.cpp) - property answers (cqiang_gou_jian_queries.cpp) -
 // rebar owner operations (cqiang_gou_jian_rebar.cpp) - placement data and derived values
-// (cqiang_gou_jian_placement.cpp).
+// (cqiang_gou_jian_placement.cpp) - the property pane (cqiang_gou_jian_properties.cpp).
 #pragma once
 
 #include <array>
@@ -61,6 +61,11 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
+    // The property pane (cqiang_gou_jian_properties.cpp): a thickness below 100, a row count
+    // outside 2..9, an unreadable row notation or tie spec and any edit of a locked wall
+    // (its layer, colour and lock aside) are refused.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }

@@ -104,6 +104,14 @@ public:
 
     // ---- drawing ----
     void DrawPlan(sys::WorldDraw* draw, bool selected);
+    // The 3D views (cqiang_gou_jian_drawing_3d.cpp): the edges of the top, bottom and side faces
+    // and the opening frames, or the shaded faces with their normals and the face flags the
+    // formwork collector reads (0 level, 1 side, +128 on a loop's last face).
+    void DrawEdges3d(sys::WorldDraw* draw);
+    void DrawSolid3d(sys::WorldDraw* draw);
+    // The DWG export: with the walls' bit (0x80) of the options' flag word the outlines on the
+    // layer 墙边框, and with 0x100 / 0x200 the lower / upper bar layouts.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
 
     // ---- faces and sections ----
     // Per merged loop (key 16 order; one loop, or all for -1) the polygons of the wall's top

@@ -104,6 +104,11 @@ public:
 
     // ---- drawing ----
     void DrawPlan(sys::WorldDraw* draw, bool selected);
+    // Grips (cqiang_gou_jian_grips.cpp): 0 .. n-1 the path vertices, n + i the middle of arc
+    // segment i. A vertex dropped within 10 mm of a path vertex, and an arc beyond 320 degrees,
+    // are refused.
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool final) override;
     // The 3D views (cqiang_gou_jian_drawing_3d.cpp): the edges of the top, bottom and side faces
     // and the opening frames, or the shaded faces with their normals and the face flags the
     // formwork collector reads (0 level, 1 side, +128 on a loop's last face).
@@ -198,6 +203,9 @@ private:
 // of the edge.
 int HorizontalBarRunAnchor(int k, double f, CQiang_SPGangJin& bar, sys::Point2d* point, sys::Point2d* direction,
                            double* length);
+
+// A grip candidate lies within 10 mm of the vertex (squared distance below 100).
+bool GripTooClose(const sys::Point2d& candidate, const sys::Point2d& vertex);
 
 // The solid of one wall loop from its top rings, side faces and bottom rings.
 void BuildSolidFromRings(sys::Solid2& out, const std::vector<std::vector<sys::Point3d>>& tops,

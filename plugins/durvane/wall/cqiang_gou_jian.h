@@ -66,6 +66,9 @@ public:
     // (its layer, colour and lock aside) are refused.
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // An elevation label edited in the view: keys 1 .. n the path vertices' top offsets,
+    // n + 1 .. 2n their bottom offsets; other keys change nothing.
+    void SetTextField(int key, const wchar_t* text, int option) override;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }

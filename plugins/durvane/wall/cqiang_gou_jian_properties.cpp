@@ -6,6 +6,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wall/elevation_text_edit.h"
 #include "plugins/durvane/wall/member_level_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -237,6 +238,20 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     return false;
+}
+
+// STUB: the opening labels (keys 2^32 + k) and the joint dimensions of the horizontal-bar
+// sketches (top byte 1) carry 64-bit keys, which the view's text edit does not hand through
+// its int key; they come with the wall's layout drawing and its bar edits.
+void CQiangGouJian::SetTextField(int key, const wchar_t* text, int) {
+    const int n = static_cast<int>(path.size());
+    if (text == nullptr || key < 1 || key > 2 * n) return;
+    const bool top = key <= n;
+    WallPathVertex& v = path[static_cast<std::size_t>(top ? key - 1 : key - n - 1)];
+    std::int32_t& offset = top ? v.topOffset : v.bottomOffset;
+    const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
+    if (const std::optional<std::int32_t> edited = VertexElevationOffsetFromText(text, offset, reference))
+        offset = *edited;
 }
 
 } // namespace durvane

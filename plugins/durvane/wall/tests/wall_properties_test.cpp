@@ -144,5 +144,20 @@ TEST_F(WallProperties, ALockedWallTakesNoEdit) {
     EXPECT_FALSE(Set(L"厚度", L"7")) << "no such property";
 }
 
+TEST_F(WallProperties, AnElevationLabelEditedInTheViewChangesItsVertexOnly) {
+    // Keys 1 and 2 the top offsets, 3 and 4 the bottom offsets of the two vertices.
+    wall->SetTextField(2, L"随层(3.2)", 0);
+    EXPECT_EQ(wall->path[1].topOffset, 200);
+    EXPECT_EQ(wall->path[0].topOffset, 0);
+    EXPECT_EQ(wall->topOffset, 0) << "the wall's own offset stays";
+    wall->SetTextField(3, L"-0.3(-0.3)", 0);
+    EXPECT_EQ(wall->path[0].bottomOffset, -300);
+    wall->SetTextField(4, L"1.5", 0);
+    EXPECT_EQ(wall->path[1].bottomOffset, 0) << "a plain number changes nothing";
+    wall->SetTextField(5, L"随层(9)", 0);
+    wall->SetTextField(0, L"随层(9)", 0);
+    for (const WallPathVertex& v : wall->path) EXPECT_NE(v.topOffset, 6000) << "no such key";
+}
+
 } // namespace
 } // namespace durvane

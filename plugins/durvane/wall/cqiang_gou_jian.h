@@ -110,6 +110,9 @@ public:
     // Grips (cqiang_gou_jian_grips.cpp): 0 .. n-1 the path vertices, n + i the middle of arc
     // segment i. A vertex dropped within 10 mm of a path vertex, and an arc beyond 320 degrees,
     // are refused.
+    // Moves the path (cqiang_gou_jian_transform.cpp); a mirror reverses it with every arc kept on
+    // its segment. The bars no longer fit and are erased.
+    void TransformBy(const sys::Matrix44& matrix) override;
     void GetGrips(sys::GripArray* grips) override;
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool final) override;
     // The 3D views (cqiang_gou_jian_drawing_3d.cpp): the edges of the top, bottom and side faces

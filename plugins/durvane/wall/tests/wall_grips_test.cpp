@@ -1,4 +1,5 @@
-// The wall's grips: the vertices with their snap and their 10 mm refusal, and the arc middles.
+// The wall's grips: the vertices with their snap and their 10 mm refusal, and the arc middles;
+// and the wall moved or mirrored.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,38 @@ TEST_F(WallGrips, AnArcMiddleBendsTheArcUpTo320Degrees) {
     EXPECT_EQ(wall.path[0].bulge, 1.0f) << "more than 320 degrees is refused";
     Drag(3 + 0, 0, -500, true);
     EXPECT_GT(wall.path[0].bulge, 1.0f) << "a deeper arc";
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+TEST(WallTransform, AMirrorSwapsTheVerticesAndKeepsEachArcOnItsSegment) {
+    testing::WallHost host;
+    CQiangGouJian wall;
+    wall.thickness = 200;
+    wall.rowCount = 2;
+    wall.SetBlockHandle(testing::WallHost::kFloor);
+    wall.path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0.5f), 100, -50),
+                 WallPathVertex(sys::PolyVertex(3000, 0), 200, 0)};
+    wall.RebuildSegments(false, false);
+    wall.copingBars = {11, 12};
+    wall.verticalBars = {13};
+    wall.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
+    ASSERT_EQ(wall.path.size(), 2u);
+    EXPECT_EQ(wall.path[0].point, sys::Point2d(-3000, 0));
+    EXPECT_EQ(wall.path[1].point, sys::Point2d(0, 0));
+    EXPECT_EQ(wall.path[0].bulge, 0.5f) << "the new first vertex carries the arc";
+    EXPECT_EQ(wall.path[0].topOffset, 200) << "the offsets go with their vertices";
+    EXPECT_EQ(wall.path[1].bottomOffset, -50);
+    EXPECT_TRUE(wall.copingBars.empty()) << "the bars no longer fit";
+    EXPECT_TRUE(wall.verticalBars.empty());
+
+    wall.TransformBy(sys::Matrix44::Translation(10, 20, 0));
+    EXPECT_EQ(wall.path[0].point, sys::Point2d(-2990, 20));
+    EXPECT_EQ(wall.path[0].bulge, 0.5f) << "no mirror, no reversal";
 }
 
 } // namespace

@@ -88,6 +88,11 @@ public:
 
     // ClearRebar, with the bars it lets go erased through the transaction.
     void EraseRebar(sys::Transaction* transaction);
+    // The partial clears of the wall commands: the bars of the lists named erased through the
+    // transaction and the lists emptied; the colour stays. Nothing without a transaction.
+    void ClearVerticalAndHorizontalBars(sys::Transaction* transaction);
+    void ClearVerticalBars(sys::Transaction* transaction);
+    void ClearHorizontalBars(sys::Transaction* transaction);
     // The collection, listing only the bars with a sample in the partition given (all with
     // none): ordinary bars first, dowels after them.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option);

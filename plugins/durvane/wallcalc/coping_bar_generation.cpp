@@ -1,11 +1,11 @@
-// The wall-table row's bottom coping (a second coping at the bottom of the row's lowest floor
-// range) is not laid here yet: it comes with the wall-table link of the calculation. The
-// stirrups are laid without the segment outline filter, so every stirrup stays.
+// The stirrups are laid without the segment outline filter, so every stirrup stays.
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
 
 #include <cstdlib>
 
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
@@ -26,6 +26,20 @@ void CopyEnd(const WallEndInfo& from, QiangSegmentEnd& to) {
     to.rowPoints = from.rowEntry;
     to.rowEdge = from.rowEdge;
     to.outline = Outline(from.outline);
+}
+
+// The section the wall follows when its floor holds that section's lowest level: the one whose
+// bottom coping the wall carries at its bottom.
+const WallSectionRecord* LowestSectionOf(const CQiangGouJian& wall) {
+    if (wall.fromSection == 0) return nullptr;
+    std::vector<SectionFloor> floors;
+    FillSectionFloors(floors);
+    for (const WallSectionRecord& section : CurrentSectionList()) {
+        if (section.name != wall.memberName) continue;
+        const WallSectionLevel* level = section.LevelOfFloor(wall.BlockId(), floors);
+        return level != nullptr && !section.levels.empty() && level == &section.levels.front() ? &section : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -74,21 +88,33 @@ void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>&
     const QiangCopingSpec spec = wall.EffectiveCoping();
     const bool hasBars = !spec.topBars.Items().empty();
     const bool beam = hasBars && spec.stirrup.Spacing() > 0;
+    const WallSectionRecord* section = LowestSectionOf(wall);
     std::vector<CQiang_YDJin*> made;
     for (std::size_t i = 0; i < tables.size() && i < ranges.size(); ++i) {
-        if (ranges[i].TopLevel - ranges[i].BottomLevel <= 0 || !hasBars) continue;
+        if (ranges[i].TopLevel - ranges[i].BottomLevel <= 0) continue;
         const QiangSegmentRows rows = CopingRowsOf(tables[i]);
         if (rows.empty()) continue;
         QiangSegmentEnd segmentEnds[2];
         CopingEndsOf(WallEndPair{starts[i], ends[i]}, segmentEnds);
         std::vector<CopingBar> laid;
-        if (beam) {
-            LayoutCopingBeamBars(0, -1, static_cast<double>(i), wall, rows, segmentEnds, spec, laid);
+        const auto segment = static_cast<std::int32_t>(i);
+        auto layBeam = [&](std::uint8_t flag, double mode, const QiangCopingSpec& with) {
+            LayoutCopingBeamBars(flag, mode, segment, wall, rows, segmentEnds, with, laid);
             std::vector<CopingStirrups> sets;
-            LayoutCopingBeamStirrups(0, static_cast<std::int32_t>(i), -1, wall, rows, segmentEnds, spec, nullptr, sets);
+            LayoutCopingBeamStirrups(flag, segment, mode, wall, rows, segmentEnds, with, nullptr, sets);
             for (const CopingStirrups& set : sets) stirrups.push_back(MakeCopingStirrups(wall, set));
-        } else {
-            LayoutCopingBars(0, -1, static_cast<double>(i), wall, rows, segmentEnds, spec.topBars, laid);
+        };
+        if (beam)
+            layBeam(0, -1, spec);
+        else if (hasBars)
+            LayoutCopingBars(0, -1, segment, wall, rows, segmentEnds, spec.topBars, laid);
+        // The section's bottom coping, at the bottom of its lowest floor, over a support.
+        if (section != nullptr && ranges[i].FoundationDepth > 0) {
+            const QiangCopingSpec& bottom = section->bottomCoping;
+            if (bottom.stirrup.Spacing() > 0)
+                layBeam(1, -2, bottom);
+            else if (!bottom.topBars.Items().empty())
+                LayoutCopingBars(1, -2, segment, wall, rows, segmentEnds, bottom.topBars, laid);
         }
         for (const CopingBar& bar : laid) {
             auto entity = MakeCopingBar(wall, bar);

@@ -22,7 +22,9 @@ std::unique_ptr<CQiang_YDJin> MakeCopingBar(const CQiangGouJian& wall, const Cop
 std::unique_ptr<CQiang_YDLGuJin> MakeCopingStirrups(const CQiangGouJian& wall, const CopingStirrups& stirrups);
 
 // Segments without height get no coping. A coping with a stirrup spacing and top bars is a
-// beam (bars and stirrups), one with top bars only coping bars, else there is none. The end
+// beam (bars and stirrups), one with top bars only coping bars, else there is none. A wall
+// that follows a section on that section's lowest floor also gets, over a support, the
+// section's bottom coping at its bottom (dowels). The end
 // records of the segments take the rows' entry points. Afterwards a coupler that ends a bar
 // whose end leg reaches the settings' 反丝弯钩大于 becomes a reverse coupler.
 void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,

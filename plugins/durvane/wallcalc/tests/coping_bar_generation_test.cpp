@@ -7,6 +7,8 @@
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
@@ -60,9 +62,10 @@ protected:
         wall.path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(3000, 0), 0, 0)};
     }
     void TearDown() override { SetWallBarGeneration(nullptr); }
-    void Generate(std::int32_t top = 3000) {
+    void Generate(std::int32_t top = 3000, std::int32_t support = 500) {
         std::vector<SegmentBarRange> ranges(1);
         ranges[0].TopLevel = top;
+        ranges[0].FoundationDepth = support;
         std::vector<WallEndInfo> starts(1), ends(1);
         bars.clear();
         stirrups.clear();
@@ -128,6 +131,29 @@ TEST_F(CopingGeneration, TheEntitiesCarryWhatWasLaid) {
     ASSERT_EQ(set.positions.size(), 1u);
     EXPECT_EQ(set.positions[0].front(), 0);
     EXPECT_EQ(set.OwnerId(), wall.Handle());
+}
+
+TEST_F(CopingGeneration, ASectionsBottomCopingLiesAtTheBottomOfItsLowestFloorOverASupport) {
+    const std::vector<WallSectionRecord> kept = CurrentSectionList();
+    WallSectionRecord section;
+    section.name = L"WQ9";
+    section.levels = {WallSectionLevel()};
+    section.bottomCoping = QiangCopingSpec(L"4C12");
+    CurrentSectionList() = {section};
+    wall.memberName = L"WQ9";
+    wall.fromSection = 1;
+    wall.coping = QiangCopingSpec(L"无");
+    Generate();
+    ASSERT_EQ(bars.size(), 4u) << "the section's level has no coping of its own; its bottom coping only";
+    EXPECT_TRUE(Bar(0).isDowel);
+    EXPECT_EQ(Bar(0).startLeg, -180) << "the legs point up";
+    EXPECT_EQ(Bar(0).runs[0][0].mark, -10) << "at the wall bottom";
+    Generate(3000, 0);
+    EXPECT_TRUE(bars.empty()) << "no support below";
+    wall.fromSection = 0;
+    Generate();
+    EXPECT_TRUE(bars.empty()) << "a wall that does not follow the section";
+    CurrentSectionList() = kept;
 }
 
 TEST_F(CopingGeneration, ACouplerAtTheEndOfALongEndLegBecomesAReverseCoupler) {

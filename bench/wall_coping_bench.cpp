@@ -1,6 +1,8 @@
 // The coping, tie and opening bars of 1 000 and 10 000 walls 6 m long, each with a coping
-// beam with four-legged stirrups, a row of ties thinned against a top and a bottom face, and
-// one opening, in walls per second; each wall is laid on its own, so the time grows linearly.
+// beam with four-legged stirrups (its rows, bars and stirrups made into their entities as the
+// wall's calculation makes them), a row of ties thinned against a top and a bottom face, and
+// one opening with its bar entities, in walls per second; each wall is laid on its own, so the
+// time grows linearly.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/coping_bar_layout.h"
+#include "plugins/durvane/wallcalc/coping_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/tie_bar_clipping.h"
 
@@ -34,6 +36,8 @@ void BM_WallCopingTiesOpenings(benchmark::State& state) {
         auto wall = std::make_unique<CQiangGouJian>();
         wall->SetBlockHandle(durvane::testing::WallHost::kFloor);
         wall->thickness = 300;
+        wall->SetRowCount(2);
+        wall->coping = QiangCopingSpec(L"2C14;2C14;A8@200;300(4)");
         wall->path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(kLength, 0), 0, 0)};
         wall->segments.resize(1);
         WallOpening opening;
@@ -45,19 +49,15 @@ void BM_WallCopingTiesOpenings(benchmark::State& state) {
         wall->segments[0].openings.push_back(opening);
         walls.push_back(std::move(wall));
     }
-    QiangSegmentRows rows = {{sys::PolyVertex(0, -25), sys::PolyVertex(kLength, -25), {}, {}},
-                             {sys::PolyVertex(0, -275), sys::PolyVertex(kLength, -275), {}, {}}};
-    QiangSegmentEnd ends[2];
-    const QiangCopingSpec spec(L"2C14;2C14;A8@200;300(4)");
     const WallProfileList top = {{Face(kLength, 3000)}};
     const WallProfileList bottom = {{Face(kLength, 0)}};
     for (auto _ : state) {
         std::size_t made = 0;
         for (auto& wall : walls) {
-            std::vector<CopingBar> bars;
-            LayoutCopingBeamBars(0, -1.0, 0.0, *wall, rows, ends, spec, bars);
-            std::vector<CopingStirrups> stirrups;
-            LayoutCopingBeamStirrups(0, 0, -1.0, *wall, rows, ends, spec, nullptr, stirrups);
+            std::vector<SegmentBarRange> ranges(1);
+            std::vector<WallEndInfo> starts(1), ends(1);
+            WallBarList bars, stirrups;
+            GenerateCopingBars(*wall, ranges, starts, ends, bars, stirrups);
             CQiang_LaGou ties;
             ties.length = 260;
             QiangTieRow row{{1, 0}, {0, -150}, {}};
@@ -65,8 +65,8 @@ void BM_WallCopingTiesOpenings(benchmark::State& state) {
                 for (int z = 0; z <= 3000; z += 600) row.positions.push_back({double(x), double(z)});
             ties.rows.push_back(row);
             std::unique_ptr<CQiang_LaGou> dowels = ClipTieBars(*wall, ties, top, bottom);
-            std::vector<OpeningBarLayout> openingBars;
-            LayoutOpeningBars(*wall, openingBars);
+            WallBarList openingBars;
+            GenerateOpeningBars(*wall, openingBars);
             made += bars.size() + stirrups.size() + ties.PositionCount() + dowels->PositionCount() + openingBars.size();
         }
         benchmark::DoNotOptimize(made);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -213,6 +214,45 @@ bool CQiang_YDLGuJin::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     }
     return false;
+}
+
+void CQiang_YDLGuJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    if (colorMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(124, 122, 65);
+    const double h = height;
+    for (std::size_t r = 0; r < positions.size() && 2 * r + 1 < widthLines.size(); ++r) {
+        const sys::Point3d& p0 = widthLines[2 * r];
+        const sys::Point3d& p1 = widthLines[2 * r + 1];
+        const double phi = std::atan2(p1.y - p0.y, p1.x - p0.x);
+        // Along the width line x, up y, and z to the right-hand side of the line.
+        draw->PushMatrix();
+        draw->Translate(p0.x, p0.y, p0.z);
+        draw->Rotate(phi, sys::Point3d(0, 0, 1));
+        draw->Rotate(std::acos(-1.0) / 2, sys::Point3d(1, 0, 0));
+        const double l = std::sqrt(PlanLengthSquared(p0, p1));
+        if (l > 10) {
+            const auto fl = static_cast<float>(l), fh = static_cast<float>(-h);
+            const float outline[15] = {0, 0, 0, fl, 0, 0, fl, fh, 0, 0, fh, 0, 0, 0, 0};
+            for (std::int32_t c : positions[r]) {
+                draw->PushMatrix();
+                draw->Translate(0, 0, c);
+                draw->DrawBandOutline(outline, 5, 3, 3, 8, 12);
+                draw->PopMatrix();
+            }
+        } else {
+            const sys::Point3d tie[4] = {{-20, 0, 0}, {10, 30, 0}, {10, -h - 30, 0}, {-20, -h, 0}};
+            for (std::int32_t c : positions[r]) {
+                draw->PushMatrix();
+                draw->Translate(0, 0, c);
+                draw->DrawTube(4, 8, tie, 4, 10, false);
+                draw->PopMatrix();
+            }
+        }
+        draw->PopMatrix();
+    }
 }
 
 } // namespace durvane

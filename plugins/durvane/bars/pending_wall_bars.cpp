@@ -1,7 +1,4 @@
-// STUB: see pending_wall_bars.h; replaced class by class as the bars' own work lands.
 #include "plugins/durvane/bars/pending_wall_bars.h"
-
-#include <new>
 
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -34,12 +31,5 @@ void PendingWallBar::Read(sys::ReadStream* stream) {
     ownerId_ = record.OwnerAfterVersion();
 }
 
-#define DURVANE_PENDING_WALL_BAR_BODY(ClassName)                                                                \
-    const sys::ClassDescriptor ClassName::ClassDesc{#ClassName, &sys::ZrRebar::ClassDesc, &ClassName::Create}; \
-    sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
-
-DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDJin)
-
-#undef DURVANE_PENDING_WALL_BAR_BODY
 
 } // namespace durvane

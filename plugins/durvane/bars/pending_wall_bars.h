@@ -1,8 +1,6 @@
-// STUB: the wall bar classes whose own fields, records, drawing and rebar-list views are still
-// to come: the coping bars (压顶筋). Until then the class is
-// registered under its class name so that projects keep their bars: a stored record is held as it was
-// read and written back byte for byte, and nothing of it is interpreted. The calculation does
-// not make them yet (its generation steps are stubs as well).
+// A wall bar that keeps the record it read byte for byte and interprets nothing of it: the base
+// of bar classes whose own reading is still to come (every wall bar class reads its own record
+// now; the module's tests count bars through it).
 #pragma once
 
 #include <cstdint>
@@ -24,17 +22,5 @@ public:
     // The record as read, version byte included.
     OpaqueRecord record;
 };
-
-#define DURVANE_PENDING_WALL_BAR(ClassName)                                                                     \
-    class ClassName final : public PendingWallBar {                                                           \
-    public:                                                                                                    \
-        static const sys::ClassDescriptor ClassDesc;                                                           \
-        static sys::HandledObject* Create();                                                                   \
-        const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }                       \
-    };
-
-DURVANE_PENDING_WALL_BAR(CQiang_YDJin)
-
-#undef DURVANE_PENDING_WALL_BAR
 
 } // namespace durvane

@@ -8,7 +8,7 @@
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
-#include "plugins/durvane/bars/pending_wall_bars.h"
+#include "plugins/durvane/bars/cqiang_yd_jin.h"
 #include "plugins/durvane/commands/wall_column_joins.h"
 #include "plugins/durvane/commands/wall_geometry_commands.h"
 #include "plugins/durvane/common/host_access.h"

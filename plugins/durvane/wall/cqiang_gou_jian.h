@@ -6,7 +6,7 @@
 // Index: class descriptor and construction - stored record (cqiang_gou_jian_record.cpp) -
 // geometry (cqiang_gou_jian_geometry.cpp) - property answers (cqiang_gou_jian_queries.cpp) -
 // rebar owner operations (cqiang_gou_jian_rebar.cpp) - placement data and derived values
-// (cqiang_gou_jian_placement.cpp).
+// (cqiang_gou_jian_placement.cpp) - the property pane (cqiang_gou_jian_properties.cpp).
 #pragma once
 
 #include <array>
@@ -61,6 +61,14 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
+    // The property pane (cqiang_gou_jian_properties.cpp): a thickness below 100, a row count
+    // outside 2..9, an unreadable row notation or tie spec and any edit of a locked wall
+    // (its layer, colour and lock aside) are refused.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // An elevation label edited in the view: keys 1 .. n the path vertices' top offsets,
+    // n + 1 .. 2n their bottom offsets; other keys change nothing.
+    void SetTextField(int key, const wchar_t* text, int option) override;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }
@@ -80,6 +88,11 @@ public:
 
     // ClearRebar, with the bars it lets go erased through the transaction.
     void EraseRebar(sys::Transaction* transaction);
+    // The partial clears of the wall commands: the bars of the lists named erased through the
+    // transaction and the lists emptied; the colour stays. Nothing without a transaction.
+    void ClearVerticalAndHorizontalBars(sys::Transaction* transaction);
+    void ClearVerticalBars(sys::Transaction* transaction);
+    void ClearHorizontalBars(sys::Transaction* transaction);
     // The collection, listing only the bars with a sample in the partition given (all with
     // none): ordinary bars first, dowels after them.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option);
@@ -99,6 +112,22 @@ public:
 
     // ---- drawing ----
     void DrawPlan(sys::WorldDraw* draw, bool selected);
+    // Grips (cqiang_gou_jian_grips.cpp): 0 .. n-1 the path vertices, n + i the middle of arc
+    // segment i. A vertex dropped within 10 mm of a path vertex, and an arc beyond 320 degrees,
+    // are refused.
+    // Moves the path (cqiang_gou_jian_transform.cpp); a mirror reverses it with every arc kept on
+    // its segment. The bars no longer fit and are erased.
+    void TransformBy(const sys::Matrix44& matrix) override;
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool final) override;
+    // The 3D views (cqiang_gou_jian_drawing_3d.cpp): the edges of the top, bottom and side faces
+    // and the opening frames, or the shaded faces with their normals and the face flags the
+    // formwork collector reads (0 level, 1 side, +128 on a loop's last face).
+    void DrawEdges3d(sys::WorldDraw* draw);
+    void DrawSolid3d(sys::WorldDraw* draw);
+    // The DWG export: with the walls' bit (0x80) of the options' flag word the outlines on the
+    // layer 墙边框, and with 0x100 / 0x200 the lower / upper bar layouts.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
 
     // ---- faces and sections ----
     // Per merged loop (key 16 order; one loop, or all for -1) the polygons of the wall's top
@@ -185,6 +214,9 @@ private:
 // of the edge.
 int HorizontalBarRunAnchor(int k, double f, CQiang_SPGangJin& bar, sys::Point2d* point, sys::Point2d* direction,
                            double* length);
+
+// A grip candidate lies within 10 mm of the vertex (squared distance below 100).
+bool GripTooClose(const sys::Point2d& candidate, const sys::Point2d& vertex);
 
 // The solid of one wall loop from its top rings, side faces and bottom rings.
 void BuildSolidFromRings(sys::Solid2& out, const std::vector<std::vector<sys::Point3d>>& tops,

@@ -2,10 +2,8 @@
 // outlined, a side band where the faces differ, the lock hatch, the opening marks, and the
 // name, elevation and opening labels as the display filter and the display options ask.
 //
-// STUB: the bar layouts (排布, upper splice and dowel layouts), the 3D drawing (render modes
-// 1 to 3) and the drawing export (DrawInPenColor) come with the wall's drawing work (the
-// issue of the wall's coping, tie and opening bars and its drawing); until then they draw
-// nothing.
+// STUB: the bar layouts (排布, upper splice and dowel layouts) come with the wall's layout
+// drawing work; until then they draw nothing, in the plan and in the DWG export.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -98,7 +96,10 @@ std::wstring LevelLabel(std::int32_t offset, double absolute) {
 void CQiangGouJian::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
     draw->PushMatrix();
-    if (draw->RenderMode() == 0) DrawPlan(draw, colorMode == 1);
+    const int mode = draw->RenderMode();
+    if (mode == 0) DrawPlan(draw, colorMode == 1);
+    if (mode == 1) DrawSolid3d(draw);
+    if (mode == 2 || mode == 3) DrawEdges3d(draw);
     draw->PopMatrix();
 }
 

@@ -230,6 +230,36 @@ void CQiangGouJian::EraseRebar(sys::Transaction* transaction) {
         if (sys::HandledObject* bar = transaction->GetObject(id, true)) bar->SetErased();
 }
 
+namespace {
+
+void EraseListed(std::vector<std::uint64_t>& ids, sys::Transaction& transaction) {
+    for (std::uint64_t id : ids)
+        if (sys::HandledObject* bar = transaction.GetObject(id, true)) bar->SetErased();
+    ids.clear();
+}
+
+} // namespace
+
+void CQiangGouJian::ClearVerticalBars(sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    EraseListed(verticalBars, *transaction);
+}
+
+void CQiangGouJian::ClearHorizontalBars(sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    std::vector<std::uint64_t> ids;
+    for (const HorizontalBarEntry& entry : horizontalBars) ids.push_back(entry.barId);
+    EraseListed(ids, *transaction);
+    horizontalBars.clear();
+}
+
+void CQiangGouJian::ClearVerticalAndHorizontalBars(sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    ClearHorizontalBars(transaction);
+    ClearVerticalBars(transaction);
+    EraseListed(strengtheningBars, *transaction);
+}
+
 void CQiangGouJian::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = number + L" " + memberName;
 }

@@ -1,9 +1,7 @@
 // The coping bars and coping-beam stirrups of one wall segment.
 //
 // Partition cuts of straight coping bars (the bars laid in overlapping pieces where they cross
-// the floor's partition boundaries) are not laid yet: every bar is one piece. The arc segment
-// of the stirrup layout is likewise still to be written; an arc segment lays its stirrups as
-// the straight chord does.
+// the floor's partition boundaries) are not laid yet: every bar is one piece.
 #include "plugins/durvane/wallcalc/coping_bar_layout.h"
 
 #include <cmath>
@@ -257,6 +255,89 @@ void LayoutCopingBeamBars(std::uint8_t sectionFlag, double mode, double segmentI
     }
 }
 
+namespace {
+
+// The stirrups of an arc segment: stepped along the longer of the two arcs (p3 -> c on the
+// row-0 side, p4 -> d on the last row's), each paired with the point across the wall on the
+// same radius, heights stepping by stirrup number; one point pair per stirrup.
+template <typename Height>
+void LayArcStirrups(std::uint8_t sectionFlag, const QiangCopingSpec& spec, double beta, const sys::Point2d& p3,
+                    const sys::Point2d& p4, const sys::Point2d& c, const sys::Point2d& d, const Height& height,
+                    std::vector<CopingStirrups>& out) {
+    sys::Arc2d outerArc, innerArc;
+    if (!sys::Arc2d::FromBulge(p3, c, beta, outerArc) || !sys::Arc2d::FromBulge(p4, d, beta, innerArc)) {
+        return;
+    }
+    const double lo = outerArc.Length(), li = innerArc.Length();
+    const bool outerLeads = lo > li;
+    const sys::Arc2d& arc = outerLeads ? outerArc : innerArc;
+    const sys::Point2d start = outerLeads ? p3 : p4;
+    const sys::Point2d end = outerLeads ? c : d;
+    const double length = outerLeads ? lo : li;
+    const int s = spec.stirrup.Spacing();
+    if (!(length > 0.0) || s <= 0) {
+        return;
+    }
+    double across = (p3 - p4).Length();
+    double step = s / length * arc.Sweep();
+    if (beta < 0) {
+        step = -step;
+        across = -across;
+    }
+    const auto z0 = static_cast<std::int32_t>(height(start) - kBelowTop);
+    const auto z1 = static_cast<std::int32_t>(height(end) - kBelowTop);
+    std::vector<std::pair<sys::Point2d, sys::Point2d>> pairs;
+    sys::Point2d r = start - arc.center;
+    for (double at = 0; at < length; at += s) {
+        const sys::Point2d lead = arc.center + r;
+        const sys::Point2d partner = outerLeads ? lead - Unit(r) * across : lead + Unit(r) * across;
+        pairs.emplace_back(lead, partner);
+        const double cs = std::cos(step), sn = std::sin(step);
+        r = sys::Point2d(r.x * cs - r.y * sn, r.x * sn + r.y * cs);
+    }
+    if (pairs.empty()) {
+        return;
+    }
+    const auto n = static_cast<std::int32_t>(pairs.size());
+    const std::int32_t zstep = n > 1 ? (z1 - z0) / (n - 1) : 0;
+    CopingStirrups outer;
+    outer.spec = spec.stirrup;
+    outer.beamHeight = spec.height;
+    outer.sectionFlag = sectionFlag;
+    CopingStirrups inner = outer;
+    const bool hasExtra = spec.legs == 3 || spec.legs == 4;
+    const double cross = (p4 - p3).Length();
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double z = zstep * i + z0;
+        const sys::Point2d& a = pairs[static_cast<std::size_t>(i)].first;
+        const sys::Point2d& b = pairs[static_cast<std::size_t>(i)].second;
+        outer.points.push_back({a.x, a.y, z});
+        outer.points.push_back({b.x, b.y, z});
+        outer.offsets.push_back({0});
+        if (hasExtra) {
+            const sys::Point2d u = Unit(b - a);
+            sys::Point2d e0, e1;
+            if (spec.legs == 4) {
+                const double w = (cross + 40.0) / 3.0;
+                e0 = a + u * (w - kInset);
+                e1 = b - u * (w - kInset);
+            } else {
+                e0 = a + u * (cross / 2.0);
+                e1 = e0 + u * 2.0;
+            }
+            inner.points.push_back({e0.x, e0.y, z});
+            inner.points.push_back({e1.x, e1.y, z});
+            inner.offsets.push_back({0});
+        }
+    }
+    out.push_back(std::move(outer));
+    if (hasExtra) {
+        out.push_back(std::move(inner));
+    }
+}
+
+} // namespace
+
 std::vector<std::int32_t> CopingStirrupOffsets(double length, std::int32_t spacing, std::int32_t threshold) {
     std::vector<std::int32_t> offsets;
     if (spacing <= 0) {
@@ -328,6 +409,11 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
     HeightLine(wall, segmentIndex, mode, first[2].bulge, m0, m1);
     auto height = [&](const sys::Point2d& p) { return InterpolateMark(m0, m1, p); };
 
+    const double beta = first[2].bulge;
+    if (std::fabs(beta) > 0.01) {
+        LayArcStirrups(sectionFlag, spec, beta, p3, p4, c, d, height, out);
+        return;
+    }
     const double length = std::min((c - p3).Length(), (d - p4).Length());
     std::vector<std::int32_t> offsets = CopingStirrupOffsets(length, spacing, CountRoundingThreshold());
     if (outlines != nullptr) {

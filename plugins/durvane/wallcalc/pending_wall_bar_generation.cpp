@@ -1,10 +1,10 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
 // commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
 // (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/), and
-// the opening bars with their merging (wallcalc/). STUB: the copings and the tie layout each
-// come with their own work; until then this engine makes none of them, so that the driver
-// runs end to end: a computed wall holds its vertical, strengthening, horizontal and opening
-// bars, its (empty) tie object and the computed colour.
+// the opening bars and the copings at the wall top with their merging (wallcalc/). STUB: the
+// tie layout comes with its own work; until then this engine lays no ties, so that the driver
+// runs end to end: a computed wall holds its vertical, strengthening, horizontal, coping and
+// opening bars, its (empty) tie object and the computed colour.
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
@@ -14,6 +14,7 @@
 #include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
+#include "plugins/durvane/wallcalc/coping_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
@@ -74,8 +75,26 @@ public:
         }
         GenerateHorizontalBars(wall, ranges, starts, ends, rows, top, bottom, out, partitions);
     }
-    void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
-                         std::vector<WallSegmentLayout>&, const PartitionEdges*, WallBarList&, WallBarList&) override {}
+    // The partition edges are not used: coping bars are laid in one piece per bar.
+    void BuildCopingBars(CQiangGouJian& wall, const std::vector<VerticalSummary>& summary,
+                         std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second,
+                         const PartitionEdges*, WallBarList& bars, WallBarList& stirrups) override {
+        std::vector<WallEndInfo> starts(first.begin(), first.end());
+        std::vector<WallEndInfo> ends(second.begin(), second.end());
+        std::vector<SegmentBarRange> ranges;
+        for (const VerticalSummary& s : summary) {
+            SegmentBarRange range;
+            range.DowelDepth = s.dowelDepth;
+            range.FoundationDepth = s.foundationThickness;
+            range.BottomLevel = s.bottomLevel;
+            range.TopLevel = s.topLevel;
+            range.WaterStopLevel = s.waterStopLevel;
+            ranges.push_back(range);
+        }
+        GenerateCopingBars(wall, ranges, starts, ends, bars, stirrups);
+        for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
+        for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
+    }
     std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian&, CQiang_LaGou&, std::vector<WallSegmentLayout>&,
                                                 std::vector<WallSegmentLayout>&, const WallProfileList&,
                                                 const WallProfileList&) override {
@@ -92,8 +111,10 @@ public:
     }
     void MergeStrengtheningBars(WallBarList& group) override { durvane::MergeStrengtheningBars(group); }
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
-    // Opening bars and coping-beam stirrups; coping bars merge once they are made.
+    // Opening bars, coping bars and coping-beam stirrups.
     bool IsSameBar(const WallBar& a, const WallBar& b) override {
+        if (const auto* x = dynamic_cast<const CQiang_YDJin*>(&a))
+            if (const auto* y = dynamic_cast<const CQiang_YDJin*>(&b)) return x->CanMergeWith(*y);
         if (const auto* x = dynamic_cast<const CDongK_GangJin*>(&a))
             if (const auto* y = dynamic_cast<const CDongK_GangJin*>(&b)) return x->CanMergeWith(*y);
         if (const auto* x = dynamic_cast<const CQiang_YDLGuJin*>(&a))
@@ -101,6 +122,8 @@ public:
         return false;
     }
     void MergeBar(WallBar& into, const WallBar& from) override {
+        if (auto* x = dynamic_cast<CQiang_YDJin*>(&into))
+            if (const auto* y = dynamic_cast<const CQiang_YDJin*>(&from)) x->MergeFrom(*y);
         if (auto* x = dynamic_cast<CDongK_GangJin*>(&into))
             if (const auto* y = dynamic_cast<const CDongK_GangJin*>(&from)) x->MergeFrom(*y);
         if (auto* x = dynamic_cast<CQiang_YDLGuJin*>(&into))

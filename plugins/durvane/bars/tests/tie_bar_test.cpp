@@ -49,16 +49,24 @@ TEST(TieBar, RecordsOfEveryVersion) {
     EXPECT_THROW(Load(four, older), const char*);
 }
 
+class KeptBar final : public PendingWallBar {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create() { return new KeptBar(); }
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+};
+const sys::ClassDescriptor KeptBar::ClassDesc{"KeptBar", &sys::ZrRebar::ClassDesc, &KeptBar::Create};
+
 TEST(PendingWallBars, KeepTheRecordTheyReadByteForByte) {
     std::vector<std::uint8_t> record{9, 1, 2, 3, 4, 5, 6, 7, 8};
     for (int i = 0; i < 5000; ++i) record.push_back(static_cast<std::uint8_t>(i * 7));
-    CQiang_YDJin bar;
+    KeptBar bar;
     Load(record, bar);
     EXPECT_EQ(Saved(bar), record);
     EXPECT_EQ(bar.OwnerId(), 0x0807060504030201u);
     std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
     EXPECT_TRUE(copy->IsEqual(&bar));
-    EXPECT_STREQ(copy->ClassName(), "CQiang_YDJin");
+    EXPECT_STREQ(copy->ClassName(), "KeptBar");
     CQiang_LaGou other;
     EXPECT_FALSE(other.IsEqual(&bar));
     EXPECT_THROW(bar.Clone(&other), const char*);

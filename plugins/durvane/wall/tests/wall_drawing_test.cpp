@@ -1,6 +1,6 @@
 // The wall's plan drawing: loops filled and outlined in the wall's colour, the side band where
 // the faces differ, the lock hatch built once, the opening marks, and the name and elevation
-// labels as the display filter and options ask; other render modes draw nothing yet.
+// labels as the display filter and options ask (the 3D views: wall_drawing_3d_test).
 #include <cmath>
 #include <numbers>
 #include <string>

@@ -157,6 +157,51 @@ TEST_F(CopingLayout, FourLegsAddAnInnerStirrupAThirdOfTheWidthPlus40) {
     EXPECT_EQ(out[1].offsets, out[0].offsets);
 }
 
+// Half circles about (0, 0) from +x to -x, radii 1000 and 700; row 0 (on the right of the
+// path) is the outer one for a counter-clockwise arc and the inner one for a clockwise arc.
+QiangSegmentRows HalfCircleRows(float bulge) {
+    QiangSegmentRows rows;
+    for (double r : bulge > 0 ? std::vector<double>{1000.0, 700.0} : std::vector<double>{700.0, 1000.0}) {
+        rows.push_back({sys::PolyVertex(sys::Point2d(r, 0), bulge), sys::PolyVertex(-r, 0),
+                        sys::PolyVertex(sys::Point2d(r, 0), bulge), sys::PolyVertex(-r, 0)});
+    }
+    return rows;
+}
+
+TEST_F(CopingLayout, OnAnArcTheLongerArcLeadsAndEachStirrupStandsOnItsRadius) {
+    wall.path = {WallPathVertex(sys::PolyVertex(sys::Point2d(850, 0), 1.0f), 0, 0), WallPathVertex(sys::PolyVertex(-850, 0), 0, 0)};
+    QiangCopingSpec spec(L"2C12;2C12;A6@200;200(4)");
+    for (const float bulge : {1.0f, -1.0f}) {
+        std::vector<CopingStirrups> out;
+        LayoutCopingBeamStirrups(0, 0, -1.0, wall, HalfCircleRows(bulge), ends, spec, nullptr, out);
+        ASSERT_EQ(out.size(), 2u) << "the stirrups and the inner stirrups";
+        // The longer arc leads, 20 inside: radius 980, length 980 pi = 3078.8: stirrups at 0,
+        // 200 ... 3000, the first of each pair on it.
+        ASSERT_EQ(out[0].points.size(), 2u * 16u) << bulge;
+        ASSERT_EQ(out[0].offsets.size(), 16u);
+        EXPECT_EQ(out[0].offsets[0], std::vector<std::int32_t>{0});
+        EXPECT_NEAR(out[0].points[0].x, 980, 1e-9);
+        EXPECT_NEAR(out[0].points[1].x, 720, 1e-9) << "the partner on the same radius, 260 in";
+        const sys::Point3d& a = out[0].points[2];
+        const sys::Point3d& b = out[0].points[3];
+        EXPECT_NEAR(std::hypot(a.x, a.y), 980, 1e-6);
+        EXPECT_NEAR(std::hypot(b.x, b.y), 720, 1e-6);
+        EXPECT_NEAR(std::atan2(a.y, a.x), bulge * 200.0 / 980.0, 1e-9) << "200 along the arc, turning with it";
+        EXPECT_EQ(a.z, 2990);
+        EXPECT_EQ(out[1].points.size(), out[0].points.size());
+        EXPECT_NEAR(std::hypot(out[1].points[0].x, out[1].points[0].y), 980 - (260.0 + 40) / 3 + 20, 1e-6);
+    }
+    // Shorter than one spacing: one stirrup at the start.
+    QiangSegmentRows small;
+    for (double r : {100.0, 60.0})
+        small.push_back({sys::PolyVertex(sys::Point2d(r, 0), 0.05f), sys::PolyVertex(0, r),
+                         sys::PolyVertex(sys::Point2d(r, 0), 0.05f), sys::PolyVertex(0, r)});
+    std::vector<CopingStirrups> one;
+    LayoutCopingBeamStirrups(0, 0, -1.0, wall, small, ends, QiangCopingSpec(L"2C12;2C12;A6@200;200"), nullptr, one);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].points.size(), 2u);
+}
+
 TEST_F(CopingLayout, StirrupsAcrossAGapInTheOutlineAreLeftOut) {
     QiangCopingSpec spec(L"2C12;2C12;A6@200;200");
     const std::vector<std::vector<sys::PolyVertex>> outlines = {

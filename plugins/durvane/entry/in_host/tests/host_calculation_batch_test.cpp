@@ -270,6 +270,58 @@ TEST_F(HostWallBatch, AnOpeningGetsItsBarsListedAndOneUndoRemovesThem) {
     EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
 }
 
+// A coping beam "2C18;2C16;C8@200;300" on a 3000 wall: its two top bars and its two bottom
+// bars fold into one entity each, and one stirrup entity holds the stirrups along the wall;
+// plain coping bars "4C12" are one entity of four bars. All are listed, and one undo removes
+// them with the wall's other bars.
+TEST_F(HostWallBatch, ACopingGetsItsBarsAndStirrupsListedAndOneUndoRemovesThem) {
+    WallRecipe beam;
+    beam.coping = L"2C18;2C16;C8@200;300";
+    const std::uint64_t q1 = AddWall(beam);
+    WallRecipe bars;
+    bars.name = L"Q2";
+    bars.y0 = bars.y1 = 5000;
+    bars.coping = L"4C12";
+    const std::uint64_t q2 = AddWall(bars);
+    ASSERT_NE(q1, 0u);
+    ASSERT_NE(q2, 0u);
+    const std::size_t floorBefore = static_cast<std::size_t>(Floor().EntityCount());
+
+    RunBatch({q1, q2});
+
+    const std::vector<std::uint64_t> beamBars = Listed(q1, "CQiang_YDJin");
+    ASSERT_EQ(beamBars.size(), 2u) << "the top layer and the bottom layer";
+    int diameters[2] = {0, 0};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto* bar = static_cast<const sys::ZrRebar*>(Database().Lookup(beamBars[k]));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->OwnerId(), q1);
+        std::uint16_t groups = 0;
+        EXPECT_EQ(bar->GetCount(&groups, 0), 2);
+        sys::GradeDiameter spec;
+        bar->GetGradeDiameter(&spec);
+        diameters[k] = spec.DiameterInt();
+    }
+    EXPECT_EQ(diameters[0], 18);
+    EXPECT_EQ(diameters[1], 16);
+    const std::vector<std::uint64_t> stirrups = Listed(q1, "CQiang_YDLGuJin");
+    ASSERT_EQ(stirrups.size(), 1u);
+    std::uint16_t groups = 0;
+    const auto* set = static_cast<const sys::ZrRebar*>(Database().Lookup(stirrups[0]));
+    ASSERT_NE(set, nullptr);
+    EXPECT_GT(set->GetCount(&groups, 0), 10) << "stirrups at 200 along the wall";
+    const std::vector<std::uint64_t> coping = Listed(q2, "CQiang_YDJin");
+    ASSERT_EQ(coping.size(), 1u);
+    EXPECT_EQ(static_cast<const sys::ZrRebar*>(Database().Lookup(coping[0]))->GetCount(&groups, 0), 4);
+    EXPECT_TRUE(Listed(q2, "CQiang_YDLGuJin").empty());
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + Listed(q1).size() + Listed(q2).size());
+
+    ASSERT_TRUE(Database().Undo());
+    EXPECT_TRUE(Listed(q1).empty());
+    EXPECT_TRUE(Listed(q2).empty());
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
+}
+
 // Two storeys, a 3000 x 200 wall with two rows C12@200 on each, the lower one on a raft of the
 // raft module: each row has its bars at 60, 260 ... 2860; the lower wall's bars are anchored in
 // the raft with dowels, listed after the ordinary bars; the upper wall's bars continue the lower

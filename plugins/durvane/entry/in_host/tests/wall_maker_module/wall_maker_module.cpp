@@ -32,6 +32,7 @@ void Make(WallRecipe& recipe) {
         opening.bars = sys::RebarCountSpec::FromText(L"2C16");
         wall->segments[0].openings.push_back(opening);
     }
+    if (recipe.coping != nullptr) durvane::QiangCopingSpec::Parse(wall->coping, recipe.coping);
     recipe.made = wall.release();
 }
 

@@ -24,6 +24,8 @@ struct WallRecipe {
     std::int32_t innerCover = 25;
     // One opening "2C16" on the first segment, 1000 to 2500 along it, 800 to 1800 high.
     bool opening = false;
+    // The wall's coping text ("4C12", "2C18;2C16;C8@200;300"); none when null.
+    const wchar_t* coping = nullptr;
     // The made wall; the caller frees it through its virtual destructor.
     sys::HandledObject* made = nullptr;
 };

@@ -1,0 +1,21 @@
+// Fuzz target: the reader of the wall coping bar's stored record (CQiang_YDJin), versions 0 to
+// 8. A record that reads must save, read back and save again to the same bytes; a record that
+// does not read must fail with the stream's error and never allocate what a forged run, vertex
+// or joint count claims. Older records are saved as version 8, so the bytes are compared from
+// the second save.
+// fuzz-link: durvane_core
+//
+// Input: the record bytes as the model file holds them, from the version byte on.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/record_round_trip.h"
+#include "plugins/durvane/bars/cqiang_yd_jin.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > (1u << 20)) return 0;
+    fuzz::CheckRecordRoundTrip<durvane::CQiang_YDJin>("coping_bar_record_fuzz", data, size,
+                                                      fuzz::CompareFrom::kSecondSave);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// The values of the top-closing and coping dialogs: their initial values, the reading of the
+// top-closing boxes, and the coping schematic's value callbacks.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/forms/coping_dialog_values.h"
+#include "plugins/durvane/forms/top_closing_values.h"
+
+namespace durvane {
+namespace {
+
+TEST(TopClosingValues, InitiallyCover50AndHook12dAndTheBoxesAsConfirmed) {
+    const FengDingValues initial;
+    EXPECT_TRUE(initial.onlyUnconnected);
+    EXPECT_EQ(initial.topCover, 50);
+    EXPECT_EQ(initial.hookLength, L"12d");
+    EXPECT_EQ(ModuleFengDingValues().topCover, 50);
+
+    struct Case {
+        const wchar_t* cover;
+        const wchar_t* hook;
+        int storedCover;
+        const wchar_t* storedHook;
+    } cases[] = {
+        {L"40.7", L"15d", 40, L"15d"},
+        {L"abc", L"12d", 0, L"12d"},
+        {L"1234567890", L"1234567890", 123456789, L"123456789"}, // at most 9 characters each
+        {L"1e30", L"", 2147483647, L""},
+    };
+    for (const Case& c : cases) {
+        FengDingValues v;
+        ConfirmTopClosing(v, c.cover, c.hook);
+        EXPECT_EQ(v.topCover, c.storedCover) << c.cover;
+        EXPECT_EQ(v.hookLength, c.storedHook) << c.cover;
+        EXPECT_TRUE(v.onlyUnconnected) << "the flag is the check box's, not the boxes'";
+    }
+}
+
+std::wstring Shown(CopingDialogValues& v, int id) {
+    wchar_t buffer[256] = {};
+    const int n = CopingSchematicValue(v, id, 1, buffer);
+    EXPECT_EQ(n, static_cast<int>(std::wstring(buffer).size()));
+    return buffer;
+}
+
+TEST(CopingDialogValues, TheSchematicShowsAndEditsTheCopingAndTheBeam) {
+    CopingDialogValues v;
+    EXPECT_EQ(v.beam.height, 200);
+    EXPECT_EQ(v.beam.legs, 2);
+    EXPECT_EQ(CopingSchematicValue(v, kCopingBarsCheck, 1, nullptr), 1);
+    EXPECT_EQ(CopingSchematicValue(v, kCopingBeamCheck, 1, nullptr), 0);
+    EXPECT_EQ(CopingSchematicValue(v, kCopingBarsCheck, 2, nullptr), 0) << "another user value";
+    EXPECT_EQ(Shown(v, kBeamHeightText), L"200");
+
+    SetCopingSchematicValue(v, kCopingBeamCheck, L"x", 1);
+    EXPECT_EQ(v.kind, 1);
+    EXPECT_EQ(CopingSchematicValue(v, kCopingBarsCheck, 1, nullptr), 0) << "never both checked";
+    SetCopingSchematicValue(v, kCopingBeamCheck, nullptr, 1);
+    EXPECT_EQ(v.kind, 2);
+
+    const std::wstring plain = Shown(v, kBeamStirrupText);
+    SetCopingSchematicValue(v, kBeamStirrupText, L"C10@150(4)", 1);
+    EXPECT_EQ(v.beam.legs, 4);
+    const std::wstring four = Shown(v, kBeamStirrupText);
+    EXPECT_EQ(four.substr(four.size() - 3), L"(4)");
+    SetCopingSchematicValue(v, kBeamStirrupText, L"C10@150(2)", 1);
+    EXPECT_EQ(Shown(v, kBeamStirrupText), four.substr(0, four.size() - 3)) << "two legs are not shown";
+    SetCopingSchematicValue(v, kBeamStirrupText, L"C10@150", 1);
+    EXPECT_EQ(v.beam.legs, 0);
+    EXPECT_EQ(Shown(v, kBeamStirrupText).substr(four.size() - 3), L"(0)");
+    EXPECT_NE(plain, four.substr(0, four.size() - 3)) << "C8@200 before";
+
+    SetCopingSchematicValue(v, kBeamHeightText, L"300", 1);
+    EXPECT_EQ(v.beam.height, 300);
+    SetCopingSchematicValue(v, kCopingBarsText, L"4C12", 1);
+    EXPECT_EQ(v.bars.topBars.Items().size(), 1u);
+    EXPECT_EQ(v.bars.topBars.Items()[0].count, 4);
+    SetCopingSchematicValue(v, kBeamBottomText, L"3C14", 2);
+    EXPECT_EQ(v.beam.bottomBars.Items()[0].count, 2) << "another user value changes nothing";
+}
+
+} // namespace
+} // namespace durvane

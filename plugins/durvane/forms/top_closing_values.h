@@ -1,0 +1,28 @@
+// The values of wall-top closing (封顶) that the top-closing drop-down and dialog edit and the
+// wall-top closing then uses: whether only walls without a connection are closed, the top
+// cover and the hook length of the bars at a wall's top. Kept while the module is loaded,
+// never stored.
+//
+// STUB: the drop-down Form_FengDing and the dialog HyperFrom_FengDing themselves come with
+// the wall's rebar editing form and the QiangFengDing command; these are the values they show
+// and the reading of their boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace durvane {
+
+struct FengDingValues {
+    bool onlyUnconnected = true; // 只封无连接
+    std::int32_t topCover = 50;  // 顶保护层, mm
+    std::wstring hookLength = L"12d"; // 弯钩长度, a length expression
+};
+
+FengDingValues& ModuleFengDingValues();
+
+// The confirmed boxes: the cover's text (at most 9 characters) read as a number, its integer
+// part kept (a text that is no number gives 0); the hook length's text, at most 9 characters.
+void ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText);
+
+} // namespace durvane

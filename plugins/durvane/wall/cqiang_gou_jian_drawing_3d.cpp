@@ -1,0 +1,149 @@
+// The wall in the 3D views and in the DWG export.
+//
+// STUB: a loop with an arc (its tessellated quads) and the opening cuts of a loop's faces
+// come with the wall's 3D solid work: an arc loop draws nothing yet, and a loop with openings
+// draws its faces uncut (the opening frames are drawn among the edges).
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "plugins/durvane/horzbars/wall_faces.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr std::uint32_t kExportWalls = 0x80;
+constexpr std::uint32_t kExportLower = 0x100;
+constexpr std::uint32_t kExportUpper = 0x200;
+constexpr std::uint64_t kLastFaceOfLoop = 128;
+
+bool Curved(const std::vector<sys::PolyVertex>& loop) {
+    for (const sys::PolyVertex& v : loop)
+        if (std::fabs(v.bulge) > 0.001) return true;
+    return false;
+}
+
+void ClosedOutline(sys::WorldDraw& draw, const std::vector<sys::Point3d>& ring) {
+    for (std::size_t k = 0; k < ring.size() && ring.size() > 1; ++k)
+        draw.DrawLine3d(ring[k], ring[(k + 1) % ring.size()]);
+}
+
+sys::Point3d FaceNormal(const sys::Point3d& a, const sys::Point3d& b, const sys::Point3d& c) {
+    return b.Subtract(a).Cross(c.Subtract(b)).Normalized();
+}
+
+void Face(sys::WorldDraw& draw, const std::vector<sys::Point3d>& points, const sys::Point3d& normal,
+          std::uint64_t flags) {
+    draw.SetNormal(normal);
+    draw.SetFaceFlags(flags);
+    draw.DrawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+struct LoopFaces {
+    std::vector<std::vector<sys::PolyVertex>> loops;
+    WallFaceSet tops, bottoms;
+};
+
+LoopFaces FacesOf(const CQiangGouJian& wall) {
+    LoopFaces f;
+    f.loops = wall.MergedLoops();
+    WallBottomProfile(wall, f.bottoms, 0, -1);
+    WallTopProfile(wall, f.tops, -1);
+    return f;
+}
+
+} // namespace
+
+void CQiangGouJian::DrawEdges3d(sys::WorldDraw* draw) {
+    if (draw == nullptr) return;
+    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+    const LoopFaces f = FacesOf(*this);
+    for (std::size_t i = 0; i < f.loops.size() && i < f.tops.size() && i < f.bottoms.size(); ++i) {
+        if (Curved(f.loops[i])) continue;
+        for (const std::vector<sys::Point3d>& ring : f.tops[i]) ClosedOutline(*draw, ring);
+        for (const std::vector<sys::Point3d>& ring : f.bottoms[i]) ClosedOutline(*draw, ring);
+        WallFacePolygons sides;
+        WallSideFaces(f.loops[i], f.tops[i], f.bottoms[i], sides);
+        for (const std::vector<sys::Point3d>& side : sides) ClosedOutline(*draw, side);
+    }
+    const double half = thickness / 2.0;
+    for (std::size_t i = 0; i < segments.size() && i + 1 < path.size(); ++i) {
+        const sys::Point2d a = path[i].point;
+        const sys::Point2d chord = path[i + 1].point.Subtract(a);
+        const double l = chord.Length();
+        if (!(l > 0.0)) continue;
+        const sys::Point2d u = chord.Multiply(1.0 / l);
+        const sys::Point2d g(-u.y * half, u.x * half);
+        for (const WallOpening& o : segments[i].openings) {
+            const sys::Point2d p0 = a.Add(u.Multiply(o.from)), p1 = a.Add(u.Multiply(o.to));
+            for (const double side : {1.0, -1.0}) {
+                const double gx = g.x * side, gy = g.y * side;
+                const std::vector<sys::Point3d> frame{{p0.x + gx, p0.y + gy, static_cast<double>(o.bottom)},
+                                                      {p1.x + gx, p1.y + gy, static_cast<double>(o.bottom)},
+                                                      {p1.x + gx, p1.y + gy, static_cast<double>(o.bottom) + o.height},
+                                                      {p0.x + gx, p0.y + gy, static_cast<double>(o.bottom) + o.height}};
+                ClosedOutline(*draw, frame);
+            }
+        }
+    }
+}
+
+void CQiangGouJian::DrawSolid3d(sys::WorldDraw* draw) {
+    if (draw == nullptr) return;
+    const int kind = draw->Kind();
+    if (kind == sys::kDrawKindMold || kind == sys::kDrawKindMoldNeighbour) RebuildSegments(true, true);
+    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+    const LoopFaces f = FacesOf(*this);
+    for (std::size_t i = 0; i < f.loops.size() && i < f.tops.size() && i < f.bottoms.size(); ++i) {
+        if (Curved(f.loops[i])) continue;
+        WallFacePolygons sides;
+        WallSideFaces(f.loops[i], f.tops[i], f.bottoms[i], sides);
+        for (const std::vector<sys::Point3d>& ring : f.tops[i]) {
+            if (ring.size() <= 2) continue;
+            sys::Point3d n = FaceNormal(ring[0], ring[1], ring[2]);
+            if (n.z < 0) n = sys::Point3d(-n.x, -n.y, -n.z);
+            Face(*draw, ring, n, 0);
+        }
+        for (const std::vector<sys::Point3d>& side : sides) {
+            if (side.size() <= 2) continue;
+            Face(*draw, side, FaceNormal(side.back(), side[0], side[1]), 1);
+        }
+        for (std::size_t k = 0; k < f.bottoms[i].size(); ++k) {
+            std::vector<sys::Point3d> ring(f.bottoms[i][k].rbegin(), f.bottoms[i][k].rend());
+            if (ring.size() <= 2) continue;
+            sys::Point3d n = FaceNormal(ring[0], ring[1], ring[2]);
+            if (n.z > 0) n = sys::Point3d(-n.x, -n.y, -n.z);
+            Face(*draw, ring, n, k + 1 == f.bottoms[i].size() ? kLastFaceOfLoop : 0);
+        }
+    }
+    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+}
+
+void CQiangGouJian::DrawInPenColor(sys::WorldDraw* draw, void* options) {
+    if (draw == nullptr || options == nullptr) return;
+    // The options record: a leading word, then the flag word.
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(options) + sizeof(std::uint32_t), sizeof flags);
+    if ((flags & kExportWalls) == 0) return;
+    draw->PushMatrix();
+    draw->SetColor(0, 0, 0);
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));
+    for (const WallSegment& segment : segments)
+        for (const WallLoopVertices& loop : segment.loops)
+            if (!loop.empty()) draw->DrawBulgePolyline(loop.data(), static_cast<int>(loop.size()), 1.0, true);
+    // STUB: the bar layouts (bits 0x100 lower, 0x200 upper) come with the wall's layout drawing.
+    (void)kExportLower;
+    (void)kExportUpper;
+    // The key holds the text's address, valid only during this call.
+    if (cad) draw->SetTextKey(0);
+    draw->PopMatrix();
+}
+
+} // namespace durvane

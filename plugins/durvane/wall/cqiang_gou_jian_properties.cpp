@@ -1,0 +1,257 @@
+// The wall in the property pane: its rows and the edits it takes from them.
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wall/elevation_text_edit.h"
+#include "plugins/durvane/wall/member_level_text.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr const wchar_t* kWall = L"墙";
+constexpr const wchar_t* kMember = L"构件";
+constexpr const wchar_t* kHorizontal = L"墙-水平筋";
+constexpr const wchar_t* kVertical = L"墙-立筋";
+
+constexpr const wchar_t* kHookStyles[] = {L"对向", L"自动", L"箍筋形", L"U型", L"90°半套", L"135°半套", L"135°对抱"};
+constexpr const wchar_t* kDowelModes[] = {L"全部直锚", L"隔二下一", L"全部弯锚"};
+constexpr const wchar_t* kTieHooks[] = {L"10d", L"5d"};
+
+void AddText(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
+             const wchar_t* description = L"", const wchar_t* choices = nullptr) {
+    const sys::Variant value = sys::Variant::FromString(text.c_str());
+    list->Add(category, name, &value, description, choices);
+}
+
+void AddInt(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, std::int32_t v,
+            const wchar_t* description = L"") {
+    const sys::Variant value = sys::Variant::FromInt(v);
+    list->Add(category, name, &value, description, nullptr);
+}
+
+std::wstring HookStyleText(int style) {
+    return style >= 1 && style <= 6 ? kHookStyles[style] : kHookStyles[0];
+}
+
+std::wstring DowelModeText(int mode) {
+    return mode >= 0 && mode <= 2 ? kDowelModes[mode] : L"";
+}
+
+std::wstring TieHookText(int hook) {
+    return hook >= 0 && hook <= 1 ? kTieHooks[hook] : L"";
+}
+
+// A typed integer: a text read in base 10 (held in the int32 range), else the variant's own.
+std::int32_t IntegerOf(const sys::Variant& value) {
+    if (const wchar_t* text = value.GetString()) {
+        const long v = std::wcstol(text, nullptr, 10);
+        return static_cast<std::int32_t>(std::clamp<long>(v, -2147483647L, 2147483647L));
+    }
+    return value.ToInt();
+}
+
+bool Is(const wchar_t* a, const wchar_t* b) {
+    return std::wcscmp(a, b) == 0;
+}
+
+// 1..9 for "<prefix>1" .. "<prefix>9", else 0.
+int RowOfLabel(const wchar_t* label, const wchar_t* prefix) {
+    const std::size_t n = std::wcslen(prefix);
+    if (std::wcsncmp(label, prefix, n) != 0 || std::wcslen(label) != n + 1) return 0;
+    const wchar_t c = label[n];
+    return c >= L'1' && c <= L'9' ? c - L'0' : 0;
+}
+
+std::wstring Notation(const sys::RebarAltSpacingSpec& spec) {
+    wchar_t text[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+    spec.Format(text, true);
+    return text;
+}
+
+std::wstring ProjectCover(std::int32_t effective) {
+    return L"按工程(" + std::to_wstring(effective) + L")";
+}
+
+} // namespace
+
+void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    sys::ZrRebarOwner::GetProperties(list);
+    AddText(list, kWall, L"编号", number);
+    AddText(list, kWall, L"构件名", memberName);
+    AddInt(list, kWall, L"墙厚(mm)", thickness);
+    AddInt(list, kWall, L"基础厚度(mm)", foundationThickness, L"当没有基础时，假设基础的厚度");
+    AddText(list, kMember, L"顶标高(m)", MemberLevelText(topOffset, AbsoluteTop()), L"相对于本层层顶标高,括号内为实际标高");
+    AddText(list, kMember, L"底标高(m)", MemberLevelText(bottomOffset, AbsoluteBottom()),
+            L"相对于本层地面标高,括号内为实际标高");
+    AddInt(list, kWall, L"排数", rowCount);
+    AddText(list, kHorizontal, L"弯钩方式", HookStyleText(hookStyle), L"",
+            L"对向\n自动\n箍筋形\nU型\n90°半套\n135°半套\n135°对抱\n");
+    const int rowsShown = std::clamp(rowCount, 0, static_cast<int>(rows.size()));
+    for (int r = 0; r < rowsShown; ++r)
+        AddText(list, kHorizontal, (L"水平筋_排" + std::to_wstring(r + 1)).c_str(), Notation(rows[r].horizontal));
+    std::wstring copingText = L"无";
+    if (coping.Kind() == QiangCopingSpec::kCopingBars) copingText = L"压顶筋(" + QiangCopingSpec::Format(coping) + L")";
+    if (coping.Kind() == QiangCopingSpec::kCopingBeam) copingText = L"压顶梁(" + QiangCopingSpec::Format(coping) + L")";
+    // STUB: the button opens the coping dialog (EditCopingText) once that dialog lands; the
+    // pane shows the text and takes it typed until then.
+    AddText(list, kHorizontal, L"压顶钢筋", copingText);
+    AddText(list, kVertical, L"插筋方式",
+            dowelMode == 255 ? L"按工程(" + DowelModeText(EffectiveDowelMode()) + L")" : DowelModeText(dowelMode), L"",
+            L"全部直锚\n隔二下一\n全部弯锚\n按工程\n");
+    for (int r = 0; r < rowsShown; ++r)
+        AddText(list, kVertical, (L"立筋_排" + std::to_wstring(r + 1)).c_str(), Notation(rows[r].vertical));
+    wchar_t tie[sys::RebarTieSpec::kFormatCapacity] = {};
+    tieSpec.Format(tie, true);
+    AddText(list, kWall, L"拉结筋", tie);
+    AddText(list, kWall, L"墙内侧保护层", innerCover != 0 ? std::to_wstring(innerCover) : ProjectCover(InnerCover()));
+    AddText(list, kWall, L"墙外侧保护层", outerCover != 0 ? std::to_wstring(outerCover) : ProjectCover(OuterCover()));
+    AddText(list, kWall, L"拉勾弯钩",
+            tieHook == 255 ? L"按楼层(" + TieHookText(EffectiveTieHook()) + L")" : TieHookText(tieHook), L"",
+            L"10d\n5d\n按楼层\n");
+    const std::wstring floorGrade = L"按楼层(C" + std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyWall)) + L")";
+    AddText(list, kMember, L"砼强度", concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorGrade, L"",
+            (floorGrade + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
+    AddText(list, kMember, L"顶受屋面线控制", topFollowsRoof == 1 ? L"是" : L"否", L"", L"是\n否\n");
+}
+
+bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
+    if (locked != 0 || name == nullptr || value == nullptr) return false;
+    const wchar_t* text = value->GetString();
+    const std::wstring t = text != nullptr ? text : L"";
+    if (Is(name, L"编号")) {
+        number = t;
+        return true;
+    }
+    if (Is(name, L"构件名")) {
+        memberName = t;
+        return true;
+    }
+    if (Is(name, L"墙厚(mm)")) {
+        const std::int32_t n = IntegerOf(*value);
+        if (n < 100) return false;
+        thickness = n;
+        RebuildSegments(true, true);
+        return true;
+    }
+    if (Is(name, L"基础厚度(mm)")) {
+        foundationThickness = IntegerOf(*value);
+        return true;
+    }
+    if (Is(name, L"顶标高(m)") || Is(name, L"底标高(m)")) {
+        // A value that is no text can only be taken as 随层, which it is not.
+        if (text == nullptr) return false;
+        const bool top = Is(name, L"顶标高(m)");
+        std::int32_t& offset = top ? topOffset : bottomOffset;
+        const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
+        offset = EditedLevelOffset(t, offset, reference);
+        for (WallPathVertex& v : path) (top ? v.topOffset : v.bottomOffset) = offset;
+        value->AssignString(MemberLevelText(offset, top ? AbsoluteTop() : AbsoluteBottom()).c_str());
+        return true;
+    }
+    if (Is(name, L"排数")) {
+        const std::int32_t n = IntegerOf(*value);
+        if (n < 2 || n > 9) return false;
+        rowCount = n;
+        return true;
+    }
+    if (Is(name, L"弯钩方式")) {
+        for (int k = 0; k < 7; ++k)
+            if (t == kHookStyles[k]) hookStyle = static_cast<std::uint8_t>(k == 0 ? 7 : k);
+        return true;
+    }
+    if (Is(name, L"压顶钢筋")) {
+        // The pane shows the coping inside "压顶筋(...)" or "压顶梁(...)". Those parentheses
+        // are taken off before the parse: a count list reads "(4C12)" as a bracketed item and
+        // would show it bracketed twice.
+        std::wstring spec = t;
+        for (const wchar_t* prefix : {L"压顶筋(", L"压顶梁("}) {
+            if (spec.rfind(prefix, 0) == 0 && spec.size() > 4 && spec.back() == L')') {
+                spec = spec.substr(4, spec.size() - 5);
+                break;
+            }
+        }
+        QiangCopingSpec::Parse(coping, spec.c_str());
+        return true;
+    }
+    const int horizontal = RowOfLabel(name, L"水平筋_排");
+    const int vertical = RowOfLabel(name, L"立筋_排");
+    if (horizontal != 0 || vertical != 0) {
+        sys::RebarAltSpacingSpec spec;
+        if (spec.Parse(t.c_str()) == nullptr) return false;
+        QiangLayerSpec& row = rows[static_cast<std::size_t>((horizontal != 0 ? horizontal : vertical) - 1)];
+        (horizontal != 0 ? row.horizontal : row.vertical) = spec;
+        return true;
+    }
+    if (Is(name, L"插筋方式")) {
+        for (int k = 0; k < 3; ++k)
+            if (t == kDowelModes[k]) dowelMode = static_cast<std::uint8_t>(k);
+        if (t == L"按工程") {
+            dowelMode = 255;
+            value->AssignString((L"按工程(" + DowelModeText(EffectiveDowelMode()) + L")").c_str());
+        }
+        return true;
+    }
+    if (Is(name, L"拉结筋")) {
+        const sys::RebarTieSpec spec = sys::RebarTieSpec::FromText(t.c_str());
+        if (!spec.IsValid()) return false;
+        tieSpec = spec;
+        return true;
+    }
+    if (Is(name, L"墙内侧保护层") || Is(name, L"墙外侧保护层")) {
+        const bool inner = Is(name, L"墙内侧保护层");
+        std::int32_t& cover = inner ? innerCover : outerCover;
+        cover = IntegerOf(*value);
+        if (cover == 0) value->AssignString(ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
+        return true;
+    }
+    if (Is(name, L"拉勾弯钩")) {
+        for (int k = 0; k < 2; ++k)
+            if (t == kTieHooks[k]) tieHook = static_cast<std::uint8_t>(k);
+        if (t == L"按楼层") {
+            tieHook = 255;
+            value->AssignString((L"按楼层(" + TieHookText(EffectiveTieHook()) + L")").c_str());
+        }
+        return true;
+    }
+    if (Is(name, L"砼强度")) {
+        if (t.find(L"按楼层") != std::wstring::npos) {
+            concreteGrade = 0;
+        } else {
+            const long grade = t.size() > 1 ? std::wcstol(t.c_str() + 1, nullptr, 10) : 0;
+            // The grade is a byte: a number beyond it is held at its end.
+            concreteGrade = static_cast<std::uint8_t>(std::clamp<long>(grade, 0, 255));
+        }
+        return true;
+    }
+    if (Is(name, L"顶受屋面线控制")) {
+        if (t == L"是") topFollowsRoof = 1;
+        if (t == L"否") topFollowsRoof = 0;
+        return true;
+    }
+    return false;
+}
+
+// STUB: the opening labels (keys 2^32 + k) and the joint dimensions of the horizontal-bar
+// sketches (top byte 1) carry 64-bit keys, which the view's text edit does not hand through
+// its int key; they come with the wall's layout drawing and its bar edits.
+void CQiangGouJian::SetTextField(int key, const wchar_t* text, int) {
+    const int n = static_cast<int>(path.size());
+    if (text == nullptr || key < 1 || key > 2 * n) return;
+    const bool top = key <= n;
+    WallPathVertex& v = path[static_cast<std::size_t>(top ? key - 1 : key - n - 1)];
+    std::int32_t& offset = top ? v.topOffset : v.bottomOffset;
+    const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
+    if (const std::optional<std::int32_t> edited = VertexElevationOffsetFromText(text, offset, reference))
+        offset = *edited;
+}
+
+} // namespace durvane

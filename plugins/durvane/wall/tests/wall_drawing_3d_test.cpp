@@ -1,0 +1,114 @@
+// The wall in the 3D views and in the DWG export: the faces with their flags, the edges with
+// the opening frames, and the borders on their layer.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+class Wall3d : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wall.thickness = 200;
+        wall.rowCount = 2;
+        wall.SetBlockHandle(WallHost::kFloor);
+        wall.path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(3000, 0), 0, 0)};
+        wall.RebuildSegments(false, false);
+        wall.SetColor(sys::Color::FromRgb(1, 2, 3));
+    }
+    WallHost host;
+    CQiangGouJian wall;
+};
+
+class KeySink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::uint64_t> keys;
+    std::vector<std::wstring> layers;
+    void SetTextKey(std::uint64_t key) override {
+        keys.push_back(key);
+        if (key != 0) layers.emplace_back(sys::CadLayerKeyText(key));
+        RecordingSink::SetTextKey(key);
+    }
+};
+
+std::vector<std::uint8_t> ExportOptions(std::uint32_t flags) {
+    std::vector<std::uint8_t> options(16, 0);
+    std::memcpy(options.data() + 4, &flags, sizeof flags);
+    return options;
+}
+
+TEST_F(Wall3d, AStraightLoopGivesItsTopSidesAndBottomWithTheirFlags) {
+    drawtest::RecordingSink solid;
+    solid.mode = 1;
+    wall.WorldDraw(&solid, 0);
+    std::vector<double> flags;
+    for (const drawtest::Call& c : solid.CallsOf("SetFaceFlags")) flags.push_back(c.args[0]);
+    EXPECT_EQ(flags, (std::vector<double>{0, 1, 1, 1, 1, 128}));
+    EXPECT_EQ(solid.CallsOf("DrawPolygon").size(), 6u);
+    const std::vector<drawtest::Call> normals = solid.CallsOf("SetNormal");
+    ASSERT_EQ(normals.size(), 6u);
+    EXPECT_EQ(normals.front().args[2], 1) << "the top faces up";
+    EXPECT_EQ(normals.back().args[2], -1) << "the bottom faces down";
+    EXPECT_EQ(solid.CallsOf("SetColor")[0].args, (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(Wall3d, EdgesOfTheFacesAndBothFramesOfAnOpening) {
+    drawtest::RecordingSink edges;
+    edges.mode = 2;
+    wall.WorldDraw(&edges, 0);
+    const std::size_t plain = edges.CallsOf("DrawLine3d").size();
+    EXPECT_EQ(plain, 4u + 4u + 4u * 4u) << "top, bottom and four side faces";
+    WallOpening o;
+    o.from = 1000;
+    o.to = 2000;
+    o.bottom = 800;
+    o.height = 1000;
+    wall.segments[0].openings.push_back(o);
+    drawtest::RecordingSink withOpening;
+    withOpening.mode = 3;
+    wall.WorldDraw(&withOpening, 0);
+    const std::vector<drawtest::Call> lines = withOpening.CallsOf("DrawLine3d");
+    ASSERT_EQ(lines.size(), plain + 8u);
+    // The first frame on the left of the path (y = +100), from (1000, 800) to (2000, 1800).
+    const drawtest::Call& first = lines[plain];
+    EXPECT_EQ(first.args, (std::vector<double>{1000, 100, 800, 2000, 100, 800}));
+    EXPECT_EQ(lines[plain + 4].args[1], -100) << "then the frame on the right";
+}
+
+TEST_F(Wall3d, TheExportDrawsTheBordersOnTheirLayerOnlyWhenAsked) {
+    struct Case {
+        std::uint32_t flags;
+        int kind;
+        std::size_t borders;
+        bool layer;
+    } cases[] = {
+        {0x000, 7, 0, false}, {0x300, 7, 0, false}, {0x080, 7, 1, true}, {0x380, 7, 1, true}, {0x080, 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        KeySink sink;
+        sink.kind = c.kind;
+        std::vector<std::uint8_t> options = ExportOptions(c.flags);
+        wall.DrawInPenColor(&sink, options.data());
+        EXPECT_EQ(sink.CallsOf("DrawBulgePolyline").size(), c.borders) << c.flags;
+        ASSERT_EQ(sink.layers.size(), c.layer ? 1u : 0u) << c.flags;
+        if (c.layer) {
+            EXPECT_EQ(sink.layers[0], L"Layer:墙边框");
+            EXPECT_EQ(sink.keys.back(), 0u) << "the layer key is cleared after the borders";
+        }
+        if (c.borders > 0) EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 0, 0}));
+        if (c.flags == 0) EXPECT_TRUE(sink.calls.empty());
+    }
+}
+
+} // namespace
+} // namespace durvane

@@ -1,0 +1,163 @@
+// The wall in the property pane: its rows, and the edits it takes or refuses.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/row_recorder.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace durvane {
+namespace {
+
+using testing::RowRecorder;
+using testing::WallHost;
+
+class WallProperties : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModuleWallSettings() = MakeDefaultWallSettings();
+        auto owned = std::make_unique<CQiangGouJian>();
+        wall = owned.get();
+        wall->thickness = 200;
+        wall->SetRowCount(2);
+        wall->path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(3000, 0), 0, 0)};
+        host.database.Put(std::move(owned), WallHost::kFloor);
+    }
+    bool Set(const wchar_t* name, const wchar_t* text) {
+        sys::Variant v = sys::Variant::FromString(text);
+        const bool applied = wall->SetProperty(name, &v);
+        shown = v.GetString() != nullptr ? v.GetString() : L"";
+        return applied;
+    }
+    std::vector<std::wstring> Names() {
+        RowRecorder list;
+        wall->GetProperties(&list);
+        std::vector<std::wstring> names;
+        for (const RowRecorder::Row& r : list.rows) names.push_back(r.name);
+        return names;
+    }
+    WallHost host;
+    CQiangGouJian* wall = nullptr;
+    std::wstring shown;
+};
+
+TEST_F(WallProperties, ThicknessAndRowCountOutsideTheirRangeAreRefused) {
+    EXPECT_FALSE(Set(L"墙厚(mm)", L"99"));
+    EXPECT_EQ(wall->thickness, 200);
+    EXPECT_TRUE(Set(L"墙厚(mm)", L"100"));
+    EXPECT_EQ(wall->thickness, 100);
+    sys::Variant number = sys::Variant::FromInt(250);
+    EXPECT_TRUE(wall->SetProperty(L"墙厚(mm)", &number)) << "an integer value is taken as well";
+    EXPECT_EQ(wall->thickness, 250);
+
+    for (const wchar_t* refused : {L"1", L"10", L"abc"}) {
+        EXPECT_FALSE(Set(L"排数", refused)) << refused;
+        EXPECT_EQ(wall->rowCount, 2);
+    }
+    EXPECT_TRUE(Set(L"排数", L"9"));
+    EXPECT_EQ(wall->rowCount, 9);
+    int horizontal = 0, vertical = 0;
+    for (const std::wstring& name : Names()) {
+        if (name.rfind(L"水平筋_排", 0) == 0) ++horizontal;
+        if (name.rfind(L"立筋_排", 0) == 0) ++vertical;
+    }
+    EXPECT_EQ(horizontal, 9);
+    EXPECT_EQ(vertical, 9);
+}
+
+TEST_F(WallProperties, TheElevationsTakeTheAbsolutePartOnlyWhenTheOffsetWasLeft) {
+    EXPECT_TRUE(Set(L"顶标高(m)", L"随层(3.2)"));
+    EXPECT_EQ(wall->topOffset, 200);
+    EXPECT_EQ(wall->path[1].topOffset, 200) << "every vertex follows";
+    EXPECT_EQ(shown, L"0.2(3.2)");
+    wall->topOffset = 0;
+    EXPECT_TRUE(Set(L"顶标高(m)", L"1.5(4.5)"));
+    EXPECT_EQ(wall->topOffset, 1500);
+    host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
+    EXPECT_TRUE(Set(L"底标高(m)", L"随层(2.5)"));
+    EXPECT_EQ(wall->bottomOffset, -500);
+    sys::Variant empty;
+    EXPECT_FALSE(wall->SetProperty(L"底标高(m)", &empty));
+}
+
+TEST_F(WallProperties, ChoicesAndTheTextsTheyStoreAs) {
+    EXPECT_TRUE(Set(L"弯钩方式", L"对向"));
+    EXPECT_EQ(wall->hookStyle, 7);
+    EXPECT_TRUE(Set(L"弯钩方式", L"U型"));
+    EXPECT_EQ(wall->hookStyle, 3);
+    EXPECT_TRUE(Set(L"弯钩方式", L"圆"));
+    EXPECT_EQ(wall->hookStyle, 3) << "another text changes nothing and still answers applied";
+    wall->hookStyle = 0;
+    RowRecorder list;
+    wall->GetProperties(&list);
+    EXPECT_EQ(list.Find(L"弯钩方式")->value, L"对向");
+
+    EXPECT_TRUE(Set(L"插筋方式", L"按工程"));
+    EXPECT_EQ(wall->dowelMode, 255);
+    EXPECT_EQ(shown, L"按工程(全部直锚)");
+    EXPECT_TRUE(Set(L"插筋方式", L"按工程(全部直锚)"));
+    EXPECT_EQ(wall->dowelMode, 255);
+    EXPECT_TRUE(Set(L"砼强度", L"C35"));
+    EXPECT_EQ(wall->concreteGrade, 35);
+    EXPECT_TRUE(Set(L"砼强度", L"按楼层(C30)"));
+    EXPECT_EQ(wall->concreteGrade, 0);
+
+    EXPECT_TRUE(Set(L"水平筋_排2", L"B14@150"));
+    EXPECT_EQ(wall->rows[1].horizontal.Spacing(), 150);
+    EXPECT_FALSE(Set(L"立筋_排1", L"无"));
+    EXPECT_FALSE(Set(L"拉结筋", L"C6"));
+    EXPECT_TRUE(Set(L"拉结筋", L"C6@600x450"));
+    EXPECT_EQ(wall->tieSpec.spacingAcross, 600);
+    EXPECT_TRUE(Set(L"墙内侧保护层", L"按工程(15)"));
+    EXPECT_EQ(wall->innerCover, 0);
+    EXPECT_EQ(shown.rfind(L"按工程(", 0), 0u);
+    EXPECT_TRUE(Set(L"墙外侧保护层", L"30"));
+    EXPECT_EQ(wall->outerCover, 30);
+    EXPECT_TRUE(Set(L"压顶钢筋", L"压顶筋(4C12)"));
+    EXPECT_EQ(wall->coping.Kind(), QiangCopingSpec::kCopingBars);
+    RowRecorder again;
+    wall->GetProperties(&again);
+    EXPECT_EQ(again.Find(L"压顶钢筋")->value, L"压顶筋(4C12)") << "the shown text reads back as it was";
+    EXPECT_TRUE(Set(L"压顶钢筋", L"压顶梁(2C18;2C16;C8@200;300)"));
+    EXPECT_EQ(wall->coping.Kind(), QiangCopingSpec::kCopingBeam);
+    EXPECT_EQ(QiangCopingSpec::Format(wall->coping), L"2C18;2C16;C8@200;300");
+    EXPECT_TRUE(Set(L"压顶钢筋", L"4C12"));
+    EXPECT_EQ(QiangCopingSpec::Format(wall->coping), L"4C12");
+    EXPECT_EQ(again.Find(L"水平筋_排2")->value, L"B14@150");
+    EXPECT_EQ(again.Find(L"墙外侧保护层")->value, L"30");
+    EXPECT_EQ(again.Find(L"砼强度")->value, L"按楼层(C30)");
+}
+
+TEST_F(WallProperties, ALockedWallTakesNoEdit) {
+    wall->locked = 1;
+    EXPECT_FALSE(Set(L"墙厚(mm)", L"300"));
+    EXPECT_FALSE(Set(L"编号", L"7"));
+    EXPECT_EQ(wall->thickness, 200);
+    wall->locked = 0;
+    EXPECT_TRUE(Set(L"编号", L"7"));
+    EXPECT_EQ(wall->number, L"7");
+    EXPECT_FALSE(Set(L"厚度", L"7")) << "no such property";
+}
+
+TEST_F(WallProperties, AnElevationLabelEditedInTheViewChangesItsVertexOnly) {
+    // Keys 1 and 2 the top offsets, 3 and 4 the bottom offsets of the two vertices.
+    wall->SetTextField(2, L"随层(3.2)", 0);
+    EXPECT_EQ(wall->path[1].topOffset, 200);
+    EXPECT_EQ(wall->path[0].topOffset, 0);
+    EXPECT_EQ(wall->topOffset, 0) << "the wall's own offset stays";
+    wall->SetTextField(3, L"-0.3(-0.3)", 0);
+    EXPECT_EQ(wall->path[0].bottomOffset, -300);
+    wall->SetTextField(4, L"1.5", 0);
+    EXPECT_EQ(wall->path[1].bottomOffset, 0) << "a plain number changes nothing";
+    wall->SetTextField(5, L"随层(9)", 0);
+    wall->SetTextField(0, L"随层(9)", 0);
+    for (const WallPathVertex& v : wall->path) EXPECT_NE(v.topOffset, 6000) << "no such key";
+}
+
+} // namespace
+} // namespace durvane

@@ -2,6 +2,7 @@
 
 #include "platform/user/message.h"
 #include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/node/node_sweep_drawing.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
@@ -15,6 +16,7 @@ ModuleState::ModuleState() {
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
     BindColumnNameDisplay(&ShowColumnName);
     BindColumnBarDetailDisplay(&ShowColumnBarDetail);
+    BindNodeNameDisplay(&ShowNodeName);
 }
 
 ModuleState& Module() {

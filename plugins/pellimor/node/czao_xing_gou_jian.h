@@ -3,9 +3,8 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Drawing, grips, properties and the node detail editing form are not here yet: they come
-// with the node's sweep drawing and its windows. Until then those operations
-// keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
+// Grips, properties and the node detail editing form are not here yet: they come with the
+// node's windows. Until then those operations keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
 // spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "plugins/pellimor/node/node_member_record.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -50,6 +50,12 @@ public:
     // first); key 2: the box of the first of them. Other keys: false.
     bool GetProperty(int key, void* out) const override;
 
+    // The pen takes the colour word in every colour mode; the section is swept along the
+    // path, in bar-count mode only the corbel's projecting parts.
+    void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
+    // The plan pieces and their labels on a sheet, when the options ask for nodes.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
+
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
@@ -80,6 +86,9 @@ public:
     std::vector<std::vector<sys::PolyVertex>> PlanPieces(bool mitreParallel = false) const;
 
     NodeMemberRecord fields;
+    // The plan fill of a locked node, built on its first plan drawing; never stored or
+    // compared, and freed when the node is read, cloned or moved.
+    mutable sys::PatternFill planFill;
 };
 
 } // namespace pellimor

@@ -5,6 +5,7 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/node/form_fz_zx.h"
 
 namespace pellimor {
 
@@ -46,7 +47,7 @@ void ShowDoorPlacementPanel() {
 void ShowNodeLibrary() {}
 
 void ShowNodeDrawingPanel() {
-    MakeOnce(Module().Form_FZ_ZX);
+    OpenNodePlacement();
 }
 
 } // namespace pellimor

@@ -2,6 +2,7 @@
 
 #include "platform/user/message.h"
 #include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/node/form_zao_xing.h"
 #include "plugins/pellimor/node/node_sweep_drawing.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -31,8 +32,18 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// The project lifecycle's handle on the node library window (node/form_zao_xing.h).
+class NodeLibraryWindowHandle final : public PendingWindow {
+public:
+    void Reset(bool close) override { ResetNodeLibraryWindow(close); }
+};
+
+} // namespace
+
 std::unique_ptr<PendingWindow> CreateNodeLibraryWindow() {
-    return std::make_unique<PendingWindow>();
+    return std::make_unique<NodeLibraryWindowHandle>();
 }
 
 } // namespace pellimor

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/node/form_zao_xing.h"
 
 namespace pellimor {
 
@@ -44,7 +45,9 @@ void ShowDoorPlacementPanel() {
     MakeOnce(Module().Form_FZ_MK);
 }
 
-void ShowNodeLibrary() {}
+void ShowNodeLibrary() {
+    OpenNodeLibraryWindow();
+}
 
 void ShowNodeDrawingPanel() {
     OpenNodePlacement();

@@ -71,20 +71,16 @@ LRESULT Form_ZaoXing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return Form_DaYang::WndProc(message, wParam, lParam);
 }
 
+void Form_ZaoXing::TakeFirstSize(HWND main) {
+    if (rememberedWidth >= 0) return;
+    RECT area{};
+    if (main == nullptr || !GetClientRect(main, &area)) return;
+    rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
+    rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
+    SetBounds(0, 0, rememberedWidth, rememberedHeight);
+}
+
 void Form_ZaoXing::OnLoad() {
-    if (rememberedWidth < 0) {
-        RECT area{};
-        sys::Application* app = GetHostApplication();
-        HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
-        if (main != nullptr && GetClientRect(main, &area)) {
-            rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
-            rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
-        } else {
-            rememberedWidth = 900;
-            rememberedHeight = 600;
-        }
-        if (Hwnd() != nullptr) SetWindowPos(Hwnd(), nullptr, 0, 0, rememberedWidth, rememberedHeight, SWP_NOMOVE | SWP_NOZORDER);
-    }
     Libraries().OpenNodeLibrary();
     BuildTemplates();
     FillBuildings();
@@ -267,7 +263,9 @@ void OpenNodeLibraryWindow() {
     std::unique_ptr<Form_ZaoXing>& form = NodeLibraryForm();
     if (form == nullptr) form = std::make_unique<Form_ZaoXing>();
     sys::Application* app = GetHostApplication();
-    form->ShowModeless(app != nullptr ? app->GetMainWindow() : nullptr);
+    HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
+    form->TakeFirstSize(main);
+    form->ShowModeless(main);
 }
 
 void ResetNodeLibraryWindow(bool close) {

@@ -44,6 +44,9 @@ public:
     void ResetView(bool close) override;
     const wchar_t* TemplateFolder() const override { return L"ZX\\"; }
 
+    // Before the first showing: 60 % of the width and 70 % of the height of the main
+    // window's client area.
+    void TakeFirstSize(HWND main);
     // The built-in templates, made once.
     void BuildTemplates();
     // A copy of the template at the index becomes a new drawing of the building, shown.

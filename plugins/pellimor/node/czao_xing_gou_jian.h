@@ -3,8 +3,9 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Grips, properties and the node detail editing form are not here yet: they come with the
-// node's windows. Until then those operations keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
+// Properties, numbering, the concrete grade and the node detail editing form are not here
+// yet: they come with the node's remaining windows. Until then those operations keep the
+// base behaviour. The calculation builds the longitudinal bars and the stirrups by
 // spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
@@ -55,6 +56,13 @@ public:
     void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
     // The plan pieces and their labels on a sheet, when the options ask for nodes.
     void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
+
+    // A grip per path vertex (index i) and one at the middle of every arc piece (n + i).
+    void GetGrips(sys::GripArray* grips) override;
+    // A vertex grip moves its vertex; an arc's grip bends its piece through the moved middle
+    // (snapped to quarter turns, nearly straight made straight, beyond 320° refused). The
+    // bars stay.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
 
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

@@ -3,9 +3,9 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Properties, numbering, the concrete grade and the node detail editing form are not here
-// yet: they come with the node's remaining windows. Until then those operations keep the
-// base behaviour. The calculation builds the longitudinal bars and the stirrups by
+// Numbering, the concrete grade and the node detail editing form are not here yet: they
+// come with the node's remaining windows. Until then those operations keep the base
+// behaviour. The calculation builds the longitudinal bars and the stirrups by
 // spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
@@ -63,6 +63,14 @@ public:
     // (snapped to quarter turns, nearly straight made straight, beyond 320° refused). The
     // bars stay.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+
+    // The base rows, then "编号" and "构件名" under "节点" and "标高(m)" under "构件".
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base rows first; a locked node takes nothing else. "标高(m)" takes an offset in
+    // metres, or, with the offset left as shown, the absolute elevation in the brackets.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // "0.500(12.500)", or "随层(12.000)" without an offset.
+    std::wstring ElevationText() const;
 
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

@@ -3,8 +3,8 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Numbering, the concrete grade and the node detail editing form are not here yet: they
-// come with the node's remaining windows. Until then those operations keep the base
+// Numbering and the node detail editing form are not here yet: they come with the node's
+// remaining windows. Until then those operations keep the base
 // behaviour. The calculation builds the longitudinal bars and the stirrups by
 // spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
@@ -71,6 +71,9 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // "0.500(12.500)", or "随层(12.000)" without an offset.
     std::wstring ElevationText() const;
+
+    // The floor's grade for other members (family 6), the project's without a floor.
+    int ConcreteGrade() const override;
 
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

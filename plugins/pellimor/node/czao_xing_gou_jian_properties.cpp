@@ -8,12 +8,15 @@
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/rules/project_grades.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace pellimor {
 namespace {
 
+// The member family of nodes in the floors' and the project's grade tables.
+constexpr int kOtherMembersFamily = 6;
 constexpr const wchar_t* kNodeCategory = L"节点";
 constexpr const wchar_t* kMemberCategory = L"构件";
 constexpr const wchar_t* kNumber = L"编号";
@@ -48,6 +51,8 @@ std::wstring CZaoXingGouJian::ElevationText() const {
     }
     return text;
 }
+
+int CZaoXingGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kOtherMembersFamily); }
 
 void CZaoXingGouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;

@@ -92,5 +92,13 @@ TEST_F(NodeProperties, EditsTakeTheOffsetOrTheAbsoluteElevation) {
     EXPECT_EQ(node.fields.number, L"J2");
 }
 
+TEST_F(NodeProperties, TheConcreteGradeIsTheFloorsForOtherMembers) {
+    floor.concreteGrades[6] = 4;
+    project.document.concreteGrades[6] = 7;
+    EXPECT_EQ(node.ConcreteGrade(), 4);
+    node.SetBlockHandle(0x999); // no such floor: the project's
+    EXPECT_EQ(node.ConcreteGrade(), 7);
+}
+
 } // namespace
 } // namespace pellimor

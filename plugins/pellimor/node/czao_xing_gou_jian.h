@@ -3,7 +3,7 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Numbering and the node detail editing form are not here yet: they come with the node's
+// The node detail editing form (OpenEditor) is not here yet: it comes with the node's
 // remaining windows. Until then those operations keep the base
 // behaviour. The calculation builds the longitudinal bars and the stirrups by
 // spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
@@ -79,6 +79,8 @@ public:
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
     int SupportedEdits() const override { return 0x100; }
+    // Each node of the group, in plan order, takes the pattern's next number.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // Replaces the section items by the detail's; the detail's notation is taken over only
     // in bar-count mode. Name, number, path, elevation and bar ids stay.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -90,6 +91,24 @@ TEST_F(NodeProperties, EditsTakeTheOffsetOrTheAbsoluteElevation) {
     node.fields.locked = true;
     EXPECT_FALSE(Set(L"编号", L"J3"));
     EXPECT_EQ(node.fields.number, L"J2");
+}
+
+TEST_F(NodeProperties, AGroupIsNumberedInPlanOrder) {
+    CZaoXingGouJian right, left, above;
+    right.fields.path = {sys::PolyVertex(5000, 0), sys::PolyVertex(6000, 0)};
+    left.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0)};
+    above.fields.path = {sys::PolyVertex(0, 3000), sys::PolyVertex(1000, 3000)};
+    for (CZaoXingGouJian* n : {&right, &left, &above}) {
+        const sys::PolyVertex v[] = {{0, 0}, {300, 0}, {300, 500}, {0, 500}};
+        n->fields.outline = BianKuang_Base(v, 4);
+    }
+    const std::vector<sys::ZrRebarOwner*> group = {&right, &left, &above};
+    right.SetNumber(group, L"J1+");
+    EXPECT_EQ(left.fields.number, L"J1");
+    EXPECT_EQ(right.fields.number, L"J2");
+    EXPECT_EQ(above.fields.number, L"J3");
+    right.SetNumber({}, L"J9+");
+    EXPECT_EQ(right.fields.number, L"J2") << "no members, nothing";
 }
 
 TEST_F(NodeProperties, TheConcreteGradeIsTheFloorsForOtherMembers) {

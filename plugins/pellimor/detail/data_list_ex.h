@@ -23,6 +23,14 @@ public:
     // Deletes the entry; the later ones move up. Nothing outside the list.
     void RemoveAt(int index);
     void Clear() { entries_.clear(); }
+    // Replaces the entries by the given ones, in their order (the library's sorted order).
+    void SetEntries(std::vector<std::unique_ptr<DataBase_DaYang>> entries) { entries_ = std::move(entries); }
+    // Hands the entries out; the list is left empty.
+    std::vector<std::unique_ptr<DataBase_DaYang>> TakeEntries() {
+        std::vector<std::unique_ptr<DataBase_DaYang>> out = std::move(entries_);
+        entries_.clear();
+        return out;
+    }
 
 private:
     std::vector<std::unique_ptr<DataBase_DaYang>> entries_;

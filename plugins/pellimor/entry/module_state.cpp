@@ -2,6 +2,8 @@
 
 #include "platform/user/message.h"
 #include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/node/form_zao_xing.h"
+#include "plugins/pellimor/node/node_sweep_drawing.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
@@ -15,6 +17,7 @@ ModuleState::ModuleState() {
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
     BindColumnNameDisplay(&ShowColumnName);
     BindColumnBarDetailDisplay(&ShowColumnBarDetail);
+    BindNodeNameDisplay(&ShowNodeName);
 }
 
 ModuleState& Module() {
@@ -29,8 +32,18 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// The project lifecycle's handle on the node library window (node/form_zao_xing.h).
+class NodeLibraryWindowHandle final : public PendingWindow {
+public:
+    void Reset(bool close) override { ResetNodeLibraryWindow(close); }
+};
+
+} // namespace
+
 std::unique_ptr<PendingWindow> CreateNodeLibraryWindow() {
-    return std::make_unique<PendingWindow>();
+    return std::make_unique<NodeLibraryWindowHandle>();
 }
 
 } // namespace pellimor

@@ -12,6 +12,10 @@
 
 namespace pellimor {
 
+class Form_FZ_ZX;
+// The shaped-node placement window's slot (node/form_fz_zx.cpp).
+std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
+
 struct ModuleState {
     ModuleState();
 
@@ -46,7 +50,7 @@ struct ModuleState {
     // Windows made by their ribbon buttons on first use: placing door members, drawing
     // shaped nodes, placing column details, column caps, connection schematics.
     std::unique_ptr<PendingWindow> Form_FZ_MK;
-    std::unique_ptr<PendingWindow> Form_FZ_ZX;
+    std::unique_ptr<pellimor::Form_FZ_ZX>& Form_FZ_ZX = NodePlacementForm();
     std::unique_ptr<PendingWindow> Form_DaYang_Ceng;
     std::unique_ptr<PendingWindow> Form_FZ_ZM;
     std::unique_ptr<PendingWindow> Form_LjSyt;

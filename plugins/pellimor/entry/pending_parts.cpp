@@ -13,6 +13,5 @@ void OnDaoChuZCB() {}
 void OnReCalGuJin() {}
 void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}
-void JieDianZhuanHu() {}
 
 } // namespace pellimor

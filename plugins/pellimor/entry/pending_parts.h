@@ -17,8 +17,8 @@ public:
     virtual void Reset(bool) {}
 };
 
-// Stub command functions: the column commands, the civil-air-defence layout export and
-// the shaped nodes' arc command come with their members.
+// Stub command functions: the column commands and the civil-air-defence layout export
+// come with their members.
 void OnZY();
 void OnZhuFengDing();
 void OnZhuXcFjzm();
@@ -29,6 +29,5 @@ void OnDaoChuZCB();
 void OnReCalGuJin();
 void OnZongJinPaiBu();
 void OnRenFangPaiBu();
-void JieDianZhuanHu();
 
 } // namespace pellimor

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/entry/member_classes.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
+#include "plugins/pellimor/node/node_placement.h"
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
 #include "plugins/pellimor/forms/settings_pages.h"
 #include "tolvek/sys/app/application.h"

@@ -5,6 +5,8 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/node/form_zao_xing.h"
 
 namespace pellimor {
 
@@ -43,10 +45,12 @@ void ShowDoorPlacementPanel() {
     MakeOnce(Module().Form_FZ_MK);
 }
 
-void ShowNodeLibrary() {}
+void ShowNodeLibrary() {
+    OpenNodeLibraryWindow();
+}
 
 void ShowNodeDrawingPanel() {
-    MakeOnce(Module().Form_FZ_ZX);
+    OpenNodePlacement();
 }
 
 } // namespace pellimor

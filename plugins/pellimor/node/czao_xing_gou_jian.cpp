@@ -3,9 +3,11 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/node/node_sweep.h"
+#include "plugins/pellimor/node/node_sweep_drawing.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -28,8 +30,21 @@ sys::HandledObject* CZaoXingGouJian::Clone(sys::HandledObject* target) const {
     auto& node = *static_cast<CZaoXingGouJian*>(target);
     node.fields = fields;
     node.fields.colour = GetColor().Value();
+    node.planFill.Free();
     return target;
 }
+
+void CZaoXingGouJian::WorldDraw(sys::WorldDraw* draw, int) {
+    if (draw == nullptr) return;
+    const sys::Color colour = GetColor();
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    if (UsesBarCounts())
+        DrawCountModeParts(*this, draw);
+    else
+        DrawWholeSection(*this, draw);
+}
+
+void CZaoXingGouJian::DrawInPenColor(sys::WorldDraw* draw, void* options) { DrawNodeSheetPlan(*this, draw, options); }
 
 namespace {
 
@@ -67,6 +82,7 @@ void CZaoXingGouJian::TransformBy(const sys::Matrix44& m) {
         }
         path = std::move(reversed);
     }
+    planFill.Free();
     sys::Database* database = OpenDatabase();
     sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
     EraseRebar(transaction);
@@ -101,6 +117,7 @@ void CZaoXingGouJian::Read(sys::ReadStream* stream) {
     record.colour = GetColor().Value();
     record.Read(*stream);
     fields = std::move(record);
+    planFill.Free();
     SetLayer(fields.layer);
     SetColor(sys::Color(fields.colour));
     if (GetColor().Rgb() == 0) SetColor(HasRebar() || IsFormworkHost() ? kComputedColour : kNotComputedColour);

@@ -3,9 +3,9 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// Drawing, grips, properties and the node detail editing form are not here yet: they come
-// with the node's sweep drawing and its windows. Until then those operations
-// keep the base behaviour. The calculation builds the longitudinal bars and the stirrups by
+// The node detail editing form (OpenEditor) is not here yet: it comes with the node's
+// remaining windows. Until then those operations keep the base
+// behaviour. The calculation builds the longitudinal bars and the stirrups by
 // spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plugins/pellimor/node/node_member_record.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -50,10 +51,36 @@ public:
     // first); key 2: the box of the first of them. Other keys: false.
     bool GetProperty(int key, void* out) const override;
 
+    // The pen takes the colour word in every colour mode; the section is swept along the
+    // path, in bar-count mode only the corbel's projecting parts.
+    void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
+    // The plan pieces and their labels on a sheet, when the options ask for nodes.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
+
+    // A grip per path vertex (index i) and one at the middle of every arc piece (n + i).
+    void GetGrips(sys::GripArray* grips) override;
+    // A vertex grip moves its vertex; an arc's grip bends its piece through the moved middle
+    // (snapped to quarter turns, nearly straight made straight, beyond 320° refused). The
+    // bars stay.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+
+    // The base rows, then "编号" and "构件名" under "节点" and "标高(m)" under "构件".
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base rows first; a locked node takes nothing else. "标高(m)" takes an offset in
+    // metres, or, with the offset left as shown, the absolute elevation in the brackets.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // "0.500(12.500)", or "随层(12.000)" without an offset.
+    std::wstring ElevationText() const;
+
+    // The floor's grade for other members (family 6), the project's without a floor.
+    int ConcreteGrade() const override;
+
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
     int SupportedEdits() const override { return 0x100; }
+    // Each node of the group, in plan order, takes the pattern's next number.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // Replaces the section items by the detail's; the detail's notation is taken over only
     // in bar-count mode. Name, number, path, elevation and bar ids stay.
@@ -80,6 +107,9 @@ public:
     std::vector<std::vector<sys::PolyVertex>> PlanPieces(bool mitreParallel = false) const;
 
     NodeMemberRecord fields;
+    // The plan fill of a locked node, built on its first plan drawing; never stored or
+    // compared, and freed when the node is read, cloned or moved.
+    mutable sys::PatternFill planFill;
 };
 
 } // namespace pellimor

@@ -1,7 +1,10 @@
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 #include <new>
 
@@ -9,6 +12,8 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/geometry/bar_shape_sketches.h"
+#include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
@@ -85,6 +90,25 @@ bool SameFreeShape(const std::vector<sys::PolyVertex>& mine, const std::vector<s
 // A hook code one step nearer to 0.
 int HookValue(int code) {
     return code > 0 ? code - 1 : code < 0 ? code + 1 : 0;
+}
+
+// A side's length, or a range from it to the last length packed in the high 32 bits.
+std::uint64_t SideLength(std::int32_t base, std::int32_t last = 0) {
+    std::uint64_t packed = static_cast<std::uint32_t>(base);
+    if (last != 0) packed |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(last)) << 32;
+    return packed;
+}
+
+// The edited row: the low byte, plus the third byte less one when that is set.
+int EditRow(int code) {
+    const int page = (code >> 16) & 0xFF;
+    return (code & 0xFF) + (page != 0 ? page - 1 : 0);
+}
+
+bool ParseInt(const wchar_t* text, long& out) {
+    wchar_t* end = nullptr;
+    out = std::wcstol(text, &end, 10);
+    return end != text && out > -0x7FFFFFFFL && out < 0x7FFFFFFFL;
 }
 
 } // namespace
@@ -227,8 +251,44 @@ void CZaoXing_GuJin::AppendDescription(std::wstring* text) const {
     if (text != nullptr) *text += label;
 }
 
+void CZaoXing_GuJin::DescribeShape(Perform* visitor, int, int height) const {
+    if (visitor == nullptr || groups.empty()) return;
+    const NodeStirrupGroup& first = groups.front();
+    int h1 = HookValue(startHook), h2 = HookValue(endHook);
+    switch (kind) {
+    case kNodeHoop: {
+        if (legs.size() < 2) return;
+        if (!IsCounterClockwise(first.path)) {
+            h1 = -h1;
+            h2 = -h2;
+        }
+        std::uint64_t firstSide = SideLength(legs[0]), secondSide = SideLength(legs[1]);
+        if (legs.size() == 4) {
+            if (legs[2] > 0)
+                firstSide = SideLength(legs[0], legs[2]);
+            else
+                secondSide = SideLength(legs[1], legs[2] == INT32_MIN ? 0 : std::abs(legs[2]));
+        }
+        visitor->Stirrup(secondSide, firstSide, h1, h2, 2);
+        return;
+    }
+    case kNodeTie:
+    case kNodeOtherStirrup: {
+        const std::vector<int> lengths(legs.begin(), legs.end());
+        if (first.drawnPath)
+            DescribeBarSketch(first.path, lengths, *visitor, startHook, endHook, height);
+        else
+            DescribeStirrupSketch(first.path, lengths, *visitor, startHook, endHook);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
+    if ((code & 0xFF00) == 0x100 && text != nullptr) return ApplyLegEdit(EditRow(code), text);
     if ((code & 0xFF00) != 0x600 || text == nullptr || groups.empty()) return false;
     const long wanted = std::wcstol(text, nullptr, 10);
     // No count, or a count below nothing, is no edit.
@@ -248,6 +308,37 @@ bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
         reached += group.count;
     }
     if (!placed) groups.back().count += static_cast<std::int32_t>(wanted - reached);
+    return true;
+}
+
+bool CZaoXing_GuJin::ApplyLegEdit(int row, const wchar_t* text) {
+    if (row < 0) return false;
+    const std::wstring typed(text);
+    const std::size_t tilde = typed.find(L'~');
+    const auto r = static_cast<std::size_t>(row);
+    if (tilde == std::wstring::npos) {
+        long v = 0;
+        if (!ParseInt(text, v) || v == 0) return false;
+        if (kind == kNodeTie) {
+            if (legs.empty()) return false;
+            legs[0] = static_cast<std::int32_t>(v);
+            return true;
+        }
+        if (kind != kNodeHoop && kind != kNodeOtherStirrup) return false;
+        // A row past the legs names no leg.
+        if (r >= legs.size()) return false;
+        legs[r] = static_cast<std::int32_t>(v);
+        return true;
+    }
+    if (kind != kNodeOtherStirrup) return false;
+    long a = 0, b = 0;
+    if (!ParseInt(text, a) || !ParseInt(text + tilde + 1, b)) return false;
+    if (!groups.empty() && !groups.front().path.empty() && legs.size() + 1 == groups.front().path.size())
+        legs.resize(legs.size() * 2, 0);
+    const std::size_t half = legs.size() / 2;
+    if (r + half >= legs.size()) return false;
+    legs[r] = static_cast<std::int32_t>(a);
+    legs[r + half] = static_cast<std::int32_t>(b);
     return true;
 }
 

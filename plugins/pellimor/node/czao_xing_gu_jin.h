@@ -3,9 +3,6 @@
 // along parts of the node, through the node's frames. The owner id names the node member.
 //
 // Stored as NodeStirrupRecord (version 3).
-//
-// Not here yet: DescribeShape and the length column's edits of the rebar list; they come
-// with the node's rebar-list work.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +55,12 @@ public:
     // (its fourth leg entry), else 1.
     int GetCount(std::uint16_t* multiplier, int) const override;
     void AppendDescription(std::wstring* text) const override;
+    // A hoop by its two sides (a graded set's varying side as a range), other shapes as the
+    // drawn path with its legs or as the fitted stirrup; nothing without a group.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     // Column 4: a valid bar type replaces it; column 5: the label, trimmed; column 6: the
-    // total count, taken from the groups in order (a surplus goes to the last group).
+    // total count, taken from the groups in order (a surplus goes to the last group);
+    // column 1: a leg's length, or "from~to" for a leg of a free shape.
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // Whether the other bar's first group has the same shape (a hoop also turned by a
@@ -75,6 +76,9 @@ public:
                                    int cover2);
     // The frame of the group, computed by the node.
     static void GroupFrame(const CZaoXingGouJian& node, const NodeStirrupGroup& group, sys::Matrix44& out);
+
+    // Column 1 of the list at a row of the legs.
+    bool ApplyLegEdit(int row, const wchar_t* text);
 
     std::wstring label;
     std::uint8_t kind = kNodeOtherStirrup;

@@ -1,12 +1,17 @@
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
 #include <new>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
@@ -30,6 +35,34 @@ bool SameRuns(const std::vector<NodeBarRun>& a, const std::vector<NodeBarRun>& b
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].elevation != b[i].elevation || !SameVertices(a[i].vertices, b[i].vertices)) return false;
     return true;
+}
+
+// A piece's record text: 搭 and the lap, whose digits fit only when there are at most four.
+void SetLapText(sys::RebarShapeVertex& record, std::int32_t lap) {
+    record.text[0] = u'搭';
+    if (lap < 0 || lap > 9999) return;
+    char digits[8] = {};
+    const int n = std::snprintf(digits, sizeof digits, "%d", static_cast<int>(lap));
+    for (int i = 0; i < n && i < 4; ++i) record.text[1 + i] = static_cast<char16_t>(digits[i]);
+}
+
+// The edited row: the low byte, plus the third byte less one when that is set.
+int EditRow(int code) {
+    const int page = (code >> 16) & 0xFF;
+    return (code & 0xFF) + (page != 0 ? page - 1 : 0);
+}
+
+bool ParseInt(const wchar_t* text, long& out) {
+    wchar_t* end = nullptr;
+    out = std::wcstol(text, &end, 10);
+    return end != text && out > -0x7FFFFFFFL && out < 0x7FFFFFFFL;
+}
+
+// m with the sign of the extension it replaces, turned when the typed number is negative.
+std::int32_t SignedLike(std::int32_t extension, long v) {
+    const long m = std::labs(v);
+    const long signedM = extension < 0 ? -m : m;
+    return static_cast<std::int32_t>(v < 0 ? -signedM : signedM);
 }
 
 } // namespace
@@ -140,8 +173,81 @@ void CZaoXing_SpJin::AppendDescription(std::wstring* text) const {
     if (text != nullptr) *text += label;
 }
 
+void CZaoXing_SpJin::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr) return;
+    const std::int32_t lap = LapLength();
+    std::vector<sys::RebarShapeVertex> records;
+    int startKind = 0, endKind = 0;
+    if (startExtension != 0) {
+        records.emplace_back().length = std::abs(static_cast<std::int64_t>(startExtension));
+        startKind = startExtension > 0 ? 1 : 2;
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        sys::RebarShapeVertex& record = records.emplace_back();
+        record.length = pieces[i];
+        if (i > 0) SetLapText(record, lap);
+    }
+    records.emplace_back();
+    if (endExtension != 0) {
+        records.back().length = std::abs(static_cast<std::int64_t>(endExtension));
+        records.emplace_back();
+        endKind = endExtension > 0 ? 1 : 2;
+    }
+    visitor->Polyline(records.data(), static_cast<int>(records.size()), startKind, endKind);
+}
+
 bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
-    return ApplyCapBarListEdit(code, text, barType, label);
+    if (sys::Document* document = OpenDocument()) {
+        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
+    }
+    if (ApplyCapBarListEdit(code, text, barType, label)) return true;
+    if (((code >> 8) & 0xFF) != 1 || text == nullptr) return false;
+    const int row = EditRow(code);
+    long v = 0;
+    if (startExtension == 0 && text[0] == L's') {
+        if (!ParseInt(text + 1, v)) return false;
+        startExtension = static_cast<std::int32_t>(v);
+        return true;
+    }
+    if (endExtension == 0 && text[0] == L'e') {
+        if (!ParseInt(text + 1, v)) return false;
+        endExtension = static_cast<std::int32_t>(v);
+        return true;
+    }
+    const std::wstring typed(text);
+    std::size_t sign = typed.find(L'+');
+    if (sign == std::wstring::npos) sign = typed.find(L'-');
+    const int before = startExtension != 0 ? 1 : 0;
+    if ((startExtension != 0 && endExtension != 0) || sign == std::wstring::npos || sign == 0) {
+        if (!ParseInt(text, v)) return false;
+        if (row == 0 && startExtension != 0) {
+            startExtension = SignedLike(startExtension, v);
+            return true;
+        }
+        if (row == static_cast<int>(pieces.size()) + before && endExtension != 0) {
+            endExtension = SignedLike(endExtension, v);
+            return true;
+        }
+        const int k = row - before;
+        // A row past the pieces, or a length below nothing, is no piece.
+        if (k < 0 || k >= static_cast<int>(pieces.size()) || v < 0) return false;
+        pieces[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(v);
+        return true;
+    }
+    long a = 0, b = 0;
+    if (!ParseInt(text, a) || !ParseInt(text + sign, b)) return false;
+    const int k = row - before;
+    if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
+    const long piece = static_cast<long>(pieces[static_cast<std::size_t>(k)]);
+    if (a == piece && endExtension == 0) {
+        endExtension = static_cast<std::int32_t>(b);
+        return true;
+    }
+    if (b == piece && startExtension == 0) {
+        startExtension = static_cast<std::int32_t>(a);
+        return true;
+    }
+    return false;
 }
 
 bool CZaoXing_SpJin::CanMergeWith(const CZaoXing_SpJin& other) const {
@@ -156,14 +262,18 @@ void CZaoXing_SpJin::AppendRuns(const CZaoXing_SpJin& other) {
     runs.insert(runs.end(), other.runs.begin(), other.runs.end());
 }
 
-void CZaoXing_SpJin::SplitIntoStockLengths() {
-    std::int32_t unit = 5;
-    const std::int32_t threshold = GetLengthRounding(&unit);
+std::int32_t CZaoXing_SpJin::LapLength() const {
     sys::Database* database = OpenDatabase();
     const std::uint64_t floor = database != nullptr ? database->CurrentFloorId() : 0;
     const std::int32_t la = QuerySlabLa(floor, barType.grade, barType.DiameterInt());
-    std::int32_t lap = RoundToModulus(5, 2, static_cast<std::int32_t>(std::trunc(1.4 * la)));
-    if (lap < kShortestLap) lap = kShortestLap;
+    const std::int32_t lap = RoundToModulus(5, 2, static_cast<std::int32_t>(std::trunc(1.4 * la)));
+    return lap < kShortestLap ? kShortestLap : lap;
+}
+
+void CZaoXing_SpJin::SplitIntoStockLengths() {
+    std::int32_t unit = 5;
+    const std::int32_t threshold = GetLengthRounding(&unit);
+    const std::int32_t lap = LapLength();
     std::int32_t stock = GetStockBarLength(barType);
     if (stock <= 0) stock = 9000;
     pieces.clear();

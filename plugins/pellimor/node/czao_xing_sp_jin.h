@@ -3,9 +3,6 @@
 // cut into stock lengths, and optional bent ends. The owner id names the node member.
 //
 // Stored as NodeBarRecord (version 3); a version-2 record gets its pieces worked out anew.
-//
-// Not here yet: DescribeShape (the list's shape records) and the length column's edits of
-// the rebar list (extensions and pieces); they come with the node's rebar-list work.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +41,12 @@ public:
     // The runs; the multiplier is 1.
     int GetCount(std::uint16_t* multiplier, int) const override;
     void AppendDescription(std::wstring* text) const override;
-    // Column 4: a valid bar type replaces it; column 5: the label, trimmed.
+    // One record per piece (every later piece marked with the lap), a closing record, and
+    // the bent ends as records of their own with their direction as end kinds 1 and 2.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 4: a valid bar type replaces it; column 5: the label, trimmed; column 1: a
+    // piece's length, an extension's length ("s…"/"e…" add one, a minus turns it), or
+    // "piece+end" / "start+piece" to add an extension beside a piece.
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // Same bar type and label, and first runs less than 10 mm apart in length.
@@ -53,6 +55,8 @@ public:
     // The pieces of the first run: stock lengths overlapping by the lap, then the rest
     // rounded by the project's length rounding.
     void SplitIntoStockLengths();
+    // 1.4 La on the host's current floor, to 5 mm, at least 300.
+    std::int32_t LapLength() const;
 
     sys::GradeDiameter barType;
     std::wstring label;

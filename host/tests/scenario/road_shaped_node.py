@@ -1,0 +1,109 @@
+"""The shaped node's road: a new project, 1层 made current, an axis grid; the family "板" and
+its panel "节点": "节点库" opens the node library, whose "模板" offers the built-in templates,
+and "矩形" adds a drawing of that name to the building; the library closed, "绘制节点" shows
+the placement panel with the drawing in its tree; a click on it starts the placement, which
+takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1/B and a
+right click, and draws the node along them; then "节点转弧" picks the node's first piece and a
+third point below it, and the piece becomes an arc.
+
+The template "矩形" is 200 wide (x from -200 to 0): the node's band lies to the right of its
+path, below the piece from 1/A to 2/A on the screen, and the arc bends the piece downwards.
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+TEMPLATE = "矩形"
+PATH = ("1/A", "2/A", "2/B", "1/B")
+
+
+def _node_teal(p):
+    """The node's computed colour over the black view: green and blue alike, red well below."""
+    r, g, b = p
+    return g > 70 and b > 70 and abs(g - b) < 20 and r < g - 25
+
+
+def teal_in(screen, box):
+    (x0, y0), (x1, y1) = box
+    return sum(_node_teal(screen.pixel(x, y)) for x in range(max(x0, 0), x1) for y in range(max(y0, 0), y1))
+
+
+def close_window(u, window, window_manager):
+    """A window closed as its user closes it: Alt+F4 under a window manager, else the close
+    box the program draws on its caption."""
+    if window_manager:
+        u.activate(window)
+        u.key("alt+F4")
+    else:
+        x, y, w, _ = u.geometry(window)
+        u.click(x + w - 12, y + 11)
+
+
+def add_template(u, window_manager):
+    steps.member_family(u, "板")
+    steps.ribbon_button(u, "节点库", panel="节点")
+    library = u.wait_window("节点库")
+    region = u.wait_placed(library)
+    u.click_text("模板", region=region)
+    u.click_text(TEMPLATE)
+    x, y, w, h = region
+    u.wait_text(TEMPLATE, region=(x, y + 30, w // 4, h - 30))
+    u.shot(keep_as="library")
+    close_window(u, library, window_manager)
+    u.wait_window_gone("节点库")
+
+
+def place_node(u, window):
+    steps.ribbon_button(u, "绘制节点", panel="节点")
+    # The side panel narrows the view: its tool bar first.
+    u.wait_text("名称放置")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    u.click_text(TEMPLATE, size=16, region=(x + w, y, 1600 - x - w, 400))
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "指定起点", away)
+    # The placement turns the view to the plan: the grid is looked for again.
+    grid = steps.whole_grid(u, region)
+    steps.click_snapped(u, grid.point(PATH[0]))
+    for name in PATH[1:]:
+        steps.wait_prompt(u, "指定下一点", away)
+        steps.click_snapped(u, grid.point(name))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    return grid
+
+
+def turn_to_arc(u, window, grid):
+    region = steps.view_region(u, window)
+    x, y, w, _ = region
+    away = (x + w // 2, y + 20)
+    (x0, y0), (x1, _) = grid.point(PATH[0]), grid.point(PATH[1])
+    steps.ribbon_button(u, "节点转弧", panel="节点")
+    steps.wait_first_prompt(u, "选择需要转弧的节点段", away, inside=away)
+    # Inside the band, just below the middle of the first piece.
+    u.click((x0 + x1) // 2, y0 + 2)
+    steps.wait_prompt(u, "指定弧度", away)
+    u.click((x0 + x1) // 2, y0 + (x1 - x0) // 4)
+    u.wait_no_text("指定弧度", size=steps.PROMPT_SIZE)
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("node-library", add_template, u, road.window_manager)
+    grid = road.step("place-node", place_node, u, window)
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/B")
+    # Along the three pieces (right of travel: below A, right of 2, above B), and none
+    # below the first piece further than its band.
+    inside = ((ax - 2, by - 15), (bx + 15, ay + 15))
+    below = ((ax + 5, ay + 20), (bx - 5, ay + (bx - ax) // 4 + 5))
+    placed = u.shot(keep_as="placed-node")
+    band = teal_in(placed, inside)
+    steps.expect(band > 3 * (bx - ax), "the node's band along its path: %d pixels" % band)
+    steps.expect(teal_in(placed, below) < 20, "nothing of the node below its first piece yet")
+    road.step("node-to-arc", turn_to_arc, u, window, grid)
+    u.wait_for("the first piece bent below row A", lambda s: s if teal_in(s, below) > (bx - ax) // 2 else None)
+    u.shot(keep_as="node-arc")
+    steps.quit_without_saving(road, window)

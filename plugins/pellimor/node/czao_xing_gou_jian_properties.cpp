@@ -1,0 +1,102 @@
+// The node's rows in the property pane: its number and name under "节点", and its height
+// under "构件" as the offset from the floor's top with the absolute elevation in brackets.
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/geometry/section_polygon_queries.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/rules/project_grades.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace pellimor {
+namespace {
+
+// The member family of nodes in the floors' and the project's grade tables.
+constexpr int kOtherMembersFamily = 6;
+constexpr const wchar_t* kNodeCategory = L"节点";
+constexpr const wchar_t* kMemberCategory = L"构件";
+constexpr const wchar_t* kNumber = L"编号";
+constexpr const wchar_t* kName = L"构件名";
+constexpr const wchar_t* kElevation = L"标高(m)";
+constexpr const wchar_t* kElevationTip = L"基准点高度,相对于本层层顶标高,括号内为实际标高";
+
+// The top of the floor: its bottom elevation plus its storey height; 0 for no floor.
+double FloorTop(std::uint64_t floor) {
+    int storey = 0, bottom = 0;
+    if (!GetFloorInfo(floor, nullptr, &storey, &bottom)) return 0;
+    return static_cast<double>(storey) + bottom;
+}
+
+std::int32_t Millimetres(double metres) {
+    const double mm = std::trunc(metres * 1000);
+    if (!(mm > -2.0e9 && mm < 2.0e9)) return 0;
+    return static_cast<std::int32_t>(mm);
+}
+
+} // namespace
+
+std::wstring CZaoXingGouJian::ElevationText() const {
+    const double absolute = (FloorTop(BlockId()) + fields.elevationOffset) / 1000.0;
+    wchar_t text[50] = {};
+    if (fields.elevationOffset != 0) {
+        wchar_t offset[10] = {};
+        std::swprintf(offset, 10, L"%0.3f", fields.elevationOffset / 1000.0);
+        std::swprintf(text, 50, L"%ls(%0.3f)", offset, absolute);
+    } else {
+        std::swprintf(text, 50, L"随层(%0.3f)", absolute);
+    }
+    return text;
+}
+
+int CZaoXingGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kOtherMembersFamily); }
+
+void CZaoXingGouJian::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    sys::ZrRebarOwner::GetProperties(list);
+    const sys::Variant number = sys::Variant::FromString(fields.number.c_str());
+    const sys::Variant name = sys::Variant::FromString(fields.name.c_str());
+    const sys::Variant elevation = sys::Variant::FromString(ElevationText().c_str());
+    list->Add(kNodeCategory, kNumber, &number, nullptr, nullptr);
+    list->Add(kNodeCategory, kName, &name, nullptr, nullptr);
+    list->Add(kMemberCategory, kElevation, &elevation, kElevationTip, nullptr);
+}
+
+bool CZaoXingGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
+    if (fields.locked || name == nullptr || value == nullptr) return false;
+    const wchar_t* given = value->GetString();
+    const std::wstring text = given != nullptr ? given : L"";
+    if (std::wcscmp(name, kNumber) == 0) {
+        fields.number = text;
+        return true;
+    }
+    if (std::wcscmp(name, kName) == 0) {
+        fields.name = text;
+        return true;
+    }
+    if (std::wcscmp(name, kElevation) != 0) return false;
+    const std::size_t bracket = text.find(L'(');
+    if (bracket == std::wstring::npos) {
+        if (given == nullptr) return false;
+        // A text that does not start with a number ("随层") reads as 0.
+        fields.elevationOffset = Millimetres(std::wcstod(text.c_str(), nullptr));
+    } else {
+        const std::int32_t offset = Millimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
+        if (offset == fields.elevationOffset) {
+            // The offset was left as shown: the absolute elevation was edited.
+            const std::int32_t absolute = Millimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
+            fields.elevationOffset = absolute - static_cast<std::int32_t>(FloorTop(GetCurrentFloorHandle()));
+        } else {
+            fields.elevationOffset = offset;
+        }
+    }
+    value->AssignString(ElevationText().c_str());
+    planFill.Free();
+    return true;
+}
+
+} // namespace pellimor

@@ -351,7 +351,7 @@ void FootForm::OnButtonClick(ui::Control* sender, void*) {
         if (sender == &page.buttons[static_cast<int>(Tool::kCorners)]) document->RunCommand(FootCornersCommand);
         if (sender == &page.buttons[static_cast<int>(Tool::kSize)]) document->RunCommand(FootSizeCommand);
         if (sender == &page.buttons[static_cast<int>(Tool::kEdit)]) ShowSectionPicture(static_cast<int>(&page - pages_));
-        // LATER: "拾取数据" (footings from imported drawings).
+        if (sender == &page.buttons[static_cast<int>(Tool::kPick)]) document->RunCommand(PickFootingData);
     }
 }
 

@@ -15,4 +15,8 @@ void FootSizeCommand();
 FootingParams& CurrentFootParams();
 void PlaceListedFooting();
 
+// "拾取数据": a box around a footing of the imported drawing, read in edge mode (outline and
+// texts) or, after a space, in text mode; the record goes to the page of its kind.
+void PickFootingData();
+
 } // namespace korvath

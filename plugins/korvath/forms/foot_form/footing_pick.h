@@ -1,0 +1,81 @@
+// Footing data read from the floor's imported drawing: the edge mode (an outline of lines and
+// polylines with the name and bar texts beside it) and the text mode (a name, sizes and bar
+// texts in one line), and the segment buckets that the pile-cap pick shares.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace sys {
+class Editor;
+class PromptCadEntitysResult;
+} // namespace sys
+
+namespace korvath {
+
+class FootingParams;
+
+// One straight edge of a box pick.
+struct EdgeSegment {
+    int kind = 0;
+    sys::Point2d start;
+    sys::Point2d end;
+    double length = 0.0;
+    // (0, 0) for equal points.
+    sys::Point2d direction;
+    // Across the bucket's first segment, from its start.
+    double offset = 0.0;
+    // The direction turned +90 degrees.
+    sys::Point2d normal;
+    sys::Bound2d box;
+
+    EdgeSegment() = default;
+    EdgeSegment(const sys::Point2d& from, const sys::Point2d& to);
+
+    // The larger offset key first.
+    static bool OffsetGreater(const EdgeSegment& a, const EdgeSegment& b) { return a.offset > b.offset; }
+};
+
+// Parallel segments, the first one the bucket's reference.
+using EdgeBucket = std::vector<EdgeSegment>;
+
+// Into the first bucket whose first segment is parallel (|dot| above 0.999), its offset key
+// measured across that first segment; else a new bucket.
+void AddSegmentToBuckets(std::vector<EdgeBucket>& buckets, const sys::Point2d& start, const sys::Point2d& end);
+// The first segment of the bucket with an end point within 1 of the point in x and in y.
+bool PointTouchesBucket(const EdgeBucket& bucket, const sys::Point2d& point, int& index);
+// Both ends of the segment touch the bucket (the end is only tried when the start touches).
+bool SegmentTouchesBucket(const EdgeBucket& bucket, const EdgeSegment& segment, int& indexStart, int& indexEnd);
+
+// What a box pick gave, in selection order: its texts and its straight pieces.
+struct DrawingPick {
+    std::vector<CadTextPick> texts;
+    std::vector<std::pair<sys::Point2d, sys::Point2d>> pieces;
+};
+
+// The texts, lines and straight polyline edges of a selection, placed by its matrix: an open
+// polyline gives (0, 1), (1, 2), …, a closed one (last, 0) first; edges between equal vertices
+// or with a bulge give nothing, and so does a closed polyline of two vertices.
+DrawingPick ReadDrawingPick(const sys::PromptCadEntitysResult& result, sys::Editor* editor);
+
+// Edge mode on what was picked: L and W from a rectangle of two perpendicular buckets (the
+// side nearer the X axis is L), the bars from the largest row of parallel texts and the name
+// (and heights) from the text beside the first bar text. Without a text and two directions
+// of lines the record stays as it was.
+void FootingFromEdgePick(FootingParams& record, const DrawingPick& pick);
+// Text mode: texts along their reading direction; bar texts (an "X"/"Y" mark chooses the
+// direction), numbers from texts that begin with a digit (1: H; 2: L W on the stepped page,
+// else H H2; 3 or more: L W H and H2), the first text the name.
+void FootingFromTextPick(FootingParams& record, const std::vector<CadTextPick>& texts, bool stepped);
+
+// "DJ1：1000 200": with two digit runs or more, the second one preceded by one of , ， space :
+// ; ： ；, the name is the text before that character, H the second run and H2 a third one.
+// Otherwise the whole text is the name.
+void ParseFootingNameText(std::wstring_view text, FootingParams& record);
+
+} // namespace korvath

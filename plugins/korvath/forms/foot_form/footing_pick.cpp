@@ -26,13 +26,6 @@ bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
-struct KeyedText {
-    const CadTextPick* pick;
-    double key;
-};
-
-using TextRow = std::vector<KeyedText>;
-
 // Joins the first row whose first text reads in the same direction, keyed across it.
 void AddTextToRows(std::vector<TextRow>& rows, const CadTextPick& text) {
     for (TextRow& row : rows) {
@@ -146,30 +139,53 @@ DrawingPick ReadDrawingPick(const sys::PromptCadEntitysResult& result, sys::Edit
     return pick;
 }
 
-void FootingFromEdgePick(FootingParams& record, const DrawingPick& pick) {
+std::vector<TextRow> PickedTextRows(const std::vector<CadTextPick>& texts) {
     std::vector<TextRow> rows;
-    for (const CadTextPick& text : pick.texts)
+    for (const CadTextPick& text : texts)
         AddTextToRows(rows, text);
+    for (TextRow& row : rows)
+        std::stable_sort(row.begin(), row.end(), [](const KeyedText& x, const KeyedText& y) { return x.key > y.key; });
+    std::stable_sort(rows.begin(), rows.end(), [](const TextRow& x, const TextRow& y) { return x.size() > y.size(); });
+    return rows;
+}
+
+std::vector<KeyedText> TextsAlongReading(const std::vector<CadTextPick>& texts) {
+    std::vector<KeyedText> ordered;
+    for (const CadTextPick& text : texts)
+        ordered.push_back({&text, text.origin.Subtract(texts.front().origin).Dot(texts.front().direction)});
+    if (!ordered.empty()) ordered.front().key = 0.0;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const KeyedText& x, const KeyedText& y) { return x.key < y.key; });
+    return ordered;
+}
+
+std::vector<EdgeBucket> PickedBuckets(const std::vector<std::pair<sys::Point2d, sys::Point2d>>& pieces) {
     std::vector<EdgeBucket> buckets;
-    for (const auto& [start, end] : pick.pieces)
+    for (const auto& [start, end] : pieces)
         AddSegmentToBuckets(buckets, start, end);
-    if (rows.empty() || buckets.size() < 2) return;
     for (EdgeBucket& bucket : buckets)
         std::stable_sort(bucket.begin(), bucket.end(), EdgeSegment::OffsetGreater);
-    for (TextRow& row : rows)
-        std::stable_sort(row.begin(), row.end(), [](const KeyedText& a, const KeyedText& b) { return a.key > b.key; });
+    return buckets;
+}
 
-    double length = 0.0;
-    double width = 0.0;
-    for (std::size_t n = 0; n < buckets.size() && (length == 0.0 || width == 0.0); ++n)
+bool FindPickedRectangle(const std::vector<EdgeBucket>& buckets, double* length, double* width) {
+    for (std::size_t n = 0; n < buckets.size(); ++n)
         for (std::size_t m = n + 1; m < buckets.size(); ++m) {
             if (std::fabs(buckets[n].front().direction.Dot(buckets[m].front().direction)) > kPerpendicularDot) continue;
-            if (RectangleOf(buckets[n], buckets[m], &length, &width)) break;
+            if (RectangleOf(buckets[n], buckets[m], length, width)) return true;
         }
+    return false;
+}
+
+void FootingFromEdgePick(FootingParams& record, const DrawingPick& pick) {
+    const std::vector<TextRow> rows = PickedTextRows(pick.texts);
+    const std::vector<EdgeBucket> buckets = PickedBuckets(pick.pieces);
+    if (rows.empty() || buckets.size() < 2) return;
+    double length = 0.0;
+    double width = 0.0;
+    FindPickedRectangle(buckets, &length, &width);
     record.tiers[0].length = length;
     record.tiers[0].width = width;
 
-    std::stable_sort(rows.begin(), rows.end(), [](const TextRow& a, const TextRow& b) { return a.size() > b.size(); });
     const TextRow& row = rows.front();
     int reference = -1;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -192,11 +208,7 @@ void FootingFromEdgePick(FootingParams& record, const DrawingPick& pick) {
 
 void FootingFromTextPick(FootingParams& record, const std::vector<CadTextPick>& texts, bool stepped) {
     if (texts.empty()) return;
-    std::vector<KeyedText> ordered;
-    for (const CadTextPick& text : texts)
-        ordered.push_back({&text, text.origin.Subtract(texts.front().origin).Dot(texts.front().direction)});
-    ordered.front().key = 0.0;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const KeyedText& a, const KeyedText& b) { return a.key < b.key; });
+    const std::vector<KeyedText> ordered = TextsAlongReading(texts);
 
     std::vector<int> numbers;
     bool firstIsBars = false;
@@ -241,8 +253,7 @@ void FootingFromTextPick(FootingParams& record, const std::vector<CadTextPick>& 
     ParseFootingNameText(firstIsBars ? std::wstring_view() : std::wstring_view(ordered.front().pick->text), record);
 }
 
-void ParseFootingNameText(std::wstring_view text, FootingParams& record) {
-    if (text.size() > kNameTextCapacity) text = text.substr(0, kNameTextCapacity);
+NameTextParts SplitNameText(std::wstring_view text) {
     struct Run {
         std::size_t start;
         int value;
@@ -259,16 +270,23 @@ void ParseFootingNameText(std::wstring_view text, FootingParams& record) {
             value = std::min<long long>(value * 10 + (text[i] - L'0'), 0x7FFFFFFF);
         runs.push_back({start, static_cast<int>(value)});
     }
-    if (runs.size() >= 2 && runs[1].start > 0) {
-        const wchar_t before = text[runs[1].start - 1];
-        if (std::wstring_view(L",， :;：；").find(before) != std::wstring_view::npos) {
-            record.name = std::wstring(text.substr(0, runs[1].start - 1));
-            record.tiers[0].height = runs[1].value;
-            if (runs.size() >= 3) record.tiers[1].height = runs[2].value;
-            return;
-        }
+    NameTextParts parts;
+    if (runs.size() >= 2 && runs[1].start > 0 &&
+        std::wstring_view(L",， :;：；").find(text[runs[1].start - 1]) != std::wstring_view::npos) {
+        parts.name = std::wstring(text.substr(0, runs[1].start - 1));
+        parts.height = runs[1].value;
+        if (runs.size() >= 3) parts.stepHeight = runs[2].value;
+        return parts;
     }
-    record.name = std::wstring(text);
+    parts.name = std::wstring(text);
+    return parts;
+}
+
+void ParseFootingNameText(std::wstring_view text, FootingParams& record) {
+    const NameTextParts parts = SplitNameText(text.substr(0, std::min(text.size(), kNameTextCapacity)));
+    record.name = parts.name;
+    if (parts.height >= 0) record.tiers[0].height = parts.height;
+    if (parts.stepHeight >= 0) record.tiers[1].height = parts.stepHeight;
 }
 
 } // namespace korvath

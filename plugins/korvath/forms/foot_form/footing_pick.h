@@ -63,6 +63,31 @@ struct DrawingPick {
 // or with a bulge give nothing, and so does a closed polyline of two vertices.
 DrawingPick ReadDrawingPick(const sys::PromptCadEntitysResult& result, sys::Editor* editor);
 
+// Shared with the pile-cap pick.
+struct KeyedText {
+    const CadTextPick* pick;
+    double key;
+};
+using TextRow = std::vector<KeyedText>;
+// Rows of parallel texts (|dot| above 0.999 with the row's first), each keyed across its first
+// text and sorted largest key first (the top line first for upright text); then the rows with
+// more texts first. Equal keys and counts keep their order.
+std::vector<TextRow> PickedTextRows(const std::vector<CadTextPick>& texts);
+// The texts keyed along the first one's reading direction, smallest first.
+std::vector<KeyedText> TextsAlongReading(const std::vector<CadTextPick>& texts);
+// The pieces' buckets, each sorted by EdgeSegment::OffsetGreater.
+std::vector<EdgeBucket> PickedBuckets(const std::vector<std::pair<sys::Point2d, sys::Point2d>>& pieces);
+// The first rectangle that two perpendicular buckets close: its side nearer the X axis as
+// the length, the other as the width; false (both untouched) when none.
+bool FindPickedRectangle(const std::vector<EdgeBucket>& buckets, double* length, double* width);
+// A name text split as ParseFootingNameText describes; -1 for a height not given.
+struct NameTextParts {
+    std::wstring name;
+    int height = -1;
+    int stepHeight = -1;
+};
+NameTextParts SplitNameText(std::wstring_view text);
+
 // Edge mode on what was picked: L and W from a rectangle of two perpendicular buckets (the
 // side nearer the X axis is L), the bars from the largest row of parallel texts and the name
 // (and heights) from the text beside the first bar text. Without a text and two directions

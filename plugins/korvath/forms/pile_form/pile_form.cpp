@@ -1,11 +1,14 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 
+#include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
+
 #include <algorithm>
 #include <array>
 #include <cwchar>
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/foundation/bar_pair_text.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
@@ -596,7 +599,7 @@ void PileForm::OnButtonClick(ui::Control* sender, void*) {
                 document->RunCommand(PlaceByPickedName);
                 break;
             case Tool::kPick:
-                // LATER (pile-cap data from imported drawings): the pick command.
+                document->RunCommand(PickPileCapData);
                 break;
             case Tool::kEdit:
                 // LATER (pile-cap section pictures): the picture pop-up.

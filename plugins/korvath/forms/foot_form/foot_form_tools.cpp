@@ -1,5 +1,7 @@
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 
+#include <vector>
+
 #include "plugins/korvath/commands/draw/footing_placement.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
@@ -9,6 +11,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
@@ -103,6 +106,30 @@ void PickFootingData() {
             SendMessageW(form, FootForm::kApplySection, 0, reinterpret_cast<LPARAM>(&record));
         }
         break;
+    }
+    ShowCommandHint(kEndHint);
+}
+
+void PlaceFootingByName() {
+    const HWND form = FormWindow();
+    if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return;
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    std::vector<FootListEntry> entries;
+    SendMessageW(form, FootForm::kCopyEntries, 0, reinterpret_cast<LPARAM>(&entries));
+    if (entries.empty()) return;
+    app->ShowPrompt(L"①拾取名称；");
+    sys::PromptCadEntityResult answer;
+    editor->GetCadEntity(answer, L"拾取名称", &TextOnly);
+    std::vector<std::wstring> names;
+    for (const FootListEntry& entry : entries)
+        names.push_back(entry.record.name);
+    const int found = EntryNamedBy(names, PickedNameText(answer, 255));
+    if (found >= 0) {
+        CurrentFootParams() = entries[static_cast<std::size_t>(found)].record;
+        PlaceListedFooting();
     }
     ShowCommandHint(kEndHint);
 }

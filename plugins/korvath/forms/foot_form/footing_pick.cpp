@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "plugins/korvath/foundation/footing_params.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
@@ -280,6 +282,23 @@ NameTextParts SplitNameText(std::wstring_view text) {
     }
     parts.name = std::wstring(text);
     return parts;
+}
+
+int EntryNamedBy(const std::vector<std::wstring>& names, std::wstring_view pickedText) {
+    const std::wstring part = SplitNameText(pickedText).name;
+    if (part.empty()) return -1;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].find(part) != std::wstring::npos) return static_cast<int>(i);
+    return -1;
+}
+
+std::wstring PickedNameText(const sys::PromptCadEntityResult& answer, std::size_t capacity) {
+    constexpr int kPickedStatus = 1;
+    const sys::CadEntity* item = answer.Status() == kPickedStatus ? answer.Item() : nullptr;
+    if (item == nullptr || !item->HasTag("text")) return {};
+    std::wstring text = static_cast<const sys::CadText*>(item)->Text().substr(0, capacity);
+    NormalizeNotationText(text);
+    return text;
 }
 
 void ParseFootingNameText(std::wstring_view text, FootingParams& record) {

@@ -3,6 +3,7 @@
 // texts in one line), and the segment buckets that the pile-cap pick shares.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace sys {
 class Editor;
+class PromptCadEntityResult;
 class PromptCadEntitysResult;
 } // namespace sys
 
@@ -87,6 +89,13 @@ struct NameTextParts {
     int stepHeight = -1;
 };
 NameTextParts SplitNameText(std::wstring_view text);
+
+// The list entry a picked name text stands for: the text's name part (SplitNameText), then
+// the first of the names that contains it; -1 for an empty name part or no such entry.
+int EntryNamedBy(const std::vector<std::wstring>& names, std::wstring_view pickedText);
+// A picked drawing text, cut to `capacity` characters and normalised; empty for anything but
+// a text or no pick.
+std::wstring PickedNameText(const sys::PromptCadEntityResult& answer, std::size_t capacity);
 
 // Edge mode on what was picked: L and W from a rectangle of two perpendicular buckets (the
 // side nearer the X axis is L), the bars from the largest row of parallel texts and the name

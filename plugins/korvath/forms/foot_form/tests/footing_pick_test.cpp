@@ -187,3 +187,26 @@ TEST(EdgeBuckets, ParallelSegmentsShareABucketKeyedAcrossItsFirst) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(PickedName, TheFirstListNameThatHoldsTheTextsNamePart) {
+    struct Case {
+        std::vector<std::wstring> names;
+        const wchar_t* picked;
+        int want;
+    };
+    const Case cases[] = {
+        {{L"DJ-1", L"DJ-2", L"DJ-20"}, L"DJ-2 1400x1400", 1},
+        {{L"CT1", L"CT2", L"CT20"}, L"CT2", 1},
+        {{L"CT20", L"CT2"}, L"CT2", 0}, // list order: the first name that holds it
+        {{L"DJ-1"}, L"DJ-9", -1},
+        {{L"DJ-1"}, L"", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EntryNamedBy(c.names, c.picked), c.want) << std::wstring(c.picked).size();
+}
+
+} // namespace
+} // namespace korvath

@@ -10,6 +10,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
+#include "plugins/korvath/forms/pile_form/pile_shape_form.h"
 #include "plugins/korvath/foundation/bar_pair_text.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -65,7 +66,8 @@ sys::Document* CurrentDocument() {
 
 } // namespace
 
-PileForm::PileForm() {
+PileForm::PileForm() : shapeForm_(std::make_unique<PileShapeForm>()) {
+    shapeForm_->owner = this;
     for (int tab = 0; tab < kGroupCount; ++tab) groups_[tab].kind = kKindOfTab[static_cast<std::size_t>(tab)];
     capRecords_[kRectangular] = PileCapParams::ForKind(FootingBlock::kRectangular);
     capRecords_[kStepped] = PileCapParams::ForKind(FootingBlock::kStepped);
@@ -602,11 +604,26 @@ void PileForm::OnButtonClick(ui::Control* sender, void*) {
                 document->RunCommand(PickPileCapData);
                 break;
             case Tool::kEdit:
-                // LATER (pile-cap section pictures): the picture pop-up.
+                ShowSectionPicture(group.kind);
                 break;
             }
             return;
         }
+}
+
+void PileForm::ShowSectionPicture(int kind) {
+    if (Hwnd() == nullptr || kind == kBeam) return;
+    if (kind == kCage)
+        shapeForm_->SetCageSettings(cageRecord, formworkEdition_);
+    else
+        shapeForm_->SetCapSettings(CapRecord(kind), formworkEdition_);
+    // Just below the group's box, from the form's left edge and as wide as the form (as the
+    // footing form places its picture).
+    RECT form{}, box{};
+    GetWindowRect(Hwnd(), &form);
+    if (GroupOfKind(kind).box.Hwnd() != nullptr) GetWindowRect(GroupOfKind(kind).box.Hwnd(), &box);
+    const int height = kind == kStepped || kind == kSloped ? 350 : 300;
+    shapeForm_->ShowPictureAt(Hwnd(), form.left, box.bottom, Width(), height);
 }
 
 void PileForm::OnListSelect(ui::Control*, void*) {

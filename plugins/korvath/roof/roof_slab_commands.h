@@ -1,0 +1,25 @@
+// The roof-slab commands of the roof-slab form's top-bar page: "分块布置" turns every picked
+// roof into a top-bar member of its own, "拉通布置" lays one roof plate over each group of
+// picked roofs that touch at a corner. They run on the command thread and reach the form only
+// through its window messages.
+#pragma once
+
+#include <vector>
+
+#include "platform/windows.h"
+#include "tolvek/sys/geometry/point3d.h"
+
+namespace korvath {
+
+// The form the commands ask for their records; set by the form before it runs one.
+void SetRoofSlabFormWindow(HWND form);
+
+// The groups of roofs (indices into `roofs`, each roof's corners) that one plate covers: a
+// roof joins the first group holding a corner within 1 mm (x, y and z) of one of its corners;
+// a pass that places none starts a new group with the last unplaced roof. Groups never merge.
+std::vector<std::vector<int>> GroupTouchingRoofs(const std::vector<std::vector<sys::Point3d>>& roofs);
+
+void ConvertRoofsToTopBars();
+void LayTopBarsThrough();
+
+} // namespace korvath

@@ -7,9 +7,12 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/roof/roof_ban_form.h"
+#include "plugins/korvath/roof/roof_di_jig.h"
 #include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/roof/roof_slab_context.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
+#include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/roof/zrd_roof_plate.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -56,6 +59,19 @@ bool NextTopBarRecord(RoofSlabBarSet* record) {
     if (form == nullptr || !IsWindow(form)) return false;
     SendMessageW(form, RoofBanForm::kTopBarRecord, 0, reinterpret_cast<LPARAM>(record));
     return true;
+}
+
+bool NextBottomBarRecord(RoofSlabBarSet* record) {
+    const HWND form = FormWindow().load();
+    if (form == nullptr || !IsWindow(form)) return false;
+    SendMessageW(form, RoofBanForm::kBottomBarRecord, 0, reinterpret_cast<LPARAM>(record));
+    return true;
+}
+
+sys::Point2d Plan(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return {p.x, p.y};
 }
 
 } // namespace
@@ -185,6 +201,52 @@ void LayTopBarsThrough() {
         AppendEntityToFloor(&plate, transaction);
     }
     transaction->Commit();
+}
+
+void LayBottomBarsByOutline() {
+    if (!FormVisible()) return;
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return;
+    ShowPrompt(L"①对角线生成矩形或多点生成不规则多边形");
+    for (;;) {
+        sys::PromptPointResult start;
+        editor->GetPoint(start, L"请指定板底筋起点", nullptr);
+        if (start.Status() != kPicked) break;
+        ZrdRoofDiJin::RoofDiJig jig;
+        jig.points = {Plan(start), Plan(start)};
+        for (;;) {
+            sys::PromptPointResult next;
+            editor->GetPoint(next, L"请指定下一点", &jig);
+            if (next.Status() != kPicked) break;
+            jig.points.back() = Plan(next);
+            jig.points.push_back(Plan(next));
+        }
+        if (jig.points.size() < 3) break;
+        std::vector<sys::Point2d> outline;
+        if (!jig.Finish(&outline)) continue;
+        sys::Transaction* transaction = database->BeginTransaction();
+        if (transaction == nullptr) break;
+        sys::Bound2d area(outline.front());
+        for (const sys::Point2d& p : outline)
+            area.Extend(p);
+        area.min = {area.min.x - 100.0, area.min.y - 100.0};
+        area.max = {area.max.x + 100.0, area.max.y + 100.0};
+        const RoofSlabContext context =
+            BuildRoofSlabContext(transaction, area, static_cast<int>(document->CurrentLayer()), false);
+        RoofSlabBarSet record;
+        if (NextBottomBarRecord(&record)) {
+            std::vector<SlopedFace> faces;
+            context.SplitUnderRoofs(&outline, &faces);
+            if (!faces.empty()) {
+                ZrdRoofDiJin slab(record, outline, faces);
+                AppendEntityToFloor(&slab, transaction);
+            }
+        }
+        transaction->Commit();
+    }
+    ShowPrompt(L"");
 }
 
 } // namespace korvath

@@ -1,6 +1,6 @@
-// The roof-slab commands of the roof-slab form's top-bar page: "分块布置" turns every picked
-// roof into a top-bar member of its own, "拉通布置" lays one roof plate over each group of
-// picked roofs that touch at a corner. They run on the command thread and reach the form only
+// The roof-slab commands of the roof-slab form: "分块布置" turns every picked roof into a
+// top-bar member of its own, "拉通布置" lays one roof plate over each group of picked roofs
+// that touch at a corner, "多点布置" draws bottom-bar members by their outlines. They run on the command thread and reach the form only
 // through its window messages.
 #pragma once
 
@@ -21,5 +21,9 @@ std::vector<std::vector<int>> GroupTouchingRoofs(const std::vector<std::vector<s
 
 void ConvertRoofsToTopBars();
 void LayTopBarsThrough();
+// "多点布置" of the bottom-bar page: outlines by a diagonal (refused under 10 mm either way)
+// or point by point, each split under the roofs into a bottom-bar member, until a start
+// point is not picked.
+void LayBottomBarsByOutline();
 
 } // namespace korvath

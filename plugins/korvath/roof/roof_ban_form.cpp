@@ -316,12 +316,13 @@ void RoofBanForm::OnButtonClick(ui::Control* sender, void*) {
                     app->GetDocument()->RunCommand(i == 0 ? LayTopBarsThrough : ConvertRoofsToTopBars);
                     return;
                 }
-                if (p == 1 && i == 1) {
-                    app->GetDocument()->RunCommand(LayBottomBarsByOutline);
+                if (p == 1) {
+                    app->GetDocument()->RunCommand(i == 0 ? LayBottomBarsAtPoint
+                                                          : (i == 1 ? LayBottomBarsByOutline : LayBottomBarsInRange));
                     return;
                 }
-                // LATER (the bottom-bar and cover-bar commands of the roof-slab form): until
-                // they land the button says so.
+                // LATER (the cover-bar commands of the roof-slab form): until they land the
+                // button says so.
                 ShowStatus((std::wstring(L"!") + kLayouts[p].buttonTexts[i] + L"尚不可用").c_str());
             }
 }

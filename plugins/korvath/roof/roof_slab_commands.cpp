@@ -74,6 +74,18 @@ sys::Point2d Plan(const sys::PromptPointResult& answer) {
     return {p.x, p.y};
 }
 
+// A bottom-bar member over the panel, its faces split under the roofs; false when no face
+// is left.
+bool AddBottomSlab(const RoofSlabContext& context, std::vector<sys::Point2d> panel, sys::Transaction* transaction) {
+    RoofSlabBarSet record;
+    if (!NextBottomBarRecord(&record)) return false;
+    std::vector<SlopedFace> faces;
+    context.SplitUnderRoofs(&panel, &faces);
+    if (faces.empty()) return false;
+    ZrdRoofDiJin slab(record, std::move(panel), std::move(faces));
+    return AppendEntityToFloor(&slab, transaction) != 0;
+}
+
 } // namespace
 
 void SetRoofSlabFormWindow(HWND form) { FormWindow().store(form); }
@@ -235,17 +247,68 @@ void LayBottomBarsByOutline() {
         area.max = {area.max.x + 100.0, area.max.y + 100.0};
         const RoofSlabContext context =
             BuildRoofSlabContext(transaction, area, static_cast<int>(document->CurrentLayer()), false);
-        RoofSlabBarSet record;
-        if (NextBottomBarRecord(&record)) {
-            std::vector<SlopedFace> faces;
-            context.SplitUnderRoofs(&outline, &faces);
-            if (!faces.empty()) {
-                ZrdRoofDiJin slab(record, outline, faces);
-                AppendEntityToFloor(&slab, transaction);
-            }
-        }
+        AddBottomSlab(context, outline, transaction);
         transaction->Commit();
     }
+    ShowPrompt(L"");
+}
+
+void LayBottomBarsAtPoint() {
+    if (!FormVisible()) return;
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return;
+    ShowPrompt(L"①在需要布板的点击");
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    const RoofSlabContext context =
+        BuildRoofSlabContext(transaction, sys::Bound2d(), static_cast<int>(document->CurrentLayer()), true);
+    transaction->Commit();
+    ZrdRoofDiJin::RoofDiJig jig(&context.panels);
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor->GetPoint(answer, L"请指定板底筋", &jig);
+        if (answer.Status() != kPicked) break;
+        std::vector<sys::Point2d> panel = {Plan(answer)};
+        if (!jig.Finish(&panel)) continue;
+        // A transaction of its own, committed at once.
+        AddBottomSlab(context, std::move(panel), nullptr);
+    }
+}
+
+void LayBottomBarsInRange() {
+    if (!FormVisible()) return;
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return;
+    ShowPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
+    sys::PromptPointResult first;
+    editor->GetPoint(first, L"指定布筋范围起点", nullptr);
+    if (first.Status() != kPicked) {
+        ShowPrompt(L"");
+        return;
+    }
+    ZrdRoofDiJin::RoofDiJig jig;
+    jig.points = {Plan(first), Plan(first)};
+    sys::PromptPointResult second;
+    editor->GetPoint(second, L"指定布筋范围终点[或右键确认自动布板]", &jig);
+    sys::Bound2d range;
+    if (second.Status() == kPicked) {
+        range = sys::Bound2d(Plan(first), Plan(second));
+    } else if (second.Status() != 0) {
+        // Status 0 (the right button) leaves the range empty: the whole floor.
+        ShowPrompt(L"");
+        return;
+    }
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    const RoofSlabContext context =
+        BuildRoofSlabContext(transaction, range, static_cast<int>(document->CurrentLayer()), true);
+    for (const std::vector<sys::Point2d>& panel : context.panels)
+        AddBottomSlab(context, panel, transaction);
+    transaction->Commit();
     ShowPrompt(L"");
 }
 

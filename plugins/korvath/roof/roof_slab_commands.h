@@ -1,6 +1,6 @@
 // The roof-slab commands of the roof-slab form: "分块布置" turns every picked roof into a
 // top-bar member of its own, "拉通布置" lays one roof plate over each group of picked roofs
-// that touch at a corner, "多点布置" draws bottom-bar members by their outlines. They run on the command thread and reach the form only
+// that touch at a corner, "多点布置", "点布" and "批量布置" make bottom-bar members. They run on the command thread and reach the form only
 // through its window messages.
 #pragma once
 
@@ -25,5 +25,11 @@ void LayTopBarsThrough();
 // or point by point, each split under the roofs into a bottom-bar member, until a start
 // point is not picked.
 void LayBottomBarsByOutline();
+// "点布": the slab panel the members leave free under each picked point becomes a bottom-bar
+// member, until a point is not picked.
+void LayBottomBarsAtPoint();
+// "批量布置": every free panel in the box of two points (a right click instead of the second:
+// the whole floor) becomes a bottom-bar member.
+void LayBottomBarsInRange();
 
 } // namespace korvath

@@ -68,9 +68,11 @@ AloneForm::AloneForm() {
         picker.SetTextEditedHandler(ui::MakeEventHandler(this, &AloneForm::OnBoxEdited));
         picker.box.MouseHover = ui::MakeEventHandler(this, &AloneForm::OnHintEnter);
         picker.box.MouseLeave = ui::MakeEventHandler(this, &AloneForm::OnHintLeave);
-        // LATER (the shape editor pop-up, EditAloneHookForm): "编辑" opens nothing yet.
         AddChild(&picker);
     }
+    hooks_[0].SetEditHandler(ui::MakeEventHandler(this, &AloneForm::OnEditStartShape));
+    hooks_[1].SetEditHandler(ui::MakeEventHandler(this, &AloneForm::OnEditEndShape));
+    editor_.SetOwner(this);
     drawButton_.SetText(L"绘 制");
     drawButton_.Click = ui::MakeEventHandler(this, &AloneForm::OnDrawClicked);
     AddChild(&drawButton_);
@@ -183,6 +185,20 @@ void AloneForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
 
 void AloneForm::SetEndShapeText(const std::wstring& text, int side) {
     Picker(side == 1 ? kLeftHook : kRightHook).SetText(text.c_str());
+}
+
+void AloneForm::EditShape(Row row) {
+    HookControl& picker = Picker(row);
+    const std::wstring text = picker.GetText();
+    if (text.empty() || text == L"无" || Hwnd() == nullptr) return;
+    editedShape_.Parse(text);
+    editor_.SetShape(editedShape_, row == kLeftHook ? 1 : 0);
+    RECT panel{}, below{};
+    GetWindowRect(Hwnd(), &panel);
+    GetWindowRect(picker.Hwnd(), &below);
+    editor_.ShowPopup(Hwnd(), panel.left, below.bottom, panel.right - panel.left, 200);
+    // Fitted again at the size the pop-up shows with.
+    editor_.canvas.ZoomExtents();
 }
 
 void AloneForm::FillMember(ZrdAlone& bar) {

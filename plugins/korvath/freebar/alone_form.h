@@ -9,6 +9,8 @@
 #include <string>
 
 #include "plugins/korvath/freebar/alone_form_values.h"
+#include "plugins/korvath/freebar/edit_alone_hook_form.h"
+#include "plugins/korvath/freebar/end_shape.h"
 #include "plugins/korvath/freebar/hook_control.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/button.h"
@@ -51,10 +53,15 @@ public:
 
     ui::TextBox& Box(Row row) { return row == kLeftHook || row == kRightHook ? Picker(row).box : boxes_[row]; }
     ui::Button& DrawButton() { return drawButton_; }
+    EditAloneHookForm& ShapeEditor() { return editor_; }
     int Preset(int side) { return Picker(side == 1 ? kLeftHook : kRightHook).GetSelectedIndex(); }
 
 private:
     void OnBoxEdited(ui::Control* sender, void*);
+    void OnEditStartShape(ui::Control*, void*) { EditShape(kLeftHook); }
+    void OnEditEndShape(ui::Control*, void*) { EditShape(kRightHook); }
+    // The picker's shape in the editor pop-up, below the picker and as wide as the panel.
+    void EditShape(Row row);
     void OnDrawClicked(ui::Control*, void*);
     void OnHintEnter(ui::Control* sender, void*);
     void OnHintLeave(ui::Control*, void*);
@@ -67,6 +74,8 @@ private:
     HookControl hooks_[2];
     HookControl& Picker(Row row) { return hooks_[row == kLeftHook ? 0 : 1]; }
     HWND loadedFor_ = nullptr;
+    EndShape editedShape_;
+    EditAloneHookForm editor_;
 };
 
 // The module's one panel, made on first use.

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/roof/roof_slab_commands.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
@@ -310,8 +311,18 @@ void RoofBanForm::OnButtonClick(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int i = 0; i < pages_[p].buttonCount; ++i)
             if (sender == &pages_[p].buttons[i]) {
-                // LATER (the roof-slab placement commands): the document runs the button's
-                // command; until they land the button says so.
+                SetRoofSlabFormWindow(Hwnd());
+                if (p == 0) {
+                    app->GetDocument()->RunCommand(i == 0 ? LayTopBarsThrough : ConvertRoofsToTopBars);
+                    return;
+                }
+                if (p == 1) {
+                    app->GetDocument()->RunCommand(i == 0 ? LayBottomBarsAtPoint
+                                                          : (i == 1 ? LayBottomBarsByOutline : LayBottomBarsInRange));
+                    return;
+                }
+                // LATER (the cover-bar commands of the roof-slab form): until they land the
+                // button says so.
                 ShowStatus((std::wstring(L"!") + kLayouts[p].buttonTexts[i] + L"尚不可用").c_str());
             }
 }

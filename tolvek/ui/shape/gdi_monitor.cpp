@@ -31,6 +31,17 @@ GdiMonitor::~GdiMonitor() {
     if (window_ != nullptr && windowDc_ != nullptr) ReleaseDC(window_, windowDc_);
 }
 
+// A window context reaches only what of the window there was, and was visible, when it was
+// taken: a canvas made inside a hidden pop-up, or one laid out after it was made, would keep
+// drawing into nothing. Each frame therefore goes through a context taken for it.
+void GdiMonitor::RefreshWindowDc() {
+    if (window_ == nullptr || !IsWindow(window_)) return;
+    HDC fresh = GetDC(window_);
+    if (fresh == nullptr) return;
+    if (windowDc_ != nullptr && windowDc_ != fresh) ReleaseDC(window_, windowDc_);
+    windowDc_ = fresh;
+}
+
 void GdiMonitor::FreeFrame() {
     graphics_.reset();
     if (memoryDc_ != nullptr) {
@@ -49,6 +60,7 @@ void GdiMonitor::Begin(int width, int height) {
     width_ = std::clamp(width, 0, kMaxFrameSide);
     height_ = std::clamp(height, 0, kMaxFrameSide);
     FreeFrame();
+    RefreshWindowDc();
     if (windowDc_ == nullptr) return;
     backBuffer_ = CreateCompatibleBitmap(windowDc_, std::max(width_, 1), std::max(height_, 1));
     memoryDc_ = CreateCompatibleDC(windowDc_);

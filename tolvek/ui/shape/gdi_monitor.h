@@ -27,15 +27,17 @@ namespace ui {
 
 class GdiMonitor final : public ShapeControl::Monitor {
 public:
-    // windowDc: the control window's DC, released to the window when the sink goes. Flags
-    // bit 0: yUp.
+    // windowDc: the control window's DC, released to the window when the sink goes; every
+    // frame takes the window's DC again (the one before is released), so that the frame
+    // reaches the window as it is then. Flags bit 0: yUp.
     GdiMonitor(HWND window, HDC windowDc, std::uint32_t background, int flags);
     ~GdiMonitor();
     GdiMonitor(const GdiMonitor&) = delete;
     GdiMonitor& operator=(const GdiMonitor&) = delete;
 
     // ---- the frame ----
-    // A back buffer of the size, cleared to the background; the graphics on it.
+    // A back buffer of the size, cleared to the background; the graphics on it. The window's DC
+    // is taken again first.
     void Begin(int width, int height);
     // Copies the back buffer to the window and frees it.
     void End();
@@ -134,6 +136,7 @@ private:
     // Counts the text for the skip; true when it is the one left out.
     bool SkipThisText();
     void FreeFrame();
+    void RefreshWindowDc();
 
     HWND window_ = nullptr;
     HDC windowDc_ = nullptr;

@@ -131,6 +131,9 @@ LRESULT FootForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kApplySection:
         if (record != nullptr) ApplySectionParams(*record);
         break;
+    case kCopyEntries:
+        if (auto* out = reinterpret_cast<std::vector<FootListEntry>*>(lParam)) *out = entries_;
+        break;
     case WM_NOTIFY:
         if (lParam != 0 && reinterpret_cast<const NMHDR*>(lParam)->code == 100) RefreshList();
         break;
@@ -343,15 +346,15 @@ void FootForm::OnButtonClick(ui::Control* sender, void*) {
     sys::Document* document = CurrentDocument();
     if (document == nullptr) return;
     if (sender == &refreshButton || sender == &byNameButton) {
-        // LATER (footings from imported drawings): "名称放置" then picks a name.
         RefreshList();
+        if (sender == &byNameButton) document->RunCommand(PlaceFootingByName);
         return;
     }
     for (Page& page : pages_) {
         if (sender == &page.buttons[static_cast<int>(Tool::kCorners)]) document->RunCommand(FootCornersCommand);
         if (sender == &page.buttons[static_cast<int>(Tool::kSize)]) document->RunCommand(FootSizeCommand);
         if (sender == &page.buttons[static_cast<int>(Tool::kEdit)]) ShowSectionPicture(static_cast<int>(&page - pages_));
-        // LATER: "拾取数据" (footings from imported drawings).
+        if (sender == &page.buttons[static_cast<int>(Tool::kPick)]) document->RunCommand(PickFootingData);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     static constexpr UINT kCopyPageRecord = 1025;
     static constexpr UINT kReadPage = 1026;    // the boxes, name advanced
     static constexpr UINT kAddPlaced = 1027;
+    static constexpr UINT kCopyEntries = 1032; // std::vector<FootListEntry>*
     static constexpr UINT kVisibleKind = 1040;
     static constexpr UINT kApplySection = 1041;
 

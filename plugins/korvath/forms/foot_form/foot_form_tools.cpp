@@ -1,13 +1,38 @@
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 
+#include <vector>
+
 #include "plugins/korvath/commands/draw/footing_placement.h"
+#include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
+#include "plugins/korvath/forms/foot_form/footing_pick.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
 
 namespace {
 
+constexpr int kPicked = 1;
+constexpr int kKey = 3;
+constexpr int kSpace = 32;
+// The module's prompt table: 23 (empty) ends the pick.
+constexpr int kEndHint = 23;
+
 HWND FormWindow() { return ModuleFootForm().Hwnd(); }
+
+bool TextOrLine(sys::CadEntity* item) {
+    return item != nullptr && (item->HasTag("text") || item->HasTag("line") || item->HasTag("poly"));
+}
+
+bool TextOnly(sys::CadEntity* item) {
+    return item != nullptr && item->HasTag("text");
+}
 
 void ListPlaced(const FootingParams& placed) {
     FootingParams copy = placed;
@@ -49,6 +74,64 @@ void PlaceListedFooting() {
     FootingPlacementHooks hooks;
     hooks.placed = ListPlaced;
     PlaceFootingsAtPoint(record, &hooks);
+}
+
+void PickFootingData() {
+    const HWND form = FormWindow();
+    if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return;
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    int kind = 0;
+    SendMessageW(form, FootForm::kVisibleKind, 0, reinterpret_cast<LPARAM>(&kind));
+    app->ShowPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
+    bool edges = true;
+    for (;;) {
+        sys::PromptCadEntitysResult answer;
+        editor->GetCadEntities(answer, edges ? L"框选拾取范围[边线]" : L"框选拾取范围[文字]",
+                               edges ? &TextOrLine : &TextOnly);
+        if (answer.Status() == kKey && answer.Key() == kSpace) {
+            edges = !edges;
+            continue;
+        }
+        if (answer.Status() == kPicked && answer.Count() >= 2 && IsWindow(form)) {
+            FootingParams record = FootingParams::ForKind(kind);
+            record.ClearGeometry();
+            const DrawingPick pick = ReadDrawingPick(answer, editor);
+            if (edges)
+                FootingFromEdgePick(record, pick);
+            else
+                FootingFromTextPick(record, pick.texts, kind == FootingBlock::kStepped);
+            SendMessageW(form, FootForm::kApplySection, 0, reinterpret_cast<LPARAM>(&record));
+        }
+        break;
+    }
+    ShowCommandHint(kEndHint);
+}
+
+void PlaceFootingByName() {
+    const HWND form = FormWindow();
+    if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return;
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    std::vector<FootListEntry> entries;
+    SendMessageW(form, FootForm::kCopyEntries, 0, reinterpret_cast<LPARAM>(&entries));
+    if (entries.empty()) return;
+    app->ShowPrompt(L"①拾取名称；");
+    sys::PromptCadEntityResult answer;
+    editor->GetCadEntity(answer, L"拾取名称", &TextOnly);
+    std::vector<std::wstring> names;
+    for (const FootListEntry& entry : entries)
+        names.push_back(entry.record.name);
+    const int found = EntryNamedBy(names, PickedNameText(answer, 255));
+    if (found >= 0) {
+        CurrentFootParams() = entries[static_cast<std::size_t>(found)].record;
+        PlaceListedFooting();
+    }
+    ShowCommandHint(kEndHint);
 }
 
 void FootCornersCommand() {

@@ -15,4 +15,10 @@ void FootSizeCommand();
 FootingParams& CurrentFootParams();
 void PlaceListedFooting();
 
+// "拾取数据": a box around a footing of the imported drawing, read in edge mode (outline and
+// texts) or, after a space, in text mode; the record goes to the page of its kind.
+void PickFootingData();
+// "名称放置": a picked drawing text names a footing of the list, which is placed at once.
+void PlaceFootingByName();
+
 } // namespace korvath

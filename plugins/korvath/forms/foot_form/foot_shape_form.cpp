@@ -22,11 +22,7 @@ void FootShapeForm::SetParams(const FootingParams& params, bool barsHidden) {
 void FootShapeForm::ShowPictureAt(HWND owner, int x, int y, int width, int height) {
     ShowPopup(owner, x, y, width, height);
     if (Hwnd() == nullptr) return;
-    // The canvas draws through the device context it took when its window was made, and a
-    // window's context only reaches what was visible of it then: nothing, while the pop-up
-    // was still hidden. Attaching the list again, now that the pop-up shows at its size,
-    // gives the canvas a context that reaches all of it.
-    canvas.SetDocument(&list, &motion_, 0xFFFFFF, ui::ShapeControl::kYUp);
+    // Fitted again at the size the pop-up shows with.
     canvas.ZoomExtents();
 }
 

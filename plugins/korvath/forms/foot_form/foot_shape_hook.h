@@ -35,7 +35,6 @@ public:
     FootingParams params;
 
 private:
-    void DrawStepDimensions(ui::ShapeControl::Monitor* monitor, int font);
     FootShapeIO* list_ = nullptr;
 };
 

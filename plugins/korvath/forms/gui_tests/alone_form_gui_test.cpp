@@ -187,5 +187,69 @@ TEST_F(AloneFormOnScreen, APresetFixesTheSegmentsOfTheEndShapeTypedOnIt) {
     EXPECT_NE(SettingsText().find("90 400,90 100"), std::string::npos);
 }
 
+// The picker's "编辑" button: the child of the picker beside its combo box with that caption.
+HWND PickerEditButton(HWND combo) {
+    for (HWND child = GetWindow(GetParent(combo), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (WindowText(child) == L"编辑") return child;
+    return nullptr;
+}
+
+int MagentaPixels(const RECT& r) {
+    HDC screen = GetDC(nullptr);
+    int count = 0;
+    for (LONG y = r.top; y < r.bottom; y += 2)
+        for (LONG x = r.left; x < r.right; x += 2) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) > 200) ++count;
+        }
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
+TEST_F(AloneFormOnScreen, EditOpensTheShapeEditorBelowThePicker) {
+    Pickers pickers;
+    EnumChildWindows(panel_, CollectCombos, reinterpret_cast<LPARAM>(&pickers));
+    ASSERT_EQ(pickers.combos.size(), 2u);
+    const HWND start = pickers.combos[0];
+    const HWND button = PickerEditButton(start);
+    ASSERT_NE(button, nullptr);
+    auto click = [&] {
+        RECT r{};
+        GetWindowRect(button, &r);
+        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        for (int i = 0; i < 10; ++i)
+            viewtest::Pump();
+    };
+    // "无": nothing to edit.
+    click();
+    EXPECT_EQ(FindWindowW(nullptr, L"造型编辑-左端部"), nullptr);
+
+    SendMessageW(start, CB_SETCURSEL, 3, 0);
+    SendMessageW(GetParent(start), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(start), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(start));
+    viewtest::Pump();
+    click();
+    const HWND editor = FindWindowW(nullptr, L"造型编辑-左端部");
+    ASSERT_NE(editor, nullptr) << "the start end's editor pops up";
+    EXPECT_TRUE(IsWindowVisible(editor));
+    RECT popup{}, panel{}, picker{};
+    GetWindowRect(editor, &popup);
+    GetWindowRect(panel_, &panel);
+    GetWindowRect(GetParent(start), &picker);
+    EXPECT_EQ(popup.left, panel.left);
+    EXPECT_EQ(popup.top, picker.bottom);
+    EXPECT_EQ(popup.right - popup.left, panel.right - panel.left);
+    EXPECT_EQ(popup.bottom - popup.top, 200);
+    EXPECT_GT(MagentaPixels(popup), 25) << "the bar end is drawn";
+    Shot("QUARNEL_HOOKEDITOR_SHOT");
+    // Closed without an edit: the picker keeps its text.
+    SendMessageW(editor, WM_CLOSE, 0, 0);
+    viewtest::Pump();
+    EXPECT_EQ(WindowText(PickerBox(start)), L"90 300,90 200");
+}
+
 } // namespace
 } // namespace drawgui

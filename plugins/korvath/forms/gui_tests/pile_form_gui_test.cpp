@@ -35,6 +35,32 @@ BOOL CALLBACK Collect(HWND window, LPARAM context) {
     return TRUE;
 }
 
+int GreenPixels(const RECT& r) {
+    HDC screen = GetDC(nullptr);
+    int green = 0;
+    for (LONG y = r.top; y < r.bottom; y += 2)
+        for (LONG x = r.left; x < r.right; x += 2) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (GetGValue(c) > 180 && GetRValue(c) < 100 && GetBValue(c) < 100) ++green;
+        }
+    ReleaseDC(nullptr, screen);
+    return green;
+}
+
+// The visible top-level windows whose left edge is the panel's: a pop-up placed below it.
+struct Popups {
+    LONG left;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectPopups(HWND window, LPARAM context) {
+    auto* popups = reinterpret_cast<Popups*>(context);
+    RECT r{};
+    GetWindowRect(window, &r);
+    if (IsWindowVisible(window) && r.left == popups->left && r.bottom - r.top < 400) popups->found.push_back(window);
+    return TRUE;
+}
+
 class PileFormOnScreen : public ModuleOnScreen {
 protected:
     const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
@@ -136,6 +162,24 @@ TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
     for (const auto& item : std::filesystem::recursive_directory_iterator(root_))
         if (item.path().filename().string() == "基础设置.xml") written = true;
     EXPECT_TRUE(written);
+}
+
+TEST_F(PileFormOnScreen, EditShowsTheCapsPictureBelowItsGroup) {
+    ClickButton(L"编辑");
+    for (int i = 0; i < 10; ++i)
+        viewtest::Pump();
+    RECT popup{}, panel{};
+    GetWindowRect(panel_, &panel);
+    Popups popups{panel.left, {}};
+    EnumWindows(CollectPopups, reinterpret_cast<LPARAM>(&popups));
+    ASSERT_EQ(popups.found.size(), 1u) << "the section picture pops up at the panel's left edge";
+    const HWND picture = popups.found[0];
+    GetWindowRect(picture, &popup);
+    EXPECT_EQ(popup.bottom - popup.top, 300) << "the rectangular group";
+    EXPECT_GT(GreenPixels(popup), 50) << "the dimension chains are on the screen";
+    Shot("QUARNEL_PILESHAPE_SHOT");
+    SendMessageW(picture, WM_CLOSE, 0, 0);
+    viewtest::Pump();
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
@@ -14,6 +16,8 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -43,6 +47,8 @@ sys::Editor* CurrentEditor() {
 }
 
 HWND FormWindow() { return ModulePileForm().Hwnd(); }
+
+bool DrawingTextOnly(sys::CadEntity* item) { return item != nullptr && item->HasTag("text"); }
 bool FormGone() { return FormWindow() == nullptr || !IsWindow(FormWindow()); }
 bool FormVisible() { return !FormGone() && ModulePileForm().IsVisible(); }
 void Send(UINT message, void* record) { SendMessageW(FormWindow(), message, 0, reinterpret_cast<LPARAM>(record)); }
@@ -319,6 +325,26 @@ void PlaceCurrentEntry() {
     }
 }
 
-void PlaceByPickedName() { EndStatus(); }
+void PlaceByPickedName() {
+    if (!FormVisible()) return;
+    sys::Application* app = sys::AppInstance();
+    sys::Editor* editor = CurrentEditor();
+    if (app == nullptr || editor == nullptr) return;
+    std::vector<PileListEntry> entries;
+    Send(PileForm::kCopyEntries, &entries);
+    if (entries.empty()) return;
+    app->ShowPrompt(L"①拾取名称；");
+    sys::PromptCadEntityResult answer;
+    editor->GetCadEntity(answer, L"拾取名称", &DrawingTextOnly);
+    std::vector<std::wstring> names;
+    for (const PileListEntry& entry : entries)
+        names.push_back(entry.Name());
+    const int found = EntryNamedBy(names, PickedNameText(answer, 256));
+    if (found >= 0) {
+        CurrentPileEntry() = entries[static_cast<std::size_t>(found)];
+        PlaceCurrentEntry();
+    }
+    EndStatus();
+}
 
 } // namespace korvath

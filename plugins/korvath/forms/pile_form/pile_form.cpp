@@ -1,12 +1,16 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 
+#include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
+
 #include <algorithm>
 #include <array>
 #include <cwchar>
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
+#include "plugins/korvath/forms/pile_form/pile_shape_form.h"
 #include "plugins/korvath/foundation/bar_pair_text.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -62,7 +66,8 @@ sys::Document* CurrentDocument() {
 
 } // namespace
 
-PileForm::PileForm() {
+PileForm::PileForm() : shapeForm_(std::make_unique<PileShapeForm>()) {
+    shapeForm_->owner = this;
     for (int tab = 0; tab < kGroupCount; ++tab) groups_[tab].kind = kKindOfTab[static_cast<std::size_t>(tab)];
     capRecords_[kRectangular] = PileCapParams::ForKind(FootingBlock::kRectangular);
     capRecords_[kStepped] = PileCapParams::ForKind(FootingBlock::kStepped);
@@ -596,14 +601,29 @@ void PileForm::OnButtonClick(ui::Control* sender, void*) {
                 document->RunCommand(PlaceByPickedName);
                 break;
             case Tool::kPick:
-                // LATER (pile-cap data from imported drawings): the pick command.
+                document->RunCommand(PickPileCapData);
                 break;
             case Tool::kEdit:
-                // LATER (pile-cap section pictures): the picture pop-up.
+                ShowSectionPicture(group.kind);
                 break;
             }
             return;
         }
+}
+
+void PileForm::ShowSectionPicture(int kind) {
+    if (Hwnd() == nullptr || kind == kBeam) return;
+    if (kind == kCage)
+        shapeForm_->SetCageSettings(cageRecord, formworkEdition_);
+    else
+        shapeForm_->SetCapSettings(CapRecord(kind), formworkEdition_);
+    // Just below the group's box, from the form's left edge and as wide as the form (as the
+    // footing form places its picture).
+    RECT form{}, box{};
+    GetWindowRect(Hwnd(), &form);
+    if (GroupOfKind(kind).box.Hwnd() != nullptr) GetWindowRect(GroupOfKind(kind).box.Hwnd(), &box);
+    const int height = kind == kStepped || kind == kSloped ? 350 : 300;
+    shapeForm_->ShowPictureAt(Hwnd(), form.left, box.bottom, Width(), height);
 }
 
 void PileForm::OnListSelect(ui::Control*, void*) {

@@ -8,6 +8,7 @@
 // sent to its window, so the records and boxes are touched on the user-interface thread.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "tolvek/ui/widgets/text_box.h"
 
 namespace korvath {
+
+class PileShapeForm;
 
 class PileForm final : public ui::Form {
 public:
@@ -71,6 +74,9 @@ public:
     void VisibleKind(int& out) const;
     void RefreshList();
     void AddCurrentEntry();
+    // The pop-up picture of a group's record (cap groups and the cage group), below the group.
+    void ShowSectionPicture(int kind);
+    PileShapeForm& SectionPicture() { return *shapeForm_; }
 
     // The records of the groups, by kind code 0 to 2.
     PileCapParams& CapRecord(int kind);
@@ -136,6 +142,7 @@ private:
     void OnListSelect(ui::Control*, void*);
     void OnListDoubleClick(ui::Control*, void*);
 
+    std::unique_ptr<PileShapeForm> shapeForm_;
     PileCapParams capRecords_[3];
     Group groups_[kGroupCount];
     std::vector<PileListEntry> entries_;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/shape/gdi_monitor.h"
 #include "tolvek/ui/shape/shape.h"
 #include "tolvek/ui/shape/shape_list.h"
 #include "tolvek/ui/shape/shape_monitor.h"
@@ -207,6 +209,44 @@ TEST_F(CanvasPaintTest, ColourRules) {
         EXPECT_EQ(got, c.pixel) << std::hex << "colour " << std::string(c.colour, c.colour + wcslen(c.colour))
                                 << " on " << c.background;
     }
+}
+
+// A canvas made while its window is still hidden and has no size yet (as a pop-up's canvas is:
+// made with the pop-up, laid out when it shows) draws once the window shows at its size: a frame
+// must reach the window as it is when the frame is drawn, not as it was when the canvas was made.
+class HiddenCanvasTest : public shapetest::ShapeTest {};
+
+TEST_F(HiddenCanvasTest, ACanvasMadeInAHiddenWindowDrawsOnceTheWindowShows) {
+    shapetest::SegmentList list;
+    list.shapes.push_back(std::make_unique<shapetest::Segment>("diagonal", ui::PointF(0, 0), ui::PointF(300, 200),
+                                                               nullptr));
+    ui::ShapeControl inner;
+    ui::Form popup;
+    popup.SetBorderStyle(0);
+    inner.SetBounds(0, 0, 0, 0);
+    popup.AddChild(&inner);
+    popup.Load = ui::EventHandler(&inner, [&inner, &list](ui::Control*, void*) {
+        inner.SetDocument(&list, nullptr, 0xFFFFFF, 0);
+    });
+    popup.ShowPopup(owner_, 150, 150, 300, 200);
+    ASSERT_NE(inner.Hwnd(), nullptr);
+    inner.SetBounds(0, 0, 300, 200);
+    Pump();
+    auto picture = Capture(inner.Hwnd());
+    // The canvas is white with the diagonal in black: in its lower right quarter, far from any
+    // size it had before, mostly white pixels and a line's worth of dark ones.
+    int white = 0;
+    int dark = 0;
+    for (int y = picture->Height() / 2; y < picture->Height(); ++y)
+        for (int x = picture->Width() / 2; x < picture->Width(); ++x) {
+            const std::uint32_t p = picture->At(x, y) & 0xFFFFFF;
+            if (p == 0xFFFFFF) ++white;
+            if ((p & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && ((p >> 16) & 0xFF) < 0x40) ++dark;
+        }
+    const int quarter = (picture->Width() / 2) * (picture->Height() / 2);
+    EXPECT_GT(white, quarter * 9 / 10);
+    EXPECT_GT(dark, 100);
+    if (IsWindow(popup.Hwnd())) DestroyWindow(popup.Hwnd());
 }
 
 } // namespace

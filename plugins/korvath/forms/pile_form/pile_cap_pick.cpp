@@ -1,0 +1,229 @@
+#include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
+
+#include <algorithm>
+
+#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/forms/pile_form/pile_form.h"
+#include "plugins/korvath/foundation/pile_cap_params.h"
+#include "plugins/korvath/specs/alt_bar_spec.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kKey = 3;
+constexpr int kSpace = 32;
+// The module's prompt table: 23 (empty) ends the pick.
+constexpr int kEndHint = 23;
+constexpr std::size_t kTextCapacity = 256;
+constexpr std::size_t kNameCapacity = 254;
+
+bool StartsWith(const std::wstring& text, wchar_t upper) {
+    return !text.empty() && (text.front() == upper || text.front() == upper + (L'a' - L'A'));
+}
+
+bool NamesBothDirections(const std::wstring& text) {
+    return (text.find(L'X') != std::wstring::npos || text.find(L'x') != std::wstring::npos) &&
+           (text.find(L'Y') != std::wstring::npos || text.find(L'y') != std::wstring::npos);
+}
+
+const AltBarSpec& SecondOrFirst(const AltBarSpec& first, const AltBarSpec& second) {
+    return second.IsEmpty() ? first : second;
+}
+
+bool TextOrLine(sys::CadEntity* item) {
+    return item != nullptr && (item->HasTag("text") || item->HasTag("line") || item->HasTag("poly"));
+}
+
+bool TextOnly(sys::CadEntity* item) {
+    return item != nullptr && item->HasTag("text");
+}
+
+// Fills the first empty one of the two.
+void FillFirstEmpty(AltBarSpec& x, AltBarSpec& y, const AltBarSpec& spec) {
+    if (x.IsEmpty())
+        x = spec;
+    else if (y.IsEmpty())
+        y = spec;
+}
+
+} // namespace
+
+void ParsePileCapNameText(std::wstring_view text, PileCapParams& record) {
+    const NameTextParts parts = SplitNameText(text.substr(0, std::min(text.size(), kTextCapacity)));
+    record.name = parts.name.substr(0, kNameCapacity);
+    if (parts.height >= 0) record.tiers[0].height = parts.height;
+    if (parts.stepHeight >= 0) record.tiers[1].height = parts.stepHeight;
+}
+
+void PileCapFromEdgePick(PileCapParams& record, const DrawingPick& pick) {
+    const std::vector<TextRow> rows = PickedTextRows(pick.texts);
+    const std::vector<EdgeBucket> buckets = PickedBuckets(pick.pieces);
+    if (rows.empty() || buckets.size() < 2) return;
+    double length = 0.0;
+    double width = 0.0;
+    FindPickedRectangle(buckets, &length, &width);
+    record.tiers[0].length = length;
+    record.tiers[0].width = width;
+
+    const TextRow& row = rows.front();
+    int state = 0; // 1 after a bottom-marked text, 2 after a top-marked one
+    int b = -1;
+    int t = -1;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const std::wstring& text = row[i].pick->text;
+        AltBarSpec first;
+        AltBarSpec dst;
+        if (!AltBarSpec::ParsePair(text, &first, &dst)) continue;
+        const int index = static_cast<int>(i);
+        const bool xy = NamesBothDirections(text);
+        const bool bottomMark = StartsWith(text, L'B');
+        const bool topMark = StartsWith(text, L'T');
+        if (bottomMark || (record.bottomBarsX.IsEmpty() && state == 0) || (!topMark && state == 1)) {
+            if (xy) {
+                record.bottomBarsX = first;
+                record.bottomBarsY = SecondOrFirst(first, dst);
+                state = 0;
+                (bottomMark ? b : t) = index;
+                continue;
+            }
+            if (state == 1)
+                record.bottomBarsY = first;
+            else if (record.bottomBarsX.IsEmpty())
+                record.bottomBarsX = first;
+            else
+                record.bottomBarsY = SecondOrFirst(first, dst);
+            state = bottomMark ? 1 : 0;
+            if (bottomMark) b = index;
+            continue;
+        }
+        if (!topMark && !record.topBarsX.IsEmpty() && state != 2) continue;
+        if (xy) {
+            record.topBarsX = first;
+            record.topBarsY = SecondOrFirst(first, dst);
+            state = 0;
+            t = index;
+            continue;
+        }
+        if (state == 2)
+            record.topBarsY = first;
+        else if (record.topBarsX.IsEmpty())
+            record.topBarsX = first;
+        else
+            record.topBarsY = SecondOrFirst(first, dst);
+        state = topMark ? 2 : 0;
+        if (topMark) t = index;
+    }
+    if (b < 0 && t < 0) return;
+    int reference = b;
+    if (t > 0 && t < b) reference = t;
+    if (b < 0) reference = t;
+    const int nameIndex = reference > 0 ? reference - 1 : 1;
+    if (nameIndex < static_cast<int>(row.size()))
+        ParsePileCapNameText(row[static_cast<std::size_t>(nameIndex)].pick->text, record);
+}
+
+void PileCapFromTextPick(PileCapParams& record, const std::vector<CadTextPick>& texts, bool stepped) {
+    if (texts.empty()) return;
+    const std::vector<KeyedText> ordered = TextsAlongReading(texts);
+    int state = 0; // 1 bottom, 2 top
+    std::vector<int> numbers;
+    bool firstIsBars = false;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        const std::wstring& text = ordered[i].pick->text;
+        if (text.empty()) continue;
+        AltBarSpec first;
+        AltBarSpec dst;
+        if (!AltBarSpec::ParsePair(text, &first, &dst)) {
+            ordered[i].pick->LeadingNumbers(&numbers);
+            continue;
+        }
+        if (i == 0) firstIsBars = true;
+        if (StartsWith(text, L'B') || StartsWith(text, L'T')) {
+            const bool bottom = StartsWith(text, L'B');
+            AltBarSpec& x = bottom ? record.bottomBarsX : record.topBarsX;
+            AltBarSpec& y = bottom ? record.bottomBarsY : record.topBarsY;
+            if (dst.IsEmpty()) {
+                FillFirstEmpty(x, y, first);
+                state = bottom ? 1 : 2;
+            } else {
+                x = first;
+                y = dst;
+                state = 0;
+            }
+            continue;
+        }
+        if (!dst.IsEmpty()) {
+            const bool top = record.topBarsX.IsEmpty();
+            (top ? record.topBarsX : record.bottomBarsX) = first;
+            (top ? record.topBarsY : record.bottomBarsY) = dst;
+        } else if (state == 1) {
+            FillFirstEmpty(record.bottomBarsX, record.bottomBarsY, first);
+        } else {
+            FillFirstEmpty(record.topBarsX, record.topBarsY, first);
+        }
+        state = 0;
+    }
+    FootingTier& base = record.tiers[0];
+    if (numbers.size() == 1) {
+        base.height = numbers[0];
+    } else if (numbers.size() == 2) {
+        if (stepped) {
+            base.length = numbers[0];
+            base.width = numbers[1];
+        } else {
+            base.height = numbers[0];
+            record.tiers[1].height = numbers[1];
+        }
+    } else if (numbers.size() >= 3) {
+        base.length = numbers[0];
+        base.width = numbers[1];
+        base.height = numbers[2];
+        if (numbers.size() > 3) record.tiers[1].height = numbers[3];
+    }
+    ParsePileCapNameText(firstIsBars ? std::wstring_view() : std::wstring_view(ordered.front().pick->text), record);
+}
+
+void PickPileCapData() {
+    const HWND form = ModulePileForm().Hwnd();
+    if (form == nullptr || !IsWindow(form) || !ModulePileForm().IsVisible()) return;
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    int kind = 0;
+    SendMessageW(form, PileForm::kVisibleKind, 0, reinterpret_cast<LPARAM>(&kind));
+    if (kind > 2) return;
+    app->ShowPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
+    bool edges = true;
+    for (;;) {
+        sys::PromptCadEntitysResult answer;
+        editor->GetCadEntities(answer, edges ? L"框选拾取范围[边线]" : L"框选拾取范围[文字]",
+                               edges ? &TextOrLine : &TextOnly);
+        if (answer.Status() == kKey && answer.Key() == kSpace) {
+            edges = !edges;
+            continue;
+        }
+        if (answer.Status() == kPicked && answer.Count() >= 2 && IsWindow(form)) {
+            PileCapParams record = PileCapParams::ForKind(kind);
+            record.ClearGeometry();
+            const DrawingPick pick = ReadDrawingPick(answer, editor);
+            if (edges)
+                PileCapFromEdgePick(record, pick);
+            else
+                PileCapFromTextPick(record, pick.texts, kind == PileForm::kStepped);
+            SendMessageW(form, PileForm::kSetCapParams, 0, reinterpret_cast<LPARAM>(&record));
+        }
+        break;
+    }
+    ShowCommandHint(kEndHint);
+}
+
+} // namespace korvath

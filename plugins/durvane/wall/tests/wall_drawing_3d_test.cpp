@@ -105,8 +105,12 @@ TEST_F(Wall3d, TheExportDrawsTheBordersOnTheirLayerOnlyWhenAsked) {
             EXPECT_EQ(sink.layers[0], L"Layer:墙边框");
             EXPECT_EQ(sink.keys.back(), 0u) << "the layer key is cleared after the borders";
         }
-        if (c.borders > 0) EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 0, 0}));
-        if (c.flags == 0) EXPECT_TRUE(sink.calls.empty());
+        if (c.borders > 0) {
+            EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 0, 0}));
+        }
+        if (c.flags == 0) {
+            EXPECT_TRUE(sink.calls.empty());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/entry/pellimor_module.h"
 
+#include "plugins/pellimor/caps/window/form_fz_zm.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "plugins/pellimor/caps/window/form_fz_zm.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
@@ -36,7 +37,7 @@ void ShowColumnPlacementPanel() {
 void ImportMeasurementTable() {}
 
 void ShowColumnCapPanel() {
-    MakeOnce(Module().Form_FZ_ZM);
+    if (ProjectOpen()) ShowCapPlacement();
 }
 
 void ShowRenFangLibrary() {}

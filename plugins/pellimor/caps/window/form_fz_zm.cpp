@@ -20,11 +20,6 @@ int kUserData[5] = {1, 2, 3, 4, 5};
 // The schematic's value buffer, terminator included.
 constexpr std::size_t kValueBuffer = 256;
 
-std::unique_ptr<Form_FZ_ZM>& FormSlot() {
-    static std::unique_ptr<Form_FZ_ZM> form;
-    return form;
-}
-
 int Scaled(float s, double v) { return static_cast<int>(s * v); }
 
 void PlaceFromWindow() { PlaceCapCommand(); }
@@ -118,8 +113,8 @@ void Form_FZ_ZM::OnEditClicked(ui::Control*, void*) {
 }
 
 int Form_FZ_ZM::GetValueText(std::uint16_t id, void* userData, wchar_t* buffer) {
-    if (userData == nullptr || buffer == nullptr || FormSlot() == nullptr) return 0;
-    const std::wstring text = FormSlot()->parameters.ValueText(id, *static_cast<const int*>(userData));
+    if (userData == nullptr || buffer == nullptr || CapPlacementSlot() == nullptr) return 0;
+    const std::wstring text = CapPlacementSlot()->parameters.ValueText(id, *static_cast<const int*>(userData));
     const std::size_t n = std::min(text.size(), kValueBuffer - 1);
     std::copy_n(text.data(), n, buffer);
     buffer[n] = L'\0';
@@ -127,20 +122,25 @@ int Form_FZ_ZM::GetValueText(std::uint16_t id, void* userData, wchar_t* buffer) 
 }
 
 void Form_FZ_ZM::SetValueText(std::uint16_t id, const wchar_t* text, void* userData, ui::ShapeControl::ManageShape*) {
-    if (userData == nullptr || FormSlot() == nullptr) return;
-    FormSlot()->parameters.SetValueText(id, text, *static_cast<const int*>(userData));
+    if (userData == nullptr || CapPlacementSlot() == nullptr) return;
+    CapPlacementSlot()->parameters.SetValueText(id, text, *static_cast<const int*>(userData));
+}
+
+std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot() {
+    static std::unique_ptr<Form_FZ_ZM> form;
+    return form;
 }
 
 LRESULT ShowCapPlacement() {
-    if (FormSlot() == nullptr) FormSlot() = std::make_unique<Form_FZ_ZM>();
+    if (CapPlacementSlot() == nullptr) CapPlacementSlot() = std::make_unique<Form_FZ_ZM>();
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return 0;
-    return editor->ShowPanel(FormSlot().get());
+    return editor->ShowPanel(CapPlacementSlot().get());
 }
 
-Form_FZ_ZM* CapPlacementForm() { return FormSlot().get(); }
+Form_FZ_ZM* CapPlacementForm() { return CapPlacementSlot().get(); }
 
-void DestroyCapPlacement() { FormSlot().reset(); }
+void DestroyCapPlacement() { CapPlacementSlot().reset(); }
 
 } // namespace pellimor

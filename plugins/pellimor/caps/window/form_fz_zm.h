@@ -66,6 +66,8 @@ private:
 LRESULT ShowCapPlacement();
 // The window while it exists (null before the first ShowCapPlacement and after detach).
 Form_FZ_ZM* CapPlacementForm();
+// Its owner, which the module's state names as its cap window.
+std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot();
 // Deletes the window (the plug-in's detach).
 void DestroyCapPlacement();
 

@@ -81,7 +81,7 @@ TEST_F(ModuleLifecycle, AProjectOpenClosesTheLastProjectsWindowsButTheCapPanel) 
     ASSERT_NE(state.Form_FZ_MK, nullptr);
     ASSERT_NE(state.Form_FZ_ZX, nullptr);
     ASSERT_NE(state.Form_LjSyt, nullptr);
-    PendingWindow* cap = state.Form_FZ_ZM.get();
+    const Form_FZ_ZM* cap = state.Form_FZ_ZM.get();
     ASSERT_NE(cap, nullptr);
     ShowColumnCapPanel();
     EXPECT_EQ(state.Form_FZ_ZM.get(), cap) << "made once";

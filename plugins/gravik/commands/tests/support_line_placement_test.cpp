@@ -14,6 +14,7 @@
 #include "plugins/gravik/common/tests/slab_host.h"
 #include "plugins/gravik/placement/direction_notations.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
+#include "plugins/gravik/slab/gravik.h"
 #include "plugins/gravik/slab/bar_range_across_lines.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
@@ -203,6 +204,52 @@ TEST_F(SupportLines, TwoLinesEachWayGiveTwoGroupsTheSecondAlongTheFirstGroupsFir
     EXPECT_NEAR(std::max(alongY->firstStart.y, alongY->firstEnd.y), 3985, 1e-6);
     EXPECT_NEAR(std::min(alongY->firstStart.x, alongY->lastStart.x), 0, 1e-6);
     EXPECT_NEAR(std::max(alongY->firstStart.x, alongY->lastStart.x), 6000, 1e-6);
+}
+
+TEST_F(SupportLines, WithTheOpeningsOptionTheGroupsAreScannedAroundAnOpeningInTheRange) {
+    const sys::Point2d points[4] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    auto slab = std::make_unique<Gravik>(points, 4, false);
+    slab->SetNumber(L"B2");
+    slab->SetThickness(120);
+    slab->Openings().push_back({sys::PolyVertex(2500, 1500), sys::PolyVertex(3500, 1500),
+                                sys::PolyVertex(3500, 2500), sys::PolyVertex(2500, 2500)});
+    // An opening outside the range is not looked at.
+    slab->Openings().push_back({sys::PolyVertex(2500, 3700), sys::PolyVertex(3500, 3700),
+                                sys::PolyVertex(3500, 3900), sys::PolyVertex(2500, 3900)});
+    host.database.Put(std::move(slab), SlabHost::kFloor);
+    std::vector<std::unique_ptr<sys::CadEntity>> items;
+    items.push_back(Line(0, 0, 0, 4000));
+    items.push_back(Line(6000, 0, 6000, 4000));
+    host.editor.drawingPicks.push_back(std::move(items));
+    host.editor.Pick(3000, 500);
+    host.editor.Pick(3000, 3500);
+    ModuleSlabRebarChoices().xNotation = L"C10@150";
+    ModuleSlabRebarPageData().Openings = true;
+
+    BarRange range{{0, 500}, {6000, 500}, {0, 3500}, {6000, 3500}};
+    std::vector<OpeningRing> openings;
+    EXPECT_NE(CollectOpeningsInRange(range, openings), nullptr);
+    EXPECT_EQ(openings.size(), 1u);
+
+    SupportLinePlacement();
+    const std::vector<ZSteel*> groups = Groups("ZDJSteel");
+    ASSERT_GE(groups.size(), 3u) << "below, beside and above the opening";
+    EXPECT_EQ(host.database.commits, 1);
+    int beside = 0;
+    for (const ZSteel* g : groups) {
+        EXPECT_EQ(g->number, L"B2");
+        EXPECT_EQ(g->leftThickness, 120);
+        const double low = std::min(g->firstStart.y, g->lastStart.y);
+        const double high = std::max(g->firstStart.y, g->lastStart.y);
+        const double from = std::min(g->firstStart.x, g->firstEnd.x);
+        const double to = std::max(g->firstStart.x, g->firstEnd.x);
+        if (low >= 1500 && high <= 2500) {
+            ++beside;
+            EXPECT_FALSE(from < 3000 && to > 3000) << "a bar through the opening at y " << low;
+            EXPECT_TRUE(to <= 2500 || from >= 3500) << from << ".." << to;
+        }
+    }
+    EXPECT_EQ(beside, 2) << "one group each side of the opening";
 }
 
 } // namespace

@@ -184,7 +184,7 @@ bool ZSteel::IsEqual(const sys::HandledObject* other) const {
            beamBars.count == o.beamBars.count && beamBars.gradeByte == o.beamBars.gradeByte &&
            beamBars.diameterByte == o.beamBars.diameterByte && beamWidth == o.beamWidth &&
            rebarIds == o.rebarIds && supportMarks == o.supportMarks && segments1 == o.segments1 &&
-           segments2 == o.segments2;
+           segments2 == o.segments2 && topOffset == o.topOffset && lowered == o.lowered;
 }
 
 void ZSteel::Write(sys::WriteStream* stream) const {
@@ -232,6 +232,8 @@ void ZSteel::Write(sys::WriteStream* stream) const {
     s.WriteByte(mask);
     for (int i = 0; i < 4; ++i)
         if (endOffsets[i] != 0) s.WriteInt32(endOffsets[i]);
+    s.WriteInt32(topOffset);
+    s.WriteByte(lowered ? 1 : 0);
     // The counts are single bytes: a group with more runs or sets than that stores none, so
     // that it is counted again at the next calculation rather than short of bars.
     const bool runsFit = runs.size() <= kMaxRecordedRuns;
@@ -306,6 +308,10 @@ void ZSteel::ReadRecord(sys::ReadStream& s) {
         const std::uint8_t mask = s.ReadByte();
         for (int i = 0; i < 4; ++i)
             if (mask & (1 << i)) endOffsets[i] = s.ReadInt32();
+    }
+    if (version >= 9) {
+        topOffset = s.ReadInt32();
+        lowered = s.ReadByte() != 0;
     }
     if (version >= 1 && !segments2.empty()) splitInTwo = true;
     runs.clear();

@@ -67,7 +67,7 @@ public:
     using MySteel = SlabBarRun;
     using GuJin = SlabStirrupSet;
 
-    static constexpr std::uint8_t kVersion = 8;
+    static constexpr std::uint8_t kVersion = 9;
     static constexpr std::uint8_t kDegenerateRecord = 10;
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
@@ -192,8 +192,8 @@ public:
     std::uint8_t startDistance = 0;
     std::wstring leftEnd, rightEnd;
     std::int32_t leftThickness = 0, rightThickness = 0;
-    // The slab's top offset and lowered flag, copied at placement; the stored record has no
-    // field for them, so they live as long as the group in memory.
+    // The slab's top offset and lowered flag, copied at placement (stored from record version 9;
+    // older records read 0 and false).
     std::int32_t topOffset = 0;
     bool lowered = false;
     std::wstring number;

@@ -63,6 +63,8 @@ template <class Group> void ExpectRoundTrip(int kindCode) {
     group.rebarIds = {11, 12};
     group.beamBars = sys::RebarCountSpec::FromText(L"4C25");
     group.beamWidth = 300;
+    group.topOffset = -50;
+    group.lowered = true;
     group.runs.emplace_back(&group, group.kind, 7, sys::RebarSpacingSpec::FromText(L"C10@150"), 75,
                             sys::Point2d{0, 0}, sys::Point2d{4096, 0}, sys::Point2d{0, 2048},
                             sys::Point2d{4096, 2048}, 2885.0, 0);
@@ -71,7 +73,7 @@ template <class Group> void ExpectRoundTrip(int kindCode) {
     group.stirrups.emplace_back(&group, 12, sys::RebarSpacingSpec::FromText(L"C8@200"), sys::Point2d{50, 0}, 2885.0,
                                 sys::Point2d{1, 0}, 300, 80, 2, 2);
     const std::vector<std::uint8_t> bytes = Saved(group);
-    ASSERT_EQ(bytes[0], 8);
+    ASSERT_EQ(bytes[0], 9);
     Group back;
     Load(back, bytes);
     EXPECT_TRUE(back.IsEqual(&group)) << group.GetClassDesc()->name;
@@ -81,6 +83,8 @@ template <class Group> void ExpectRoundTrip(int kindCode) {
     EXPECT_EQ(back.runs[0].owner, &back);
     EXPECT_EQ(back.stirrups.at(0).owner, &back);
     EXPECT_TRUE(back.splitInTwo);
+    EXPECT_EQ(back.topOffset, -50);
+    EXPECT_TRUE(back.lowered);
 }
 
 TEST(BarGroupRecord, EveryClassComesBackEqual) {
@@ -90,6 +94,26 @@ TEST(BarGroupRecord, EveryClassComesBackEqual) {
     ExpectRoundTrip<ZGJSteel>(13);
     ExpectRoundTrip<ZFBJSteel>(15);
     ExpectRoundTrip<ZJQJSteel>(17);
+}
+
+TEST(BarGroupRecord, AVersion8RecordHasNoTopOffsetOrLoweredFlag) {
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    group.topOffset = -120;
+    group.lowered = true;
+    std::vector<std::uint8_t> bytes = Saved(group);
+    // A version 8 record ends its own fields at the offset mask: the five bytes before the
+    // four-byte tail of empty run and set lists go.
+    ASSERT_GE(bytes.size(), 9u);
+    bytes[0] = 8;
+    bytes.erase(bytes.end() - 9, bytes.end() - 4);
+    ZDJSteel back = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    back.topOffset = 7;
+    back.lowered = true;
+    Load(back, bytes);
+    EXPECT_EQ(back.topOffset, 0);
+    EXPECT_FALSE(back.lowered);
+    EXPECT_EQ(back.barCount, group.barCount);
+    EXPECT_EQ(Saved(back)[0], 9);
 }
 
 TEST(BarGroupRecord, AGroupWithAFirstBarUnder1MmIsTheSingleByte10AndReadsAsDefault) {
@@ -107,10 +131,10 @@ TEST(BarGroupRecord, EndOffsetsAreWrittenUnderTheirMask) {
     group.endOffsets[1] = 250;
     group.endOffsets[3] = -100;
     const std::vector<std::uint8_t> bytes = Saved(group);
-    // After the mask come the two values, then the run count and version, the set count and
-    // version.
-    ASSERT_GE(bytes.size(), 13u);
-    const std::size_t mask = bytes.size() - 13;
+    // After the mask come the two values, the top offset and the lowered flag, then the run
+    // count and version, the set count and version.
+    ASSERT_GE(bytes.size(), 18u);
+    const std::size_t mask = bytes.size() - 18;
     EXPECT_EQ(bytes[mask], 0x0A);
     std::int32_t first = 0, second = 0;
     std::memcpy(&first, &bytes[mask + 1], 4);
@@ -186,7 +210,7 @@ TEST(BarGroupRecord, ANewerOrBrokenRecordIsRefusedAndLeavesTheGroup) {
     group.number = L"keep";
     const std::vector<std::uint8_t> before = Saved(group);
     std::vector<std::uint8_t> newer = before;
-    newer[0] = 9;
+    newer[0] = 11;
     EXPECT_THROW(Load(group, newer), const char*);
     std::vector<std::uint8_t> cut(before.begin(), before.begin() + 40);
     EXPECT_THROW(Load(group, cut), const char*);

@@ -9,13 +9,16 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
@@ -102,6 +105,28 @@ public:
     }
     void SetHidden(const std::vector<sys::Entity*>*) override { ++hiddenCalls; }
 
+    // Drawing items box-selected at the next drawing prompts (status 1; those the prompt's filter
+    // refuses are left out, as the view does), then cancelled.
+    std::deque<std::vector<std::unique_ptr<sys::CadEntity>>> drawingPicks;
+
+    sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t* prompt,
+                                                sys::CadEntityFilter filter) override {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (drawingPicks.empty()) {
+            out = sys::PromptCadEntitysResult(-2, L"", 0, sys::Matrix44(), 0, nullptr);
+            return out;
+        }
+        picked_.clear();
+        pickedArray_.clear();
+        for (auto& item : drawingPicks.front())
+            if (filter == nullptr || filter(item.get())) picked_.push_back(sys::CadEntry{0, std::move(item)});
+        drawingPicks.pop_front();
+        for (sys::CadEntry& entry : picked_) pickedArray_.push_back(&entry);
+        out = sys::PromptCadEntitysResult(1, L"", 0, sys::Matrix44(), static_cast<int>(pickedArray_.size()),
+                                          pickedArray_.data());
+        return out;
+    }
+
     // The region around a point, as the region service finds it; none by default.
     std::function<bool(const sys::Point2d&, std::vector<sys::Point2d>&)> region;
     int regionSetsBuilt = 0, regionSetsFreed = 0;
@@ -124,6 +149,8 @@ public:
     ui::Control* shown = nullptr;
 
 private:
+    std::vector<sys::CadEntry> picked_;
+    std::vector<sys::CadEntry*> pickedArray_;
     sys::PromptPointResult& Next(sys::PromptPointResult& out, const wchar_t* prompt) {
         prompts.emplace_back(prompt != nullptr ? prompt : L"");
         Answer a{-2, {}};

@@ -1,0 +1,111 @@
+#include "plugins/gravik/commands/strengthening_placement.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plugins/gravik/bars/plan_geometry.h"
+#include "plugins/gravik/bars/zsteel_classes.h"
+#include "plugins/gravik/commands/manual_top_bars.h"
+#include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/placement/strengthening_text.h"
+#include "plugins/gravik/rules/slab_formulas.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
+#include "plugins/gravik/slab/find_slab_at.h"
+#include "plugins/gravik/slab/gravik.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace gravik {
+namespace {
+
+constexpr int kPicked = 1;
+constexpr double kProbeInside = 50;
+constexpr double kProbeBeyond = 1000;
+
+bool PickPoint(sys::Editor& editor, const wchar_t* prompt, sys::Point2d& out) {
+    sys::PromptPointResult answer;
+    editor.GetPoint(answer, prompt, nullptr);
+    if (answer.Status() != kPicked) return false;
+    sys::Point3d p;
+    answer.GetPoint(p);
+    out = sys::Point2d(p.x, p.y);
+    return true;
+}
+
+// The width of the support the probe from inside the line's end outwards runs through; −1
+// without one.
+double SupportWidthAt(const sys::Point2d& end, const sys::Point2d& outwards) {
+    std::vector<PlanSegment> edges;
+    return MeasureSupportAcross(end - outwards * kProbeInside, end + outwards * (kProbeInside + kProbeBeyond), edges);
+}
+
+// Whether a slab of the current layer goes on behind the bar end.
+bool SlabBehind(sys::Database& database, sys::BlockTable* floor, std::int64_t layer, const sys::Point2d& end,
+                const sys::Point2d& outwards) {
+    return floor != nullptr && FindSlabAt(database, *floor, end + outwards * kProbeInside, layer) != nullptr;
+}
+
+} // namespace
+
+void StrengtheningPlacement() {
+    for (;;) {
+        sys::Document* document = OpenDocument();
+        sys::Database* database = OpenDatabase();
+        sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+        if (editor == nullptr || database == nullptr) return;
+        const std::optional<StrengtheningBars> bars = ReadStrengtheningText(ModuleSlabRebarPageData().Strengthening);
+        if (!bars) {
+            if (sys::Application* host = Host()) host->ShowPrompt(kStrengtheningTextRefused);
+            return;
+        }
+        sys::Point2d a, b;
+        if (!PickPoint(*editor, L"选择起点", a) || !PickPoint(*editor, L"选择终点", b)) return;
+        OrderPointPair(a, b);
+        const sys::Point2d d = (b - a).Normalized();
+        const sys::Point2d n = d.Perpendicular();
+        a = a - n * (bars->width / 2.0);
+        b = b - n * (bars->width / 2.0);
+        const double fs = SupportWidthAt(a, d * -1.0);
+        const double fe = SupportWidthAt(b, d);
+        const sys::GradeDiameter spec = bars->bars.Spec();
+        const std::int32_t diameter = spec.DiameterInt();
+        const double ls = EvalStrengtheningAnchorage(spec, static_cast<std::int32_t>(fs), diameter);
+        const double le = EvalStrengtheningAnchorage(spec, static_cast<std::int32_t>(fe), diameter);
+        sys::Point2d p = a - d * ls;
+        sys::Point2d q = b + d * le;
+        sys::BlockTable* floor = FloorObject(0);
+        const std::int64_t layer = document->CurrentLayer();
+        std::int32_t startBend = 0, endBend = 0;
+        if (fs > 0 && fs < ls && SlabBehind(*database, floor, layer, p, d * -1.0)) {
+            p = a - d * (fs - 25);
+            startBend = ShortSupportBendOff(fs, ls);
+        }
+        if (fe > 0 && fe < le && SlabBehind(*database, floor, layer, q, d)) {
+            q = b + d * (fe - 25);
+            endBend = ShortSupportBendOff(fe, le);
+        }
+        auto group = std::make_unique<ZJQJSteel>(bars->kind, bars->notation.c_str(), p, q, a, b, 0.5f);
+        group->beamBars = bars->bars;
+        group->barCount = bars->bars.count;
+        group->beamWidth = bars->width;
+        if (startBend > 0) group->leftEnd = std::to_wstring(startBend);
+        if (endBend > 0) group->rightEnd = std::to_wstring(endBend);
+        if (floor != nullptr)
+            if (sys::HandledObject* slab = FindSlabAt(*database, *floor, sys::Point2d::MidPoint(a, b), layer))
+                group->number = static_cast<const Gravik*>(slab)->Number();
+        group->AutoSplit(0, false);
+        sys::Transaction* transaction = database->BeginTransaction();
+        if (transaction == nullptr) return;
+        if (floor != nullptr && transaction->AddObject(group.get()) != 0) floor->AppendEntity(group.get());
+        transaction->Commit();
+    }
+}
+
+} // namespace gravik

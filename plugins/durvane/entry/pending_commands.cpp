@@ -18,10 +18,6 @@ void CmdQiangFengDing() {
     NotYet();
 }
 
-void CmdQiangLaTong() {
-    NotYet();
-}
-
 void CmdQiangChongLian() {
     NotYet();
 }

@@ -1,12 +1,23 @@
 // The ribbon commands of the panel "墙:钢筋编辑" that rework the stored bars of computed walls
-// over the database: 墙拉通 so far. 墙封顶, 立筋重连, 水平筋重算, 修改桩长 and 导出排布图 apply
+// over the database: 墙拉通 and 立筋重连 so far. 墙封顶, 水平筋重算, 修改桩长 and 导出排布图 apply
 // their rules of wall_bar_command_rules.h and are still to be wired here.
 #pragma once
+
+#include <string>
 
 namespace durvane {
 
 // QiangLaTong: the joints of the selected walls' vertical bars removed in one transaction
 // (one undo record for all walls); locked walls are left alone.
 void CmdQiangLaTong();
+// Qiang_ChongLian: the vertical bars of the selected walls laid out anew and connected with
+// the walls below and above within the reconnect distance, which starts from the setting
+// "重连距离" and may be typed at the prompt; one transaction per selection, until a selection
+// holds no wall.
+void CmdQiangChongLian();
+
+// The distance of a prompt label "[d]": the text between the brackets read as a decimal number
+// and truncated (0 when it is none).
+int ReconnectDistanceOf(const std::wstring& label);
 
 } // namespace durvane

@@ -18,10 +18,6 @@ void CmdQiangFengDing() {
     NotYet();
 }
 
-void CmdQiangChongLian() {
-    NotYet();
-}
-
 void CmdQiangSpJinReCal() {
     NotYet();
 }

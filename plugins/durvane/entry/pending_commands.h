@@ -1,5 +1,5 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// closing wall tops, reconnecting vertical bars, recomputing horizontal bars,
+// closing wall tops, recomputing horizontal bars,
 // changing stub lengths and exporting the layout drawing. Until then each tells the user so
 // on the prompt line and changes nothing.
 #pragma once
@@ -7,7 +7,6 @@
 namespace durvane {
 
 void CmdQiangFengDing();  // QiangFengDing
-void CmdQiangChongLian(); // Qiang_ChongLian
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal
 void CmdQiangModifyZC();  // Qiang_ModifyZC
 void CmdQiangLiJinPaiBu(); // Qiang_LiJinPaiBu

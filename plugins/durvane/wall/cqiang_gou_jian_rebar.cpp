@@ -250,6 +250,7 @@ void CQiangGouJian::ClearVerticalBars(sys::Transaction* transaction) {
 void CQiangGouJian::SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& bars,
                                      sys::Transaction* transaction) {
     if (transaction == nullptr) return;
+    // Ordinary bars (balanced offsets) are stored before the dowel pieces, as the calculation does.
     std::vector<std::unique_ptr<CQiang_LiJin>> foot, others;
     for (std::unique_ptr<CQiang_LiJin>& bar : bars) {
         if (bar == nullptr) continue;
@@ -260,7 +261,7 @@ void CQiangGouJian::SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& 
     MergeVerticalBars(foot, storey);
     MergeVerticalBars(others, storey);
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(BlockId(), true));
-    for (auto* list : {&others, &foot}) {
+    for (auto* list : {&foot, &others}) {
         for (std::unique_ptr<CQiang_LiJin>& bar : *list) {
             if (bar == nullptr) continue;
             if (const std::uint64_t id = Store(*bar, *transaction, floor)) verticalBars.push_back(id);

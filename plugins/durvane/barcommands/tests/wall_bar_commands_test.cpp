@@ -1,15 +1,19 @@
 // The bar commands over a database, driven by scripted prompts: 墙拉通 rebuilds the selected
 // walls' vertical bars in one transaction, runs lap joints through and keeps kind 7.
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
+#include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wallcalc/wall_bar_generation.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -18,15 +22,68 @@ namespace {
 
 using testing::WallHost;
 
+// Answers the scripted results in turn, then the fixed selection (status 0 when empty).
 class SelectingEditor final : public korvath::testing::NullEditor {
 public:
     std::vector<std::uint64_t> selection;
+    std::deque<sys::PromptEntitysResult> script;
     std::vector<std::wstring> prompts;
     sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
                                           sys::PromptFilter) override {
         prompts.emplace_back(prompt);
+        if (!script.empty()) {
+            out = script.front();
+            script.pop_front();
+            return out;
+        }
         return out = sys::PromptEntitysResult(selection.empty() ? 0 : 1, L"", 0, selection, {});
     }
+};
+
+// An engine that lays one C20 bar per segment and notes the reconnect distance it was given.
+class RelayingEngine final : public WallBarGeneration {
+public:
+    std::vector<std::int32_t> distances;
+    int segmentCalls = 0;
+    void ComputeSegmentRebar(WallSegmentLayout&, WallSegmentLayout&, std::int32_t, int&, CQiangGouJian&) override {
+        ++segmentCalls;
+    }
+    void BuildVerticalBars(CQiangGouJian&, int, std::int32_t distance, std::vector<WallSegmentLayout>& first,
+                           std::vector<WallSegmentLayout>&, WallBarGroups& vertical, WallBarGroups&,
+                           std::vector<VerticalSummary>&) override {
+        distances.push_back(distance);
+        for (std::size_t j = 0; j < first.size(); ++j) {
+            auto bar = std::make_unique<CQiang_LiJin>();
+            bar->spec = sys::GradeDiameter(3, 20);
+            bar->points.resize(1);
+            bar->points[0].bottom = sys::Point3d(500.0 + 1000.0 * double(j), 0, 0);
+            vertical.emplace_back();
+            vertical.back().push_back(std::move(bar));
+        }
+    }
+    void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>&, std::vector<WallSegmentLayout>&,
+                               std::vector<HorizontalLayout>&) override {}
+    void BuildHorizontalBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
+                             std::vector<WallSegmentLayout>&, const std::vector<HorizontalLayout>&,
+                             const PartitionEdges*, const WallProfileList&, const WallProfileList&,
+                             HorizontalBarGroups&) override {}
+    void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
+                         std::vector<WallSegmentLayout>&, const PartitionEdges*, WallBarList&, WallBarList&) override {}
+    std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian&, CQiang_LaGou&, std::vector<WallSegmentLayout>&,
+                                                std::vector<WallSegmentLayout>&, const WallProfileList&,
+                                                const WallProfileList&) override {
+        return nullptr;
+    }
+    void BuildOpeningBars(CQiangGouJian&, WallBarList&) override {}
+    void CommitVerticalBars(CQiangGouJian&, WallBarList&, sys::Transaction&) override {}
+    void MergeStrengtheningBars(WallBarList&) override {}
+    void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
+    bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
+    void MergeBar(WallBar&, const WallBar&) override {}
+    void PlaceHorizontalBarLabels(CQiangGouJian&, bool, bool) override {}
+    void SplitBarIntoStockLengths(sys::GradeDiameter, CQiangGouJian&, std::vector<QiangBarJoint>&,
+                                  const std::vector<QiangBarSegment>&, bool, std::int32_t,
+                                  std::vector<std::int32_t>&) override {}
 };
 
 class WallBarCommands : public ::testing::Test {
@@ -69,6 +126,18 @@ protected:
 
 TEST_F(WallBarCommands, RunThroughRebuildsTheBarsInOneTransactionAndLeavesLockedWalls) {
     const std::uint64_t open = AddWall({3, 7});
+    {
+        // A dowel piece listed first: it keeps its lap and is stored after the ordinary bars.
+        auto dowel = std::make_unique<CQiang_LiJin>();
+        dowel->spec = sys::GradeDiameter(3, 16);
+        dowel->jointKind = 3;
+        dowel->jointLength = 560;
+        dowel->dowelDepth = 600;
+        dowel->points.resize(1);
+        dowel->points[0].bottom = sys::Point3d(2500, 0, -600);
+        std::vector<std::uint64_t>& list = Wall(open).verticalBars;
+        list.insert(list.begin(), host.database.Put(std::move(dowel), WallHost::kFloor));
+    }
     const std::uint64_t locked = AddWall({3}, true);
     const std::vector<std::uint64_t> before = Wall(open).verticalBars;
     const std::uint64_t lockedBar = Wall(locked).verticalBars.front();
@@ -78,8 +147,10 @@ TEST_F(WallBarCommands, RunThroughRebuildsTheBarsInOneTransactionAndLeavesLocked
     EXPECT_EQ(host.database.commits, 1) << "one undo record for all walls";
 
     const std::vector<const CQiang_LiJin*> bars = Bars(open);
-    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_EQ(bars.size(), 3u);
     for (const CQiang_LiJin* bar : bars) ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bars[2]->dowelDepth, 600) << "dowels after the ordinary bars";
+    EXPECT_EQ(bars[2]->jointKind, 3) << "a dowel piece keeps its joint";
     EXPECT_EQ(bars[0]->jointKind, 0);
     EXPECT_EQ(bars[0]->jointLength, 0);
     EXPECT_EQ(bars[1]->jointKind, 7) << "a bar cut at an opening keeps its joint";
@@ -108,6 +179,50 @@ TEST_F(WallBarCommands, RunThroughMergesOneRecordCopiesAgain) {
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars.front()->points.size(), 2u);
     EXPECT_EQ(bars.front()->jointKind, 0);
+}
+
+TEST(ReconnectDistance, TheLabelBetweenItsBracketsIsTheDistance) {
+    EXPECT_EQ(ReconnectDistanceOf(L"[30]"), 30);
+    EXPECT_EQ(ReconnectDistanceOf(L"[45.9]"), 45) << "truncated";
+    EXPECT_EQ(ReconnectDistanceOf(L"[abc]"), 0);
+    EXPECT_EQ(ReconnectDistanceOf(L"[]"), 0);
+    EXPECT_EQ(ReconnectDistanceOf(L"[1e300]"), 0) << "beyond an int";
+}
+
+TEST_F(WallBarCommands, ReconnectingLaysTheBarsAnewWithATypedDistanceUntilNoWallIsSelected) {
+    ModuleWallSettings() = MakeDefaultWallSettings();
+    RelayingEngine engine;
+    SetWallBarGeneration(&engine);
+    const std::uint64_t id = AddWall({3, 3});
+    const std::uint64_t locked = AddWall({3}, true);
+    const std::uint64_t lockedBar = Wall(locked).verticalBars.front();
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id, locked}, {}),
+                     sys::PromptEntitysResult(2, L"45", 0, {id}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    CmdQiangChongLian();
+    SetWallBarGeneration(nullptr);
+
+    ASSERT_EQ(editor.prompts.size(), 3u);
+    EXPECT_EQ(editor.prompts[0], L"选择重连的墙[30]") << "the setting's distance";
+    EXPECT_EQ(editor.prompts[1], L"选择重连的墙[30]");
+    EXPECT_EQ(editor.prompts[2], L"选择重连的墙[45]") << "the typed distance stays for the next prompt";
+    EXPECT_EQ(engine.distances, (std::vector<std::int32_t>{30, 45})) << "the locked wall is not laid out";
+    EXPECT_EQ(engine.segmentCalls, 2) << "one segment per pass";
+    EXPECT_EQ(host.database.commits, 3) << "one transaction per pass";
+    const std::vector<const CQiang_LiJin*> bars = Bars(id);
+    ASSERT_EQ(bars.size(), 1u) << "the old bars replaced by the new ones";
+    ASSERT_NE(bars.front(), nullptr);
+    EXPECT_EQ(bars.front()->spec.Diameter(), 20);
+    EXPECT_EQ(Wall(locked).verticalBars.front(), lockedBar);
+}
+
+TEST_F(WallBarCommands, ACancelledReconnectionPromptChangesNothing) {
+    const std::uint64_t id = AddWall({3});
+    const std::vector<std::uint64_t> before = Wall(id).verticalBars;
+    editor.script = {sys::PromptEntitysResult(-1, L"", 0, {id}, {})};
+    CmdQiangChongLian();
+    EXPECT_EQ(host.database.begun, 0);
+    EXPECT_EQ(Wall(id).verticalBars, before);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -84,6 +85,58 @@ void CmdQiangChongLian() {
         transaction->Commit();
         if (selection.Ids().empty()) return;
     }
+}
+
+StubHeights& ModuleStubHeights() {
+    static StubHeights stubs;
+    return stubs;
+}
+
+void CmdQiangModifyZC() {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database == nullptr || editor == nullptr) return;
+    if (sys::Application* app = Host()) app->ShowPrompt(L"B(墙底标高)，H(桩长)");
+    StubHeights& stubs = ModuleStubHeights();
+    std::wstring text = stubs.Prompt();
+    sys::PromptEntitysResult selection;
+    for (;;) {
+        editor->GetEntities(selection, text.c_str(), kWallFilter);
+        if (selection.Status() == 1) break;
+        if (selection.Status() != 2) return;
+        text = selection.TypedText();
+    }
+    std::wstring formula;
+    if (!stubs.Take(text)) {
+        if (!StubFormulaEvaluates(text)) return;
+        formula = text;
+    }
+    std::vector<std::pair<std::uint64_t, std::vector<std::unique_ptr<CQiang_LiJin>>>> kept;
+    for (std::uint64_t id : selection.Ids()) {
+        const auto* wall = dynamic_cast<const CQiangGouJian*>(database->GetObject(id));
+        if (wall == nullptr || wall->IsLocked()) continue;
+        std::vector<const CQiang_LiJin*> bars;
+        for (std::uint64_t barId : wall->verticalBars)
+            bars.push_back(dynamic_cast<const CQiang_LiJin*>(database->GetObject(barId)));
+        std::vector<std::unique_ptr<CQiang_LiJin>> copies;
+        for (const CQiang_LiJin* bar : bars) {
+            if (bar == nullptr) continue;
+            for (std::size_t k = 0; k < bar->points.size(); ++k)
+                copies.emplace_back(bar->CopyWithPoint(nullptr, static_cast<int>(k)));
+        }
+        kept.emplace_back(id, ModifyWallStubs(std::move(copies), wall->bottomOffset, wall->AbsoluteBottom() / 1000.0,
+                                              stubs, formula));
+    }
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    for (auto& [id, list] : kept) {
+        auto* wall = dynamic_cast<CQiangGouJian*>(transaction->GetObject(id, true));
+        if (wall == nullptr) continue;
+        wall->EraseVerticalBars(transaction);
+        wall->SetVerticalBars(list, transaction);
+    }
+    transaction->Commit();
 }
 
 void CmdQiangLaTong() {

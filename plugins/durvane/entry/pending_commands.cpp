@@ -22,10 +22,6 @@ void CmdQiangSpJinReCal() {
     NotYet();
 }
 
-void CmdQiangModifyZC() {
-    NotYet();
-}
-
 void CmdQiangLiJinPaiBu() {
     NotYet();
 }

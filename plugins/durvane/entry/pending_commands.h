@@ -1,6 +1,6 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// closing wall tops, recomputing horizontal bars,
-// changing stub lengths and exporting the layout drawing. Until then each tells the user so
+// closing wall tops, recomputing horizontal bars
+// and exporting the layout drawing. Until then each tells the user so
 // on the prompt line and changes nothing.
 #pragma once
 
@@ -8,7 +8,6 @@ namespace durvane {
 
 void CmdQiangFengDing();  // QiangFengDing
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal
-void CmdQiangModifyZC();  // Qiang_ModifyZC
 void CmdQiangLiJinPaiBu(); // Qiang_LiJinPaiBu
 
 } // namespace durvane

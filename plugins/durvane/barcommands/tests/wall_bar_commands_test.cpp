@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/barcommands/wall_bar_command_rules.h"
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
@@ -223,6 +224,71 @@ TEST_F(WallBarCommands, ACancelledReconnectionPromptChangesNothing) {
     CmdQiangChongLian();
     EXPECT_EQ(host.database.begun, 0);
     EXPECT_EQ(Wall(id).verticalBars, before);
+}
+
+// Bars at given bottom levels (one per level, 1000 apart), a dowel under the first one at
+// the bar's bottom plus its offset, and the bar linked to a bar below.
+TEST_F(WallBarCommands, StubHeightsTypedAsAPairMoveTheHighAndLowBarsAndMeetTheDowelBelow) {
+    ModuleStubHeights() = StubHeights();
+    const std::uint64_t id = AddWall({3, 3, 3});
+    CQiangGouJian& wall = Wall(id);
+    const std::vector<std::uint64_t> ids = wall.verticalBars;
+    auto bar = [&](std::size_t i) { return dynamic_cast<CQiang_LiJin*>(host.database.GetObject(ids[i])); };
+    bar(0)->points[0].bottom.z = 500; // the high level; the others stay at 0
+    auto below = std::make_unique<CQiang_LiJin>();
+    below->spec = sys::GradeDiameter(3, 16);
+    below->points.resize(1);
+    bar(0)->points[0].lowerLink = host.database.Put(std::move(below), WallHost::kFloor);
+    bar(0)->points[0].offset = sys::Point2d(0, 50);
+    auto dowel = std::make_unique<CQiang_LiJin>();
+    dowel->spec = sys::GradeDiameter(3, 16);
+    dowel->dowelDepth = 600;
+    dowel->dowelStub = 750;
+    dowel->points.resize(1);
+    dowel->points[0].bottom = sys::Point3d(100, 55, -600); // 5 mm from the bar's bottom + offset
+    wall.verticalBars.push_back(host.database.Put(std::move(dowel), WallHost::kFloor));
+
+    editor.script = {sys::PromptEntitysResult(2, L"800,1600", 0, {}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {id}, {})};
+    CmdQiangModifyZC();
+    ASSERT_EQ(editor.prompts.size(), 2u);
+    EXPECT_EQ(editor.prompts[0], L"选择钢筋750,1500");
+    EXPECT_EQ(editor.prompts[1], L"800,1600") << "the typed text is the next prompt";
+    EXPECT_EQ(host.database.commits, 1);
+    const std::vector<const CQiang_LiJin*> bars = Bars(id);
+    std::vector<double> ordinary;
+    const CQiang_LiJin* met = nullptr;
+    for (const CQiang_LiJin* b : bars) {
+        ASSERT_NE(b, nullptr);
+        if (b->IsDowel()) met = b;
+        else
+            for (const QiangBarPoint& p : b->points) ordinary.push_back(p.bottom.z);
+    }
+    std::sort(ordinary.begin(), ordinary.end());
+    EXPECT_EQ(ordinary, (std::vector<double>{800, 800, 1600}));
+    ASSERT_NE(met, nullptr);
+    EXPECT_EQ(met->dowelStub, 1600) << "the dowel takes the high stub";
+    EXPECT_EQ(met->points[0].top.z, 1600) << "and reaches up to the bar";
+    EXPECT_EQ(ModuleStubHeights().Prompt(), L"选择钢筋800,1600") << "kept for the next run";
+}
+
+TEST_F(WallBarCommands, AStubFormulaRaisesTheBottomsAndAFormulaThatFailsChangesNothing) {
+    ModuleStubHeights() = StubHeights();
+    const std::uint64_t id = AddWall({3});
+    editor.script = {sys::PromptEntitysResult(2, L"H+100", 0, {}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {id}, {})};
+    CmdQiangModifyZC();
+    ASSERT_EQ(Bars(id).size(), 1u);
+    EXPECT_EQ(Bars(id).front()->points[0].bottom.z, 100) << "H is 0 above the wall bottom";
+    EXPECT_EQ(ModuleStubHeights().low, 750) << "a formula leaves the numbers";
+
+    editor.prompts.clear();
+    editor.script = {sys::PromptEntitysResult(2, L"nosuch(", 0, {}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {id}, {})};
+    const int commits = host.database.commits;
+    CmdQiangModifyZC();
+    EXPECT_EQ(host.database.commits, commits) << "no transaction for a formula that fails";
+    EXPECT_EQ(Bars(id).front()->points[0].bottom.z, 100);
 }
 
 } // namespace

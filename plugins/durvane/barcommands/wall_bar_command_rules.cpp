@@ -126,14 +126,25 @@ std::int32_t DividingStubLevel(const std::map<std::int32_t, int>& histogram) {
 
 std::vector<std::unique_ptr<CQiang_LiJin>> ApplyStubHeights(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
                                                              std::int32_t o, const StubHeights& stubs) {
+    return ModifyWallStubs(std::move(copies), o, 0, stubs, L"");
+}
+
+bool StubFormulaEvaluates(const std::wstring& formula) {
+    return Evaluate(formula, {{"b", 100.0}, {"H", 100.0}}).has_value();
+}
+
+std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
+                                                           std::int32_t o, double bottomMetres,
+                                                           const StubHeights& stubs, const std::wstring& formula) {
     auto ordinary = [](const CQiang_LiJin& b) { return !b.IsDowel() && b.jointKind != kUntouched; };
     auto stub = [o](const CQiang_LiJin& b) { return Held(b.points[0].bottom.z - o); };
     std::map<std::int32_t, int> histogram;
     for (const auto& c : copies)
-        if (!c->points.empty() && ordinary(*c)) ++histogram[stub(*c)];
+        if (c != nullptr && !c->points.empty() && ordinary(*c)) ++histogram[stub(*c)];
     const std::int32_t dividing = DividingStubLevel(histogram);
     std::vector<std::unique_ptr<CQiang_LiJin>> high, low, kept;
     for (auto& c : copies) {
+        if (c == nullptr) continue;
         if (c->points.empty() || !ordinary(*c))
             kept.push_back(std::move(c));
         else if (stub(*c) >= dividing)
@@ -141,8 +152,34 @@ std::vector<std::unique_ptr<CQiang_LiJin>> ApplyStubHeights(std::vector<std::uni
         else
             low.push_back(std::move(c));
     }
-    for (auto& c : high) c->points[0].bottom.z = static_cast<double>(o) + stubs.high;
-    for (auto& c : low) c->points[0].bottom.z = static_cast<double>(o) + stubs.low;
+    const bool numberMode = formula.empty();
+    auto move = [&](CQiang_LiJin& c, std::int32_t number) {
+        QiangBarPoint& record = c.points[0];
+        std::int32_t v = number;
+        if (numberMode) {
+            record.bottom.z = static_cast<double>(o) + number;
+        } else {
+            const auto value = Evaluate(formula, {{"b", bottomMetres}, {"H", record.bottom.z - o}});
+            if (!value) return;
+            v = Held(std::trunc(*value));
+            record.bottom.z += v;
+        }
+        if (c.LowerBar(0) == nullptr) return;
+        const sys::Point2d p = sys::Point2d(record.bottom.x, record.bottom.y) + record.offset;
+        for (auto& g : kept) {
+            if (g->points.empty() || g->jointKind == kUntouched) continue;
+            const sys::Point2d q(g->points[0].bottom.x, g->points[0].bottom.y);
+            const double dx = q.x - p.x, dy = q.y - p.y;
+            if (dx * dx + dy * dy > 100.0) continue;
+            g->dowelStub = numberMode ? v : g->dowelStub + v;
+            g->points[0].top.z = record.bottom.z;
+            return;
+        }
+        // STUB: without a kept dowel the bar below in a lower wall is met; that comes with the
+        // search for the walls below (CQiangGouJian::LowerWalls).
+    };
+    for (auto& c : high) move(*c, stubs.high);
+    for (auto& c : low) move(*c, stubs.low);
     for (auto* part : {&low, &kept})
         for (auto& c : *part) high.push_back(std::move(c));
     return high;

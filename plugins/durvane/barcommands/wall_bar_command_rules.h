@@ -64,6 +64,17 @@ std::int32_t DividingStubLevel(const std::map<std::int32_t, int>& histogram);
 // list, then the low list, then the kept ones.
 std::vector<std::unique_ptr<CQiang_LiJin>> ApplyStubHeights(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
                                                              std::int32_t o, const StubHeights& stubs);
+// The same with a formula in place of the two numbers (an empty formula is number mode): each
+// moved record's bottom rises by the formula with b = the wall's bottom elevation in metres and
+// H = the record's bottom above the wall bottom (a copy whose formula fails stays). A moved copy
+// linked to a bar below meets it: the first kept copy (not of kind 7) whose bottom lies within
+// 10 mm of the copy's bottom plus its offset takes the stub (set, or raised by the formula's
+// value) and reaches up to the copy's new bottom.
+std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
+                                                           std::int32_t o, double bottomMetres,
+                                                           const StubHeights& stubs, const std::wstring& formula);
+// True when the formula evaluates with b = 100 and H = 100.
+bool StubFormulaEvaluates(const std::wstring& formula);
 
 // A prompt with its typed value in place of %d or %s, whole whatever the value's length.
 std::wstring PromptWithValue(const std::wstring& format, const std::wstring& value);

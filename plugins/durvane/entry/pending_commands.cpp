@@ -18,19 +18,7 @@ void CmdQiangFengDing() {
     NotYet();
 }
 
-void CmdQiangLaTong() {
-    NotYet();
-}
-
-void CmdQiangChongLian() {
-    NotYet();
-}
-
 void CmdQiangSpJinReCal() {
-    NotYet();
-}
-
-void CmdQiangModifyZC() {
     NotYet();
 }
 

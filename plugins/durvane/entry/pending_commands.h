@@ -1,16 +1,13 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// closing wall tops, removing joints, reconnecting vertical bars, recomputing horizontal bars,
-// changing stub lengths and exporting the layout drawing. Until then each tells the user so
+// closing wall tops, recomputing horizontal bars
+// and exporting the layout drawing. Until then each tells the user so
 // on the prompt line and changes nothing.
 #pragma once
 
 namespace durvane {
 
 void CmdQiangFengDing();  // QiangFengDing
-void CmdQiangLaTong();    // QiangLaTong
-void CmdQiangChongLian(); // Qiang_ChongLian
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal
-void CmdQiangModifyZC();  // Qiang_ModifyZC
 void CmdQiangLiJinPaiBu(); // Qiang_LiJinPaiBu
 
 } // namespace durvane

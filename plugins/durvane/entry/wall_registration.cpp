@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugins/durvane/barcommands/wall_bar_commands.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Solid2;
 
 namespace durvane {
 
+class CQiang_LiJin;
 class CQiang_SPGangJin;
 struct WallSectionLevel;
 
@@ -92,6 +94,12 @@ public:
     // transaction and the lists emptied; the colour stays. Nothing without a transaction.
     void ClearVerticalAndHorizontalBars(sys::Transaction* transaction);
     void ClearVerticalBars(sys::Transaction* transaction);
+    void EraseVerticalBars(sys::Transaction* transaction) { ClearVerticalBars(transaction); }
+    // A new vertical bar list of the bar commands: the foot bars and the others merged apart,
+    // then stored through the transaction, listed on the wall and on its floor. The list is
+    // emptied. Partner links to neighbouring walls are not made here yet (the write-back's
+    // database steps own them).
+    void SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& bars, sys::Transaction* transaction);
     void ClearHorizontalBars(sys::Transaction* transaction);
     // The collection, listing only the bars with a sample in the partition given (all with
     // none): ordinary bars first, dowels after them.

@@ -11,6 +11,8 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/writeback/vertical_write_back.h"
+#include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -243,6 +245,28 @@ void EraseListed(std::vector<std::uint64_t>& ids, sys::Transaction& transaction)
 void CQiangGouJian::ClearVerticalBars(sys::Transaction* transaction) {
     if (transaction == nullptr) return;
     EraseListed(verticalBars, *transaction);
+}
+
+void CQiangGouJian::SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& bars,
+                                     sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    // Ordinary bars (balanced offsets) are stored before the dowel pieces, as the calculation does.
+    std::vector<std::unique_ptr<CQiang_LiJin>> foot, others;
+    for (std::unique_ptr<CQiang_LiJin>& bar : bars) {
+        if (bar == nullptr) continue;
+        (IsFootBar(*bar) ? foot : others).push_back(std::move(bar));
+    }
+    bars.clear();
+    const std::int32_t storey = StoreyHeight();
+    MergeVerticalBars(foot, storey);
+    MergeVerticalBars(others, storey);
+    auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(BlockId(), true));
+    for (auto* list : {&foot, &others}) {
+        for (std::unique_ptr<CQiang_LiJin>& bar : *list) {
+            if (bar == nullptr) continue;
+            if (const std::uint64_t id = Store(*bar, *transaction, floor)) verticalBars.push_back(id);
+        }
+    }
 }
 
 void CQiangGouJian::ClearHorizontalBars(sys::Transaction* transaction) {

@@ -1,0 +1,295 @@
+// The bar commands over a database, driven by scripted prompts: 墙拉通 rebuilds the selected
+// walls' vertical bars in one transaction, runs lap joints through and keeps kind 7.
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/barcommands/wall_bar_command_rules.h"
+#include "plugins/durvane/barcommands/wall_bar_commands.h"
+#include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+// Answers the scripted results in turn, then the fixed selection (status 0 when empty).
+class SelectingEditor final : public korvath::testing::NullEditor {
+public:
+    std::vector<std::uint64_t> selection;
+    std::deque<sys::PromptEntitysResult> script;
+    std::vector<std::wstring> prompts;
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
+                                          sys::PromptFilter) override {
+        prompts.emplace_back(prompt);
+        if (!script.empty()) {
+            out = script.front();
+            script.pop_front();
+            return out;
+        }
+        return out = sys::PromptEntitysResult(selection.empty() ? 0 : 1, L"", 0, selection, {});
+    }
+};
+
+// An engine that lays one C20 bar per segment and notes the reconnect distance it was given.
+class RelayingEngine final : public WallBarGeneration {
+public:
+    std::vector<std::int32_t> distances;
+    int segmentCalls = 0;
+    void ComputeSegmentRebar(WallSegmentLayout&, WallSegmentLayout&, std::int32_t, int&, CQiangGouJian&) override {
+        ++segmentCalls;
+    }
+    void BuildVerticalBars(CQiangGouJian&, int, std::int32_t distance, std::vector<WallSegmentLayout>& first,
+                           std::vector<WallSegmentLayout>&, WallBarGroups& vertical, WallBarGroups&,
+                           std::vector<VerticalSummary>&) override {
+        distances.push_back(distance);
+        for (std::size_t j = 0; j < first.size(); ++j) {
+            auto bar = std::make_unique<CQiang_LiJin>();
+            bar->spec = sys::GradeDiameter(3, 20);
+            bar->points.resize(1);
+            bar->points[0].bottom = sys::Point3d(500.0 + 1000.0 * double(j), 0, 0);
+            vertical.emplace_back();
+            vertical.back().push_back(std::move(bar));
+        }
+    }
+    void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>&, std::vector<WallSegmentLayout>&,
+                               std::vector<HorizontalLayout>&) override {}
+    void BuildHorizontalBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
+                             std::vector<WallSegmentLayout>&, const std::vector<HorizontalLayout>&,
+                             const PartitionEdges*, const WallProfileList&, const WallProfileList&,
+                             HorizontalBarGroups&) override {}
+    void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
+                         std::vector<WallSegmentLayout>&, const PartitionEdges*, WallBarList&, WallBarList&) override {}
+    std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian&, CQiang_LaGou&, std::vector<WallSegmentLayout>&,
+                                                std::vector<WallSegmentLayout>&, const WallProfileList&,
+                                                const WallProfileList&) override {
+        return nullptr;
+    }
+    void BuildOpeningBars(CQiangGouJian&, WallBarList&) override {}
+    void CommitVerticalBars(CQiangGouJian&, WallBarList&, sys::Transaction&) override {}
+    void MergeStrengtheningBars(WallBarList&) override {}
+    void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
+    bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
+    void MergeBar(WallBar&, const WallBar&) override {}
+    void PlaceHorizontalBarLabels(CQiangGouJian&, bool, bool) override {}
+    void SplitBarIntoStockLengths(sys::GradeDiameter, CQiangGouJian&, std::vector<QiangBarJoint>&,
+                                  const std::vector<QiangBarSegment>&, bool, std::int32_t,
+                                  std::vector<std::int32_t>&) override {}
+};
+
+class WallBarCommands : public ::testing::Test {
+protected:
+    void SetUp() override { host.document.editor = &editor; }
+
+    // A wall with one bar per joint kind given, each bar at its own plan point.
+    std::uint64_t AddWall(const std::vector<std::uint8_t>& kinds, bool locked = false) {
+        auto wall = std::make_unique<CQiangGouJian>();
+        wall->thickness = 200;
+        wall->rowCount = 2;
+        wall->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
+        wall->locked = locked ? 1 : 0;
+        CQiangGouJian* raw = wall.get();
+        const std::uint64_t id = host.database.Put(std::move(wall), WallHost::kFloor);
+        double x = 100;
+        for (std::uint8_t kind : kinds) {
+            auto bar = std::make_unique<CQiang_LiJin>();
+            bar->spec = sys::GradeDiameter(3, 16);
+            bar->jointKind = kind;
+            bar->jointLength = 560;
+            bar->points.resize(1);
+            bar->points[0].bottom = sys::Point3d(x, 0, 0);
+            x += 1000;
+            raw->verticalBars.push_back(host.database.Put(std::move(bar), WallHost::kFloor));
+        }
+        return id;
+    }
+    CQiangGouJian& Wall(std::uint64_t id) { return *dynamic_cast<CQiangGouJian*>(host.database.GetObject(id)); }
+    std::vector<const CQiang_LiJin*> Bars(std::uint64_t id) {
+        std::vector<const CQiang_LiJin*> out;
+        for (std::uint64_t bar : Wall(id).verticalBars)
+            out.push_back(dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(bar)));
+        return out;
+    }
+    WallHost host;
+    SelectingEditor editor;
+};
+
+TEST_F(WallBarCommands, RunThroughRebuildsTheBarsInOneTransactionAndLeavesLockedWalls) {
+    const std::uint64_t open = AddWall({3, 7});
+    {
+        // A dowel piece listed first: it keeps its lap and is stored after the ordinary bars.
+        auto dowel = std::make_unique<CQiang_LiJin>();
+        dowel->spec = sys::GradeDiameter(3, 16);
+        dowel->jointKind = 3;
+        dowel->jointLength = 560;
+        dowel->dowelDepth = 600;
+        dowel->points.resize(1);
+        dowel->points[0].bottom = sys::Point3d(2500, 0, -600);
+        std::vector<std::uint64_t>& list = Wall(open).verticalBars;
+        list.insert(list.begin(), host.database.Put(std::move(dowel), WallHost::kFloor));
+    }
+    const std::uint64_t locked = AddWall({3}, true);
+    const std::vector<std::uint64_t> before = Wall(open).verticalBars;
+    const std::uint64_t lockedBar = Wall(locked).verticalBars.front();
+    editor.selection = {open, locked};
+    CmdQiangLaTong();
+    EXPECT_EQ(editor.prompts.front(), L"选择墙");
+    EXPECT_EQ(host.database.commits, 1) << "one undo record for all walls";
+
+    const std::vector<const CQiang_LiJin*> bars = Bars(open);
+    ASSERT_EQ(bars.size(), 3u);
+    for (const CQiang_LiJin* bar : bars) ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bars[2]->dowelDepth, 600) << "dowels after the ordinary bars";
+    EXPECT_EQ(bars[2]->jointKind, 3) << "a dowel piece keeps its joint";
+    EXPECT_EQ(bars[0]->jointKind, 0);
+    EXPECT_EQ(bars[0]->jointLength, 0);
+    EXPECT_EQ(bars[1]->jointKind, 7) << "a bar cut at an opening keeps its joint";
+    EXPECT_EQ(bars[1]->jointLength, 560);
+    for (std::uint64_t old : before) EXPECT_EQ(host.database.GetObject(old), nullptr) << "the old bars are erased";
+    const auto& floorList = host.database.Floor(WallHost::kFloor).entities;
+    for (std::uint64_t id : Wall(open).verticalBars)
+        EXPECT_NE(std::find(floorList.begin(), floorList.end(), id), floorList.end()) << "listed on the floor";
+
+    ASSERT_EQ(Wall(locked).verticalBars.size(), 1u);
+    EXPECT_EQ(Wall(locked).verticalBars.front(), lockedBar);
+    EXPECT_EQ(Bars(locked).front()->jointKind, 3) << "a locked wall keeps its joints";
+
+    editor.selection.clear();
+    CmdQiangLaTong();
+    EXPECT_EQ(host.database.commits, 2) << "an empty selection still commits";
+}
+
+TEST_F(WallBarCommands, RunThroughMergesOneRecordCopiesAgain) {
+    // Two equal lapped bars at two points: after the run the copies merge into one bar with
+    // both points again.
+    const std::uint64_t id = AddWall({3, 3});
+    editor.selection = {id};
+    CmdQiangLaTong();
+    const std::vector<const CQiang_LiJin*> bars = Bars(id);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars.front()->points.size(), 2u);
+    EXPECT_EQ(bars.front()->jointKind, 0);
+}
+
+TEST(ReconnectDistance, TheLabelBetweenItsBracketsIsTheDistance) {
+    EXPECT_EQ(ReconnectDistanceOf(L"[30]"), 30);
+    EXPECT_EQ(ReconnectDistanceOf(L"[45.9]"), 45) << "truncated";
+    EXPECT_EQ(ReconnectDistanceOf(L"[abc]"), 0);
+    EXPECT_EQ(ReconnectDistanceOf(L"[]"), 0);
+    EXPECT_EQ(ReconnectDistanceOf(L"[1e300]"), 0) << "beyond an int";
+}
+
+TEST_F(WallBarCommands, ReconnectingLaysTheBarsAnewWithATypedDistanceUntilNoWallIsSelected) {
+    ModuleWallSettings() = MakeDefaultWallSettings();
+    RelayingEngine engine;
+    SetWallBarGeneration(&engine);
+    const std::uint64_t id = AddWall({3, 3});
+    const std::uint64_t locked = AddWall({3}, true);
+    const std::uint64_t lockedBar = Wall(locked).verticalBars.front();
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id, locked}, {}),
+                     sys::PromptEntitysResult(2, L"45", 0, {id}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    CmdQiangChongLian();
+    SetWallBarGeneration(nullptr);
+
+    ASSERT_EQ(editor.prompts.size(), 3u);
+    EXPECT_EQ(editor.prompts[0], L"选择重连的墙[30]") << "the setting's distance";
+    EXPECT_EQ(editor.prompts[1], L"选择重连的墙[30]");
+    EXPECT_EQ(editor.prompts[2], L"选择重连的墙[45]") << "the typed distance stays for the next prompt";
+    EXPECT_EQ(engine.distances, (std::vector<std::int32_t>{30, 45})) << "the locked wall is not laid out";
+    EXPECT_EQ(engine.segmentCalls, 2) << "one segment per pass";
+    EXPECT_EQ(host.database.commits, 3) << "one transaction per pass";
+    const std::vector<const CQiang_LiJin*> bars = Bars(id);
+    ASSERT_EQ(bars.size(), 1u) << "the old bars replaced by the new ones";
+    ASSERT_NE(bars.front(), nullptr);
+    EXPECT_EQ(bars.front()->spec.Diameter(), 20);
+    EXPECT_EQ(Wall(locked).verticalBars.front(), lockedBar);
+}
+
+TEST_F(WallBarCommands, ACancelledReconnectionPromptChangesNothing) {
+    const std::uint64_t id = AddWall({3});
+    const std::vector<std::uint64_t> before = Wall(id).verticalBars;
+    editor.script = {sys::PromptEntitysResult(-1, L"", 0, {id}, {})};
+    CmdQiangChongLian();
+    EXPECT_EQ(host.database.begun, 0);
+    EXPECT_EQ(Wall(id).verticalBars, before);
+}
+
+// Bars at given bottom levels (one per level, 1000 apart), a dowel under the first one at
+// the bar's bottom plus its offset, and the bar linked to a bar below.
+TEST_F(WallBarCommands, StubHeightsTypedAsAPairMoveTheHighAndLowBarsAndMeetTheDowelBelow) {
+    ModuleStubHeights() = StubHeights();
+    const std::uint64_t id = AddWall({3, 3, 3});
+    CQiangGouJian& wall = Wall(id);
+    const std::vector<std::uint64_t> ids = wall.verticalBars;
+    auto bar = [&](std::size_t i) { return dynamic_cast<CQiang_LiJin*>(host.database.GetObject(ids[i])); };
+    bar(0)->points[0].bottom.z = 500; // the high level; the others stay at 0
+    auto below = std::make_unique<CQiang_LiJin>();
+    below->spec = sys::GradeDiameter(3, 16);
+    below->points.resize(1);
+    bar(0)->points[0].lowerLink = host.database.Put(std::move(below), WallHost::kFloor);
+    bar(0)->points[0].offset = sys::Point2d(0, 50);
+    auto dowel = std::make_unique<CQiang_LiJin>();
+    dowel->spec = sys::GradeDiameter(3, 16);
+    dowel->dowelDepth = 600;
+    dowel->dowelStub = 750;
+    dowel->points.resize(1);
+    dowel->points[0].bottom = sys::Point3d(100, 55, -600); // 5 mm from the bar's bottom + offset
+    wall.verticalBars.push_back(host.database.Put(std::move(dowel), WallHost::kFloor));
+
+    editor.script = {sys::PromptEntitysResult(2, L"800,1600", 0, {}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {id}, {})};
+    CmdQiangModifyZC();
+    ASSERT_EQ(editor.prompts.size(), 2u);
+    EXPECT_EQ(editor.prompts[0], L"选择钢筋750,1500");
+    EXPECT_EQ(editor.prompts[1], L"800,1600") << "the typed text is the next prompt";
+    EXPECT_EQ(host.database.commits, 1);
+    const std::vector<const CQiang_LiJin*> bars = Bars(id);
+    std::vector<double> ordinary;
+    const CQiang_LiJin* met = nullptr;
+    for (const CQiang_LiJin* b : bars) {
+        ASSERT_NE(b, nullptr);
+        if (b->IsDowel()) met = b;
+        else
+            for (const QiangBarPoint& p : b->points) ordinary.push_back(p.bottom.z);
+    }
+    std::sort(ordinary.begin(), ordinary.end());
+    EXPECT_EQ(ordinary, (std::vector<double>{800, 800, 1600}));
+    ASSERT_NE(met, nullptr);
+    EXPECT_EQ(met->dowelStub, 1600) << "the dowel takes the high stub";
+    EXPECT_EQ(met->points[0].top.z, 1600) << "and reaches up to the bar";
+    EXPECT_EQ(ModuleStubHeights().Prompt(), L"选择钢筋800,1600") << "kept for the next run";
+}
+
+TEST_F(WallBarCommands, AStubFormulaRaisesTheBottomsAndAFormulaThatFailsChangesNothing) {
+    ModuleStubHeights() = StubHeights();
+    const std::uint64_t id = AddWall({3});
+    editor.script = {sys::PromptEntitysResult(2, L"H+100", 0, {}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {id}, {})};
+    CmdQiangModifyZC();
+    ASSERT_EQ(Bars(id).size(), 1u);
+    EXPECT_EQ(Bars(id).front()->points[0].bottom.z, 100) << "H is 0 above the wall bottom";
+    EXPECT_EQ(ModuleStubHeights().low, 750) << "a formula leaves the numbers";
+
+    editor.prompts.clear();
+    editor.script = {sys::PromptEntitysResult(2, L"nosuch(", 0, {}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {id}, {})};
+    const int commits = host.database.commits;
+    CmdQiangModifyZC();
+    EXPECT_EQ(host.database.commits, commits) << "no transaction for a formula that fails";
+    EXPECT_EQ(Bars(id).front()->points[0].bottom.z, 100);
+}
+
+} // namespace
+} // namespace durvane

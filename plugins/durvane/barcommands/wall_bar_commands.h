@@ -1,0 +1,31 @@
+// The ribbon commands of the panel "墙:钢筋编辑" that rework the stored bars of computed walls
+// over the database: 墙拉通, 立筋重连 and 修改桩长 so far. 墙封顶, 水平筋重算 and 导出排布图 apply
+// their rules of wall_bar_command_rules.h and are still to be wired here.
+#pragma once
+
+#include <string>
+
+namespace durvane {
+
+// QiangLaTong: the joints of the selected walls' vertical bars removed in one transaction
+// (one undo record for all walls); locked walls are left alone.
+void CmdQiangLaTong();
+// Qiang_ChongLian: the vertical bars of the selected walls laid out anew and connected with
+// the walls below and above within the reconnect distance, which starts from the setting
+// "重连距离" and may be typed at the prompt; one transaction per selection, until a selection
+// holds no wall.
+void CmdQiangChongLian();
+
+// Qiang_ModifyZC: the stubs of the selected walls' vertical bars set to the two typed heights
+// ("800,1600", kept for the next run) or raised by a formula of b and H; one transaction.
+// STUB: the walls below and their bars are not met yet (no search for the walls below).
+void CmdQiangModifyZC();
+// The module's stub heights, kept while the module is loaded.
+struct StubHeights;
+StubHeights& ModuleStubHeights();
+
+// The distance of a prompt label "[d]": the text between the brackets read as a decimal number
+// and truncated (0 when it is none).
+int ReconnectDistanceOf(const std::wstring& label);
+
+} // namespace durvane

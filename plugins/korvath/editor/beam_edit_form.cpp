@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_keys.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/part_dialog.h"
@@ -117,13 +119,17 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"端部", pending, 24, kImageAndText, kTextBelow)->SetTip(L"修改钢筋端部造型");
     toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, kTextBelow)
         ->SetTip(L"修改或者删除接头");
-    for (const ToolItem& item : kCommandTools)
-        toolBar.AddButton(item.caption, pending, item.image, kImageAndText, kTextBelow)->SetTip(item.tip);
+    for (const ToolItem& item : kCommandTools) {
+        const bool deletes = std::wstring_view(item.caption) == L"删除";
+        toolBar.AddButton(item.caption, deletes ? ui::MakeEventHandler(this, &BeamEditForm::OnDeleteTool) : pending,
+                          item.image, kImageAndText, kTextBelow)
+            ->SetTip(item.tip);
+    }
     // The format painter copies between bars of a straight beam only.
     if (helpDraw.beam != nullptr && helpDraw.beam->shapeMode == 0)
         toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
-    toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
-    toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
+    toolBar.AddButton(L"合并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeTool), 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
+    toolBar.AddButton(L"炸开", ui::MakeEventHandler(this, &BeamEditForm::OnExplodeTool), 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
     toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
     toolBar.AddButton(L"排序", ui::MakeEventHandler(this, &BeamEditForm::OnSortRows), 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
     toolBar.AddSeparator();
@@ -250,7 +256,8 @@ void BeamEditForm::OnCanvasKeyDown(int key, unsigned keyData) {
     switch (ClassifyBeamEditKey(key, keyData, ctrl)) {
     case BeamEditKey::Undo: OnUndo(); break;
     case BeamEditKey::Redo: OnRedo(); break;
-    case BeamEditKey::Delete: // deleting the selection is a canvas command of the edit tools
+    // Once, without a prompt: an empty selection leaves no undo record.
+    case BeamEditKey::Delete: DeleteSelectedShapes(helpDraw); break;
     case BeamEditKey::None: break;
     }
 }
@@ -349,9 +356,20 @@ void BeamEditForm::OnGuideLines(ui::Control*, void*) {
     helpDraw.Redraw();
 }
 
-// STUB: the canvas edit commands (端部, 复制 … 自由画, 标尺, 格式刷, 合并, 炸开) with the
-// end-shape drop-down are later work of the editor's edit tools; their buttons are in place
-// and do nothing yet.
+void BeamEditForm::OnDeleteTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditDelete, true); }
+
+void BeamEditForm::OnExplodeTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExplode, false); }
+
+// 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
+void BeamEditForm::OnMergeTool(ui::Control*, void*) {
+    if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
+    helpDraw.RunCommand(&BeamEditMerge, false);
+}
+
+// STUB: the other canvas edit commands (端部, 复制, 不伸入, 打断, 连接, 延伸, 锚固, 改箍,
+// 自由画, 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
+// tools; their windowless rules are in place (break_rules, bar_edit_keywords,
+// connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

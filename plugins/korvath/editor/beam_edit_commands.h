@@ -1,0 +1,42 @@
+// The edit commands of the beam rebar editor's canvas that take rows apart, join them and
+// drop shapes: 删除 (and the Delete key), 炸开 and 合并. Each change is one undo record of
+// the canvas and runs under the editor's shapes lock; the command bodies run on the
+// canvas's command thread and prompt through it.
+#pragma once
+
+#include <vector>
+
+#include "tolvek/sys/quick/quick_draw.h"
+
+namespace korvath {
+
+class BeamEditCanvas;
+class QuickRebarRowShape;
+
+// Shape filters of the commands' prompts.
+bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, stirrups, rulers
+bool IsExplodableShape(sys::QuickDraw::IShape* shape);   // computed rows (kind code below 5), not haunch
+bool IsMergeableShape(sys::QuickDraw::IShape* shape);    // computed rows (kind code 4 or less), not haunch
+
+// Removes the shapes in one undo record (none for an empty list); true when one was made.
+bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes);
+// The Delete key: the selected deletable shapes go; with nothing selected nothing changes
+// and no undo record is left.
+bool DeleteSelectedShapes(BeamEditCanvas& canvas);
+
+// Takes bars out of the row into a new row at the vertical position: the bar at barIndex
+// when it is 0 or more (a plan view's bar: the new row lies 400 below the row), else the
+// bars the count picks (0: half). A row of one bar is left alone. The new row, or null.
+QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
+                                       int barIndex = -1);
+
+// Joins the rows that match side by side into one row per group, in one undo record; the
+// number of rows made.
+int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows);
+
+// Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
+void BeamEditDelete(sys::QuickDraw* canvas);
+void BeamEditExplode(sys::QuickDraw* canvas);
+void BeamEditMerge(sys::QuickDraw* canvas);
+
+} // namespace korvath

@@ -1,0 +1,155 @@
+// The edit commands on the editor's canvas with the computed two-span beam: exploding a
+// row (one bar of a plan view, a typed count), merging rows side by side, and deleting;
+// every change is one undo step and an empty one leaves none.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+
+namespace korvath {
+namespace {
+
+using testing::Row;
+
+class BeamEditCommandsTest : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    void SetUp() override { EditorState().step = 0; }
+
+    static std::vector<double> BarOffsets(const QuickRebarRowShape& row) {
+        std::vector<double> out;
+        for (const RebarShapeLine& line : row.barRecord.lines) out.push_back(line.path.front().y);
+        return out;
+    }
+    static std::size_t Records(BeamEditForm& form) { return form.helpDraw.undoStack.Size(); }
+    static void Select(BeamEditForm& form, sys::QuickDraw::IShape* shape) {
+        for (auto& entry : form.helpDraw.shapes) {
+            if (entry->shape != shape) continue;
+            entry->flags |= sys::QuickDraw::kSelected;
+            form.helpDraw.selection.push_back(entry.get());
+        }
+    }
+};
+
+TEST_F(BeamEditCommandsTest, ThePlanViewOfTheThirdOfFourBarsBecomesAOneBarRow400BelowInOneUndoStep) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    const int y = row->barRecord.y;
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, 0, 0, 2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->barRecord.y, y - 400);
+    EXPECT_EQ(BarOffsets(*made), (std::vector<double>{80}));
+    EXPECT_EQ(BarOffsets(*row), (std::vector<double>{0, 40, 120}));
+    EXPECT_EQ(made->rowKind, QuickRebarRowShape::kTop);
+    EXPECT_TRUE(made->needsName);
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_EQ(BarOffsets(*Rows(*form, 1)[0]).size(), 4u);
+    ASSERT_TRUE(form->helpDraw.Redo());
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, ACountMovesEveryStepthBarToTheGivenPlaceAndASingleBarRowIsLeftAlone) {
+    top.records[0] = Row(1, 1, 6, -200, 12200, 560);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, -3000, 3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(BarOffsets(*made), (std::vector<double>{0, 80, 160}));
+    EXPECT_EQ(BarOffsets(*row), (std::vector<double>{40, 120, 200}));
+    EXPECT_EQ(made->barRecord.y, -3000);
+    // The one-bar row of a plan view's explode cannot be taken apart again.
+    QuickRebarRowShape* single = BeamEditExplodeRow(form->helpDraw, *row, 0, 0, 0);
+    ASSERT_NE(single, nullptr);
+    const std::size_t before = Records(*form);
+    EXPECT_EQ(BeamEditExplodeRow(form->helpDraw, *single, -5000, 0), nullptr);
+    EXPECT_EQ(Records(*form), before);
+}
+
+TEST_F(BeamEditCommandsTest, TwoRowsOfTwoC25MergeIntoOneOfFourAndUndoGivesBothBack) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    ASSERT_NE(BeamEditExplodeRow(form->helpDraw, *row, -2000, 0), nullptr); // 平分: bars 0 and 2 go
+    std::vector<QuickRebarRowShape*> halves = Rows(*form, 1);
+    ASSERT_EQ(halves.size(), 2u);
+    const int firstY = halves[0]->barRecord.y;
+    const std::size_t before = Records(*form);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, halves), 1);
+    EXPECT_EQ(Records(*form), before + 1);
+    const std::vector<QuickRebarRowShape*> merged = Rows(*form, 1);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->barRecord.lines.size(), 4u);
+    EXPECT_EQ(merged[0]->barRecord.y, firstY);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, RowsThatDifferInSpecOrStartDoNotMergeAndLeaveNoUndoRecord) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, -2000, 0);
+    ASSERT_NE(made, nullptr);
+    const std::size_t before = Records(*form);
+    made->barRecord.spec.diameter = 22;
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    made->barRecord.spec.diameter = 25;
+    for (RebarShapeLine& line : made->barRecord.lines)
+        for (sys::Point3d& p : line.path) p.x += 10;
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    // A group kept unmerged in the layout is not merged by hand.
+    for (RebarShapeLine& line : made->barRecord.lines)
+        for (sys::Point3d& p : line.path) p.x -= 10;
+    copy->ToggleMerge(1);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    EXPECT_EQ(Records(*form), before);
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASelectedRowGoesInOneStep) {
+    auto form = Open();
+    EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));
+    EXPECT_EQ(Records(*form), 0u);
+    // Spans are not deletable: selecting one alone changes nothing either.
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_FALSE(spans.empty());
+    Select(*form, spans[0]);
+    EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));
+    EXPECT_EQ(Records(*form), 0u);
+    form->helpDraw.ClearSelection();
+    Select(*form, Rows(*form, 2)[0]);
+    EXPECT_TRUE(DeleteSelectedShapes(form->helpDraw));
+    EXPECT_EQ(Rows(*form, 2).size(), 1u);
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_TRUE(form->helpDraw.selection.empty());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    EXPECT_TRUE(IsDeletableShape(row));
+    EXPECT_TRUE(IsExplodableShape(row));
+    row->barRecord.positionCode = 5;
+    EXPECT_FALSE(IsExplodableShape(row));
+    EXPECT_TRUE(IsDeletableShape(row));
+    row->barRecord.positionCode = 1;
+    row->rowKind = QuickRebarRowShape::kHaunch;
+    EXPECT_FALSE(IsMergeableShape(row));
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    EXPECT_FALSE(IsDeletableShape(spans[0]));
+    EXPECT_FALSE(IsDeletableShape(nullptr));
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,112 @@
+// The editor's edit commands on a real display, driven by injected input: the Delete key
+// with nothing selected leaves no undo record; a picked row goes with Delete and comes back
+// with Ctrl+Z; 炸开 run from its tool, a row picked and a place clicked below it makes a
+// second row with half the bars, one undo step; Escape ends the command. When
+// QUARNEL_EDITOR_SHOT names a PNG file, the exploded canvas is saved as "-explode.png".
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
+#include "plugins/korvath/editor/gui_tests/editor_screen.h"
+
+namespace korvath {
+namespace {
+
+using screen::BeamEditCanvasOnScreen;
+using screen::Press;
+using sys::Point2d;
+
+class BeamEditCommandsOnScreen : public BeamEditCanvasOnScreen {
+protected:
+    void Show() {
+        form = Open();
+        form->ShowModeless(nullptr);
+        ASSERT_NE(form->Hwnd(), nullptr);
+        SetForegroundWindow(form->Hwnd());
+        for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
+        ASSERT_NE(form->helpDraw.renderer, nullptr);
+        form->helpDraw.ZoomExtents();
+        form->helpDraw.Redraw();
+        Settle();
+    }
+    void Key(int vk) {
+        SetFocus(form->canvasHost.Hwnd());
+        Settle(3);
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+        Settle(5);
+    }
+    void Click(const Point2d& world) {
+        const POINT at = OnScreen(world);
+        Press(at, true);
+        Press(at, false);
+        Settle(5);
+    }
+    static Point2d Middle(const QuickRebarRowShape& row) {
+        return Point2d((row.StartReference()->x + row.EndReference()->x) / 2, row.EndReference()->y);
+    }
+    std::size_t Records() const { return form->helpDraw.undoStack.Size(); }
+};
+
+TEST_F(BeamEditCommandsOnScreen, TheDeleteKeyTakesAPickedRowInOneStepAndNothingWithoutAPick) {
+    Show();
+    Key(VK_DELETE);
+    EXPECT_EQ(Records(), 0u) << "Delete with nothing selected leaves no undo record";
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+
+    Click(Middle(*Rows(*form, 2).at(0)));
+    ASSERT_FALSE(form->helpDraw.selection.empty()) << "the bottom row is picked";
+    Key(VK_DELETE);
+    EXPECT_EQ(Rows(*form, 2).size(), 1u);
+    EXPECT_EQ(Records(), 1u);
+
+    SetFocus(form->canvasHost.Hwnd());
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectKey('Z', TRUE, 0, 0);
+    PlatformInjectKey('Z', FALSE, 0, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    Settle(5);
+    EXPECT_EQ(Rows(*form, 2).size(), 2u) << "Ctrl+Z brings the row back";
+}
+
+TEST_F(BeamEditCommandsOnScreen, ExplodingARowFromItsToolMakesARowOfHalfTheBarsWhereClicked) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    const Point2d pick = Middle(*row);
+    form->OnExplodeTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(pick);
+    // The place: 1000 below the row.
+    Click(Point2d(pick.x, pick.y - 1000));
+    for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
+    const auto tops = Rows(*form, 1);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_EQ(tops[0]->barRecord.lines.size(), 2u);
+    EXPECT_EQ(tops[1]->barRecord.lines.size(), 2u);
+    EXPECT_NEAR(tops[1]->barRecord.y, pick.y - 1000, 40.0);
+    EXPECT_EQ(Records(), 1u);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning()) << "Escape ends the command";
+    form->helpDraw.ZoomExtents();
+    form->helpDraw.Redraw();
+    Settle();
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-explode.png";
+        EXPECT_TRUE(SaveScreen(path));
+    }
+    form->OnUndo();
+    Settle(3);
+    EXPECT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_EQ(Rows(*form, 1)[0]->barRecord.lines.size(), 4u);
+}
+
+} // namespace
+} // namespace korvath

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/connect_pairing.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/merge_groups.h"
@@ -51,6 +52,12 @@ MergeRowTraits TraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam) {
     if (!r.lines.empty()) t.firstBar = r.lines.front().path;
     t.barCount = static_cast<int>(r.lines.size());
     return t;
+}
+
+// The indexes sorted: a pairing in the bars' own order keeps the record whole.
+std::vector<int> ExplodeOrder(std::vector<int> indexes) {
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
 }
 
 } // namespace
@@ -157,6 +164,72 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
     return static_cast<int>(groups.size());
 }
 
+bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second) {
+    if (&first == &second || first.barRecord.lines.empty() || second.barRecord.lines.empty()) return false;
+    if (!RowsMayConnect(first.rowKind, first.barRecord.spec.grade, first.barRecord.spec.diameter, second.rowKind,
+                        second.barRecord.spec.grade, second.barRecord.spec.diameter))
+        return false;
+    const sys::Point2d* firstStart = first.StartReference();
+    const sys::Point2d* firstEnd = first.EndReference();
+    const sys::Point2d* secondStart = second.StartReference();
+    const sys::Point2d* secondEnd = second.EndReference();
+    if (firstStart == nullptr || firstEnd == nullptr || secondStart == nullptr || secondEnd == nullptr) return false;
+    const bool swap = firstEnd->x > secondEnd->x || firstStart->x > secondStart->x;
+    QuickRebarRowShape& l = swap ? second : first;
+    QuickRebarRowShape& r = swap ? first : second;
+    const std::vector<sys::Point3d>& lBar = l.barRecord.lines.front().path;
+    const std::vector<sys::Point3d>& rBar = r.barRecord.lines.front().path;
+    if (lBar.size() < 2 || rBar.size() < 2) return false;
+    const sys::Point3d lEnd = lBar.back().Subtract(lBar[lBar.size() - 2]).Normalized();
+    const sys::Point3d rStart = rBar[1].Subtract(rBar[0]).Normalized();
+    if (lEnd.Dot(rStart) < 0.999) return false;
+    std::vector<Bar3d> lBars, rBars;
+    for (const RebarShapeLine& line : l.barRecord.lines) lBars.push_back(line.path);
+    for (const RebarShapeLine& line : r.barRecord.lines) rBars.push_back(line.path);
+    const BarPairs pairs = PairBarsForConnect(lBars, rBars);
+    if (pairs.left.empty() || pairs.left.size() != pairs.right.size()) return false;
+    const bool allLeft = pairs.left.size() == l.barRecord.lines.size();
+    const bool allRight = pairs.right.size() == r.barRecord.lines.size();
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&l);
+        canvas.RecordModify(&r);
+        // The paired bars in the order of the pairs, so that bar j of one goes on with bar j
+        // of the other.
+        RebarShapeEdit joined;
+        if (allLeft && pairs.left == ExplodeOrder(pairs.left)) joined.Assign(l.barRecord);
+        else l.barRecord.TakeLines(0, joined, pairs.left);
+        RebarShapeEdit rightPart;
+        if (allRight && pairs.right == ExplodeOrder(pairs.right)) rightPart.Assign(r.barRecord);
+        else r.barRecord.TakeLines(0, rightPart, pairs.right);
+        // STUB: the beam-kind flag of the joint rule (kind 12) is not reached from the
+        // editor's working copy yet; the concrete grade is.
+        joined.Join(rightPart, l.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, 0);
+        if (allRight) canvas.RemoveShape(&r);
+        else r.Rebuild(true);
+        if (allLeft) {
+            l.barRecord.Assign(joined);
+            l.modified = l.needsName = true;
+            l.Rebuild(true);
+        } else {
+            l.Rebuild(true);
+            auto made = std::make_unique<QuickRebarRowShape>();
+            l.Clone(made.get());
+            made->startSpan = l.startSpan;
+            made->endSpan = r.endSpan;
+            made->barRecord.Assign(joined);
+            made->barRecord.y = l.barRecord.y - 20;
+            made->modified = made->needsName = true;
+            made->Rebuild(true);
+            canvas.AddShape(made.release());
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
 void BeamEditDelete(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
@@ -218,6 +291,23 @@ void BeamEditMerge(sys::QuickDraw* canvas) {
         for (IShape* shape : chosen)
             if (QuickRebarRowShape* row = AsRow(shape)) rows.push_back(row);
         if (rows.size() >= 2) BeamEditMergeRows(*edit, rows);
+    }
+}
+
+void BeamEditConnect(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    for (;;) {
+        IShape* a = nullptr;
+        IShape* b = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetShape(L"选择要连接的对象", &IsExplodableShape, &a, &at, &text) != 1) return;
+        if (edit->GetShape(L"选择要连接的同类型对象", &IsExplodableShape, &b, &at, &text) != 1) return;
+        QuickRebarRowShape* first = AsRow(a);
+        QuickRebarRowShape* second = AsRow(b);
+        // Picks that do not fit start both prompts again.
+        if (first != nullptr && second != nullptr) BeamEditConnectRows(*edit, *first, *second);
     }
 }
 

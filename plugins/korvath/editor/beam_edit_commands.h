@@ -34,9 +34,14 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
 // number of rows made.
 int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows);
 
+// Joins the facing bars of two rows of one group and specification (the left row goes on
+// with the right one), in one undo record; false when nothing connects.
+bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
 void BeamEditDelete(sys::QuickDraw* canvas);
 void BeamEditExplode(sys::QuickDraw* canvas);
 void BeamEditMerge(sys::QuickDraw* canvas);
+void BeamEditConnect(sys::QuickDraw* canvas);
 
 } // namespace korvath

@@ -120,9 +120,11 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, kTextBelow)
         ->SetTip(L"修改或者删除接头");
     for (const ToolItem& item : kCommandTools) {
-        const bool deletes = std::wstring_view(item.caption) == L"删除";
-        toolBar.AddButton(item.caption, deletes ? ui::MakeEventHandler(this, &BeamEditForm::OnDeleteTool) : pending,
-                          item.image, kImageAndText, kTextBelow)
+        const std::wstring_view caption = item.caption;
+        const ui::EventHandler handler = caption == L"删除"   ? ui::MakeEventHandler(this, &BeamEditForm::OnDeleteTool)
+                                         : caption == L"连接" ? ui::MakeEventHandler(this, &BeamEditForm::OnConnectTool)
+                                                              : pending;
+        toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
     }
     // The format painter copies between bars of a straight beam only.
@@ -360,13 +362,15 @@ void BeamEditForm::OnDeleteTool(ui::Control*, void*) { helpDraw.RunCommand(&Beam
 
 void BeamEditForm::OnExplodeTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExplode, false); }
 
+void BeamEditForm::OnConnectTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditConnect, false); }
+
 // 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
 void BeamEditForm::OnMergeTool(ui::Control*, void*) {
     if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
     helpDraw.RunCommand(&BeamEditMerge, false);
 }
 
-// STUB: the other canvas edit commands (端部, 复制, 不伸入, 打断, 连接, 延伸, 锚固, 改箍,
+// STUB: the other canvas edit commands (端部, 复制, 不伸入, 打断, 延伸, 锚固, 改箍,
 // 自由画, 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
 // tools; their windowless rules are in place (break_rules, bar_edit_keywords,
 // connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.

@@ -134,6 +134,36 @@ TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASele
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
 }
 
+TEST_F(BeamEditCommandsTest, TheTwoBottomRowsConnectIntoOneRowOverBothSpansInOneUndoStep) {
+    auto form = Open();
+    std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    // Picked right first: the rows are put in order.
+    ASSERT_TRUE(BeamEditConnectRows(form->helpDraw, *bottoms[1], *bottoms[0]));
+    EXPECT_EQ(Records(*form), 1u);
+    const std::vector<QuickRebarRowShape*> joined = Rows(*form, 2);
+    ASSERT_EQ(joined.size(), 1u);
+    ASSERT_EQ(joined[0]->barRecord.lines.size(), 3u);
+    for (const RebarShapeLine& line : joined[0]->barRecord.lines) {
+        EXPECT_DOUBLE_EQ(line.path.front().x, -200.0);
+        EXPECT_DOUBLE_EQ(line.path.back().x, 12200.0);
+    }
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 2)[0]) + EndX(*Rows(*form, 2)[1]), 6200.0 + 12200.0);
+}
+
+TEST_F(BeamEditCommandsTest, AC25RowAndAC22RowOnOneLineConnectNothing) {
+    bottom.records[1] = Row(1, 1, 3, 5800, 12200, 40, 22);
+    auto form = Open();
+    std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_FALSE(BeamEditConnectRows(form->helpDraw, *bottoms[0], *bottoms[1]));
+    EXPECT_FALSE(BeamEditConnectRows(form->helpDraw, *bottoms[0], *bottoms[0]));
+    EXPECT_EQ(Records(*form), 0u);
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 1)[0];

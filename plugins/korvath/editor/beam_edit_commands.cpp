@@ -6,7 +6,10 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/break_rules.h"
 #include "plugins/korvath/editor/connect_pairing.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/merge_groups.h"
@@ -74,6 +77,11 @@ bool IsExplodableShape(IShape* shape) {
 }
 
 bool IsMergeableShape(IShape* shape) { return IsExplodableShape(shape); }
+
+bool IsBreakableShape(IShape* shape) {
+    QuickRebarRowShape* row = AsRow(shape);
+    return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
+}
 
 bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<IShape*>& shapes) {
     if (shapes.empty()) return false;
@@ -230,6 +238,110 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     return true;
 }
 
+std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                                                  int jointIndex, bool keep) {
+    std::vector<QuickRebarRowShape*> made;
+    if (row.barRecord.lines.empty() || row.rowKind == QuickRebarRowShape::kHaunch) return made;
+    // A bar shorter than 100 is not broken.
+    if (static_cast<int>(PolylineLength3d(row.barRecord.lines.front())) < 100) return made;
+    const int joints = static_cast<int>(row.barRecord.joints.size());
+    if (jointIndex >= joints) return made;
+    std::vector<RebarShapeEdit> parts;
+    BreakLocation location = BreakLocation::InSpan;
+    if (jointIndex >= 0) {
+        RebarShapeEdit second;
+        RebarShapeEdit cut = row.barRecord;
+        cut.SplitAtJoint(jointIndex, second);
+        parts.push_back(std::move(cut));
+        parts.push_back(std::move(second));
+    } else {
+        std::vector<QuickKuaShape*> spanShapes;
+        canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
+        const std::vector<QuickPillarShape*> supportShapes = canvas.SupportShapes();
+        std::vector<Interval> spans, supports;
+        for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
+        // A support's faces are its outline's extent along the beam.
+        for (const QuickPillarShape* support : supportShapes) {
+            Interval faces{support->Left(), support->Right()};
+            bool first = true;
+            for (const auto& ring : support->outlines)
+                for (const sys::Point2d& p : ring) {
+                    faces.start = first ? p.x : std::min(faces.start, p.x);
+                    faces.end = first ? p.x : std::max(faces.end, p.x);
+                    first = false;
+                }
+            supports.push_back(faces);
+        }
+        std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+        std::sort(supports.begin(), supports.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+        const auto holds = [&](double at) {
+            return std::any_of(supports.begin(), supports.end(),
+                               [&](const Interval& s) { return s.start <= at && at <= s.end; });
+        };
+        BreakSpot spot;
+        spot.x = x;
+        if (row.barRecord.positionCode < 6 && !spans.empty())
+            spot = FindBreakSpot(spans, supports, x, row.rowKind, holds(spans.front().start), holds(spans.back().end));
+        location = spot.location;
+        const sys::Point2d* start = row.StartReference();
+        if (start == nullptr) return made;
+        // The extension by anchorage text is not applied here: its length comes from the
+        // support anchorage rules (see the report), so ext and back stay 0.
+        const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, BreakExtension{}, keep);
+        RebarShapeEdit kept = row.barRecord;
+        RebarShapeEdit next = row.barRecord;
+        kept.CutJoints(static_cast<int>(at.rowEnd), true);
+        next.CutJoints(static_cast<int>(at.nextStart), false);
+        for (RebarShapeLine& line : kept.lines) RebarShapeLine::Trim(line, static_cast<int>(at.rowEnd), false);
+        for (RebarShapeLine& line : next.lines) RebarShapeLine::Trim(line, static_cast<int>(at.nextStart), true);
+        kept.endShape.Clear();
+        next.startShape.Clear();
+        parts.push_back(std::move(kept));
+        parts.push_back(std::move(next));
+        if (at.middle) {
+            RebarShapeEdit middle = row.barRecord;
+            middle.CutJoints(static_cast<int>(at.middleStart), false);
+            middle.CutJoints(static_cast<int>(at.middleEnd), true);
+            for (RebarShapeLine& line : middle.lines) {
+                RebarShapeLine::Trim(line, static_cast<int>(at.middleEnd), false);
+                RebarShapeLine::Trim(line, static_cast<int>(at.middleStart), true);
+            }
+            middle.startShape.Clear();
+            middle.endShape.Clear();
+            parts.push_back(std::move(middle));
+        }
+    }
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        row.barRecord.Assign(parts.front());
+        row.modified = row.needsName = true;
+        row.Rebuild(true);
+        const std::size_t newRecords = parts.size() - 1;
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            const RebarShapeEdit& part = parts[k];
+            if (part.lines.empty() || PolylineLength3d(part.lines.front()) < 50) continue;
+            auto shape = std::make_unique<QuickRebarRowShape>();
+            row.Clone(shape.get());
+            shape->startSpan = row.startSpan;
+            shape->endSpan = row.endSpan;
+            shape->barRecord.Assign(part);
+            int y = row.barRecord.y - 50;
+            if (location == BreakLocation::MiddleThird)
+                y = row.barRecord.y - (newRecords == 2 && k % 2 == 0 ? 20 : 0);
+            shape->barRecord.y = y;
+            shape->modified = shape->needsName = true;
+            shape->Rebuild(true);
+            made.push_back(shape.get());
+            canvas.AddShape(shape.release());
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return made;
+}
+
 void BeamEditDelete(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
@@ -308,6 +420,27 @@ void BeamEditConnect(sys::QuickDraw* canvas) {
         QuickRebarRowShape* second = AsRow(b);
         // Picks that do not fit start both prompts again.
         if (first != nullptr && second != nullptr) BeamEditConnectRows(*edit, *first, *second);
+    }
+}
+
+void BeamEditBreak(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    bool keep = false;
+    std::wstring extension;
+    for (;;) {
+        sys::Point2d at;
+        std::wstring text;
+        const int answer = edit->GetPoint(BreakPrompt(keep, extension).c_str(), &at, &text);
+        if (answer == 0) return;
+        if (answer == 2) {
+            if (text.size() == 1) keep = text == L"1";
+            else extension = text;
+            continue;
+        }
+        QuickRebarRowShape* row = AsRow(edit->ShapeAt(at, &IsBreakableShape));
+        if (row == nullptr) continue;
+        BeamEditBreakRow(*edit, *row, at.x, -1, keep);
     }
 }
 

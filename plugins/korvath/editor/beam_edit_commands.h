@@ -17,6 +17,7 @@ class QuickRebarRowShape;
 bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, stirrups, rulers
 bool IsExplodableShape(sys::QuickDraw::IShape* shape);   // computed rows (kind code below 5), not haunch
 bool IsMergeableShape(sys::QuickDraw::IShape* shape);    // computed rows (kind code 4 or less), not haunch
+bool IsBreakableShape(sys::QuickDraw::IShape* shape);    // rows, not haunch
 
 // Removes the shapes in one undo record (none for an empty list); true when one was made.
 bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes);
@@ -38,10 +39,18 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
 // with the right one), in one undo record; false when nothing connects.
 bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second);
 
+// Breaks the row at the world x (jointIndex -1) or at its joint jointIndex: a cut in a top
+// row's middle third moves to the third's start (with keep the third becomes a row of its
+// own), a cut in a support to its face; at a joint the parts overlap over the joint. One
+// undo record; the rows made (none when the row is left whole).
+std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                                                  int jointIndex, bool keep);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
 void BeamEditDelete(sys::QuickDraw* canvas);
 void BeamEditExplode(sys::QuickDraw* canvas);
 void BeamEditMerge(sys::QuickDraw* canvas);
 void BeamEditConnect(sys::QuickDraw* canvas);
+void BeamEditBreak(sys::QuickDraw* canvas);
 
 } // namespace korvath

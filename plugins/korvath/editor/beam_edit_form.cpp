@@ -123,6 +123,7 @@ void BeamEditForm::AddToolBarItems() {
         const std::wstring_view caption = item.caption;
         const ui::EventHandler handler = caption == L"删除"   ? ui::MakeEventHandler(this, &BeamEditForm::OnDeleteTool)
                                          : caption == L"连接" ? ui::MakeEventHandler(this, &BeamEditForm::OnConnectTool)
+                                         : caption == L"打断" ? ui::MakeEventHandler(this, &BeamEditForm::OnBreakTool)
                                                               : pending;
         toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
@@ -364,13 +365,15 @@ void BeamEditForm::OnExplodeTool(ui::Control*, void*) { helpDraw.RunCommand(&Bea
 
 void BeamEditForm::OnConnectTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditConnect, false); }
 
+void BeamEditForm::OnBreakTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditBreak, false); }
+
 // 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
 void BeamEditForm::OnMergeTool(ui::Control*, void*) {
     if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
     helpDraw.RunCommand(&BeamEditMerge, false);
 }
 
-// STUB: the other canvas edit commands (端部, 复制, 不伸入, 打断, 延伸, 锚固, 改箍,
+// STUB: the other canvas edit commands (端部, 复制, 不伸入, 延伸, 锚固, 改箍,
 // 自由画, 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
 // tools; their windowless rules are in place (break_rules, bar_edit_keywords,
 // connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.

@@ -108,5 +108,35 @@ TEST_F(BeamEditCommandsOnScreen, ExplodingARowFromItsToolMakesARowOfHalfTheBarsW
     EXPECT_EQ(Rows(*form, 1)[0]->barRecord.lines.size(), 4u);
 }
 
+// 打断 from its tool: a click on the top row inside the middle support cuts it at the
+// support's faces; Escape ends the command.
+TEST_F(BeamEditCommandsOnScreen, BreakingTheTopRowInsideTheMiddleSupportCutsItAtTheFaces) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    const Point2d pick(6100, row->EndReference()->y);
+    form->OnBreakTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(pick);
+    for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
+    const auto tops = Rows(*form, 1);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_DOUBLE_EQ(EndX(*tops[0]), 5750.0);
+    EXPECT_DOUBLE_EQ(StartX(*tops[1]), 6250.0);
+    EXPECT_EQ(Records(), 1u);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    form->helpDraw.ZoomExtents();
+    form->helpDraw.Redraw();
+    Settle();
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-break.png";
+        EXPECT_TRUE(SaveScreen(path));
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -164,6 +164,60 @@ TEST_F(BeamEditCommandsTest, AC25RowAndAC22RowOnOneLineConnectNothing) {
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
 }
 
+TEST_F(BeamEditCommandsTest, ABreakInsideTheMiddleSupportCutsAtItsFacesInOneUndoStep) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    const int y = row->barRecord.y;
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 6100, -1, false);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 6250.0);
+    EXPECT_DOUBLE_EQ(EndX(*made[0]), 12200.0);
+    EXPECT_EQ(made[0]->barRecord.lines.size(), 4u);
+    EXPECT_EQ(made[0]->barRecord.y, y - 50);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 1)[0]), 12200.0);
+}
+
+TEST_F(BeamEditCommandsTest, ATopBarBrokenInTheMiddleThirdLeavesTheThirdOrKeepsItAsARow20Below) {
+    struct Case {
+        bool keep;
+        std::size_t rows;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const Case& c : cases) {
+        top.records[0] = Row(1, 1, 4, 0, 6000, 560);
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 1)[0];
+        const int y = row->barRecord.y;
+        const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 2500, -1, c.keep);
+        ASSERT_EQ(made.size(), c.rows) << c.keep;
+        EXPECT_DOUBLE_EQ(EndX(*row), 2000.0);
+        EXPECT_DOUBLE_EQ(StartX(*made[0]), 4000.0);
+        EXPECT_EQ(made[0]->barRecord.y, y);
+        if (c.keep) {
+            EXPECT_DOUBLE_EQ(StartX(*made[1]), 2000.0);
+            EXPECT_DOUBLE_EQ(EndX(*made[1]), 4000.0);
+            EXPECT_EQ(made[1]->barRecord.y, y - 20);
+        }
+    }
+}
+
+TEST_F(BeamEditCommandsTest, ABreakOnALapGivesTwoRowsOverlappingByTheLap) {
+    bottom.records[0].joints.push_back(RebarJoint(1000, RebarJoint::kLap, 600));
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0];
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 0, 0, false);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*row), 1400.0);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 800.0);
+    EXPECT_TRUE(row->barRecord.joints.empty());
+    EXPECT_TRUE(made[0]->barRecord.joints.empty());
+    EXPECT_EQ(Records(*form), 1u);
+}
+
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 1)[0];

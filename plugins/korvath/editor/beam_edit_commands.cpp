@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/windows.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/break_rules.h"
@@ -12,6 +13,7 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/explode_rules.h"
+#include "plugins/korvath/editor/free_draw_orthogonal.h"
 #include "plugins/korvath/editor/merge_groups.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -342,6 +344,56 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
     return made;
 }
 
+std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points) {
+    std::vector<sys::Point2d> line;
+    for (const sys::Point2d& p : points) {
+        if (!line.empty() && p.Subtract(line.back()).LengthSquared() == 0) continue;
+        if (line.size() >= 2) {
+            const sys::Point2d last = line.back().Subtract(line[line.size() - 2]).Normalized();
+            const sys::Point2d next = p.Subtract(line.back()).Normalized();
+            if (last.Dot(next) > 0.9996) {
+                line.back() = p;
+                continue;
+            }
+        }
+        line.push_back(p);
+    }
+    return line;
+}
+
+QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::vector<sys::Point2d>& points,
+                                            const RebarSpecN& spec) {
+    const std::vector<sys::Point2d> line = FreeDrawPolyline(points);
+    if (line.size() < 2) return nullptr;
+    RebarShapeEdit record(L"自由画", 0, -1);
+    record.kindByte = RebarShapeEdit::kFreeDrawnKind;
+    record.positionCode = 6;
+    record.spec = spec.spec;
+    const auto across = [](const sys::Point2d& a, const sys::Point2d& b) {
+        // (0, 0, 1) × the segment's unit vector.
+        const sys::Point2d d = b.Subtract(a).Normalized();
+        return sys::Point3d(-d.y, d.x, 0);
+    };
+    record.startAxis = across(line[0], line[1]);
+    record.endAxis = across(line[line.size() - 2], line.back());
+    std::vector<sys::Point3d> path;
+    for (const sys::Point2d& p : line) path.emplace_back(p.x, p.y, 0.0);
+    const int bars = std::max<int>(1, spec.number);
+    for (int i = 0; i < bars; ++i) record.AddLineFromPoints(path, nullptr);
+    auto row = std::make_unique<QuickRebarRowShape>(record, QuickRebarRowShape::kTop);
+    QuickRebarRowShape* made = row.get();
+    EditorState().WithShapes([&] {
+        canvas.BeginRecord();
+        row->colour = 0xFFFFFF;
+        row->modified = true;
+        row->Rebuild(true);
+        canvas.AddShape(row.release());
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return made;
+}
+
 void BeamEditDelete(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
@@ -442,6 +494,35 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         if (row == nullptr) continue;
         BeamEditBreakRow(*edit, *row, at.x, -1, keep);
     }
+}
+
+void BeamEditFreeDraw(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    RebarSpecN spec;
+    spec.spec = RebarSpec{3, 25};
+    spec.number = 2;
+    sys::Point2d start;
+    for (;;) {
+        std::wstring prompt = L"指定起点[";
+        spec.AppendCountText(prompt);
+        prompt += L"]";
+        std::wstring text;
+        const int answer = edit->GetPoint(prompt.c_str(), &start, &text);
+        if (answer == 0) return;
+        if (answer == 1) break;
+        RebarSpecN typed;
+        if (RebarSpecN::ParseCountPrefix(text, &typed)) spec = typed;
+    }
+    std::vector<sys::Point2d> points{start};
+    for (;;) {
+        sys::Point2d next;
+        std::wstring text;
+        if (edit->GetPointWithBase(L"指定下一点", points.back(), &next, &text) != 1) break;
+        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        points.push_back(OrthogonalPoint(points.back(), next, shift));
+    }
+    BeamEditAddFreeDrawnRow(*edit, points, spec);
 }
 
 } // namespace korvath

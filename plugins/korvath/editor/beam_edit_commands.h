@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "tolvek/sys/geometry/point2d.h"
+
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace korvath {
@@ -46,11 +49,20 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                                                   int jointIndex, bool keep);
 
+// The free-drawn bar's polyline: a point going on in the last segment's direction
+// replaces its end, any other is appended.
+std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points);
+// A free-drawn row ("自由画", kind byte 50, kind code 6) of spec.number bars (at least one)
+// along the points, white, in group 1, in one undo record; null for fewer than two points.
+QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::vector<sys::Point2d>& points,
+                                            const RebarSpecN& spec);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
 void BeamEditDelete(sys::QuickDraw* canvas);
 void BeamEditExplode(sys::QuickDraw* canvas);
 void BeamEditMerge(sys::QuickDraw* canvas);
 void BeamEditConnect(sys::QuickDraw* canvas);
 void BeamEditBreak(sys::QuickDraw* canvas);
+void BeamEditFreeDraw(sys::QuickDraw* canvas);
 
 } // namespace korvath

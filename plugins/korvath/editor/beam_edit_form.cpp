@@ -124,6 +124,7 @@ void BeamEditForm::AddToolBarItems() {
         const ui::EventHandler handler = caption == L"删除"   ? ui::MakeEventHandler(this, &BeamEditForm::OnDeleteTool)
                                          : caption == L"连接" ? ui::MakeEventHandler(this, &BeamEditForm::OnConnectTool)
                                          : caption == L"打断" ? ui::MakeEventHandler(this, &BeamEditForm::OnBreakTool)
+                                         : caption == L"自由画" ? ui::MakeEventHandler(this, &BeamEditForm::OnFreeDrawTool)
                                                               : pending;
         toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
@@ -367,6 +368,8 @@ void BeamEditForm::OnConnectTool(ui::Control*, void*) { helpDraw.RunCommand(&Bea
 
 void BeamEditForm::OnBreakTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditBreak, false); }
 
+void BeamEditForm::OnFreeDrawTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFreeDraw, false); }
+
 // 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
 void BeamEditForm::OnMergeTool(ui::Control*, void*) {
     if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
@@ -374,7 +377,7 @@ void BeamEditForm::OnMergeTool(ui::Control*, void*) {
 }
 
 // STUB: the other canvas edit commands (端部, 复制, 不伸入, 延伸, 锚固, 改箍,
-// 自由画, 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
+// 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
 // tools; their windowless rules are in place (break_rules, bar_edit_keywords,
 // connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}

@@ -138,5 +138,34 @@ TEST_F(BeamEditCommandsOnScreen, BreakingTheTopRowInsideTheMiddleSupportCutsItAt
     }
 }
 
+// 自由画 from its tool: a start click, a second click 300 along and 100 up with Shift held,
+// then Escape: one white two-bar row, horizontal, 300 long.
+TEST_F(BeamEditCommandsOnScreen, AFreeDrawnBarWithShiftHeldIsHorizontal) {
+    Show();
+    const Point2d start(3000, -3000);
+    form->OnFreeDrawTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(start);
+    SetFocus(form->canvasHost.Hwnd());
+    PlatformInjectKey(VK_SHIFT, TRUE, 0, 0);
+    Settle(3);
+    Click(Point2d(start.x + 300, start.y + 100));
+    PlatformInjectKey(VK_SHIFT, FALSE, 0, 0);
+    Settle(3);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    QuickRebarRowShape* drawn = nullptr;
+    for (QuickRebarRowShape* row : Rows(*form, 1))
+        if (row->barRecord.kindByte == RebarShapeEdit::kFreeDrawnKind) drawn = row;
+    ASSERT_NE(drawn, nullptr) << "the free-drawn row is on the canvas";
+    const std::vector<sys::Point3d>& path = drawn->barRecord.lines.front().path;
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_NEAR(path[1].x - path[0].x, 300.0, 30.0);
+    EXPECT_DOUBLE_EQ(path[1].y, path[0].y);
+    EXPECT_EQ(Records(), 1u);
+}
+
 } // namespace
 } // namespace korvath

@@ -9,6 +9,7 @@
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/free_draw_orthogonal.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
@@ -16,6 +17,7 @@
 namespace korvath {
 namespace {
 
+using sys::Point2d;
 using testing::Row;
 
 class BeamEditCommandsTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -216,6 +218,31 @@ TEST_F(BeamEditCommandsTest, ABreakOnALapGivesTwoRowsOverlappingByTheLap) {
     EXPECT_TRUE(row->barRecord.joints.empty());
     EXPECT_TRUE(made[0]->barRecord.joints.empty());
     EXPECT_EQ(Records(*form), 1u);
+}
+
+TEST_F(BeamEditCommandsTest, AFreeDrawnBarIsAWhiteRowOfKind50WithOneBarPerCountAlongItsPolyline) {
+    auto form = Open();
+    RebarSpecN spec;
+    spec.spec = RebarSpec{3, 22};
+    spec.number = 2;
+    // Shift held at the second point: the 300-long move with 100 across stays horizontal.
+    const Point2d second = OrthogonalPoint(Point2d(0, -3000), Point2d(300, -2900), true);
+    QuickRebarRowShape* row =
+        BeamEditAddFreeDrawnRow(form->helpDraw, {{0, -3000}, second, {600, -3000}, {600, -2000}}, spec);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->barRecord.kindByte, RebarShapeEdit::kFreeDrawnKind);
+    EXPECT_EQ(row->barRecord.name, L"自由画");
+    EXPECT_EQ(row->colour, 0xFFFFFF);
+    EXPECT_EQ(row->barRecord.lines.size(), 2u);
+    const std::vector<sys::Point3d>& path = row->barRecord.lines.front().path;
+    ASSERT_EQ(path.size(), 3u) << "the point going on along the first segment replaces its end";
+    EXPECT_DOUBLE_EQ(path[1].x, 600.0);
+    EXPECT_DOUBLE_EQ(path[1].y, -3000.0);
+    EXPECT_FALSE(IsExplodableShape(row)) << "kind code 6";
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_EQ(BeamEditAddFreeDrawnRow(form->helpDraw, {{0, 0}, {0, 0}}, spec), nullptr);
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_EQ(FreeDrawPolyline({{0, 0}, {300, 0}}), (std::vector<Point2d>{{0, 0}, {300, 0}}));
 }
 
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {

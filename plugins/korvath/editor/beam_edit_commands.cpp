@@ -14,6 +14,8 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/editor/merge_groups.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -344,6 +346,77 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
     return made;
 }
 
+bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows,
+                           const std::wstring& ruleText) {
+    if (rows.empty()) return false;
+    std::vector<QuickKuaShape*> spanShapes;
+    canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
+    std::vector<Interval> spans;
+    for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
+    std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        for (QuickRebarRowShape* row : rows) {
+            if (row->barRecord.lines.empty() || row->barRecord.lines.front().path.size() < 2) continue;
+            canvas.RecordModify(row);
+            const std::vector<sys::Point3d>& first = row->barRecord.lines.front().path;
+            const double s = first.front().x;
+            const double e = first.back().x;
+            const std::uint8_t raw = row->barRecord.spec.diameter;
+            const double diameter = (raw & 0x7F) + ((raw & 0x80) != 0 ? 0.5 : 0.0);
+            std::vector<RebarShapeEdit> pieces;
+            bool started = false;
+            for (const Interval& span : spans) {
+                if (!started && std::max(s, span.start) >= std::min(e, span.end)) continue;
+                if (span.start >= e) break;
+                started = true;
+                RuleVariables variables;
+                variables["l"] = span.end - span.start;
+                variables["d"] = diameter;
+                double t = EvaluateRuleText(ruleText, variables);
+                if (!(t > -1e9 && t < 1e9)) t = 0; // a text that does not evaluate
+                const double a = span.start + t;
+                const double b = span.end - t;
+                if (b - a < 100 || std::max(s, span.start) > std::min(span.end, e) || b - 100 < s || e < a + 100)
+                    continue;
+                RebarShapeEdit piece;
+                piece.Assign(row->barRecord);
+                piece.joints.clear();
+                piece.startShape.Clear();
+                piece.endShape.Clear();
+                for (RebarShapeLine& line : piece.lines) {
+                    if (e > b) RebarShapeLine::Trim(line, static_cast<int>(b - s), false);
+                    if (a > s) RebarShapeLine::Trim(line, static_cast<int>(a - s), true);
+                }
+                pieces.push_back(std::move(piece));
+            }
+            if (pieces.empty()) {
+                canvas.RemoveShape(row);
+                continue;
+            }
+            row->barRecord.Assign(pieces.front());
+            row->modified = row->needsName = true;
+            row->Rebuild(true);
+            for (std::size_t k = 1; k < pieces.size(); ++k) {
+                if (pieces[k].lines.empty() || PolylineLength3d(pieces[k].lines.front()) < 50) continue;
+                auto shape = std::make_unique<QuickRebarRowShape>();
+                row->Clone(shape.get());
+                shape->startSpan = row->startSpan;
+                shape->endSpan = row->endSpan;
+                shape->barRecord.Assign(pieces[k]);
+                shape->barRecord.y = row->barRecord.y;
+                shape->modified = shape->needsName = true;
+                shape->Rebuild(true);
+                canvas.AddShape(shape.release());
+            }
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
 std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points) {
     std::vector<sys::Point2d> line;
     for (const sys::Point2d& p : points) {
@@ -523,6 +596,27 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
         points.push_back(OrthogonalPoint(points.back(), next, shift));
     }
     BeamEditAddFreeDrawnRow(*edit, points, spec);
+}
+
+void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    std::wstring rule = kDefaultCutRule;
+    for (;;) {
+        std::vector<IShape*> chosen;
+        std::wstring text;
+        const std::wstring prompt = L"选择钢筋对象[" + rule + L"]";
+        const int answer = edit->GetShapes(prompt.c_str(), &IsMergeableShape, &chosen, &text, nullptr);
+        if (answer == 0) return;
+        if (answer == 2) {
+            rule = CutRuleFromText(text);
+            continue;
+        }
+        std::vector<QuickRebarRowShape*> rows;
+        for (IShape* shape : chosen)
+            if (QuickRebarRowShape* row = AsRow(shape)) rows.push_back(row);
+        BeamEditCutAtSupports(*edit, rows, rule);
+    }
 }
 
 } // namespace korvath

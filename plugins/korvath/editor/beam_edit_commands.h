@@ -4,6 +4,7 @@
 // canvas's command thread and prompt through it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -49,6 +50,12 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                                                   int jointIndex, bool keep);
 
+// 不伸入: each row keeps, in every span it crosses, the piece from the span's start + t to
+// its end - t (t the rule text with l the span length and d the diameter); a row left with
+// no piece goes. One undo record for all rows; false when nothing was selected.
+bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows,
+                           const std::wstring& ruleText);
+
 // The free-drawn bar's polyline: a point going on in the last segment's direction
 // replaces its end, any other is appended.
 std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points);
@@ -64,5 +71,6 @@ void BeamEditMerge(sys::QuickDraw* canvas);
 void BeamEditConnect(sys::QuickDraw* canvas);
 void BeamEditBreak(sys::QuickDraw* canvas);
 void BeamEditFreeDraw(sys::QuickDraw* canvas);
+void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas);
 
 } // namespace korvath

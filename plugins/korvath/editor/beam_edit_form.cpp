@@ -125,6 +125,7 @@ void BeamEditForm::AddToolBarItems() {
                                          : caption == L"连接" ? ui::MakeEventHandler(this, &BeamEditForm::OnConnectTool)
                                          : caption == L"打断" ? ui::MakeEventHandler(this, &BeamEditForm::OnBreakTool)
                                          : caption == L"自由画" ? ui::MakeEventHandler(this, &BeamEditForm::OnFreeDrawTool)
+                                         : caption == L"不伸入" ? ui::MakeEventHandler(this, &BeamEditForm::OnCutAtSupportsTool)
                                                               : pending;
         toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
@@ -370,13 +371,17 @@ void BeamEditForm::OnBreakTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamE
 
 void BeamEditForm::OnFreeDrawTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFreeDraw, false); }
 
+void BeamEditForm::OnCutAtSupportsTool(ui::Control*, void*) {
+    helpDraw.RunCommand(&BeamEditCutAtSupportsCommand, false);
+}
+
 // 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
 void BeamEditForm::OnMergeTool(ui::Control*, void*) {
     if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
     helpDraw.RunCommand(&BeamEditMerge, false);
 }
 
-// STUB: the other canvas edit commands (端部, 复制, 不伸入, 延伸, 锚固, 改箍,
+// STUB: the other canvas edit commands (端部, 复制, 延伸, 锚固, 改箍,
 // 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
 // tools; their windowless rules are in place (break_rules, bar_edit_keywords,
 // connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -243,6 +244,28 @@ TEST_F(BeamEditCommandsTest, AFreeDrawnBarIsAWhiteRowOfKind50WithOneBarPerCountA
     EXPECT_EQ(BeamEditAddFreeDrawnRow(form->helpDraw, {{0, 0}, {0, 0}}, spec), nullptr);
     EXPECT_EQ(Records(*form), 1u);
     EXPECT_EQ(FreeDrawPolyline({{0, 0}, {300, 0}}), (std::vector<Point2d>{{0, 0}, {300, 0}}));
+}
+
+TEST_F(BeamEditCommandsTest, KeepingABottomRowOutOfTheSupportsByOneTenthOfTheSpanGivesOnePiecePerSpan) {
+    bottom.records = {Row(1, 1, 3, 0, 12000, 40)};
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0);
+    const int y = row->barRecord.y;
+    ASSERT_TRUE(BeamEditCutAtSupports(form->helpDraw, {row}, CutRuleFromText(L"")));
+    const std::vector<QuickRebarRowShape*> rows = Rows(*form, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(StartX(*rows[0]), 600.0);
+    EXPECT_DOUBLE_EQ(EndX(*rows[0]), 5400.0);
+    EXPECT_DOUBLE_EQ(StartX(*rows[1]), 6600.0);
+    EXPECT_DOUBLE_EQ(EndX(*rows[1]), 11400.0);
+    EXPECT_EQ(rows[1]->barRecord.y, y);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_EQ(Rows(*form, 2).size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 2)[0]), 12000.0);
+    // A rule that leaves no room in any span takes the row away.
+    ASSERT_TRUE(BeamEditCutAtSupports(form->helpDraw, {Rows(*form, 2)[0]}, L"0.5*l"));
+    EXPECT_TRUE(Rows(*form, 2).empty());
 }
 
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {

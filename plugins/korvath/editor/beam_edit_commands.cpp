@@ -1,6 +1,7 @@
 #include "plugins/korvath/editor/beam_edit_commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/editor/merge_groups.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
@@ -417,6 +419,77 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     return true;
 }
 
+int JointAtDistance(const RebarShapeEdit& record, double distance) {
+    double at = 0;
+    for (std::size_t i = 0; i < record.joints.size(); ++i) {
+        const RebarJoint& joint = record.joints[i];
+        const double start = at + joint.gap;
+        const double end = start + joint.length;
+        if (distance >= start - 23 && distance <= end + 23) return static_cast<int>(i);
+        at = end;
+    }
+    return -1;
+}
+
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice) {
+    if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
+    const sys::Point2d* start = row.StartReference();
+    if (start == nullptr) return false;
+    int kind = choice.kind;
+    int length = choice.length;
+    if (kind == 0 || length < 0) {
+        JointType ruled = 0;
+        const int ruledLength = ModuleBeamSettings().EvaluateBeamBarRule(
+            row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, row.barRecord.positionCode == 3,
+            false, row.barRecord.spec, &ruled, nullptr);
+        if ((ruled & 0x7F) == 0) return false;
+        if (kind == 0) kind = ruled & 0x7F;
+        length = ruledLength;
+    }
+    const int distance = static_cast<int>(x - start->x);
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        std::vector<RebarJoint>& joints = row.barRecord.joints;
+        const int index = JointAtDistance(row.barRecord, distance);
+        if (index >= 0) {
+            RebarJoint& joint = joints[static_cast<std::size_t>(index)];
+            const int half = static_cast<int>(std::lround(joint.length / 2.0));
+            joint.SetType(kind);
+            joint.length = static_cast<std::int16_t>(std::clamp(length, 0, 32767));
+            joint.gap += half;
+            if (static_cast<std::size_t>(index) + 1 < joints.size()) joints[static_cast<std::size_t>(index) + 1].gap += half;
+        } else {
+            row.barRecord.InsertJoint(distance, std::clamp(length, 0, 32767), static_cast<std::uint8_t>(kind));
+        }
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x) {
+    if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
+    const sys::Point2d* start = row.StartReference();
+    if (start == nullptr) return false;
+    const int index = JointAtDistance(row.barRecord, x - start->x);
+    if (index < 0) return false;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        row.barRecord.RemoveJoint(index);
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
 std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points) {
     std::vector<sys::Point2d> line;
     for (const sys::Point2d& p : points) {
@@ -616,6 +689,37 @@ void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
         for (IShape* shape : chosen)
             if (QuickRebarRowShape* row = AsRow(shape)) rows.push_back(row);
         BeamEditCutAtSupports(*edit, rows, rule);
+    }
+}
+
+void BeamEditSetJoint(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    JointChoice choice;
+    choice.kind = std::clamp(edit->jointKind, 0, 6);
+    for (;;) {
+        IShape* shape = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        const int answer = edit->GetShape(JointPrompt(choice).c_str(), &IsBreakableShape, &shape, &at, &text);
+        if (answer == 0) return;
+        if (answer == 2) {
+            ApplyJointText(text, choice);
+            continue;
+        }
+        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditApplyJoint(*edit, *row, at.x, choice);
+    }
+}
+
+void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    for (;;) {
+        IShape* shape = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetShape(L"①指定要删除的接头", &IsDeletableShape, &shape, &at, &text) != 1) return;
+        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at.x);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/point2d.h"
 
@@ -16,6 +17,7 @@ namespace korvath {
 
 class BeamEditCanvas;
 class QuickRebarRowShape;
+class RebarShapeEdit;
 
 // Shape filters of the commands' prompts.
 bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, stirrups, rulers
@@ -56,6 +58,15 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
 bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows,
                            const std::wstring& ruleText);
 
+// 接头: on the joint under x (within 23 along the bar) its kind and length change; elsewhere
+// a joint is put in at x. Kind 0 or a length below 0 asks the beam rules (none there: no
+// change). One undo record; false when the row is left as it was.
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice);
+// Deletes the joint under x, in one undo record; false when there is none there.
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x);
+// The joint at the distance along the bar from its straight start, -1 for none.
+int JointAtDistance(const RebarShapeEdit& record, double distance);
+
 // The free-drawn bar's polyline: a point going on in the last segment's direction
 // replaces its end, any other is appended.
 std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points);
@@ -72,5 +83,8 @@ void BeamEditConnect(sys::QuickDraw* canvas);
 void BeamEditBreak(sys::QuickDraw* canvas);
 void BeamEditFreeDraw(sys::QuickDraw* canvas);
 void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas);
+// The joint command for the canvas's current joint kind (jointKind 0..6).
+void BeamEditSetJoint(sys::QuickDraw* canvas);
+void BeamEditDeleteJoint(sys::QuickDraw* canvas);
 
 } // namespace korvath

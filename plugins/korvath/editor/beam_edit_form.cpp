@@ -220,7 +220,7 @@ LRESULT BeamEditForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void BeamEditForm::OnMenuCommand(std::int64_t id) {
     if (id >= 100 && id <= 107) {
         helpDraw.jointKind = static_cast<int>(id - 100);
-        // Setting and deleting joints are canvas commands of the edit tools, not in this build.
+        helpDraw.RunCommand(id == 107 ? &BeamEditDeleteJoint : &BeamEditSetJoint, false);
         return;
     }
     BeamSettings& settings = ModuleBeamSettings();

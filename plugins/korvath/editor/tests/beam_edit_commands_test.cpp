@@ -268,6 +268,37 @@ TEST_F(BeamEditCommandsTest, KeepingABottomRowOutOfTheSupportsByOneTenthOfTheSpa
     EXPECT_TRUE(Rows(*form, 2).empty());
 }
 
+TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsItsLength) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    EXPECT_EQ(row->barRecord.joints[0].length, 600);
+    EXPECT_EQ(JointAtDistance(row->barRecord, 3000), 0);
+    EXPECT_EQ(JointAtDistance(row->barRecord, 1000), -1);
+    // "f0" on the joint: the reverse sleeve keeps the 600.
+    ApplyJointText(L"f0", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
+    EXPECT_EQ(row->barRecord.joints[0].length, 600);
+    EXPECT_EQ(Records(*form), 2u);
+    // A click away from the joint deletes nothing; on it the joint goes.
+    EXPECT_FALSE(BeamEditDeleteJointAt(form->helpDraw, *row, 1000));
+    // The change moved the joint on by half its old length: it now runs 3100 .. 3700.
+    EXPECT_EQ(row->barRecord.joints[0].gap, 3300);
+    ASSERT_TRUE(BeamEditDeleteJointAt(form->helpDraw, *row, 3400));
+    EXPECT_TRUE(row->barRecord.joints.empty());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_TRUE(row->barRecord.joints.empty());
+}
+
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 1)[0];

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_keys.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/part_dialog.h"
@@ -117,13 +119,22 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"端部", pending, 24, kImageAndText, kTextBelow)->SetTip(L"修改钢筋端部造型");
     toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, kTextBelow)
         ->SetTip(L"修改或者删除接头");
-    for (const ToolItem& item : kCommandTools)
-        toolBar.AddButton(item.caption, pending, item.image, kImageAndText, kTextBelow)->SetTip(item.tip);
+    for (const ToolItem& item : kCommandTools) {
+        const std::wstring_view caption = item.caption;
+        const ui::EventHandler handler = caption == L"删除"   ? ui::MakeEventHandler(this, &BeamEditForm::OnDeleteTool)
+                                         : caption == L"连接" ? ui::MakeEventHandler(this, &BeamEditForm::OnConnectTool)
+                                         : caption == L"打断" ? ui::MakeEventHandler(this, &BeamEditForm::OnBreakTool)
+                                         : caption == L"自由画" ? ui::MakeEventHandler(this, &BeamEditForm::OnFreeDrawTool)
+                                         : caption == L"不伸入" ? ui::MakeEventHandler(this, &BeamEditForm::OnCutAtSupportsTool)
+                                                              : pending;
+        toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
+            ->SetTip(item.tip);
+    }
     // The format painter copies between bars of a straight beam only.
     if (helpDraw.beam != nullptr && helpDraw.beam->shapeMode == 0)
         toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
-    toolBar.AddButton(L"合并", pending, 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
-    toolBar.AddButton(L"炸开", pending, 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
+    toolBar.AddButton(L"合并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeTool), 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
+    toolBar.AddButton(L"炸开", ui::MakeEventHandler(this, &BeamEditForm::OnExplodeTool), 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
     toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
     toolBar.AddButton(L"排序", ui::MakeEventHandler(this, &BeamEditForm::OnSortRows), 12, kImageAndText, kTextBelow)->SetTip(L"重新排序钢筋排布图");
     toolBar.AddSeparator();
@@ -209,7 +220,7 @@ LRESULT BeamEditForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void BeamEditForm::OnMenuCommand(std::int64_t id) {
     if (id >= 100 && id <= 107) {
         helpDraw.jointKind = static_cast<int>(id - 100);
-        // Setting and deleting joints are canvas commands of the edit tools, not in this build.
+        helpDraw.RunCommand(id == 107 ? &BeamEditDeleteJoint : &BeamEditSetJoint, false);
         return;
     }
     BeamSettings& settings = ModuleBeamSettings();
@@ -250,7 +261,8 @@ void BeamEditForm::OnCanvasKeyDown(int key, unsigned keyData) {
     switch (ClassifyBeamEditKey(key, keyData, ctrl)) {
     case BeamEditKey::Undo: OnUndo(); break;
     case BeamEditKey::Redo: OnRedo(); break;
-    case BeamEditKey::Delete: // deleting the selection is a canvas command of the edit tools
+    // Once, without a prompt: an empty selection leaves no undo record.
+    case BeamEditKey::Delete: DeleteSelectedShapes(helpDraw); break;
     case BeamEditKey::None: break;
     }
 }
@@ -349,9 +361,30 @@ void BeamEditForm::OnGuideLines(ui::Control*, void*) {
     helpDraw.Redraw();
 }
 
-// STUB: the canvas edit commands (端部, 复制 … 自由画, 标尺, 格式刷, 合并, 炸开) with the
-// end-shape drop-down are later work of the editor's edit tools; their buttons are in place
-// and do nothing yet.
+void BeamEditForm::OnDeleteTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditDelete, true); }
+
+void BeamEditForm::OnExplodeTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExplode, false); }
+
+void BeamEditForm::OnConnectTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditConnect, false); }
+
+void BeamEditForm::OnBreakTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditBreak, false); }
+
+void BeamEditForm::OnFreeDrawTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFreeDraw, false); }
+
+void BeamEditForm::OnCutAtSupportsTool(ui::Control*, void*) {
+    helpDraw.RunCommand(&BeamEditCutAtSupportsCommand, false);
+}
+
+// 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
+void BeamEditForm::OnMergeTool(ui::Control*, void*) {
+    if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
+    helpDraw.RunCommand(&BeamEditMerge, false);
+}
+
+// STUB: the other canvas edit commands (端部, 复制, 延伸, 锚固, 改箍,
+// 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
+// tools; their windowless rules are in place (break_rules, bar_edit_keywords,
+// connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

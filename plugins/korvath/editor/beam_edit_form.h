@@ -112,6 +112,14 @@ public:
     void Recalculate(int flags);
     // 排序: the rows laid out afresh, the kept layout given up.
     void OnSortRows(ui::Control* sender, void* args);
+    // 删除 (repeating), 炸开, 合并, 连接, 打断, 自由画 and 不伸入 on the canvas's command thread.
+    void OnDeleteTool(ui::Control* sender, void* args);
+    void OnExplodeTool(ui::Control* sender, void* args);
+    void OnMergeTool(ui::Control* sender, void* args);
+    void OnConnectTool(ui::Control* sender, void* args);
+    void OnBreakTool(ui::Control* sender, void* args);
+    void OnFreeDrawTool(ui::Control* sender, void* args);
+    void OnCutAtSupportsTool(ui::Control* sender, void* args);
     // STUB: the edit tools whose canvas commands are not in this build (see the .cpp).
     void OnPendingTool(ui::Control* sender, void* args);
 

@@ -4,7 +4,7 @@
 
 namespace korvath {
 
-int NominalZoneLength(const StirrupZone& zone, bool fromSpanEnd) {
+int NominalZoneLength(const ShapeStirrupZone& zone, bool fromSpanEnd) {
     if (zone.count == 0) return zone.length;
     return (zone.count - 1) * zone.spacing + (fromSpanEnd ? 50 : zone.spacing);
 }
@@ -38,7 +38,7 @@ void MoveAlong(sys::Point2d& p, const sys::Point2d& towards, double by) {
 
 } // namespace
 
-std::vector<Polyline2d> StirrupLabelPieces(const std::vector<StirrupZone>& zones,
+std::vector<Polyline2d> StirrupLabelPieces(const std::vector<ShapeStirrupZone>& zones,
                                            const std::vector<Polyline2d>& zoneLines, const Polyline2d& baseLine) {
     if (zones.size() < 2 || zoneLines.size() != zones.size()) return zoneLines;
     const std::size_t count = zones.size();

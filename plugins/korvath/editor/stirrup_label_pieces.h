@@ -11,10 +11,10 @@ namespace korvath {
 
 // Nominal length of zone i: its length when it has no count, else (count - 1) spacings plus
 // 50 for an end zone measured from its own end of the span, or plus one spacing otherwise.
-int NominalZoneLength(const StirrupZone& zone, bool fromSpanEnd);
+int NominalZoneLength(const ShapeStirrupZone& zone, bool fromSpanEnd);
 
 // One piece per zone, in zone order; a zone none of the rules reaches gets an empty piece.
-std::vector<Polyline2d> StirrupLabelPieces(const std::vector<StirrupZone>& zones,
+std::vector<Polyline2d> StirrupLabelPieces(const std::vector<ShapeStirrupZone>& zones,
                                            const std::vector<Polyline2d>& zoneLines, const Polyline2d& baseLine);
 
 } // namespace korvath

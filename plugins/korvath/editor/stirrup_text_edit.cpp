@@ -22,7 +22,7 @@ int NextNumber(std::wstring_view t, std::size_t& pos) {
 
 } // namespace
 
-bool ApplySpacingLegsText(std::wstring_view typed, StirrupZone& zone) {
+bool ApplySpacingLegsText(std::wstring_view typed, ShapeStirrupZone& zone) {
     typed = typed.substr(0, 19);
     if (typed.empty()) return false;
     std::size_t pos = 0;

@@ -15,7 +15,7 @@ namespace korvath {
 // The first run of digits is the spacing, the next the legs; spacing is held to 50..500 and
 // legs to at least 2. Sets what differs from the zone and tells whether anything changed;
 // an empty text or one without digits changes nothing.
-bool ApplySpacingLegsText(std::wstring_view typed, StirrupZone& zone);
+bool ApplySpacingLegsText(std::wstring_view typed, ShapeStirrupZone& zone);
 
 // The number pair read backwards from the end of the text ("L-12/10" and "L-10/12" both give
 // (10, 12); "L-600" gives (600, 0)). The first character is never read.

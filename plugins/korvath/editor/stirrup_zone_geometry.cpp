@@ -24,7 +24,7 @@ void WalkAlong(Polyline2d& line, int n, Polyline2d& out) {
 }
 
 std::vector<Polyline2d> LayZoneLines(const Polyline2d& baseLine, int startOffset,
-                                     const std::vector<StirrupZone>& zones) {
+                                     const std::vector<ShapeStirrupZone>& zones) {
     Polyline2d walk = baseLine;
     if (startOffset > 0) {
         Polyline2d passed;
@@ -32,7 +32,7 @@ std::vector<Polyline2d> LayZoneLines(const Polyline2d& baseLine, int startOffset
     }
     std::vector<Polyline2d> lines;
     lines.reserve(zones.size());
-    for (const StirrupZone& z : zones) {
+    for (const ShapeStirrupZone& z : zones) {
         lines.emplace_back();
         WalkAlong(walk, z.length, lines.back());
     }

@@ -11,8 +11,9 @@ namespace korvath {
 
 using Polyline2d = std::vector<sys::Point2d>;
 
-// The span model's zone record, as the stirrup shape keeps its copy.
-struct StirrupZone {
+// The stirrup shape's copy of a span zone (the span model's StirrupZone, with the signed
+// length the grip drops work in). A name of its own: one library holds both.
+struct ShapeStirrupZone {
     std::uint8_t zoneKind = 0; // 0 a middle zone; other values end zones; 4 also fixes the spacing text
     std::int32_t length = 0;
     std::uint16_t spacing = 0;
@@ -28,7 +29,7 @@ void WalkAlong(Polyline2d& line, int n, Polyline2d& out);
 // first passed without collecting points. A zone the line is too short for gets fewer than
 // two points.
 std::vector<Polyline2d> LayZoneLines(const Polyline2d& baseLine, int startOffset,
-                                     const std::vector<StirrupZone>& zones);
+                                     const std::vector<ShapeStirrupZone>& zones);
 
 // The red end ticks, 80 across: one at the start of zone 0's label segment, then one across
 // the last point of every zone with at least two points.

@@ -6,7 +6,7 @@
 namespace korvath {
 
 std::vector<ZoneGrip> StirrupZoneGrips(const std::vector<Polyline2d>& zoneLines,
-                                       const std::vector<StirrupZone>& zones, bool headsChain) {
+                                       const std::vector<ShapeStirrupZone>& zones, bool headsChain) {
     std::vector<ZoneGrip> grips;
     if (headsChain || zones.empty()) return grips;
     const std::size_t count = zones.size();
@@ -101,7 +101,7 @@ int StartOffsetAlong(const Polyline2d& q, const sys::Point2d& f) {
 
 } // namespace
 
-bool MoveZoneGrip(std::vector<Polyline2d>& lines, std::vector<StirrupZone>& zones, const Polyline2d& outline,
+bool MoveZoneGrip(std::vector<Polyline2d>& lines, std::vector<ShapeStirrupZone>& zones, const Polyline2d& outline,
                   int code, const sys::Point2d& delta, int& startOffset) {
     const int count = static_cast<int>(zones.size());
     if (code <= 0 || code > count + 1 || lines.size() != zones.size()) return false;

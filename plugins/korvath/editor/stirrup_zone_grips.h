@@ -18,7 +18,7 @@ struct ZoneGrip {
 // No grips when the span heads a chain of further spans; a zone of kind 4 at either end of
 // the span keeps both its boundaries fixed.
 std::vector<ZoneGrip> StirrupZoneGrips(const std::vector<Polyline2d>& zoneLines,
-                                       const std::vector<StirrupZone>& zones, bool headsChain);
+                                       const std::vector<ShapeStirrupZone>& zones, bool headsChain);
 
 // The part of w before t (h); w keeps the rest. lastParameter receives the projection
 // parameter at which the cut stopped. Without keepProjection a cut beyond the end of a
@@ -31,7 +31,7 @@ sys::Point2d ProjectOntoOutline(const Polyline2d& outline, const sys::Point2d& p
 
 // A dropped grip: new zone lines, lengths of the changed zones and, for code 1, the start
 // offset along the outline. Code 0 or an unknown code changes nothing (false).
-bool MoveZoneGrip(std::vector<Polyline2d>& zoneLines, std::vector<StirrupZone>& zones, const Polyline2d& outline,
+bool MoveZoneGrip(std::vector<Polyline2d>& zoneLines, std::vector<ShapeStirrupZone>& zones, const Polyline2d& outline,
                   int code, const sys::Point2d& delta, int& startOffset);
 
 } // namespace korvath

@@ -19,7 +19,7 @@ bool PointOnStirrupLines(const std::vector<Polyline2d>& zoneLines, const sys::Po
     return false;
 }
 
-bool SplitStirrupZoneAt(std::vector<StirrupZone>& zones, const std::vector<Polyline2d>& zoneLines,
+bool SplitStirrupZoneAt(std::vector<ShapeStirrupZone>& zones, const std::vector<Polyline2d>& zoneLines,
                         const sys::Point2d& p) {
     if (zones.size() != zoneLines.size()) return false;
     const std::size_t count = zoneLines.size();
@@ -40,7 +40,7 @@ bool SplitStirrupZoneAt(std::vector<StirrupZone>& zones, const std::vector<Polyl
                 const bool endZone = j == 0 || j + 1 == count;
                 if (!(endZone && zones[at].zoneKind == 4)) {
                     const double split = walked + c;
-                    StirrupZone first = zones[at];
+                    ShapeStirrupZone first = zones[at];
                     first.length = static_cast<std::int32_t>(split);
                     zones[at].length = static_cast<std::int32_t>(zones[at].length - split);
                     zones.insert(zones.begin() + static_cast<std::ptrdiff_t>(at), first);

@@ -15,7 +15,7 @@ bool PointOnStirrupLines(const std::vector<Polyline2d>& zoneLines, const sys::Po
 // Splits every zone whose line passes the point (less than 50 across, more than 5 from the
 // segment's ends) into a copy of the zone with the length up to the point, followed by the
 // zone with the rest. A first or last zone of kind 4 is not split. Whether any zone was.
-bool SplitStirrupZoneAt(std::vector<StirrupZone>& zones, const std::vector<Polyline2d>& zoneLines,
+bool SplitStirrupZoneAt(std::vector<ShapeStirrupZone>& zones, const std::vector<Polyline2d>& zoneLines,
                         const sys::Point2d& p);
 
 } // namespace korvath

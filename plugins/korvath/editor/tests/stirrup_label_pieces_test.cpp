@@ -8,7 +8,7 @@ namespace {
 
 TEST(StirrupLabelPieces, DenseEndsAndTheMiddle) {
     // 15 rings at 100 from each end; the middle at 200.
-    const std::vector<StirrupZone> zones{{1, 1500, 100, 15, 2}, {0, 2400, 200, 0, 2}, {1, 1500, 100, 15, 2}};
+    const std::vector<ShapeStirrupZone> zones{{1, 1500, 100, 15, 2}, {0, 2400, 200, 0, 2}, {1, 1500, 100, 15, 2}};
     const Polyline2d base{{0, 0}, {5400, 0}};
     const auto lines = LayZoneLines(base, 0, zones);
     const auto pieces = StirrupLabelPieces(zones, lines, base);
@@ -27,7 +27,7 @@ TEST(StirrupLabelPieces, DenseEndsAndTheMiddle) {
 }
 
 TEST(StirrupLabelPieces, OneZoneAndNominalLengths) {
-    const std::vector<StirrupZone> one{{0, 3000, 200, 0, 2}};
+    const std::vector<ShapeStirrupZone> one{{0, 3000, 200, 0, 2}};
     const auto lines = LayZoneLines({{0, 0}, {3000, 0}}, 0, one);
     EXPECT_EQ(StirrupLabelPieces(one, lines, {{0, 0}, {3000, 0}}).size(), 1u);
     EXPECT_EQ(NominalZoneLength({1, 999, 100, 15, 0}, true), 1450);

@@ -19,7 +19,7 @@ TEST(StirrupTextEdit, SpacingAndLegs) {
         {L"@99999999999999", true, 500, 4},
     };
     for (const Case& c : cases) {
-        StirrupZone z{0, 1500, 100, 0, 4};
+        ShapeStirrupZone z{0, 1500, 100, 0, 4};
         EXPECT_EQ(ApplySpacingLegsText(c.typed, z), c.changed) << c.typed;
         EXPECT_EQ(z.spacing, c.spacing) << c.typed;
         EXPECT_EQ(z.legs, c.legs) << c.typed;

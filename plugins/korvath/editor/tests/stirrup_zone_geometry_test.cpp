@@ -6,8 +6,8 @@
 namespace korvath {
 namespace {
 
-std::vector<StirrupZone> Zones(std::initializer_list<int> lengths) {
-    std::vector<StirrupZone> z;
+std::vector<ShapeStirrupZone> Zones(std::initializer_list<int> lengths) {
+    std::vector<ShapeStirrupZone> z;
     for (int l : lengths) z.push_back({0, l, 100, 0, 0});
     return z;
 }

@@ -12,7 +12,7 @@ namespace {
 
 struct Span {
     Polyline2d outline{{0, 0}, {5400, 0}};
-    std::vector<StirrupZone> zones;
+    std::vector<ShapeStirrupZone> zones;
     std::vector<Polyline2d> lines;
     int startOffset = 0;
     explicit Span(int offset = 0) : startOffset(offset) {

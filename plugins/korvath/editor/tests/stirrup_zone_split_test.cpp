@@ -7,7 +7,7 @@ namespace korvath {
 namespace {
 
 struct Fixture {
-    std::vector<StirrupZone> zones{{4, 1000, 100, 0, 2}, {0, 3000, 200, 0, 2}, {4, 1000, 100, 0, 2}};
+    std::vector<ShapeStirrupZone> zones{{4, 1000, 100, 0, 2}, {0, 3000, 200, 0, 2}, {4, 1000, 100, 0, 2}};
     std::vector<Polyline2d> lines = LayZoneLines({{0, 0}, {5000, 0}}, 0, zones);
 };
 
@@ -32,7 +32,7 @@ TEST(StirrupZoneSplit, EndsAndFixedEndZonesStay) {
 }
 
 TEST(StirrupZoneSplit, AlongALineOfSeveralSegments) {
-    std::vector<StirrupZone> zones{{0, 2000, 100, 0, 2}};
+    std::vector<ShapeStirrupZone> zones{{0, 2000, 100, 0, 2}};
     const auto lines = LayZoneLines({{0, 0}, {1000, 0}, {1000, 2000}}, 0, zones);
     ASSERT_TRUE(SplitStirrupZoneAt(zones, lines, {1000, 400}));
     ASSERT_EQ(zones.size(), 2u);

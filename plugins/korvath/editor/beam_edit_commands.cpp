@@ -1,0 +1,726 @@
+#include "plugins/korvath/editor/beam_edit_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/windows.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/break_rules.h"
+#include "plugins/korvath/editor/connect_pairing.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/explode_rules.h"
+#include "plugins/korvath/editor/free_draw_orthogonal.h"
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/rule_variables.h"
+#include "plugins/korvath/editor/merge_groups.h"
+#include "plugins/korvath/editor/quick_edit_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+
+namespace korvath {
+
+namespace {
+
+using IShape = sys::QuickDraw::IShape;
+
+int KindOf(IShape* shape) {
+    QuickEditShape* edit = AsEditShape(shape);
+    return edit != nullptr ? edit->Kind() : 0;
+}
+
+QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
+
+BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
+
+MergeRowTraits TraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam) {
+    MergeRowTraits t;
+    const RebarShapeEdit& r = row.barRecord;
+    t.group = row.rowKind;
+    // A group whose layout is kept unmerged is not merged by hand either.
+    t.layoutFlagSet = beam != nullptr && !beam->IsMergeOn(row.rowKind);
+    t.kindCode = r.positionCode;
+    t.rowNumber = r.Kind();
+    t.grade = r.spec.grade;
+    t.diameter = r.spec.diameter;
+    for (const RebarJoint& j : r.joints) {
+        t.joints.push_back(j.gap);
+        t.joints.push_back(j.kind);
+        t.joints.push_back(j.length);
+        t.joints.push_back(j.spec.grade);
+        t.joints.push_back(j.spec.diameter);
+    }
+    t.startEndShape = r.startShape.header;
+    t.finishEndShape = r.endShape.header;
+    t.startDirection = r.startAxis;
+    t.endDirection = r.endAxis;
+    if (!r.lines.empty()) t.firstBar = r.lines.front().path;
+    t.barCount = static_cast<int>(r.lines.size());
+    return t;
+}
+
+// The indexes sorted: a pairing in the bars' own order keeps the record whole.
+std::vector<int> ExplodeOrder(std::vector<int> indexes) {
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
+} // namespace
+
+bool IsDeletableShape(IShape* shape) {
+    const int kind = KindOf(shape);
+    return kind == QuickEditShape::kBarRow || kind == QuickEditShape::kPlanView || kind == QuickEditShape::kStirrups ||
+           kind == QuickEditShape::kRuler;
+}
+
+bool IsExplodableShape(IShape* shape) {
+    QuickRebarRowShape* row = AsRow(shape);
+    return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch && row->barRecord.positionCode < 5;
+}
+
+bool IsMergeableShape(IShape* shape) { return IsExplodableShape(shape); }
+
+bool IsBreakableShape(IShape* shape) {
+    QuickRebarRowShape* row = AsRow(shape);
+    return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
+}
+
+bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<IShape*>& shapes) {
+    if (shapes.empty()) return false;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        for (IShape* shape : shapes) canvas.RemoveShape(shape);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+bool DeleteSelectedShapes(BeamEditCanvas& canvas) {
+    std::vector<IShape*> picked;
+    for (sys::QuickDraw::ShapeEntry* entry : canvas.selection)
+        if (entry != nullptr && (entry->flags & sys::QuickDraw::kRemoved) == 0 && IsDeletableShape(entry->shape))
+            picked.push_back(entry->shape);
+    return DeleteEditorShapes(canvas, picked);
+}
+
+QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
+                                       int barIndex) {
+    const int n = static_cast<int>(row.barRecord.lines.size());
+    if (n < 2) return nullptr;
+    std::vector<int> indexes;
+    if (barIndex >= 0) {
+        if (barIndex >= n) return nullptr;
+        indexes.push_back(barIndex);
+        position = row.barRecord.y - kExplodedPlanViewDrop;
+    } else {
+        indexes = ExplodeBarIndexes(n, count);
+    }
+    if (indexes.empty()) return nullptr;
+    auto made = std::make_unique<QuickRebarRowShape>();
+    QuickRebarRowShape* result = made.get();
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        row.Clone(made.get());
+        made->startSpan = row.startSpan;
+        made->endSpan = row.endSpan;
+        row.barRecord.TakeLines(0, made->barRecord, indexes);
+        made->barRecord.y = position;
+        // Both rows hold other bars than before: their names are made again on write-back.
+        made->modified = row.modified = true;
+        made->needsName = row.needsName = true;
+        row.Rebuild(true);
+        made->Rebuild(true);
+        canvas.AddShape(made.release());
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return result;
+}
+
+int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows) {
+    std::vector<MergeRowTraits> traits;
+    traits.reserve(rows.size());
+    for (const QuickRebarRowShape* row : rows) traits.push_back(TraitsOf(*row, canvas.beam));
+    const std::vector<std::vector<std::size_t>> groups = FindMergeGroups(traits);
+    if (groups.empty()) return 0;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        for (const std::vector<std::size_t>& group : groups) {
+            QuickRebarRowShape& first = *rows[group.front()];
+            const QuickRebarRowShape& last = *rows[group.back()];
+            auto merged = std::make_unique<QuickRebarRowShape>();
+            first.Clone(merged.get());
+            merged->startSpan = first.startSpan;
+            merged->endSpan = first.endSpan;
+            for (std::size_t k = 1; k < group.size(); ++k)
+                for (const RebarShapeLine& line : rows[group[k]]->barRecord.lines)
+                    merged->barRecord.AddLine(RebarShapeLine(line));
+            merged->rowKind = last.rowKind;
+            merged->colour = last.colour;
+            merged->modified = true;
+            merged->needsName = true;
+            merged->Rebuild(true);
+            for (std::size_t index : group) canvas.RemoveShape(rows[index]);
+            canvas.AddShape(merged.release());
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return static_cast<int>(groups.size());
+}
+
+bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second) {
+    if (&first == &second || first.barRecord.lines.empty() || second.barRecord.lines.empty()) return false;
+    if (!RowsMayConnect(first.rowKind, first.barRecord.spec.grade, first.barRecord.spec.diameter, second.rowKind,
+                        second.barRecord.spec.grade, second.barRecord.spec.diameter))
+        return false;
+    const sys::Point2d* firstStart = first.StartReference();
+    const sys::Point2d* firstEnd = first.EndReference();
+    const sys::Point2d* secondStart = second.StartReference();
+    const sys::Point2d* secondEnd = second.EndReference();
+    if (firstStart == nullptr || firstEnd == nullptr || secondStart == nullptr || secondEnd == nullptr) return false;
+    const bool swap = firstEnd->x > secondEnd->x || firstStart->x > secondStart->x;
+    QuickRebarRowShape& l = swap ? second : first;
+    QuickRebarRowShape& r = swap ? first : second;
+    const std::vector<sys::Point3d>& lBar = l.barRecord.lines.front().path;
+    const std::vector<sys::Point3d>& rBar = r.barRecord.lines.front().path;
+    if (lBar.size() < 2 || rBar.size() < 2) return false;
+    const sys::Point3d lEnd = lBar.back().Subtract(lBar[lBar.size() - 2]).Normalized();
+    const sys::Point3d rStart = rBar[1].Subtract(rBar[0]).Normalized();
+    if (lEnd.Dot(rStart) < 0.999) return false;
+    std::vector<Bar3d> lBars, rBars;
+    for (const RebarShapeLine& line : l.barRecord.lines) lBars.push_back(line.path);
+    for (const RebarShapeLine& line : r.barRecord.lines) rBars.push_back(line.path);
+    const BarPairs pairs = PairBarsForConnect(lBars, rBars);
+    if (pairs.left.empty() || pairs.left.size() != pairs.right.size()) return false;
+    const bool allLeft = pairs.left.size() == l.barRecord.lines.size();
+    const bool allRight = pairs.right.size() == r.barRecord.lines.size();
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&l);
+        canvas.RecordModify(&r);
+        // The paired bars in the order of the pairs, so that bar j of one goes on with bar j
+        // of the other.
+        RebarShapeEdit joined;
+        if (allLeft && pairs.left == ExplodeOrder(pairs.left)) joined.Assign(l.barRecord);
+        else l.barRecord.TakeLines(0, joined, pairs.left);
+        RebarShapeEdit rightPart;
+        if (allRight && pairs.right == ExplodeOrder(pairs.right)) rightPart.Assign(r.barRecord);
+        else r.barRecord.TakeLines(0, rightPart, pairs.right);
+        // STUB: the beam-kind flag of the joint rule (kind 12) is not reached from the
+        // editor's working copy yet; the concrete grade is.
+        joined.Join(rightPart, l.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, 0);
+        if (allRight) canvas.RemoveShape(&r);
+        else r.Rebuild(true);
+        if (allLeft) {
+            l.barRecord.Assign(joined);
+            l.modified = l.needsName = true;
+            l.Rebuild(true);
+        } else {
+            l.Rebuild(true);
+            auto made = std::make_unique<QuickRebarRowShape>();
+            l.Clone(made.get());
+            made->startSpan = l.startSpan;
+            made->endSpan = r.endSpan;
+            made->barRecord.Assign(joined);
+            made->barRecord.y = l.barRecord.y - 20;
+            made->modified = made->needsName = true;
+            made->Rebuild(true);
+            canvas.AddShape(made.release());
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                                                  int jointIndex, bool keep) {
+    std::vector<QuickRebarRowShape*> made;
+    if (row.barRecord.lines.empty() || row.rowKind == QuickRebarRowShape::kHaunch) return made;
+    // A bar shorter than 100 is not broken.
+    if (static_cast<int>(PolylineLength3d(row.barRecord.lines.front())) < 100) return made;
+    const int joints = static_cast<int>(row.barRecord.joints.size());
+    if (jointIndex >= joints) return made;
+    std::vector<RebarShapeEdit> parts;
+    BreakLocation location = BreakLocation::InSpan;
+    if (jointIndex >= 0) {
+        RebarShapeEdit second;
+        RebarShapeEdit cut = row.barRecord;
+        cut.SplitAtJoint(jointIndex, second);
+        parts.push_back(std::move(cut));
+        parts.push_back(std::move(second));
+    } else {
+        std::vector<QuickKuaShape*> spanShapes;
+        canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
+        const std::vector<QuickPillarShape*> supportShapes = canvas.SupportShapes();
+        std::vector<Interval> spans, supports;
+        for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
+        // A support's faces are its outline's extent along the beam.
+        for (const QuickPillarShape* support : supportShapes) {
+            Interval faces{support->Left(), support->Right()};
+            bool first = true;
+            for (const auto& ring : support->outlines)
+                for (const sys::Point2d& p : ring) {
+                    faces.start = first ? p.x : std::min(faces.start, p.x);
+                    faces.end = first ? p.x : std::max(faces.end, p.x);
+                    first = false;
+                }
+            supports.push_back(faces);
+        }
+        std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+        std::sort(supports.begin(), supports.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+        const auto holds = [&](double at) {
+            return std::any_of(supports.begin(), supports.end(),
+                               [&](const Interval& s) { return s.start <= at && at <= s.end; });
+        };
+        BreakSpot spot;
+        spot.x = x;
+        if (row.barRecord.positionCode < 6 && !spans.empty())
+            spot = FindBreakSpot(spans, supports, x, row.rowKind, holds(spans.front().start), holds(spans.back().end));
+        location = spot.location;
+        const sys::Point2d* start = row.StartReference();
+        if (start == nullptr) return made;
+        // The extension by anchorage text is not applied here: its length comes from the
+        // support anchorage rules (see the report), so ext and back stay 0.
+        const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, BreakExtension{}, keep);
+        RebarShapeEdit kept = row.barRecord;
+        RebarShapeEdit next = row.barRecord;
+        kept.CutJoints(static_cast<int>(at.rowEnd), true);
+        next.CutJoints(static_cast<int>(at.nextStart), false);
+        for (RebarShapeLine& line : kept.lines) RebarShapeLine::Trim(line, static_cast<int>(at.rowEnd), false);
+        for (RebarShapeLine& line : next.lines) RebarShapeLine::Trim(line, static_cast<int>(at.nextStart), true);
+        kept.endShape.Clear();
+        next.startShape.Clear();
+        parts.push_back(std::move(kept));
+        parts.push_back(std::move(next));
+        if (at.middle) {
+            RebarShapeEdit middle = row.barRecord;
+            middle.CutJoints(static_cast<int>(at.middleStart), false);
+            middle.CutJoints(static_cast<int>(at.middleEnd), true);
+            for (RebarShapeLine& line : middle.lines) {
+                RebarShapeLine::Trim(line, static_cast<int>(at.middleEnd), false);
+                RebarShapeLine::Trim(line, static_cast<int>(at.middleStart), true);
+            }
+            middle.startShape.Clear();
+            middle.endShape.Clear();
+            parts.push_back(std::move(middle));
+        }
+    }
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        row.barRecord.Assign(parts.front());
+        row.modified = row.needsName = true;
+        row.Rebuild(true);
+        const std::size_t newRecords = parts.size() - 1;
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            const RebarShapeEdit& part = parts[k];
+            if (part.lines.empty() || PolylineLength3d(part.lines.front()) < 50) continue;
+            auto shape = std::make_unique<QuickRebarRowShape>();
+            row.Clone(shape.get());
+            shape->startSpan = row.startSpan;
+            shape->endSpan = row.endSpan;
+            shape->barRecord.Assign(part);
+            int y = row.barRecord.y - 50;
+            if (location == BreakLocation::MiddleThird)
+                y = row.barRecord.y - (newRecords == 2 && k % 2 == 0 ? 20 : 0);
+            shape->barRecord.y = y;
+            shape->modified = shape->needsName = true;
+            shape->Rebuild(true);
+            made.push_back(shape.get());
+            canvas.AddShape(shape.release());
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return made;
+}
+
+bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows,
+                           const std::wstring& ruleText) {
+    if (rows.empty()) return false;
+    std::vector<QuickKuaShape*> spanShapes;
+    canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
+    std::vector<Interval> spans;
+    for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
+    std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        for (QuickRebarRowShape* row : rows) {
+            if (row->barRecord.lines.empty() || row->barRecord.lines.front().path.size() < 2) continue;
+            canvas.RecordModify(row);
+            const std::vector<sys::Point3d>& first = row->barRecord.lines.front().path;
+            const double s = first.front().x;
+            const double e = first.back().x;
+            const std::uint8_t raw = row->barRecord.spec.diameter;
+            const double diameter = (raw & 0x7F) + ((raw & 0x80) != 0 ? 0.5 : 0.0);
+            std::vector<RebarShapeEdit> pieces;
+            bool started = false;
+            for (const Interval& span : spans) {
+                if (!started && std::max(s, span.start) >= std::min(e, span.end)) continue;
+                if (span.start >= e) break;
+                started = true;
+                RuleVariables variables;
+                variables["l"] = span.end - span.start;
+                variables["d"] = diameter;
+                double t = EvaluateRuleText(ruleText, variables);
+                if (!(t > -1e9 && t < 1e9)) t = 0; // a text that does not evaluate
+                const double a = span.start + t;
+                const double b = span.end - t;
+                if (b - a < 100 || std::max(s, span.start) > std::min(span.end, e) || b - 100 < s || e < a + 100)
+                    continue;
+                RebarShapeEdit piece;
+                piece.Assign(row->barRecord);
+                piece.joints.clear();
+                piece.startShape.Clear();
+                piece.endShape.Clear();
+                for (RebarShapeLine& line : piece.lines) {
+                    if (e > b) RebarShapeLine::Trim(line, static_cast<int>(b - s), false);
+                    if (a > s) RebarShapeLine::Trim(line, static_cast<int>(a - s), true);
+                }
+                pieces.push_back(std::move(piece));
+            }
+            if (pieces.empty()) {
+                canvas.RemoveShape(row);
+                continue;
+            }
+            row->barRecord.Assign(pieces.front());
+            row->modified = row->needsName = true;
+            row->Rebuild(true);
+            for (std::size_t k = 1; k < pieces.size(); ++k) {
+                if (pieces[k].lines.empty() || PolylineLength3d(pieces[k].lines.front()) < 50) continue;
+                auto shape = std::make_unique<QuickRebarRowShape>();
+                row->Clone(shape.get());
+                shape->startSpan = row->startSpan;
+                shape->endSpan = row->endSpan;
+                shape->barRecord.Assign(pieces[k]);
+                shape->barRecord.y = row->barRecord.y;
+                shape->modified = shape->needsName = true;
+                shape->Rebuild(true);
+                canvas.AddShape(shape.release());
+            }
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+int JointAtDistance(const RebarShapeEdit& record, double distance) {
+    double at = 0;
+    for (std::size_t i = 0; i < record.joints.size(); ++i) {
+        const RebarJoint& joint = record.joints[i];
+        const double start = at + joint.gap;
+        const double end = start + joint.length;
+        if (distance >= start - 23 && distance <= end + 23) return static_cast<int>(i);
+        at = end;
+    }
+    return -1;
+}
+
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice) {
+    if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
+    const sys::Point2d* start = row.StartReference();
+    if (start == nullptr) return false;
+    int kind = choice.kind;
+    int length = choice.length;
+    if (kind == 0 || length < 0) {
+        JointType ruled = 0;
+        const int ruledLength = ModuleBeamSettings().EvaluateBeamBarRule(
+            row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, row.barRecord.positionCode == 3,
+            false, row.barRecord.spec, &ruled, nullptr);
+        if ((ruled & 0x7F) == 0) return false;
+        if (kind == 0) kind = ruled & 0x7F;
+        length = ruledLength;
+    }
+    const int distance = static_cast<int>(x - start->x);
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        std::vector<RebarJoint>& joints = row.barRecord.joints;
+        const int index = JointAtDistance(row.barRecord, distance);
+        if (index >= 0) {
+            RebarJoint& joint = joints[static_cast<std::size_t>(index)];
+            const int half = static_cast<int>(std::lround(joint.length / 2.0));
+            joint.SetType(kind);
+            joint.length = static_cast<std::int16_t>(std::clamp(length, 0, 32767));
+            joint.gap += half;
+            if (static_cast<std::size_t>(index) + 1 < joints.size()) joints[static_cast<std::size_t>(index) + 1].gap += half;
+        } else {
+            row.barRecord.InsertJoint(distance, std::clamp(length, 0, 32767), static_cast<std::uint8_t>(kind));
+        }
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x) {
+    if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
+    const sys::Point2d* start = row.StartReference();
+    if (start == nullptr) return false;
+    const int index = JointAtDistance(row.barRecord, x - start->x);
+    if (index < 0) return false;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        row.barRecord.RemoveJoint(index);
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points) {
+    std::vector<sys::Point2d> line;
+    for (const sys::Point2d& p : points) {
+        if (!line.empty() && p.Subtract(line.back()).LengthSquared() == 0) continue;
+        if (line.size() >= 2) {
+            const sys::Point2d last = line.back().Subtract(line[line.size() - 2]).Normalized();
+            const sys::Point2d next = p.Subtract(line.back()).Normalized();
+            if (last.Dot(next) > 0.9996) {
+                line.back() = p;
+                continue;
+            }
+        }
+        line.push_back(p);
+    }
+    return line;
+}
+
+QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::vector<sys::Point2d>& points,
+                                            const RebarSpecN& spec) {
+    const std::vector<sys::Point2d> line = FreeDrawPolyline(points);
+    if (line.size() < 2) return nullptr;
+    RebarShapeEdit record(L"自由画", 0, -1);
+    record.kindByte = RebarShapeEdit::kFreeDrawnKind;
+    record.positionCode = 6;
+    record.spec = spec.spec;
+    const auto across = [](const sys::Point2d& a, const sys::Point2d& b) {
+        // (0, 0, 1) × the segment's unit vector.
+        const sys::Point2d d = b.Subtract(a).Normalized();
+        return sys::Point3d(-d.y, d.x, 0);
+    };
+    record.startAxis = across(line[0], line[1]);
+    record.endAxis = across(line[line.size() - 2], line.back());
+    std::vector<sys::Point3d> path;
+    for (const sys::Point2d& p : line) path.emplace_back(p.x, p.y, 0.0);
+    const int bars = std::max<int>(1, spec.number);
+    for (int i = 0; i < bars; ++i) record.AddLineFromPoints(path, nullptr);
+    auto row = std::make_unique<QuickRebarRowShape>(record, QuickRebarRowShape::kTop);
+    QuickRebarRowShape* made = row.get();
+    EditorState().WithShapes([&] {
+        canvas.BeginRecord();
+        row->colour = 0xFFFFFF;
+        row->modified = true;
+        row->Rebuild(true);
+        canvas.AddShape(row.release());
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return made;
+}
+
+void BeamEditDelete(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    std::vector<IShape*> picked;
+    for (sys::QuickDraw::ShapeEntry* entry : edit->preselection)
+        if (entry != nullptr && (entry->flags & sys::QuickDraw::kRemoved) == 0 && IsDeletableShape(entry->shape))
+            picked.push_back(entry->shape);
+    edit->preselection.clear();
+    DeleteEditorShapes(*edit, picked);
+    for (;;) {
+        std::vector<IShape*> chosen;
+        std::wstring text;
+        if (edit->GetShapes(L"选择要删除的对象", &IsDeletableShape, &chosen, &text, nullptr) != 1) break;
+        DeleteEditorShapes(*edit, chosen);
+    }
+}
+
+void BeamEditExplode(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    bool reverse = false;
+    for (;;) {
+        IShape* shape = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        const int picked = edit->GetShape(ExplodePickPrompt(reverse).c_str(), &IsExplodableShape, &shape, &at, &text);
+        if (picked == 2 && !text.empty() && (text[0] == L'd' || text[0] == L'D')) {
+            reverse = !reverse;
+            continue;
+        }
+        if (picked != 1) return;
+        QuickRebarRowShape* row = AsRow(shape);
+        if (row == nullptr || row->barRecord.lines.size() < 2) continue;
+        int count = 0;
+        for (;;) {
+            sys::Point2d place;
+            std::wstring typed;
+            const int answer = edit->GetPoint(ExplodePlacePrompt(reverse, count).c_str(), &place, &typed);
+            if (answer == 0) return;
+            if (answer == 2) {
+                count = ExplodeCountFromText(typed);
+                if (count < 0) return;
+                continue;
+            }
+            BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count);
+            break;
+        }
+    }
+}
+
+void BeamEditMerge(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    for (;;) {
+        std::vector<IShape*> chosen;
+        std::wstring text;
+        if (edit->GetShapes(L"①选择要合并的对象", &IsMergeableShape, &chosen, &text, nullptr) != 1) return;
+        std::vector<QuickRebarRowShape*> rows;
+        for (IShape* shape : chosen)
+            if (QuickRebarRowShape* row = AsRow(shape)) rows.push_back(row);
+        if (rows.size() >= 2) BeamEditMergeRows(*edit, rows);
+    }
+}
+
+void BeamEditConnect(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    for (;;) {
+        IShape* a = nullptr;
+        IShape* b = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetShape(L"选择要连接的对象", &IsExplodableShape, &a, &at, &text) != 1) return;
+        if (edit->GetShape(L"选择要连接的同类型对象", &IsExplodableShape, &b, &at, &text) != 1) return;
+        QuickRebarRowShape* first = AsRow(a);
+        QuickRebarRowShape* second = AsRow(b);
+        // Picks that do not fit start both prompts again.
+        if (first != nullptr && second != nullptr) BeamEditConnectRows(*edit, *first, *second);
+    }
+}
+
+void BeamEditBreak(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    bool keep = false;
+    std::wstring extension;
+    for (;;) {
+        sys::Point2d at;
+        std::wstring text;
+        const int answer = edit->GetPoint(BreakPrompt(keep, extension).c_str(), &at, &text);
+        if (answer == 0) return;
+        if (answer == 2) {
+            if (text.size() == 1) keep = text == L"1";
+            else extension = text;
+            continue;
+        }
+        QuickRebarRowShape* row = AsRow(edit->ShapeAt(at, &IsBreakableShape));
+        if (row == nullptr) continue;
+        BeamEditBreakRow(*edit, *row, at.x, -1, keep);
+    }
+}
+
+void BeamEditFreeDraw(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    RebarSpecN spec;
+    spec.spec = RebarSpec{3, 25};
+    spec.number = 2;
+    sys::Point2d start;
+    for (;;) {
+        std::wstring prompt = L"指定起点[";
+        spec.AppendCountText(prompt);
+        prompt += L"]";
+        std::wstring text;
+        const int answer = edit->GetPoint(prompt.c_str(), &start, &text);
+        if (answer == 0) return;
+        if (answer == 1) break;
+        RebarSpecN typed;
+        if (RebarSpecN::ParseCountPrefix(text, &typed)) spec = typed;
+    }
+    std::vector<sys::Point2d> points{start};
+    for (;;) {
+        sys::Point2d next;
+        std::wstring text;
+        if (edit->GetPointWithBase(L"指定下一点", points.back(), &next, &text) != 1) break;
+        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        points.push_back(OrthogonalPoint(points.back(), next, shift));
+    }
+    BeamEditAddFreeDrawnRow(*edit, points, spec);
+}
+
+void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    std::wstring rule = kDefaultCutRule;
+    for (;;) {
+        std::vector<IShape*> chosen;
+        std::wstring text;
+        const std::wstring prompt = L"选择钢筋对象[" + rule + L"]";
+        const int answer = edit->GetShapes(prompt.c_str(), &IsMergeableShape, &chosen, &text, nullptr);
+        if (answer == 0) return;
+        if (answer == 2) {
+            rule = CutRuleFromText(text);
+            continue;
+        }
+        std::vector<QuickRebarRowShape*> rows;
+        for (IShape* shape : chosen)
+            if (QuickRebarRowShape* row = AsRow(shape)) rows.push_back(row);
+        BeamEditCutAtSupports(*edit, rows, rule);
+    }
+}
+
+void BeamEditSetJoint(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    JointChoice choice;
+    choice.kind = std::clamp(edit->jointKind, 0, 6);
+    for (;;) {
+        IShape* shape = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        const int answer = edit->GetShape(JointPrompt(choice).c_str(), &IsBreakableShape, &shape, &at, &text);
+        if (answer == 0) return;
+        if (answer == 2) {
+            ApplyJointText(text, choice);
+            continue;
+        }
+        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditApplyJoint(*edit, *row, at.x, choice);
+    }
+}
+
+void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    for (;;) {
+        IShape* shape = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetShape(L"①指定要删除的接头", &IsDeletableShape, &shape, &at, &text) != 1) return;
+        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at.x);
+    }
+}
+
+} // namespace korvath

@@ -1,0 +1,90 @@
+// The edit commands of the beam rebar editor's canvas that take rows apart, join them and
+// drop shapes: 删除 (and the Delete key), 炸开 and 合并. Each change is one undo record of
+// the canvas and runs under the editor's shapes lock; the command bodies run on the
+// canvas's command thread and prompt through it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+#include "tolvek/sys/quick/quick_draw.h"
+
+namespace korvath {
+
+class BeamEditCanvas;
+class QuickRebarRowShape;
+class RebarShapeEdit;
+
+// Shape filters of the commands' prompts.
+bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, stirrups, rulers
+bool IsExplodableShape(sys::QuickDraw::IShape* shape);   // computed rows (kind code below 5), not haunch
+bool IsMergeableShape(sys::QuickDraw::IShape* shape);    // computed rows (kind code 4 or less), not haunch
+bool IsBreakableShape(sys::QuickDraw::IShape* shape);    // rows, not haunch
+
+// Removes the shapes in one undo record (none for an empty list); true when one was made.
+bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes);
+// The Delete key: the selected deletable shapes go; with nothing selected nothing changes
+// and no undo record is left.
+bool DeleteSelectedShapes(BeamEditCanvas& canvas);
+
+// Takes bars out of the row into a new row at the vertical position: the bar at barIndex
+// when it is 0 or more (a plan view's bar: the new row lies 400 below the row), else the
+// bars the count picks (0: half). A row of one bar is left alone. The new row, or null.
+QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
+                                       int barIndex = -1);
+
+// Joins the rows that match side by side into one row per group, in one undo record; the
+// number of rows made.
+int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows);
+
+// Joins the facing bars of two rows of one group and specification (the left row goes on
+// with the right one), in one undo record; false when nothing connects.
+bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second);
+
+// Breaks the row at the world x (jointIndex -1) or at its joint jointIndex: a cut in a top
+// row's middle third moves to the third's start (with keep the third becomes a row of its
+// own), a cut in a support to its face; at a joint the parts overlap over the joint. One
+// undo record; the rows made (none when the row is left whole).
+std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                                                  int jointIndex, bool keep);
+
+// 不伸入: each row keeps, in every span it crosses, the piece from the span's start + t to
+// its end - t (t the rule text with l the span length and d the diameter); a row left with
+// no piece goes. One undo record for all rows; false when nothing was selected.
+bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows,
+                           const std::wstring& ruleText);
+
+// 接头: on the joint under x (within 23 along the bar) its kind and length change; elsewhere
+// a joint is put in at x. Kind 0 or a length below 0 asks the beam rules (none there: no
+// change). One undo record; false when the row is left as it was.
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice);
+// Deletes the joint under x, in one undo record; false when there is none there.
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x);
+// The joint at the distance along the bar from its straight start, -1 for none.
+int JointAtDistance(const RebarShapeEdit& record, double distance);
+
+// The free-drawn bar's polyline: a point going on in the last segment's direction
+// replaces its end, any other is appended.
+std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points);
+// A free-drawn row ("自由画", kind byte 50, kind code 6) of spec.number bars (at least one)
+// along the points, white, in group 1, in one undo record; null for fewer than two points.
+QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::vector<sys::Point2d>& points,
+                                            const RebarSpecN& spec);
+
+// Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
+void BeamEditDelete(sys::QuickDraw* canvas);
+void BeamEditExplode(sys::QuickDraw* canvas);
+void BeamEditMerge(sys::QuickDraw* canvas);
+void BeamEditConnect(sys::QuickDraw* canvas);
+void BeamEditBreak(sys::QuickDraw* canvas);
+void BeamEditFreeDraw(sys::QuickDraw* canvas);
+void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas);
+// The joint command for the canvas's current joint kind (jointKind 0..6).
+void BeamEditSetJoint(sys::QuickDraw* canvas);
+void BeamEditDeleteJoint(sys::QuickDraw* canvas);
+
+} // namespace korvath

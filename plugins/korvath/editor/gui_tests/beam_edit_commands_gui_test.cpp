@@ -1,0 +1,171 @@
+// The editor's edit commands on a real display, driven by injected input: the Delete key
+// with nothing selected leaves no undo record; a picked row goes with Delete and comes back
+// with Ctrl+Z; 炸开 run from its tool, a row picked and a place clicked below it makes a
+// second row with half the bars, one undo step; Escape ends the command. When
+// QUARNEL_EDITOR_SHOT names a PNG file, the exploded canvas is saved as "-explode.png".
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
+#include "plugins/korvath/editor/gui_tests/editor_screen.h"
+
+namespace korvath {
+namespace {
+
+using screen::BeamEditCanvasOnScreen;
+using screen::Press;
+using sys::Point2d;
+
+class BeamEditCommandsOnScreen : public BeamEditCanvasOnScreen {
+protected:
+    void Show() {
+        form = Open();
+        form->ShowModeless(nullptr);
+        ASSERT_NE(form->Hwnd(), nullptr);
+        SetForegroundWindow(form->Hwnd());
+        for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
+        ASSERT_NE(form->helpDraw.renderer, nullptr);
+        form->helpDraw.ZoomExtents();
+        form->helpDraw.Redraw();
+        Settle();
+    }
+    void Key(int vk) {
+        SetFocus(form->canvasHost.Hwnd());
+        Settle(3);
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+        Settle(5);
+    }
+    void Click(const Point2d& world) {
+        const POINT at = OnScreen(world);
+        Press(at, true);
+        Press(at, false);
+        Settle(5);
+    }
+    static Point2d Middle(const QuickRebarRowShape& row) {
+        return Point2d((row.StartReference()->x + row.EndReference()->x) / 2, row.EndReference()->y);
+    }
+    std::size_t Records() const { return form->helpDraw.undoStack.Size(); }
+};
+
+TEST_F(BeamEditCommandsOnScreen, TheDeleteKeyTakesAPickedRowInOneStepAndNothingWithoutAPick) {
+    Show();
+    Key(VK_DELETE);
+    EXPECT_EQ(Records(), 0u) << "Delete with nothing selected leaves no undo record";
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+
+    Click(Middle(*Rows(*form, 2).at(0)));
+    ASSERT_FALSE(form->helpDraw.selection.empty()) << "the bottom row is picked";
+    Key(VK_DELETE);
+    EXPECT_EQ(Rows(*form, 2).size(), 1u);
+    EXPECT_EQ(Records(), 1u);
+
+    SetFocus(form->canvasHost.Hwnd());
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectKey('Z', TRUE, 0, 0);
+    PlatformInjectKey('Z', FALSE, 0, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    Settle(5);
+    EXPECT_EQ(Rows(*form, 2).size(), 2u) << "Ctrl+Z brings the row back";
+}
+
+TEST_F(BeamEditCommandsOnScreen, ExplodingARowFromItsToolMakesARowOfHalfTheBarsWhereClicked) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    const Point2d pick = Middle(*row);
+    form->OnExplodeTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(pick);
+    // The place: 1000 below the row.
+    Click(Point2d(pick.x, pick.y - 1000));
+    for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
+    const auto tops = Rows(*form, 1);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_EQ(tops[0]->barRecord.lines.size(), 2u);
+    EXPECT_EQ(tops[1]->barRecord.lines.size(), 2u);
+    EXPECT_NEAR(tops[1]->barRecord.y, pick.y - 1000, 40.0);
+    EXPECT_EQ(Records(), 1u);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning()) << "Escape ends the command";
+    form->helpDraw.ZoomExtents();
+    form->helpDraw.Redraw();
+    Settle();
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-explode.png";
+        EXPECT_TRUE(SaveScreen(path));
+    }
+    form->OnUndo();
+    Settle(3);
+    EXPECT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_EQ(Rows(*form, 1)[0]->barRecord.lines.size(), 4u);
+}
+
+// 打断 from its tool: a click on the top row inside the middle support cuts it at the
+// support's faces; Escape ends the command.
+TEST_F(BeamEditCommandsOnScreen, BreakingTheTopRowInsideTheMiddleSupportCutsItAtTheFaces) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    const Point2d pick(6100, row->EndReference()->y);
+    form->OnBreakTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(pick);
+    for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
+    const auto tops = Rows(*form, 1);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_DOUBLE_EQ(EndX(*tops[0]), 5750.0);
+    EXPECT_DOUBLE_EQ(StartX(*tops[1]), 6250.0);
+    EXPECT_EQ(Records(), 1u);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    form->helpDraw.ZoomExtents();
+    form->helpDraw.Redraw();
+    Settle();
+    if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-break.png";
+        EXPECT_TRUE(SaveScreen(path));
+    }
+}
+
+// 自由画 from its tool: a start click, a second click 300 along and 100 up with Shift held,
+// then Escape: one white two-bar row, horizontal, 300 long.
+TEST_F(BeamEditCommandsOnScreen, AFreeDrawnBarWithShiftHeldIsHorizontal) {
+    Show();
+    const Point2d start(3000, -3000);
+    form->OnFreeDrawTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(start);
+    SetFocus(form->canvasHost.Hwnd());
+    PlatformInjectKey(VK_SHIFT, TRUE, 0, 0);
+    Settle(3);
+    Click(Point2d(start.x + 300, start.y + 100));
+    PlatformInjectKey(VK_SHIFT, FALSE, 0, 0);
+    Settle(3);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    QuickRebarRowShape* drawn = nullptr;
+    for (QuickRebarRowShape* row : Rows(*form, 1))
+        if (row->barRecord.kindByte == RebarShapeEdit::kFreeDrawnKind) drawn = row;
+    ASSERT_NE(drawn, nullptr) << "the free-drawn row is on the canvas";
+    const std::vector<sys::Point3d>& path = drawn->barRecord.lines.front().path;
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_NEAR(path[1].x - path[0].x, 300.0, 30.0);
+    EXPECT_DOUBLE_EQ(path[1].y, path[0].y);
+    EXPECT_EQ(Records(), 1u);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,122 @@
+// The editor's canvas on a real display: a host main window that makes the canvas's OpenGL
+// renderer, the full-edition application, and the fixture that opens the two-span beam's
+// editor and drives it with injected input.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/commctrl_status_bar.h"
+#include "platform/wgl/tests/gl_support/gl_required.h"
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace korvath::screen {
+
+using sys::Point2d;
+using sys::QuickDraw;
+
+// The host's main window as far as the canvas needs it: it makes the canvas's renderer.
+inline LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class ScreenApplication final : public testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    HWND main = nullptr;
+    sys::Document* GetDocument() override { return document; }
+    HWND GetMainWindow() override { return main; }
+    std::int32_t GetEditionTag() override { return 0x3130305A; } // "Z001", the full edition
+};
+
+inline std::wstring StatusOf(HWND bar) {
+    wchar_t text[128] = {};
+    SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+inline void Press(POINT at, bool down) {
+    PlatformInjectMouseMove(at.x, at.y, 0);
+    Settle(3);
+    PlatformInjectMouseButton(VK_LBUTTON, down ? TRUE : FALSE, 0);
+    Settle(3);
+}
+
+class BeamEditCanvasOnScreen : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        REQUIRE_GLX();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.lpszClassName = L"KorvathEditorScreenMain";
+        RegisterClassW(&wc);
+        app.main = CreateWindowExW(0, L"KorvathEditorScreenMain", L"main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   nullptr, nullptr);
+        ASSERT_NE(app.main, nullptr);
+        app.document = &host.document;
+        sys::SetAppInstance(&app);
+        EditorState().step = 0;
+    }
+    void TearDown() override {
+        if (form != nullptr && form->Hwnd() != nullptr) DestroyWindow(form->Hwnd());
+        Settle(3);
+        form.reset();
+        if (app.main != nullptr) DestroyWindow(app.main);
+        sys::SetAppInstance(&host.app);
+        EditorState().step = 0;
+    }
+    POINT OnScreen(const Point2d& p) {
+        POINT at = form->helpDraw.WorldToScreen(p);
+        ClientToScreen(form->helpDraw.Window(), &at);
+        return at;
+    }
+    // Picks the row at the middle of its straight part, looks closely at its end (a pixel
+    // well under a millimetre, so that the drop lies clear of every snap point), and moves the
+    // end grip by `distance` along the row.
+    void DragEnd(QuickRebarRowShape& row, double distance) {
+        form->helpDraw.ZoomExtents();
+        Settle(3);
+        const Point2d end = *row.EndReference();
+        const Point2d middle((row.StartReference()->x + end.x) / 2, end.y);
+        Press(OnScreen(middle), true);
+        Press(OnScreen(middle), false);
+        sys::Bound2d close(Point2d(end.x - 300, end.y - 300), Point2d(end.x + 300, end.y + 300));
+        form->helpDraw.renderer->Command(19, &close);
+        form->helpDraw.Redraw();
+        Settle(3);
+        ASSERT_LT(form->helpDraw.PixelSize(), 1.0);
+        // A click picks the grip up, the next click puts it down.
+        Press(OnScreen(end), true);
+        Press(OnScreen(end), false);
+        ASSERT_NE(form->helpDraw.draggedGrip, nullptr) << "the end grip is picked up";
+        const POINT drop = OnScreen(Point2d(end.x + distance, end.y));
+        Press(drop, true);
+        Press(drop, false);
+        Settle(5);
+    }
+
+    ScreenApplication app;
+    std::unique_ptr<BeamEditForm> form;
+};
+
+} // namespace korvath::screen

@@ -1,0 +1,320 @@
+// The edit commands on the editor's canvas with the computed two-span beam: exploding a
+// row (one bar of a plan view, a typed count), merging rows side by side, and deleting;
+// every change is one undo step and an empty one leaves none.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/free_draw_orthogonal.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+
+namespace korvath {
+namespace {
+
+using sys::Point2d;
+using testing::Row;
+
+class BeamEditCommandsTest : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    void SetUp() override { EditorState().step = 0; }
+
+    static std::vector<double> BarOffsets(const QuickRebarRowShape& row) {
+        std::vector<double> out;
+        for (const RebarShapeLine& line : row.barRecord.lines) out.push_back(line.path.front().y);
+        return out;
+    }
+    static std::size_t Records(BeamEditForm& form) { return form.helpDraw.undoStack.Size(); }
+    static void Select(BeamEditForm& form, sys::QuickDraw::IShape* shape) {
+        for (auto& entry : form.helpDraw.shapes) {
+            if (entry->shape != shape) continue;
+            entry->flags |= sys::QuickDraw::kSelected;
+            form.helpDraw.selection.push_back(entry.get());
+        }
+    }
+};
+
+TEST_F(BeamEditCommandsTest, ThePlanViewOfTheThirdOfFourBarsBecomesAOneBarRow400BelowInOneUndoStep) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    const int y = row->barRecord.y;
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, 0, 0, 2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->barRecord.y, y - 400);
+    EXPECT_EQ(BarOffsets(*made), (std::vector<double>{80}));
+    EXPECT_EQ(BarOffsets(*row), (std::vector<double>{0, 40, 120}));
+    EXPECT_EQ(made->rowKind, QuickRebarRowShape::kTop);
+    EXPECT_TRUE(made->needsName);
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_EQ(BarOffsets(*Rows(*form, 1)[0]).size(), 4u);
+    ASSERT_TRUE(form->helpDraw.Redo());
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, ACountMovesEveryStepthBarToTheGivenPlaceAndASingleBarRowIsLeftAlone) {
+    top.records[0] = Row(1, 1, 6, -200, 12200, 560);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, -3000, 3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(BarOffsets(*made), (std::vector<double>{0, 80, 160}));
+    EXPECT_EQ(BarOffsets(*row), (std::vector<double>{40, 120, 200}));
+    EXPECT_EQ(made->barRecord.y, -3000);
+    // The one-bar row of a plan view's explode cannot be taken apart again.
+    QuickRebarRowShape* single = BeamEditExplodeRow(form->helpDraw, *row, 0, 0, 0);
+    ASSERT_NE(single, nullptr);
+    const std::size_t before = Records(*form);
+    EXPECT_EQ(BeamEditExplodeRow(form->helpDraw, *single, -5000, 0), nullptr);
+    EXPECT_EQ(Records(*form), before);
+}
+
+TEST_F(BeamEditCommandsTest, TwoRowsOfTwoC25MergeIntoOneOfFourAndUndoGivesBothBack) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    ASSERT_NE(BeamEditExplodeRow(form->helpDraw, *row, -2000, 0), nullptr); // 平分: bars 0 and 2 go
+    std::vector<QuickRebarRowShape*> halves = Rows(*form, 1);
+    ASSERT_EQ(halves.size(), 2u);
+    const int firstY = halves[0]->barRecord.y;
+    const std::size_t before = Records(*form);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, halves), 1);
+    EXPECT_EQ(Records(*form), before + 1);
+    const std::vector<QuickRebarRowShape*> merged = Rows(*form, 1);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->barRecord.lines.size(), 4u);
+    EXPECT_EQ(merged[0]->barRecord.y, firstY);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, RowsThatDifferInSpecOrStartDoNotMergeAndLeaveNoUndoRecord) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, -2000, 0);
+    ASSERT_NE(made, nullptr);
+    const std::size_t before = Records(*form);
+    made->barRecord.spec.diameter = 22;
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    made->barRecord.spec.diameter = 25;
+    for (RebarShapeLine& line : made->barRecord.lines)
+        for (sys::Point3d& p : line.path) p.x += 10;
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    // A group kept unmerged in the layout is not merged by hand.
+    for (RebarShapeLine& line : made->barRecord.lines)
+        for (sys::Point3d& p : line.path) p.x -= 10;
+    copy->ToggleMerge(1);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    EXPECT_EQ(Records(*form), before);
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASelectedRowGoesInOneStep) {
+    auto form = Open();
+    EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));
+    EXPECT_EQ(Records(*form), 0u);
+    // Spans are not deletable: selecting one alone changes nothing either.
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_FALSE(spans.empty());
+    Select(*form, spans[0]);
+    EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));
+    EXPECT_EQ(Records(*form), 0u);
+    form->helpDraw.ClearSelection();
+    Select(*form, Rows(*form, 2)[0]);
+    EXPECT_TRUE(DeleteSelectedShapes(form->helpDraw));
+    EXPECT_EQ(Rows(*form, 2).size(), 1u);
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_TRUE(form->helpDraw.selection.empty());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, TheTwoBottomRowsConnectIntoOneRowOverBothSpansInOneUndoStep) {
+    auto form = Open();
+    std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    // Picked right first: the rows are put in order.
+    ASSERT_TRUE(BeamEditConnectRows(form->helpDraw, *bottoms[1], *bottoms[0]));
+    EXPECT_EQ(Records(*form), 1u);
+    const std::vector<QuickRebarRowShape*> joined = Rows(*form, 2);
+    ASSERT_EQ(joined.size(), 1u);
+    ASSERT_EQ(joined[0]->barRecord.lines.size(), 3u);
+    for (const RebarShapeLine& line : joined[0]->barRecord.lines) {
+        EXPECT_DOUBLE_EQ(line.path.front().x, -200.0);
+        EXPECT_DOUBLE_EQ(line.path.back().x, 12200.0);
+    }
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 2)[0]) + EndX(*Rows(*form, 2)[1]), 6200.0 + 12200.0);
+}
+
+TEST_F(BeamEditCommandsTest, AC25RowAndAC22RowOnOneLineConnectNothing) {
+    bottom.records[1] = Row(1, 1, 3, 5800, 12200, 40, 22);
+    auto form = Open();
+    std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_FALSE(BeamEditConnectRows(form->helpDraw, *bottoms[0], *bottoms[1]));
+    EXPECT_FALSE(BeamEditConnectRows(form->helpDraw, *bottoms[0], *bottoms[0]));
+    EXPECT_EQ(Records(*form), 0u);
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
+TEST_F(BeamEditCommandsTest, ABreakInsideTheMiddleSupportCutsAtItsFacesInOneUndoStep) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    const int y = row->barRecord.y;
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 6100, -1, false);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 6250.0);
+    EXPECT_DOUBLE_EQ(EndX(*made[0]), 12200.0);
+    EXPECT_EQ(made[0]->barRecord.lines.size(), 4u);
+    EXPECT_EQ(made[0]->barRecord.y, y - 50);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 1)[0]), 12200.0);
+}
+
+TEST_F(BeamEditCommandsTest, ATopBarBrokenInTheMiddleThirdLeavesTheThirdOrKeepsItAsARow20Below) {
+    struct Case {
+        bool keep;
+        std::size_t rows;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const Case& c : cases) {
+        top.records[0] = Row(1, 1, 4, 0, 6000, 560);
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 1)[0];
+        const int y = row->barRecord.y;
+        const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 2500, -1, c.keep);
+        ASSERT_EQ(made.size(), c.rows) << c.keep;
+        EXPECT_DOUBLE_EQ(EndX(*row), 2000.0);
+        EXPECT_DOUBLE_EQ(StartX(*made[0]), 4000.0);
+        EXPECT_EQ(made[0]->barRecord.y, y);
+        if (c.keep) {
+            EXPECT_DOUBLE_EQ(StartX(*made[1]), 2000.0);
+            EXPECT_DOUBLE_EQ(EndX(*made[1]), 4000.0);
+            EXPECT_EQ(made[1]->barRecord.y, y - 20);
+        }
+    }
+}
+
+TEST_F(BeamEditCommandsTest, ABreakOnALapGivesTwoRowsOverlappingByTheLap) {
+    bottom.records[0].joints.push_back(RebarJoint(1000, RebarJoint::kLap, 600));
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0];
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 0, 0, false);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*row), 1400.0);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 800.0);
+    EXPECT_TRUE(row->barRecord.joints.empty());
+    EXPECT_TRUE(made[0]->barRecord.joints.empty());
+    EXPECT_EQ(Records(*form), 1u);
+}
+
+TEST_F(BeamEditCommandsTest, AFreeDrawnBarIsAWhiteRowOfKind50WithOneBarPerCountAlongItsPolyline) {
+    auto form = Open();
+    RebarSpecN spec;
+    spec.spec = RebarSpec{3, 22};
+    spec.number = 2;
+    // Shift held at the second point: the 300-long move with 100 across stays horizontal.
+    const Point2d second = OrthogonalPoint(Point2d(0, -3000), Point2d(300, -2900), true);
+    QuickRebarRowShape* row =
+        BeamEditAddFreeDrawnRow(form->helpDraw, {{0, -3000}, second, {600, -3000}, {600, -2000}}, spec);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->barRecord.kindByte, RebarShapeEdit::kFreeDrawnKind);
+    EXPECT_EQ(row->barRecord.name, L"自由画");
+    EXPECT_EQ(row->colour, 0xFFFFFF);
+    EXPECT_EQ(row->barRecord.lines.size(), 2u);
+    const std::vector<sys::Point3d>& path = row->barRecord.lines.front().path;
+    ASSERT_EQ(path.size(), 3u) << "the point going on along the first segment replaces its end";
+    EXPECT_DOUBLE_EQ(path[1].x, 600.0);
+    EXPECT_DOUBLE_EQ(path[1].y, -3000.0);
+    EXPECT_FALSE(IsExplodableShape(row)) << "kind code 6";
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_EQ(BeamEditAddFreeDrawnRow(form->helpDraw, {{0, 0}, {0, 0}}, spec), nullptr);
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_EQ(FreeDrawPolyline({{0, 0}, {300, 0}}), (std::vector<Point2d>{{0, 0}, {300, 0}}));
+}
+
+TEST_F(BeamEditCommandsTest, KeepingABottomRowOutOfTheSupportsByOneTenthOfTheSpanGivesOnePiecePerSpan) {
+    bottom.records = {Row(1, 1, 3, 0, 12000, 40)};
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0);
+    const int y = row->barRecord.y;
+    ASSERT_TRUE(BeamEditCutAtSupports(form->helpDraw, {row}, CutRuleFromText(L"")));
+    const std::vector<QuickRebarRowShape*> rows = Rows(*form, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(StartX(*rows[0]), 600.0);
+    EXPECT_DOUBLE_EQ(EndX(*rows[0]), 5400.0);
+    EXPECT_DOUBLE_EQ(StartX(*rows[1]), 6600.0);
+    EXPECT_DOUBLE_EQ(EndX(*rows[1]), 11400.0);
+    EXPECT_EQ(rows[1]->barRecord.y, y);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_EQ(Rows(*form, 2).size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 2)[0]), 12000.0);
+    // A rule that leaves no room in any span takes the row away.
+    ASSERT_TRUE(BeamEditCutAtSupports(form->helpDraw, {Rows(*form, 2)[0]}, L"0.5*l"));
+    EXPECT_TRUE(Rows(*form, 2).empty());
+}
+
+TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsItsLength) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    EXPECT_EQ(row->barRecord.joints[0].length, 600);
+    EXPECT_EQ(JointAtDistance(row->barRecord, 3000), 0);
+    EXPECT_EQ(JointAtDistance(row->barRecord, 1000), -1);
+    // "f0" on the joint: the reverse sleeve keeps the 600.
+    ApplyJointText(L"f0", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
+    EXPECT_EQ(row->barRecord.joints[0].length, 600);
+    EXPECT_EQ(Records(*form), 2u);
+    // A click away from the joint deletes nothing; on it the joint goes.
+    EXPECT_FALSE(BeamEditDeleteJointAt(form->helpDraw, *row, 1000));
+    // The change moved the joint on by half its old length: it now runs 3100 .. 3700.
+    EXPECT_EQ(row->barRecord.joints[0].gap, 3300);
+    ASSERT_TRUE(BeamEditDeleteJointAt(form->helpDraw, *row, 3400));
+    EXPECT_TRUE(row->barRecord.joints.empty());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_TRUE(row->barRecord.joints.empty());
+}
+
+TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    EXPECT_TRUE(IsDeletableShape(row));
+    EXPECT_TRUE(IsExplodableShape(row));
+    row->barRecord.positionCode = 5;
+    EXPECT_FALSE(IsExplodableShape(row));
+    EXPECT_TRUE(IsDeletableShape(row));
+    row->barRecord.positionCode = 1;
+    row->rowKind = QuickRebarRowShape::kHaunch;
+    EXPECT_FALSE(IsMergeableShape(row));
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    EXPECT_FALSE(IsDeletableShape(spans[0]));
+    EXPECT_FALSE(IsDeletableShape(nullptr));
+}
+
+} // namespace
+} // namespace korvath

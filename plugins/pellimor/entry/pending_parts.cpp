@@ -5,7 +5,6 @@ namespace pellimor {
 
 void OnZY() {}
 void OnZhuFengDing() {}
-void OnZhuXcFjzm() {}
 void OnBianJinChuLi() {}
 void OnZhuLaTong() {}
 void OnModifyZC() {}

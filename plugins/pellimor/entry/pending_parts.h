@@ -21,7 +21,6 @@ public:
 // come with their members.
 void OnZY();
 void OnZhuFengDing();
-void OnZhuXcFjzm();
 void OnBianJinChuLi();
 void OnZhuLaTong();
 void OnModifyZC();

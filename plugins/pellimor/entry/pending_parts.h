@@ -23,7 +23,6 @@ void OnZY();
 void OnZhuFengDing();
 void OnBianJinChuLi();
 void OnZhuLaTong();
-void OnModifyZC();
 void OnDaoChuZCB();
 void OnReCalGuJin();
 void OnZongJinPaiBu();

@@ -5,6 +5,7 @@
 
 #include "plugins/pellimor/commands/column_comparison_command.h"
 #include "plugins/pellimor/commands/column_marker_commands.h"
+#include "plugins/pellimor/commands/column_stub_command.h"
 #include "plugins/pellimor/commands/column_tilt_command.h"
 #include "plugins/pellimor/commands/dowel_straight_command.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -52,7 +53,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, kTools, L"柱拉通", L"取消接头", "ZhuLaTong", OnZhuLaTong, nullptr, 213},
     {kColumns, kTools, L"柱查询", L"上层操作，比较下层钢筋与本层钢筋", "ZhuChaXun", CompareColumnsWithBelow, nullptr,
      222},
-    {kColumns, kTools, L"修改桩长", L"", "ModifyZC", OnModifyZC, nullptr, 0},
+    {kColumns, kTools, L"修改桩长", L"", "ModifyZC", ModifyStubLengths, nullptr, 0},
     {kColumns, kTools, L"设置倾斜", L"", "QingXieZhuZi", TiltColumn, nullptr, 0},
     {kColumns, kTools, L"导出桩长表", L"", "DaoChu_ZCB", OnDaoChuZCB, nullptr, 0},
     {kColumns, kTools, L"导入桩长表", L"", nullptr, nullptr, ImportMeasurementTable, 0},

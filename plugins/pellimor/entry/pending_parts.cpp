@@ -5,10 +5,8 @@ namespace pellimor {
 
 void OnZY() {}
 void OnZhuFengDing() {}
-void OnZhuXcFjzm() {}
 void OnBianJinChuLi() {}
 void OnZhuLaTong() {}
-void OnModifyZC() {}
 void OnDaoChuZCB() {}
 void OnReCalGuJin() {}
 void OnZongJinPaiBu() {}

@@ -21,10 +21,8 @@ public:
 // come with their members.
 void OnZY();
 void OnZhuFengDing();
-void OnZhuXcFjzm();
 void OnBianJinChuLi();
 void OnZhuLaTong();
-void OnModifyZC();
 void OnDaoChuZCB();
 void OnReCalGuJin();
 void OnZongJinPaiBu();

@@ -1,0 +1,108 @@
+#include "plugins/pellimor/commands/dowel_straight_command.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "plugins/pellimor/column/bar_stagger.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/column_bars.h"
+#include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/commands/dowel_straight_anchorage.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kPicked = 1;
+const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
+
+using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
+
+struct DowelSupport {
+    int depth = 0;
+    int seismic = 0;
+    int concrete = 0;
+};
+
+// The member under the plan point on the column's floor, else on the floor below (a tower's
+// lowest floor looks into the building it stands on); all zero without one.
+DowelSupport SupportUnder(const CZhuGouJian& column, const sys::Point2d& point) {
+    DowelSupport found;
+    SupportOutputs out{nullptr, &found.seismic, &found.concrete};
+    const std::uint64_t floor = column.BlockId();
+    if (FindSupportInFloor(column, floor, point, out, &found.depth) != nullptr) return found;
+    sys::Matrix44 toBelow;
+    const std::uint64_t below = FindFloorBelow(floor, &toBelow);
+    if (below != 0 &&
+        FindSupportInFloor(column, below, toBelow.TransformPoint2d(point), out, &found.depth) != nullptr)
+        return found;
+    return DowelSupport();
+}
+
+void AnchorPiece(const CZhuGouJian& column, CZhuJin_GangJin& piece) {
+    ZhuJinRun& run = piece.runs.front();
+    const DowelSupport support = SupportUnder(column, LocalToWorld(column, run.position));
+    const ColumnProjectSettings& settings = CurrentColumnSettings();
+    const sys::GradeDiameter& spec = piece.barSet.gradeDiameter;
+    const int anchorage =
+        EvalHiddenNonCornerAnchor(settings, spec.grade, spec.DiameterInt(), support.seismic, support.concrete);
+    DowelBottom dowel{piece.barSet.dowelBend, piece.barSet.dowelDepth, run.bottom};
+    if (!AnchorDowelStraight(dowel, anchorage, support.depth, settings.foundationBottomCover, support.seismic))
+        return;
+    piece.barSet.dowelBend = dowel.bottomMark;
+    piece.barSet.dowelDepth = dowel.anchorage;
+    run.bottom = dowel.bottom;
+}
+
+void AnchorColumn(sys::Transaction& transaction, std::uint64_t id) {
+    const auto* column = dynamic_cast<const CZhuGouJian*>(transaction.ReadObject(id));
+    if (column == nullptr || column->IsLocked()) return;
+    Pieces kept, candidates;
+    for (const std::uint64_t barId : column->barRebarIds) {
+        const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(transaction.ReadObject(barId));
+        if (bar == nullptr) continue;
+        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
+            auto piece = std::make_unique<CZhuJin_GangJin>();
+            bar->CloneRun(piece.get(), n);
+            const bool candidate = piece->barSet.isDowel && !IsCornerBarPoint(*column, piece->runs.front().position);
+            (candidate ? candidates : kept).push_back(std::move(piece));
+        }
+    }
+    for (auto& piece : candidates) AnchorPiece(*column, *piece);
+    for (auto& piece : candidates) kept.push_back(std::move(piece));
+    auto* writable = dynamic_cast<CZhuGouJian*>(transaction.GetObject(id, true));
+    if (writable == nullptr) return;
+    EraseColumnRebars(*writable, &transaction);
+    UpdateColumnConnections(*writable, kept, &transaction);
+}
+
+} // namespace
+
+void AnchorNonCornerDowelsStraight() {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return;
+    sys::PromptEntitysResult picked;
+    editor->GetEntities(picked, L"选择柱", kColumnClass);
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    if (picked.Status() == kPicked)
+        for (const std::uint64_t id : picked.Ids()) AnchorColumn(*transaction, id);
+    transaction->Commit();
+}
+
+} // namespace pellimor

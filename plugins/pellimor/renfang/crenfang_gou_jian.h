@@ -12,6 +12,8 @@
 // until the door member's calculation and windows are built.
 #pragma once
 
+#include "tolvek/sys/geometry/matrix44.h"
+
 #include <string>
 #include <vector>
 
@@ -60,6 +62,10 @@ public:
     // Largest minus smallest x (y) of the outline's vertices, each truncated to whole mm.
     int SectionWidth() const;
     int SectionHeight() const;
+    // Section coordinates (x across, y up) and the axial z to floor coordinates: section x runs
+    // along the axis direction turned counter-clockwise from start - n*w/2, y upward from the
+    // elevation offset (a lintel's from the storey's top), z along the axis from start.
+    sys::Matrix44 PlacementMatrix() const;
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.
     std::vector<sys::PolyVertex> PlanPolygon() const;

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
+#include "plugins/pellimor/renfang/door_kind.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace pellimor {
-
-enum class DoorKind { kOther, kSill, kLintel };
 
 // What one computation knows about the member when it lays its diagonals.
 struct DoorDiagonalFrame {

@@ -164,6 +164,8 @@ bool CRenFangGouJian::GetProperty(int key, void* out) const {
 
 int CRenFangGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kConcreteFamilyDoorMember); }
 
+void CRenFangGouJian::FindSupport(int*, int*) const {}
+
 sys::Matrix44 CRenFangGouJian::PlacementMatrix() const {
     constexpr double kQuarter = 1.5707963267948966;
     const sys::Point2d axis = fields.end - fields.start;

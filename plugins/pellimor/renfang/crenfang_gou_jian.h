@@ -8,17 +8,16 @@
 //
 // STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
 // list and SetProperty, TransformBy, ComputeRebar with the support search and the kinds'
-// BuildDetail / BuildSizedDetail / FindSupport / DetailToSection keep the base behaviour
+// BuildDetail / BuildSizedDetail / DetailToSection keep the base behaviour
 // until the door member's calculation and windows are built.
 #pragma once
-
-#include "tolvek/sys/geometry/matrix44.h"
 
 #include <string>
 #include <vector>
 
 #include "plugins/pellimor/renfang/renfang_member_record.h"
 #include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -66,6 +65,9 @@ public:
     // along the axis direction turned counter-clockwise from start - n*w/2, y upward from the
     // elevation offset (a lintel's from the storey's top), z along the axis from start.
     sys::Matrix44 PlacementMatrix() const;
+    // The structure that carries the member: its position relative to the floor (elevation)
+    // and its depth, in mm; either may be null. The base reports nothing.
+    virtual void FindSupport(int* elevation, int* depth) const;
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.
     std::vector<sys::PolyVertex> PlanPolygon() const;

@@ -7,7 +7,7 @@
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
 // STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
-// list and SetProperty, TransformBy, ComputeRebar with the support search and the kinds'
+// list and SetProperty, TransformBy, the stirrups of ComputeRebar and the kinds'
 // BuildDetail / BuildSizedDetail / DetailToSection keep the base behaviour
 // until the door member's calculation and windows are built.
 #pragma once
@@ -54,6 +54,12 @@ public:
     int IsCalcExcluded() const override { return 0; }
     bool ExportLayout(const wchar_t*, void*) override { return false; }
     int SupportedEdits() const override { return 0x100; }
+    // Unless locked: the old bars go, then the diagonal and horizontal bars are laid anew and
+    // added to the current floor through the transaction.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // Forgets the bars (their handles into the list when given) and turns white.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
 
     bool IsSill() const;
     bool IsLintel() const;
@@ -68,6 +74,10 @@ public:
     // The structure that carries the member: its position relative to the floor (elevation)
     // and its depth, in mm; either may be null. The base reports nothing.
     virtual void FindSupport(int* elevation, int* depth) const;
+    // The bar dots of the section sized for the carrying depth and the covers {top, bottom,
+    // outer, inner}: a sill's dots at its base drop into the depth, a lintel's stay; other
+    // names have none.
+    std::vector<DianJin_Base> SizedBarDots(int depth, const int (&covers)[4]) const;
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.
     std::vector<sys::PolyVertex> PlanPolygon() const;

@@ -7,7 +7,7 @@
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
 // STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
-// list and SetProperty, TransformBy, the stirrups of ComputeRebar and the kinds'
+// list and SetProperty, the stirrups of ComputeRebar and the kinds'
 // BuildDetail / BuildSizedDetail / DetailToSection keep the base behaviour
 // until the door member's calculation and windows are built.
 #pragma once
@@ -60,6 +60,14 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     // Forgets the bars (their handles into the list when given) and turns white.
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // The ids of the bars that exist, straight bars first, into the list; how many.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Marks the bars that the transaction opens erased (only forgets them without one),
+    // empties both lists and turns white.
+    void EraseRebar(sys::Transaction* transaction);
+    // Moves the axis; a mirror swaps start and end so that the section keeps its side. The
+    // bars are discarded in a transaction of their own.
+    void TransformBy(const sys::Matrix44& matrix) override;
 
     bool IsSill() const;
     bool IsLintel() const;

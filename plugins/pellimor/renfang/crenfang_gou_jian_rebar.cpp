@@ -1,10 +1,12 @@
 // The door member's side of the calculation batch: erasing its old bars, laying the diagonal
-// bars at both ends and the horizontal bars along it, and handing them to the transaction.
+// bars at both ends and the horizontal bars along it, and handing them to the transaction;
+// listing them, and discarding them when the member moves.
 //
 // STUB (the door member's stirrups): the stirrups and ties of the sized section (their
 // stations, segment lengths and alternating diameters, stored into stirrupBarIds) come with
 // the sized detail and the stirrup's segment lengths.
 #include <cmath>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
 namespace {
@@ -73,12 +76,43 @@ void CRenFangGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
     SetColor(sys::Color(RenFangMemberRecord::kColourWithoutBars));
 }
 
-void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                                   sys::PartitionObj*, int) {
-    if (fields.locked) return;
+void CRenFangGouJian::EraseRebar(sys::Transaction* transaction) {
     EraseIds(fields.stirrupBarIds, transaction);
     EraseIds(fields.straightBarIds, transaction);
     SetColor(sys::Color(RenFangMemberRecord::kColourWithoutBars));
+}
+
+int CRenFangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr) return 0;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return 0;
+    int added = 0;
+    for (const auto* ids : {&fields.straightBarIds, &fields.stirrupBarIds})
+        for (std::uint64_t id : *ids)
+            if (database->GetObject(id) != nullptr) {
+                list->AddRebarId(id);
+                ++added;
+            }
+    return added;
+}
+
+void CRenFangGouJian::TransformBy(const sys::Matrix44& matrix) {
+    const sys::Point2d axis = fields.end - fields.start;
+    const sys::Point2d side = matrix.TransformVector2d({-axis.y, axis.x});
+    fields.start = matrix.TransformPoint2d(fields.start);
+    fields.end = matrix.TransformPoint2d(fields.end);
+    const sys::Point2d moved = fields.end - fields.start;
+    if (moved.x * side.y - moved.y * side.x < 0) std::swap(fields.start, fields.end);
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    EraseRebar(transaction);
+    if (transaction != nullptr) transaction->Commit();
+}
+
+void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                                   sys::PartitionObj*, int) {
+    if (fields.locked) return;
+    EraseRebar(transaction);
 
     const RenFangSettings& settings = CurrentRenFangSettings();
     int covers[4] = {0, 0, 0, 0};

@@ -14,6 +14,8 @@
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
 namespace {
@@ -104,6 +106,40 @@ TEST_F(DoorMemberRebar, ARecomputeErasesTheOldBarsAndALockedMemberKeepsThem) {
     EXPECT_EQ(handed, kept);
     EXPECT_FALSE(sill.HasRebar());
     EXPECT_EQ(sill.GetColor().Rgb(), sys::Color(RenFangMemberRecord::kColourWithoutBars).Rgb());
+}
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+    std::vector<std::uint64_t> ids;
+};
+
+TEST_F(DoorMemberRebar, TheBarsAreListedAndAMoveDiscardsThemInItsOwnTransaction) {
+    testing::InPlaceTransaction tx(project.document.database);
+    sill.ComputeRebar(&tx, nullptr, nullptr, 0);
+    IdList list;
+    EXPECT_EQ(sill.CollectRebar(&list, 0), 2);
+    EXPECT_EQ(list.ids, sill.fields.straightBarIds);
+
+    const std::vector<std::uint64_t> old = sill.fields.straightBarIds;
+    project.document.database.transaction = &tx;
+    sill.TransformBy(sys::Matrix44::Translation(100, 50, 0));
+    project.document.database.transaction = nullptr;
+    EXPECT_EQ(tx.commits, 1);
+    for (std::uint64_t id : old) EXPECT_TRUE(project.document.database.GetObject(id)->IsErased());
+    EXPECT_FALSE(sill.HasRebar());
+    EXPECT_EQ(sill.fields.start, sys::Point2d(100, 50));
+    EXPECT_EQ(sill.fields.end, sys::Point2d(2100, 50));
+
+    // A mirror across x = 0 swaps the ends, so the section stays on the axis's left.
+    sill.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
+    EXPECT_EQ(sill.fields.start, sys::Point2d(-2100, 50));
+    EXPECT_EQ(sill.fields.end, sys::Point2d(-100, 50));
+    // A half turn is no mirror.
+    sill.TransformBy(sys::Matrix44::Rotation(0, 0, 1, 3.141592653589793));
+    EXPECT_NEAR(sill.fields.start.x, 2100, 1e-6);
+    EXPECT_NEAR(sill.fields.end.x, 100, 1e-6);
 }
 
 TEST(DoorMemberSizedDots, ASillsBaseDotsDropIntoTheDepthAndALintelsStay) {

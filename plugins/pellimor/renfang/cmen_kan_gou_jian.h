@@ -17,6 +17,10 @@ public:
     // Every field into a target of this class ("err" for another).
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     const wchar_t* DisplayName() const override;
+    // The supports under the axis's midpoint on this floor, else the floor below: their
+    // highest top above the floor's bottom and their full depth; none gives 0 and the
+    // module's sill support depth.
+    void FindSupport(int* elevation, int* depth) const override;
 };
 
 } // namespace pellimor

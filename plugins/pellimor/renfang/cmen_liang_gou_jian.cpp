@@ -2,6 +2,10 @@
 
 #include <new>
 
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/host_database_queries.h"
+#include "tolvek/sys/db/database.h"
+
 namespace pellimor {
 
 const sys::ClassDescriptor CMenLiangGouJian::ClassDesc{"CMenLiangGouJian", &sys::ZrRebarOwner::ClassDesc, &CMenLiangGouJian::Create};
@@ -21,5 +25,19 @@ sys::HandledObject* CMenLiangGouJian::Clone(sys::HandledObject* target) const {
 }
 
 const wchar_t* CMenLiangGouJian::DisplayName() const { return L"门梁"; }
+
+void CMenLiangGouJian::FindSupport(int* elevation, int* depth) const {
+    int foundElevation = 0, foundDepth = 0;
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t current = database != nullptr ? database->CurrentFloorId() : 0;
+    int bottom = 0, top = 0, floorBottom = 0, storey = 0;
+    if (current != 0 && FindSlabAtPoint(current, (fields.start + fields.end) * 0.5, &bottom, &top) != nullptr &&
+        GetFloorInfo(current, nullptr, &storey, &floorBottom)) {
+        foundElevation = top - floorBottom - storey;
+        foundDepth = top - bottom;
+    }
+    if (elevation != nullptr) *elevation = foundElevation;
+    if (depth != nullptr) *depth = foundDepth;
+}
 
 } // namespace pellimor

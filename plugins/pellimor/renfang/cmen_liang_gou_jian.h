@@ -17,6 +17,9 @@ public:
     // Every field into a target of this class ("err" for another).
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     const wchar_t* DisplayName() const override;
+    // The floor slab over the axis's midpoint: its top relative to the storey's top and its
+    // thickness; none gives 0 and 0.
+    void FindSupport(int* elevation, int* depth) const override;
 };
 
 } // namespace pellimor

@@ -164,6 +164,27 @@ bool CRenFangGouJian::GetProperty(int key, void* out) const {
 
 int CRenFangGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kConcreteFamilyDoorMember); }
 
+void CRenFangGouJian::FindSupport(int*, int*) const {}
+
+sys::Matrix44 CRenFangGouJian::PlacementMatrix() const {
+    constexpr double kQuarter = 1.5707963267948966;
+    const sys::Point2d axis = fields.end - fields.start;
+    const double length = std::hypot(axis.x, axis.y);
+    // A member without length has no direction; it stands along x rather than at NaN.
+    const sys::Point2d d = length > 0 ? sys::Point2d(axis.x / length, axis.y / length) : sys::Point2d(1, 0);
+    const sys::Point2d n(-d.y, d.x);
+    const double w = SectionWidth();
+    const sys::Point2d p0 = fields.start - n * (w / 2);
+    sys::Matrix44 m = sys::Matrix44::Multiply(sys::Matrix44::Rotation(1, 0, 0, kQuarter),
+                                              sys::Matrix44::Rotation(0, 0, 1, kQuarter));
+    m = sys::Matrix44::Multiply(m, sys::Matrix44::Rotation(0, 0, 1, std::atan2(d.y, d.x)));
+    m = sys::Matrix44::Multiply(m, sys::Matrix44::Translation(p0.x, p0.y, 0));
+    int storey = 0;
+    if (IsLintel() && !GetFloorInfo(BlockId(), nullptr, &storey, nullptr)) storey = 0;
+    m.m[3][2] = fields.elevationOffset + (IsLintel() ? storey : 0);
+    return m;
+}
+
 int CRenFangGouJian::ReferenceElevation() const {
     int storey = 0, bottom = 0;
     if (!GetFloorInfo(BlockId(), nullptr, &storey, &bottom)) storey = bottom = 0;

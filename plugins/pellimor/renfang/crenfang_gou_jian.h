@@ -7,8 +7,8 @@
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
 // STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
-// list and SetProperty, TransformBy, ComputeRebar with the support search and the kinds'
-// BuildDetail / BuildSizedDetail / FindSupport / DetailToSection keep the base behaviour
+// list and SetProperty, the stirrups of ComputeRebar and the kinds'
+// BuildDetail / BuildSizedDetail / DetailToSection keep the base behaviour
 // until the door member's calculation and windows are built.
 #pragma once
 
@@ -17,6 +17,7 @@
 
 #include "plugins/pellimor/renfang/renfang_member_record.h"
 #include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -53,6 +54,20 @@ public:
     int IsCalcExcluded() const override { return 0; }
     bool ExportLayout(const wchar_t*, void*) override { return false; }
     int SupportedEdits() const override { return 0x100; }
+    // Unless locked: the old bars go, then the diagonal and horizontal bars are laid anew and
+    // added to the current floor through the transaction.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // Forgets the bars (their handles into the list when given) and turns white.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // The ids of the bars that exist, straight bars first, into the list; how many.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Marks the bars that the transaction opens erased (only forgets them without one),
+    // empties both lists and turns white.
+    void EraseRebar(sys::Transaction* transaction);
+    // Moves the axis; a mirror swaps start and end so that the section keeps its side. The
+    // bars are discarded in a transaction of their own.
+    void TransformBy(const sys::Matrix44& matrix) override;
 
     bool IsSill() const;
     bool IsLintel() const;
@@ -60,6 +75,17 @@ public:
     // Largest minus smallest x (y) of the outline's vertices, each truncated to whole mm.
     int SectionWidth() const;
     int SectionHeight() const;
+    // Section coordinates (x across, y up) and the axial z to floor coordinates: section x runs
+    // along the axis direction turned counter-clockwise from start - n*w/2, y upward from the
+    // elevation offset (a lintel's from the storey's top), z along the axis from start.
+    sys::Matrix44 PlacementMatrix() const;
+    // The structure that carries the member: its position relative to the floor (elevation)
+    // and its depth, in mm; either may be null. The base reports nothing.
+    virtual void FindSupport(int* elevation, int* depth) const;
+    // The bar dots of the section sized for the carrying depth and the covers {top, bottom,
+    // outer, inner}: a sill's dots at its base drop into the depth, a lintel's stay; other
+    // names have none.
+    std::vector<DianJin_Base> SizedBarDots(int depth, const int (&covers)[4]) const;
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.
     std::vector<sys::PolyVertex> PlanPolygon() const;

@@ -1,6 +1,7 @@
 #include "plugins/pellimor/renfang/door_support_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,45 +25,72 @@ bool IsFramingClassName(const char* name) {
     return name != nullptr && (std::strcmp(name, "CZhuGouJian") == 0 || std::strcmp(name, "CQiangGouJian") == 0);
 }
 
-// Searches one floor; floorBottom stands in for a bottom the member leaves unset, level is
-// the tested absolute elevation.
-DoorSupportHit SearchFloor(std::uint64_t floor, int floorBottom, double level, const sys::Point2d& probe) {
-    DoorSupportHit hit;
+// Searches one floor for every probe whose hit is still missing; floorBottom stands in for a
+// bottom the member leaves unset, level is the tested absolute elevation. Each qualifying
+// member is tested for all missing probes, and the search ends once none is missing.
+template <std::size_t N>
+void SearchFloor(std::uint64_t floor, int floorBottom, double level, const std::array<sys::Point2d, N>& probes,
+                 std::array<DoorSupportHit, N>& hits) {
     ForEachEntity(floor, [&](sys::HandledObject& object) {
         if (!IsFramingClassName(object.ClassName())) return true;
         std::int32_t range[2] = {floorBottom, floorBottom}; // top, bottom
         if (!object.GetProperty(1, range)) return true;
         if (!(range[0] > level && level > range[1])) return true;
         const OutlineList outlines = Outlines(object);
-        for (std::size_t k = 0; k < outlines.size(); ++k) {
-            const auto& polygon = outlines[k];
-            if (PointInOutline(polygon.data(), static_cast<int>(polygon.size()), probe) == 0) continue;
-            hit.support = &object;
-            hit.polygon = static_cast<int>(k);
-            return false;
+        bool missing = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (hits[i].support != nullptr) continue;
+            for (std::size_t k = 0; k < outlines.size(); ++k) {
+                const auto& polygon = outlines[k];
+                if (PointInOutline(polygon.data(), static_cast<int>(polygon.size()), probes[i]) == 0) continue;
+                hits[i].support = &object;
+                hits[i].polygon = static_cast<int>(k);
+                break;
+            }
+            if (hits[i].support == nullptr) missing = true;
         }
-        return true;
+        return missing;
     });
-    return hit;
+}
+
+template <std::size_t N>
+bool AnyMissing(const std::array<DoorSupportHit, N>& hits) {
+    return std::any_of(hits.begin(), hits.end(), [](const DoorSupportHit& hit) { return hit.support == nullptr; });
+}
+
+// The current floor, then the next one for what is still missing, all at the height of z
+// above the current floor's bottom.
+template <std::size_t N>
+std::array<DoorSupportHit, N> SearchFloors(double z, const std::array<sys::Point2d, N>& probes) {
+    std::array<DoorSupportHit, N> hits{};
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return hits;
+    const std::uint64_t current = database->CurrentFloorId();
+    int bottom = 0;
+    if (!GetFloorInfo(current, nullptr, nullptr, &bottom)) return hits;
+    const double level = bottom + z;
+    if (!std::isfinite(level)) return hits;
+    SearchFloor(current, bottom, level, probes, hits);
+    if (!AnyMissing(hits)) return hits;
+    const std::uint64_t next = database->NextFloorId(current);
+    int nextBottom = 0;
+    if (next == 0 || !GetFloorInfo(next, nullptr, nullptr, &nextBottom)) return hits;
+    SearchFloor(next, nextBottom, level, probes, hits);
+    return hits;
 }
 
 } // namespace
 
 DoorSupportHit FindSupportAt(const sys::Point3d& p, const sys::Point2d& dir) {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return {};
-    const sys::Point2d probe = sys::Point2d(p.x, p.y) + dir * kProbeStep;
-    const std::uint64_t current = database->CurrentFloorId();
-    int bottom = 0;
-    if (!GetFloorInfo(current, nullptr, nullptr, &bottom)) return {};
-    const double level = bottom + p.z;
-    if (!std::isfinite(level)) return {};
-    DoorSupportHit hit = SearchFloor(current, bottom, level, probe);
-    if (hit.support != nullptr) return hit;
-    const std::uint64_t next = database->NextFloorId(current);
-    int nextBottom = 0;
-    if (next == 0 || !GetFloorInfo(next, nullptr, nullptr, &nextBottom)) return {};
-    return SearchFloor(next, nextBottom, level, probe);
+    const std::array<sys::Point2d, 1> probes = {sys::Point2d(p.x, p.y) + dir * kProbeStep};
+    return SearchFloors(p.z, probes)[0];
+}
+
+DoorEndSupports FindEndSupports(const sys::Point3d& a, const sys::Point3d& b, const sys::Point2d& d) {
+    const std::array<sys::Point2d, 2> probes = {sys::Point2d(a.x, a.y) - d * kProbeStep,
+                                                sys::Point2d(b.x, b.y) + d * kProbeStep};
+    const std::array<DoorSupportHit, 2> hits = SearchFloors(a.z, probes);
+    return {hits[0], hits[1]};
 }
 
 int ChordLength(const sys::Point2d& p, const sys::Point2d& dir, const std::vector<sys::PolyVertex>& polygon) {

@@ -26,6 +26,16 @@ struct DoorSupportHit {
 // that leaves its bottom unset counts from the bottom of the floor it stands on.
 DoorSupportHit FindSupportAt(const sys::Point3d& p, const sys::Point2d& dir);
 
+struct DoorEndSupports {
+    DoorSupportHit start, end;
+};
+
+// The framing members at both ends of a horizontal bar from a to b along the unit plan
+// direction d: as FindSupportAt, probing 10 before a and 10 beyond b, both at a's height.
+// Each member found is tested for both ends; the next floor is searched only for an end
+// still missing.
+DoorEndSupports FindEndSupports(const sys::Point3d& a, const sys::Point3d& b, const sys::Point2d& d);
+
 // The distance, in whole mm, between the first two crossings (by their projection on dir)
 // of the line through p along dir with the polygon's edges; 0 with fewer than two.
 int ChordLength(const sys::Point2d& p, const sys::Point2d& dir, const std::vector<sys::PolyVertex>& polygon);

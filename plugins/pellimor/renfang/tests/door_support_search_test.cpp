@@ -73,6 +73,40 @@ TEST_F(DoorSupportSearch, TheNextFloorAnswersAtTheCurrentFloorsHeight) {
     EXPECT_EQ(FindSupportAt({995, 0, 3200}, {1, 0}).support, &wall);
 }
 
+// A bar from (0,0) to (2000,0) at 1500 above the floor: the probes lie at x -10 and 2010.
+TEST_F(DoorSupportSearch, EndSupportsProbeBeforeTheStartAndBeyondTheEnd) {
+    StubMember& left = Add(lower, "CZhuGouJian", 3000, 0);
+    left.outlines = {Square(-600, -300, 600)}; // x -600..0
+    StubMember& right = Add(lower, "CQiangGouJian", 3000, 0);
+    right.outlines = {Square(5000, 0, 100), Square(2000, -300, 600)}; // x 2000..2600 second
+    DoorEndSupports ends = FindEndSupports({0, 0, 1500}, {2000, 0, 1500}, {1, 0});
+    EXPECT_EQ(ends.start.support, &left);
+    EXPECT_EQ(ends.start.polygon, 0);
+    EXPECT_EQ(ends.end.support, &right);
+    EXPECT_EQ(ends.end.polygon, 1);
+    // b's own height does not count: a's 1500 still finds both.
+    ends = FindEndSupports({0, 0, 1500}, {2000, 0, 3500}, {1, 0});
+    EXPECT_EQ(ends.end.support, &right);
+    // Ends 20 inside the bar: the probes miss both supports.
+    ends = FindEndSupports({20, 0, 1500}, {1980, 0, 1500}, {1, 0});
+    EXPECT_EQ(ends.start.support, nullptr);
+    EXPECT_EQ(ends.start.polygon, -1);
+    EXPECT_EQ(ends.end.support, nullptr);
+    EXPECT_EQ(ends.end.polygon, -1);
+}
+
+TEST_F(DoorSupportSearch, EndSupportsSearchTheNextFloorOnlyForTheMissingEnd) {
+    StubMember& below = Add(lower, "CZhuGouJian", 6000, 0);
+    below.outlines = {Square(-600, -300, 600)};
+    StubMember& aboveStart = Add(upper, "CZhuGouJian", 6000, 3000);
+    aboveStart.outlines = {Square(-600, -300, 600)};
+    StubMember& aboveEnd = Add(upper, "CQiangGouJian", 6000, 3000);
+    aboveEnd.outlines = {Square(2000, -300, 600)};
+    const DoorEndSupports ends = FindEndSupports({0, 0, 3200}, {2000, 0, 3200}, {1, 0});
+    EXPECT_EQ(ends.start.support, &below) << "the current floor's member stays";
+    EXPECT_EQ(ends.end.support, &aboveEnd);
+}
+
 // The diagonal from B (0,0,0) to A (2000,0,2000), station P at (900,0): the column at
 // x 1000..1600 takes the station onto its face at 1000 (the bar moves 100); the limit is
 // |X0 - A| + 50 = 1150; half the diagonal 1100 is 388.97.

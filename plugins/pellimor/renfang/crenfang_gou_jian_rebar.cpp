@@ -1,0 +1,180 @@
+// The door member's side of the calculation batch: erasing its old bars, laying the diagonal
+// bars at both ends and the horizontal bars along it, and handing them to the transaction;
+// listing them, and discarding them when the member moves.
+//
+// STUB (the door member's stirrups): the stirrups and ties of the sized section (their
+// stations, segment lengths and alternating diameters, stored into stirrupBarIds) come with
+// the sized detail and the stirrup's segment lengths.
+#include <cmath>
+#include <utility>
+#include <memory>
+#include <vector>
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/renfang/crenfang_gou_jian.h"
+#include "plugins/pellimor/renfang/door_diagonal_bars.h"
+#include "plugins/pellimor/renfang/door_diagonal_positions.h"
+#include "plugins/pellimor/renfang/door_horizontal_bars.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+
+namespace pellimor {
+namespace {
+
+void EraseIds(std::vector<std::uint64_t>& ids, sys::Transaction* transaction) {
+    if (transaction != nullptr)
+        for (std::uint64_t id : ids)
+            if (sys::HandledObject* object = transaction->GetObject(id, true)) object->SetErased();
+    ids.clear();
+}
+
+// Each bar goes to the database through the transaction, onto the current floor and into the
+// id list; the local objects are freed with the list.
+void Store(std::vector<std::unique_ptr<CMenKan_SpGJ>>& bars, sys::Transaction& transaction,
+           std::vector<std::uint64_t>& ids) {
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
+    auto* floor = static_cast<sys::BlockTable*>(floorId != 0 ? transaction.GetObject(floorId, true) : nullptr);
+    for (const std::unique_ptr<CMenKan_SpGJ>& bar : bars) {
+        const std::uint64_t id = transaction.AddObject(bar.get());
+        if (id == 0) continue;
+        if (floor != nullptr) floor->AppendEntity(bar.get());
+        ids.push_back(id);
+    }
+    bars.clear();
+}
+
+} // namespace
+
+std::vector<DianJin_Base> CRenFangGouJian::SizedBarDots(int depth, const int (&covers)[4]) const {
+    std::vector<DianJin_Base> dots;
+    if (IsLintel()) return fields.barDots;
+    if (!IsSill()) return dots;
+    const double top = covers[0], bottom = covers[1];
+    const bool flush = fields.outline.VertexCount() == 2;
+    for (const DianJin_Base& dot : fields.barDots) {
+        DianJin_Base sized = dot;
+        sys::Point2d p = dot.Position();
+        if (p.y < 0.1)
+            p.y = flush ? -top + (depth - top - bottom) * (p.y + 40) / 120 : (depth - bottom) * p.y / 160;
+        sized.SetPosition(p);
+        dots.push_back(sized);
+    }
+    return dots;
+}
+
+void CRenFangGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) {
+        handles->insert(handles->end(), fields.stirrupBarIds.begin(), fields.stirrupBarIds.end());
+        handles->insert(handles->end(), fields.straightBarIds.begin(), fields.straightBarIds.end());
+    }
+    fields.stirrupBarIds.clear();
+    fields.straightBarIds.clear();
+    SetColor(sys::Color(RenFangMemberRecord::kColourWithoutBars));
+}
+
+void CRenFangGouJian::EraseRebar(sys::Transaction* transaction) {
+    EraseIds(fields.stirrupBarIds, transaction);
+    EraseIds(fields.straightBarIds, transaction);
+    SetColor(sys::Color(RenFangMemberRecord::kColourWithoutBars));
+}
+
+int CRenFangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr) return 0;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return 0;
+    int added = 0;
+    for (const auto* ids : {&fields.straightBarIds, &fields.stirrupBarIds})
+        for (std::uint64_t id : *ids)
+            if (database->GetObject(id) != nullptr) {
+                list->AddRebarId(id);
+                ++added;
+            }
+    return added;
+}
+
+void CRenFangGouJian::TransformBy(const sys::Matrix44& matrix) {
+    const sys::Point2d axis = fields.end - fields.start;
+    const sys::Point2d side = matrix.TransformVector2d({-axis.y, axis.x});
+    fields.start = matrix.TransformPoint2d(fields.start);
+    fields.end = matrix.TransformPoint2d(fields.end);
+    const sys::Point2d moved = fields.end - fields.start;
+    if (moved.x * side.y - moved.y * side.x < 0) std::swap(fields.start, fields.end);
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    EraseRebar(transaction);
+    if (transaction != nullptr) transaction->Commit();
+}
+
+void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                                   sys::PartitionObj*, int) {
+    if (fields.locked) return;
+    EraseRebar(transaction);
+
+    const RenFangSettings& settings = CurrentRenFangSettings();
+    int covers[4] = {0, 0, 0, 0};
+    int depth = 0;
+    DoorKind kind = DoorKind::kOther;
+    if (IsSill()) {
+        kind = DoorKind::kSill;
+        covers[0] = settings.sillTop;
+        covers[1] = settings.sillBottom;
+        FindSupport(&fields.elevationOffset, &depth);
+    } else if (IsLintel()) {
+        kind = DoorKind::kLintel;
+        covers[0] = settings.lintelTop;
+        covers[1] = settings.lintelBottom;
+        FindSupport(nullptr, &depth);
+    }
+    if (kind != DoorKind::kOther) {
+        covers[2] = settings.protectedOuter;
+        covers[3] = settings.protectedInner;
+    }
+
+    const sys::Matrix44 placement = PlacementMatrix();
+    const sys::Point2d axis = fields.end - fields.start;
+    const double length = std::hypot(axis.x, axis.y);
+    const sys::Point2d d = length > 0 ? sys::Point2d(axis.x / length, axis.y / length) : sys::Point2d(1, 0);
+    const int height = SectionHeight();
+    std::vector<sys::PolyVertex> section;
+    for (int i = 0; i < fields.outline.VertexCount(); ++i) section.push_back(fields.outline.Vertex(i).vertex);
+
+    DoorDiagonalFrame diagonal;
+    diagonal.kind = kind;
+    diagonal.owner = Handle();
+    diagonal.placement = placement;
+    diagonal.length = length;
+    diagonal.d = d;
+    diagonal.height = height;
+    diagonal.depth = depth;
+    diagonal.topCover = covers[0];
+    diagonal.bottomCover = covers[1];
+    diagonal.endCover = settings.ends;
+    diagonal.diagonalLength = fields.diagonalLength;
+    diagonal.bar = fields.diagonalSpec.Spec();
+    auto diagonals =
+        BuildDiagonalBars(diagonal, DiagonalPositions(section, height, covers[2], covers[3], fields.diagonalSpec.count));
+    MergeAlikeBars(diagonals);
+    if (transaction != nullptr) Store(diagonals, *transaction, fields.straightBarIds);
+
+    DoorHorizontalFrame horizontal;
+    horizontal.kind = kind;
+    horizontal.owner = Handle();
+    horizontal.placement = placement;
+    horizontal.length = length;
+    horizontal.d = d;
+    horizontal.middle = (fields.start + fields.end) * 0.5;
+    horizontal.endCover = settings.ends;
+    std::vector<DoorBarDot> dots;
+    for (const DianJin_Base& dot : SizedBarDots(depth, covers)) dots.push_back({dot.Position(), dot.Spec()});
+    auto bars = BuildHorizontalBars(horizontal, dots);
+    MergeAlikeBars(bars);
+    if (transaction != nullptr) Store(bars, *transaction, fields.straightBarIds);
+
+    SetColor(sys::Color(RenFangMemberRecord::kColourWithBars));
+}
+
+} // namespace pellimor

@@ -54,15 +54,20 @@ std::vector<std::wstring> ItemTexts(CMFCToolBar& bar) {
     return texts;
 }
 
-void SaveWindowPicture(HWND window, const char* path) {
+// The window, with a pop-up over it when there is one, as the screen shows them.
+void SaveWindowPicture(HWND window, const char* path, HWND popup = nullptr) {
     RECT box{};
     GetWindowRect(window, &box);
-    InvalidateRect(window, nullptr, TRUE);
-    UpdateWindow(window);
+    for (HWND w : {window, popup}) {
+        if (!w) continue;
+        InvalidateRect(w, nullptr, TRUE);
+        UpdateWindow(w);
+    }
     Pump();
     windowgolden::Picture picture(box.right - box.left, box.bottom - box.top);
     ASSERT_TRUE(picture.Valid());
-    windowgolden::Composite(picture, window, POINT{0, 0});
+    windowgolden::Composite(picture, window, POINT{box.left, box.top});
+    if (popup) windowgolden::Composite(picture, popup, POINT{box.left, box.top});
     EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
 }
 
@@ -148,7 +153,7 @@ TEST_F(PrintTableFormTest, CategoryTreeRebuildsTheRowsWhenItClosesAfterAChange) 
     host::print::ComponentsForm::SetItemChecked(items, first, false);
     EXPECT_EQ(form->Rows().rows.size(), 4u);
     EXPECT_TRUE(form->Rows().categories[0].checked);
-    if (const char* path = std::getenv("QUARNEL_PRINT_TREE_SCREENSHOT")) SaveWindowPicture(tree->GetSafeHwnd(), path);
+    if (const char* path = std::getenv("QUARNEL_PRINT_TREE_SCREENSHOT")) SaveWindowPicture(form->GetSafeHwnd(), path, tree->GetSafeHwnd());
     ::SendMessageW(tree->GetSafeHwnd(), WM_ACTIVATE, WA_INACTIVE, 0);
     Pump();
     EXPECT_FALSE(form->Rows().categories[0].checked);

@@ -19,3 +19,26 @@ std::optional<std::vector<std::wstring>> PrinterNames() {
 }
 
 } // namespace host::print
+
+#include "platform/dialogs/devmode.h"
+
+namespace host::print {
+
+HDC CreatePrinterDC(const std::wstring& printer, int paperCode, int copies, int colourCode, int orientationCode,
+                    bool informationOnly) {
+    HANDLE handle = nullptr;
+    if (!::OpenPrinterW(const_cast<wchar_t*>(printer.c_str()), &handle, nullptr)) return nullptr;
+    ::ClosePrinter(handle);
+    // The printer's own defaults stand for every field not set here.
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_COPIES | DM_COLOR;
+    mode.dmPaperSize = static_cast<short>(paperCode);
+    mode.dmCopies = static_cast<short>(copies);
+    mode.dmColor = static_cast<short>(colourCode);
+    mode.dmOrientation = static_cast<short>(orientationCode);
+    return informationOnly ? ::CreateICW(L"WINSPOOL", printer.c_str(), nullptr, &mode)
+                           : ::CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, &mode);
+}
+
+} // namespace host::print

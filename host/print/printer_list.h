@@ -16,3 +16,15 @@ std::optional<std::vector<std::wstring>> PrinterNames();
 inline constexpr const wchar_t* kNoPrinterList = L"无法读取打印机列表！";
 
 } // namespace host::print
+
+#include "platform/windows.h"
+
+namespace host::print {
+
+// A device context on the printer with these settings (paper code 9 A4 or 8 A3, colour 1
+// black and white or 2 colour, orientation 2 landscape or 1 portrait), or an information
+// context; null when the printer cannot be opened.
+HDC CreatePrinterDC(const std::wstring& printer, int paperCode, int copies, int colourCode, int orientationCode,
+                    bool informationOnly);
+
+} // namespace host::print

@@ -2,8 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <algorithm>
+#include <cwctype>
+#include <cwchar>
 #include <string>
 
+#include "host/print/cover_print.h"
+#include "host/print/print_row_cells.h"
 #include "host/print/printer_list.h"
 #include "host/print/rebar_list_output.h"
 #include "host/print/toolbar_label.h"
@@ -72,6 +77,10 @@ PrintTableForm::~PrintTableForm() {
 
 bool PrintTableForm::CreateForm(CWnd* owner) {
     rows_.CollectMembers(OpenDatabase());
+    if (sys::DocumentA* document = OpenDocument()) {
+        projectText_ = document->ProjectName();
+        projectFolder_ = document->ProjectFolder();
+    }
     LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
@@ -88,6 +97,7 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     RECT client{};
     ::GetClientRect(self, &client);
     Layout(client.right, client.bottom);
+    CoverService::current = this;
     return true;
 }
 
@@ -240,6 +250,53 @@ void PrintTableForm::OnPartitionChange() {
     Rebuild();
 }
 
+void PrintTableForm::BuildingText(std::wstring&) {
+    // The building's name is the document's building table's, which the form does not read
+    // yet: the field shows nothing.
+}
+
+int PrintTableForm::SameFloorCount() { return 1; }
+
+void PrintTableForm::WeightTable(CoverService::Rows& out) {
+    // Weight per grade and diameter in order of first appearance, then ordered by the
+    // grade-and-diameter text (grade letter first, so by grade, then by diameter within it).
+    std::vector<std::pair<std::wstring, double>> entries;
+    double total = 0;
+    for (const PrintRow& row : rows_.rows) {
+        if (row.kind != PrintRowKind::Bar && row.kind != PrintRowKind::StoredRow) continue;
+        const std::wstring key = PrintCellText(row, 0, rows_.partition);
+        const double weight = std::wcstod(PrintCellText(row, 5, rows_.partition).c_str(), nullptr);
+        total += weight;
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+        if (it == entries.end())
+            entries.emplace_back(key, weight);
+        else
+            it->second += weight;
+    }
+    auto diameter = [](const std::wstring& key) {
+        std::size_t i = 0;
+        while (i < key.size() && !std::iswdigit(static_cast<wint_t>(key[i]))) ++i;
+        return std::wcstol(key.c_str() + i, nullptr, 10);
+    };
+    if (entries.size() >= 2)
+        std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
+            const wchar_t ga = a.first.empty() ? 0 : a.first[0], gb = b.first.empty() ? 0 : b.first[0];
+            return ga != gb ? ga < gb : diameter(a.first) < diameter(b.first);
+        });
+    auto fixed2 = [](double v) {
+        wchar_t text[64];
+        std::swprintf(text, 64, L"%.2f", v);
+        return std::wstring(text);
+    };
+    for (const auto& [key, weight] : entries) out.emplace_back(key, fixed2(weight));
+    if (total > 0) out.emplace_back(L"总计", fixed2(total));
+}
+
+void PrintTableForm::JointTable(CoverService::Rows&) {
+    // The joints are counted by the shape measure over the bars' shapes, which is the
+    // cover tables' later work: the table prints its outline only.
+}
+
 std::vector<std::wstring> PartitionChoiceTexts(const sys::PartitionTask* partitions) {
     std::vector<std::wstring> texts;
     if (!partitions || partitions->Paths().empty()) return texts;
@@ -256,7 +313,13 @@ void PrintTableForm::OnPrint() {
     RebarListOutputJob job;
     job.source.rows = &rows_.rows;
     job.source.partition = rows_.partition;
-    job.source.title = L"钢筋料表";
+    job.source.title = title_;
+    job.source.projectText = projectText_;
+    job.source.positionText = positionText_;
+    job.projectFolder = projectFolder_;
+    job.source.printCover = [folder = projectFolder_](ui::GdiPlusHelper& g, int width, int height) {
+        PrintCoverPage(g, width, height, folder);
+    };
     job.source.createdAt = createdAt_;
     job.outputText = ControlText(kOutputBox);
     job.copiesText = ControlText(kCopiesBox);
@@ -296,7 +359,10 @@ LRESULT PrintTableForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         RebuildRowsOnly();
         return 0;
     }
-    if (message == WM_DESTROY) grid_.SetDocument(nullptr);
+    if (message == WM_DESTROY) {
+        grid_.SetDocument(nullptr);
+        if (CoverService::current == this) CoverService::current = nullptr;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/print/components_form.h"
+#include "host/print/cover_service.h"
 #include "host/print/print_rows.h"
 #include "host/print/print_table.h"
 #include "host/print/toolbar_check.h"
@@ -25,7 +26,7 @@ class PartitionTask;
 
 namespace host::print {
 
-class PrintTableForm : public CWnd {
+class PrintTableForm : public CWnd, public CoverService {
 public:
     static constexpr int kOutputBox = 255;
     static constexpr int kPrintButton = 261;
@@ -60,6 +61,15 @@ public:
     // The output entry chosen when a form last printed, for the whole process.
     static int& RememberedOutput();
 
+    // What the cover page reads of this list while the form's window exists.
+    void ProjectText(std::wstring& out) override { out += projectText_; }
+    void BuildingText(std::wstring& out) override;
+    void FloorText(std::wstring& out) override { out += positionText_; }
+    void ListTitle(std::wstring& out) override { out += title_; }
+    int SameFloorCount() override;
+    void WeightTable(CoverService::Rows& out) override;
+    void JointTable(CoverService::Rows& out) override;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -81,6 +91,10 @@ private:
     int coverIndex_ = -1;
     int stirrupIndex_ = -1;
     bool coverAtStart_ = false;
+    std::wstring title_ = L"钢筋料表";
+    std::wstring projectText_;
+    std::wstring positionText_;
+    std::wstring projectFolder_;
     sys::PartitionTask* partitions_ = nullptr; // the current floor's, while the form is open
 };
 

@@ -160,6 +160,31 @@ TEST_F(PrintTableFormTest, CategoryTreeRebuildsTheRowsWhenItClosesAfterAChange) 
     EXPECT_EQ(form->Rows().rows.size(), 2u); // one member's header and bar left
 }
 
+TEST_F(PrintTableFormTest, OpenFormIsTheCoversDataSource) {
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L""), ListBar(0, L"A8", 30, 1600, L""),
+                                                    ListBar(0, L"C20", 2, 5000, L""), ListBar(0, L"C25", 2, 3000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    EXPECT_EQ(host::print::CoverService::current, form);
+    host::print::CoverService::Rows weights;
+    form->WeightTable(weights);
+    // By grade, then by diameter; equal grade and diameter add up; the total last.
+    ASSERT_EQ(weights.size(), 4u);
+    EXPECT_EQ(weights[0].first.substr(1), L"8");
+    EXPECT_EQ(weights[1].first.substr(1), L"20");
+    EXPECT_EQ(weights[2].first.substr(1), L"25");
+    EXPECT_EQ(weights[2].second, L"115.69"); // 4 x 6000 + 2 x 3000 of d 25: 92.550 + 23.138
+    EXPECT_EQ(weights[3].first, L"总计");
+    // The stirrup-only list has neither bar rows nor a total.
+    CMFCToolBar& bar = form->ToolBar();
+    ClickItem(bar, IndexOf(bar, form->StirrupCheck()));
+    weights.clear();
+    form->WeightTable(weights);
+    EXPECT_TRUE(weights.empty());
+    host::print::CloseRebarPrintForm();
+    EXPECT_EQ(host::print::CoverService::current, nullptr);
+}
+
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {
     EXPECT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, nullptr));
     ASSERT_NE(host::print::ShownRebarPrintForm(), nullptr);

@@ -696,6 +696,17 @@ def _mark(c):
     c.line([(3.5, 8), (12.5, 8)], PAPER, 1.0)
 
 
+def _check_box(checked):
+    """A check box filling its whole picture (it is drawn opaque): a white face, a dark frame,
+    and a tick when checked."""
+    def draw(c):
+        c.shape(PAPER, lambda u, v: True)
+        c.rect(0.5, 0.5, 15.5, 15.5, fill=None, edge=INK, width=1.6)
+        if checked:
+            c.line([(3.5, 8.5), (6.8, 12), (12.5, 4)], INK, 2.2)
+    return draw
+
+
 # The modules' members and commands.
 
 def _beam(c):
@@ -1032,6 +1043,7 @@ PICTURES = {
     # the host's program and project commands
     "new": _new, "open": _open, "network_open": _network_open, "save": _save, "print": _print,
     "settings": _settings, "project_settings": _project_settings, "mark": _mark,
+    "check_off": _check_box(False), "check_on": _check_box(True),
     # editing
     "undo": _undo, "redo": _redo, "copy": _copy, "move": _move, "rotate": _rotate, "mirror": _mirror,
     "delete": _delete, "align": _align, "measure": _measure, "flight": _flight,

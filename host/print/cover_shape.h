@@ -3,9 +3,8 @@
 // print code and the designer read. Coordinates are page units on a 420 x 594 portrait page,
 // y growing downwards.
 //
-// The canvas behaviour (drawing, grips, in-place editing) and the printing of a shape belong
-// to the cover designer and the rebar-list printing, which are not built yet; they will add
-// their operations on top of these classes.
+// Printing a shape (Print, the text fields) is in cover_print.cpp. The canvas behaviour
+// (drawing, grips, in-place editing) belongs to the cover designer, which is not built yet.
 
 #include <cstdint>
 #include <memory>
@@ -16,12 +15,17 @@
 namespace sys {
 class MemoryStream;
 }
+namespace ui {
+class GdiPlusHelper;
+}
 
 namespace host::print {
 
 class CoverShape {
 public:
     virtual ~CoverShape() = default;
+    // Draws the shape in page units with the pen and text colour already set.
+    virtual void Print(ui::GdiPlusHelper& g) = 0;
     virtual std::unique_ptr<CoverShape> Clone() const = 0;
     // The 4-character record tag of the class ("Text", "Line", "Rect", "TabG", "TabJ", "Imag").
     virtual const char* TypeTag() const = 0;
@@ -39,6 +43,9 @@ class CoverText : public CoverShape {
 public:
     enum Alignment : std::int32_t { kLeft = 0, kCentre = 1, kRight = 2 };
 
+    void Print(ui::GdiPlusHelper& g) override;
+    // Appends the text as shown: the fields replaced by their values.
+    void ExpandFields(std::wstring& out) const;
     std::unique_ptr<CoverShape> Clone() const override;
     const char* TypeTag() const override { return "Text"; }
     void Write(sys::MemoryStream& out) const override;
@@ -57,6 +64,7 @@ public:
 
 class CoverLine : public CoverShape {
 public:
+    void Print(ui::GdiPlusHelper& g) override;
     std::unique_ptr<CoverShape> Clone() const override;
     const char* TypeTag() const override { return "Line"; }
     void Write(sys::MemoryStream& out) const override;
@@ -72,6 +80,7 @@ public:
     // From two corners: the smaller x and y are the origin, the differences the extent.
     CoverRect(float x1, float y1, float x2, float y2);
 
+    void Print(ui::GdiPlusHelper& g) override;
     std::unique_ptr<CoverShape> Clone() const override;
     const char* TypeTag() const override { return "Rect"; }
     void Write(sys::MemoryStream& out) const override;
@@ -86,6 +95,7 @@ public:
 class CoverTableG : public CoverRect {
 public:
     using CoverRect::CoverRect;
+    void Print(ui::GdiPlusHelper& g) override;
     std::unique_ptr<CoverShape> Clone() const override;
     const char* TypeTag() const override { return "TabG"; }
 
@@ -107,6 +117,7 @@ public:
 class CoverImage : public CoverRect {
 public:
     using CoverRect::CoverRect;
+    void Print(ui::GdiPlusHelper& g) override;
     std::unique_ptr<CoverShape> Clone() const override;
     const char* TypeTag() const override { return "Imag"; }
     void Write(sys::MemoryStream& out) const override;

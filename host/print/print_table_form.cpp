@@ -1,9 +1,20 @@
 #include "host/print/print_table_form.h"
 
 #include <memory>
+#include <optional>
+#include <algorithm>
+#include <cwctype>
+#include <cwchar>
 #include <string>
 
+#include "host/print/cover_print.h"
+#include "host/print/print_row_cells.h"
+#include "host/print/printer_list.h"
 #include "host/print/rebar_list_output.h"
+#include "host/print/toolbar_label.h"
+#include "platform/afx/tool_bar_combo_box_button.h"
+#include "platform/afx/tool_bar_edit_box_button.h"
+#include "platform/afx/win_app.h"
 #include "platform/afx/message_map.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/print/printer_catalog.h"
@@ -15,6 +26,8 @@ namespace host::print {
 namespace {
 
 constexpr int kBarHeight = 32;
+// A print command run while no project is open (the form outlived it).
+constexpr const wchar_t* kNoDocument = L"没有打开的工程！";
 
 sys::DocumentA* OpenDocument() {
     sys::Application* app = sys::AppInstance();
@@ -64,6 +77,10 @@ PrintTableForm::~PrintTableForm() {
 
 bool PrintTableForm::CreateForm(CWnd* owner) {
     rows_.CollectMembers(OpenDatabase());
+    if (sys::DocumentA* document = OpenDocument()) {
+        projectText_ = document->ProjectName();
+        projectFolder_ = document->ProjectFolder();
+    }
     LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
@@ -71,43 +88,7 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
                   nullptr))
         return false;
     const HWND self = GetSafeHwnd();
-    struct Item {
-        const wchar_t* cls;
-        const wchar_t* text;
-        DWORD style;
-        int id, width;
-    } items[6] = {
-        {L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_VSCROLL, kOutputBox, 200},
-        {L"STATIC", L"份数", 0, 0, 40},
-        {L"EDIT", L"1", WS_BORDER | ES_NUMBER, kCopiesBox, 50},
-        {L"BUTTON", L"打印封面", BS_AUTOCHECKBOX, kCoverCheck, 90},
-        {L"BUTTON", L"仅箍筋", BS_AUTOCHECKBOX, kStirrupCheck, 80},
-        {L"BUTTON", L"打印", BS_PUSHBUTTON, kPrintButton, 70},
-    };
-    int x = 4;
-    for (int i = 0; i < 6; ++i) {
-        controls_[i] = ::CreateWindowExW(0, items[i].cls, items[i].text, WS_CHILD | WS_VISIBLE | items[i].style, x, 4,
-                                         items[i].width, i == 0 ? 200 : kBarHeight - 8, self,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(items[i].id)), nullptr,
-                                         nullptr);
-        x += items[i].width + 8;
-    }
-    for (const wchar_t* output : {platform::print::kPdfPrinterName, kOutputToPipe, kOutputToFile})
-        ::SendMessageW(controls_[0], CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(output));
-    ::SendMessageW(controls_[0], CB_SETCURSEL, 0, 0);
-    if (sys::DocumentA* document = OpenDocument()) partitions_ = document->GetPartitions(document->CurrentFloorId());
-    const std::vector<std::wstring> choices = PartitionChoiceTexts(partitions_);
-    if (!choices.empty()) {
-        ::CreateWindowExW(0, L"STATIC", L"分区", WS_CHILD | WS_VISIBLE, x, 4, 40, kBarHeight - 8, self, nullptr,
-                          nullptr, nullptr);
-        partitionBox_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL,
-                                          x + 44, 4, 100, 200, self,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPartitionBox)), nullptr,
-                                          nullptr);
-        for (const std::wstring& text : choices)
-            ::SendMessageW(partitionBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        ::SendMessageW(partitionBox_, CB_SETCURSEL, 0, 0);
-    }
+    FillToolBar();
     grid_.CreateWindowIn(self);
     table_.symbolFont = grid_.AddFont(L"DODI", 12.0f, 0);
     table_.textFont = grid_.AddFont(L"宋体", 12.0f, 0);
@@ -116,23 +97,131 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     RECT client{};
     ::GetClientRect(self, &client);
     Layout(client.right, client.bottom);
+    CoverService::current = this;
     return true;
 }
 
+void PrintTableForm::FillToolBar() {
+    toolBar_.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
+                      RECT{0, 0, 0, 0}, kToolBarId);
+    const bool pictures = toolBar_.LoadToolBar(kToolBarId) != FALSE;
+    toolBar_.SetOwner(this);
+    toolBar_.SetRouteCommandsViaFrame(FALSE);
+    toolBar_.RemoveAllButtons();
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ::ReleaseDC(nullptr, screen);
+    auto scaled = [dpi](int width) { return MulDiv(width, dpi, 96); };
+    auto textButton = [this](const CMFCToolBarButton& button, const wchar_t* text) {
+        const int index = toolBar_.InsertButton(button);
+        if (index >= 0) toolBar_.SetToolBarBtnText(static_cast<UINT>(index), text, TRUE, FALSE);
+        return index;
+    };
+
+    textButton(CMFCToolBarButton(kMembersButton, 0, L"构件"), L"构件");
+    toolBar_.InsertSeparator();
+    if (sys::DocumentA* document = OpenDocument()) partitions_ = document->GetPartitions(document->CurrentFloorId());
+    const std::vector<std::wstring> choices = PartitionChoiceTexts(partitions_);
+    if (!choices.empty()) {
+        toolBar_.InsertButton(ToolBar_Label(L"分区"));
+        CMFCToolBarComboBoxButton partitionBox(kPartitionBox, -1, CBS_DROPDOWNLIST, scaled(100));
+        for (const std::wstring& text : choices) partitionBox.AddItem(text.c_str());
+        partitionBox.SelectItem(0, FALSE);
+        toolBar_.InsertButton(partitionBox);
+        toolBar_.InsertSeparator();
+    }
+    stirrupIndex_ = toolBar_.InsertButton(ToolBar_Check(L"仅箍筋", rows_.stirrupOnly, kStirrupCheck));
+    toolBar_.InsertSeparator();
+    CWinApp* app = AfxGetApp();
+    coverAtStart_ = app && app->GetProfileInt(L"Cover", L"PrintA", 0) != 0;
+    coverIndex_ = toolBar_.InsertButton(ToolBar_Check(L"打印封面", coverAtStart_));
+    textButton(CMFCToolBarButton(kViewCover, -1, L"查看封面"), L"查看封面");
+    toolBar_.InsertSeparator();
+    toolBar_.InsertButton(ToolBar_Label(L"打印机"));
+    CMFCToolBarComboBoxButton outputBox(kOutputBox, -1, CBS_DROPDOWNLIST, scaled(200));
+    outputBox.AddItem(kOutputToPipe);
+    outputBox.AddItem(kOutputToFile);
+    const std::optional<std::vector<std::wstring>> printers = PrinterNames();
+    if (printers)
+        for (const std::wstring& name : *printers) outputBox.AddItem(name.c_str());
+    const int remembered = RememberedOutput();
+    outputBox.SelectItem(remembered >= 0 && remembered < outputBox.GetCount() ? remembered : 0, FALSE);
+    toolBar_.InsertButton(outputBox);
+    toolBar_.InsertSeparator();
+    toolBar_.InsertSeparator();
+    toolBar_.InsertButton(ToolBar_Label(L"份数"));
+    CMFCToolBarEditBoxButton copies(kCopiesBox, -1, ES_AUTOHSCROLL, scaled(34));
+    copies.SetContents(L"1");
+    toolBar_.InsertButton(copies);
+    toolBar_.InsertSeparator();
+    if (pictures)
+        toolBar_.InsertButton(CMFCToolBarButton(kPrintButton, 1, L"打印"));
+    else
+        textButton(CMFCToolBarButton(kPrintButton, -1, L"打印"), L"打印");
+    toolBar_.AdjustLayout();
+    if (!printers) ::MessageBoxW(GetSafeHwnd(), kNoPrinterList, L"打印", MB_OK);
+}
+
+int& PrintTableForm::RememberedOutput() {
+    static int index = 0;
+    return index;
+}
+
+CMFCToolBarButton* PrintTableForm::Item(UINT id) const {
+    const int index = toolBar_.CommandToIndex(id);
+    return index >= 0 ? toolBar_.GetButton(index) : nullptr;
+}
+
+ToolBar_Check* PrintTableForm::CoverCheck() const {
+    return dynamic_cast<ToolBar_Check*>(toolBar_.GetButton(coverIndex_));
+}
+
+ToolBar_Check* PrintTableForm::StirrupCheck() const {
+    return dynamic_cast<ToolBar_Check*>(toolBar_.GetButton(stirrupIndex_));
+}
+
+std::vector<std::wstring> PrintTableForm::OutputChoices() const {
+    std::vector<std::wstring> texts;
+    if (auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(Item(kOutputBox)))
+        for (int i = 0; i < box->GetCount(); ++i) texts.emplace_back(box->GetItem(i) ? box->GetItem(i) : L"");
+    return texts;
+}
+
+ComponentsForm* PrintTableForm::OpenCategoryTree() {
+    const int index = toolBar_.CommandToIndex(kMembersButton);
+    if (index < 0) return nullptr;
+    RECT button{};
+    toolBar_.GetItemRect(index, &button);
+    POINT corner{button.left, button.bottom};
+    ::ClientToScreen(toolBar_.GetSafeHwnd(), &corner);
+    const int width = button.right - button.left;
+    const RECT place{corner.x, corner.y, corner.x + 6 * width, corner.y + 12 * (button.bottom - button.top)};
+    auto tree = std::make_unique<ComponentsForm>();
+    if (!tree->ShowPrintCategories(this, &rows_.categories, place)) return nullptr;
+    return tree.release(); // the drop-down deletes itself when it closes
+}
+
 void PrintTableForm::Layout(int width, int height) {
+    int barHeight = kBarHeight;
+    if (toolBar_.GetSafeHwnd()) {
+        const SIZE bar = toolBar_.CalcFixedLayout(FALSE, TRUE);
+        barHeight = bar.cy;
+        ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, barHeight, SWP_NOZORDER);
+    }
     if (grid_.Hwnd())
-        ::SetWindowPos(grid_.Hwnd(), nullptr, 0, kBarHeight, width, std::max(0, height - kBarHeight), SWP_NOZORDER);
+        ::SetWindowPos(grid_.Hwnd(), nullptr, 0, barHeight, width, std::max(0, height - barHeight), SWP_NOZORDER);
 }
 
 std::wstring PrintTableForm::ControlText(int id) const {
-    wchar_t text[256] = {};
-    ::GetDlgItemTextW(GetSafeHwnd(), id, text, 256);
-    return text;
+    CMFCToolBarButton* item = Item(static_cast<UINT>(id));
+    if (auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(item)) return box->GetItem(-1) ? box->GetItem(-1) : L"";
+    if (auto* edit = dynamic_cast<CMFCToolBarEditBoxButton*>(item)) return edit->GetContents();
+    return {};
 }
 
 void PrintTableForm::Rebuild() {
     grid_.SetDocument(nullptr);
-    rows_.stirrupOnly = ::IsDlgButtonChecked(GetSafeHwnd(), kStirrupCheck) == BST_CHECKED;
+    if (ToolBar_Check* check = StirrupCheck()) rows_.stirrupOnly = check->IsChecked();
     try {
         rows_.CollectMembers(OpenDatabase());
     } catch (const char*) {
@@ -141,13 +230,71 @@ void PrintTableForm::Rebuild() {
     grid_.SetDocument(&table_);
 }
 
+void PrintTableForm::RebuildRowsOnly() {
+    grid_.SetDocument(nullptr);
+    try {
+        rows_.BuildRows(OpenDatabase());
+    } catch (const char*) {
+        rows_.rows.clear();
+    }
+    grid_.SetDocument(&table_);
+}
+
 void PrintTableForm::OnPartitionChange() {
-    if (!partitionBox_ || !partitions_) return;
-    const LRESULT a = ::SendMessageW(partitionBox_, CB_GETCURSEL, 0, 0);
-    const int chosen = a > 0 && a <= static_cast<LRESULT>(partitions_->Paths().size()) ? static_cast<int>(a) : 0;
+    auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(Item(kPartitionBox));
+    if (!box || !partitions_) return;
+    const int a = box->GetCurSel();
+    const int chosen = a > 0 && a <= static_cast<int>(partitions_->Paths().size()) ? a : 0;
     partitions_->SetSelected(chosen);
     rows_.partition = chosen != 0 ? partitions_ : nullptr;
     Rebuild();
+}
+
+void PrintTableForm::BuildingText(std::wstring&) {
+    // The building's name is the document's building table's, which the form does not read
+    // yet: the field shows nothing.
+}
+
+int PrintTableForm::SameFloorCount() { return 1; }
+
+void PrintTableForm::WeightTable(CoverService::Rows& out) {
+    // Weight per grade and diameter in order of first appearance, then ordered by the
+    // grade-and-diameter text (grade letter first, so by grade, then by diameter within it).
+    std::vector<std::pair<std::wstring, double>> entries;
+    double total = 0;
+    for (const PrintRow& row : rows_.rows) {
+        if (row.kind != PrintRowKind::Bar && row.kind != PrintRowKind::StoredRow) continue;
+        const std::wstring key = PrintCellText(row, 0, rows_.partition);
+        const double weight = std::wcstod(PrintCellText(row, 5, rows_.partition).c_str(), nullptr);
+        total += weight;
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+        if (it == entries.end())
+            entries.emplace_back(key, weight);
+        else
+            it->second += weight;
+    }
+    auto diameter = [](const std::wstring& key) {
+        std::size_t i = 0;
+        while (i < key.size() && !std::iswdigit(static_cast<wint_t>(key[i]))) ++i;
+        return std::wcstol(key.c_str() + i, nullptr, 10);
+    };
+    if (entries.size() >= 2)
+        std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
+            const wchar_t ga = a.first.empty() ? 0 : a.first[0], gb = b.first.empty() ? 0 : b.first[0];
+            return ga != gb ? ga < gb : diameter(a.first) < diameter(b.first);
+        });
+    auto fixed2 = [](double v) {
+        wchar_t text[64];
+        std::swprintf(text, 64, L"%.2f", v);
+        return std::wstring(text);
+    };
+    for (const auto& [key, weight] : entries) out.emplace_back(key, fixed2(weight));
+    if (total > 0) out.emplace_back(L"总计", fixed2(total));
+}
+
+void PrintTableForm::JointTable(CoverService::Rows&) {
+    // The joints are counted by the shape measure over the bars' shapes, which is the
+    // cover tables' later work: the table prints its outline only.
 }
 
 std::vector<std::wstring> PartitionChoiceTexts(const sys::PartitionTask* partitions) {
@@ -166,35 +313,56 @@ void PrintTableForm::OnPrint() {
     RebarListOutputJob job;
     job.source.rows = &rows_.rows;
     job.source.partition = rows_.partition;
-    job.source.title = L"钢筋料表";
+    job.source.title = title_;
+    job.source.projectText = projectText_;
+    job.source.positionText = positionText_;
+    job.projectFolder = projectFolder_;
+    job.source.printCover = [folder = projectFolder_](ui::GdiPlusHelper& g, int width, int height) {
+        PrintCoverPage(g, width, height, folder);
+    };
     job.source.createdAt = createdAt_;
     job.outputText = ControlText(kOutputBox);
     job.copiesText = ControlText(kCopiesBox);
-    job.printCover = ::IsDlgButtonChecked(GetSafeHwnd(), kCoverCheck) == BST_CHECKED;
+    const ToolBar_Check* cover = CoverCheck();
+    job.printCover = cover && cover->IsChecked();
+    if (auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(Item(kOutputBox)))
+        RememberedOutput() = std::max(0, box->GetCurSel());
+    if (job.printCover != coverAtStart_) {
+        if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(L"Cover", L"PrintA", job.printCover ? 1 : 0);
+        coverAtStart_ = job.printCover;
+    }
     FormUi ui(GetSafeHwnd());
-    RunRebarListOutput(job, ui);
+    try {
+        RunRebarListOutput(job, ui);
+    } catch (const char*) {
+        ui.Message(kNoDocument);
+    }
 }
 
 BOOL PrintTableForm::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
-    if (HIWORD(wParam) == BN_CLICKED && id == kPrintButton) {
-        OnPrint();
-        return TRUE;
+    // The toolbar sends its items' commands with no notification code.
+    if (HIWORD(wParam) != 0 || lParam != 0) return CWnd::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case kPrintButton: OnPrint(); return TRUE;
+    case kPartitionBox: OnPartitionChange(); return TRUE;
+    case kStirrupCheck: Rebuild(); return TRUE;
+    case kMembersButton: OpenCategoryTree(); return TRUE;
+    // The cover designer behind "查看封面" is the cover's later work.
+    case kViewCover: return TRUE;
+    default: return CWnd::OnCommand(wParam, lParam);
     }
-    if (HIWORD(wParam) == CBN_SELCHANGE && id == kPartitionBox) {
-        OnPartitionChange();
-        return TRUE;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && id == kStirrupCheck) {
-        Rebuild();
-        return TRUE;
-    }
-    return CWnd::OnCommand(wParam, lParam);
 }
 
 LRESULT PrintTableForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE) Layout(LOWORD(lParam), HIWORD(lParam));
-    if (message == WM_DESTROY) grid_.SetDocument(nullptr);
+    if (message == ComponentsForm::kChanged && wParam == 1) {
+        RebuildRowsOnly();
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        grid_.SetDocument(nullptr);
+        if (CoverService::current == this) CoverService::current = nullptr;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

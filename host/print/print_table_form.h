@@ -1,18 +1,22 @@
 #pragma once
 // PrintTableForm: the rebar list print form over the members picked for printing, a
-// modeless window with its options above the table of print rows. This first form has the
-// output box (the "Quarnel PDF" printer, "写入料表", "打印到文件"), "份数", "打印封面",
-// "仅箍筋", the partition drop-down (only on a floor with partitions) and the print button;
-// the toolbar of label and check buttons, the category check-tree, the printers of the
-// system and the header canvas are the form's later work.
+// modeless window with its options toolbar above the table of print rows: "构件" (the
+// category check-tree), the partition drop-down (only on a floor with partitions), "仅箍筋",
+// "打印封面", "查看封面", the output box ("写入料表", "打印到文件", then the printers), "份数"
+// and the print button. The header canvas and the cover designer behind "查看封面" are the
+// form's later work.
 
 #include <cstdint>
 #include <ctime>
 #include <memory>
 #include <vector>
 
+#include "host/print/components_form.h"
+#include "host/print/cover_service.h"
 #include "host/print/print_rows.h"
 #include "host/print/print_table.h"
+#include "host/print/toolbar_check.h"
+#include "platform/afx/tool_bar.h"
 #include "platform/afx/wnd.h"
 #include "tolvek/ui/grid/data_grid_view.h"
 
@@ -22,14 +26,16 @@ class PartitionTask;
 
 namespace host::print {
 
-class PrintTableForm : public CWnd {
+class PrintTableForm : public CWnd, public CoverService {
 public:
     static constexpr int kOutputBox = 255;
     static constexpr int kPrintButton = 261;
     static constexpr int kCopiesBox = 260;
-    static constexpr int kCoverCheck = 262;
+    static constexpr int kViewCover = 262;
     static constexpr int kStirrupCheck = 263;
     static constexpr int kPartitionBox = 256;
+    static constexpr int kMembersButton = 32801;
+    static constexpr UINT kToolBarId = 325;
 
     PrintTableForm(const std::uint64_t* ids, int count);
     ~PrintTableForm() override;
@@ -42,6 +48,27 @@ public:
 
     PrintRowSet& Rows() { return rows_; }
     ui::DataGridView& Grid() { return grid_; }
+    CMFCToolBar& ToolBar() { return toolBar_; }
+    // The toolbar's items by command (the check items without one by their text); null
+    // when there is none.
+    CMFCToolBarButton* Item(UINT id) const;
+    ToolBar_Check* CoverCheck() const;
+    ToolBar_Check* StirrupCheck() const;
+    // The entries of the output box, in order.
+    std::vector<std::wstring> OutputChoices() const;
+    // The category check-tree under "构件"; it rebuilds the rows when it closes after a change.
+    ComponentsForm* OpenCategoryTree();
+    // The output entry chosen when a form last printed, for the whole process.
+    static int& RememberedOutput();
+
+    // What the cover page reads of this list while the form's window exists.
+    void ProjectText(std::wstring& out) override { out += projectText_; }
+    void BuildingText(std::wstring& out) override;
+    void FloorText(std::wstring& out) override { out += positionText_; }
+    void ListTitle(std::wstring& out) override { out += title_; }
+    int SameFloorCount() override;
+    void WeightTable(CoverService::Rows& out) override;
+    void JointTable(CoverService::Rows& out) override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -57,8 +84,17 @@ private:
     PrintTable table_;
     ui::DataGridView grid_;
     std::tm createdAt_{};
-    HWND controls_[6] = {};
-    HWND partitionBox_ = nullptr;
+    void FillToolBar();
+    void RebuildRowsOnly();
+
+    CMFCToolBar toolBar_;
+    int coverIndex_ = -1;
+    int stirrupIndex_ = -1;
+    bool coverAtStart_ = false;
+    std::wstring title_ = L"钢筋料表";
+    std::wstring projectText_;
+    std::wstring positionText_;
+    std::wstring projectFolder_;
     sys::PartitionTask* partitions_ = nullptr; // the current floor's, while the form is open
 };
 

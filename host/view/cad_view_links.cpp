@@ -3,6 +3,7 @@
 // link them in when they land (the rebar list print form has; the drawing print form and
 // the component pop-up have not yet).
 #include "host/frame/main_frame.h"
+#include "host/print/drawing_print_form.h"
 #include "host/print/print_table_form.h"
 #include "host/project/dwg_form.h"
 #include "host/quantity/query_form.h"
@@ -113,6 +114,7 @@ ViewLinks MainFrameViewLinks() {
     links.showDwgForm = &ShowSheetForm;
     links.runQuery = &RunQuery;
     links.showRebarPrint = &host::print::ShowRebarPrintForm;
+    links.showDrawingPrint = &host::print::ShowDrawingPrintForm;
     links.prepareProjectChange = &PrepareProjectChange;
     links.hideRebar = &HideRebar;
     links.closePanels = &ClosePanels;

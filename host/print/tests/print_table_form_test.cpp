@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "host/print/components_form.h"
 #include "host/print/print_table_form.h"
+#include "host/print/toolbar_label.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
 #include "tolvek/sys/partition/partition_task.h"
@@ -19,6 +21,54 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// A click of the mouse on a toolbar item, as the toolbar takes it.
+void ClickItem(CMFCToolBar& bar, int index) {
+    RECT r{};
+    bar.GetItemRect(index, &r);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ::SendMessageW(bar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(bar.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+    Pump();
+}
+
+int IndexOf(CMFCToolBar& bar, const CMFCToolBarButton* item) {
+    for (int i = 0; i < bar.GetCount(); ++i)
+        if (bar.GetButton(i) == item) return i;
+    return -1;
+}
+
+// The toolbar's items left to right: texts, "|" for a separator, "[id]" for a box.
+std::vector<std::wstring> ItemTexts(CMFCToolBar& bar) {
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        const CMFCToolBarButton* b = bar.GetButton(i);
+        if (b->m_nStyle & TBBS_SEPARATOR)
+            texts.push_back(L"|");
+        else if (b->m_strText.empty())
+            texts.push_back(L"[" + std::to_wstring(b->m_nID) + L"]");
+        else
+            texts.push_back(b->m_strText);
+    }
+    return texts;
+}
+
+// The window, with a pop-up over it when there is one, as the screen shows them.
+void SaveWindowPicture(HWND window, const char* path, HWND popup = nullptr) {
+    RECT box{};
+    GetWindowRect(window, &box);
+    for (HWND w : {window, popup}) {
+        if (!w) continue;
+        InvalidateRect(w, nullptr, TRUE);
+        UpdateWindow(w);
+    }
+    Pump();
+    windowgolden::Picture picture(box.right - box.left, box.bottom - box.top);
+    ASSERT_TRUE(picture.Valid());
+    windowgolden::Composite(picture, window, POINT{box.left, box.top});
+    if (popup) windowgolden::Composite(picture, popup, POINT{box.left, box.top});
+    EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
 }
 
 class PrintTableFormTest : public listtest::ListFixture {
@@ -39,27 +89,100 @@ TEST_F(PrintTableFormTest, HookShowsTheFormOverThePickedMembers) {
     Pump();
     EXPECT_TRUE(::IsWindowVisible(form->GetSafeHwnd()));
     EXPECT_EQ(form->Rows().rows.size(), 5u); // KZ1 header + bar, KL1(2个) header + 2 bars
-    // "仅箍筋" rebuilds the rows as the merged stirrup list.
-    ::SendDlgItemMessageW(form->GetSafeHwnd(), host::print::PrintTableForm::kStirrupCheck, BM_CLICK, 0, 0);
-    Pump();
+    // A floor without partitions: no "分区" label and no partition box.
+    CMFCToolBar& bar = form->ToolBar();
+    EXPECT_EQ(ItemTexts(bar), (std::vector<std::wstring>{L"构件", L"|", L"仅箍筋", L"|", L"打印封面", L"查看封面", L"|",
+                                                          L"打印机", L"[255]", L"|", L"|", L"份数", L"[260]", L"|",
+                                                          L"打印"}));
+    EXPECT_NE(dynamic_cast<host::print::ToolBar_Label*>(bar.GetButton(7)), nullptr);
+    // The output box: the two outputs of the list, then the printers, the PDF printer among them.
+    const std::vector<std::wstring> outputs = form->OutputChoices();
+    ASSERT_GE(outputs.size(), 3u);
+    EXPECT_EQ(outputs[0], L"写入料表");
+    EXPECT_EQ(outputs[1], L"打印到文件");
+    EXPECT_NE(std::find(outputs.begin() + 2, outputs.end(), L"Quarnel PDF"), outputs.end());
+
+    // "仅箍筋" clicked with the mouse rebuilds the rows as the merged stirrup list.
+    const int stirrup = IndexOf(bar, form->StirrupCheck());
+    ClickItem(bar, stirrup);
+    EXPECT_TRUE(form->StirrupCheck()->IsChecked());
     EXPECT_TRUE(form->Rows().stirrupOnly);
     for (const auto& row : form->Rows().rows)
         EXPECT_EQ(row.kind, host::print::PrintRowKind::MergedStirrup);
-    ::SendDlgItemMessageW(form->GetSafeHwnd(), host::print::PrintTableForm::kStirrupCheck, BM_CLICK, 0, 0);
-    Pump();
+    ClickItem(bar, stirrup);
+    EXPECT_FALSE(form->Rows().stirrupOnly);
+    EXPECT_EQ(form->Rows().rows.size(), 5u);
+    // "打印封面" only flips its box: the rows stay.
+    ASSERT_NE(form->CoverCheck(), nullptr);
+    const bool cover = form->CoverCheck()->IsChecked();
+    ClickItem(bar, IndexOf(bar, form->CoverCheck()));
+    EXPECT_NE(form->CoverCheck()->IsChecked(), cover);
     EXPECT_EQ(form->Rows().rows.size(), 5u);
 
-    if (const char* path = std::getenv("QUARNEL_PRINT_FORM_SCREENSHOT")) {
-        RECT window{};
-        GetWindowRect(form->GetSafeHwnd(), &window);
-        InvalidateRect(form->GetSafeHwnd(), nullptr, TRUE);
-        UpdateWindow(form->GetSafeHwnd());
-        Pump();
-        windowgolden::Picture picture(window.right - window.left, window.bottom - window.top);
-        ASSERT_TRUE(picture.Valid());
-        windowgolden::Composite(picture, form->GetSafeHwnd(), POINT{0, 0});
-        EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
-    }
+    if (const char* path = std::getenv("QUARNEL_PRINT_FORM_SCREENSHOT")) SaveWindowPicture(form->GetSafeHwnd(), path);
+}
+
+TEST_F(PrintTableFormTest, CategoryTreeRebuildsTheRowsWhenItClosesAfterAChange) {
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")}),
+                                 AddMember(L"KZ1", {ListBar(0, L"C22", 12, 3600, L"")}, L"柱")};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 2, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    Pump();
+    ASSERT_EQ(form->Rows().rows.size(), 4u);
+    ASSERT_EQ(form->Rows().categories.size(), 2u);
+
+    // Closing without a change sends nothing: the rows are the same objects as before.
+    host::print::ComponentsForm* tree = form->OpenCategoryTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Mode(), 2);
+    const HWND treeWindow = tree->GetSafeHwnd();
+    const auto* firstRow = form->Rows().rows.data();
+    ::SendMessageW(treeWindow, WM_ACTIVATE, WA_INACTIVE, 0);
+    Pump();
+    EXPECT_FALSE(::IsWindow(treeWindow)); // closed itself (and deleted itself)
+    EXPECT_EQ(form->Rows().rows.data(), firstRow);
+
+    // A box unchecked changes nothing until the drop-down closes; then the rows are built again.
+    tree = form->OpenCategoryTree();
+    ASSERT_NE(tree, nullptr);
+    HWND items = tree->Tree();
+    auto first = reinterpret_cast<HTREEITEM>(::SendMessageW(items, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    ASSERT_NE(first, nullptr);
+    const bool wasChecked = host::print::ComponentsForm::IsItemChecked(items, first);
+    EXPECT_TRUE(wasChecked);
+    host::print::ComponentsForm::SetItemChecked(items, first, false);
+    EXPECT_EQ(form->Rows().rows.size(), 4u);
+    EXPECT_TRUE(form->Rows().categories[0].checked);
+    if (const char* path = std::getenv("QUARNEL_PRINT_TREE_SCREENSHOT")) SaveWindowPicture(form->GetSafeHwnd(), path, tree->GetSafeHwnd());
+    ::SendMessageW(tree->GetSafeHwnd(), WM_ACTIVATE, WA_INACTIVE, 0);
+    Pump();
+    EXPECT_FALSE(form->Rows().categories[0].checked);
+    EXPECT_EQ(form->Rows().rows.size(), 2u); // one member's header and bar left
+}
+
+TEST_F(PrintTableFormTest, OpenFormIsTheCoversDataSource) {
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L""), ListBar(0, L"A8", 30, 1600, L""),
+                                                    ListBar(0, L"C20", 2, 5000, L""), ListBar(0, L"C25", 2, 3000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    EXPECT_EQ(host::print::CoverService::current, form);
+    host::print::CoverService::Rows weights;
+    form->WeightTable(weights);
+    // By grade, then by diameter; equal grade and diameter add up; the total last.
+    ASSERT_EQ(weights.size(), 4u);
+    EXPECT_EQ(weights[0].first.substr(1), L"8");
+    EXPECT_EQ(weights[1].first.substr(1), L"20");
+    EXPECT_EQ(weights[2].first.substr(1), L"25");
+    EXPECT_EQ(weights[2].second, L"115.69"); // 4 x 6000 + 2 x 3000 of d 25: 92.550 + 23.138
+    EXPECT_EQ(weights[3].first, L"总计");
+    // The stirrup-only list has neither bar rows nor a total.
+    CMFCToolBar& bar = form->ToolBar();
+    ClickItem(bar, IndexOf(bar, form->StirrupCheck()));
+    weights.clear();
+    form->WeightTable(weights);
+    EXPECT_TRUE(weights.empty());
+    host::print::CloseRebarPrintForm();
+    EXPECT_EQ(host::print::CoverService::current, nullptr);
 }
 
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {

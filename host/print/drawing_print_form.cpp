@@ -1,0 +1,380 @@
+#include "host/print/drawing_print_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "host/print/components_form.h"
+#include "host/print/printer_list.h"
+#include "host/print/toolbar_label.h"
+#include "platform/afx/tool_bar_combo_box_button.h"
+#include "platform/afx/tool_bar_edit_box_button.h"
+#include "platform/afx/win_app.h"
+#include "platform/dialogs/devmode.h"
+#include "platform/windows.h"
+
+namespace host::print {
+namespace {
+
+constexpr COLORREF kOutside = 0xC0C0C0;
+
+void FillBox(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
+    if (right <= left || bottom <= top) return;
+    RECT box{left, top, right, bottom};
+    HBRUSH brush = ::CreateSolidBrush(colour);
+    ::FillRect(dc, &box, brush);
+    ::DeleteObject(brush);
+}
+
+} // namespace
+
+// ---- the preview ----
+
+void PrintDrawingForm::Preview::Fit() {
+    RECT client{};
+    if (GetSafeHwnd()) ::GetClientRect(GetSafeHwnd(), &client);
+    const JoinedPage page = form_.Page();
+    const float w = static_cast<float>(client.right), h = static_cast<float>(client.bottom);
+    if (page.width <= 0 || page.height <= 0) return;
+    const float scale = std::min(h / static_cast<float>(page.height), w / static_cast<float>(page.width));
+    xScale = yScale = scale;
+    xOffset = (w - static_cast<float>(page.width) * scale) / 2;
+    yOffset = (h - static_cast<float>(page.height) * scale) / 2;
+}
+
+void PrintDrawingForm::Preview::Paint(HDC target) {
+    RECT client{};
+    ::GetClientRect(GetSafeHwnd(), &client);
+    const int w = client.right, h = client.bottom;
+    if (w <= 0 || h <= 0) return;
+    HDC memory = ::CreateCompatibleDC(target);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(target, w, h);
+    HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
+    const JoinedPage page = form_.Page();
+    const int left = static_cast<int>(xOffset), top = static_cast<int>(yOffset);
+    const int right = static_cast<int>(static_cast<float>(page.width) * xScale + xOffset);
+    const int bottom = static_cast<int>(static_cast<float>(page.height) * yScale + yOffset);
+    // The page itself: the document's drawing of the range goes here once the document can
+    // render into a device context; until then the page is white, as without a document.
+    FillBox(memory, left, top, right, bottom, RGB(255, 255, 255));
+    FillBox(memory, 0, 0, w, top, kOutside);
+    FillBox(memory, 0, bottom, w, h, kOutside);
+    FillBox(memory, 0, top, left, bottom, kOutside);
+    FillBox(memory, right, top, w, bottom, kOutside);
+    HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = ::SelectObject(memory, pen);
+    for (int mm : PreviewColumnSeparators(page)) {
+        const int x = left + static_cast<int>(static_cast<float>(mm) * xScale);
+        ::MoveToEx(memory, x, top - 20, nullptr);
+        ::LineTo(memory, x, bottom + 20);
+    }
+    for (int mm : PreviewRowSeparators(page)) {
+        const int y = top + static_cast<int>(static_cast<float>(mm) * xScale);
+        ::MoveToEx(memory, left - 20, y, nullptr);
+        ::LineTo(memory, right + 20, y);
+    }
+    ::SelectObject(memory, oldPen);
+    ::DeleteObject(pen);
+    ::BitBlt(target, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+}
+
+LRESULT PrintDrawingForm::Preview::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = ::BeginPaint(GetSafeHwnd(), &paint);
+        Paint(dc);
+        ::EndPaint(GetSafeHwnd(), &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_MBUTTONDOWN: last = POINT{x, y}; return 0;
+    case WM_MBUTTONDBLCLK:
+        Fit();
+        ::InvalidateRect(GetSafeHwnd(), nullptr, FALSE);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (wParam == MK_MBUTTON && (std::abs(x - last.x) > 3 || std::abs(y - last.y) > 3)) {
+            xOffset += static_cast<float>(x - last.x);
+            yOffset += static_cast<float>(y - last.y);
+            last = POINT{x, y};
+            ::InvalidateRect(GetSafeHwnd(), nullptr, FALSE);
+        }
+        return 0;
+    case WM_MOUSEWHEEL: {
+        POINT at{x, y}; // the wheel's point is on the screen
+        ::ScreenToClient(GetSafeHwnd(), &at);
+        const float factor = static_cast<short>(HIWORD(wParam)) > 0 ? 1.5f : 0.6666667f;
+        xScale *= factor;
+        yScale *= factor;
+        xOffset = xOffset * factor + (static_cast<float>(at.x) - factor * static_cast<float>(at.x));
+        yOffset = yOffset * factor + (static_cast<float>(at.y) - factor * static_cast<float>(at.y));
+        ::InvalidateRect(GetSafeHwnd(), nullptr, FALSE);
+        return 0;
+    }
+    default: return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+// ---- the form ----
+
+PrintDrawingForm::PrintDrawingForm(const sys::Bound2d& range)
+    : message([this](const wchar_t* text) { ::MessageBoxW(GetSafeHwnd(), text, L"打印", MB_OK); }),
+      range_(range), preview_(std::make_unique<Preview>(*this)) {}
+
+PrintDrawingForm::~PrintDrawingForm() {
+    if (GetSafeHwnd()) DestroyWindow();
+}
+
+bool PrintDrawingForm::Open(CWnd* view) {
+    CWnd* main = AfxGetMainWnd();
+    mainWindow_ = main ? main->GetSafeHwnd() : nullptr;
+    RECT place{40, 40, 1000, 680};
+    if (mainWindow_) {
+        RECT client{};
+        ::GetClientRect(mainWindow_, &client);
+        const int dx = client.right / 6, dy = client.bottom / 6;
+        POINT corner{dx, dy};
+        ::ClientToScreen(mainWindow_, &corner);
+        place = RECT{corner.x, corner.y, corner.x + client.right - 2 * dx, corner.y + client.bottom - 2 * dy};
+    }
+    LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
+                                              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+    if (!CreateEx(WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME, windowClass, L"打印", style, place.left,
+                  place.top, place.right - place.left, place.bottom - place.top,
+                  view ? view->GetSafeHwnd() : mainWindow_, nullptr))
+        return false;
+    FillToolBar();
+    LPCWSTR previewClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW), nullptr);
+    if (!preview_->CreateEx(0, previewClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 500, 500, GetSafeHwnd(), nullptr))
+        return false;
+    RECT client{};
+    ::GetClientRect(GetSafeHwnd(), &client);
+    Layout(client.right, client.bottom);
+    if (mainWindow_ && mainWindow_ != GetSafeHwnd()) ::EnableWindow(mainWindow_, FALSE);
+    preview_->Fit();
+    if (HINSTANCE instance = AfxGetResourceHandle())
+        if (HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(128)))
+            ::SendMessageW(GetSafeHwnd(), WM_SETICON, 0, reinterpret_cast<LPARAM>(icon));
+    ShowWindow(SW_SHOWNORMAL);
+    return true;
+}
+
+void PrintDrawingForm::FillToolBar() {
+    toolBar_.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
+                      RECT{0, 0, 0, 0}, 325);
+    const bool pictures = toolBar_.LoadToolBar(325) != FALSE;
+    toolBar_.SetOwner(this);
+    toolBar_.SetRouteCommandsViaFrame(FALSE);
+    toolBar_.RemoveAllButtons();
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ::ReleaseDC(nullptr, screen);
+    CWinApp* app = AfxGetApp();
+    const auto stored = static_cast<std::uint32_t>(app ? app->GetProfileInt(L"Voice", L"PrintA", 0) : 0);
+    auto textButton = [this](UINT id, const wchar_t* text) {
+        const int index = toolBar_.InsertButton(CMFCToolBarButton(id, -1, text));
+        if (index >= 0) toolBar_.SetToolBarBtnText(static_cast<UINT>(index), text, TRUE, FALSE);
+    };
+    auto box = [&](const wchar_t* label, UINT id, int width, std::initializer_list<const wchar_t*> entries,
+                   int selected) {
+        toolBar_.InsertSeparator();
+        toolBar_.InsertButton(ToolBar_Label(label));
+        CMFCToolBarComboBoxButton combo(id, -1, CBS_DROPDOWNLIST, MulDiv(width, dpi, 96));
+        for (const wchar_t* entry : entries) combo.AddItem(entry);
+        combo.SelectItem(selected, FALSE);
+        toolBar_.InsertButton(combo);
+    };
+
+    textButton(kMembersButton, L"构件");
+    toolBar_.InsertSeparator();
+    toolBar_.InsertButton(ToolBar_Label(L"打印机"));
+    CMFCToolBarComboBoxButton printers(kOutputBox, -1, CBS_DROPDOWNLIST, MulDiv(200, dpi, 96));
+    const std::optional<std::vector<std::wstring>> names = PrinterNames();
+    if (names)
+        for (const std::wstring& name : *names) printers.AddItem(name.c_str());
+    printers.AddItem(kToDwg);
+    // A stored index beyond the printers now there leaves the box without a selection.
+    printers.SelectItem(static_cast<int>(stored & 0xFF), FALSE);
+    toolBar_.InsertButton(printers);
+    box(L"纸张大小", kPaperBox, 100, {L"A4(210x297)", L"A3(297x420)"}, static_cast<int>(stored >> 8 & 0xFF));
+    box(L"纸张方向", kOrientationBox, 67, {L"横向", L"纵向"}, static_cast<int>(stored >> 16 & 0xFF));
+    box(L"拼接张数", kJoiningBox, 87, {L"1张", L"2张横拼", L"2张竖拼", L"3张横拼", L"3张竖拼", L"4张"},
+        static_cast<int>(stored >> 24 & 0xFF));
+    box(L"颜色", kColourBox, 67, {L"黑白", L"彩色"}, 0);
+    toolBar_.InsertSeparator();
+    toolBar_.InsertButton(ToolBar_Label(L"份数"));
+    CMFCToolBarEditBoxButton copies(kCopiesBox, -1, ES_AUTOHSCROLL, MulDiv(34, dpi, 96));
+    copies.SetContents(L"1");
+    toolBar_.InsertButton(copies);
+    toolBar_.InsertSeparator();
+    if (pictures)
+        toolBar_.InsertButton(CMFCToolBarButton(kPrintButton, 1, L"打印"));
+    else
+        textButton(kPrintButton, L"打印");
+    toolBar_.AdjustLayout();
+    options_ = kDefaultOptions;
+    if (!names) message(kNoPrinterList);
+}
+
+void PrintDrawingForm::Layout(int width, int height) {
+    int barHeight = 0;
+    if (toolBar_.GetSafeHwnd()) {
+        barHeight = toolBar_.CalcFixedLayout(FALSE, TRUE).cy;
+        ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, barHeight, SWP_NOZORDER);
+    }
+    if (preview_->GetSafeHwnd())
+        ::SetWindowPos(preview_->GetSafeHwnd(), nullptr, 0, barHeight, width, std::max(0, height - barHeight),
+                       SWP_NOZORDER);
+}
+
+int PrintDrawingForm::Selection(int boxId) const {
+    const int index = toolBar_.CommandToIndex(static_cast<UINT>(boxId));
+    auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(index >= 0 ? toolBar_.GetButton(index) : nullptr);
+    return combo ? combo->GetCurSel() : -1;
+}
+
+std::wstring PrintDrawingForm::BoxText(int boxId) const {
+    const int index = toolBar_.CommandToIndex(static_cast<UINT>(boxId));
+    CMFCToolBarButton* item = index >= 0 ? toolBar_.GetButton(index) : nullptr;
+    if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(item)) return combo->GetItem(-1) ? combo->GetItem(-1) : L"";
+    if (auto* edit = dynamic_cast<CMFCToolBarEditBoxButton*>(item)) return edit->GetContents();
+    return {};
+}
+
+void PrintDrawingForm::Select(int boxId, int entry) {
+    const int index = toolBar_.CommandToIndex(static_cast<UINT>(boxId));
+    if (auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(index >= 0 ? toolBar_.GetButton(index) : nullptr))
+        combo->SelectItem(entry, FALSE);
+    if (boxId == kPaperBox || boxId == kOrientationBox || boxId == kJoiningBox) {
+        preview_->Fit();
+        if (preview_->GetSafeHwnd()) ::InvalidateRect(preview_->GetSafeHwnd(), nullptr, FALSE);
+    }
+}
+
+void PrintDrawingForm::SetCopiesText(const wchar_t* text) {
+    const int index = toolBar_.CommandToIndex(kCopiesBox);
+    if (auto* edit = dynamic_cast<CMFCToolBarEditBoxButton*>(index >= 0 ? toolBar_.GetButton(index) : nullptr))
+        edit->SetContents(text);
+}
+
+JoinedPage PrintDrawingForm::Page() const {
+    return PageSizeMm(std::max(0, Selection(kPaperBox)), std::max(0, Selection(kOrientationBox)),
+                      std::max(0, Selection(kJoiningBox)));
+}
+
+void PrintDrawingForm::OpenMemberOptions() {
+    const int index = toolBar_.CommandToIndex(kMembersButton);
+    if (index < 0) return;
+    RECT button{};
+    toolBar_.GetItemRect(index, &button);
+    POINT corner{button.left, button.bottom};
+    ::ClientToScreen(toolBar_.GetSafeHwnd(), &corner);
+    const RECT place{corner.x, corner.y, corner.x + 6 * (button.right - button.left), corner.y + 400};
+    auto drop = std::make_unique<ComponentsForm>();
+    if (drop->ShowPrintOptions(this, options_, place)) drop.release(); // it deletes itself when it closes
+}
+
+void PrintDrawingForm::OnPrint() {
+    printedPages = 0;
+    const int printer = Selection(kOutputBox), paper = std::max(0, Selection(kPaperBox));
+    const int orientation = std::max(0, Selection(kOrientationBox)), joining = std::max(0, Selection(kJoiningBox));
+    if (CWinApp* app = AfxGetApp()) {
+        const auto byte = [](int v) { return static_cast<std::uint32_t>(v) & 0xFF; };
+        app->WriteProfileInt(L"Voice", L"PrintA",
+                             static_cast<int>(byte(printer) | byte(paper) << 8 | byte(orientation) << 16 |
+                                              byte(joining) << 24));
+    }
+    const std::wstring printerName = BoxText(kOutputBox);
+    if (printerName == kToDwg) {
+        // The DWG export (the floor's entities through the drawing sink into a DWG file) is
+        // the export's later work: the DWG writer of the sink is not there yet.
+        return;
+    }
+    const std::wstring copiesText = BoxText(kCopiesBox);
+    if (const wchar_t* refused = DrawingCopiesMessage(copiesText.c_str())) {
+        message(refused);
+        return;
+    }
+    const int copies = static_cast<int>(std::wcstol(copiesText.c_str(), nullptr, 10));
+    const bool colour = Selection(kColourBox) == 1;
+    HDC dc = CreatePrinterDC(printerName, paper == 1 ? DMPAPER_A3 : DMPAPER_A4, copies, colour ? 2 : 1,
+                             orientation == 0 ? 2 : 1, false);
+    if (!dc) return;
+    double scale = 0;
+    const std::vector<PrintTile> tiles =
+        BuildPrintTiles(::GetDeviceCaps(dc, HORZRES), ::GetDeviceCaps(dc, VERTRES), ::GetDeviceCaps(dc, LOGPIXELSX),
+                        joining, range_.min.x, range_.min.y, range_.max.x, range_.max.y, &scale);
+    DOCINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = L"我的图纸";
+    info.lpszOutput = outputFile.empty() ? nullptr : outputFile.c_str();
+    if (::StartDocW(dc, &info) > 0) {
+        for (const PrintTile& tile : tiles) {
+            if (::StartPage(dc) <= 0) break;
+            // The tile's part of the range is drawn here by the document once it can render
+            // into a device context; the page is white until then.
+            FillBox(dc, tile.x, tile.y, tile.x + tile.width, tile.y + tile.height, RGB(255, 255, 255));
+            ::EndPage(dc);
+            ++printedPages;
+        }
+        ::EndDoc(dc);
+    }
+    ::DeleteDC(dc);
+}
+
+BOOL PrintDrawingForm::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != 0 || lParam != 0) return CWnd::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case kMembersButton: OpenMemberOptions(); return TRUE;
+    case kPrintButton: OnPrint(); return TRUE;
+    case kPaperBox:
+    case kOrientationBox:
+    case kJoiningBox:
+        preview_->Fit();
+        ::InvalidateRect(preview_->GetSafeHwnd(), nullptr, FALSE);
+        return TRUE;
+    default: return CWnd::OnCommand(wParam, lParam);
+    }
+}
+
+LRESULT PrintDrawingForm::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_SIZE) Layout(LOWORD(lParam), HIWORD(lParam));
+    if (msg == ComponentsForm::kChanged && wParam == 1 && lParam) {
+        options_ = *reinterpret_cast<const std::uint64_t*>(lParam);
+        if (preview_->GetSafeHwnd()) ::InvalidateRect(preview_->GetSafeHwnd(), nullptr, TRUE);
+        return 0;
+    }
+    if (msg == WM_DESTROY && mainWindow_ && ::IsWindow(mainWindow_)) {
+        ::EnableWindow(mainWindow_, TRUE);
+        ::SetActiveWindow(mainWindow_);
+    }
+    return CWnd::WindowProc(msg, wParam, lParam);
+}
+
+namespace {
+std::unique_ptr<PrintDrawingForm>& TheDrawingForm() {
+    static std::unique_ptr<PrintDrawingForm> form;
+    return form;
+}
+} // namespace
+
+bool ShowDrawingPrintForm(const sys::Bound2d& range, CWnd* view) {
+    std::unique_ptr<PrintDrawingForm>& form = TheDrawingForm();
+    form.reset();
+    auto made = std::make_unique<PrintDrawingForm>(range);
+    if (!made->Open(view)) return false;
+    form = std::move(made);
+    return true;
+}
+
+PrintDrawingForm* ShownDrawingPrintForm() { return TheDrawingForm().get(); }
+
+void CloseDrawingPrintForm() { TheDrawingForm().reset(); }
+
+} // namespace host::print

@@ -56,6 +56,12 @@ TEST_F(BeamTableFormOnScreen, SideBarTableShowsItsBarTabsAndGrid) {
 
 TEST_F(BeamTableFormOnScreen, StirrupTableShowsItsBarTabsAndGrid) {
     ExpectShown(L"箍筋表", 3, "QUARNEL_STIRRUPTABLE_SHOT");
+    // The pick command asks the form which layout it shows (0: 梁类型/梁宽高 for a new table).
+    HWND panel = Open(L"箍筋表");
+    ASSERT_NE(panel, nullptr);
+    int layout = -7;
+    SendMessageW(panel, 0x4004, 0, reinterpret_cast<LPARAM>(&layout));
+    EXPECT_EQ(layout, 0);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/korvath_module.h"
-#include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/forms/beam_table_form.h"
+#include "plugins/korvath/forms/beam_table_scope.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/freebar/alone_form.h"
@@ -24,7 +25,7 @@ namespace {
 // Forms made on the first click of their button.
 struct OnDemandPanels {
     std::unique_ptr<ui::Form> drawBeam;
-    // STUBS until the beam tables form lands (kinds 0, 1, 2: LL, side bars, stirrups).
+    // The beam tables forms of kinds 0, 1, 2 (LL, side bars, stirrups).
     std::unique_ptr<ui::Form> llTable;
     std::unique_ptr<ui::Form> sideBarTable;
     std::unique_ptr<ui::Form> stirrupTable;
@@ -44,14 +45,9 @@ ui::Form& MadeOnce(std::unique_ptr<ui::Form>& slot, Make make)
     return *slot;
 }
 
-std::unique_ptr<ui::Form> Pending(const wchar_t* caption)
+void ShowTable(std::unique_ptr<ui::Form>& slot, int kind)
 {
-    return std::make_unique<PendingForm>(caption);
-}
-
-void ShowTable(std::unique_ptr<ui::Form>& slot, const wchar_t* caption)
-{
-    ui::Form& form = MadeOnce(slot, [caption] { return Pending(caption); });
+    ui::Form& form = MadeOnce(slot, [kind] { return std::make_unique<BeamTable>(kind); });
     ShowModulePanel(form);
     if (form.Hwnd() != nullptr) SendMessageW(form.Hwnd(), kReloadTableMessage, 0, 0);
 }
@@ -70,9 +66,9 @@ void ShowDrawBeamFormPanel()
     ShowModulePanel(MadeOnce(Panels().drawBeam, [] { return std::make_unique<DrawBeamForm>(); }));
 }
 
-void ShowLLTablePanel() { ShowTable(Panels().llTable, L"LL表"); }
-void ShowSideBarTablePanel() { ShowTable(Panels().sideBarTable, L"腰筋表"); }
-void ShowStirrupTablePanel() { ShowTable(Panels().stirrupTable, L"箍筋表"); }
+void ShowLLTablePanel() { ShowTable(Panels().llTable, BeamTableScope::kLLTable); }
+void ShowSideBarTablePanel() { ShowTable(Panels().sideBarTable, BeamTableScope::kSideBarTable); }
+void ShowStirrupTablePanel() { ShowTable(Panels().stirrupTable, BeamTableScope::kStirrupTable); }
 
 void ShowAloneFormPanel()
 {

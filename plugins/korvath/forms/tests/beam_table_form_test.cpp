@@ -1,0 +1,96 @@
+// The beam tables form without a window: reloads rebuild the document from the model in
+// scope, "启用" keeps the document, "梁高" rebuilds it; the grid menu by table and selection.
+#include "plugins/korvath/forms/beam_table_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/forms/beam_table_form_menu.h"
+#include "plugins/korvath/forms/beam_table_scope.h"
+#include "plugins/korvath/forms/io_beam_table.h"
+#include "plugins/korvath/forms/ui_beam_table.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/rules/ring_table.h"
+
+namespace korvath {
+namespace {
+
+TEST(BeamTableForm, EnableKeepsTheDocumentAndBeamHeightRebuildsIt)
+{
+    BeamTable form(BeamTableScope::kSideBarTable);
+    EXPECT_EQ(BeamTableFormOfKind(BeamTableScope::kSideBarTable), &form);
+    form.Reload();
+    ASSERT_NE(form.Document(), nullptr);
+    EXPECT_EQ(form.Document()->TableCode(), kTableProjectSideBars);
+    const bool enabled = ModuleBeamSettings().sideBarTable.enabled;
+    const UIBeamTable* shown = form.Document();
+    form.OnEnableClicked(nullptr, nullptr);
+    EXPECT_EQ(form.Document(), shown);
+    EXPECT_NE(ModuleBeamSettings().sideBarTable.enabled, enabled);
+    EXPECT_EQ(form.Document()->enabled, !enabled);
+
+    const bool beamHeight = ModuleBeamSettings().sideBarTable.UseBeamHeight();
+    form.OnBeamHeightClicked(nullptr, nullptr);
+    EXPECT_NE(form.Document(), shown);
+    EXPECT_NE(ModuleBeamSettings().sideBarTable.UseBeamHeight(), beamHeight);
+    form.OnBeamHeightClicked(nullptr, nullptr);
+    form.OnEnableClicked(nullptr, nullptr);
+}
+
+TEST(BeamTableForm, PickedLLTableIsAppendedOrReplacesTheFloorsTable)
+{
+    BeamTable form(BeamTableScope::kLLTable);
+    LL_Table& floor = BeamSettings::CurrentFloorBeamSettings().llTable;
+    const LL_Table saved = floor;
+    floor.ResetDefaults();
+    const std::size_t defaults = floor.rows.size();
+    ASSERT_GT(defaults, 0u);
+    LL_Table picked;
+    picked.rows = {floor.rows.front()};
+    picked.rows.front().name = L"LL9";
+    form.Reload();
+    form.OnAppendClicked(nullptr, nullptr);
+    EXPECT_TRUE(form.AppendMode());
+    form.ApplyPickedTable(&picked);
+    EXPECT_EQ(floor.rows.size(), defaults + 1);
+    form.OnAppendClicked(nullptr, nullptr);
+    form.ApplyPickedTable(&picked);
+    ASSERT_EQ(floor.rows.size(), 1u);
+    EXPECT_EQ(floor.rows[0].name, L"LL9");
+    floor = saved;
+}
+
+ui::DataGridView::Range Cell(int row, int column)
+{
+    ui::DataGridView::Range range;
+    range.firstRow = row;
+    range.rowCount = 1;
+    range.firstColumn = column;
+    range.columnCount = 1;
+    return range;
+}
+
+std::vector<int> Commands(const std::vector<BeamTableMenuEntry>& items)
+{
+    std::vector<int> commands;
+    for (const BeamTableMenuEntry& item : items) commands.push_back(item.command);
+    return commands;
+}
+
+TEST(BeamTableFormMenu, ColumnCommandsByTableAndLayout)
+{
+    const std::vector<int> all{3, 4, 5, 6, 1, 2};
+    const std::vector<int> rowsOnly{3, 4, 1, 2};
+    EXPECT_EQ(Commands(BeamTableFormMenu(kTableFloorStirrups, Cell(1, 1), 5, 6, kRingKindWidthHeight)), rowsOnly);
+    EXPECT_EQ(Commands(BeamTableFormMenu(kTableFloorStirrups, Cell(1, 2), 5, 6, kRingKindWidthHeight)), all);
+    EXPECT_EQ(Commands(BeamTableFormMenu(kTableProjectStirrups, Cell(1, 1), 5, 6, kRingKindWidthHeight)), all);
+    EXPECT_EQ(Commands(BeamTableFormMenu(kTableFloorLL, Cell(1, 1), 5, 6, kRingKindWidthHeight)), rowsOnly);
+    EXPECT_EQ(Commands(BeamTableFormMenu(kTableProjectSideBars, Cell(0, 0), 1, 6, 0)), (std::vector<int>{2}));
+    EXPECT_EQ(Commands(BeamTableFormMenu(kTableProjectSideBars, Cell(4, 5), 5, 6, 0)), (std::vector<int>{1, 2}));
+}
+
+} // namespace
+} // namespace korvath

@@ -59,7 +59,7 @@ void CoverText::Read(sys::MemoryStream& in) {
     fontSize = in.ReadByte();
     const std::uint8_t a = in.ReadByte();
     // An alignment of no meaning reads as left rather than as a value nothing draws.
-    alignment = a <= kRight ? a : kLeft;
+    alignment = a <= kRight ? static_cast<std::int32_t>(a) : static_cast<std::int32_t>(kLeft);
     fontHandle = 0;
 }
 

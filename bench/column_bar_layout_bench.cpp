@@ -35,9 +35,17 @@ std::vector<pellimor::ZjpbtSegmentList> PickedColumns(int columns) {
 void BM_MergeAndOrderLayout(benchmark::State& state) {
     const auto picked = PickedColumns(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        // The copy of the picked lists is the harness's, not the layout's: hundreds of thousands
+        // of small vectors whose allocation (and, under the sanitizers, fresh pages) grew faster
+        // than the merge itself and hid its linear cost.
+        state.PauseTiming();
         auto lists = picked;
+        state.ResumeTiming();
         pellimor::MergeEqualStacks(lists);
         benchmark::DoNotOptimize(pellimor::WriteBackOrder(lists));
+        state.PauseTiming();
+        lists = {};
+        state.ResumeTiming();
     }
 }
 

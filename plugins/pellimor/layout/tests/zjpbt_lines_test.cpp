@@ -1,0 +1,138 @@
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/layout/zjpbt_lines.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/settings/column_settings.h"
+
+namespace pellimor {
+namespace {
+
+constexpr std::uint64_t kLowerFloor = 0x200, kUpperFloor = 0x201;
+constexpr std::uint64_t kColumn = 0x500, kUpperColumn = 0x510;
+constexpr std::uint64_t kDowel = 0x600, kBar = 0x610, kUpperBar = 0x620;
+
+ZhuJinRun BarRun(double bottom, double top, std::uint64_t upper, std::uint64_t lower) {
+    ZhuJinRun r;
+    r.position = {40, 40};
+    r.bottom = bottom;
+    r.top = top;
+    r.upperBarId = upper;
+    r.lowerBarId = lower;
+    return r;
+}
+
+// Two floors of 3000 (bottoms 0 and 3000), a column on each at (1000, 0); one bar line runs
+// from a dowel of the lower column through its body bar into the upper column's bar.
+class ZjpbtLines : public ::testing::Test {
+protected:
+    ZjpbtLines() : project(L"/tmp") {
+        lower.bottomElevation = 0;
+        upper.bottomElevation = 3000;
+        auto& db = project.document.database;
+        db.Store(kLowerFloor, &lower);
+        db.Store(kUpperFloor, &upper);
+        db.buildings[0]->floors = {kLowerFloor, kUpperFloor};
+        db.currentFloor = kLowerFloor;
+        column.SetBlockHandle(kLowerFloor);
+        upperColumn.SetBlockHandle(kUpperFloor);
+        column.placement = upperColumn.placement = sys::Matrix44::Translation(1000, 0, 0);
+        db.Store(kColumn, &column);
+        db.Store(kUpperColumn, &upperColumn);
+        for (CZhuJin_GangJin* b : {&dowel, &bar, &upperBar}) {
+            b->barSet.gradeDiameter = sys::GradeDiameter(3, 25);
+            b->barSet.jointType = kJointSleeve;
+        }
+        dowel.SetOwnerId(kColumn);
+        dowel.runs = {BarRun(-600, 500, kBar, 0)};
+        bar.SetOwnerId(kColumn);
+        bar.barSet.isDowel = false;
+        bar.runs = {BarRun(500, 500, kUpperBar, kDowel)};
+        upperBar.SetOwnerId(kUpperColumn);
+        upperBar.barSet.isDowel = false;
+        upperBar.runs = {BarRun(500, 500, 0, kBar)};
+        db.Store(kDowel, &dowel);
+        db.Store(kBar, &bar);
+        db.Store(kUpperBar, &upperBar);
+        column.barRebarIds = {kDowel, kBar};
+        upperColumn.barRebarIds = {kUpperBar};
+    }
+    void SetUp() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+    void TearDown() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+
+    testing::OpenProject project;
+    testing::ProjectFloor lower, upper;
+    CZhuGouJian column, upperColumn;
+    CZhuJin_GangJin dowel, bar, upperBar;
+};
+
+TEST_F(ZjpbtLines, ABarLineRunsFromItsDowelUpToTheHighestFloor) {
+    const auto lines = CollectZjpbtLines({&column});
+    ASSERT_EQ(lines.size(), 1u) << "the dowel starts no line of its own";
+    const auto& line = lines[0];
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_TRUE(line[0].dowel);
+    EXPECT_EQ(line[0].bottom, -600);
+    EXPECT_EQ(line[0].top, 500);
+    EXPECT_EQ(line[0].columnTop, line[0].columnBottom) << "a dowel's column top is its column bottom";
+    EXPECT_FALSE(line[1].dowel);
+    EXPECT_EQ(line[1].bottom, 500);
+    EXPECT_EQ(line[1].top, 3500);
+    EXPECT_EQ(line[2].bottom, 3500);
+    EXPECT_EQ(line[2].top, 6500);
+    EXPECT_EQ(line[2].columnTop, 6000);
+    const std::vector<std::uint64_t> owners{line[0].columnIds[0], line[1].columnIds[0], line[2].columnIds[0]};
+    EXPECT_EQ(owners, (std::vector<std::uint64_t>{kColumn, kColumn, kUpperColumn}));
+    EXPECT_EQ(line[2].sectionPositions[0].x, 40) << "section, not plan, coordinates";
+    EXPECT_EQ(ZjpbtFloors(lines), (std::vector<std::uint64_t>{kLowerFloor, kLowerFloor, kUpperFloor}));
+}
+
+TEST_F(ZjpbtLines, BothColumnsPickedShowTheLineOnceListingEachColumnTwice) {
+    auto lines = CollectZjpbtLines({&column, &upperColumn});
+    ASSERT_EQ(lines.size(), 2u) << "found once from each column";
+    MergeEqualStacks(lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][1].columnIds, (std::vector<std::uint64_t>{kColumn, kColumn}));
+    EXPECT_EQ(lines[0][2].columnIds, (std::vector<std::uint64_t>{kUpperColumn, kUpperColumn}));
+}
+
+TEST_F(ZjpbtLines, AWalkEndsAtALinkedBarWithNoPointThere) {
+    upperBar.runs[0].position = {200, 40};
+    auto lines = CollectZjpbtLines({&column});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 2u);
+
+    bar.runs[0].lowerBarId = 0;
+    bar.runs[0].upperBarId = 0;
+    column.barRebarIds = {0x9999, kBar};
+    lines = CollectZjpbtLines({&column});
+    ASSERT_EQ(lines.size(), 1u) << "an id that does not resolve is skipped";
+    EXPECT_EQ(lines[0].size(), 1u) << "no links: a one-piece stack";
+    EXPECT_TRUE(ZjpbtFloors({}).empty());
+}
+
+TEST_F(ZjpbtLines, HooksTakeTheirDirectionFromThePointsFlags) {
+    struct Case {
+        int code;
+        bool positive;
+        int hook;
+    } cases[] = {{30, true, 0}, {6000, true, 0}, {50, false, -50}, {5000, true, 5000}};
+    for (const auto& c : cases) {
+        bar.barSet.dowelBend = c.code;
+        bar.runs[0].bottomBendPositive = c.positive;
+        EXPECT_EQ(ZjpbtSegmentOf(bar, 0, kColumn, {}).bottomHook, c.hook) << c.code;
+    }
+    upperBar.barSet.topHook = 300;
+    upperBar.runs[0].topBendPositive = false;
+    EXPECT_EQ(ZjpbtSegmentOf(upperBar, 0, kUpperColumn, {}).topHook, -300);
+    upperBar.barSet.topHook = kTopStraight;
+    EXPECT_EQ(ZjpbtSegmentOf(upperBar, 0, kUpperColumn, {}).topHook, 0) << "a straight end is no bend";
+}
+
+} // namespace
+} // namespace pellimor

@@ -5,8 +5,10 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/layout/zjpbt_lines.h"
+#include "plugins/pellimor/layout/zjpbt_write_back.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -132,6 +134,60 @@ TEST_F(ZjpbtLines, HooksTakeTheirDirectionFromThePointsFlags) {
     EXPECT_EQ(ZjpbtSegmentOf(upperBar, 0, kUpperColumn, {}).topHook, -300);
     upperBar.barSet.topHook = kTopStraight;
     EXPECT_EQ(ZjpbtSegmentOf(upperBar, 0, kUpperColumn, {}).topHook, 0) << "a straight end is no bend";
+}
+
+// The column's bars after a write-back, through the ids it now holds.
+std::vector<const CZhuJin_GangJin*> BarsOf(const CZhuGouJian& column, testing::ProjectDatabase& db) {
+    std::vector<const CZhuJin_GangJin*> bars;
+    for (std::uint64_t id : column.barRebarIds)
+        if (const auto* b = dynamic_cast<const CZhuJin_GangJin*>(db.GetObject(id))) bars.push_back(b);
+    return bars;
+}
+
+const CZhuJin_GangJin* BodyBar(const std::vector<const CZhuJin_GangJin*>& bars) {
+    for (const auto* b : bars)
+        if (!b->barSet.isDowel) return b;
+    return nullptr;
+}
+
+TEST_F(ZjpbtLines, SavingWritesThePiecesIntoEveryNamedColumn) {
+    testing::InPlaceTransaction transaction{project.document.database};
+    project.document.database.transaction = &transaction;
+    upperBar.barSet.topHook = kTopStraight;
+    auto lines = CollectZjpbtLines({&column});
+    MergeEqualStacks(lines);
+    ASSERT_EQ(lines.size(), 1u);
+    lines[0][1].topHook = -200;
+    lines[0][1].lapLength = 700;
+    lines[0][1].jointKind = 3;
+    lines[0][1].top = 3400;
+    WriteLayoutToColumns(lines, project.document.database);
+    EXPECT_EQ(transaction.commits, 2) << "one transaction per column, edited or not";
+
+    const auto* body = BodyBar(BarsOf(column, project.document.database));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->runs.front().top, 400) << "above the storey top";
+    EXPECT_EQ(body->runs.front().bottom, 500);
+    EXPECT_EQ(body->barSet.MarkValue(), 200);
+    EXPECT_FALSE(body->runs.front().topBendPositive);
+    EXPECT_EQ(body->barSet.jointLength, 700);
+    EXPECT_EQ(body->barSet.jointType, 3);
+
+    const auto* top = BodyBar(BarsOf(upperColumn, project.document.database));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->barSet.topHook, kTopStraight) << "an unedited straight top stays straight";
+}
+
+TEST_F(ZjpbtLines, AToppedOutPieceDropsThatBarFromItsColumn) {
+    testing::InPlaceTransaction transaction{project.document.database};
+    project.document.database.transaction = &transaction;
+    auto lines = CollectZjpbtLines({&column});
+    lines[0][1].top = lines[0][1].bottom;
+    WriteLayoutToColumn(lines, project.document.database, kColumn);
+    const auto bars = BarsOf(column, project.document.database);
+    EXPECT_EQ(BodyBar(bars), nullptr);
+    ASSERT_FALSE(bars.empty()) << "the dowel, matched by its own flag, stays";
+    EXPECT_TRUE(bars.front()->barSet.isDowel);
 }
 
 } // namespace

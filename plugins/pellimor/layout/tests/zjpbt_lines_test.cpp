@@ -7,6 +7,8 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
+#include "plugins/pellimor/layout/zhu_zjpbt.h"
 #include "plugins/pellimor/layout/zjpbt_lines.h"
 #include "plugins/pellimor/layout/zjpbt_write_back.h"
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -188,6 +190,42 @@ TEST_F(ZjpbtLines, AToppedOutPieceDropsThatBarFromItsColumn) {
     EXPECT_EQ(BodyBar(bars), nullptr);
     ASSERT_FALSE(bars.empty()) << "the dowel, matched by its own flag, stays";
     EXPECT_TRUE(bars.front()->barSet.isDowel);
+}
+
+TEST_F(ZjpbtLines, TheCanvasPlacesOneStackPerLineAndUndoesAnEditOfAllStacksAtOnce) {
+    CZongJinPaiBuTu canvas;
+    canvas.BuildLayout({&column, &upperColumn});
+    auto stacks = canvas.Stacks();
+    ASSERT_EQ(stacks.size(), 1u) << "the line found from both columns is one stack";
+    EXPECT_EQ(stacks[0]->x, 100);
+    EXPECT_EQ(canvas.floors, (std::vector<std::uint64_t>{kLowerFloor, kLowerFloor, kUpperFloor}));
+    EXPECT_FALSE(canvas.Undo()) << "building records nothing";
+
+    // A second point of the body bar without links is a line of its own, 400 to the right.
+    bar.runs.push_back(BarRun(500, 500, 0, 0));
+    bar.runs.back().position = {200, 40};
+    CZongJinPaiBuTu two;
+    two.BuildLayout({&column});
+    stacks = two.Stacks();
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[1]->x, 500);
+    ASSERT_EQ(stacks[1]->segments.size(), 1u);
+
+    const std::wstring typed = L"=300"; // top extension of the body piece (index 1)
+    stacks[0]->SetText(100 + kZjpbtTopExtension, typed.c_str(), static_cast<unsigned>(typed.size()), &two);
+    const auto edited = two.StackSegments();
+    EXPECT_EQ(edited[0][1].top, 3300);
+    EXPECT_EQ(edited[1][0].top, 3300) << "the same top and column top: reached by '='";
+    EXPECT_EQ(edited[0][2].bottom, 3300) << "the next piece's bottom follows";
+    EXPECT_EQ(two.changeCount, 1);
+    ASSERT_TRUE(two.Undo());
+    const auto undone = two.StackSegments();
+    EXPECT_EQ(undone[0][1].top, 3500);
+    EXPECT_EQ(undone[1][0].top, 3500) << "one record holds both stacks";
+    EXPECT_FALSE(two.Undo());
+
+    two.RemoveShape(stacks[0]);
+    EXPECT_EQ(two.StackSegments().size(), 1u) << "a removed stack is not written back";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
@@ -42,9 +43,43 @@ void WriteSegment(const Zjpbt_Segment& s, CZhuJin_GangJin& copy, std::int32_t st
     set.jointLength = static_cast<std::uint16_t>(std::clamp(s.lapLength, 0, 0xFFFF));
 }
 
+// One place a column is named: the segment and the index into its lists.
+struct Piece {
+    const Zjpbt_Segment* segment;
+    std::size_t k;
+};
+
+void WritePieces(const std::vector<Piece>& pieces, sys::Database& database, std::uint64_t columnId);
+
+std::vector<Piece> PiecesOf(const std::vector<ZjpbtSegmentList>& lists, std::uint64_t columnId) {
+    std::vector<Piece> pieces;
+    for (const ZjpbtSegmentList& list : lists)
+        for (const Zjpbt_Segment& s : list)
+            for (std::size_t k = 0; k < s.columnIds.size() && k < s.sectionPositions.size(); ++k)
+                if (s.columnIds[k] == columnId) pieces.push_back({&s, k});
+    return pieces;
+}
+
 } // namespace
 
 void WriteLayoutToColumn(const std::vector<ZjpbtSegmentList>& lists, sys::Database& database, std::uint64_t columnId) {
+    WritePieces(PiecesOf(lists, columnId), database, columnId);
+}
+
+void WriteLayoutToColumns(const std::vector<ZjpbtSegmentList>& lists, sys::Database& database) {
+    // Each column's pieces are gathered in one pass over the stacks (in the same order a scan per
+    // column would find them): a scan per column made saving many merged columns quadratic.
+    std::unordered_map<std::uint64_t, std::vector<Piece>> pieces;
+    for (const ZjpbtSegmentList& list : lists)
+        for (const Zjpbt_Segment& s : list)
+            for (std::size_t k = 0; k < s.columnIds.size() && k < s.sectionPositions.size(); ++k)
+                pieces[s.columnIds[k]].push_back({&s, k});
+    for (std::uint64_t id : WriteBackOrder(lists)) WritePieces(pieces[id], database, id);
+}
+
+namespace {
+
+void WritePieces(const std::vector<Piece>& pieces, sys::Database& database, std::uint64_t columnId) {
     const sys::HandledObject* object = database.GetObject(columnId);
     if (object == nullptr || !object->IsKindOf(&CZhuGouJian::ClassDesc)) return;
     const auto& column = *static_cast<const CZhuGouJian*>(object);
@@ -63,20 +98,18 @@ void WriteLayoutToColumn(const std::vector<ZjpbtSegmentList>& lists, sys::Databa
         }
     }
 
-    for (const ZjpbtSegmentList& list : lists)
-        for (const Zjpbt_Segment& s : list)
-            for (std::size_t k = 0; k < s.columnIds.size() && k < s.sectionPositions.size(); ++k) {
-                if (s.columnIds[k] != columnId) continue;
-                const sys::Point2d& p = s.sectionPositions[k];
-                const auto match = std::find_if(copies.begin(), copies.end(), [&](const auto& c) {
-                    return c->barSet.isDowel == s.dowel && Squared(c->runs.front().position, p) < 100;
-                });
-                if (match == copies.end()) continue;
-                if (s.bottom < s.top)
-                    WriteSegment(s, **match, height, bottom);
-                else
-                    copies.erase(match); // the piece vanished: the column loses that bar
-            }
+    for (const Piece& piece : pieces) {
+        const Zjpbt_Segment& s = *piece.segment;
+        const sys::Point2d& p = s.sectionPositions[piece.k];
+        const auto match = std::find_if(copies.begin(), copies.end(), [&](const auto& c) {
+            return c->barSet.isDowel == s.dowel && Squared(c->runs.front().position, p) < 100;
+        });
+        if (match == copies.end()) continue;
+        if (s.bottom < s.top)
+            WriteSegment(s, **match, height, bottom);
+        else
+            copies.erase(match); // the piece vanished: the column loses that bar
+    }
 
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
@@ -88,8 +121,7 @@ void WriteLayoutToColumn(const std::vector<ZjpbtSegmentList>& lists, sys::Databa
     transaction->Commit();
 }
 
-void WriteLayoutToColumns(const std::vector<ZjpbtSegmentList>& lists, sys::Database& database) {
-    for (std::uint64_t id : WriteBackOrder(lists)) WriteLayoutToColumn(lists, database, id);
-}
+} // namespace
+
 
 } // namespace pellimor

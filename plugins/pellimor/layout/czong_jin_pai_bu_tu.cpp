@@ -28,6 +28,12 @@ std::vector<Zhu_Zjpbt*> CZongJinPaiBuTu::Stacks() const {
     return out;
 }
 
+bool CZongJinPaiBuTu::UndoEdit() {
+    if (!Undo()) return false;
+    if (changeCount > 0) --changeCount;
+    return true;
+}
+
 std::vector<ZjpbtSegmentList> CZongJinPaiBuTu::StackSegments() const {
     std::vector<ZjpbtSegmentList> out;
     for (const Zhu_Zjpbt* stack : Stacks()) out.push_back(stack->segments);

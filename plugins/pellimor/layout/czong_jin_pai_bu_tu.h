@@ -25,6 +25,9 @@ public:
     void BuildLayout(const std::vector<const CZhuGouJian*>& columns);
     // The live stacks (item type 0) in canvas order.
     std::vector<Zhu_Zjpbt*> Stacks() const;
+    // One step back, lowering the change count so that undoing every edit asks nothing on
+    // closing; false with nothing to undo.
+    bool UndoEdit();
     // Their segment lists, as written back on saving.
     std::vector<ZjpbtSegmentList> StackSegments() const;
 };

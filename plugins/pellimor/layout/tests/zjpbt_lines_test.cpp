@@ -218,11 +218,13 @@ TEST_F(ZjpbtLines, TheCanvasPlacesOneStackPerLineAndUndoesAnEditOfAllStacksAtOnc
     EXPECT_EQ(edited[1][0].top, 3300) << "the same top and column top: reached by '='";
     EXPECT_EQ(edited[0][2].bottom, 3300) << "the next piece's bottom follows";
     EXPECT_EQ(two.changeCount, 1);
-    ASSERT_TRUE(two.Undo());
+    ASSERT_TRUE(two.UndoEdit());
+    EXPECT_EQ(two.changeCount, 0) << "every edit undone: nothing to save";
     const auto undone = two.StackSegments();
     EXPECT_EQ(undone[0][1].top, 3500);
     EXPECT_EQ(undone[1][0].top, 3500) << "one record holds both stacks";
-    EXPECT_FALSE(two.Undo());
+    EXPECT_FALSE(two.UndoEdit());
+    EXPECT_EQ(two.changeCount, 0);
 
     two.RemoveShape(stacks[0]);
     EXPECT_EQ(two.StackSegments().size(), 1u) << "a removed stack is not written back";

@@ -1,0 +1,234 @@
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
+#include "plugins/pellimor/layout/zhu_zjpbt.h"
+#include "plugins/pellimor/layout/zjpbt_lines.h"
+#include "plugins/pellimor/layout/zjpbt_write_back.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/settings/column_settings.h"
+
+namespace pellimor {
+namespace {
+
+constexpr std::uint64_t kLowerFloor = 0x200, kUpperFloor = 0x201;
+constexpr std::uint64_t kColumn = 0x500, kUpperColumn = 0x510;
+constexpr std::uint64_t kDowel = 0x600, kBar = 0x610, kUpperBar = 0x620;
+
+ZhuJinRun BarRun(double bottom, double top, std::uint64_t upper, std::uint64_t lower) {
+    ZhuJinRun r;
+    r.position = {40, 40};
+    r.bottom = bottom;
+    r.top = top;
+    r.upperBarId = upper;
+    r.lowerBarId = lower;
+    return r;
+}
+
+// Two floors of 3000 (bottoms 0 and 3000), a column on each at (1000, 0); one bar line runs
+// from a dowel of the lower column through its body bar into the upper column's bar.
+class ZjpbtLines : public ::testing::Test {
+protected:
+    ZjpbtLines() : project(L"/tmp") {
+        lower.bottomElevation = 0;
+        upper.bottomElevation = 3000;
+        auto& db = project.document.database;
+        db.Store(kLowerFloor, &lower);
+        db.Store(kUpperFloor, &upper);
+        db.buildings[0]->floors = {kLowerFloor, kUpperFloor};
+        db.currentFloor = kLowerFloor;
+        column.SetBlockHandle(kLowerFloor);
+        upperColumn.SetBlockHandle(kUpperFloor);
+        column.placement = upperColumn.placement = sys::Matrix44::Translation(1000, 0, 0);
+        db.Store(kColumn, &column);
+        db.Store(kUpperColumn, &upperColumn);
+        for (CZhuJin_GangJin* b : {&dowel, &bar, &upperBar}) {
+            b->barSet.gradeDiameter = sys::GradeDiameter(3, 25);
+            b->barSet.jointType = kJointSleeve;
+        }
+        dowel.SetOwnerId(kColumn);
+        dowel.runs = {BarRun(-600, 500, kBar, 0)};
+        bar.SetOwnerId(kColumn);
+        bar.barSet.isDowel = false;
+        bar.runs = {BarRun(500, 500, kUpperBar, kDowel)};
+        upperBar.SetOwnerId(kUpperColumn);
+        upperBar.barSet.isDowel = false;
+        upperBar.runs = {BarRun(500, 500, 0, kBar)};
+        db.Store(kDowel, &dowel);
+        db.Store(kBar, &bar);
+        db.Store(kUpperBar, &upperBar);
+        column.barRebarIds = {kDowel, kBar};
+        upperColumn.barRebarIds = {kUpperBar};
+    }
+    void SetUp() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+    void TearDown() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+
+    testing::OpenProject project;
+    testing::ProjectFloor lower, upper;
+    CZhuGouJian column, upperColumn;
+    CZhuJin_GangJin dowel, bar, upperBar;
+};
+
+TEST_F(ZjpbtLines, ABarLineRunsFromItsDowelUpToTheHighestFloor) {
+    const auto lines = CollectZjpbtLines({&column});
+    ASSERT_EQ(lines.size(), 1u) << "the dowel starts no line of its own";
+    const auto& line = lines[0];
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_TRUE(line[0].dowel);
+    EXPECT_EQ(line[0].bottom, -600);
+    EXPECT_EQ(line[0].top, 500);
+    EXPECT_EQ(line[0].columnTop, line[0].columnBottom) << "a dowel's column top is its column bottom";
+    EXPECT_FALSE(line[1].dowel);
+    EXPECT_EQ(line[1].bottom, 500);
+    EXPECT_EQ(line[1].top, 3500);
+    EXPECT_EQ(line[2].bottom, 3500);
+    EXPECT_EQ(line[2].top, 6500);
+    EXPECT_EQ(line[2].columnTop, 6000);
+    const std::vector<std::uint64_t> owners{line[0].columnIds[0], line[1].columnIds[0], line[2].columnIds[0]};
+    EXPECT_EQ(owners, (std::vector<std::uint64_t>{kColumn, kColumn, kUpperColumn}));
+    EXPECT_EQ(line[2].sectionPositions[0].x, 40) << "section, not plan, coordinates";
+    EXPECT_EQ(ZjpbtFloors(lines), (std::vector<std::uint64_t>{kLowerFloor, kLowerFloor, kUpperFloor}));
+}
+
+TEST_F(ZjpbtLines, BothColumnsPickedShowTheLineOnceListingEachColumnTwice) {
+    auto lines = CollectZjpbtLines({&column, &upperColumn});
+    ASSERT_EQ(lines.size(), 2u) << "found once from each column";
+    MergeEqualStacks(lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][1].columnIds, (std::vector<std::uint64_t>{kColumn, kColumn}));
+    EXPECT_EQ(lines[0][2].columnIds, (std::vector<std::uint64_t>{kUpperColumn, kUpperColumn}));
+}
+
+TEST_F(ZjpbtLines, AWalkEndsAtALinkedBarWithNoPointThere) {
+    upperBar.runs[0].position = {200, 40};
+    auto lines = CollectZjpbtLines({&column});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 2u);
+
+    bar.runs[0].lowerBarId = 0;
+    bar.runs[0].upperBarId = 0;
+    column.barRebarIds = {0x9999, kBar};
+    lines = CollectZjpbtLines({&column});
+    ASSERT_EQ(lines.size(), 1u) << "an id that does not resolve is skipped";
+    EXPECT_EQ(lines[0].size(), 1u) << "no links: a one-piece stack";
+    EXPECT_TRUE(ZjpbtFloors({}).empty());
+}
+
+TEST_F(ZjpbtLines, HooksTakeTheirDirectionFromThePointsFlags) {
+    struct Case {
+        int code;
+        bool positive;
+        int hook;
+    } cases[] = {{30, true, 0}, {6000, true, 0}, {50, false, -50}, {5000, true, 5000}};
+    for (const auto& c : cases) {
+        bar.barSet.dowelBend = c.code;
+        bar.runs[0].bottomBendPositive = c.positive;
+        EXPECT_EQ(ZjpbtSegmentOf(bar, 0, kColumn, {}).bottomHook, c.hook) << c.code;
+    }
+    upperBar.barSet.topHook = 300;
+    upperBar.runs[0].topBendPositive = false;
+    EXPECT_EQ(ZjpbtSegmentOf(upperBar, 0, kUpperColumn, {}).topHook, -300);
+    upperBar.barSet.topHook = kTopStraight;
+    EXPECT_EQ(ZjpbtSegmentOf(upperBar, 0, kUpperColumn, {}).topHook, 0) << "a straight end is no bend";
+}
+
+// The column's bars after a write-back, through the ids it now holds.
+std::vector<const CZhuJin_GangJin*> BarsOf(const CZhuGouJian& column, testing::ProjectDatabase& db) {
+    std::vector<const CZhuJin_GangJin*> bars;
+    for (std::uint64_t id : column.barRebarIds)
+        if (const auto* b = dynamic_cast<const CZhuJin_GangJin*>(db.GetObject(id))) bars.push_back(b);
+    return bars;
+}
+
+const CZhuJin_GangJin* BodyBar(const std::vector<const CZhuJin_GangJin*>& bars) {
+    for (const auto* b : bars)
+        if (!b->barSet.isDowel) return b;
+    return nullptr;
+}
+
+TEST_F(ZjpbtLines, SavingWritesThePiecesIntoEveryNamedColumn) {
+    testing::InPlaceTransaction transaction{project.document.database};
+    project.document.database.transaction = &transaction;
+    upperBar.barSet.topHook = kTopStraight;
+    auto lines = CollectZjpbtLines({&column});
+    MergeEqualStacks(lines);
+    ASSERT_EQ(lines.size(), 1u);
+    lines[0][1].topHook = -200;
+    lines[0][1].lapLength = 700;
+    lines[0][1].jointKind = 3;
+    lines[0][1].top = 3400;
+    WriteLayoutToColumns(lines, project.document.database);
+    EXPECT_EQ(transaction.commits, 2) << "one transaction per column, edited or not";
+
+    const auto* body = BodyBar(BarsOf(column, project.document.database));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->runs.front().top, 400) << "above the storey top";
+    EXPECT_EQ(body->runs.front().bottom, 500);
+    EXPECT_EQ(body->barSet.MarkValue(), 200);
+    EXPECT_FALSE(body->runs.front().topBendPositive);
+    EXPECT_EQ(body->barSet.jointLength, 700);
+    EXPECT_EQ(body->barSet.jointType, 3);
+
+    const auto* top = BodyBar(BarsOf(upperColumn, project.document.database));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->barSet.topHook, kTopStraight) << "an unedited straight top stays straight";
+}
+
+TEST_F(ZjpbtLines, AToppedOutPieceDropsThatBarFromItsColumn) {
+    testing::InPlaceTransaction transaction{project.document.database};
+    project.document.database.transaction = &transaction;
+    auto lines = CollectZjpbtLines({&column});
+    lines[0][1].top = lines[0][1].bottom;
+    WriteLayoutToColumn(lines, project.document.database, kColumn);
+    const auto bars = BarsOf(column, project.document.database);
+    EXPECT_EQ(BodyBar(bars), nullptr);
+    ASSERT_FALSE(bars.empty()) << "the dowel, matched by its own flag, stays";
+    EXPECT_TRUE(bars.front()->barSet.isDowel);
+}
+
+TEST_F(ZjpbtLines, TheCanvasPlacesOneStackPerLineAndUndoesAnEditOfAllStacksAtOnce) {
+    CZongJinPaiBuTu canvas;
+    canvas.BuildLayout({&column, &upperColumn});
+    auto stacks = canvas.Stacks();
+    ASSERT_EQ(stacks.size(), 1u) << "the line found from both columns is one stack";
+    EXPECT_EQ(stacks[0]->x, 100);
+    EXPECT_EQ(canvas.floors, (std::vector<std::uint64_t>{kLowerFloor, kLowerFloor, kUpperFloor}));
+    EXPECT_FALSE(canvas.Undo()) << "building records nothing";
+
+    // A second point of the body bar without links is a line of its own, 400 to the right.
+    bar.runs.push_back(BarRun(500, 500, 0, 0));
+    bar.runs.back().position = {200, 40};
+    CZongJinPaiBuTu two;
+    two.BuildLayout({&column});
+    stacks = two.Stacks();
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[1]->x, 500);
+    ASSERT_EQ(stacks[1]->segments.size(), 1u);
+
+    const std::wstring typed = L"=300"; // top extension of the body piece (index 1)
+    stacks[0]->SetText(100 + kZjpbtTopExtension, typed.c_str(), static_cast<unsigned>(typed.size()), &two);
+    const auto edited = two.StackSegments();
+    EXPECT_EQ(edited[0][1].top, 3300);
+    EXPECT_EQ(edited[1][0].top, 3300) << "the same top and column top: reached by '='";
+    EXPECT_EQ(edited[0][2].bottom, 3300) << "the next piece's bottom follows";
+    EXPECT_EQ(two.changeCount, 1);
+    ASSERT_TRUE(two.UndoEdit());
+    EXPECT_EQ(two.changeCount, 0) << "every edit undone: nothing to save";
+    const auto undone = two.StackSegments();
+    EXPECT_EQ(undone[0][1].top, 3500);
+    EXPECT_EQ(undone[1][0].top, 3500) << "one record holds both stacks";
+    EXPECT_FALSE(two.UndoEdit());
+    EXPECT_EQ(two.changeCount, 0);
+
+    two.RemoveShape(stacks[0]);
+    EXPECT_EQ(two.StackSegments().size(), 1u) << "a removed stack is not written back";
+}
+
+} // namespace
+} // namespace pellimor

@@ -1,0 +1,39 @@
+// ZhuMao_Quick: the cap editor's canvas. Besides the library canvas it keeps the edit
+// counter the editor window asks on closing: every edit made through a shape, a command or
+// the Delete key adds 1, an undo that undid something takes 1 off and a redo that redid
+// something adds 1 again, so undoing every edit brings it back to 0.
+//
+// STUB (the cap editor's loading, background, cut and face lookup): LoadComponent,
+// DrawBackground, GetData/GetCeShiData, CutBars and FindFace come with the editor's shapes.
+#pragma once
+
+#include "tolvek/sys/quick/quick_draw.h"
+
+namespace pellimor {
+
+class Form_ZhuMao;
+
+class ZhuMao_Quick : public sys::QuickDraw {
+public:
+    ZhuMao_Quick() = default;
+
+    Form_ZhuMao* Owner() const { return owner_; }
+    void SetOwner(Form_ZhuMao* owner) { owner_ = owner; }
+
+    // The counter is a plain int: commands change it on the canvas's command thread, the
+    // undo and redo buttons on the UI thread, one at a time (a button stops a running command
+    // first).
+    int EditCounter() const { return editCounter_; }
+    void CountEdit() { ++editCounter_; }
+    bool HasUnsavedEdits() const { return editCounter_ != 0; }
+
+    // The tool bar's undo and redo: the canvas's own, the counter following what was done.
+    bool UndoEdit();
+    bool RedoEdit();
+
+private:
+    Form_ZhuMao* owner_ = nullptr;
+    int editCounter_ = 0;
+};
+
+} // namespace pellimor

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/caps/cap_editor_save.h"
+#include "plugins/pellimor/caps/editor/cap_editor_bars.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -109,6 +112,58 @@ TEST_F(CapEditorSave, ACapWithoutAColumnOpensNothing) {
     CapEditorBars none;
     EXPECT_FALSE(SaveCapEdits(database, loose, CapEditorDataShape{}, none));
     EXPECT_EQ(database.UndoRecords().Count(), 0);
+}
+
+TEST_F(CapEditorSave, TheCanvasGetsAShapePerRowAndSavingAfterADeleteWritesWhatIsLeft) {
+    // The cap's bars: one main-bar group of three rows, far apart, and the slope hoop.
+    {
+        sys::Transaction* transaction = database.BeginTransaction();
+        auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(floorId, true));
+        auto* column = dynamic_cast<CZhuGouJian*>(transaction->GetObject(columnId, true));
+        CZM_SpJin group = RowBar(0);
+        group.rows.push_back({{0, 1000}, {1000, 1000}, 0});
+        group.rows.push_back({{0, 2000}, {1000, 2000}, 0});
+        const std::uint64_t id = transaction->AddObject(&group);
+        floor->AppendEntity(&group);
+        column->cap.rebarIds.insert(column->cap.rebarIds.begin(), id);
+        transaction->Commit();
+        database.ClearUndo();
+    }
+    ZhuMao_Quick canvas;
+    EXPECT_EQ(LoadCapBarShapes(canvas, database, Column().cap), nullptr) << "no radial bars";
+    std::vector<ZhuMao_Shape*> shapes;
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+        shapes.push_back(dynamic_cast<ZhuMao_Shape*>(it.Shape()));
+    ASSERT_EQ(shapes.size(), 4u) << "three rows and the hoop, in bar order";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(shapes[static_cast<std::size_t>(i)]->Kind(), ZhuMao_Shape::kMainBar);
+        const CZM_SpJin& piece = static_cast<ZhuMao_Sp_Shape*>(shapes[static_cast<std::size_t>(i)])->bar;
+        ASSERT_EQ(piece.rows.size(), 1u);
+        EXPECT_EQ(piece.rows[0].start.y, 1000.0 * i);
+        EXPECT_EQ(piece.name, L"X向");
+    }
+    EXPECT_EQ(shapes[3]->Kind(), ZhuMao_Shape::kSlopeHoop);
+
+    // The Delete key on the middle row: one record, one count.
+    canvas.BeginRecord();
+    canvas.CountEdit();
+    canvas.RemoveShape(shapes[1]);
+    canvas.EndRecord();
+    ASSERT_TRUE(canvas.HasUnsavedEdits());
+
+    CapEditorBars bars = CollectCapEditorBars(canvas);
+    ASSERT_EQ(bars.mainBars.size(), 2u) << "the removed shape is skipped";
+    EXPECT_EQ(bars.slopeHoops.size(), 1u);
+    CapEditorDataShape shape;
+    shape.parameters = Column().cap.data;
+    ASSERT_TRUE(SaveCapEdits(database, Column().cap, shape, bars));
+    ASSERT_EQ(Column().cap.rebarIds.size(), 2u) << "the two rows left merge back into one group";
+    const auto* group = dynamic_cast<CZM_SpJin*>(database.GetObject(Column().cap.rebarIds[0]));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->rows.size(), 2u) << "2000 apart: two rows of one group";
+    EXPECT_EQ(group->rows[0].start.y, 0.0);
+    EXPECT_EQ(group->rows[1].start.y, 2000.0);
+    EXPECT_NE(dynamic_cast<CZM_QJGuJin*>(database.GetObject(Column().cap.rebarIds[1])), nullptr);
 }
 
 } // namespace

@@ -27,6 +27,11 @@ public:
     void CountEdit() { ++editCounter_; }
     bool HasUnsavedEdits() const { return editCounter_ != 0; }
 
+    // The clearance the editor keeps bars from sloped faces and cut lines. The editor window
+    // sets its covers to 50 when it is made and never changes them.
+    // STUB (the cap editor's window): read from the owner window once it is built.
+    int SideCover() const { return 50; }
+
     // The tool bar's undo and redo: the canvas's own, the counter following what was done.
     bool UndoEdit();
     bool RedoEdit();

@@ -83,5 +83,69 @@ TEST_F(MainBarCut, ALineThatMissesLeavesTheGroupWhole) {
     EXPECT_DOUBLE_EQ(bars[0]->bar.rows[0].end.x, 1000.0);
 }
 
+TEST(HoopCut, TheFirstEdgeMetEndsTheCoverShortOnTheKeptSide) {
+    const std::vector<sys::PolyVertex> square = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}};
+    ZhuMao_Quick canvas;
+    CZM_QJGuJin keepStart;
+    keepStart.outline = square;
+    keepStart.CutAtLine({600, -100}, {600, 1100}, {100, 500}, &canvas, nullptr);
+    ASSERT_EQ(keepStart.outline.size(), 2u) << "vertex 0 on the kept side: the edges after it go";
+    EXPECT_DOUBLE_EQ(keepStart.outline[1].point.x, 550.0);
+
+    CZM_QJGuJin keepEnd;
+    keepEnd.outline = square;
+    keepEnd.CutAtLine({600, -100}, {600, 1100}, {900, 500}, &canvas, nullptr);
+    ASSERT_EQ(keepEnd.outline.size(), 5u) << "vertex 0 replaced by the cut end";
+    EXPECT_DOUBLE_EQ(keepEnd.outline[0].point.x, 650.0);
+    EXPECT_DOUBLE_EQ(keepEnd.outline[1].point.x, 1000.0);
+
+    CZM_QJGuJin missed;
+    missed.outline = square;
+    missed.CutAtLine({2000, -100}, {2000, 1100}, {0, 0}, &canvas, nullptr);
+    EXPECT_EQ(missed.outline.size(), 5u);
+    CZM_QJGuJin empty;
+    empty.CutAtLine({600, -100}, {600, 1100}, {0, 0}, &canvas, nullptr);
+    EXPECT_TRUE(empty.outline.empty());
+}
+
+TEST(HoopCut, APanelHoopCutsOnlyItsFirstOutlineAndOneUndoBringsItBack) {
+    ZhuMao_Quick canvas;
+    auto held = std::make_unique<ZhuMao_SpGu_Shape>(&canvas);
+    auto* shape = held.get();
+    shape->bar.outlines = {{{0, 0}, {1000, 0}, {1000, 800}}, {{0, 0}, {1000, 0}, {1000, 800}}};
+    canvas.AddShape(held.release());
+    canvas.BeginRecord();
+    canvas.CountEdit();
+    shape->bar.CutAtLine({600, -100}, {600, 500}, {900, 0}, &canvas, shape);
+    canvas.EndRecord();
+    ASSERT_EQ(shape->bar.outlines[0].size(), 3u);
+    EXPECT_DOUBLE_EQ(shape->bar.outlines[0][0].point.x, 650.0);
+    EXPECT_DOUBLE_EQ(shape->bar.outlines[1][0].point.x, 0.0) << "the second outline is left";
+    ASSERT_TRUE(canvas.UndoEdit());
+    EXPECT_DOUBLE_EQ(shape->bar.outlines[0][0].point.x, 0.0);
+}
+
+TEST(RadialCut, TheBarEndsAtTheSlopesLevelThereAndLosesTheHookOfTheCutEnd) {
+    ZhuMao_Quick canvas;
+    struct Case {
+        sys::Point2d keep;
+        double x, z;
+        bool topHookLeft, bottomHookLeft;
+    };
+    for (const Case& c : {Case{{900, 0}, 650, 350, false, true}, Case{{100, 0}, 550, 450, true, false}}) {
+        CZM_XieJin radial;
+        radial.topHook = L"Lae";
+        radial.bottomHook = L"15d";
+        radial.bars = {{{0, 0, 1000}, {1000, 0, 0}}}; // upper end first
+        radial.CutAtLine({600, -100}, {600, 1100}, c.keep, &canvas, nullptr);
+        ASSERT_EQ(radial.bars[0].size(), 2u);
+        const sys::Point3d& cutEnd = c.keep.x > 600 ? radial.bars[0][0] : radial.bars[0][1];
+        EXPECT_NEAR(cutEnd.x, c.x, 1e-9);
+        EXPECT_NEAR(cutEnd.z, c.z, 1e-9);
+        EXPECT_EQ(!radial.topHook.empty(), c.topHookLeft);
+        EXPECT_EQ(!radial.bottomHook.empty(), c.bottomHookLeft);
+    }
+}
+
 } // namespace
 } // namespace pellimor

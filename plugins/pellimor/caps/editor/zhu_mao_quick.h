@@ -3,8 +3,8 @@
 // the Delete key adds 1, an undo that undid something takes 1 off and a redo that redid
 // something adds 1 again, so undoing every edit brings it back to 0.
 //
-// STUB (the cap editor's loading, background, cut and face lookup): LoadComponent,
-// DrawBackground, GetData/GetCeShiData, CutBars and FindFace come with the editor's shapes.
+// STUB (the cap editor's loading, background and face lookup): LoadComponent, DrawBackground,
+// GetData/GetCeShiData and FindFace come with the editor's data shape.
 #pragma once
 
 #include "tolvek/sys/quick/quick_draw.h"
@@ -31,6 +31,11 @@ public:
     // sets its covers to 50 when it is made and never changes them.
     // STUB (the cap editor's window): read from the owner window once it is built.
     int SideCover() const { return 50; }
+
+    // The cut command's work, inside its undo record: every main bar, hoop and radial bar on
+    // the canvas is cut by the line A-B, keeping the side of keep; the shapes the cut adds
+    // are not cut again, cage stirrups and the data shape not at all.
+    void CutBars(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& keep);
 
     // The tool bar's undo and redo: the canvas's own, the counter following what was done.
     bool UndoEdit();

@@ -147,5 +147,35 @@ TEST(RadialCut, TheBarEndsAtTheSlopesLevelThereAndLosesTheHookOfTheCutEnd) {
     }
 }
 
+TEST(CanvasCut, CutsEveryBarButCageStirrups) {
+    ZhuMao_Quick canvas;
+    auto main = std::make_unique<ZhuMao_Sp_Shape>(&canvas);
+    main->bar.barSpec.Set(sys::GradeDiameter(3, 14), 150);
+    main->bar.rows.push_back({{0, 0}, {1000, 0}, 150});
+    auto slope = std::make_unique<ZhuMao_XieGu_Shape>(&canvas);
+    slope->bar.outline = {{0, 500}, {1000, 500}};
+    auto cage = std::make_unique<ZhuMao_Long_Shape>(&canvas);
+    cage->bar.barSpec.Set(sys::GradeDiameter(3, 14), 150);
+    cage->bar.rows.push_back({{0, 800}, {1000, 800}, 0});
+    CZM_SpJin& group = main->bar;
+    CZM_QJGuJin& hoop = slope->bar;
+    CZM_LongGuJin& stirrups = cage->bar;
+    canvas.AddShape(main.release());
+    canvas.AddShape(slope.release());
+    canvas.AddShape(cage.release());
+
+    canvas.BeginRecord();
+    canvas.CountEdit();
+    canvas.CutBars({600, -100}, {600, 1000}, {0, 0});
+    canvas.EndRecord();
+    EXPECT_DOUBLE_EQ(group.rows[0].end.x, 550.0);
+    EXPECT_DOUBLE_EQ(hoop.outline[1].point.x, 550.0);
+    EXPECT_DOUBLE_EQ(stirrups.rows[0].end.x, 1000.0) << "cage rows are not cut";
+    const std::vector<ZhuMao_Sp_Shape*> bars = MainBarShapes(canvas);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_DOUBLE_EQ(bars[1]->bar.rows[0].start.y, 150.0);
+    EXPECT_DOUBLE_EQ(bars[1]->bar.rows[0].end.x, 550.0) << "the group's second bar, now on its own, ends short too";
+}
+
 } // namespace
 } // namespace pellimor

@@ -5,7 +5,6 @@
 // grade, u8 diameter | i8 start hook, i8 end hook (from version 3; older records keep 2 and
 // 2) | the outline (cap outline record).
 //
-// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +16,9 @@
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
+
+class ZhuMao_Quick;
+class ZhuMao_Shape;
 
 class CZM_QJGuJin final : public sys::ZrRebar {
 public:
@@ -53,6 +55,11 @@ public:
 
     // The hoop seen from the side: from its smallest to its largest x at its elevation.
     void ElevationLine(sys::Point2d* first, sys::Point2d* second) const;
+    // The cap editor's cut by the line P-Q, keeping the side of S: the outline ends the editor's
+    // side cover short of the first edge the line meets (a closed hoop opens).
+    // The change goes on the sketch's open undo record.
+    void CutAtLine(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& s, ZhuMao_Quick* sketch,
+                   ZhuMao_Shape* shape);
 
     std::wstring name;
     sys::GradeDiameter gradeDiameter;

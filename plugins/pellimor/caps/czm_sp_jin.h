@@ -6,7 +6,6 @@
 // return, end leg, end return (the two end fields from version 3) | var-int elevation | u8
 // diameter byte, u16 grade and spacing | rows (CZM_BarRow).
 //
-// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +18,9 @@
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
+
+class ZhuMao_Quick;
+class ZhuMao_Shape;
 
 class CZM_SpJin final : public sys::ZrRebar {
 public:
@@ -59,6 +61,12 @@ public:
     // The other's bars join the row they lie alongside, else its rows are appended.
     void MergeFrom(const CZM_SpJin& other) { MergeRowsFrom(rows, barSpec.Spacing(), other.rows); }
     int BarOffsets(std::vector<std::vector<double>>& lists) const;
+    // The cap editor's cut by the line P-Q, keeping the side of S: a group that the line
+    // meets falls apart into single bars, one editor shape each, the cut ones ending the
+    // editor's side cover short of the line; this bar keeps the first. A group the line
+    // misses is left whole. The change to this bar goes on the sketch's open undo record.
+    void CutAtLine(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& s, ZhuMao_Quick* sketch,
+                   ZhuMao_Shape* shape);
     // The six points of the bar on the row: start return, start leg, the run, end leg, end
     // return (a zero leg or return repeats a point).
     void BarPath3d(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::Point3d>& out) const;

@@ -6,7 +6,6 @@
 // u8 grade, u8 diameter | u16 n + n var-int layer levels | u16 m outlines (cap outline
 // records).
 //
-// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +17,9 @@
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
+
+class ZhuMao_Quick;
+class ZhuMao_Shape;
 
 class CZM_TBGuJin final : public sys::ZrRebar {
 public:
@@ -62,6 +64,11 @@ public:
 
     // The stirrups seen from the side: per layer one line 10 inside the outlines' x range.
     void ElevationLines(std::vector<std::vector<sys::PolyVertex>>& out) const;
+    // The cap editor's cut by the line P-Q, keeping the side of S: the first outline ends
+    // the editor's side cover short of the first edge the line meets (a closed hoop opens).
+    // The change goes on the sketch's open undo record.
+    void CutAtLine(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& s, ZhuMao_Quick* sketch,
+                   ZhuMao_Shape* shape);
 
     std::wstring name;
     sys::GradeDiameter gradeDiameter;

@@ -5,7 +5,6 @@
 // Record (version 2): u8 2 | u64 ownerId | name, bottom hook, top hook (counted UTF-8) | u8
 // grade, u8 diameter | u16 n bars, each u16 k + k points in space.
 //
-// STUB (the cap editor): the cut comes with the cap editor.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +17,9 @@
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
+
+class ZhuMao_Quick;
+class ZhuMao_Shape;
 
 class CZM_XieJin final : public sys::ZrRebar {
 public:
@@ -64,6 +66,12 @@ public:
     // hook; a text that does not evaluate: 0, a hook that still counts) and the first and
     // last index of the four-point bar path they leave.
     void HookLengths(int* top, int* bottom, int* first, int* last) const;
+    // The cap editor's cut by the line P-Q, keeping the side of S: the first bar ends the
+    // editor's side cover short of the line, at the slope's level there, and loses its hook at
+    // the cut end.
+    // The change goes on the sketch's open undo record.
+    void CutAtLine(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& s, ZhuMao_Quick* sketch,
+                   ZhuMao_Shape* shape);
     // The bar's path with its hooks: the top hook back horizontally away from the lower end,
     // the bottom hook straight down.
     void BarPath(std::size_t bar, std::vector<sys::Point3d>& out) const;

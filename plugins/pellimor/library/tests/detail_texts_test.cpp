@@ -93,6 +93,19 @@ TEST(AssignDetailTextsTest, NearerMarkWinsInEitherOrder) {
     }
 }
 
+TEST(AssignDetailTextsTest, MarkAsFarAsTheChosenOneIsSkippedWhole) {
+    Detail d;
+    d.Add(L"KZ-first", 0, 100);
+    // As far as the first: neither its name nor its range is read.
+    const sys::CadText* tie = d.Add(L"柱 KZ-second 0.000~3.000", 0, -100);
+    d.Assign();
+    EXPECT_EQ(d.name, L"KZ-first");
+    EXPECT_EQ(d.fields.topElevation, 3000);
+    EXPECT_EQ(d.fields.bottomElevation, 0);
+    ASSERT_EQ(d.texts.size(), 2U);
+    EXPECT_EQ(d.texts[1], tie);
+}
+
 TEST(AssignDetailTextsTest, DistanceIsMeasuredThroughTheDrawingOffset) {
     Detail d;
     d.Add(L"KZ-a", 1000, 1000);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "plugins/pellimor/library/detail_texts.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
@@ -111,11 +112,8 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
             row.topText = s.substr(at + 1);
             continue;
         }
-        // The stirrup notation's reader is shared with the section recognition; the text
-        // is kept whole for it.
-        if (s.find(L'@') != npos) {
-            row.stirrupText = s;
-        }
+        // A later notation replaces an earlier one; a text that is none leaves it.
+        ParseStirrupNotation(s, row.stirrup);
         const std::size_t open = s.find(L'(');
         const std::size_t close = s.find(L')');
         const std::size_t x = FirstSizeSeparator(s);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 
 namespace sys {
 class CadText;
@@ -25,8 +26,8 @@ struct ColumnTableRowValues {
     int shapeKind = 1;  // 1 rectangle, 4 circle
     int legsB = 0;      // m: legs across the b side
     int legsH = 0;      // n: legs across the h side
-    // The last text holding "@", kept whole for the stirrup notation reader.
-    std::wstring stirrupText;
+    // The last text that parses as a stirrup notation; empty when none does.
+    sys::RebarAltDenseSpacingSpec stirrup;
     int barCounts[3] = {0, 0, 0};
     int barsAlongB = 0;  // nb, corners included
     int barsAlongH = 0;  // nh, corners included

@@ -56,7 +56,8 @@ TEST(ColumnTableRowTest, ExampleRowGivesOneDetail) {
     EXPECT_EQ(row->cornerSpec.diameter, 25);
     EXPECT_EQ(row->middleBSpec.diameter, 22);
     EXPECT_EQ(row->middleHSpec.diameter, 20);
-    EXPECT_EQ(row->stirrupText, L"C10@100/200");
+    EXPECT_EQ(row->stirrup.Spacing(), 100);
+    EXPECT_EQ(row->stirrup.NormalSpacing(), 200);
 }
 
 TEST(ColumnTableRowTest, BarTextsAreTakenLeftToRightWhateverTheirOrder) {

@@ -1,6 +1,7 @@
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -311,6 +312,15 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
     // The stirrups of every span on one level below the rows, each moved by its own drag.
     std::vector<QuickKuaShape*> spans;
     SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    if (keep) {
+        // Kept rows stay where they were stored, whatever the cursor says.
+        double lowest = cursor;
+        for (const auto* rows : {&top, &side, &bottom, &haunch})
+            for (const QuickRebarRowShape* bar : *rows)
+                for (const auto& piece : bar->pieces)
+                    for (const sys::Point2d& p : piece) lowest = std::min(lowest, p.y);
+        cursor = std::min(cursor, static_cast<int>(std::floor(lowest)) - static_cast<int>(kLaneStep));
+    }
     bool anyRings = false;
     for (QuickRingShape* rings : RingShapes())
         for (QuickKuaShape* span : spans)

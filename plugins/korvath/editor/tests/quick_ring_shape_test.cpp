@@ -200,5 +200,38 @@ TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndTheGroupGo
     EXPECT_EQ(groups, 1);
 }
 
+TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComesBackThere) {
+    AddRings();
+    // The first editor stays open: the database double holds the entities it wrote.
+    auto form = Open();
+    QuickRingShape* shape = form->helpDraw.RingShapes().at(1);
+    shape->TransformBy(sys::Matrix44::Translation(0, -300, 0), &form->helpDraw);
+    form->OnSaveAndClose();
+    EXPECT_EQ(stored.GetSpan(1)->stirrupSketchY, -300);
+    EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, 0);
+    auto first = std::move(context);
+    auto again = Open();
+    std::vector<QuickRingShape*> shapes = again->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    // The reopened beam keeps its rows where they were stored; the stirrups still lie below
+    // them, the dragged span's 300 lower than the other's.
+    double lowestRow = 0;
+    for (int category : {1, 2, 3})
+        for (QuickRebarRowShape* bar : Rows(*again, category))
+            for (const auto& piece : bar->pieces)
+                for (const sys::Point2d& p : piece) lowestRow = std::min(lowestRow, p.y);
+    EXPECT_LT(shapes[0]->zoneLines.front().front().y, lowestRow);
+    EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().y - shapes[0]->zoneLines.front().front().y, -300);
+}
+
+TEST_F(RingShapesOnTheCanvas, ClosingWithoutSavingLeavesTheSpansDrawingOffsetAlone) {
+    AddRings();
+    {
+        auto form = Open();
+        form->helpDraw.RingShapes().at(0)->TransformBy(sys::Matrix44::Translation(0, -300, 0), &form->helpDraw);
+    }
+    EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, 0);
+}
+
 } // namespace
 } // namespace korvath

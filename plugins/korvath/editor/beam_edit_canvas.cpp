@@ -1,16 +1,20 @@
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -108,6 +112,24 @@ private:
 
 BeamEditCanvas::~BeamEditCanvas() = default;
 
+std::vector<QuickRingShape*> BeamEditCanvas::RingShapes() const {
+    std::vector<QuickRingShape*> out;
+    for (const auto& entry : shapes)
+        if (entry != nullptr && (entry->flags & kRemoved) == 0)
+            if (auto* rings = dynamic_cast<QuickRingShape*>(entry->shape)) out.push_back(rings);
+    return out;
+}
+
+void BeamEditCanvas::OfferRingSet(const StirrupSet& set) {
+    for (QuickRingShape* rings : RingShapes())
+        if (rings->AddRingSet(set)) return;
+    const BeamSpanModel* span = beam != nullptr ? beam->GetSpan(set.spanIndex) : nullptr;
+    auto shape = span != nullptr ? std::make_unique<QuickRingShape>(set, span->stirrupZones, span->stirrupZoneStart)
+                                 : std::make_unique<QuickRingShape>(set, std::vector<StirrupZone>{}, 0);
+    if (span != nullptr) shape->sketchOffset = span->stirrupSketchY;
+    AddShape(shape.release());
+}
+
 void BeamEditCanvas::MakeBarShapes(const sys::Entity& entity) {
     if (std::strcmp(entity.ClassName(), "ZrdGroupRebar") == 0) {
         const auto& group = static_cast<const ZrdGroupRebar&>(entity);
@@ -117,9 +139,10 @@ void BeamEditCanvas::MakeBarShapes(const sys::Entity& entity) {
             return;
         }
     }
-    // Stirrup rings and their leg groups have no shapes in this build; like the hanger,
-    // spacer, diagonal and bent-bar entities they go back unchanged. Other classes are not
-    // the editor's.
+    // The ring sets are shown per span; like the leg groups, hangers, spacers, diagonal and
+    // bent bars, the stored ring groups go back unchanged. Other classes are not the editor's.
+    if (std::strcmp(entity.ClassName(), "ZrdGroupRing") == 0)
+        for (const StirrupSet& set : static_cast<const ZrdGroupRing&>(entity).Sets()) OfferRingSet(set);
     const char* name = entity.ClassName();
     if (std::strcmp(name, "ZrdGroupRebar") != 0 && std::strcmp(name, "ZrdGroupRing") != 0 &&
         std::strcmp(name, "ZrdDiaoJin") != 0)
@@ -286,6 +309,27 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
             }
         }
     }
+    // The stirrups of every span on one level below the rows, each moved by its own drag.
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    if (keep) {
+        // Kept rows stay where they were stored, whatever the cursor says.
+        double lowest = cursor;
+        for (const auto* rows : {&top, &side, &bottom, &haunch})
+            for (const QuickRebarRowShape* bar : *rows)
+                for (const auto& piece : bar->pieces)
+                    for (const sys::Point2d& p : piece) lowest = std::min(lowest, p.y);
+        cursor = std::min(cursor, static_cast<int>(std::floor(lowest)) - static_cast<int>(kLaneStep));
+    }
+    bool anyRings = false;
+    for (QuickRingShape* rings : RingShapes())
+        for (QuickKuaShape* span : spans)
+            if (span->serial == rings->spanIndex) {
+                rings->Rebuild(cursor - 200.0 + rings->sketchOffset, *span, state.mode);
+                anyRings = true;
+                break;
+            }
+    if (anyRings) cursor -= 600;
     state.rowsTop = cursor - 400.0;
     Redraw();
 }

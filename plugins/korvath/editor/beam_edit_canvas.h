@@ -20,6 +20,8 @@ namespace korvath {
 class QuickKuaShape;
 class QuickPillarShape;
 class QuickRebarRowShape;
+class QuickRingShape;
+class StirrupSet;
 class ZrdFoucs;
 
 class BeamEditCanvas final : public sys::QuickDraw {
@@ -59,6 +61,10 @@ public:
                          std::vector<QuickRebarRowShape*>* side, std::vector<QuickRebarRowShape*>* haunch,
                          std::vector<QuickKuaShape*>* spans) const;
     std::vector<QuickPillarShape*> SupportShapes() const;
+    // The stirrup shapes in canvas order.
+    std::vector<QuickRingShape*> RingShapes() const;
+    // A ring set to the first stirrup shape that takes it, else to a new one of its span.
+    void OfferRingSet(const StirrupSet& set);
     // 面筋, 腰筋, 底筋, 加腋筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
     // The rows below the beam: top, side, bottom, then haunch rows; with the kept-layout

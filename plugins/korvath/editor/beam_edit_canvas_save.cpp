@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/bar_row_name.h"
@@ -10,6 +11,7 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/row_groups.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -151,6 +153,10 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     }
     stored.AddEditorRebar(0, bars, &transaction, floor);
     stored.AddEditorRebar(2, hangers, &transaction, floor);
+
+    // Where the user dragged a span's stirrup drawing is the span's to remember.
+    for (QuickRingShape* rings : RingShapes())
+        if (BeamSpanModel* span = stored.GetSpan(rings->spanIndex)) span->stirrupSketchY = rings->sketchOffset;
 
     // Hanger bars alone leave the beam's colour as it was.
     stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);

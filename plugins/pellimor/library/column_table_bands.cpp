@@ -56,8 +56,14 @@ std::vector<ColumnTableRow> FindColumnTableRows(const std::vector<const sys::Cad
             ++it;
         }
     }
+    // A name placed at no number (a damaged drawing) sorts last: it lies between no rules and
+    // claims no text, and a comparison with NaN would leave the order undefined.
+    const auto sortX = [&at](const sys::CadText* t) {
+        const double x = at(t).x;
+        return std::isnan(x) ? -std::numeric_limits<double>::infinity() : x;
+    };
     std::sort(names.begin(), names.end(),
-              [&at](const sys::CadText* a, const sys::CadText* b) { return at(a).x > at(b).x; });
+              [&sortX](const sys::CadText* a, const sys::CadText* b) { return sortX(a) > sortX(b); });
 
     std::vector<ColumnTableRow> rows;
     for (const sys::CadText* name : names) {

@@ -1,4 +1,5 @@
 // The rows of a column table: each name's band between the rules around it.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,29 @@ TEST(ColumnTableBandsTest, EachNameTakesTheTextsBetweenItsRules) {
     const auto rows = t.Rows();
     ASSERT_EQ(rows.size(), 2U);
     for (const auto& row : rows) {
-        if (row.name == kz1) EXPECT_EQ(Strings(row), (std::vector<std::wstring>{L"600×600"}));
-        if (row.name == kz2) EXPECT_EQ(Strings(row), (std::vector<std::wstring>{L"500×500"}));
+        if (row.name == kz1) {
+            EXPECT_EQ(Strings(row), (std::vector<std::wstring>{L"600×600"}));
+        }
+        if (row.name == kz2) {
+            EXPECT_EQ(Strings(row), (std::vector<std::wstring>{L"500×500"}));
+        }
     }
+}
+
+TEST(ColumnTableBandsTest, ANamePlacedAtNoNumberSortsLastAndClaimsNothing) {
+    Table t;
+    t.Rule(0);
+    t.Rule(100);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 20; ++i) t.Text(L"KZ9", nan, 50);
+    const sys::CadText* kz1 = t.Text(L"KZ1", 50, 50);
+    for (int i = 0; i < 20; ++i) t.Text(L"KZ8", nan, 50);
+    t.Text(L"600×600", 500, 50);
+    const auto rows = t.Rows();
+    ASSERT_EQ(rows.size(), 41U);
+    EXPECT_EQ(rows[0].name, kz1);
+    EXPECT_EQ(Strings(rows[0]), (std::vector<std::wstring>{L"600×600"}));
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_TRUE(rows[i].texts.empty()) << i;
 }
 
 TEST(ColumnTableBandsTest, RightmostNameClaimsSharedTextsFirst) {

@@ -297,6 +297,10 @@ Form_LjSyt* ConnectionSchematicWindow() {
     return ModuleWindow().get();
 }
 
+std::unique_ptr<Form_LjSyt>& ConnectionSchematicSlot() {
+    return ModuleWindow();
+}
+
 void ShowConnectionSchematicWindow() {
     std::unique_ptr<Form_LjSyt>& window = ModuleWindow();
     if (window != nullptr && window->Hwnd() != nullptr && IsWindowVisible(window->Hwnd())) return;

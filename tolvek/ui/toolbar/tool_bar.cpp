@@ -98,6 +98,14 @@ ToolBar::ToolBarComboBox* ToolBar::AddComboBox(const wchar_t* label, int width, 
     return added;
 }
 
+ToolBar::ToolBarDropDownButton* ToolBar::AddDropDownButton(const wchar_t* text, int imageIndex) {
+    if (text != nullptr && *text == L'\0') text = nullptr;
+    auto button = std::make_unique<ToolBarDropDownButton>(this, text, imageIndex);
+    ToolBarDropDownButton* added = button.get();
+    items_.push_back(std::move(button));
+    return added;
+}
+
 void ToolBar::AddSeparator() {
     items_.push_back(std::make_unique<ToolBarSeparator>(this));
 }

@@ -88,6 +88,13 @@ ToolBar::ToolBarTextBox* ToolBar::AddTextBox(const wchar_t* label, int width, in
     return added;
 }
 
+ToolBar::ToolBarTextBox* ToolBar::AddTextBox(const wchar_t* label, const wchar_t* text, int width,
+                                             int alignment) {
+    ToolBarTextBox* added = AddTextBox(label, width, alignment);
+    added->SetText(text);
+    return added;
+}
+
 ToolBar::ToolBarComboBox* ToolBar::AddComboBox(const wchar_t* label, int width, bool editable,
                                                int alignment) {
     if (label != nullptr && *label == L'\0') label = nullptr;

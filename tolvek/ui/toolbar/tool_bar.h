@@ -217,6 +217,8 @@ public:
                              int textPosition);
     ToolBarCheckBox* AddCheckBox(const wchar_t* text, bool checked, int layout, int textPosition);
     ToolBarTextBox* AddTextBox(const wchar_t* label, int width, int alignment);
+    // The same with its text (copied; null is the empty text).
+    ToolBarTextBox* AddTextBox(const wchar_t* label, const wchar_t* text, int width, int alignment);
     ToolBarComboBox* AddComboBox(const wchar_t* label, int width, bool editable, int alignment);
     // An empty text means none; the text is not copied.
     ToolBarDropDownButton* AddDropDownButton(const wchar_t* text, int imageIndex);

@@ -261,6 +261,13 @@ TEST_F(ToolBarTest, TheTextIsCopiedCutToTheRoomAndAnOddAlignmentIsLeft) {
     EXPECT_EQ(box->GetText(buffer, 1), 0);
     EXPECT_EQ(buffer[0], L'\0');
     EXPECT_EQ(box->GetText(buffer, 0), 0);
+
+    const wchar_t* label = L"层高";
+    ToolBar::ToolBarTextBox* made = bar_.AddTextBox(label, L"3000", 60, 2);
+    EXPECT_EQ(made->Text(), L"3000");
+    EXPECT_EQ(made->Alignment(), 2);
+    EXPECT_EQ(bar_.AddTextBox(L"", nullptr, 60, 7)->Text(), L"");
+    EXPECT_EQ(bar_.AddTextBox(L"", nullptr, 60, 7)->Alignment(), 0);
 }
 
 TEST_F(ToolBarTest, AHandlerThatChangesTheTextAgainKeepsIt) {

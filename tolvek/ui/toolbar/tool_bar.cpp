@@ -2,6 +2,7 @@
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -255,6 +256,8 @@ LRESULT ToolBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (editor_ != nullptr && reinterpret_cast<HWND>(lParam) == editor_ && HIWORD(wParam) == EN_KILLFOCUS)
             EndEdit();
+        else if (lParam == 0 && HIWORD(wParam) == 0)
+            DropDownItemClicked.Fire(this, reinterpret_cast<void*>(static_cast<std::intptr_t>(LOWORD(wParam))));
         break;
     default:
         break;

@@ -204,6 +204,9 @@ public:
 
     static constexpr int kEditorId = 0x58;
 
+    // A command of a drop-down button's menu: the item id (not a pointer) as the argument.
+    EventHandler DropDownItemClicked;
+
     ToolBar();
     ~ToolBar() override;
 

@@ -424,6 +424,13 @@ TEST_F(ToolBarTest, ADropDownButtonIsItsImageCellAndArrowAndItsTextWidensIt) {
     ToolBar::ToolBarButton* textOnly = bar_.AddButton(L"延伸", {}, -1, 2, 0);
     EXPECT_TRUE(plain->Items().AddItem(L"长度", 0));
     ShowBar();
+    // A menu command reaches the toolbar's handler with the item id.
+    std::intptr_t chosen = -1;
+    bar_.DropDownItemClicked = ui::EventHandler(this, [&chosen](ui::Control*, void* id) {
+        chosen = reinterpret_cast<std::intptr_t>(id);
+    });
+    SendMessageW(bar_.Hwnd(), WM_COMMAND, MAKEWPARAM(2, 0), 0);
+    EXPECT_EQ(chosen, 2);
     const auto width = [](const ToolBar::ToolBarItem* item) { return item->Bounds().right - item->Bounds().left; };
     EXPECT_EQ(width(plain), 22 + 12);
     // The button of the text alone is 6 wider than its text.

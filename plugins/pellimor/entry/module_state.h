@@ -14,10 +14,13 @@ namespace pellimor {
 
 class Form_FZ_ZX;
 class Form_FZ_ZM;
+class Form_LjSyt;
 // The shaped-node placement window's slot (node/form_fz_zx.cpp).
 std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
 // The column-cap placement window's slot (caps/window/form_fz_zm.cpp).
 std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot();
+// The connection schematic window's slot (views/form_lj_syt.cpp).
+std::unique_ptr<Form_LjSyt>& ConnectionSchematicSlot();
 
 struct ModuleState {
     ModuleState();
@@ -56,7 +59,7 @@ struct ModuleState {
     std::unique_ptr<pellimor::Form_FZ_ZX>& Form_FZ_ZX = NodePlacementForm();
     std::unique_ptr<PendingWindow> Form_DaYang_Ceng;
     std::unique_ptr<pellimor::Form_FZ_ZM>& Form_FZ_ZM = CapPlacementSlot();
-    std::unique_ptr<PendingWindow> Form_LjSyt;
+    std::unique_ptr<pellimor::Form_LjSyt>& Form_LjSyt = ConnectionSchematicSlot();
     // The shaped-node library ("节点库"), made at the first project open, gone only with the
     // module.
     std::unique_ptr<PendingWindow> NodeLibraryWindow;

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/detail_template_files.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 
@@ -83,7 +84,7 @@ void ProjectOpened() {
     if (state.NodeLibraryWindow == nullptr) state.NodeLibraryWindow = CreateNodeLibraryWindow();
     state.NodeLibraryWindow->Reset(true);
     // The column-cap window stays: it shows nothing of one project.
-    state.Form_LjSyt.reset();
+    DestroyConnectionSchematicWindow();
     state.Form_DaYang_Ceng.reset();
     state.Form_FZ_MK.reset();
     state.Form_FZ_ZX.reset();
@@ -112,7 +113,7 @@ void Detached() {
     state.Form_FZ_MK.reset();
     libraries.NodeDetailDb.Clear();
     state.Form_FZ_ZX.reset();
-    state.Form_LjSyt.reset();
+    DestroyConnectionSchematicWindow();
     state.Form_FZ_ZM.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 
 namespace pellimor {
 
@@ -26,8 +27,8 @@ void MakeOnce(std::unique_ptr<PendingWindow>& window) {
 void ShowColumnDetailLibrary() {}
 
 void ShowConnectionSchematics() {
-    // A window that is not shown any more is built anew.
-    Module().Form_LjSyt = std::make_unique<PendingWindow>();
+    // The window shows the current building of the open project.
+    if (ProjectOpen()) ShowConnectionSchematicWindow();
 }
 
 void ShowColumnPlacementPanel() {

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/views/floor_stub_property.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -218,6 +219,8 @@ void Form_LjSyt::ApplySchematics() {
         else
             building.userSchematics.push_back(shape->schematic);
     }
+    // The per-floor settings page shows the default schematic's heights.
+    RepaintFloorSettingsPage();
     if (Hwnd() != nullptr) CloseWithResult(1);
 }
 
@@ -295,6 +298,10 @@ void Form_LjSyt::OnRedoClick(ui::Control*, void*) { RedoChange(); }
 
 Form_LjSyt* ConnectionSchematicWindow() {
     return ModuleWindow().get();
+}
+
+std::unique_ptr<Form_LjSyt>& ConnectionSchematicSlot() {
+    return ModuleWindow();
 }
 
 void ShowConnectionSchematicWindow() {

@@ -99,6 +99,8 @@ public:
 
 // The module's window, when one was made.
 Form_LjSyt* ConnectionSchematicWindow();
+// The slot that holds it, which the module's state names.
+std::unique_ptr<Form_LjSyt>& ConnectionSchematicSlot();
 // Opens the window: nothing while one is visible; a hidden one is replaced by a fresh one.
 void ShowConnectionSchematicWindow();
 // Deletes the module's window (a project opened or made, the module detached).

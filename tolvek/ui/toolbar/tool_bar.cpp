@@ -2,6 +2,7 @@
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -88,6 +89,13 @@ ToolBar::ToolBarTextBox* ToolBar::AddTextBox(const wchar_t* label, int width, in
     return added;
 }
 
+ToolBar::ToolBarTextBox* ToolBar::AddTextBox(const wchar_t* label, const wchar_t* text, int width,
+                                             int alignment) {
+    ToolBarTextBox* added = AddTextBox(label, width, alignment);
+    added->SetText(text);
+    return added;
+}
+
 ToolBar::ToolBarComboBox* ToolBar::AddComboBox(const wchar_t* label, int width, bool editable,
                                                int alignment) {
     if (label != nullptr && *label == L'\0') label = nullptr;
@@ -95,6 +103,14 @@ ToolBar::ToolBarComboBox* ToolBar::AddComboBox(const wchar_t* label, int width, 
     auto combo = std::make_unique<ToolBarComboBox>(this, label, width, editable, alignment);
     ToolBarComboBox* added = combo.get();
     items_.push_back(std::move(combo));
+    return added;
+}
+
+ToolBar::ToolBarDropDownButton* ToolBar::AddDropDownButton(const wchar_t* text, int imageIndex) {
+    if (text != nullptr && *text == L'\0') text = nullptr;
+    auto button = std::make_unique<ToolBarDropDownButton>(this, text, imageIndex);
+    ToolBarDropDownButton* added = button.get();
+    items_.push_back(std::move(button));
     return added;
 }
 
@@ -240,6 +256,8 @@ LRESULT ToolBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (editor_ != nullptr && reinterpret_cast<HWND>(lParam) == editor_ && HIWORD(wParam) == EN_KILLFOCUS)
             EndEdit();
+        else if (lParam == 0 && HIWORD(wParam) == 0)
+            DropDownItemClicked.Fire(this, reinterpret_cast<void*>(static_cast<std::intptr_t>(LOWORD(wParam))));
         break;
     default:
         break;

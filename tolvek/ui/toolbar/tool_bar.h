@@ -19,6 +19,7 @@
 #include "tolvek/ui/control/control.h"
 #include "tolvek/ui/widgets/drop_down_holder.h"
 #include "tolvek/ui/widgets/list_box.h"
+#include "tolvek/ui/widgets/popup_menu.h"
 
 namespace ui {
 
@@ -170,6 +171,27 @@ public:
         bool pressed_ = false;
     };
 
+    // A button with a small arrow that opens its pop-up menu; the form fills the menu and
+    // takes its commands.
+    class ToolBarDropDownButton : public ToolBarItem {
+    public:
+        ToolBarDropDownButton(ToolBar* owner, const wchar_t* text, int imageIndex);
+        // The image cell (the image size, at least 22, scaled), the arrow (12, scaled) and,
+        // with a text, 3 more and the text.
+        void Measure(HDC dc, int* width, int* height) override;
+        void Paint(Gdiplus::Graphics& graphics, HDC dc) override;
+        // Shows the menu at the item's lower left corner.
+        void OnMouseDown(int x, int y) override;
+
+        PopupMenu& Items() { return menu_; }
+        int ImageIndex() const { return imageIndex_; }
+
+    private:
+        const wchar_t* text_; // not copied
+        int imageIndex_;
+        PopupMenu menu_;
+    };
+
     class ToolBarSeparator : public ToolBarItem {
     public:
         using ToolBarItem::ToolBarItem;
@@ -181,6 +203,9 @@ public:
     class ToolBarDropDown : public DropDownHolder {};
 
     static constexpr int kEditorId = 0x58;
+
+    // A command of a drop-down button's menu: the item id (not a pointer) as the argument.
+    EventHandler DropDownItemClicked;
 
     ToolBar();
     ~ToolBar() override;
@@ -195,7 +220,11 @@ public:
                              int textPosition);
     ToolBarCheckBox* AddCheckBox(const wchar_t* text, bool checked, int layout, int textPosition);
     ToolBarTextBox* AddTextBox(const wchar_t* label, int width, int alignment);
+    // The same with its text (copied; null is the empty text).
+    ToolBarTextBox* AddTextBox(const wchar_t* label, const wchar_t* text, int width, int alignment);
     ToolBarComboBox* AddComboBox(const wchar_t* label, int width, bool editable, int alignment);
+    // An empty text means none; the text is not copied.
+    ToolBarDropDownButton* AddDropDownButton(const wchar_t* text, int imageIndex);
     void AddSeparator();
     // Lays out and takes the parent's client width at (0, 0); the bar height, 0 without a
     // parent window.
@@ -226,6 +255,7 @@ private:
     friend class ToolBarButton;
     friend class ToolBarTextBox;
     friend class ToolBarComboBox;
+    friend class ToolBarDropDownButton;
 
     static int Scaled(int n);
     HFONT Font(HDC dc);
@@ -259,5 +289,9 @@ private:
     // The height of "A" in the toolbar's font, from the last layout.
     int letterHeight_ = 0;
 };
+
+// The arrow glyph of a drop-down button: a triangle pointing down, half the rectangle's
+// width across, centred in the rectangle.
+void DrawDropDownArrow(Gdiplus::Graphics& graphics, const RECT& rect);
 
 } // namespace ui

@@ -54,6 +54,20 @@ void DrawTextIn(HDC dc, const wchar_t* text, RECT r, UINT horizontal) {
     DrawTextW(dc, text, -1, &r, horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+// The background of a hot or pressed button over its whole rectangle.
+void PaintButtonBackground(Gdiplus::Graphics& g, const RECT& b, bool pressed) {
+    const Gdiplus::RectF r(static_cast<float>(b.left), static_cast<float>(b.top),
+                           static_cast<float>(b.right - b.left - 1), static_cast<float>(b.bottom - b.top - 1));
+    RoundedFill(g, Gdiplus::SolidBrush(pressed ? Color(254, 197, 180) : Color(252, 239, 195)), r);
+    const float half = r.Height / 2;
+    const Gdiplus::RectF lower(r.X, r.Y + half, r.Width, half - 2);
+    if (pressed)
+        VerticalGradient(g, lower, Color(255, 158, 89), Color(255, 162, 70), 0);
+    else
+        VerticalGradient(g, lower, Color(255, 208, 74), Color(255, 229, 159), 0);
+    RoundedOutline(g, kOutline, r);
+}
+
 UINT HorizontalFormat(int alignment) {
     return alignment == 1 ? DT_CENTER : alignment == 2 ? DT_RIGHT : DT_LEFT;
 }
@@ -116,19 +130,7 @@ void ToolBar::ToolBarButton::Measure(HDC dc, int* width, int* height) {
 void ToolBar::ToolBarButton::Paint(Gdiplus::Graphics& g, HDC dc) {
     const RECT& b = bounds_;
     const bool hot = owner_->HotItem() == this;
-    if (hot || pressed_) {
-        const Gdiplus::RectF r(static_cast<float>(b.left), static_cast<float>(b.top),
-                               static_cast<float>(b.right - b.left - 1),
-                               static_cast<float>(b.bottom - b.top - 1));
-        RoundedFill(g, Gdiplus::SolidBrush(pressed_ ? Color(254, 197, 180) : Color(252, 239, 195)), r);
-        const float half = r.Height / 2;
-        const Gdiplus::RectF lower(r.X, r.Y + half, r.Width, half - 2);
-        if (pressed_)
-            VerticalGradient(g, lower, Color(255, 158, 89), Color(255, 162, 70), 0);
-        else
-            VerticalGradient(g, lower, Color(255, 208, 74), Color(255, 229, 159), 0);
-        RoundedOutline(g, kOutline, r);
-    }
+    if (hot || pressed_) PaintButtonBackground(g, b, pressed_);
     int bw = 0, bh = 0;
     BoxSize(&bw, &bh);
     RECT image = b, text{0, 0, 0, 0};
@@ -411,6 +413,67 @@ void ToolBar::ToolBarSeparator::Paint(Gdiplus::Graphics& g, HDC) {
     Gdiplus::Pen pen(kGrey, 1.0f);
     const float x = static_cast<float>(bounds_.left + bounds_.right) / 2;
     g.DrawLine(&pen, x, static_cast<float>(bounds_.top), x, static_cast<float>(bounds_.bottom));
+}
+
+// ---- ToolBarDropDownButton ----
+
+ToolBar::ToolBarDropDownButton::ToolBarDropDownButton(ToolBar* owner, const wchar_t* text, int imageIndex)
+    : ToolBarItem(owner), text_(text), imageIndex_(imageIndex) {}
+
+void ToolBar::ToolBarDropDownButton::Measure(HDC dc, int* width, int* height) {
+    int iw = 16, ih = 16;
+    owner_->GetImageSize(&iw, &ih);
+    *width = ToolBar::Scaled(std::max(iw, 22)) + ToolBar::Scaled(12);
+    if (text_ != nullptr) *width += ToolBar::Scaled(3) + static_cast<int>(TextSize(dc, text_).cx);
+    *height = ToolBar::Scaled(std::max(ih, 22));
+}
+
+void ToolBar::ToolBarDropDownButton::Paint(Gdiplus::Graphics& g, HDC dc) {
+    const RECT& b = bounds_;
+    if (owner_->HotItem() == this) PaintButtonBackground(g, b, false);
+    int iw = 16, ih = 16;
+    owner_->GetImageSize(&iw, &ih);
+    const int arrow = ToolBar::Scaled(12);
+    const int cell = ToolBar::Scaled(std::max(iw, 22));
+    const int cellLeft = b.right - arrow - cell;
+    Gdiplus::Bitmap* strip = owner_->strip_.get();
+    if (strip != nullptr && imageIndex_ >= 0) {
+        const int w = ToolBar::Scaled(std::min(iw, owner_->cellWidth_));
+        const int h = ToolBar::Scaled(std::min(ih, owner_->cellHeight_));
+        Gdiplus::ImageAttributes attributes;
+        const COLORREF key = owner_->colorKey_;
+        const Color keyColor(GetRValue(key), GetGValue(key), GetBValue(key));
+        attributes.SetColorKey(keyColor, keyColor);
+        g.DrawImage(strip, Gdiplus::Rect(cellLeft + (cell - w) / 2, b.top + (b.bottom - b.top - h) / 2, w, h),
+                    imageIndex_ * owner_->cellWidth_, 0, owner_->cellWidth_, owner_->cellHeight_,
+                    Gdiplus::UnitPixel, &attributes);
+    }
+    if (text_ != nullptr) {
+        g.Flush();
+        DrawTextIn(dc, text_, RECT{b.left, b.top, cellLeft, b.bottom}, DT_CENTER);
+    }
+    DrawDropDownArrow(g, RECT{b.right - arrow, b.top, b.right, b.bottom});
+}
+
+void ToolBar::ToolBarDropDownButton::OnMouseDown(int, int) {
+    int x = bounds_.left, y = bounds_.bottom;
+    owner_->ClientToScreen(&x, &y);
+    menu_.ShowAt(owner_->Hwnd(), x, y);
+}
+
+void DrawDropDownArrow(Gdiplus::Graphics& g, const RECT& rect) {
+    const float width = static_cast<float>(rect.right - rect.left);
+    const float f = width / 2;
+    const float x = static_cast<float>(rect.left) + (width - f) / 2;
+    const float y = static_cast<float>(rect.top) + (static_cast<float>(rect.bottom - rect.top) - f) / 2;
+    Gdiplus::GraphicsPath path;
+    const Gdiplus::PointF corners[] = {{x, y}, {x + f, y}, {x + f / 2, y + f}};
+    path.AddPolygon(corners, 3);
+    const Gdiplus::SmoothingMode before = g.GetSmoothingMode();
+    g.SetSmoothingMode(static_cast<Gdiplus::SmoothingMode>(3));
+    Gdiplus::SolidBrush brush(Color(103, 140, 189));
+    g.FillPath(&brush, &path);
+    g.SetSmoothingMode(before);
 }
 
 } // namespace ui

@@ -75,6 +75,12 @@ public:
     void Clear();
     // Deletes the item with its children; "err" for a null item.
     void DeleteItem(HTREEITEM item);
+    // A new, empty image list of width x height images at the UI scale in place of the old
+    // one, handed to the tree when its window exists.
+    void SetImageSize(int width, int height);
+    // The module's bitmap added at the image size, the mask colour transparent; its index,
+    // -1 without an image list or a bitmap.
+    int AddImage(HINSTANCE module, int resourceId, COLORREF mask);
 
 protected:
     LRESULT CustomDraw(NMTVCUSTOMDRAW* draw);

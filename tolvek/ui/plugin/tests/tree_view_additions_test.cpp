@@ -108,4 +108,28 @@ TEST_F(TreeViewAdditions, CheckBoxesAreAStyleOfTheWindowToBeMade) {
     EXPECT_EQ(Style(plain.Hwnd()) & TVS_CHECKBOXES, 0u);
 }
 
+TEST_F(TreeViewAdditions, TheImageSizeMakesANewListAndImagesComeFromTheModulesBitmaps) {
+    ui::TreeView tree;
+    EXPECT_EQ(tree.AddImage(GetModuleHandleW(nullptr), 130, RGB(255, 255, 255)), -1) << "no image list yet";
+    tree.SetImageSize(20, 18);
+    ShowTree(tree);
+    const auto handed = reinterpret_cast<HIMAGELIST>(SendMessageW(tree.Hwnd(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+    ASSERT_NE(handed, nullptr);
+    int width = 0, height = 0;
+    ImageList_GetIconSize(handed, &width, &height);
+    EXPECT_EQ(width, 20);
+    EXPECT_EQ(height, 18);
+    EXPECT_EQ(tree.AddImage(GetModuleHandleW(nullptr), 130, RGB(255, 255, 255)), 0);
+    EXPECT_EQ(tree.AddImage(GetModuleHandleW(nullptr), 130, RGB(255, 255, 255)), 1);
+    EXPECT_EQ(tree.AddImage(GetModuleHandleW(nullptr), 999, RGB(255, 255, 255)), -1) << "no such bitmap";
+    EXPECT_EQ(ImageList_GetImageCount(handed), 2);
+
+    // A new size empties the list and hands the new one to the window.
+    tree.SetImageSize(16, 16);
+    const auto renewed = reinterpret_cast<HIMAGELIST>(SendMessageW(tree.Hwnd(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(renewed), 0);
+    EXPECT_EQ(tree.AddImage(GetModuleHandleW(nullptr), 130, RGB(255, 255, 255)), 0);
+}
+
 } // namespace

@@ -261,6 +261,13 @@ TEST_F(ToolBarTest, TheTextIsCopiedCutToTheRoomAndAnOddAlignmentIsLeft) {
     EXPECT_EQ(box->GetText(buffer, 1), 0);
     EXPECT_EQ(buffer[0], L'\0');
     EXPECT_EQ(box->GetText(buffer, 0), 0);
+
+    const wchar_t* label = L"层高";
+    ToolBar::ToolBarTextBox* made = bar_.AddTextBox(label, L"3000", 60, 2);
+    EXPECT_EQ(made->Text(), L"3000");
+    EXPECT_EQ(made->Alignment(), 2);
+    EXPECT_EQ(bar_.AddTextBox(L"", nullptr, 60, 7)->Text(), L"");
+    EXPECT_EQ(bar_.AddTextBox(L"", nullptr, 60, 7)->Alignment(), 0);
 }
 
 TEST_F(ToolBarTest, AHandlerThatChangesTheTextAgainKeepsIt) {
@@ -408,6 +415,48 @@ TEST_F(ToolBarTest, ButtonImagesComeFromTheStripWithTheKeyColourLeftOut) {
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
+}
+
+TEST_F(ToolBarTest, ADropDownButtonIsItsImageCellAndArrowAndItsTextWidensIt) {
+    bar_.LoadImageStrip(GetModuleHandleW(nullptr), 130, 16, 16, RGB(255, 255, 255));
+    ToolBar::ToolBarDropDownButton* plain = bar_.AddDropDownButton(L"", 0);
+    ToolBar::ToolBarDropDownButton* named = bar_.AddDropDownButton(L"延伸", 1);
+    ToolBar::ToolBarButton* textOnly = bar_.AddButton(L"延伸", {}, -1, 2, 0);
+    EXPECT_TRUE(plain->Items().AddItem(L"长度", 0));
+    ShowBar();
+    // A menu command reaches the toolbar's handler with the item id.
+    std::intptr_t chosen = -1;
+    bar_.DropDownItemClicked = ui::EventHandler(this, [&chosen](ui::Control*, void* id) {
+        chosen = reinterpret_cast<std::intptr_t>(id);
+    });
+    SendMessageW(bar_.Hwnd(), WM_COMMAND, MAKEWPARAM(2, 0), 0);
+    EXPECT_EQ(chosen, 2);
+    const auto width = [](const ToolBar::ToolBarItem* item) { return item->Bounds().right - item->Bounds().left; };
+    EXPECT_EQ(width(plain), 22 + 12);
+    // The button of the text alone is 6 wider than its text.
+    EXPECT_EQ(width(named) - (22 + 12 + 3), width(textOnly) - 6);
+
+    RECT client{};
+    GetClientRect(bar_.Hwnd(), &client);
+    HDC screen = GetDC(bar_.Hwnd());
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    bar_.PaintBar(dc, client.right, client.bottom);
+    const COLORREF menu = GetSysColor(COLOR_MENU) & 0xFFFFFF;
+    for (const ToolBar::ToolBarDropDownButton* item : {plain, named}) {
+        SCOPED_TRACE(item->ImageIndex());
+        const RECT& b = item->Bounds();
+        const int middle = (b.top + b.bottom) / 2;
+        // The image centred in its cell left of the arrow, the arrow's triangle in its area.
+        EXPECT_EQ(At(dc, b.right - 12 - 11, middle), item == plain ? RGB(255, 0, 0) : RGB(0, 160, 0));
+        EXPECT_EQ(At(dc, b.right - 6, b.top + (b.bottom - b.top - 6) / 2 + 1), RGB(103, 140, 189));
+        EXPECT_EQ(At(dc, b.right - 6, b.top + 2), menu);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(bar_.Hwnd(), screen);
 }
 
 TEST_F(ToolBarTest, HoveringShowsTheTipOfTheItem) {

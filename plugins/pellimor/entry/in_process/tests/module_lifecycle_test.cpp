@@ -21,6 +21,7 @@
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 
 namespace pellimor {
 namespace {
@@ -87,8 +88,16 @@ TEST_F(ModuleLifecycle, AProjectOpenClosesTheLastProjectsWindowsButTheCapPanel) 
     EXPECT_EQ(state.Form_FZ_ZM.get(), cap) << "made once";
     PendingWindow* nodeLibrary = state.NodeLibraryWindow.get();
     ASSERT_NE(nodeLibrary, nullptr) << "made at the first project open";
+    // The schematic button opens the real window, and a second press keeps the shown one.
+    const HWND schematics = state.Form_LjSyt->Hwnd();
+    ASSERT_NE(schematics, nullptr);
+    EXPECT_TRUE(IsWindowVisible(schematics));
+    EXPECT_EQ(state.Form_LjSyt.get(), ConnectionSchematicWindow());
+    ShowConnectionSchematics();
+    EXPECT_EQ(state.Form_LjSyt->Hwnd(), schematics);
 
     OnPluginMessage(4, nullptr);
+    EXPECT_FALSE(IsWindow(schematics)) << "the last project's schematic window is deleted";
     OnPluginMessage(4, nullptr);
     EXPECT_EQ(state.Form_DaYang_Ceng, nullptr);
     EXPECT_EQ(state.Form_FZ_MK, nullptr);
@@ -101,6 +110,8 @@ TEST_F(ModuleLifecycle, AProjectOpenClosesTheLastProjectsWindowsButTheCapPanel) 
     project_->app.document = nullptr;
     ShowColumnPlacementPanel();
     EXPECT_EQ(state.Form_DaYang_Ceng, nullptr);
+    ShowConnectionSchematics();
+    EXPECT_EQ(state.Form_LjSyt, nullptr);
 }
 
 TEST_F(ModuleLifecycle, AProjectOpenEmptiesTheLibrariesAndASaveWritesOnlyWhatWasUsed) {
@@ -176,7 +187,11 @@ TEST_F(ModuleLifecycle, ADetachEmptiesTheLibrariesAndDeletesTheWindows) {
     Libraries().ColumnDetailDb.ListFor(0x100).Add(Entry());
     Libraries().NodeDetailDb.ListFor(0x100).Add(Entry());
     Libraries().OpenRenFangLibrary();
+    ASSERT_NE(state.Form_LjSyt, nullptr);
+    const HWND schematics = state.Form_LjSyt->Hwnd();
+    ASSERT_NE(schematics, nullptr);
     OnPluginMessage(2, nullptr);
+    EXPECT_FALSE(IsWindow(schematics));
     EXPECT_EQ(state.Form_DaYang_Ceng, nullptr);
     EXPECT_EQ(state.Form_FZ_MK, nullptr);
     EXPECT_EQ(state.Form_FZ_ZX, nullptr);

@@ -19,6 +19,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
+#include "plugins/pellimor/views/floor_stub_property.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
@@ -277,6 +278,55 @@ TEST_F(SchematicWindow, AnEditAppliedWithConfirmReachesTheBuildingWithoutAQuesti
     for (const ConnectionFloorItem& item : stored.items) EXPECT_EQ(item.lowHeight, 800);
     EXPECT_EQ(stored.items[1].highHeight, 1500);
     EXPECT_EQ(entry.defaultSchematic.items.size(), 3u);
+}
+
+// The per-floor settings page stand-in: it counts its repaints.
+int pagePaints = 0;
+LRESULT CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        ++pagePaints;
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd, &paint);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(SchematicWindow, TheFloorPagesStubPropertyShowsTheHeightsOpensTheWindowAndIsRepaintedByConfirm) {
+    EXPECT_EQ(FloorStubHeightsText(kFloors[1]), L"高桩1500,低桩750");
+    GetOrAddFloorItem(GetCurrentBuildingSchematics().defaultSchematic, kFloors[1]).lowHeight = 600;
+    EXPECT_EQ(FloorStubHeightsText(kFloors[1]), L"高桩1500,低桩600");
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &PageProc;
+    wc.lpszClassName = L"SchematicTestFloorPage";
+    RegisterClassW(&wc);
+    const HWND page = CreateWindowExW(0, L"SchematicTestFloorPage", L"page", WS_POPUP, 0, 0, 200, 100, nullptr,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_NE(page, nullptr);
+    FloorSettingsPageWindow() = page;
+
+    ActivateFloorStubProperty();
+    Form_LjSyt* form = ConnectionSchematicWindow();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(PumpUntil([form] { return form->canvas.renderer != nullptr; }));
+    // A hidden page is left alone.
+    pagePaints = 0;
+    form->ApplySchematics();
+    Pump();
+    EXPECT_EQ(pagePaints, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Closed(*form); }));
+
+    ShowWindow(page, SW_SHOWNOACTIVATE);
+    Pump();
+    Form_LjSyt& again = Open();
+    pagePaints = 0;
+    again.OnApplyClick(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Closed(again); }));
+    EXPECT_GE(pagePaints, 1);
+    FloorSettingsPageWindow() = nullptr;
+    DestroyWindow(page);
 }
 
 TEST_F(SchematicWindow, AnExportIntoAFileHeldOpenWarnsAndWritesNothingElseTheHostTakesIt) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/member_rebar_ids.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/door_diagonal_bars.h"
 #include "plugins/pellimor/renfang/door_diagonal_positions.h"
@@ -22,32 +23,6 @@
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
-namespace {
-
-void EraseIds(std::vector<std::uint64_t>& ids, sys::Transaction* transaction) {
-    if (transaction != nullptr)
-        for (std::uint64_t id : ids)
-            if (sys::HandledObject* object = transaction->GetObject(id, true)) object->SetErased();
-    ids.clear();
-}
-
-// Each bar goes to the database through the transaction, onto the current floor and into the
-// id list; the local objects are freed with the list.
-void Store(std::vector<std::unique_ptr<CMenKan_SpGJ>>& bars, sys::Transaction& transaction,
-           std::vector<std::uint64_t>& ids) {
-    sys::Database* database = OpenDatabase();
-    const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
-    auto* floor = static_cast<sys::BlockTable*>(floorId != 0 ? transaction.GetObject(floorId, true) : nullptr);
-    for (const std::unique_ptr<CMenKan_SpGJ>& bar : bars) {
-        const std::uint64_t id = transaction.AddObject(bar.get());
-        if (id == 0) continue;
-        if (floor != nullptr) floor->AppendEntity(bar.get());
-        ids.push_back(id);
-    }
-    bars.clear();
-}
-
-} // namespace
 
 std::vector<DianJin_Base> CRenFangGouJian::SizedBarDots(int depth, const int (&covers)[4]) const {
     std::vector<DianJin_Base> dots;
@@ -77,8 +52,8 @@ void CRenFangGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
 }
 
 void CRenFangGouJian::EraseRebar(sys::Transaction* transaction) {
-    EraseIds(fields.stirrupBarIds, transaction);
-    EraseIds(fields.straightBarIds, transaction);
+    EraseRebarIds(fields.stirrupBarIds, transaction);
+    EraseRebarIds(fields.straightBarIds, transaction);
     SetColor(sys::Color(RenFangMemberRecord::kColourWithoutBars));
 }
 
@@ -158,7 +133,7 @@ void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vec
     auto diagonals =
         BuildDiagonalBars(diagonal, DiagonalPositions(section, height, covers[2], covers[3], fields.diagonalSpec.count));
     MergeAlikeBars(diagonals);
-    if (transaction != nullptr) Store(diagonals, *transaction, fields.straightBarIds);
+    if (transaction != nullptr) StoreRebars(diagonals, *transaction, fields.straightBarIds);
 
     DoorHorizontalFrame horizontal;
     horizontal.kind = kind;
@@ -172,7 +147,7 @@ void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vec
     for (const DianJin_Base& dot : SizedBarDots(depth, covers)) dots.push_back({dot.Position(), dot.Spec()});
     auto bars = BuildHorizontalBars(horizontal, dots);
     MergeAlikeBars(bars);
-    if (transaction != nullptr) Store(bars, *transaction, fields.straightBarIds);
+    if (transaction != nullptr) StoreRebars(bars, *transaction, fields.straightBarIds);
 
     SetColor(sys::Color(RenFangMemberRecord::kColourWithBars));
 }

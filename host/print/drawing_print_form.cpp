@@ -12,6 +12,9 @@
 #include "platform/afx/win_app.h"
 #include "platform/dialogs/devmode.h"
 #include "platform/windows.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/document/document_a.h"
 
 namespace host::print {
 namespace {
@@ -24,6 +27,12 @@ void FillBox(HDC dc, int left, int top, int right, int bottom, COLORREF colour) 
     HBRUSH brush = ::CreateSolidBrush(colour);
     ::FillRect(dc, &box, brush);
     ::DeleteObject(brush);
+}
+
+// The document of the open project, which draws the range; none without a project.
+sys::DocumentA* OpenDocument() {
+    sys::Application* app = sys::AppInstance();
+    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
 }
 
 } // namespace
@@ -54,9 +63,11 @@ void PrintDrawingForm::Preview::Paint(HDC target) {
     const int left = static_cast<int>(xOffset), top = static_cast<int>(yOffset);
     const int right = static_cast<int>(static_cast<float>(page.width) * xScale + xOffset);
     const int bottom = static_cast<int>(static_cast<float>(page.height) * yScale + yOffset);
-    // The page itself: the document's drawing of the range goes here once the document can
-    // render into a device context; until then the page is white, as without a document.
+    // The page: the range fitted into it, in the entities' own colours.
     FillBox(memory, left, top, right, bottom, RGB(255, 255, 255));
+    if (sys::DocumentA* document = OpenDocument())
+        document->PrintFloor(memory, form_.range_, left, top, right - left, bottom - top, 0.0, 1.0f, 0,
+                             &form_.options_);
     FillBox(memory, 0, 0, w, top, kOutside);
     FillBox(memory, 0, bottom, w, h, kOutside);
     FillBox(memory, 0, top, left, bottom, kOutside);
@@ -317,15 +328,51 @@ void PrintDrawingForm::OnPrint() {
     if (::StartDocW(dc, &info) > 0) {
         for (const PrintTile& tile : tiles) {
             if (::StartPage(dc) <= 0) break;
-            // The tile's part of the range is drawn here by the document once it can render
-            // into a device context; the page is white until then.
-            FillBox(dc, tile.x, tile.y, tile.x + tile.width, tile.y + tile.height, RGB(255, 255, 255));
+            PrintTileOfRange(dc, tile, scale, colour);
             ::EndPage(dc);
             ++printedPages;
         }
         ::EndDoc(dc);
     }
     ::DeleteDC(dc);
+}
+
+void PrintDrawingForm::PrintTileOfRange(HDC printer, const PrintTile& tile, double scale, bool colour) {
+    if (tile.width <= 0 || tile.height <= 0) return;
+    sys::DocumentA* document = OpenDocument();
+    // Black and white forces every entity black; colour keeps theirs.
+    const std::uint32_t forced = colour ? 0u : 0xFF000000u;
+    // The document draws through an offscreen GL buffer, whose side is limited (4096 pixels
+    // on Mesa's software driver) while a page at 600 dpi is 7016 pixels wide: the tile is
+    // drawn block by block, each block's part of the model at the same scale, so that the
+    // blocks join into the one picture of the tile's part, centred on the tile.
+    constexpr int kBlock = 2048;
+    const double cx = (tile.x0 + tile.x1) / 2, cy = (tile.y0 + tile.y1) / 2;
+    for (int by = 0; by < tile.height; by += kBlock) {
+        for (int bx = 0; bx < tile.width; bx += kBlock) {
+            const int bw = std::min(kBlock, tile.width - bx), bh = std::min(kBlock, tile.height - by);
+            HDC buffer = ::CreateCompatibleDC(printer);
+            HBITMAP bitmap = buffer ? ::CreateCompatibleBitmap(printer, bw, bh) : nullptr;
+            if (!bitmap) {
+                if (buffer) ::DeleteDC(buffer);
+                return;
+            }
+            HGDIOBJ old = ::SelectObject(buffer, bitmap);
+            FillBox(buffer, 0, 0, bw, bh, RGB(255, 255, 255));
+            if (document && scale > 0) {
+                // The block's centre in the model: pixels run right and down, the model's y up.
+                const double mx = cx + (bx + bw / 2.0 - tile.width / 2.0) / scale;
+                const double my = cy - (by + bh / 2.0 - tile.height / 2.0) / scale;
+                const double hw = bw / 2.0 / scale, hh = bh / 2.0 / scale;
+                document->PrintFloor(buffer, sys::Bound2d(sys::Point2d(mx - hw, my - hh), sys::Point2d(mx + hw, my + hh)),
+                                     0, 0, bw, bh, 1.0 / scale, 2.0f, forced, &options_);
+            }
+            ::BitBlt(printer, tile.x + bx, tile.y + by, bw, bh, buffer, 0, 0, SRCCOPY);
+            ::SelectObject(buffer, old);
+            ::DeleteObject(bitmap);
+            ::DeleteDC(buffer);
+        }
+    }
 }
 
 BOOL PrintDrawingForm::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -2,10 +2,10 @@
 // or on joined sheets, with a toolbar of the printer, paper, orientation, joining, colour and
 // copies, and a preview of the joined page below it.
 //
-// Later work, marked where it goes: the drawing of the range itself (the document's
-// rendering into a device context does not exist yet, so the preview shows the page and its
-// separators and the printed tiles stay white, as they do without a document) and the DWG
-// export (the DWG writer of the drawing sink is not there yet).
+// The open project's document draws the range into the preview's page and onto the printed
+// tiles; without a project they stay white.
+// Later work, marked where it goes: the DWG export (the DWG writer of the drawing sink is not
+// there yet).
 #pragma once
 
 #include <cstdint>
@@ -73,6 +73,7 @@ private:
     void FillToolBar();
     void Layout(int width, int height);
     void OpenMemberOptions();
+    void PrintTileOfRange(HDC printer, const PrintTile& tile, double scale, bool colour);
     std::wstring BoxText(int boxId) const;
 
     sys::Bound2d range_;

@@ -1,6 +1,6 @@
 // The drawing print form's window: its toolbar, the preview of the joined page, the copies
-// check of the print button and the tiles printed through the PDF printer. No document is
-// open, so the pages and the preview's page stay white.
+// check of the print button and the tiles printed through the PDF printer; without a document
+// the pages and the preview's page stay white, with one they show the floor's entities.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,13 @@
 #include "platform/controls/tests/golden_support/window_golden.h"
 #include "platform/print/printer_catalog.h"
 #include "platform/print/tests/print_test_support.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/builtin/zr_line2d.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/document_a.h"
 
 namespace {
 
@@ -162,6 +169,177 @@ TEST_F(DrawingPrintFormTest, FourSheetsPrintFourPagesToThePdfPrinter) {
     ASSERT_EQ(printtest::Run({"pdftotext", pdf.string(), txt.string()}), 0);
     const std::string text = printtest::ReadAll(txt);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 4); // one form feed after every page
+    fs::remove_all(dir);
+}
+
+// An open project: a document whose current floor holds a red cross over the form's range
+// (0, 0)-(30000, 12000), its arms through the range's centre.
+class DrawingPrintWithDocumentTest : public DrawingPrintFormTest {
+protected:
+    void SetUp() override {
+        WNDCLASSW cls{};
+        cls.lpfnWndProc = DefWindowProcW;
+        cls.lpszClassName = L"DrawingPrintTestView";
+        ::RegisterClassW(&cls);
+        view = ::CreateWindowExW(0, L"DrawingPrintTestView", L"view", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ASSERT_NE(view, nullptr);
+        document = std::make_unique<sys::DocumentA>(view);
+        app.document = document.get();
+        sys::SetAppInstance(&app);
+        AddLine(sys::Point2d(0, 6000), sys::Point2d(30000, 6000));
+        AddLine(sys::Point2d(15000, 0), sys::Point2d(15000, 12000));
+        DrawingPrintFormTest::SetUp();
+    }
+    void TearDown() override {
+        DrawingPrintFormTest::TearDown();
+        sys::SetAppInstance(nullptr);
+        app.document = nullptr;
+        if (document) document->StopThreads();
+        document.reset();
+        if (view) ::DestroyWindow(view);
+        Pump();
+    }
+    void AddLine(const sys::Point2d& from, const sys::Point2d& to, sys::Color colour = sys::Color::FromRgb(255, 0, 0)) {
+        sys::InDatabase& db = *document->GetInDatabase();
+        auto* floor = static_cast<sys::InBlockTable*>(db.GetObject(db.CurrentFloorId()));
+        ASSERT_NE(floor, nullptr);
+        sys::ZrLine2d line(from, to);
+        sys::Transaction* transaction = db.BeginTransaction();
+        const std::uint64_t handle = transaction->AddObject(&line);
+        floor->AppendEntity(&line);
+        transaction->Commit();
+        // A colour given by RGB lives only in memory (a record keeps the bare word).
+        auto* stored = static_cast<sys::Entity*>(db.Lookup(handle));
+        ASSERT_NE(stored, nullptr);
+        stored->SetColor(colour);
+    }
+    static bool Red(std::uint32_t p) { return printtest::Near(p, 0xFF0000); }
+    // On a page read back at a lower resolution than printed, a thin line's pixels are
+    // blended with the paper: reddish or grey rather than pure.
+    static bool Reddish(std::uint32_t p) {
+        return printtest::Red(p) - printtest::Green(p) > 60 && printtest::Red(p) - printtest::Blue(p) > 60;
+    }
+    static bool Greyish(std::uint32_t p) {
+        return printtest::Red(p) < 200 && std::abs(printtest::Red(p) - printtest::Green(p)) < 30 &&
+               std::abs(printtest::Red(p) - printtest::Blue(p)) < 30;
+    }
+    test::FakeApplication app;
+    HWND view = nullptr;
+    std::unique_ptr<sys::DocumentA> document;
+};
+
+TEST_F(DrawingPrintWithDocumentTest, ThePreviewsPageShowsTheFloorFittedIntoIt) {
+    PrintDrawingForm::Preview& preview = form->PreviewWindow();
+    RECT box{};
+    ::GetWindowRect(preview.GetSafeHwnd(), &box);
+    ::InvalidateRect(preview.GetSafeHwnd(), nullptr, FALSE);
+    ::UpdateWindow(preview.GetSafeHwnd());
+    windowgolden::Picture picture(box.right - box.left, box.bottom - box.top);
+    ASSERT_TRUE(picture.Valid());
+    windowgolden::Composite(picture, preview.GetSafeHwnd(), POINT{box.left, box.top});
+    const host::print::JoinedPage page = form->Page();
+    const int left = static_cast<int>(preview.xOffset), top = static_cast<int>(preview.yOffset);
+    const int right = static_cast<int>(static_cast<float>(page.width) * preview.xScale + preview.xOffset);
+    const int bottom = static_cast<int>(static_cast<float>(page.height) * preview.yScale + preview.yOffset);
+    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    int red = 0, redAcross = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const bool r = Red(picture.At(x, y) & 0xFFFFFF);
+            red += r ? 1 : 0;
+            redAcross += r && std::abs(y - cy) <= 2 ? 1 : 0;
+        }
+    // The horizontal arm runs across the fitted range through the page's middle row; the
+    // vertical one down its middle column; the rest of the page is white.
+    EXPECT_GT(redAcross, (right - left) / 3) << "the cross's horizontal arm along row " << cy;
+    int redDown = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = cx - 2; x <= cx + 2; ++x) redDown += Red(picture.At(x, y) & 0xFFFFFF) ? 1 : 0;
+    EXPECT_GT(redDown, (bottom - top) / 3) << "the vertical arm down column " << cx;
+    EXPECT_EQ(picture.At(left + (right - left) / 4, top + (bottom - top) / 4) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_LT(red, (right - left) * 8 + (bottom - top) * 8) << "only the two arms are red";
+}
+
+TEST_F(DrawingPrintWithDocumentTest, APrintedSheetShowsTheFloorInColourOrAllBlack) {
+    ASSERT_GE(SelectEntry(PrintDrawingForm::kOutputBox, platform::print::kPdfPrinterName), 0);
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-drawing-print-doc-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const bool colour : {true, false}) {
+        ASSERT_EQ(SelectEntry(PrintDrawingForm::kColourBox, colour ? L"彩色" : L"黑白"), colour ? 1 : 0);
+        const fs::path pdf = dir / (colour ? "colour.pdf" : "black.pdf");
+        form->outputFile = pdf.wstring();
+        form->SetCopiesText(L"1");
+        form->OnPrint();
+        EXPECT_TRUE(messages.empty());
+        ASSERT_EQ(form->printedPages, 1) << colour;
+        const std::vector<printtest::PagePixels> pages = printtest::RenderPages(pdf, dir / (colour ? "c" : "b"), 150);
+        ASSERT_EQ(pages.size(), 1u) << colour;
+        const printtest::PagePixels& sheet = pages[0];
+        const int red = sheet.Count(0, 0, sheet.width, sheet.height, Reddish);
+        const int grey = sheet.Count(0, 0, sheet.width, sheet.height, Greyish);
+        if (colour) {
+            EXPECT_GT(red, sheet.width) << "the red cross in colour";
+        } else {
+            EXPECT_EQ(red, 0) << "nothing red in black and white";
+            EXPECT_GT(grey, sheet.width) << "the cross in black";
+        }
+        // The arms cross at the sheet's centre, and the paper around them stays white (where
+        // the page's blocks meet, the reading back may blend a pixel to 254).
+        const auto ink = colour ? Reddish : Greyish;
+        const int cx = sheet.width / 2, cy = sheet.height / 2;
+        EXPECT_GT(sheet.Count(cx - 4, 0, cx + 5, sheet.height, ink), sheet.height / 2) << colour;
+        EXPECT_GT(sheet.Count(0, cy - 4, sheet.width, cy + 5, ink), sheet.width / 2) << colour;
+        EXPECT_EQ(sheet.Count(sheet.width / 8, sheet.height / 8, sheet.width / 3, sheet.height / 3,
+                              [](std::uint32_t p) { return !printtest::Near(p, 0xFFFFFF, 8); }),
+                  0)
+            << colour;
+    }
+    fs::remove_all(dir);
+}
+
+// The rows of the blue pixels in each column of the box, averaged: where a blue line runs.
+std::vector<std::pair<int, double>> BlueLine(const printtest::PagePixels& sheet) {
+    std::vector<std::pair<int, double>> line;
+    for (int x = 0; x < sheet.width; x += 7) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < sheet.height; ++y) {
+            const std::uint32_t p = sheet.At(x, y);
+            if (printtest::Blue(p) - printtest::Red(p) > 60 && printtest::Blue(p) - printtest::Green(p) > 60) {
+                sum += y;
+                ++n;
+            }
+        }
+        if (n > 0) line.emplace_back(x, sum / n);
+    }
+    return line;
+}
+
+// A page at 600 dpi is wider than one offscreen buffer: the diagonal of the range, from its
+// lower left to its upper right, still runs straight across the whole printed sheet.
+TEST_F(DrawingPrintWithDocumentTest, ADiagonalRunsStraightAcrossTheWholePrintedSheet) {
+    AddLine(sys::Point2d(0, 0), sys::Point2d(30000, 12000), sys::Color::FromRgb(0, 0, 255));
+    ASSERT_GE(SelectEntry(PrintDrawingForm::kOutputBox, platform::print::kPdfPrinterName), 0);
+    ASSERT_EQ(SelectEntry(PrintDrawingForm::kColourBox, L"彩色"), 1);
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-drawing-print-diagonal-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    form->outputFile = (dir / "diagonal.pdf").wstring();
+    form->SetCopiesText(L"1");
+    form->OnPrint();
+    ASSERT_EQ(form->printedPages, 1);
+    const std::vector<printtest::PagePixels> pages = printtest::RenderPages(dir / "diagonal.pdf", dir / "d", 150);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::pair<int, double>> line = BlueLine(pages[0]);
+    ASSERT_GT(line.size(), static_cast<std::size_t>(pages[0].width / 7 * 9 / 10)) << "the line spans the sheet";
+    // Straight: every point near the chord from the first to the last; rising to the right.
+    const auto [xa, ya] = line.front();
+    const auto [xb, yb] = line.back();
+    EXPECT_LT(yb, ya - pages[0].height / 4.0) << "the range's upper right is up on the sheet";
+    double worst = 0;
+    for (const auto& [x, y] : line)
+        worst = std::max(worst, std::abs(y - (ya + (yb - ya) * (x - xa) / (xb - xa))));
+    EXPECT_LT(worst, 3.0) << "the blocks of the page join";
     fs::remove_all(dir);
 }
 

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <optional>
 
 #include "host/print/components_form.h"
+#include "host/project/dwg_helper.h"
 #include "host/print/printer_list.h"
 #include "host/print/toolbar_label.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/afx/tool_bar_edit_box_button.h"
 #include "platform/afx/win_app.h"
+#include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/devmode.h"
+#include "platform/shell/shell_execute.h"
+#include "platform/user/hook.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 
 namespace host::print {
 namespace {
@@ -35,7 +44,78 @@ sys::DocumentA* OpenDocument() {
     return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
 }
 
+constexpr const wchar_t* kDwgCaption = L"DWG文件";
+
+HHOOK g_renameHook = nullptr;
+
+bool OnNetworkStore(const std::wstring& folder) {
+    return folder.size() >= 3 && std::towupper(folder[0]) == L'I' && std::towupper(folder[1]) == L'P' &&
+           folder[2] == L':';
+}
+
+// The project's folder for exported plans: "<project>\料表", made when missing; none for a
+// project on the network store.
+std::wstring ExportFolder(sys::DocumentA& document) {
+    wchar_t project[256]{};
+    document.Query(6, project);
+    project[255] = L'\0';
+    const std::wstring folder = project;
+    if (folder.empty() || OnNetworkStore(folder)) return {};
+    std::wstring path = folder;
+    if (path.back() != L'\\' && path.back() != L'/') path += L'\\';
+    path += L"料表";
+    if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) ::CreateDirectoryW(path.c_str(), nullptr);
+    return path;
+}
+
+// A file that exists and that no one else may be reading or writing: opened for reading
+// without sharing.
+bool HeldByAnotherProgram(const std::wstring& path) {
+    if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return true;
+    ::CloseHandle(file);
+    return false;
+}
+
+// The floor's plan into the sink: the entities in list order, then the partition outlines.
+// Unlike the printed page, entities on layers 20 and above follow the layer filter too.
+void DrawFloorIntoSink(sys::InDatabase& db, sys::CadContext& sink, void* options) {
+    auto* floor = dynamic_cast<sys::InBlockTable*>(db.GetObject(db.CurrentFloorId()));
+    if (!floor) return;
+    const std::int64_t layer = db.CurrentLayer();
+    for (const sys::EntityTable& entry : floor->Entries()) {
+        if (entry.flags & sys::kEntryHidden) continue;
+        sys::HandledObject* object = db.Lookup(entry.handle);
+        auto* entity = object && !object->IsErased() ? dynamic_cast<sys::Entity*>(object) : nullptr;
+        if (!entity) continue;
+        if (layer != 0 && entity->Layer() != 0 && entity->Layer() != layer) continue;
+        const sys::Color colour = entity->GetColor();
+        if (colour.IsRgb())
+            sink.SetColor(colour.Red(), colour.Green(), colour.Blue());
+        else
+            sink.SetColor(0, 0, 0);
+        entity->DrawInPenColor(&sink, options);
+    }
+    const std::vector<sys::PartitionTaskPath>& paths = floor->Partitions().Paths();
+    if (paths.empty()) return;
+    static const wchar_t kPartitionLayer[] = L"Layer:分区线";
+    sink.SetTextKey(sys::CadLayerKey(kPartitionLayer));
+    sink.SetColor(255, 255, 0);
+    for (const sys::PartitionTaskPath& path : paths)
+        sink.DrawPolyline(path.points.data(), static_cast<int>(path.points.size()), 0.0, true);
+}
+
 } // namespace
+
+LRESULT CALLBACK RenameMessageBoxButtons(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        ::SetDlgItemTextW(box, IDOK, L"打开文件夹");
+        ::SetDlgItemTextW(box, IDCANCEL, L"确定");
+    }
+    return ::CallNextHookEx(g_renameHook, code, wParam, lParam);
+}
 
 // ---- the preview ----
 
@@ -303,8 +383,7 @@ void PrintDrawingForm::OnPrint() {
     }
     const std::wstring printerName = BoxText(kOutputBox);
     if (printerName == kToDwg) {
-        // The DWG export (the floor's entities through the drawing sink into a DWG file) is
-        // the export's later work: the DWG writer of the sink is not there yet.
+        ExportDwg();
         return;
     }
     const std::wstring copiesText = BoxText(kCopiesBox);
@@ -373,6 +452,55 @@ void PrintDrawingForm::PrintTileOfRange(HDC printer, const PrintTile& tile, doub
             ::DeleteDC(buffer);
         }
     }
+}
+
+void PrintDrawingForm::ExportDwg() {
+    sys::DocumentA* document = OpenDocument();
+    sys::InDatabase* db = document ? document->GetInDatabase() : nullptr;
+    if (!db) return;
+    const std::wstring folder = ExportFolder(*document);
+    std::wstring proposed = db->CurrentBuilding().Name() ? db->CurrentBuilding().Name() : L"";
+    if (auto* floor = dynamic_cast<sys::InBlockTable*>(db->GetObject(db->CurrentFloorId()))) proposed += floor->Name();
+    std::vector<wchar_t> file(MAX_PATH, L'\0');
+    proposed.copy(file.data(), std::min(proposed.size(), file.size() - 1));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GetSafeHwnd();
+    dialog.lpstrFilter = L"DWG文件 (*.dwg)\0*.dwg\0\0";
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrDefExt = L"dwg";
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    if (!::GetSaveFileNameW(&dialog)) return;
+    std::wstring path = file.data();
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, L".dwg") != 0) path += L".dwg";
+    if (HeldByAnotherProgram(path)) {
+        ::MessageBoxW(GetSafeHwnd(), L"文件被其它程序占用！", kDwgCaption, MB_OK | MB_ICONERROR);
+        return;
+    }
+    sys::CadContext sink;
+    DrawFloorIntoSink(*db, sink, &options_);
+    const bool written = writeDwg ? writeDwg(sink, path.c_str()) : WriteCadRecordsAsDwg(sink, path.c_str());
+    if (!written) {
+        // Without the DWG library (or a network copy the store did not take) no file exists:
+        // saying so rather than "输出成功！".
+        ::MessageBoxW(GetSafeHwnd(), L"输出失败，未能写入DWG文件！", kDwgCaption, MB_OK | MB_ICONERROR);
+        return;
+    }
+    g_renameHook = ::SetWindowsHookExW(WH_CBT, &RenameMessageBoxButtons, nullptr, ::GetCurrentThreadId());
+    const int answer =
+        ::MessageBoxW(GetSafeHwnd(), L"输出成功！", kDwgCaption, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONINFORMATION);
+    if (g_renameHook) ::UnhookWindowsHookEx(g_renameHook);
+    g_renameHook = nullptr;
+    if (answer != IDOK) return;
+    const std::size_t cut = path.find_last_of(L"\\/");
+    if (cut == std::wstring::npos) return;
+    const std::wstring where = path.substr(0, cut);
+    if (openFolder)
+        openFolder(where);
+    else
+        ::ShellExecuteW(GetSafeHwnd(), L"open", where.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 BOOL PrintDrawingForm::OnCommand(WPARAM wParam, LPARAM lParam) {

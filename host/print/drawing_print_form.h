@@ -3,9 +3,8 @@
 // copies, and a preview of the joined page below it.
 //
 // The open project's document draws the range into the preview's page and onto the printed
-// tiles; without a project they stay white.
-// Later work, marked where it goes: the DWG export (the DWG writer of the drawing sink is not
-// there yet).
+// tiles; without a project they stay white. The printer "输出到DWG文件" exports the current
+// floor's plan as a DWG file instead.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "host/print/drawing_print_layout.h"
 #include "platform/afx/tool_bar.h"
 #include "platform/afx/wnd.h"
+#include "tolvek/sys/export/cad_context.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace host::print {
@@ -49,6 +49,8 @@ public:
     // Creates and shows the window over the main window; false when it could not be made.
     bool Open(CWnd* view);
     void OnPrint();
+    // The current floor's entities and partition outlines into a DWG file the user names.
+    void ExportDwg();
 
     // The selections of the toolbar's boxes (-1: none).
     int Selection(int boxId) const;
@@ -64,6 +66,10 @@ public:
     std::wstring outputFile;
     // The pages the last print command sent to the printer.
     int printedPages = 0;
+    // The DWG writer (false when nothing was written) and the opening of the file's folder;
+    // the tests take them.
+    std::function<bool(const sys::CadRecordList&, const wchar_t*)> writeDwg;
+    std::function<void(const std::wstring&)> openFolder;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -82,6 +88,10 @@ private:
     std::unique_ptr<Preview> preview_;
     HWND mainWindow_ = nullptr;
 };
+
+// The computer-based-training hook of the thread while the export's "输出成功！" box shows:
+// when the box is activated its OK button reads "打开文件夹" and its Cancel button "确定".
+LRESULT CALLBACK RenameMessageBoxButtons(int code, WPARAM wParam, LPARAM lParam);
 
 // The view's hook (the print-range command): shows a form over the range.
 bool ShowDrawingPrintForm(const sys::Bound2d& range, CWnd* view);

@@ -239,7 +239,7 @@ bool EndDwgWrite(const wchar_t* path) {
     return true;
 }
 
-void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path) {
+bool WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path) {
     BeginDwgWrite();
     sys::MemoryStream stream(1024);
     sys::WriteCadText(&stream, L"Default");
@@ -273,5 +273,12 @@ void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* p
         if (kind == 0) continue;
         WriteDwgRecord(kind, stream.Data(), static_cast<std::int32_t>(stream.Size()));
     }
-    EndDwgWrite(path);
+    return EndDwgWrite(path);
+}
+
+bool WriteCadRecordsAsDwg(const sys::CadRecordList& records, const wchar_t* path) {
+    std::vector<sys::CadEntity*> entities;
+    entities.reserve(records.size());
+    for (const std::unique_ptr<sys::CadEntity>& record : records) entities.push_back(record.get());
+    return WriteDwgFile(entities, path);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/export/cad_context.h"
 
 namespace sys {
 class CadEntity;
@@ -33,8 +34,11 @@ void WriteDwgRecord(std::int32_t kind, const void* data, std::int32_t size);
 // without the library or when a network file's copy cannot be read back.
 bool EndDwgWrite(const wchar_t* path);
 // The whole write of one file: the text style, one record per entity, the end. The caller
-// keeps the entities.
-void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path);
+// keeps the entities. False when nothing was written (EndDwgWrite).
+bool WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path);
+// The records of a drawing sink, in their order, written as one DWG file; false as for
+// WriteDwgFile.
+bool WriteCadRecordsAsDwg(const sys::CadRecordList& records, const wchar_t* path);
 
 // Settings of the build: the library's file name, and the entry of the program's data
 // resource (a zip archive without its first two bytes "PK") that the instance is made

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "host/print/components_form.h"
 #include "host/print/drawing_print_form.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
 #include "platform/print/printer_catalog.h"
 #include "platform/print/tests/print_test_support.h"
@@ -19,6 +22,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/export/cad_context.h"
 
 namespace {
 
@@ -341,6 +345,196 @@ TEST_F(DrawingPrintWithDocumentTest, ADiagonalRunsStraightAcrossTheWholePrintedS
         worst = std::max(worst, std::abs(y - (ya + (yb - ya) * (x - xa) / (xb - xa))));
     EXPECT_LT(worst, 3.0) << "the blocks of the page join";
     fs::remove_all(dir);
+}
+
+// ---- the DWG export ----
+
+struct Box {
+    std::wstring text, caption;
+    UINT type;
+};
+
+// The export's dialogs and boxes, answered as a user would: the save dialog by `answer`
+// (empty: cancelled), each box by the next of `answers` (none left: IDOK; 0 lets the box show).
+class DwgExportTest : public DrawingPrintWithDocumentTest {
+protected:
+    void SetUp() override {
+        DrawingPrintWithDocumentTest::SetUp();
+        dir = fs::temp_directory_path() / ("quarnel-dwg-export-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        PlatformSetCommonDialogHook(&SaveDialog, this);
+        PlatformSetMessageBoxHook(&MessageBox, this);
+        ASSERT_GT(SelectEntry(PrintDrawingForm::kOutputBox, PrintDrawingForm::kToDwg), 0);
+        form->writeDwg = [this](const sys::CadRecordList& records, const wchar_t* path) {
+            ++writes;
+            writtenPath = path;
+            for (const auto& record : records)
+                written.push_back({record->TypeTag(), record->LayerName(), record->Color()});
+            return writerAnswer;
+        };
+        form->openFolder = [this](const std::wstring& folder) { opened.push_back(folder); };
+    }
+    void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        PlatformSetCommonDialogHook(nullptr, nullptr);
+        fs::remove_all(dir);
+        DrawingPrintWithDocumentTest::TearDown();
+    }
+    static int CALLBACK SaveDialog(void* context, UINT kind, void* record) {
+        auto* self = static_cast<DwgExportTest*>(context);
+        if (kind != PLATFORM_CDLG_SAVE) return 0;
+        auto* dialog = static_cast<OPENFILENAMEW*>(record);
+        self->proposed = dialog->lpstrFile;
+        self->flags = dialog->Flags;
+        self->defaultExtension = dialog->lpstrDefExt ? dialog->lpstrDefExt : L"";
+        if (self->answer.empty()) return 0;
+        const std::wstring path = self->answer.wstring();
+        path.copy(dialog->lpstrFile, path.size());
+        dialog->lpstrFile[path.size()] = L'\0';
+        return 1;
+    }
+    static int CALLBACK MessageBox(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
+        auto* self = static_cast<DwgExportTest*>(context);
+        self->boxes.push_back({text ? text : L"", caption ? caption : L"", type});
+        if (self->answers.empty()) return IDOK;
+        const int a = self->answers.front();
+        self->answers.erase(self->answers.begin());
+        return a;
+    }
+    struct Record {
+        std::string tag;
+        std::wstring layer;
+        std::int32_t colour;
+    };
+    int Count(const char* tag, const wchar_t* layer, std::int32_t colour) const {
+        return static_cast<int>(std::count_if(written.begin(), written.end(), [&](const Record& r) {
+            return r.tag == tag && r.layer == layer && r.colour == colour;
+        }));
+    }
+    fs::path dir, answer;
+    std::wstring proposed, defaultExtension, writtenPath;
+    DWORD flags = 0;
+    std::vector<Box> boxes;
+    std::vector<int> answers;
+    std::vector<Record> written;
+    std::vector<std::wstring> opened;
+    int writes = 0;
+    bool writerAnswer = true;
+};
+
+TEST_F(DwgExportTest, TheFloorsEntitiesAndPartitionsGoIntoTheFileAndItsFolderOpens) {
+    sys::InDatabase& db = *document->GetInDatabase();
+    auto* floor = static_cast<sys::InBlockTable*>(db.GetObject(db.CurrentFloorId()));
+    floor->Partitions().AddPath({{0, 0}, {15000, 0}, {15000, 12000}, {0, 12000}}, L"");
+    floor->Partitions().AddPath({{15000, 0}, {30000, 0}, {30000, 12000}, {15000, 12000}}, L"");
+    // A line on a high layer: printed with the page, but outside the layer filter here.
+    AddLine(sys::Point2d(0, 0), sys::Point2d(30000, 12000), sys::Color::FromRgb(0, 0, 255));
+    const auto& entries = floor->Entries();
+    static_cast<sys::Entity*>(db.Lookup(entries.back().handle))->SetLayer(25);
+    ASSERT_NE(db.CurrentLayer(), 0);
+
+    answer = dir / "plan";
+    form->OnPrint();
+    // The name proposed: the building's name and the floor's, as they are.
+    EXPECT_EQ(proposed, std::wstring(db.CurrentBuilding().Name()) + floor->Name());
+    EXPECT_EQ(defaultExtension, L"dwg");
+    EXPECT_EQ(flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), DWORD{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT});
+    ASSERT_EQ(writes, 1);
+    EXPECT_EQ(writtenPath, (dir / "plan.dwg").wstring());
+    EXPECT_EQ(Count("line", L"", 0xFF0000), 2) << "the red cross, on no layer";
+    EXPECT_EQ(Count("line", L"", 0x0000FF) + Count("line", L"", 0xFF0000), 2) << "not the line on layer 25";
+    EXPECT_EQ(Count("poly", L"分区线", 0xFFFF00), 2) << "the partition outlines, yellow";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"输出成功！");
+    EXPECT_EQ(boxes[0].caption, L"DWG文件");
+    EXPECT_EQ(boxes[0].type, UINT{MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONINFORMATION});
+    // "打开文件夹" (the box's OK) opens the file's folder.
+    EXPECT_EQ(opened, std::vector<std::wstring>{dir.wstring()});
+    EXPECT_EQ(form->printedPages, 0) << "nothing printed";
+}
+
+TEST_F(DwgExportTest, AHeldFileAFailedWriteACancelAndAnUppercaseName) {
+    struct Case {
+        const char* name;
+        const char* file; // "" cancels the dialog
+        bool hold;
+        bool writerAnswer;
+        const char* expectedPath; // "" when nothing is written
+        const wchar_t* box;
+    } cases[] = {
+        {"held", "held.dwg", true, true, "", L"文件被其它程序占用！"},
+        {"failed", "failed", false, false, "failed.dwg", L"输出失败，未能写入DWG文件！"},
+        {"cancelled", "", false, true, "", nullptr},
+        {"upper case", "PLAN.DWG", false, true, "PLAN.DWG.dwg", L"输出成功！"},
+    };
+    for (const Case& c : cases) {
+        writes = 0;
+        writtenPath.clear();
+        boxes.clear();
+        opened.clear();
+        answers = {IDCANCEL};
+        writerAnswer = c.writerAnswer;
+        answer = *c.file ? dir / c.file : fs::path();
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.hold) {
+            std::ofstream(dir / c.file) << "x";
+            held = ::CreateFileW((dir / c.file).wstring().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.name;
+        }
+        form->OnPrint();
+        if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
+        EXPECT_EQ(writtenPath, *c.expectedPath ? (dir / c.expectedPath).wstring() : L"") << c.name;
+        if (c.box) {
+            ASSERT_EQ(boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes[0].text, c.box) << c.name;
+            EXPECT_EQ(boxes[0].caption, L"DWG文件") << c.name;
+        } else {
+            EXPECT_TRUE(boxes.empty()) << c.name;
+        }
+        EXPECT_TRUE(opened.empty()) << c.name << ": \"确定\" opens nothing";
+    }
+}
+
+TEST_F(DwgExportTest, WithoutTheDwgLibraryNoFileIsWrittenAndTheExportSaysSo) {
+    form->writeDwg = nullptr; // the program's own writer: no library beside the test program
+    answer = dir / "plan.dwg";
+    form->OnPrint();
+    EXPECT_FALSE(fs::exists(dir / "plan.dwg"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"输出失败，未能写入DWG文件！");
+    EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT{MB_ICONERROR});
+}
+
+// The success box itself, shown: while it is up its buttons read "打开文件夹" and "确定";
+// pressing "确定" (its Cancel) closes it without opening the folder.
+HWND g_shownBox = nullptr;
+std::wstring g_okText, g_cancelText;
+
+void CALLBACK ReadAndCloseTheBox(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND box = ::FindWindowW(nullptr, L"DWG文件");
+    if (!box) return;
+    ::KillTimer(nullptr, id);
+    g_shownBox = box;
+    wchar_t text[64]{};
+    ::GetDlgItemTextW(box, IDOK, text, 64);
+    g_okText = text;
+    ::GetDlgItemTextW(box, IDCANCEL, text, 64);
+    g_cancelText = text;
+    ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(DwgExportTest, TheSuccessBoxNamesItsButtonsOpenFolderAndConfirm) {
+    answer = dir / "plan";
+    answers = {0}; // the box shows
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &ReadAndCloseTheBox);
+    form->OnPrint();
+    ::KillTimer(nullptr, timer);
+    ASSERT_NE(g_shownBox, nullptr) << "the box was not shown";
+    EXPECT_EQ(g_okText, L"打开文件夹");
+    EXPECT_EQ(g_cancelText, L"确定");
+    EXPECT_TRUE(opened.empty());
 }
 
 } // namespace

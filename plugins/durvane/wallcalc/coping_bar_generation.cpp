@@ -1,4 +1,5 @@
-// The stirrups are laid without the segment outline filter, so every stirrup stays.
+// A coping beam's stirrups stay only where they lie in one of the segment's plan outlines; a
+// segment that has none keeps every stirrup.
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
 
 #include <cstdlib>
@@ -101,7 +102,9 @@ void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>&
         auto layBeam = [&](std::uint8_t flag, double mode, const QiangCopingSpec& with) {
             LayoutCopingBeamBars(flag, mode, segment, wall, rows, segmentEnds, with, laid);
             std::vector<CopingStirrups> sets;
-            LayoutCopingBeamStirrups(flag, segment, mode, wall, rows, segmentEnds, with, nullptr, sets);
+            const std::vector<WallLoopVertices>* outlines =
+                i < wall.segments.size() && !wall.segments[i].loops.empty() ? &wall.segments[i].loops : nullptr;
+            LayoutCopingBeamStirrups(flag, segment, mode, wall, rows, segmentEnds, with, outlines, sets);
             for (const CopingStirrups& set : sets) stirrups.push_back(MakeCopingStirrups(wall, set));
         };
         if (beam)

@@ -1,5 +1,6 @@
 // The coping step of a wall's calculation: which coping a segment gets, the entities made of
 // the laid bars and stirrups, and the reverse couplers at the end of a long end leg.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -131,6 +132,35 @@ TEST_F(CopingGeneration, TheEntitiesCarryWhatWasLaid) {
     ASSERT_EQ(set.positions.size(), 1u);
     EXPECT_EQ(set.positions[0].front(), 0);
     EXPECT_EQ(set.OwnerId(), wall.Handle());
+}
+
+// The stirrups of a coping beam stand only where both their ends lie in one plan outline of the
+// segment: a wall whose outline is broken between 1000 and 2000 (as a column cuts it) has none
+// there.
+TEST_F(CopingGeneration, StirrupsStayOnlyWithinOneOfTheSegmentsOutlines) {
+    wall.coping = QiangCopingSpec(L"2C18;2C16;C8@200;300");
+    wall.RebuildSegments(false, false);
+    ASSERT_EQ(wall.segments.size(), 1u);
+    ASSERT_FALSE(wall.segments[0].loops.empty());
+    Generate();
+    ASSERT_EQ(stirrups.size(), 1u);
+    const std::vector<std::int32_t> whole = dynamic_cast<const CQiang_YDLGuJin&>(*stirrups[0]).positions.at(0);
+    EXPECT_EQ(whole.size(), 16u) << "0 ... 2800 and the end: the whole band holds them all";
+
+    auto box = [](double x0, double x1) {
+        return WallLoopVertices{sys::PolyVertex(x0, -100), sys::PolyVertex(x1, -100), sys::PolyVertex(x1, 100),
+                                sys::PolyVertex(x0, 100)};
+    };
+    wall.segments[0].loops = {box(0, 1000), box(2000, 3000)};
+    Generate();
+    ASSERT_EQ(stirrups.size(), 1u);
+    const std::vector<std::int32_t> cut = dynamic_cast<const CQiang_YDLGuJin&>(*stirrups[0]).positions.at(0);
+    EXPECT_LT(cut.size(), whole.size());
+    for (std::int32_t offset : whole) {
+        // Offsets count from the first stirrup's place, a little inside the wall's start.
+        const bool across = offset >= 1000 && offset < 2000;
+        EXPECT_EQ(std::find(cut.begin(), cut.end(), offset) == cut.end(), across) << offset;
+    }
 }
 
 TEST_F(CopingGeneration, ASectionsBottomCopingLiesAtTheBottomOfItsLowestFloorOverASupport) {

@@ -186,6 +186,28 @@ TEST_F(CopingGeneration, ASectionsBottomCopingLiesAtTheBottomOfItsLowestFloorOve
     CurrentSectionList() = kept;
 }
 
+TEST_F(CopingGeneration, AWallAboveTheSectionsLowestFloorGetsNoBottomCoping) {
+    constexpr std::uint64_t kUpperFloor = 101;
+    host.database.AddFloor(kUpperFloor, 3000);
+    const std::vector<WallSectionRecord> kept = CurrentSectionList();
+    WallSectionRecord section;
+    section.name = L"WQ9";
+    section.bottom = 0;
+    section.top = 6000;
+    section.levels = {WallSectionLevel(), WallSectionLevel()};
+    section.bottomCoping = QiangCopingSpec(L"4C12");
+    CurrentSectionList() = {section};
+    wall.memberName = L"WQ9";
+    wall.fromSection = 1;
+    wall.coping = QiangCopingSpec(L"无");
+    Generate();
+    EXPECT_EQ(bars.size(), 4u) << "on the lowest floor";
+    wall.SetBlockHandle(kUpperFloor);
+    Generate();
+    EXPECT_TRUE(bars.empty()) << "the floor above holds the section's second level";
+    CurrentSectionList() = kept;
+}
+
 TEST_F(CopingGeneration, ACouplerAtTheEndOfALongEndLegBecomesAReverseCoupler) {
     CouplerEngine engine;
     SetWallBarGeneration(&engine);

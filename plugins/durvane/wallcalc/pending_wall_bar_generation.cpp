@@ -78,7 +78,7 @@ public:
     // The partition edges are not used: coping bars are laid in one piece per bar.
     void BuildCopingBars(CQiangGouJian& wall, const std::vector<VerticalSummary>& summary,
                          std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second,
-                         const PartitionEdges*, WallBarList& bars, WallBarList& stirrups) override {
+                         const PartitionEdges* partitionEdges, WallBarList& bars, WallBarList& stirrups) override {
         std::vector<WallEndInfo> starts(first.begin(), first.end());
         std::vector<WallEndInfo> ends(second.begin(), second.end());
         std::vector<SegmentBarRange> ranges;
@@ -91,7 +91,7 @@ public:
             range.WaterStopLevel = s.waterStopLevel;
             ranges.push_back(range);
         }
-        GenerateCopingBars(wall, ranges, starts, ends, bars, stirrups);
+        GenerateCopingBars(wall, ranges, starts, ends, bars, stirrups, partitionEdges);
         for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
         for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
     }

@@ -85,6 +85,39 @@ TEST_F(Wall3d, EdgesOfTheFacesAndBothFramesOfAnOpening) {
     EXPECT_EQ(lines[plain + 4].args[1], -100) << "then the frame on the right";
 }
 
+// A half circle: its band is drawn from the two tessellated arcs, bottom quads, top quads and
+// the side quads all round, the closing one flagged 129; the edges follow the arcs.
+TEST_F(Wall3d, AnArcLoopGivesBottomTopAndSideQuadsTheClosingOneFlagged129) {
+    wall.path[0].bulge = 1.0f;
+    wall.RebuildSegments(false, false);
+    drawtest::RecordingSink solid;
+    solid.mode = 1;
+    wall.WorldDraw(&solid, 0);
+    std::vector<double> flags;
+    for (const drawtest::Call& c : solid.CallsOf("SetFaceFlags")) flags.push_back(c.args[0]);
+    ASSERT_FALSE(flags.empty()) << "an arc loop is drawn";
+    // With m points per arc: m - 1 bottom quads, m - 1 top quads and 2m side quads.
+    const std::size_t m = (flags.size() + 2) / 4;
+    ASSERT_EQ(flags.size(), 4 * m - 2);
+    EXPECT_EQ(flags[0], 4) << "the first bottom facet";
+    EXPECT_EQ(flags[m - 2], 8) << "the last bottom facet";
+    EXPECT_EQ(flags[m - 1], 4) << "the first top facet";
+    EXPECT_EQ(flags[2 * m - 3], 8);
+    EXPECT_EQ(flags[2 * m - 2], 5) << "the first side quad";
+    EXPECT_EQ(flags.back(), 129) << "the closing side quad";
+    const std::vector<drawtest::Call> normals = solid.CallsOf("SetNormal");
+    ASSERT_EQ(normals.size(), flags.size());
+    EXPECT_NEAR(normals[0].args[2], -1, 1e-9) << "the bottom faces down";
+    EXPECT_NEAR(normals[m - 1].args[2], 1, 1e-9) << "the top faces up";
+    EXPECT_NEAR(normals[2 * m - 2].args[2], 0, 1e-9) << "a side stands upright";
+
+    drawtest::RecordingSink edges;
+    edges.mode = 2;
+    wall.WorldDraw(&edges, 0);
+    // Four uprights, the two end edges at both levels, and both arcs of m - 1 pieces at both.
+    EXPECT_EQ(edges.CallsOf("DrawLine3d").size(), 4u + 4u + 4u * (m - 1));
+}
+
 TEST_F(Wall3d, TheExportDrawsTheBordersOnTheirLayerOnlyWhenAsked) {
     struct Case {
         std::uint32_t flags;

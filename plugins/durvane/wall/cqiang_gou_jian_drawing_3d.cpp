@@ -1,18 +1,24 @@
 // The wall in the 3D views and in the DWG export.
 //
-// An arc loop (the four-vertex band of an arc segment) is drawn from its two tessellated arcs.
-//
-// STUB: the opening cuts of a loop's faces come with the wall's 3D solid work: a loop with
-// openings draws its faces uncut (the opening frames are drawn among the edges).
+// An arc loop (the four-vertex band of an arc segment) is drawn from its two tessellated arcs;
+// a straight loop that holds openings is drawn as its solid with the opening boxes cut out,
+// through the host's solid Boolean (without one the faces are drawn uncut).
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "host/shell/geometry_factories.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/horzbars/wall_faces.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/solid/loop_face.h"
+#include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 
@@ -96,6 +102,38 @@ void DrawArcBand(sys::WorldDraw& draw, const std::vector<sys::Point3d>& t, const
                                     : next == 0      ? 1 | kLastFaceOfLoop
                                                      : 1;
         Face(draw, quad, FaceNormal(quad[0], quad[1], quad[2]), flags);
+    }
+}
+
+// The loop's solid with every box cut out, its faces drawn with their holes: the opening's
+// reveals and bottom (tags 2 and up) red, sides (tags 1 and 3) flagged 1, the last face 128
+// besides. A Boolean that fails leaves the solid as it was before that box.
+void DrawCutSolid(sys::WorldDraw& draw, sys::SolidFactory2& solids, sys::Solid2 solid,
+                  const std::vector<sys::Solid2>& boxes, const sys::Color& own) {
+    for (const sys::Solid2& box : boxes) {
+        sys::Solid2 result;
+        try {
+            solids.Combine(solid, box, 2, result);
+        } catch (const char*) {
+            continue;
+        }
+        solid = std::move(result);
+    }
+    const std::vector<sys::SolidFace>& faces = solid.Faces();
+    for (std::size_t k = 0; k < faces.size(); ++k) {
+        const sys::SolidFace& face = faces[k];
+        if (face.tag >= 2) draw.SetColor(255, 0, 0);
+        else draw.SetColor(own.Red(), own.Green(), own.Blue());
+        std::uint64_t flags = face.tag == 1 || face.tag == 3 ? 1 : 0;
+        if (k + 1 == faces.size()) flags += kLastFaceOfLoop;
+        draw.SetNormal(face.plane.normal);
+        draw.SetFaceFlags(flags);
+        sys::LoopFace loops;
+        face.BuildLoops(loops);
+        sys::PlanarFace planar;
+        planar.loops = loops.loops;
+        planar.plane = loops.plane;
+        draw.DrawPolygonWithHoles(planar);
     }
 }
 
@@ -185,6 +223,31 @@ void CQiangGouJian::DrawSolid3d(sys::WorldDraw* draw) {
         }
         WallFacePolygons sides;
         WallSideFaces(f.loops[i], f.tops[i], f.bottoms[i], sides);
+        // The boxes of the openings whose middle lies in this loop.
+        std::vector<sys::Solid2> boxes;
+        for (std::size_t w = 0; w < segments.size() && w + 1 < path.size(); ++w) {
+            const sys::Point2d chord = path[w + 1].point.Subtract(path[w].point);
+            const double l = chord.Length();
+            if (!(l > 0.0)) continue;
+            const sys::Point2d u = chord.Multiply(1.0 / l);
+            for (const WallOpening& o : segments[w].openings) {
+                const sys::Point2d middle = path[w].point.Add(u.Multiply((o.from + o.to) / 2.0));
+                if (PointInOutline(f.loops[i], middle) == 0) continue;
+                boxes.emplace_back();
+                BuildOpeningBox(boxes.back(), o, u, static_cast<int>(w));
+            }
+        }
+        sys::Application* host = Host();
+        sys::SolidFactory2* solids = host != nullptr ? host->GetCsgFactory2() : nullptr;
+        if (!boxes.empty() && solids != nullptr) {
+            std::vector<std::vector<sys::Point3d>> bottoms;
+            for (const std::vector<sys::Point3d>& ring : f.bottoms[i]) bottoms.emplace_back(ring.rbegin(), ring.rend());
+            sys::Solid2 solid;
+            BuildSolidFromRings(solid, f.tops[i], sides, bottoms);
+            DrawCutSolid(*draw, *solids, std::move(solid), boxes, color_);
+            draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+            continue;
+        }
         for (const std::vector<sys::Point3d>& ring : f.tops[i]) {
             if (ring.size() <= 2) continue;
             sys::Point3d n = FaceNormal(ring[0], ring[1], ring[2]);

@@ -1,7 +1,7 @@
 // The coping, tie and opening bars of 1 000 and 10 000 walls 6 m long, each with a coping
 // beam with four-legged stirrups (its rows, bars and stirrups made into their entities as the
-// wall's calculation makes them), a row of ties thinned against a top and a bottom face, and
-// one opening with its bar entities, in walls per second; each wall is laid on its own, so the
+// wall's calculation makes them), its ties laid from its tie notation and thinned against a top
+// and a bottom face and the opening, and one opening with its bar entities, in walls per second; each wall is laid on its own, so the
 // time grows linearly.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
-#include "plugins/durvane/wallcalc/tie_bar_clipping.h"
+#include "plugins/durvane/wallcalc/tie_bar_generation.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ void BM_WallCopingTiesOpenings(benchmark::State& state) {
         wall->SetRowCount(2);
         wall->coping = QiangCopingSpec(L"2C14;2C14;A8@200;300(4)");
         wall->path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(kLength, 0), 0, 0)};
-        wall->segments.resize(1);
+        wall->tieSpec = sys::RebarTieSpec::FromText(L"C6@600x600矩");
+        wall->RebuildSegments(false, false);
         WallOpening opening;
         opening.from = 2000;
         opening.to = 3000;
@@ -59,12 +60,8 @@ void BM_WallCopingTiesOpenings(benchmark::State& state) {
             WallBarList bars, stirrups;
             GenerateCopingBars(*wall, ranges, starts, ends, bars, stirrups);
             CQiang_LaGou ties;
-            ties.length = 260;
-            QiangTieRow row{{1, 0}, {0, -150}, {}};
-            for (int x = 0; x <= 6000; x += 600)
-                for (int z = 0; z <= 3000; z += 600) row.positions.push_back({double(x), double(z)});
-            ties.rows.push_back(row);
-            std::unique_ptr<CQiang_LaGou> dowels = ClipTieBars(*wall, ties, top, bottom);
+            const std::vector<WallSegmentLayout> firstEnds(1), farEnds(1);
+            std::unique_ptr<CQiang_LaGou> dowels = GenerateTieBars(*wall, ties, firstEnds, farEnds, top, bottom);
             WallBarList openingBars;
             GenerateOpeningBars(*wall, openingBars);
             made += bars.size() + stirrups.size() + ties.PositionCount() + dowels->PositionCount() + openingBars.size();

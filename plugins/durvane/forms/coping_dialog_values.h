@@ -1,9 +1,7 @@
 // The coping dialog's values (压顶钢筋, Form_YDJ): the coping kind it selects, the coping bars
 // and the coping beam it edits, and the value callbacks through which its schematic canvas
 // shows and edits them. Kept while the module is loaded, never stored.
-//
-// STUB: the dialog Form_YDJ with its canvas (schematic 138) comes with the wall's coping
-// property button; these are the values and callbacks it will hand the canvas.
+// Form_YDJ hands the callbacks to its canvas.
 #pragma once
 
 #include <cstdint>

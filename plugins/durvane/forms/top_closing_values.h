@@ -2,10 +2,7 @@
 // wall-top closing then uses: whether only walls without a connection are closed, the top
 // cover and the hook length of the bars at a wall's top. Kept while the module is loaded,
 // never stored.
-//
-// STUB: the drop-down Form_FengDing and the dialog HyperFrom_FengDing themselves come with
-// the wall's rebar editing form and the QiangFengDing command; these are the values they show
-// and the reading of their boxes.
+// The drop-down Form_FengDing and the dialog HyperFrom_FengDing show and edit them.
 #pragma once
 
 #include <cstdint>

@@ -71,6 +71,9 @@ public:
     // An elevation label edited in the view: keys 1 .. n the path vertices' top offsets,
     // n + 1 .. 2n their bottom offsets; other keys change nothing.
     void SetTextField(int key, const wchar_t* text, int option) override;
+    // The double click: the wall rebar editing form, for a wall with horizontal or vertical
+    // bars and not in the formwork edition.
+    void OpenEditor() override;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }

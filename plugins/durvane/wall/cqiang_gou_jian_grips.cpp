@@ -1,16 +1,19 @@
-// The wall's grips: its path vertices, snapped to their neighbours' lines, and the middles of
-// its arc segments, which change the arc's bulge.
-//
-// STUB: the grips of the horizontal-bar labels of the layout (from index 2n on) come with the
-// wall's layout drawing; until then the wall offers none.
+// The wall's grips: its path vertices, snapped to their neighbours' lines, the middles of its
+// arc segments, which change the arc's bulge, and, while the layout shows horizontal bars, the
+// labels of their runs, which slide along the run or move away from it.
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
 namespace durvane {
@@ -27,6 +30,49 @@ bool ArcMiddle(const WallPathVertex& a, const WallPathVertex& b, sys::Point2d& m
     if (!sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc)) return false;
     middle = arc.PointAt(arc.StartAngle() + arc.Sweep() / 2);
     return true;
+}
+
+// The shown run labels in grip order: per horizontal-bar entry whose bar exists and whose group
+// is shown (dowels with 下插, the others with 上接), each run that has a display offset. The walk
+// stops when the visitor answers true.
+using LabelVisitor = std::function<bool(HorizontalBarEntry& entry, std::size_t run, CQiang_SPGangJin& bar)>;
+
+void WalkShownLabels(std::vector<HorizontalBarEntry>& entries, const LabelVisitor& visit) {
+    const DisplayToggles& toggles = ModuleDisplayToggles();
+    if (toggles.ShowUpperSpliceLayout == 0 && toggles.ShowDowelLayout == 0) return;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    for (HorizontalBarEntry& entry : entries) {
+        sys::HandledObject* object = database->GetObject(entry.barId);
+        if (object == nullptr || !object->IsKindOf(&CQiang_SPGangJin::ClassDesc)) continue;
+        auto& bar = static_cast<CQiang_SPGangJin&>(*object);
+        if ((bar.IsDowel() ? toggles.ShowDowelLayout : toggles.ShowUpperSpliceLayout) == 0) continue;
+        // A run the bar does not have (a record out of step with its bar) has no anchor.
+        for (std::size_t k = 0; k < entry.displayOffsets.size() && static_cast<std::int64_t>(k) < bar.RunCount(); ++k)
+            if (visit(entry, k, bar)) return;
+    }
+}
+
+// A label dragged by d: along a two-point run its place moves by the share of d along the run
+// and its offset by the part across; on any other run the offset takes all of d.
+void MoveLabel(HorizontalBarEntry& entry, std::size_t k, CQiang_SPGangJin& bar, const sys::Point2d& d) {
+    sys::Point2d& offset = entry.displayOffsets[k];
+    if (bar.RunVertexCount(0) != 2) {
+        offset = offset.Add(d);
+        return;
+    }
+    sys::Point2d a0, a1, u(1, 0);
+    HorizontalBarRunAnchor(static_cast<int>(k), 0.0, bar, &a0, &u, nullptr);
+    HorizontalBarRunAnchor(static_cast<int>(k), 1.0, bar, &a1, &u, nullptr);
+    const double v = a1.Subtract(a0).Length();
+    if (v > 10.0) {
+        if (entry.textPositions.size() <= k) entry.textPositions.resize(k + 1, 50);
+        const double grown = std::trunc((d.x * u.x + d.y * u.y) / v * 100.0);
+        const double position = static_cast<double>(entry.textPositions[k]) + grown;
+        entry.textPositions[k] = static_cast<std::int32_t>(std::fmax(-2147483647.0, std::fmin(2147483647.0, position)));
+    }
+    const sys::Point2d w(-u.y, u.x);
+    offset = offset.Add(w.Multiply(d.x * w.x + d.y * w.y));
 }
 
 } // namespace
@@ -50,6 +96,14 @@ void CQiangGouJian::GetGrips(sys::GripArray* grips) {
         if (std::fabs(a.bulge) > kArcGripBulge && ArcMiddle(a, path[static_cast<std::size_t>(i) + 1], middle))
             grips->Add(sys::Point3d(middle.x, middle.y, 0), n + i);
     }
+    int index = 2 * n;
+    WalkShownLabels(horizontalBars, [&](HorizontalBarEntry& entry, std::size_t k, CQiang_SPGangJin& bar) {
+        sys::Point2d anchor;
+        HorizontalBarRunAnchor(static_cast<int>(k), entry.TextFraction(k), bar, &anchor, nullptr, nullptr);
+        const sys::Point2d at = anchor.Add(entry.displayOffsets[k]);
+        grips->Add(sys::Point3d(at.x, at.y, 0), index++);
+        return false;
+    });
 }
 
 void CQiangGouJian::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool final) {
@@ -94,6 +148,16 @@ void CQiangGouJian::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, boo
             a.bulge = static_cast<float>(x);
         }
         RebuildSegments(false, false);
+        return;
+    }
+    if (g >= 2 * n) {
+        int number = g - 2 * n;
+        const sys::Point2d d(drag.offset.x, drag.offset.y);
+        WalkShownLabels(horizontalBars, [&](HorizontalBarEntry& entry, std::size_t k, CQiang_SPGangJin& bar) {
+            if (number-- != 0) return false;
+            MoveLabel(entry, k, bar, d);
+            return true;
+        });
     }
 }
 

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/property_button_choices.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/coping_pane_text.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wall/edit_coping_text.h"
 #include "plugins/durvane/wall/elevation_text_edit.h"
 #include "plugins/durvane/wall/member_level_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -97,12 +100,8 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
     const int rowsShown = std::clamp(rowCount, 0, static_cast<int>(rows.size()));
     for (int r = 0; r < rowsShown; ++r)
         AddText(list, kHorizontal, (L"水平筋_排" + std::to_wstring(r + 1)).c_str(), Notation(rows[r].horizontal));
-    std::wstring copingText = L"无";
-    if (coping.Kind() == QiangCopingSpec::kCopingBars) copingText = L"压顶筋(" + QiangCopingSpec::Format(coping) + L")";
-    if (coping.Kind() == QiangCopingSpec::kCopingBeam) copingText = L"压顶梁(" + QiangCopingSpec::Format(coping) + L")";
-    // STUB: the button opens the coping dialog (EditCopingText) once that dialog lands; the
-    // pane shows the text and takes it typed until then.
-    AddText(list, kHorizontal, L"压顶钢筋", copingText);
+    AddText(list, kHorizontal, L"压顶钢筋", CopingPaneText(coping.Kind(), coping), L"",
+            PropertyButtonChoices(3, &EditCopingText).c_str());
     AddText(list, kVertical, L"插筋方式",
             dowelMode == 255 ? L"按工程(" + DowelModeText(EffectiveDowelMode()) + L")" : DowelModeText(dowelMode), L"",
             L"全部直锚\n隔二下一\n全部弯锚\n按工程\n");
@@ -169,17 +168,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (Is(name, L"压顶钢筋")) {
-        // The pane shows the coping inside "压顶筋(...)" or "压顶梁(...)". Those parentheses
-        // are taken off before the parse: a count list reads "(4C12)" as a bracketed item and
-        // would show it bracketed twice.
-        std::wstring spec = t;
-        for (const wchar_t* prefix : {L"压顶筋(", L"压顶梁("}) {
-            if (spec.rfind(prefix, 0) == 0 && spec.size() > 4 && spec.back() == L')') {
-                spec = spec.substr(4, spec.size() - 5);
-                break;
-            }
-        }
-        QiangCopingSpec::Parse(coping, spec.c_str());
+        QiangCopingSpec::Parse(coping, CopingTextOfPane(t.c_str()).c_str());
         return true;
     }
     const int horizontal = RowOfLabel(name, L"水平筋_排");

@@ -1,4 +1,5 @@
-// The stirrups are laid without the segment outline filter, so every stirrup stays.
+// A coping beam's stirrups stay only where they lie in one of the segment's plan outlines; a
+// segment that has none keeps every stirrup.
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
 
 #include <cstdlib>
@@ -82,7 +83,7 @@ std::unique_ptr<CQiang_YDLGuJin> MakeCopingStirrups(const CQiangGouJian& wall, c
 
 void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
                         std::vector<WallEndInfo>& starts, std::vector<WallEndInfo>& ends, WallBarList& bars,
-                        WallBarList& stirrups) {
+                        WallBarList& stirrups, const PartitionEdges* partitionEdges) {
     std::vector<WallRowTable> tables;
     PrepareSegmentRows(wall, starts, ends, tables);
     const QiangCopingSpec spec = wall.EffectiveCoping();
@@ -99,22 +100,24 @@ void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>&
         std::vector<CopingBar> laid;
         const auto segment = static_cast<std::int32_t>(i);
         auto layBeam = [&](std::uint8_t flag, double mode, const QiangCopingSpec& with) {
-            LayoutCopingBeamBars(flag, mode, segment, wall, rows, segmentEnds, with, laid);
+            LayoutCopingBeamBars(flag, mode, segment, wall, rows, segmentEnds, with, laid, partitionEdges);
             std::vector<CopingStirrups> sets;
-            LayoutCopingBeamStirrups(flag, segment, mode, wall, rows, segmentEnds, with, nullptr, sets);
+            const std::vector<WallLoopVertices>* outlines =
+                i < wall.segments.size() && !wall.segments[i].loops.empty() ? &wall.segments[i].loops : nullptr;
+            LayoutCopingBeamStirrups(flag, segment, mode, wall, rows, segmentEnds, with, outlines, sets);
             for (const CopingStirrups& set : sets) stirrups.push_back(MakeCopingStirrups(wall, set));
         };
         if (beam)
             layBeam(0, -1, spec);
         else if (hasBars)
-            LayoutCopingBars(0, -1, segment, wall, rows, segmentEnds, spec.topBars, laid);
+            LayoutCopingBars(0, -1, segment, wall, rows, segmentEnds, spec.topBars, laid, partitionEdges);
         // The section's bottom coping, at the bottom of its lowest floor, over a support.
         if (section != nullptr && ranges[i].FoundationDepth > 0) {
             const QiangCopingSpec& bottom = section->bottomCoping;
             if (bottom.stirrup.Spacing() > 0)
                 layBeam(1, -2, bottom);
             else if (!bottom.topBars.Items().empty())
-                LayoutCopingBars(1, -2, segment, wall, rows, segmentEnds, bottom.topBars, laid);
+                LayoutCopingBars(1, -2, segment, wall, rows, segmentEnds, bottom.topBars, laid, partitionEdges);
         }
         for (const CopingBar& bar : laid) {
             auto entity = MakeCopingBar(wall, bar);

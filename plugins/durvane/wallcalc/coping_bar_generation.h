@@ -26,9 +26,10 @@ std::unique_ptr<CQiang_YDLGuJin> MakeCopingStirrups(const CQiangGouJian& wall, c
 // that follows a section on that section's lowest floor also gets, over a support, the
 // section's bottom coping at its bottom (dowels). The end
 // records of the segments take the rows' entry points. Afterwards a coupler that ends a bar
-// whose end leg reaches the settings' 反丝弯钩大于 becomes a reverse coupler.
+// whose end leg reaches the settings' 反丝弯钩大于 becomes a reverse coupler. The floor's partition
+// edges, when given, cut the straight coping bars into overlapping pieces.
 void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
                         std::vector<WallEndInfo>& starts, std::vector<WallEndInfo>& ends, WallBarList& bars,
-                        WallBarList& stirrups);
+                        WallBarList& stirrups, const PartitionEdges* partitionEdges = nullptr);
 
 } // namespace durvane

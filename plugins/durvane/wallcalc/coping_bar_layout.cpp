@@ -1,7 +1,4 @@
 // The coping bars and coping-beam stirrups of one wall segment.
-//
-// Partition cuts of straight coping bars (the bars laid in overlapping pieces where they cross
-// the floor's partition boundaries) are not laid yet: every bar is one piece.
 #include "plugins/durvane/wallcalc/coping_bar_layout.h"
 
 #include <cmath>
@@ -9,6 +6,7 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -72,7 +70,7 @@ struct Layer {
 
 void LayLayer(std::uint8_t sectionFlag, double mode, int segment, CQiangGouJian& wall, const QiangSegmentRows& rows,
               const QiangSegmentEnd ends[2], const Layer& layer, bool beam, std::int32_t beamHeight,
-              std::vector<CopingBar>& out) {
+              std::vector<CopingBar>& out, const std::vector<sys::PartitionEdge>* partitionEdges) {
     const int n = layer.count;
     if (n <= 0 || rows.empty()) {
         return;
@@ -124,7 +122,11 @@ void LayLayer(std::uint8_t sectionFlag, double mode, int segment, CQiangGouJian&
             kind == 3 ? EvalLapFormula(bar.spec.grade, bar.spec.DiameterInt(), wall.ConcreteGrade(), wall.BlockId()) : 0;
         std::vector<QiangBarVertex> pieces;
         std::int32_t legStart = 0, legEnd = 0;
-        if (fourVertices) {
+        if (partitionEdges != nullptr && std::fabs(o.bulge) < 0.001) {
+            CutLineAtOpenings(sys::PolyVertex(o.point), p.point, partitionEdges, lap, (j % 2) == 1, pieces);
+            // Each piece end takes its height from where it lies between the bar's ends.
+            for (QiangBarVertex& end : pieces) end.mark = static_cast<std::int32_t>(InterpolateMark(o, p, end.point));
+        } else if (fourVertices) {
             pieces = {s, v};
             legStart = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(o, s));
             legEnd = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(v, p));
@@ -213,19 +215,20 @@ double InterpolateMark(const QiangBarVertex& a, const QiangBarVertex& b, const s
 
 void LayoutCopingBars(std::uint8_t sectionFlag, double mode, double segmentIndex, CQiangGouJian& wall,
                       const QiangSegmentRows& rows, const QiangSegmentEnd ends[2], const sys::RebarCountSpecList& spec,
-                      std::vector<CopingBar>& out) {
+                      std::vector<CopingBar>& out, const std::vector<sys::PartitionEdge>* partitionEdges) {
     Layer layer;
     layer.count = TotalCount(spec);
     layer.entries = ExpandBarListSymmetric(spec, layer.count);
     if (layer.entries.empty()) {
         return;
     }
-    LayLayer(sectionFlag, mode, static_cast<int>(std::lround(segmentIndex)), wall, rows, ends, layer, false, 0, out);
+    LayLayer(sectionFlag, mode, static_cast<int>(std::lround(segmentIndex)), wall, rows, ends, layer, false, 0, out,
+             partitionEdges);
 }
 
 void LayoutCopingBeamBars(std::uint8_t sectionFlag, double mode, double segmentIndex, CQiangGouJian& wall,
                           const QiangSegmentRows& rows, const QiangSegmentEnd ends[2], const QiangCopingSpec& spec,
-                          std::vector<CopingBar>& out) {
+                          std::vector<CopingBar>& out, const std::vector<sys::PartitionEdge>* partitionEdges) {
     sys::RebarCountSpecList top = spec.topBars;
     sys::RebarCountSpecList bottom = spec.bottomBars;
     int nTop = TotalCount(top);
@@ -244,14 +247,14 @@ void LayoutCopingBeamBars(std::uint8_t sectionFlag, double mode, double segmentI
     upper.count = nTop;
     upper.entries = ExpandBarListSymmetric(top, nTop);
     if (!upper.entries.empty()) {
-        LayLayer(sectionFlag, mode, segment, wall, rows, ends, upper, true, spec.height, out);
+        LayLayer(sectionFlag, mode, segment, wall, rows, ends, upper, true, spec.height, out, partitionEdges);
     }
     Layer lower;
     lower.count = nBottom;
     lower.bottom = true;
     lower.entries = ExpandBarListSymmetric(bottom, nBottom);
     if (!lower.entries.empty()) {
-        LayLayer(sectionFlag, mode, segment, wall, rows, ends, lower, true, spec.height, out);
+        LayLayer(sectionFlag, mode, segment, wall, rows, ends, lower, true, spec.height, out, partitionEdges);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/plugin/rebar_count_spec_list.h"
 
 namespace durvane {
@@ -53,12 +54,16 @@ std::vector<sys::GradeDiameter> ExpandBarListSymmetric(const sys::RebarCountSpec
 double InterpolateMark(const QiangBarVertex& a, const QiangBarVertex& b, const sys::Point2d& p);
 
 // mode -1 lays at the wall top, -2 at the wall bottom (a wall section's bottom coping).
+// With the floor's partition edges a straight bar is laid in pieces that overlap by its lap
+// where it crosses them, odd bars running past an edge by the first projection (甩头长度1), even
+// ones by the second; without them every bar is one piece.
 void LayoutCopingBars(std::uint8_t sectionFlag, double mode, double segmentIndex, CQiangGouJian& wall,
                       const QiangSegmentRows& rows, const QiangSegmentEnd ends[2], const sys::RebarCountSpecList& spec,
-                      std::vector<CopingBar>& out);
+                      std::vector<CopingBar>& out, const std::vector<sys::PartitionEdge>* partitionEdges = nullptr);
 void LayoutCopingBeamBars(std::uint8_t sectionFlag, double mode, double segmentIndex, CQiangGouJian& wall,
                           const QiangSegmentRows& rows, const QiangSegmentEnd ends[2], const QiangCopingSpec& spec,
-                          std::vector<CopingBar>& out);
+                          std::vector<CopingBar>& out,
+                          const std::vector<sys::PartitionEdge>* partitionEdges = nullptr);
 
 // The stirrup offsets along a straight stretch of length L at spacing s: 0, s, ... below L,
 // and L itself after the last when the remainder exceeds threshold x 0.0999 spacings.

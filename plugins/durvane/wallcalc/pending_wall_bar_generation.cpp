@@ -1,10 +1,9 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
 // commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
 // (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/), and
-// the opening bars and the copings at the wall top with their merging (wallcalc/). STUB: the
-// tie layout comes with its own work; until then this engine lays no ties, so that the driver
-// runs end to end: a computed wall holds its vertical, strengthening, horizontal, coping and
-// opening bars, its (empty) tie object and the computed colour.
+// the opening bars, the copings at the wall top with their merging and the ties with their
+// split-off bar on the bottom faces (wallcalc/): a computed wall holds its vertical,
+// strengthening, horizontal, coping, tie and opening bars and the computed colour.
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
@@ -15,6 +14,7 @@
 #include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
+#include "plugins/durvane/wallcalc/tie_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
@@ -78,7 +78,7 @@ public:
     // The partition edges are not used: coping bars are laid in one piece per bar.
     void BuildCopingBars(CQiangGouJian& wall, const std::vector<VerticalSummary>& summary,
                          std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second,
-                         const PartitionEdges*, WallBarList& bars, WallBarList& stirrups) override {
+                         const PartitionEdges* partitionEdges, WallBarList& bars, WallBarList& stirrups) override {
         std::vector<WallEndInfo> starts(first.begin(), first.end());
         std::vector<WallEndInfo> ends(second.begin(), second.end());
         std::vector<SegmentBarRange> ranges;
@@ -91,14 +91,15 @@ public:
             range.WaterStopLevel = s.waterStopLevel;
             ranges.push_back(range);
         }
-        GenerateCopingBars(wall, ranges, starts, ends, bars, stirrups);
+        GenerateCopingBars(wall, ranges, starts, ends, bars, stirrups, partitionEdges);
         for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
         for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
     }
-    std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian&, CQiang_LaGou&, std::vector<WallSegmentLayout>&,
-                                                std::vector<WallSegmentLayout>&, const WallProfileList&,
-                                                const WallProfileList&) override {
-        return nullptr;
+    std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian& wall, CQiang_LaGou& ties,
+                                                std::vector<WallSegmentLayout>& first,
+                                                std::vector<WallSegmentLayout>& second, const WallProfileList& top,
+                                                const WallProfileList& bottom) override {
+        return GenerateTieBars(wall, ties, first, second, top, bottom);
     }
     void BuildOpeningBars(CQiangGouJian& wall, WallBarList& out) override { GenerateOpeningBars(wall, out); }
     void CommitVerticalBars(CQiangGouJian& wall, WallBarList& bars, sys::Transaction& transaction) override {

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/solid/combine_solids.h"
 
 namespace durvane {
 namespace {
@@ -83,6 +86,100 @@ TEST_F(Wall3d, EdgesOfTheFacesAndBothFramesOfAnOpening) {
     const drawtest::Call& first = lines[plain];
     EXPECT_EQ(first.args, (std::vector<double>{1000, 100, 800, 2000, 100, 800}));
     EXPECT_EQ(lines[plain + 4].args[1], -100) << "then the frame on the right";
+}
+
+// A half circle: its band is drawn from the two tessellated arcs, bottom quads, top quads and
+// the side quads all round, the closing one flagged 129; the edges follow the arcs.
+TEST_F(Wall3d, AnArcLoopGivesBottomTopAndSideQuadsTheClosingOneFlagged129) {
+    wall.path[0].bulge = 1.0f;
+    wall.RebuildSegments(false, false);
+    drawtest::RecordingSink solid;
+    solid.mode = 1;
+    wall.WorldDraw(&solid, 0);
+    std::vector<double> flags;
+    for (const drawtest::Call& c : solid.CallsOf("SetFaceFlags")) flags.push_back(c.args[0]);
+    ASSERT_FALSE(flags.empty()) << "an arc loop is drawn";
+    // With m points per arc: m - 1 bottom quads, m - 1 top quads and 2m side quads.
+    const std::size_t m = (flags.size() + 2) / 4;
+    ASSERT_EQ(flags.size(), 4 * m - 2);
+    EXPECT_EQ(flags[0], 4) << "the first bottom facet";
+    EXPECT_EQ(flags[m - 2], 8) << "the last bottom facet";
+    EXPECT_EQ(flags[m - 1], 4) << "the first top facet";
+    EXPECT_EQ(flags[2 * m - 3], 8);
+    EXPECT_EQ(flags[2 * m - 2], 5) << "the first side quad";
+    EXPECT_EQ(flags.back(), 129) << "the closing side quad";
+    const std::vector<drawtest::Call> normals = solid.CallsOf("SetNormal");
+    ASSERT_EQ(normals.size(), flags.size());
+    EXPECT_NEAR(normals[0].args[2], -1, 1e-9) << "the bottom faces down";
+    EXPECT_NEAR(normals[m - 1].args[2], 1, 1e-9) << "the top faces up";
+    EXPECT_NEAR(normals[2 * m - 2].args[2], 0, 1e-9) << "a side stands upright";
+
+    drawtest::RecordingSink edges;
+    edges.mode = 2;
+    wall.WorldDraw(&edges, 0);
+    // Four uprights, the two end edges at both levels, and both arcs of m - 1 pieces at both.
+    EXPECT_EQ(edges.CallsOf("DrawLine3d").size(), 4u + 4u + 4u * (m - 1));
+}
+
+// The library's own solid Boolean, as the host answers it.
+class LibrarySolids final : public sys::SolidFactory2 {
+public:
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        sys::CombineSolids(a, b, type, out);
+    }
+};
+
+class CutSink final : public drawtest::RecordingSink {
+public:
+    struct Face {
+        std::size_t loops;
+        std::uint64_t flags;
+        bool red;
+    };
+    std::vector<Face> faces;
+    std::uint64_t flags = 0;
+    bool red = false;
+    void SetFaceFlags(std::uint64_t f) override { flags = f; }
+    void SetColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { red = r == 255 && g == 0 && b == 0; }
+    void DrawPolygonWithHoles(const sys::PlanarFace& face) override { faces.push_back({face.loops.size(), flags, red}); }
+};
+
+// An opening whose middle lies in the loop is cut out of its faces: both long sides get a hole,
+// the reveals and the opening's bottom are red, and the last face carries 128.
+TEST_F(Wall3d, AnOpeningInsideTheLoopIsCutFromItsFacesWithRedReveals) {
+    LibrarySolids solids;
+    host.app.solids = &solids;
+    WallOpening o;
+    o.from = 1000;
+    o.to = 2000;
+    o.bottom = 800;
+    o.height = 1000;
+    wall.segments[0].openings.push_back(o);
+    CutSink sink;
+    sink.mode = 1;
+    wall.WorldDraw(&sink, 0);
+    host.app.solids = nullptr;
+    ASSERT_FALSE(sink.faces.empty()) << "the loop is drawn as its cut solid";
+    EXPECT_TRUE(sink.CallsOf("DrawPolygon").empty());
+    std::size_t holed = 0, red = 0;
+    for (const CutSink::Face& f : sink.faces) {
+        if (f.loops == 2) ++holed;
+        if (f.red) ++red;
+    }
+    EXPECT_EQ(holed, 2u) << "both long sides get a hole";
+    EXPECT_EQ(red, 4u) << "the two reveals, the lintel and the sill";
+    EXPECT_GE(sink.faces.back().flags, 128u);
+    for (std::size_t k = 0; k + 1 < sink.faces.size(); ++k) EXPECT_LT(sink.faces[k].flags, 128u) << k;
+
+    // An opening beyond the loop is not cut: the faces are drawn plain.
+    wall.segments[0].openings[0].from = 5000;
+    wall.segments[0].openings[0].to = 6000;
+    host.app.solids = &solids;
+    drawtest::RecordingSink plain;
+    plain.mode = 1;
+    wall.WorldDraw(&plain, 0);
+    host.app.solids = nullptr;
+    EXPECT_EQ(plain.CallsOf("DrawPolygon").size(), 6u);
 }
 
 TEST_F(Wall3d, TheExportDrawsTheBordersOnTheirLayerOnlyWhenAsked) {

@@ -1,9 +1,11 @@
 // The wall's grips: the vertices with their snap and their 10 mm refusal, and the arc middles;
 // and the wall moved or mirrored.
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -105,6 +107,82 @@ TEST_F(WallGrips, AnArcMiddleBendsTheArcUpTo320Degrees) {
     EXPECT_EQ(wall.path[0].bulge, 1.0f) << "more than 320 degrees is refused";
     Drag(3 + 0, 0, -500, true);
     EXPECT_GT(wall.path[0].bulge, 1.0f) << "a deeper arc";
+}
+
+// Two stored horizontal bars along the wall's first segment: an ordinary one (上接 layout) of one
+// straight run, its label pulled 300 off the run, and a dowel (下插 layout) whose run bends.
+class WallLabelGrips : public WallGrips {
+protected:
+    void SetUp() override {
+        WallGrips::SetUp();
+        auto upper = std::make_unique<CQiang_SPGangJin>();
+        upper->runs = {QiangBarRun(QiangBarPath{{0, 100, 0}, {2000, 100, 0}}, {0}, 1)};
+        auto dowel = std::make_unique<CQiang_SPGangJin>();
+        dowel->isDowel = true;
+        dowel->runs = {QiangBarRun(QiangBarPath{{0, -100, 0}, {1000, -100, 0}, {1000, 2000, 0}}, {0}, 1)};
+        HorizontalBarEntry a;
+        a.barId = host.database.Put(std::move(upper), WallHost::kFloor);
+        a.displayOffsets = {sys::Point2d(0, 300)};
+        a.textPositions = {50};
+        HorizontalBarEntry b;
+        b.barId = host.database.Put(std::move(dowel), WallHost::kFloor);
+        b.displayOffsets = {sys::Point2d(0, 0)};
+        HorizontalBarEntry gone; // its bar no longer exists
+        gone.barId = 999999;
+        gone.displayOffsets = {sys::Point2d(0, 0)};
+        wall.horizontalBars = {gone, a, b};
+    }
+    std::vector<GripRecorder::Entry> Labels() {
+        GripRecorder grips;
+        wall.GetGrips(&grips);
+        std::vector<GripRecorder::Entry> labels;
+        for (const GripRecorder::Entry& g : grips.grips)
+            if (g.index >= 6) labels.push_back(g);
+        return labels;
+    }
+};
+
+TEST_F(WallLabelGrips, OneGripPerShownRunLabelAfterTheVerticesAndArcs) {
+    ModuleDisplayToggles().ShowUpperSpliceLayout = 0;
+    ModuleDisplayToggles().ShowDowelLayout = 0;
+    EXPECT_TRUE(Labels().empty()) << "no layout shown, no label grips";
+    ModuleDisplayToggles().ShowUpperSpliceLayout = 1;
+    auto labels = Labels();
+    ASSERT_EQ(labels.size(), 1u) << "the missing bar is skipped, the dowel's layout is not shown";
+    EXPECT_EQ(labels[0].index, 6) << "labels count from 2n";
+    EXPECT_EQ(labels[0].position, sys::Point3d(1000, 400, 0)) << "the run's middle and its offset";
+    ModuleDisplayToggles().ShowDowelLayout = 1;
+    labels = Labels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1].index, 7);
+    EXPECT_EQ(labels[1].position, sys::Point3d(1000, 950, 0)) << "the dowel's label on its longer edge";
+}
+
+TEST_F(WallLabelGrips, AStraightRunsLabelSlidesAlongItAndMovesOffAcrossIt) {
+    ModuleDisplayToggles().ShowUpperSpliceLayout = 1;
+    ModuleDisplayToggles().ShowDowelLayout = 1;
+    Drag(6, 500, 100);
+    const HorizontalBarEntry& a = wall.horizontalBars[1];
+    EXPECT_EQ(a.textPositions[0], 75) << "500 along a run of 2000 is a quarter";
+    EXPECT_EQ(a.displayOffsets[0], sys::Point2d(0, 400)) << "only the part across the run";
+    Drag(6, 3, 0);
+    EXPECT_EQ(a.textPositions[0], 75) << "0.15 percent is truncated away";
+
+    // The dowel's first run has three points: its offset takes the whole drag.
+    Drag(7, 500, 100);
+    const HorizontalBarEntry& b = wall.horizontalBars[2];
+    EXPECT_EQ(b.displayOffsets[0], sys::Point2d(500, 100));
+    EXPECT_TRUE(b.textPositions.empty());
+}
+
+TEST_F(WallLabelGrips, OnARunOf10MillimetresOrLessOnlyTheOffsetChanges) {
+    ModuleDisplayToggles().ShowUpperSpliceLayout = 1;
+    auto* bar = static_cast<CQiang_SPGangJin*>(host.database.GetObject(wall.horizontalBars[1].barId));
+    ASSERT_NE(bar, nullptr);
+    bar->runs = {QiangBarRun(QiangBarPath{{0, 100, 0}, {10, 100, 0}}, {0}, 1)};
+    Drag(6, 500, 100);
+    EXPECT_EQ(wall.horizontalBars[1].textPositions[0], 50);
+    EXPECT_EQ(wall.horizontalBars[1].displayOffsets[0], sys::Point2d(0, 400));
 }
 
 } // namespace

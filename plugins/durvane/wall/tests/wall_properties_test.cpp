@@ -1,4 +1,5 @@
 // The wall in the property pane: its rows, and the edits it takes or refuses.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wall/edit_coping_text.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace durvane {
@@ -131,6 +133,23 @@ TEST_F(WallProperties, ChoicesAndTheTextsTheyStoreAs) {
     EXPECT_EQ(again.Find(L"水平筋_排2")->value, L"B14@150");
     EXPECT_EQ(again.Find(L"墙外侧保护层")->value, L"30");
     EXPECT_EQ(again.Find(L"砼强度")->value, L"按楼层(C30)");
+}
+
+// The pane reads a button row's choices as "&", the mode digit, then the function's address in
+// 16-bit units, low first, up to the first zero unit.
+TEST_F(WallProperties, TheCopingRowIsAButtonThatCallsTheCopingDialog) {
+    RowRecorder list;
+    wall->GetProperties(&list);
+    const RowRecorder::Row* row = list.Find(L"压顶钢筋");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->value, L"无");
+    const std::wstring& choices = row->choices;
+    ASSERT_GE(choices.size(), 3u);
+    EXPECT_EQ(choices.substr(0, 2), L"&3") << "a button without typing";
+    std::uint64_t address = 0;
+    for (std::size_t i = 2; i < choices.size() && i < 6; ++i)
+        address |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(choices[i]) & 0xFFFFu) << (16 * (i - 2));
+    EXPECT_EQ(address, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&EditCopingText)));
 }
 
 TEST_F(WallProperties, ALockedWallTakesNoEdit) {

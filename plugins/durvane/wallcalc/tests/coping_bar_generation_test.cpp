@@ -1,5 +1,6 @@
 // The coping step of a wall's calculation: which coping a segment gets, the entities made of
 // the laid bars and stirrups, and the reverse couplers at the end of a long end leg.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,35 @@ TEST_F(CopingGeneration, TheEntitiesCarryWhatWasLaid) {
     EXPECT_EQ(set.OwnerId(), wall.Handle());
 }
 
+// The stirrups of a coping beam stand only where both their ends lie in one plan outline of the
+// segment: a wall whose outline is broken between 1000 and 2000 (as a column cuts it) has none
+// there.
+TEST_F(CopingGeneration, StirrupsStayOnlyWithinOneOfTheSegmentsOutlines) {
+    wall.coping = QiangCopingSpec(L"2C18;2C16;C8@200;300");
+    wall.RebuildSegments(false, false);
+    ASSERT_EQ(wall.segments.size(), 1u);
+    ASSERT_FALSE(wall.segments[0].loops.empty());
+    Generate();
+    ASSERT_EQ(stirrups.size(), 1u);
+    const std::vector<std::int32_t> whole = dynamic_cast<const CQiang_YDLGuJin&>(*stirrups[0]).positions.at(0);
+    EXPECT_EQ(whole.size(), 16u) << "0 ... 2800 and the end: the whole band holds them all";
+
+    auto box = [](double x0, double x1) {
+        return WallLoopVertices{sys::PolyVertex(x0, -100), sys::PolyVertex(x1, -100), sys::PolyVertex(x1, 100),
+                                sys::PolyVertex(x0, 100)};
+    };
+    wall.segments[0].loops = {box(0, 1000), box(2000, 3000)};
+    Generate();
+    ASSERT_EQ(stirrups.size(), 1u);
+    const std::vector<std::int32_t> cut = dynamic_cast<const CQiang_YDLGuJin&>(*stirrups[0]).positions.at(0);
+    EXPECT_LT(cut.size(), whole.size());
+    for (std::int32_t offset : whole) {
+        // Offsets count from the first stirrup's place, a little inside the wall's start.
+        const bool across = offset >= 1000 && offset < 2000;
+        EXPECT_EQ(std::find(cut.begin(), cut.end(), offset) == cut.end(), across) << offset;
+    }
+}
+
 TEST_F(CopingGeneration, ASectionsBottomCopingLiesAtTheBottomOfItsLowestFloorOverASupport) {
     const std::vector<WallSectionRecord> kept = CurrentSectionList();
     WallSectionRecord section;
@@ -153,6 +183,28 @@ TEST_F(CopingGeneration, ASectionsBottomCopingLiesAtTheBottomOfItsLowestFloorOve
     wall.fromSection = 0;
     Generate();
     EXPECT_TRUE(bars.empty()) << "a wall that does not follow the section";
+    CurrentSectionList() = kept;
+}
+
+TEST_F(CopingGeneration, AWallAboveTheSectionsLowestFloorGetsNoBottomCoping) {
+    constexpr std::uint64_t kUpperFloor = 101;
+    host.database.AddFloor(kUpperFloor, 3000);
+    const std::vector<WallSectionRecord> kept = CurrentSectionList();
+    WallSectionRecord section;
+    section.name = L"WQ9";
+    section.bottom = 0;
+    section.top = 6000;
+    section.levels = {WallSectionLevel(), WallSectionLevel()};
+    section.bottomCoping = QiangCopingSpec(L"4C12");
+    CurrentSectionList() = {section};
+    wall.memberName = L"WQ9";
+    wall.fromSection = 1;
+    wall.coping = QiangCopingSpec(L"无");
+    Generate();
+    EXPECT_EQ(bars.size(), 4u) << "on the lowest floor";
+    wall.SetBlockHandle(kUpperFloor);
+    Generate();
+    EXPECT_TRUE(bars.empty()) << "the floor above holds the section's second level";
     CurrentSectionList() = kept;
 }
 

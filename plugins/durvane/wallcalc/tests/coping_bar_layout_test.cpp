@@ -54,6 +54,37 @@ TEST_F(CopingLayout, FourBarsLieEvenlyInsideTheOuterRowsBelowTheTop) {
     }
 }
 
+// A partition boundary across an 8000 wall at 3000: each straight bar is cut there, running past
+// it by the larger of its lap and a projection, the odd bars by 甩头长度1 (1000), the even ones
+// by 甩头长度2 (2000), so that neighbouring bars are joined apart. Without the edges, or with
+// the crossing too near the bar's end, the bar is one piece.
+TEST_F(CopingLayout, APartitionEdgeCutsEachBarPastItByItsProjection) {
+    wall.path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(8000, 0), 0, 0)};
+    const std::vector<sys::PartitionEdge> edges{{sys::Point2d(3000, -1000), sys::Point2d(3000, 1000), sys::Point2d(0, 1)}};
+    std::vector<CopingBar> out;
+    LayoutCopingBars(0, -1.0, 0.0, wall, StraightRows(2, 200, 8000), ends, sys::RebarCountSpecList::FromText(L"2C12"), out,
+                     &edges);
+    ASSERT_EQ(out.size(), 2u);
+    const std::int32_t lap = out[0].joints.empty() ? 0 : out[0].joints[0].lapLength;
+    ASSERT_GT(lap, 0) << "C12 is lapped";
+    ASSERT_LT(lap, 1000);
+    ASSERT_EQ(out[0].joints.size(), 1u);
+    EXPECT_EQ(out[0].joints[0].position, 3000 + 2000 - lap) << "bar 0 runs 2000 past the edge, the next piece a lap back";
+    ASSERT_EQ(out[1].joints.size(), 1u);
+    EXPECT_EQ(out[1].joints[0].position, 3000 + 1000 - lap) << "bar 1 runs 1000 past it";
+    EXPECT_EQ(out[0].run.size(), 2u) << "the run itself stays whole";
+
+    std::vector<CopingBar> whole;
+    LayoutCopingBars(0, -1.0, 0.0, wall, StraightRows(2, 200, 8000), ends, sys::RebarCountSpecList::FromText(L"2C12"), whole);
+    for (const CopingBar& bar : whole) EXPECT_TRUE(bar.joints.empty()) << "no edges, one piece";
+
+    const std::vector<sys::PartitionEdge> nearEnd{{sys::Point2d(7000, -1000), sys::Point2d(7000, 1000), sys::Point2d(0, 1)}};
+    std::vector<CopingBar> short_;
+    LayoutCopingBars(0, -1.0, 0.0, wall, StraightRows(2, 200, 8000), ends, sys::RebarCountSpecList::FromText(L"2C12"), short_,
+                     &nearEnd);
+    for (const CopingBar& bar : short_) EXPECT_TRUE(bar.joints.empty()) << "1000 before the end is nearer than 2000";
+}
+
 TEST_F(CopingLayout, AtTheWallBottomHooksTurnDownForCopingBarsOnly) {
     std::vector<CopingBar> bars;
     LayoutCopingBars(1, -2.0, 0.0, wall, StraightRows(2, 200, 3000), ends, sys::RebarCountSpecList::FromText(L"2C12"), bars);

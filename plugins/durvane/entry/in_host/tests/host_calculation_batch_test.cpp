@@ -195,8 +195,18 @@ TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
     const std::vector<std::uint64_t> ties1 = Listed(q1, "CQiang_LaGou");
     const std::vector<std::uint64_t> ties2 = Listed(q2, "CQiang_LaGou");
-    ASSERT_EQ(ties1.size(), 1u);
-    ASSERT_EQ(ties2.size(), 1u);
+    // The ties, and the split-off bar of the lowest ties, which sit on the bottom face.
+    ASSERT_EQ(ties1.size(), 2u);
+    ASSERT_EQ(ties2.size(), 2u);
+    {
+        std::uint16_t groups = 0;
+        const auto* ordinary = static_cast<const sys::ZrRebar*>(Database().Lookup(ties1[0]));
+        const auto* onTheFace = static_cast<const sys::ZrRebar*>(Database().Lookup(ties1[1]));
+        ASSERT_NE(ordinary, nullptr);
+        ASSERT_NE(onTheFace, nullptr);
+        EXPECT_GT(ordinary->GetCount(&groups, 0), 10) << "the wall's ties are laid";
+        EXPECT_GT(onTheFace->GetCount(&groups, 0), 0) << "the lowest ties, just above the bottom face";
+    }
     EXPECT_FALSE(Listed(q1, "CQiang_LiJin").empty());
     const std::vector<std::uint64_t> all1 = Listed(q1), all2 = Listed(q2);
     ASSERT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + all1.size() + all2.size());
@@ -217,7 +227,7 @@ TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     RunBatch({q1, q2});
 
     const std::vector<std::uint64_t> again = Listed(q1, "CQiang_LaGou");
-    ASSERT_EQ(again.size(), 1u);
+    ASSERT_EQ(again.size(), 2u);
     EXPECT_NE(again[0], ties1[0]) << "recomputed";
     const sys::HandledObject* old = Database().Lookup(ties1[0]);
     EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier bars are erased";

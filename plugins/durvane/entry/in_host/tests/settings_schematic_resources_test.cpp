@@ -1,6 +1,6 @@
-// The schematics of the project wall-settings page as Durvane.kvx carries them: resources of
-// type TEXT in code page 936 that load as schematic documents, with the item ids the page
-// reads and sets.
+// The schematics of the project wall-settings page and of the coping dialog as Durvane.kvx
+// carries them: resources of type TEXT in code page 936 that load as schematic documents, with
+// the item ids their forms read and set.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,13 +36,16 @@ TEST(DurvaneSettingsSchematics, TheFourSchematicsLoadWithTheirItemIds) {
         const wchar_t* label;
     };
     for (const Expected& e : {Expected{105, 3, L"转角墙1"}, Expected{106, 2, L"转角墙2"},
-                              Expected{112, 8, L"隔二下一"}, Expected{139, 3, L"端柱转角墙"}}) {
+                              Expected{112, 8, L"隔二下一"}, Expected{139, 3, L"端柱转角墙"},
+                              Expected{138, 8, L"压顶梁"}}) {
         const std::wstring text = ResourceText(module, e.id);
         ASSERT_FALSE(text.empty()) << e.id;
         EXPECT_NE(text.find(e.label), std::wstring::npos) << e.id << ": stored in code page 936";
-        for (int item = 1; item <= e.items; ++item)
+        for (int item = 1; item <= e.items; ++item) {
+            if (e.id == 138 && item == 6) continue; // the coping schematic has no item 6
             EXPECT_NE(text.find(L"ID=\"" + std::to_wstring(item) + L"\""), std::wstring::npos)
                 << e.id << " " << item;
+        }
         ui::ShapeControl canvas;
         ui::ShapeControl::ManageShape* document = nullptr;
         EXPECT_NO_THROW(document =

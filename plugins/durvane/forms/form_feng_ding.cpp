@@ -1,0 +1,99 @@
+#include "plugins/durvane/forms/form_feng_ding.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "plugins/durvane/forms/top_closing_values.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace durvane {
+
+namespace {
+
+int Scaled(int v) {
+    return static_cast<int>(v * ui::UiScale());
+}
+
+void Place(ui::Control& control, int x, int y, int width, int height) {
+    control.SetBounds(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
+}
+
+// The box's text, at most nine characters, as the confirm reads it.
+std::wstring BoxText(ui::TextBox& box) {
+    wchar_t text[10] = {};
+    box.GetText(text, 10);
+    return text;
+}
+
+} // namespace
+
+Form_FengDing::Form_FengDing() : Form_FengDing(ModuleFengDingValues()) {}
+
+Form_FengDing::Form_FengDing(FengDingValues& values) : values_(values) {
+    Place(onlyUnconnected, 20, 10, 120, 20);
+    Place(topCover, 80, 40, 60, 20);
+    Place(hookLength, 80, 70, 60, 20);
+    Place(ok, 65, 100, 60, 20);
+    onlyUnconnected.SetText(L"只封无连接");
+    onlyUnconnected.SetChecked(values_.onlyUnconnected);
+    topCover.SetText(std::to_wstring(values_.topCover).c_str());
+    hookLength.SetText(values_.hookLength.c_str());
+    ok.SetText(L"确定");
+    onlyUnconnected.Click = ui::MakeEventHandler(this, &Form_FengDing::OnCheckClick);
+    ok.Click = ui::MakeEventHandler(this, &Form_FengDing::OnConfirmClick);
+    AddChild(&ok);
+    AddChild(&hookLength);
+    AddChild(&topCover);
+    AddChild(&onlyUnconnected);
+}
+
+Form_FengDing::~Form_FengDing() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void Form_FengDing::OnLoad() {
+    DropDownHolder::OnLoad();
+    topCover.SetText(std::to_wstring(values_.topCover).c_str());
+    hookLength.SetText(values_.hookLength.c_str());
+}
+
+LRESULT Form_FengDing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) PaintLabels();
+    return DropDownHolder::WndProc(message, wParam, lParam);
+}
+
+void Form_FengDing::PaintLabels() {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd_, &ps);
+    {
+        Gdiplus::Graphics graphics(dc);
+        Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
+        std::unique_ptr<Gdiplus::Font> font;
+        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
+        if (!font || !font->IsAvailable())
+            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        Gdiplus::StringFormat format;
+        format.SetAlignment(Gdiplus::StringAlignmentCenter);
+        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        const auto rect = [](int x, int y, int w, int h) {
+            return Gdiplus::RectF(static_cast<float>(Scaled(x)), static_cast<float>(Scaled(y)),
+                                  static_cast<float>(Scaled(w)), static_cast<float>(Scaled(h)));
+        };
+        graphics.DrawString(L"顶保护层", 4, font.get(), rect(10, 40, 70, 20), &format, &black);
+        graphics.DrawString(L"弯钩长度", 4, font.get(), rect(10, 70, 70, 20), &format, &black);
+    }
+    EndPaint(hwnd_, &ps);
+}
+
+void Form_FengDing::OnCheckClick(ui::Control*, void*) {
+    values_.onlyUnconnected = !values_.onlyUnconnected;
+}
+
+void Form_FengDing::OnConfirmClick(ui::Control*, void*) {
+    ConfirmTopClosing(values_, BoxText(topCover).c_str(), BoxText(hookLength).c_str());
+    confirm.Fire(this, nullptr);
+    Close();
+}
+
+} // namespace durvane

@@ -12,6 +12,7 @@
 #include "plugins/korvath/editor/connect_pairing.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
@@ -543,6 +544,7 @@ QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::v
 void BeamEditDelete(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(4);
     std::vector<IShape*> picked;
     for (sys::QuickDraw::ShapeEntry* entry : edit->preselection)
         if (entry != nullptr && (entry->flags & sys::QuickDraw::kRemoved) == 0 && IsDeletableShape(entry->shape))
@@ -560,6 +562,7 @@ void BeamEditDelete(sys::QuickDraw* canvas) {
 void BeamEditExplode(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(3);
     bool reverse = false;
     for (;;) {
         IShape* shape = nullptr;
@@ -593,6 +596,7 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
 void BeamEditMerge(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(11);
     for (;;) {
         std::vector<IShape*> chosen;
         std::wstring text;
@@ -607,6 +611,7 @@ void BeamEditMerge(sys::QuickDraw* canvas) {
 void BeamEditConnect(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(12);
     for (;;) {
         IShape* a = nullptr;
         IShape* b = nullptr;
@@ -624,6 +629,7 @@ void BeamEditConnect(sys::QuickDraw* canvas) {
 void BeamEditBreak(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(6);
     bool keep = false;
     std::wstring extension;
     for (;;) {
@@ -645,6 +651,7 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
 void BeamEditFreeDraw(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(17);
     RebarSpecN spec;
     spec.spec = RebarSpec{3, 25};
     spec.number = 2;
@@ -674,6 +681,7 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
 void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(9);
     std::wstring rule = kDefaultCutRule;
     for (;;) {
         std::vector<IShape*> chosen;
@@ -695,6 +703,7 @@ void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
 void BeamEditSetJoint(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(7);
     JointChoice choice;
     choice.kind = std::clamp(edit->jointKind, 0, 6);
     for (;;) {
@@ -714,6 +723,7 @@ void BeamEditSetJoint(sys::QuickDraw* canvas) {
 void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(8);
     for (;;) {
         IShape* shape = nullptr;
         sys::Point2d at;

@@ -4,6 +4,7 @@
 // canvas's command thread and prompt through it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,71 @@ std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& poin
 QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::vector<sys::Point2d>& points,
                                             const RebarSpecN& spec);
 
+// 格式刷: each target row but the reference takes the reference's format
+// (RebarShapeEdit::ApplyFormat), in one undo record; the number of rows changed.
+bool IsFormattableShape(sys::QuickDraw::IShape* shape); // rows of kind code below 5
+int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& reference,
+                       const std::vector<QuickRebarRowShape*>& targets);
+
+// 复制: a copy of the row at the vertical position, white, in the source's group, with kind
+// code 5 (6 for a free-drawn source); side bars lose their bar flags. One undo record.
+bool IsCopySourceShape(sys::QuickDraw::IShape* shape); // spans and rows of kind code below 5
+QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRowShape& source, int position);
+
+// 端部: the end of the row nearest x gets the drop-down's end kind (0 removes the shape);
+// one undo record. False for a kind outside 0..14.
+bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, int endKind);
+std::wstring BarEndPrompt(int endKind);
+
+// 延伸 and 锚固: which end a pick at x names (the start end wins where both hold), from the
+// row's first bar; fraction 1/3 for 延伸 (a pick in the middle third names none), 1/2 for 锚固.
+enum class PickedEnd { None, Start, Finish };
+PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction);
+// Moves the end of every bar of the row outward by dx (negative shortens), in one undo
+// record; the row is marked changed.
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx);
+
+// The rule inputs of an extension without a typed length: the spans in x order (x0, x1,
+// whether a support stands at each end, the anchorage there) and the supports' x extents.
+struct ExtendSpan {
+    double x0 = 0;
+    double x1 = 0;
+    bool startSupport = true;
+    bool endSupport = true;
+    int startAnchorage = 0;
+    int endAnchorage = 0;
+};
+struct ExtendSupport {
+    double x0 = 0;
+    double x1 = 0;
+    int endCode = 0; // 1 the beam's start support, 2 its end support
+};
+struct ExtendRuleInputs {
+    std::vector<ExtendSpan> spans;
+    std::vector<ExtendSupport> supports;
+    int group = 1;
+    int lap = 0;       // the beam rules' lap length of the bar
+    int cover = 0;     // kept from a cantilever's free end
+};
+// How far the end at px moves outward by the beam rules; none when the rules leave it (no
+// span or support there, an end already in the beam's end support, a top end at a span's end).
+std::optional<int> ExtensionByRules(const ExtendRuleInputs& in, double px, bool atStart);
+// A typed length formula in la, lae and d (0 when it does not evaluate).
+int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae);
+
+// 锚固 of one end in the support whose face toward the span is faceX: the straight part
+// enters the support by the anchorage from the face; the end gets a 90° bend of hookLength
+// (hook) or none. One undo record, the row marked changed.
+bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
+                               int anchorage, bool hook, int hookLength);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
+void BeamEditFormatPainter(sys::QuickDraw* canvas);
+void BeamEditCopy(sys::QuickDraw* canvas);
+// The end command for the canvas's endKind (the drop-down's row; -1 does nothing).
+void BeamEditSetBarEnd(sys::QuickDraw* canvas);
+void BeamEditExtend(sys::QuickDraw* canvas);
+void BeamEditResetAnchorage(sys::QuickDraw* canvas);
 void BeamEditDelete(sys::QuickDraw* canvas);
 void BeamEditExplode(sys::QuickDraw* canvas);
 void BeamEditMerge(sys::QuickDraw* canvas);

@@ -17,6 +17,8 @@
 namespace korvath {
 
 class BeamEditCanvas;
+class BeamSpanModel;
+class QuickRingShape;
 class QuickRebarRowShape;
 class RebarShapeEdit;
 
@@ -134,7 +136,15 @@ int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae);
 bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
                                int anchorage, bool hook, int hookLength);
 
+// 改箍: the zone under the point of the first stirrup shape whose lines pass within 20 of it
+// is split there (StirrupZoneSplit's rules) and the shape laid out again where it was; one
+// undo record, none when no zone splits. The shape's zones go to its span on 确定保存.
+bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point);
+// The shape's zones and zone start into its span (written on 确定保存).
+void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
+void BeamEditMoveStirrup(sys::QuickDraw* canvas);
 void BeamEditFormatPainter(sys::QuickDraw* canvas);
 void BeamEditCopy(sys::QuickDraw* canvas);
 // The end command for the canvas's endKind (the drop-down's row; -1 does nothing).

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -18,6 +19,8 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/stirrup_zone_split.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 
@@ -302,6 +305,65 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
     });
     canvas.Redraw();
     return true;
+}
+
+void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span) {
+    std::vector<StirrupZone> zones;
+    zones.reserve(rings.zones.size());
+    for (const ShapeStirrupZone& z : rings.zones) {
+        StirrupZone zone;
+        zone.kind = z.zoneKind;
+        zone.length = static_cast<std::uint32_t>(std::max<std::int32_t>(z.length, 0));
+        zone.spacing = z.spacing;
+        zone.stirrupCount = z.count;
+        zone.legs = z.legs;
+        zones.push_back(zone);
+    }
+    span.stirrupZones = std::move(zones);
+    span.stirrupZoneStart = rings.startOffset;
+}
+
+bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
+    QuickRingShape* rings = nullptr;
+    for (QuickRingShape* shape : canvas.RingShapes())
+        if (PointOnStirrupLines(shape->zoneLines, point)) {
+            rings = shape;
+            break;
+        }
+    if (rings == nullptr) return false;
+    std::vector<ShapeStirrupZone> zones = rings->zones;
+    if (!SplitStirrupZoneAt(zones, rings->zoneLines, point)) return false;
+    const QuickKuaShape* span = nullptr;
+    for (QuickKuaShape* candidate : SpansInOrder(canvas))
+        if (candidate->serial == rings->spanIndex) span = candidate;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(rings);
+        rings->zones = std::move(zones);
+        if (span != nullptr && !span->axis.empty()) {
+            // Laid out again at the level it had: the span axis's highest point moved by the
+            // shape's offset.
+            double high = span->axis.front().y;
+            for (const sys::Point2d& p : span->axis) high = std::max(high, p.y);
+            rings->Rebuild(high + rings->yOffset, *span, EditorState().mode);
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+void BeamEditMoveStirrup(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    const AnnouncedOperation announced(18);
+    for (;;) {
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetPoint(L"指定新箍筋位置", &at, &text) != 1) return;
+        BeamEditSplitStirrupAt(*edit, at);
+    }
 }
 
 void BeamEditFormatPainter(sys::QuickDraw* canvas) {

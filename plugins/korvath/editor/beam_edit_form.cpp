@@ -129,6 +129,7 @@ void BeamEditForm::AddToolBarItems() {
                                          : caption == L"复制" ? ui::MakeEventHandler(this, &BeamEditForm::OnCopyTool)
                                          : caption == L"延伸" ? ui::MakeEventHandler(this, &BeamEditForm::OnExtendTool)
                                          : caption == L"锚固" ? ui::MakeEventHandler(this, &BeamEditForm::OnAnchorageTool)
+                                         : caption == L"改箍" ? ui::MakeEventHandler(this, &BeamEditForm::OnMoveStirrupTool)
                                                               : pending;
         toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
@@ -417,9 +418,10 @@ void BeamEditForm::OnBarEndButton(ui::Control* sender, void*) {
     StartBarEnd(chosen >= 300 ? chosen - 300 : -1);
 }
 
-// STUB: 改箍 (the stirrup shape's point-by-point change) and 标尺 (the ruler shape) belong
-// with the stirrup and ruler shapes of the editor, which are later work; their buttons do
-// nothing yet.
+void BeamEditForm::OnMoveStirrupTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditMoveStirrup, false); }
+
+// STUB: 标尺 places a ruler shape (QuickBiaoChiShape), which the editor's canvas does not
+// have yet (later work with the rulers on the canvas); its button does nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

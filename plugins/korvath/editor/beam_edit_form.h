@@ -125,6 +125,7 @@ public:
     void OnExtendTool(ui::Control* sender, void* args);
     void OnAnchorageTool(ui::Control* sender, void* args);
     void OnFormatPainterTool(ui::Control* sender, void* args);
+    void OnMoveStirrupTool(ui::Control* sender, void* args);
     // 端部: the end kinds' list, then the end command for the chosen row (-1 none).
     void OnBarEndButton(ui::Control* sender, void* args);
     void StartBarEnd(int endKind);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
@@ -16,6 +17,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -210,6 +212,57 @@ TEST_F(BeamEditToolsTest, AnchorageKeywordsGiveAStraight35dOrAHookOf150AndALette
     EXPECT_FALSE(AnchorageKeywordFromText(L"0"));
 }
 
+StirrupSet HoopsOf(int span) {
+    StirrupSet set;
+    set.kind = 1;
+    set.spanIndex = span;
+    set.spec = RebarSpec{3, 8};
+    set.width = 250;
+    set.height = 550;
+    set.positions = {50, 150};
+    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
+    set.direction = sys::Point3d(1, 0, 0);
+    return set;
+}
+
+TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavingWritesTheZones) {
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 2}, {0, 4200, 200, 0, 2}, {1, 900, 100, 0, 2}};
+    stored.GetSpan(1)->stirrupZones = {{4, 3000, 200, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[0]->zoneLines.size(), 3u);
+    const double y = shapes[0]->zoneLines[1].front().y;
+    // Far from every line, and 3 from a zone's start: nothing, and no record.
+    EXPECT_FALSE(BeamEditSplitStirrupAt(form->helpDraw, {2100, y - 300}));
+    EXPECT_FALSE(BeamEditSplitStirrupAt(form->helpDraw, {903, y}));
+    // The only zone of the second span is its first and last, of kind 4: not split.
+    EXPECT_FALSE(BeamEditSplitStirrupAt(form->helpDraw, {7200, shapes[1]->zoneLines.front().front().y}));
+    EXPECT_EQ(Records(*form), 0u);
+    ASSERT_TRUE(BeamEditSplitStirrupAt(form->helpDraw, {2100, y}));
+    EXPECT_EQ(Records(*form), 1u);
+    QuickRingShape* split = form->helpDraw.RingShapes()[0];
+    ASSERT_EQ(split->zones.size(), 4u);
+    EXPECT_EQ(split->zones[1].length, 1200);
+    EXPECT_EQ(split->zones[2].length, 3000);
+    EXPECT_EQ(split->zones[1].spacing, 200);
+    ASSERT_EQ(split->zoneLines.size(), 4u);
+    EXPECT_DOUBLE_EQ(split->zoneLines[2].front().x, 2100);
+    EXPECT_DOUBLE_EQ(split->zoneLines[2].front().y, y);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(form->helpDraw.RingShapes()[0]->zones.size(), 3u);
+    ASSERT_TRUE(form->helpDraw.Redo());
+    form->OnSaveAndClose();
+    const std::vector<StirrupZone>& zones = stored.GetSpan(0)->stirrupZones;
+    ASSERT_EQ(zones.size(), 4u);
+    EXPECT_EQ(zones[1].length, 1200u);
+    EXPECT_EQ(zones[2].length, 3000u);
+    EXPECT_EQ(stored.GetSpan(1)->stirrupZones.size(), 1u);
+}
+
 // The announcements go to the editor's status line and, prefixed "?", to the host.
 class EditorAnnouncementsTest : public BeamEditToolsTest {
 protected:
@@ -259,6 +312,7 @@ TEST_F(EditorAnnouncementsTest, ACommandAnnouncesItsCodeAndClearsItWhenItsFirstP
                           {&BeamEditExtend, L"?点选延伸钢筋的端部"},
                           {&BeamEditResetAnchorage, L"?选择钢筋端部"},
                           {&BeamEditDelete, L"?选择删除的对象"},
+                          {&BeamEditMoveStirrup, L"?依次点取钢筋点"},
                           {&BeamEditBreak, L"?选择打断的钢筋"}};
     for (const Case& c : cases) {
         statuses.clear();

@@ -70,6 +70,68 @@ std::vector<int> ExplodeOrder(std::vector<int> indexes) {
     return indexes;
 }
 
+// What a cut takes from the beam rules: the extension text's share in a span, and at a
+// support the anchorage of the row's new end and of the next part's start (0: none).
+struct BreakAnchorages {
+    BreakExtension extension;
+    int rowEnd = 0;
+    int nextStart = 0;
+};
+
+int BreakAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec, int endCase,
+                   const std::wstring& text) {
+    const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+    int l0 = 0;
+    ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kind,
+                                         spec, endCase, true, endCase == 4 ? 4 : 0, 0, false, 0, &l0);
+    if (text.empty()) return l0;
+    const int typed = ExtensionFromText(text, spec.DiameterMm(), l0, l0);
+    return typed != 0 ? typed : l0;
+}
+
+BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickRebarRowShape& row,
+                                   const std::vector<QuickKuaShape*>& spans, const BreakSpot& spot,
+                                   std::size_t supportCount, const std::wstring& text) {
+    BreakAnchorages out;
+    const RebarShapeEdit& record = row.barRecord;
+    if (spot.location == BreakLocation::InSpan || spot.location == BreakLocation::MiddleThird) {
+        if (text.empty()) return out;
+        const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+        int l0 = 0;
+        ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0,
+                                             kind, record.spec, 4, true, 4, 0, false, 0, &l0);
+        out.extension = SplitExtension(text, ExtensionFromText(text, record.spec.DiameterMm(), l0, l0));
+        return out;
+    }
+    if (spans.empty() || spot.index < 0) return out;
+    const long long n = static_cast<long long>(spans.size());
+    const auto at = [&](long long i) { return i >= 0 && i < n ? spans[static_cast<std::size_t>(i)] : nullptr; };
+    const long long i = spot.index;
+    const long long c = spans.front()->leftCantilever ? 1 : 0;
+    const QuickKuaShape* before = nullptr;
+    const QuickKuaShape* after = nullptr;
+    if (spot.location == BreakLocation::LastSupport) {
+        const bool freeEnd = spans.back()->rightCantilever;
+        before = at(freeEnd ? n - 2 : n - 1);
+        after = at(n - 1);
+    } else {
+        before = spot.location == BreakLocation::FirstSupport ? spans.front() : at(i - 1 + c);
+        after = at(i + c);
+    }
+    const bool lastSupport = i + 1 == static_cast<long long>(supportCount);
+    if (before != nullptr && !before->rightCantilever) {
+        const int endCase = before->leftCantilever ? 3 : lastSupport && !spans.back()->rightCantilever ? 1 : 2;
+        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, text);
+    }
+    if (after != nullptr && !after->leftCantilever) {
+        const RebarSpec spec =
+            !record.joints.empty() && record.joints.front().spec.diameter != 0 ? record.joints.front().spec : record.spec;
+        const int endCase = after == spans.front() ? 3 : i == 0 && !spans.front()->leftCantilever ? 1 : 2;
+        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, text);
+    }
+    return out;
+}
+
 } // namespace
 
 bool IsDeletableShape(IShape* shape) {
@@ -246,7 +308,7 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 }
 
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                                                  int jointIndex, bool keep) {
+                                                  int jointIndex, bool keep, const std::wstring& extensionText) {
     std::vector<QuickRebarRowShape*> made;
     if (row.barRecord.lines.empty() || row.rowKind == QuickRebarRowShape::kHaunch) return made;
     // A bar shorter than 100 is not broken.
@@ -265,6 +327,8 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         std::vector<QuickKuaShape*> spanShapes;
         canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
         const std::vector<QuickPillarShape*> supportShapes = canvas.SupportShapes();
+        std::sort(spanShapes.begin(), spanShapes.end(),
+                  [](const QuickKuaShape* a, const QuickKuaShape* b) { return a->Left() < b->Left(); });
         std::vector<Interval> spans, supports;
         for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
         // A support's faces are its outline's extent along the beam.
@@ -292,9 +356,8 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         location = spot.location;
         const sys::Point2d* start = row.StartReference();
         if (start == nullptr) return made;
-        // The extension by anchorage text is not applied here: its length comes from the
-        // support anchorage rules (see the report), so ext and back stay 0.
-        const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, BreakExtension{}, keep);
+        const BreakAnchorages anchor = BreakAnchoragesFor(canvas, row, spanShapes, spot, supports.size(), extensionText);
+        const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, anchor.extension, keep);
         RebarShapeEdit kept = row.barRecord;
         RebarShapeEdit next = row.barRecord;
         kept.CutJoints(static_cast<int>(at.rowEnd), true);
@@ -303,6 +366,9 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         for (RebarShapeLine& line : next.lines) RebarShapeLine::Trim(line, static_cast<int>(at.nextStart), true);
         kept.endShape.Clear();
         next.startShape.Clear();
+        // At a support each new end goes its anchorage into the support.
+        if (anchor.rowEnd > 0) kept.MoveEnd(anchor.rowEnd, false);
+        if (anchor.nextStart > 0) next.MoveEnd(-anchor.nextStart, true);
         parts.push_back(std::move(kept));
         parts.push_back(std::move(next));
         if (at.middle) {
@@ -644,7 +710,7 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         }
         QuickRebarRowShape* row = AsRow(edit->ShapeAt(at, &IsBreakableShape));
         if (row == nullptr) continue;
-        BeamEditBreakRow(*edit, *row, at.x, -1, keep);
+        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension);
     }
 }
 

@@ -52,8 +52,12 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 // row's middle third moves to the third's start (with keep the third becomes a row of its
 // own), a cut in a support to its face; at a joint the parts overlap over the joint. One
 // undo record; the rows made (none when the row is left whole).
+// The extension text (in la, lae and d; "+" shares it, "-" lays it backward) moves the ends
+// of a cut in a span; at a support each new end is lengthened into it by its anchorage (the
+// text evaluated with la = the anchorage, or the anchorage itself).
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                                                  int jointIndex, bool keep);
+                                                  int jointIndex, bool keep,
+                                                  const std::wstring& extensionText = std::wstring());
 
 // 不伸入: each row keeps, in every span it crosses, the piece from the span's start + t to
 // its end - t (t the rule text with l the span length and d the diameter); a row left with

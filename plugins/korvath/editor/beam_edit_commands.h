@@ -147,6 +147,16 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point);
 // The shape's zones and zone start into its span (written on 确定保存).
 void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span);
 
+// One pick of 延伸 at x on the row: the end it names (none in the middle third) moves by the
+// typed formula, or by the beam rules without one; false when nothing moved.
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed);
+// One pick of 锚固 at x on the row: the end it names (the nearer half), when it lies in a
+// support, is re-anchored: with a keyword a hook ("w", its formula the hook) or straight ("z",
+// its formula the anchorage); without one a straight end becomes hooked and a hooked one
+// straight by the beam rules. A hooked bar fills the support less the row's bend offset.
+bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                              const std::optional<AnchorageKeyword>& keyword);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
 void BeamEditMoveStirrup(sys::QuickDraw* canvas);
 void BeamEditFormatPainter(sys::QuickDraw* canvas);

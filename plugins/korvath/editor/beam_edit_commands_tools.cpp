@@ -106,6 +106,20 @@ int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row
     return out;
 }
 
+// The lap of a top bar: a through bar's (kind code 1) by its own rule, others by the lap
+// joint's formula.
+int BarLapLength(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec) {
+    const BeamSettings& rules = ModuleBeamSettings();
+    const int c = ConcreteGradeOf(canvas);
+    int lap = 0;
+    if (row.barRecord.positionCode == 1) {
+        rules.ThroughBarLap(c, spec, canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0}, &lap);
+        return lap;
+    }
+    JointType joint = kJointLap;
+    return rules.EvaluateBeamBarRule(row.rowKind, c, false, false, spec, &joint, nullptr);
+}
+
 const ExtendSupport* SupportHolding(const std::vector<ExtendSupport>& supports, double x, std::size_t* index) {
     for (std::size_t k = 0; k < supports.size(); ++k)
         if (supports[k].x0 <= x && x <= supports[k].x1) {
@@ -423,6 +437,89 @@ void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
     }
 }
 
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed) {
+    const PickedEnd end = PickedEndOf(row, x, 0.3333);
+    if (end == PickedEnd::None) return false;
+    const bool atStart = end == PickedEnd::Start;
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return false;
+    const double px = atStart ? s : e;
+    const RebarSpec spec = EndSpec(row.barRecord, atStart);
+    const int c = ConcreteGradeOf(canvas);
+    std::optional<int> dx;
+    if (!typed.empty()) {
+        const BeamSettings& rules = ModuleBeamSettings();
+        dx = ExtensionFromText(typed, spec.DiameterMm(), rules.AnchorageFactorLength(c, spec, true),
+                               rules.AnchorageFactorLength(c, spec, false));
+    } else {
+        ExtendRuleInputs in;
+        in.group = row.rowKind;
+        in.supports = SupportExtents(canvas);
+        const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            ExtendSpan span{spans[i]->Left(), spans[i]->Right(), !spans[i]->leftCantilever, !spans[i]->rightCantilever};
+            const ExtendSupport* left = SupportHolding(in.supports, span.x0, nullptr);
+            const ExtendSupport* right = SupportHolding(in.supports, span.x1, nullptr);
+            span.startAnchorage = SpanEndAnchorage(canvas, row, spans, i, true, left ? left->x1 - left->x0 : 0);
+            span.endAnchorage = SpanEndAnchorage(canvas, row, spans, i, false, right ? right->x1 - right->x0 : 0);
+            in.spans.push_back(span);
+        }
+        in.lap = BarLapLength(canvas, row, spec);
+        in.cover = 0;
+        ModuleBeamSettings().CoverForBar(0, row.rowKind == 1 ? 1 : row.rowKind == 2 ? 3 : 2, row.barRecord.Kind(),
+                                         &in.cover);
+        dx = ExtensionByRules(in, px, atStart);
+    }
+    return dx && BeamEditExtendRow(canvas, row, atStart, *dx);
+}
+
+bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                               const std::optional<AnchorageKeyword>& keyword) {
+    const PickedEnd end = PickedEndOf(row, x, 0.5);
+    if (end == PickedEnd::None) return false;
+    const bool atStart = end == PickedEnd::Start;
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return false;
+    const std::vector<ExtendSupport> supports = SupportExtents(canvas);
+    const ExtendSupport* support = SupportHolding(supports, atStart ? s : e, nullptr);
+    if (support == nullptr) return false;
+    const RebarShapeCode& code = atStart ? row.barRecord.startShape : row.barRecord.endShape;
+    const bool hook = keyword ? keyword->hook : code.SegmentCount() == 0;
+    const RebarSpec spec = EndSpec(row.barRecord, atStart);
+    const int d = spec.DiameterMm();
+    const int c = ConcreteGradeOf(canvas);
+    const BeamSettings& rules = ModuleBeamSettings();
+    const double face = atStart ? support->x1 : support->x0;
+    const int depth = static_cast<int>(support->x1 - support->x0);
+    int anchorage = 0;
+    int hookLength = 0;
+    if (keyword) {
+        const int value = ExtensionFromText(keyword->formula, d, rules.AnchorageFactorLength(c, spec, true),
+                                            rules.AnchorageFactorLength(c, spec, false));
+        (keyword->hook ? hookLength : anchorage) = value;
+    } else {
+        // The beam's own end supports are end case 1, the others 2 (a column, class 2).
+        const int endCase = support->endCode != 0 ? 1 : 2;
+        const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+        const int lae = rules.AnchorageFactorLength(c, spec, false);
+        const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
+        rules.AnchorageLength(row.rowKind, c, kind, spec, endCase, true, 0, depth, false, 0, &anchorage);
+        if (hook && row.rowKind == QuickRebarRowShape::kTop)
+            rules.TopHookLength(kind, c, spec, lae, endCase, 2, 0, height, 0, depth, 0, &hookLength);
+        else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
+            rules.BottomHookLength(kind, spec, lae, endCase, 2, depth, 0, &hookLength);
+        else if (hook)
+            rules.SideBarHookLength(spec, &hookLength);
+    }
+    if (hook) {
+        // A hooked bar runs through the support to its far side less the row's bend offset.
+        int offset = 0;
+        rules.CoverForBar(depth, row.rowKind == 2 ? 3 : 1, row.barRecord.Kind() - 1, &offset);
+        anchorage = depth - offset;
+    }
+    return BeamEditResetAnchorageEnd(canvas, row, atStart, face, anchorage, hook, hookLength);
+}
+
 void BeamEditExtend(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
@@ -441,39 +538,7 @@ void BeamEditExtend(sys::QuickDraw* canvas) {
         }
         QuickRebarRowShape* row = AsRow(picked);
         if (row == nullptr) continue;
-        const PickedEnd end = PickedEndOf(*row, at.x, 0.3333);
-        if (end == PickedEnd::None) continue;
-        const bool atStart = end == PickedEnd::Start;
-        double s = 0, e = 0;
-        if (!BarExtent(*row, s, e)) continue;
-        const double px = atStart ? s : e;
-        const RebarSpec spec = EndSpec(row->barRecord, atStart);
-        const int c = ConcreteGradeOf(*edit);
-        std::optional<int> dx;
-        if (!typed.empty()) {
-            const BeamSettings& rules = ModuleBeamSettings();
-            dx = ExtensionFromText(typed, spec.DiameterMm(), rules.AnchorageFactorLength(c, spec, true),
-                                   rules.AnchorageFactorLength(c, spec, false));
-        } else {
-            ExtendRuleInputs in;
-            in.group = row->rowKind;
-            in.supports = SupportExtents(*edit);
-            const std::vector<QuickKuaShape*> spans = SpansInOrder(*edit);
-            for (std::size_t i = 0; i < spans.size(); ++i) {
-                ExtendSpan span{spans[i]->Left(), spans[i]->Right(), !spans[i]->leftCantilever, !spans[i]->rightCantilever};
-                const ExtendSupport* left = SupportHolding(in.supports, span.x0, nullptr);
-                const ExtendSupport* right = SupportHolding(in.supports, span.x1, nullptr);
-                span.startAnchorage = SpanEndAnchorage(*edit, *row, spans, i, true, left ? left->x1 - left->x0 : 0);
-                span.endAnchorage = SpanEndAnchorage(*edit, *row, spans, i, false, right ? right->x1 - right->x0 : 0);
-                in.spans.push_back(span);
-            }
-            in.lap = ModuleBeamSettings().EvaluateBeamBarRule(row->rowKind, c, false, false, spec);
-            in.cover = 0;
-            ModuleBeamSettings().CoverForBar(0, row->rowKind == 1 ? 1 : row->rowKind == 2 ? 3 : 2, row->barRecord.Kind(),
-                                             &in.cover);
-            dx = ExtensionByRules(in, px, atStart);
-        }
-        if (dx) BeamEditExtendRow(*edit, *row, atStart, *dx);
+        BeamEditExtendAt(*edit, *row, at.x, typed);
     }
 }
 
@@ -496,40 +561,7 @@ void BeamEditResetAnchorage(sys::QuickDraw* canvas) {
         }
         QuickRebarRowShape* row = AsRow(picked);
         if (row == nullptr) continue;
-        const PickedEnd end = PickedEndOf(*row, at.x, 0.5);
-        if (end == PickedEnd::None) continue;
-        const bool atStart = end == PickedEnd::Start;
-        double s = 0, e = 0;
-        if (!BarExtent(*row, s, e)) continue;
-        const std::vector<ExtendSupport> supports = SupportExtents(*edit);
-        const ExtendSupport* support = SupportHolding(supports, atStart ? s : e, nullptr);
-        if (support == nullptr) continue;
-        const RebarShapeCode& code = atStart ? row->barRecord.startShape : row->barRecord.endShape;
-        const bool hook = keyword ? keyword->hook : code.SegmentCount() == 0;
-        const RebarSpec spec = EndSpec(row->barRecord, atStart);
-        const int d = spec.DiameterMm();
-        const int c = ConcreteGradeOf(*edit);
-        const BeamSettings& rules = ModuleBeamSettings();
-        const double face = atStart ? support->x1 : support->x0;
-        const int depth = static_cast<int>(support->x1 - support->x0);
-        int anchorage = 0;
-        int hookLength = 0;
-        if (keyword) {
-            const int value = ExtensionFromText(keyword->formula, d, rules.AnchorageFactorLength(c, spec, true),
-                                                rules.AnchorageFactorLength(c, spec, false));
-            (keyword->hook ? hookLength : anchorage) = value;
-        } else {
-            const BeamKind kind = edit->beam != nullptr ? edit->beam->Kind() : BeamKind{0};
-            rules.AnchorageLength(row->rowKind, c, kind, spec, 1, true, 0, depth, false, 0, &anchorage);
-            if (hook) rules.SideBarHookLength(spec, &hookLength);
-        }
-        if (hook) {
-            // A hooked bar runs through the support to its far side less the row's bend offset.
-            int offset = 0;
-            rules.CoverForBar(depth, row->rowKind == 2 ? 3 : 1, row->barRecord.Kind() - 1, &offset);
-            anchorage = depth - offset;
-        }
-        BeamEditResetAnchorageEnd(*edit, *row, atStart, face, anchorage, hook, hookLength);
+        BeamEditResetAnchorageAt(*edit, *row, at.x, keyword);
     }
 }
 

@@ -212,6 +212,63 @@ TEST_F(BeamEditToolsTest, AnchorageKeywordsGiveAStraight35dOrAHookOf150AndALette
     EXPECT_FALSE(AnchorageKeywordFromText(L"0"));
 }
 
+TEST_F(BeamEditToolsTest, APickedAnchorageEndTogglesBetweenAHookThroughTheColumnAndAStraightAnchorage) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, C25, its start in the column -250 .. 250
+    // Not in the nearer half of the bar's ends... every pick names one; 3000 is the start's.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    int hook = 0;
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_GT(hook, 0);
+    // The hooked bar runs through the column to its far side, less the bend offset.
+    EXPECT_GT(StartX(*row), -250.0);
+    EXPECT_LT(StartX(*row), 0.0);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    const double straight = StartX(*row);
+    EXPECT_LT(straight, 250.0 - 100.0);
+    // "w" alone is no keyword: the pick toggles again; "w150" hooks by 150 at every pick.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, AnchorageKeywordFromText(L"w")));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    for (int pick = 0; pick < 2; ++pick) {
+        ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, AnchorageKeywordFromText(L"w150")));
+        ASSERT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+        row->barRecord.startShape.SegmentLength(0, &hook);
+        EXPECT_EQ(hook, 150);
+    }
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, AnchorageKeywordFromText(L"z35d")));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    EXPECT_DOUBLE_EQ(StartX(*row), 250.0 - 875.0);
+    EXPECT_EQ(Records(*form), 6u);
+    // An end in no support changes nothing.
+    QuickRebarRowShape* side = Rows(*form, 3)[0]; // 0 .. 12000 ends on the column centres
+    top.records[0] = Row(1, 1, 4, 1000, 5000, 560);
+    auto other = Open();
+    EXPECT_FALSE(BeamEditResetAnchorageAt(other->helpDraw, *Rows(*other, 1)[0], 1200, std::nullopt));
+    EXPECT_EQ(Records(*other), 0u);
+    (void)side;
+}
+
+TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {
+    top.records[0] = Row(1, 1, 4, -200, 3000, 560);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    // A through bar's lap: 1.4 lae with lae = 40 × 25.
+    const int lap = 1400;
+    EXPECT_FALSE(BeamEditExtendAt(form->helpDraw, *row, 1400, L"")) << "a pick in the middle third";
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 2900, L""));
+    EXPECT_NEAR(EndX(*row), 4000.0 + lap, 1.0);
+    // A typed length moves the end by it, here at the start.
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, -100, L"10d"));
+    EXPECT_DOUBLE_EQ(StartX(*row), -450.0);
+    EXPECT_EQ(Records(*form), 2u);
+    // The start already in the beam's start support is left.
+    QuickRebarRowShape* bottomRow = Rows(*form, 2)[0];
+    EXPECT_FALSE(BeamEditExtendAt(form->helpDraw, *bottomRow, 0, L""));
+    EXPECT_EQ(Records(*form), 2u);
+}
+
 StirrupSet HoopsOf(int span) {
     StirrupSet set;
     set.kind = 1;

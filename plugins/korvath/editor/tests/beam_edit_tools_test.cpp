@@ -215,7 +215,7 @@ TEST_F(BeamEditToolsTest, AnchorageKeywordsGiveAStraight35dOrAHookOf150AndALette
 TEST_F(BeamEditToolsTest, APickedAnchorageEndTogglesBetweenAHookThroughTheColumnAndAStraightAnchorage) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, C25, its start in the column -250 .. 250
-    // Not in the nearer half of the bar's ends... every pick names one; 3000 is the start's.
+    // A pick in the start's half names the start end.
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
     EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
     int hook = 0;
@@ -242,12 +242,10 @@ TEST_F(BeamEditToolsTest, APickedAnchorageEndTogglesBetweenAHookThroughTheColumn
     EXPECT_DOUBLE_EQ(StartX(*row), 250.0 - 875.0);
     EXPECT_EQ(Records(*form), 6u);
     // An end in no support changes nothing.
-    QuickRebarRowShape* side = Rows(*form, 3)[0]; // 0 .. 12000 ends on the column centres
     top.records[0] = Row(1, 1, 4, 1000, 5000, 560);
     auto other = Open();
     EXPECT_FALSE(BeamEditResetAnchorageAt(other->helpDraw, *Rows(*other, 1)[0], 1200, std::nullopt));
     EXPECT_EQ(Records(*other), 0u);
-    (void)side;
 }
 
 TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {

@@ -7,7 +7,10 @@
 
 #include "platform/windows.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/break_rules.h"
 #include "plugins/korvath/editor/connect_pairing.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
@@ -107,11 +110,11 @@ BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickReba
     const long long n = static_cast<long long>(spans.size());
     const auto at = [&](long long i) { return i >= 0 && i < n ? spans[static_cast<std::size_t>(i)] : nullptr; };
     const long long i = spot.index;
-    const long long c = spans.front()->leftCantilever ? 1 : 0;
+    const long long c = !SpanEndHeld(*spans.front(), true) ? 1 : 0;
     const QuickKuaShape* before = nullptr;
     const QuickKuaShape* after = nullptr;
     if (spot.location == BreakLocation::LastSupport) {
-        const bool freeEnd = spans.back()->rightCantilever;
+        const bool freeEnd = !SpanEndHeld(*spans.back(), false);
         before = at(freeEnd ? n - 2 : n - 1);
         after = at(n - 1);
     } else {
@@ -119,20 +122,28 @@ BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickReba
         after = at(i + c);
     }
     const bool lastSupport = i + 1 == static_cast<long long>(supportCount);
-    if (before != nullptr && !before->rightCantilever) {
-        const int endCase = before->leftCantilever ? 3 : lastSupport && !spans.back()->rightCantilever ? 1 : 2;
+    if (before != nullptr && SpanEndHeld(*before, false)) {
+        const int endCase = !SpanEndHeld(*before, true) ? 3 : lastSupport && SpanEndHeld(*spans.back(), false) ? 1 : 2;
         out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, text);
     }
-    if (after != nullptr && !after->leftCantilever) {
+    if (after != nullptr && SpanEndHeld(*after, true)) {
         const RebarSpec spec =
             !record.joints.empty() && record.joints.front().spec.diameter != 0 ? record.joints.front().spec : record.spec;
-        const int endCase = after == spans.front() ? 3 : i == 0 && !spans.front()->leftCantilever ? 1 : 2;
+        const int endCase = after == spans.front() ? 3 : i == 0 && SpanEndHeld(*spans.front(), true) ? 1 : 2;
         out.nextStart = BreakAnchorage(canvas, row, spec, endCase, text);
     }
     return out;
 }
 
 } // namespace
+
+bool SpanEndHeld(const QuickKuaShape& span, bool atStart) {
+    const BeamCalcContext* context = CurrentEditorContext();
+    if (context != nullptr && span.serial >= 0 && static_cast<std::size_t>(span.serial) < context->calculators.size())
+        if (const BeamRebarCalculator* calculator = context->calculators[static_cast<std::size_t>(span.serial)].get())
+            return !(atStart ? calculator->leftEnd : calculator->rightEnd).parts.empty();
+    return atStart ? !span.leftCantilever : !span.rightCantilever;
+}
 
 bool IsDeletableShape(IShape* shape) {
     const int kind = KindOf(shape);

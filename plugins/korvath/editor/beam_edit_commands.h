@@ -18,9 +18,14 @@ namespace korvath {
 
 class BeamEditCanvas;
 class BeamSpanModel;
+class QuickKuaShape;
 class QuickRingShape;
 class QuickRebarRowShape;
 class RebarShapeEdit;
+
+// Whether a support stands at the span's end: by the open editor's span calculators, else by
+// the span's own kind (a cantilever's free end has none).
+bool SpanEndHeld(const QuickKuaShape& span, bool atStart);
 
 // Shape filters of the commands' prompts.
 bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, stirrups, rulers

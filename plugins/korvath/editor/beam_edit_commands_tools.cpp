@@ -10,9 +10,12 @@
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
@@ -93,9 +96,9 @@ std::vector<QuickKuaShape*> SpansInOrder(const BeamEditCanvas& canvas) {
 int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, const std::vector<QuickKuaShape*>& spans,
                      std::size_t i, bool atStart, double supportWidth) {
     const QuickKuaShape& span = *spans[i];
-    const bool support = atStart ? !span.leftCantilever : !span.rightCantilever;
+    const bool support = SpanEndHeld(span, atStart);
     if (!support) return 0;
-    const bool otherFree = atStart ? span.rightCantilever : span.leftCantilever;
+    const bool otherFree = !SpanEndHeld(span, !atStart);
     const bool beamEnd = atStart ? i == 0 : i + 1 == spans.size();
     const int endCase = otherFree ? 3 : beamEnd ? 1 : 2;
     int out = 0;
@@ -457,7 +460,7 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
         in.supports = SupportExtents(canvas);
         const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
         for (std::size_t i = 0; i < spans.size(); ++i) {
-            ExtendSpan span{spans[i]->Left(), spans[i]->Right(), !spans[i]->leftCantilever, !spans[i]->rightCantilever};
+            ExtendSpan span{spans[i]->Left(), spans[i]->Right(), SpanEndHeld(*spans[i], true), SpanEndHeld(*spans[i], false)};
             const ExtendSupport* left = SupportHolding(in.supports, span.x0, nullptr);
             const ExtendSupport* right = SupportHolding(in.supports, span.x1, nullptr);
             span.startAnchorage = SpanEndAnchorage(canvas, row, spans, i, true, left ? left->x1 - left->x0 : 0);
@@ -465,9 +468,11 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
             in.spans.push_back(span);
         }
         in.lap = BarLapLength(canvas, row, spec);
-        in.cover = 0;
-        ModuleBeamSettings().CoverForBar(0, row.rowKind == 1 ? 1 : row.rowKind == 2 ? 3 : 2, row.barRecord.Kind(),
-                                         &in.cover);
+        // Kept from a cantilever's free end: the calculation's cover at the beam's end.
+        const BeamCalcContext* context = CurrentEditorContext();
+        in.cover = context != nullptr && !context->calculators.empty() && context->calculators.front() != nullptr
+                       ? context->calculators.front()->sideCover
+                       : 0;
         dx = ExtensionByRules(in, px, atStart);
     }
     return dx && BeamEditExtendRow(canvas, row, atStart, *dx);

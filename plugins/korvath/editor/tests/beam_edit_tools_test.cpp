@@ -267,6 +267,20 @@ TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPoin
     EXPECT_EQ(Records(*form), 2u);
 }
 
+TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeEnd) {
+    bottom.records[0] = Row(1, 1, 3, 500, 6200, 40);
+    auto form = Open(false);
+    context->calculators[0]->sideCover = 25;
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_FALSE(spans.empty());
+    ASSERT_FALSE(SpanEndHeld(*spans.front(), true));
+    EXPECT_TRUE(SpanEndHeld(*spans.front(), false));
+    QuickRebarRowShape* row = Rows(*form, 2)[0];
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 700, L""));
+    EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 25);
+}
+
 StirrupSet HoopsOf(int span) {
     StirrupSet set;
     set.kind = 1;

@@ -124,6 +124,10 @@ public:
                        const sys::Point2d& axis, bool all, double offset,
                        const std::vector<sys::Point2d>& section) const;
     void SetEndShape(bool atStart, int position, int mode, int value);
+    // The format painter: this record takes the reference's axes, spec, joints and end
+    // shapes, and each of its bars becomes straight, starting level with the reference's
+    // first bar along its direction and as long; row number, kind, name and bar count stay.
+    void ApplyFormat(const RebarShapeEdit& reference);
 
     // ---- drawing geometry ----
     // Appends a line whose drawn polyline and path are the points, with crank detours

@@ -42,6 +42,7 @@ public:
 
     ZrdFoucs* beam = nullptr;
     int jointKind = 0; // 0..7, the joint menu's entry
+    int endKind = -1;  // the end drop-down's row, -1 none
     // Stored entities that the canvas shows no shapes for, written back as they came: hanger
     // bars, spacer, diagonal and bent-bar groups, stirrup rings and their leg groups.
     std::vector<std::unique_ptr<sys::Entity>> keptEntities;

@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/bar_row_name.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -157,6 +158,9 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     // Where the user dragged a span's stirrup drawing is the span's to remember.
     for (QuickRingShape* rings : RingShapes())
         if (BeamSpanModel* span = stored.GetSpan(rings->spanIndex)) span->stirrupSketchY = rings->sketchOffset;
+    // So are its zones as 改箍 left them; the shapes, not the working copy, follow undo.
+    for (QuickRingShape* rings : RingShapes())
+        if (BeamSpanModel* span = stored.GetSpan(rings->spanIndex)) StoreStirrupZones(*rings, *span);
 
     // Hanger bars alone leave the beam's colour as it was.
     stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);

@@ -7,11 +7,15 @@
 
 #include "platform/windows.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/break_rules.h"
 #include "plugins/korvath/editor/connect_pairing.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
@@ -69,7 +73,77 @@ std::vector<int> ExplodeOrder(std::vector<int> indexes) {
     return indexes;
 }
 
+// What a cut takes from the beam rules: the extension text's share in a span, and at a
+// support the anchorage of the row's new end and of the next part's start (0: none).
+struct BreakAnchorages {
+    BreakExtension extension;
+    int rowEnd = 0;
+    int nextStart = 0;
+};
+
+int BreakAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec, int endCase,
+                   const std::wstring& text) {
+    const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+    int l0 = 0;
+    ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kind,
+                                         spec, endCase, true, endCase == 4 ? 4 : 0, 0, false, 0, &l0);
+    if (text.empty()) return l0;
+    const int typed = ExtensionFromText(text, spec.DiameterMm(), l0, l0);
+    return typed != 0 ? typed : l0;
+}
+
+BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickRebarRowShape& row,
+                                   const std::vector<QuickKuaShape*>& spans, const BreakSpot& spot,
+                                   std::size_t supportCount, const std::wstring& text) {
+    BreakAnchorages out;
+    const RebarShapeEdit& record = row.barRecord;
+    if (spot.location == BreakLocation::InSpan || spot.location == BreakLocation::MiddleThird) {
+        if (text.empty()) return out;
+        const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+        int l0 = 0;
+        ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0,
+                                             kind, record.spec, 4, true, 4, 0, false, 0, &l0);
+        out.extension = SplitExtension(text, ExtensionFromText(text, record.spec.DiameterMm(), l0, l0));
+        return out;
+    }
+    if (spans.empty() || spot.index < 0) return out;
+    const long long n = static_cast<long long>(spans.size());
+    const auto at = [&](long long i) { return i >= 0 && i < n ? spans[static_cast<std::size_t>(i)] : nullptr; };
+    const long long i = spot.index;
+    const long long c = !SpanEndHeld(*spans.front(), true) ? 1 : 0;
+    const QuickKuaShape* before = nullptr;
+    const QuickKuaShape* after = nullptr;
+    if (spot.location == BreakLocation::LastSupport) {
+        const bool freeEnd = !SpanEndHeld(*spans.back(), false);
+        before = at(freeEnd ? n - 2 : n - 1);
+        after = at(n - 1);
+    } else {
+        before = spot.location == BreakLocation::FirstSupport ? spans.front() : at(i - 1 + c);
+        after = at(i + c);
+    }
+    const bool lastSupport = i + 1 == static_cast<long long>(supportCount);
+    if (before != nullptr && SpanEndHeld(*before, false)) {
+        const int endCase = !SpanEndHeld(*before, true) ? 3 : lastSupport && SpanEndHeld(*spans.back(), false) ? 1 : 2;
+        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, text);
+    }
+    if (after != nullptr && SpanEndHeld(*after, true)) {
+        const RebarSpec spec =
+            !record.joints.empty() && record.joints.front().spec.diameter != 0 ? record.joints.front().spec : record.spec;
+        const int endCase = after == spans.front() ? 3 : i == 0 && SpanEndHeld(*spans.front(), true) ? 1 : 2;
+        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, text);
+    }
+    return out;
+}
+
 } // namespace
+
+bool SpanEndHeld(const QuickKuaShape& span, bool atStart) {
+    const BeamCalcContext* context = CurrentEditorContext();
+    if (context != nullptr && span.serial >= 0 && static_cast<std::size_t>(span.serial) < context->calculators.size())
+        if (const BeamRebarCalculator* calculator = context->calculators[static_cast<std::size_t>(span.serial)].get())
+            return !(atStart ? calculator->leftEnd : calculator->rightEnd).parts.empty();
+    return atStart ? !span.leftCantilever : !span.rightCantilever;
+}
 
 bool IsDeletableShape(IShape* shape) {
     const int kind = KindOf(shape);
@@ -245,7 +319,7 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 }
 
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                                                  int jointIndex, bool keep) {
+                                                  int jointIndex, bool keep, const std::wstring& extensionText) {
     std::vector<QuickRebarRowShape*> made;
     if (row.barRecord.lines.empty() || row.rowKind == QuickRebarRowShape::kHaunch) return made;
     // A bar shorter than 100 is not broken.
@@ -264,6 +338,8 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         std::vector<QuickKuaShape*> spanShapes;
         canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
         const std::vector<QuickPillarShape*> supportShapes = canvas.SupportShapes();
+        std::sort(spanShapes.begin(), spanShapes.end(),
+                  [](const QuickKuaShape* a, const QuickKuaShape* b) { return a->Left() < b->Left(); });
         std::vector<Interval> spans, supports;
         for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
         // A support's faces are its outline's extent along the beam.
@@ -291,9 +367,8 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         location = spot.location;
         const sys::Point2d* start = row.StartReference();
         if (start == nullptr) return made;
-        // The extension by anchorage text is not applied here: its length comes from the
-        // support anchorage rules (see the report), so ext and back stay 0.
-        const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, BreakExtension{}, keep);
+        const BreakAnchorages anchor = BreakAnchoragesFor(canvas, row, spanShapes, spot, supports.size(), extensionText);
+        const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, anchor.extension, keep);
         RebarShapeEdit kept = row.barRecord;
         RebarShapeEdit next = row.barRecord;
         kept.CutJoints(static_cast<int>(at.rowEnd), true);
@@ -302,6 +377,9 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         for (RebarShapeLine& line : next.lines) RebarShapeLine::Trim(line, static_cast<int>(at.nextStart), true);
         kept.endShape.Clear();
         next.startShape.Clear();
+        // At a support each new end goes its anchorage into the support.
+        if (anchor.rowEnd > 0) kept.MoveEnd(anchor.rowEnd, false);
+        if (anchor.nextStart > 0) next.MoveEnd(-anchor.nextStart, true);
         parts.push_back(std::move(kept));
         parts.push_back(std::move(next));
         if (at.middle) {
@@ -543,6 +621,7 @@ QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::v
 void BeamEditDelete(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(4);
     std::vector<IShape*> picked;
     for (sys::QuickDraw::ShapeEntry* entry : edit->preselection)
         if (entry != nullptr && (entry->flags & sys::QuickDraw::kRemoved) == 0 && IsDeletableShape(entry->shape))
@@ -560,6 +639,7 @@ void BeamEditDelete(sys::QuickDraw* canvas) {
 void BeamEditExplode(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(3);
     bool reverse = false;
     for (;;) {
         IShape* shape = nullptr;
@@ -593,6 +673,7 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
 void BeamEditMerge(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(11);
     for (;;) {
         std::vector<IShape*> chosen;
         std::wstring text;
@@ -607,6 +688,7 @@ void BeamEditMerge(sys::QuickDraw* canvas) {
 void BeamEditConnect(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(12);
     for (;;) {
         IShape* a = nullptr;
         IShape* b = nullptr;
@@ -624,6 +706,7 @@ void BeamEditConnect(sys::QuickDraw* canvas) {
 void BeamEditBreak(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(6);
     bool keep = false;
     std::wstring extension;
     for (;;) {
@@ -638,13 +721,14 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         }
         QuickRebarRowShape* row = AsRow(edit->ShapeAt(at, &IsBreakableShape));
         if (row == nullptr) continue;
-        BeamEditBreakRow(*edit, *row, at.x, -1, keep);
+        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension);
     }
 }
 
 void BeamEditFreeDraw(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(17);
     RebarSpecN spec;
     spec.spec = RebarSpec{3, 25};
     spec.number = 2;
@@ -674,6 +758,7 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
 void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(9);
     std::wstring rule = kDefaultCutRule;
     for (;;) {
         std::vector<IShape*> chosen;
@@ -695,6 +780,7 @@ void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {
 void BeamEditSetJoint(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(7);
     JointChoice choice;
     choice.kind = std::clamp(edit->jointKind, 0, 6);
     for (;;) {
@@ -714,6 +800,7 @@ void BeamEditSetJoint(sys::QuickDraw* canvas) {
 void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
+    const AnnouncedOperation announced(8);
     for (;;) {
         IShape* shape = nullptr;
         sys::Point2d at;

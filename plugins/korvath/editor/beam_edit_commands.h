@@ -4,6 +4,7 @@
 // canvas's command thread and prompt through it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,15 @@
 namespace korvath {
 
 class BeamEditCanvas;
+class BeamSpanModel;
+class QuickKuaShape;
+class QuickRingShape;
 class QuickRebarRowShape;
 class RebarShapeEdit;
+
+// Whether a support stands at the span's end: by the open editor's span calculators, else by
+// the span's own kind (a cantilever's free end has none).
+bool SpanEndHeld(const QuickKuaShape& span, bool atStart);
 
 // Shape filters of the commands' prompts.
 bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, stirrups, rulers
@@ -49,8 +57,12 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 // row's middle third moves to the third's start (with keep the third becomes a row of its
 // own), a cut in a support to its face; at a joint the parts overlap over the joint. One
 // undo record; the rows made (none when the row is left whole).
+// The extension text (in la, lae and d; "+" shares it, "-" lays it backward) moves the ends
+// of a cut in a span; at a support each new end is lengthened into it by its anchorage (the
+// text evaluated with la = the anchorage, or the anchorage itself).
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                                                  int jointIndex, bool keep);
+                                                  int jointIndex, bool keep,
+                                                  const std::wstring& extensionText = std::wstring());
 
 // 不伸入: each row keeps, in every span it crosses, the piece from the span's start + t to
 // its end - t (t the rule text with l the span length and d the diameter); a row left with
@@ -75,7 +87,89 @@ std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& poin
 QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::vector<sys::Point2d>& points,
                                             const RebarSpecN& spec);
 
+// 格式刷: each target row but the reference takes the reference's format
+// (RebarShapeEdit::ApplyFormat), in one undo record; the number of rows changed.
+bool IsFormattableShape(sys::QuickDraw::IShape* shape); // rows of kind code below 5
+int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& reference,
+                       const std::vector<QuickRebarRowShape*>& targets);
+
+// 复制: a copy of the row at the vertical position, white, in the source's group, with kind
+// code 5 (6 for a free-drawn source); side bars lose their bar flags. One undo record.
+bool IsCopySourceShape(sys::QuickDraw::IShape* shape); // spans and rows of kind code below 5
+QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRowShape& source, int position);
+
+// 端部: the end of the row nearest x gets the drop-down's end kind (0 removes the shape);
+// one undo record. False for a kind outside 0..14.
+bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, int endKind);
+std::wstring BarEndPrompt(int endKind);
+
+// 延伸 and 锚固: which end a pick at x names (the start end wins where both hold), from the
+// row's first bar; fraction 1/3 for 延伸 (a pick in the middle third names none), 1/2 for 锚固.
+enum class PickedEnd { None, Start, Finish };
+PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction);
+// Moves the end of every bar of the row outward by dx (negative shortens), in one undo
+// record; the row is marked changed.
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx);
+
+// The rule inputs of an extension without a typed length: the spans in x order (x0, x1,
+// whether a support stands at each end, the anchorage there) and the supports' x extents.
+struct ExtendSpan {
+    double x0 = 0;
+    double x1 = 0;
+    bool startSupport = true;
+    bool endSupport = true;
+    int startAnchorage = 0;
+    int endAnchorage = 0;
+};
+struct ExtendSupport {
+    double x0 = 0;
+    double x1 = 0;
+    int endCode = 0; // 1 the beam's start support, 2 its end support
+};
+struct ExtendRuleInputs {
+    std::vector<ExtendSpan> spans;
+    std::vector<ExtendSupport> supports;
+    int group = 1;
+    int lap = 0;       // the beam rules' lap length of the bar
+    int cover = 0;     // kept from a cantilever's free end
+};
+// How far the end at px moves outward by the beam rules; none when the rules leave it (no
+// span or support there, an end already in the beam's end support, a top end at a span's end).
+std::optional<int> ExtensionByRules(const ExtendRuleInputs& in, double px, bool atStart);
+// A typed length formula in la, lae and d (0 when it does not evaluate).
+int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae);
+
+// 锚固 of one end in the support whose face toward the span is faceX: the straight part
+// enters the support by the anchorage from the face; the end gets a 90° bend of hookLength
+// (hook) or none. One undo record, the row marked changed.
+bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
+                               int anchorage, bool hook, int hookLength);
+
+// 改箍: the zone under the point of the first stirrup shape whose lines pass within 20 of it
+// is split there (StirrupZoneSplit's rules) and the shape laid out again where it was; one
+// undo record, none when no zone splits. The shape's zones go to its span on 确定保存.
+bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point);
+// The shape's zones and zone start into its span (written on 确定保存).
+void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span);
+
+// One pick of 延伸 at x on the row: the end it names (none in the middle third) moves by the
+// typed formula, or by the beam rules without one; false when nothing moved.
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed);
+// One pick of 锚固 at x on the row: the end it names (the nearer half), when it lies in a
+// support, is re-anchored: with a keyword a hook ("w", its formula the hook) or straight ("z",
+// its formula the anchorage); without one a straight end becomes hooked and a hooked one
+// straight by the beam rules. A hooked bar fills the support less the row's bend offset.
+bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                              const std::optional<AnchorageKeyword>& keyword);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
+void BeamEditMoveStirrup(sys::QuickDraw* canvas);
+void BeamEditFormatPainter(sys::QuickDraw* canvas);
+void BeamEditCopy(sys::QuickDraw* canvas);
+// The end command for the canvas's endKind (the drop-down's row; -1 does nothing).
+void BeamEditSetBarEnd(sys::QuickDraw* canvas);
+void BeamEditExtend(sys::QuickDraw* canvas);
+void BeamEditResetAnchorage(sys::QuickDraw* canvas);
 void BeamEditDelete(sys::QuickDraw* canvas);
 void BeamEditExplode(sys::QuickDraw* canvas);
 void BeamEditMerge(sys::QuickDraw* canvas);

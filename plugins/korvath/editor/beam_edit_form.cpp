@@ -116,7 +116,7 @@ void BeamEditForm::AddToolBarItems() {
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &BeamEditForm::OnUndo), 0, kImageAndText, kTextBelow)->SetTip(L"撤销");
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &BeamEditForm::OnRedo), 1, kImageAndText, kTextBelow)->SetTip(L"重做");
     toolBar.AddSeparator();
-    toolBar.AddButton(L"端部", pending, 24, kImageAndText, kTextBelow)->SetTip(L"修改钢筋端部造型");
+    toolBar.AddButton(L"端部", ui::MakeEventHandler(this, &BeamEditForm::OnBarEndButton), 24, kImageAndText, kTextBelow)->SetTip(L"修改钢筋端部造型");
     toolBar.AddButton(L"接头", ui::MakeEventHandler(this, &BeamEditForm::OnJointButton), 18, kImageAndText, kTextBelow)
         ->SetTip(L"修改或者删除接头");
     for (const ToolItem& item : kCommandTools) {
@@ -126,13 +126,17 @@ void BeamEditForm::AddToolBarItems() {
                                          : caption == L"打断" ? ui::MakeEventHandler(this, &BeamEditForm::OnBreakTool)
                                          : caption == L"自由画" ? ui::MakeEventHandler(this, &BeamEditForm::OnFreeDrawTool)
                                          : caption == L"不伸入" ? ui::MakeEventHandler(this, &BeamEditForm::OnCutAtSupportsTool)
+                                         : caption == L"复制" ? ui::MakeEventHandler(this, &BeamEditForm::OnCopyTool)
+                                         : caption == L"延伸" ? ui::MakeEventHandler(this, &BeamEditForm::OnExtendTool)
+                                         : caption == L"锚固" ? ui::MakeEventHandler(this, &BeamEditForm::OnAnchorageTool)
+                                         : caption == L"改箍" ? ui::MakeEventHandler(this, &BeamEditForm::OnMoveStirrupTool)
                                                               : pending;
         toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
     }
     // The format painter copies between bars of a straight beam only.
     if (helpDraw.beam != nullptr && helpDraw.beam->shapeMode == 0)
-        toolBar.AddButton(L"格式刷", pending, 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
+        toolBar.AddButton(L"格式刷", ui::MakeEventHandler(this, &BeamEditForm::OnFormatPainterTool), 11, kImageAndText, kTextBelow)->SetTip(L"格式刷钢筋");
     toolBar.AddButton(L"合并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeTool), 8, kImageAndText, kTextBelow)->SetTip(L"合并钢筋");
     toolBar.AddButton(L"炸开", ui::MakeEventHandler(this, &BeamEditForm::OnExplodeTool), 9, kImageAndText, kTextBelow)->SetTip(L"炸开钢筋");
     toolBar.AddButton(L"归并", ui::MakeEventHandler(this, &BeamEditForm::OnMergeState), 28, kImageAndText, kTextBelow)->SetTip(L"钢筋排布合并状态");
@@ -381,10 +385,43 @@ void BeamEditForm::OnMergeTool(ui::Control*, void*) {
     helpDraw.RunCommand(&BeamEditMerge, false);
 }
 
-// STUB: the other canvas edit commands (端部, 复制, 延伸, 锚固, 改箍,
-// 标尺, 格式刷) with the end-shape drop-down are later work of the editor's edit
-// tools; their windowless rules are in place (break_rules, bar_edit_keywords,
-// connect_pairing, free_draw_orthogonal, stirrup_*), their buttons do nothing yet.
+void BeamEditForm::OnCopyTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditCopy, false); }
+
+void BeamEditForm::OnExtendTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExtend, false); }
+
+void BeamEditForm::OnAnchorageTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditResetAnchorage, false); }
+
+void BeamEditForm::OnFormatPainterTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFormatPainter, false); }
+
+void BeamEditForm::StartBarEnd(int endKind) {
+    helpDraw.endKind = endKind;
+    if (endKind >= 0) helpDraw.RunCommand(&BeamEditSetBarEnd, false);
+}
+
+// STUB: the drawn end-shape drop-down (BeamHookControl, its pictures of the bends) is later
+// work of the editor window; a menu of the end kinds stands in for it and passes the same
+// row index on.
+void BeamEditForm::OnBarEndButton(ui::Control* sender, void*) {
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return;
+    struct Entry {
+        int kind;
+        const wchar_t* text;
+    };
+    const Entry entries[] = {{0, L"删"},  {1, L"弯折1"}, {2, L"弯折2"}, {3, L"弯折3"}, {4, L"弯折4"},
+                             {5, L"弯折5"}, {6, L"弯折6"}, {7, L"弯折7"}, {8, L"弯折8"}, {9, L"135°"},
+                             {10, L"套"}, {11, L"反套"}, {12, L"丝"},   {13, L"反丝"}, {14, L"机"}};
+    for (const Entry& entry : entries)
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(300 + entry.kind), entry.text);
+    const int chosen = TrackMenuAt(sender, menu);
+    DestroyMenu(menu);
+    StartBarEnd(chosen >= 300 ? chosen - 300 : -1);
+}
+
+void BeamEditForm::OnMoveStirrupTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditMoveStirrup, false); }
+
+// STUB: 标尺 places a ruler shape (QuickBiaoChiShape), which the editor's canvas does not
+// have yet (later work with the rulers on the canvas); its button does nothing yet.
 void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
 
 } // namespace korvath

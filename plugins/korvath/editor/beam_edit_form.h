@@ -120,6 +120,15 @@ public:
     void OnBreakTool(ui::Control* sender, void* args);
     void OnFreeDrawTool(ui::Control* sender, void* args);
     void OnCutAtSupportsTool(ui::Control* sender, void* args);
+    // 复制, 延伸, 锚固 and 格式刷 on the canvas's command thread.
+    void OnCopyTool(ui::Control* sender, void* args);
+    void OnExtendTool(ui::Control* sender, void* args);
+    void OnAnchorageTool(ui::Control* sender, void* args);
+    void OnFormatPainterTool(ui::Control* sender, void* args);
+    void OnMoveStirrupTool(ui::Control* sender, void* args);
+    // 端部: the end kinds' list, then the end command for the chosen row (-1 none).
+    void OnBarEndButton(ui::Control* sender, void* args);
+    void StartBarEnd(int endKind);
     // STUB: the edit tools whose canvas commands are not in this build (see the .cpp).
     void OnPendingTool(ui::Control* sender, void* args);
 

@@ -1,5 +1,11 @@
 #include "plugins/korvath/editor/editor_announcements.h"
 
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
 namespace korvath {
 namespace {
 
@@ -43,6 +49,22 @@ std::optional<EditorAnnouncement> EditorAnnouncementFor(int code, bool announceT
 
 bool PromptGoesToHost(const std::wstring& prompt) {
     return prompt.size() > 1;
+}
+
+void ShowEditorHelp(const std::wstring& helpText, const std::wstring& prompt) {
+    BeamEditForm* editor = EditorState().editor;
+    if (editor == nullptr) return;
+    // The canvas's status hook is the form's status line (a test's record off screen).
+    BeamEditCanvas& canvas = editor->helpDraw;
+    if (canvas.showStatus != nullptr) canvas.showStatus(canvas.statusUser, helpText, L"");
+    if (!PromptGoesToHost(prompt)) return;
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(prompt.c_str());
+}
+
+void AnnounceEditorOperation(int code) {
+    const std::optional<EditorAnnouncement> announcement =
+        EditorAnnouncementFor(code, ModuleBeamSettings().AnnounceTools());
+    if (announcement) ShowEditorHelp(announcement->helpText, announcement->prompt);
 }
 
 } // namespace korvath

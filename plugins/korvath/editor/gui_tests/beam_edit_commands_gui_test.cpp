@@ -121,8 +121,9 @@ TEST_F(BeamEditCommandsOnScreen, BreakingTheTopRowInsideTheMiddleSupportCutsItAt
     for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
     const auto tops = Rows(*form, 1);
     ASSERT_EQ(tops.size(), 2u);
-    EXPECT_DOUBLE_EQ(EndX(*tops[0]), 5750.0);
-    EXPECT_DOUBLE_EQ(StartX(*tops[1]), 6250.0);
+    // The faces 5750 and 6250, each new end then anchored lae = 1000 into the support.
+    EXPECT_DOUBLE_EQ(EndX(*tops[0]), 6750.0);
+    EXPECT_DOUBLE_EQ(StartX(*tops[1]), 5250.0);
     EXPECT_EQ(Records(), 1u);
     Key(VK_ESCAPE);
     for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);

@@ -1,7 +1,9 @@
 // The edit commands on the editor's canvas with the computed two-span beam: exploding a
 // row (one bar of a plan view, a typed count), merging rows side by side, and deleting;
 // every change is one undo step and an empty one leaves none.
+#include <cwchar>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -167,14 +169,15 @@ TEST_F(BeamEditCommandsTest, AC25RowAndAC22RowOnOneLineConnectNothing) {
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
 }
 
-TEST_F(BeamEditCommandsTest, ABreakInsideTheMiddleSupportCutsAtItsFacesInOneUndoStep) {
+TEST_F(BeamEditCommandsTest, ABreakInsideTheMiddleSupportCutsAtItsFacesAndAnchorsBothNewEndsInOneUndoStep) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 1)[0];
     const int y = row->barRecord.y;
     const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 6100, -1, false);
     ASSERT_EQ(made.size(), 1u);
-    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0);
-    EXPECT_DOUBLE_EQ(StartX(*made[0]), 6250.0);
+    // Cut at the faces 5750 and 6250, each new end then goes lae = 40 × 25 into the support.
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + 1000.0);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 6250.0 - 1000.0);
     EXPECT_DOUBLE_EQ(EndX(*made[0]), 12200.0);
     EXPECT_EQ(made[0]->barRecord.lines.size(), 4u);
     EXPECT_EQ(made[0]->barRecord.y, y - 50);
@@ -203,6 +206,37 @@ TEST_F(BeamEditCommandsTest, ATopBarBrokenInTheMiddleThirdLeavesTheThirdOrKeepsI
             EXPECT_DOUBLE_EQ(StartX(*made[1]), 2000.0);
             EXPECT_DOUBLE_EQ(EndX(*made[1]), 4000.0);
             EXPECT_EQ(made[1]->barRecord.y, y - 20);
+        }
+    }
+}
+
+TEST_F(BeamEditCommandsTest, AnExtensionTextSharesOrLaysTheAnchorageOverTheCutInASpan) {
+    // la = lae = 28 × 25 = 700, the worked example's anchorage.
+    host.document.laFactor = 28;
+    host.document.laeFactor = 28;
+    struct Case {
+        const wchar_t* text;
+        bool keep;
+        double rowEnd, nextStart, middleStart, middleEnd;
+    } cases[] = {
+        {L"+la", false, 2350, 3650, 0, 0},
+        {L"+la", true, 2000, 4000, 1650, 4350},
+        {L"la", false, 2700, 4000, 0, 0},
+        {L"-la", false, 2000, 3300, 0, 0},
+        {L"x(", false, 2000, 4000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)) << " " << c.keep);
+        top.records[0] = Row(1, 1, 4, 0, 6000, 560);
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 1)[0];
+        const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 2500, -1, c.keep, c.text);
+        ASSERT_EQ(made.size(), c.keep ? 2u : 1u);
+        EXPECT_DOUBLE_EQ(EndX(*row), c.rowEnd);
+        EXPECT_DOUBLE_EQ(StartX(*made[0]), c.nextStart);
+        if (c.keep) {
+            EXPECT_DOUBLE_EQ(StartX(*made[1]), c.middleStart);
+            EXPECT_DOUBLE_EQ(EndX(*made[1]), c.middleEnd);
         }
     }
 }

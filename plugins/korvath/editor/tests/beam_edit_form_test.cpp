@@ -243,6 +243,22 @@ TEST_F(OpenEditorTest, TheFormworkEditionOpensNothing) {
     EXPECT_EQ(editor.shown, 0);
 }
 
+// The edition comes from the host's tag alone: only the formwork edition ("m" first) keeps
+// the editor shut.
+TEST_F(OpenEditorTest, OnlyTheFormworkEditionsTagKeepsTheEditorShut) {
+    struct Case {
+        std::int32_t tag;
+        int shown;
+    } cases[] = {{0x3130306D, 0}, {0x31303061, 1}, {0x6D303031, 1}, {0, 1}}; // "m001", "a001", "100m", none
+    int expected = 0;
+    for (const Case& c : cases) {
+        host.app.editionTag = c.tag;
+        stored.OpenEditor();
+        expected += c.shown;
+        EXPECT_EQ(editor.shown, expected) << std::hex << c.tag;
+    }
+}
+
 TEST_F(OpenEditorTest, ACitingBeamWithoutBarsEditsTheCitedBeamAndAMissingOneNothing) {
     ZrdFoucs citing;
     citing.citedBeamId = stored.Handle();

@@ -1,0 +1,573 @@
+// The edit commands that restyle and place rows and move their ends: 格式刷, 复制 (bar rows),
+// 端部, 延伸 and 锚固. Like the other commands, every change is one undo record of the
+// canvas under the editor's shapes lock, and the command bodies prompt on the canvas's
+// command thread.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_announcements.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_edit_shape.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/stirrup_zone_split.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/rule_variables.h"
+
+namespace korvath {
+
+namespace {
+
+using IShape = sys::QuickDraw::IShape;
+
+QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
+BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
+
+int KindOf(IShape* shape) {
+    QuickEditShape* edit = AsEditShape(shape);
+    return edit != nullptr ? edit->Kind() : 0;
+}
+
+bool IsEndEditableShape(IShape* shape) {
+    QuickRebarRowShape* row = AsRow(shape);
+    return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
+}
+
+bool IsSpanShape(IShape* shape) { return KindOf(shape) == QuickEditShape::kSpan; }
+
+// The x of the first and the last point of the row's first bar.
+bool BarExtent(const QuickRebarRowShape& row, double& s, double& e) {
+    if (row.barRecord.lines.empty() || row.barRecord.lines.front().path.size() < 2) return false;
+    s = row.barRecord.lines.front().path.front().x;
+    e = row.barRecord.lines.front().path.back().x;
+    return true;
+}
+
+int ConcreteGradeOf(const BeamEditCanvas& canvas) { return canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0; }
+
+// The spec of the end: at the start a set spec of the first joint.
+RebarSpec EndSpec(const RebarShapeEdit& record, bool atStart) {
+    if (atStart && !record.joints.empty() && record.joints.front().spec.diameter != 0) return record.joints.front().spec;
+    return record.spec;
+}
+
+// A support's extent along the beam: its outlines' x range (its own when it has none).
+ExtendSupport SupportExtent(const QuickPillarShape& support) {
+    ExtendSupport out{support.Left(), support.Right(), support.endKind};
+    bool first = true;
+    for (const auto& ring : support.outlines)
+        for (const sys::Point2d& p : ring) {
+            out.x0 = first ? p.x : std::min(out.x0, p.x);
+            out.x1 = first ? p.x : std::max(out.x1, p.x);
+            first = false;
+        }
+    return out;
+}
+
+std::vector<ExtendSupport> SupportExtents(const BeamEditCanvas& canvas) {
+    std::vector<ExtendSupport> out;
+    for (const QuickPillarShape* support : canvas.SupportShapes()) out.push_back(SupportExtent(*support));
+    std::sort(out.begin(), out.end(), [](const ExtendSupport& a, const ExtendSupport& b) { return a.x0 < b.x0; });
+    return out;
+}
+
+std::vector<QuickKuaShape*> SpansInOrder(const BeamEditCanvas& canvas) {
+    std::vector<QuickKuaShape*> spans;
+    canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    std::sort(spans.begin(), spans.end(), [](QuickKuaShape* a, QuickKuaShape* b) { return a->Left() < b->Left(); });
+    return spans;
+}
+
+// The anchorage of a straight bar of the row at one end of a span, by the beam rules: the
+// end case is 1 at the beam's ends, 3 beside a free end, 2 between spans, 0 without support.
+int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, const std::vector<QuickKuaShape*>& spans,
+                     std::size_t i, bool atStart, double supportWidth) {
+    const QuickKuaShape& span = *spans[i];
+    const bool support = SpanEndHeld(span, atStart);
+    if (!support) return 0;
+    const bool otherFree = !SpanEndHeld(span, !atStart);
+    const bool beamEnd = atStart ? i == 0 : i + 1 == spans.size();
+    const int endCase = otherFree ? 3 : beamEnd ? 1 : 2;
+    int out = 0;
+    const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+    ModuleBeamSettings().AnchorageLength(row.rowKind, ConcreteGradeOf(canvas), kind, EndSpec(row.barRecord, atStart),
+                                         endCase, true, 0, static_cast<int>(supportWidth), false,
+                                         static_cast<int>(std::fabs(span.Right() - span.Left())), &out);
+    return out;
+}
+
+// The lap of a top bar: a through bar's (kind code 1) by its own rule, others by the lap
+// joint's formula.
+int BarLapLength(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec) {
+    const BeamSettings& rules = ModuleBeamSettings();
+    const int c = ConcreteGradeOf(canvas);
+    int lap = 0;
+    if (row.barRecord.positionCode == 1) {
+        rules.ThroughBarLap(c, spec, canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0}, &lap);
+        return lap;
+    }
+    JointType joint = kJointLap;
+    return rules.EvaluateBeamBarRule(row.rowKind, c, false, false, spec, &joint, nullptr);
+}
+
+const ExtendSupport* SupportHolding(const std::vector<ExtendSupport>& supports, double x, std::size_t* index) {
+    for (std::size_t k = 0; k < supports.size(); ++k)
+        if (supports[k].x0 <= x && x <= supports[k].x1) {
+            if (index != nullptr) *index = k;
+            return &supports[k];
+        }
+    return nullptr;
+}
+
+} // namespace
+
+bool IsFormattableShape(IShape* shape) {
+    QuickRebarRowShape* row = AsRow(shape);
+    return row != nullptr && row->barRecord.positionCode < 5;
+}
+
+bool IsCopySourceShape(IShape* shape) { return IsSpanShape(shape) || IsFormattableShape(shape); }
+
+int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& reference,
+                       const std::vector<QuickRebarRowShape*>& targets) {
+    std::vector<QuickRebarRowShape*> changed;
+    for (QuickRebarRowShape* target : targets)
+        if (target != nullptr && target != &reference && IsFormattableShape(target)) changed.push_back(target);
+    if (changed.empty() || reference.barRecord.lines.empty()) return 0;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        for (QuickRebarRowShape* target : changed) {
+            canvas.RecordModify(target);
+            target->barRecord.ApplyFormat(reference.barRecord);
+            target->modified = true;
+            target->Rebuild(true);
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return static_cast<int>(changed.size());
+}
+
+QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRowShape& source, int position) {
+    RebarShapeEdit copy = source.barRecord;
+    copy.positionCode = source.barRecord.positionCode == 6 ? 6 : 5;
+    if (source.rowKind == QuickRebarRowShape::kSide)
+        for (RebarShapeLine& line : copy.lines) line.flags = 0;
+    copy.y = position;
+    auto row = std::make_unique<QuickRebarRowShape>(copy, source.rowKind);
+    QuickRebarRowShape* made = row.get();
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        row->colour = 0xFFFFFF;
+        row->startSpan = source.startSpan;
+        row->endSpan = source.endSpan;
+        row->modified = true;
+        row->Rebuild(true);
+        canvas.AddShape(row.release());
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return made;
+}
+
+std::wstring BarEndPrompt(int endKind) {
+    switch (endKind) {
+    case 0: return L"选择钢筋端部[删]";
+    case 9: return L"选择钢筋端部[135°]";
+    case 10: return L"选择钢筋端部[套]";
+    case 11: return L"选择钢筋端部[反套]";
+    case 12: return L"选择钢筋端部[丝]";
+    case 13: return L"选择钢筋端部[反丝]";
+    case 14: return L"选择钢筋端部[机]";
+    default: return L"选择钢筋端部";
+    }
+}
+
+bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, int endKind) {
+    if (endKind < 0 || endKind > 14) return false;
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return false;
+    const bool atStart = std::fabs(x - s) <= std::fabs(x - e);
+    // The bends of the drop-down's rows 2 to 8 on a computed or added row stand as high as
+    // the beam's section (400 without one).
+    int height = 400;
+    if (endKind >= 2 && endKind <= 8 && row.barRecord.positionCode <= 5 && canvas.beam != nullptr &&
+        canvas.beam->notation.Section.height > 0)
+        height = canvas.beam->notation.Section.height;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        row.barRecord.SetEndShape(atStart, endKind, 0, height);
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction) {
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return PickedEnd::None;
+    const double t = (e - s) * fraction + 1;
+    if (x < s + t) return PickedEnd::Start;
+    if (x > e - t) return PickedEnd::Finish;
+    return PickedEnd::None;
+}
+
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx) {
+    if (row.barRecord.lines.empty() || dx == 0) return false;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        // MoveEnd counts along the bar: outward is backward at the start.
+        row.barRecord.MoveEnd(atStart ? -dx : dx, atStart);
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+std::optional<int> ExtensionByRules(const ExtendRuleInputs& in, double px, bool atStart) {
+    const ExtendSpan* v = nullptr;
+    for (const ExtendSpan& span : in.spans)
+        if (span.x0 <= px && px <= span.x1) v = &span;
+    std::size_t k = 0;
+    const ExtendSupport* s = SupportHolding(in.supports, px, &k);
+    if (v == nullptr && s == nullptr) return std::nullopt;
+    if (s != nullptr && s->endCode == (atStart ? 1 : 2)) return std::nullopt;
+    const auto whole = [](double value) { return static_cast<int>(value); };
+    const double c = in.cover;
+    // A cantilever's free end: out to the cover from it.
+    if (v != nullptr && !(atStart ? v->startSupport : v->endSupport))
+        return whole(atStart ? px - (v->x0 + c) : v->x1 - c - px);
+    // The span after and before a support, counted from the first span's start support.
+    const bool firstFree = !in.spans.empty() && !in.spans.front().startSupport;
+    const auto spanAt = [&](long long index) -> const ExtendSpan* {
+        return index >= 0 && index < static_cast<long long>(in.spans.size()) ? &in.spans[static_cast<std::size_t>(index)]
+                                                                              : nullptr;
+    };
+    const long long after = static_cast<long long>(k) + (firstFree ? 1 : 0);
+    if (in.group == 1) {
+        if (v != nullptr) {
+            const double b = std::fabs(v->x1 - v->x0) * 0.3333333;
+            const double lap = in.lap;
+            if (px == v->x1) return std::nullopt;
+            if (px < v->x0 + b)
+                return whole(atStart ? px - (v->x0 - v->startAnchorage) : v->x1 - b + lap - px);
+            if (px < v->x1 - b) return whole(atStart ? px - (v->x0 + b - lap) : v->x1 - b + lap - px);
+            return whole(atStart ? px - (v->x0 + b - lap) : v->x1 + v->endAnchorage - px);
+        }
+        const ExtendSpan* w = spanAt(atStart ? after - 1 : after);
+        if (w == nullptr) return std::nullopt;
+        const double third = std::fabs(w->x1 - w->x0) * 0.3333333;
+        if (atStart) return whole(!w->startSupport ? px - (w->x0 + c) : px - (w->x1 - third));
+        return whole(!w->endSupport ? w->x1 - c - px : w->x0 + third - px);
+    }
+    if (s != nullptr) v = spanAt(after);
+    if (v == nullptr) return std::nullopt;
+    return whole(atStart ? px - (v->x0 - v->startAnchorage) : v->x1 + v->endAnchorage - px);
+}
+
+int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae) {
+    RuleVariables variables;
+    variables["la"] = la;
+    variables["lae"] = lae;
+    variables["d"] = diameter;
+    const double value = EvaluateRuleText(text, variables);
+    return value == DBL_MAX ? 0 : static_cast<int>(value);
+}
+
+bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
+                               int anchorage, bool hook, int hookLength) {
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return false;
+    // Along the bar from its start: a positive move shortens at the start and lengthens at
+    // the finish.
+    const int move = static_cast<int>(atStart ? (faceX - anchorage) - s : (faceX + anchorage) - e);
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        RebarShapeEdit& record = row.barRecord;
+        RebarShapeCode& code = atStart ? record.startShape : record.endShape;
+        code.Clear();
+        if (hook && hookLength > 0) {
+            const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
+            RebarShapeCode::BuildEnd(&code, 0, height, record.spec.DiameterMm(), hookLength, record.Kind() - 1);
+        }
+        if (move != 0) record.MoveEnd(move, atStart);
+        row.modified = true;
+        row.Rebuild(true);
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span) {
+    std::vector<StirrupZone> zones;
+    zones.reserve(rings.zones.size());
+    for (const ShapeStirrupZone& z : rings.zones) {
+        StirrupZone zone;
+        zone.kind = z.zoneKind;
+        zone.length = static_cast<std::uint32_t>(std::max<std::int32_t>(z.length, 0));
+        zone.spacing = z.spacing;
+        zone.stirrupCount = z.count;
+        zone.legs = z.legs;
+        zones.push_back(zone);
+    }
+    span.stirrupZones = std::move(zones);
+    span.stirrupZoneStart = rings.startOffset;
+}
+
+bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
+    QuickRingShape* rings = nullptr;
+    for (QuickRingShape* shape : canvas.RingShapes())
+        if (PointOnStirrupLines(shape->zoneLines, point)) {
+            rings = shape;
+            break;
+        }
+    if (rings == nullptr) return false;
+    std::vector<ShapeStirrupZone> zones = rings->zones;
+    if (!SplitStirrupZoneAt(zones, rings->zoneLines, point)) return false;
+    const QuickKuaShape* span = nullptr;
+    for (QuickKuaShape* candidate : SpansInOrder(canvas))
+        if (candidate->serial == rings->spanIndex) span = candidate;
+    EditorState().WithShapes([&] {
+        canvas.ClearSelection();
+        canvas.BeginRecord();
+        canvas.RecordModify(rings);
+        rings->zones = std::move(zones);
+        if (span != nullptr && !span->axis.empty()) {
+            // Laid out again at the level it had: the span axis's highest point moved by the
+            // shape's offset.
+            double high = span->axis.front().y;
+            for (const sys::Point2d& p : span->axis) high = std::max(high, p.y);
+            rings->Rebuild(high + rings->yOffset, *span, EditorState().mode);
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
+void BeamEditMoveStirrup(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    const AnnouncedOperation announced(18);
+    for (;;) {
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetPoint(L"指定新箍筋位置", &at, &text) != 1) return;
+        BeamEditSplitStirrupAt(*edit, at);
+    }
+}
+
+void BeamEditFormatPainter(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    const AnnouncedOperation announced(5);
+    IShape* picked = nullptr;
+    sys::Point2d at;
+    std::wstring text;
+    if (edit->GetShape(L"选择参照钢筋", &IsFormattableShape, &picked, &at, &text) != 1) return;
+    QuickRebarRowShape* reference = AsRow(picked);
+    if (reference == nullptr) return;
+    for (;;) {
+        std::vector<IShape*> chosen;
+        if (edit->GetShapes(L"选择目标钢筋", &IsFormattableShape, &chosen, &text, nullptr) != 1) return;
+        std::vector<QuickRebarRowShape*> targets;
+        for (IShape* shape : chosen)
+            if (QuickRebarRowShape* row = AsRow(shape)) targets.push_back(row);
+        BeamEditFormatRows(*edit, *reference, targets);
+    }
+}
+
+void BeamEditCopy(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    const AnnouncedOperation announced(1);
+    const auto place = [&](const QuickRebarRowShape& source) {
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetPoint(L"指定放置位置", &at, &text) != 1) return;
+        BeamEditPasteRow(*edit, source, static_cast<int>(at.y));
+    };
+    if (edit->preselection.size() == 1 && edit->preselection.front() != nullptr)
+        if (QuickRebarRowShape* row = AsRow(edit->preselection.front()->shape)) place(*row);
+    edit->preselection.clear();
+    for (;;) {
+        IShape* picked = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetShape(L"选择复制钢筋或原位标注", &IsCopySourceShape, &picked, &at, &text) != 1) return;
+        // STUB: a picked span's in-situ annotation paste needs the span's annotation hit
+        // test (QuickKuaShape::DrawAnnotations), which the span shape does not draw yet.
+        if (QuickRebarRowShape* row = AsRow(picked)) place(*row);
+    }
+}
+
+void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr || edit->endKind < 0) return;
+    const AnnouncedOperation announced(15);
+    for (;;) {
+        IShape* picked = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        if (edit->GetShape(BarEndPrompt(edit->endKind).c_str(), &IsEndEditableShape, &picked, &at, &text) != 1) return;
+        if (QuickRebarRowShape* row = AsRow(picked)) BeamEditSetBarEndAt(*edit, *row, at.x, edit->endKind);
+    }
+}
+
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed) {
+    const PickedEnd end = PickedEndOf(row, x, 0.3333);
+    if (end == PickedEnd::None) return false;
+    const bool atStart = end == PickedEnd::Start;
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return false;
+    const double px = atStart ? s : e;
+    const RebarSpec spec = EndSpec(row.barRecord, atStart);
+    const int c = ConcreteGradeOf(canvas);
+    std::optional<int> dx;
+    if (!typed.empty()) {
+        const BeamSettings& rules = ModuleBeamSettings();
+        dx = ExtensionFromText(typed, spec.DiameterMm(), rules.AnchorageFactorLength(c, spec, true),
+                               rules.AnchorageFactorLength(c, spec, false));
+    } else {
+        ExtendRuleInputs in;
+        in.group = row.rowKind;
+        in.supports = SupportExtents(canvas);
+        const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            ExtendSpan span{spans[i]->Left(), spans[i]->Right(), SpanEndHeld(*spans[i], true), SpanEndHeld(*spans[i], false)};
+            const ExtendSupport* left = SupportHolding(in.supports, span.x0, nullptr);
+            const ExtendSupport* right = SupportHolding(in.supports, span.x1, nullptr);
+            span.startAnchorage = SpanEndAnchorage(canvas, row, spans, i, true, left ? left->x1 - left->x0 : 0);
+            span.endAnchorage = SpanEndAnchorage(canvas, row, spans, i, false, right ? right->x1 - right->x0 : 0);
+            in.spans.push_back(span);
+        }
+        in.lap = BarLapLength(canvas, row, spec);
+        // Kept from a cantilever's free end: the calculation's cover at the beam's end.
+        const BeamCalcContext* context = CurrentEditorContext();
+        in.cover = context != nullptr && !context->calculators.empty() && context->calculators.front() != nullptr
+                       ? context->calculators.front()->sideCover
+                       : 0;
+        dx = ExtensionByRules(in, px, atStart);
+    }
+    return dx && BeamEditExtendRow(canvas, row, atStart, *dx);
+}
+
+bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                               const std::optional<AnchorageKeyword>& keyword) {
+    const PickedEnd end = PickedEndOf(row, x, 0.5);
+    if (end == PickedEnd::None) return false;
+    const bool atStart = end == PickedEnd::Start;
+    double s = 0, e = 0;
+    if (!BarExtent(row, s, e)) return false;
+    const std::vector<ExtendSupport> supports = SupportExtents(canvas);
+    const ExtendSupport* support = SupportHolding(supports, atStart ? s : e, nullptr);
+    if (support == nullptr) return false;
+    const RebarShapeCode& code = atStart ? row.barRecord.startShape : row.barRecord.endShape;
+    const bool hook = keyword ? keyword->hook : code.SegmentCount() == 0;
+    const RebarSpec spec = EndSpec(row.barRecord, atStart);
+    const int d = spec.DiameterMm();
+    const int c = ConcreteGradeOf(canvas);
+    const BeamSettings& rules = ModuleBeamSettings();
+    const double face = atStart ? support->x1 : support->x0;
+    const int depth = static_cast<int>(support->x1 - support->x0);
+    int anchorage = 0;
+    int hookLength = 0;
+    if (keyword) {
+        const int value = ExtensionFromText(keyword->formula, d, rules.AnchorageFactorLength(c, spec, true),
+                                            rules.AnchorageFactorLength(c, spec, false));
+        (keyword->hook ? hookLength : anchorage) = value;
+    } else {
+        // The beam's own end supports are end case 1, the others 2 (a column, class 2).
+        const int endCase = support->endCode != 0 ? 1 : 2;
+        const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+        const int lae = rules.AnchorageFactorLength(c, spec, false);
+        const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
+        rules.AnchorageLength(row.rowKind, c, kind, spec, endCase, true, 0, depth, false, 0, &anchorage);
+        if (hook && row.rowKind == QuickRebarRowShape::kTop)
+            rules.TopHookLength(kind, c, spec, lae, endCase, 2, 0, height, 0, depth, 0, &hookLength);
+        else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
+            rules.BottomHookLength(kind, spec, lae, endCase, 2, depth, 0, &hookLength);
+        else if (hook)
+            rules.SideBarHookLength(spec, &hookLength);
+    }
+    if (hook) {
+        // A hooked bar runs through the support to its far side less the row's bend offset.
+        int offset = 0;
+        rules.CoverForBar(depth, row.rowKind == 2 ? 3 : 1, row.barRecord.Kind() - 1, &offset);
+        anchorage = depth - offset;
+    }
+    return BeamEditResetAnchorageEnd(canvas, row, atStart, face, anchorage, hook, hookLength);
+}
+
+void BeamEditExtend(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    const AnnouncedOperation announced(10);
+    std::wstring typed;
+    for (;;) {
+        IShape* picked = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        const std::wstring prompt = L"选择要延伸的钢筋或者输入长度" + typed;
+        const int answer = edit->GetShape(prompt.c_str(), &IsBreakableShape, &picked, &at, &text);
+        if (answer == 0) return;
+        if (answer == 2) {
+            typed = !text.empty() && text[0] == L'0' ? std::wstring() : text;
+            continue;
+        }
+        QuickRebarRowShape* row = AsRow(picked);
+        if (row == nullptr) continue;
+        BeamEditExtendAt(*edit, *row, at.x, typed);
+    }
+}
+
+void BeamEditResetAnchorage(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    const AnnouncedOperation announced(13);
+    std::optional<AnchorageKeyword> keyword;
+    std::wstring keywordText;
+    for (;;) {
+        IShape* picked = nullptr;
+        sys::Point2d at;
+        std::wstring text;
+        const int answer = edit->GetShape(AnchoragePrompt(keywordText).c_str(), &IsExplodableShape, &picked, &at, &text);
+        if (answer == 0) return;
+        if (answer == 2) {
+            keyword = AnchorageKeywordFromText(text);
+            keywordText = keyword ? text.substr(text.find_first_not_of(L' ')) : std::wstring();
+            continue;
+        }
+        QuickRebarRowShape* row = AsRow(picked);
+        if (row == nullptr) continue;
+        BeamEditResetAnchorageAt(*edit, *row, at.x, keyword);
+    }
+}
+
+} // namespace korvath

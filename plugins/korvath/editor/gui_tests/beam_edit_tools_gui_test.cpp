@@ -1,0 +1,166 @@
+// The format painter, the row copy, 延伸 with a typed length and 锚固 with a typed keyword on
+// a real display, driven by injected input: each change one undo step, Escape ends the
+// command. When QUARNEL_EDITOR_SHOT names a PNG file, the canvas after the format painter
+// and after the anchorage reset are saved as "-format.png" and "-anchorage.png".
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
+#include "plugins/korvath/editor/gui_tests/editor_screen.h"
+
+namespace korvath {
+namespace {
+
+using screen::BeamEditCanvasOnScreen;
+using screen::Press;
+using sys::Point2d;
+
+class BeamEditToolsOnScreen : public BeamEditCanvasOnScreen {
+protected:
+    void Show() {
+        form = Open();
+        form->ShowModeless(nullptr);
+        ASSERT_NE(form->Hwnd(), nullptr);
+        SetForegroundWindow(form->Hwnd());
+        for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
+        ASSERT_NE(form->helpDraw.renderer, nullptr);
+        form->helpDraw.ZoomExtents();
+        form->helpDraw.Redraw();
+        Settle();
+    }
+    void Start(void (BeamEditForm::*tool)(ui::Control*, void*)) {
+        (form.get()->*tool)(nullptr, nullptr);
+        for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+        ASSERT_TRUE(form->helpDraw.CommandRunning());
+    }
+    void Key(int vk) {
+        SetFocus(form->canvasHost.Hwnd());
+        Settle(3);
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+        Settle(5);
+    }
+    // Typed into the canvas's prompt, then Enter.
+    void Type(const std::wstring& text) {
+        SetFocus(form->canvasHost.Hwnd());
+        Settle(3);
+        for (wchar_t c : text) {
+            PlatformInjectChar(c, 0);
+            Settle(2);
+        }
+        Key(VK_RETURN);
+    }
+    void Click(const Point2d& world) {
+        const POINT at = OnScreen(world);
+        Press(at, true);
+        Press(at, false);
+        Settle(5);
+    }
+    void RightClick(const Point2d& world) {
+        const POINT at = OnScreen(world);
+        PlatformInjectMouseMove(at.x, at.y, 0);
+        Settle(3);
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        Settle(3);
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        Settle(5);
+    }
+    void End() {
+        Key(VK_ESCAPE);
+        for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+        EXPECT_FALSE(form->helpDraw.CommandRunning());
+    }
+    void Shot(const char* suffix) {
+        const char* shot = std::getenv("QUARNEL_EDITOR_SHOT");
+        if (shot == nullptr) return;
+        form->helpDraw.ZoomExtents();
+        form->helpDraw.Redraw();
+        Settle();
+        std::string path = shot;
+        const std::size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + suffix;
+        EXPECT_TRUE(SaveScreen(path));
+    }
+    static Point2d Middle(const QuickRebarRowShape& row) {
+        return Point2d((row.StartReference()->x + row.EndReference()->x) / 2, row.EndReference()->y);
+    }
+    std::size_t Records() const { return form->helpDraw.undoStack.Size(); }
+};
+
+// 格式刷: the top row picked as reference, the first bottom row picked as target and the
+// pick ended with the right button: the bottom row runs over the whole beam like the top one.
+TEST_F(BeamEditToolsOnScreen, TheFormatPainterMakesAPickedBottomRowRunLikeTheTopRow) {
+    Show();
+    QuickRebarRowShape* reference = Rows(*form, 1).at(0);
+    QuickRebarRowShape* target = Rows(*form, 2).at(0);
+    const Point2d targetPick(2000, target->EndReference()->y);
+    Start(&BeamEditForm::OnFormatPainterTool);
+    Click(Middle(*reference));
+    Click(targetPick);
+    RightClick(targetPick);
+    for (int i = 0; i < 50 && Records() == 0; ++i) Settle(1);
+    EXPECT_EQ(Records(), 1u);
+    QuickRebarRowShape* changed = Rows(*form, 2).at(0);
+    EXPECT_DOUBLE_EQ(StartX(*changed), -200.0);
+    EXPECT_DOUBLE_EQ(EndX(*changed), 12200.0);
+    End();
+    Shot("-format.png");
+}
+
+// 复制: a bottom row picked and a place clicked 800 below: a white added row there.
+TEST_F(BeamEditToolsOnScreen, ACopiedRowLandsWhereClickedAsAWhiteAddedRow) {
+    Show();
+    QuickRebarRowShape* source = Rows(*form, 2).at(0);
+    const Point2d pick(2000, source->EndReference()->y);
+    Start(&BeamEditForm::OnCopyTool);
+    Click(pick);
+    Click(Point2d(pick.x, pick.y - 800));
+    for (int i = 0; i < 50 && Rows(*form, 2).size() < 3; ++i) Settle(1);
+    const auto bottoms = Rows(*form, 2);
+    ASSERT_EQ(bottoms.size(), 3u);
+    EXPECT_EQ(Records(), 1u);
+    const QuickRebarRowShape* pasted = nullptr;
+    for (const QuickRebarRowShape* row : bottoms)
+        if (row->barRecord.positionCode == 5) pasted = row;
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->colour, 0xFFFFFF);
+    EXPECT_NEAR(pasted->barRecord.y, pick.y - 800, 20.0);
+    End();
+}
+
+// 延伸 with a typed "300": a pick near the first bottom row's end moves that end 300 out.
+TEST_F(BeamEditToolsOnScreen, ATypedLengthExtendsThePickedEndByIt) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    const Point2d pick(5600, row->EndReference()->y);
+    Start(&BeamEditForm::OnExtendTool);
+    Type(L"300");
+    Click(pick);
+    for (int i = 0; i < 50 && Records() == 0; ++i) Settle(1);
+    EXPECT_EQ(Records(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 2).at(0)), 6500.0);
+    End();
+}
+
+// 锚固 with "z35d": a pick near the first bottom row's start, which lies in the first column
+// (-250 .. 250): the straight end enters it 35 × 25 = 875 from its face at 250.
+TEST_F(BeamEditToolsOnScreen, AZ35dKeywordAnchorsThePickedEndStraight35Diameters) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0);
+    const Point2d pick(600, row->EndReference()->y);
+    Start(&BeamEditForm::OnAnchorageTool);
+    Type(L"z35d");
+    Click(pick);
+    for (int i = 0; i < 50 && Records() == 0; ++i) Settle(1);
+    EXPECT_EQ(Records(), 1u);
+    EXPECT_DOUBLE_EQ(StartX(*Rows(*form, 2).at(0)), 250.0 - 875.0);
+    End();
+    Shot("-anchorage.png");
+}
+
+} // namespace
+} // namespace korvath

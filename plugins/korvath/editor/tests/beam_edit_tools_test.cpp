@@ -1,0 +1,403 @@
+// The format painter, the row copy, the end kinds, extending and re-anchoring ends on the
+// editor's canvas with the computed two-span beam, and the operations' announcements: each
+// change one undo step, an empty one none.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_announcements.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/rules/beam_settings.h"
+
+namespace korvath {
+namespace {
+
+using testing::Row;
+
+class BeamEditToolsTest : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    void SetUp() override { EditorState().step = 0; }
+    static std::size_t Records(BeamEditForm& form) { return form.helpDraw.undoStack.Size(); }
+};
+
+TEST_F(BeamEditToolsTest, TheFormatPainterStraightensEachTargetBarToTheReferenceAndSkipsTheReferenceItself) {
+    bottom.records[0] = Row(2, 1, 3, 300, 5000, 40, 20);
+    bottom.records[0].SetName(L"底筋一");
+    auto form = Open();
+    QuickRebarRowShape* reference = Rows(*form, 1)[0];
+    QuickRebarRowShape* target = Rows(*form, 2)[0];
+    const RebarShapeEdit referenceBefore = reference->barRecord;
+    ASSERT_EQ(BeamEditFormatRows(form->helpDraw, *reference, {reference, target}), 1);
+    EXPECT_EQ(Records(*form), 1u);
+    const RebarShapeEdit& r = target->barRecord;
+    EXPECT_EQ(r.spec.diameter, 25);
+    ASSERT_EQ(r.lines.size(), 3u);
+    for (std::size_t i = 0; i < r.lines.size(); ++i) {
+        ASSERT_EQ(r.lines[i].path.size(), 2u);
+        EXPECT_DOUBLE_EQ(r.lines[i].path.front().x, -200);
+        EXPECT_DOUBLE_EQ(r.lines[i].path.back().x, 12200);
+        // Each bar stays on its own line.
+        EXPECT_DOUBLE_EQ(r.lines[i].path.front().y, 40.0 * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(r.lines[i].path.front().z, 40);
+    }
+    EXPECT_EQ(r.Kind(), 2);
+    EXPECT_EQ(r.name, L"底筋一");
+    EXPECT_TRUE(target->modified);
+    EXPECT_TRUE(reference->barRecord.Equals(referenceBefore));
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Rows(*form, 2)[0]->barRecord.spec.diameter, 20);
+    // Only the reference, or a free-drawn row, changes nothing and leaves no record.
+    QuickRebarRowShape* drawn = BeamEditAddFreeDrawnRow(form->helpDraw, {{0, -3000}, {300, -3000}}, RebarSpecN{});
+    ASSERT_NE(drawn, nullptr);
+    const std::size_t before = Records(*form);
+    EXPECT_EQ(BeamEditFormatRows(form->helpDraw, *reference, {reference, drawn}), 0);
+    EXPECT_EQ(Records(*form), before);
+}
+
+TEST_F(BeamEditToolsTest, ACopiedRowIsAWhiteAddedRowWhereClickedAndAFreeDrawnOneStaysFreeDrawn) {
+    side.records[0].lines[0].flags = 3;
+    auto form = Open();
+    QuickRebarRowShape* source = Rows(*form, 2)[0];
+    QuickRebarRowShape* pasted = BeamEditPasteRow(form->helpDraw, *source, -5000);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(Records(*form), 1u);
+    EXPECT_EQ(pasted->barRecord.positionCode, 5);
+    EXPECT_EQ(pasted->barRecord.y, -5000);
+    EXPECT_EQ(pasted->colour, 0xFFFFFF);
+    EXPECT_EQ(pasted->rowKind, QuickRebarRowShape::kBottom);
+    EXPECT_EQ(pasted->barRecord.lines.size(), source->barRecord.lines.size());
+    EXPECT_DOUBLE_EQ(pasted->barRecord.lines.front().path.back().x, EndX(*source));
+    // An added row is no copy source any more; a span still is.
+    EXPECT_FALSE(IsCopySourceShape(pasted));
+    EXPECT_TRUE(IsCopySourceShape(source));
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_FALSE(spans.empty());
+    EXPECT_TRUE(IsCopySourceShape(spans.front()));
+    // Side bars lose their flags.
+    QuickRebarRowShape* sideCopy = BeamEditPasteRow(form->helpDraw, *Rows(*form, 3)[0], -6000);
+    ASSERT_NE(sideCopy, nullptr);
+    EXPECT_EQ(sideCopy->barRecord.lines.front().flags, 0);
+    QuickRebarRowShape* drawn = BeamEditAddFreeDrawnRow(form->helpDraw, {{0, -3000}, {300, -3000}}, RebarSpecN{});
+    ASSERT_NE(drawn, nullptr);
+    QuickRebarRowShape* again = BeamEditPasteRow(form->helpDraw, *drawn, -7000);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->barRecord.positionCode, 6);
+    const std::size_t rows = Rows(*form, 2).size();
+    ASSERT_TRUE(form->helpDraw.Undo()); // the free-drawn copy
+    ASSERT_TRUE(form->helpDraw.Undo()); // the free-drawn row
+    ASSERT_TRUE(form->helpDraw.Undo()); // the side copy
+    ASSERT_TRUE(form->helpDraw.Undo()); // the bottom copy
+    EXPECT_EQ(Rows(*form, 2).size(), rows - 1);
+}
+
+TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
+    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, 9));
+    EXPECT_GT(row->barRecord.startShape.SegmentCount(), 0);
+    EXPECT_EQ(row->barRecord.endShape.SegmentCount(), 0);
+    EXPECT_EQ(Records(*form), 1u);
+    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 6000, 3));
+    EXPECT_GT(row->barRecord.endShape.SegmentCount(), 0);
+    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, -500, 0));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    EXPECT_GT(row->barRecord.endShape.SegmentCount(), 0);
+    EXPECT_EQ(Records(*form), 3u);
+    EXPECT_FALSE(BeamEditSetBarEndAt(form->helpDraw, *row, 0, 15));
+    EXPECT_EQ(Records(*form), 3u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_GT(Rows(*form, 2)[0]->barRecord.startShape.SegmentCount(), 0);
+    EXPECT_EQ(BarEndPrompt(0), L"选择钢筋端部[删]");
+    EXPECT_EQ(BarEndPrompt(14), L"选择钢筋端部[机]");
+    EXPECT_EQ(BarEndPrompt(4), L"选择钢筋端部");
+}
+
+// Two spans on columns 500 wide at 0, 6000 and 12000; laps of 900 and anchorages of 500.
+ExtendRuleInputs TwoSpans(int group) {
+    ExtendRuleInputs in;
+    in.spans = {{0, 6000, true, true, 500, 500}, {6000, 12000, true, true, 500, 500}};
+    in.supports = {{-250, 250, 1}, {5750, 6250, 0}, {11750, 12250, 2}};
+    in.group = group;
+    in.lap = 900;
+    in.cover = 25;
+    return in;
+}
+
+TEST_F(BeamEditToolsTest, TheRulesExtendTopBarsToTheThirdPointsAndAnchorOthersIntoTheSupport) {
+    struct Case {
+        int group;
+        double px;
+        bool atStart;
+        bool cantileverEnd;
+        std::optional<int> dx;
+    };
+    const Case cases[] = {
+        {1, 3000, false, false, 6000 - 2000 + 900 - 3000},    // middle third: the last third point + lap
+        {1, 5000, false, false, 6000 + 500 - 5000},           // last third: anchored at the span's end
+        {1, 5000, true, false, 5000 - (2000 - 900)},          // a start from the first third point less the lap
+        {1, 1000, true, false, 1000 - (0 - 500)},             // first third: anchored at the start
+        {2, 3000, false, false, 6000 + 500 - 3000},           // a bottom end into the support at the span's end
+        {2, 3000, true, false, 3000 - (0 - 500)},
+        {2, -100, true, false, std::nullopt},                 // already in the beam's start support
+        {2, 9000, false, true, 12000 - 25 - 9000},            // out to the cover of a free end
+        {1, 12000, false, false, std::nullopt},               // a top end on the span's end
+    };
+    for (const Case& c : cases) {
+        ExtendRuleInputs in = TwoSpans(c.group);
+        if (c.cantileverEnd) in.spans[1].endSupport = false;
+        EXPECT_EQ(ExtensionByRules(in, c.px, c.atStart), c.dx) << c.group << " " << c.px << " " << c.atStart;
+    }
+    EXPECT_EQ(ExtensionFromText(L"15d", 25, 875, 1000), 375);
+    EXPECT_EQ(ExtensionFromText(L"1.5*lae", 25, 875, 1000), 1500);
+    EXPECT_EQ(ExtensionFromText(L"la-100", 25, 875, 1000), 775);
+    EXPECT_EQ(ExtensionFromText(L"x(", 25, 875, 1000), 0);
+}
+
+TEST_F(BeamEditToolsTest, AnExtendedEndMovesOutwardAtThePickedEndInOneUndoStep) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
+    EXPECT_EQ(PickedEndOf(*row, 0, 0.3333), PickedEnd::Start);
+    EXPECT_EQ(PickedEndOf(*row, 3000, 0.3333), PickedEnd::None);
+    EXPECT_EQ(PickedEndOf(*row, 6000, 0.3333), PickedEnd::Finish);
+    EXPECT_EQ(PickedEndOf(*row, 3000, 0.5), PickedEnd::Start);
+    ASSERT_TRUE(BeamEditExtendRow(form->helpDraw, *row, false, 300));
+    EXPECT_DOUBLE_EQ(EndX(*row), 6500);
+    ASSERT_TRUE(BeamEditExtendRow(form->helpDraw, *row, true, 375));
+    EXPECT_DOUBLE_EQ(StartX(*row), -575);
+    EXPECT_TRUE(row->modified);
+    EXPECT_EQ(Records(*form), 2u);
+    EXPECT_FALSE(BeamEditExtendRow(form->helpDraw, *row, true, 0));
+    EXPECT_EQ(Records(*form), 2u);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_DOUBLE_EQ(StartX(*Rows(*form, 2)[0]), -200);
+}
+
+TEST_F(BeamEditToolsTest, AnchorageKeywordsGiveAStraight35dOrAHookOf150AndALetterAloneIsNone) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, C25, in the column -250 .. 250
+    const std::optional<AnchorageKeyword> z = AnchorageKeywordFromText(L"z35d");
+    ASSERT_TRUE(z);
+    const int straight = ExtensionFromText(z->formula, 25, 875, 1000);
+    EXPECT_EQ(straight, 875);
+    ASSERT_TRUE(BeamEditResetAnchorageEnd(form->helpDraw, *row, true, 250, straight, z->hook, 0));
+    EXPECT_DOUBLE_EQ(StartX(*row), 250 - 875);
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    const std::optional<AnchorageKeyword> w = AnchorageKeywordFromText(L"w150");
+    ASSERT_TRUE(w && w->hook);
+    ASSERT_TRUE(BeamEditResetAnchorageEnd(form->helpDraw, *row, true, 250, 460, true,
+                                          ExtensionFromText(w->formula, 25, 875, 1000)));
+    EXPECT_DOUBLE_EQ(StartX(*row), 250 - 460);
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    int hook = 0;
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_EQ(hook, 150);
+    // At the finish the end goes the anchorage past the support's near face.
+    ASSERT_TRUE(BeamEditResetAnchorageEnd(form->helpDraw, *row, false, 5750, 600, false, 0));
+    EXPECT_DOUBLE_EQ(EndX(*row), 6350);
+    EXPECT_EQ(Records(*form), 3u);
+    EXPECT_FALSE(AnchorageKeywordFromText(L"w"));
+    EXPECT_FALSE(AnchorageKeywordFromText(L"0"));
+}
+
+TEST_F(BeamEditToolsTest, APickedAnchorageEndTogglesBetweenAHookThroughTheColumnAndAStraightAnchorage) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, C25, its start in the column -250 .. 250
+    // A pick in the start's half names the start end.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    int hook = 0;
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_GT(hook, 0);
+    // The hooked bar runs through the column to its far side, less the bend offset.
+    EXPECT_GT(StartX(*row), -250.0);
+    EXPECT_LT(StartX(*row), 0.0);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    const double straight = StartX(*row);
+    EXPECT_LT(straight, 250.0 - 100.0);
+    // "w" alone is no keyword: the pick toggles again; "w150" hooks by 150 at every pick.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, AnchorageKeywordFromText(L"w")));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    for (int pick = 0; pick < 2; ++pick) {
+        ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, AnchorageKeywordFromText(L"w150")));
+        ASSERT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+        row->barRecord.startShape.SegmentLength(0, &hook);
+        EXPECT_EQ(hook, 150);
+    }
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, AnchorageKeywordFromText(L"z35d")));
+    EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    EXPECT_DOUBLE_EQ(StartX(*row), 250.0 - 875.0);
+    EXPECT_EQ(Records(*form), 6u);
+    // An end in no support changes nothing.
+    top.records[0] = Row(1, 1, 4, 1000, 5000, 560);
+    auto other = Open();
+    EXPECT_FALSE(BeamEditResetAnchorageAt(other->helpDraw, *Rows(*other, 1)[0], 1200, std::nullopt));
+    EXPECT_EQ(Records(*other), 0u);
+}
+
+TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {
+    top.records[0] = Row(1, 1, 4, -200, 3000, 560);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    // A through bar's lap: 1.4 lae with lae = 40 × 25.
+    const int lap = 1400;
+    EXPECT_FALSE(BeamEditExtendAt(form->helpDraw, *row, 1400, L"")) << "a pick in the middle third";
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 2900, L""));
+    EXPECT_NEAR(EndX(*row), 4000.0 + lap, 1.0);
+    // A typed length moves the end by it, here at the start.
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, -100, L"10d"));
+    EXPECT_DOUBLE_EQ(StartX(*row), -450.0);
+    EXPECT_EQ(Records(*form), 2u);
+    // The start already in the beam's start support is left.
+    QuickRebarRowShape* bottomRow = Rows(*form, 2)[0];
+    EXPECT_FALSE(BeamEditExtendAt(form->helpDraw, *bottomRow, 0, L""));
+    EXPECT_EQ(Records(*form), 2u);
+}
+
+TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeEnd) {
+    bottom.records[0] = Row(1, 1, 3, 500, 6200, 40);
+    auto form = Open(false);
+    context->calculators[0]->sideCover = 25;
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_FALSE(spans.empty());
+    ASSERT_FALSE(SpanEndHeld(*spans.front(), true));
+    EXPECT_TRUE(SpanEndHeld(*spans.front(), false));
+    QuickRebarRowShape* row = Rows(*form, 2)[0];
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 700, L""));
+    EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 25);
+}
+
+StirrupSet HoopsOf(int span) {
+    StirrupSet set;
+    set.kind = 1;
+    set.spanIndex = span;
+    set.spec = RebarSpec{3, 8};
+    set.width = 250;
+    set.height = 550;
+    set.positions = {50, 150};
+    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
+    set.direction = sys::Point3d(1, 0, 0);
+    return set;
+}
+
+TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavingWritesTheZones) {
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 2}, {0, 4200, 200, 0, 2}, {1, 900, 100, 0, 2}};
+    stored.GetSpan(1)->stirrupZones = {{4, 3000, 200, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[0]->zoneLines.size(), 3u);
+    const double y = shapes[0]->zoneLines[1].front().y;
+    // Far from every line, and 3 from a zone's start: nothing, and no record.
+    EXPECT_FALSE(BeamEditSplitStirrupAt(form->helpDraw, {2100, y - 300}));
+    EXPECT_FALSE(BeamEditSplitStirrupAt(form->helpDraw, {903, y}));
+    // The only zone of the second span is its first and last, of kind 4: not split.
+    EXPECT_FALSE(BeamEditSplitStirrupAt(form->helpDraw, {7200, shapes[1]->zoneLines.front().front().y}));
+    EXPECT_EQ(Records(*form), 0u);
+    ASSERT_TRUE(BeamEditSplitStirrupAt(form->helpDraw, {2100, y}));
+    EXPECT_EQ(Records(*form), 1u);
+    QuickRingShape* split = form->helpDraw.RingShapes()[0];
+    ASSERT_EQ(split->zones.size(), 4u);
+    EXPECT_EQ(split->zones[1].length, 1200);
+    EXPECT_EQ(split->zones[2].length, 3000);
+    EXPECT_EQ(split->zones[1].spacing, 200);
+    ASSERT_EQ(split->zoneLines.size(), 4u);
+    EXPECT_DOUBLE_EQ(split->zoneLines[2].front().x, 2100);
+    EXPECT_DOUBLE_EQ(split->zoneLines[2].front().y, y);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(form->helpDraw.RingShapes()[0]->zones.size(), 3u);
+    ASSERT_TRUE(form->helpDraw.Redo());
+    form->OnSaveAndClose();
+    const std::vector<StirrupZone>& zones = stored.GetSpan(0)->stirrupZones;
+    ASSERT_EQ(zones.size(), 4u);
+    EXPECT_EQ(zones[1].length, 1200u);
+    EXPECT_EQ(zones[2].length, 3000u);
+    EXPECT_EQ(stored.GetSpan(1)->stirrupZones.size(), 1u);
+}
+
+// The announcements go to the editor's status line and, prefixed "?", to the host.
+class EditorAnnouncementsTest : public BeamEditToolsTest {
+protected:
+    std::mutex lock;
+    std::vector<std::wstring> statuses;
+    bool savedTools = ModuleBeamSettings().AnnounceTools();
+    void TearDown() override { ModuleBeamSettings().SetAnnounceTools(savedTools); }
+    void Capture(BeamEditForm& form) {
+        form.helpDraw.statusUser = this;
+        form.helpDraw.showStatus = [](void* user, const std::wstring& status, const std::wstring&) {
+            auto* self = static_cast<EditorAnnouncementsTest*>(user);
+            const std::lock_guard<std::mutex> guard(self->lock);
+            self->statuses.push_back(status);
+        };
+    }
+};
+
+TEST_F(EditorAnnouncementsTest, ACodeShowsItsHelpAndPromptAnUnknownOneNothingAndTheSwitchKeepsThePromptBack) {
+    auto form = Open();
+    Capture(*form);
+    ModuleBeamSettings().SetAnnounceTools(true);
+    AnnounceEditorOperation(3);
+    AnnounceEditorOperation(14);
+    AnnounceEditorOperation(99);
+    AnnounceEditorOperation(100);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0], L"①选择炸开的钢筋,输入[d]反向接头；②指定炸开后放置位置或输入炸开的根数");
+    EXPECT_EQ(statuses[1], L"");
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"?选择炸开的钢筋"}));
+    ModuleBeamSettings().SetAnnounceTools(false);
+    AnnounceEditorOperation(5);
+    ASSERT_EQ(statuses.size(), 3u);
+    EXPECT_EQ(statuses[2], L"①选择参照钢筋；②选择目标钢筋");
+    EXPECT_EQ(host.app.prompts.size(), 1u);
+}
+
+TEST_F(EditorAnnouncementsTest, ACommandAnnouncesItsCodeAndClearsItWhenItsFirstPromptIsCancelled) {
+    auto form = Open();
+    Capture(*form);
+    ModuleBeamSettings().SetAnnounceTools(true);
+    struct Case {
+        sys::QuickDraw::CommandFunction command;
+        const wchar_t* prompt;
+    };
+    const Case cases[] = {{&BeamEditFormatPainter, L"?分别选择参照筋和目标筋"},
+                          {&BeamEditCopy, L"?选择复制钢筋或原位标注"},
+                          {&BeamEditExtend, L"?点选延伸钢筋的端部"},
+                          {&BeamEditResetAnchorage, L"?选择钢筋端部"},
+                          {&BeamEditDelete, L"?选择删除的对象"},
+                          {&BeamEditMoveStirrup, L"?依次点取钢筋点"},
+                          {&BeamEditBreak, L"?选择打断的钢筋"}};
+    for (const Case& c : cases) {
+        statuses.clear();
+        host.app.prompts.clear();
+        // Off screen every prompt answers "cancelled" at once.
+        form->helpDraw.RunCommand(c.command, false);
+        while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+        form->helpDraw.StopCommand();
+        const std::lock_guard<std::mutex> guard(lock);
+        ASSERT_EQ(statuses.size(), 2u) << c.prompt;
+        EXPECT_FALSE(statuses[0].empty());
+        EXPECT_EQ(statuses[1], L"");
+        EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{c.prompt}));
+    }
+    EXPECT_EQ(Records(*form), 0u);
+}
+
+} // namespace
+} // namespace korvath

@@ -65,6 +65,12 @@ public:
     std::vector<QuickRingShape*> RingShapes() const;
     // A ring set to the first stirrup shape that takes it, else to a new one of its span.
     void OfferRingSet(const StirrupSet& set);
+    // The shape's zones into the working copy's span model, and, with the editor's
+    // calculation context on that beam, the span's stirrups made again into the shape.
+    void RegenerateStirrups(QuickRingShape& shape);
+    // The beam's ring groups from the stirrup shapes' sets: the outer sets' groups, then the
+    // inner sets', a set joining the first group that takes it (same spec, size and kind).
+    std::vector<std::unique_ptr<sys::Entity>> GatherRingGroups(std::uint64_t owner) const;
     // 面筋, 腰筋, 底筋, 加腋筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
     // The rows below the beam: top, side, bottom, then haunch rows; with the kept-layout

@@ -135,7 +135,19 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     kinds.side = !side.empty();
     std::vector<sys::Entity*> bars;
     std::vector<sys::Entity*> hangers;
+    // Once a span's rings were made again from edited zones, the shapes hold every ring set
+    // of the beam and the stored ring groups give way to groups gathered from them.
+    const std::vector<QuickRingShape*> ringShapes = RingShapes();
+    const bool ringsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
+                                             [](const QuickRingShape* shape) { return shape->ringsRegenerated; });
+    if (ringsFromShapes)
+        for (auto& group : GatherRingGroups(owner)) {
+            bars.push_back(group.get());
+            kinds.stirrups = true;
+            written_.push_back(std::move(group));
+        }
     for (std::size_t i = 0; i < keptEntities.size(); ++i) {
+        if (ringsFromShapes && std::string(keptEntities[i]->ClassName()) == "ZrdGroupRing") continue;
         auto* copy = dynamic_cast<sys::Entity*>(keptEntities[i]->Clone(nullptr));
         if (copy == nullptr) continue;
         written_.emplace_back(copy);
@@ -155,8 +167,15 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     stored.AddEditorRebar(2, hangers, &transaction, floor);
 
     // Where the user dragged a span's stirrup drawing is the span's to remember.
-    for (QuickRingShape* rings : RingShapes())
-        if (BeamSpanModel* span = stored.GetSpan(rings->spanIndex)) span->stirrupSketchY = rings->sketchOffset;
+    // So are the zones its grips and typed spacings changed.
+    for (QuickRingShape* rings : ringShapes) {
+        BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
+        if (span == nullptr) continue;
+        span->stirrupSketchY = rings->sketchOffset;
+        if (!rings->zonesEdited) continue;
+        span->stirrupZones = rings->SpanZones();
+        span->stirrupZoneStart = rings->startOffset;
+    }
 
     // Hanger bars alone leave the beam's colour as it was.
     stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);

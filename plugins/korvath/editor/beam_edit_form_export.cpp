@@ -30,7 +30,15 @@ void BeamEditForm::DrawLayoutDrawing(sys::VectorImage& image) {
         if (entry == nullptr || (entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
         QuickEditShape* shape = AsEditShape(entry->shape);
         if (shape == nullptr || shape->Kind() == QuickEditShape::kPlanView) continue;
-        shape->Draw(&render, false);
+        if (shape->Kind() != QuickEditShape::kStirrups) shape->Draw(&render, false);
+    }
+    // The shapes that write themselves, each onto its own layer, after those drawn on the
+    // image's current one.
+    for (const auto& entry : helpDraw.shapes) {
+        if (entry == nullptr || (entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
+        QuickEditShape* shape = AsEditShape(entry->shape);
+        if (shape != nullptr && shape->Kind() == QuickEditShape::kStirrups && !shape->ExportImage(image))
+            shape->Draw(&render, false);
     }
     // The partition edges are not handed to the editor's context in this build, so the
     // drawing has no "分区线" layer.

@@ -47,6 +47,9 @@ public:
     std::vector<std::unique_ptr<sys::Entity>> keptEntities;
     // Whether a kept entity is a hanger bar (written with kind 2).
     std::vector<bool> keptIsHanger;
+    // The beam's rulers were put on the canvas as ruler shapes, which then go back in their
+    // place on 确定保存 (otherwise the stored rulers stay).
+    bool rulersOnCanvas = false;
     // The window's status line; null off screen.
     void (*showStatus)(void* user, const std::wstring& status, const std::wstring& prompt) = nullptr;
     void* statusUser = nullptr;

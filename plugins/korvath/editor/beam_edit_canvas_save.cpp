@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/bar_row_name.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -103,6 +104,17 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     stored.EraseRebar(&transaction);
     stored.SetCitingBeams(citing);
     stored.dimensionLines = rulers;
+    if (rulersOnCanvas) {
+        stored.dimensionLines.clear();
+        for (const auto& entry : shapes) {
+            auto* ruler = entry != nullptr && (entry->flags & kRemoved) == 0 ? dynamic_cast<QuickBiaoChiShape*>(entry->shape)
+                                                                            : nullptr;
+            if (ruler == nullptr) continue;
+            sys::Point2d points[3];
+            ruler->GetPoints(points);
+            stored.dimensionLines.push_back({points[0], points[1], points[2]});
+        }
+    }
     stored.shapeMode = shape;
 
     NamingFrame frame;

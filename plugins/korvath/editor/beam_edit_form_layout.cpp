@@ -8,6 +8,7 @@
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/supports/support_part.h"
@@ -232,7 +233,13 @@ void BeamEditForm::BuildLayout() {
         supportShapes[k]->SetName(L"支座" + std::to_wstring(k + 1), 19);
     for (auto& shape : spanShapes) helpDraw.AddShape(shape.release());
     for (auto& shape : supportShapes) helpDraw.AddShape(shape.release());
-    // The beam's rulers (QuickBiaoChiShape) are later editor work; they stay in the beam.
+    if (beam != nullptr) {
+        for (const ZrdFoucs::DimensionLine& ruler : beam->dimensionLines) {
+            const sys::Point2d points[3] = {ruler.a, ruler.b, ruler.c};
+            helpDraw.AddShape(new QuickBiaoChiShape(points));
+        }
+        helpDraw.rulersOnCanvas = true;
+    }
     for (const sys::Entity* bar : bars_)
         if (bar != nullptr) helpDraw.MakeBarShapes(*bar);
     helpDraw.ArrangeRows(false);

@@ -179,12 +179,12 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     stored.AddEditorRebar(2, hangers, &transaction, floor);
 
     // Where the user dragged a span's stirrup drawing is the span's to remember.
-    // So are the zones its grips and typed spacings changed.
+    // So are its zones: the shape holds them as grips, typed spacings and their undoing left
+    // them, whatever the working copy's span was last given.
     for (QuickRingShape* rings : ringShapes) {
         BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
         if (span == nullptr) continue;
         span->stirrupSketchY = rings->sketchOffset;
-        if (!rings->zonesEdited) continue;
         span->stirrupZones = rings->SpanZones();
         span->stirrupZoneStart = rings->startOffset;
     }

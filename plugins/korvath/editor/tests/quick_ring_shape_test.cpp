@@ -481,5 +481,19 @@ TEST_F(RingShapesOnTheCanvas, EditedZonesGoBackIntoTheSpanOnSavingAndNotOnClosin
     EXPECT_TRUE(spacedAt150);
 }
 
+TEST_F(RingShapesOnTheCanvas, AnUndoneZoneEditLeavesTheSavedZonesAsTheyWere) {
+    AddRings();
+    stored.notation.Kind = kBeamKindKL;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 2);
+    auto form = Open();
+    form->helpDraw.RingShapes().at(0)->MoveGrip(Code(3), {300, 0}, nullptr, 0, &form->helpDraw);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    form->OnSaveAndClose();
+    const auto& zones = stored.GetSpan(0)->stirrupZones;
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[1].length, 4200u);
+    EXPECT_EQ(zones[2].length, 900u);
+}
+
 } // namespace
 } // namespace korvath

@@ -9,6 +9,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
+#include "plugins/korvath/editor/quick_foucs_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/supports/support_part.h"
@@ -150,9 +151,8 @@ void BeamEditForm::BuildLayout() {
     BeamEditorState& state = EditorState();
     state.mode = 0;
     if (context != nullptr) state.mode = context->RoofBeamWithRoofSpans() ? 2 : context->OptionBit0() ? 1 : 0;
-    // The concentrated annotation's shape (集中标注) is later editor work; the canvas shows the
-    // spans, supports and rows.
     ResetBand();
+    helpDraw.AddShape(new QuickFoucsShape(beam));
 
     // A span's axis: its calculator's centre line (ends moved onto the supports) when the
     // context has one, else the span's own.

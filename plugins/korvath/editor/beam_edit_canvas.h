@@ -19,6 +19,7 @@ namespace korvath {
 
 class QuickKuaShape;
 class QuickPillarShape;
+class QuickPlanViewShape;
 class QuickRebarRowShape;
 class QuickRingShape;
 class StirrupSet;
@@ -35,6 +36,12 @@ public:
     struct RowTip {
         double y = 0.0;
         std::wstring title;
+    };
+
+    // An entry of the 俯视 box: bar category and row number.
+    struct PlanViewRow {
+        int category = 0;
+        int rowNumber = 0;
     };
 
     BeamEditCanvas() = default;
@@ -74,6 +81,19 @@ public:
     // The beam's ring groups from the stirrup shapes' sets: the outer sets' groups, then the
     // inner sets', a set joining the first group that takes it (same spec, size and kind).
     std::vector<std::unique_ptr<sys::Entity>> GatherRingGroups(std::uint64_t owner) const;
+    // One plan view per bar for every row of position code 4 or less that has none yet.
+    void EnsurePlanViews();
+    // The live plan views of a row (of every row when null).
+    std::vector<QuickPlanViewShape*> PlanViewsOf(const QuickRebarRowShape* row) const;
+    // The 俯视 box's rows: top rows 1..n, bottom rows m..1, then the haunch bars.
+    const std::vector<PlanViewRow>& BuildPlanViewRows();
+    // Entry index of the 俯视 box (0 隐藏): switches on the plan views of that row only.
+    void ShowPlanViewRow(int index);
+    // Every plan view's state ANDed with mask.
+    void ClearPlanMarks(int mask);
+    // Value 2 switches the row's views on (bit 1), any other highlights them (bit 0); the
+    // other rows' views lose their highlight.
+    void MarkPlanShapes(const QuickRebarRowShape* row, int value);
     // 面筋, 腰筋, 底筋, 加腋筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
     // The rows below the beam: top, side, bottom, then haunch rows; with the kept-layout
@@ -88,6 +108,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<sys::Entity>> written_;
+    std::vector<PlanViewRow> planViewRows_;
 };
 
 } // namespace korvath

@@ -12,6 +12,7 @@
 #include "plugins/korvath/editor/quick_foucs_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/forms/rebar_editor/editor_plane.h"
 #include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {
@@ -169,6 +170,8 @@ void BeamEditForm::BuildLayout() {
     if (first.size() < 2) return;
     state.origin = first.front();
     state.direction = (first[1] - first[0]).Normalized();
+    // The rebar tools' plane (the plan views' axes) is the same.
+    CurrentEditorPlane() = {state.origin, state.direction};
 
     int serial = 0;
     std::vector<QuickKuaShape*> spans;
@@ -242,6 +245,7 @@ void BeamEditForm::BuildLayout() {
     }
     for (const sys::Entity* bar : bars_)
         if (bar != nullptr) helpDraw.MakeBarShapes(*bar);
+    helpDraw.EnsurePlanViews();
     helpDraw.ArrangeRows(false);
 }
 

@@ -53,14 +53,31 @@ bool QuickRingShape::AddRingSet(const StirrupSet& set) {
     return true;
 }
 
+Polyline2d QuickRingShape::PlacedBaseLine() const {
+    Polyline2d line = spanAxis;
+    if (line.size() < 2) return line;
+    double length = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) length += line[i].Subtract(line[i - 1]).Length();
+    long long zoned = 0;
+    for (const ShapeStirrupZone& z : zones) zoned += z.length;
+    // A first zone that starts before the span: the line is extended back along its first leg.
+    if (startOffset < 0) line[0] = line[0].Add(line[1].Subtract(line[0]).Normalized().Multiply(startOffset));
+    // The line ends where the zones do: what the span has beyond them (or lacks) moves its
+    // last point back (or on) along the last leg.
+    const double remainder = length - static_cast<double>(zoned) - startOffset;
+    if (std::fabs(remainder) > 2.0) {
+        const std::size_t n = line.size();
+        line[n - 1] = line[n - 1].Subtract(line[n - 1].Subtract(line[n - 2]).Normalized().Multiply(remainder));
+    }
+    return line;
+}
+
 void QuickRingShape::Rebuild(double level, const QuickKuaShape& span, int mode) {
     spanAxis = span.axis;
     spanWidth = span.width;
     viewMode = mode;
-    // The highest point of the base line as it will be laid, start extension included.
-    Polyline2d line = spanAxis;
-    if (line.size() >= 2 && startOffset < 0)
-        line[0] = line[0].Add(line[1].Subtract(line[0]).Normalized().Multiply(startOffset));
+    // The highest point of the base line as it will be laid.
+    const Polyline2d line = PlacedBaseLine();
     double high = line.empty() ? 0.0 : line.front().y;
     for (const sys::Point2d& p : line) high = std::max(high, p.y);
     RebuildAtOffset(level - high);
@@ -87,14 +104,9 @@ void QuickRingShape::RebuildAtOffset(double offset) {
     legTicks.clear();
     zoneLines.clear();
     sectionWidth = spanWidth;
-    baseLine = spanAxis;
+    baseLine = PlacedBaseLine();
     yOffset = offset;
     if (baseLine.size() < 2) return;
-    // A first zone that starts before the span: the line is extended back along its first leg.
-    if (startOffset < 0) {
-        const sys::Point2d u = baseLine[1].Subtract(baseLine[0]).Normalized();
-        baseLine[0] = baseLine[0].Add(u.Multiply(startOffset));
-    }
     for (sys::Point2d& p : baseLine) p.y += yOffset;
     zoneLines = LayZoneLines(baseLine, std::max(startOffset, 0), zones);
 

@@ -89,6 +89,8 @@ public:
 private:
     const Polyline2d* FirstZoneLine() const;
     void RebuildAtOffset(double offset);
+    // The span's axis extended back by a negative start offset and ended where the zones end.
+    Polyline2d PlacedBaseLine() const;
     // Records the change in one undo step and lets the canvas make the span's stirrups again.
     template <class F>
     bool Edit(sys::QuickDraw* canvas, F&& change);

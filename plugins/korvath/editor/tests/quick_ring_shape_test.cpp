@@ -91,10 +91,22 @@ TEST_F(QuickRingShapeTest, ZonesFollowOneAnotherAlongTheBaseLineAtTheLevel) {
         EXPECT_DOUBLE_EQ(shape.yOffset, -2000);
         EXPECT_EQ(shape.sectionWidth, 300);
     }
-    // A zone the line is too short for gets no line of two points.
-    QuickRingShape shape = Zoned({1500, 2400, 1500}, 50);
-    shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
-    EXPECT_LT(shape.zoneLines.back().size(), 2u);
+    // The base line ends where the zones end: zones longer than the span (after the start
+    // offset) carry it on, shorter ones end it early.
+    struct End {
+        std::vector<std::int32_t> lengths;
+        int startOffset;
+        double baseEnd;
+    };
+    for (const End& e : {End{{1500, 2400, 1500}, 50, 5450}, End{{1500, 2400, 1100}, 0, 5000},
+                         End{{1500, 2400, 1501}, 0, 5400}}) {
+        SCOPED_TRACE(e.baseEnd);
+        QuickRingShape shape = Zoned(e.lengths, e.startOffset);
+        shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
+        EXPECT_DOUBLE_EQ(shape.baseLine.back().x, e.baseEnd);
+        ASSERT_EQ(shape.zoneLines.back().size(), 2u);
+        EXPECT_NEAR(shape.zoneLines.back().back().x, e.baseEnd, 1.0);
+    }
 }
 
 TEST_F(QuickRingShapeTest, OuterSetsTickEveryHoopOnceForRunsSideBySide) {

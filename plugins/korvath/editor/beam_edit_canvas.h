@@ -75,6 +75,9 @@ public:
     std::vector<QuickRingShape*> RingShapes() const;
     // A ring set to the first stirrup shape that takes it, else to a new one of its span.
     void OfferRingSet(const StirrupSet& set);
+    // The bar records of the kept stirrup-leg and kind-10 groups, each to the first stirrup
+    // shape that takes it (the shapes' earlier copies are dropped first).
+    void OfferKeptGroupBars();
     // The shape's zones into the working copy's span model, and, with the editor's
     // calculation context on that beam, the span's stirrups made again into the shape.
     void RegenerateStirrups(QuickRingShape& shape);

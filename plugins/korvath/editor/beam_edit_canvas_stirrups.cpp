@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -13,6 +14,24 @@
 #include "plugins/korvath/editor/quick_ring_shape.h"
 
 namespace korvath {
+
+void BeamEditCanvas::OfferKeptGroupBars() {
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    const std::vector<QuickRingShape*> rings = RingShapes();
+    for (QuickRingShape* shape : rings) {
+        shape->legBars.clear();
+        shape->kind10Bars.clear();
+    }
+    for (const auto& entity : keptEntities) {
+        const auto* group = dynamic_cast<const ZrdGroupRebar*>(entity.get());
+        const int type = group != nullptr ? (group->kind & 15) : 0;
+        if (type != ZrdGroupRebar::kStirrupLegs && type != ZrdGroupRebar::kStirrupGroupBars) continue;
+        for (const RebarShapeEdit& record : group->records)
+            for (QuickRingShape* shape : rings)
+                if (shape->AddGroupBars(record, type, spans)) break;
+    }
+}
 
 void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
     BeamSpanModel* span = beam != nullptr ? beam->GetSpan(shape.spanIndex) : nullptr;

@@ -245,6 +245,7 @@ void BeamEditForm::BuildLayout() {
     }
     for (const sys::Entity* bar : bars_)
         if (bar != nullptr) helpDraw.MakeBarShapes(*bar);
+    helpDraw.OfferKeptGroupBars();
     helpDraw.EnsurePlanViews();
     helpDraw.ArrangeRows(false);
 }

@@ -83,6 +83,27 @@ void QuickRingShape::Rebuild(double level, const QuickKuaShape& span, int mode) 
     RebuildAtOffset(level - high);
 }
 
+bool QuickRingShape::AddGroupBars(const RebarShapeEdit& record, int groupKind, const std::vector<QuickKuaShape*>& spans) {
+    if (groupKind != 9 && groupKind != 10) return false;
+    const StirrupSet* first = !kind1Rings.empty() ? &kind1Rings.front() : !kind0Rings.empty() ? &kind0Rings.front() : nullptr;
+    if (first == nullptr) return false;
+    if (record.tag >= 0) {
+        if (record.tag != first->spanIndex) return false;
+    } else {
+        const std::size_t count = record.lines.size();
+        if (count == 0) return false;
+        const RebarShapeLine& bar = record.lines[count >= 5 ? 3 : count / 2];
+        if (bar.drawn.empty()) return false;
+        const auto span = std::find_if(spans.begin(), spans.end(),
+                                       [&](const QuickKuaShape* s) { return s != nullptr && s->serial == first->spanIndex; });
+        if (span == spans.end()) return false;
+        const double x = ToBeam(bar.drawn.front()).x;
+        if (x < (*span)->Left() + startOffset - 1 || x > (*span)->Right()) return false;
+    }
+    (groupKind == 9 ? legBars : kind10Bars).push_back(record);
+    return true;
+}
+
 std::vector<StirrupZone> QuickRingShape::SpanZones() const {
     std::vector<StirrupZone> out;
     for (const ShapeStirrupZone& z : zones) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_shape_edit.h"
 #include "plugins/korvath/bars/stirrup_set.h"
 #include "plugins/korvath/beam/stirrup_zone.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
@@ -53,6 +54,10 @@ public:
 
     // Takes a set of this shape's span into the list of its ring kind; false for another span.
     bool AddRingSet(const StirrupSet& set);
+    // A bar record of a stirrup-leg group (kind 9) or of a kind-10 group, when it belongs to
+    // this shape's span: by its span index, or without one by where its representative bar
+    // starts along the span (spans: the canvas's span shapes, by span index).
+    bool AddGroupBars(const RebarShapeEdit& record, int groupKind, const std::vector<QuickKuaShape*>& spans);
     // Lays the zones along the span's axis placed with its highest point at level, and the
     // hoop ticks of the outer sets (none in view mode 2).
     void Rebuild(double level, const QuickKuaShape& span, int viewMode);
@@ -65,6 +70,10 @@ public:
 
     std::vector<StirrupSet> kind0Rings;
     std::vector<StirrupSet> kind1Rings;
+    // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars; the stored groups go back
+    // as they were, since no edit changes these yet.
+    std::vector<RebarShapeEdit> legBars;
+    std::vector<RebarShapeEdit> kind10Bars;
     std::vector<Polyline2d> zoneLines;
     std::vector<Polyline2d> legTicks;
     Polyline2d baseLine;

@@ -345,6 +345,49 @@ TEST_F(QuickRingShapeTest, TheLayoutDrawingGetsTheStirrupsOnTheirOwnLayerWithThe
     EXPECT_EQ(hoopTicks, 2);
 }
 
+// A bar record of n bars, bar i starting at x0 + 100 i.
+RebarShapeEdit Legs(int span, int bars, double x0) {
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, 10}, sys::Point3d(0, 0, 1), 1);
+    record.tag = span;
+    for (int i = 0; i < bars; ++i) record.AddLineFromPoints({{x0 + 100.0 * i, -100, 300}, {x0 + 100.0 * i, 100, 300}}, nullptr);
+    return record;
+}
+
+TEST_F(QuickRingShapeTest, LegAndKind10BarsJoinTheShapeOfTheirSpan) {
+    QuickKuaShape first = StraightSpan(0, 5400);
+    QuickKuaShape second(1);
+    second.axis = {{6000, 0}, {11400, 0}};
+    second.BuildOutline(300);
+    first.BuildOutline(300);
+    const std::vector<QuickKuaShape*> spans{&first, &second};
+    QuickRingShape shape(OuterSet(1, {50}, {}), {}, 0);
+    struct Case {
+        const char* what;
+        RebarShapeEdit record;
+        int kind;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"its span's index", Legs(1, 2, 100), 9, true},
+        {"another span's index", Legs(0, 2, 7000), 9, false},
+        {"no index, bar 3 of five inside the span", Legs(-1, 5, 5800), 10, true},
+        {"no index, bar 3 of five beyond the span", Legs(-1, 5, 11200), 10, false},
+        {"no index, the middle of three before the span", Legs(-1, 3, 5850), 9, false},
+        {"no index, the middle of three at the span's start", Legs(-1, 3, 5901), 9, true},
+        {"a group of another kind", Legs(1, 2, 7000), 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t legs = shape.legBars.size(), tens = shape.kind10Bars.size();
+        EXPECT_EQ(shape.AddGroupBars(c.record, c.kind, spans), c.taken);
+        EXPECT_EQ(shape.legBars.size(), legs + (c.taken && c.kind == 9 ? 1 : 0));
+        EXPECT_EQ(shape.kind10Bars.size(), tens + (c.taken && c.kind == 10 ? 1 : 0));
+    }
+    QuickRingShape empty;
+    EXPECT_FALSE(empty.AddGroupBars(Legs(1, 2, 7000), 9, spans)) << "without a ring set no span is known";
+}
+
 class RingShapesOnTheCanvas : public ::testing::Test, public testing::TwoSpanBeam {
 protected:
     ZrdGroupRing rings{0, OuterSet(0, {50, 150}, {{100, 0, 0}})};
@@ -505,6 +548,28 @@ TEST_F(RingShapesOnTheCanvas, AnUndoneZoneEditLeavesTheSavedZonesAsTheyWere) {
     ASSERT_EQ(zones.size(), 3u);
     EXPECT_EQ(zones[1].length, 4200u);
     EXPECT_EQ(zones[2].length, 900u);
+}
+
+TEST_F(RingShapesOnTheCanvas, TheLegGroupsBarsAreShownWithTheirSpanAndGoBackAsTheyWere) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(-1, 3, 7000));
+    legs.records.push_back(Legs(0, 2, 1000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs)); // before the rings
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->legBars.size(), 1u);
+    EXPECT_EQ(shapes[1]->legBars.size(), 1u);
+    form->OnSaveAndClose();
+    int written = 0;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs) {
+                ++written;
+                EXPECT_EQ(group->records.size(), 2u);
+            }
+    EXPECT_EQ(written, 1);
 }
 
 } // namespace

@@ -123,5 +123,20 @@ TEST_F(PlanViewsOnTheCanvas, ARowsEditRebuildsItsViewsInTheSameUndoStep) {
     EXPECT_FALSE(form->helpDraw.Undo());
 }
 
+TEST_F(PlanViewsOnTheCanvas, ThePlanViewBoxListsTheRowsAndShowsTheFirst) {
+    auto form = Open();
+    ASSERT_NE(form->planViewCombo, nullptr);
+    form->FillPlanViewList();
+    EXPECT_EQ(form->planViewCombo->Items(), (std::vector<std::wstring>{L"隐藏", L"面1排", L"下1排"}));
+    EXPECT_EQ(States(*form, Rows(*form, 1).at(0)), std::vector<int>(4, 2));
+    form->planViewCombo->SetSelectedIndex(2);
+    form->OnPlanViewChanged(nullptr, nullptr);
+    EXPECT_EQ(States(*form, Rows(*form, 1).at(0)), std::vector<int>(4, 0));
+    EXPECT_EQ(States(*form, Rows(*form, 2).at(1)), std::vector<int>(3, 2));
+    form->planViewCombo->SetSelectedIndex(0);
+    form->OnPlanViewChanged(nullptr, nullptr);
+    EXPECT_EQ(States(*form, Rows(*form, 2).at(1)), std::vector<int>(3, 0));
+}
+
 } // namespace
 } // namespace korvath

@@ -42,6 +42,10 @@ void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
     if (context == nullptr || context->beam != beam) return;
     std::vector<std::unique_ptr<ZrdGroupRing>> groups;
     if (RecomputeGroup(*context, shape.spanIndex, 0, nullptr, &groups) == nullptr) return;
+    // The calculator counts the stirrups of the zones it kept: the shape's copies take the
+    // counts, so that what is saved describes the new rings.
+    if (span->stirrupZones.size() == shape.zones.size())
+        for (std::size_t i = 0; i < shape.zones.size(); ++i) shape.zones[i].count = span->stirrupZones[i].stirrupCount;
     std::vector<StirrupSet> outer, inner;
     for (const auto& group : groups)
         for (const StirrupSet& set : group->Sets())

@@ -519,8 +519,13 @@ TEST_F(RingShapesOnTheCanvas, EditedZonesGoBackIntoTheSpanOnSavingAndNotOnClosin
     EXPECT_EQ(first[0].length, 900u);
     EXPECT_EQ(first[1].length, 4500u);
     EXPECT_EQ(first[2].length, 600u);
+    // The counts are those of the new rings: 900 at 100 from the span's start holds 10, the
+    // 4500 at 200 after it 21 more.
+    EXPECT_EQ(first[0].stirrupCount, 10u);
+    EXPECT_EQ(first[1].stirrupCount, 21u);
     ASSERT_EQ(stored.GetSpan(1)->stirrupZones.size(), 1u);
     EXPECT_EQ(stored.GetSpan(1)->stirrupZones[0].spacing, 150u);
+    EXPECT_EQ(stored.GetSpan(1)->stirrupZones[0].stirrupCount, 40u);
     EXPECT_EQ(stored.GetSpan(1)->stirrupZones[0].legs, 4u);
     // The beam's ring groups are the shapes' sets now, each set once, the old ones gone.
     std::size_t sets = 0;

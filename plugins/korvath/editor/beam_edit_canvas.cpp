@@ -13,6 +13,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -213,6 +214,7 @@ void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
 void BeamEditCanvas::OnSelectionChanged(int count) {
     EditorState().highlightLines.clear();
     if (count > 0) return;
+    ClearPlanMarks(2);
     const std::optional<EditorAnnouncement> cleared = EditorAnnouncementFor(100, true);
     if (showStatus != nullptr && cleared) showStatus(statusUser, cleared->helpText, cleared->prompt);
     Redraw();
@@ -221,6 +223,12 @@ void BeamEditCanvas::OnSelectionChanged(int count) {
 void BeamEditCanvas::OnShapePicked(IShape* shape, const sys::Point2d&) {
     QuickEditShape* item = AsEditShape(shape);
     if (item == nullptr) return;
+    // A picked row highlights its plan views; a picked plan view highlights itself alone.
+    if (auto* row = dynamic_cast<QuickRebarRowShape*>(item)) MarkPlanShapes(row, 1);
+    else {
+        ClearPlanMarks(2);
+        if (auto* view = dynamic_cast<QuickPlanViewShape*>(item)) view->viewState |= 1;
+    }
     item->OnSelected(this);
     std::wstring title;
     std::wstring prompt;

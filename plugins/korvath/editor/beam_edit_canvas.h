@@ -19,6 +19,7 @@ namespace korvath {
 
 class QuickKuaShape;
 class QuickPillarShape;
+class QuickPlanViewShape;
 class QuickRebarRowShape;
 class QuickRingShape;
 class StirrupSet;
@@ -37,6 +38,12 @@ public:
         std::wstring title;
     };
 
+    // An entry of the 俯视 box: bar category and row number.
+    struct PlanViewRow {
+        int category = 0;
+        int rowNumber = 0;
+    };
+
     BeamEditCanvas() = default;
     ~BeamEditCanvas();
 
@@ -48,6 +55,9 @@ public:
     std::vector<std::unique_ptr<sys::Entity>> keptEntities;
     // Whether a kept entity is a hanger bar (written with kind 2).
     std::vector<bool> keptIsHanger;
+    // The beam's rulers were put on the canvas as ruler shapes, which then go back in their
+    // place on 确定保存 (otherwise the stored rulers stay).
+    bool rulersOnCanvas = false;
     // The window's status line; null off screen.
     void (*showStatus)(void* user, const std::wstring& status, const std::wstring& prompt) = nullptr;
     void* statusUser = nullptr;
@@ -66,6 +76,28 @@ public:
     std::vector<QuickRingShape*> RingShapes() const;
     // A ring set to the first stirrup shape that takes it, else to a new one of its span.
     void OfferRingSet(const StirrupSet& set);
+    // The bar records of the kept stirrup-leg and kind-10 groups, each to the first stirrup
+    // shape that takes it (the shapes' earlier copies are dropped first).
+    void OfferKeptGroupBars();
+    // The shape's zones into the working copy's span model, and, with the editor's
+    // calculation context on that beam, the span's stirrups made again into the shape.
+    void RegenerateStirrups(QuickRingShape& shape);
+    // The beam's ring groups from the stirrup shapes' sets: the outer sets' groups, then the
+    // inner sets', a set joining the first group that takes it (same spec, size and kind).
+    std::vector<std::unique_ptr<sys::Entity>> GatherRingGroups(std::uint64_t owner) const;
+    // One plan view per bar for every row of position code 4 or less that has none yet.
+    void EnsurePlanViews();
+    // The live plan views of a row (of every row when null).
+    std::vector<QuickPlanViewShape*> PlanViewsOf(const QuickRebarRowShape* row) const;
+    // The 俯视 box's rows: top rows 1..n, bottom rows m..1, then the haunch bars.
+    const std::vector<PlanViewRow>& BuildPlanViewRows();
+    // Entry index of the 俯视 box (0 隐藏): switches on the plan views of that row only.
+    void ShowPlanViewRow(int index);
+    // Every plan view's state ANDed with mask.
+    void ClearPlanMarks(int mask);
+    // Value 2 switches the row's views on (bit 1), any other highlights them (bit 0); the
+    // other rows' views lose their highlight.
+    void MarkPlanShapes(const QuickRebarRowShape* row, int value);
     // 面筋, 腰筋, 底筋, 加腋筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
     // The rows below the beam: top, side, bottom, then haunch rows; with the kept-layout
@@ -80,6 +112,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<sys::Entity>> written_;
+    std::vector<PlanViewRow> planViewRows_;
 };
 
 } // namespace korvath

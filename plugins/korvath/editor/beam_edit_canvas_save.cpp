@@ -9,6 +9,7 @@
 #include "plugins/korvath/editor/bar_row_name.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -104,6 +105,17 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     stored.EraseRebar(&transaction);
     stored.SetCitingBeams(citing);
     stored.dimensionLines = rulers;
+    if (rulersOnCanvas) {
+        stored.dimensionLines.clear();
+        for (const auto& entry : shapes) {
+            auto* ruler = entry != nullptr && (entry->flags & kRemoved) == 0 ? dynamic_cast<QuickBiaoChiShape*>(entry->shape)
+                                                                            : nullptr;
+            if (ruler == nullptr) continue;
+            sys::Point2d points[3];
+            ruler->GetPoints(points);
+            stored.dimensionLines.push_back({points[0], points[1], points[2]});
+        }
+    }
     stored.shapeMode = shape;
 
     NamingFrame frame;
@@ -136,7 +148,19 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     kinds.side = !side.empty();
     std::vector<sys::Entity*> bars;
     std::vector<sys::Entity*> hangers;
+    // Once a span's rings were made again from edited zones, the shapes hold every ring set
+    // of the beam and the stored ring groups give way to groups gathered from them.
+    const std::vector<QuickRingShape*> ringShapes = RingShapes();
+    const bool ringsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
+                                             [](const QuickRingShape* shape) { return shape->ringsRegenerated; });
+    if (ringsFromShapes)
+        for (auto& group : GatherRingGroups(owner)) {
+            bars.push_back(group.get());
+            kinds.stirrups = true;
+            written_.push_back(std::move(group));
+        }
     for (std::size_t i = 0; i < keptEntities.size(); ++i) {
+        if (ringsFromShapes && std::string(keptEntities[i]->ClassName()) == "ZrdGroupRing") continue;
         auto* copy = dynamic_cast<sys::Entity*>(keptEntities[i]->Clone(nullptr));
         if (copy == nullptr) continue;
         written_.emplace_back(copy);
@@ -156,11 +180,14 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     stored.AddEditorRebar(2, hangers, &transaction, floor);
 
     // Where the user dragged a span's stirrup drawing is the span's to remember.
-    for (QuickRingShape* rings : RingShapes())
-        if (BeamSpanModel* span = stored.GetSpan(rings->spanIndex)) span->stirrupSketchY = rings->sketchOffset;
-    // So are its zones as 改箍 left them; the shapes, not the working copy, follow undo.
-    for (QuickRingShape* rings : RingShapes())
-        if (BeamSpanModel* span = stored.GetSpan(rings->spanIndex)) StoreStirrupZones(*rings, *span);
+    // So are its zones: the shape holds them as grips, typed spacings, 改箍 and their undoing
+    // left them, whatever the working copy's span was last given.
+    for (QuickRingShape* rings : ringShapes) {
+        BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
+        if (span == nullptr) continue;
+        span->stirrupSketchY = rings->sketchOffset;
+        StoreStirrupZones(*rings, *span);
+    }
 
     // Hanger bars alone leave the beam's colour as it was.
     stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);

@@ -325,18 +325,7 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
 }
 
 void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span) {
-    std::vector<StirrupZone> zones;
-    zones.reserve(rings.zones.size());
-    for (const ShapeStirrupZone& z : rings.zones) {
-        StirrupZone zone;
-        zone.kind = z.zoneKind;
-        zone.length = static_cast<std::uint32_t>(std::max<std::int32_t>(z.length, 0));
-        zone.spacing = z.spacing;
-        zone.stirrupCount = z.count;
-        zone.legs = z.legs;
-        zones.push_back(zone);
-    }
-    span.stirrupZones = std::move(zones);
+    span.stirrupZones = rings.SpanZones();
     span.stirrupZoneStart = rings.startOffset;
 }
 

@@ -251,12 +251,19 @@ void BeamEditForm::SetStatusText(const wchar_t* text) {
 }
 
 void BeamEditForm::FillPlanViewList() {
-    // Plan-view rows come from the canvas's bar shapes, which this build does not make yet:
-    // the list holds "隐藏" only.
+    helpDraw.EnsurePlanViews();
+    const std::vector<BeamEditCanvas::PlanViewRow>& rows = helpDraw.BuildPlanViewRows();
     if (planViewCombo == nullptr) return;
     planViewCombo->AddItem(nullptr);
     planViewCombo->AddItem(L"隐藏");
-    planViewCombo->SetSelectedIndex(0);
+    for (const BeamEditCanvas::PlanViewRow& row : rows) {
+        std::wstring text = row.category == BeamEditCanvas::kTop      ? L"面" + std::to_wstring(row.rowNumber) + L"排"
+                            : row.category == BeamEditCanvas::kBottom ? L"下" + std::to_wstring(row.rowNumber) + L"排"
+                                                                      : std::wstring(L"加腋筋");
+        planViewCombo->AddItem(text.substr(0, 49).c_str());
+    }
+    planViewCombo->SetSelectedIndex(rows.empty() ? 0 : 1);
+    helpDraw.ShowPlanViewRow(rows.empty() ? 0 : 1);
     if (toolBar.Hwnd() != nullptr) InvalidateRect(toolBar.Hwnd(), nullptr, FALSE);
 }
 
@@ -276,12 +283,14 @@ void BeamEditForm::OnUndo(ui::Control*, void*) {
     // Undo stops a running command and waits for its thread before it touches the shapes, so
     // it needs no shapes lock; holding it here would deadlock with a command waiting for it.
     helpDraw.Undo();
+    helpDraw.ClearPlanMarks(0);
     helpDraw.Redraw();
 }
 
 void BeamEditForm::OnRedo(ui::Control*, void*) {
     SetStatusText(L"快捷键：Ctrl+Y");
     helpDraw.Redo(); // as Undo: the running command is stopped first
+    helpDraw.ClearPlanMarks(0);
     helpDraw.Redraw();
 }
 
@@ -334,7 +343,9 @@ void BeamEditForm::OnAnnounceMenu(ui::Control* sender, void*) {
 }
 
 void BeamEditForm::OnPlanViewChanged(ui::Control*, void*) {
-    // Showing a plan-view row belongs to the plan-view shapes, not in this build.
+    // The index of the box's current text; 0 (隐藏) for a text it does not hold.
+    const int index = planViewCombo != nullptr ? planViewCombo->FindText() : 0;
+    helpDraw.ShowPlanViewRow(index > 0 ? index : 0);
 }
 
 void BeamEditForm::OnStepChanged(ui::Control*, void*) {

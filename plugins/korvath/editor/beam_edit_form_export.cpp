@@ -22,6 +22,13 @@ namespace {
 
 constexpr wchar_t kExportFailed[] = L"导出失败，检查DWG文件是否未在使用！";
 
+// The annotation, the stirrups and the free rulers write their own layers into the layout
+// drawing.
+bool WritesItself(QuickEditShape& shape) {
+    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kStirrups ||
+           shape.Kind() == QuickEditShape::kRuler;
+}
+
 } // namespace
 
 void BeamEditForm::DrawLayoutDrawing(sys::VectorImage& image) {
@@ -30,7 +37,15 @@ void BeamEditForm::DrawLayoutDrawing(sys::VectorImage& image) {
         if (entry == nullptr || (entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
         QuickEditShape* shape = AsEditShape(entry->shape);
         if (shape == nullptr || shape->Kind() == QuickEditShape::kPlanView) continue;
-        shape->Draw(&render, false);
+        if (!WritesItself(*shape)) shape->Draw(&render, false);
+    }
+    // The shapes that write themselves, each onto its own layer, after those drawn on the
+    // image's current one.
+    for (const auto& entry : helpDraw.shapes) {
+        if (entry == nullptr || (entry->flags & sys::QuickDraw::kRemoved) != 0) continue;
+        QuickEditShape* shape = AsEditShape(entry->shape);
+        if (shape != nullptr && WritesItself(*shape) && !shape->ExportImage(image))
+            shape->Draw(&render, false);
     }
     // The partition edges are not handed to the editor's context in this build, so the
     // drawing has no "分区线" layer.

@@ -8,8 +8,11 @@
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_biao_chi_shape.h"
+#include "plugins/korvath/editor/quick_foucs_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/forms/rebar_editor/editor_plane.h"
 #include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {
@@ -149,9 +152,8 @@ void BeamEditForm::BuildLayout() {
     BeamEditorState& state = EditorState();
     state.mode = 0;
     if (context != nullptr) state.mode = context->RoofBeamWithRoofSpans() ? 2 : context->OptionBit0() ? 1 : 0;
-    // The concentrated annotation's shape (集中标注) is later editor work; the canvas shows the
-    // spans, supports and rows.
     ResetBand();
+    helpDraw.AddShape(new QuickFoucsShape(beam));
 
     // A span's axis: its calculator's centre line (ends moved onto the supports) when the
     // context has one, else the span's own.
@@ -168,6 +170,8 @@ void BeamEditForm::BuildLayout() {
     if (first.size() < 2) return;
     state.origin = first.front();
     state.direction = (first[1] - first[0]).Normalized();
+    // The rebar tools' plane (the plan views' axes) is the same.
+    CurrentEditorPlane() = {state.origin, state.direction};
 
     int serial = 0;
     std::vector<QuickKuaShape*> spans;
@@ -232,9 +236,17 @@ void BeamEditForm::BuildLayout() {
         supportShapes[k]->SetName(L"支座" + std::to_wstring(k + 1), 19);
     for (auto& shape : spanShapes) helpDraw.AddShape(shape.release());
     for (auto& shape : supportShapes) helpDraw.AddShape(shape.release());
-    // The beam's rulers (QuickBiaoChiShape) are later editor work; they stay in the beam.
+    if (beam != nullptr) {
+        for (const ZrdFoucs::DimensionLine& ruler : beam->dimensionLines) {
+            const sys::Point2d points[3] = {ruler.a, ruler.b, ruler.c};
+            helpDraw.AddShape(new QuickBiaoChiShape(points));
+        }
+        helpDraw.rulersOnCanvas = true;
+    }
     for (const sys::Entity* bar : bars_)
         if (bar != nullptr) helpDraw.MakeBarShapes(*bar);
+    helpDraw.OfferKeptGroupBars();
+    helpDraw.EnsurePlanViews();
     helpDraw.ArrangeRows(false);
 }
 

@@ -69,6 +69,7 @@ void BeamEditForm::Recalculate(int flags) {
         for (auto* list : {&rings, &bars, &groups})
             for (const auto& entity : *list)
                 if (entity != nullptr) helpDraw.MakeBarShapes(*entity);
+        helpDraw.OfferKeptGroupBars();
         const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count();
         SetStatusText(RecalcDoneText(ms).c_str());
     });

@@ -8,6 +8,10 @@
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_shape.h"
 
+namespace sys {
+class VectorImage;
+}
+
 namespace korvath {
 
 class QuickEditShape : public sys::QuickDraw::IShape {
@@ -24,6 +28,9 @@ public:
     // The status text and the prompt shown when the item is picked.
     virtual void Describe(std::wstring& title, std::wstring& prompt) { (void)title, (void)prompt; }
     virtual void OnSelected(sys::QuickDraw* canvas) { (void)canvas; }
+    // Writes the item into the layout drawing itself; false leaves it to the drawing's
+    // renderer, which records what Draw draws.
+    virtual bool ExportImage(sys::VectorImage& image) { return (void)image, false; }
     // Raises the running maximum to the item's highest y.
     virtual void ExtendMaxY(double& y) { (void)y; }
 };

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cwctype>
 
+#include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -214,6 +216,12 @@ void QuickRebarRowShape::Edit(sys::QuickDraw* canvas, F&& change) {
         if (canvas == nullptr) return;
         canvas->BeginRecord();
         canvas->RecordReplace(this, before);
+        // The row's plan views follow its bars, in the same undo step.
+        if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas))
+            for (QuickPlanViewShape* view : editor->PlanViewsOf(this)) {
+                canvas->RecordModify(view);
+                view->Rebuild();
+            }
         canvas->EndRecord();
         modified = true;
     });

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/stirrup_labels.h"
+#include "plugins/korvath/editor/stirrup_text_edit.h"
+#include "plugins/korvath/editor/stirrup_zone_grips.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
@@ -47,20 +53,81 @@ bool QuickRingShape::AddRingSet(const StirrupSet& set) {
     return true;
 }
 
-void QuickRingShape::Rebuild(double level, const QuickKuaShape& span, int viewMode) {
+Polyline2d QuickRingShape::PlacedBaseLine() const {
+    Polyline2d line = spanAxis;
+    if (line.size() < 2) return line;
+    double length = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) length += line[i].Subtract(line[i - 1]).Length();
+    long long zoned = 0;
+    for (const ShapeStirrupZone& z : zones) zoned += z.length;
+    // A first zone that starts before the span: the line is extended back along its first leg.
+    if (startOffset < 0) line[0] = line[0].Add(line[1].Subtract(line[0]).Normalized().Multiply(startOffset));
+    // The line ends where the zones do: what the span has beyond them (or lacks) moves its
+    // last point back (or on) along the last leg.
+    const double remainder = length - static_cast<double>(zoned) - startOffset;
+    if (std::fabs(remainder) > 2.0) {
+        const std::size_t n = line.size();
+        line[n - 1] = line[n - 1].Subtract(line[n - 1].Subtract(line[n - 2]).Normalized().Multiply(remainder));
+    }
+    return line;
+}
+
+void QuickRingShape::Rebuild(double level, const QuickKuaShape& span, int mode) {
+    spanAxis = span.axis;
+    spanWidth = span.width;
+    viewMode = mode;
+    // The highest point of the base line as it will be laid.
+    const Polyline2d line = PlacedBaseLine();
+    double high = line.empty() ? 0.0 : line.front().y;
+    for (const sys::Point2d& p : line) high = std::max(high, p.y);
+    RebuildAtOffset(level - high);
+}
+
+bool QuickRingShape::AddGroupBars(const RebarShapeEdit& record, int groupKind, const std::vector<QuickKuaShape*>& spans) {
+    if (groupKind != 9 && groupKind != 10) return false;
+    const StirrupSet* first = !kind1Rings.empty() ? &kind1Rings.front() : !kind0Rings.empty() ? &kind0Rings.front() : nullptr;
+    if (first == nullptr) return false;
+    if (record.tag >= 0) {
+        if (record.tag != first->spanIndex) return false;
+    } else {
+        const std::size_t count = record.lines.size();
+        if (count == 0) return false;
+        const RebarShapeLine& bar = record.lines[count >= 5 ? 3 : count / 2];
+        if (bar.drawn.empty()) return false;
+        const auto span = std::find_if(spans.begin(), spans.end(),
+                                       [&](const QuickKuaShape* s) { return s != nullptr && s->serial == first->spanIndex; });
+        if (span == spans.end()) return false;
+        const double x = ToBeam(bar.drawn.front()).x;
+        if (x < (*span)->Left() + startOffset - 1 || x > (*span)->Right()) return false;
+    }
+    (groupKind == 9 ? legBars : kind10Bars).push_back(record);
+    return true;
+}
+
+std::vector<StirrupZone> QuickRingShape::SpanZones() const {
+    std::vector<StirrupZone> out;
+    for (const ShapeStirrupZone& z : zones) {
+        StirrupZone zone;
+        zone.kind = z.zoneKind;
+        // A zone a grip shrank to nothing has no negative length to store.
+        zone.length = static_cast<std::uint32_t>(std::max<std::int32_t>(z.length, 0));
+        zone.spacing = z.spacing;
+        zone.stirrupCount = z.count;
+        zone.legs = z.legs;
+        out.push_back(zone);
+    }
+    return out;
+}
+
+void QuickRingShape::RebuildInPlace() { RebuildAtOffset(yOffset); }
+
+void QuickRingShape::RebuildAtOffset(double offset) {
     legTicks.clear();
     zoneLines.clear();
-    sectionWidth = span.width;
-    baseLine = span.axis;
+    sectionWidth = spanWidth;
+    baseLine = PlacedBaseLine();
+    yOffset = offset;
     if (baseLine.size() < 2) return;
-    // A first zone that starts before the span: the line is extended back along its first leg.
-    if (startOffset < 0) {
-        const sys::Point2d u = baseLine[1].Subtract(baseLine[0]).Normalized();
-        baseLine[0] = baseLine[0].Add(u.Multiply(startOffset));
-    }
-    double high = baseLine.front().y;
-    for (const sys::Point2d& p : baseLine) high = std::max(high, p.y);
-    yOffset = level - high;
     for (sys::Point2d& p : baseLine) p.y += yOffset;
     zoneLines = LayZoneLines(baseLine, std::max(startOffset, 0), zones);
 
@@ -144,6 +211,117 @@ void QuickRingShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
     for (const Polyline2d& tick : ZoneEndTicks(zoneLines)) DrawOpen(renderer, tick, 8.0);
     renderer->SetColor(0x00FF00);
     for (const Polyline2d& tick : legTicks) DrawOpen(renderer, tick, 8.0);
+}
+
+void QuickRingShape::GetGrips(sys::QuickDraw::IGripList* grips) {
+    if (grips == nullptr) return;
+    // Whether the span heads a chain of further spans is the calculator's; the canvas's
+    // spans stand alone, so every boundary the zone kinds leave free has its grip.
+    for (const ZoneGrip& grip : StirrupZoneGrips(zoneLines, zones, false))
+        grips->Add(grip.at, reinterpret_cast<void*>(static_cast<std::intptr_t>(grip.code)), false);
+}
+
+template <class F>
+bool QuickRingShape::Edit(sys::QuickDraw* canvas, F&& change) {
+    bool changed = false;
+    EditorState().WithShapes([&] {
+        std::unique_ptr<IShape> before(canvas != nullptr ? Clone(nullptr) : nullptr);
+        changed = change();
+        if (!changed) return;
+        zonesEdited = true;
+        if (canvas == nullptr) {
+            RebuildInPlace();
+            return;
+        }
+        canvas->BeginRecord();
+        canvas->RecordReplace(this, before.release());
+        if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas)) editor->RegenerateStirrups(*this);
+        RebuildInPlace();
+        canvas->EndRecord();
+    });
+    if (changed && canvas != nullptr) canvas->Redraw();
+    return changed;
+}
+
+void QuickRingShape::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
+    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
+    if (code == 0) return;
+    Edit(canvas, [&] {
+        Polyline2d outline = spanAxis;
+        for (sys::Point2d& p : outline) p.y += yOffset;
+        return MoveZoneGrip(zoneLines, zones, outline, code, delta, startOffset);
+    });
+}
+
+bool QuickRingShape::ApplySpacingText(int zone, std::wstring_view typed) {
+    if (zone < 0 || static_cast<std::size_t>(zone) >= zones.size()) return false;
+    return ApplySpacingLegsText(typed.substr(0, std::min<std::size_t>(typed.size(), 19)),
+                                zones[static_cast<std::size_t>(zone)]);
+}
+
+void QuickRingShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
+    const int zone = static_cast<int>(textTag / 256);
+    const int flag = static_cast<int>(textTag % 256);
+    // The count, size and bar-length texts are not drawn yet, so only their spacing is typed.
+    if (flag != kSpacingLabel || text == nullptr) return;
+    const std::wstring typed(text, length);
+    std::wstring_view rest;
+    if (ReachOfTypedText(typed, &rest) != StirrupEditReach::EverySpan || canvas == nullptr) {
+        Edit(canvas, [&] { return ApplySpacingText(zone, typed); });
+        return;
+    }
+    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
+    if (editor == nullptr) return;
+    // The same zone of every span, as one undo step holding each changed span.
+    bool any = false;
+    EditorState().WithShapes([&] {
+        bool open = false;
+        for (QuickRingShape* shape : editor->RingShapes()) {
+            std::unique_ptr<IShape> before(shape->Clone(nullptr));
+            if (!shape->ApplySpacingText(zone, rest)) continue;
+            if (!open) canvas->BeginRecord();
+            open = true;
+            shape->zonesEdited = true;
+            canvas->RecordReplace(shape, before.release());
+            editor->RegenerateStirrups(*shape);
+            shape->RebuildInPlace();
+        }
+        if (open) canvas->EndRecord();
+        any = open;
+    });
+    if (any) canvas->Redraw();
+}
+
+bool QuickRingShape::ExportImage(sys::VectorImage& image) {
+    image.SetLayer(L"箍筋");
+    const auto line = [&](const sys::Point2d& a, const sys::Point2d& b) {
+        image.AddLine(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y));
+    };
+    const std::vector<Polyline2d> ticks = ZoneEndTicks(zoneLines);
+    std::size_t tick = 0;
+    for (std::size_t i = 0; i < zoneLines.size() && i < zones.size(); ++i) {
+        const Polyline2d& z = zoneLines[i];
+        sys::Point2d a, b;
+        if (z.size() < 2 || !LabelSegment(z, a, b)) continue;
+        image.SetColor(0x00FFFF);
+        image.SetLineWidth(10.0f);
+        for (std::size_t k = 1; k < z.size(); ++k) line(z[k - 1], z[k]);
+        const sys::Point2d u = b.Subtract(a).Normalized();
+        const sys::Point2d at = a.Add(b).Multiply(0.5).Subtract(u.Perpendicular().Multiply(20.0));
+        image.SetColor(0xFFFFFF);
+        const std::wstring spacing = SpacingExportText(zones[i].spacing);
+        image.AddText(static_cast<float>(at.x), static_cast<float>(at.y), spacing.c_str(), 150.0f,
+                      static_cast<float>(std::atan2(u.y, u.x)), 9, 0.6f);
+        // The zone's own end ticks: the first zone's start tick, then the one at its end.
+        image.SetColor(0x00FFFF);
+        for (int own = i == 0 ? 2 : 1; own > 0 && tick < ticks.size(); --own, ++tick)
+            if (ticks[tick].size() >= 2) line(ticks[tick].front(), ticks[tick].back());
+    }
+    image.SetColor(0x00FF00);
+    image.SetLineWidth(5.0f);
+    for (const Polyline2d& t : legTicks)
+        if (t.size() >= 2) line(t.front(), t.back());
+    return true;
 }
 
 } // namespace korvath

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_shape_edit.h"
 #include "plugins/korvath/bars/stirrup_set.h"
 #include "plugins/korvath/beam/stirrup_zone.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
@@ -34,18 +36,44 @@ public:
     bool IsDraggable() override { return true; }
     // Vertically only, never above the band's bottom.
     void ConstrainDrag(sys::Point2d& delta, const sys::Point2d& start) override;
+    // Code 1 the start of the first zone, code a + 2 the end of zone a.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    // The boundary moved along the span's outline; with a canvas one undo step, then the
+    // span's stirrups made again and the shape rebuilt where it was.
+    void MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
+    // Tag zone * 256 + flag; the spacing-and-legs text (flag 0x20) changes the zone, "==" in
+    // front changes that zone of every span in one undo step.
+    void SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
     int Kind() override { return kStirrups; }
+    // The layout drawing's "箍筋" layer: zone lines, the texts with the spacing alone, the
+    // zone-end and hoop ticks.
+    bool ExportImage(sys::VectorImage& image) override;
     void Describe(std::wstring& title, std::wstring& prompt) override;
     void ExtendMaxY(double& y) override;
 
     // Takes a set of this shape's span into the list of its ring kind; false for another span.
     bool AddRingSet(const StirrupSet& set);
+    // A bar record of a stirrup-leg group (kind 9) or of a kind-10 group, when it belongs to
+    // this shape's span: by its span index, or without one by where its representative bar
+    // starts along the span (spans: the canvas's span shapes, by span index).
+    bool AddGroupBars(const RebarShapeEdit& record, int groupKind, const std::vector<QuickKuaShape*>& spans);
     // Lays the zones along the span's axis placed with its highest point at level, and the
     // hoop ticks of the outer sets (none in view mode 2).
     void Rebuild(double level, const QuickKuaShape& span, int viewMode);
+    // Again on the span of the last Rebuild, at the same yOffset.
+    void RebuildInPlace();
+    // The zones as the span model stores them.
+    std::vector<StirrupZone> SpanZones() const;
+    // The typed spacing and legs of one zone; whether the zone changed (no undo, no rebuild).
+    bool ApplySpacingText(int zone, std::wstring_view typed);
 
     std::vector<StirrupSet> kind0Rings;
     std::vector<StirrupSet> kind1Rings;
+    // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars; the stored groups go back
+    // as they were, since no edit changes these yet.
+    std::vector<RebarShapeEdit> legBars;
+    std::vector<RebarShapeEdit> kind10Bars;
     std::vector<Polyline2d> zoneLines;
     std::vector<Polyline2d> legTicks;
     Polyline2d baseLine;
@@ -56,9 +84,25 @@ public:
     double yOffset = 0.0;
     // The span model's stirrup drawing offset as the drags left it.
     int sketchOffset = 0;
+    // The span's axis and width as the last Rebuild had them, for rebuilding in place and for
+    // the outline the zone grips move along.
+    Polyline2d spanAxis;
+    int spanWidth = 0;
+    int viewMode = 0;
+    // The zones were changed here and go back into the span model on 确定保存.
+    bool zonesEdited = false;
+    // The ring sets were made again from the edited zones: the canvas writes the beam's ring
+    // groups from the shapes instead of the stored ones.
+    bool ringsRegenerated = false;
 
 private:
     const Polyline2d* FirstZoneLine() const;
+    void RebuildAtOffset(double offset);
+    // The span's axis extended back by a negative start offset and ended where the zones end.
+    Polyline2d PlacedBaseLine() const;
+    // Records the change in one undo step and lets the canvas make the span's stirrups again.
+    template <class F>
+    bool Edit(sys::QuickDraw* canvas, F&& change);
 };
 
 } // namespace korvath

@@ -1,6 +1,7 @@
 // The stirrup shape: zones laid along the span's base line at the drawing level, hoop ticks
 // of the outer sets, vertical drags kept below the beam, and the canvas making one shape per
 // span from the stored ring groups while the groups themselves go back unchanged.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 namespace {
@@ -88,10 +91,22 @@ TEST_F(QuickRingShapeTest, ZonesFollowOneAnotherAlongTheBaseLineAtTheLevel) {
         EXPECT_DOUBLE_EQ(shape.yOffset, -2000);
         EXPECT_EQ(shape.sectionWidth, 300);
     }
-    // A zone the line is too short for gets no line of two points.
-    QuickRingShape shape = Zoned({1500, 2400, 1500}, 50);
-    shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
-    EXPECT_LT(shape.zoneLines.back().size(), 2u);
+    // The base line ends where the zones end: zones longer than the span (after the start
+    // offset) carry it on, shorter ones end it early.
+    struct End {
+        std::vector<std::int32_t> lengths;
+        int startOffset;
+        double baseEnd;
+    };
+    for (const End& e : {End{{1500, 2400, 1500}, 50, 5450}, End{{1500, 2400, 1100}, 0, 5000},
+                         End{{1500, 2400, 1501}, 0, 5400}}) {
+        SCOPED_TRACE(e.baseEnd);
+        QuickRingShape shape = Zoned(e.lengths, e.startOffset);
+        shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
+        EXPECT_DOUBLE_EQ(shape.baseLine.back().x, e.baseEnd);
+        ASSERT_EQ(shape.zoneLines.back().size(), 2u);
+        EXPECT_NEAR(shape.zoneLines.back().back().x, e.baseEnd, 1.0);
+    }
 }
 
 TEST_F(QuickRingShapeTest, OuterSetsTickEveryHoopOnceForRunsSideBySide) {
@@ -154,6 +169,223 @@ TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndRememberTheirOffs
     shape.Describe(title, prompt);
     EXPECT_EQ(title, L"【箍筋】");
     EXPECT_EQ(prompt, L"?箍筋");
+}
+
+struct GripCollector final : sys::QuickDraw::IGripList {
+    std::vector<std::pair<int, sys::Point2d>> grips;
+    sys::QuickDraw::Grip* Add(const sys::Point2d& at, void* data, bool) override {
+        grips.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(data)), at);
+        return nullptr;
+    }
+    void SetKind(int) override {}
+};
+
+std::vector<std::int32_t> Lengths(const QuickRingShape& shape) {
+    std::vector<std::int32_t> out;
+    for (const ShapeStirrupZone& z : shape.zones) out.push_back(z.length);
+    return out;
+}
+
+void* Code(int code) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(code)); }
+
+// The shape on an off-screen canvas, laid out on a straight 5400 span.
+QuickRingShape* OnCanvas(BeamEditCanvas& canvas, std::vector<std::int32_t> lengths, int spanIndex = 0) {
+    auto* shape = new QuickRingShape(OuterSet(spanIndex, {50, 150}, {{1000, 0, 0}}), {}, 0);
+    for (std::int32_t length : lengths) shape->zones.push_back({1, length, 100, 0, 2});
+    canvas.AddShape(shape);
+    shape->Rebuild(-2000, StraightSpan(0, 5400), 0);
+    return shape;
+}
+
+TEST_F(QuickRingShapeTest, ZoneGripsMoveTheBoundariesAlongTheSpanEachInOneUndoStep) {
+    BeamEditCanvas canvas;
+    QuickRingShape* shape = OnCanvas(canvas, {1500, 2400, 1500});
+    GripCollector collected;
+    shape->GetGrips(&collected);
+    ASSERT_EQ(collected.grips.size(), 4u);
+    const double xs[] = {0, 1500, 3900, 5400};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(collected.grips[i].first, i == 0 ? 1 : static_cast<int>(i) + 1);
+        EXPECT_DOUBLE_EQ(collected.grips[i].second.x, xs[i]);
+    }
+    struct Case {
+        const char* what;
+        int code;
+        sys::Point2d delta;
+        std::vector<std::int32_t> lengths;
+        int startOffset;
+    };
+    const Case cases[] = {
+        {"the end of zone 1 into zone 2, dropped off the line", 3, {300, 80}, {1500, 2700, 1200}, 0},
+        {"the end of zone 1 beyond zone 2 swallows it", 3, {1800, 0}, {1500, 3900}, 0},
+        {"the end of zone 0 before its start removes it", 2, {-1600, 0}, {3900, 1500}, 0},
+        {"the start 300 back", 1, {-300, 0}, {1800, 2400, 1500}, -300},
+        {"the last zone's end back into it", 4, {-400, 0}, {1500, 2400, 1100}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shape = canvas.RingShapes().at(0);
+        shape->MoveGrip(Code(c.code), c.delta, nullptr, 0, &canvas);
+        shape = canvas.RingShapes().at(0);
+        EXPECT_EQ(Lengths(*shape), c.lengths);
+        EXPECT_EQ(shape->startOffset, c.startOffset);
+        EXPECT_TRUE(shape->zonesEdited);
+        // Laid again where it was, its lines following the new lengths.
+        ASSERT_EQ(shape->zoneLines.size(), c.lengths.size());
+        EXPECT_DOUBLE_EQ(shape->zoneLines.front().front().y, -2000);
+        EXPECT_DOUBLE_EQ(shape->zoneLines.front().front().x, c.startOffset);
+        ASSERT_TRUE(canvas.Undo());
+        shape = canvas.RingShapes().at(0);
+        EXPECT_EQ(Lengths(*shape), (std::vector<std::int32_t>{1500, 2400, 1500}));
+        EXPECT_EQ(shape->startOffset, 0);
+        EXPECT_FALSE(canvas.Undo()) << "one step per drop";
+        ASSERT_TRUE(canvas.Redo());
+        EXPECT_EQ(Lengths(*canvas.RingShapes().at(0)), c.lengths);
+        ASSERT_TRUE(canvas.Undo());
+    }
+    // Code 0 names no boundary and records nothing.
+    canvas.RingShapes().at(0)->MoveGrip(Code(0), {300, 0}, nullptr, 0, &canvas);
+    EXPECT_FALSE(canvas.Undo());
+}
+
+TEST_F(QuickRingShapeTest, FixedEndZonesKeepTheirBoundariesWithoutGrips) {
+    BeamEditCanvas canvas;
+    for (std::size_t count : {3u, 4u}) {
+        SCOPED_TRACE(count);
+        QuickRingShape* shape = OnCanvas(canvas, std::vector<std::int32_t>(count, 1200));
+        shape->zones.front().zoneKind = 4;
+        shape->zones.back().zoneKind = 4;
+        GripCollector collected;
+        shape->GetGrips(&collected);
+        // Both boundaries of each fixed zone stay: with four zones only the one between the
+        // middle zones moves, with three none.
+        if (count == 3) {
+            EXPECT_TRUE(collected.grips.empty());
+            continue;
+        }
+        ASSERT_EQ(collected.grips.size(), 1u);
+        EXPECT_EQ(collected.grips[0].first, 3);
+        EXPECT_DOUBLE_EQ(collected.grips[0].second.x, 2400);
+    }
+}
+
+TEST_F(QuickRingShapeTest, TypedSpacingAndLegsChangeTheZoneAndEveryZoneWithTwoEquals) {
+    BeamEditCanvas canvas;
+    OnCanvas(canvas, {1500, 2400, 1500});
+    OnCanvas(canvas, {1500, 2400, 1500}, 1);
+    struct Case {
+        const wchar_t* typed;
+        bool changes;
+        unsigned spacing, legs;
+    };
+    for (const Case& c : {Case{L"@30(1)", true, 50, 2}, Case{L"@800", true, 500, 2}, Case{L"@150(4)", true, 150, 4},
+                          Case{L"@100(2)", false, 100, 2}, Case{L"abc", false, 100, 2}, Case{L"", false, 100, 2}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        const std::wstring typed = c.typed;
+        canvas.RingShapes().at(0)->SetText(1 * 256 + QuickRingShape::kSpacingLabel, typed.c_str(),
+                                           static_cast<unsigned>(typed.size()), &canvas);
+        const QuickRingShape& shape = *canvas.RingShapes().at(0);
+        EXPECT_EQ(shape.zones[1].spacing, c.spacing);
+        EXPECT_EQ(shape.zones[1].legs, c.legs);
+        EXPECT_EQ(shape.zones[0].spacing, 100u) << "the other zones stay";
+        EXPECT_EQ(canvas.RingShapes().at(1)->zones[1].spacing, 100u) << "and so does the other span";
+        EXPECT_EQ(canvas.Undo(), c.changes);
+        EXPECT_FALSE(canvas.Undo());
+    }
+    // Other labels' texts are not the spacing's.
+    canvas.RingShapes().at(0)->SetText(1 * 256 + QuickRingShape::kCountLabel, L"@150", 4, &canvas);
+    EXPECT_FALSE(canvas.Undo());
+
+    const std::wstring every = L"==@150(4)";
+    canvas.RingShapes().at(1)->SetText(1 * 256 + QuickRingShape::kSpacingLabel, every.c_str(),
+                                       static_cast<unsigned>(every.size()), &canvas);
+    for (QuickRingShape* shape : canvas.RingShapes()) {
+        EXPECT_EQ(shape->zones[1].spacing, 150u);
+        EXPECT_EQ(shape->zones[1].legs, 4u);
+    }
+    ASSERT_TRUE(canvas.Undo());
+    for (QuickRingShape* shape : canvas.RingShapes()) EXPECT_EQ(shape->zones[1].spacing, 100u);
+    EXPECT_FALSE(canvas.Undo()) << "every span in one step";
+}
+
+TEST_F(QuickRingShapeTest, TheLayoutDrawingGetsTheStirrupsOnTheirOwnLayerWithTheSpacingAlone) {
+    BeamEditCanvas canvas;
+    QuickRingShape* shape = OnCanvas(canvas, {1500, 2400, 1500});
+    sys::VectorImage image;
+    ASSERT_TRUE(shape->ExportImage(image));
+    std::vector<std::wstring> texts;
+    int zoneLines = 0, endTicks = 0, hoopTicks = 0;
+    for (const sys::VectorImage::Item& item : image.items) {
+        EXPECT_EQ(item.layer, L"箍筋");
+        if (item.kind == sys::VectorImage::kText) {
+            texts.push_back(item.text);
+            EXPECT_EQ(item.alignment, 9);
+            EXPECT_FLOAT_EQ(item.textHeight, 150.0f);
+            EXPECT_FLOAT_EQ(item.values[1], -2020.0f);
+            continue;
+        }
+        ASSERT_EQ(item.kind, sys::VectorImage::kLine);
+        const bool across = std::abs(item.values[0] - item.values[3]) < 1e-3;
+        if (item.color == 0x00FF00) {
+            ++hoopTicks;
+            EXPECT_FLOAT_EQ(item.lineWidth, 5.0f);
+        } else if (across) {
+            ++endTicks;
+            EXPECT_EQ(item.color, 0x00FFFF);
+            EXPECT_FLOAT_EQ(std::abs(item.values[1] - item.values[4]), 80.0f);
+        } else {
+            ++zoneLines;
+            EXPECT_EQ(item.color, 0x00FFFF);
+            EXPECT_FLOAT_EQ(item.lineWidth, 10.0f);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"@100", L"@100", L"@100"})) << "the screen's legs are left out";
+    EXPECT_EQ(zoneLines, 3);
+    EXPECT_EQ(endTicks, 4) << "the start, then every zone's end";
+    EXPECT_EQ(hoopTicks, 2);
+}
+
+// A bar record of n bars, bar i starting at x0 + 100 i.
+RebarShapeEdit Legs(int span, int bars, double x0) {
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, 10}, sys::Point3d(0, 0, 1), 1);
+    record.tag = span;
+    for (int i = 0; i < bars; ++i) record.AddLineFromPoints({{x0 + 100.0 * i, -100, 300}, {x0 + 100.0 * i, 100, 300}}, nullptr);
+    return record;
+}
+
+TEST_F(QuickRingShapeTest, LegAndKind10BarsJoinTheShapeOfTheirSpan) {
+    QuickKuaShape first = StraightSpan(0, 5400);
+    QuickKuaShape second(1);
+    second.axis = {{6000, 0}, {11400, 0}};
+    second.BuildOutline(300);
+    first.BuildOutline(300);
+    const std::vector<QuickKuaShape*> spans{&first, &second};
+    QuickRingShape shape(OuterSet(1, {50}, {}), {}, 0);
+    struct Case {
+        const char* what;
+        RebarShapeEdit record;
+        int kind;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"its span's index", Legs(1, 2, 100), 9, true},
+        {"another span's index", Legs(0, 2, 7000), 9, false},
+        {"no index, bar 3 of five inside the span", Legs(-1, 5, 5800), 10, true},
+        {"no index, bar 3 of five beyond the span", Legs(-1, 5, 11200), 10, false},
+        {"no index, the middle of three before the span", Legs(-1, 3, 5850), 9, false},
+        {"no index, the middle of three at the span's start", Legs(-1, 3, 5901), 9, true},
+        {"a group of another kind", Legs(1, 2, 7000), 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t legs = shape.legBars.size(), tens = shape.kind10Bars.size();
+        EXPECT_EQ(shape.AddGroupBars(c.record, c.kind, spans), c.taken);
+        EXPECT_EQ(shape.legBars.size(), legs + (c.taken && c.kind == 9 ? 1 : 0));
+        EXPECT_EQ(shape.kind10Bars.size(), tens + (c.taken && c.kind == 10 ? 1 : 0));
+    }
+    QuickRingShape empty;
+    EXPECT_FALSE(empty.AddGroupBars(Legs(1, 2, 7000), 9, spans)) << "without a ring set no span is known";
 }
 
 class RingShapesOnTheCanvas : public ::testing::Test, public testing::TwoSpanBeam {
@@ -231,6 +463,118 @@ TEST_F(RingShapesOnTheCanvas, ClosingWithoutSavingLeavesTheSpansDrawingOffsetAlo
         form->helpDraw.RingShapes().at(0)->TransformBy(sys::Matrix44::Translation(0, -300, 0), &form->helpDraw);
     }
     EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, 0);
+}
+
+TEST_F(RingShapesOnTheCanvas, TheFormsLayoutDrawingPutsTheStirrupsOnTheirLayer) {
+    AddRings();
+    auto form = Open();
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    int stirrupTexts = 0;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.kind != sys::VectorImage::kText || item.layer != L"箍筋") continue;
+        ++stirrupTexts;
+        EXPECT_EQ(item.text.find(L'('), std::wstring::npos) << ::testing::PrintToString(item.text);
+    }
+    EXPECT_EQ(stirrupTexts, 4) << "three zones in span 1, one in span 2";
+    // The shapes drawn after the stirrups are not left on their layer.
+    EXPECT_EQ(image.items.back().layer, L"边框线");
+}
+
+TEST_F(RingShapesOnTheCanvas, EditedZonesGoBackIntoTheSpanOnSavingAndNotOnClosing) {
+    AddRings();
+    stored.notation.Kind = kBeamKindKL;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 2);
+    {
+        auto form = Open();
+        form->helpDraw.RingShapes().at(0)->MoveGrip(Code(3), {300, 0}, nullptr, 0, &form->helpDraw);
+    }
+    ASSERT_EQ(stored.GetSpan(0)->stirrupZones.size(), 3u);
+    EXPECT_EQ(stored.GetSpan(0)->stirrupZones[1].length, 4200u) << "closed without 确定保存";
+
+    auto form = Open();
+    form->helpDraw.RingShapes().at(0)->MoveGrip(Code(3), {300, 0}, nullptr, 0, &form->helpDraw);
+    const std::wstring typed = L"@150(4)";
+    form->helpDraw.RingShapes().at(1)->SetText(QuickRingShape::kSpacingLabel, typed.c_str(),
+                                                static_cast<unsigned>(typed.size()), &form->helpDraw);
+    // Each edit made the span's stirrups again from its zones: span 1's dense end now ends
+    // at 900 + 4500, span 2 is spaced 150 throughout.
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[0]->kind1Rings.size(), 1u);
+    const std::vector<std::uint32_t>& spanOne = shapes[0]->kind1Rings[0].positions;
+    for (std::uint32_t at : {900u, 1100u, 5300u, 5400u, 5500u}) EXPECT_NE(std::count(spanOne.begin(), spanOne.end(), at), 0) << at;
+    EXPECT_EQ(std::count(spanOne.begin(), spanOne.end(), 1000u), 0);
+    EXPECT_EQ(std::count(spanOne.begin(), spanOne.end(), 5200u), 0);
+    ASSERT_EQ(shapes[1]->kind1Rings.size(), 1u);
+    const std::vector<std::uint32_t> spanTwo = shapes[1]->kind1Rings[0].positions;
+    ASSERT_GE(spanTwo.size(), 3u);
+    EXPECT_EQ(spanTwo[1] - spanTwo[0], 150u);
+    EXPECT_EQ(spanTwo[2] - spanTwo[1], 150u);
+    std::size_t shown = 0;
+    for (QuickRingShape* shape : shapes) shown += shape->kind0Rings.size() + shape->kind1Rings.size();
+    form->OnSaveAndClose();
+    const auto& first = stored.GetSpan(0)->stirrupZones;
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].length, 900u);
+    EXPECT_EQ(first[1].length, 4500u);
+    EXPECT_EQ(first[2].length, 600u);
+    // The counts are those of the new rings: 900 at 100 from the span's start holds 10, the
+    // 4500 at 200 after it 21 more.
+    EXPECT_EQ(first[0].stirrupCount, 10u);
+    EXPECT_EQ(first[1].stirrupCount, 21u);
+    ASSERT_EQ(stored.GetSpan(1)->stirrupZones.size(), 1u);
+    EXPECT_EQ(stored.GetSpan(1)->stirrupZones[0].spacing, 150u);
+    EXPECT_EQ(stored.GetSpan(1)->stirrupZones[0].stirrupCount, 40u);
+    EXPECT_EQ(stored.GetSpan(1)->stirrupZones[0].legs, 4u);
+    // The beam's ring groups are the shapes' sets now, each set once, the old ones gone.
+    std::size_t sets = 0;
+    bool spacedAt150 = false;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id)))
+            for (const StirrupSet& set : group->Sets()) {
+                ++sets;
+                EXPECT_EQ(group->OwnerId(), stored.Handle());
+                spacedAt150 = spacedAt150 || (set.spanIndex == 1 && set.positions == spanTwo);
+            }
+    EXPECT_EQ(sets, shown);
+    EXPECT_TRUE(spacedAt150);
+}
+
+TEST_F(RingShapesOnTheCanvas, AnUndoneZoneEditLeavesTheSavedZonesAsTheyWere) {
+    AddRings();
+    stored.notation.Kind = kBeamKindKL;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 2);
+    auto form = Open();
+    form->helpDraw.RingShapes().at(0)->MoveGrip(Code(3), {300, 0}, nullptr, 0, &form->helpDraw);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    form->OnSaveAndClose();
+    const auto& zones = stored.GetSpan(0)->stirrupZones;
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[1].length, 4200u);
+    EXPECT_EQ(zones[2].length, 900u);
+}
+
+TEST_F(RingShapesOnTheCanvas, TheLegGroupsBarsAreShownWithTheirSpanAndGoBackAsTheyWere) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(-1, 3, 7000));
+    legs.records.push_back(Legs(0, 2, 1000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs)); // before the rings
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->legBars.size(), 1u);
+    EXPECT_EQ(shapes[1]->legBars.size(), 1u);
+    form->OnSaveAndClose();
+    int written = 0;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs) {
+                ++written;
+                EXPECT_EQ(group->records.size(), 2u);
+            }
+    EXPECT_EQ(written, 1);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+// BeamEditCanvas's plan views (俯视): one per bar of every row that shows them, the rows the
+// 俯视 box lists, and the state bits that switch a row's views on or highlight them.
+#include <algorithm>
+#include <vector>
+
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kLastPlanViewPosition = 4;
+
+// The largest row number of the rows whose position code is below 5; -1 without one.
+int MaxRowNumber(const std::vector<QuickRebarRowShape*>& rows) {
+    int most = -1;
+    for (const QuickRebarRowShape* row : rows)
+        if (row->barRecord.positionCode < 5) most = std::max(most, row->barRecord.Kind());
+    return most;
+}
+
+} // namespace
+
+std::vector<QuickPlanViewShape*> BeamEditCanvas::PlanViewsOf(const QuickRebarRowShape* row) const {
+    std::vector<QuickPlanViewShape*> out;
+    for (const auto& entry : shapes)
+        if (entry != nullptr && (entry->flags & kRemoved) == 0)
+            if (auto* view = dynamic_cast<QuickPlanViewShape*>(entry->shape))
+                if (row == nullptr || view->OwnerRow() == row) out.push_back(view);
+    return out;
+}
+
+void BeamEditCanvas::EnsurePlanViews() {
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+    const std::vector<QuickPlanViewShape*> views = PlanViewsOf(nullptr);
+    for (auto* list : {&top, &bottom, &side, &haunch})
+        for (QuickRebarRowShape* row : *list) {
+            if (row->barRecord.positionCode > kLastPlanViewPosition) continue;
+            if (std::any_of(views.begin(), views.end(), [&](const QuickPlanViewShape* v) { return v->OwnerRow() == row; }))
+                continue;
+            for (std::size_t i = 0; i < row->barRecord.lines.size(); ++i)
+                AddShape(new QuickPlanViewShape(*row, static_cast<int>(i)));
+        }
+}
+
+const std::vector<BeamEditCanvas::PlanViewRow>& BeamEditCanvas::BuildPlanViewRows() {
+    planViewRows_.clear();
+    std::vector<QuickRebarRowShape*> top, bottom, haunch;
+    SortShapesByRow(&top, &bottom, nullptr, &haunch, nullptr);
+    for (int n = MaxRowNumber(top), i = 1; i <= n; ++i) planViewRows_.push_back({kTop, i});
+    for (int m = MaxRowNumber(bottom); m >= 1; --m) planViewRows_.push_back({kBottom, m});
+    if (!haunch.empty()) planViewRows_.push_back({kHaunch, 0});
+    return planViewRows_;
+}
+
+void BeamEditCanvas::ClearPlanMarks(int mask) {
+    for (QuickPlanViewShape* view : PlanViewsOf(nullptr)) view->viewState &= mask;
+}
+
+void BeamEditCanvas::MarkPlanShapes(const QuickRebarRowShape* row, int value) {
+    for (QuickPlanViewShape* view : PlanViewsOf(nullptr)) {
+        if (view->OwnerRow() != row) {
+            view->viewState &= ~1;
+            continue;
+        }
+        view->viewState |= value == 2 ? 2 : 1;
+    }
+}
+
+void BeamEditCanvas::ShowPlanViewRow(int index) {
+    ClearPlanMarks(0);
+    if (index >= 1 && static_cast<std::size_t>(index) <= planViewRows_.size()) {
+        const PlanViewRow entry = planViewRows_[static_cast<std::size_t>(index - 1)];
+        std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+        SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+        for (auto* list : {&top, &bottom, &side, &haunch})
+            for (QuickRebarRowShape* row : *list)
+                if (row->barRecord.positionCode <= 5 && row->rowKind == entry.category &&
+                    row->barRecord.Kind() == entry.rowNumber)
+                    MarkPlanShapes(row, 2);
+    }
+    Redraw();
+}
+
+} // namespace korvath

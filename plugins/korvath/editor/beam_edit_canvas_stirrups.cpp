@@ -1,0 +1,83 @@
+// BeamEditCanvas's stirrups: the zones a stirrup shape edited go into the span model and the
+// span's rings are made again from them; on 确定保存 the ring groups come from the shapes.
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/recompute_group.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
+
+namespace korvath {
+
+void BeamEditCanvas::OfferKeptGroupBars() {
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    const std::vector<QuickRingShape*> rings = RingShapes();
+    for (QuickRingShape* shape : rings) {
+        shape->legBars.clear();
+        shape->kind10Bars.clear();
+    }
+    for (const auto& entity : keptEntities) {
+        const auto* group = dynamic_cast<const ZrdGroupRebar*>(entity.get());
+        const int type = group != nullptr ? (group->kind & 15) : 0;
+        if (type != ZrdGroupRebar::kStirrupLegs && type != ZrdGroupRebar::kStirrupGroupBars) continue;
+        for (const RebarShapeEdit& record : group->records)
+            for (QuickRingShape* shape : rings)
+                if (shape->AddGroupBars(record, type, spans)) break;
+    }
+}
+
+void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
+    BeamSpanModel* span = beam != nullptr ? beam->GetSpan(shape.spanIndex) : nullptr;
+    if (span == nullptr) return;
+    span->stirrupZones = shape.SpanZones();
+    span->stirrupZoneStart = shape.startOffset;
+    BeamCalcContext* context = CurrentEditorContext();
+    if (context == nullptr || context->beam != beam) return;
+    std::vector<std::unique_ptr<ZrdGroupRing>> groups;
+    if (RecomputeGroup(*context, shape.spanIndex, 0, nullptr, &groups) == nullptr) return;
+    // The calculator counts the stirrups of the zones it kept: the shape's copies take the
+    // counts, so that what is saved describes the new rings.
+    if (span->stirrupZones.size() == shape.zones.size())
+        for (std::size_t i = 0; i < shape.zones.size(); ++i) shape.zones[i].count = span->stirrupZones[i].stirrupCount;
+    std::vector<StirrupSet> outer, inner;
+    for (const auto& group : groups)
+        for (const StirrupSet& set : group->Sets())
+            if (set.spanIndex == shape.spanIndex) (set.kind == 1 ? outer : inner).push_back(set);
+    // A span the calculator makes no rings for keeps what it showed rather than losing them.
+    if (outer.empty() && inner.empty()) return;
+    shape.kind1Rings = std::move(outer);
+    shape.kind0Rings = std::move(inner);
+    shape.ringsRegenerated = true;
+}
+
+std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::uint64_t owner) const {
+    std::vector<std::unique_ptr<ZrdGroupRing>> outer, inner;
+    const auto gather = [owner](std::vector<std::unique_ptr<ZrdGroupRing>>& groups, const std::vector<StirrupSet>& sets) {
+        for (const StirrupSet& set : sets) {
+            bool joined = false;
+            for (auto& group : groups)
+                if (group->TryAddSet(set)) {
+                    joined = true;
+                    break;
+                }
+            if (!joined) groups.push_back(std::make_unique<ZrdGroupRing>(owner, set));
+        }
+    };
+    for (QuickRingShape* shape : RingShapes()) {
+        gather(outer, shape->kind1Rings);
+        gather(inner, shape->kind0Rings);
+    }
+    std::vector<std::unique_ptr<sys::Entity>> out;
+    for (auto* list : {&outer, &inner})
+        for (auto& group : *list) out.push_back(std::move(group));
+    return out;
+}
+
+} // namespace korvath

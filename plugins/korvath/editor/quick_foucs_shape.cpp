@@ -1,0 +1,86 @@
+#include "plugins/korvath/editor/quick_foucs_shape.h"
+
+#include <vector>
+
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "tolvek/sys/quick/vector_image.h"
+
+namespace korvath {
+
+namespace {
+
+// This build's beam keeps no lead text, so the notation starts at the lead text's place.
+constexpr double kNotationStart = 1400.0;
+
+} // namespace
+
+sys::QuickDraw::IShape* QuickFoucsShape::Clone(IShape* target) {
+    auto* copy = target != nullptr ? dynamic_cast<QuickFoucsShape*>(target) : new QuickFoucsShape();
+    if (copy != nullptr) copy->beam = beam;
+    return copy;
+}
+
+std::wstring QuickFoucsShape::Notation() const {
+    return beam != nullptr ? beam->notation.Format(true) : std::wstring();
+}
+
+void QuickFoucsShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    if (renderer == nullptr) return;
+    const double base = EditorState().bandTop;
+    renderer->SetColor(0xFFD700);
+    const sys::Point2d a(270, base - 200);
+    const sys::Point2d b(270, base + 1400);
+    renderer->DrawLine(&a, &b);
+    const std::wstring text = Notation();
+    const sys::Point2d at(300, base + kNotationStart);
+    renderer->SetTextTag(1);
+    renderer->DrawMText(text.c_str(), static_cast<unsigned>(text.size()), &at, 180.0, 0.0, 8, 0.7, 190.0);
+    renderer->SetTextTag(0);
+}
+
+void QuickFoucsShape::SetText(std::uint64_t, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
+    if (beam == nullptr || text == nullptr) return;
+    EditorState().WithShapes([&] {
+        const int before = beam->notation.Section.width;
+        beam->SetNotationText(std::wstring(text, length));
+        const int after = beam->notation.Section.width;
+        if (after == before || after <= 0 || canvas == nullptr) return;
+        // Spans that had the beam's width take the new one; a span's own section stays.
+        for (const auto& entry : canvas->shapes)
+            if (auto* span = entry != nullptr ? dynamic_cast<QuickKuaShape*>(entry->shape) : nullptr)
+                if (span->width == before) span->BuildOutline(after);
+    });
+    if (BeamEditForm* editor = EditorState().editor) editor->UpdateTitle();
+    if (canvas != nullptr) canvas->Redraw();
+}
+
+void QuickFoucsShape::Describe(std::wstring& title, std::wstring& prompt) {
+    title = L"【集中标注】";
+    prompt = L"?集中标注";
+}
+
+bool QuickFoucsShape::ExportImage(sys::VectorImage& image) {
+    const float base = static_cast<float>(EditorState().bandTop);
+    image.SetColor(0xFFD700);
+    image.SetLineWidth(1.0f);
+    image.SetLayer(L"集中标注");
+    image.AddLine(270.0f, base - 200.0f, 270.0f, base + 1400.0f);
+    const std::wstring text = Notation();
+    std::size_t from = 0;
+    for (int i = 0; from <= text.size(); ++i) {
+        std::size_t to = text.find(L'\n', from);
+        if (to == std::wstring::npos) to = text.size();
+        std::wstring line = text.substr(from, to - from);
+        if (!line.empty() && line.back() == L'\r') line.pop_back();
+        if (!line.empty())
+            image.AddText(300.0f, base + static_cast<float>(kNotationStart) - 200.0f * static_cast<float>(i),
+                          line.c_str(), 180.0f, 0.0f, 8, 0.7f);
+        from = to + 1;
+    }
+    return true;
+}
+
+} // namespace korvath

@@ -1,0 +1,142 @@
+// The plan views (俯视): one per bar of every row that shows them, switched on for the row the
+// 俯视 box names and highlighted for a picked row, stroked by their state, and following their
+// row's edits in the same undo step.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
+#include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/quick/vector_image.h"
+
+namespace korvath {
+namespace {
+
+class PlanViewsOnTheCanvas : public ::testing::Test, public testing::TwoSpanBeam {
+protected:
+    static std::vector<int> States(BeamEditForm& form, const QuickRebarRowShape* row) {
+        std::vector<int> out;
+        for (QuickPlanViewShape* view : form.helpDraw.PlanViewsOf(row)) out.push_back(view->viewState);
+        return out;
+    }
+};
+
+TEST_F(PlanViewsOnTheCanvas, EveryBarOfARowHasOneAndTheBoxListsTheRows) {
+    auto form = Open();
+    QuickRebarRowShape* topRow = Rows(*form, 1).at(0);
+    EXPECT_EQ(form->helpDraw.PlanViewsOf(topRow).size(), 4u);
+    EXPECT_EQ(form->helpDraw.PlanViewsOf(Rows(*form, 3).at(0)).size(), 2u);
+    EXPECT_EQ(form->helpDraw.PlanViewsOf(nullptr).size(), 4u + 2u + 3u + 3u);
+    // Each view shows its own bar, seen from above along the beam.
+    const std::vector<QuickPlanViewShape*> views = form->helpDraw.PlanViewsOf(topRow);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        ASSERT_EQ(views[i]->planLine.size(), 2u);
+        EXPECT_DOUBLE_EQ(views[i]->planLine.front().y, 40.0 * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(views[i]->planLine.back().y, 40.0 * static_cast<double>(i));
+    }
+    // Loading again (as a recalculation's refill does) adds none twice.
+    form->helpDraw.EnsurePlanViews();
+    EXPECT_EQ(form->helpDraw.PlanViewsOf(nullptr).size(), 12u);
+
+    const auto& rows = form->helpDraw.BuildPlanViewRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].category, 1);
+    EXPECT_EQ(rows[0].rowNumber, 1);
+    EXPECT_EQ(rows[1].category, 2);
+    EXPECT_EQ(rows[1].rowNumber, 1);
+}
+
+TEST_F(PlanViewsOnTheCanvas, TheBoxSwitchesOneRowOnAndAPickHighlightsIt) {
+    auto form = Open();
+    form->helpDraw.BuildPlanViewRows();
+    QuickRebarRowShape* topRow = Rows(*form, 1).at(0);
+    QuickRebarRowShape* firstBottom = Rows(*form, 2).at(0);
+    EXPECT_EQ(States(*form, topRow), std::vector<int>(4, 0)) << "nothing drawn until switched on";
+    form->helpDraw.ShowPlanViewRow(1);
+    EXPECT_EQ(States(*form, topRow), std::vector<int>(4, 2));
+    EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 0));
+    form->helpDraw.ShowPlanViewRow(2);
+    EXPECT_EQ(States(*form, topRow), std::vector<int>(4, 0));
+    EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 2));
+
+    form->helpDraw.OnShapePicked(firstBottom, {});
+    EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 3));
+    form->helpDraw.OnShapePicked(topRow, {});
+    EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 2)) << "the other row's highlight goes";
+    EXPECT_EQ(States(*form, topRow), std::vector<int>(4, 1));
+    form->helpDraw.OnSelectionChanged(0);
+    EXPECT_EQ(States(*form, topRow), std::vector<int>(4, 0));
+    EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 2));
+    form->helpDraw.ShowPlanViewRow(0);
+    EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 0));
+}
+
+TEST_F(PlanViewsOnTheCanvas, TheStateDecidesTheStrokeAndTheTitleIsTheRowsUnderPlanView) {
+    bottom.records[0] = testing::Row(1, 1, 3, -200, 6200, 40, 20);
+    auto form = Open();
+    QuickPlanViewShape* view = form->helpDraw.PlanViewsOf(Rows(*form, 2).at(0)).at(0);
+    std::wstring title = L"x", prompt;
+    view->Describe(title, prompt);
+    EXPECT_EQ(title, L"[俯视]【底筋】3C20");
+    EXPECT_EQ(prompt, L"?底筋");
+    struct Case {
+        int state;
+        std::size_t items;
+        int colour;
+        float width;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{3, 1, 0xFF0000, 20}, Case{1, 1, 0xFF0000, 20}, Case{2, 1, 0x009B4C, 9}}) {
+        SCOPED_TRACE(c.state);
+        view->viewState = c.state;
+        sys::VectorImage image;
+        LayoutImageRender render(image);
+        view->Draw(&render, false);
+        ASSERT_EQ(image.items.size(), c.items);
+        if (c.items == 0) continue;
+        EXPECT_EQ(image.items[0].color, c.colour);
+        EXPECT_FLOAT_EQ(image.items[0].lineWidth, c.width);
+    }
+    // A clone starts switched off; indices wrap over the row's bars.
+    std::unique_ptr<sys::QuickDraw::IShape> copy(view->Clone(nullptr));
+    EXPECT_EQ(static_cast<QuickPlanViewShape&>(*copy).viewState, 0);
+    for (auto [index, shown] : {std::pair{5, 2}, std::pair{-1, 2}, std::pair{3, 0}}) {
+        QuickPlanViewShape wrapped(*Rows(*form, 2).at(0), index);
+        ASSERT_EQ(wrapped.planLine.size(), 2u);
+        EXPECT_DOUBLE_EQ(wrapped.planLine.front().y, 40.0 * shown) << index;
+    }
+}
+
+TEST_F(PlanViewsOnTheCanvas, ARowsEditRebuildsItsViewsInTheSameUndoStep) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    EditorState().step = 50;
+    const double before = form->helpDraw.PlanViewsOf(row).at(0)->planLine.back().x;
+    row->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kEndGrip}), sys::Point2d(100, 0), nullptr, 0,
+                  &form->helpDraw);
+    for (QuickPlanViewShape* view : form->helpDraw.PlanViewsOf(row)) EXPECT_DOUBLE_EQ(view->planLine.back().x, before + 100);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    for (QuickPlanViewShape* view : form->helpDraw.PlanViewsOf(row)) EXPECT_DOUBLE_EQ(view->planLine.back().x, before);
+    EXPECT_FALSE(form->helpDraw.Undo());
+}
+
+TEST_F(PlanViewsOnTheCanvas, ThePlanViewBoxListsTheRowsAndShowsTheFirst) {
+    auto form = Open();
+    ASSERT_NE(form->planViewCombo, nullptr);
+    form->FillPlanViewList();
+    EXPECT_EQ(form->planViewCombo->Items(), (std::vector<std::wstring>{L"隐藏", L"面1排", L"下1排"}));
+    EXPECT_EQ(States(*form, Rows(*form, 1).at(0)), std::vector<int>(4, 2));
+    form->planViewCombo->SetSelectedIndex(2);
+    form->OnPlanViewChanged(nullptr, nullptr);
+    EXPECT_EQ(States(*form, Rows(*form, 1).at(0)), std::vector<int>(4, 0));
+    EXPECT_EQ(States(*form, Rows(*form, 2).at(1)), std::vector<int>(3, 2));
+    form->planViewCombo->SetSelectedIndex(0);
+    form->OnPlanViewChanged(nullptr, nullptr);
+    EXPECT_EQ(States(*form, Rows(*form, 2).at(1)), std::vector<int>(3, 0));
+}
+
+} // namespace
+} // namespace korvath

@@ -1,5 +1,7 @@
 // The roof-slab panel in the program's side panel, driven as the user drives it: "多点布置"
-// draws bottom-bar members by their diagonal, one too narrow makes none (formwork edition).
+// draws bottom-bar members by their diagonal, one too narrow makes none; "点布" and "批量布置"
+// lay them in the panels that walls close (formwork edition); the 盖筋 page draws cover bars
+// over a wall from a bar of the imported drawing (full edition).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "plugins/korvath/forms/gui_tests/test_wall.h"
+#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/document/tool/tool_get_cad_entity.h"
 
 namespace drawgui {
 namespace {
@@ -32,8 +39,9 @@ protected:
     const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
     double Scale() const override { return 20.0; }
     sys::Point2d Centre() const override { return {3000.0, 3000.0}; }
+    void RegisterTestClasses() override { theAppF.RegisterEntityClass(&TestWall::ClassDesc); }
     void SetUp() override {
-        host_.editionTag = kFormworkEdition;
+        host_.editionTag = edition_;
         ModuleOnScreen::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(host_.callbacks.count(L"屋面板"), 1u);
@@ -54,7 +62,66 @@ protected:
         PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
         viewtest::Pump();
     }
+    // The page tab of that index, clicked where the strip shows it.
+    void ClickTab(int index) {
+        HWND strip = nullptr;
+        for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t name[64] = {};
+            GetClassNameW(child, name, 64);
+            if (std::wstring(name) == L"SysTabControl32") strip = child;
+        }
+        ASSERT_NE(strip, nullptr);
+        RECT r{};
+        ASSERT_TRUE(SendMessageW(strip, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(strip, &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    }
+    void AddWall(double x0, double y0, double x1, double y1) {
+        TestWall wall;
+        wall.box = sys::Bound2d(sys::Point2d(x0, y0), sys::Point2d(x1, y1));
+        sys::Transaction* t = Db().BeginTransaction();
+        t->AddObject(&wall);
+        Floor().AppendEntity(&wall);
+        t->Commit();
+    }
+    // Four walls 200 thick closing the rectangle between their centre lines.
+    void AddRoom(double x0, double y0, double x1, double y1) {
+        AddWall(x0 - 100, y0 - 100, x1 + 100, y0 + 100);
+        AddWall(x0 - 100, y1 - 100, x1 + 100, y1 + 100);
+        AddWall(x0 - 100, y0 + 100, x0 + 100, y1 - 100);
+        AddWall(x1 - 100, y0 + 100, x1 + 100, y1 - 100);
+    }
+    std::int32_t edition_ = kFormworkEdition;
     HWND panel_ = nullptr;
+};
+
+class RoofCoverFormOnScreen : public RoofFormOnScreen {
+protected:
+    RoofCoverFormOnScreen() { edition_ = 0; }
+    void Text(sys::FloorDrawing& drawing, const wchar_t* text, double x, double y) {
+        AddDrawing(drawing, std::make_unique<sys::CadText>(text, -1, sys::Point2d(x, y), 150.0, 0.0, 0.8, 0),
+                   L"盖筋");
+    }
+    // The window selection of the drawing: two corners, then the right button.
+    bool PickDrawing(double x0, double y0, double x1, double y1) {
+        if (WaitForPrompt<sys::Tool_GetCadEntity>() == nullptr) return false;
+        Click(x0, y0);
+        Click(x1, y1);
+        return AnswerPrompt<sys::Tool_GetCadEntity>([&] { RightClick(x1, y1); });
+    }
+    bool PickNothing(double x, double y) {
+        return AnswerPrompt<sys::Tool_GetCadEntity>([&] { RightClick(x, y); });
+    }
+    korvath::RoofCoverBarSet Data(sys::HandledObject* cover) {
+        korvath::RoofCoverBarSet data;
+        EXPECT_TRUE(cover->GetProperty(7, &data));
+        return data;
+    }
 };
 
 TEST_F(RoofFormOnScreen, BottomSlabsByTheirDiagonalAndNoneForANarrowOne) {
@@ -70,6 +137,55 @@ TEST_F(RoofFormOnScreen, BottomSlabsByTheirDiagonalAndNoneForANarrowOne) {
     ASSERT_TRUE(WaitForCommandEnd());
     EXPECT_EQ(Members("ZrdRoofDiJin").size(), 1u);
     Shot("QUARNEL_ROOFFORM_SHOT");
+}
+
+TEST_F(RoofFormOnScreen, APointInARoomLaysItsBottomSlabAndARangeRightClickLaysEveryRoom) {
+    AddRoom(0, 0, 3000, 2000);
+    AddRoom(4000, 0, 6000, 2000);
+    ClickButton(L"点布");
+    ASSERT_TRUE(ClickPoint(1500, 1000));
+    ASSERT_TRUE(ClickPoint(8000, 4000)) << "a point in no room: asked again";
+    ASSERT_TRUE(RightClickPoint(0, 0));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Members("ZrdRoofDiJin").size(), 1u);
+
+    ClickButton(L"批量布置");
+    ASSERT_TRUE(ClickPoint(-500, -500));
+    ASSERT_TRUE(RightClickPoint(-500, -500)) << "the right button: every room of the floor";
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Members("ZrdRoofDiJin").size(), 3u);
+    Shot("QUARNEL_ROOFROOMS_SHOT");
+}
+
+TEST_F(RoofCoverFormOnScreen, ACoverBarOverAWallTakesTheDrawnBarsTextsAndTheNextName) {
+    AddWall(-100, 0, 100, 6000);
+    sys::FloorDrawing& drawing = ImportDrawing();
+    Line(drawing, -1000, 2000, 1000, 2000, L"盖筋");
+    Text(drawing, L"800", -800, 2050);
+    Text(drawing, L"C10@150", -150, 2050);
+    Text(drawing, L"900", 500, 2050);
+    ClickTab(2);
+    ClickButton(L"绘制");
+    ASSERT_TRUE(PickDrawing(-1500, 1700, 1500, 2600));
+    ASSERT_TRUE(ClickPoint(0, 1000));
+    ASSERT_TRUE(ClickPoint(0, 5000));
+    // The next bar: nothing picked takes the page's data; a line over no wall makes nothing.
+    ASSERT_TRUE(PickNothing(3000, 3000));
+    ASSERT_TRUE(ClickPoint(3000, 1000));
+    ASSERT_TRUE(ClickPoint(3000, 5000));
+    ASSERT_TRUE(PickNothing(3500, 3500));
+    // Each press at a place of its own: a second one at the same place would be a double click.
+    ASSERT_TRUE(RightClickPoint(4000, 4000)) << "no start point: the command ends";
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::HandledObject*> covers = Members("ZrdCover");
+    ASSERT_EQ(covers.size(), 1u);
+    const korvath::RoofCoverBarSet data = Data(covers[0]);
+    EXPECT_EQ(data.number, L"FJ1");
+    EXPECT_EQ(data.bars.spec.DiameterMm(), 10);
+    EXPECT_EQ(data.bars.number, 150);
+    EXPECT_EQ(data.leftLength, 800);
+    EXPECT_EQ(data.rightLength, 900);
+    Shot("QUARNEL_ROOFCOVER_SHOT");
 }
 
 } // namespace

@@ -108,6 +108,18 @@ bool LayCoverBarAlongLine(CoverBarPick& pick, sys::Transaction* transaction, con
     return AppendEntityToFloor(&cover, transaction) != 0;
 }
 
+std::vector<std::pair<sys::Point2d, sys::Point2d>> BeamCoverLines(const ZrdFoucs& beam) {
+    std::vector<std::pair<sys::Point2d, sys::Point2d>> lines;
+    std::int32_t count = 0;
+    if (!beam.GetProperty(kBeamSpanCount, &count)) count = 0;
+    for (std::int32_t i = 0; i < count && i < beam.SpanCount(); ++i) {
+        const BeamSpanModel& span = beam.spans[static_cast<std::size_t>(i)];
+        if (span.centreLine.size() < 2 || span.HasArcSegment() || (span.flags & kChainedSpan) != 0) continue;
+        lines.emplace_back(span.centreLine.front().point, span.centreLine.back().point);
+    }
+    return lines;
+}
+
 void DrawCoverBar() {
     if (!RoofSlabFormVisible()) return;
     sys::Document* document = OpenDocument();
@@ -150,17 +162,9 @@ void LayCoverBarsOnBeams() {
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) break;
         sys::HandledObject* object = transaction->GetObject(answer.EntityId(), false);
-        if (object != nullptr && object->IsKindOf(&ZrdFoucs::ClassDesc)) {
-            const auto* beam = static_cast<const ZrdFoucs*>(object);
-            std::int32_t count = 0;
-            if (!beam->GetProperty(kBeamSpanCount, &count)) count = 0;
-            for (std::int32_t i = 0; i < count && i < beam->SpanCount(); ++i) {
-                const BeamSpanModel& span = beam->spans[static_cast<std::size_t>(i)];
-                if (span.centreLine.size() < 2 || span.HasArcSegment() || (span.flags & kChainedSpan) != 0) continue;
-                LayCoverBarAlongLine(pick, transaction, span.centreLine.front().point, span.centreLine.back().point,
-                                     true);
-            }
-        }
+        if (object != nullptr && object->IsKindOf(&ZrdFoucs::ClassDesc))
+            for (const auto& [from, to] : BeamCoverLines(*static_cast<const ZrdFoucs*>(object)))
+                LayCoverBarAlongLine(pick, transaction, from, to, true);
         transaction->Commit();
     }
     ShowPrompt(L"");

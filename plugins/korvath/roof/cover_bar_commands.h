@@ -4,6 +4,9 @@
 // what the drawing does not give comes from the form.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "plugins/korvath/roof/cover_bar_pick.h"
 #include "tolvek/sys/geometry/point2d.h"
 
@@ -13,6 +16,8 @@ class Transaction;
 } // namespace sys
 
 namespace korvath {
+
+class ZrdFoucs;
 
 // A window selection of the drawing's lines, polylines and texts read into the pick
 // (CoverBarPick::Read); the form fills the spec and the lengths it left empty (message 1028).
@@ -24,6 +29,10 @@ void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor);
 // crosses no support.
 bool LayCoverBarAlongLine(CoverBarPick& pick, sys::Transaction* transaction, const sys::Point2d& start,
                           const sys::Point2d& end, bool fromBeam);
+
+// The lines "梁布" lays cover bars along: per span the beam has (its span count, key 11), from
+// the first to the last point of its centre line, leaving out arcs and chained spans.
+std::vector<std::pair<sys::Point2d, sys::Point2d>> BeamCoverLines(const ZrdFoucs& beam);
 
 void DrawCoverBar();
 void LayCoverBarsOnBeams();

@@ -170,6 +170,9 @@ TEST_F(RoofCoverFormOnScreen, ACoverBarOverAWallTakesTheDrawnBarsTextsAndTheNext
     ASSERT_TRUE(ClickPoint(0, 1000));
     ASSERT_TRUE(ClickPoint(0, 5000));
     // The next bar: nothing picked takes the page's data; a line over no wall makes nothing.
+    ASSERT_TRUE(PickNothing(2500, 2500));
+    ASSERT_TRUE(ClickPoint(0, 1500));
+    ASSERT_TRUE(ClickPoint(0, 4500));
     ASSERT_TRUE(PickNothing(3000, 3000));
     ASSERT_TRUE(ClickPoint(3000, 1000));
     ASSERT_TRUE(ClickPoint(3000, 5000));
@@ -178,13 +181,19 @@ TEST_F(RoofCoverFormOnScreen, ACoverBarOverAWallTakesTheDrawnBarsTextsAndTheNext
     ASSERT_TRUE(RightClickPoint(4000, 4000)) << "no start point: the command ends";
     ASSERT_TRUE(WaitForCommandEnd());
     const std::vector<sys::HandledObject*> covers = Members("ZrdCover");
-    ASSERT_EQ(covers.size(), 1u);
-    const korvath::RoofCoverBarSet data = Data(covers[0]);
-    EXPECT_EQ(data.number, L"FJ1");
-    EXPECT_EQ(data.bars.spec.DiameterMm(), 10);
-    EXPECT_EQ(data.bars.number, 150);
-    EXPECT_EQ(data.leftLength, 800);
-    EXPECT_EQ(data.rightLength, 900);
+    ASSERT_EQ(covers.size(), 2u);
+    const korvath::RoofCoverBarSet drawn = Data(covers[0]);
+    EXPECT_EQ(drawn.number, L"FJ1");
+    EXPECT_EQ(drawn.bars.spec.DiameterMm(), 10);
+    EXPECT_EQ(drawn.bars.number, 150);
+    EXPECT_EQ(drawn.leftLength, 800) << "the numbers in their order along the drawn bar";
+    EXPECT_EQ(drawn.rightLength, 900);
+    const korvath::RoofCoverBarSet paged = Data(covers[1]);
+    EXPECT_EQ(paged.number, L"FJ2");
+    EXPECT_EQ(paged.bars.spec.DiameterMm(), 8) << "the 盖筋 page's C8@200";
+    EXPECT_EQ(paged.bars.number, 200);
+    EXPECT_EQ(paged.leftLength, 1000);
+    EXPECT_EQ(paged.rightLength, 1000);
     Shot("QUARNEL_ROOFCOVER_SHOT");
 }
 

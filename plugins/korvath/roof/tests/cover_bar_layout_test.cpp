@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/roof/cover_bar_commands.h"
 #include "plugins/korvath/roof/cover_bar_layout.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
@@ -131,6 +133,28 @@ TEST(CoverBarLayout, MembersThatAreNoSupportGiveNothing) {
     // A drawn bar that lies wholly beside the wall leaves it out.
     const DirectedSegment beside({2000, 500}, {2000, 1500});
     EXPECT_FALSE(Lay({&wall}, {1000, 0}, {4000, 0}, &beside, 800, 900).made);
+}
+
+TEST(BeamCoverLines, StraightSpansGiveTheirCentreLinesArcsAndChainedSpansNone) {
+    ZrdFoucs beam;
+    const auto span = [](std::vector<sys::PolyVertex> line, std::uint8_t flags = 0) {
+        BeamSpanModel model;
+        model.centreLine = std::move(line);
+        model.flags = flags;
+        return model;
+    };
+    beam.spans.push_back(span({{0, 0}, {2000, 0}, {3000, 0}}));
+    sys::PolyVertex bent(3000, 0);
+    bent.bulge = 0.3f;
+    beam.spans.push_back(span({bent, {6000, 0}}));
+    beam.spans.push_back(span({{6000, 0}, {9000, 0}}, 0x20));
+    beam.spans.push_back(span({{9000, 0}, {9000, 4000}}, 0x01));
+    beam.spans.push_back(span({{9000, 4000}}));
+    const auto lines = BeamCoverLines(beam);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(Near(lines[0].first, {0, 0}));
+    EXPECT_TRUE(Near(lines[0].second, {3000, 0})) << "first to last point of the centre line";
+    EXPECT_TRUE(Near(lines[1].second, {9000, 4000})) << "the span kind bits do not matter";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "plugins/korvath/commands/draw/gui_tests/test_column.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/property_row_editor.h"
@@ -115,6 +116,7 @@ protected:
     const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
     double Scale() const override { return 20.0; }
     sys::Point2d Centre() const override { return {3000.0, 3000.0}; }
+    void RegisterTestClasses() override { theAppF.RegisterEntityClass(&TestColumn::ClassDesc); }
     void SetUp() override {
         ModuleOnScreen::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -307,6 +309,31 @@ TEST_F(AloneFormOnScreen, EditOpensTheShapeEditorBelowThePicker) {
     SendMessageW(editor, WM_CLOSE, 0, 0);
     viewtest::Pump();
     EXPECT_EQ(WindowText(PickerBox(start)), L"90 300,90 200");
+}
+
+TEST_F(AloneFormOnScreen, ABarEndingOnAColumnLiesAtItsTopAndOneOnNothingAtTheFloorTop) {
+    std::int32_t storey = 3000;
+    Floor().GetProperty(2, &storey);
+    AddColumn(4000, 0, storey + 500);
+    for (const double y : {0.0, 5000.0}) {
+        ClickDraw();
+        ASSERT_TRUE(ClickPoint(0, y));
+        ASSERT_TRUE(ClickPoint(4000, y));
+        ASSERT_TRUE(ClickPoint(2000, y + 100));
+        ASSERT_TRUE(ClickPoint(2000, y + 2000));
+        ASSERT_TRUE(WaitForCommandEnd());
+    }
+    const std::vector<sys::HandledObject*> bars = Members("ZrdAlone");
+    ASSERT_EQ(bars.size(), 2u);
+    std::vector<std::wstring> tops;
+    for (sys::HandledObject* bar : bars) {
+        RecordedRows rows;
+        static_cast<sys::Entity*>(bar)->GetProperties(&rows);
+        ASSERT_NE(rows.Find(L"顶标高(m)"), nullptr);
+        tops.push_back(rows.Find(L"顶标高(m)")->value);
+    }
+    EXPECT_EQ(tops[0], L"0.500(3.500)") << "500 above the floor top, on the column";
+    EXPECT_EQ(tops[1].substr(0, 3), L"随层(") << "nothing under its ends: flush with the floor top";
 }
 
 TEST_F(AloneFormOnScreen, TheEndShapeRowsOfThePropertyPaneOpenTheShapeEditorCentredAndWaitForIt) {

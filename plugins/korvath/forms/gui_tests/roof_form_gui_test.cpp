@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "plugins/korvath/commands/draw/gui_tests/test_column.h"
 #include "plugins/korvath/forms/gui_tests/test_wall.h"
 #include "plugins/korvath/roof/roof_slab_bar_set.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/tool/tool_get_cad_entity.h"
+#include "tolvek/sys/document/tool/tool_get_entity.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 
 namespace drawgui {
 namespace {
@@ -39,7 +42,10 @@ protected:
     const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
     double Scale() const override { return 20.0; }
     sys::Point2d Centre() const override { return {3000.0, 3000.0}; }
-    void RegisterTestClasses() override { theAppF.RegisterEntityClass(&TestWall::ClassDesc); }
+    void RegisterTestClasses() override {
+        theAppF.RegisterEntityClass(&TestWall::ClassDesc);
+        theAppF.RegisterEntityClass(&TestColumn::ClassDesc);
+    }
     void SetUp() override {
         host_.editionTag = edition_;
         ModuleOnScreen::SetUp();
@@ -195,6 +201,55 @@ TEST_F(RoofCoverFormOnScreen, ACoverBarOverAWallTakesTheDrawnBarsTextsAndTheNext
     EXPECT_EQ(paged.leftLength, 1000);
     EXPECT_EQ(paged.rightLength, 1000);
     Shot("QUARNEL_ROOFCOVER_SHOT");
+}
+
+TEST_F(RoofCoverFormOnScreen, OnABeamEveryStraightSpanGetsACoverBar) {
+    std::int32_t storey = 3000;
+    Floor().GetProperty(2, &storey);
+    for (double x : {0.0, 6000.0, 12000.0})
+        AddColumn(x, 0, storey);
+    // A beam of two spans between the columns, drawn from its annotation and its path.
+    sys::FloorDrawing& drawing = ImportDrawing();
+    Line(drawing, 1500, 150, 1500, 1200, L"集中标注");
+    AddDrawing(drawing, std::make_unique<sys::CadText>(L"KL1(2) 300x600", -1, sys::Point2d(1600, 1300), 250.0, 0.0, 0.8, 0),
+               L"集中标注");
+    AddDrawing(drawing, std::make_unique<sys::CadText>(L"C8@100/200(2)", -1, sys::Point2d(1600, 950), 250.0, 0.0, 0.8, 0),
+               L"集中标注");
+    ASSERT_EQ(host_.commands.count("BDraw"), 1u);
+    Doc().RunCommand(host_.commands.at("BDraw"));
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetCadEntity>(), nullptr);
+    Click(1400, 1700);
+    Click(4200, 700);
+    RightClick(4200, 700);
+    sys::Tool_GetPoint* start = WaitForPrompt<sys::Tool_GetPoint>();
+    ASSERT_NE(start, nullptr);
+    Click(0, 0);
+    sys::Tool_GetPoint* next = WaitForPrompt<sys::Tool_GetPoint>(start);
+    ASSERT_NE(next, nullptr);
+    Click(12000, 0);
+    sys::Tool_GetPoint* more = WaitForPrompt<sys::Tool_GetPoint>(next);
+    ASSERT_NE(more, nullptr);
+    RightClick(12000, 0);
+    sys::Tool_GetPoint* nextRun = WaitForPrompt<sys::Tool_GetPoint>(more);
+    ASSERT_NE(nextRun, nullptr);
+    RightClick(9000, 2000);
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetCadEntity>(), nullptr);
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitForCommandEnd());
+    ASSERT_EQ(Members("ZrdFoucs").size(), 1u);
+
+    ClickTab(2);
+    ClickButton(L"梁布");
+    ASSERT_TRUE(PickNothing(9000, -2500));
+    ASSERT_TRUE(AnswerPrompt<sys::Tool_GetEntity>([&] { Click(3000, 0); })) << "the beam";
+    ASSERT_TRUE(PickNothing(9500, -3000));
+    ASSERT_TRUE(AnswerPrompt<sys::Tool_GetEntity>([&] { RightClick(10000, -2000); })) << "no beam: the command ends";
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::HandledObject*> covers = Members("ZrdCover");
+    ASSERT_EQ(covers.size(), 2u) << "one per span";
+    EXPECT_EQ(Data(covers[0]).number, L"FJ1");
+    EXPECT_EQ(Data(covers[1]).number, L"FJ2");
+    Shot("QUARNEL_ROOFBEAMCOVER_SHOT");
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // lay them in the panels that walls close (formwork edition); the 盖筋 page draws cover bars
 // over a wall from a bar of the imported drawing (full edition).
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,16 @@ namespace {
 
 // The host's edition tag "m001" (the formwork edition).
 constexpr std::int32_t kFormworkEdition = 'm' | ('0' << 8) | ('0' << 16) | ('1' << 24);
+
+std::vector<std::wstring>& Messages() {
+    static std::vector<std::wstring> messages;
+    return messages;
+}
+
+int RecordMessage(void*, HWND, const wchar_t* text, const wchar_t*, UINT) {
+    Messages().emplace_back(text != nullptr ? text : L"");
+    return IDOK;
+}
 
 struct Search {
     std::wstring text;
@@ -143,6 +156,39 @@ TEST_F(RoofFormOnScreen, BottomSlabsByTheirDiagonalAndNoneForANarrowOne) {
     ASSERT_TRUE(WaitForCommandEnd());
     EXPECT_EQ(Members("ZrdRoofDiJin").size(), 1u);
     Shot("QUARNEL_ROOFFORM_SHOT");
+}
+
+TEST_F(RoofFormOnScreen, ClosingThePanelWritesTheSettingsAtOnceAndAFailedSaveIsReported) {
+    ClickButton(L"多点布置");
+    ASSERT_TRUE(ClickPoint(1000, 1000));
+    ASSERT_TRUE(ClickPoint(3000, 2500));
+    ASSERT_TRUE(RightClickPoint(3000, 2500));
+    ASSERT_TRUE(RightClickPoint(0, 0));
+    ASSERT_TRUE(WaitForCommandEnd());
+    std::filesystem::path file;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(root_))
+        if (item.is_directory() && item.path().filename().string() == "楼层") file = item.path() / "屋面板设置.xml";
+    ASSERT_FALSE(file.empty()) << "the project's floor folder";
+    // A folder where the file should go: the save cannot write it.
+    std::filesystem::create_directory(file);
+    Messages().clear();
+    PlatformSetMessageBoxHook(&RecordMessage, nullptr);
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"屋面板设置保存失败，原文件未改动。"});
+    // Again with the way clear: the file is written at once, with the advanced name.
+    std::filesystem::remove(file);
+    host_.callbacks.at(L"屋面板")();
+    viewtest::Pump();
+    panel_ = GetWindow(Pane(), GW_CHILD);
+    ASSERT_NE(panel_, nullptr);
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("Ban2+"), std::string::npos) << text;
 }
 
 TEST_F(RoofFormOnScreen, APointInARoomLaysItsBottomSlabAndARangeRightClickLaysEveryRoom) {

@@ -96,6 +96,11 @@ TEST(CoverBarLayout, ABarStartingInsideABeamHasNoLeftLengthAndASupportHookThere)
         EXPECT_EQ(laid.at.leftHook, 120) << "支座弯钩 15d of the C8 bar";
         EXPECT_EQ(laid.at.rightHook, 70);
     }
+    // The same beam seen twice (two members on one line) is one support: both points in it.
+    BeamSupport& twin = Beam(scene, 0, 300);
+    const Laid twice = Lay({&beam, &twin}, {1000, 0}, {4000, 0}, &drawn, 1200, 0);
+    ASSERT_TRUE(twice.made);
+    EXPECT_TRUE(Near(twice.at.rightPoint, twice.at.leftPoint)) << "merged into one support";
 }
 
 TEST(CoverBarLayout, WithoutADrawnBarTheLineRunsAlongTheSupportsAndTheMiddleModeMovesToTheirMiddle) {

@@ -10,6 +10,7 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/freebar/draw_free_bar.h"
 #include "plugins/korvath/freebar/end_shape.h"
+#include "plugins/korvath/freebar/free_bar_top.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
@@ -278,10 +279,12 @@ void DrawFreeBarCommand() {
     ZrdAlone probe;
     probe.SetSpec(spec, true);
     ShowCommandHint(probe.IsSpacingForm() ? 8 : 9);
-    // LATER (the highest support top under the bar's ends): the bar stays flush with the
-    // floor top.
     DrawFreeBar(*editor, spec,
-                [panel](ZrdAlone& bar) { SendMessageW(panel, AloneForm::kFillMember, 0, reinterpret_cast<LPARAM>(&bar)); },
+                [panel](ZrdAlone& bar) {
+                    SendMessageW(panel, AloneForm::kFillMember, 0, reinterpret_cast<LPARAM>(&bar));
+                    // On a beam or wall the bar lies at its top, else flush with the floor top.
+                    SetFreeBarTopFromSupports(bar, nullptr);
+                },
                 nullptr);
     ShowCommandHint(23);
 }

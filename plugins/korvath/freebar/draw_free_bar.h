@@ -17,9 +17,9 @@ struct AloneFormValues;
 class ZrdAlone;
 
 // False when a prompt was cancelled (nothing is added then) or the floor took nothing.
-// LATER (the draw command with its panel): the status-bar hint (prompts 8 and 9) and the top
-// taken from the supports under the bar's ends belong to the command that calls this; the
-// bar here keeps top offset 0, flush with the floor top.
+// The status-bar hint (prompts 8 and 9) and the top taken from the supports under the bar's
+// ends belong to the command that calls this (DrawFreeBarCommand); the bar here keeps the
+// top offset the fill gives it.
 bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction* transaction);
 // The same with the member filled by `fill` once its points are picked (the panel's message).
 bool DrawFreeBar(sys::Editor& editor, std::wstring_view spec, const std::function<void(ZrdAlone&)>& fill,

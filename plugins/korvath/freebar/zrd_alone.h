@@ -75,6 +75,10 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     // A name not among the rows is not applied.
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // The editor of the 左端部/右端部 rows (sys::PropertyRowEditor): the shape editor as a
+    // 300 × 300 pop-up centred on the host's main window, waited for; the edited shape's text
+    // goes into the value. A value of one character or none ("无") opens nothing.
+    static void EditEndShapeProperty(const wchar_t* name, sys::Variant* value, int* rect);
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;

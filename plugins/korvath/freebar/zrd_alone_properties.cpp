@@ -4,9 +4,13 @@
 
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/freebar/edit_alone_hook_form.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/property_row_editor.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -59,9 +63,24 @@ void ZrdAlone::GetProperties(sys::EntityPropertyList* list)
     AddRow(list, L"长度(mm)", notation::IntToText(static_cast<std::int64_t>(Length())), L"正整数", L"");
     AddRow(list, L"保护层(mm)", notation::IntToText(cover), L"正整数", L"");
     AddRow(list, L"起步距(mm)", notation::IntToText(startDistance), L"正整数", L"");
-    // LATER (the end-shape editor pop-up): the rows get the editor as their custom choice.
-    AddRow(list, L"左端部", startShape.Format(), kEndShapeFormats, L"");
-    AddRow(list, L"右端部", endShape.Format(), kEndShapeFormats, L"");
+    const std::wstring editor = sys::PropertyRowEditorChoices(&ZrdAlone::EditEndShapeProperty);
+    AddRow(list, L"左端部", startShape.Format(), kEndShapeFormats, editor.c_str());
+    AddRow(list, L"右端部", endShape.Format(), kEndShapeFormats, editor.c_str());
+}
+
+void ZrdAlone::EditEndShapeProperty(const wchar_t* name, sys::Variant* value, int*)
+{
+    if (name == nullptr || value == nullptr) return;
+    const wchar_t* text = value->GetString();
+    if (text == nullptr || std::wcslen(text) <= 1) return;
+    EditAloneHookForm editor;
+    editor.SetShape(EndShape::FromText(text), name[0] == L'左' ? 1 : 0);
+    sys::Application* app = sys::AppInstance();
+    const HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
+    editor.ShowPopupModal(main, ui::Form::kCentred, ui::Form::kCentred, 300, 300);
+    EndShape edited;
+    editor.GetShape(&edited);
+    value->AssignString(edited.Format().c_str());
 }
 
 bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/roof/cover_bar_commands.h"
 #include "plugins/korvath/roof/roof_slab_commands.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
@@ -321,9 +322,8 @@ void RoofBanForm::OnButtonClick(ui::Control* sender, void*) {
                                                           : (i == 1 ? LayBottomBarsByOutline : LayBottomBarsInRange));
                     return;
                 }
-                // LATER (the cover-bar commands of the roof-slab form): until they land the
-                // button says so.
-                ShowStatus((std::wstring(L"!") + kLayouts[p].buttonTexts[i] + L"尚不可用").c_str());
+                app->GetDocument()->RunCommand(i == 0 ? DrawCoverBar : LayCoverBarsOnBeams);
+                return;
             }
 }
 

@@ -90,6 +90,13 @@ bool AddBottomSlab(const RoofSlabContext& context, std::vector<sys::Point2d> pan
 
 void SetRoofSlabFormWindow(HWND form) { FormWindow().store(form); }
 
+HWND RoofSlabFormWindow() {
+    const HWND form = FormWindow().load();
+    return form != nullptr && IsWindow(form) ? form : nullptr;
+}
+
+bool RoofSlabFormVisible() { return FormVisible(); }
+
 std::vector<std::vector<int>> GroupTouchingRoofs(const std::vector<std::vector<sys::Point3d>>& roofs) {
     std::vector<std::vector<int>> groups;
     if (roofs.empty()) return groups;

@@ -13,6 +13,10 @@ namespace korvath {
 
 // The form the commands ask for their records; set by the form before it runs one.
 void SetRoofSlabFormWindow(HWND form);
+// That form, null when none was set or its window is gone; and whether it is shown (the
+// commands do nothing for a hidden form).
+HWND RoofSlabFormWindow();
+bool RoofSlabFormVisible();
 
 // The groups of roofs (indices into `roofs`, each roof's corners) that one plate covers: a
 // roof joins the first group holding a corner within 1 mm (x, y and z) of one of its corners;

@@ -12,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "plugins/korvath/commands/draw/gui_tests/test_column.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/property_row_editor.h"
+#include "tolvek/sys/entity/variant.h"
 
 namespace drawgui {
 namespace {
@@ -52,11 +57,66 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+// The rows a member gives the property pane: name, value text and choices text.
+struct RecordedRows final : sys::EntityPropertyList {
+    struct Row {
+        std::wstring name, value, choices;
+    };
+    std::vector<Row> rows;
+    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* value, const wchar_t*,
+             const wchar_t* choices) override {
+        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
+        rows.push_back({name, text != nullptr ? text : L"", choices != nullptr ? choices : L""});
+    }
+    const Row* Find(const std::wstring& name) const {
+        for (const Row& row : rows)
+            if (row.name == name) return &row;
+        return nullptr;
+    }
+};
+
+// The editor a button row names, read as the pane reads it.
+sys::PropertyRowEditor RowEditor(const std::wstring& choices) {
+    if (choices.size() < 2 || choices[0] != L'&' || choices[1] != L'2') return nullptr;
+    std::uint64_t address = 0;
+    for (std::size_t i = 0; i < 4 && 2 + i < choices.size(); ++i)
+        address |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(choices[2 + i]) & 0xFFFFu) << (16 * i);
+    return reinterpret_cast<sys::PropertyRowEditor>(static_cast<std::uintptr_t>(address));
+}
+
+// What the timer saw of the shape editor while the row's editor waited for it.
+struct SeenEditor {
+    HWND window = nullptr;
+    RECT rect{};
+    bool visible = false;
+};
+SeenEditor g_seen;
+
+BOOL CALLBACK FindEditor(HWND window, LPARAM) {
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    if (std::wstring(text) != L"造型编辑-左端部") return TRUE;
+    g_seen.window = window;
+    GetWindowRect(window, &g_seen.rect);
+    g_seen.visible = IsWindowVisible(window) != FALSE;
+    return FALSE;
+}
+
+// Runs inside the editor's own message loop: notes the pop-up and closes it.
+void CALLBACK CloseEditor(HWND, UINT, UINT_PTR id, DWORD) {
+    EnumWindows(FindEditor, 0);
+    if (g_seen.window != nullptr) {
+        KillTimer(nullptr, id);
+        PostMessageW(g_seen.window, WM_CLOSE, 0, 0);
+    }
+}
+
 class AloneFormOnScreen : public ModuleOnScreen {
 protected:
     const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
     double Scale() const override { return 20.0; }
     sys::Point2d Centre() const override { return {3000.0, 3000.0}; }
+    void RegisterTestClasses() override { theAppF.RegisterEntityClass(&TestColumn::ClassDesc); }
     void SetUp() override {
         ModuleOnScreen::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -249,6 +309,75 @@ TEST_F(AloneFormOnScreen, EditOpensTheShapeEditorBelowThePicker) {
     SendMessageW(editor, WM_CLOSE, 0, 0);
     viewtest::Pump();
     EXPECT_EQ(WindowText(PickerBox(start)), L"90 300,90 200");
+}
+
+TEST_F(AloneFormOnScreen, ABarEndingOnAColumnLiesAtItsTopAndOneOnNothingAtTheFloorTop) {
+    std::int32_t storey = 3000;
+    Floor().GetProperty(2, &storey);
+    AddColumn(4000, 0, storey + 500);
+    for (const double y : {0.0, 5000.0}) {
+        ClickDraw();
+        ASSERT_TRUE(ClickPoint(0, y));
+        ASSERT_TRUE(ClickPoint(4000, y));
+        ASSERT_TRUE(ClickPoint(2000, y + 100));
+        ASSERT_TRUE(ClickPoint(2000, y + 2000));
+        ASSERT_TRUE(WaitForCommandEnd());
+    }
+    const std::vector<sys::HandledObject*> bars = Members("ZrdAlone");
+    ASSERT_EQ(bars.size(), 2u);
+    std::vector<std::wstring> tops;
+    for (sys::HandledObject* bar : bars) {
+        RecordedRows rows;
+        static_cast<sys::Entity*>(bar)->GetProperties(&rows);
+        ASSERT_NE(rows.Find(L"顶标高(m)"), nullptr);
+        tops.push_back(rows.Find(L"顶标高(m)")->value);
+    }
+    EXPECT_EQ(tops[0], L"0.500(3.500)") << "500 above the floor top, on the column";
+    EXPECT_EQ(tops[1].substr(0, 3), L"随层(") << "nothing under its ends: flush with the floor top";
+}
+
+TEST_F(AloneFormOnScreen, TheEndShapeRowsOfThePropertyPaneOpenTheShapeEditorCentredAndWaitForIt) {
+    ClickDraw();
+    ASSERT_TRUE(ClickPoint(0, 0));
+    ASSERT_TRUE(ClickPoint(4000, 0));
+    ASSERT_TRUE(ClickPoint(2000, 0));
+    ASSERT_TRUE(ClickPoint(2000, 2000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::HandledObject*> bars = Members("ZrdAlone");
+    ASSERT_EQ(bars.size(), 1u);
+    RecordedRows rows;
+    static_cast<sys::Entity*>(bars[0])->GetProperties(&rows);
+    const RecordedRows::Row* left = rows.Find(L"左端部");
+    const RecordedRows::Row* right = rows.Find(L"右端部");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const sys::PropertyRowEditor editor = RowEditor(left->choices);
+    ASSERT_NE(editor, nullptr) << "a button row";
+    EXPECT_EQ(RowEditor(right->choices), editor) << "one editor for both ends";
+    EXPECT_EQ(left->value, L"无");
+
+    // "无": nothing opens, the call comes straight back.
+    g_seen = SeenEditor{};
+    sys::Variant none = sys::Variant::FromString(L"无");
+    int rect[4] = {0, 0, 100, 20};
+    editor(L"左端部", &none, rect);
+    EXPECT_EQ(g_seen.window, nullptr);
+    EXPECT_STREQ(none.GetString(), L"无");
+
+    sys::Variant shape = sys::Variant::FromString(L"90 300,90 200");
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, CloseEditor);
+    editor(L"左端部", &shape, rect);
+    KillTimer(nullptr, timer);
+    ASSERT_NE(g_seen.window, nullptr) << "the editor waited for its pop-up";
+    EXPECT_TRUE(g_seen.visible);
+    EXPECT_FALSE(IsWindow(g_seen.window)) << "closed before the call returned";
+    EXPECT_EQ(g_seen.rect.right - g_seen.rect.left, 300);
+    EXPECT_EQ(g_seen.rect.bottom - g_seen.rect.top, 300);
+    RECT main{};
+    GetWindowRect(AfxGetMainWnd()->GetSafeHwnd(), &main);
+    EXPECT_NEAR((g_seen.rect.left + g_seen.rect.right) / 2.0, (main.left + main.right) / 2.0, 1.0);
+    EXPECT_NEAR((g_seen.rect.top + g_seen.rect.bottom) / 2.0, (main.top + main.bottom) / 2.0, 1.0);
+    EXPECT_STREQ(shape.GetString(), L"90 300,90 200") << "unedited: the shape's own text";
 }
 
 } // namespace

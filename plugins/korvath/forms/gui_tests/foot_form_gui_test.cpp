@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/document/tool/tool_get_cad_entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace drawgui {
@@ -94,6 +97,29 @@ protected:
         }
         return out;
     }
+    // A 2000 × 1500 outline of the imported drawing at (10000, 0) with its name and bar texts.
+    void DrawnFooting() {
+        sys::FloorDrawing& drawing = ImportDrawing();
+        Line(drawing, 10000, 0, 12000, 0, L"基础");
+        Line(drawing, 12000, 0, 12000, 1500, L"基础");
+        Line(drawing, 12000, 1500, 10000, 1500, L"基础");
+        Line(drawing, 10000, 1500, 10000, 0, L"基础");
+        for (const auto& [text, y] : {std::pair{L"DJ3 600", 1700.0}, {L"C12@150 C10@200", 2000.0}})
+            AddDrawing(drawing, std::make_unique<sys::CadText>(text, -1, sys::Point2d(10200, y), 150.0, 0.0, 0.8, 0),
+                       L"基础");
+    }
+    // The window selection of the drawing: two corners, then the right button.
+    bool PickDrawing(double x0, double y0, double x1, double y1) {
+        if (WaitForPrompt<sys::Tool_GetCadEntity>() == nullptr) return false;
+        Click(x0, y0);
+        Click(x1, y1);
+        return AnswerPrompt<sys::Tool_GetCadEntity>([&] { RightClick(x1, y1); });
+    }
+    HWND List() {
+        std::vector<HWND> lists;
+        EnumChildWindows(panel_, CollectListBoxes, reinterpret_cast<LPARAM>(&lists));
+        return lists.size() == 1 ? lists[0] : nullptr;
+    }
     HWND panel_ = nullptr;
 };
 
@@ -159,6 +185,49 @@ TEST_F(FootFormOnScreen, ADoubleClickOnAListLinePlacesThatFootingAgainUnderItsNa
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1) << "the same name: one line";
     EXPECT_EQ(ListLine(list, 0), L"[3] " + line.substr(4));
     Shot("QUARNEL_FOOTLIST_SHOT");
+}
+
+TEST_F(FootFormOnScreen, APickedOutlineWithItsTextsFillsThePageForTheNextFooting) {
+    DrawnFooting();
+    ClickButton(L"拾取数据");
+    ASSERT_TRUE(PickDrawing(9500, -500, 12800, 2500));
+    ASSERT_TRUE(WaitForCommandEnd());
+    ClickButton(L"尺寸放置");
+    ASSERT_TRUE(ClickPoint(3000, 3000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::Bound2d> footings = Footings();
+    ASSERT_EQ(footings.size(), 1u);
+    EXPECT_DOUBLE_EQ(footings[0].Width(), 2000);
+    EXPECT_DOUBLE_EQ(footings[0].Height(), 1500);
+    const HWND list = List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(ListLine(list, 0), L"[1] DJ3 2000x1500x600") << "name and height from the texts";
+    Shot("QUARNEL_FOOTPICK_SHOT");
+}
+
+TEST_F(FootFormOnScreen, NamePlacementPlacesTheListedFootingThePickedTextNames) {
+    ClickButton(L"尺寸放置");
+    ASSERT_TRUE(ClickPoint(3000, 3000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const HWND list = List();
+    ASSERT_NE(list, nullptr);
+    const std::wstring placed = ListLine(list, 0);
+    ASSERT_EQ(placed.rfind(L"[1] DJ-1 ", 0), 0u) << placed;
+    sys::FloorDrawing& drawing = ImportDrawing();
+    AddDrawing(drawing, std::make_unique<sys::CadText>(L"DJ-1 1400x1400", -1, sys::Point2d(0, 8000), 200.0, 0.0, 0.8, 0),
+               L"基础");
+    ClickButton(L"名称放置");
+    ASSERT_TRUE(AnswerPrompt<sys::Tool_GetCadEntity>([&] { Click(300, 8080); })) << "the name text";
+    ASSERT_TRUE(ClickPoint(7000, 3000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::Bound2d> footings = Footings();
+    ASSERT_EQ(footings.size(), 2u) << "the listed DJ-1 placed again";
+    EXPECT_DOUBLE_EQ(footings[1].Width(), footings[0].Width());
+    EXPECT_EQ(ListLine(list, 0), L"[2] " + placed.substr(4));
 }
 
 TEST_F(FootFormOnScreen, EditShowsTheSectionPictureBelowThePage) {

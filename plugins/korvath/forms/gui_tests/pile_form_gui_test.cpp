@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/document/tool/tool_get_cad_entity.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
@@ -162,6 +165,35 @@ TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
     for (const auto& item : std::filesystem::recursive_directory_iterator(root_))
         if (item.path().filename().string() == "基础设置.xml") written = true;
     EXPECT_TRUE(written);
+}
+
+TEST_F(PileFormOnScreen, APickedOutlineWithItsLayerMarkedTextsFillsTheGroupForTheNextCap) {
+    sys::FloorDrawing& drawing = ImportDrawing();
+    Line(drawing, 8000, 0, 10000, 0, L"承台");
+    Line(drawing, 10000, 0, 10000, 1500, L"承台");
+    Line(drawing, 10000, 1500, 8000, 1500, L"承台");
+    Line(drawing, 8000, 1500, 8000, 0, L"承台");
+    const std::pair<const wchar_t*, double> texts[] = {{L"CT3 900", 2300}, {L"B:C16@150", 2000}, {L"T:C12@200", 1700}};
+    for (const auto& [text, y] : texts)
+        AddDrawing(drawing, std::make_unique<sys::CadText>(text, -1, sys::Point2d(8200, y), 150.0, 0.0, 0.8, 0),
+                   L"承台");
+    ClickButton(L"拾取数据");
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetCadEntity>(), nullptr);
+    Click(7500, -500);
+    Click(12500, 2800);
+    ASSERT_TRUE(AnswerPrompt<sys::Tool_GetCadEntity>([&] { RightClick(12500, 2800); }));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Children(L"CT3", true).size(), 1u) << "the name box";
+    EXPECT_EQ(Children(L"2000x1500x900", true).size(), 1u) << "the size box";
+    ClickButton(L"尺寸放置");
+    ASSERT_TRUE(ClickPoint(3000, 3000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::Bound2d> caps = Caps();
+    ASSERT_EQ(caps.size(), 1u);
+    EXPECT_DOUBLE_EQ(caps[0].Width(), 2000);
+    EXPECT_DOUBLE_EQ(caps[0].Height(), 1500);
+    Shot("QUARNEL_PILEPICK_SHOT");
 }
 
 TEST_F(PileFormOnScreen, EditShowsTheCapsPictureBelowItsGroup) {

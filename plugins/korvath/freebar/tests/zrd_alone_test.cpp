@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/property_row_editor.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -158,6 +162,39 @@ TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
     EXPECT_EQ(bar.FormatSpec(false), L"6C25");
     bar.SetTextField(1, L"2400mm", 0);
     EXPECT_EQ(bar.vector, (sys::Point2d{2400, 0}));
+}
+
+struct ChoiceRows final : sys::EntityPropertyList {
+    std::vector<std::pair<std::wstring, std::wstring>> rows;
+    void Add(const wchar_t*, const wchar_t* name, const sys::Variant*, const wchar_t*, const wchar_t* choices) override
+    {
+        rows.emplace_back(name, choices != nullptr ? choices : L"");
+    }
+};
+
+TEST(ZrdAloneProperties, OnlyTheEndShapeRowsNameTheShapeEditor)
+{
+    ZrdAlone bar;
+    ChoiceRows rows;
+    bar.GetProperties(&rows);
+    const std::wstring editor = sys::PropertyRowEditorChoices(&ZrdAlone::EditEndShapeProperty);
+    ASSERT_GT(editor.size(), 2u);
+    EXPECT_EQ(editor.substr(0, 2), L"&2");
+    std::uint64_t address = 0;
+    for (std::size_t i = 2; i < editor.size(); ++i)
+        address |= static_cast<std::uint64_t>(editor[i] & 0xFFFF) << (16 * (i - 2));
+    EXPECT_EQ(address, reinterpret_cast<std::uintptr_t>(&ZrdAlone::EditEndShapeProperty)) << "read as the pane reads it";
+    int named = 0;
+    for (const auto& [name, choices] : rows.rows) {
+        const bool endRow = name == L"左端部" || name == L"右端部";
+        EXPECT_EQ(choices == editor, endRow) << "row " << named;
+        named += choices == editor ? 1 : 0;
+    }
+    EXPECT_EQ(named, 2);
+    // A one-character value opens nothing and stays.
+    sys::Variant none = sys::Variant::FromString(L"无");
+    ZrdAlone::EditEndShapeProperty(L"左端部", &none, nullptr);
+    EXPECT_STREQ(none.GetString(), L"无");
 }
 
 } // namespace

@@ -53,6 +53,7 @@ public:
     std::optional<std::int32_t> grade;                              // key 1002
     bool answersSolid = true;                                       // keys 1007 and 1010 (walls)
     std::optional<std::pair<sys::Point2d, sys::Point2d>> steelLine; // key 1014
+    std::vector<int> spanWidths;                                    // key 115, per span
     mutable int solidQuestions = 0;
 
     bool GetProperty(int key, void* out) const override
@@ -108,6 +109,13 @@ public:
             auto* query = static_cast<SteelSectionQuery*>(out);
             query->points[0] = steelLine->first;
             query->points[1] = steelLine->second;
+            return true;
+        }
+        case kBeamSpanWidth: {
+            auto* query = static_cast<BeamSpanWidth*>(out);
+            const auto span = static_cast<std::size_t>(query->index);
+            if (query->index < 0 || span >= spanWidths.size()) return false;
+            query->width = spanWidths[span];
             return true;
         }
         case kMemberSolidCrossing:

@@ -6,10 +6,9 @@
 // The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
-// Not built yet (later work on the editor windows): the save-template dialog, the column
-// library's elevation range for a chosen template, the tree's right-button menu itself (its
-// copy and deletion commands are here) and the elevation dialog, and the launchers of the
-// other stirrup-editing commands and of the drawing-aid commands.
+// Not built yet (later work on the editor windows): the column library's elevation range for
+// a chosen template and the elevation dialog, and the launchers of the other stirrup-editing
+// commands and of the drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -20,6 +19,7 @@
 #include "platform/windows.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/detail_editor/tree_view_dy.h"
 #include "plugins/pellimor/detail_editor/tree_view_mo_ban.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
@@ -33,13 +33,6 @@ namespace pellimor {
 class DaYang;
 class DataBase_DaYang;
 class DianJin_TuY;
-
-// The detail tree; its library kind (0 column details, 1 civil-air-defence details, 2
-// shaped nodes) chooses the texts of its context menu.
-class TreeView_DY : public ui::TreeView {
-public:
-    int libraryKind = 0;
-};
 
 // The child window the editor canvas draws into. It attaches the canvas once its window
 // exists, and runs work handed over by the canvas's command thread (RunOnUiThread), so that
@@ -127,7 +120,14 @@ public:
     // A (detail, name) pair into the tree and the cache.
     void AddTemplate(std::unique_ptr<DaYang> detail, const std::wstring& name);
 
+    // The detail tree's menu command (args: the id): the commands below; the column
+    // library's sorting and duplicate removal (7 to 10) are its own and pass here unhandled.
+    // True when handled.
+    bool RouteDetailTreeCommand(int id);
+    void OnDetailTreeCommand(ui::Control* sender, void* args);
     // Commands of the detail tree's context menu, on its selected item.
+    // "保存为模板": the save-template dialog over the window.
+    void SaveAsTemplate(ui::Control* sender, void* args);
     void CopyDetail(ui::Control* sender, void* args);
     void DeleteDetail(ui::Control* sender, void* args);
     void DeleteAllDetails(ui::Control* sender, void* args);

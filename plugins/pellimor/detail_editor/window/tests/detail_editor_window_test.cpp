@@ -27,6 +27,7 @@
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
+#include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -467,6 +468,73 @@ TEST_F(DetailTreeCommands, DeletingAsksFirstAndNoChangesNothing) {
     a = nullptr;
 }
 
+std::vector<std::wstring> MenuTexts(TreeView_DY& tree, HTREEITEM item) {
+    std::vector<std::wstring> out;
+    for (const TreeView_DY::MenuItem& entry : tree.MenuItems(item))
+        out.push_back(std::to_wstring(entry.id) + L" " + entry.text);
+    return out;
+}
+
+TEST_F(DetailTreeCommands, TheMenuOffersAnEntrysACollectionsOrTheLibrarysCommandsAndTheIdsReachThem) {
+    TreeView_DY& tree = form->detailTree;
+    HTREEITEM entry = form->FindTreeItem(a);
+    EXPECT_EQ(MenuTexts(tree, entry), (std::vector<std::wstring>{L"1 保存为模板", L"2 复制", L"3 删除"}));
+    HTREEITEM node = tree.InsertItem(nullptr, L"-0.050~2.950 共0个", -1, -1, nullptr);
+    EXPECT_EQ(MenuTexts(tree, node), (std::vector<std::wstring>{L"22 修改标高", L"20 删除"}));
+    HTREEITEM odd = tree.InsertItem(nullptr, L"1~2~3 共0个", -1, -1, nullptr);
+    EXPECT_EQ(MenuTexts(tree, odd), (std::vector<std::wstring>{L"20 删除"})) << "only exactly one ~";
+    EXPECT_EQ(MenuTexts(tree, nullptr), (std::vector<std::wstring>{L"7 按顺序排列", L"8 按名称排列", L"9 按标高排列",
+                                                                   L"10 删除重复柱大样", L"11 删除所有柱大样"}));
+    tree.libraryKind = 2;
+    EXPECT_EQ(MenuTexts(tree, nullptr).back(), L"11 删除所有节点");
+    tree.libraryKind = 1;
+    EXPECT_EQ(MenuTexts(tree, nullptr)[3], L"10 删除重复人防大样");
+    tree.libraryKind = 0;
+    tree.DeleteItem(odd);
+
+    // The menu's command comes back to the tree as a menu command and reaches the window.
+    form->Select(a);
+    Pump();
+    SendMessageW(tree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kCopy, 0), 0);
+    Pump();
+    EXPECT_EQ(form->library.size(), 3u);
+    g_answer = IDNO;
+    SendMessageW(tree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kDelete, 0), 0);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0].text.rfind(L"是否删除大样:", 0), 0u);
+    tree.SelectItem(node);
+    Pump();
+    SendMessageW(tree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kDeleteCollection, 0), 0);
+    EXPECT_EQ(g_asked.back().text, L"是否删除大样集合:-0.050~2.950 共0个");
+    EXPECT_FALSE(form->RouteDetailTreeCommand(TreeView_DY::kSortByName)) << "the column library's own";
+    EXPECT_EQ(form->library.size(), 3u);
+}
+
+TEST_F(DetailTreeCommands, ARightClickSelectsTheClickedEntryAndItsMenuCopiesIt) {
+    a->drawing->name = L"KZ1";
+    b->drawing->name = L"KZ2";
+    form->Select(a);
+    Pump();
+    HTREEITEM item = form->FindTreeItem(b);
+    RECT box{};
+    *reinterpret_cast<HTREEITEM*>(&box) = item;
+    ASSERT_TRUE(SendMessageW(form->detailTree.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&box)));
+    POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(form->detailTree.Hwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    // Queued for the menu's loop: the second item, "复制".
+    for (UINT vk : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+    }
+    ASSERT_TRUE(PumpUntil([this] { return form->library.size() == 3u; }));
+    EXPECT_EQ(form->library.back()->drawing->name, L"KZ2") << "the clicked entry was copied";
+    EXPECT_EQ(form->currentEntry, form->library.back().get());
+}
+
 TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAreTaken) {
     EXPECT_EQ(StirrupStartPrompt(sys::RebarAltDenseSpacingSpec::FromText(L"C8@200")), L"指定起点C8@200");
     EXPECT_TRUE(IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200")));
@@ -666,6 +734,70 @@ TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldA
     std::vector<std::wstring> names = TemplateNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"KZ1", L"Square"}));
+}
+
+// What the save-template dialog did while it was shown: its list, and whether the typed name's
+// save closed it.
+struct DialogRun {
+    std::vector<std::wstring> names;
+    bool closed = false;
+    bool saved = false;
+};
+DialogRun g_run;
+std::wstring g_typed;
+
+void TypeAndSave(Form_CunMoBan& dialog, HWND owner) {
+    g_run.names = dialog.names;
+    std::sort(g_run.names.begin(), g_run.names.end());
+    dialog.ShowModeless(owner);
+    Pump();
+    dialog.nameText.SetText(g_typed.c_str());
+    dialog.OnSaveClick(&dialog.saveButton, nullptr);
+    Pump();
+    g_run.closed = dialog.Hwnd() == nullptr || !IsWindow(dialog.Hwnd());
+    g_run.saved = dialog.saved;
+    if (!g_run.closed) DestroyWindow(dialog.Hwnd());
+    Pump();
+}
+
+TEST_F(DetailTemplatePopup, SaveAsTemplateListsTheFilesAddsTheExtensionAndAsksBeforeReplacing) {
+    Form_CunMoBan::ShowFunction previousShow = Form_CunMoBan::Show();
+    Form_CunMoBan::Show() = &TypeAndSave;
+    form->Select(a);
+    Pump();
+    struct Case {
+        const wchar_t* typed;
+        int answer;
+        std::size_t questions;
+        bool closed, saved, told;
+    };
+    for (const Case& c : {Case{L"KZ9", IDYES, 0, true, true, false}, Case{L"Square", IDNO, 1, false, false, false},
+                          Case{L"Square.dat", IDYES, 1, true, true, false}, Case{L"", IDYES, 0, true, false, true},
+                          Case{L"../up", IDYES, 0, true, false, true}}) {
+        g_asked.clear();
+        g_answer = c.answer;
+        g_typed = c.typed;
+        g_run = {};
+        form->SaveAsTemplate(nullptr, nullptr);
+        const std::wstring typed = c.typed;
+        EXPECT_EQ(g_run.closed, c.closed) << typed;
+        EXPECT_EQ(g_run.saved, c.saved) << typed;
+        std::size_t questions = 0, told = 0;
+        for (const Asked& asked : g_asked) {
+            if (asked.text == L"已存在名为“Square.dat”的文件。\n是否保存？" && asked.caption == L"保存") ++questions;
+            if (asked.text.find(L"保存失败") != std::wstring::npos) ++told;
+        }
+        EXPECT_EQ(questions, c.questions) << typed;
+        EXPECT_EQ(told, c.told ? 1u : 0u) << typed;
+        EXPECT_EQ(g_asked.size(), questions + told) << typed;
+    }
+    Form_CunMoBan::Show() = previousShow;
+    EXPECT_TRUE(std::filesystem::exists(folder / "KZ9.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "up.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "up.dat"));
+    EXPECT_EQ(g_run.names, (std::vector<std::wstring>{L"Broken.dat", L"KZ9.dat", L"NoOutline.dat", L"Square.dat"}));
+    EXPECT_EQ(TemplateFileName(L"KZ1"), L"KZ1.dat");
+    EXPECT_EQ(TemplateFileName(L"KZ1.dat"), L"KZ1.dat");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
+#include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
@@ -178,6 +179,10 @@ bool Form_DaYang::RouteDetailTreeCommand(int id) {
     case TreeView_DY::kDelete: DeleteDetail(&detailTree, nullptr); return true;
     case TreeView_DY::kDeleteAll: DeleteAllDetails(&detailTree, nullptr); return true;
     case TreeView_DY::kDeleteCollection: DeleteCollection(&detailTree, nullptr); return true;
+    case TreeView_DY::kModifyElevation:
+        if (detailTree.libraryKind != 0) return false;
+        ModifyCollectionElevation(&detailTree, nullptr);
+        return true;
     default: return false;
     }
 }
@@ -240,6 +245,18 @@ void Form_DaYang::DeleteCollection(ui::Control*, void*) {
     detailTree.Invalidate();
     detailTree.SelectionChanged = handler;
 }
+
+void Form_DaYang::ModifyCollectionElevation(ui::Control*, void*) {
+    HTREEITEM node = detailTree.GetSelectedItem();
+    if (node == nullptr) return;
+    std::wstring text, start, end;
+    detailTree.GetItemText(node, text);
+    SplitCollectionElevations(text, start, end);
+    ModifyBGForm dialog(start, end);
+    if (ModifyBGForm::Show()(dialog, Hwnd()) == 1) ChangeCollectionElevation(dialog.startText, dialog.endText);
+}
+
+void Form_DaYang::ChangeCollectionElevation(const std::wstring&, const std::wstring&) {}
 
 HTREEITEM Form_DaYang::FindTreeItem(const DataBase_DaYang* entry) {
     if (entry == nullptr) return nullptr;

@@ -7,8 +7,8 @@
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
 // Not built yet (later work on the editor windows): the column library's elevation range for
-// a chosen template and the elevation dialog, and the launchers of the other stirrup-editing
-// commands and of the drawing-aid commands.
+// a chosen template, and the launchers of the other stirrup-editing commands and of the
+// drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -71,6 +71,9 @@ public:
     virtual std::unique_ptr<DaYang> NewDetail() = 0;
     virtual void ResetView(bool close) = 0;
     virtual const wchar_t* TemplateFolder() const;
+    // The column library applies the new elevation range to the selected collection. The
+    // base does nothing.
+    virtual void ChangeCollectionElevation(const std::wstring& start, const std::wstring& end);
     virtual bool IsSingleDetailEditor() const;
     // The canvas's selection hook in the shaped-node mode: the first selected bar dot, or
     // null when none is selected. The derived window's property pane shows its rows.
@@ -132,6 +135,9 @@ public:
     void DeleteDetail(ui::Control* sender, void* args);
     void DeleteAllDetails(ui::Control* sender, void* args);
     void DeleteCollection(ui::Control* sender, void* args);
+    // "修改标高" on a collection node: its range in the elevation dialog; a confirmed range goes
+    // to ChangeCollectionElevation.
+    void ModifyCollectionElevation(ui::Control* sender, void* args);
 
     HTREEITEM FindTreeItem(const DataBase_DaYang* entry);
     DaYang* CurrentDetail() const;

@@ -27,7 +27,9 @@
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
+#include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -533,6 +535,115 @@ TEST_F(DetailTreeCommands, ARightClickSelectsTheClickedEntryAndItsMenuCopiesIt) 
     ASSERT_TRUE(PumpUntil([this] { return form->library.size() == 3u; }));
     EXPECT_EQ(form->library.back()->drawing->name, L"KZ2") << "the clicked entry was copied";
     EXPECT_EQ(form->currentEntry, form->library.back().get());
+}
+
+// The column library's stand-in: it keeps the range it was given.
+class ElevationForm final : public Form_DaYang {
+public:
+    std::unique_ptr<DaYang> NewDetail() override { return std::make_unique<DaYang>(); }
+    void ResetView(bool) override {}
+    void ChangeCollectionElevation(const std::wstring& start, const std::wstring& end) override {
+        changed.push_back(start + L"|" + end);
+    }
+    std::vector<std::wstring> changed;
+};
+
+// What the elevation dialog showed, then the texts typed into it and the button pressed.
+struct ElevationRun {
+    std::wstring shownEnd, shownStart;
+    std::vector<std::wstring> offered;
+    std::wstring typedEnd, typedStart;
+    int button = IDOK;
+};
+ElevationRun g_elevation;
+
+std::wstring ItemText(HWND dialog, int id) {
+    wchar_t text[64] = {};
+    GetDlgItemTextW(dialog, id, text, 64);
+    return text;
+}
+
+int TypeElevations(ModifyBGForm& dialog, HWND owner) {
+    dialog.ShowModeless(owner);
+    Pump();
+    HWND window = dialog.Hwnd();
+    if (window == nullptr) return -1;
+    g_elevation.shownEnd = ItemText(window, ModifyBGForm::kEndList);
+    g_elevation.shownStart = ItemText(window, ModifyBGForm::kStartList);
+    const int count = static_cast<int>(SendDlgItemMessageW(window, ModifyBGForm::kStartList, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t line[32] = {};
+        SendDlgItemMessageW(window, ModifyBGForm::kStartList, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(line));
+        g_elevation.offered.push_back(line);
+    }
+    SetDlgItemTextW(window, ModifyBGForm::kEndList, g_elevation.typedEnd.c_str());
+    SetDlgItemTextW(window, ModifyBGForm::kStartList, g_elevation.typedStart.c_str());
+    SendMessageW(GetDlgItem(window, g_elevation.button), BM_CLICK, 0, 0);
+    Pump();
+    const bool closed = dialog.Hwnd() == nullptr || !IsWindow(dialog.Hwnd());
+    if (!closed) DestroyWindow(dialog.Hwnd());
+    return closed ? dialog.GetDialogResult() : -1;
+}
+
+TEST(DetailCollectionElevation, TheNodesRangeIsEditedInTheDialogAndAConfirmedRangeReachesTheLibrary) {
+    REQUIRE_GLX();
+    std::wstring start, end;
+    SplitCollectionElevations(L"-0.050~2.950 共3个", start, end);
+    EXPECT_EQ(start + L"|" + end, L"-0.050|2.950");
+    SplitCollectionElevations(L"基础~3.550", start, end);
+    EXPECT_EQ(start + L"|" + end, L"基础|3.550");
+
+    // A building of floors at -50, 3550 and 7150 mm, the top one 3600 high.
+    testing::ProjectDocument document;
+    testing::ProjectFloor floors[3];
+    const std::uint64_t ids[3] = {0x601, 0x602, 0x603};
+    for (int i = 0; i < 3; ++i) {
+        floors[i].bottomElevation = i == 0 ? -50 : i == 1 ? 3550 : 7150;
+        floors[i].storeyHeight = 3600;
+        document.database.Store(ids[i], &floors[i]);
+        document.database.buildings[0]->floors.push_back(ids[i]);
+    }
+    document.database.currentFloor = ids[1];
+    test::FakeApplication app;
+    app.document = &document;
+    sys::SetAppInstance(&app);
+
+    ModifyBGForm::ShowFunction previous = ModifyBGForm::Show();
+    ModifyBGForm::Show() = &TypeElevations;
+    {
+        ElevationForm form;
+        form.AddChild(&form.detailTree);
+        form.ShowModeless(nullptr);
+        Pump();
+        HTREEITEM node = form.detailTree.InsertItem(nullptr, L"-0.050~2.950 共0个", -1, -1, nullptr);
+        form.detailTree.SelectItem(node);
+        Pump();
+
+        g_elevation = {};
+        g_elevation.typedEnd = L"7.150";
+        g_elevation.typedStart = L"3.5500000000";
+        SendMessageW(form.detailTree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kModifyElevation, 0), 0);
+        EXPECT_EQ(g_elevation.shownEnd, L"2.950");
+        EXPECT_EQ(g_elevation.shownStart, L"-0.050");
+        EXPECT_EQ(g_elevation.offered, (std::vector<std::wstring>{L"-0.050", L"3.550", L"7.150", L"10.750"}));
+        EXPECT_EQ(form.changed, std::vector<std::wstring>{L"3.5500000|7.150"}) << "9 characters each";
+
+        g_elevation = {};
+        g_elevation.typedEnd = L"1";
+        g_elevation.button = IDCANCEL;
+        form.ModifyCollectionElevation(nullptr, nullptr);
+        EXPECT_EQ(form.changed.size(), 1u) << "取消 changes nothing";
+
+        // Only the column library offers the command.
+        form.detailTree.libraryKind = 2;
+        g_elevation = {};
+        EXPECT_FALSE(form.RouteDetailTreeCommand(TreeView_DY::kModifyElevation));
+        EXPECT_TRUE(g_elevation.shownEnd.empty());
+        if (form.Hwnd() != nullptr) DestroyWindow(form.Hwnd());
+        Pump();
+    }
+    ModifyBGForm::Show() = previous;
+    sys::SetAppInstance(nullptr);
 }
 
 TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAreTaken) {

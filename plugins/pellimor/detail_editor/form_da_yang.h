@@ -6,9 +6,8 @@
 // The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
-// Not built yet (later work on the editor windows): the column library's elevation range for
-// a chosen template, and the launchers of the other stirrup-editing commands and of the
-// drawing-aid commands.
+// Not built yet (later work on the editor windows): the launchers of the other
+// stirrup-editing commands and of the drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -105,6 +104,7 @@ public:
     // the cache, or from the folder (after the built-in templates) when the cache is empty.
     virtual void OnTemplatePopupLoad(ui::Control* sender, void* args);
     // The chosen template copied into a new entry, which becomes current; the pop-up closes.
+    // In the column library the copy applies to the current floor's elevation range.
     void OnTemplateChosen(ui::Control* sender, void* args);
     // The detail in the preview drawing; nothing for null.
     virtual void PreviewTemplate(DaYang* detail);

@@ -847,6 +847,43 @@ TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldA
     EXPECT_EQ(names, (std::vector<std::wstring>{L"KZ1", L"Square"}));
 }
 
+TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRangeInTheColumnLibraryOnly) {
+    testing::ProjectDocument document;
+    testing::ProjectFloor floor;
+    floor.bottomElevation = 3550;
+    floor.storeyHeight = 3600;
+    document.database.Store(0x611, &floor);
+    document.database.buildings[0]->floors.push_back(0x611);
+    document.database.currentFloor = 0x611;
+    app.document = &document;
+    form->columnDetails = true;
+    struct Case {
+        int libraryKind;
+        int start, end;
+    };
+    for (const Case& c : {Case{0, 3550, 7150}, Case{2, 0, 0}}) {
+        form->detailTree.libraryKind = c.libraryKind;
+        form->templateCache.clear();
+        form->ShowTemplatePopup(nullptr, nullptr);
+        ASSERT_TRUE(PumpUntil([this] { return form->templatePopup.Hwnd() != nullptr; }));
+        Pump();
+        g_asked.clear();
+        HTREEITEM square = form->templateTree.GetChildItem(nullptr);
+        ASSERT_NE(square, nullptr);
+        const std::size_t before = form->library.size();
+        form->templateTree.SelectItem(square);
+        ASSERT_TRUE(PumpUntil([&] { return form->library.size() == before + 1; }));
+        auto* added = dynamic_cast<ZhuDaYang*>(form->library.back()->drawing.get());
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->startElevation, c.start) << c.libraryKind;
+        EXPECT_EQ(added->endElevation, c.end) << c.libraryKind;
+        ASSERT_TRUE(PumpUntil([this] {
+            return form->templatePopup.Hwnd() == nullptr || !IsWindowVisible(form->templatePopup.Hwnd());
+        }));
+    }
+    app.document = nullptr;
+}
+
 // What the save-template dialog did while it was shown: its list, and whether the typed name's
 // save closed it.
 struct DialogRun {

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
+#include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -141,6 +142,10 @@ void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
 
 void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {
     RunEditorCommand(&SetStirrupNotation);
+}
+
+void Form_DaYang::OnVertexToArc(ui::Control*, void*) {
+    RunEditorCommand(&VertexToArc);
 }
 
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {

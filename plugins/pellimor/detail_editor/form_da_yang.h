@@ -92,6 +92,8 @@ public:
     void OnSwapStubLevels(ui::Control* sender, void* args);
     // "修改箍筋规格和间距".
     void OnSetStirrupNotation(ui::Control* sender, void* args);
+    // "框选夹点转弧".
+    void OnVertexToArc(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
     // "标注": the three-point dimension of the connection schematic window.

@@ -23,6 +23,7 @@
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
@@ -393,6 +394,41 @@ TEST_F(DetailEditorWindow, AClickedBarDotOfAShapedNodeReachesTheWindowsPropertyP
     ClickAt({60, 60});
     Pump();
     EXPECT_EQ(form->shownDots.size(), shown);
+}
+
+TEST_F(DetailEditorWindow, ACrossingWindowAroundAStirrupCornerTurnsItIntoAnArcInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    const std::vector<GuJin_TuY*> drawn = LiveStirrups(form->editorCanvas);
+    ASSERT_EQ(drawn.size(), 1u);
+    const GuJin_TuY& hoop = *drawn[0];
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    form->OnVertexToArc(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    // Right to left: a crossing window round the corner (560, 360), clear of the outline.
+    const auto screen = [this](const Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    };
+    const POINT from = screen({585, 385}), to = screen({535, 335});
+    PlatformInjectMouseMove(from.x, from.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
+    Pump();
+    PlatformInjectMouseMove(to.x, to.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return hoop.PathVertexCount() == 4; }));
+    EXPECT_NE(hoop.PathVertex(1).bulge, 0.0f) << "the arc leaves the corner before";
+    EXPECT_EQ(form->editorCanvas.FirstOutline()->VertexCount(), 4) << "the outline was not in the window";
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    form->UndoEdit(nullptr, nullptr);
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).front()->PathVertexCount(), 5);
 }
 
 struct Asked {

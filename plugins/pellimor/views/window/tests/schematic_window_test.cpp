@@ -354,6 +354,7 @@ TEST_F(SchematicWindow, TheRealFloorPageShowsTheStubsRegistersItsWindowAndItsBut
         wchar_t text[ui::PropertyGrid::kTextCapacity] = {};
         page.form.GDZhuang_Pty.row.GetDisplayText(text);
         EXPECT_STREQ(text, L"高桩1500,低桩750");
+        Shot("floor_settings_page.png");
 
         // The row's "..." button opens the schematic window; a second press keeps it.
         page.form.GDZhuang_Pty.row.Click.Fire(&page.form.grid, &page.form.GDZhuang_Pty.row);

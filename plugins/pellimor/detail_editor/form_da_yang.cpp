@@ -1,11 +1,16 @@
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 
+#include <cstdint>
+
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
+#include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
+#include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -39,6 +44,7 @@ Form_DaYang::Form_DaYang() {
     editorCanvas.mode = kColumnDetail;
     editorCanvas.coverDistance = 40;
     detailTree.SelectionChanged = ui::MakeEventHandler(this, &Form_DaYang::OnDetailSelected);
+    detailTree.MenuCommand = ui::MakeEventHandler(this, &Form_DaYang::OnDetailTreeCommand);
     previewCanvas.hidden = true;
 }
 
@@ -138,6 +144,10 @@ void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {
     RunEditorCommand(&SetStirrupNotation);
 }
 
+void Form_DaYang::OnVertexToArc(ui::Control*, void*) {
+    RunEditorCommand(&VertexToArc);
+}
+
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {
     RunEditorCommand(&DrawHooklessBar);
 }
@@ -165,6 +175,30 @@ std::unique_ptr<DaYang> Form_DaYang::CopyOf(const DaYang& detail) {
         return nullptr;
     }
     return copy;
+}
+
+bool Form_DaYang::RouteDetailTreeCommand(int id) {
+    switch (id) {
+    case TreeView_DY::kSaveAsTemplate: SaveAsTemplate(&detailTree, nullptr); return true;
+    case TreeView_DY::kCopy: CopyDetail(&detailTree, nullptr); return true;
+    case TreeView_DY::kDelete: DeleteDetail(&detailTree, nullptr); return true;
+    case TreeView_DY::kDeleteAll: DeleteAllDetails(&detailTree, nullptr); return true;
+    case TreeView_DY::kDeleteCollection: DeleteCollection(&detailTree, nullptr); return true;
+    case TreeView_DY::kModifyElevation:
+        if (detailTree.libraryKind != 0) return false;
+        ModifyCollectionElevation(&detailTree, nullptr);
+        return true;
+    default: return false;
+    }
+}
+
+void Form_DaYang::OnDetailTreeCommand(ui::Control*, void* args) {
+    RouteDetailTreeCommand(static_cast<int>(LOWORD(reinterpret_cast<std::uintptr_t>(args))));
+}
+
+void Form_DaYang::SaveAsTemplate(ui::Control*, void*) {
+    Form_CunMoBan dialog(*this);
+    Form_CunMoBan::Show()(dialog, Hwnd());
 }
 
 void Form_DaYang::CopyDetail(ui::Control*, void*) {
@@ -216,6 +250,18 @@ void Form_DaYang::DeleteCollection(ui::Control*, void*) {
     detailTree.Invalidate();
     detailTree.SelectionChanged = handler;
 }
+
+void Form_DaYang::ModifyCollectionElevation(ui::Control*, void*) {
+    HTREEITEM node = detailTree.GetSelectedItem();
+    if (node == nullptr) return;
+    std::wstring text, start, end;
+    detailTree.GetItemText(node, text);
+    SplitCollectionElevations(text, start, end);
+    ModifyBGForm dialog(start, end);
+    if (ModifyBGForm::Show()(dialog, Hwnd()) == 1) ChangeCollectionElevation(dialog.startText, dialog.endText);
+}
+
+void Form_DaYang::ChangeCollectionElevation(const std::wstring&, const std::wstring&) {}
 
 HTREEITEM Form_DaYang::FindTreeItem(const DataBase_DaYang* entry) {
     if (entry == nullptr) return nullptr;

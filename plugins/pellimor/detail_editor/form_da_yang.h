@@ -6,10 +6,8 @@
 // The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
-// Not built yet (later work on the editor windows): the save-template dialog, the column
-// library's elevation range for a chosen template, the tree's right-button menu itself (its
-// copy and deletion commands are here) and the elevation dialog, and the launchers of the
-// other stirrup-editing commands and of the drawing-aid commands.
+// Not built yet (later work on the editor windows): the launchers of the other
+// stirrup-editing commands and of the drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -20,6 +18,7 @@
 #include "platform/windows.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/detail_editor/tree_view_dy.h"
 #include "plugins/pellimor/detail_editor/tree_view_mo_ban.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
@@ -33,13 +32,6 @@ namespace pellimor {
 class DaYang;
 class DataBase_DaYang;
 class DianJin_TuY;
-
-// The detail tree; its library kind (0 column details, 1 civil-air-defence details, 2
-// shaped nodes) chooses the texts of its context menu.
-class TreeView_DY : public ui::TreeView {
-public:
-    int libraryKind = 0;
-};
 
 // The child window the editor canvas draws into. It attaches the canvas once its window
 // exists, and runs work handed over by the canvas's command thread (RunOnUiThread), so that
@@ -78,6 +70,9 @@ public:
     virtual std::unique_ptr<DaYang> NewDetail() = 0;
     virtual void ResetView(bool close) = 0;
     virtual const wchar_t* TemplateFolder() const;
+    // The column library applies the new elevation range to the selected collection. The
+    // base does nothing.
+    virtual void ChangeCollectionElevation(const std::wstring& start, const std::wstring& end);
     virtual bool IsSingleDetailEditor() const;
     // The canvas's selection hook in the shaped-node mode: the first selected bar dot, or
     // null when none is selected. The derived window's property pane shows its rows.
@@ -97,6 +92,8 @@ public:
     void OnSwapStubLevels(ui::Control* sender, void* args);
     // "修改箍筋规格和间距".
     void OnSetStirrupNotation(ui::Control* sender, void* args);
+    // "框选夹点转弧".
+    void OnVertexToArc(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
     // "标注": the three-point dimension of the connection schematic window.
@@ -109,6 +106,7 @@ public:
     // the cache, or from the folder (after the built-in templates) when the cache is empty.
     virtual void OnTemplatePopupLoad(ui::Control* sender, void* args);
     // The chosen template copied into a new entry, which becomes current; the pop-up closes.
+    // In the column library the copy applies to the current floor's elevation range.
     void OnTemplateChosen(ui::Control* sender, void* args);
     // The detail in the preview drawing; nothing for null.
     virtual void PreviewTemplate(DaYang* detail);
@@ -127,11 +125,21 @@ public:
     // A (detail, name) pair into the tree and the cache.
     void AddTemplate(std::unique_ptr<DaYang> detail, const std::wstring& name);
 
+    // The detail tree's menu command (args: the id): the commands below; the column
+    // library's sorting and duplicate removal (7 to 10) are its own and pass here unhandled.
+    // True when handled.
+    bool RouteDetailTreeCommand(int id);
+    void OnDetailTreeCommand(ui::Control* sender, void* args);
     // Commands of the detail tree's context menu, on its selected item.
+    // "保存为模板": the save-template dialog over the window.
+    void SaveAsTemplate(ui::Control* sender, void* args);
     void CopyDetail(ui::Control* sender, void* args);
     void DeleteDetail(ui::Control* sender, void* args);
     void DeleteAllDetails(ui::Control* sender, void* args);
     void DeleteCollection(ui::Control* sender, void* args);
+    // "修改标高" on a collection node: its range in the elevation dialog; a confirmed range goes
+    // to ChangeCollectionElevation.
+    void ModifyCollectionElevation(ui::Control* sender, void* args);
 
     HTREEITEM FindTreeItem(const DataBase_DaYang* entry);
     DaYang* CurrentDetail() const;

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace pellimor {
@@ -120,8 +124,16 @@ void Form_DaYang::OnTemplateChosen(ui::Control*, void*) {
     if (detail == nullptr) return;
     std::unique_ptr<DaYang> copy = CopyOf(*detail);
     if (copy == nullptr) return;
-    // The column library's elevation range from the current floor is later work (its
-    // detail fields live with the library window).
+    // A column detail added from a template applies to the current floor.
+    if (detailTree.libraryKind == 0)
+        if (auto* column = dynamic_cast<ZhuDaYang*>(copy.get())) {
+            sys::Database* database = OpenDatabase();
+            int storey = 0, bottom = 0;
+            if (database != nullptr && GetFloorInfo(database->CurrentFloorId(), nullptr, &storey, &bottom)) {
+                column->startElevation = bottom;
+                column->endElevation = bottom + storey;
+            }
+        }
     auto entry = std::make_unique<DataBase_DaYang>(std::move(copy));
     AddEntry(entry.release(), true, true);
     if (templatePopup.Hwnd() != nullptr) templatePopup.CloseWithResult(1);

@@ -125,8 +125,8 @@ void OnPluginLoad() {
     if (host == nullptr) return;
     RegisterClassesAndCategories(*host);
     if (!IsFormworkHost()) {
-        host->AddSettingsPage(&ZhuSetting());
-        host->AddSettingsPage(&ZhuLCSetting());
+        host->AddSettingsPage(&ZhuSettingPage());
+        host->AddSettingsPage(&ZhuLCSettingPage());
         for (const RibbonRow& row : kFullEditionRows)
             AddRow(*host, row);
     }

@@ -2,13 +2,13 @@
 
 namespace pellimor {
 
-ColumnSettingsPage& ZhuSetting() {
+ColumnSettingsPage& ZhuSettingPage() {
     static ColumnSettingsPage page;
     return page;
 }
 
-ColumnSettingsPage& ZhuLCSetting() {
-    static ColumnSettingsPage page;
+ZhuLCSetting& ZhuLCSettingPage() {
+    static ZhuLCSetting page;
     return page;
 }
 

@@ -1,12 +1,13 @@
 // The column module's two settings pages: the project column settings and the per-floor
-// column settings.
+// column settings (forms/zhu_lc_setting.h).
 //
-// Stub: the pages' forms come with the column settings; until then they serve no kind and
-// the settings dialog shows nothing for them.
+// Stub: the project page's form comes with the project column settings page; until then it
+// serves no kind and the settings dialog shows nothing for it.
 #pragma once
 
 #include <cstdint>
 
+#include "plugins/pellimor/forms/zhu_lc_setting.h"
 #include "tolvek/sys/app/setting_class.h"
 
 namespace pellimor {
@@ -18,8 +19,8 @@ public:
     void ApplyPage(ui::Form*) override {}
 };
 
-// The project page and the per-floor page.
-ColumnSettingsPage& ZhuSetting();
-ColumnSettingsPage& ZhuLCSetting();
+// The module's one project page and one per-floor page.
+ColumnSettingsPage& ZhuSettingPage();
+ZhuLCSetting& ZhuLCSettingPage();
 
 } // namespace pellimor

@@ -1,7 +1,7 @@
 // The high/low stub property (高低桩) of the per-floor column settings page: the text it
 // shows, what activating it does, and the page's repaint after the schematic window's "确定".
-// The page's form is later work (forms/settings_pages.h); once it has a window it registers
-// it in FloorSettingsPageWindow and clears it when the window goes.
+// The page (forms/zhu_lc_setting.h) registers its window in FloorSettingsPageWindow when it
+// is made and clears it when the window goes.
 #pragma once
 
 #include <cstdint>

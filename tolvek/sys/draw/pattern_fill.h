@@ -7,6 +7,8 @@
 
 namespace sys {
 
+struct PolyVertex;
+
 // A pattern other than 0: the points are line segments taken in pairs; 0: triangles taken
 // in threes. An entity keeps its fill, builds it once (sys::BuildPatternFill, in the
 // plug-ins' build) while its count is 0 and hands it to the drawing sink on every redraw.
@@ -33,6 +35,9 @@ struct PatternFill {
     // while the fill holds no points (only a fill whose first polygon produced something
     // takes further ones). Part of the plug-ins' build (tolvek/sys/fill).
     void AddPolygon(const Point2d* polygon, int n, double spacing);
+    // The same for a closed path whose edges may be arcs (bulges), cut into chords first.
+    // Part of the plug-ins' build (tolvek/sys/fill).
+    void AddPath(const PolyVertex* path, int n, double spacing);
 };
 
 } // namespace sys

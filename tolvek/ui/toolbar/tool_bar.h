@@ -161,6 +161,11 @@ public:
         void SetListItemHeight(int height) { listItemHeight_ = height; }
         // A drop-down of the caller's to show instead of the toolbar's list (not owned).
         void SetCustomDropDown(DropDownHolder* dropDown) { customDropDown_ = dropDown; }
+        // A control of the caller's (not owned) shown in the toolbar's drop-down window in
+        // place of the item list, at its own size (the field's width and the list's height
+        // where it has none); null restores the list.
+        void SetDropDownControl(Control* control) { dropDownControl_ = control; }
+        Control* DropDownControl() const { return dropDownControl_; }
 
     private:
         friend class ToolBar;
@@ -168,6 +173,7 @@ public:
         bool editable_;
         int listItemHeight_ = 0;
         DropDownHolder* customDropDown_ = nullptr;
+        Control* dropDownControl_ = nullptr;
         bool pressed_ = false;
     };
 
@@ -200,7 +206,11 @@ public:
     };
 
     // The pop-up that holds the list of combo boxes.
-    class ToolBarDropDown : public DropDownHolder {};
+    class ToolBarDropDown : public DropDownHolder {
+    public:
+        // Makes the control the window's one content (the others are taken out).
+        void SetContent(Control* content);
+    };
 
     static constexpr int kEditorId = 0x58;
 

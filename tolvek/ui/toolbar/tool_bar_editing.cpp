@@ -2,6 +2,8 @@
 // boxes, and the tooltip of the item under the mouse.
 #include "tolvek/ui/toolbar/tool_bar.h"
 
+#include <vector>
+
 namespace ui {
 
 namespace {
@@ -57,8 +59,19 @@ void ToolBar::OpenDropDown(ToolBarComboBox* combo, int fieldLeft, int fieldTop, 
                            int itemHeight) {
     const int count = static_cast<int>(combo->Items().size());
     int width = fieldWidth;
+    int height = count * itemHeight;
     DropDownHolder* holder = combo->customDropDown_;
-    if (holder == nullptr) {
+    // The drop-down window holds one content: the list, or the combo's own control.
+    Control* content = holder == nullptr && combo->dropDownControl_ != nullptr ? combo->dropDownControl_ : &listBox_;
+    dropDown_.SetContent(content);
+    if (holder == nullptr && content != &listBox_) {
+        holder = &dropDown_;
+        int ownWidth = 0, ownHeight = 0;
+        content->GetSize(&ownWidth, &ownHeight);
+        if (ownWidth > 0) width = ownWidth;
+        if (ownHeight > 0) height = ownHeight;
+        content->SetBounds(0, 0, width, height);
+    } else if (holder == nullptr) {
         holder = &dropDown_;
         listBox_.Clear();
         for (const std::wstring& item : combo->Items())
@@ -75,7 +88,13 @@ void ToolBar::OpenDropDown(ToolBarComboBox* combo, int fieldLeft, int fieldTop, 
     ClientToScreen(&x, &y);
     holder->Closed =
         EventHandler(this, [this](Control* sender, void* result) { OnDropDownClosed(sender, result); });
-    holder->ShowAt(this, x, y, width, count * itemHeight);
+    holder->ShowAt(this, x, y, width, height);
+}
+
+void ToolBar::ToolBarDropDown::SetContent(Control* content) {
+    for (Control* child : std::vector<Control*>(Children()))
+        if (child != content) RemoveChild(child);
+    if (Children().empty()) AddChild(content);
 }
 
 void ToolBar::OnDropDownLoad(Control*, void*) {

@@ -308,6 +308,40 @@ TEST_F(ToolBarTest, ChoosingFromTheListFiresSelectionOnlyForANewText) {
     EXPECT_EQ(events_, std::vector<std::string>{"selection bar 0"});
 }
 
+TEST_F(ToolBarTest, ADropDownControlTakesTheListsPlaceAtItsOwnSizeUntilItIsCleared) {
+    ToolBar::ToolBarComboBox* combo = bar_.AddComboBox(L"钢筋", 60, false, 0);
+    combo->AddItem(L"HPB300\nHRB400");
+    ui::Control panel;
+    panel.SetBounds(0, 0, 150, 90);
+    combo->SetDropDownControl(&panel);
+    EXPECT_EQ(combo->DropDownControl(), &panel);
+    ShowBar();
+    const RECT b = combo->Bounds();
+    const POINT button{b.right - 4, (b.top + b.bottom) / 2};
+
+    ClickAt(button);
+    ASSERT_TRUE(IsWindowVisible(bar_.DropDown().Hwnd()));
+    ASSERT_NE(panel.Hwnd(), nullptr);
+    EXPECT_EQ(GetParent(panel.Hwnd()), bar_.DropDown().Hwnd());
+    EXPECT_TRUE(bar_.DropDownList().Hwnd() == nullptr || !IsWindow(bar_.DropDownList().Hwnd()));
+    RECT shown{};
+    GetWindowRect(bar_.DropDown().Hwnd(), &shown);
+    EXPECT_EQ(shown.right - shown.left, 150);
+    EXPECT_EQ(shown.bottom - shown.top, 90);
+    bar_.DropDown().CloseWithResult(0);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return !IsWindowVisible(bar_.DropDown().Hwnd()); }));
+
+    combo->SetDropDownControl(nullptr);
+    ClickAt(button);
+    ASSERT_TRUE(IsWindowVisible(bar_.DropDown().Hwnd()));
+    EXPECT_EQ(bar_.DropDownList().GetCount(), 2);
+    ASSERT_NE(bar_.DropDownList().Hwnd(), nullptr);
+    EXPECT_EQ(GetParent(bar_.DropDownList().Hwnd()), bar_.DropDown().Hwnd());
+    EXPECT_TRUE(panel.Hwnd() == nullptr || !IsWindow(panel.Hwnd()));
+    bar_.DropDown().CloseWithResult(0);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return !IsWindowVisible(bar_.DropDown().Hwnd()); }));
+}
+
 // ---- painting ----
 
 TEST_F(ToolBarTest, PaintedBarShowsItsItemsAndStates) {

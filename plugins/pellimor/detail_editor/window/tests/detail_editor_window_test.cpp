@@ -23,10 +23,14 @@
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
+#include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -392,6 +396,41 @@ TEST_F(DetailEditorWindow, AClickedBarDotOfAShapedNodeReachesTheWindowsPropertyP
     EXPECT_EQ(form->shownDots.size(), shown);
 }
 
+TEST_F(DetailEditorWindow, ACrossingWindowAroundAStirrupCornerTurnsItIntoAnArcInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    const std::vector<GuJin_TuY*> drawn = LiveStirrups(form->editorCanvas);
+    ASSERT_EQ(drawn.size(), 1u);
+    const GuJin_TuY& hoop = *drawn[0];
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    form->OnVertexToArc(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    // Right to left: a crossing window round the corner (560, 360), clear of the outline.
+    const auto screen = [this](const Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    };
+    const POINT from = screen({585, 385}), to = screen({535, 335});
+    PlatformInjectMouseMove(from.x, from.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
+    Pump();
+    PlatformInjectMouseMove(to.x, to.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return hoop.PathVertexCount() == 4; }));
+    EXPECT_NE(hoop.PathVertex(1).bulge, 0.0f) << "the arc leaves the corner before";
+    EXPECT_EQ(form->editorCanvas.FirstOutline()->VertexCount(), 4) << "the outline was not in the window";
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    form->UndoEdit(nullptr, nullptr);
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).front()->PathVertexCount(), 5);
+}
+
 struct Asked {
     std::wstring text, caption;
 };
@@ -465,6 +504,182 @@ TEST_F(DetailTreeCommands, DeletingAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(SendMessageW(form->detailTree.Hwnd(), TVM_GETCOUNT, 0, 0), 0);
     EXPECT_TRUE(form->editorCanvas.shapes.empty());
     a = nullptr;
+}
+
+std::vector<std::wstring> MenuTexts(TreeView_DY& tree, HTREEITEM item) {
+    std::vector<std::wstring> out;
+    for (const TreeView_DY::MenuItem& entry : tree.MenuItems(item))
+        out.push_back(std::to_wstring(entry.id) + L" " + entry.text);
+    return out;
+}
+
+TEST_F(DetailTreeCommands, TheMenuOffersAnEntrysACollectionsOrTheLibrarysCommandsAndTheIdsReachThem) {
+    TreeView_DY& tree = form->detailTree;
+    HTREEITEM entry = form->FindTreeItem(a);
+    EXPECT_EQ(MenuTexts(tree, entry), (std::vector<std::wstring>{L"1 保存为模板", L"2 复制", L"3 删除"}));
+    HTREEITEM node = tree.InsertItem(nullptr, L"-0.050~2.950 共0个", -1, -1, nullptr);
+    EXPECT_EQ(MenuTexts(tree, node), (std::vector<std::wstring>{L"22 修改标高", L"20 删除"}));
+    HTREEITEM odd = tree.InsertItem(nullptr, L"1~2~3 共0个", -1, -1, nullptr);
+    EXPECT_EQ(MenuTexts(tree, odd), (std::vector<std::wstring>{L"20 删除"})) << "only exactly one ~";
+    EXPECT_EQ(MenuTexts(tree, nullptr), (std::vector<std::wstring>{L"7 按顺序排列", L"8 按名称排列", L"9 按标高排列",
+                                                                   L"10 删除重复柱大样", L"11 删除所有柱大样"}));
+    tree.libraryKind = 2;
+    EXPECT_EQ(MenuTexts(tree, nullptr).back(), L"11 删除所有节点");
+    tree.libraryKind = 1;
+    EXPECT_EQ(MenuTexts(tree, nullptr)[3], L"10 删除重复人防大样");
+    tree.libraryKind = 0;
+    tree.DeleteItem(odd);
+
+    // The menu's command comes back to the tree as a menu command and reaches the window.
+    form->Select(a);
+    Pump();
+    SendMessageW(tree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kCopy, 0), 0);
+    Pump();
+    EXPECT_EQ(form->library.size(), 3u);
+    g_answer = IDNO;
+    SendMessageW(tree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kDelete, 0), 0);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0].text.rfind(L"是否删除大样:", 0), 0u);
+    tree.SelectItem(node);
+    Pump();
+    SendMessageW(tree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kDeleteCollection, 0), 0);
+    EXPECT_EQ(g_asked.back().text, L"是否删除大样集合:-0.050~2.950 共0个");
+    EXPECT_FALSE(form->RouteDetailTreeCommand(TreeView_DY::kSortByName)) << "the column library's own";
+    EXPECT_EQ(form->library.size(), 3u);
+}
+
+TEST_F(DetailTreeCommands, ARightClickSelectsTheClickedEntryAndItsMenuCopiesIt) {
+    a->drawing->name = L"KZ1";
+    b->drawing->name = L"KZ2";
+    form->Select(a);
+    Pump();
+    HTREEITEM item = form->FindTreeItem(b);
+    RECT box{};
+    *reinterpret_cast<HTREEITEM*>(&box) = item;
+    ASSERT_TRUE(SendMessageW(form->detailTree.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&box)));
+    POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(form->detailTree.Hwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    // Queued for the menu's loop: the second item, "复制".
+    for (UINT vk : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+    }
+    ASSERT_TRUE(PumpUntil([this] { return form->library.size() == 3u; }));
+    EXPECT_EQ(form->library.back()->drawing->name, L"KZ2") << "the clicked entry was copied";
+    EXPECT_EQ(form->currentEntry, form->library.back().get());
+}
+
+// The column library's stand-in: it keeps the range it was given.
+class ElevationForm final : public Form_DaYang {
+public:
+    std::unique_ptr<DaYang> NewDetail() override { return std::make_unique<DaYang>(); }
+    void ResetView(bool) override {}
+    void ChangeCollectionElevation(const std::wstring& start, const std::wstring& end) override {
+        changed.push_back(start + L"|" + end);
+    }
+    std::vector<std::wstring> changed;
+};
+
+// What the elevation dialog showed, then the texts typed into it and the button pressed.
+struct ElevationRun {
+    std::wstring shownEnd, shownStart;
+    std::vector<std::wstring> offered;
+    std::wstring typedEnd, typedStart;
+    int button = IDOK;
+};
+ElevationRun g_elevation;
+
+std::wstring ItemText(HWND dialog, int id) {
+    wchar_t text[64] = {};
+    GetDlgItemTextW(dialog, id, text, 64);
+    return text;
+}
+
+int TypeElevations(ModifyBGForm& dialog, HWND owner) {
+    dialog.ShowModeless(owner);
+    Pump();
+    HWND window = dialog.Hwnd();
+    if (window == nullptr) return -1;
+    g_elevation.shownEnd = ItemText(window, ModifyBGForm::kEndList);
+    g_elevation.shownStart = ItemText(window, ModifyBGForm::kStartList);
+    const int count = static_cast<int>(SendDlgItemMessageW(window, ModifyBGForm::kStartList, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t line[32] = {};
+        SendDlgItemMessageW(window, ModifyBGForm::kStartList, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(line));
+        g_elevation.offered.push_back(line);
+    }
+    SetDlgItemTextW(window, ModifyBGForm::kEndList, g_elevation.typedEnd.c_str());
+    SetDlgItemTextW(window, ModifyBGForm::kStartList, g_elevation.typedStart.c_str());
+    SendMessageW(GetDlgItem(window, g_elevation.button), BM_CLICK, 0, 0);
+    Pump();
+    const bool closed = dialog.Hwnd() == nullptr || !IsWindow(dialog.Hwnd());
+    if (!closed) DestroyWindow(dialog.Hwnd());
+    return closed ? dialog.GetDialogResult() : -1;
+}
+
+TEST(DetailCollectionElevation, TheNodesRangeIsEditedInTheDialogAndAConfirmedRangeReachesTheLibrary) {
+    REQUIRE_GLX();
+    std::wstring start, end;
+    SplitCollectionElevations(L"-0.050~2.950 共3个", start, end);
+    EXPECT_EQ(start + L"|" + end, L"-0.050|2.950");
+    SplitCollectionElevations(L"基础~3.550", start, end);
+    EXPECT_EQ(start + L"|" + end, L"基础|3.550");
+
+    // A building of floors at -50, 3550 and 7150 mm, the top one 3600 high.
+    testing::ProjectDocument document;
+    testing::ProjectFloor floors[3];
+    const std::uint64_t ids[3] = {0x601, 0x602, 0x603};
+    for (int i = 0; i < 3; ++i) {
+        floors[i].bottomElevation = i == 0 ? -50 : i == 1 ? 3550 : 7150;
+        floors[i].storeyHeight = 3600;
+        document.database.Store(ids[i], &floors[i]);
+        document.database.buildings[0]->floors.push_back(ids[i]);
+    }
+    document.database.currentFloor = ids[1];
+    test::FakeApplication app;
+    app.document = &document;
+    sys::SetAppInstance(&app);
+
+    ModifyBGForm::ShowFunction previous = ModifyBGForm::Show();
+    ModifyBGForm::Show() = &TypeElevations;
+    {
+        ElevationForm form;
+        form.AddChild(&form.detailTree);
+        form.ShowModeless(nullptr);
+        Pump();
+        HTREEITEM node = form.detailTree.InsertItem(nullptr, L"-0.050~2.950 共0个", -1, -1, nullptr);
+        form.detailTree.SelectItem(node);
+        Pump();
+
+        g_elevation = {};
+        g_elevation.typedEnd = L"7.150";
+        g_elevation.typedStart = L"3.5500000000";
+        SendMessageW(form.detailTree.Hwnd(), WM_COMMAND, MAKEWPARAM(TreeView_DY::kModifyElevation, 0), 0);
+        EXPECT_EQ(g_elevation.shownEnd, L"2.950");
+        EXPECT_EQ(g_elevation.shownStart, L"-0.050");
+        EXPECT_EQ(g_elevation.offered, (std::vector<std::wstring>{L"-0.050", L"3.550", L"7.150", L"10.750"}));
+        EXPECT_EQ(form.changed, std::vector<std::wstring>{L"3.5500000|7.150"}) << "9 characters each";
+
+        g_elevation = {};
+        g_elevation.typedEnd = L"1";
+        g_elevation.button = IDCANCEL;
+        form.ModifyCollectionElevation(nullptr, nullptr);
+        EXPECT_EQ(form.changed.size(), 1u) << "取消 changes nothing";
+
+        // Only the column library offers the command.
+        form.detailTree.libraryKind = 2;
+        g_elevation = {};
+        EXPECT_FALSE(form.RouteDetailTreeCommand(TreeView_DY::kModifyElevation));
+        EXPECT_TRUE(g_elevation.shownEnd.empty());
+        if (form.Hwnd() != nullptr) DestroyWindow(form.Hwnd());
+        Pump();
+    }
+    ModifyBGForm::Show() = previous;
+    sys::SetAppInstance(nullptr);
 }
 
 TEST(DetailEditorStartPrompt, CarriesTheNotationInLettersAndOnlyWholeNotationsAreTaken) {
@@ -666,6 +881,107 @@ TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldA
     std::vector<std::wstring> names = TemplateNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"KZ1", L"Square"}));
+}
+
+TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRangeInTheColumnLibraryOnly) {
+    testing::ProjectDocument document;
+    testing::ProjectFloor floor;
+    floor.bottomElevation = 3550;
+    floor.storeyHeight = 3600;
+    document.database.Store(0x611, &floor);
+    document.database.buildings[0]->floors.push_back(0x611);
+    document.database.currentFloor = 0x611;
+    app.document = &document;
+    form->columnDetails = true;
+    struct Case {
+        int libraryKind;
+        int start, end;
+    };
+    for (const Case& c : {Case{0, 3550, 7150}, Case{2, 0, 0}}) {
+        form->detailTree.libraryKind = c.libraryKind;
+        form->templateCache.clear();
+        form->ShowTemplatePopup(nullptr, nullptr);
+        ASSERT_TRUE(PumpUntil([this] { return form->templatePopup.Hwnd() != nullptr; }));
+        Pump();
+        g_asked.clear();
+        HTREEITEM square = form->templateTree.GetChildItem(nullptr);
+        ASSERT_NE(square, nullptr);
+        const std::size_t before = form->library.size();
+        form->templateTree.SelectItem(square);
+        ASSERT_TRUE(PumpUntil([&] { return form->library.size() == before + 1; }));
+        auto* added = dynamic_cast<ZhuDaYang*>(form->library.back()->drawing.get());
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->startElevation, c.start) << c.libraryKind;
+        EXPECT_EQ(added->endElevation, c.end) << c.libraryKind;
+        ASSERT_TRUE(PumpUntil([this] {
+            return form->templatePopup.Hwnd() == nullptr || !IsWindowVisible(form->templatePopup.Hwnd());
+        }));
+    }
+    app.document = nullptr;
+}
+
+// What the save-template dialog did while it was shown: its list, and whether the typed name's
+// save closed it.
+struct DialogRun {
+    std::vector<std::wstring> names;
+    bool closed = false;
+    bool saved = false;
+};
+DialogRun g_run;
+std::wstring g_typed;
+
+void TypeAndSave(Form_CunMoBan& dialog, HWND owner) {
+    g_run.names = dialog.names;
+    std::sort(g_run.names.begin(), g_run.names.end());
+    dialog.ShowModeless(owner);
+    Pump();
+    dialog.nameText.SetText(g_typed.c_str());
+    dialog.OnSaveClick(&dialog.saveButton, nullptr);
+    Pump();
+    g_run.closed = dialog.Hwnd() == nullptr || !IsWindow(dialog.Hwnd());
+    g_run.saved = dialog.saved;
+    if (!g_run.closed) DestroyWindow(dialog.Hwnd());
+    Pump();
+}
+
+TEST_F(DetailTemplatePopup, SaveAsTemplateListsTheFilesAddsTheExtensionAndAsksBeforeReplacing) {
+    Form_CunMoBan::ShowFunction previousShow = Form_CunMoBan::Show();
+    Form_CunMoBan::Show() = &TypeAndSave;
+    form->Select(a);
+    Pump();
+    struct Case {
+        const wchar_t* typed;
+        int answer;
+        std::size_t questions;
+        bool closed, saved, told;
+    };
+    for (const Case& c : {Case{L"KZ9", IDYES, 0, true, true, false}, Case{L"Square", IDNO, 1, false, false, false},
+                          Case{L"Square.dat", IDYES, 1, true, true, false}, Case{L"", IDYES, 0, true, false, true},
+                          Case{L"../up", IDYES, 0, true, false, true}}) {
+        g_asked.clear();
+        g_answer = c.answer;
+        g_typed = c.typed;
+        g_run = {};
+        form->SaveAsTemplate(nullptr, nullptr);
+        const std::wstring typed = c.typed;
+        EXPECT_EQ(g_run.closed, c.closed) << typed;
+        EXPECT_EQ(g_run.saved, c.saved) << typed;
+        std::size_t questions = 0, told = 0;
+        for (const Asked& asked : g_asked) {
+            if (asked.text == L"已存在名为“Square.dat”的文件。\n是否保存？" && asked.caption == L"保存") ++questions;
+            if (asked.text.find(L"保存失败") != std::wstring::npos) ++told;
+        }
+        EXPECT_EQ(questions, c.questions) << typed;
+        EXPECT_EQ(told, c.told ? 1u : 0u) << typed;
+        EXPECT_EQ(g_asked.size(), questions + told) << typed;
+    }
+    Form_CunMoBan::Show() = previousShow;
+    EXPECT_TRUE(std::filesystem::exists(folder / "KZ9.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "up.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "up.dat"));
+    EXPECT_EQ(g_run.names, (std::vector<std::wstring>{L"Broken.dat", L"KZ9.dat", L"NoOutline.dat", L"Square.dat"}));
+    EXPECT_EQ(TemplateFileName(L"KZ1"), L"KZ1.dat");
+    EXPECT_EQ(TemplateFileName(L"KZ1.dat"), L"KZ1.dat");
 }
 
 } // namespace

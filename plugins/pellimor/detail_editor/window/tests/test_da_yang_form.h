@@ -10,6 +10,7 @@
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "plugins/pellimor/templates/library_drawings.h"
 
 namespace pellimor::testing {
 
@@ -46,7 +47,10 @@ public:
         library.clear();
         editorCanvas.Clear();
     }
-    std::unique_ptr<DaYang> NewDetail() override { return std::make_unique<DaYang>(); }
+    std::unique_ptr<DaYang> NewDetail() override {
+        if (columnDetails) return std::make_unique<ZhuDaYang>();
+        return std::make_unique<DaYang>();
+    }
     void ResetView(bool close) override {
         detailTree.Clear();
         currentEntry = nullptr;
@@ -72,6 +76,7 @@ public:
     std::map<const DataBase_DaYang*, std::wstring> names;
     std::vector<const DianJin_TuY*> shownDots;
     bool singleDetail = false;
+    bool columnDetails = false; // new details are column details
     std::wstring templateFolder; // with its last separator
 };
 

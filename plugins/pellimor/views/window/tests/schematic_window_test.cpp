@@ -17,6 +17,7 @@
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/forms/zhu_lc_setting.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/views/floor_stub_property.h"
@@ -327,6 +328,64 @@ TEST_F(SchematicWindow, TheFloorPagesStubPropertyShowsTheHeightsOpensTheWindowAn
     EXPECT_GE(pagePaints, 1);
     FloorSettingsPageWindow() = nullptr;
     DestroyWindow(page);
+}
+
+TEST_F(SchematicWindow, TheRealFloorPageShowsTheStubsRegistersItsWindowAndItsButtonOpensTheWindowOnce) {
+    // The settings dialog stand-in that the page is embedded in.
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &PageProc;
+    wc.lpszClassName = L"SchematicTestFloorPage";
+    RegisterClassW(&wc);
+    const HWND host = CreateWindowExW(0, L"SchematicTestFloorPage", L"dialog", WS_POPUP, 0, 0, 600, 400, nullptr,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_NE(host, nullptr);
+    ShowWindow(host, SW_SHOWNOACTIVATE);
+    {
+        ZhuLCSetting page;
+        ui::Form* form = page.GetPage(1, kFloors[1]);
+        ASSERT_NE(form, nullptr);
+        page.LoadPage(form);
+        const RECT area{0, 0, 600, 400};
+        form->ShowEmbedded(host, &area);
+        Pump();
+        ASSERT_NE(form->Hwnd(), nullptr);
+        EXPECT_EQ(FloorSettingsPageWindow(), form->Hwnd());
+
+        wchar_t text[ui::PropertyGrid::kTextCapacity] = {};
+        page.form.GDZhuang_Pty.row.GetDisplayText(text);
+        EXPECT_STREQ(text, L"高桩1500,低桩750");
+        Shot("floor_settings_page.png");
+
+        // The row's "..." button opens the schematic window; a second press keeps it.
+        page.form.GDZhuang_Pty.row.Click.Fire(&page.form.grid, &page.form.GDZhuang_Pty.row);
+        Form_LjSyt* opened = ConnectionSchematicWindow();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(PumpUntil([opened] { return opened->canvas.renderer != nullptr; }));
+        const HWND first = opened->Hwnd();
+        page.form.GDZhuang_Pty.row.Click.Fire(&page.form.grid, &page.form.GDZhuang_Pty.row);
+        EXPECT_EQ(ConnectionSchematicWindow(), opened);
+        EXPECT_EQ(opened->Hwnd(), first);
+
+        // An edit of the window's default schematic, confirmed, is what the row shows next.
+        Zhu_LjSyt* shown = nullptr;
+        for (const auto& entry : opened->canvas.shapes)
+            if (auto* shape = dynamic_cast<Zhu_LjSyt*>(entry->shape); shape != nullptr && shape->IsDefault() == 1)
+                shown = shape;
+        ASSERT_NE(shown, nullptr);
+        GetOrAddFloorItem(shown->schematic, kFloors[1]).lowHeight = 600;
+        page.form.GDZhuang_Pty.row.GetDisplayText(text);
+        EXPECT_STREQ(text, L"高桩1500,低桩750") << "nothing stored before 确定";
+        opened->OnApplyClick(nullptr, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return Closed(*opened); }));
+        page.form.GDZhuang_Pty.row.GetDisplayText(text);
+        EXPECT_STREQ(text, L"高桩1500,低桩600");
+
+        // The page's window goes with its dialog: the slot is cleared.
+        DestroyWindow(host);
+        Pump();
+        EXPECT_EQ(FloorSettingsPageWindow(), nullptr);
+    }
+    EXPECT_EQ(FloorSettingsPageWindow(), nullptr);
 }
 
 TEST_F(SchematicWindow, AnExportIntoAFileHeldOpenWarnsAndWritesNothingElseTheHostTakesIt) {

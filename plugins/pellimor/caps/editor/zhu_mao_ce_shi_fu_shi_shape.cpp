@@ -78,12 +78,9 @@ void ZhuMao_CeShi_FuShi_Shape::RebuildOutlines() {
 }
 
 sys::Bound2d ZhuMao_CeShi_FuShi_Shape::SectionBounds() const {
+    // The column's plan box (the cap's own box is the outer outline's).
     sys::Bound2d box;
-    const ZhuMao_Quick* canvas = Canvas();
-    const CZhuMao_ZuJian* cap = canvas != nullptr ? canvas->Cap() : nullptr;
-    if (cap == nullptr || !cap->GetProperty(2, &box)) {
-        for (const sys::PolyVertex& v : columnOutline) box.Extend(v.point);
-    }
+    for (const sys::PolyVertex& v : columnOutline) box.Extend(v.point);
     if (box.IsEmpty()) return box;
     double reach = 0;
     switch (parameters.kind) {

@@ -2,12 +2,16 @@
 // there; every change they make to the canvas is handed to the window's thread, which also
 // draws the shapes, and is one undo record of the canvas that adds 1 to its edit counter.
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/editor/cap_editor_bar_building.h"
+#include "plugins/pellimor/caps/editor/cap_editor_jigs.h"
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
+#include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
@@ -109,9 +113,9 @@ void Form_ZhuMao::CutCommand(sys::QuickDraw* quick) {
     sys::Point2d p, q, k;
     if (canvas->GetPoint(L"指定切割起点", &p, nullptr) != 1) return;
     if (canvas->GetPointWithBase(L"指定切割终点", p, &q, nullptr) != 1) return;
-    // STUB (the editor's drag previews): the side arrow of the cut's preview comes with the
-    // three previews; until then the side is picked without one.
-    if (canvas->GetPoint(L"指定保留一侧", &k, nullptr) != 1) return;
+    CFZ_QuYu_Jig jig;
+    jig.vertices = {sys::PolyVertex(p), sys::PolyVertex(q)};
+    if (canvas->GetPointWithJig(L"指定保留一侧", &jig, &k, nullptr) != 1) return;
     OnUiThread(*canvas, [&] {
         canvas->BeginRecord();
         canvas->CountEdit();
@@ -121,36 +125,36 @@ void Form_ZhuMao::CutCommand(sys::QuickDraw* quick) {
     });
 }
 
+// The hoop outline's points: the first, then more while points are picked (Shift keeps an
+// edge upright or level); the preview follows the cursor.
+static std::vector<sys::PolyVertex> PickHoopOutline(ZhuMao_Quick& canvas, int withHooks) {
+    CFZ_SPGu_QJGu_Jig jig;
+    jig.withHooks = withHooks;
+    sys::Point2d p;
+    if (canvas.GetPointWithJig(L"指定起点", &jig, &p, nullptr) != 1) return {};
+    jig.vertices.emplace_back(p);
+    while (canvas.GetPointWithJig(L"指定下一点", &jig, &p, nullptr) == 1)
+        jig.vertices.emplace_back(ShiftSnapped(p, jig.vertices, (GetKeyState(VK_SHIFT) & 0x8000) != 0));
+    return jig.vertices;
+}
+
 void Form_ZhuMao::PanelHoopCommand(sys::QuickDraw* quick) {
     ZhuMao_Quick* canvas = CapCanvas(quick);
     if (canvas == nullptr) return;
-    std::vector<sys::PolyVertex> points;
-    sys::Point2d p;
-    if (canvas->GetPoint(L"指定起点", &p, nullptr) != 1) return;
-    points.emplace_back(p);
-    while (canvas->GetPointWithBase(L"指定下一点", points.back().point, &p, nullptr) == 1) {
-        // Shift keeps the new edge upright or level.
-        if ((GetKeyState(VK_SHIFT) & 0x8000) != 0) {
-            const sys::Point2d v = points.back().point;
-            if (std::fabs(p.y - v.y) > std::fabs(p.x - v.x)) p.x = v.x;
-            else p.y = v.y;
-        }
-        points.emplace_back(p);
-    }
+    const std::vector<sys::PolyVertex> points = PickHoopOutline(*canvas, 0);
     OnUiThread(*canvas, [&] {
         canvas->BeginRecord();
         const CZhuMao_ZuJian* cap = canvas->Cap();
         if (points.size() >= 2 && cap != nullptr) {
             canvas->CountEdit();
-            const ZhuMao_Data& data = canvas->GetData();
             auto shape = std::make_unique<ZhuMao_SpGu_Shape>(canvas);
             CZM_TBGuJin& bar = shape->bar;
             bar.name = L"水平筋";
-            bar.gradeDiameter = data.panelHoops.Spec();
+            bar.gradeDiameter = cap->data.panelHoops.Spec();
             bar.startHook = bar.endHook = 0;
-            const int c = data.panelHoops.count;
-            const int base = cap->TopLevel() + canvas->BottomCover() - data.panelHeight;
-            const int range = data.panelHeight - canvas->BottomCover() - 50;
+            const int c = cap->data.panelHoops.count;
+            const int base = cap->TopLevel() + canvas->BottomCover() - cap->data.panelHeight;
+            const int range = cap->data.panelHeight - canvas->BottomCover() - 50;
             if (c == 1) bar.layers.push_back(static_cast<std::int32_t>(base + range * 0.5));
             else
                 for (int i = 0; i < c; ++i) bar.layers.push_back(base + i * (range / (c - 1)));
@@ -162,11 +166,142 @@ void Form_ZhuMao::PanelHoopCommand(sys::QuickDraw* quick) {
     });
 }
 
-// STUB (the editor's drawing commands of main bars, radial bars and slope hoops, and the three
-// drag previews): the buttons 主筋, 放射筋 and 倾角箍 start these, which until then ask nothing
-// and change nothing.
-void Form_ZhuMao::MainBarCommand(sys::QuickDraw*) {}
-void Form_ZhuMao::RadialBarCommand(sys::QuickDraw*) {}
-void Form_ZhuMao::SlopeHoopCommand(sys::QuickDraw*) {}
+void Form_ZhuMao::SlopeHoopCommand(sys::QuickDraw* quick) {
+    ZhuMao_Quick* canvas = CapCanvas(quick);
+    if (canvas == nullptr) return;
+    const std::vector<sys::PolyVertex> points = PickHoopOutline(*canvas, 1);
+    OnUiThread(*canvas, [&] {
+        canvas->BeginRecord();
+        const CZhuMao_ZuJian* cap = canvas->Cap();
+        CapFace face;
+        if (points.size() >= 2 && cap != nullptr && canvas->FindFace(points.front().point, face)) {
+            canvas->CountEdit();
+            double bottom = 0, top = 0;
+            const double run =
+                SlopeAtPoint(canvas->GetCeShiData(), cap->TopLevel(), points.front().point, &bottom, &top);
+            auto shape = std::make_unique<ZhuMao_XieGu_Shape>(canvas);
+            CZM_QJGuJin& bar = shape->bar;
+            bar.name = L"环";
+            bar.gradeDiameter = cap->data.slopeHoops.gradeDiameter;
+            bar.elevation = SlopeHoopElevation(face, points.front().point, bottom, top, run, canvas->SideCover());
+            bar.outline = points;
+            canvas->AddShape(shape.release());
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+// Grade, diameter and spacing of new main bars, kept while the module is loaded.
+static sys::RebarSpacingSpec& MainBarSpec() {
+    static sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(L"C8@200");
+    return spec;
+}
+
+void Form_ZhuMao::MainBarCommand(sys::QuickDraw* quick) {
+    ZhuMao_Quick* canvas = CapCanvas(quick);
+    if (canvas == nullptr || canvas->Cap() == nullptr) return;
+    auto specText = [] {
+        wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity + 8] = {};
+        MainBarSpec().Format(buffer, true);
+        return std::wstring(buffer);
+    };
+    CFZ_SPJin_Jig jig;
+    sys::Point2d s, f, r, a;
+    std::wstring typed;
+    for (;;) {
+        typed.clear();
+        const int answer = canvas->GetPoint((L"指定钢筋起点" + specText()).c_str(), &s, &typed);
+        if (answer == 0) return;
+        if (answer == 1) break;
+        const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(typed.c_str());
+        if (spec.IsValid()) MainBarSpec() = spec;
+    }
+    jig.barStart = s;
+    jig.spec = MainBarSpec();
+    jig.mode = 0;
+    typed.clear();
+    int answer = canvas->GetPointWithJig((L"指定钢筋终点" + specText()).c_str(), &jig, &f, &typed);
+    if (answer == 0) return;
+    if (answer == 2 && TypedMainBarEnd(typed, jig.Cursor(), s, f)) jig.barStart = s;
+    if ((f - s).LengthSquared() < 10000) return;
+    jig.barEnd = f;
+    jig.mode = 2;
+    if (canvas->GetPointWithJig(L"指定布置起点", &jig, &r, nullptr) == 0) return;
+    jig.arrangeStart = r;
+    jig.mode = 1;
+    typed.clear();
+    answer = canvas->GetPointWithJig(L"指定布置终点", &jig, &a, &typed);
+    if (answer == 0) return;
+    if (answer == 2) {
+        const long n = std::wcstol(typed.c_str(), nullptr, 10);
+        if (n != 0) a = r + (jig.Cursor() - r).Normalized() * static_cast<double>(n);
+    }
+    if ((a - r).LengthSquared() < 10000) return;
+    OnUiThread(*canvas, [&] {
+        const CZhuMao_ZuJian* cap = canvas->Cap();
+        MainBarFrame frame;
+        frame.spec = jig.spec;
+        frame.capTop = cap->TopLevel();
+        frame.bottomCover = canvas->BottomCover();
+        frame.topCover = canvas->TopCover();
+        frame.slabThickness = cap->data.slabThickness;
+        frame.panelHeight = cap->data.panelHeight;
+        auto shape = std::make_unique<ZhuMao_Sp_Shape>(canvas);
+        shape->bar = NewMainBar(s, f, r, a, frame, &shape->t);
+        canvas->BeginRecord();
+        canvas->CountEdit();
+        canvas->AddShape(shape.release());
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void Form_ZhuMao::RadialBarCommand(sys::QuickDraw* quick) {
+    ZhuMao_Quick* canvas = CapCanvas(quick);
+    if (canvas == nullptr || canvas->Cap() == nullptr) return;
+    RebarCountOrSpacingSpec spec = canvas->Cap()->data.radialBars;
+    CFZ_QuYu_Jig jig;
+    jig.canvas = canvas;
+    sys::Point2d p;
+    for (;;) {
+        wchar_t buffer[RebarCountOrSpacingSpec::kFormatCapacity + 8] = {};
+        spec.Format(buffer, true);
+        std::wstring typed;
+        const int answer = canvas->GetPointWithJig((std::wstring(L"指定放置区域") + buffer).c_str(), &jig, &p, &typed);
+        if (answer == 0) return;
+        if (answer == 1) break;
+        RebarCountOrSpacingSpec parsed;
+        if (parsed.Parse(typed.c_str()) != nullptr) spec = parsed;
+    }
+    OnUiThread(*canvas, [&] {
+        CapFace face;
+        if (!canvas->FindFace(p, face)) return;
+        const CZhuMao_ZuJian* cap = canvas->Cap();
+        const ZhuMao_CeShi_FuShi_Shape& data = canvas->GetCeShiData();
+        RadialFrame frame;
+        frame.spec = spec;
+        frame.lae = QueryLae(canvas->SeismicGrade(), canvas->ConcreteGrade(), spec.gradeDiameter.grade,
+                             spec.gradeDiameter.DiameterInt());
+        frame.roundingThreshold = GetCountRoundingThreshold();
+        frame.sideCover = canvas->SideCover();
+        frame.topCover = canvas->TopCover();
+        frame.slabThickness = cap->data.slabThickness;
+        frame.editedPanelHeight = data.parameters.panelHeight;
+        frame.capTop = cap->TopLevel();
+        frame.anchorage = cap->data.radialAnchorage;
+        double bottom = 0, top = 0;
+        const double run = SlopeAtPoint(data, cap->TopLevel(), p, &bottom, &top);
+        canvas->BeginRecord();
+        canvas->CountEdit();
+        for (CZM_XieJin& bar : RadialBarsOnFace(face, bottom, top, run, frame)) {
+            auto shape = std::make_unique<ZhuMao_XieJin_Shape>(canvas);
+            shape->bar.Assign(bar);
+            canvas->AddShape(shape.release());
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
 
 } // namespace pellimor

@@ -22,6 +22,7 @@
 #include "plugins/korvath/common/tests/null_document.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/caps/cap_placement_parameters.h"
+#include "plugins/pellimor/caps/czm_sp_jin.h"
 #include "plugins/pellimor/caps/czm_xie_jin.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
@@ -457,6 +458,51 @@ TEST_F(CapEditorOnScreen, TheDeleteKeyLeavesTheDataShapeAndTheNextWindowOpensAtT
     };
     CtrlDoubleClickTheColumn();
     EXPECT_EQ(editor.dialogs, 2);
+}
+
+TEST_F(CapEditorOnScreen, TheMainBarButtonDrawsARowFromFourClicksOnTheCanvasAndYesSavesIt) {
+    PlaceCapFromThePanel();
+    const std::size_t before = Column().cap.rebarIds.size();
+    answers = {IDYES};
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        const int shapes = LiveShapes(form, ZhuMao_Shape::kMainBar);
+        ClickToolButton(form, 3); // 主筋
+        ASSERT_TRUE(canvas.CommandRunning());
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        click(-300, 300);  // the bar's start
+        click(900, 300);   // its end
+        click(300, 200);   // the arrangement's start
+        click(300, -200);  // its end
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "the command still waits";
+        ASSERT_EQ(LiveShapes(form, ZhuMao_Shape::kMainBar), shapes + 1);
+        EXPECT_EQ(Counted(form), 1);
+        auto* row = static_cast<ZhuMao_Sp_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kMainBar));
+        ASSERT_EQ(row->bar.rows.size(), 1u);
+        EXPECT_NEAR((row->bar.rows[0].end - row->bar.rows[0].start).Length(), 1200, 30);
+        EXPECT_LT(row->bar.rows[0].spread, 0) << "laid out against the row's left";
+        EXPECT_EQ(row->bar.name, L"X向");
+        if (const char* path = std::getenv("CAP_EDITOR_MAIN_BAR_SCREENSHOT")) {
+            canvas.Redraw();
+            Settle();
+            const std::string command = std::string("import -window root ") + path;
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(Column().cap.rebarIds.size(), before + 1) << "the new main bar is the cap's first bar";
+    EXPECT_NE(dynamic_cast<CZM_SpJin*>(database.GetObject(Column().cap.rebarIds.front())), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/caps/editor/draw_cap_label.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -28,6 +29,16 @@ void* GripData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_
 void DrawBar(sys::QuickDraw::IRender* r, const std::vector<sys::Point2d>& path, bool closed = false) {
     if (path.size() < 2) return;
     r->DrawPath(path.data(), static_cast<unsigned>(path.size()), kBarWidth, closed);
+}
+
+// Where the line through a and b meets the line through c and d; false when parallel.
+bool CrossLines(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d,
+                sys::Point2d& at) {
+    const sys::Point2d r = b - a, s = d - c;
+    const double den = r.Cross(s);
+    if (std::fabs(den) < 1e-12) return false;
+    at = a + r * ((c - a).Cross(s) / den);
+    return true;
 }
 
 std::vector<sys::Point2d> Points(const std::vector<sys::PolyVertex>& v) {
@@ -413,20 +424,70 @@ void ZhuMao_XieJin_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     r->SetColor(kRed);
     DrawBar(r, {p0, p1});
     if (top != 0) DrawBar(r, {p0 - (p1 - p0).Normalized() * top, p0});
-    if (selected || current) {
-        if (ZhuMao_Quick* quick = Canvas()) quick->SetCurrentRadialShape(this);
-        // STUB (the radial bar's side section): the bar drawn over the sloped faces of the
-        // section, with the hook and grade texts at its right-hand path, comes with the rest of
-        // the editor's section drawing; until then a selected radial bar shows its texts at
-        // its plan ends.
-        if (selected) {
-            r->SetColor(kGreen);
-            DrawCapLabel(r, bar.topHook, p0, p0 + sys::Point2d(10, 0), 1, 1);
-            DrawCapLabel(r, bar.bottomHook, p1, p1 + sys::Point2d(10, 0), 1, 2);
-            DrawCapLabel(r, Text(bar.gradeDiameter), sys::Point2d::MidPoint(p0, p1),
-                         sys::Point2d::MidPoint(p0, p1) + sys::Point2d(10, 0), 1, 3);
+    if (!selected && !current) return;
+    ZhuMao_Quick* quick = Canvas();
+    if (quick != nullptr) quick->SetCurrentRadialShape(this);
+    const SectionFrame f = FrameOf(quick);
+    if (!f.valid) return;
+    const CZhuMao_ZuJian* cap = quick->Cap();
+    // The column's own box (the cap's plan box is its outer outline's).
+    sys::Bound2d column;
+    try {
+        for (const sys::PolyVertex& v : quick->GetCeShiData().columnOutline) column.Extend(v.point);
+    } catch (const std::wstring&) {
+        return;
+    }
+    if (column.IsEmpty()) return;
+    ZhuMao_Data p = cap->data;
+    try {
+        p = quick->GetData();
+    } catch (const std::wstring&) {
+    }
+    const int lae = QueryLae(quick->SeismicGrade(), quick->ConcreteGrade(), bar.gradeDiameter.grade,
+                             bar.gradeDiameter.DiameterInt());
+    const double soffit = f.box.max.y - cap->data.slabThickness;
+    const double coverLine = f.box.max.y - quick->TopCover();
+    std::vector<sys::Point2d> lastRight;
+    r->SetColor(kRed);
+    r->PushMatrix();
+    r->Translate(0, -f.height - 1000);
+    for (int side : {1, -1}) {
+        const sys::Point2d corner(side > 0 ? f.box.min.x : f.box.max.x, soffit);
+        const double face = side > 0 ? column.max.x - quick->SideCover() : column.min.x + quick->SideCover();
+        auto path = [&](const sys::Point2d& p0, const sys::Point2d& p1, bool upperFace) {
+            const sys::Point2d d = (p1 - p0).Normalized();
+            sys::Point2d n = d.Perpendicular();
+            if (n.y < 0) n = -n; // into the concrete above the face
+            const sys::Point2d a = p0 + n * 50, b = p1 + n * 50;
+            sys::Point2d x, y;
+            if (!CrossLines(a, b, {0, coverLine}, {1, coverLine}, x)) return;
+            if (upperFace) y = b + d * lae;
+            else if (!CrossLines(a, b, {face, 0}, {face, 1}, y)) return;
+            const std::vector<sys::Point2d> bent{x - sys::Point2d(side * top, 0), x, y, y - sys::Point2d(0, bottom)};
+            DrawBar(r, bent);
+            if (side < 0) lastRight = bent;
+        };
+        const sys::Point2d step(side * p.slopeWidth, -p.slopeHeight);
+        const sys::Point2d panelStep(side * p.panelWidth, -p.panelHeight);
+        switch (p.kind) {
+        case SingleSlope: path(corner, corner + step, false); break;
+        case SlopeAndPanel: path(corner + panelStep, corner + panelStep + step, false); break;
+        case VariableSlope:
+            if (bar.name == L"上放射筋") path(corner, corner + panelStep, true);
+            if (bar.name == L"下放射筋") path(corner + panelStep, corner + panelStep + step, false);
+            break;
+        default: break;
         }
     }
+    r->PopMatrix();
+    if (!selected || lastRight.size() < 3) return;
+    const sys::Point2d down(0, -f.height - 1000);
+    const sys::Point2d l1 = lastRight[1] + down, l2 = lastRight[2] + down;
+    r->SetColor(kGreen);
+    DrawCapLabel(r, bar.topHook, l1, l1 + sys::Point2d(10, 0), 1, 1);
+    DrawCapLabel(r, bar.bottomHook, l2, l2 + sys::Point2d(10, 0), 1, 2);
+    DrawCapLabel(r, Text(bar.gradeDiameter), sys::Point2d::MidPoint(l1, l2),
+                 sys::Point2d::MidPoint(l1, l2) + sys::Point2d(10, 0), 1, 3);
 }
 
 void ZhuMao_XieJin_Shape::GetGrips(sys::QuickDraw::IGripList* grips) {

@@ -5,7 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/pellimor/caps/editor/draw_cap_label.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/app/application.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
@@ -39,6 +42,22 @@ void SnapToNeighbours(sys::Point2d& v, const sys::Point2d& previous, const sys::
     if (std::fabs(v.x - next.x) < 80) v.x = next.x;
     if (std::fabs(v.y - previous.y) < 80) v.y = previous.y;
     if (std::fabs(v.y - next.y) < 80) v.y = next.y;
+}
+
+// The outline cut to the allowed region by the host's polygon booleans: true when exactly one
+// polygon of more than two points is left, which then becomes the outline.
+bool ClipToRegion(std::vector<sys::PolyVertex>& outline, const std::vector<sys::PolyVertex>& region) {
+    sys::Application* host = GetHostApplication();
+    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+    if (paths == nullptr || region.size() < 3) return false;
+    sys::PolygonPath subject, clip;
+    for (const sys::PolyVertex& v : outline) subject.push_back(v.point);
+    for (const sys::PolyVertex& v : region) clip.push_back(v.point);
+    sys::PolygonPaths out;
+    if (!paths->IntersectionPathPath(subject, clip, out) || out.size() != 1 || out.front().size() <= 2) return false;
+    outline.clear();
+    for (const sys::Point2d& p : out.front()) outline.emplace_back(p);
+    return true;
 }
 
 } // namespace
@@ -231,19 +250,17 @@ void ZhuMao_CeShi_FuShi_Shape::MoveOutlineGrip(int id, const sys::Point2d& offse
         const bool inside = region.size() < 3 ||
                             sys::PointInBulgePolygon(region.data(), static_cast<int>(region.size()), v) != 0;
         SnapToNeighbours(v, at(id - 2), at(id));
-        // STUB (clipping by the host's path factory): a vertex dragged outside the standard
-        // outline should clip the whole outline to it; until then such a move is refused.
-        if (inside) outerOutline[static_cast<std::size_t>(id - 1)] = sys::PolyVertex(v, 0.0f);
+        outerOutline[static_cast<std::size_t>(id - 1)] = sys::PolyVertex(v, 0.0f);
+        if (!inside && !ClipToRegion(outerOutline, region)) outerOutline = before;
     } else if (id > n && id <= 2 * n) {
         const int e = id - n - 1;
         v = sys::Point2d::MidPoint(at(e), at(e + 1)) + offset;
         const bool inside = region.size() < 3 ||
                             sys::PointInBulgePolygon(region.data(), static_cast<int>(region.size()), v) != 0;
         SnapToNeighbours(v, at(e), at(e + 1));
-        if (inside) {
-            if (e == n - 1) outerOutline.insert(outerOutline.begin(), sys::PolyVertex(v, 0.0f));
-            else outerOutline.insert(outerOutline.begin() + e + 1, sys::PolyVertex(v, 0.0f));
-        }
+        if (e == n - 1) outerOutline.insert(outerOutline.begin(), sys::PolyVertex(v, 0.0f));
+        else outerOutline.insert(outerOutline.begin() + e + 1, sys::PolyVertex(v, 0.0f));
+        if (!inside && !ClipToRegion(outerOutline, region)) outerOutline = before;
     }
     if (!tidy) return;
     for (std::size_t i = 0; i + 1 < outerOutline.size(); ++i) {

@@ -4,13 +4,17 @@
 // the face under a point, and the canvas's loading without bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
+#include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/tests/clipper_paths.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/in_database.h"
 
 namespace pellimor {
@@ -153,6 +157,45 @@ TEST_F(CapEditorShapes, TheDataShapesTextsRebuildTheOutlineAndAVertexGripSnapsTo
     EXPECT_EQ(form->canvas.EditCounter(), 2);
     ASSERT_TRUE(form->canvas.UndoEdit());
     EXPECT_FALSE(form->canvas.GetCeShiData().outlineCut) << "one undo takes the drag back";
+}
+
+class ClippingHost final : public korvath::testing::NullApplication {
+public:
+    sys::PathFactory* paths = nullptr;
+    sys::PathFactory* GetPathFactory() override { return paths; }
+};
+
+TEST_F(CapEditorShapes, AVertexDraggedOutsideTheStandardOutlineClipsTheOutlineToItOrElseComesBack) {
+    Open(SingleSlope);
+    const std::vector<sys::PolyVertex> before = dataShape->outerOutline;
+    sys::Bound2d standard;
+    for (const auto& p : before) standard.Extend(p.point);
+    // The first corner pulled 300 out to the left and 200 up: beyond the standard outline.
+    const sys::Point2d drag(-300, 200);
+    sys::Application* previous = sys::AppInstance();
+    ClippingHost host;
+    sys::SetAppInstance(&host);
+    ASSERT_EQ(before.front().point, standard.min) << "the first corner is the lower left one";
+    dataShape->MoveGrip(Grip(1), drag, nullptr, 0, &form->canvas);
+    ASSERT_EQ(dataShape->outerOutline.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(dataShape->outerOutline[i].point, before[i].point) << "without the host's booleans: as before";
+
+    testing::ClipperPaths clipper;
+    host.paths = &clipper;
+    dataShape->MoveGrip(Grip(1), drag, nullptr, 0, &form->canvas);
+    sys::SetAppInstance(previous);
+    // The new bottom edge from (-800, -300) leaves the standard outline's left side at
+    // y = -300 - 200 · 300/1900: the lower left corner is cut off there.
+    bool cutCorner = false;
+    for (const auto& p : dataShape->outerOutline) {
+        EXPECT_GE(p.point.x, standard.min.x - 1e-3);
+        EXPECT_LE(p.point.y, standard.max.y + 1e-3);
+        if (std::fabs(p.point.x - standard.min.x) < 1e-3 && std::fabs(p.point.y - (-300 - 200.0 * 300 / 1900)) < 1)
+            cutCorner = true;
+    }
+    EXPECT_TRUE(cutCorner);
+    EXPECT_TRUE(dataShape->outlineCut);
 }
 
 TEST_F(CapEditorShapes, APointOnAVariableSlopeFindsTheOuterRingsFaceFirst) {

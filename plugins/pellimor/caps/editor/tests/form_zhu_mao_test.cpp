@@ -505,5 +505,56 @@ TEST_F(CapEditorOnScreen, TheMainBarButtonDrawsARowFromFourClicksOnTheCanvasAndY
     EXPECT_NE(dynamic_cast<CZM_SpJin*>(database.GetObject(Column().cap.rebarIds.front())), nullptr);
 }
 
+TEST_F(CapEditorOnScreen, TheCutButtonCutsTheRadialBarsAcrossItsLineAndOneUndoBringsThemBack) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        auto ends = [&] {
+            std::vector<sys::Point3d> out;
+            for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+                if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape()))
+                    for (const auto& bar : r->bar.bars) out.insert(out.end(), bar.begin(), bar.end());
+            return out;
+        };
+        const std::vector<sys::Point3d> before = ends();
+        ClickToolButton(form, 11); // 切割
+        ASSERT_TRUE(canvas.CommandRunning());
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        click(900, -400);  // the cut line's start
+        click(900, 1000);  // its end, across the cap's right-hand face
+        click(0, 300);     // the side kept
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(Counted(form), 1);
+        const std::vector<sys::Point3d> after = ends();
+        ASSERT_EQ(after.size(), before.size());
+        int moved = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const bool same = after[i].x == before[i].x && after[i].y == before[i].y;
+            if (!same) {
+                ++moved;
+                EXPECT_LE(after[i].x, 900 + 1e-6) << "a cut end stays on the kept side";
+            }
+        }
+        EXPECT_GT(moved, 0) << "the bars of the side faces lose their far part";
+        ClickToolButton(form, 0); // undo
+        EXPECT_EQ(Counted(form), 0);
+        const std::vector<sys::Point3d> back = ends();
+        ASSERT_EQ(back.size(), before.size());
+        for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].x, before[i].x);
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 0);
+}
+
 } // namespace
 } // namespace pellimor

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -554,6 +555,57 @@ TEST_F(CapEditorOnScreen, TheCutButtonCutsTheRadialBarsAcrossItsLineAndOneUndoBr
     };
     CtrlDoubleClickTheColumn();
     EXPECT_EQ(asked, 0);
+}
+
+TEST_F(CapEditorOnScreen, TheTopHookButtonTakesATypedTextAndGivesItToThePickedRadialBar) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        ClickToolButton(form, 8); // 放射筋上弯钩
+        ASSERT_TRUE(canvas.CommandRunning());
+        SetFocus(canvas.Window());
+        Pump();
+        for (wchar_t ch : std::wstring(L"12d")) {
+            PlatformInjectChar(ch, 0);
+            Pump();
+        }
+        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+        PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+        Settle();
+        // A radial bar of the right-hand face, picked at its middle.
+        ZhuMao_XieJin_Shape* picked = nullptr;
+        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
+            auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
+            if (r == nullptr || r->bar.bars.empty()) continue;
+            const auto& b = r->bar.bars.front();
+            if (b.front().x > 1000 && std::fabs(b.front().y - 300) < 200) picked = r;
+        }
+        ASSERT_NE(picked, nullptr);
+        const auto& b = picked->bar.bars.front();
+        POINT p = canvas.WorldToScreen({(b.front().x + b.back().x) / 2, (b.front().y + b.back().y) / 2});
+        ClientToScreen(canvas.Window(), &p);
+        ClickAt(p);
+        Settle();
+        // The pick ends with the right button, as a selection does.
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        Pump();
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == 1; })) << "no radial bar was given the text";
+        int given = 0;
+        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+            if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape()); r != nullptr && r->bar.topHook == L"12d")
+                ++given;
+        EXPECT_GE(given, 1);
+        PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+        PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "Esc ends the loop";
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

@@ -608,5 +608,30 @@ TEST_F(CapEditorOnScreen, TheTopHookButtonTakesATypedTextAndGivesItToThePickedRa
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(CapEditorOnScreen, TheRadialBarButtonLaysTheCapsCountOfBarsOnTheClickedFace) {
+    PlaceCapFromThePanel();
+    answers = {IDNO};
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        const int before = LiveShapes(form, ZhuMao_Shape::kRadialBar);
+        ClickToolButton(form, 5); // 放射筋
+        ASSERT_TRUE(canvas.CommandRunning());
+        POINT p = canvas.WorldToScreen({850, 300}); // on the right-hand face
+        ClientToScreen(canvas.Window(), &p);
+        ClickAt(p);
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(Counted(form), 1);
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), before + Column().cap.data.radialBars.value)
+            << "the cap's 10C12: ten bars";
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+}
+
 } // namespace
 } // namespace pellimor

@@ -633,5 +633,59 @@ TEST_F(CapEditorOnScreen, TheRadialBarButtonLaysTheCapsCountOfBarsOnTheClickedFa
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(CapEditorOnScreen, TheHoopButtonsTakeTheClickedOutlineUntilTheRightButton) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        auto rightClick = [&] {
+            PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+            Pump();
+            PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        };
+        const int panelHoops = LiveShapes(form, ZhuMao_Shape::kPanelHoop);
+        ClickToolButton(form, 4); // 水平筋
+        click(-300, -300);
+        click(900, -300);
+        click(900, 900);
+        rightClick();
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        ASSERT_EQ(LiveShapes(form, ZhuMao_Shape::kPanelHoop), panelHoops + 1);
+        const auto* hoop = static_cast<ZhuMao_SpGu_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kPanelHoop));
+        ASSERT_EQ(hoop->bar.outlines.size(), 1u);
+        EXPECT_EQ(hoop->bar.outlines[0].size(), 3u);
+        EXPECT_EQ(hoop->bar.name, L"水平筋");
+        EXPECT_EQ(hoop->bar.layers.size(), static_cast<std::size_t>(Column().cap.data.panelHoops.count));
+
+        // A sloped hoop begun off every face makes nothing; begun on a face, one 环.
+        const int slopeHoops = LiveShapes(form, ZhuMao_Shape::kSlopeHoop);
+        ClickToolButton(form, 6); // 倾角箍
+        click(300, 300); // inside the column: no face
+        click(900, 300);
+        rightClick();
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kSlopeHoop), slopeHoops);
+        ClickToolButton(form, 6);
+        click(850, 0);
+        click(850, 600);
+        rightClick();
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kSlopeHoop), slopeHoops + 1);
+        EXPECT_EQ(Counted(form), 2) << "the hoop off the faces counted nothing";
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+}
+
 } // namespace
 } // namespace pellimor

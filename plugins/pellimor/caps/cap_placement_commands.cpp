@@ -69,7 +69,7 @@ void EditCapCommand() {
     if (picked.Status() != kPicked) return;
     auto* column = dynamic_cast<CZhuGouJian*>(database->GetObject(picked.EntityId()));
     if (column == nullptr || !column->HasCap()) return;
-    // STUB (the cap editor): the column's cap editor opens here.
+    column->cap.OpenEditor();
 }
 
 } // namespace pellimor

@@ -16,9 +16,7 @@ void PlaceCapCommand(const ZhuMao_Data& parameters);
 void PlaceCapCommand();
 // In plan, prompts "选择柱删除柱帽"; the picked columns lose their caps and the caps' bars.
 void RemoveCapCommand();
-// Prompts "选择柱帽" for one column.
-// STUB (the cap editor): opening the editor comes with the cap editor; the pick is read and
-// nothing is shown.
+// Prompts "选择柱帽" for one column and opens the cap editor of a capped one.
 void EditCapCommand();
 
 } // namespace pellimor

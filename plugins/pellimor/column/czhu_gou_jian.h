@@ -4,7 +4,7 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the column rebar editor and the cap editing form come with their own work; until then those operations keep the base behaviour.
+// STUB: the column rebar editor comes with its own work; until then that operation keeps the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -144,9 +144,10 @@ public:
     void GetGrips(sys::GripArray* grips) override;
     // The label grip moves the label offset by the drag.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
-    // STUB: the column rebar editing form and the cap form come with the column commands;
-    // until then a double click on a column opens nothing.
-    void OpenEditor() override {}
+    // With the Ctrl key held a capped column opens its cap editor.
+    // STUB: the column rebar editing form comes with the column commands; until then a double
+    // click without Ctrl opens nothing.
+    void OpenEditor() override;
 
     // ---- the partial comparisons of the detail editing ----
     bool SameSectionItems(const CZhuGouJian& other) const;

@@ -146,6 +146,9 @@ public:
     // the lock hatch over it when the column is locked), the solid's edges, or its faces with
     // their tags as face flags (0x80 added on the last face).
     void Draw(sys::WorldDraw* draw) const;
+    // The cap editor, modal through the current document's editor; it writes back into the
+    // column only when the user saves on closing.
+    void OpenEditor();
 
     ZhuMao_Data data;
     std::vector<std::uint64_t> rebarIds;

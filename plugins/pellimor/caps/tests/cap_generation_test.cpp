@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/caps/rebuild_column_cap.h"
+
 #include "plugins/pellimor/caps/cap_hoop_fitting.h"
 #include "plugins/pellimor/caps/czm_long_gu_jin.h"
 #include "plugins/pellimor/caps/czm_qj_gu_jin.h"
@@ -249,6 +251,18 @@ TEST_F(CapGeneration, ComputingTwiceLeavesOnlyTheSecondSetAndTheRebarListShowsIt
     IdList list;
     column.CollectRebar(&list, 0);
     EXPECT_EQ(list.ids, second);
+}
+
+TEST_F(CapGeneration, RebuildingTheColumnsCapReplacesItsBarsAndLeavesACaplessColumnAlone) {
+    RebuildColumnCap(column, &transaction);
+    EXPECT_TRUE(floor.appended.empty()) << "no cap, no bars";
+    GiveCap(SingleSlope);
+    column.cap.GenerateRebar(&transaction);
+    const std::vector<std::uint64_t> first = column.cap.rebarIds;
+    ASSERT_FALSE(first.empty());
+    RebuildColumnCap(column, &transaction);
+    ASSERT_EQ(column.cap.rebarIds.size(), first.size());
+    for (std::uint64_t id : first) EXPECT_TRUE(project.document.database.GetObject(id)->IsErased());
 }
 
 TEST_F(CapGeneration, WithoutAColumnOrAKindNothingIsMade) {

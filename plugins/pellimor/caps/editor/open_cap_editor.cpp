@@ -1,0 +1,24 @@
+// Where the cap editor opens: the cap's own OpenEditor (the placement window's 编辑) and the
+// column's double click with Ctrl held.
+#include "plugins/pellimor/caps/editor/form_zhu_mao.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+
+namespace pellimor {
+
+void CZhuMao_ZuJian::OpenEditor() {
+    if (Owner() == nullptr) return;
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    Form_ZhuMao form(this);
+    editor->ShowDialog(&form);
+}
+
+void CZhuGouJian::OpenEditor() {
+    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0 && HasCap()) cap.OpenEditor();
+}
+
+} // namespace pellimor

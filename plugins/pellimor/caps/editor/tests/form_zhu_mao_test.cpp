@@ -1,0 +1,691 @@
+// The cap editor window on a display of its own, with the host's OpenGL renderer on its
+// canvas, driven as the user drives it: the cap placed from the placement panel's 放置 button,
+// the editor opened by a double click on the column with Ctrl held, a bar picked and the
+// Delete key pressed on the canvas, the tool bar's undo clicked, and the window closed; the
+// closing question answered, the write-back looked at in the host's database, and one undo of
+// the host taking it back. With CAP_EDITOR_SCREENSHOT naming a PNG file the screen is saved
+// there while the editor shows, for a person to look at.
+#include "plugins/pellimor/caps/editor/form_zhu_mao.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/wgl/tests/gl_support/gl_required.h"
+#include "platform/wm/inject.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/pellimor/caps/cap_placement_parameters.h"
+#include "plugins/pellimor/caps/czm_sp_jin.h"
+#include "plugins/pellimor/caps/czm_xie_jin.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
+#include "plugins/pellimor/caps/window/form_fz_zm.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/undo_stack.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace pellimor {
+namespace {
+
+using sys::QuickDraw;
+
+void Pump() {
+    MSG msg;
+    for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        if (GetTickCount64() - start > 15000) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void Settle() {
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < 200) {
+        Pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void ClickAt(POINT p) {
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    Pump();
+}
+
+POINT CentreOnScreen(HWND window, const RECT& box) {
+    POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(window, &p);
+    return p;
+}
+
+POINT CentreOnScreen(HWND window) {
+    RECT box{};
+    GetClientRect(window, &box);
+    return CentreOnScreen(window, box);
+}
+
+// The host's main window as far as the canvas needs it: it makes the canvas's renderer.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(
+                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The host's editor: the side panel embedded in a pane, the column picks answered from a
+// script, and the modal dialog shown on the screen while the test acts as the user.
+class HostEditor final : public korvath::testing::NullEditor {
+public:
+    ui::Form pane;
+    std::deque<std::vector<std::uint64_t>> picks;
+    std::function<void(Form_ZhuMao&)> user;
+    int dialogs = 0;
+
+    void OpenPane() { pane.ShowModeless(nullptr); }
+    LRESULT ShowPanel(ui::Control* form) override {
+        if (auto* f = dynamic_cast<ui::Form*>(form)) {
+            RECT r{0, 0, 300, 620};
+            f->ShowEmbedded(pane.Hwnd(), &r);
+        }
+        return 7;
+    }
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*,
+                                          sys::PromptFilter) override {
+        if (picks.empty()) return out = sys::PromptEntitysResult();
+        out = sys::PromptEntitysResult(1, nullptr, 0, picks.front(), sys::Bound3d());
+        picks.pop_front();
+        return out;
+    }
+    LRESULT ShowDialog(ui::Control* control) override {
+        ++dialogs;
+        auto* form = dynamic_cast<Form_ZhuMao*>(control);
+        if (form == nullptr) return 0;
+        form->ShowModeless(nullptr);
+        PumpUntil([&] { return form->canvas.Window() != nullptr; });
+        Settle();
+        if (user) user(*form);
+        // Whatever the user left open is closed without saving.
+        if (form->Hwnd() != nullptr && IsWindow(form->Hwnd())) {
+            form->canvas.StopCommand();
+            DestroyWindow(form->Hwnd());
+            Pump();
+        }
+        return 0;
+    }
+};
+
+class HostDocument final : public korvath::testing::NullDocument {
+public:
+    sys::InDatabase* database = nullptr;
+    HostEditor* editor = nullptr;
+    int undos = 0;
+    sys::Database* GetDatabase() override { return database; }
+    sys::Editor* GetEditor() override { return editor; }
+    bool Undo() override {
+        ++undos;
+        return database->Undo();
+    }
+    void RunCommand(sys::CommandFunction function) override {
+        if (function != nullptr) function();
+    }
+};
+
+class HostApplication final : public korvath::testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    HWND main = nullptr;
+    sys::Document* GetDocument() override { return document; }
+    HWND GetMainWindow() override { return main; }
+};
+
+// The closing question, answered from a script and counted.
+std::deque<int> answers;
+int asked = 0;
+int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT type) {
+    ++asked;
+    EXPECT_STREQ(text, L"保存修改？");
+    EXPECT_STREQ(caption, L"柱帽");
+    EXPECT_EQ(type, static_cast<UINT>(MB_YESNOCANCEL));
+    if (answers.empty()) return IDNO;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+class CapEditorOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GLX();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.lpszClassName = L"CapEditorMain";
+        RegisterClassW(&wc);
+        host.main = CreateWindowExW(0, L"CapEditorMain", L"main", WS_POPUP, 0, 0, 1000, 700, nullptr, nullptr,
+                                    nullptr, nullptr);
+        ASSERT_NE(host.main, nullptr);
+        before = sys::AppInstance();
+        document.database = &database;
+        document.editor = &editor;
+        host.document = &document;
+        sys::SetAppInstance(&host);
+        previousMessages = Form_ZhuMao::Messages();
+        Form_ZhuMao::Messages() = &Answer;
+        answers.clear();
+        asked = 0;
+        capEditorWidth = capEditorHeight = -1;
+        CurrentCapPlacementParameters().SetKind(SingleSlope);
+
+        sys::Transaction* transaction = database.BeginTransaction();
+        auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
+        CZhuGouJian column;
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        column.sectionOutlines = {BianKuang_Base(v, 4)};
+        column.section.name = L"KZ1";
+        columnId = transaction->AddObject(&column);
+        floor->AppendEntity(dynamic_cast<CZhuGouJian*>(transaction->GetObject(columnId, true)));
+        transaction->Commit();
+        database.ClearUndo();
+    }
+    void TearDown() override {
+        DestroyCapPlacement();
+        Form_ZhuMao::Messages() = previousMessages;
+        sys::SetAppInstance(before);
+        if (host.main != nullptr) DestroyWindow(host.main);
+        PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+        Pump();
+    }
+
+    CZhuGouJian& Column() { return *dynamic_cast<CZhuGouJian*>(database.GetObject(columnId)); }
+
+    // The placement panel's 放置 clicked with the column picked; the cap gets its bars as the
+    // column's calculation gives them.
+    void PlaceCapFromThePanel() {
+        editor.OpenPane();
+        ASSERT_EQ(ShowCapPlacement(), 7);
+        Form_FZ_ZM& panel = *CapPlacementForm();
+        Settle();
+        editor.picks.push_back({columnId});
+        ClickAt(CentreOnScreen(panel.place.Hwnd()));
+        ASSERT_TRUE(PumpUntil([&] { return Column().HasCap(); })) << "the 放置 button placed no cap";
+        sys::Transaction* transaction = database.BeginTransaction();
+        auto* column = dynamic_cast<CZhuGouJian*>(transaction->GetObject(columnId, true));
+        column->cap.GenerateRebar(transaction);
+        transaction->Commit();
+        database.ClearUndo();
+    }
+
+    // The host's double click on the column, with Ctrl held down on the keyboard.
+    void CtrlDoubleClickTheColumn() {
+        SetActiveWindow(editor.pane.Hwnd());
+        SetFocus(editor.pane.Hwnd());
+        Pump();
+        PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+        ASSERT_TRUE(PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; })) << "Ctrl did not arrive";
+        Column().OpenEditor();
+        PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+        PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) == 0; });
+    }
+
+    static int Counted(const Form_ZhuMao& form) { return form.canvas.EditCounter(); }
+
+    static ZhuMao_Shape* FirstShapeOfKind(Form_ZhuMao& form, int kind) {
+        for (auto it = form.canvas.ShapesBegin(); it.NotEqual(form.canvas.ShapesEnd()); it.Next())
+            if (auto* s = dynamic_cast<ZhuMao_Shape*>(it.Shape()); s != nullptr && s->Kind() == kind) return s;
+        return nullptr;
+    }
+
+    // The user's pick of one shape on the canvas: it becomes the canvas's selection.
+    static void Select(Form_ZhuMao& form, QuickDraw::IShape* shape) {
+        for (auto& entry : form.canvas.shapes) {
+            if (entry->shape != shape) continue;
+            entry->flags |= QuickDraw::kSelected;
+            form.canvas.selection.push_back(entry.get());
+            form.canvas.userSelection = true;
+        }
+    }
+
+    // A picked bar and the Delete key on the canvas.
+    static void DeleteABar(Form_ZhuMao& form, int kind) {
+        ZhuMao_Shape* bar = FirstShapeOfKind(form, kind);
+        ASSERT_NE(bar, nullptr);
+        Select(form, bar);
+        SetFocus(form.canvasHost.Hwnd());
+        Pump();
+        const int before = Counted(form);
+        PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+        PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == before + 1 && !form.canvas.CommandRunning(); }))
+            << "the Delete key deleted nothing";
+    }
+
+    static void ClickToolButton(Form_ZhuMao& form, std::size_t index) {
+        ASSERT_LT(index, form.toolBar.Items().size());
+        ClickAt(CentreOnScreen(form.toolBar.Hwnd(), form.toolBar.Items()[index]->Bounds()));
+        Settle();
+    }
+
+    static void Close(Form_ZhuMao& form) {
+        SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+        Pump();
+    }
+
+    static int LiveShapes(const Form_ZhuMao& form, int kind) {
+        int n = 0;
+        for (auto it = form.canvas.ShapesBegin(); it.NotEqual(form.canvas.ShapesEnd()); it.Next())
+            if (auto* s = dynamic_cast<ZhuMao_Shape*>(it.Shape()); s != nullptr && s->Kind() == kind) ++n;
+        return n;
+    }
+
+    int StoredRadialBars() {
+        int n = 0;
+        for (std::uint64_t id : Column().cap.rebarIds)
+            if (auto* bar = dynamic_cast<CZM_XieJin*>(database.GetObject(id)); bar != nullptr && !bar->IsErased())
+                n += static_cast<int>(bar->bars.size());
+        return n;
+    }
+
+    sys::InDatabase database{nullptr};
+    HostEditor editor;
+    HostDocument document;
+    HostApplication host;
+    sys::Application* before = nullptr;
+    Form_ZhuMao::MessageFunction previousMessages = nullptr;
+    std::uint64_t columnId = 0;
+};
+
+TEST_F(CapEditorOnScreen, OpeningAndClosingUntouchedAsksNothingAndChangesNothing) {
+    PlaceCapFromThePanel();
+    const std::vector<std::uint64_t> bars = Column().cap.rebarIds;
+    ASSERT_FALSE(bars.empty()) << "the placed cap's calculation gave bars";
+    editor.user = [&](Form_ZhuMao& form) {
+        wchar_t caption[32] = {};
+        GetWindowTextW(form.Hwnd(), caption, 32);
+        EXPECT_STREQ(caption, L"柱帽编辑");
+        EXPECT_EQ(form.toolBar.Items().size(), 14u);
+        EXPECT_NE(FirstShapeOfKind(form, ZhuMao_Shape::kData), nullptr) << "the data shape";
+        EXPECT_GT(LiveShapes(form, ZhuMao_Shape::kRadialBar), 0);
+        EXPECT_NE(form.statusBar, nullptr);
+        if (const char* path = std::getenv("CAP_EDITOR_SCREENSHOT")) {
+            form.canvas.ZoomExtents();
+            form.canvas.Redraw();
+            Settle();
+            const std::string command = std::string("import -window root ") + path;
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
+        Close(form);
+        EXPECT_FALSE(IsWindow(form.Hwnd()));
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(editor.dialogs, 1) << "Ctrl with a double click opens the cap's editor";
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Column().cap.rebarIds, bars);
+    EXPECT_EQ(database.UndoRecords().Count(), 0);
+}
+
+TEST_F(CapEditorOnScreen, ADoubleClickWithoutCtrlOpensNoEditor) {
+    PlaceCapFromThePanel();
+    Column().OpenEditor();
+    EXPECT_EQ(editor.dialogs, 0);
+}
+
+TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEditReplacesTheBars) {
+    PlaceCapFromThePanel();
+    const std::vector<std::uint64_t> oldBars = Column().cap.rebarIds;
+    const int radials = StoredRadialBars();
+    ASSERT_GT(radials, 1);
+
+    editor.user = [&](Form_ZhuMao& form) {
+        DeleteABar(form, ZhuMao_Shape::kRadialBar);
+        EXPECT_EQ(Counted(form), 1);
+        ClickToolButton(form, 0); // undo
+        EXPECT_EQ(Counted(form), 0);
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials) << "the bar is back";
+        Close(form);
+        EXPECT_FALSE(IsWindow(form.Hwnd()));
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 0) << "one edit and one undo leave nothing unsaved";
+    EXPECT_EQ(Column().cap.rebarIds, oldBars);
+
+    // Again: one bar deleted, the window closed, Yes.
+    const ZhuMao_Data parameters = Column().cap.data;
+    answers = {IDYES};
+    editor.user = [&](Form_ZhuMao& form) {
+        DeleteABar(form, ZhuMao_Shape::kRadialBar);
+        // The parameters edited through the data shape's text as well.
+        ZhuMao_Shape* data = FirstShapeOfKind(form, ZhuMao_Shape::kData);
+        data->SetText(3, L"450", 3, &form.canvas);
+        EXPECT_EQ(Counted(form), 2);
+        Close(form);
+        EXPECT_FALSE(IsWindow(form.Hwnd()));
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(StoredRadialBars(), radials - 1) << "the deleted bar is gone from the cap";
+    EXPECT_EQ(Column().cap.data.slopeHeight, 450);
+    EXPECT_NE(Column().cap.rebarIds, oldBars);
+    for (std::uint64_t id : oldBars)
+        EXPECT_TRUE(database.GetObject(id) == nullptr || database.GetObject(id)->IsErased());
+    EXPECT_EQ(database.UndoRecords().Count(), 1) << "one transaction";
+
+    // One undo of the host brings back the bars, the parameters and the outline.
+    EXPECT_TRUE(document.Undo());
+    EXPECT_EQ(Column().cap.rebarIds, oldBars);
+    EXPECT_TRUE(Column().cap.data.Equals(parameters));
+    EXPECT_TRUE(Column().cap.cutOutline.empty());
+    EXPECT_EQ(StoredRadialBars(), radials);
+}
+
+TEST_F(CapEditorOnScreen, CancelKeepsTheEditsAndAsksAgainAndNoLeavesTheCapAsItWas) {
+    PlaceCapFromThePanel();
+    const std::vector<std::uint64_t> oldBars = Column().cap.rebarIds;
+    const ZhuMao_Data parameters = Column().cap.data;
+    answers = {IDCANCEL, IDNO};
+    editor.user = [&](Form_ZhuMao& form) {
+        DeleteABar(form, ZhuMao_Shape::kRadialBar);
+        Close(form);
+        ASSERT_TRUE(IsWindow(form.Hwnd())) << "Cancel keeps the window open";
+        EXPECT_EQ(Counted(form), 1) << "with its edits";
+        EXPECT_EQ(asked, 1);
+        Close(form);
+        EXPECT_EQ(asked, 2) << "closing again asks again";
+        EXPECT_FALSE(IsWindow(form.Hwnd()));
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(Column().cap.rebarIds, oldBars);
+    EXPECT_TRUE(Column().cap.data.Equals(parameters));
+    EXPECT_EQ(database.UndoRecords().Count(), 0);
+}
+
+TEST_F(CapEditorOnScreen, TheDeleteKeyLeavesTheDataShapeAndTheNextWindowOpensAtTheLastSize) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        RECT box{};
+        GetWindowRect(form.Hwnd(), &box);
+        EXPECT_EQ(box.right - box.left, 600) << "0.6 of the main window's width";
+        EXPECT_EQ(box.bottom - box.top, 490) << "0.7 of its height";
+        Select(form, FirstShapeOfKind(form, ZhuMao_Shape::kData));
+        SetFocus(form.canvasHost.Hwnd());
+        PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+        PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+        Settle();
+        PumpUntil([&] { return !form.canvas.CommandRunning(); });
+        EXPECT_EQ(Counted(form), 0) << "the data shape is not deleted";
+        EXPECT_NE(FirstShapeOfKind(form, ZhuMao_Shape::kData), nullptr);
+        SetWindowPos(form.Hwnd(), nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        Pump();
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 0);
+    editor.user = [&](Form_ZhuMao& form) {
+        RECT box{};
+        GetWindowRect(form.Hwnd(), &box);
+        EXPECT_EQ(box.right - box.left, 700) << "the size the last window closed with";
+        EXPECT_EQ(box.bottom - box.top, 500);
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(editor.dialogs, 2);
+}
+
+TEST_F(CapEditorOnScreen, TheMainBarButtonDrawsARowFromFourClicksOnTheCanvasAndYesSavesIt) {
+    PlaceCapFromThePanel();
+    const std::size_t before = Column().cap.rebarIds.size();
+    answers = {IDYES};
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        const int shapes = LiveShapes(form, ZhuMao_Shape::kMainBar);
+        ClickToolButton(form, 3); // 主筋
+        ASSERT_TRUE(canvas.CommandRunning());
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        click(-300, 300);  // the bar's start
+        click(900, 300);   // its end
+        click(300, 200);   // the arrangement's start
+        click(300, -200);  // its end
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "the command still waits";
+        ASSERT_EQ(LiveShapes(form, ZhuMao_Shape::kMainBar), shapes + 1);
+        EXPECT_EQ(Counted(form), 1);
+        auto* row = static_cast<ZhuMao_Sp_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kMainBar));
+        ASSERT_EQ(row->bar.rows.size(), 1u);
+        EXPECT_NEAR((row->bar.rows[0].end - row->bar.rows[0].start).Length(), 1200, 30);
+        EXPECT_LT(row->bar.rows[0].spread, 0) << "laid out against the row's left";
+        EXPECT_EQ(row->bar.name, L"X向");
+        if (const char* path = std::getenv("CAP_EDITOR_MAIN_BAR_SCREENSHOT")) {
+            canvas.Redraw();
+            Settle();
+            const std::string command = std::string("import -window root ") + path;
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(Column().cap.rebarIds.size(), before + 1) << "the new main bar is the cap's first bar";
+    EXPECT_NE(dynamic_cast<CZM_SpJin*>(database.GetObject(Column().cap.rebarIds.front())), nullptr);
+}
+
+TEST_F(CapEditorOnScreen, TheCutButtonCutsTheRadialBarsAcrossItsLineAndOneUndoBringsThemBack) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        auto ends = [&] {
+            std::vector<sys::Point3d> out;
+            for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+                if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape()))
+                    for (const auto& bar : r->bar.bars) out.insert(out.end(), bar.begin(), bar.end());
+            return out;
+        };
+        const std::vector<sys::Point3d> before = ends();
+        ClickToolButton(form, 11); // 切割
+        ASSERT_TRUE(canvas.CommandRunning());
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        click(900, -400);  // the cut line's start
+        click(900, 1000);  // its end, across the cap's right-hand face
+        click(0, 300);     // the side kept
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(Counted(form), 1);
+        const std::vector<sys::Point3d> after = ends();
+        ASSERT_EQ(after.size(), before.size());
+        int moved = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const bool same = after[i].x == before[i].x && after[i].y == before[i].y;
+            if (!same) {
+                ++moved;
+                EXPECT_LE(after[i].x, 900 + 1e-6) << "a cut end stays on the kept side";
+            }
+        }
+        EXPECT_GT(moved, 0) << "the bars of the side faces lose their far part";
+        ClickToolButton(form, 0); // undo
+        EXPECT_EQ(Counted(form), 0);
+        const std::vector<sys::Point3d> back = ends();
+        ASSERT_EQ(back.size(), before.size());
+        for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].x, before[i].x);
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(CapEditorOnScreen, TheTopHookButtonTakesATypedTextAndGivesItToThePickedRadialBar) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        ClickToolButton(form, 8); // 放射筋上弯钩
+        ASSERT_TRUE(canvas.CommandRunning());
+        SetFocus(canvas.Window());
+        Pump();
+        for (wchar_t ch : std::wstring(L"12d")) {
+            PlatformInjectChar(ch, 0);
+            Pump();
+        }
+        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+        PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+        Settle();
+        // A radial bar of the right-hand face, picked at its middle.
+        ZhuMao_XieJin_Shape* picked = nullptr;
+        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
+            auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
+            if (r == nullptr || r->bar.bars.empty()) continue;
+            const auto& b = r->bar.bars.front();
+            if (b.front().x > 1000 && std::fabs(b.front().y - 300) < 200) picked = r;
+        }
+        ASSERT_NE(picked, nullptr);
+        const auto& b = picked->bar.bars.front();
+        POINT p = canvas.WorldToScreen({(b.front().x + b.back().x) / 2, (b.front().y + b.back().y) / 2});
+        ClientToScreen(canvas.Window(), &p);
+        ClickAt(p);
+        Settle();
+        // The pick ends with the right button, as a selection does.
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        Pump();
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == 1; })) << "no radial bar was given the text";
+        int given = 0;
+        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+            if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape()); r != nullptr && r->bar.topHook == L"12d")
+                ++given;
+        EXPECT_GE(given, 1);
+        PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+        PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "Esc ends the loop";
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CapEditorOnScreen, TheRadialBarButtonLaysTheCapsCountOfBarsOnTheClickedFace) {
+    PlaceCapFromThePanel();
+    answers = {IDNO};
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        const int before = LiveShapes(form, ZhuMao_Shape::kRadialBar);
+        ClickToolButton(form, 5); // 放射筋
+        ASSERT_TRUE(canvas.CommandRunning());
+        POINT p = canvas.WorldToScreen({850, 300}); // on the right-hand face
+        ClientToScreen(canvas.Window(), &p);
+        ClickAt(p);
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(Counted(form), 1);
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), before + Column().cap.data.radialBars.value)
+            << "the cap's 10C12: ten bars";
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CapEditorOnScreen, TheHoopButtonsTakeTheClickedOutlineUntilTheRightButton) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        auto rightClick = [&] {
+            PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+            Pump();
+            PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        };
+        const int panelHoops = LiveShapes(form, ZhuMao_Shape::kPanelHoop);
+        ClickToolButton(form, 4); // 水平筋
+        click(-300, -300);
+        click(900, -300);
+        click(900, 900);
+        rightClick();
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        ASSERT_EQ(LiveShapes(form, ZhuMao_Shape::kPanelHoop), panelHoops + 1);
+        const auto* hoop = static_cast<ZhuMao_SpGu_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kPanelHoop));
+        ASSERT_EQ(hoop->bar.outlines.size(), 1u);
+        EXPECT_EQ(hoop->bar.outlines[0].size(), 3u);
+        EXPECT_EQ(hoop->bar.name, L"水平筋");
+        EXPECT_EQ(hoop->bar.layers.size(), static_cast<std::size_t>(Column().cap.data.panelHoops.count));
+
+        // A sloped hoop begun off every face makes nothing; begun on a face, one 环.
+        const int slopeHoops = LiveShapes(form, ZhuMao_Shape::kSlopeHoop);
+        ClickToolButton(form, 6); // 倾角箍
+        click(300, 300); // inside the column: no face
+        click(900, 300);
+        rightClick();
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kSlopeHoop), slopeHoops);
+        ClickToolButton(form, 6);
+        click(850, 0);
+        click(850, 600);
+        rightClick();
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kSlopeHoop), slopeHoops + 1);
+        EXPECT_EQ(Counted(form), 2) << "the hoop off the faces counted nothing";
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
+}
+
+} // namespace
+} // namespace pellimor

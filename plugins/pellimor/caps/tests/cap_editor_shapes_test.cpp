@@ -1,0 +1,229 @@
+// The cap editor's shapes and canvas: a row's grips (the shown bar clamped inside its spread,
+// the base grip shifting the row), a grip drop as one undo step counting one edit, a panel
+// hoop's count text rebuilding its layers, the data shape's texts and snapped outline grips,
+// the face under a point, and the canvas's loading without bars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "plugins/pellimor/caps/editor/form_zhu_mao.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
+#include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/tests/clipper_paths.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/in_database.h"
+
+namespace pellimor {
+namespace {
+
+void* Grip(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
+
+CZM_SpJin OneRow() {
+    CZM_SpJin bar;
+    bar.barSpec.Set(sys::GradeDiameter(3, 14), 150);
+    bar.rows.push_back({{0, 0}, {1000, 0}, 1000}); // spread to the row's left (+y)
+    return bar;
+}
+
+TEST(ZhuMaoRowShape, TheMiddleGripKeepsTheShownBarInsideTheSpreadAndTheBaseGripShiftsTheRow) {
+    struct Case {
+        double t;
+        double dragAcross;
+        double expected;
+    } cases[] = {
+        {0.3, 2000, 0.95},  // beyond the far edge
+        {0.3, -2000, 0.05}, // before the start
+        {0.3, 200, 0.5},
+        {0.5, 500, 1.0},    // exactly 1 stays
+        {0.5, -500, 0.0},   // exactly 0 stays
+    };
+    for (const Case& c : cases) {
+        ZhuMao_Sp_Shape shape(nullptr);
+        shape.bar.Assign(OneRow());
+        shape.t = c.t;
+        shape.MoveGrip(Grip(3), {0, c.dragAcross}, nullptr, 0, nullptr);
+        EXPECT_DOUBLE_EQ(shape.t, c.expected) << c.t << " " << c.dragAcross;
+    }
+    ZhuMao_Sp_Shape shape(nullptr);
+    shape.bar.Assign(OneRow());
+    shape.MoveGrip(Grip(4), {37, 200}, nullptr, 0, nullptr);
+    const CZM_BarRow& row = shape.bar.rows.front();
+    EXPECT_EQ(row.start, sys::Point2d(0, 200)) << "the row moves across by the drag, not along";
+    EXPECT_EQ(row.end, sys::Point2d(1000, 200));
+    EXPECT_EQ(row.spread, 800) << "the far edge of the spread stays";
+    shape.MoveGrip(Grip(2), {150, 99}, nullptr, 0, nullptr);
+    EXPECT_EQ(shape.bar.rows.front().end, sys::Point2d(1150, 200)) << "an end grip moves along the row";
+}
+
+TEST(ZhuMaoRowShape, AGripDropOnTheCanvasIsOneUndoStepThatCountsOneEdit) {
+    ZhuMao_Quick canvas;
+    auto* shape = new ZhuMao_Sp_Shape(&canvas);
+    shape->bar.Assign(OneRow());
+    canvas.AddShape(shape);
+    shape->SetText(3, L"250", 3, &canvas);
+    EXPECT_EQ(shape->bar.startLeg, 250);
+    shape->SetText(6, L"C10@100", 7, &canvas);
+    EXPECT_EQ(shape->bar.barSpec.Spacing(), 100);
+    shape->SetText(6, L"no spec", 7, &canvas);
+    EXPECT_EQ(shape->bar.barSpec.Spacing(), 100) << "a text that is no spacing notation is ignored";
+    EXPECT_EQ(canvas.EditCounter(), 3) << "each text commit counts, even one that changed nothing";
+    ASSERT_TRUE(canvas.UndoEdit());
+    ASSERT_TRUE(canvas.UndoEdit());
+    ASSERT_TRUE(canvas.UndoEdit());
+    EXPECT_EQ(canvas.EditCounter(), 0);
+    const auto* back = dynamic_cast<ZhuMao_Sp_Shape*>(canvas.ShapesBegin().Shape());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->bar.startLeg, 0);
+    EXPECT_EQ(back->bar.barSpec.Spacing(), 150);
+}
+
+// A capped 600 × 600 column and an editor window (not shown) whose canvas holds the data
+// shape: what the shapes read of the window.
+class CapEditorShapes : public ::testing::Test {
+protected:
+    CapEditorShapes() {
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        column.sectionOutlines = {BianKuang_Base(v, 4)};
+    }
+    void Open(int kind) {
+        ZhuMao_Data data;
+        data.kind = static_cast<std::uint8_t>(kind);
+        column.cap = CZhuMao_ZuJian(data, &column);
+        form = std::make_unique<Form_ZhuMao>(&column.cap);
+        form->canvas.LoadComponent(database, column.cap);
+        dataShape = &form->canvas.GetCeShiData();
+    }
+    CZhuGouJian column;
+    sys::InDatabase database{nullptr};
+    std::unique_ptr<Form_ZhuMao> form;
+    ZhuMao_CeShi_FuShi_Shape* dataShape = nullptr;
+};
+
+TEST_F(CapEditorShapes, ACapWithoutBarsLoadsOnlyTheDataShapeWithTheCapsOutlines) {
+    Open(SingleSlope);
+    int shapes = 0;
+    for (auto it = form->canvas.ShapesBegin(); it.NotEqual(form->canvas.ShapesEnd()); it.Next()) ++shapes;
+    EXPECT_EQ(shapes, 1);
+    ASSERT_EQ(dataShape->outerOutline.size(), 4u);
+    sys::Bound2d box;
+    for (const auto& p : dataShape->outerOutline) box.Extend(p.point);
+    EXPECT_DOUBLE_EQ(box.Width(), 1600);
+    EXPECT_EQ(form->canvas.SideCover(), 50);
+    EXPECT_FALSE(dataShape->outlineCut);
+}
+
+TEST_F(CapEditorShapes, APanelHoopsCountTextLaysItsLayersBetweenTheCoverAndFiftyUnderTheSlab) {
+    Open(DropPanel);
+    form->canvas.GetData().panelHeight = 300;
+    auto* hoop = new ZhuMao_SpGu_Shape(&form->canvas);
+    hoop->bar.outlines.push_back({{0, 0}, {1000, 0}, {1000, 1000}});
+    form->canvas.AddShape(hoop);
+    const int base = column.cap.TopLevel() - 300 + 50;
+    hoop->SetText(1, L"1C14", 4, &form->canvas);
+    EXPECT_EQ(hoop->bar.layers, std::vector<std::int32_t>{base + 100}) << "half way up the range of 200";
+    EXPECT_EQ(hoop->bar.gradeDiameter.DiameterInt(), 14);
+    hoop->SetText(1, L"3C12", 4, &form->canvas);
+    EXPECT_EQ(hoop->bar.layers, (std::vector<std::int32_t>{base, base + 100, base + 200}));
+    hoop->SetText(1, L"C12@100", 7, &form->canvas);
+    EXPECT_EQ(hoop->bar.layers.size(), 3u) << "no count notation: ignored";
+    EXPECT_EQ(form->canvas.EditCounter(), 3);
+}
+
+TEST_F(CapEditorShapes, TheDataShapesTextsRebuildTheOutlineAndAVertexGripSnapsToItsNeighbours) {
+    Open(SingleSlope);
+    dataShape->SetText(5, L"300", 3, &form->canvas);
+    EXPECT_EQ(form->canvas.GetData().slopeWidth, 300);
+    sys::Bound2d box;
+    for (const auto& p : dataShape->outerOutline) box.Extend(p.point);
+    EXPECT_DOUBLE_EQ(box.Width(), 1200) << "the outline follows the new slope width";
+
+    // A corner dragged in along one edge and 60 off the other snaps back onto that edge.
+    const std::size_t corner = 1;
+    const sys::Point2d was = dataShape->outerOutline[corner].point;
+    const sys::Point2d previous = dataShape->outerOutline[corner - 1].point;
+    const sys::Point2d along = (previous - was).Normalized();
+    sys::Point2d across = along.Perpendicular();
+    if (across.Dot(box.min + (box.max - box.min) * 0.5 - was) < 0) across = -across; // inwards
+    dataShape->MoveGrip(Grip(2), along * 200 + across * 60, nullptr, 0, &form->canvas);
+    EXPECT_TRUE(dataShape->outlineCut);
+    bool onEdge = false;
+    for (const auto& p : dataShape->outerOutline)
+        if ((p.point - (was + along * 200)).Length() < 1e-6) onEdge = true;
+    EXPECT_TRUE(onEdge) << "within 80 of the neighbour's line the vertex takes it";
+    EXPECT_EQ(form->canvas.EditCounter(), 2);
+    ASSERT_TRUE(form->canvas.UndoEdit());
+    EXPECT_FALSE(form->canvas.GetCeShiData().outlineCut) << "one undo takes the drag back";
+}
+
+class ClippingHost final : public korvath::testing::NullApplication {
+public:
+    sys::PathFactory* paths = nullptr;
+    sys::PathFactory* GetPathFactory() override { return paths; }
+};
+
+TEST_F(CapEditorShapes, AVertexDraggedOutsideTheStandardOutlineClipsTheOutlineToItOrElseComesBack) {
+    Open(SingleSlope);
+    const std::vector<sys::PolyVertex> before = dataShape->outerOutline;
+    sys::Bound2d standard;
+    for (const auto& p : before) standard.Extend(p.point);
+    // The first corner pulled 300 out to the left and 200 up: beyond the standard outline.
+    const sys::Point2d drag(-300, 200);
+    sys::Application* previous = sys::AppInstance();
+    ClippingHost host;
+    sys::SetAppInstance(&host);
+    ASSERT_EQ(before.front().point, standard.min) << "the first corner is the lower left one";
+    dataShape->MoveGrip(Grip(1), drag, nullptr, 0, &form->canvas);
+    ASSERT_EQ(dataShape->outerOutline.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(dataShape->outerOutline[i].point, before[i].point) << "without the host's booleans: as before";
+
+    testing::ClipperPaths clipper;
+    host.paths = &clipper;
+    dataShape->MoveGrip(Grip(1), drag, nullptr, 0, &form->canvas);
+    sys::SetAppInstance(previous);
+    // The new bottom edge from (-800, -300) leaves the standard outline's left side at
+    // y = -300 - 200 · 300/1900: the lower left corner is cut off there.
+    bool cutCorner = false;
+    for (const auto& p : dataShape->outerOutline) {
+        EXPECT_GE(p.point.x, standard.min.x - 1e-3);
+        EXPECT_LE(p.point.y, standard.max.y + 1e-3);
+        if (std::fabs(p.point.x - standard.min.x) < 1e-3 && std::fabs(p.point.y - (-300 - 200.0 * 300 / 1900)) < 1)
+            cutCorner = true;
+    }
+    EXPECT_TRUE(cutCorner);
+    EXPECT_TRUE(dataShape->outlineCut);
+}
+
+TEST_F(CapEditorShapes, APointOnAVariableSlopeFindsTheOuterRingsFaceFirst) {
+    Open(VariableSlope);
+    const auto& outer = dataShape->outerOutline;
+    const auto& middle = dataShape->middleOutline;
+    ASSERT_EQ(outer.size(), middle.size());
+    CapFace face;
+    const sys::Point2d between = sys::Point2d::MidPoint(
+        sys::Point2d::MidPoint(outer[0].point, outer[1].point), sys::Point2d::MidPoint(middle[0].point, middle[1].point));
+    ASSERT_TRUE(form->canvas.FindFace(between, face));
+    EXPECT_EQ(face.inner.size(), middle.size());
+    EXPECT_EQ(face.inner[0].point, middle[0].point) << "the outer ring rises from the middle outline";
+    const sys::Point2d inside(300, -10);
+    ASSERT_TRUE(form->canvas.FindFace(inside, face));
+    EXPECT_EQ(face.inner[0].point, dataShape->columnOutline[0].point) << "the inner ring from the column";
+    CapFace untouched;
+    EXPECT_FALSE(form->canvas.FindFace({300, 300}, untouched)) << "inside the column: no face";
+    EXPECT_TRUE(untouched.inner.empty());
+}
+
+TEST(ZhuMaoQuick, WithoutADataShapeTheParametersAreABrokenCanvasNotAnAnswer) {
+    ZhuMao_Quick canvas;
+    EXPECT_THROW(canvas.GetData(), std::wstring);
+    EXPECT_THROW(canvas.GetCeShiData(), std::wstring);
+    CapFace face;
+    EXPECT_FALSE(canvas.FindFace({0, 0}, face));
+}
+
+} // namespace
+} // namespace pellimor

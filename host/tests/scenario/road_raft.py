@@ -7,9 +7,9 @@ name box shows B4+. On the 集水坑 page "对角线" draws a pit inside the fir
 2 and 3; on the 下柱墩 page "放置" asks for the pier's point, and F1 there switches the prompt
 from "正常" to "旋转" and back. The wheel then brings the empty cell 3-4/A-B close, so that a
 few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 150 x 500 mm one
-(B4); on the 集水坑 page 150 x 50 mm places no pit and ends the command, while 150 x 150 mm
-places JSK2 and the command asks for the next. "生成模型" on the ribbon then asks for the foundation members
-under the name pattern JCTong1+; a box over the rafts and the right button store their concrete solid.
+(B4); on the 集水坑 page 150 x 50 and 300 x 50 mm place no pit and end the command, while
+150 x 150 mm places JSK2 and the command asks for the next. "生成模型" on the ribbon then asks
+for the foundation members under the name pattern JCTong1+; a box over the rafts and the right button store their concrete solid.
 The solid lies on layer 4, which the plan shows only under 图层4 or 图层0 (the project opens on
 图层1): choosing 图层4 on the 开始 tab shows it white, outlined and hatched, over the rafts.
 (Rafts give no formwork in this edition: "计算模板" over them finds no member to compute, so the
@@ -40,7 +40,8 @@ def run(road):
     cell = road.step("zoom-cell", zoom_on_empty_cell, u, window)
     road.step("raft-80x500-refused", refused_raft, u, window, cell)
     road.step("raft-150x500", narrow_raft, u, window, cell)
-    road.step("pit-150x50-refused", refused_pit, u, window, cell)
+    road.step("pit-150x50-refused", refused_pit, u, window, cell, (2000, 2200), (2150, 2250))
+    road.step("pit-300x50-refused", refused_pit, u, window, cell, (1900, 1400), (2200, 1450))
     road.step("pit-150x150", small_pit, u, window, cell)
     road.step("concrete-model", concrete_model, u, window)
     u.shot(keep_as="concrete_model")
@@ -276,19 +277,22 @@ def narrow_raft(u, window, cell):
     return before, after
 
 
-def refused_pit(u, window, cell):
-    """On the 集水坑 page a pit of 150 x 50 mm: no pit, and the command, which asks for the next
-    pit's start after every pit it places, ends."""
+def refused_pit(u, window, cell, corner, other):
+    """On the 集水坑 page a pit between two corners (mm in the cell) with a side of 50 mm: no
+    pit, and the command, which asks for the next pit's start after every pit it places,
+    ends. (At 150 x 50 the second corner also lies within 200 mm of the first, which alone
+    empties the rectangle; at 300 x 50 only the side of 50 refuses it.)"""
     show_page(u, "集水坑")
     u.wait_text("坑深")
-    first, second = cell.at(2000, 2200), cell.at(2150, 2250)
+    first, second = cell.at(*corner), cell.at(*other)
+    size = "%d x %d" % (abs(other[0] - corner[0]), abs(other[1] - corner[1]))
     box = cell.box(first, second, 8)
     before = _teal(u.shot(), *box)
     again = rectangle_by_corners(u, window, first, second)
     after = _teal(u.shot(), *box)
-    u.shot(keep_as="pit_150x50")
-    steps.expect(not again, "the pit command ends at a pit of 150 x 50")
-    steps.expect(after <= before + 5, "no pit of 150 x 50: teal %r before, %r after" % (before, after))
+    u.shot(keep_as="pit_" + size.replace(" ", ""))
+    steps.expect(not again, "the pit command ends at a pit of " + size)
+    steps.expect(after <= before + 5, "no pit of %s: teal %r before, %r after" % (size, before, after))
     return before, after
 
 

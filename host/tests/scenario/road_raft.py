@@ -9,9 +9,10 @@ from "正常" to "旋转" and back. The wheel then brings the empty cell 3-4/A-B
 few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 150 x 500 mm one
 (B4); on the 集水坑 page 150 x 50 and 300 x 50 mm place no pit and end the command, while
 150 x 150 mm places JSK2 and the command asks for the next. "生成模型" on the ribbon then asks
-for the foundation members under the name pattern JCTong1+; a box over the rafts and the right button store their concrete solid.
-The solid lies on layer 4, which the plan shows only under 图层4 or 图层0 (the project opens on
-图层1): choosing 图层4 on the 开始 tab shows it white, outlined and hatched, over the rafts.
+for the foundation members under the name pattern JCTong1+; a box over the rafts and the right
+button store their concrete solid. The solid lies on layer 4, which the plan shows only under
+图层4 or 图层0 (the project opens on 图层1): choosing 图层4 on the 开始 tab shows it white,
+outlined and hatched, over the rafts.
 (Rafts give no formwork in this edition: "计算模板" over them finds no member to compute, so the
 road has no report.)
 """

@@ -5,10 +5,14 @@ rectangle across it, from below A to above B between the axes 1 and 2, which the
 splits into two free pieces: two more rafts beside the first, B2 and B3, and the panel's
 name box shows B4+. On the 集水坑 page "对角线" draws a pit inside the first raft between the axes
 2 and 3; on the 下柱墩 page "放置" asks for the pier's point, and F1 there switches the prompt
-from "正常" to "旋转" and back. "生成模型" on the ribbon then asks for the foundation members
-under the name pattern JCTong1+; a box over the rafts and the right button store their concrete solid.
-The solid lies on layer 4, which the plan shows only under 图层4 or 图层0 (the project opens on
-图层1): choosing 图层4 on the 开始 tab shows it white, outlined and hatched, over the rafts.
+from "正常" to "旋转" and back. The wheel then brings the empty cell 3-4/A-B close, so that a
+few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 150 x 500 mm one
+(B4); on the 集水坑 page 150 x 50 and 300 x 50 mm place no pit and end the command, while
+150 x 150 mm places JSK2 and the command asks for the next. "生成模型" on the ribbon then asks
+for the foundation members under the name pattern JCTong1+; a box over the rafts and the right
+button store their concrete solid. The solid lies on layer 4, which the plan shows only under
+图层4 or 图层0 (the project opens on 图层1): choosing 图层4 on the 开始 tab shows it white,
+outlined and hatched, over the rafts.
 (Rafts give no formwork in this edition: "计算模板" over them finds no member to compute, so the
 road has no report.)
 """
@@ -34,6 +38,12 @@ def run(road):
     road.step("pit", draw_pit, u, window)
     u.shot(keep_as="pit")
     road.step("pier-prompt", pier_prompt_f1, u, window)
+    cell = road.step("zoom-cell", zoom_on_empty_cell, u, window)
+    road.step("raft-80x500-refused", refused_raft, u, window, cell)
+    road.step("raft-150x500", narrow_raft, u, window, cell)
+    road.step("pit-150x50-refused", refused_pit, u, window, cell, (2000, 2200), (2150, 2250))
+    road.step("pit-300x50-refused", refused_pit, u, window, cell, (1900, 1400), (2200, 1450))
+    road.step("pit-150x150", small_pit, u, window, cell)
     road.step("concrete-model", concrete_model, u, window)
     u.shot(keep_as="concrete_model")
     steps.quit_without_saving(road, window)
@@ -145,6 +155,163 @@ def pier_prompt_f1(u, window):
     u.move(*away)
     u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
     return True
+
+
+# The cell between the axes 3 and 4 and between A and B holds nothing so far: the sizes
+# below are drawn there, brought close by the wheel so that 50 mm span several pixels.
+CELL = ("3/B", "4/A")
+ZOOM_NOTCHES = 3
+SPACING = 3000  # mm between neighbouring axes
+
+
+class Cell:
+    """The zoomed cell: its axes on the screen and the pixels per millimetre measured on them."""
+
+    def __init__(self, left, top, right, bottom):
+        self.left, self.top, self.right, self.bottom = left, top, right, bottom
+        self.scale = ((right - left) + (bottom - top)) / (2.0 * SPACING)
+
+    def at(self, x, y):
+        """The screen point x mm right of axis 3 and y mm above axis A."""
+        return self.left + round(x * self.scale), self.bottom - round(y * self.scale)
+
+    def box(self, first, second, margin):
+        (x0, y0), (x1, y1) = first, second
+        return min(x0, x1) - margin, max(x0, x1) + margin, min(y0, y1) - margin, max(y0, y1) + margin
+
+    def __repr__(self):
+        return "cell %d..%d x %d..%d at %.4f px/mm" % (self.left, self.right, self.top, self.bottom, self.scale)
+
+
+def zoom_on_empty_cell(u, window):
+    """The whole floor, then the wheel turned forward over the middle of the cell 3-4/A-B:
+    the point under the pointer stays, so the cell grows around it and its four axes stay
+    in the view. The scale is read off the axes as they then lie."""
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    (x0, y0), (x1, y1) = grid.point(CELL[0]), grid.point(CELL[1])
+    middle = ((x0 + x1) // 2, (y0 + y1) // 2)
+    u.move(*middle)
+    time.sleep(0.5)
+    u.wheel(ZOOM_NOTCHES)
+    wanted = (x1 - x0) * 1.5 ** ZOOM_NOTCHES
+    last = None
+
+    def probe(screen):
+        nonlocal last
+        seen = steps.find_axis_grid(u, region)
+        left = [c for c in seen.columns if c < middle[0]]
+        right = [c for c in seen.columns if c > middle[0]]
+        above = [r for r in seen.rows if r < middle[1]]
+        below = [r for r in seen.rows if r > middle[1]]
+        if not (left and right and above and below):
+            last = None
+            return None
+        cell = (max(left), min(above), min(right), max(below))
+        grown = abs((cell[2] - cell[0]) - wanted) < 0.1 * wanted
+        same, last = cell == last, cell
+        return Cell(*cell) if grown and same else None
+
+    cell = u.wait_for("the cell 3-4/A-B zoomed %d times" % ZOOM_NOTCHES, probe)
+    print("scenario: %r" % cell, flush=True)
+    return cell
+
+
+def show_page(u, name):
+    """A tab of the panel: "筏板" is also written in the panel's caption and on the ribbon, so
+    the tab is the one on the row of the tab "集水坑"."""
+    pits = u.wait_text("集水坑")
+    if name == "集水坑":
+        u.click(*pits.centre)
+        return
+    tabs = [b for b in u.find_text(name, every=True) if abs(b.y - pits.y) < 6 and b.x < pits.x]
+    steps.expect(tabs, "the panel's tab %s beside 集水坑" % name)
+    u.click(*max(tabs, key=lambda b: b.x).centre)
+
+
+def rectangle_by_corners(u, window, first, second):
+    """The shown page's "对角线" and two corners clicked where the pointer rests; answers
+    whether the command asked for a start point again afterwards."""
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
+    u.click_text("对角线")
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定起点", away)
+    click(u, first, False)
+    steps.wait_prompt(u, "指定终点", away)
+    click(u, second, False)
+    u.move(*away)
+    u.wait_no_text("指定终点", size=steps.PROMPT_SIZE)
+    try:
+        steps.wait_prompt(u, "指定起点", away, timeout=6)
+        return True
+    except steps.ScenarioError:
+        return False
+
+
+def refused_raft(u, window, cell):
+    """A raft of 80 x 500 mm: the command ends and leaves no raft's orange there."""
+    show_page(u, "筏板")
+    u.wait_text("板厚")
+    first, second = cell.at(600, 1900), cell.at(680, 2400)
+    box = cell.box(first, second, 8)
+    before = _orange(u.shot(), *box)
+    steps.expect(not rectangle_by_corners(u, window, first, second), "the raft command ends after two corners")
+    time.sleep(1)
+    after = _orange(u.shot(), *box)
+    u.shot(keep_as="raft_80x500")
+    steps.expect(after <= before + 5, "no raft of 80 x 500: orange %r before, %r after" % (before, after))
+    return before, after
+
+
+def narrow_raft(u, window, cell):
+    """The same rectangle 150 mm wide instead of 80 is a raft: its orange shows."""
+    first, second = cell.at(1100, 1900), cell.at(1250, 2400)
+    box = cell.box(first, second, 8)
+    before = _orange(u.shot(), *box)
+    rectangle_by_corners(u, window, first, second)
+    after = u.wait_for("the orange of a raft of 150 x 500",
+                       lambda s: (lambda n: n if n > before + 20 else None)(_orange(s, *box)))
+    return before, after
+
+
+def refused_pit(u, window, cell, corner, other):
+    """On the 集水坑 page a pit between two corners (mm in the cell) with a side of 50 mm: no
+    pit, and the command, which asks for the next pit's start after every pit it places,
+    ends. (At 150 x 50 the second corner also lies within 200 mm of the first, which alone
+    empties the rectangle; at 300 x 50 only the side of 50 refuses it.)"""
+    show_page(u, "集水坑")
+    u.wait_text("坑深")
+    first, second = cell.at(*corner), cell.at(*other)
+    size = "%d x %d" % (abs(other[0] - corner[0]), abs(other[1] - corner[1]))
+    box = cell.box(first, second, 8)
+    before = _teal(u.shot(), *box)
+    again = rectangle_by_corners(u, window, first, second)
+    after = _teal(u.shot(), *box)
+    u.shot(keep_as="pit_" + size.replace(" ", ""))
+    steps.expect(not again, "the pit command ends at a pit of " + size)
+    steps.expect(after <= before + 5, "no pit of %s: teal %r before, %r after" % (size, before, after))
+    return before, after
+
+
+def small_pit(u, window, cell):
+    """A pit of 150 x 150 mm at the same place is placed, and the command asks for the next
+    one: the right button ends it."""
+    x, y, w, h = steps.view_region(u, window)
+    first, second = cell.at(2000, 2200), cell.at(2150, 2350)
+    box = cell.box(first, second, 8)
+    before = _teal(u.shot(), *box)
+    again = rectangle_by_corners(u, window, first, second)
+    steps.expect(again, "the pit command asks for the next start after a pit of 150 x 150")
+    u.move(x + w // 2, y + 20)
+    u.press(button=3)
+    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    after = u.wait_for("the teal of a pit of 150 x 150",
+                       lambda s: (lambda n: n if n > before + 20 else None)(_teal(s, *box)))
+    return before, after
 
 
 def concrete_model(u, window):

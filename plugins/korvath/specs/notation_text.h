@@ -1,16 +1,15 @@
 // NormalizeNotationText: brings typed and drawing texts of bar notation into one plain form
-// before any parser sees them.
+// before any parser sees them. The routine lives in the plug-ins' library, which the raft
+// module links as well; the beam module's code keeps calling it by its own namespace.
 #pragma once
 
 #include <string>
 
+#include "tolvek/sys/plugin/notation_text.h"
+
 namespace korvath {
 
-// In place: the characters 142 and 143 are dropped; "%%13" followed by a digit d and the
-// grade glyphs 130..139 become the letters "A" + d (so "A".."J"); full-width digits and
-// letters become ASCII (full-width small letters as capitals); "、" becomes "/". The new
-// length.
-int NormalizeNotationText(std::wstring& text);
+using sys::NormalizeNotationText;
 
 // In place, every line feed becomes a blank (carriage returns stay).
 void NewlinesToSpaces(std::wstring& text);

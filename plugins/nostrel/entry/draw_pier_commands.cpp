@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <string>
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/outline_pick.h"
@@ -17,6 +18,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -109,8 +111,10 @@ int ReadSpecsFromDrawing(ZrdZD& pier, double angle, sys::Editor& editor, const s
         if (!TextEntityFilter(item)) continue;
         const auto* text = static_cast<const sys::CadText*>(item);
         const sys::Point2d t(std::cos(text->Angle()), std::sin(text->Angle()));
+        std::wstring content = text->Text();
+        sys::NormalizeNotationText(content);
         sys::RebarAltSpacingSpec spec;
-        spec.Parse(text->Text().c_str());
+        spec.Parse(content.c_str());
         if (!IsValidAltSpec(spec)) continue;
         int layer = 0;
         if (std::abs(t.Dot(d)) > kParallelCos)

@@ -7,6 +7,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 
 namespace nostrel {
@@ -24,7 +25,8 @@ bool PickOneText(sys::Editor& editor, const std::function<void(const std::wstrin
     if (picked.Status() != kAccepted) return false;
     sys::CadEntity* item = picked.Item();
     if (!TextEntityFilter(item)) return false;
-    const std::wstring text = static_cast<const sys::CadText*>(item)->Text().substr(0, kTextCapacity);
+    std::wstring text = static_cast<const sys::CadText*>(item)->Text().substr(0, kTextCapacity);
+    sys::NormalizeNotationText(text);
     if (deliver) deliver(text);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
 namespace nostrel {
@@ -335,9 +336,8 @@ void ZrdAddRebar::SetTextField(int field, const wchar_t* text, int option) {
     if (g == nullptr) return;
     switch (which) {
     case 2: {
-        // STUB: full-width digits and grade glyphs typed over the notation are read as they come;
-        // the notation normalisation is the beam module's and comes with its shared text routines.
-        const std::wstring t = std::wstring(text).substr(0, kNotationInPlace);
+        std::wstring t = std::wstring(text).substr(0, kNotationInPlace);
+        sys::NormalizeNotationText(t);
         sys::RebarCountSpec counted;
         bool hasCount = counted.Parse(t.c_str()) != nullptr;
         sys::GradeDiameter gd;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plugins/nostrel/raft/spec_pair.h"
+#include "tolvek/sys/plugin/notation_text.h"
 
 namespace nostrel {
 
@@ -23,6 +24,7 @@ std::wstring SpecText(const sys::RebarAltSpacingSpec& spec) {
 
 TextCell::TextCell(std::wstring value, sys::Point2d insertion, double angle, double h, double w, int alignment)
     : direction{std::cos(angle), std::sin(angle)}, corner(insertion), height(h), width(w), text(std::move(value)) {
+    sys::NormalizeNotationText(text);
     across = direction.Perpendicular();
     const sys::Point2d d = direction, a = across;
     switch (alignment) {

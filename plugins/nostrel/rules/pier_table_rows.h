@@ -26,8 +26,9 @@ struct PierTableRow {
 };
 
 struct TextCell {
-    // text: already normalised; insertion, angle (radians), height and width as the drawing
-    // gives them; alignment the text's alignment code (1, 2, 4-6, 8-10 move the corner).
+    // text, insertion, angle (radians), height and width as the drawing gives them (the text
+    // is kept normalised as a bar notation); alignment the text's alignment code (1, 2, 4-6,
+    // 8-10 move the corner).
     TextCell(std::wstring text, sys::Point2d insertion, double angle, double height, double width, int alignment);
 
     // The whole text as a decimal number; false unless every character is a digit.

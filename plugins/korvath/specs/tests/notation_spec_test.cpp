@@ -7,23 +7,8 @@
 namespace korvath {
 namespace {
 
-TEST(NotationText, Normalises)
+TEST(NotationText, LineFeedsBecomeBlanks)
 {
-    const struct {
-        std::wstring in;
-        const wchar_t* out;
-    } cases[] = {
-        {L"%%13222%%13", L"C22%%13"},
-        {L"２Ｃ２５", L"2C25"},
-        {L"ｃ８", L"C8"},
-        {std::wstring(1, wchar_t(132)) + L"8" + wchar_t(142) + L"、10", L"C8/10"},
-        {L"%%1", L"%%1"},
-    };
-    for (const auto& c : cases) {
-        std::wstring text = c.in;
-        EXPECT_EQ(NormalizeNotationText(text), static_cast<int>(std::wstring(c.out).size()));
-        EXPECT_EQ(text, c.out);
-    }
     std::wstring lines = L"C8@100\r\nN4C10\n";
     NewlinesToSpaces(lines);
     EXPECT_EQ(lines, L"C8@100\r N4C10 ");

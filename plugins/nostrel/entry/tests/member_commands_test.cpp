@@ -255,6 +255,29 @@ TEST_F(MemberCommands, APickedTextIsHandedOnAndACancelledPickHandsNothing) {
     EXPECT_TRUE(got.empty());
 }
 
+TEST_F(MemberCommands, DrawingTextsInFullWidthOrWithGradeGlyphsAreReadAsPlainNotations) {
+    // A picked text comes into the panel normalised.
+    const std::wstring picked = L"Ｃ１６@１５０ " + std::wstring{wchar_t(134), wchar_t(142)} + L"１８、２０@２００";
+    AddText(picked.c_str(), 0, 0, 0);
+    std::wstring got;
+    EXPECT_TRUE(PickOneText(editor, [&](const std::wstring& text) { got = text; }));
+    EXPECT_EQ(got, L"C16@150 E18/20@200");
+    // The texts inside a pier drawn by its corners give its X and Y notations.
+    panel.settings.recognizePierSpecs = true;
+    AddText(L"Ｃ２０@１５０", 1100, 2100, 0);
+    AddText(L"ｃ１６、１４@２００", 1200, 2100, std::numbers::pi / 2);
+    Script({Answer::Point(1800, 2000), Answer::Point(1000, 2600), Answer::Cancel()});
+    EXPECT_EQ(PierRectangleLoop(editor, host.database, panel.Link()), 1);
+    const std::vector<ZrdZD*> piers = Added<ZrdZD>();
+    ASSERT_EQ(piers.size(), 1u);
+    std::wstring x;
+    std::wstring y;
+    GetPierSketchValue(1, *piers[0], false, &x);
+    GetPierSketchValue(2, *piers[0], false, &y);
+    EXPECT_EQ(x, L"C20@150");
+    EXPECT_EQ(y, L"C16/14@200");
+}
+
 TEST_F(MemberCommands, ATableRowOfZD1WithItsSizesAndThreeSpecsBecomesThePierTemplate) {
     const wchar_t* cells[] = {L"ZD1", L"1200", L"1000", L"600", L"C16@200", L"C18@200", L"C12@150"};
     double x = 0;

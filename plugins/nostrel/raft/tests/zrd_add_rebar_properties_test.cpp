@@ -156,6 +156,28 @@ TEST(RaftRebarTexts, JointAndNotationTypedInPlace) {
     EXPECT_EQ(o.label, L"L1");
 }
 
+TEST(RaftRebarTexts, ANotationTypedInFullWidthOrWithGradeGlyphsReadsAsItsLetters) {
+    struct Case {
+        std::wstring typed;
+        const wchar_t* notation;
+    };
+    const Case cases[] = {
+        {L"Ｃ１４", L"C14@200"},
+        {L"ｃ１６", L"C16@200"},
+        {L"２Ｃ１８", L"C18@200"},
+        {std::wstring{wchar_t(133), L'2', L'0'}, L"D20@200"},
+        {std::wstring{L'C', wchar_t(142), L'2', wchar_t(143), L'2'}, L"C22@200"},
+        {L"%%13225", L"C25@200"},
+        {L"Ｃ", L"C12@200"}, // no diameter: nothing changes
+    };
+    for (const Case& c : cases) {
+        ZrdAddRebar o;
+        Spread(o, 1000);
+        o.SetTextField(0x20000, c.typed.c_str(), 0);
+        EXPECT_EQ(Notation(o), c.notation) << c.notation;
+    }
+}
+
 TEST(RaftRebarTexts, ATailTypedLongerOrShorterMovesTheLastJoint) {
     struct Case {
         const wchar_t* text;

@@ -51,5 +51,17 @@ TEST(PierTableRows, TextsOffTheLineOrOffHorizontalDoNotJoin) {
     EXPECT_TRUE(TextCell(L"99999999999", {0, 0}, 0, 100, 300, 0).ParseInt(&value));
 }
 
+TEST(PierTableRows, CellsInFullWidthOrWithGradeGlyphsReadAsPlainTexts) {
+    const std::wstring glyphC{wchar_t(132)};
+    const std::vector<TextCell> texts = Row(0, {L"ＺＤ１", L"１２００", L"１０００", L"６００", glyphC + L"16@200",
+                                               L"%%13218@200", L"ｃ１２@１５０"});
+    const std::vector<PierTableRow> rows = RecognisePierRows(texts);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(FormatPierTableRow(rows[0]), L"ZD1 1200*1000*600 C16@200 C18@200 C12@150");
+    int value = 0;
+    EXPECT_TRUE(TextCell(L"２５０", {0, 0}, 0, 100, 300, 0).ParseInt(&value));
+    EXPECT_EQ(value, 250);
+}
+
 } // namespace
 } // namespace nostrel

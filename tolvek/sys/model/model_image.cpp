@@ -82,6 +82,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/db/object_kinds.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/model/class_kinds.h"
 #include "tolvek/sys/model/entity_list_linker.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -630,6 +631,17 @@ void ReadAddedBuildings(InDatabase& database, FileStream& block, int version,
     }
 }
 
+// The class table as a plain array by index: every record looks its class up, and a tree
+// search per record shows in the load. Indexes are 16-bit, so a hostile table makes at most
+// 65 536 entries.
+std::vector<const ClassDescriptor*> DescriptorsByIndex(const ClassIndexTable& classes) {
+    std::vector<const ClassDescriptor*> byIndex;
+    if (!classes.empty()) byIndex.resize(std::size_t{classes.rbegin()->first} + 1, nullptr);
+    for (const auto& [index, descriptor] : classes)
+        byIndex[index] = descriptor;
+    return byIndex;
+}
+
 // Everything after the design settings: the database of a full read.
 void ReadModel(FileStream& in, int version, Document* document, ModelProgress progress,
                const ModelMessages& messages, ModelImage& out) {
@@ -666,14 +678,16 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
     EntityListLinker listed(read);
     ClassKinds kinds;
+    const std::vector<const ClassDescriptor*> byIndex = DescriptorsByIndex(classes);
     bool listsHoldNonEntity = false;
+    // One view, pointed at each record in turn: it owns no bytes.
+    FileStream record;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
         if (progress) progress();
         const std::int32_t size = in.ReadInt32();
         if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
             static_cast<std::uint32_t>(size) > Remaining(in))
             throw Damaged{};
-        FileStream record;
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
         // The slot of the next record's handle is asked for now and is there by the time
         // that record is stored; a handle that names no slot prefetches nothing.
@@ -683,7 +697,9 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         }
         const std::uint64_t handle = record.ReadUInt64();
         const std::uint16_t index = record.ReadUInt16();
-        std::unique_ptr<HandledObject> object = CreateObjectOfClass(classes, index);
+        const ClassDescriptor* descriptor = index < byIndex.size() ? byIndex[index] : nullptr;
+        if (!descriptor || !descriptor->factory) continue;
+        std::unique_ptr<HandledObject> object(descriptor->factory());
         if (!object) continue;
         const char* className = object->ClassName();
         if (!className || !*className) continue;

@@ -231,6 +231,24 @@ TEST_F(HostileTest, UnknownClassInTheTableSkipsItsRecordsSilently) {
     EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
 }
 
+// A record's class index that the table does not hold (below it, in a gap, just past its
+// last index, the largest there is) skips that record alone, without a message.
+TEST_F(HostileTest, RecordsOfIndexesOutsideTheTableAreSkipped) {
+    for (const int index : {0, 3, 5, 65535}) {
+        SCOPED_TRACE(index);
+        ImageSpec spec = SmallModel();
+        spec.classes.push_back({4, "ZrCircle"});
+        spec.records[1].index = static_cast<std::uint16_t>(index);
+        PutFile(doc_->ModelFilePath(), Encode(spec));
+        doc_->shown.clear();
+        ASSERT_TRUE(doc_->Load());
+        EXPECT_TRUE(doc_->shown.empty());
+        EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 1)), nullptr);
+        EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
+        EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
+    }
+}
+
 // Every listed entity knows the floor that lists it, the last one where several do; an entry
 // naming the slot of a record under another tag names nothing, and a record that no list
 // names is read without a floor.

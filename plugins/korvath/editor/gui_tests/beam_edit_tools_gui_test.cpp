@@ -54,7 +54,14 @@ protected:
         }
         Key(VK_RETURN);
     }
+    // A press outside the canvas goes to the form and answers no prompt, so a place the
+    // view does not show is a fault of the test, reported as such.
     void Click(const Point2d& world) {
+        const POINT client = form->helpDraw.WorldToScreen(world);
+        RECT area{};
+        GetClientRect(form->helpDraw.Window(), &area);
+        ASSERT_TRUE(client.x >= 0 && client.y >= 0 && client.x < area.right && client.y < area.bottom)
+            << "(" << world.x << ", " << world.y << ") lies outside the canvas's view";
         const POINT at = OnScreen(world);
         Press(at, true);
         Press(at, false);
@@ -116,9 +123,16 @@ TEST_F(BeamEditToolsOnScreen, ACopiedRowLandsWhereClickedAsAWhiteAddedRow) {
     Show();
     QuickRebarRowShape* source = Rows(*form, 2).at(0);
     const Point2d pick(2000, source->EndReference()->y);
+    const Point2d place(pick.x, pick.y - 800);
+    // The whole drawing, the annotation above the band included, fills the view and leaves
+    // no room under the bottom rows: the view is fitted to the rows and the place instead.
+    sys::Bound2d view(Point2d(-500, place.y - 300), Point2d(12500, pick.y + 300));
+    form->helpDraw.renderer->Command(19, &view);
+    form->helpDraw.Redraw();
+    Settle(3);
     Start(&BeamEditForm::OnCopyTool);
     Click(pick);
-    Click(Point2d(pick.x, pick.y - 800));
+    Click(place);
     for (int i = 0; i < 50 && Rows(*form, 2).size() < 3; ++i) Settle(1);
     const auto bottoms = Rows(*form, 2);
     ASSERT_EQ(bottoms.size(), 3u);
@@ -128,7 +142,7 @@ TEST_F(BeamEditToolsOnScreen, ACopiedRowLandsWhereClickedAsAWhiteAddedRow) {
         if (row->barRecord.positionCode == 5) pasted = row;
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->colour, 0xFFFFFF);
-    EXPECT_NEAR(pasted->barRecord.y, pick.y - 800, 20.0);
+    EXPECT_NEAR(pasted->barRecord.y, place.y, 20.0);
     End();
 }
 

@@ -18,6 +18,7 @@ namespace korvath {
 
 class BeamEditCanvas;
 class BeamSpanModel;
+class QuickBiaoChiShape;
 class QuickKuaShape;
 class QuickRingShape;
 class QuickRebarRowShape;
@@ -162,7 +163,15 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                               const std::optional<AnchorageKeyword>& keyword);
 
+// A ruler measuring start to end with its dimension line through place, added in one undo
+// record.
+QuickBiaoChiShape* BeamEditAddRuler(BeamEditCanvas& canvas, const sys::Point2d& start, const sys::Point2d& end,
+                                    const sys::Point2d& place);
+
 // Command bodies for sys::QuickDraw::RunCommand (the canvas must be a BeamEditCanvas).
+// 标尺: start, end and placement picked in turn, one ruler each time, until a prompt is
+// answered by anything but a pick.
+void AddRulerCommand(sys::QuickDraw* canvas);
 void BeamEditMoveStirrup(sys::QuickDraw* canvas);
 void BeamEditFormatPainter(sys::QuickDraw* canvas);
 void BeamEditCopy(sys::QuickDraw* canvas);

@@ -112,7 +112,6 @@ BeamEditForm::~BeamEditForm() {
 }
 
 void BeamEditForm::AddToolBarItems() {
-    const ui::EventHandler pending = ui::MakeEventHandler(this, &BeamEditForm::OnPendingTool);
     toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &BeamEditForm::OnUndo), 0, kImageAndText, kTextBelow)->SetTip(L"撤销");
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &BeamEditForm::OnRedo), 1, kImageAndText, kTextBelow)->SetTip(L"重做");
     toolBar.AddSeparator();
@@ -130,7 +129,7 @@ void BeamEditForm::AddToolBarItems() {
                                          : caption == L"延伸" ? ui::MakeEventHandler(this, &BeamEditForm::OnExtendTool)
                                          : caption == L"锚固" ? ui::MakeEventHandler(this, &BeamEditForm::OnAnchorageTool)
                                          : caption == L"改箍" ? ui::MakeEventHandler(this, &BeamEditForm::OnMoveStirrupTool)
-                                                              : pending;
+                                                              : ui::MakeEventHandler(this, &BeamEditForm::OnRulerTool);
         toolBar.AddButton(item.caption, handler, item.image, kImageAndText, kTextBelow)
             ->SetTip(item.tip);
     }
@@ -431,8 +430,6 @@ void BeamEditForm::OnBarEndButton(ui::Control* sender, void*) {
 
 void BeamEditForm::OnMoveStirrupTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditMoveStirrup, false); }
 
-// STUB: 标尺 places a ruler shape (QuickBiaoChiShape), which the editor's canvas does not
-// have yet (later work with the rulers on the canvas); its button does nothing yet.
-void BeamEditForm::OnPendingTool(ui::Control*, void*) {}
+void BeamEditForm::OnRulerTool(ui::Control*, void*) { helpDraw.RunCommand(&AddRulerCommand, false); }
 
 } // namespace korvath

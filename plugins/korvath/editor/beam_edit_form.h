@@ -129,8 +129,8 @@ public:
     // 端部: the end kinds' list, then the end command for the chosen row (-1 none).
     void OnBarEndButton(ui::Control* sender, void* args);
     void StartBarEnd(int endKind);
-    // STUB: the edit tools whose canvas commands are not in this build (see the .cpp).
-    void OnPendingTool(ui::Control* sender, void* args);
+    // 标尺: rulers placed one after another until the command is ended.
+    void OnRulerTool(ui::Control* sender, void* args);
 
     HWND StatusBar() const { return statusBar_; }
     const std::vector<sys::Entity*>& Bars() const { return bars_; }

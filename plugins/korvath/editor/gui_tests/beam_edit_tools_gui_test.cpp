@@ -4,6 +4,7 @@
 // and after the anchorage reset are saved as "-format.png" and "-anchorage.png".
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/wm/inject.h"
 #include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "plugins/korvath/editor/quick_biao_chi_shape.h"
 
 namespace korvath {
 namespace {
@@ -174,6 +176,37 @@ TEST_F(BeamEditToolsOnScreen, AZ35dKeywordAnchorsThePickedEndStraight35Diameters
     EXPECT_DOUBLE_EQ(StartX(*Rows(*form, 2).at(0)), 250.0 - 875.0);
     End();
     Shot("-anchorage.png");
+}
+
+// 标尺: a start, an end and a placement clicked in the empty room between the beam and its
+// annotation give one ruler of about 4000 in one undo step; the command then waits for the
+// next ruler's start until Escape.
+TEST_F(BeamEditToolsOnScreen, ThreeClicksPlaceARulerInOneUndoStep) {
+    Show();
+    const auto rulers = [this] {
+        std::vector<QuickBiaoChiShape*> out;
+        for (const auto& entry : form->helpDraw.shapes)
+            if ((entry->flags & sys::QuickDraw::kRemoved) == 0)
+                if (auto* ruler = dynamic_cast<QuickBiaoChiShape*>(entry->shape)) out.push_back(ruler);
+        return out;
+    };
+    ASSERT_TRUE(rulers().empty());
+    Start(&BeamEditForm::OnRulerTool);
+    Click(Point2d(3000, 800));
+    Click(Point2d(7000, 800));
+    Click(Point2d(5000, 1000));
+    for (int i = 0; i < 50 && rulers().empty(); ++i) Settle(1);
+    ASSERT_EQ(rulers().size(), 1u);
+    EXPECT_EQ(Records(), 1u);
+    const QuickBiaoChiShape& ruler = *rulers().front();
+    const double pixel = form->helpDraw.PixelSize();
+    EXPECT_NEAR(ruler.start.x, 3000, 2 * pixel);
+    EXPECT_NEAR(ruler.end.x, 7000, 2 * pixel);
+    EXPECT_NEAR(ruler.place.y, 1000, 2 * pixel);
+    EXPECT_TRUE(form->helpDraw.CommandRunning()) << "waiting for the next ruler";
+    End();
+    EXPECT_EQ(rulers().size(), 1u);
+    EXPECT_EQ(Records(), 1u);
 }
 
 } // namespace

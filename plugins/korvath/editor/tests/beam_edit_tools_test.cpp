@@ -382,7 +382,8 @@ TEST_F(EditorAnnouncementsTest, ACommandAnnouncesItsCodeAndClearsItWhenItsFirstP
                           {&BeamEditResetAnchorage, L"?选择钢筋端部"},
                           {&BeamEditDelete, L"?选择删除的对象"},
                           {&BeamEditMoveStirrup, L"?依次点取钢筋点"},
-                          {&BeamEditBreak, L"?选择打断的钢筋"}};
+                          {&BeamEditBreak, L"?选择打断的钢筋"},
+                          {&AddRulerCommand, L"?指定标尺起点,终点和放置点"}};
     for (const Case& c : cases) {
         statuses.clear();
         host.app.prompts.clear();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
@@ -120,6 +121,25 @@ TEST_F(RulersOnTheCanvas, ARemovedRulerIsGoneFromTheSavedBeam) {
     Live(form->helpDraw)->SetText(1, L"0", 1, &form->helpDraw);
     form->OnSaveAndClose();
     EXPECT_TRUE(stored.dimensionLines.empty());
+}
+
+// 标尺's operation: a ruler added in one undo step, undone and redone, and stored by 确定保存
+// with its three points in order.
+TEST_F(RulersOnTheCanvas, AnAddedRulerIsOneUndoStepAndIsSavedWithItsThreePoints) {
+    auto form = Open();
+    ASSERT_EQ(Live(form->helpDraw), nullptr);
+    QuickBiaoChiShape* added = BeamEditAddRuler(form->helpDraw, {0, -3000}, {2500, -3000}, {1000, -3400});
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(Live(form->helpDraw), added);
+    EXPECT_EQ(form->helpDraw.undoStack.Size(), 1u);
+    EXPECT_EQ(DrawnTexts(*added), std::vector<std::wstring>{L"2500"});
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(Live(form->helpDraw), nullptr);
+    ASSERT_TRUE(form->helpDraw.Redo());
+    ASSERT_NE(Live(form->helpDraw), nullptr);
+    form->OnSaveAndClose();
+    ASSERT_EQ(stored.dimensionLines.size(), 1u);
+    EXPECT_EQ(stored.dimensionLines[0], (ZrdFoucs::DimensionLine{{0, -3000}, {2500, -3000}, {1000, -3400}}));
 }
 
 } // namespace

@@ -405,27 +405,35 @@ void BeamEditForm::OnFormatPainterTool(ui::Control*, void*) { helpDraw.RunComman
 
 void BeamEditForm::StartBarEnd(int endKind) {
     helpDraw.endKind = endKind;
-    if (endKind >= 0) helpDraw.RunCommand(&BeamEditSetBarEnd, false);
+    if (endKind >= 0) helpDraw.RunCommand(&BeamEditSetBarEnd, true);
 }
 
-// STUB: the drawn end-shape drop-down (BeamHookControl, its pictures of the bends) is later
-// work of the editor window; a menu of the end kinds stands in for it and passes the same
-// row index on.
-void BeamEditForm::OnBarEndButton(ui::Control* sender, void*) {
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr) return;
-    struct Entry {
-        int kind;
-        const wchar_t* text;
-    };
-    const Entry entries[] = {{0, L"删"},  {1, L"弯折1"}, {2, L"弯折2"}, {3, L"弯折3"}, {4, L"弯折4"},
-                             {5, L"弯折5"}, {6, L"弯折6"}, {7, L"弯折7"}, {8, L"弯折8"}, {9, L"135°"},
-                             {10, L"套"}, {11, L"反套"}, {12, L"丝"},   {13, L"反丝"}, {14, L"机"}};
-    for (const Entry& entry : entries)
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(300 + entry.kind), entry.text);
-    const int chosen = TrackMenuAt(sender, menu);
-    DestroyMenu(menu);
-    StartBarEnd(chosen >= 300 ? chosen - 300 : -1);
+void BeamEditForm::OnBarEndButton(ui::Control* sender, void* args) {
+    // The drop-down opens at the button's bottom-left corner, 70 wide and 15 rows of 25 at
+    // 96 dpi, scaled to the screen.
+    POINT at{};
+    const auto* item = static_cast<const ui::ToolBar::ToolBarItem*>(args);
+    if (item != nullptr && sender != nullptr && sender->Hwnd() != nullptr) {
+        at = POINT{item->Bounds().left, item->Bounds().bottom};
+        ::ClientToScreen(sender->Hwnd(), &at);
+    } else {
+        GetCursorPos(&at);
+    }
+    int dpi = 96;
+    if (HDC screen = GetDC(nullptr)) {
+        dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+    }
+    if (dpi <= 0) dpi = 96;
+    hookControl.Closed = ui::MakeEventHandler(this, &BeamEditForm::OnEndShapeChosen);
+    hookControl.ShowPopup(Hwnd(), at.x, at.y, MulDiv(70, dpi, 96), 15 * MulDiv(25, dpi, 96));
+}
+
+void BeamEditForm::OnEndShapeChosen(ui::Control*, void* result) {
+    // Only a release in the list (result 1) chooses; a drop-down closed by leaving it does not.
+    const int kind = result != nullptr ? *static_cast<const int*>(result) : 0;
+    if (kind != 1) return;
+    StartBarEnd(hookControl.CodeAt(hookControl.ReleasePoint.x, hookControl.ReleasePoint.y));
 }
 
 void BeamEditForm::OnMoveStirrupTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditMoveStirrup, false); }

@@ -10,6 +10,7 @@
 
 #include "platform/windows.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_hook_control.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -126,8 +127,10 @@ public:
     void OnAnchorageTool(ui::Control* sender, void* args);
     void OnFormatPainterTool(ui::Control* sender, void* args);
     void OnMoveStirrupTool(ui::Control* sender, void* args);
-    // 端部: the end kinds' list, then the end command for the chosen row (-1 none).
+    // 端部: the end-shape drop-down under the button; a release over one of its rows
+    // closes it and starts the end command for that row (-1 none).
     void OnBarEndButton(ui::Control* sender, void* args);
+    void OnEndShapeChosen(ui::Control* sender, void* result);
     void StartBarEnd(int endKind);
     // 标尺: rulers placed one after another until the command is ended.
     void OnRulerTool(ui::Control* sender, void* args);
@@ -141,6 +144,7 @@ public:
     ui::ToolBar::ToolBarComboBox* stepCombo = nullptr;
     ui::ToolBar::ToolBarComboBox* planViewCombo = nullptr;
     BeamEditCanvas helpDraw;
+    BeamHookControl hookControl;
 
 private:
     void AddToolBarItems();

@@ -55,6 +55,13 @@ int BeamHookControl::CodeAt(int x, int y) const {
     return -1;
 }
 
+void BeamHookControl::OnMouseUp(int button, int x, int y) {
+    DropDownHolder::OnMouseUp(button, x, y);
+    if (button != 1 || Hwnd() == nullptr) return; // 1: the left button
+    ReleasePoint = POINT{x, y};
+    CloseWithResult(1);
+}
+
 void BeamHookControl::OnMouseMove(int, int x, int y) {
     const int row = CodeAt(x, y);
     if (row == HoveredRow) return;

@@ -32,6 +32,9 @@ public:
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMove(int keys, int x, int y) override;
+    // The left button released in the list closes the drop-down with result 1 and keeps
+    // the point, which the editor's closed handler hands to CodeAt.
+    void OnMouseUp(int button, int x, int y) override;
     // The row at a client point; -1 left or right of the pictures or below the rows. A
     // point on the line between two rows belongs to the upper one.
     int CodeAt(int x, int y) const;
@@ -42,6 +45,8 @@ public:
 
     int HoveredRow = -1;
     int PixelsPerInch = 96;
+    // The client point of the last release in the list; (-1, -1) before any.
+    POINT ReleasePoint{-1, -1};
 };
 
 } // namespace korvath

@@ -209,5 +209,53 @@ TEST_F(BeamEditToolsOnScreen, ThreeClicksPlaceARulerInOneUndoStep) {
     EXPECT_EQ(Records(), 1u);
 }
 
+// 端部: a click on the button opens the drawn drop-down under it; a click on row 9 (the 135°
+// hook) closes it and starts the end command, and a pick near the first bottom row's start
+// gives that end a hook in one undo step. The command then waits for the next end.
+TEST_F(BeamEditToolsOnScreen, TheDropDownsRowChosenUnderTheEndButtonShapesThePickedEnd) {
+    Show();
+    const ui::ToolBar::ToolBarItem* button = nullptr;
+    for (const auto& item : form->toolBar.Items())
+        if (item->Tip() == L"修改钢筋端部造型") button = item.get();
+    ASSERT_NE(button, nullptr);
+    POINT at{(button->Bounds().left + button->Bounds().right) / 2, (button->Bounds().top + button->Bounds().bottom) / 2};
+    ClientToScreen(form->toolBar.Hwnd(), &at);
+    Press(at, true);
+    Press(at, false);
+    Settle(5);
+    HWND dropDown = form->hookControl.Hwnd();
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_TRUE(IsWindowVisible(dropDown));
+    RECT box{};
+    GetWindowRect(dropDown, &box);
+    POINT corner{button->Bounds().left, button->Bounds().bottom};
+    ClientToScreen(form->toolBar.Hwnd(), &corner);
+    EXPECT_EQ(box.left, corner.x);
+    EXPECT_EQ(box.top, corner.y);
+    RECT client{};
+    GetClientRect(dropDown, &client);
+    const int rowHeight = client.bottom / 15;
+    ASSERT_GT(rowHeight, 0);
+    POINT row9{client.right / 2, 9 * rowHeight + rowHeight / 2};
+    ClientToScreen(dropDown, &row9);
+    Press(row9, true);
+    Press(row9, false);
+    Settle(5);
+    EXPECT_FALSE(IsWindow(dropDown) && IsWindowVisible(dropDown)) << "the drop-down closes on the choice";
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    EXPECT_EQ(form->helpDraw.endKind, 9);
+    SetForegroundWindow(form->Hwnd());
+    Settle(3);
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    ASSERT_EQ(row->barRecord.startShape.SegmentCount(), 0);
+    Click(Point2d(300, row->EndReference()->y));
+    for (int i = 0; i < 50 && Records() == 0; ++i) Settle(1);
+    EXPECT_EQ(Records(), 1u);
+    EXPECT_GT(Rows(*form, 2).at(0)->barRecord.startShape.SegmentCount(), 0);
+    EXPECT_TRUE(form->helpDraw.CommandRunning()) << "waiting for the next end";
+    End();
+}
+
 } // namespace
 } // namespace korvath

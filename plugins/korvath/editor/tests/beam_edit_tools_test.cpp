@@ -125,6 +125,27 @@ TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {
     EXPECT_EQ(BarEndPrompt(4), L"选择钢筋端部");
 }
 
+// The drop-down's closing: a release in the list (result 1) takes the row under the release
+// point, rows of 25 at 96 dpi; a drop-down closed by leaving it, or a release beside the
+// pictures, chooses nothing.
+TEST_F(BeamEditToolsTest, OnlyAReleaseOverARowOfTheDropDownChoosesTheEndKind) {
+    auto form = Open();
+    form->helpDraw.endKind = -1;
+    int result = 65535;
+    form->hookControl.ReleasePoint = POINT{30, 3 * 25 + 12};
+    form->OnEndShapeChosen(&form->hookControl, &result);
+    EXPECT_EQ(form->helpDraw.endKind, -1);
+    result = 1;
+    form->OnEndShapeChosen(&form->hookControl, &result);
+    EXPECT_EQ(form->helpDraw.endKind, 3);
+    form->helpDraw.StopCommand();
+    form->hookControl.ReleasePoint = POINT{71, 3 * 25 + 12};
+    form->OnEndShapeChosen(&form->hookControl, &result);
+    EXPECT_EQ(form->helpDraw.endKind, -1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    EXPECT_EQ(Records(*form), 0u);
+}
+
 // Two spans on columns 500 wide at 0, 6000 and 12000; laps of 900 and anchorages of 500.
 ExtendRuleInputs TwoSpans(int group) {
     ExtendRuleInputs in;

@@ -93,6 +93,8 @@ public:
     const std::vector<PlanViewRow>& BuildPlanViewRows();
     // Entry index of the 俯视 box (0 隐藏): switches on the plan views of that row only.
     void ShowPlanViewRow(int index);
+    // The index last shown, so that a deletion can show it again.
+    int ShownPlanViewRow() const { return shownPlanViewRow_; }
     // Every plan view's state ANDed with mask.
     void ClearPlanMarks(int mask);
     // Value 2 switches the row's views on (bit 1), any other highlights them (bit 0); the
@@ -113,6 +115,7 @@ public:
 private:
     std::vector<std::unique_ptr<sys::Entity>> written_;
     std::vector<PlanViewRow> planViewRows_;
+    int shownPlanViewRow_ = 0;
 };
 
 } // namespace korvath

@@ -71,6 +71,7 @@ void BeamEditCanvas::MarkPlanShapes(const QuickRebarRowShape* row, int value) {
 }
 
 void BeamEditCanvas::ShowPlanViewRow(int index) {
+    shownPlanViewRow_ = index;
     ClearPlanMarks(0);
     if (index >= 1 && static_cast<std::size_t>(index) <= planViewRows_.size()) {
         const PlanViewRow entry = planViewRows_[static_cast<std::size_t>(index - 1)];

@@ -24,6 +24,7 @@
 #include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/editor/merge_groups.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 
 namespace korvath {
@@ -165,11 +166,46 @@ bool IsBreakableShape(IShape* shape) {
 
 bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<IShape*>& shapes) {
     if (shapes.empty()) return false;
+    const auto live = [&](const IShape* shape) {
+        for (const auto& entry : canvas.shapes)
+            if (entry != nullptr && entry->shape == shape) return (entry->flags & sys::QuickDraw::kRemoved) == 0;
+        return false;
+    };
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        for (IShape* shape : shapes) canvas.RemoveShape(shape);
+        for (IShape* shape : shapes) {
+            if (!live(shape)) continue;
+            if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape)) {
+                canvas.RemoveShape(view);
+                QuickRebarRowShape* row = view->OwnerRow();
+                if (row == nullptr || !live(row)) continue;
+                // A one-bar row goes with its only view; otherwise the row loses the bar
+                // that view showed and its other views show its bars 0, 1, 2 … again.
+                if (row->barRecord.lines.size() <= 1) {
+                    canvas.RemoveShape(row);
+                    continue;
+                }
+                canvas.RecordModify(row);
+                RebarShapeEdit taken;
+                const int n = static_cast<int>(row->barRecord.lines.size());
+                row->barRecord.TakeLines(0, taken, {((view->barIndex % n) + n) % n});
+                row->modified = row->needsName = true;
+                row->Rebuild(true);
+                int index = 0;
+                for (QuickPlanViewShape* other : canvas.PlanViewsOf(row)) {
+                    canvas.RecordModify(other);
+                    other->barIndex = index++;
+                    other->Rebuild();
+                }
+                continue;
+            }
+            canvas.RemoveShape(shape);
+            if (auto* row = dynamic_cast<QuickRebarRowShape*>(shape))
+                for (QuickPlanViewShape* view : canvas.PlanViewsOf(row)) canvas.RemoveShape(view);
+        }
         canvas.EndRecord();
+        canvas.ShowPlanViewRow(canvas.ShownPlanViewRow());
     });
     canvas.Redraw();
     return true;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
@@ -136,6 +137,53 @@ TEST_F(PlanViewsOnTheCanvas, ThePlanViewBoxListsTheRowsAndShowsTheFirst) {
     form->planViewCombo->SetSelectedIndex(0);
     form->OnPlanViewChanged(nullptr, nullptr);
     EXPECT_EQ(States(*form, Rows(*form, 2).at(1)), std::vector<int>(3, 0));
+}
+
+// Deleting a plan view takes its bar out of the row, and the row's other views show its bars
+// 0, 1, 2 again; the only view of a one-bar row takes the row with it; a deleted row takes
+// its views. Each is one undo step, and the 俯视 box's row stays switched on.
+TEST_F(PlanViewsOnTheCanvas, ADeletedViewTakesItsBarAndTheOnlyViewOfAOneBarRowTheRow) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    canvas.BuildPlanViewRows();
+    canvas.ShowPlanViewRow(1); // 面1排
+    QuickRebarRowShape* top = Rows(*form, 1).at(0);
+    const auto barYs = [&] {
+        std::vector<double> out;
+        for (QuickPlanViewShape* view : canvas.PlanViewsOf(top)) {
+            EXPECT_EQ(view->barIndex, static_cast<int>(out.size()));
+            out.push_back(view->planLine.empty() ? -1.0 : view->planLine.front().y);
+        }
+        return out;
+    };
+    ASSERT_EQ(barYs(), (std::vector<double>{0, 40, 80, 120}));
+
+    ASSERT_TRUE(DeleteEditorShapes(canvas, {canvas.PlanViewsOf(top).at(1)}));
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    EXPECT_EQ(top->barRecord.lines.size(), 3u);
+    EXPECT_EQ(barYs(), (std::vector<double>{0, 80, 120}));
+    EXPECT_EQ(States(*form, top), (std::vector<int>{2, 2, 2}));
+    ASSERT_TRUE(canvas.Undo());
+    top = Rows(*form, 1).at(0);
+    EXPECT_EQ(top->barRecord.lines.size(), 4u);
+    EXPECT_EQ(barYs(), (std::vector<double>{0, 40, 80, 120}));
+
+    QuickRebarRowShape* single = BeamEditExplodeRow(canvas, *top, 0, 0, 2);
+    ASSERT_NE(single, nullptr);
+    canvas.EnsurePlanViews();
+    ASSERT_EQ(canvas.PlanViewsOf(single).size(), 1u);
+    const std::size_t rows = Rows(*form, 1).size();
+    const std::size_t records = canvas.undoStack.Size();
+    ASSERT_TRUE(DeleteEditorShapes(canvas, {canvas.PlanViewsOf(single).front()}));
+    EXPECT_EQ(canvas.undoStack.Size(), records + 1);
+    EXPECT_EQ(Rows(*form, 1).size(), rows - 1) << "the one-bar row went with its view";
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(Rows(*form, 1).size(), rows);
+
+    QuickRebarRowShape* bottom = Rows(*form, 2).at(0);
+    ASSERT_EQ(canvas.PlanViewsOf(bottom).size(), 3u);
+    ASSERT_TRUE(DeleteEditorShapes(canvas, {bottom}));
+    EXPECT_TRUE(canvas.PlanViewsOf(bottom).empty());
 }
 
 } // namespace

@@ -552,7 +552,9 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
     int kind = choice.kind;
     int length = choice.length;
     if (kind == 0 || length < 0) {
-        JointType ruled = 0;
+        // A chosen kind asks the rules for its own length (a lap its lap formula); only kind 0
+        // has the rules choose the kind as well.
+        JointType ruled = static_cast<JointType>(kind);
         const int ruledLength = ModuleBeamSettings().EvaluateBeamBarRule(
             row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, row.barRecord.positionCode == 3,
             false, row.barRecord.spec, &ruled, nullptr);

@@ -333,6 +333,29 @@ TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsIt
     EXPECT_TRUE(row->barRecord.joints.empty());
 }
 
+// "a" lets the beam rules choose the joint's kind and length (the bottom bars' C25 table entry:
+// a sleeve, no length); "d" is a lap whose length is the rules' lap formula 1.4·lae = 1400,
+// not the length of the table's kind. Each is one undo step.
+TEST_F(BeamEditCommandsTest, AJointTypedAOrDTakesItsKindOrLengthFromTheBeamRules) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ApplyJointText(L"a", choice);
+    EXPECT_EQ(choice.kind, 0);
+    EXPECT_EQ(choice.length, -1);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    EXPECT_EQ(row->barRecord.joints[0].length, 0);
+    ApplyJointText(L"d", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kLap);
+    EXPECT_EQ(row->barRecord.joints[0].length, 1400);
+    EXPECT_EQ(Records(*form), 2u);
+}
+
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 1)[0];

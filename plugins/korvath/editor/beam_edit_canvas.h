@@ -87,6 +87,10 @@ public:
     std::vector<std::unique_ptr<sys::Entity>> GatherRingGroups(std::uint64_t owner) const;
     // One plan view per bar for every row of position code 4 or less that has none yet.
     void EnsurePlanViews();
+    // Inside a command's undo record, after its rows changed: the views of rows that are gone
+    // go too, and every row of position code 4 or less has one view per bar, showing its
+    // bars 0, 1, 2 … in their order; every change is recorded.
+    void SyncPlanViews();
     // The live plan views of a row (of every row when null).
     std::vector<QuickPlanViewShape*> PlanViewsOf(const QuickRebarRowShape* row) const;
     // The 俯视 box's rows: top rows 1..n, bottom rows m..1, then the haunch bars.

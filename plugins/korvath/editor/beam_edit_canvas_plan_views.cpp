@@ -46,6 +46,33 @@ void BeamEditCanvas::EnsurePlanViews() {
         }
 }
 
+void BeamEditCanvas::SyncPlanViews() {
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+    std::vector<const QuickRebarRowShape*> live;
+    for (auto* list : {&top, &bottom, &side, &haunch}) live.insert(live.end(), list->begin(), list->end());
+    // Views of rows that are gone go with them.
+    for (QuickPlanViewShape* view : PlanViewsOf(nullptr))
+        if (std::find(live.begin(), live.end(), view->OwnerRow()) == live.end()) RemoveShape(view);
+    for (auto* list : {&top, &bottom, &side, &haunch})
+        for (QuickRebarRowShape* row : *list) {
+            const std::vector<QuickPlanViewShape*> views = PlanViewsOf(row);
+            const std::size_t bars = row->barRecord.positionCode <= kLastPlanViewPosition ? row->barRecord.lines.size() : 0;
+            for (std::size_t i = 0; i < views.size(); ++i) {
+                if (i >= bars) {
+                    RemoveShape(views[i]);
+                    continue;
+                }
+                const QuickRebarFuShiShape now(*row, static_cast<int>(i));
+                if (views[i]->barIndex == now.barIndex && views[i]->planLine == now.planLine) continue;
+                RecordModify(views[i]);
+                views[i]->barIndex = now.barIndex;
+                views[i]->planLine = now.planLine;
+            }
+            for (std::size_t i = views.size(); i < bars; ++i) AddShape(new QuickPlanViewShape(*row, static_cast<int>(i)));
+        }
+}
+
 const std::vector<BeamEditCanvas::PlanViewRow>& BeamEditCanvas::BuildPlanViewRows() {
     planViewRows_.clear();
     std::vector<QuickRebarRowShape*> top, bottom, haunch;

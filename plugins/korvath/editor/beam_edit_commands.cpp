@@ -249,6 +249,7 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
         row.Rebuild(true);
         made->Rebuild(true);
         canvas.AddShape(made.release());
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -282,6 +283,7 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
             for (std::size_t index : group) canvas.RemoveShape(rows[index]);
             canvas.AddShape(merged.release());
         }
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -348,6 +350,7 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
             made->Rebuild(true);
             canvas.AddShape(made.release());
         }
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -456,6 +459,7 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
             made.push_back(shape.get());
             canvas.AddShape(shape.release());
         }
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -527,6 +531,7 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
                 canvas.AddShape(shape.release());
             }
         }
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -581,6 +586,7 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
         }
         row.modified = true;
         row.Rebuild(true);
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -600,6 +606,7 @@ bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, doub
         row.barRecord.RemoveJoint(index);
         row.modified = true;
         row.Rebuild(true);
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -650,6 +657,7 @@ QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::v
         row->modified = true;
         row->Rebuild(true);
         canvas.AddShape(row.release());
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();

@@ -156,6 +156,7 @@ int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& referen
             target->modified = true;
             target->Rebuild(true);
         }
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -179,6 +180,7 @@ QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRow
         row->modified = true;
         row->Rebuild(true);
         canvas.AddShape(row.release());
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -216,6 +218,7 @@ bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double
         row.barRecord.SetEndShape(atStart, endKind, 0, height);
         row.modified = true;
         row.Rebuild(true);
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -241,6 +244,7 @@ bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atS
         row.barRecord.MoveEnd(atStart ? -dx : dx, atStart);
         row.modified = true;
         row.Rebuild(true);
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -318,6 +322,7 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
         if (move != 0) record.MoveEnd(move, atStart);
         row.modified = true;
         row.Rebuild(true);
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();
@@ -354,6 +359,7 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
             for (const sys::Point2d& p : span->axis) high = std::max(high, p.y);
             rings->Rebuild(high + rings->yOffset, *span, EditorState().mode);
         }
+        canvas.SyncPlanViews();
         canvas.EndRecord();
     });
     canvas.Redraw();

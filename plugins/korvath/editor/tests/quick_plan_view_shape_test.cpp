@@ -186,5 +186,39 @@ TEST_F(PlanViewsOnTheCanvas, ADeletedViewTakesItsBarAndTheOnlyViewOfAOneBarRowTh
     EXPECT_TRUE(canvas.PlanViewsOf(bottom).empty());
 }
 
+// The commands keep the views with the bars: an exploded bar's view goes with it to its new
+// row and the row's other views show its bars 0, 1, 2; a merged row has one view per bar and
+// the rows merged away none; undo gives the views back as they were.
+TEST_F(PlanViewsOnTheCanvas, ExplodingAndMergingRowsMoveTheViewsWithTheirBarsInTheSameUndoStep) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    QuickRebarRowShape* top = Rows(*form, 1).at(0);
+    const std::size_t all = canvas.PlanViewsOf(nullptr).size();
+    QuickRebarRowShape* single = BeamEditExplodeRow(canvas, *top, 0, 0, 2);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    std::vector<int> indexes;
+    for (QuickPlanViewShape* view : canvas.PlanViewsOf(top)) indexes.push_back(view->barIndex);
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(canvas.PlanViewsOf(single).size(), 1u);
+    EXPECT_EQ(canvas.PlanViewsOf(nullptr).size(), all);
+
+    // The bar merged back: one row of four bars, four views, none left on the two rows.
+    ASSERT_EQ(BeamEditMergeRows(canvas, {top, single}), 1);
+    QuickRebarRowShape* merged = nullptr;
+    for (QuickRebarRowShape* row : Rows(*form, 1))
+        if (row != top && row != single && row->barRecord.lines.size() == 4) merged = row;
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(canvas.PlanViewsOf(merged).size(), 4u);
+    EXPECT_TRUE(canvas.PlanViewsOf(top).empty());
+    EXPECT_TRUE(canvas.PlanViewsOf(single).empty());
+    EXPECT_EQ(canvas.PlanViewsOf(nullptr).size(), all);
+
+    ASSERT_TRUE(canvas.Undo());
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(canvas.PlanViewsOf(nullptr).size(), all);
+    EXPECT_EQ(canvas.PlanViewsOf(Rows(*form, 1).at(0)).size(), 4u);
+}
+
 } // namespace
 } // namespace korvath

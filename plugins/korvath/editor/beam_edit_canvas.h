@@ -117,6 +117,9 @@ public:
     const std::vector<std::unique_ptr<sys::Entity>>& Written() const { return written_; }
 
 private:
+    // Switches on the views of the row the 俯视 box shows, without a redraw.
+    void MarkShownPlanViewRow();
+
     std::vector<std::unique_ptr<sys::Entity>> written_;
     std::vector<PlanViewRow> planViewRows_;
     int shownPlanViewRow_ = 0;

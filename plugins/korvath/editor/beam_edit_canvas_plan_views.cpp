@@ -71,6 +71,8 @@ void BeamEditCanvas::SyncPlanViews() {
             }
             for (std::size_t i = views.size(); i < bars; ++i) AddShape(new QuickPlanViewShape(*row, static_cast<int>(i)));
         }
+    // New views of the row the 俯视 box shows are switched on with the others.
+    MarkShownPlanViewRow();
 }
 
 const std::vector<BeamEditCanvas::PlanViewRow>& BeamEditCanvas::BuildPlanViewRows() {
@@ -100,17 +102,21 @@ void BeamEditCanvas::MarkPlanShapes(const QuickRebarRowShape* row, int value) {
 void BeamEditCanvas::ShowPlanViewRow(int index) {
     shownPlanViewRow_ = index;
     ClearPlanMarks(0);
-    if (index >= 1 && static_cast<std::size_t>(index) <= planViewRows_.size()) {
-        const PlanViewRow entry = planViewRows_[static_cast<std::size_t>(index - 1)];
-        std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
-        SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
-        for (auto* list : {&top, &bottom, &side, &haunch})
-            for (QuickRebarRowShape* row : *list)
-                if (row->barRecord.positionCode <= 5 && row->rowKind == entry.category &&
-                    row->barRecord.Kind() == entry.rowNumber)
-                    MarkPlanShapes(row, 2);
-    }
+    MarkShownPlanViewRow();
     Redraw();
+}
+
+void BeamEditCanvas::MarkShownPlanViewRow() {
+    const int index = shownPlanViewRow_;
+    if (index < 1 || static_cast<std::size_t>(index) > planViewRows_.size()) return;
+    const PlanViewRow entry = planViewRows_[static_cast<std::size_t>(index - 1)];
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+    for (auto* list : {&top, &bottom, &side, &haunch})
+        for (QuickRebarRowShape* row : *list)
+            if (row->barRecord.positionCode <= 5 && row->rowKind == entry.category &&
+                row->barRecord.Kind() == entry.rowNumber)
+                MarkPlanShapes(row, 2);
 }
 
 } // namespace korvath

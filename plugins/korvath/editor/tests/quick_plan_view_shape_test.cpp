@@ -192,10 +192,13 @@ TEST_F(PlanViewsOnTheCanvas, ADeletedViewTakesItsBarAndTheOnlyViewOfAOneBarRowTh
 TEST_F(PlanViewsOnTheCanvas, ExplodingAndMergingRowsMoveTheViewsWithTheirBarsInTheSameUndoStep) {
     auto form = Open();
     BeamEditCanvas& canvas = form->helpDraw;
+    canvas.BuildPlanViewRows();
+    canvas.ShowPlanViewRow(1); // 面1排
     QuickRebarRowShape* top = Rows(*form, 1).at(0);
     const std::size_t all = canvas.PlanViewsOf(nullptr).size();
     QuickRebarRowShape* single = BeamEditExplodeRow(canvas, *top, 0, 0, 2);
     ASSERT_NE(single, nullptr);
+    EXPECT_EQ(States(*form, single), std::vector<int>{2}) << "still a row of 面1排, shown by the box";
     EXPECT_EQ(canvas.undoStack.Size(), 1u);
     std::vector<int> indexes;
     for (QuickPlanViewShape* view : canvas.PlanViewsOf(top)) indexes.push_back(view->barIndex);

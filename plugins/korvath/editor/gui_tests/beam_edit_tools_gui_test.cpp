@@ -1,7 +1,8 @@
 // The format painter, the row copy, 延伸 with a typed length and 锚固 with a typed keyword on
 // a real display, driven by injected input: each change one undo step, Escape ends the
-// command. When QUARNEL_EDITOR_SHOT names a PNG file, the canvas after the format painter
-// and after the anchorage reset are saved as "-format.png" and "-anchorage.png".
+// command. When QUARNEL_EDITOR_SHOT names a PNG file, the screen after the format painter,
+// the anchorage reset and a placed ruler, and with the end-shape drop-down open, is saved as
+// "-format.png", "-anchorage.png", "-ruler.png" and "-end-drop-down.png".
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -205,6 +206,7 @@ TEST_F(BeamEditToolsOnScreen, ThreeClicksPlaceARulerInOneUndoStep) {
     EXPECT_NEAR(ruler.place.y, 1000, 2 * pixel);
     EXPECT_TRUE(form->helpDraw.CommandRunning()) << "waiting for the next ruler";
     End();
+    Shot("-ruler.png");
     EXPECT_EQ(rulers().size(), 1u);
     EXPECT_EQ(Records(), 1u);
 }
@@ -232,6 +234,7 @@ TEST_F(BeamEditToolsOnScreen, TheDropDownsRowChosenUnderTheEndButtonShapesThePic
     ClientToScreen(form->toolBar.Hwnd(), &corner);
     EXPECT_EQ(box.left, corner.x);
     EXPECT_EQ(box.top, corner.y);
+    Shot("-end-drop-down.png");
     RECT client{};
     GetClientRect(dropDown, &client);
     const int rowHeight = client.bottom / 15;

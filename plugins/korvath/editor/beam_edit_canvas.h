@@ -91,6 +91,10 @@ public:
     // go too, and every row of position code 4 or less has one view per bar, showing its
     // bars 0, 1, 2 … in their order; every change is recorded.
     void SyncPlanViews();
+    // Inside an open undo record: moves the view's bar out of its row into a new row of the
+    // same group and colour 400 lower, which takes the view along; a row left without bars
+    // goes. The new row, or the view's own row when it holds that bar alone.
+    QuickRebarRowShape* SplitOffBar(QuickPlanViewShape& view);
     // The live plan views of a row (of every row when null).
     std::vector<QuickPlanViewShape*> PlanViewsOf(const QuickRebarRowShape* row) const;
     // The 俯视 box's rows: top rows 1..n, bottom rows m..1, then the haunch bars.

@@ -1,6 +1,7 @@
 // BeamEditCanvas's plan views (俯视): one per bar of every row that shows them, the rows the
 // 俯视 box lists, and the state bits that switch a row's views on or highlight them.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -12,6 +13,8 @@ namespace korvath {
 namespace {
 
 constexpr int kLastPlanViewPosition = 4;
+// How far below its row a bar split off from a plan view lies.
+constexpr int kSplitOffDrop = 400;
 
 // The largest row number of the rows whose position code is below 5; -1 without one.
 int MaxRowNumber(const std::vector<QuickRebarRowShape*>& rows) {
@@ -73,6 +76,31 @@ void BeamEditCanvas::SyncPlanViews() {
         }
     // New views of the row the 俯视 box shows are switched on with the others.
     MarkShownPlanViewRow();
+}
+
+QuickRebarRowShape* BeamEditCanvas::SplitOffBar(QuickPlanViewShape& view) {
+    QuickRebarRowShape* row = view.OwnerRow();
+    if (row == nullptr) return nullptr;
+    const int n = static_cast<int>(row->barRecord.lines.size());
+    if (n <= 1) return row;
+    RecordModify(row);
+    RecordModify(&view);
+    auto made = std::make_unique<QuickRebarRowShape>();
+    row->Clone(made.get());
+    made->startSpan = row->startSpan;
+    made->endSpan = row->endSpan;
+    row->barRecord.TakeLines(0, made->barRecord, {((view.barIndex % n) + n) % n});
+    made->barRecord.y = row->barRecord.y - kSplitOffDrop;
+    made->modified = row->modified = true;
+    made->needsName = row->needsName = true;
+    row->Rebuild(true);
+    made->Rebuild(true);
+    QuickRebarRowShape* result = made.get();
+    AddShape(made.release());
+    view.ownerRow = result;
+    view.barIndex = 0;
+    view.Rebuild();
+    return result;
 }
 
 const std::vector<BeamEditCanvas::PlanViewRow>& BeamEditCanvas::BuildPlanViewRows() {

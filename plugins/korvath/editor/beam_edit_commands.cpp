@@ -164,6 +164,12 @@ bool IsBreakableShape(IShape* shape) {
     return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
 }
 
+bool IsRowOrPlanViewShape(IShape* shape) {
+    if (IsBreakableShape(shape)) return true;
+    auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+    return view != nullptr && view->OwnerRow() != nullptr && view->OwnerRow()->rowKind != QuickRebarRowShape::kHaunch;
+}
+
 bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<IShape*>& shapes) {
     if (shapes.empty()) return false;
     const auto live = [&](const IShape* shape) {
@@ -550,7 +556,8 @@ int JointAtDistance(const RebarShapeEdit& record, double distance) {
     return -1;
 }
 
-bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice) {
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
+                        QuickPlanViewShape* view) {
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
     const sys::Point2d* start = row.StartReference();
     if (start == nullptr) return false;
@@ -567,13 +574,17 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
         if (kind == 0) kind = ruled & 0x7F;
         length = ruledLength;
     }
-    const int distance = static_cast<int>(x - start->x);
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
-        std::vector<RebarJoint>& joints = row.barRecord.joints;
-        const int index = JointAtDistance(row.barRecord, distance);
+        // A bar picked in plan view gets the joint alone, as a row of its own.
+        QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &row ? canvas.SplitOffBar(*view) : &row;
+        QuickRebarRowShape& target = split != nullptr ? *split : row;
+        const sys::Point2d* from = target.StartReference();
+        const int distance = static_cast<int>(x - (from != nullptr ? from->x : start->x));
+        if (&target == &row) canvas.RecordModify(&row);
+        std::vector<RebarJoint>& joints = target.barRecord.joints;
+        const int index = JointAtDistance(target.barRecord, distance);
         if (index >= 0) {
             RebarJoint& joint = joints[static_cast<std::size_t>(index)];
             const int half = static_cast<int>(std::lround(joint.length / 2.0));
@@ -582,10 +593,10 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
             joint.gap += half;
             if (static_cast<std::size_t>(index) + 1 < joints.size()) joints[static_cast<std::size_t>(index) + 1].gap += half;
         } else {
-            row.barRecord.InsertJoint(distance, std::clamp(length, 0, 32767), static_cast<std::uint8_t>(kind));
+            target.barRecord.InsertJoint(distance, std::clamp(length, 0, 32767), static_cast<std::uint8_t>(kind));
         }
-        row.modified = true;
-        row.Rebuild(true);
+        target.modified = true;
+        target.Rebuild(true);
         canvas.SyncPlanViews();
         canvas.EndRecord();
     });
@@ -833,13 +844,15 @@ void BeamEditSetJoint(sys::QuickDraw* canvas) {
         IShape* shape = nullptr;
         sys::Point2d at;
         std::wstring text;
-        const int answer = edit->GetShape(JointPrompt(choice).c_str(), &IsBreakableShape, &shape, &at, &text);
+        const int answer = edit->GetShape(JointPrompt(choice).c_str(), &IsRowOrPlanViewShape, &shape, &at, &text);
         if (answer == 0) return;
         if (answer == 2) {
             ApplyJointText(text, choice);
             continue;
         }
         if (QuickRebarRowShape* row = AsRow(shape)) BeamEditApplyJoint(*edit, *row, at.x, choice);
+        else if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape))
+            if (QuickRebarRowShape* owner = view->OwnerRow()) BeamEditApplyJoint(*edit, *owner, at.x, choice, view);
     }
 }
 

@@ -20,6 +20,7 @@ class BeamEditCanvas;
 class BeamSpanModel;
 class QuickBiaoChiShape;
 class QuickKuaShape;
+class QuickPlanViewShape;
 class QuickRingShape;
 class QuickRebarRowShape;
 class RebarShapeEdit;
@@ -33,6 +34,7 @@ bool IsDeletableShape(sys::QuickDraw::IShape* shape);    // rows, plan views, st
 bool IsExplodableShape(sys::QuickDraw::IShape* shape);   // computed rows (kind code below 5), not haunch
 bool IsMergeableShape(sys::QuickDraw::IShape* shape);    // computed rows (kind code 4 or less), not haunch
 bool IsBreakableShape(sys::QuickDraw::IShape* shape);    // rows, not haunch
+bool IsRowOrPlanViewShape(sys::QuickDraw::IShape* shape); // rows and plan views, not haunch
 
 // Removes the shapes in one undo record (none for an empty list); true when one was made.
 bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes);
@@ -74,7 +76,10 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
 // 接头: on the joint under x (within 23 along the bar) its kind and length change; elsewhere
 // a joint is put in at x. Kind 0 or a length below 0 asks the beam rules (none there: no
 // change). One undo record; false when the row is left as it was.
-bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice);
+// With a plan view of the row, that view's bar is split off into a row of its own first,
+// in the same undo step, and gets the joint alone.
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
+                        QuickPlanViewShape* view = nullptr);
 // Deletes the joint under x, in one undo record; false when there is none there.
 bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x);
 // The joint at the distance along the bar from its straight start, -1 for none.

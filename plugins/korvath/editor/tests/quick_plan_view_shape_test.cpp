@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
@@ -220,6 +221,45 @@ TEST_F(PlanViewsOnTheCanvas, ExplodingAndMergingRowsMoveTheViewsWithTheirBarsInT
     ASSERT_TRUE(canvas.Undo());
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(canvas.PlanViewsOf(nullptr).size(), all);
+    EXPECT_EQ(canvas.PlanViewsOf(Rows(*form, 1).at(0)).size(), 4u);
+}
+
+// A joint set on a bar picked in plan view goes on that bar alone, which becomes a row of
+// its own 400 lower and takes the view along, all in one undo step; a one-bar row's view
+// puts the joint on the row itself.
+TEST_F(PlanViewsOnTheCanvas, AJointOnABarPickedInPlanViewSplitsThatBarOffFirst) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    QuickRebarRowShape* top = Rows(*form, 1).at(0);
+    QuickPlanViewShape* view = canvas.PlanViewsOf(top).at(2);
+    EXPECT_TRUE(IsRowOrPlanViewShape(view));
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(canvas, *top, 2800, choice, view));
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    ASSERT_EQ(Rows(*form, 1).size(), 2u);
+    EXPECT_EQ(top->barRecord.lines.size(), 3u);
+    EXPECT_TRUE(top->barRecord.joints.empty());
+    QuickRebarRowShape* split = view->OwnerRow();
+    ASSERT_NE(split, top);
+    EXPECT_EQ(split->barRecord.lines.size(), 1u);
+    EXPECT_EQ(split->barRecord.y, top->barRecord.y - 400);
+    ASSERT_EQ(split->barRecord.joints.size(), 1u);
+    EXPECT_EQ(split->barRecord.joints[0].length, 600);
+    EXPECT_EQ(canvas.PlanViewsOf(split), std::vector<QuickPlanViewShape*>{view});
+    EXPECT_EQ(canvas.PlanViewsOf(top).size(), 3u);
+
+    // The split row's only view: the joint is changed on that row, no further split.
+    ApplyJointText(L"f0", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(canvas, *split, 3100, choice, view));
+    EXPECT_EQ(Rows(*form, 1).size(), 2u);
+    EXPECT_EQ(split->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
+
+    ASSERT_TRUE(canvas.Undo());
+    ASSERT_TRUE(canvas.Undo());
+    ASSERT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_EQ(Rows(*form, 1).at(0)->barRecord.lines.size(), 4u);
+    EXPECT_TRUE(Rows(*form, 1).at(0)->barRecord.joints.empty());
     EXPECT_EQ(canvas.PlanViewsOf(Rows(*form, 1).at(0)).size(), 4u);
 }
 

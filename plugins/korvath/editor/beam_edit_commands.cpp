@@ -164,6 +164,11 @@ bool IsBreakableShape(IShape* shape) {
     return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
 }
 
+bool IsJointDeletableShape(IShape* shape) {
+    const int kind = KindOf(shape);
+    return kind == QuickEditShape::kBarRow || kind == QuickEditShape::kPlanView;
+}
+
 bool IsRowOrPlanViewShape(IShape* shape) {
     if (IsBreakableShape(shape)) return true;
     auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
@@ -604,7 +609,7 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
     return true;
 }
 
-bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x) {
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, QuickPlanViewShape* view) {
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
     const sys::Point2d* start = row.StartReference();
     if (start == nullptr) return false;
@@ -613,10 +618,13 @@ bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, doub
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
-        row.barRecord.RemoveJoint(index);
-        row.modified = true;
-        row.Rebuild(true);
+        // A bar picked in plan view loses the joint alone, as a row of its own.
+        QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &row ? canvas.SplitOffBar(*view) : &row;
+        QuickRebarRowShape& target = split != nullptr ? *split : row;
+        if (&target == &row) canvas.RecordModify(&row);
+        target.barRecord.RemoveJoint(index);
+        target.modified = true;
+        target.Rebuild(true);
         canvas.SyncPlanViews();
         canvas.EndRecord();
     });
@@ -864,8 +872,10 @@ void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
         IShape* shape = nullptr;
         sys::Point2d at;
         std::wstring text;
-        if (edit->GetShape(L"①指定要删除的接头", &IsDeletableShape, &shape, &at, &text) != 1) return;
+        if (edit->GetShape(L"①指定要删除的接头", &IsJointDeletableShape, &shape, &at, &text) != 1) return;
         if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at.x);
+        else if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape))
+            if (QuickRebarRowShape* owner = view->OwnerRow()) BeamEditDeleteJointAt(*edit, *owner, at.x, view);
     }
 }
 

@@ -35,6 +35,7 @@ bool IsExplodableShape(sys::QuickDraw::IShape* shape);   // computed rows (kind 
 bool IsMergeableShape(sys::QuickDraw::IShape* shape);    // computed rows (kind code 4 or less), not haunch
 bool IsBreakableShape(sys::QuickDraw::IShape* shape);    // rows, not haunch
 bool IsRowOrPlanViewShape(sys::QuickDraw::IShape* shape); // rows and plan views, not haunch
+bool IsJointDeletableShape(sys::QuickDraw::IShape* shape); // rows and plan views
 
 // Removes the shapes in one undo record (none for an empty list); true when one was made.
 bool DeleteEditorShapes(BeamEditCanvas& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes);
@@ -81,7 +82,10 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
 bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
                         QuickPlanViewShape* view = nullptr);
 // Deletes the joint under x, in one undo record; false when there is none there.
-bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x);
+// With a plan view of the row, a joint hit at x is taken from that view's bar alone, split off
+// into a row of its own in the same undo step; a miss changes nothing.
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
+                           QuickPlanViewShape* view = nullptr);
 // The joint at the distance along the bar from its straight start, -1 for none.
 int JointAtDistance(const RebarShapeEdit& record, double distance);
 

@@ -255,6 +255,24 @@ TEST_F(PlanViewsOnTheCanvas, AJointOnABarPickedInPlanViewSplitsThatBarOffFirst) 
     EXPECT_EQ(Rows(*form, 1).size(), 2u);
     EXPECT_EQ(split->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
 
+    // Deleting a joint through a view of a row of several bars splits that bar off too; a
+    // miss changes nothing.
+    QuickRebarRowShape* rest = top;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(canvas, *rest, 2800, choice));
+    const std::size_t records = canvas.undoStack.Size();
+    QuickPlanViewShape* other = canvas.PlanViewsOf(rest).at(0);
+    EXPECT_TRUE(IsJointDeletableShape(other));
+    EXPECT_FALSE(BeamEditDeleteJointAt(canvas, *rest, 1000, other));
+    EXPECT_EQ(canvas.undoStack.Size(), records);
+    ASSERT_TRUE(BeamEditDeleteJointAt(canvas, *rest, 3100, other));
+    EXPECT_EQ(canvas.undoStack.Size(), records + 1);
+    EXPECT_EQ(Rows(*form, 1).size(), 3u);
+    EXPECT_TRUE(other->OwnerRow()->barRecord.joints.empty());
+    EXPECT_EQ(rest->barRecord.joints.size(), 1u);
+    ASSERT_TRUE(canvas.Undo());
+    ASSERT_TRUE(canvas.Undo());
+
     ASSERT_TRUE(canvas.Undo());
     ASSERT_TRUE(canvas.Undo());
     ASSERT_EQ(Rows(*form, 1).size(), 1u);

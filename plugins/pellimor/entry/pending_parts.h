@@ -22,9 +22,7 @@ public:
 void OnZY();
 void OnZhuFengDing();
 void OnBianJinChuLi();
-void OnZhuLaTong();
 void OnDaoChuZCB();
-void OnReCalGuJin();
 void OnZongJinPaiBu();
 void OnRenFangPaiBu();
 

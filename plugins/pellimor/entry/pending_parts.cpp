@@ -4,7 +4,6 @@
 namespace pellimor {
 
 void OnZY() {}
-void OnZhuFengDing() {}
 void OnBianJinChuLi() {}
 void OnDaoChuZCB() {}
 void OnZongJinPaiBu() {}

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/commands/column_tilt_command.h"
 #include "plugins/pellimor/commands/dowel_straight_command.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/entry/column_top_capping.h"
 #include "plugins/pellimor/entry/member_classes.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
@@ -48,7 +49,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, L"柱", L"放置柱", L"", nullptr, nullptr, ShowColumnPlacementPanel, 207},
     {kColumns, L"柱", L"编辑工具", L"", "", nullptr, nullptr, 0},
     {kColumns, kTools, L"原位编辑", L"选择编辑一个柱大样，命令：ZY", "ZY", OnZY, nullptr, 201},
-    {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", OnZhuFengDing, nullptr, 209},
+    {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", CapColumnTopsWithModuleOptions, nullptr, 209},
     {kColumns, kTools, L"非角直锚", L"批量计算插筋非角筋直锚", "Zhu_XC_FJZM", AnchorNonCornerDowelsStraight, nullptr, 204},
     {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", OnBianJinChuLi,
      nullptr, 216},

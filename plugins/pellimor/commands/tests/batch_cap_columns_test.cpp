@@ -12,6 +12,9 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
 #include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "plugins/pellimor/commands/batch_cap_command.h"
+#include "plugins/pellimor/commands/tests/column_selection_editor.h"
+#include "plugins/pellimor/forms/from_feng_ding.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -43,6 +46,7 @@ protected:
         database.buildings[0]->floors = {kFloor1, kFloor2, kFloor3};
         database.currentFloor = kFloor2;
         database.transaction = &transaction;
+        project.document.editor = &editor;
         const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
         CZhuGouJian* columns[] = {&below, &column, &above};
         const std::uint64_t columnIds[] = {kBelow, kColumn, kAbove};
@@ -115,6 +119,7 @@ protected:
                                    kOwnDowel = 0x503, kAboveBar = 0x504;
     testing::OpenProject project;
     testing::InPlaceTransaction transaction{project.document.database};
+    testing::ColumnSelectionEditor editor;
     testing::ProjectFloor floor1, floor2, floor3;
     CZhuGouJian below, column, above;
     std::unique_ptr<CZhuJin_GangJin> lowerBar, ownBar, ownDowel, aboveBar;
@@ -261,6 +266,47 @@ TEST_F(BatchCapping, LockedColumnsAndAnEmptyPickChangeNothing) {
     EXPECT_EQ(transaction.commits, 0);
     EXPECT_EQ(column.barRebarIds, (std::vector<std::uint64_t>{kOwnBar, kOwnDowel}));
     EXPECT_EQ(ownBar->runs[0].top, 0);
+}
+
+TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItChanged) {
+    editor.Pick({kColumn});
+    CapColumnTops(settings);
+    EXPECT_EQ(editor.dialogs, 1);
+    EXPECT_TRUE(editor.prompts.empty()) << "not confirmed: no columns are asked for";
+    EXPECT_EQ(transaction.commits, 0);
+
+    editor.dialogAnswer = 1;
+    editor.onDialog = [](ui::Control& form) {
+        auto* window = dynamic_cast<From_FengDing*>(&form);
+        ASSERT_NE(window, nullptr);
+        window->OnLoad();
+        EXPECT_EQ(window->GetElementText(From_FengDing::kTopCover), L"50");
+        EXPECT_EQ(window->GetElementText(From_FengDing::kHookLength), L"12*d");
+        EXPECT_FALSE(window->IsChecked(From_FengDing::kAnchorPlate));
+        window->OnCommand(From_FengDing::kAnchorPlate, 0);
+        window->SetElementText(From_FengDing::kTopCover, L"40.7");
+        window->OnCommand(From_FengDing::kOk, 0);
+    };
+    CapColumnTops(settings);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择柱"}));
+    EXPECT_EQ(editor.filters[0], "CZhuGouJian");
+    EXPECT_EQ(editor.uiRuns, 1) << "the capping runs on the UI thread";
+    EXPECT_TRUE(settings.useAnchorPlate);
+    EXPECT_EQ(settings.cover, 40) << "the typed cover, whole mm";
+    const CZhuJin_GangJin* bar = nullptr;
+    const ZhuJinRun* run = RunOf(column, kCorner, false, &bar);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(bar->barSet.topHook, kEndAnchorPlate);
+    EXPECT_EQ(run->top, -40);
+}
+
+TEST(CapCoverText, ReadsAWholeNumberOfTheFirstTenCharacters) {
+    const struct {
+        const wchar_t* text;
+        int cover;
+    } cases[] = {{L"50", 50}, {L"40.7", 40}, {L"-3.9", -3}, {L"", 0}, {L"abc", 0},
+                 {L"12345678901", 1234567890}, {L"9e99", 2147483647}, {L"-9e99", -2147483647 - 1}};
+    for (const auto& c : cases) EXPECT_EQ(CapCoverFromText(c.text), c.cover) << std::wstring(c.text).size();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/commands/column_continuity_command.h"
 #include "plugins/pellimor/commands/column_stirrup_recalc_command.h"
+#include "plugins/pellimor/commands/diameter_change_pairs.h"
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
@@ -274,6 +275,78 @@ TEST_F(ColumnContinuity, RecalculatingSkipsALockedColumnAndACancelStillCommits) 
     RecalculateColumnStirrups();
     EXPECT_EQ(transaction.commits, 2) << "one empty transaction each";
     EXPECT_EQ(column.stirrupRebarIds, (std::vector<std::uint64_t>{kOldSet}));
+}
+
+// The diameter-change window's queries and joint change over the same two columns.
+using DiameterChange = ColumnContinuity;
+
+TEST_F(DiameterChange, WhereEveryBarContinuesAt20OnlyTheJointQueryListsAPairOnce) {
+    lower25->barSet.gradeDiameter = sys::GradeDiameter(3, 20);
+    EXPECT_TRUE(QueryDiameterChanges({&column}).empty());
+    const std::vector<DiameterPair> joints = QueryJointPairs({&column});
+    ASSERT_EQ(joints.size(), 1u);
+    EXPECT_EQ(DiameterPairText(joints[0]), L"下层20→本层20");
+}
+
+TEST_F(DiameterChange, ABarOnAThickerBarIsADiameterChangeAndEachPairComesOnceInTheOrderMet) {
+    const std::vector<DiameterPair> changes = QueryDiameterChanges({&column, &column});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(DiameterPairText(changes[0]), L"下层25→本层20");
+    const std::vector<DiameterPair> joints = QueryJointPairs({&column});
+    EXPECT_EQ(joints, (std::vector<DiameterPair>{{20, 20}, {25, 20}})) << "dowels are not listed";
+}
+
+TEST_F(DiameterChange, TheChosenPairsBarsTakeTheJointKindAndItsLength) {
+    const struct {
+        int index;
+        int type;
+        int length;
+    } cases[] = {{2, 3, 1120}, {0, 1, 0}, {1, 2, 0}, {5, 6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        column.barRebarIds = {kBody, kDowel};
+        JointChangeOptions options;
+        options.jointTypeIndex = c.index;
+        options.lapText = L"1.4*Lae"; // 1.4 x 40 x 20
+        ModifyJointType({&column}, {{20, 20}}, options);
+        const CZhuJin_GangJin* same = BarAt(kOverSame);
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(same->barSet.jointType, c.type);
+        EXPECT_EQ(same->barSet.jointLength, c.length);
+        const CZhuJin_GangJin* thick = BarAt(kOverThick);
+        ASSERT_NE(thick, nullptr);
+        EXPECT_EQ(thick->barSet.jointType, 3) << "a pair not chosen keeps its joint";
+        EXPECT_EQ(thick->barSet.jointLength, 700);
+    }
+    EXPECT_FALSE(column.IsLocked());
+}
+
+TEST_F(DiameterChange, ALapBecomesAMultipleOfFiveAndAtLeast300) {
+    const struct {
+        const wchar_t* text;
+        int length;
+    } cases[] = {{L"1.4*Lae+2", 1120}, {L"1.4*Lae+3", 1125}, {L"100", 300}};
+    for (const auto& c : cases) {
+        column.barRebarIds = {kBody, kDowel};
+        JointChangeOptions options;
+        options.lapText = c.text;
+        options.lock = true;
+        options.markRed = true;
+        column.SetLocked(false);
+        ModifyJointType({&column}, {{20, 20}}, options);
+        ASSERT_NE(BarAt(kOverSame), nullptr);
+        EXPECT_EQ(BarAt(kOverSame)->barSet.jointLength, c.length) << std::wstring(c.text).size();
+        EXPECT_TRUE(column.IsLocked()) << "锁定";
+    }
+}
+
+TEST_F(DiameterChange, NoChosenPairOrNoMatchingBarRewritesNothing) {
+    ModifyJointType({&column}, {}, JointChangeOptions());
+    EXPECT_EQ(transaction.commits, 0);
+    ModifyJointType({&column}, {{32, 32}}, JointChangeOptions());
+    EXPECT_EQ(transaction.commits, 1) << "one transaction, empty";
+    EXPECT_EQ(column.barRebarIds, (std::vector<std::uint64_t>{kBody, kDowel}));
+    EXPECT_FALSE(body->IsErased());
 }
 
 } // namespace

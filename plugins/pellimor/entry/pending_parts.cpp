@@ -4,7 +4,6 @@
 namespace pellimor {
 
 void OnZY() {}
-void OnBianJinChuLi() {}
 void OnDaoChuZCB() {}
 void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/commands/dowel_straight_command.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/column_top_capping.h"
+#include "plugins/pellimor/entry/diameter_change_with_module_texts.h"
 #include "plugins/pellimor/entry/member_classes.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
@@ -51,7 +52,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, kTools, L"原位编辑", L"选择编辑一个柱大样，命令：ZY", "ZY", OnZY, nullptr, 201},
     {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", CapColumnTopsWithModuleOptions, nullptr, 209},
     {kColumns, kTools, L"非角直锚", L"批量计算插筋非角筋直锚", "Zhu_XC_FJZM", AnchorNonCornerDowelsStraight, nullptr, 204},
-    {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", OnBianJinChuLi,
+    {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", HandleDiameterChangesWithModuleTexts,
      nullptr, 216},
     {kColumns, kTools, L"柱拉通", L"取消接头", "ZhuLaTong", RunColumnBarsThrough, nullptr, 213},
     {kColumns, kTools, L"柱查询", L"上层操作，比较下层钢筋与本层钢筋", "ZhuChaXun", CompareColumnsWithBelow, nullptr,

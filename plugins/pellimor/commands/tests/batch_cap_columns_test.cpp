@@ -237,6 +237,21 @@ TEST_F(BatchCapping, ABarThatWouldEndBelowItsStartHandsItsCappingToTheBarBelow) 
     EXPECT_EQ(transaction.commits, 3) << "the columns below, the capped ones, the columns above";
 }
 
+TEST_F(BatchCapping, ABarStandingOnItsOwnColumnsDowelHandsTheCappingToThatDowel) {
+    ownDowel->runs[0].position = kInner;
+    ownBar->runs[1].bottom = 2960;
+    ownBar->runs[1].lowerBarId = kOwnDowel;
+    Cap();
+    EXPECT_EQ(RunOf(column, kInner, false), nullptr) << "the piece goes";
+    const CZhuJin_GangJin* dowel = nullptr;
+    const ZhuJinRun* run = RunOf(column, kInner, true, &dowel);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->top, 2950) << "-50 measured up from the storey's bottom";
+    EXPECT_EQ(dowel->barSet.topHook, 300);
+    EXPECT_EQ(transaction.commits, 2) << "no transfer to a column below";
+    EXPECT_EQ(RunOf(below, kInner, false)->top, 0) << "the column below is not touched";
+}
+
 TEST_F(BatchCapping, TheColumnAboveGetsADowelWhereItsBarLostTheBarBelow) {
     aboveBar->runs[0].crankOffset = {20, 0};
     aboveBar->runs[0].bottom = 700;

@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
+#include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
@@ -123,9 +124,8 @@ void TwoSupportPlacement() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    // The 拾取配筋 pick of bar lines and notation before each placement belongs to the
-    // drawing-layer picks, built with them.
     for (;;) {
+        if (ModuleSlabRebarPageData().PickNotation) PickBarLinesAndNotation(0);
         Host()->ShowPrompt(L"?选取两端支座");
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, L"选取墙或梁模型", kSupportClasses);

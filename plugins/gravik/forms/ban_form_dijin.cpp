@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "plugins/gravik/commands/distribution_bars_batch.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/multi_slab_placement.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
@@ -388,7 +389,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         {L"逐个布置", PendingRebarCommand, L"需量取布置范围"},
         {L"批量布置", PendingRebarCommand, L"需有板模型才能批量布置盖筋，右键重新拾取图层"},
         {L"量取布置分布筋", PendingRebarCommand, L"每个方向4点，也可以是4+2或2+2点，2点需右键结束"},
-        {L"批量布置分布筋", PendingRebarCommand,
+        {L"批量布置分布筋", PlaceDistributionBarsBatch,
          L"会自动计算温度筋，如果不需要可以删除温度筋文本框内容，或工程设置加大起步尺寸"},
         {L"布置加强筋", StrengtheningPlacement, L"有宽度和箍筋标注是暗梁，否则为加强筋，加强筋：2C14，暗梁：200,C6@200,4C16"},
         {L"板编号", PendingRebarCommand,

@@ -6,6 +6,7 @@
 #include "plugins/gravik/commands/distribution_bars_batch.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/multi_slab_placement.h"
+#include "plugins/gravik/commands/rebar_table_pick.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/commands/strengthening_placement.h"
@@ -371,7 +372,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         return;
     }
     if (is(L"拾取配筋表")) {
-        if (OpenDocument() != nullptr) OpenDocument()->RunCommand(PendingRebarCommand);
+        if (OpenDocument() != nullptr) OpenDocument()->RunCommand(PickRebarTable);
         return;
     }
     struct Entry {

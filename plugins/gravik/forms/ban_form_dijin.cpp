@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "plugins/gravik/commands/bar_numbering.h"
 #include "plugins/gravik/commands/distribution_bars_batch.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/multi_slab_placement.h"
@@ -395,7 +396,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         {L"布置加强筋", StrengtheningPlacement, L"有宽度和箍筋标注是暗梁，否则为加强筋，加强筋：2C14，暗梁：200,C6@200,4C16"},
         {L"板编号", PendingRebarCommand,
          L"1# 全编1#，1++# 每次递增，1+# 每块板一个编号递增（从下往上，从左到右）。设置<编号按板块显示>钢筋就同板块显示"},
-        {L"钢筋编号", PendingRebarCommand, L"1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号。"},
+        {L"钢筋编号", NumberBarGroups, L"1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号。"},
     };
     for (const Entry& e : entries) {
         if (!is(e.caption)) continue;

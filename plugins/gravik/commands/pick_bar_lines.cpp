@@ -14,7 +14,9 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/app/application.h"
 
 namespace gravik {
 
@@ -24,7 +26,37 @@ bool IsPolyOrText(sys::CadEntity* item) {
     return item != nullptr && (item->HasTag("poly") || item->HasTag("text"));
 }
 
+constexpr int kLayersPerPass = 10;
+
 } // namespace
+
+void PickBarLayers() {
+    SlabRebarChoices& choices = ModuleSlabRebarChoices();
+    choices.bottomBarLayers.clear();
+    choices.topBarLayers.clear();
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    struct Pass {
+        const wchar_t* spoken;
+        const wchar_t* prompt;
+        std::vector<std::wstring>* layers;
+    };
+    const Pass passes[] = {{L"?拾取底筋图层", L"拾取底筋图层", &choices.bottomBarLayers},
+                           {L"?拾取盖筋图层", L"拾取盖筋图层", &choices.topBarLayers}};
+    for (const Pass& pass : passes) {
+        if (sys::Application* app = Host()) app->ShowPrompt(pass.spoken);
+        for (int i = 0; i < kLayersPerPass; ++i) {
+            sys::PromptCadEntityResult picked;
+            editor->GetCadEntity(picked, pass.prompt, &IsPolyOrText);
+            if (picked.Status() != 1 || picked.Item() == nullptr) break;
+            const std::wstring layer = picked.Item()->LayerName();
+            pass.layers->push_back(layer);
+            editor->HideDrawingLayer(layer.c_str());
+        }
+    }
+    editor->HideDrawingLayer(nullptr);
+}
 
 void PickBarLinesAndNotation(int) {
     SlabRebarChoices& choices = ModuleSlabRebarChoices();

@@ -7,6 +7,7 @@
 #include "plugins/gravik/commands/distribution_bars_batch.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/multi_slab_placement.h"
+#include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/rebar_table_pick.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
@@ -430,7 +431,7 @@ void BanForm_DiJin::OnApplyLayersChanged(ui::Control*, void*) {
     if (!applyLayers_.IsChecked()) return;
     sys::Document* document = OpenDocument();
     if (document == nullptr) return;
-    document->RunCommand(PendingRebarCommand);
+    document->RunCommand(PickBarLayers);
     Prompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
 }
 

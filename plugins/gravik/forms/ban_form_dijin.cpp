@@ -395,7 +395,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         {L"批量布置分布筋", PlaceDistributionBarsBatch,
          L"会自动计算温度筋，如果不需要可以删除温度筋文本框内容，或工程设置加大起步尺寸"},
         {L"布置加强筋", StrengtheningPlacement, L"有宽度和箍筋标注是暗梁，否则为加强筋，加强筋：2C14，暗梁：200,C6@200,4C16"},
-        {L"板编号", PendingRebarCommand,
+        {L"板编号", NumberSlabsAndBars,
          L"1# 全编1#，1++# 每次递增，1+# 每块板一个编号递增（从下往上，从左到右）。设置<编号按板块显示>钢筋就同板块显示"},
         {L"钢筋编号", NumberBarGroups, L"1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号。"},
     };

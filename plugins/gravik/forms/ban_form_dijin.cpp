@@ -77,9 +77,8 @@ std::wstring& Text(SlabRebarPageData& data, NotationBox box) {
 constexpr NotationBox kBoxes[] = {NotationBox::kBottom, NotationBox::kSupportTop, NotationBox::kDistribution,
                                   NotationBox::kTemperature, NotationBox::kStrengthening};
 
-// STUB: the commands of the batch support top bars, the distribution bars, the numbering, the
-// layer picks and the drawn rebar table are later work on the slab rebar; until they exist
-// their buttons say so.
+// STUB: the batch and measured support top bars (逐个布置, 批量布置) and the measured distribution
+// bars (量取布置分布筋) are later work on the slab rebar; until they exist their buttons say so.
 void PendingRebarCommand() {
     Prompt(L"!该功能尚未提供");
 }

@@ -3,6 +3,7 @@
 // "拾 取" prompts for the texts of an imported table, whose rows reach the floor's table and
 // the settings file. The buttons are not registered in the formwork edition, so the host
 // double answers the full edition here.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,36 @@ protected:
     void Text(sys::FloorDrawing& drawing, const wchar_t* text, double x, double y) {
         AddDrawing(drawing, std::make_unique<sys::CadText>(text, -1, sys::Point2d(x, y), 200.0, 0.0, 0.8, 0), L"表格");
     }
+    static void RightClickWindow(HWND window, int x, int y) {
+        POINT p{x, y};
+        ::ClientToScreen(window, &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    }
+    // The visible child windows of the form from the top down: the bar, the tabs, the grid.
+    static std::vector<HWND> ChildrenTopDown(HWND panel) {
+        std::vector<HWND> children;
+        for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child)) children.push_back(child);
+        std::sort(children.begin(), children.end(), [](HWND a, HWND b) {
+            RECT ra{}, rb{};
+            GetWindowRect(a, &ra);
+            GetWindowRect(b, &rb);
+            return ra.top < rb.top;
+        });
+        return children;
+    }
+    // The settings file as text (it is written in code page 936).
+    std::wstring SavedSettingsText() {
+        const std::string bytes = SavedSettings();
+        if (bytes.empty()) return std::wstring();
+        const int n = MultiByteToWideChar(936, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+        std::wstring text(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+        if (n > 0) MultiByteToWideChar(936, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
+        return text;
+    }
     // The beam settings file the module writes when the project is saved, as bytes.
     std::string SavedSettings() {
         entry_(5, nullptr);
@@ -151,6 +182,61 @@ TEST_F(BeamTableFormOnScreen, PickOnTheToolBarReadsTheDrawnTableIntoTheFloorsTab
     saved = SavedSettings();
     EXPECT_NE(saved.find("LL7"), std::string::npos) << "kept under 追加";
     EXPECT_NE(saved.find("LL8"), std::string::npos) << "appended";
+}
+
+TEST_F(BeamTableFormOnScreen, SideBarBoxesAndTabsClickedOnTheBarReachTheTableInScope) {
+    HWND panel = Open(L"腰筋表");
+    ASSERT_NE(panel, nullptr);
+    const std::vector<HWND> children = ChildrenTopDown(panel);
+    ASSERT_EQ(children.size(), 3u);
+    HWND bar = children[0];
+    HWND tabs = children[1];
+    RECT r{};
+    GetClientRect(bar, &r);
+    // On the project tab, "启用" (the bar's second item); on the floor tab, "单侧" (its third).
+    ClickWindow(bar, 75, r.bottom / 2);
+    RECT t{};
+    GetClientRect(tabs, &t);
+    ClickWindow(tabs, 95, 10);
+    ClickWindow(bar, 130, r.bottom / 2);
+    Shot("QUARNEL_SIDEBARCLICK_SHOT");
+    const std::wstring saved = SavedSettingsText();
+    ASSERT_FALSE(saved.empty());
+    // The project's tables come first, then each floor's record; a table is the element with
+    // attributes inside the wrapper of the same name.
+    const std::size_t project = saved.find(L"<腰筋表 ");
+    const std::size_t floor = saved.find(L"<楼层");
+    ASSERT_NE(project, std::wstring::npos);
+    ASSERT_NE(floor, std::wstring::npos);
+    ASSERT_LT(project, floor);
+    const std::size_t floorTable = saved.find(L"<腰筋表 ", floor);
+    ASSERT_NE(floorTable, std::wstring::npos);
+    const std::wstring projectTag = saved.substr(project, saved.find(L'>', project) - project);
+    const std::wstring floorTag = saved.substr(floorTable, saved.find(L'>', floorTable) - floorTable);
+    EXPECT_NE(projectTag.find(L"启用=\"是\""), std::wstring::npos);
+    EXPECT_NE(projectTag.find(L"单侧=\"否\""), std::wstring::npos);
+    EXPECT_NE(floorTag.find(L"启用=\"否\""), std::wstring::npos);
+    EXPECT_NE(floorTag.find(L"单侧=\"是\""), std::wstring::npos);
+}
+
+TEST_F(BeamTableFormOnScreen, DefaultTableChosenFromTheGridsMenuFillsTheFloorsLLTable) {
+    HWND panel = Open(L"LL表");
+    ASSERT_NE(panel, nullptr);
+    const std::vector<HWND> children = ChildrenTopDown(panel);
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(SavedSettings().find("LL1"), std::string::npos) << "a new floor's LL table is empty";
+    // The right button on the grid opens its menu; "默认表" is its last item.
+    RightClickWindow(children[1], 60, 50);
+    PlatformInjectKey(VK_UP, TRUE, 0, 0);
+    PlatformInjectKey(VK_UP, FALSE, 0, 0);
+    PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
+    PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+    viewtest::Pump();
+    viewtest::Pump();
+    Shot("QUARNEL_LLMENU_SHOT");
+    const std::string saved = SavedSettings();
+    EXPECT_NE(saved.find("LL1"), std::string::npos);
+    EXPECT_NE(saved.find("LL3"), std::string::npos);
 }
 
 } // namespace

@@ -66,6 +66,34 @@ TEST(BeamTableForm, PickedLLTableIsAppendedOrReplacesTheFloorsTable)
     floor = saved;
 }
 
+// A new project's side-bar, coupling-beam side-bar and stirrup tables are empty and disabled
+// (only the raw-material table starts with rows); "默认表" of the grid's menu gives the table
+// in scope its default rows.
+TEST(BeamTableForm, NewProjectTablesAreEmptyUntilTheDefaultTableIsChosen)
+{
+    const BeamSettings saved = ModuleBeamSettings();
+    ModuleBeamSettings() = BeamSettings{};
+    const BeamSettings& fresh = ModuleBeamSettings();
+    EXPECT_TRUE(fresh.sideBarTable.rows.empty());
+    EXPECT_FALSE(fresh.sideBarTable.enabled);
+    EXPECT_TRUE(fresh.llSideBarTable.rows.empty());
+    EXPECT_TRUE(fresh.stirrupTable.rows.empty());
+    EXPECT_FALSE(fresh.stirrupTable.enabled);
+    EXPECT_FALSE(fresh.rawMaterialTable.rows.empty());
+
+    BeamTable sideBars(BeamTableScope::kSideBarTable);
+    sideBars.Reload();
+    sideBars.OnMenuCommand(UIBeamTable::kDefaults);
+    EXPECT_EQ(ModuleBeamSettings().sideBarTable.rows.size(), 5u);
+    ASSERT_NE(sideBars.Document(), nullptr);
+    EXPECT_EQ(sideBars.Document()->GetRowCount(), 7) << "the header row, five rows and the row for typing";
+    BeamTable stirrups(BeamTableScope::kStirrupTable);
+    stirrups.Reload();
+    stirrups.OnMenuCommand(UIBeamTable::kDefaults);
+    EXPECT_EQ(ModuleBeamSettings().stirrupTable.rows.size(), 5u);
+    ModuleBeamSettings() = saved;
+}
+
 HWND PanelWindow()
 {
     WNDCLASSW wc{};

@@ -86,13 +86,24 @@ int GridRowOf(ui::PropertyGrid& grid, int id)
     return -1;
 }
 
+// Whether a row lies within the grid's window (not under a collapsed group, not scrolled
+// out of it).
+bool RowOnScreen(ui::PropertyGrid& grid, int row)
+{
+    RECT value{};
+    RECT client{};
+    GetClientRect(grid.Hwnd(), &client);
+    return grid.GetRowRect(row, &value) == row && value.top >= 0 && value.bottom <= client.bottom;
+}
+
 // A click on a row's name, which selects it.
 void ClickRowName(ui::PropertyGrid& grid, int id)
 {
     const int row = GridRowOf(grid, id);
     ASSERT_GE(row, 0) << id;
     RECT value{};
-    ASSERT_EQ(grid.GetRowRect(row, &value), row) << id << " lies below the fold";
+    ASSERT_TRUE(RowOnScreen(grid, row)) << id << " lies out of the grid's window";
+    grid.GetRowRect(row, &value);
     ClickAt(grid, value.left - 20, (value.top + value.bottom) / 2);
 }
 
@@ -193,16 +204,28 @@ TEST_F(SettingsPagesOnScreen, BeamPageClickOnARowShowsItsPicture)
     plugintest::PumpFor(300);
     Shot("beam_page_overhang_picture");
 
-    // "原材表" lies below the grid's fold: selected through the page, its table fills the panel.
-    for (int row = 0; row < page.grid().RowCount(); ++row)
-        if (static_cast<CommonNode*>(page.grid().RowProperty(row))->id() == 41)
-            page.ShowRowDetail(static_cast<CommonNode*>(page.grid().RowProperty(row)));
-    EXPECT_TRUE(page.table().IsVisible());
+    // "原材表" lies below the grid's fold: the wheel brings it up, and a click on it fills the
+    // panel with its table.
+    const int tableRow = GridRowOf(page.grid(), 41);
+    ASSERT_GE(tableRow, 0);
+    // The wheel goes to the window with the focus.
+    SetActiveWindow(host);
+    SetFocus(page.grid().Hwnd());
+    for (int notch = 0; notch < page.grid().RowCount() && !RowOnScreen(page.grid(), tableRow); ++notch) {
+        PlatformInjectMouseWheel(-120, 0);
+        plugintest::PumpFor(20);
+    }
+    ClickRowName(page.grid(), 41);
+    EXPECT_TRUE(plugintest::PumpUntil([&] { return page.table().IsVisible(); }));
     EXPECT_FALSE(page.canvas().IsVisible());
     plugintest::PumpFor(300);
     Shot("beam_page_raw_material_table");
 
     // "直锚附加长度" is a value row: the detail panel goes empty.
+    for (int notch = 0; notch < page.grid().RowCount() && !RowOnScreen(page.grid(), 1); ++notch) {
+        PlatformInjectMouseWheel(120, 0);
+        plugintest::PumpFor(20);
+    }
     ASSERT_EQ(page.grid().GetRowRect(1, &value), 1);
     ClickAt(page.grid(), value.left - 20, (value.top + value.bottom) / 2);
     EXPECT_TRUE(plugintest::PumpUntil([&] { return !page.canvas().IsVisible(); }));

@@ -232,6 +232,11 @@ void RoofSlabPageForm::SetSketchValue(int valueId, const std::wstring& text)
     // The row keeps at most its entry limit; the field takes the same text, so both agree.
     row->SetText(text.c_str());
     *field = row->text();
+    // The selected row's text box lies over its cell: it shows the new text too, or the row
+    // would go on showing the old one until it is left.
+    const int selected = grid_.SelectedRow();
+    if (selected >= 0 && grid_.RowProperty(selected) == row && grid_.EditBox().Hwnd() != nullptr)
+        SetWindowTextW(grid_.EditBox().Hwnd(), row->text());
     if (grid_.Hwnd())
         InvalidateRect(grid_.Hwnd(), nullptr, FALSE);
 }

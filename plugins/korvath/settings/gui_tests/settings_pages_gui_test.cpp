@@ -323,6 +323,9 @@ TEST_F(SettingsPagesOnScreen, RoofSlabPageSketchesEditTheirRows)
     wchar_t shown[64] = {};
     static_cast<CommonNode*>(page.grid().RowProperty(GridRowOf(page.grid(), 55)))->GetValue(shown);
     EXPECT_STREQ(shown, L"35d") << "the row shows the sketch's value";
+    wchar_t box[64] = {};
+    GetWindowTextW(page.grid().EditBox().Hwnd(), box, 64);
+    EXPECT_STREQ(box, L"35d") << "and so does the text box over the selected row";
     plugintest::PumpFor(300);
     Shot("roof_slab_page_anchorage_sketch");
 

@@ -129,6 +129,16 @@ void ChooseFromList(ui::PropertyGrid& grid, int id, int item)
     ASSERT_TRUE(plugintest::PumpUntil([&] { return !open(); }));
 }
 
+// Whether the shown picture draws its shape of that id; false when it has none.
+bool PictureShows(ui::ShapeControl& canvas, int id)
+{
+    auto* picture = dynamic_cast<ui::ShapeListA*>(canvas.GetDocument());
+    for (int i = 0; picture != nullptr && i < picture->Count(); ++i)
+        if (static_cast<ui::ShapeListA::MyShape*>(picture->GetAt(i))->id == id)
+            return (picture->GetAt(i)->flags & ui::ShapeControl::Shape::kHidden) == 0;
+    return false;
+}
+
 // The text the shown picture gives for a value id.
 std::wstring PictureText(ui::ShapeControl& canvas, std::uint16_t id)
 {
@@ -203,6 +213,12 @@ TEST_F(SettingsPagesOnScreen, BeamPageClickOnARowShowsItsPicture)
     EXPECT_TRUE(plugintest::PumpUntil([&] { return page.shownPicture() == 109; }));
     plugintest::PumpFor(300);
     Shot("beam_page_overhang_picture");
+    // Another style chosen in the row's list redraws the picture with that style at once.
+    EXPECT_TRUE(PictureShows(page.canvas(), 1000));
+    ChooseFromList(page.grid(), 30, 2);
+    EXPECT_TRUE(plugintest::PumpUntil([&] { return PictureShows(page.canvas(), 1002); })) << "造型3";
+    EXPECT_FALSE(PictureShows(page.canvas(), 1000));
+    EXPECT_EQ(page.shownPicture(), 109);
 
     // "原材表" lies below the grid's fold: the wheel brings it up, and a click on it fills the
     // panel with its table.

@@ -184,6 +184,38 @@ TEST_F(BeamTableFormOnScreen, PickOnTheToolBarReadsTheDrawnTableIntoTheFloorsTab
     EXPECT_NE(saved.find("LL8"), std::string::npos) << "appended";
 }
 
+TEST_F(BeamTableFormOnScreen, PickedStirrupTableTakesTheShownLayoutIntoTheProjectsTable) {
+    sys::FloorDrawing& drawing = ImportDrawing();
+    const wchar_t* header[] = {L"梁类型", L"梁宽", L"500", L">500"};
+    const wchar_t* row[] = {L"KL,L", L"≤300", L"C8@100", L"C10@100(4)"};
+    for (int i = 0; i < 4; ++i) {
+        Text(drawing, header[i], 2000.0 * i, 3600);
+        Text(drawing, row[i], 2000.0 * i, 2600);
+    }
+    HWND panel = Open(L"箍筋表");
+    ASSERT_NE(panel, nullptr);
+    HWND bar = ToolBarOf(panel);
+    ASSERT_NE(bar, nullptr);
+    RECT r{};
+    GetClientRect(bar, &r);
+    ClickWindow(bar, 20, r.bottom / 2);
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetCadEntity>(), nullptr);
+    Click(-800, 4200);
+    Click(7800, 2000);
+    ASSERT_TRUE(AnswerPrompt<sys::Tool_GetCadEntity>([&] { RightClick(7800, 2000); }));
+    ASSERT_TRUE(WaitForCommandEnd());
+    viewtest::Pump();
+    Shot("QUARNEL_STIRRUPPICK_SHOT");
+    const std::wstring saved = SavedSettingsText();
+    const std::size_t floor = saved.find(L"<楼层");
+    const std::size_t table = saved.find(L"<箍筋表 ");
+    ASSERT_NE(table, std::wstring::npos);
+    ASSERT_LT(table, floor) << "the project tab's table took the picked one";
+    const std::wstring projectTable = saved.substr(table, floor - table);
+    EXPECT_NE(projectTable.find(L"类型=\"梁类型/梁宽高\""), std::wstring::npos) << "the layout the form shows";
+    EXPECT_NE(projectTable.find(L"KL,L|≤300|C8@100(2)|C10@100(4)"), std::wstring::npos);
+}
+
 TEST_F(BeamTableFormOnScreen, SideBarBoxesAndTabsClickedOnTheBarReachTheTableInScope) {
     HWND panel = Open(L"腰筋表");
     ASSERT_NE(panel, nullptr);

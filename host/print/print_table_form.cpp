@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <string>
 
+#include "host/print/cover_design.h"
 #include "host/print/cover_print.h"
 #include "host/print/print_row_cells.h"
 #include "host/print/printer_list.h"
@@ -347,8 +348,7 @@ BOOL PrintTableForm::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kPartitionBox: OnPartitionChange(); return TRUE;
     case kStirrupCheck: Rebuild(); return TRUE;
     case kMembersButton: OpenCategoryTree(); return TRUE;
-    // The cover designer behind "查看封面" is the cover's later work.
-    case kViewCover: return TRUE;
+    case kViewCover: RunCoverDesign(this); return TRUE;
     default: return CWnd::OnCommand(wParam, lParam);
     }
 }

@@ -72,8 +72,11 @@ void CoverText::Draw(Monitor* monitor) {
     ExpandFields(shown);
     if (shown.empty()) shown = L"?";
     const ui::PointF anchor{x, y};
+    // The text is the canvas's editable value: a double click edits it as typed.
+    monitor->SetTextId(1);
     monitor->DrawString(shown.c_str(), &anchor, fontHandle, 0.0f, alignment & 3, IsSelected() ? kRed : kBlack,
                         1.0f);
+    monitor->SetTextId(0);
 }
 
 void CoverText::GetGrips(ui::ShapeControl::GripList* grips) { grips->Add(Grip(this, {x, y}, 1, Grip::kRound)); }

@@ -9,6 +9,7 @@
 
 #include "host/print/cover_design.h"
 #include "host/print/cover_print.h"
+#include "host/print/print_list_title.h"
 #include "host/print/print_row_cells.h"
 #include "host/print/printer_list.h"
 #include "host/print/rebar_list_output.h"
@@ -20,6 +21,8 @@
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/print/printer_catalog.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/partition/partition_task.h"
 
@@ -38,6 +41,11 @@ sys::DocumentA* OpenDocument() {
 sys::InDatabase* OpenDatabase() {
     sys::DocumentA* document = OpenDocument();
     return document ? document->GetInDatabase() : nullptr;
+}
+
+sys::InBlockTable* CurrentFloor() {
+    sys::InDatabase* db = OpenDatabase();
+    return db ? dynamic_cast<sys::InBlockTable*>(db->GetObject(db->CurrentFloorId())) : nullptr;
 }
 
 class FormUi final : public RebarListOutputUi {
@@ -82,6 +90,10 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
         projectText_ = document->ProjectName();
         projectFolder_ = document->ProjectFolder();
     }
+    if (sys::InBlockTable* floor = CurrentFloor()) {
+        wchar_t name[sys::InBlockTable::kNameCapacity] = {};
+        if (floor->GetProperty(1, name)) positionText_ = name;
+    }
     LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
@@ -98,6 +110,7 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     RECT client{};
     ::GetClientRect(self, &client);
     Layout(client.right, client.bottom);
+    UpdateTitle();
     CoverService::current = this;
     return true;
 }
@@ -228,6 +241,7 @@ void PrintTableForm::Rebuild() {
     } catch (const char*) {
         rows_.rows.clear();
     }
+    UpdateTitle();
     grid_.SetDocument(&table_);
 }
 
@@ -238,6 +252,7 @@ void PrintTableForm::RebuildRowsOnly() {
     } catch (const char*) {
         rows_.rows.clear();
     }
+    UpdateTitle();
     grid_.SetDocument(&table_);
 }
 
@@ -251,12 +266,24 @@ void PrintTableForm::OnPartitionChange() {
     Rebuild();
 }
 
-void PrintTableForm::BuildingText(std::wstring&) {
-    // The building's name is the document's building table's, which the form does not read
-    // yet: the field shows nothing.
+void PrintTableForm::BuildingText(std::wstring& out) {
+    sys::InDatabase* db = OpenDatabase();
+    if (!db) return;
+    if (const wchar_t* name = db->CurrentBuilding().Name()) out += name;
 }
 
-int PrintTableForm::SameFloorCount() { return 1; }
+int PrintTableForm::SameFloorCount() {
+    sys::InBlockTable* floor = CurrentFloor();
+    std::int16_t count = 0;
+    if (!floor || !floor->GetProperty(4, &count)) return 1;
+    return count >= 1 ? count : 1;
+}
+
+void PrintTableForm::UpdateTitle() {
+    std::wstring building;
+    BuildingText(building);
+    title_ = RebarListTitle(building, rows_.categories, partitions_);
+}
 
 void PrintTableForm::WeightTable(CoverService::Rows& out) {
     // Weight per grade and diameter in order of first appearance, then ordered by the

@@ -60,6 +60,11 @@ public:
     ComponentsForm* OpenCategoryTree();
     // The output entry chosen when a form last printed, for the whole process.
     static int& RememberedOutput();
+    // The list title from the building, the checked categories and the partition; every
+    // row build runs it.
+    void UpdateTitle();
+    const std::wstring& Title() const { return title_; }
+    const std::wstring& PositionText() const { return positionText_; }
 
     // What the cover page reads of this list while the form's window exists.
     void ProjectText(std::wstring& out) override { out += projectText_; }

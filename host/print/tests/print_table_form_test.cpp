@@ -185,6 +185,24 @@ TEST_F(PrintTableFormTest, OpenFormIsTheCoversDataSource) {
     EXPECT_EQ(host::print::CoverService::current, nullptr);
 }
 
+TEST_F(PrintTableFormTest, TitleAndCoverFieldsComeFromTheBuildingAndTheCategories) {
+    Db().CurrentBuilding().SetName(L"1#楼");
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    std::wstring building, title;
+    form->BuildingText(building);
+    form->ListTitle(title);
+    EXPECT_EQ(building, L"1#楼");
+    ASSERT_FALSE(form->Rows().categories.empty());
+    EXPECT_EQ(title, L"1#楼" + form->Rows().categories[0].name + L"料表");
+    EXPECT_EQ(form->SameFloorCount(), 1); // no current floor
+    // Unchecking the category and rebuilding drops it from the title.
+    form->Rows().categories[0].checked = false;
+    ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+    EXPECT_EQ(form->Title(), L"1#楼料表");
+}
+
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {
     EXPECT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, nullptr));
     ASSERT_NE(host::print::ShownRebarPrintForm(), nullptr);

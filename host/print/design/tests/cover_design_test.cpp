@@ -166,6 +166,12 @@ TEST_F(CoverDesignTest, SelectedShapeIsDeletedAndTextsArePlacedWithTheirDefaults
     ASSERT_EQ(design_.Count(), 1);
     EXPECT_EQ(design_.Shapes()[0].get(), text);
     EXPECT_TRUE(host::print::coverModified);
+
+    // A double click on the text opens the in-place editor on it.
+    const ui::PointF p = design_.Canvas().DocumentToScreen({104, 106});
+    ::SendMessageW(design_.Canvas().Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+                   MAKELPARAM(static_cast<int>(p.X), static_cast<int>(p.Y)));
+    EXPECT_TRUE(design_.Canvas().IsEditingValue());
 }
 
 } // namespace

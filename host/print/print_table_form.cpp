@@ -32,6 +32,9 @@ namespace {
 constexpr int kBarHeight = 32;
 // A print command run while no project is open (the form outlived it).
 constexpr const wchar_t* kNoDocument = L"没有打开的工程！";
+// Stored bars whose category text begins with "&" (the mark of shared haunch bars, which
+// never come as stored entities) are left out of the list; the user is told how many.
+constexpr const wchar_t* kSkippedBars = L"有%d根钢筋的类别以“&”开头，未列入料表。";
 
 sys::DocumentA* OpenDocument() {
     sys::Application* app = sys::AppInstance();
@@ -112,6 +115,7 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     Layout(client.right, client.bottom);
     UpdateTitle();
     CoverService::current = this;
+    ReportSkippedBars();
     return true;
 }
 
@@ -243,6 +247,7 @@ void PrintTableForm::Rebuild() {
     }
     UpdateTitle();
     grid_.SetDocument(&table_);
+    ReportSkippedBars();
 }
 
 void PrintTableForm::RebuildRowsOnly() {
@@ -254,6 +259,7 @@ void PrintTableForm::RebuildRowsOnly() {
     }
     UpdateTitle();
     grid_.SetDocument(&table_);
+    ReportSkippedBars();
 }
 
 void PrintTableForm::OnPartitionChange() {
@@ -277,6 +283,13 @@ int PrintTableForm::SameFloorCount() {
     std::int16_t count = 0;
     if (!floor || !floor->GetProperty(4, &count)) return 1;
     return count >= 1 ? count : 1;
+}
+
+void PrintTableForm::ReportSkippedBars() {
+    if (rows_.skippedBars.empty() || !GetSafeHwnd()) return;
+    wchar_t text[128];
+    std::swprintf(text, 128, kSkippedBars, static_cast<int>(rows_.skippedBars.size()));
+    ::MessageBoxW(GetSafeHwnd(), text, L"钢筋料表", MB_OK | MB_ICONWARNING);
 }
 
 void PrintTableForm::UpdateTitle() {

@@ -82,6 +82,7 @@ protected:
 private:
     void Layout(int width, int height);
     void Rebuild();
+    void ReportSkippedBars();
     void OnPartitionChange();
     std::wstring ControlText(int id) const;
 

@@ -9,6 +9,7 @@
 #include "host/print/toolbar_label.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace {
@@ -201,6 +202,25 @@ TEST_F(PrintTableFormTest, TitleAndCoverFieldsComeFromTheBuildingAndTheCategorie
     form->Rows().categories[0].checked = false;
     ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
     EXPECT_EQ(form->Title(), L"1#楼料表");
+}
+
+std::vector<std::wstring> shownBoxes;
+int CALLBACK RecordBox(void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    shownBoxes.push_back(text ? text : L"");
+    return IDOK;
+}
+
+TEST_F(PrintTableFormTest, StoredBarWithAnAmpersandTextIsReportedAndTheListStillShows) {
+    shownBoxes.clear();
+    PlatformSetMessageBoxHook(&RecordBox, nullptr);
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L""),
+                                                    ListBar(0, L"C16", 2, 900, L"&03C加腋筋")})};
+    const bool shown = host::print::ShowRebarPrintForm(ids, 1, nullptr);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shownBoxes.size(), 1u);
+    EXPECT_EQ(shownBoxes[0], L"有1根钢筋的类别以“&”开头，未列入料表。");
+    EXPECT_FALSE(host::print::ShownRebarPrintForm()->Rows().rows.empty());
 }
 
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <string>
 
+#include "host/frame/tracking_tool_tip.h"
 #include "host/print/cover_design.h"
 #include "host/print/cover_print.h"
 #include "host/print/print_list_title.h"
@@ -53,8 +54,10 @@ sys::InBlockTable* CurrentFloor() {
 
 class FormUi final : public RebarListOutputUi {
 public:
-    explicit FormUi(HWND form) : form_(form) {}
-    void Tip(const wchar_t* text) override { Message(text); }
+    // tipAt: the screen point under the output box where the pipe's short messages show.
+    FormUi(HWND form, POINT tipAt) : form_(form), tipAt_(tipAt) {}
+    // The texts are the pipe's fixed messages, so they outlive the tip.
+    void Tip(const wchar_t* text) override { ShowTrackingTip(form_, text, tipAt_.x, tipAt_.y, 2000, 0); }
     void Message(const wchar_t* text) override { ::MessageBoxW(form_, text, L"钢筋料表", MB_OK); }
     std::wstring AskListFile(const std::wstring& folder, const std::wstring& name) override {
         wchar_t path[MAX_PATH] = {};
@@ -73,6 +76,7 @@ public:
 
 private:
     HWND form_;
+    POINT tipAt_;
 };
 
 } // namespace
@@ -285,6 +289,18 @@ int PrintTableForm::SameFloorCount() {
     return count >= 1 ? count : 1;
 }
 
+POINT PrintTableForm::TipPoint() const {
+    // The left edge of the output box, 2 pixels below it.
+    POINT at{0, 0};
+    const int index = toolBar_.CommandToIndex(kOutputBox);
+    if (index < 0) return at;
+    RECT box{};
+    toolBar_.GetItemRect(index, &box);
+    at = POINT{box.left, box.bottom + 2};
+    ::ClientToScreen(toolBar_.GetSafeHwnd(), &at);
+    return at;
+}
+
 void PrintTableForm::ReportSkippedBars() {
     if (rows_.skippedBars.empty() || !GetSafeHwnd()) return;
     wchar_t text[128];
@@ -372,7 +388,7 @@ void PrintTableForm::OnPrint() {
         if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(L"Cover", L"PrintA", job.printCover ? 1 : 0);
         coverAtStart_ = job.printCover;
     }
-    FormUi ui(GetSafeHwnd());
+    FormUi ui(GetSafeHwnd(), TipPoint());
     try {
         RunRebarListOutput(job, ui);
     } catch (const char*) {

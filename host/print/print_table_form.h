@@ -63,6 +63,8 @@ public:
     // The list title from the building, the checked categories and the partition; every
     // row build runs it.
     void UpdateTitle();
+    // Where the pipe's short messages show (screen pixels).
+    POINT TipPoint() const;
     const std::wstring& Title() const { return title_; }
     const std::wstring& PositionText() const { return positionText_; }
 

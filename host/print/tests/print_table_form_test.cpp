@@ -223,6 +223,28 @@ TEST_F(PrintTableFormTest, StoredBarWithAnAmpersandTextIsReportedAndTheListStill
     EXPECT_FALSE(host::print::ShownRebarPrintForm()->Rows().rows.empty());
 }
 
+TEST_F(PrintTableFormTest, PipeWithoutServerTellsItInATipUnderTheOutputBox) {
+    shownBoxes.clear();
+    PlatformSetMessageBoxHook(&RecordBox, nullptr);
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_EQ(form->OutputChoices().at(0), L"写入料表");
+    form->OnPrint(); // the first output: the pipe, with no program reading it
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(shownBoxes.empty());
+    const POINT at = form->TipPoint();
+    HWND tip = nullptr;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"tooltips_class32", nullptr)) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        if (IsWindowVisible(w) && r.left == at.x && r.top == at.y) tip = w;
+    }
+    EXPECT_NE(tip, nullptr);
+    EXPECT_TRUE(KillTimer(form->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(tip))) << "the tip goes after its lifetime";
+}
+
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {
     EXPECT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, nullptr));
     ASSERT_NE(host::print::ShownRebarPrintForm(), nullptr);

@@ -9,7 +9,9 @@
 #include "host/print/toolbar_label.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/dialogs/message_box.h"
+#include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace {
@@ -243,6 +245,37 @@ TEST_F(PrintTableFormTest, PipeWithoutServerTellsItInATipUnderTheOutputBox) {
     }
     EXPECT_NE(tip, nullptr);
     EXPECT_TRUE(KillTimer(form->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(tip))) << "the tip goes after its lifetime";
+}
+
+TEST_F(PrintTableFormTest, PartitionedFloorListsItsPartitionsAndAChoiceNamesTheTitle) {
+    auto* floor = static_cast<sys::InBlockTable*>(Db().GetObject(Db().CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    floor->Partitions().AddPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, L"东区");
+    floor->Partitions().AddPath({{20, 0}, {30, 0}, {30, 10}, {20, 10}}, nullptr);
+    Db().CurrentBuilding().SetName(L"1#楼");
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    const std::vector<std::wstring> items = ItemTexts(form->ToolBar());
+    ASSERT_GE(items.size(), 5u);
+    EXPECT_EQ(items[2], L"分区");
+    EXPECT_EQ(items[3], L"[256]");
+    auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(form->Item(host::print::PrintTableForm::kPartitionBox));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetCount(), 3);
+    EXPECT_EQ(std::wstring(box->GetItem(0)), L"不分区");
+    EXPECT_EQ(std::wstring(box->GetItem(1)), L"东区");
+    EXPECT_EQ(std::wstring(box->GetItem(2)), L"分区2");
+    EXPECT_EQ(form->Title(), L"1#楼梁料表");
+
+    box->SelectItem(2, FALSE);
+    ::SendMessageW(form->GetSafeHwnd(), WM_COMMAND, host::print::PrintTableForm::kPartitionBox, 0);
+    EXPECT_EQ(form->Rows().partition, &floor->Partitions());
+    EXPECT_EQ(form->Title(), L"1#楼梁料表(2分区)");
+    box->SelectItem(0, FALSE);
+    ::SendMessageW(form->GetSafeHwnd(), WM_COMMAND, host::print::PrintTableForm::kPartitionBox, 0);
+    EXPECT_EQ(form->Rows().partition, nullptr);
+    EXPECT_EQ(form->Title(), L"1#楼梁料表");
 }
 
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {

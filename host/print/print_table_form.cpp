@@ -31,6 +31,20 @@ namespace host::print {
 namespace {
 
 constexpr int kBarHeight = 32;
+// The header canvas: the title centred over the project on the left and the position on
+// the right, in the list's own units.
+constexpr const wchar_t* kHeaderDocument =
+    L"<Document AllShow=\"True\">"
+    L"<TEXT X=\"0\" Y=\"0\" Height=\"250\" Align=\"1\" ID=\"1\" FontStyle=\"1\"/>"
+    L"<TEXT X=\"-2500\" Y=\"-200\" Height=\"150\" Text=\"工程:\" FontStyle=\"1\"/>"
+    L"<TEXT X=\"-2050\" Y=\"-200\" Height=\"150\" FontStyle=\"3\" ID=\"2\"/>"
+    L"<TEXT X=\"1100\" Y=\"-200\" Height=\"150\" Text=\"部位:\" FontStyle=\"1\"/>"
+    L"<TEXT X=\"1550\" Y=\"-200\" Height=\"150\" FontStyle=\"3\" ID=\"3\"/>"
+    L"<LINE SPx=\"2500\" SPy=\"0\" EPx=\"2500\" EPy=\"0\"/>"
+    L"</Document>";
+constexpr int kHeaderHeight = 99;
+// The header canvas's text buffer holds this many characters with the terminating zero.
+constexpr std::size_t kHeaderCapacity = 256;
 // A print command run while no project is open (the form outlived it).
 constexpr const wchar_t* kNoDocument = L"没有打开的工程！";
 // Stored bars whose category text begins with "&" (the mark of shared haunch bars, which
@@ -109,6 +123,13 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
         return false;
     const HWND self = GetSafeHwnd();
     FillToolBar();
+    header_.CreateWindowIn(self);
+    try {
+        header_.LoadDocument(nullptr, 0, kHeaderDocument, &PrintTableForm::HeaderText, &PrintTableForm::SetHeaderText,
+                             this, 0xFFFFFF);
+    } catch (...) {
+        // The header only shows the texts the print job has anyway; the list stays usable.
+    }
     grid_.CreateWindowIn(self);
     table_.symbolFont = grid_.AddFont(L"DODI", 12.0f, 0);
     table_.textFont = grid_.AddFont(L"宋体", 12.0f, 0);
@@ -230,8 +251,10 @@ void PrintTableForm::Layout(int width, int height) {
         barHeight = bar.cy;
         ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, barHeight, SWP_NOZORDER);
     }
+    if (header_.Hwnd()) header_.SetBounds(0, barHeight, width, kHeaderHeight);
+    const int top = barHeight + kHeaderHeight + 1;
     if (grid_.Hwnd())
-        ::SetWindowPos(grid_.Hwnd(), nullptr, 0, barHeight, width, std::max(0, height - barHeight), SWP_NOZORDER);
+        ::SetWindowPos(grid_.Hwnd(), nullptr, 0, top, width, std::max(0, height - top), SWP_NOZORDER);
 }
 
 std::wstring PrintTableForm::ControlText(int id) const {
@@ -301,6 +324,35 @@ POINT PrintTableForm::TipPoint() const {
     return at;
 }
 
+int PrintTableForm::HeaderText(std::uint16_t id, void* form, wchar_t* buffer) {
+    auto* self = static_cast<PrintTableForm*>(form);
+    const std::wstring* text = id == 1 ? &self->title_ : id == 2 ? &self->projectText_ : id == 3 ? &self->positionText_ : nullptr;
+    if (!text) return 0;
+    const std::size_t n = std::min(text->size(), kHeaderCapacity - 1);
+    if (buffer) {
+        text->copy(buffer, n);
+        buffer[n] = L'\0';
+    }
+    return static_cast<int>(n);
+}
+
+void PrintTableForm::SetHeaderText(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
+    auto* self = static_cast<PrintTableForm*>(form);
+    std::wstring value = text ? text : L"";
+    const auto blank = [](wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; };
+    while (!value.empty() && blank(value.back())) value.pop_back();
+    std::size_t start = 0;
+    while (start < value.size() && blank(value[start])) ++start;
+    value.erase(0, start);
+    if (id == 1) self->title_ = value;
+    if (id == 2) self->projectText_ = value;
+    if (id == 3) {
+        self->positionText_ = value;
+        self->UpdateTitle();
+    }
+    if (self->header_.Hwnd()) ::InvalidateRect(self->header_.Hwnd(), nullptr, FALSE);
+}
+
 void PrintTableForm::ReportSkippedBars() {
     if (rows_.skippedBars.empty() || !GetSafeHwnd()) return;
     wchar_t text[128];
@@ -312,6 +364,7 @@ void PrintTableForm::UpdateTitle() {
     std::wstring building;
     BuildingText(building);
     title_ = RebarListTitle(building, rows_.categories, partitions_);
+    if (header_.Hwnd()) ::InvalidateRect(header_.Hwnd(), nullptr, FALSE);
 }
 
 void PrintTableForm::WeightTable(CoverService::Rows& out) {

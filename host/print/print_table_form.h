@@ -19,6 +19,7 @@
 #include "platform/afx/tool_bar.h"
 #include "platform/afx/wnd.h"
 #include "tolvek/ui/grid/data_grid_view.h"
+#include "tolvek/ui/shape/shape_control.h"
 
 namespace sys {
 class PartitionTask;
@@ -48,6 +49,11 @@ public:
 
     PrintRowSet& Rows() { return rows_; }
     ui::DataGridView& Grid() { return grid_; }
+    ui::ShapeControl& Header() { return header_; }
+    // The header canvas's texts: 1 the title, 2 the project, 3 the position. An edit is
+    // trimmed; an edited position makes the title again.
+    static int HeaderText(std::uint16_t id, void* form, wchar_t* buffer);
+    static void SetHeaderText(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*);
     CMFCToolBar& ToolBar() { return toolBar_; }
     // The toolbar's items by command (the check items without one by their text); null
     // when there is none.
@@ -91,6 +97,7 @@ private:
     PrintRowSet rows_;
     PrintTable table_;
     ui::DataGridView grid_;
+    ui::ShapeControl header_;
     std::tm createdAt_{};
     void FillToolBar();
     void RebuildRowsOnly();

@@ -189,6 +189,7 @@ TEST_F(PrintTableFormTest, OpenFormIsTheCoversDataSource) {
 }
 
 TEST_F(PrintTableFormTest, TitleAndCoverFieldsComeFromTheBuildingAndTheCategories) {
+    using host::print::PrintTableForm;
     Db().CurrentBuilding().SetName(L"1#楼");
     const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
     ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
@@ -204,6 +205,22 @@ TEST_F(PrintTableFormTest, TitleAndCoverFieldsComeFromTheBuildingAndTheCategorie
     form->Rows().categories[0].checked = false;
     ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
     EXPECT_EQ(form->Title(), L"1#楼料表");
+
+    // The header canvas between the toolbar and the grid shows and edits the three texts.
+    RECT header{}, grid{};
+    ::GetWindowRect(form->Header().Hwnd(), &header);
+    ::GetWindowRect(form->Grid().Hwnd(), &grid);
+    EXPECT_EQ(header.bottom - header.top, 99);
+    EXPECT_GT(grid.top, header.bottom - 1);
+    wchar_t buffer[256] = {};
+    EXPECT_EQ(PrintTableForm::HeaderText(1, form, buffer), 5);
+    EXPECT_EQ(std::wstring(buffer), L"1#楼料表");
+    EXPECT_EQ(PrintTableForm::HeaderText(9, form, buffer), 0);
+    PrintTableForm::SetHeaderText(1, L"  手改标题 ", form, nullptr);
+    EXPECT_EQ(form->Title(), L"手改标题");
+    PrintTableForm::SetHeaderText(3, L" 二层\t", form, nullptr);
+    EXPECT_EQ(form->PositionText(), L"二层");
+    EXPECT_EQ(form->Title(), L"1#楼料表"); // the position edit makes the title again
 }
 
 std::vector<std::wstring> shownBoxes;

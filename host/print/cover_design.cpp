@@ -6,6 +6,8 @@
 #include <string>
 
 #include "host/print/cover_file.h"
+#include "host/print/cover_picture.h"
+#include "platform/gdiplus/image.h"
 #include "platform/afx/win_app.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -184,8 +186,13 @@ BOOL CoverDesign::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     }
-    // The pictures of a picture shape (a file or the clipboard) are not chosen yet.
-    if (id == kPictureFile || id == kPictureClipboard) return TRUE;
+    if (id == kPictureFile) {
+        if (auto* image = dynamic_cast<CoverImage*>(Selected())) ChooseImageFile(*image);
+        return TRUE;
+    }
+    // A picture from the clipboard needs the clipboard's bitmap format, which the platform's
+    // clipboard does not carry yet: the command does nothing.
+    if (id == kPictureClipboard) return TRUE;
     return CDialogEx::OnCommand(wParam, lParam);
 }
 
@@ -281,6 +288,28 @@ void CoverDesign::ChooseFont(CoverText& text) {
     text.fontSize = size;
     text.fontHandle = 0;
     coverModified = true;
+}
+
+void CoverDesign::ChooseImageFile(CoverImage& image) {
+    wchar_t path[MAX_PATH] = {};
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GetSafeHwnd();
+    dialog.lpstrFilter = L"图像文件 (*.png;*.jpg;*.bmp)\0*.png;*.jpg;*.bmp\0所有文件 (*.*)\0*.*\0\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrDefExt = L"png";
+    dialog.lpstrTitle = L"选择图像文件";
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    if (!::GetOpenFileNameW(&dialog)) return;
+    // A file that does not load as a picture changes nothing.
+    std::unique_ptr<Gdiplus::Image> picture(Gdiplus::Image::FromFile(path));
+    if (!picture || picture->GetLastStatus() != Gdiplus::Ok || picture->GetWidth() == 0) return;
+    std::vector<std::uint8_t> bytes = CoverPictureBytes(*picture);
+    if (bytes.empty()) return;
+    image.png = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    coverModified = true;
+    Repaint();
 }
 
 // ---- the default motion ----

@@ -121,6 +121,7 @@ private:
     void DeleteSelected();
     void ShowContextMenu();
     void ChooseFont(CoverText& text);
+    void ChooseImageFile(CoverImage& image);
     void OnClose();
     void Save();
 

@@ -14,6 +14,9 @@ namespace host::print {
 // decode.
 std::unique_ptr<Gdiplus::Image> DecodeCoverPicture(const std::vector<std::uint8_t>* bytes);
 
+// The picture as the PNG bytes a cover file stores; empty when it cannot be encoded.
+std::vector<std::uint8_t> CoverPictureBytes(Gdiplus::Image& picture);
+
 // The program's icon (resource 128 of the program's module) as a bitmap, made on the first
 // call and kept for the life of the process; null when the module has no such icon.
 Gdiplus::Image* DefaultCoverPicture();

@@ -11,6 +11,8 @@
 #include "host/print/cover_file.h"
 #include "host/print/cover_picture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/gdiplus/image.h"
 
 namespace {
 
@@ -172,6 +174,44 @@ TEST_F(CoverDesignTest, SelectedShapeIsDeletedAndTextsArePlacedWithTheirDefaults
     ::SendMessageW(design_.Canvas().Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
                    MAKELPARAM(static_cast<int>(p.X), static_cast<int>(p.Y)));
     EXPECT_TRUE(design_.Canvas().IsEditingValue());
+}
+
+std::wstring chosenPicture;
+int CALLBACK OpenDialog(void*, UINT kind, void* record) {
+    if (kind != PLATFORM_CDLG_OPEN || chosenPicture.empty()) return 0;
+    auto* dialog = static_cast<OPENFILENAMEW*>(record);
+    chosenPicture.copy(dialog->lpstrFile, chosenPicture.size());
+    dialog->lpstrFile[chosenPicture.size()] = L'\0';
+    return 1;
+}
+
+TEST_F(CoverDesignTest, PictureFromAFileReplacesTheSelectedPicturesBytes) {
+    design_.Shapes().clear();
+    UnitZoom();
+    Command(205);
+    Drag(100, 100, 200, 180);
+    ASSERT_EQ(design_.Count(), 1);
+    Key(VK_ESCAPE);
+    Click(150, 101); // on its outline
+    auto* image = dynamic_cast<host::print::CoverImage*>(design_.Selected());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->png, nullptr);
+
+    PlatformSetCommonDialogHook(&OpenDialog, nullptr);
+    chosenPicture = std::filesystem::path(COVER_TEST_PICTURE).wstring() + L".missing";
+    host::print::coverModified = false;
+    Command(500); // a file that does not load changes nothing
+    EXPECT_EQ(image->png, nullptr);
+    EXPECT_FALSE(host::print::coverModified);
+    chosenPicture = std::filesystem::path(COVER_TEST_PICTURE).wstring();
+    Command(500);
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    ASSERT_NE(image->png, nullptr);
+    EXPECT_TRUE(host::print::coverModified);
+    std::unique_ptr<Gdiplus::Image> back = host::print::DecodeCoverPicture(image->png.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetWidth(), 3u);
+    EXPECT_EQ(back->GetHeight(), 2u);
 }
 
 } // namespace

@@ -118,9 +118,25 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-    if (!CreateEx(0, windowClass, L"钢筋料表", style, 40, 40, 960, 640, owner ? owner->GetSafeHwnd() : nullptr,
-                  nullptr))
+    // Over the middle two thirds of the main window, which stays disabled while the form is
+    // open, so the form behaves as a modal window.
+    CWnd* main = AfxGetMainWnd();
+    mainWindow_ = main ? main->GetSafeHwnd() : nullptr;
+    RECT place{40, 40, 1000, 680};
+    if (mainWindow_) {
+        RECT client{};
+        ::GetClientRect(mainWindow_, &client);
+        const int dx = client.right / 6, dy = client.bottom / 6;
+        POINT corner{dx, dy};
+        ::ClientToScreen(mainWindow_, &corner);
+        place = RECT{corner.x, corner.y, corner.x + client.right - 2 * dx, corner.y + client.bottom - 2 * dy};
+    }
+    if (!CreateEx(0, windowClass, L"打印", style, place.left, place.top, place.right - place.left,
+                  place.bottom - place.top, owner ? owner->GetSafeHwnd() : mainWindow_, nullptr))
         return false;
+    if (mainWindow_ && mainWindow_ != GetSafeHwnd()) ::EnableWindow(mainWindow_, FALSE);
+    if (const HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128)))
+        ::SendMessageW(GetSafeHwnd(), WM_SETICON, 0, reinterpret_cast<LPARAM>(icon));
     const HWND self = GetSafeHwnd();
     FillToolBar();
     header_.CreateWindowIn(self);
@@ -471,6 +487,11 @@ LRESULT PrintTableForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         grid_.SetDocument(nullptr);
         if (CoverService::current == this) CoverService::current = nullptr;
+        // Also when the system closed the form.
+        if (mainWindow_ && ::IsWindow(mainWindow_)) {
+            ::EnableWindow(mainWindow_, TRUE);
+            ::SetActiveWindow(mainWindow_);
+        }
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }

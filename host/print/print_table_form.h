@@ -98,6 +98,7 @@ private:
     PrintTable table_;
     ui::DataGridView grid_;
     ui::ShapeControl header_;
+    HWND mainWindow_ = nullptr; // disabled while the form is open
     std::tm createdAt_{};
     void FillToolBar();
     void RebuildRowsOnly();

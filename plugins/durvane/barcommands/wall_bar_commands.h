@@ -1,11 +1,21 @@
 // The ribbon commands of the panel "墙:钢筋编辑" that rework the stored bars of computed walls
-// over the database: 墙拉通, 立筋重连 and 修改桩长 so far. 墙封顶, 水平筋重算 and 导出排布图 apply
-// their rules of wall_bar_command_rules.h and are still to be wired here.
+// over the database: 墙封顶, 墙拉通, 立筋重连 and 修改桩长 so far. 水平筋重算 and 导出排布图 are
+// still to be wired here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace durvane {
+
+// QiangFengDing: the 封顶 dialog, then the tops of the selected walls' vertical bars closed
+// (wall_top_closing_command.cpp). Pieces that end up wholly above a closed top go and hand the
+// top to the bar below (in another wall through a first transaction); the selected walls are
+// written in a second; the walls above whose bars are no longer continued from below get dowels
+// in a third.
+void CmdQiangFengDing();
+// The top cover of the previous 墙封顶 run (0 at first), kept while the module is loaded.
+std::int32_t& ModuleLastBatchTopCover();
 
 // QiangLaTong: the joints of the selected walls' vertical bars removed in one transaction
 // (one undo record for all walls); locked walls are left alone.

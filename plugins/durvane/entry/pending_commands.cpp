@@ -14,10 +14,6 @@ void NotYet() {
 
 } // namespace
 
-void CmdQiangFengDing() {
-    NotYet();
-}
-
 void CmdQiangSpJinReCal() {
     NotYet();
 }

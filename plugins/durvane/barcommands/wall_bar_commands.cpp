@@ -16,6 +16,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -137,6 +138,29 @@ void CmdQiangModifyZC() {
         wall->SetVerticalBars(list, transaction);
     }
     transaction->Commit();
+}
+
+void CmdQiangSpJinReCal() {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database == nullptr || editor == nullptr) return;
+    for (;;) {
+        sys::PromptEntitysResult selection;
+        editor->GetEntities(selection, L"选择重算水平筋的墙", kWallFilter);
+        std::vector<sys::PartitionEdge> edges;
+        const bool withEdges = document->GetPartitionEdges(database->CurrentFloorId(), &edges);
+        sys::Transaction* transaction = database->BeginTransaction();
+        if (transaction == nullptr) return;
+        for (std::uint64_t id : selection.Ids()) {
+            auto* wall = dynamic_cast<CQiangGouJian*>(transaction->GetObject(id, true));
+            if (wall == nullptr || wall->IsLocked()) continue;
+            wall->RecomputeHorizontalBars(transaction, withEdges ? &edges : nullptr);
+        }
+        // Committed also for an empty selection, which then ends the command.
+        transaction->Commit();
+        if (selection.Ids().empty()) return;
+    }
 }
 
 void CmdQiangLaTong() {

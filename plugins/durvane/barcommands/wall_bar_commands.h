@@ -1,6 +1,6 @@
 // The ribbon commands of the panel "墙:钢筋编辑" that rework the stored bars of computed walls
-// over the database: 墙封顶, 墙拉通, 立筋重连 and 修改桩长 so far. 水平筋重算 and 导出排布图 are
-// still to be wired here.
+// over the database: 墙封顶, 墙拉通, 立筋重连, 水平筋重算 and 修改桩长 so far. 导出排布图 is still
+// to be wired here.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,10 @@ void CmdQiangLaTong();
 // "重连距离" and may be typed at the prompt; one transaction per selection, until a selection
 // holds no wall.
 void CmdQiangChongLian();
+
+// Qiang_SpJin_ReCal: the horizontal bars of the selected walls computed anew, one transaction
+// per selection, until a selection holds no wall; the vertical bars stay as they were.
+void CmdQiangSpJinReCal();
 
 // Qiang_ModifyZC: the stubs of the selected walls' vertical bars set to the two typed heights
 // ("800,1600", kept for the next run) or raised by a formula of b and H; one transaction.

@@ -14,10 +14,6 @@ void NotYet() {
 
 } // namespace
 
-void CmdQiangSpJinReCal() {
-    NotYet();
-}
-
 void CmdQiangLiJinPaiBu() {
     NotYet();
 }

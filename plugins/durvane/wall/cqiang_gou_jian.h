@@ -24,6 +24,7 @@
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
+class VectorImage;
 class Solid2;
 }
 
@@ -74,6 +75,8 @@ public:
     // The double click: the wall rebar editing form, for a wall with horizontal or vertical
     // bars and not in the formwork edition.
     void OpenEditor() override;
+    // The wall's bar layout drawing (排布图) into the image (cqiang_gou_jian_layout.cpp).
+    void DrawLayout(sys::VectorImage& image) const;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }

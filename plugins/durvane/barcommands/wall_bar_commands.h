@@ -31,8 +31,10 @@ void CmdQiangChongLian();
 void CmdQiangSpJinReCal();
 
 // Qiang_ModifyZC: the stubs of the selected walls' vertical bars set to the two typed heights
-// ("800,1600", kept for the next run) or raised by a formula of b and H; one transaction.
-// STUB: the walls below and their bars are not met yet (no search for the walls below).
+// ("800,1600", kept for the next run) or raised by a formula of b and H. The bars below that
+// the moved bars continue end where those now start: in the walls of the floor below (written
+// in a first transaction) or as dowel pieces of the same wall; the selected walls follow in a
+// second.
 void CmdQiangModifyZC();
 // The module's stub heights, kept while the module is loaded.
 struct StubHeights;

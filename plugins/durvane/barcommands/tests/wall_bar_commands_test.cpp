@@ -318,6 +318,44 @@ TEST_F(WallBarCommands, StubHeightsTypedAsAPairMoveTheHighAndLowBarsAndMeetTheDo
     EXPECT_EQ(ModuleStubHeights().Prompt(), L"选择钢筋800,1600") << "kept for the next run";
 }
 
+TEST_F(WallBarCommands, StubHeightsMeetTheBarOfTheWallBelowWhenNoDowelOfTheirOwnIs) {
+    ModuleStubHeights() = StubHeights();
+    constexpr std::uint64_t kUpper = 200;
+    host.database.AddFloor(kUpper, 3000);
+    auto bar = [&](std::uint64_t id) { return dynamic_cast<CQiang_LiJin*>(host.database.GetObject(id)); };
+    // Below: an open wall and a locked one under the same stretch, one bar each at x 100.
+    const std::uint64_t lower = AddWall({1});
+    const std::uint64_t lockedLower = AddWall({1}, true);
+    Wall(lower).RebuildSegments(false, false);
+    Wall(lockedLower).RebuildSegments(false, false);
+    const std::uint64_t barBelow = Wall(lower).verticalBars.front();
+    const std::uint64_t lockedBarBelow = Wall(lockedLower).verticalBars.front();
+    bar(barBelow)->points[0].top.z = 0;
+    // Above: one bar continuing the open wall's (its crank 5 mm off), one the locked wall's.
+    const std::uint64_t upper = AddWall({3, 3});
+    Wall(upper).SetBlockHandle(kUpper);
+    auto& lowerList = host.database.Floor(WallHost::kFloor).entities;
+    lowerList.erase(std::find(lowerList.begin(), lowerList.end(), upper));
+    host.database.Floor(kUpper).entities.push_back(upper);
+    Wall(upper).RebuildSegments(false, false);
+    const std::vector<std::uint64_t> ids = Wall(upper).verticalBars;
+    bar(ids[0])->points[0].lowerLink = barBelow;
+    bar(ids[0])->points[0].top = sys::Point3d(95, 0, 0);
+    bar(ids[0])->points[0].offset = sys::Point2d(5, 0);
+    bar(ids[1])->points[0].bottom = sys::Point3d(100, 0, 0);
+    bar(ids[1])->points[0].top = sys::Point3d(100, 0, 0);
+    bar(ids[1])->points[0].lowerLink = lockedBarBelow;
+
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {upper}, {})};
+    CmdQiangModifyZC();
+    EXPECT_EQ(host.database.commits, 2) << "the walls below, then the selected walls";
+    ASSERT_EQ(Bars(lower).size(), 1u);
+    ASSERT_NE(Bars(lower).front(), nullptr);
+    EXPECT_DOUBLE_EQ(Bars(lower).front()->points[0].top.z, 1500) << "up to where the bar above now starts";
+    EXPECT_EQ(Wall(lockedLower).verticalBars.front(), lockedBarBelow) << "a locked wall below is not used";
+    EXPECT_DOUBLE_EQ(bar(lockedBarBelow)->points[0].top.z, 0);
+}
+
 TEST_F(WallBarCommands, AStubFormulaRaisesTheBottomsAndAFormulaThatFailsChangesNothing) {
     ModuleStubHeights() = StubHeights();
     const std::uint64_t id = AddWall({3});

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
@@ -307,6 +308,12 @@ void CQiangGouJian::SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& 
             if (const std::uint64_t id = Store(*bar, *transaction, floor)) verticalBars.push_back(id);
         }
     }
+    // The stored bars link to the walls above and below and the dowels to their bars, as after
+    // a calculation; then the partners name the new bars back.
+    LinkBarsAcrossFloors(*this, {}, false, transaction);
+    LinkBarEndsAcrossFloors(*this, {}, false, transaction);
+    LinkBarsAcrossFloors(*this, {}, true, transaction);
+    LinkPartnersBack(*this, transaction);
 }
 
 void CQiangGouJian::ClearHorizontalBars(sys::Transaction* transaction) {

@@ -259,5 +259,29 @@ TEST_F(WallTopClosing, AWallAboveGetsDowelsWhereNothingContinuesFromBelow) {
     EXPECT_FALSE(BarAt(upper, 1000, true)) << "a bar continued from below gets none";
 }
 
+TEST_F(WallTopClosing, ABarLeftOpenStaysThePartnerBelowOfTheBarAboveAndGivesItNoDowel) {
+    host.database.AddFloor(kUpperFloor, 3000);
+    const std::uint64_t wall = AddWall();
+    const std::uint64_t upper = AddWall(kUpperFloor);
+    CQiang_LiJin& continued = AddBar(upper, 1000, 0, 0);
+    const std::uint64_t continuedId = continued.Handle();
+    CQiang_LiJin& open = AddBar(wall, 1000, 0, 0);
+    open.points[0].upperLink = continuedId;
+    continued.points[0].lowerLink = open.Handle();
+    const std::uint64_t closedBelow = AddBar(wall, 2000, 0, 0).Handle();
+    AddBar(upper, 2000, 0, 0).points[0].lowerLink = closedBelow;
+    editor.selection = {wall};
+    CmdQiangFengDing();
+
+    const Found kept = BarAt(wall, 1000);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.bar->topLeg, 0) << "continued above: left open";
+    const Found above = BarAt(upper, 1000);
+    ASSERT_TRUE(above);
+    EXPECT_EQ(above.point->lowerLink, kept.bar->Handle()) << "the bar above names the stored bar below again";
+    EXPECT_FALSE(BarAt(upper, 1000, true)) << "still continued from below: no dowel";
+    EXPECT_TRUE(BarAt(upper, 2000, true)) << "the bar below was closed: a dowel";
+}
+
 } // namespace
 } // namespace durvane

@@ -331,7 +331,8 @@ TEST_F(WallBarCommands, StubHeightsMeetTheBarOfTheWallBelowWhenNoDowelOfTheirOwn
     const std::uint64_t barBelow = Wall(lower).verticalBars.front();
     const std::uint64_t lockedBarBelow = Wall(lockedLower).verticalBars.front();
     bar(barBelow)->points[0].top.z = 0;
-    // Above: one bar continuing the open wall's (its crank 5 mm off), one the locked wall's.
+    // Above: one bar continuing the open wall's (3 mm off it through its crank), one the locked
+    // wall's.
     const std::uint64_t upper = AddWall({3, 3});
     Wall(upper).SetBlockHandle(kUpper);
     auto& lowerList = host.database.Floor(WallHost::kFloor).entities;
@@ -340,7 +341,7 @@ TEST_F(WallBarCommands, StubHeightsMeetTheBarOfTheWallBelowWhenNoDowelOfTheirOwn
     Wall(upper).RebuildSegments(false, false);
     const std::vector<std::uint64_t> ids = Wall(upper).verticalBars;
     bar(ids[0])->points[0].lowerLink = barBelow;
-    bar(ids[0])->points[0].top = sys::Point3d(95, 0, 0);
+    bar(ids[0])->points[0].top = sys::Point3d(92, 0, 0);
     bar(ids[0])->points[0].offset = sys::Point2d(5, 0);
     bar(ids[1])->points[0].bottom = sys::Point3d(100, 0, 0);
     bar(ids[1])->points[0].top = sys::Point3d(100, 0, 0);

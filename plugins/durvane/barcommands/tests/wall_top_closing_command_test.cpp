@@ -187,14 +187,14 @@ TEST_F(WallTopClosing, OnlyUnconnectedLeavesABarThatContinuesIntoTheBarAbove) {
 
 TEST_F(WallTopClosing, APieceAboveTheClosedTopGoesAndTheDowelBelowTakesTheTop) {
     const std::uint64_t wall = AddWall(WallHost::kFloor, 0);
-    // A dowel piece reaching up to the storey top, continued by a piece from 3000 up into the
-    // storey above.
+    // A dowel piece reaching up to the storey top, continued by a piece from 2950, right at the
+    // closed top, up into the storey above.
     CQiang_LiJin& dowel = AddBar(wall, 1000, -600, 3000);
     dowel.dowelDepth = 600;
     dowel.dowelStub = 3000;
     dowel.jointKind = 0;
     const std::uint64_t dowelId = dowel.Handle();
-    AddBar(wall, 1000, 3000, 500).points[0].lowerLink = dowelId;
+    AddBar(wall, 1000, 2950, 500).points[0].lowerLink = dowelId;
     editor.selection = {wall};
     CmdQiangFengDing();
     EXPECT_FALSE(BarAt(wall, 1000, false)) << "the piece wholly above the closed top is gone";

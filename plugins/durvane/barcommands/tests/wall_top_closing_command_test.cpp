@@ -14,6 +14,8 @@
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/top_closing_values.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
@@ -281,6 +283,56 @@ TEST_F(WallTopClosing, ABarLeftOpenStaysThePartnerBelowOfTheBarAboveAndGivesItNo
     EXPECT_EQ(above.point->lowerLink, kept.bar->Handle()) << "the bar above names the stored bar below again";
     EXPECT_FALSE(BarAt(upper, 1000, true)) << "still continued from below: no dowel";
     EXPECT_TRUE(BarAt(upper, 2000, true)) << "the bar below was closed: a dowel";
+}
+
+TEST_F(WallTopClosing, OnASectionedWallTheRowsTopTextGivesAnInwardHook) {
+    const std::vector<WallSectionRecord> keptSections = CurrentSectionList();
+    WallSectionRecord section;
+    section.name = L"WQ9";
+    section.levels = {WallSectionLevel{}};
+    section.rightTopText = L"400"; // row 0
+    section.leftTopText = L"300";  // the last row
+    CurrentSectionList() = {section};
+    const std::uint64_t wall = AddWall();
+    Wall(wall).memberName = L"WQ9";
+    Wall(wall).fromSection = 1;
+    AddBar(wall, 1000, 0, 0).points[0].top.y = -50;
+    CQiang_LiJin& leftRow = AddBar(wall, 2000, 0, 0);
+    leftRow.points[0].bottom.y = leftRow.points[0].top.y = 50;
+    AddBar(wall, 5000, 0, 0); // in no segment
+    editor.selection = {wall};
+    CmdQiangFengDing();
+    CurrentSectionList() = keptSections;
+
+    const Found right = BarAt(wall, 1000);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right.bar->topLeg, 400);
+    EXPECT_TRUE(right.point->topLegSide) << "a section's hook turns inwards";
+    EXPECT_DOUBLE_EQ(right.point->top.z, 100 - 50);
+    const Found left = BarAt(wall, 2000);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left.bar->topLeg, 300);
+    EXPECT_TRUE(left.point->topLegSide);
+    const Found outside = BarAt(wall, 5000);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside.bar->topLeg, 0) << "a record in no segment keeps its bar data";
+    EXPECT_DOUBLE_EQ(outside.point->top.z, 0);
+}
+
+TEST_F(WallTopClosing, ACouplerTurnsIntoAReverseThreadOneAtTheSettingsHookLength) {
+    const QiangSetting keptSettings = ModuleWallSettings();
+    ModuleWallSettings().ReverseThreadHookAbove = 150;
+    const std::uint64_t wall = AddWall();
+    AddBar(wall, 1000, 0, 0).jointKind = 2;
+    editor.selection = {wall};
+    CmdQiangFengDing();
+    ASSERT_TRUE(BarAt(wall, 1000));
+    EXPECT_EQ(BarAt(wall, 1000).bar->jointKind, 6) << "hook 192 at a setting of 150";
+    ModuleWallSettings().ReverseThreadHookAbove = 200;
+    ModuleFengDingValues().onlyUnconnected = false;
+    CmdQiangFengDing();
+    EXPECT_EQ(BarAt(wall, 1000).bar->jointKind, 2) << "hook 192 below a setting of 200";
+    ModuleWallSettings() = keptSettings;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
 #include "plugins/durvane/forms/hyper_from_feng_ding.h"
 #include "plugins/durvane/forms/top_closing_values.h"
@@ -201,7 +202,7 @@ private:
         rule.hook = hook;
         rule.reverseThreadAbove = ModuleWallSettings().ReverseThreadHookAbove;
         CloseBarTop(copy, rule);
-        if (wall.topFollowsRoof != 0 && IsUnderRoof(wall.BlockId(), top))
+        if (wall.topFollowsRoof != 0 && UnderRoof(wall.BlockId(), top))
             record.top.z = oldHook == 0 ? oldTop - values_.topCover : oldTop + lastCover_ - values_.topCover;
         if (record.bottom.z - H_ < record.top.z) return true;
 
@@ -225,6 +226,22 @@ private:
         return false;
     }
 
+    // IsUnderRoof with the floor's roof outlines gathered once per run: the floor's entities
+    // are not walked again for every bar.
+    bool UnderRoof(std::uint64_t floor, const sys::Point2d& point) {
+        auto it = roofs_.find(floor);
+        if (it == roofs_.end()) {
+            OutlineList outlines;
+            EntityList roofs;
+            CollectAllRoofOutlines(floor, outlines, roofs);
+            it = roofs_.emplace(floor, std::move(outlines)).first;
+        }
+        for (const auto& outline : it->second)
+            if (LocatePointInPolygon(point, outline) > 0) return true;
+        return false;
+    }
+
+    std::map<std::uint64_t, OutlineList> roofs_;
     sys::Database& database_;
     const FengDingValues& values_;
     std::int32_t lastCover_;

@@ -12,6 +12,7 @@
 #include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/sections/section_table.h"
@@ -333,6 +334,26 @@ TEST_F(WallTopClosing, ACouplerTurnsIntoAReverseThreadOneAtTheSettingsHookLength
     CmdQiangFengDing();
     EXPECT_EQ(BarAt(wall, 1000).bar->jointKind, 2) << "hook 192 below a setting of 200";
     ModuleWallSettings() = keptSettings;
+}
+
+TEST_F(WallTopClosing, UnderARoofTheTopMovesByTheCoverAndAHookedBarFollowsTheCoverChange) {
+    host.database.Put(std::make_unique<testing::NamedMember>(
+                          "ZrdRoof", testing::TestOutlineList{testing::Rectangle(0, -500, 1500, 500)}),
+                      WallHost::kFloor);
+    const std::uint64_t wall = AddWall();
+    AddBar(wall, 1000, 0, 400); // under the roof, its top 400 above the storey top
+    AddBar(wall, 2000, 0, 400); // beyond the roof: the wall's top line
+    editor.selection = {wall};
+    CmdQiangFengDing();
+    ASSERT_TRUE(BarAt(wall, 1000));
+    EXPECT_DOUBLE_EQ(BarAt(wall, 1000).point->top.z, 350) << "no hook yet: lowered by the cover";
+    EXPECT_EQ(BarAt(wall, 1000).bar->topLeg, 192);
+    EXPECT_DOUBLE_EQ(BarAt(wall, 2000).point->top.z, 150);
+
+    ModuleFengDingValues().topCover = 30;
+    CmdQiangFengDing();
+    EXPECT_DOUBLE_EQ(BarAt(wall, 1000).point->top.z, 370) << "hooked: the last run's cover 50 given back, 30 taken";
+    EXPECT_DOUBLE_EQ(BarAt(wall, 2000).point->top.z, 170);
 }
 
 } // namespace

@@ -118,6 +118,7 @@ public:
     afx_msg void OnShowRebar();
     afx_msg void OnHideRebar();
     afx_msg void OnMoldFormat();
+    afx_msg void OnCoverDesign();
     afx_msg void OnNamedCommand(UINT nID);
     afx_msg void OnHideMembers();
     afx_msg void OnShowAllMembers();

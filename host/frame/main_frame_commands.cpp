@@ -6,6 +6,7 @@
 #include "host/frame/calc_context.h"
 #include "host/frame/main_frame.h"
 #include "host/frame/member_commands.h"
+#include "host/print/cover_design.h"
 #include "host/project/partition_form.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/formwork/mold_table.h"
@@ -108,6 +109,9 @@ void CMainFrame::OnMoldFormat() {
     sys::DocumentA* document = OpenDocument();
     if (HasCurrentFloor(document)) document->RunCommand(&RequestMoldPane);
 }
+
+// The cover page designer, for the open project only.
+void CMainFrame::OnCoverDesign() { host::print::RunCoverDesign(this); }
 
 void CMainFrame::OnNamedCommand(UINT nID) {
     sys::DocumentA* document = OpenDocument();

@@ -1,9 +1,17 @@
 #include "host/print/components_form.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/controls/commctrl.h"
 #include "platform/windows.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/class_filter.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_floors.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/pick/display_mode.h"
 
 namespace host::print {
 namespace po = print_option;
@@ -151,9 +159,79 @@ bool ComponentsForm::ShowPrintCategories(CWnd* owner, std::vector<PrintCategory>
     return true;
 }
 
-bool ComponentsForm::ShowCategoryTree(CWnd*, const RECT&) {
+RECT& ComponentsForm::CategoryButton() {
+    static RECT button{};
+    return button;
+}
+
+bool& ComponentsForm::ClosedByCategoryButton() {
+    static bool closed = false;
+    return closed;
+}
+
+namespace {
+
+sys::DocumentA* FilterDocument() {
+    sys::Application* app = sys::AppInstance();
+    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
+}
+
+// The member classes present with their display state: the whole building's in the
+// whole-building views (shown as those views filter them), else the current floor's.
+bool PresentClasses(sys::DocumentA& document, sys::ClassFilterMap& present) {
+    sys::InDatabase* db = document.GetInDatabase();
+    if (!db) return false;
+    auto* floor = dynamic_cast<sys::InBlockTable*>(db->GetObject(db->CurrentFloorId()));
+    if (!floor) return false;
+    const int view = sys::DocumentA::DisplayMode();
+    if (view == sys::kDisplayBuilding || view == sys::kDisplayAllBuildings) {
+        db->CurrentBuilding().CollectClasses(present, true);
+        const sys::ClassFilterMap& filter = sys::DocumentA::ClassFilter();
+        for (auto& [name, entry] : present) {
+            const auto it = filter.find(name);
+            if (it != filter.end()) entry.visible = it->second.visible;
+        }
+    } else {
+        floor->CollectClasses(present, true);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ComponentsForm::ShowCategoryTree(CWnd* owner, const RECT& rect, std::vector<ComponentCategoryNode>* roots) {
     mode = 0;
-    return false;
+    sys::DocumentA* document = FilterDocument();
+    sys::ClassFilterMap present;
+    if (!document || !PresentClasses(*document, present)) return false;
+    if (ClosedByCategoryButton()) {
+        ClosedByCategoryButton() = false;
+        return false;
+    }
+    if (present.empty()) return false;
+    if (!Create(owner, rect)) return false;
+    AddCategoryNodes(nullptr, roots ? *roots : theAppF.categoryRoots, &present);
+    FitToItems(rect, itemCount_);
+    ShowWindow(SW_SHOW);
+    ownsSelf_ = true;
+    return true;
+}
+
+void ComponentsForm::AddCategoryNodes(HTREEITEM parent, std::vector<ComponentCategoryNode>& nodes,
+                                      const void* presentClasses) {
+    const auto& present = *static_cast<const sys::ClassFilterMap*>(presentClasses);
+    for (ComponentCategoryNode& node : nodes) {
+        if (!node.classList.empty()) {
+            const auto hit = std::find_if(present.begin(), present.end(),
+                                          [&](const auto& entry) { return node.HasClass(entry.first.c_str()); });
+            if (hit == present.end()) continue;
+            node.shown = hit->second.visible ? 1 : 0;
+        }
+        const bool checked = node.toggle ? *node.toggle != 0 : node.shown != 0;
+        HTREEITEM item = AddItem(parent, node.name.c_str(), checked, reinterpret_cast<LPARAM>(&node));
+        AddCategoryNodes(item, node.children, presentClasses);
+        ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    }
 }
 
 static LPARAM ItemData(HWND tree, HTREEITEM item) {
@@ -172,6 +250,7 @@ void ComponentsForm::SendOptions() {
 void ComponentsForm::OnItemClick(HTREEITEM item) {
     if (!item) return;
     ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    if (mode == 0) OnCategoryClick(item);
     if (mode != 1) return;
     const PrintOptionClick click = ClickPrintOption(options, static_cast<std::uint32_t>(ItemData(tree, item)));
     options = click.word;
@@ -182,6 +261,22 @@ void ComponentsForm::OnItemClick(HTREEITEM item) {
         if (other) SetItemChecked(tree, other, false);
     }
     SendOptions();
+}
+
+void ComponentsForm::OnCategoryClick(HTREEITEM item) {
+    auto* node = reinterpret_cast<ComponentCategoryNode*>(ItemData(tree, item));
+    sys::DocumentA* document = FilterDocument();
+    if (!node) return;
+    // The click comes before the tree flips the box: the new state is the other one.
+    const bool show = !IsItemChecked(tree, item);
+    if (!node->classList.empty()) {
+        if (document) document->ShowClasses(node->classList.c_str(), show, true);
+        node->shown = show ? 1 : 0;
+        return;
+    }
+    std::uint8_t& state = node->toggle ? *node->toggle : node->shown;
+    state = state ? 0 : 1;
+    if (document) document->Redraw();
 }
 
 bool ComponentsForm::CopyChecksToCategories() {
@@ -223,6 +318,16 @@ LRESULT ComponentsForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE && !closing_) {
         closing_ = true;
         if (mode == 1) SendOptions();
+        if (mode == 0) {
+            // A click on the button itself closes the drop-down; it must not open it again.
+            ClosedByCategoryButton() = false;
+            POINT cursor{};
+            const HWND main = ::GetAncestor(owner_ && owner_->GetSafeHwnd() ? owner_->GetSafeHwnd() : GetSafeHwnd(), GA_ROOT);
+            const RECT& button = CategoryButton();
+            if (reinterpret_cast<HWND>(lParam) == main && ::GetCursorPos(&cursor) && cursor.x >= button.left &&
+                cursor.x < button.right && cursor.y >= button.top && cursor.y < button.bottom)
+                ClosedByCategoryButton() = true;
+        }
         if (mode == 2 && CopyChecksToCategories() && owner_ && owner_->GetSafeHwnd())
             ::SendMessageW(owner_->GetSafeHwnd(), kChanged, 1, 0);
         ::PostMessageW(GetSafeHwnd(), WM_CLOSE, 0, 0);
@@ -233,6 +338,13 @@ LRESULT ComponentsForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void ComponentsForm::PostNcDestroy() {
     // Shown drop-downs own themselves: the caller released them when they showed.
     if (ownsSelf_) delete this;
+}
+
+bool ShowComponentsForm(CWnd* view, const RECT& screenRect) {
+    auto form = std::make_unique<ComponentsForm>();
+    if (!form->ShowCategoryTree(view, screenRect)) return false;
+    form.release(); // the shown drop-down deletes itself when its window ends
+    return true;
 }
 
 } // namespace host::print

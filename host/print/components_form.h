@@ -1,12 +1,14 @@
-// The check-tree drop-down of the print forms: a captionless pop-up holding a tree with check
-// boxes, opened under a toolbar button and closed as soon as it loses activation. Mode 1 shows
-// the drawing print form's option word, mode 2 the rebar list's print categories.
+// The check-tree drop-down of the print forms and of the host's member display button: a
+// captionless pop-up holding a tree with check boxes, opened under a button and closed as
+// soon as it loses activation. Mode 0 shows the display filter of the member classes present,
+// mode 1 the drawing print form's option word, mode 2 the rebar list's print categories.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "host/print/print_category.h"
+#include "host/shell/app_f.h"
 #include "platform/afx/wnd.h"
 #include "platform/controls/commctrl_tree.h"
 
@@ -40,9 +42,14 @@ public:
     // the caller releases it: the form lives until its window ends, and deletes itself then.
     bool ShowPrintOptions(CWnd* owner, std::uint64_t optionWord, const RECT& rect);
     bool ShowPrintCategories(CWnd* owner, std::vector<PrintCategory>* categoryList, const RECT& rect);
-    // The member-category display filter of the host's ribbon button 32830 (mode 0) is the
-    // view's display filter work and not built here: it shows nothing.
-    bool ShowCategoryTree(CWnd* owner, const RECT& rect);
+    // The display filter of ribbon button 32830: the nodes of the filter tree (the host's
+    // registered categories unless given) whose classes are present, checked from their
+    // state. Nothing without a current floor, without present classes, or right after the
+    // last drop-down was closed by a click on the button itself (the button then closes it).
+    bool ShowCategoryTree(CWnd* owner, const RECT& rect, std::vector<ComponentCategoryNode>* roots = nullptr);
+    // The screen rectangle of ribbon button 32830, for the reopen rule above.
+    static RECT& CategoryButton();
+    static bool& ClosedByCategoryButton();
 
     int Mode() const { return mode; }
     std::uint64_t Options() const { return options; }
@@ -71,10 +78,15 @@ private:
     int mode = 0;
     std::uint64_t options = 0;
     std::vector<PrintCategory>* categories = nullptr;
+    void AddCategoryNodes(HTREEITEM parent, std::vector<ComponentCategoryNode>& nodes, const void* present);
+    void OnCategoryClick(HTREEITEM item);
     CWnd* owner_ = nullptr;
     int itemCount_ = 0;
     bool closing_ = false;
     bool ownsSelf_ = false; // once shown, the window's end deletes the form
 };
+
+// The view's hook for ribbon button 32830: the display-filter drop-down at the rectangle.
+bool ShowComponentsForm(CWnd* view, const RECT& screenRect);
 
 } // namespace host::print

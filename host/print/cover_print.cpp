@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/print/cover_file.h"
+#include "host/print/cover_picture.h"
 #include "host/print/cover_service.h"
 #include "platform/gdiplus/com_stream.h"
 #include "platform/gdiplus/image.h"
@@ -141,14 +142,10 @@ void CoverTableG::Print(ui::GdiPlusHelper& g) {
 }
 
 void CoverImage::Print(ui::GdiPlusHelper& g) {
-    // The program's default picture (made from icon 128) stands in for a missing one; it is
-    // the cover designer's later work, so a shape without a picture prints nothing yet.
-    if (!png || png->empty()) return;
-    IStream* stream = ::SHCreateMemStream(png->data(), static_cast<UINT>(png->size()));
-    if (!stream) return;
-    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromStream(stream));
-    stream->Release();
-    if (image && image->GetLastStatus() == Gdiplus::Ok) g.DrawImage(image.get(), x, y, width, height);
+    // The program's default picture (made from icon 128) stands in for a missing one.
+    std::unique_ptr<Gdiplus::Image> own = DecodeCoverPicture(png.get());
+    Gdiplus::Image* picture = own ? own.get() : DefaultCoverPicture();
+    if (picture) g.DrawImage(picture, x, y, width, height);
 }
 
 void PrintCoverShapes(ui::GdiPlusHelper& g, CoverShapeList& shapes, int width, int height) {

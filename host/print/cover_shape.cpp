@@ -34,11 +34,9 @@ void ReadBox(sys::MemoryStream& in, CoverRect& r) {
 
 } // namespace
 
-std::unique_ptr<CoverShape> CoverText::Clone() const {
-    auto copy = std::make_unique<CoverText>(*this);
-    copy->fontHandle = 0;
-    return copy;
-}
+// Clones are the canvas's drag previews, owned by the canvas; they keep the cached fonts,
+// which are indexes of the process-wide font cache.
+ui::ShapeControl::Shape* CoverText::Clone() { return new CoverText(*this); }
 
 void CoverText::Write(sys::MemoryStream& out) const {
     out.WriteByte(kPayloadVersion);
@@ -63,7 +61,7 @@ void CoverText::Read(sys::MemoryStream& in) {
     fontHandle = 0;
 }
 
-std::unique_ptr<CoverShape> CoverLine::Clone() const { return std::make_unique<CoverLine>(*this); }
+ui::ShapeControl::Shape* CoverLine::Clone() { return new CoverLine(*this); }
 
 void CoverLine::Write(sys::MemoryStream& out) const {
     out.WriteByte(kPayloadVersion);
@@ -85,23 +83,15 @@ CoverRect::CoverRect(float x1, float y1, float x2, float y2)
     : x(std::min(x1, x2)), y(std::min(y1, y2)), width(std::fabs(x2 - x1)),
       height(std::fabs(y2 - y1)) {}
 
-std::unique_ptr<CoverShape> CoverRect::Clone() const { return std::make_unique<CoverRect>(*this); }
+ui::ShapeControl::Shape* CoverRect::Clone() { return new CoverRect(*this); }
 void CoverRect::Write(sys::MemoryStream& out) const { WriteBox(out, *this); }
 void CoverRect::Read(sys::MemoryStream& in) { ReadBox(in, *this); }
 
-std::unique_ptr<CoverShape> CoverTableG::Clone() const {
-    auto copy = std::make_unique<CoverTableG>(*this);
-    copy->textFont = copy->symbolFont = 0;
-    return copy;
-}
+ui::ShapeControl::Shape* CoverTableG::Clone() { return new CoverTableG(*this); }
+ui::ShapeControl::Shape* CoverTableJ::Clone() { return new CoverTableJ(*this); }
 
-std::unique_ptr<CoverShape> CoverTableJ::Clone() const {
-    auto copy = std::make_unique<CoverTableJ>(*this);
-    copy->textFont = copy->symbolFont = 0;
-    return copy;
-}
-
-std::unique_ptr<CoverShape> CoverImage::Clone() const { return std::make_unique<CoverImage>(*this); }
+// A clone shares the picture bytes, which nothing changes in place.
+ui::ShapeControl::Shape* CoverImage::Clone() { return new CoverImage(*this); }
 
 void CoverImage::Write(sys::MemoryStream& out) const {
     WriteBox(out, *this);

@@ -3,14 +3,17 @@
 // print code and the designer read. Coordinates are page units on a 420 x 594 portrait page,
 // y growing downwards.
 //
-// Printing a shape (Print, the text fields) is in cover_print.cpp. The canvas behaviour
-// (drawing, grips, in-place editing) belongs to the cover designer, which is not built yet.
+// Printing a shape (Print, the text fields) is in cover_print.cpp; the canvas behaviour
+// (drawing, grips, moves, in-place text editing) that the cover designer uses is in
+// cover_shape_canvas.cpp.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tolvek/ui/shape/shape.h"
 
 namespace sys {
 class MemoryStream;
@@ -21,12 +24,11 @@ class GdiPlusHelper;
 
 namespace host::print {
 
-class CoverShape {
+// The canvas's selection and hidden bits are the base's flags; they are never stored.
+class CoverShape : public ui::ShapeControl::Shape {
 public:
-    virtual ~CoverShape() = default;
     // Draws the shape in page units with the pen and text colour already set.
     virtual void Print(ui::GdiPlusHelper& g) = 0;
-    virtual std::unique_ptr<CoverShape> Clone() const = 0;
     // The 4-character record tag of the class ("Text", "Line", "Rect", "TabG", "TabJ", "Imag").
     virtual const char* TypeTag() const = 0;
     // One record payload at the stream's position, its version byte first.
@@ -35,8 +37,8 @@ public:
     // designed by a newer program is refused rather than read half and saved back.
     virtual void Read(sys::MemoryStream& in) = 0;
 
-    // Canvas flags: bit 0 selected, bit 1 hidden. Never stored.
-    std::uint32_t flags = 0;
+    // The canvas: every shape may be dragged as a whole.
+    bool CanMove() override { return true; }
 };
 
 class CoverText : public CoverShape {
@@ -46,7 +48,18 @@ public:
     void Print(ui::GdiPlusHelper& g) override;
     // Appends the text as shown: the fields replaced by their values.
     void ExpandFields(std::wstring& out) const;
-    std::unique_ptr<CoverShape> Clone() const override;
+    Shape* Clone() override;
+    void Draw(ui::ShapeControl::Monitor* monitor) override;
+    void GetGrips(ui::ShapeControl::GripList* grips) override;
+    void MoveGrip(int index, const ui::PointF* delta, bool commit) override;
+    void SetText(int id, const wchar_t* text, int length) override;
+    const wchar_t* GetText(int) override { return text.c_str(); }
+    void Transform(const float* m) override;
+    void Move(const ui::PointF* delta, bool commit) override;
+    // The context menu's edits; each sets coverModified when it changes the text.
+    void ToggleBold();
+    void SetAlignment(std::int32_t a);
+    void StepFontSize(bool up);
     const char* TypeTag() const override { return "Text"; }
     void Write(sys::MemoryStream& out) const override;
     void Read(sys::MemoryStream& in) override;
@@ -65,8 +78,13 @@ public:
 class CoverLine : public CoverShape {
 public:
     void Print(ui::GdiPlusHelper& g) override;
-    std::unique_ptr<CoverShape> Clone() const override;
+    Shape* Clone() override;
     const char* TypeTag() const override { return "Line"; }
+    void Draw(ui::ShapeControl::Monitor* monitor) override;
+    void GetGrips(ui::ShapeControl::GripList* grips) override;
+    void MoveGrip(int index, const ui::PointF* delta, bool commit) override;
+    void Transform(const float* m) override;
+    void Move(const ui::PointF* delta, bool commit) override;
     void Write(sys::MemoryStream& out) const override;
     void Read(sys::MemoryStream& in) override;
 
@@ -81,8 +99,14 @@ public:
     CoverRect(float x1, float y1, float x2, float y2);
 
     void Print(ui::GdiPlusHelper& g) override;
-    std::unique_ptr<CoverShape> Clone() const override;
+    Shape* Clone() override;
     const char* TypeTag() const override { return "Rect"; }
+    void Draw(ui::ShapeControl::Monitor* monitor) override;
+    void GetGrips(ui::ShapeControl::GripList* grips) override;
+    // Moves one corner with the opposite one fixed; width and height stay at least 5.
+    void MoveGrip(int index, const ui::PointF* delta, bool commit) override;
+    void Transform(const float* m) override;
+    void Move(const ui::PointF* delta, bool commit) override;
     void Write(sys::MemoryStream& out) const override;
     void Read(sys::MemoryStream& in) override;
 
@@ -96,8 +120,9 @@ class CoverTableG : public CoverRect {
 public:
     using CoverRect::CoverRect;
     void Print(ui::GdiPlusHelper& g) override;
-    std::unique_ptr<CoverShape> Clone() const override;
+    Shape* Clone() override;
     const char* TypeTag() const override { return "TabG"; }
+    void Draw(ui::ShapeControl::Monitor* monitor) override;
 
     std::int32_t textFont = 0;
     std::int32_t symbolFont = 0;
@@ -108,7 +133,7 @@ public:
 class CoverTableJ : public CoverTableG {
 public:
     using CoverTableG::CoverTableG;
-    std::unique_ptr<CoverShape> Clone() const override;
+    Shape* Clone() override;
     const char* TypeTag() const override { return "TabJ"; }
 };
 
@@ -118,8 +143,9 @@ class CoverImage : public CoverRect {
 public:
     using CoverRect::CoverRect;
     void Print(ui::GdiPlusHelper& g) override;
-    std::unique_ptr<CoverShape> Clone() const override;
+    Shape* Clone() override;
     const char* TypeTag() const override { return "Imag"; }
+    void Draw(ui::ShapeControl::Monitor* monitor) override;
     void Write(sys::MemoryStream& out) const override;
     void Read(sys::MemoryStream& in) override;
 
@@ -131,5 +157,8 @@ using CoverShapeList = std::vector<std::unique_ptr<CoverShape>>;
 
 // The shape of a record tag with neutral values, or null for a tag of no shape.
 std::unique_ptr<CoverShape> MakeCoverShape(const char tag[4]);
+
+// The font size one step up or down the ladder 8, 9, ... 14, 16, ... 28, 36, 48, 72.
+std::int32_t SteppedFontSize(std::int32_t size, bool up);
 
 } // namespace host::print

@@ -7,7 +7,10 @@
 #include <cwchar>
 #include <string>
 
+#include "host/frame/tracking_tool_tip.h"
+#include "host/print/cover_design.h"
 #include "host/print/cover_print.h"
+#include "host/print/print_list_title.h"
 #include "host/print/print_row_cells.h"
 #include "host/print/printer_list.h"
 #include "host/print/rebar_list_output.h"
@@ -19,6 +22,8 @@
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/print/printer_catalog.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/partition/partition_task.h"
 
@@ -26,8 +31,25 @@ namespace host::print {
 namespace {
 
 constexpr int kBarHeight = 32;
+// The header canvas: the title centred over the project on the left and the position on
+// the right, in the list's own units.
+constexpr const wchar_t* kHeaderDocument =
+    L"<Document AllShow=\"True\">"
+    L"<TEXT X=\"0\" Y=\"0\" Height=\"250\" Align=\"1\" ID=\"1\" FontStyle=\"1\"/>"
+    L"<TEXT X=\"-2500\" Y=\"-200\" Height=\"150\" Text=\"工程:\" FontStyle=\"1\"/>"
+    L"<TEXT X=\"-2050\" Y=\"-200\" Height=\"150\" FontStyle=\"3\" ID=\"2\"/>"
+    L"<TEXT X=\"1100\" Y=\"-200\" Height=\"150\" Text=\"部位:\" FontStyle=\"1\"/>"
+    L"<TEXT X=\"1550\" Y=\"-200\" Height=\"150\" FontStyle=\"3\" ID=\"3\"/>"
+    L"<LINE SPx=\"2500\" SPy=\"0\" EPx=\"2500\" EPy=\"0\"/>"
+    L"</Document>";
+constexpr int kHeaderHeight = 99;
+// The header canvas's text buffer holds this many characters with the terminating zero.
+constexpr std::size_t kHeaderCapacity = 256;
 // A print command run while no project is open (the form outlived it).
 constexpr const wchar_t* kNoDocument = L"没有打开的工程！";
+// Stored bars whose category text begins with "&" (the mark of shared haunch bars, which
+// never come as stored entities) are left out of the list; the user is told how many.
+constexpr const wchar_t* kSkippedBars = L"有%d根钢筋的类别以“&”开头，未列入料表。";
 
 sys::DocumentA* OpenDocument() {
     sys::Application* app = sys::AppInstance();
@@ -39,10 +61,17 @@ sys::InDatabase* OpenDatabase() {
     return document ? document->GetInDatabase() : nullptr;
 }
 
+sys::InBlockTable* CurrentFloor() {
+    sys::InDatabase* db = OpenDatabase();
+    return db ? dynamic_cast<sys::InBlockTable*>(db->GetObject(db->CurrentFloorId())) : nullptr;
+}
+
 class FormUi final : public RebarListOutputUi {
 public:
-    explicit FormUi(HWND form) : form_(form) {}
-    void Tip(const wchar_t* text) override { Message(text); }
+    // tipAt: the screen point under the output box where the pipe's short messages show.
+    FormUi(HWND form, POINT tipAt) : form_(form), tipAt_(tipAt) {}
+    // The texts are the pipe's fixed messages, so they outlive the tip.
+    void Tip(const wchar_t* text) override { ShowTrackingTip(form_, text, tipAt_.x, tipAt_.y, 2000, 0); }
     void Message(const wchar_t* text) override { ::MessageBoxW(form_, text, L"钢筋料表", MB_OK); }
     std::wstring AskListFile(const std::wstring& folder, const std::wstring& name) override {
         wchar_t path[MAX_PATH] = {};
@@ -61,6 +90,7 @@ public:
 
 private:
     HWND form_;
+    POINT tipAt_;
 };
 
 } // namespace
@@ -81,14 +111,41 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
         projectText_ = document->ProjectName();
         projectFolder_ = document->ProjectFolder();
     }
+    if (sys::InBlockTable* floor = CurrentFloor()) {
+        wchar_t name[sys::InBlockTable::kNameCapacity] = {};
+        if (floor->GetProperty(1, name)) positionText_ = name;
+    }
     LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-    if (!CreateEx(0, windowClass, L"钢筋料表", style, 40, 40, 960, 640, owner ? owner->GetSafeHwnd() : nullptr,
-                  nullptr))
+    // Over the middle two thirds of the main window, which stays disabled while the form is
+    // open, so the form behaves as a modal window.
+    CWnd* main = AfxGetMainWnd();
+    mainWindow_ = main ? main->GetSafeHwnd() : nullptr;
+    RECT place{40, 40, 1000, 680};
+    if (mainWindow_) {
+        RECT client{};
+        ::GetClientRect(mainWindow_, &client);
+        const int dx = client.right / 6, dy = client.bottom / 6;
+        POINT corner{dx, dy};
+        ::ClientToScreen(mainWindow_, &corner);
+        place = RECT{corner.x, corner.y, corner.x + client.right - 2 * dx, corner.y + client.bottom - 2 * dy};
+    }
+    if (!CreateEx(0, windowClass, L"打印", style, place.left, place.top, place.right - place.left,
+                  place.bottom - place.top, owner ? owner->GetSafeHwnd() : mainWindow_, nullptr))
         return false;
+    if (mainWindow_ && mainWindow_ != GetSafeHwnd()) ::EnableWindow(mainWindow_, FALSE);
+    if (const HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128)))
+        ::SendMessageW(GetSafeHwnd(), WM_SETICON, 0, reinterpret_cast<LPARAM>(icon));
     const HWND self = GetSafeHwnd();
     FillToolBar();
+    header_.CreateWindowIn(self);
+    try {
+        header_.LoadDocument(nullptr, 0, kHeaderDocument, &PrintTableForm::HeaderText, &PrintTableForm::SetHeaderText,
+                             this, 0xFFFFFF);
+    } catch (...) {
+        // The header only shows the texts the print job has anyway; the list stays usable.
+    }
     grid_.CreateWindowIn(self);
     table_.symbolFont = grid_.AddFont(L"DODI", 12.0f, 0);
     table_.textFont = grid_.AddFont(L"宋体", 12.0f, 0);
@@ -97,7 +154,9 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     RECT client{};
     ::GetClientRect(self, &client);
     Layout(client.right, client.bottom);
+    UpdateTitle();
     CoverService::current = this;
+    ReportSkippedBars();
     return true;
 }
 
@@ -208,8 +267,10 @@ void PrintTableForm::Layout(int width, int height) {
         barHeight = bar.cy;
         ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, barHeight, SWP_NOZORDER);
     }
+    if (header_.Hwnd()) header_.SetBounds(0, barHeight, width, kHeaderHeight);
+    const int top = barHeight + kHeaderHeight + 1;
     if (grid_.Hwnd())
-        ::SetWindowPos(grid_.Hwnd(), nullptr, 0, barHeight, width, std::max(0, height - barHeight), SWP_NOZORDER);
+        ::SetWindowPos(grid_.Hwnd(), nullptr, 0, top, width, std::max(0, height - top), SWP_NOZORDER);
 }
 
 std::wstring PrintTableForm::ControlText(int id) const {
@@ -227,7 +288,9 @@ void PrintTableForm::Rebuild() {
     } catch (const char*) {
         rows_.rows.clear();
     }
+    UpdateTitle();
     grid_.SetDocument(&table_);
+    ReportSkippedBars();
 }
 
 void PrintTableForm::RebuildRowsOnly() {
@@ -237,7 +300,9 @@ void PrintTableForm::RebuildRowsOnly() {
     } catch (const char*) {
         rows_.rows.clear();
     }
+    UpdateTitle();
     grid_.SetDocument(&table_);
+    ReportSkippedBars();
 }
 
 void PrintTableForm::OnPartitionChange() {
@@ -250,12 +315,73 @@ void PrintTableForm::OnPartitionChange() {
     Rebuild();
 }
 
-void PrintTableForm::BuildingText(std::wstring&) {
-    // The building's name is the document's building table's, which the form does not read
-    // yet: the field shows nothing.
+void PrintTableForm::BuildingText(std::wstring& out) {
+    sys::InDatabase* db = OpenDatabase();
+    if (!db) return;
+    if (const wchar_t* name = db->CurrentBuilding().Name()) out += name;
 }
 
-int PrintTableForm::SameFloorCount() { return 1; }
+int PrintTableForm::SameFloorCount() {
+    sys::InBlockTable* floor = CurrentFloor();
+    std::int16_t count = 0;
+    if (!floor || !floor->GetProperty(4, &count)) return 1;
+    return count >= 1 ? count : 1;
+}
+
+POINT PrintTableForm::TipPoint() const {
+    // The left edge of the output box, 2 pixels below it.
+    POINT at{0, 0};
+    const int index = toolBar_.CommandToIndex(kOutputBox);
+    if (index < 0) return at;
+    RECT box{};
+    toolBar_.GetItemRect(index, &box);
+    at = POINT{box.left, box.bottom + 2};
+    ::ClientToScreen(toolBar_.GetSafeHwnd(), &at);
+    return at;
+}
+
+int PrintTableForm::HeaderText(std::uint16_t id, void* form, wchar_t* buffer) {
+    auto* self = static_cast<PrintTableForm*>(form);
+    const std::wstring* text = id == 1 ? &self->title_ : id == 2 ? &self->projectText_ : id == 3 ? &self->positionText_ : nullptr;
+    if (!text) return 0;
+    const std::size_t n = std::min(text->size(), kHeaderCapacity - 1);
+    if (buffer) {
+        text->copy(buffer, n);
+        buffer[n] = L'\0';
+    }
+    return static_cast<int>(n);
+}
+
+void PrintTableForm::SetHeaderText(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
+    auto* self = static_cast<PrintTableForm*>(form);
+    std::wstring value = text ? text : L"";
+    const auto blank = [](wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; };
+    while (!value.empty() && blank(value.back())) value.pop_back();
+    std::size_t start = 0;
+    while (start < value.size() && blank(value[start])) ++start;
+    value.erase(0, start);
+    if (id == 1) self->title_ = value;
+    if (id == 2) self->projectText_ = value;
+    if (id == 3) {
+        self->positionText_ = value;
+        self->UpdateTitle();
+    }
+    if (self->header_.Hwnd()) ::InvalidateRect(self->header_.Hwnd(), nullptr, FALSE);
+}
+
+void PrintTableForm::ReportSkippedBars() {
+    if (rows_.skippedBars.empty() || !GetSafeHwnd()) return;
+    wchar_t text[128];
+    std::swprintf(text, 128, kSkippedBars, static_cast<int>(rows_.skippedBars.size()));
+    ::MessageBoxW(GetSafeHwnd(), text, L"钢筋料表", MB_OK | MB_ICONWARNING);
+}
+
+void PrintTableForm::UpdateTitle() {
+    std::wstring building;
+    BuildingText(building);
+    title_ = RebarListTitle(building, rows_.categories, partitions_);
+    if (header_.Hwnd()) ::InvalidateRect(header_.Hwnd(), nullptr, FALSE);
+}
 
 void PrintTableForm::WeightTable(CoverService::Rows& out) {
     // Weight per grade and diameter in order of first appearance, then ordered by the
@@ -331,7 +457,7 @@ void PrintTableForm::OnPrint() {
         if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(L"Cover", L"PrintA", job.printCover ? 1 : 0);
         coverAtStart_ = job.printCover;
     }
-    FormUi ui(GetSafeHwnd());
+    FormUi ui(GetSafeHwnd(), TipPoint());
     try {
         RunRebarListOutput(job, ui);
     } catch (const char*) {
@@ -347,8 +473,7 @@ BOOL PrintTableForm::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kPartitionBox: OnPartitionChange(); return TRUE;
     case kStirrupCheck: Rebuild(); return TRUE;
     case kMembersButton: OpenCategoryTree(); return TRUE;
-    // The cover designer behind "查看封面" is the cover's later work.
-    case kViewCover: return TRUE;
+    case kViewCover: RunCoverDesign(this); return TRUE;
     default: return CWnd::OnCommand(wParam, lParam);
     }
 }
@@ -362,6 +487,11 @@ LRESULT PrintTableForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         grid_.SetDocument(nullptr);
         if (CoverService::current == this) CoverService::current = nullptr;
+        // Also when the system closed the form.
+        if (mainWindow_ && ::IsWindow(mainWindow_)) {
+            ::EnableWindow(mainWindow_, TRUE);
+            ::SetActiveWindow(mainWindow_);
+        }
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }

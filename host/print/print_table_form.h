@@ -19,6 +19,7 @@
 #include "platform/afx/tool_bar.h"
 #include "platform/afx/wnd.h"
 #include "tolvek/ui/grid/data_grid_view.h"
+#include "tolvek/ui/shape/shape_control.h"
 
 namespace sys {
 class PartitionTask;
@@ -48,6 +49,11 @@ public:
 
     PrintRowSet& Rows() { return rows_; }
     ui::DataGridView& Grid() { return grid_; }
+    ui::ShapeControl& Header() { return header_; }
+    // The header canvas's texts: 1 the title, 2 the project, 3 the position. An edit is
+    // trimmed; an edited position makes the title again.
+    static int HeaderText(std::uint16_t id, void* form, wchar_t* buffer);
+    static void SetHeaderText(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*);
     CMFCToolBar& ToolBar() { return toolBar_; }
     // The toolbar's items by command (the check items without one by their text); null
     // when there is none.
@@ -60,6 +66,13 @@ public:
     ComponentsForm* OpenCategoryTree();
     // The output entry chosen when a form last printed, for the whole process.
     static int& RememberedOutput();
+    // The list title from the building, the checked categories and the partition; every
+    // row build runs it.
+    void UpdateTitle();
+    // Where the pipe's short messages show (screen pixels).
+    POINT TipPoint() const;
+    const std::wstring& Title() const { return title_; }
+    const std::wstring& PositionText() const { return positionText_; }
 
     // What the cover page reads of this list while the form's window exists.
     void ProjectText(std::wstring& out) override { out += projectText_; }
@@ -77,12 +90,15 @@ protected:
 private:
     void Layout(int width, int height);
     void Rebuild();
+    void ReportSkippedBars();
     void OnPartitionChange();
     std::wstring ControlText(int id) const;
 
     PrintRowSet rows_;
     PrintTable table_;
     ui::DataGridView grid_;
+    ui::ShapeControl header_;
+    HWND mainWindow_ = nullptr; // disabled while the form is open
     std::tm createdAt_{};
     void FillToolBar();
     void RebuildRowsOnly();

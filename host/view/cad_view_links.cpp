@@ -1,8 +1,8 @@
 // The view's links to the main frame: what the host's view reaches of the frame by default.
 // The print, drawing-sheet and component forms belong to other parts of the host, which
-// link them in when they land (the rebar list print form has; the drawing print form and
-// the component pop-up have not yet).
+// link them in here.
 #include "host/frame/main_frame.h"
+#include "host/print/components_form.h"
 #include "host/print/drawing_print_form.h"
 #include "host/print/print_table_form.h"
 #include "host/project/dwg_form.h"
@@ -101,6 +101,13 @@ bool RibbonElementRect(UINT id, RECT* screenRect) {
     return true;
 }
 
+// The display-filter drop-down under ribbon button 32830, which must know the button to
+// tell a click on it (closing the drop-down) from one elsewhere.
+bool ShowComponents(CWnd* view, const RECT& screenRect) {
+    RibbonElementRect(32830, &host::print::ComponentsForm::CategoryButton());
+    return host::print::ShowComponentsForm(view, screenRect);
+}
+
 } // namespace
 
 ViewLinks MainFrameViewLinks() {
@@ -115,6 +122,7 @@ ViewLinks MainFrameViewLinks() {
     links.runQuery = &RunQuery;
     links.showRebarPrint = &host::print::ShowRebarPrintForm;
     links.showDrawingPrint = &host::print::ShowDrawingPrintForm;
+    links.showComponents = &ShowComponents;
     links.prepareProjectChange = &PrepareProjectChange;
     links.hideRebar = &HideRebar;
     links.closePanels = &ClosePanels;

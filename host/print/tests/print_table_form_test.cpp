@@ -9,6 +9,9 @@
 #include "host/print/toolbar_label.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "platform/afx/tool_bar_combo_box_button.h"
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace {
@@ -183,6 +186,113 @@ TEST_F(PrintTableFormTest, OpenFormIsTheCoversDataSource) {
     EXPECT_TRUE(weights.empty());
     host::print::CloseRebarPrintForm();
     EXPECT_EQ(host::print::CoverService::current, nullptr);
+}
+
+TEST_F(PrintTableFormTest, TitleAndCoverFieldsComeFromTheBuildingAndTheCategories) {
+    using host::print::PrintTableForm;
+    Db().CurrentBuilding().SetName(L"1#楼");
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    std::wstring building, title;
+    form->BuildingText(building);
+    form->ListTitle(title);
+    EXPECT_EQ(building, L"1#楼");
+    ASSERT_FALSE(form->Rows().categories.empty());
+    EXPECT_EQ(title, L"1#楼" + form->Rows().categories[0].name + L"料表");
+    EXPECT_EQ(form->SameFloorCount(), 1); // no current floor
+    // Unchecking the category and rebuilding drops it from the title.
+    form->Rows().categories[0].checked = false;
+    ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+    EXPECT_EQ(form->Title(), L"1#楼料表");
+
+    // The header canvas between the toolbar and the grid shows and edits the three texts.
+    RECT header{}, grid{};
+    ::GetWindowRect(form->Header().Hwnd(), &header);
+    ::GetWindowRect(form->Grid().Hwnd(), &grid);
+    EXPECT_EQ(header.bottom - header.top, 99);
+    EXPECT_GT(grid.top, header.bottom - 1);
+    wchar_t buffer[256] = {};
+    EXPECT_EQ(PrintTableForm::HeaderText(1, form, buffer), 5);
+    EXPECT_EQ(std::wstring(buffer), L"1#楼料表");
+    EXPECT_EQ(PrintTableForm::HeaderText(9, form, buffer), 0);
+    PrintTableForm::SetHeaderText(1, L"  手改标题 ", form, nullptr);
+    EXPECT_EQ(form->Title(), L"手改标题");
+    PrintTableForm::SetHeaderText(3, L" 二层\t", form, nullptr);
+    EXPECT_EQ(form->PositionText(), L"二层");
+    EXPECT_EQ(form->Title(), L"1#楼料表"); // the position edit makes the title again
+}
+
+std::vector<std::wstring> shownBoxes;
+int CALLBACK RecordBox(void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    shownBoxes.push_back(text ? text : L"");
+    return IDOK;
+}
+
+TEST_F(PrintTableFormTest, StoredBarWithAnAmpersandTextIsReportedAndTheListStillShows) {
+    shownBoxes.clear();
+    PlatformSetMessageBoxHook(&RecordBox, nullptr);
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L""),
+                                                    ListBar(0, L"C16", 2, 900, L"&03C加腋筋")})};
+    const bool shown = host::print::ShowRebarPrintForm(ids, 1, nullptr);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shownBoxes.size(), 1u);
+    EXPECT_EQ(shownBoxes[0], L"有1根钢筋的类别以“&”开头，未列入料表。");
+    EXPECT_FALSE(host::print::ShownRebarPrintForm()->Rows().rows.empty());
+}
+
+TEST_F(PrintTableFormTest, PipeWithoutServerTellsItInATipUnderTheOutputBox) {
+    shownBoxes.clear();
+    PlatformSetMessageBoxHook(&RecordBox, nullptr);
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_EQ(form->OutputChoices().at(0), L"写入料表");
+    form->OnPrint(); // the first output: the pipe, with no program reading it
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(shownBoxes.empty());
+    const POINT at = form->TipPoint();
+    HWND tip = nullptr;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"tooltips_class32", nullptr)) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        if (IsWindowVisible(w) && r.left == at.x && r.top == at.y) tip = w;
+    }
+    EXPECT_NE(tip, nullptr);
+    EXPECT_TRUE(KillTimer(form->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(tip))) << "the tip goes after its lifetime";
+}
+
+TEST_F(PrintTableFormTest, PartitionedFloorListsItsPartitionsAndAChoiceNamesTheTitle) {
+    auto* floor = static_cast<sys::InBlockTable*>(Db().GetObject(Db().CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    floor->Partitions().AddPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, L"东区");
+    floor->Partitions().AddPath({{20, 0}, {30, 0}, {30, 10}, {20, 10}}, nullptr);
+    Db().CurrentBuilding().SetName(L"1#楼");
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    const std::vector<std::wstring> items = ItemTexts(form->ToolBar());
+    ASSERT_GE(items.size(), 5u);
+    EXPECT_EQ(items[2], L"分区");
+    EXPECT_EQ(items[3], L"[256]");
+    auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(form->Item(host::print::PrintTableForm::kPartitionBox));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetCount(), 3);
+    EXPECT_EQ(std::wstring(box->GetItem(0)), L"不分区");
+    EXPECT_EQ(std::wstring(box->GetItem(1)), L"东区");
+    EXPECT_EQ(std::wstring(box->GetItem(2)), L"分区2");
+    EXPECT_EQ(form->Title(), L"1#楼梁料表");
+
+    box->SelectItem(2, FALSE);
+    ::SendMessageW(form->GetSafeHwnd(), WM_COMMAND, host::print::PrintTableForm::kPartitionBox, 0);
+    EXPECT_EQ(form->Rows().partition, &floor->Partitions());
+    EXPECT_EQ(form->Title(), L"1#楼梁料表(2分区)");
+    box->SelectItem(0, FALSE);
+    ::SendMessageW(form->GetSafeHwnd(), WM_COMMAND, host::print::PrintTableForm::kPartitionBox, 0);
+    EXPECT_EQ(form->Rows().partition, nullptr);
+    EXPECT_EQ(form->Title(), L"1#楼梁料表");
 }
 
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {

@@ -6,6 +6,7 @@
 #include "plugins/gravik/bars/outline_simplification.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
+#include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/placement/slab_bar_ranges.h"
 #include "plugins/gravik/common/host_access.h"
@@ -35,7 +36,7 @@ const char* const kSlabOnly[] = {"Gravik", nullptr};
 void PlaceThroughBars(sys::BlockTable* floor, sys::Transaction* transaction, sys::Database* database,
                       const std::vector<Gravik*>& slabs, const std::vector<sys::Segment2d>& edges,
                       const sys::Point2d rectangle[4]) {
-    // The 拾取配筋 pick of bar lines and notation comes with the drawing-layer picks.
+    if (ModuleSlabRebarPageData().PickNotation) PickBarLinesAndNotation(0);
     if (slabs.empty()) return;
     const ThroughBarPlan plan = PlanThroughBars(edges);
     const SlabRebarChoices& choices = ModuleSlabRebarChoices();

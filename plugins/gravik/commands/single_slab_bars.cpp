@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/bars/outline_simplification.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
+#include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/placement/slab_bar_ranges.h"
@@ -67,7 +68,7 @@ void SinglePickPlacement() {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
-        // The 拾取配筋 pick of bar lines and notation before each slab is later work.
+        if (ModuleSlabRebarPageData().PickNotation) PickBarLinesAndNotation(0);
         sys::PromptEntityResult picked;
         editor->GetEntity(picked, L"指定板内一点, 确定布筋方向", kSlabOnly);
         if (picked.Status() != kPicked) return;

@@ -29,6 +29,8 @@ const char* const kSlabClass[] = {"Gravik", nullptr};
 // The number box is read through a buffer of 60 characters.
 constexpr std::size_t kBoxCapacity = 59;
 
+} // namespace
+
 // Columns of label points: sorted by x, a new column wherever two neighbours lie 500 or more
 // apart; bottom to top within a column. A consistent order where the pairwise test alone
 // is not.
@@ -45,7 +47,6 @@ void SortForNumbering(std::vector<Gravik*>& slabs) {
     }
 }
 
-} // namespace
 
 bool SlabNumberOrder(const Gravik& a, const Gravik& b) {
     if (std::fabs(a.LabelPoint().x - b.LabelPoint().x) < kSameColumn) return a.LabelPoint().y < b.LabelPoint().y;

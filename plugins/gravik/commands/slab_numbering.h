@@ -3,6 +3,8 @@
 // with the marks "++"; 直线转弧 turns the slab edge nearest the pick into an arc and back.
 #pragma once
 
+#include <vector>
+
 namespace gravik {
 
 class Gravik;
@@ -10,6 +12,8 @@ class Gravik;
 void NumberSlabs();
 // By label points: less than 500 apart in x, the lower first; otherwise the one further left.
 bool SlabNumberOrder(const Gravik& a, const Gravik& b);
+// Columns of label points 500 apart, left to right, each bottom to top.
+void SortForNumbering(std::vector<Gravik*>& slabs);
 void ToggleSlabEdgeArc();
 
 } // namespace gravik

@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
+#include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
@@ -123,9 +124,8 @@ void TwoSupportPlacement() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    // The 拾取配筋 pick of bar lines and notation before each placement belongs to the
-    // drawing-layer picks, built with them.
     for (;;) {
+        if (ModuleSlabRebarPageData().PickNotation) PickBarLinesAndNotation(0);
         Host()->ShowPrompt(L"?选取两端支座");
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, L"选取墙或梁模型", kSupportClasses);
@@ -154,6 +154,8 @@ void TwoSupportPlacement() {
         CanonicalDirection(dir);
         const double step = (b - a).Length() / 10;
         bool placed = false;
+        std::wstring notation;
+        sys::Point2d first, last;
         for (int i = 1; i <= kTrialLines && !placed; ++i) {
             const sys::Point2d origin = a + dir * (i * step);
             std::vector<sys::Point2d> crossings;
@@ -163,18 +165,21 @@ void TwoSupportPlacement() {
             std::sort(crossings.begin(), crossings.end(), [&](const sys::Point2d& x, const sys::Point2d& y) {
                 return x.Dot(perp) < y.Dot(perp);
             });
-            const std::wstring& notation =
-                IsNearHorizontal(perp) ? ModuleSlabRebarChoices().xNotation : ModuleSlabRebarChoices().yNotation;
+            notation = IsNearHorizontal(perp) ? ModuleSlabRebarChoices().xNotation : ModuleSlabRebarChoices().yNotation;
             // The bars run between the inner faces of the outermost supports, over any middle one.
-            PlaceBarsBetween(*database, notation, crossings[1], crossings[crossings.size() - 2], a, b);
+            first = crossings[1];
+            last = crossings[crossings.size() - 2];
+            PlaceBarsBetween(*database, notation, first, last, a, b);
             placed = true;
         }
         if (!placed) {
             MessageBoxW(Host()->GetMainWindow(), L"选取支座错误", L"布置钢筋错误", MB_OK);
             return;
         }
-        // With the panel's 连续 option, ContinuousPlacement follows here and ends the command; the
-        // option comes with the panel window.
+        if (ModuleSlabRebarOptions().continuous) {
+            ContinuousPlacement(*database, notation, first, last);
+            return;
+        }
     }
 }
 

@@ -6,7 +6,5 @@ namespace gravik {
 
 void CmdFenQuJiSuan();
 void CmdSuoChiZhuanHuan();
-// STUB: the slab rebar panel (布置板钢筋) comes with the slab rebar.
-void ShowSlabRebarDialog();
 
 } // namespace gravik

@@ -10,6 +10,7 @@
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/entry/pending_commands.h"
 #include "plugins/gravik/forms/ban_form.h"
+#include "plugins/gravik/forms/ban_form_dijin.h"
 #include "plugins/gravik/forms/settings_pages.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "tolvek/sys/app/application.h"

@@ -92,11 +92,13 @@ BeamTable::BeamTable(int kind) : kind_(kind)
     grid_.MouseUp = ui::MakeEventHandler(this, &BeamTable::OnGridMouseUp);
     AddChild(&toolBar_);
     toolBar_.AddButton(L"拾 取", ui::MakeEventHandler(this, &BeamTable::OnPickClicked), 0, kImageAndText, kTextRight);
+    // A check box of the bar reports the user's click, after flipping itself, as its checked
+    // change: it never fires the click handler of a plain button.
     enableBox_ = toolBar_.AddCheckBox(L"启用", false, kImageAndText, kTextRight);
-    enableBox_->Click = ui::MakeEventHandler(this, &BeamTable::OnEnableClicked);
+    enableBox_->CheckedChanged = ui::MakeEventHandler(this, &BeamTable::OnEnableClicked);
     if (kind_ == BeamTableScope::kLLTable) {
         appendBox_ = toolBar_.AddCheckBox(L"追加", false, kImageAndText, kTextRight);
-        appendBox_->Click = ui::MakeEventHandler(this, &BeamTable::OnAppendClicked);
+        appendBox_->CheckedChanged = ui::MakeEventHandler(this, &BeamTable::OnAppendClicked);
     }
     if (kind_ == BeamTableScope::kSideBarTable || kind_ == BeamTableScope::kStirrupTable) {
         AddChild(&tabs_);
@@ -104,9 +106,9 @@ BeamTable::BeamTable(int kind) : kind_(kind)
     }
     if (kind_ == BeamTableScope::kSideBarTable) {
         singleSideBox_ = toolBar_.AddCheckBox(L"单侧", false, kImageAndText, kTextRight);
-        singleSideBox_->Click = ui::MakeEventHandler(this, &BeamTable::OnSingleSideClicked);
+        singleSideBox_->CheckedChanged = ui::MakeEventHandler(this, &BeamTable::OnSingleSideClicked);
         beamHeightBox_ = toolBar_.AddCheckBox(L"梁高", false, kImageAndText, kTextRight);
-        beamHeightBox_->Click = ui::MakeEventHandler(this, &BeamTable::OnBeamHeightClicked);
+        beamHeightBox_->CheckedChanged = ui::MakeEventHandler(this, &BeamTable::OnBeamHeightClicked);
     }
     if (kind_ == BeamTableScope::kStirrupTable) {
         layoutCombo_ = toolBar_.AddComboBox(L"", 80, false, 1);

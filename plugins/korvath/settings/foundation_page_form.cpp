@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <exception>
 #include <utility>
 
 #include "platform/dialogs/message_box.h"
@@ -46,18 +47,34 @@ std::unique_ptr<CommonNode> Color(int value, int id)
     return std::make_unique<CommonUINT32Node>(static_cast<std::uint32_t>(value), id);
 }
 
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kSplitPercent = 30;
+constexpr int kSketchCharacters = 256;
+constexpr int kStartDistanceSketch = 134;
+constexpr int kDrawnBarsPicture = 190;
+// "类型1" to "类型6" are the pictures 194 to 199; "纯色填充" (0) would be 193, which the
+// module does not have, so the canvas keeps what it shows.
+constexpr int kFillPictureBase = 193;
+// The empty picture: a canvas that hides keeps no stale shapes.
+constexpr const wchar_t* kEmptyPicture = L"<Document/>";
+
 } // namespace
 
 FoundationPageForm::FoundationPageForm()
 {
     SetText(L"基础");
     grid_.SetFont(L"宋体", 10);
-    AddChild(&grid_);
+    split_.SetOrientation(1);
+    split_.SetSplitPercent(kSplitPercent);
+    AddChild(&split_);
+    split_.AddChild(&grid_);
+    split_.AddChild(&canvas_);
 }
 
 FoundationPageForm::~FoundationPageForm()
 {
     ClearRows();
+    canvas_.ReleaseDocument();
 }
 
 void FoundationPageForm::ClearRows()
@@ -69,6 +86,8 @@ void FoundationPageForm::ClearRows()
 void FoundationPageForm::LoadPage()
 {
     ClearRows();
+    canvas_.SetDocument(nullptr, nullptr, kWhite, 0);
+    shownPicture_ = 0;
     working_.Assign(FoundationOptionsOfModule());
     const FoundationOptions& s = working_;
     rows_.push_back(Text(TextOf(s.lapLength), 43));
@@ -131,6 +150,82 @@ void FoundationPageForm::LoadPage()
     }
     for (auto& row : rows_)
         grid_.AddProperty(row.get());
+    grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &FoundationPageForm::OnSelectedRowChanged);
+    grid_.PropertyValueChanged = ui::MakeEventHandler(this, &FoundationPageForm::OnRowValueChanged);
+}
+
+void FoundationPageForm::OnSelectedRowChanged(ui::Control*, void* row)
+{
+    ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
+}
+
+void FoundationPageForm::OnRowValueChanged(ui::Control*, void* row)
+{
+    auto* node = static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row));
+    if (node != nullptr && IsClickEditRow(*node))
+        ShowRowDetail(node);
+}
+
+void FoundationPageForm::ShowRowDetail(CommonNode* row)
+{
+    const bool pictureRow = row != nullptr && IsClickEditRow(*row);
+    if (canvas_.Hwnd() != nullptr) {
+        if (pictureRow && !canvas_.IsVisible()) {
+            canvas_.Show();
+        } else if (!pictureRow && canvas_.IsVisible()) {
+            canvas_.LoadDocument(nullptr, 0, kEmptyPicture, nullptr, nullptr, nullptr, kWhite);
+            shownPicture_ = 0;
+            canvas_.Hide();
+        }
+    }
+    if (row == nullptr)
+        return;
+    row->ShowDetail();
+    if (!pictureRow)
+        return;
+    int resource = 0;
+    if (row->id() == 44) {
+        resource = kStartDistanceSketch;
+    } else if (auto* fill = dynamic_cast<CommonUINT8Node*>(row)) {
+        const int type = fill->value();
+        resource = row->id() == 68002 && type == 0 ? kDrawnBarsPicture : kFillPictureBase + type;
+    }
+    if (resource == 0 || resource == kFillPictureBase)
+        return;
+    const int shownBefore = shownPicture_;
+    // The canvas draws the sketch as it loads, asking for its values.
+    shownPicture_ = resource;
+    try {
+        canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", &FoundationPageForm::GetSketchValue,
+                             &FoundationPageForm::SetSketchValue, this, kWhite);
+    } catch (const std::exception&) {
+        // A picture that does not read leaves the canvas as it was: the page stays usable.
+        shownPicture_ = shownBefore;
+    }
+}
+
+int FoundationPageForm::GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer)
+{
+    auto* self = static_cast<FoundationPageForm*>(page);
+    if (self == nullptr || self->shownPicture_ != kStartDistanceSketch || buffer == nullptr)
+        return 0;
+    const std::wstring text = self->GetStartDistanceText(id);
+    const std::size_t n = std::min<std::size_t>(text.size(), kSketchCharacters - 1);
+    std::copy_n(text.begin(), n, buffer);
+    buffer[n] = L'\0';
+    return static_cast<int>(n);
+}
+
+void FoundationPageForm::SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
+                                        ui::ShapeControl::ManageShape*)
+{
+    auto* self = static_cast<FoundationPageForm*>(page);
+    if (self == nullptr || self->shownPicture_ != kStartDistanceSketch)
+        return;
+    self->SetStartDistanceText(id, text != nullptr ? text : L"");
+    // The sketch shows what was stored (an entry of 5 comes back as 10).
+    if (self->canvas_.Hwnd() != nullptr)
+        self->canvas_.Invalidate();
 }
 
 bool FoundationPageForm::ApplyPage()
@@ -214,7 +309,7 @@ LRESULT FoundationPageForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 void FoundationPageForm::OnSize(int width, int height)
 {
     Form::OnSize(width, height);
-    grid_.SetBounds(0, 0, width, height);
+    split_.SetBounds(0, 0, width, height);
 }
 
 } // namespace korvath

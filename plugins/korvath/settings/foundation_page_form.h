@@ -1,15 +1,19 @@
 // The foundation page "基础" of the project-settings dialog: the project block of the
-// foundation settings in a property grid, built from a working copy when the page loads;
-// applying writes the rows back and saves the foundation settings file, and a failed save
-// is told to the user.
+// foundation settings in a property grid beside a canvas, built from a working copy when the
+// page loads; the start distances are edited on a sketch and the fill types shown as
+// pictures. Applying writes the rows back and saves the foundation settings file, and a
+// failed save is told to the user.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "plugins/korvath/settings/beam_settings_tree.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/propgrid/property_grid.h"
+#include "tolvek/ui/shape/shape_control.h"
+#include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
 
@@ -26,11 +30,19 @@ public:
     std::wstring GetStartDistanceText(int id) const;
     void SetStartDistanceText(int id, const std::wstring& text);
 
+    // The canvas for the selected row: the start-distance sketch for "起步距", the fill
+    // picture for a "线条填充" row, nothing for the other rows.
+    void ShowRowDetail(CommonNode* row);
+    // The picture on the canvas now; 0 when none is.
+    int shownPicture() const { return shownPicture_; }
+
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
 
     const SettingsRows& rows() const { return rows_; }
     ui::PropertyGrid& grid() { return grid_; }
+    ui::SplitContainer& split() { return split_; }
+    ui::ShapeControl& canvas() { return canvas_; }
     FoundationOptions& working() { return working_; }
 
     // The file the page saves into; empty: the open project's 基础设置.xml.
@@ -40,8 +52,16 @@ private:
     void ClearRows();
     sys::Variant* StartDistance(int id);
     void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
+    void OnSelectedRowChanged(ui::Control* grid, void* row);
+    void OnRowValueChanged(ui::Control* grid, void* row);
+    static int GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer);
+    static void SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
+                               ui::ShapeControl::ManageShape* document);
 
+    ui::SplitContainer split_;
     ui::PropertyGrid grid_;
+    ui::ShapeControl canvas_;
+    int shownPicture_ = 0;
     SettingsRows rows_;
     FoundationOptions working_;
 };

@@ -1,5 +1,7 @@
 #include "plugins/korvath/settings/roof_slab_page_form.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "plugins/korvath/settings/common_text_node.h"
@@ -7,6 +9,7 @@
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/node_array.h"
 #include "plugins/korvath/settings/settings_row_store.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace korvath {
 
@@ -19,6 +22,12 @@ struct SketchPlace {
     int rowId;
     int sketch;
 };
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kSplitPercent = 30;
+constexpr int kSketchCharacters = 256;
+// The empty picture: a canvas that hides keeps no stale shapes.
+constexpr const wchar_t* kEmptyPicture = L"<Document/>";
 
 constexpr SketchPlace kSketches[] = {{53, 1, 55, 180}, {48, 2, 58, 181}, {48, 1, 57, 182}, {49, 3, 52, 183}};
 
@@ -43,8 +52,11 @@ RoofSlabPageForm::RoofSlabPageForm()
 {
     SetText(L"屋面板");
     grid_.SetFont(L"宋体", 10);
-    grid_.PropertyValueChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnGridValueChanged);
-    AddChild(&grid_);
+    split_.SetOrientation(1);
+    split_.SetSplitPercent(kSplitPercent);
+    AddChild(&split_);
+    split_.AddChild(&grid_);
+    split_.AddChild(&canvas_);
 }
 
 void RoofSlabPageForm::OnGridValueChanged(ui::Control*, ui::PropertyGrid::Property* row)
@@ -54,9 +66,63 @@ void RoofSlabPageForm::OnGridValueChanged(ui::Control*, ui::PropertyGrid::Proper
         OnRowValueChanged(*static_cast<CommonNode*>(row));
 }
 
+void RoofSlabPageForm::OnSelectedRowChanged(ui::Control*, void* row)
+{
+    ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
+}
+
 RoofSlabPageForm::~RoofSlabPageForm()
 {
     ClearRows();
+    canvas_.ReleaseDocument();
+}
+
+void RoofSlabPageForm::ShowRowDetail(CommonNode* row)
+{
+    const int sketch = row != nullptr ? SketchOf(*row) : 0;
+    if (sketch == 0) {
+        if (canvas_.Hwnd() != nullptr && canvas_.IsVisible()) {
+            canvas_.LoadDocument(nullptr, 0, kEmptyPicture, nullptr, nullptr, nullptr, kWhite);
+            canvas_.Hide();
+        }
+        shownSketch_ = 0;
+        return;
+    }
+    if (canvas_.Hwnd() != nullptr && !canvas_.IsVisible())
+        canvas_.Show();
+    const int shownBefore = shownSketch_;
+    // The canvas draws the sketch as it loads, asking for its value.
+    shownSketch_ = sketch;
+    try {
+        canvas_.LoadDocument(sys::ModuleInstance(), sketch, L"TEXT", &RoofSlabPageForm::GetSketchValue,
+                             &RoofSlabPageForm::SetSketchValue, this, kWhite);
+    } catch (const std::exception&) {
+        // A sketch that does not read leaves the canvas as it was: the page stays usable.
+        shownSketch_ = shownBefore;
+    }
+}
+
+int RoofSlabPageForm::GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer)
+{
+    auto* self = static_cast<RoofSlabPageForm*>(page);
+    if (self == nullptr || buffer == nullptr)
+        return 0;
+    const std::wstring text = self->SketchValue(id);
+    const std::size_t n = std::min<std::size_t>(text.size(), kSketchCharacters - 1);
+    std::copy_n(text.begin(), n, buffer);
+    buffer[n] = L'\0';
+    return static_cast<int>(n);
+}
+
+void RoofSlabPageForm::SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
+                                      ui::ShapeControl::ManageShape*)
+{
+    auto* self = static_cast<RoofSlabPageForm*>(page);
+    if (self == nullptr)
+        return;
+    self->SetSketchValue(id, text != nullptr ? text : L"");
+    if (self->canvas_.Hwnd() != nullptr)
+        self->canvas_.Invalidate();
 }
 
 void RoofSlabPageForm::ClearRows()
@@ -76,6 +142,10 @@ int RoofSlabPageForm::SketchOf(const CommonNode& row)
 void RoofSlabPageForm::LoadPage()
 {
     ClearRows();
+    canvas_.SetDocument(nullptr, nullptr, kWhite, 0);
+    shownSketch_ = 0;
+    grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnSelectedRowChanged);
+    grid_.PropertyValueChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnGridValueChanged);
     working_ = ModuleRoofSlabSettings().project;
     const RoofSlabProjectSettings& s = working_;
     rows_.push_back(Word(s.ignoreColumnFootLength, 45));
@@ -162,6 +232,11 @@ void RoofSlabPageForm::SetSketchValue(int valueId, const std::wstring& text)
     // The row keeps at most its entry limit; the field takes the same text, so both agree.
     row->SetText(text.c_str());
     *field = row->text();
+    // The selected row's text box lies over its cell: it shows the new text too, or the row
+    // would go on showing the old one until it is left.
+    const int selected = grid_.SelectedRow();
+    if (selected >= 0 && grid_.RowProperty(selected) == row && grid_.EditBox().Hwnd() != nullptr)
+        SetWindowTextW(grid_.EditBox().Hwnd(), row->text());
     if (grid_.Hwnd())
         InvalidateRect(grid_.Hwnd(), nullptr, FALSE);
 }
@@ -169,8 +244,11 @@ void RoofSlabPageForm::SetSketchValue(int valueId, const std::wstring& text)
 void RoofSlabPageForm::OnRowValueChanged(CommonNode& row)
 {
     for (int valueId = 1; valueId <= 4; ++valueId)
-        if (SketchRow(valueId) == &row)
+        if (SketchRow(valueId) == &row) {
             *SketchField(valueId) = SketchRow(valueId)->text();
+            if (canvas_.Hwnd() != nullptr)
+                canvas_.Invalidate();
+        }
 }
 
 void RoofSlabPageForm::OnColorRowClick(ui::Control*, ui::PropertyGrid::Property* row)
@@ -189,7 +267,7 @@ LRESULT RoofSlabPageForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 void RoofSlabPageForm::OnSize(int width, int height)
 {
     Form::OnSize(width, height);
-    grid_.SetBounds(0, 0, width, height);
+    split_.SetBounds(0, 0, width, height);
 }
 
 } // namespace korvath

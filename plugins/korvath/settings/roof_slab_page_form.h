@@ -1,15 +1,18 @@
 // The page "屋面板" of the project-settings dialog: the roof-slab project rules in a property
-// grid, built from the module's settings when the page loads and written back when it is
-// applied. Four rows (底筋 锚固, 盖筋 支座弯钩 and 板中弯钩, 面筋 端部弯钩) are also edited on
-// sketches; a sketch value and its row show the same text.
+// grid beside a sketch canvas, built from the module's settings when the page loads and
+// written back when it is applied. Four rows (底筋 锚固, 盖筋 支座弯钩 and 板中弯钩, 面筋 端部弯钩)
+// are also edited on sketches; a sketch value and its row show the same text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "plugins/korvath/settings/beam_settings_tree.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/propgrid/property_grid.h"
+#include "tolvek/ui/shape/shape_control.h"
+#include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
 
@@ -31,12 +34,18 @@ public:
     void SetSketchValue(int valueId, const std::wstring& text);
     // An edit of a sketch row in the grid reaches the working copy, so the sketch shows it.
     void OnRowValueChanged(CommonNode& row);
+    // The canvas for the selected row: its sketch for a sketch row, hidden for the others.
+    void ShowRowDetail(CommonNode* row);
+    // The sketch on the canvas now; 0 when none is.
+    int shownSketch() const { return shownSketch_; }
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
 
     const SettingsRows& rows() const { return rows_; }
     ui::PropertyGrid& grid() { return grid_; }
+    ui::SplitContainer& split() { return split_; }
+    ui::ShapeControl& canvas() { return canvas_; }
     const RoofSlabProjectSettings& working() const { return working_; }
 
 private:
@@ -45,8 +54,15 @@ private:
     std::wstring* SketchField(int valueId);
     void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
     void OnGridValueChanged(ui::Control* grid, ui::PropertyGrid::Property* row);
+    void OnSelectedRowChanged(ui::Control* grid, void* row);
+    static int GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer);
+    static void SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
+                               ui::ShapeControl::ManageShape* document);
 
+    ui::SplitContainer split_;
     ui::PropertyGrid grid_;
+    ui::ShapeControl canvas_;
+    int shownSketch_ = 0;
     SettingsRows rows_;
     RoofSlabProjectSettings working_;
 };

@@ -4,11 +4,7 @@
 namespace pellimor {
 
 void OnZY() {}
-void OnZhuFengDing() {}
-void OnBianJinChuLi() {}
-void OnZhuLaTong() {}
 void OnDaoChuZCB() {}
-void OnReCalGuJin() {}
 void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}
 

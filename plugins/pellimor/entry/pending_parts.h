@@ -20,11 +20,7 @@ public:
 // Stub command functions: the column commands and the civil-air-defence layout export
 // come with their members.
 void OnZY();
-void OnZhuFengDing();
-void OnBianJinChuLi();
-void OnZhuLaTong();
 void OnDaoChuZCB();
-void OnReCalGuJin();
 void OnZongJinPaiBu();
 void OnRenFangPaiBu();
 

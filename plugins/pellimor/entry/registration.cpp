@@ -4,11 +4,15 @@
 #include <cstring>
 
 #include "plugins/pellimor/commands/column_comparison_command.h"
+#include "plugins/pellimor/commands/column_continuity_command.h"
 #include "plugins/pellimor/commands/column_marker_commands.h"
+#include "plugins/pellimor/commands/column_stirrup_recalc_command.h"
 #include "plugins/pellimor/commands/column_stub_command.h"
 #include "plugins/pellimor/commands/column_tilt_command.h"
 #include "plugins/pellimor/commands/dowel_straight_command.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/entry/column_top_capping.h"
+#include "plugins/pellimor/entry/diameter_change_with_module_texts.h"
 #include "plugins/pellimor/entry/member_classes.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
@@ -46,11 +50,11 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, L"柱", L"放置柱", L"", nullptr, nullptr, ShowColumnPlacementPanel, 207},
     {kColumns, L"柱", L"编辑工具", L"", "", nullptr, nullptr, 0},
     {kColumns, kTools, L"原位编辑", L"选择编辑一个柱大样，命令：ZY", "ZY", OnZY, nullptr, 201},
-    {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", OnZhuFengDing, nullptr, 209},
+    {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", CapColumnTopsWithModuleOptions, nullptr, 209},
     {kColumns, kTools, L"非角直锚", L"批量计算插筋非角筋直锚", "Zhu_XC_FJZM", AnchorNonCornerDowelsStraight, nullptr, 204},
-    {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", OnBianJinChuLi,
+    {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", HandleDiameterChangesWithModuleTexts,
      nullptr, 216},
-    {kColumns, kTools, L"柱拉通", L"取消接头", "ZhuLaTong", OnZhuLaTong, nullptr, 213},
+    {kColumns, kTools, L"柱拉通", L"取消接头", "ZhuLaTong", RunColumnBarsThrough, nullptr, 213},
     {kColumns, kTools, L"柱查询", L"上层操作，比较下层钢筋与本层钢筋", "ZhuChaXun", CompareColumnsWithBelow, nullptr,
      222},
     {kColumns, kTools, L"修改桩长", L"", "ModifyZC", ModifyStubLengths, nullptr, 0},
@@ -58,7 +62,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, kTools, L"导出桩长表", L"", "DaoChu_ZCB", OnDaoChuZCB, nullptr, 0},
     {kColumns, kTools, L"导入桩长表", L"", nullptr, nullptr, ImportMeasurementTable, 0},
     {kColumns, kTools, L"清除标记", L"", "Clear_BiaoJi", ClearColumnMarkers, nullptr, 0},
-    {kColumns, kTools, L"重算箍筋", L"", "ReCalGuJin", OnReCalGuJin, nullptr, 0},
+    {kColumns, kTools, L"重算箍筋", L"", "ReCalGuJin", RecalculateColumnStirrups, nullptr, 0},
     {kColumns, kTools, L"纵筋排布", L"", "ZongJinPaiBu", OnZongJinPaiBu, nullptr, 0},
     {kColumns, kTools, L"柱帽", L"", nullptr, nullptr, ShowColumnCapPanel, 0},
     {kColumns, L"人防", L"人防库", L"", nullptr, nullptr, ShowRenFangLibrary, 211},

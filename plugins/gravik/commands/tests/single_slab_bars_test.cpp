@@ -16,6 +16,9 @@
 #include "plugins/gravik/rules/slab_formulas.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/slab/gravik.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_polyline.h"
+#include "tolvek/sys/cad/cad_text.h"
 
 namespace gravik {
 namespace {
@@ -210,6 +213,37 @@ TEST(FitBarEnds, EachSideMovesByWhatItsSupportTakes) {
         EXPECT_NEAR(f.y, 3000, 1e-9);
     }
     ModuleSlabProjectSettings() = SlabProjectSettings{};
+}
+
+} // namespace
+} // namespace gravik
+
+namespace gravik {
+namespace {
+
+// With 拾取配筋 the drawn bar line and its text picked before the slab decide that direction's
+// notation; the other one comes from the 底筋 box.
+TEST_F(SingleSlabBars, APickedBarLineAndItsTextSetTheNotationOfTheirDirection) {
+    ModuleSlabRebarPageData().PickNotation = true;
+    ModuleSlabRebarPageData().Bottom = L"C8@200";
+    const std::uint64_t slab = Slab(3000, 4000);
+    std::vector<std::unique_ptr<sys::CadEntity>> drawn;
+    const sys::PolyVertex line[2] = {sys::PolyVertex(200, 2000), sys::PolyVertex(2800, 2000)};
+    drawn.push_back(std::make_unique<sys::CadPolyline>(line, 2, false, 0.0f));
+    drawn.push_back(std::make_unique<sys::CadText>(L"c10@100", -1, sys::Point2d(1500, 2100), 300, 0, 1, 0));
+    drawn.push_back(std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(0, 3000)));
+    host.editor.drawingPicks.push_back(std::move(drawn));
+    Pick(slab, 1500, 200);
+    SinglePickPlacement();
+    ASSERT_GE(host.editor.prompts.size(), 2u);
+    EXPECT_EQ(host.editor.prompts[0], L"选取钢筋线与配筋");
+    EXPECT_EQ(host.editor.prompts[1], L"指定板内一点, 确定布筋方向");
+    const std::vector<ZSteel*> groups = Groups("ZDJSteel");
+    ASSERT_EQ(groups.size(), 2u);
+    for (ZSteel* g : groups) {
+        const sys::Point2d d = g->barEnd - g->barStart;
+        EXPECT_EQ(g->spacing, std::fabs(d.x) > std::fabs(d.y) ? 100 : 200) << d.x << "," << d.y;
+    }
 }
 
 } // namespace

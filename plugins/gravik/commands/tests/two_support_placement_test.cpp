@@ -2,6 +2,7 @@
 // outermost beams over the picked range, over a middle beam too; supports that do not run along
 // the range give the error box and no group; FootOnLine.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +39,14 @@ class TwoSupports : public ::testing::Test {
 protected:
     void SetUp() override {
         ModuleSlabRebarChoices() = SlabRebarChoices{};
+        ModuleSlabRebarOptions() = SlabRebarOptions{};
         ModuleSlabRebarPageData() = SlabRebarPageData{};
         PlatformSetMessageBoxHook(&Answer, &boxes);
     }
     void TearDown() override {
         PlatformSetMessageBoxHook(nullptr, nullptr);
         ModuleSlabRebarChoices() = SlabRebarChoices{};
+        ModuleSlabRebarOptions() = SlabRebarOptions{};
         ModuleSlabRebarPageData() = SlabRebarPageData{};
     }
     static int CALLBACK Answer(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
@@ -116,6 +119,48 @@ TEST_F(TwoSupports, TheBarsRunBetweenTheInnerFacesOverThePickedRange) {
         EXPECT_NEAR(g.firstStart.x, g.firstEnd.x, 1e-6) << "the bars run along Y";
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(fresh.database.commits, 1);
+    }
+}
+
+// With 连续 the first span is followed by further ranges of the same length along the first
+// face, and the command then ends instead of asking for supports again; without it, it asks.
+TEST_F(TwoSupports, TheContinuousOptionFollowsTheFirstSpanWithRangesOfItsLength) {
+    for (const bool continuous : {true, false}) {
+        SlabHost fresh;
+        ModuleSlabRebarOptions().continuous = continuous;
+        ModuleSlabRebarChoices().yNotation = L"C10@150";
+        std::vector<std::uint64_t> ids;
+        for (double y : {0.0, 4000.0}) {
+            auto beam = std::make_unique<StubBeam>();
+            beam->outline = {sys::PolyVertex(0, y - 100), sys::PolyVertex(9000, y - 100),
+                             sys::PolyVertex(9000, y + 100), sys::PolyVertex(0, y + 100)};
+            ids.push_back(fresh.database.Put(std::move(beam), SlabHost::kFloor));
+        }
+        fresh.editor.selections.push_back(ids);
+        fresh.editor.Pick(1000, 1000);
+        fresh.editor.Pick(3000, 1000);
+        fresh.editor.Pick(6000, 2000); // a further range, with 连续
+        fresh.editor.Pick(7000, 2500);
+        fresh.editor.End();
+        TwoSupportPlacement();
+        std::vector<ZSteel*> groups;
+        for (std::uint64_t id : fresh.Floor().entities)
+            if (sys::HandledObject* o = fresh.database.GetObject(id); o != nullptr && o->IsKindOfName("ZDJSteel"))
+                groups.push_back(static_cast<ZSteel*>(o));
+        const auto asked = std::count(fresh.editor.prompts.begin(), fresh.editor.prompts.end(), L"选取墙或梁模型");
+        if (continuous) {
+            ASSERT_EQ(groups.size(), 2u);
+            const ZSteel& second = *groups[1];
+            EXPECT_NEAR(std::min(second.firstStart.x, second.lastStart.x), 6000, 1e-6);
+            EXPECT_NEAR(std::max(second.firstStart.x, second.lastStart.x), 7000, 1e-6);
+            EXPECT_NEAR(std::fabs(second.firstEnd.y - second.firstStart.y),
+                        std::fabs(groups[0]->firstEnd.y - groups[0]->firstStart.y), 1e-6)
+                << "the same length as the first span's bars";
+            EXPECT_EQ(asked, 1) << "the command ends after the continuation";
+        } else {
+            EXPECT_EQ(groups.size(), 1u);
+            EXPECT_EQ(asked, 2) << "the command starts again";
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -127,6 +128,27 @@ public:
         return out;
     }
 
+    // Single drawing items picked at the next one-item drawing prompts (status 1; one the
+    // prompt's filter refuses is taken and answers a cancel), then cancelled; and the layers
+    // hidden, in order (empty for "show every layer").
+    std::deque<std::unique_ptr<sys::CadEntity>> drawingItems;
+    std::vector<std::wstring> hiddenLayers;
+
+    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t* prompt,
+                                             sys::CadEntityFilter filter) override {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (drawingItems.empty() || (filter != nullptr && !filter(drawingItems.front().get()))) {
+            if (!drawingItems.empty()) drawingItems.pop_front();
+            out = sys::PromptCadEntityResult(-2, L"", 0, sys::Matrix44(), sys::Point3d(), nullptr);
+            return out;
+        }
+        item_ = std::move(drawingItems.front());
+        drawingItems.pop_front();
+        out = sys::PromptCadEntityResult(1, L"", 0, sys::Matrix44(), sys::Point3d(), item_.get());
+        return out;
+    }
+    void HideDrawingLayer(const wchar_t* layer) override { hiddenLayers.emplace_back(layer != nullptr ? layer : L""); }
+
     // The region around a point, as the region service finds it; none by default.
     std::function<bool(const sys::Point2d&, std::vector<sys::Point2d>&)> region;
     int regionSetsBuilt = 0, regionSetsFreed = 0;
@@ -149,6 +171,7 @@ public:
     ui::Control* shown = nullptr;
 
 private:
+    std::unique_ptr<sys::CadEntity> item_;
     std::vector<sys::CadEntry> picked_;
     std::vector<sys::CadEntry*> pickedArray_;
     sys::PromptPointResult& Next(sys::PromptPointResult& out, const wchar_t* prompt) {

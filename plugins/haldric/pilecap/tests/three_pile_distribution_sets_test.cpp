@@ -42,8 +42,9 @@ TEST(ThreePileDistributionSets, FullLayoutsAreClippedByTheInsetOutline) {
                 EXPECT_GE(Length(*set, k), 200) << layout;
                 EXPECT_LE(Length(*set, k), 2800 - 80) << layout; // never longer than the inset cap
             }
-            if (std::fabs(Length(*set, 0) - Length(*set, set->BarCount() - 1)) > 10)
+            if (std::fabs(Length(*set, 0) - Length(*set, set->BarCount() - 1)) > 10) {
                 EXPECT_EQ(set->name.rfind(L"△", 0), 0u) << "a taper is named by its step";
+            }
         }
     }
 }

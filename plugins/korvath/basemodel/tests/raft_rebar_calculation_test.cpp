@@ -129,7 +129,7 @@ TEST(SolidItem, ClipExtentsSortsOnlyWhenTwoStretchesWereFound) {
     testing::HostFixture host;
     ZrdBasicModelClass model = SteppedRaft();
     SolidItem item(&model.slabs[0], SolidItem::kSlab, 0);
-    item.joints = {SlabJoint{{{{4000, 3000}, {4000, 4000}}}}};
+    item.joints = {SlabJoint{{{{4000, 3000}, {4000, 4000}}}, {}}};
     std::vector<double> r;
     item.ClipExtents(&r, {4000, 0}, {0, 1}, 4000);
     EXPECT_EQ(r, (std::vector<double>{3000, 4000}));

@@ -83,7 +83,9 @@ TEST_P(PanelsOnScreen, EachPanelShowsWhatItsEditionOffers) {
     viewtest::Pump();
     ASSERT_NE(GetWindow(Pane(), GW_CHILD), nullptr) << "the form is in the side panel";
     EXPECT_GE(Visible(panel.common), 1);
-    if (panel.fullOnly != nullptr) EXPECT_EQ(Visible(panel.fullOnly) > 0, !formwork_) << "rows of the full edition";
+    if (panel.fullOnly != nullptr) {
+        EXPECT_EQ(Visible(panel.fullOnly) > 0, !formwork_) << "rows of the full edition";
+    }
     if (const char* folder = std::getenv("QUARNEL_PANELS_SHOT_DIR")) {
         const std::string path =
             std::string(folder) + "/" + panel.file + (formwork_ ? "_m001" : "_full") + ".png";

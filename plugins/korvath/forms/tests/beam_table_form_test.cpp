@@ -1,5 +1,7 @@
-// The beam tables form without a window: reloads rebuild the document from the model in
-// scope, "启用" keeps the document, "梁高" rebuilds it; the grid menu by table and selection.
+// The beam tables form: reloads rebuild the document from the model in scope, "启用" keeps
+// the document, "梁高" rebuilds it; a picked table handed back by window message, the side
+// panel's floor-change notice reloading the new floor's table; the grid menu by table and
+// selection.
 #include "plugins/korvath/forms/beam_table_form.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/rules/ring_table.h"
+#include "plugins/korvath/rules/tests/fake_rule_host.h"
 
 namespace korvath {
 namespace {
@@ -61,6 +64,104 @@ TEST(BeamTableForm, PickedLLTableIsAppendedOrReplacesTheFloorsTable)
     ASSERT_EQ(floor.rows.size(), 1u);
     EXPECT_EQ(floor.rows[0].name, L"LL9");
     floor = saved;
+}
+
+// A new project's side-bar, coupling-beam side-bar and stirrup tables are empty and disabled
+// (only the raw-material table starts with rows); "默认表" of the grid's menu gives the table
+// in scope its default rows.
+TEST(BeamTableForm, NewProjectTablesAreEmptyUntilTheDefaultTableIsChosen)
+{
+    const BeamSettings saved = ModuleBeamSettings();
+    ModuleBeamSettings() = BeamSettings{};
+    const BeamSettings& fresh = ModuleBeamSettings();
+    EXPECT_TRUE(fresh.sideBarTable.rows.empty());
+    EXPECT_FALSE(fresh.sideBarTable.enabled);
+    EXPECT_TRUE(fresh.llSideBarTable.rows.empty());
+    EXPECT_TRUE(fresh.stirrupTable.rows.empty());
+    EXPECT_FALSE(fresh.stirrupTable.enabled);
+    EXPECT_FALSE(fresh.rawMaterialTable.rows.empty());
+
+    BeamTable sideBars(BeamTableScope::kSideBarTable);
+    sideBars.Reload();
+    sideBars.OnMenuCommand(UIBeamTable::kDefaults);
+    EXPECT_EQ(ModuleBeamSettings().sideBarTable.rows.size(), 5u);
+    ASSERT_NE(sideBars.Document(), nullptr);
+    EXPECT_EQ(sideBars.Document()->GetRowCount(), 7) << "the header row, five rows and the row for typing";
+    BeamTable stirrups(BeamTableScope::kStirrupTable);
+    stirrups.Reload();
+    stirrups.OnMenuCommand(UIBeamTable::kDefaults);
+    EXPECT_EQ(ModuleBeamSettings().stirrupTable.rows.size(), 5u);
+    ModuleBeamSettings() = saved;
+}
+
+HWND PanelWindow()
+{
+    WNDCLASSW wc{};
+    if (!GetClassInfoW(nullptr, L"BeamTablePanel", &wc)) {
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.lpszClassName = L"BeamTablePanel";
+        RegisterClassW(&wc);
+    }
+    return CreateWindowExW(0, L"BeamTablePanel", L"panel", WS_POPUP | WS_VISIBLE, 0, 0, 300, 600, nullptr, nullptr,
+                           nullptr, nullptr);
+}
+
+LL_Table TableOfNames(std::initializer_list<const wchar_t*> names)
+{
+    LL_Table table;
+    table.ResetDefaults();
+    const LLRow model = table.rows.front();
+    table.rows.clear();
+    for (const wchar_t* name : names) {
+        table.rows.push_back(model);
+        table.rows.back().name = name;
+    }
+    return table;
+}
+
+TEST(BeamTableForm, PickedTableComesBackByMessageAndTheFloorChangeNoticeReloadsTheNewFloorsTable)
+{
+    testing::ScopedFakeRuleHost rules;
+    rules.host.floorId = 11;
+    FloorBeamSettingsOfModule().Get(11).llTable = TableOfNames({L"LL5"});
+    FloorBeamSettingsOfModule().Get(12).llTable = TableOfNames({L"LL6", L"LL7", L"LL10"});
+    HWND panel = PanelWindow();
+    ASSERT_NE(panel, nullptr);
+    {
+        BeamTable form(BeamTableScope::kLLTable);
+        form.SetBounds(0, 0, 300, 600);
+        form.CreateDocked(panel);
+        ASSERT_NE(form.Hwnd(), nullptr);
+        form.Reload();
+        ASSERT_NE(form.Document(), nullptr);
+        EXPECT_EQ(form.Document()->GetRowCount(), 3) << "the header row, LL5 and the row for typing";
+
+        // The pick command's hand-back: the picked rows replace the floor's table.
+        LL_Table picked = TableOfNames({L"LL8", L"LL9"});
+        SendMessageW(form.Hwnd(), BeamTable::kPickedTableMessage, 0, reinterpret_cast<LPARAM>(&picked));
+        ASSERT_EQ(FloorBeamSettingsOfModule().Get(11).llTable.rows.size(), 2u);
+        EXPECT_EQ(FloorBeamSettingsOfModule().Get(11).llTable.rows[0].name, L"LL8");
+        EXPECT_EQ(form.Document()->GetRowCount(), 4) << "the form shows what it took";
+
+        // Another floor: a notice from another window changes nothing, the panel's reloads.
+        rules.host.floorId = 12;
+        const UIBeamTable* shown = form.Document();
+        HWND other = PanelWindow();
+        NMHDR notice{other, 0, BeamTable::kFloorChangedCode};
+        SendMessageW(form.Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+        EXPECT_EQ(form.Document(), shown);
+        notice.hwndFrom = panel;
+        notice.code = BeamTable::kFloorChangedCode + 1;
+        SendMessageW(form.Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+        EXPECT_EQ(form.Document(), shown);
+        notice.code = BeamTable::kFloorChangedCode;
+        SendMessageW(form.Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+        ASSERT_NE(form.Document(), shown);
+        EXPECT_EQ(form.Document()->GetRowCount(), 5) << "the header row, LL6, LL7, LL10 and the row for typing";
+        DestroyWindow(other);
+        DestroyWindow(form.Hwnd());
+    }
+    DestroyWindow(panel);
 }
 
 ui::DataGridView::Range Cell(int row, int column)

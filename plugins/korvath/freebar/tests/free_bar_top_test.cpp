@@ -30,7 +30,7 @@ TEST(HighestSupportTopAt, TheHighestPartUnderEitherEnd) {
     for (const Case& c : cases) {
         int top = -1;
         EXPECT_EQ(HighestSupportTopAt(scene.supports, c.ends, &top), c.found) << c.ends[0].x << ", " << c.ends[0].y;
-        if (c.found) EXPECT_EQ(top, c.top) << c.ends[0].x << ", " << c.ends[0].y;
+        if (c.found) { EXPECT_EQ(top, c.top) << c.ends[0].x << ", " << c.ends[0].y; }
     }
 }
 

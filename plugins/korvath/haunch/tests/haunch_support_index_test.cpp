@@ -186,8 +186,9 @@ TEST(HaunchPlanGrid, OffersEveryBoxThatMeetsTheSearchAscending) {
         EXPECT_TRUE(std::is_sorted(out.begin(), out.end()));
         EXPECT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
         for (std::uint32_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i].Intersects(s))
+            if (boxes[i].Intersects(s)) {
                 EXPECT_NE(std::find(out.begin(), out.end(), i), out.end()) << i << " at " << s.min.x;
+            }
     }
     grid.Candidates({sys::Point2d(4100, 4100), sys::Point2d(4200, 4200)}, out);
     EXPECT_EQ(out, (std::vector<std::uint32_t>{2, 3})) << "only the boxes kept aside";

@@ -196,7 +196,7 @@ TEST(CatchRecord, OlderLayerCodesAreMappedAndVersionFiveSetsTheColour) {
         ASSERT_EQ(pit.rebarLayers.size(), 1u);
         EXPECT_EQ(pit.rebarLayers[0].code, c.code) << c.version << " " << int(c.stored);
         EXPECT_EQ(pit.GetColor().Value(), c.version >= 5 ? 0x00ABCDEFu : colour);
-        if (c.version >= 3) EXPECT_EQ(pit.hook, L"la");
+        if (c.version >= 3) { EXPECT_EQ(pit.hook, L"la"); }
     }
 }
 

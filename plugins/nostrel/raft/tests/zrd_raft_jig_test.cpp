@@ -78,7 +78,7 @@ TEST(RaftJig, TheFirstVertexGoesOntoTheLineOfAVerticalLastSide) {
     ZrdRaft raft;
     ASSERT_TRUE(Polygon(raft, {{1000.0, 0}, {4000, 0}, {4000, 3000}, {1000.4, 3000}, {1000.4, 1500}}));
     for (const RaftOutlineVertex& v : raft.outline)
-        if (v.point.x < 2000) EXPECT_DOUBLE_EQ(v.point.x, 1000.4) << v.point.y;
+        if (v.point.x < 2000) { EXPECT_DOUBLE_EQ(v.point.x, 1000.4) << v.point.y; }
 }
 
 struct TextSink : drawtest::RecordingSink {

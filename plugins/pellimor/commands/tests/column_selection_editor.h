@@ -48,6 +48,23 @@ public:
         return out;
     }
 
+    // The modal windows shown through the editor: each is handed to onDialog while it would
+    // show, and the answer is the window's result.
+    int dialogs = 0;
+    LRESULT dialogAnswer = 0;
+    std::function<void(ui::Control&)> onDialog;
+    LRESULT ShowDialog(ui::Control* form) override {
+        ++dialogs;
+        if (form != nullptr && onDialog) onDialog(*form);
+        return dialogAnswer;
+    }
+    // Work for the UI thread runs at once.
+    int uiRuns = 0;
+    LRESULT RunOnUiThread(sys::ViewThreadFunction function, LPARAM argument) override {
+        ++uiRuns;
+        return function != nullptr ? function(argument) : 0;
+    }
+
     void PickColumn(std::uint64_t id) { entities.emplace_back(1, nullptr, 0, sys::Point3d(), id); }
     void PickPoint(double x, double y) { points.emplace_back(1, nullptr, 0, sys::Point3d(x, y, 0), sys::Point2d()); }
     void CancelPoint() { points.emplace_back(); }

@@ -1,0 +1,49 @@
+#include "plugins/pellimor/commands/batch_cap_command.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/forms/from_feng_ding.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kPicked = 1;
+constexpr LRESULT kConfirmed = 1;
+const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
+
+struct CapJob {
+    const std::vector<std::uint64_t>* ids = nullptr;
+    const BatchCapSettings* settings = nullptr;
+};
+
+LRESULT RunCapJob(LPARAM argument) {
+    const auto* job = reinterpret_cast<const CapJob*>(argument);
+    CapSelectedColumns(*job->ids, *job->settings);
+    return 0;
+}
+
+} // namespace
+
+void CapColumnTops(BatchCapSettings& settings) {
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    {
+        From_FengDing window(settings);
+        if (editor->ShowDialog(&window) != kConfirmed) return;
+    }
+    sys::PromptEntitysResult picked;
+    editor->GetEntities(picked, L"选择柱", kColumnClass);
+    if (picked.Status() != kPicked || picked.Ids().empty()) return;
+    const std::vector<std::uint64_t> ids = picked.Ids();
+    const CapJob job{&ids, &settings};
+    editor->RunOnUiThread(&RunCapJob, reinterpret_cast<LPARAM>(&job));
+}
+
+} // namespace pellimor

@@ -1,0 +1,80 @@
+#include "plugins/pellimor/forms/from_feng_ding.h"
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+
+#include "plugins/pellimor/commands/batch_cap_columns.h"
+
+namespace pellimor {
+namespace {
+
+constexpr std::size_t kTextLimit = 10;
+
+constexpr const wchar_t* kMarkup =
+    L"<body Width=\"300\" Heigth=\"260\" font=\"family:'等线';size:12pt;\">"
+    L"<check id=\"1\" x=\"100\" y=\"10\" Text=\"只封无连接\" font=\"size:9pt;\"/>"
+    L"<check id=\"2\" x=\"100\" y=\"35\" Text=\"内部直锚\" font=\"size:9pt;\"/>"
+    L"<check id=\"3\" x=\"100\" y=\"60\" Text=\"非角筋直锚\" font=\"size:9pt;\"/>"
+    L"<check id=\"7\" x=\"100\" y=\"85\" Text=\"锚板\" font=\"size:9pt;\"/>"
+    L"<edit id=\"4\" x=\"170\" y=\"115\" Width=\"40\" Border=\"1\" Lable=\"柱顶保护层:\"/>"
+    L"<edit id=\"5\" x=\"170\" y=\"145\" Width=\"40\" Border=\"1\" Lable=\"弯钩长度:\"/>"
+    L"<button id=\"6\" x=\"100\" y=\"180\" Width=\"70\" Heigth=\"30\" ForeColor=\"FFFFFF\" Text=\"确定\"/>"
+    L"</body>";
+
+} // namespace
+
+int CapCoverFromText(const std::wstring& text) {
+    const std::wstring head = text.substr(0, kTextLimit);
+    const double v = std::trunc(std::wcstod(head.c_str(), nullptr));
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+From_FengDing::From_FengDing(BatchCapSettings& settings) : settings_(settings) {
+    SetText(L"封顶");
+    SetBorderStyle(3);
+    SetBackColor(0xFFFFFF);
+    LoadMarkup(kMarkup);
+}
+
+From_FengDing::~From_FengDing() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void From_FengDing::OnLoad() {
+    SetChecked(kOnlyUnconnected, settings_.onlyUnconnected);
+    SetChecked(kInnerStraight, settings_.innerStraight);
+    SetChecked(kNonCornerStraight, settings_.nonCornerStraight);
+    SetChecked(kAnchorPlate, settings_.useAnchorPlate);
+    SetElementText(kTopCover, std::to_wstring(settings_.cover).c_str());
+    SetElementText(kHookLength, settings_.hookLength.c_str());
+}
+
+void From_FengDing::OnCommand(int id, int) {
+    switch (id) {
+    case kOnlyUnconnected:
+        settings_.onlyUnconnected = !settings_.onlyUnconnected;
+        return;
+    case kInnerStraight:
+        settings_.innerStraight = !settings_.innerStraight;
+        return;
+    case kNonCornerStraight:
+        settings_.nonCornerStraight = !settings_.nonCornerStraight;
+        return;
+    case kAnchorPlate:
+        settings_.useAnchorPlate = !settings_.useAnchorPlate;
+        return;
+    case kOk:
+        settings_.cover = CapCoverFromText(GetElementText(kTopCover));
+        settings_.hookLength = GetElementText(kHookLength).substr(0, kTextLimit);
+        CloseWithResult(1);
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace pellimor

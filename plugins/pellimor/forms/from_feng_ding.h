@@ -1,0 +1,40 @@
+// From_FengDing: the capping window (封顶) that the batch column-top capping shows before it asks
+// for columns. Its four checks turn their option over on every click; 确定 takes the cover and the
+// hook length and closes with 1, on which the command goes on. Closed by its close button it
+// ends with 0 and keeps nothing typed (the checks stay as clicked).
+#pragma once
+
+#include "tolvek/ui/hyper/hyper_form.h"
+
+namespace pellimor {
+
+struct BatchCapSettings;
+
+class From_FengDing final : public ui::HyperForm {
+public:
+    enum ElementId {
+        kOnlyUnconnected = 1,
+        kInnerStraight = 2,
+        kNonCornerStraight = 3,
+        kTopCover = 4,
+        kHookLength = 5,
+        kOk = 6,
+        kAnchorPlate = 7,
+    };
+
+    explicit From_FengDing(BatchCapSettings& settings);
+    ~From_FengDing() override;
+
+    // Fills the elements from the options; the markup's size is kept as it is.
+    void OnLoad() override;
+    void OnCommand(int id, int code) override;
+
+private:
+    BatchCapSettings& settings_;
+};
+
+// The cover as typed (at most 10 characters) read as a number, whole mm toward zero; a number
+// beyond the 32-bit range stops at its end, a text that is no number gives 0.
+int CapCoverFromText(const std::wstring& text);
+
+} // namespace pellimor

@@ -135,7 +135,8 @@ bool StubFormulaEvaluates(const std::wstring& formula) {
 
 std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
                                                            std::int32_t o, double bottomMetres,
-                                                           const StubHeights& stubs, const std::wstring& formula) {
+                                                           const StubHeights& stubs, const std::wstring& formula,
+                                                           std::vector<LowerWallBars>* below) {
     auto ordinary = [](const CQiang_LiJin& b) { return !b.IsDowel() && b.jointKind != kUntouched; };
     auto stub = [o](const CQiang_LiJin& b) { return Held(b.points[0].bottom.z - o); };
     std::map<std::int32_t, int> histogram;
@@ -175,8 +176,19 @@ std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::uniq
             g->points[0].top.z = record.bottom.z;
             return;
         }
-        // STUB: without a kept dowel the bar below in a lower wall is met; that comes with the
-        // search for the walls below (CQiangGouJian::LowerWalls).
+        if (below == nullptr) return;
+        const sys::Point2d q = sys::Point2d(record.top.x, record.top.y) + record.offset;
+        for (LowerWallBars& wall : *below) {
+            for (std::size_t i = 0; i < wall.copies.size() && i < wall.sources.size(); ++i) {
+                CQiang_LiJin& g = *wall.copies[i];
+                if (wall.sources[i] != record.lowerLink || g.points.empty() || g.IsDowel() || g.EndsBelowWallItem())
+                    continue;
+                const double dx = g.points[0].bottom.x - q.x, dy = g.points[0].bottom.y - q.y;
+                if (dx * dx + dy * dy > 100.0) continue;
+                g.points[0].top.z = record.bottom.z;
+                return;
+            }
+        }
     };
     for (auto& c : high) move(*c, stubs.high);
     for (auto& c : low) move(*c, stubs.low);

@@ -64,15 +64,27 @@ std::int32_t DividingStubLevel(const std::map<std::int32_t, int>& histogram);
 // list, then the low list, then the kept ones.
 std::vector<std::unique_ptr<CQiang_LiJin>> ApplyStubHeights(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
                                                              std::int32_t o, const StubHeights& stubs);
+// The vertical bars of a wall of the floor below, as one-record copies in list and record order,
+// each with the id of the bar it came from; 修改桩长 lets the bars it meets end where the changed
+// bars above now start.
+struct LowerWallBars {
+    std::uint64_t wall = 0;
+    std::vector<std::unique_ptr<CQiang_LiJin>> copies;
+    std::vector<std::uint64_t> sources;
+};
+
 // The same with a formula in place of the two numbers (an empty formula is number mode): each
 // moved record's bottom rises by the formula with b = the wall's bottom elevation in metres and
 // H = the record's bottom above the wall bottom (a copy whose formula fails stays). A moved copy
 // linked to a bar below meets it: the first kept copy (not of kind 7) whose bottom lies within
 // 10 mm of the copy's bottom plus its offset takes the stub (set, or raised by the formula's
-// value) and reaches up to the copy's new bottom.
+// value) and reaches up to the copy's new bottom. Without such a copy, the first copy of the
+// walls below that came from the linked bar, is no dowel piece and does not end below a wall
+// item, and whose bottom lies within 10 mm of the copy's top plus its offset, reaches up to it.
 std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
                                                            std::int32_t o, double bottomMetres,
-                                                           const StubHeights& stubs, const std::wstring& formula);
+                                                           const StubHeights& stubs, const std::wstring& formula,
+                                                           std::vector<LowerWallBars>* below = nullptr);
 // True when the formula evaluates with b = 100 and H = 100.
 bool StubFormulaEvaluates(const std::wstring& formula);
 

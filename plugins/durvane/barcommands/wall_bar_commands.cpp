@@ -1,5 +1,6 @@
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -10,12 +11,14 @@
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/wall_supports_below.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -112,6 +115,31 @@ void CmdQiangModifyZC() {
         if (!StubFormulaEvaluates(text)) return;
         formula = text;
     }
+    // The unlocked walls of the floor below that the selected walls stand on, each once.
+    std::vector<LowerWallBars> below;
+    for (std::uint64_t id : selection.Ids()) {
+        const auto* wall = dynamic_cast<const CQiangGouJian*>(database->GetObject(id));
+        if (wall == nullptr || wall->IsLocked()) continue;
+        std::vector<const sys::HandledObject*> lower;
+        WallsBelowOverlapping(*wall, lower);
+        for (const sys::HandledObject* object : lower) {
+            const auto* v = dynamic_cast<const CQiangGouJian*>(object);
+            if (v == nullptr || v->IsLocked()) continue;
+            if (std::any_of(below.begin(), below.end(), [&](const LowerWallBars& b) { return b.wall == v->Handle(); }))
+                continue;
+            LowerWallBars entry;
+            entry.wall = v->Handle();
+            for (std::uint64_t barId : v->verticalBars) {
+                const auto* bar = dynamic_cast<const CQiang_LiJin*>(database->GetObject(barId));
+                if (bar == nullptr) continue;
+                for (std::size_t k = 0; k < bar->points.size(); ++k) {
+                    entry.copies.emplace_back(bar->CopyWithPoint(nullptr, static_cast<int>(k)));
+                    entry.sources.push_back(barId);
+                }
+            }
+            below.push_back(std::move(entry));
+        }
+    }
     std::vector<std::pair<std::uint64_t, std::vector<std::unique_ptr<CQiang_LiJin>>>> kept;
     for (std::uint64_t id : selection.Ids()) {
         const auto* wall = dynamic_cast<const CQiangGouJian*>(database->GetObject(id));
@@ -126,7 +154,18 @@ void CmdQiangModifyZC() {
                 copies.emplace_back(bar->CopyWithPoint(nullptr, static_cast<int>(k)));
         }
         kept.emplace_back(id, ModifyWallStubs(std::move(copies), wall->bottomOffset, wall->AbsoluteBottom() / 1000.0,
-                                              stubs, formula));
+                                              stubs, formula, &below));
+    }
+    if (!below.empty()) {
+        sys::Transaction* transaction = database->BeginTransaction();
+        if (transaction == nullptr) return;
+        for (LowerWallBars& lower : below) {
+            auto* wall = dynamic_cast<CQiangGouJian*>(transaction->GetObject(lower.wall, true));
+            if (wall == nullptr) continue;
+            wall->EraseVerticalBars(transaction);
+            wall->SetVerticalBars(lower.copies, transaction);
+        }
+        transaction->Commit();
     }
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
@@ -137,6 +176,29 @@ void CmdQiangModifyZC() {
         wall->SetVerticalBars(list, transaction);
     }
     transaction->Commit();
+}
+
+void CmdQiangSpJinReCal() {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database == nullptr || editor == nullptr) return;
+    for (;;) {
+        sys::PromptEntitysResult selection;
+        editor->GetEntities(selection, L"选择重算水平筋的墙", kWallFilter);
+        std::vector<sys::PartitionEdge> edges;
+        const bool withEdges = document->GetPartitionEdges(database->CurrentFloorId(), &edges);
+        sys::Transaction* transaction = database->BeginTransaction();
+        if (transaction == nullptr) return;
+        for (std::uint64_t id : selection.Ids()) {
+            auto* wall = dynamic_cast<CQiangGouJian*>(transaction->GetObject(id, true));
+            if (wall == nullptr || wall->IsLocked()) continue;
+            wall->RecomputeHorizontalBars(transaction, withEdges ? &edges : nullptr);
+        }
+        // Committed also for an empty selection, which then ends the command.
+        transaction->Commit();
+        if (selection.Ids().empty()) return;
+    }
 }
 
 void CmdQiangLaTong() {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
+#include "plugins/durvane/barcommands/wall_layout_export.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
@@ -14,7 +15,6 @@
 #include "plugins/durvane/commands/wall_geometry_commands.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/entry/module_state.h"
-#include "plugins/durvane/entry/pending_commands.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/settings_pages.h"
 #include "plugins/durvane/recognition/kx_qiang.h"

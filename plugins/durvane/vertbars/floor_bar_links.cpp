@@ -122,4 +122,30 @@ void LinkBarEndsAcrossFloors(CQiangGouJian& wall, const std::vector<CQiang_LiJin
     }
 }
 
+void LinkPartnersBack(const CQiangGouJian& wall, sys::Transaction* transaction) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr || transaction == nullptr) return;
+    auto partner = [&](std::uint64_t id) -> CQiang_LiJin* {
+        if (id == 0) return nullptr;
+        const auto* read = dynamic_cast<const CQiang_LiJin*>(database->GetObject(id));
+        if (read == nullptr || read->OwnerId() == wall.Handle()) return nullptr;
+        return dynamic_cast<CQiang_LiJin*>(transaction->GetObject(id, true));
+    };
+    for (std::uint64_t id : wall.verticalBars) {
+        const auto* bar = dynamic_cast<const CQiang_LiJin*>(database->GetObject(id));
+        if (bar == nullptr) continue;
+        const std::vector<QiangBarPoint> points = bar->points;
+        for (const QiangBarPoint& p : points) {
+            if (CQiang_LiJin* above = partner(p.upperLink)) {
+                const int k = above->FindOffsetPoint(Plan(p));
+                if (k >= 0) above->points[static_cast<std::size_t>(k)].lowerLink = id;
+            }
+            if (CQiang_LiJin* below = partner(p.lowerLink)) {
+                const int k = below->FindPoint(Plan(p).Add(p.offset));
+                if (k >= 0) below->points[static_cast<std::size_t>(k)].upperLink = id;
+            }
+        }
+    }
+}
+
 } // namespace durvane

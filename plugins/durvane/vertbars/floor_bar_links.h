@@ -26,4 +26,11 @@ void LinkBarsAcrossFloors(CQiangGouJian& wall, const std::vector<CQiang_LiJin*>&
 void LinkBarEndsAcrossFloors(CQiangGouJian& wall, const std::vector<CQiang_LiJin*>& given, bool upper,
                              sys::Transaction* transaction);
 
+// The partners of the wall's committed bars in the walls above and below are made to name
+// them back: the bar above that a bar's upper link names takes it as the lower link of its
+// record standing on it (at its offset point), the bar below that a lower link names takes it
+// as the upper link of its record under it. Bars of the wall itself are left (its dowels and
+// ordinary bars link each other through the passes above).
+void LinkPartnersBack(const CQiangGouJian& wall, sys::Transaction* transaction);
+
 } // namespace durvane

@@ -24,6 +24,7 @@
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
+class VectorImage;
 class Solid2;
 }
 
@@ -74,6 +75,8 @@ public:
     // The double click: the wall rebar editing form, for a wall with horizontal or vertical
     // bars and not in the formwork edition.
     void OpenEditor() override;
+    // The wall's bar layout drawing (排布图) into the image (cqiang_gou_jian_layout.cpp).
+    void DrawLayout(sys::VectorImage& image) const;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }
@@ -104,6 +107,11 @@ public:
     // database steps own them).
     void SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& bars, sys::Transaction* transaction);
     void ClearHorizontalBars(sys::Transaction* transaction);
+    // 水平筋重算 on this wall: the segments rebuilt, the horizontal bars computed anew from the
+    // segment layouts and a vertical layout made only to feed them (reconnect distance 30, stamp
+    // 0; the stored vertical bars stay), the old horizontal bars replaced by the new ones joined
+    // per segment, and the labels placed. Nothing for a locked wall or without a transaction.
+    void RecomputeHorizontalBars(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges);
     // The collection, listing only the bars with a sample in the partition given (all with
     // none): ordinary bars first, dowels after them.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option);

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
@@ -146,6 +147,46 @@ void CQiangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     color_ = sys::Color(EntityColourWord(ModuleWallSettings().CalculatedColour));
 }
 
+void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
+                                            const std::vector<sys::PartitionEdge>* edges) {
+    if (transaction == nullptr || IsLocked()) return;
+    RebuildSegments(true, true);
+    WallProfile top, bottom;
+    TopProfile(top, -1);
+    BottomProfile(bottom, 0, -1);
+
+    WallBarGeneration& engine = ActiveWallBarGeneration();
+    std::vector<WallSegmentLayout> first(segments.size()), second(segments.size());
+    for (int i = 0; i < static_cast<int>(segments.size()); ++i)
+        engine.ComputeSegmentRebar(first[static_cast<std::size_t>(i)], second[static_cast<std::size_t>(i)], thickness, i,
+                                   *this);
+    // The vertical layout only feeds the horizontal bars: its bars are dropped.
+    WallBarGroups vertical, strengthening;
+    std::vector<VerticalSummary> summary;
+    constexpr std::int32_t kReconnectDistance = 30;
+    engine.BuildVerticalBars(*this, 0, kReconnectDistance, first, second, vertical, strengthening, summary);
+    std::vector<HorizontalLayout> layout;
+    engine.BuildHorizontalLayout(*this, first, second, layout);
+    HorizontalBarGroups horizontal;
+    engine.BuildHorizontalBars(*this, summary, first, second, layout, edges, top, bottom, horizontal);
+
+    ClearHorizontalBars(transaction);
+    auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(BlockId(), true));
+    for (HorizontalBarGroup& group : horizontal) {
+        engine.JoinHorizontalBars(group, BlockId());
+        for (std::unique_ptr<CQiang_SPGangJin>& bar : group) {
+            if (bar == nullptr) continue;
+            if (const std::uint64_t id = Store(*bar, *transaction, floor)) {
+                HorizontalBarEntry entry;
+                entry.barId = id;
+                horizontalBars.push_back(std::move(entry));
+            }
+        }
+    }
+    engine.PlaceHorizontalBarLabels(*this, false, true);
+    engine.PlaceHorizontalBarLabels(*this, true, false);
+}
+
 int CQiangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {
     return CollectRebarIn(list, nullptr, option);
 }
@@ -267,6 +308,12 @@ void CQiangGouJian::SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& 
             if (const std::uint64_t id = Store(*bar, *transaction, floor)) verticalBars.push_back(id);
         }
     }
+    // The stored bars link to the walls above and below and the dowels to their bars, as after
+    // a calculation; then the partners name the new bars back.
+    LinkBarsAcrossFloors(*this, {}, false, transaction);
+    LinkBarEndsAcrossFloors(*this, {}, false, transaction);
+    LinkBarsAcrossFloors(*this, {}, true, transaction);
+    LinkPartnersBack(*this, transaction);
 }
 
 void CQiangGouJian::ClearHorizontalBars(sys::Transaction* transaction) {

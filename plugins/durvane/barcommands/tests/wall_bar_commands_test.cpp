@@ -11,6 +11,7 @@
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -41,18 +42,23 @@ public:
     }
 };
 
-// An engine that lays one C20 bar per segment and notes the reconnect distance it was given.
+// An engine that lays one C20 bar and one horizontal bar per segment and notes the reconnect
+// distance and stamp it was given and the label placements asked of it.
 class RelayingEngine final : public WallBarGeneration {
 public:
     std::vector<std::int32_t> distances;
+    std::vector<int> stamps;
     int segmentCalls = 0;
+    int labelCalls = 0;
+    const std::vector<sys::PartitionEdge>* edgesGiven = nullptr;
     void ComputeSegmentRebar(WallSegmentLayout&, WallSegmentLayout&, std::int32_t, int&, CQiangGouJian&) override {
         ++segmentCalls;
     }
-    void BuildVerticalBars(CQiangGouJian&, int, std::int32_t distance, std::vector<WallSegmentLayout>& first,
+    void BuildVerticalBars(CQiangGouJian&, int stamp, std::int32_t distance, std::vector<WallSegmentLayout>& first,
                            std::vector<WallSegmentLayout>&, WallBarGroups& vertical, WallBarGroups&,
                            std::vector<VerticalSummary>&) override {
         distances.push_back(distance);
+        stamps.push_back(stamp);
         for (std::size_t j = 0; j < first.size(); ++j) {
             auto bar = std::make_unique<CQiang_LiJin>();
             bar->spec = sys::GradeDiameter(3, 20);
@@ -64,10 +70,16 @@ public:
     }
     void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>&, std::vector<WallSegmentLayout>&,
                                std::vector<HorizontalLayout>&) override {}
-    void BuildHorizontalBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
-                             std::vector<WallSegmentLayout>&, const std::vector<HorizontalLayout>&,
-                             const PartitionEdges*, const WallProfileList&, const WallProfileList&,
-                             HorizontalBarGroups&) override {}
+    void BuildHorizontalBars(CQiangGouJian& wall, const std::vector<VerticalSummary>&,
+                             std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>&,
+                             const std::vector<HorizontalLayout>&, const PartitionEdges* edges, const WallProfileList&,
+                             const WallProfileList&, HorizontalBarGroups& out) override {
+        edgesGiven = edges;
+        for (std::size_t j = 0; j < first.size(); ++j) {
+            out.emplace_back();
+            out.back().push_back(std::make_unique<CQiang_SPGangJin>(wall.Handle(), 150));
+        }
+    }
     void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
                          std::vector<WallSegmentLayout>&, const PartitionEdges*, WallBarList&, WallBarList&) override {}
     std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian&, CQiang_LaGou&, std::vector<WallSegmentLayout>&,
@@ -81,7 +93,7 @@ public:
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
     bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
     void MergeBar(WallBar&, const WallBar&) override {}
-    void PlaceHorizontalBarLabels(CQiangGouJian&, bool, bool) override {}
+    void PlaceHorizontalBarLabels(CQiangGouJian&, bool, bool) override { ++labelCalls; }
     void SplitBarIntoStockLengths(sys::GradeDiameter, CQiangGouJian&, std::vector<QiangBarJoint>&,
                                   const std::vector<QiangBarSegment>&, bool, std::int32_t,
                                   std::vector<std::int32_t>&) override {}
@@ -217,6 +229,40 @@ TEST_F(WallBarCommands, ReconnectingLaysTheBarsAnewWithATypedDistanceUntilNoWall
     EXPECT_EQ(Wall(locked).verticalBars.front(), lockedBar);
 }
 
+TEST_F(WallBarCommands, RecomputingHorizontalBarsReplacesThemAndLeavesTheVerticalBars) {
+    RelayingEngine engine;
+    SetWallBarGeneration(&engine);
+    const std::uint64_t id = AddWall({3});
+    const std::uint64_t locked = AddWall({3}, true);
+    const std::uint64_t oldHorizontal =
+        host.database.Put(std::make_unique<CQiang_SPGangJin>(id, 200), WallHost::kFloor);
+    Wall(id).horizontalBars.push_back(HorizontalBarEntry{oldHorizontal, {}, {}});
+    Wall(locked).horizontalBars.push_back(HorizontalBarEntry{oldHorizontal, {}, {}});
+    const std::vector<std::uint64_t> vertical = Wall(id).verticalBars;
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id, locked}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    CmdQiangSpJinReCal();
+    SetWallBarGeneration(nullptr);
+
+    ASSERT_EQ(editor.prompts.size(), 2u) << "prompted again until a selection holds no wall";
+    EXPECT_EQ(editor.prompts[0], L"选择重算水平筋的墙");
+    EXPECT_EQ(host.database.commits, 2) << "one transaction per pass, the empty one too";
+    EXPECT_EQ(engine.distances, (std::vector<std::int32_t>{30})) << "30, not the setting; the locked wall left";
+    EXPECT_EQ(engine.stamps, (std::vector<int>{0}));
+    EXPECT_EQ(engine.labelCalls, 2) << "the dowels' labels, then the ordinary bars'";
+    EXPECT_EQ(engine.edgesGiven, nullptr) << "the document gives no partition edges";
+    EXPECT_EQ(Wall(id).verticalBars, vertical) << "the vertical bars stay";
+    ASSERT_EQ(Wall(id).horizontalBars.size(), 1u);
+    EXPECT_NE(Wall(id).horizontalBars[0].barId, oldHorizontal);
+    const auto* made = dynamic_cast<const CQiang_SPGangJin*>(host.database.GetObject(Wall(id).horizontalBars[0].barId));
+    ASSERT_NE(made, nullptr);
+    const auto& floorList = host.database.Floor(WallHost::kFloor).entities;
+    EXPECT_NE(std::find(floorList.begin(), floorList.end(), Wall(id).horizontalBars[0].barId), floorList.end());
+    EXPECT_EQ(host.database.GetObject(oldHorizontal), nullptr) << "the old horizontal bar is erased";
+    ASSERT_EQ(Wall(locked).horizontalBars.size(), 1u);
+    EXPECT_EQ(Wall(locked).horizontalBars[0].barId, oldHorizontal) << "a locked wall keeps its list";
+}
+
 TEST_F(WallBarCommands, ACancelledReconnectionPromptChangesNothing) {
     const std::uint64_t id = AddWall({3});
     const std::vector<std::uint64_t> before = Wall(id).verticalBars;
@@ -270,6 +316,45 @@ TEST_F(WallBarCommands, StubHeightsTypedAsAPairMoveTheHighAndLowBarsAndMeetTheDo
     EXPECT_EQ(met->dowelStub, 1600) << "the dowel takes the high stub";
     EXPECT_EQ(met->points[0].top.z, 1600) << "and reaches up to the bar";
     EXPECT_EQ(ModuleStubHeights().Prompt(), L"选择钢筋800,1600") << "kept for the next run";
+}
+
+TEST_F(WallBarCommands, StubHeightsMeetTheBarOfTheWallBelowWhenNoDowelOfTheirOwnIs) {
+    ModuleStubHeights() = StubHeights();
+    constexpr std::uint64_t kUpper = 200;
+    host.database.AddFloor(kUpper, 3000);
+    auto bar = [&](std::uint64_t id) { return dynamic_cast<CQiang_LiJin*>(host.database.GetObject(id)); };
+    // Below: an open wall and a locked one under the same stretch, one bar each at x 100.
+    const std::uint64_t lower = AddWall({1});
+    const std::uint64_t lockedLower = AddWall({1}, true);
+    Wall(lower).RebuildSegments(false, false);
+    Wall(lockedLower).RebuildSegments(false, false);
+    const std::uint64_t barBelow = Wall(lower).verticalBars.front();
+    const std::uint64_t lockedBarBelow = Wall(lockedLower).verticalBars.front();
+    bar(barBelow)->points[0].top.z = 0;
+    // Above: one bar continuing the open wall's (3 mm off it through its crank), one the locked
+    // wall's.
+    const std::uint64_t upper = AddWall({3, 3});
+    Wall(upper).SetBlockHandle(kUpper);
+    auto& lowerList = host.database.Floor(WallHost::kFloor).entities;
+    lowerList.erase(std::find(lowerList.begin(), lowerList.end(), upper));
+    host.database.Floor(kUpper).entities.push_back(upper);
+    Wall(upper).RebuildSegments(false, false);
+    const std::vector<std::uint64_t> ids = Wall(upper).verticalBars;
+    bar(ids[0])->points[0].lowerLink = barBelow;
+    bar(ids[0])->points[0].top = sys::Point3d(92, 0, 0);
+    bar(ids[0])->points[0].offset = sys::Point2d(5, 0);
+    bar(ids[1])->points[0].bottom = sys::Point3d(100, 0, 0);
+    bar(ids[1])->points[0].top = sys::Point3d(100, 0, 0);
+    bar(ids[1])->points[0].lowerLink = lockedBarBelow;
+
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {upper}, {})};
+    CmdQiangModifyZC();
+    EXPECT_EQ(host.database.commits, 2) << "the walls below, then the selected walls";
+    ASSERT_EQ(Bars(lower).size(), 1u);
+    ASSERT_NE(Bars(lower).front(), nullptr);
+    EXPECT_DOUBLE_EQ(Bars(lower).front()->points[0].top.z, 1500) << "up to where the bar above now starts";
+    EXPECT_EQ(Wall(lockedLower).verticalBars.front(), lockedBarBelow) << "a locked wall below is not used";
+    EXPECT_DOUBLE_EQ(bar(lockedBarBelow)->points[0].top.z, 0);
 }
 
 TEST_F(WallBarCommands, AStubFormulaRaisesTheBottomsAndAFormulaThatFailsChangesNothing) {

@@ -172,7 +172,7 @@ TEST(StripMemberPieces, AFootingCrossingAnEndZoneTakesItsBars150Inside) {
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_DOUBLE_EQ(starts[1], 9440 - 150);
     for (const StripBarSet& set : crossed.mainBars)
-        if (set.start.x > 9000) EXPECT_DOUBLE_EQ(set.shape[0].x, 10000 - 25 - 9290);
+        if (set.start.x > 9000) { EXPECT_DOUBLE_EQ(set.shape[0].x, 10000 - 25 - 9290); }
 }
 
 SupportPart Cap(double x0, double x1) {

@@ -190,7 +190,7 @@ TEST_F(SectionDrawing, ShortStoreysDrawOneTieOrNone) {
         Recorder one;
         item.DrawSection(&one, nullptr);
         EXPECT_EQ(one.Ties().size(), c.ties) << c.top;
-        if (c.ties == 1) EXPECT_EQ(one.Ties()[0].points[0].y, 650);
+        if (c.ties == 1) { EXPECT_EQ(one.Ties()[0].points[0].y, 650); }
         ASSERT_NE(one.WithId(41), nullptr);
         EXPECT_EQ(one.WithId(41)->at.y, c.labelFrom + 250 + 20) << c.top;
     }

@@ -11,6 +11,11 @@
 
 namespace gdiplus_test {
 
+// Where the build keeps this program's files. gdiplus_test_paths.cpp names them, so that the sources
+// including this header carry none of the clone's paths and stay in the compiler cache from
+// clone to clone.
+std::string GdiplusTestDir();
+
 using namespace Gdiplus;
 
 inline ARGB Pixel(Bitmap& b, int x, int y) {
@@ -49,7 +54,7 @@ inline std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), 
 // Compares with tests/golden/<name>.png: at most 0.5% of the pixels may differ, each channel
 // by up to 24. With QUARNEL_UPDATE_GOLDEN=1 in the environment the golden file is written.
 inline void ExpectGolden(Bitmap& actual, const std::string& name) {
-    std::string path = std::string(PLATFORM_GDIPLUS_TEST_DIR) + "/golden/" + name + ".png";
+    std::string path = GdiplusTestDir() + "/golden/" + name + ".png";
     const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         CLSID png = EncoderFor(L"image/png");

@@ -19,6 +19,13 @@
 
 namespace drawtest {
 
+// Where the build keeps this program's files. draw_test_paths.cpp names them, so that the sources
+// including this header carry none of the clone's paths and stay in the compiler cache from
+// clone to clone.
+std::string DrawTestDir();
+std::string DrawOutputDir();
+std::string DrawDodiFont();
+
 using namespace Gdiplus;
 
 inline ARGB Pixel(const Bitmap& b, int x, int y) {
@@ -58,7 +65,7 @@ inline CLSID PngEncoder() {
 // QUARNEL_UPDATE_GOLDEN=1 the golden file is written instead; a failing comparison leaves
 // the actual image in the build tree as <name>.actual.png.
 inline void ExpectGolden(Bitmap& actual, const std::string& name) {
-    const std::string path = std::string(UI_DRAW_TEST_DIR) + "/golden/" + name + ".png";
+    const std::string path = DrawTestDir() + "/golden/" + name + ".png";
     const CLSID png = PngEncoder();
     const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
@@ -83,14 +90,14 @@ inline void ExpectGolden(Bitmap& actual, const std::string& name) {
     const int allowed = static_cast<int>(actual.GetWidth() * actual.GetHeight() / 200);
     EXPECT_LE(differing, allowed) << name;
     if (differing > allowed) {
-        const std::string out = std::string(UI_DRAW_OUTPUT_DIR) + "/" + name + ".actual.png";
+        const std::string out = DrawOutputDir() + "/" + name + ".actual.png";
         actual.Save(Wide(out).c_str(), &png);
         ADD_FAILURE() << "actual image written to " << out;
     }
 }
 
 inline std::vector<char> DodiBytes() {
-    std::ifstream in(UI_DRAW_DODI_FONT, std::ios::binary);
+    std::ifstream in(DrawDodiFont(), std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 

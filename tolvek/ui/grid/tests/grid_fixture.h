@@ -31,6 +31,12 @@
 
 namespace gridtest {
 
+// Where the build keeps this program's files. grid_test_paths.cpp names them, so that the sources
+// including this header carry none of the clone's paths and stay in the compiler cache from
+// clone to clone.
+std::string GridTestDir();
+std::string GridOutputDir();
+
 using Range = ui::DataGridView::Range;
 using uitest::Pump;
 using uitest::PumpUntil;
@@ -382,8 +388,8 @@ inline bool SavePng(Picture& picture, const std::filesystem::path& path) {
 // golden image; a failing comparison writes the actual image into the build tree.
 inline void ExpectGolden(Picture& picture, const std::string& name) {
     namespace fs = std::filesystem;
-    const fs::path golden = fs::path(UI_GRID_TEST_DIR) / "golden" / (name + ".png");
-    const fs::path actual = fs::path(UI_GRID_OUTPUT_DIR) / "golden-actual" / (name + ".png");
+    const fs::path golden = fs::path(GridTestDir()) / "golden" / (name + ".png");
+    const fs::path actual = fs::path(GridOutputDir()) / "golden-actual" / (name + ".png");
     const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         ASSERT_TRUE(SavePng(picture, golden)) << golden;

@@ -12,6 +12,12 @@
 
 namespace sketchtest {
 
+// Where the build keeps this program's files. sketch_test_paths.cpp names them, so that the sources
+// including this header carry none of the clone's paths and stay in the compiler cache from
+// clone to clone.
+std::string SketchTestDir();
+std::string SketchOutputDir();
+
 // The grid's font 0 as the tests see it: 12 pixels of the UI family.
 class TestFont {
 public:
@@ -81,7 +87,7 @@ inline CLSID PngEncoder() {
 // QUARNEL_UPDATE_GOLDEN=1 the golden file is written instead; a failing comparison leaves
 // the actual image in the build tree as <name>.actual.png.
 inline void ExpectGolden(Gdiplus::Bitmap& actual, const std::string& name) {
-    const std::string path = std::string(UI_SKETCH_TEST_DIR) + "/golden/" + name + ".png";
+    const std::string path = SketchTestDir() + "/golden/" + name + ".png";
     const CLSID png = PngEncoder();
     const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
@@ -106,7 +112,7 @@ inline void ExpectGolden(Gdiplus::Bitmap& actual, const std::string& name) {
     const int allowed = static_cast<int>(actual.GetWidth() * actual.GetHeight() / 200);
     EXPECT_LE(differing, allowed) << name;
     if (differing > allowed) {
-        const std::string out = std::string(UI_SKETCH_OUTPUT_DIR) + "/" + name + ".actual.png";
+        const std::string out = SketchOutputDir() + "/" + name + ".actual.png";
         actual.Save(Wide(out).c_str(), &png);
         ADD_FAILURE() << "actual image written to " << out;
     }

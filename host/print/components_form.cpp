@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "host/print/open_document.h"
 #include "platform/controls/commctrl.h"
 #include "platform/windows.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/class_filter.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -171,11 +171,6 @@ bool& ComponentsForm::ClosedByCategoryButton() {
 
 namespace {
 
-sys::DocumentA* FilterDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
-}
-
 // The member classes present with their display state: the whole building's in the
 // whole-building views (shown as those views filter them), else the current floor's.
 bool PresentClasses(sys::DocumentA& document, sys::ClassFilterMap& present) {
@@ -201,7 +196,7 @@ bool PresentClasses(sys::DocumentA& document, sys::ClassFilterMap& present) {
 
 bool ComponentsForm::ShowCategoryTree(CWnd* owner, const RECT& rect, std::vector<ComponentCategoryNode>* roots) {
     mode = 0;
-    sys::DocumentA* document = FilterDocument();
+    sys::DocumentA* document = OpenDocument();
     sys::ClassFilterMap present;
     if (!document || !PresentClasses(*document, present)) return false;
     if (ClosedByCategoryButton()) {
@@ -265,7 +260,7 @@ void ComponentsForm::OnItemClick(HTREEITEM item) {
 
 void ComponentsForm::OnCategoryClick(HTREEITEM item) {
     auto* node = reinterpret_cast<ComponentCategoryNode*>(ItemData(tree, item));
-    sys::DocumentA* document = FilterDocument();
+    sys::DocumentA* document = OpenDocument();
     if (!node) return;
     // The click comes before the tree flips the box: the new state is the other one.
     const bool show = !IsItemChecked(tree, item);

@@ -7,10 +7,10 @@
 
 #include "host/print/cover_file.h"
 #include "host/print/cover_picture.h"
+#include "host/print/open_document.h"
 #include "platform/gdiplus/image.h"
 #include "platform/afx/win_app.h"
 #include "platform/dialogs/common_dialogs.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/ui/shape/shape_monitor.h"
 
@@ -23,11 +23,6 @@ constexpr float kMarkLength = 12.0f;
 constexpr std::uint32_t kMarkColour = 0xFFAAAAFFu;
 constexpr WPARAM kSmallIcon = 0;     // WM_SETICON's small icon
 constexpr UINT kClipboardBitmap = 2; // the clipboard's bitmap format
-
-sys::DocumentA* OpenDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
-}
 
 } // namespace
 

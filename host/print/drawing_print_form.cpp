@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "host/print/components_form.h"
-#include "host/project/dwg_helper.h"
+#include "host/print/open_document.h"
+#include "host/print/print_form_place.h"
 #include "host/print/printer_list.h"
 #include "host/print/toolbar_label.h"
+#include "host/project/dwg_helper.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/afx/tool_bar_edit_box_button.h"
 #include "platform/afx/win_app.h"
@@ -17,8 +19,6 @@
 #include "platform/shell/shell_execute.h"
 #include "platform/user/hook.h"
 #include "platform/windows.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
@@ -36,12 +36,6 @@ void FillBox(HDC dc, int left, int top, int right, int bottom, COLORREF colour) 
     HBRUSH brush = ::CreateSolidBrush(colour);
     ::FillRect(dc, &box, brush);
     ::DeleteObject(brush);
-}
-
-// The document of the open project, which draws the range; none without a project.
-sys::DocumentA* OpenDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
 }
 
 constexpr const wchar_t* kDwgCaption = L"DWG文件";
@@ -224,15 +218,7 @@ PrintDrawingForm::~PrintDrawingForm() {
 bool PrintDrawingForm::Open(CWnd* view) {
     CWnd* main = AfxGetMainWnd();
     mainWindow_ = main ? main->GetSafeHwnd() : nullptr;
-    RECT place{40, 40, 1000, 680};
-    if (mainWindow_) {
-        RECT client{};
-        ::GetClientRect(mainWindow_, &client);
-        const int dx = client.right / 6, dy = client.bottom / 6;
-        POINT corner{dx, dy};
-        ::ClientToScreen(mainWindow_, &corner);
-        place = RECT{corner.x, corner.y, corner.x + client.right - 2 * dx, corner.y + client.bottom - 2 * dy};
-    }
+    const RECT place = PrintFormPlace(mainWindow_);
     LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;

@@ -10,6 +10,8 @@
 #include "host/frame/tracking_tool_tip.h"
 #include "host/print/cover_design.h"
 #include "host/print/cover_print.h"
+#include "host/print/open_document.h"
+#include "host/print/print_form_place.h"
 #include "host/print/print_list_title.h"
 #include "host/print/print_row_cells.h"
 #include "host/print/printer_list.h"
@@ -21,7 +23,6 @@
 #include "platform/afx/message_map.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/print/printer_catalog.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
@@ -50,11 +51,6 @@ constexpr const wchar_t* kNoDocument = L"没有打开的工程！";
 // Stored bars whose category text begins with "&" (the mark of shared haunch bars, which
 // never come as stored entities) are left out of the list; the user is told how many.
 constexpr const wchar_t* kSkippedBars = L"有%d根钢筋的类别以“&”开头，未列入料表。";
-
-sys::DocumentA* OpenDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app ? dynamic_cast<sys::DocumentA*>(app->GetDocument()) : nullptr;
-}
 
 sys::InDatabase* OpenDatabase() {
     sys::DocumentA* document = OpenDocument();
@@ -122,15 +118,7 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     // open, so the form behaves as a modal window.
     CWnd* main = AfxGetMainWnd();
     mainWindow_ = main ? main->GetSafeHwnd() : nullptr;
-    RECT place{40, 40, 1000, 680};
-    if (mainWindow_) {
-        RECT client{};
-        ::GetClientRect(mainWindow_, &client);
-        const int dx = client.right / 6, dy = client.bottom / 6;
-        POINT corner{dx, dy};
-        ::ClientToScreen(mainWindow_, &corner);
-        place = RECT{corner.x, corner.y, corner.x + client.right - 2 * dx, corner.y + client.bottom - 2 * dy};
-    }
+    const RECT place = PrintFormPlace(mainWindow_);
     if (!CreateEx(0, windowClass, L"打印", style, place.left, place.top, place.right - place.left,
                   place.bottom - place.top, owner ? owner->GetSafeHwnd() : mainWindow_, nullptr))
         return false;

@@ -288,7 +288,7 @@ void XmlDraw::Polyline(const sys::RebarShapeVertex* given, int n, int a, int b) 
         float fittedWidth = 0, fittedHeight = 0;
         FitFreeShape(items, 300, &fittedWidth, &fittedHeight);
         v.resize(items.size());
-        std::memcpy(v.data(), items.data(), v.size() * sizeof v[0]);
+        std::memcpy(static_cast<void*>(v.data()), items.data(), v.size() * sizeof v[0]);
         FreeShape(v.data(), static_cast<int>(v.size()), 0, 0);
         return;
     }

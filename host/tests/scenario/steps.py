@@ -117,6 +117,10 @@ RIBBON = (0, 25, 1600, 115)
 RIBBON_BUTTONS = (0, 25, 1600, 80)
 
 
+# How long a caption may stay unseen on a fresh ribbon before its group counts as folded.
+FOLDED_GROUP_WAIT = 8
+
+
 def ribbon_tab(u, name):
     u.click_text(name, size=RIBBON_SIZE, region=TAB_ROW)
 
@@ -126,9 +130,18 @@ def ribbon_button(u, caption, tab=None, panel=None):
     into a single drop-down button when the window is too narrow for all its groups."""
     if tab:
         ribbon_tab(u, tab)
-    if panel and not u.find_text(caption, size=RIBBON_SIZE, region=RIBBON):
-        u.click_text(panel, size=RIBBON_SIZE, region=RIBBON_BUTTONS)
-        u.click_text(caption, size=RIBBON_SIZE)
+    if panel:
+        # A click on the tab draws the ribbon anew, and a busy program draws it late: a shot
+        # without the caption does not yet mean a folded group. The group's name is often
+        # also the end of a caption ("视图" of "三维视图"), so taking it too soon opens that
+        # button's menu, which the next click then only closes.
+        try:
+            box = u.wait_text(caption, timeout=FOLDED_GROUP_WAIT, size=RIBBON_SIZE, region=RIBBON)
+        except ScenarioError:
+            u.click_text(panel, size=RIBBON_SIZE, region=RIBBON_BUTTONS)
+            u.click_text(caption, size=RIBBON_SIZE)
+            return
+        u.click(*box.centre)
         return
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
 
@@ -348,9 +361,29 @@ def _runs(values):
     return out
 
 
-def view_region(u, window):
+def view_region(u, window, timeout=30):
     """The 3D view of the main window: its black area, found as the widest run of columns
-    (and the tallest of rows) that are mostly black, whatever is drawn in it."""
+    (and the tallest of rows) that are mostly black, whatever is drawn in it. A screenshot
+    taken while the window lays itself out again (a side panel opening, the frame being
+    drawn anew) can be black from the top: the area counts once two shots in a row agree
+    on it and the window's own rows show above it."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        try:
+            region, top = _black_area(u, window)
+        except ScenarioError:  # a shot with no black area at all: the window is being drawn
+            region, top = None, None
+        if region is not None and region == last and region[1] > top:
+            return region
+        if time.monotonic() > deadline:
+            raise ScenarioError("no view at rest within %d s (last seen %r)" % (timeout, region))
+        last = region
+        time.sleep(0.3)
+
+
+def _black_area(u, window):
+    """The widest black area of the window in one screenshot, and the window's top row."""
     x, y, w, h = u.geometry(window)
     screen = u.shot()
     # A window manager's frame may push a window's edges past the screen's.
@@ -362,7 +395,7 @@ def view_region(u, window):
     cols = range(left, right, max(1, (right - left) // 40))
     lines = [r for r in range(y, y + h) if sum(screen.pixel(c, r) == (0, 0, 0) for c in cols) * 2 > len(cols)]
     top, bottom = _widest(lines)
-    return left, top, right - left, bottom - top
+    return (left, top, right - left, bottom - top), y
 
 
 def _widest(values, gap=4):

@@ -372,6 +372,11 @@ TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEdi
         ClickToolButton(form, 0); // undo
         EXPECT_EQ(Counted(form), 0);
         EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials) << "the bar is back";
+        ClickToolButton(form, 1); // redo
+        EXPECT_EQ(Counted(form), 1);
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials - 1) << "deleted again";
+        ClickToolButton(form, 0);
+        EXPECT_EQ(Counted(form), 0);
         Close(form);
         EXPECT_FALSE(IsWindow(form.Hwnd()));
     };
@@ -557,55 +562,111 @@ TEST_F(CapEditorOnScreen, TheCutButtonCutsTheRadialBarsAcrossItsLineAndOneUndoBr
     EXPECT_EQ(asked, 0);
 }
 
-TEST_F(CapEditorOnScreen, TheTopHookButtonTakesATypedTextAndGivesItToThePickedRadialBar) {
+// Either hook button: a text typed and Enter, a radial bar clicked and the right button give
+// the picked bar that end's text; Esc ends the loop.
+struct HookButton {
+    std::size_t index;
+    const wchar_t* typed;
+    std::wstring CZM_XieJin::*end;
+};
+
+void GiveATypedHookText(Form_ZhuMao& form, const HookButton& button) {
+    ZhuMao_Quick& canvas = form.canvas;
+    canvas.ZoomExtents();
+    canvas.Redraw();
+    Settle();
+    const int before = form.canvas.EditCounter();
+    ASSERT_LT(button.index, form.toolBar.Items().size());
+    ClickAt(CentreOnScreen(form.toolBar.Hwnd(), form.toolBar.Items()[button.index]->Bounds()));
+    Settle();
+    ASSERT_TRUE(canvas.CommandRunning());
+    SetFocus(canvas.Window());
+    Pump();
+    for (wchar_t ch : std::wstring(button.typed)) {
+        PlatformInjectChar(ch, 0);
+        Pump();
+    }
+    PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+    PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+    Settle();
+    // A radial bar of the right-hand face, picked at its middle.
+    ZhuMao_XieJin_Shape* picked = nullptr;
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
+        auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
+        if (r == nullptr || r->bar.bars.empty()) continue;
+        const auto& b = r->bar.bars.front();
+        if (b.front().x > 1000 && std::fabs(b.front().y - 300) < 200) picked = r;
+    }
+    ASSERT_NE(picked, nullptr);
+    const auto& b = picked->bar.bars.front();
+    POINT p = canvas.WorldToScreen({(b.front().x + b.back().x) / 2, (b.front().y + b.back().y) / 2});
+    ClientToScreen(canvas.Window(), &p);
+    ClickAt(p);
+    Settle();
+    // The pick ends with the right button, as a selection does.
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return form.canvas.EditCounter() == before + 1; }))
+        << "no radial bar was given the text";
+    EXPECT_EQ(picked->bar.*button.end, button.typed);
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "Esc ends the loop";
+}
+
+TEST_F(CapEditorOnScreen, EachHookButtonTakesATypedTextAndGivesItToThatEndOfThePickedRadialBar) {
     PlaceCapFromThePanel();
     editor.user = [&](Form_ZhuMao& form) {
-        ZhuMao_Quick& canvas = form.canvas;
-        canvas.ZoomExtents();
-        canvas.Redraw();
-        Settle();
-        ClickToolButton(form, 8); // 放射筋上弯钩
-        ASSERT_TRUE(canvas.CommandRunning());
-        SetFocus(canvas.Window());
-        Pump();
-        for (wchar_t ch : std::wstring(L"12d")) {
-            PlatformInjectChar(ch, 0);
-            Pump();
-        }
-        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
-        PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
-        Settle();
-        // A radial bar of the right-hand face, picked at its middle.
-        ZhuMao_XieJin_Shape* picked = nullptr;
-        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
-            auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
-            if (r == nullptr || r->bar.bars.empty()) continue;
-            const auto& b = r->bar.bars.front();
-            if (b.front().x > 1000 && std::fabs(b.front().y - 300) < 200) picked = r;
-        }
-        ASSERT_NE(picked, nullptr);
-        const auto& b = picked->bar.bars.front();
-        POINT p = canvas.WorldToScreen({(b.front().x + b.back().x) / 2, (b.front().y + b.back().y) / 2});
-        ClientToScreen(canvas.Window(), &p);
-        ClickAt(p);
-        Settle();
-        // The pick ends with the right button, as a selection does.
-        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
-        Pump();
-        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
-        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == 1; })) << "no radial bar was given the text";
-        int given = 0;
-        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
-            if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape()); r != nullptr && r->bar.topHook == L"12d")
-                ++given;
-        EXPECT_GE(given, 1);
-        PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
-        PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
-        EXPECT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "Esc ends the loop";
+        const HookButton top{8, L"12d", &CZM_XieJin::topHook};       // 放射筋上弯钩
+        const HookButton bottom{9, L"20d", &CZM_XieJin::bottomHook}; // 放射筋下弯钩
+        GiveATypedHookText(form, top);
+        GiveATypedHookText(form, bottom);
+        EXPECT_EQ(Counted(form), 2);
+        int topGiven = 0, bottomGiven = 0;
+        for (auto it = form.canvas.ShapesBegin(); it.NotEqual(form.canvas.ShapesEnd()); it.Next())
+            if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape())) {
+                topGiven += r->bar.topHook == L"12d" ? 1 : 0;
+                bottomGiven += r->bar.bottomHook == L"20d" ? 1 : 0;
+            }
+        EXPECT_GE(topGiven, 1);
+        EXPECT_GE(bottomGiven, 1);
         Close(form);
     };
     CtrlDoubleClickTheColumn();
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CapEditorOnScreen, TheMeasureButtonTakesThreePointsAndChangesNothing) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        const std::size_t shapes = canvas.shapes.size();
+        ClickToolButton(form, 13); // the measure picture
+        ASSERT_TRUE(canvas.CommandRunning());
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        click(0, -200);
+        click(600, -200);
+        EXPECT_TRUE(PumpUntil([&] { return canvas.jig.load() != nullptr; }))
+            << "the third point is asked with the dimension's preview";
+        click(600, -400);
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(canvas.jig.load(), nullptr);
+        EXPECT_EQ(Counted(form), 0) << "measuring is no edit";
+        EXPECT_EQ(canvas.shapes.size(), shapes);
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(CapEditorOnScreen, TheRadialBarButtonLaysTheCapsCountOfBarsOnTheClickedFace) {

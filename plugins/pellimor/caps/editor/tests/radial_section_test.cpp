@@ -75,6 +75,17 @@ TEST_F(CapRadialSection, ASelectedBarOnASingleSlopeDrawsBothSidesWithItsTextsAnd
     EXPECT_EQ(SectionPaths(unselected), 0) << "neither selected nor current: plan only";
 }
 
+TEST_F(CapRadialSection, AThirtyCharacterHookTextIsDrawnWhole) {
+    ZhuMao_XieJin_Shape* shape = Open(SingleSlope, L"放射筋");
+    shape->bar.bottomHook = L"10d+0*1+0*2+0*3+0*4+0*5+0*6+00";
+    ASSERT_EQ(shape->bar.bottomHook.size(), 30u);
+    BendCounter sink;
+    shape->Draw(&sink, true);
+    std::vector<std::wstring> texts;
+    for (const auto& t : sink.texts) texts.push_back(t.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shape->bar.bottomHook), texts.end());
+}
+
 TEST_F(CapRadialSection, DropPanelsAndUnnamedBarsOnAVariableSlopeDrawNoSection) {
     struct Case {
         int kind;

@@ -4,7 +4,8 @@
 // Delete key pressed on the canvas, the tool bar's undo clicked, and the window closed; the
 // closing question answered, the write-back looked at in the host's database, and one undo of
 // the host taking it back. With CAP_EDITOR_SCREENSHOT naming a PNG file the screen is saved
-// there while the editor shows, for a person to look at.
+// there while the editor shows, for a person to look at (CAP_EDITOR_MAIN_BAR_SCREENSHOT after
+// a main bar is drawn, CAP_EDITOR_HOOP_SCREENSHOT during a sloped hoop's preview).
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
 
 #include <gtest/gtest.h>
@@ -738,6 +739,19 @@ TEST_F(CapEditorOnScreen, TheHoopButtonsTakeTheClickedOutlineUntilTheRightButton
         ClickToolButton(form, 6);
         click(850, 0);
         click(850, 600);
+        if (const char* path = std::getenv("CAP_EDITOR_HOOP_SCREENSHOT")) {
+            // Close up on the first point, the cursor near it: the hooked band's two ends.
+            sys::Bound2d close({700, -150}, {1000, 150});
+            canvas.renderer->Command(19, &close);
+            canvas.Redraw();
+            Settle();
+            POINT p = canvas.WorldToScreen({950, 60});
+            ClientToScreen(canvas.Window(), &p);
+            PlatformInjectMouseMove(p.x, p.y, 0);
+            Settle();
+            const std::string command = std::string("import -window root ") + path;
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
         rightClick();
         ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
         EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kSlopeHoop), slopeHoops + 1);

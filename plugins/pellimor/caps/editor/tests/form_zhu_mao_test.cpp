@@ -33,6 +33,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/serialised_copy.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/undo_stack.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -247,14 +248,18 @@ protected:
         database.ClearUndo();
     }
 
-    // The host's double click on the column, with Ctrl held down on the keyboard.
+    // The host's double click on the column, with Ctrl held down on the keyboard: as the
+    // host's view does, the editor is opened on a serialised copy of the stored column, so
+    // what the editor saves reaches the model through the ids alone.
     void CtrlDoubleClickTheColumn() {
         SetActiveWindow(editor.pane.Hwnd());
         SetFocus(editor.pane.Hwnd());
         Pump();
         PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
         ASSERT_TRUE(PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; })) << "Ctrl did not arrive";
-        Column().OpenEditor();
+        std::unique_ptr<sys::HandledObject> copy(sys::CloneBySerialising(&Column(), nullptr));
+        ASSERT_NE(dynamic_cast<CZhuGouJian*>(copy.get()), nullptr);
+        static_cast<CZhuGouJian*>(copy.get())->OpenEditor();
         PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
         PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) == 0; });
     }

@@ -399,6 +399,26 @@ TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEdi
         ZhuMao_Shape* data = FirstShapeOfKind(form, ZhuMao_Shape::kData);
         data->SetText(3, L"450", 3, &form.canvas);
         EXPECT_EQ(Counted(form), 2);
+        // And the outline reshaped by hand: the data shape picked, its corner grip clicked
+        // and dropped inside the cap with a second click.
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        Select(form, data);
+        canvas.GetGrip(data);
+        canvas.Redraw();
+        Settle();
+        auto clickWorld = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        clickWorld(1100, 1100); // the outer outline's corner
+        ASSERT_NE(canvas.draggedGrip, nullptr) << "the corner grip was not taken";
+        clickWorld(900, 900);
+        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == 3; })) << "the grip drop changed nothing";
+        EXPECT_TRUE(static_cast<ZhuMao_CeShi_FuShi_Shape*>(data)->outlineCut);
         Close(form);
         EXPECT_FALSE(IsWindow(form.Hwnd()));
     };
@@ -406,6 +426,10 @@ TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEdi
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(StoredRadialBars(), radials - 1) << "the deleted bar is gone from the cap";
     EXPECT_EQ(Column().cap.data.slopeHeight, 450);
+    bool reshaped = false;
+    for (const sys::PolyVertex& v : Column().cap.cutOutline)
+        reshaped = reshaped || (v.point - sys::Point2d(900, 900)).Length() < 20; // a pixel or two off
+    EXPECT_TRUE(reshaped) << "the hand-drawn outline is the cap's cut outline";
     EXPECT_NE(Column().cap.rebarIds, oldBars);
     for (std::uint64_t id : oldBars)
         EXPECT_TRUE(database.GetObject(id) == nullptr || database.GetObject(id)->IsErased());

@@ -5,6 +5,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
@@ -14,6 +15,9 @@ namespace {
 constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kFace = 0xF08650;
+// A bar's centre line is drawn as a band of this diameter, bent round this inner radius.
+constexpr double kBarDiameter = 12.0;
+constexpr double kBendRadius = 5.0;
 
 void Arrow(sys::QuickDraw::IRender* r, const sys::Point2d& from, const sys::Point2d& n) {
     const sys::Point2d tip = from + n * 500;
@@ -33,8 +37,8 @@ std::wstring SpecText(const sys::RebarSpacingSpec& spec) {
 void BarWithLabels(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b,
                    const sys::RebarSpacingSpec& spec) {
     r->SetColor(kRed);
-    const sys::Point2d path[2] = {a, b};
-    r->DrawPath(path, 2, 12.0, false);
+    const sys::PolyVertex path[2] = {sys::PolyVertex(a), sys::PolyVertex(b)};
+    sys::FillPolygon(r, path, 2, 0, 0, kBendRadius, kBarDiameter, false);
     const sys::Point2d u = (b - a).Normalized();
     sys::Point2d n = u.Perpendicular();
     double angle = u.Angle();
@@ -88,14 +92,13 @@ const sys::Point2d* CFZ_SPGu_QJGu_Jig::BasePoint() {
 void CFZ_SPGu_QJGu_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursor, const POINT&) {
     if (r == nullptr || vertices.empty()) return;
     const sys::Point2d c = ShiftSnapped(cursor, vertices, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-    std::vector<sys::Point2d> path;
-    for (const sys::PolyVertex& v : vertices) path.push_back(v.point);
-    if ((c - vertices.back().point).LengthSquared() > 10) path.push_back(c);
+    std::vector<sys::PolyVertex> path;
+    for (const sys::PolyVertex& v : vertices) path.emplace_back(v.point);
+    if ((c - vertices.back().point).LengthSquared() > 10) path.emplace_back(c);
     if (path.size() < 2) return;
     r->SetColor(kRed);
-    // STUB (the bar band with hook codes): the sloped hoop's hooks (code 1 at both ends) are
-    // drawn as plain ends until the band drawing of hooked bars comes.
-    r->DrawPath(path.data(), static_cast<unsigned>(path.size()), 12.0, false);
+    const int hook = withHooks == 1 ? 1 : 0;
+    sys::FillPolygon(r, path.data(), static_cast<int>(path.size()), hook, hook, kBendRadius, kBarDiameter, false);
 }
 
 void CFZ_QuYu_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const POINT&) {

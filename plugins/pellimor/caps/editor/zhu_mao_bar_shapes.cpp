@@ -10,6 +10,7 @@
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -20,15 +21,27 @@ namespace {
 constexpr int kRed = 0xFF0000;
 constexpr int kGreen = 0x00FF00;
 constexpr int kGrey = 0x808080;
-// A bar drawn as a band of its drawn diameter around its centre line.
+// A bar drawn as a band of its drawn diameter around its centre line, bent round the inner
+// radius.
 constexpr double kBarWidth = 12.0;
+constexpr double kBendRadius = 5.0;
 
 int GripId(void* grip) { return static_cast<int>(reinterpret_cast<std::intptr_t>(grip)); }
 void* GripData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
 
-void DrawBar(sys::QuickDraw::IRender* r, const std::vector<sys::Point2d>& path, bool closed = false) {
-    if (path.size() < 2) return;
-    r->DrawPath(path.data(), static_cast<unsigned>(path.size()), kBarWidth, closed);
+// Hooks only where a bar has them (the hoops' codes); the rest end plainly.
+void DrawBar(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& line, int startHook = 0,
+             int endHook = 0) {
+    if (line.size() < 2) return;
+    sys::FillPolygon(r, line.data(), static_cast<int>(line.size()), startHook, endHook, kBendRadius, kBarWidth,
+                     false);
+}
+
+void DrawBar(sys::QuickDraw::IRender* r, const std::vector<sys::Point2d>& path) {
+    std::vector<sys::PolyVertex> line;
+    line.reserve(path.size());
+    for (const sys::Point2d& p : path) line.emplace_back(p);
+    DrawBar(r, line);
 }
 
 // Where the line through a and b meets the line through c and d; false when parallel.
@@ -39,13 +52,6 @@ bool CrossLines(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d
     if (std::fabs(den) < 1e-12) return false;
     at = a + r * ((c - a).Cross(s) / den);
     return true;
-}
-
-std::vector<sys::Point2d> Points(const std::vector<sys::PolyVertex>& v) {
-    std::vector<sys::Point2d> out;
-    out.reserve(v.size());
-    for (const sys::PolyVertex& p : v) out.push_back(p.point);
-    return out;
 }
 
 std::wstring Text(int value) { return std::to_wstring(value); }
@@ -204,7 +210,7 @@ void ZhuMao_Sp_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     r->Translate(shift.x, shift.y);
     std::vector<sys::PolyVertex> path;
     bar.PlanPath(row.start, row.end, path, false);
-    DrawBar(r, Points(path));
+    DrawBar(r, path);
     if (selected) {
         std::vector<sys::PolyVertex> full;
         bar.PlanPath(row.start, row.end, full, true);
@@ -230,7 +236,7 @@ void ZhuMao_Sp_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
             for (double o : offsets.front()) {
                 r->PushMatrix();
                 r->Translate(n.x * o, n.y * o);
-                DrawBar(r, Points(path));
+                DrawBar(r, path);
                 r->PopMatrix();
             }
         }
@@ -279,7 +285,7 @@ void ZhuMao_Long_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     r->Translate(shift.x, shift.y);
     std::vector<sys::PolyVertex> q;
     bar.StirrupOutline(row.start, row.end, q);
-    DrawBar(r, Points(q));
+    DrawBar(r, q);
     if (selected && q.size() >= 4) {
         const sys::Point2d u = (q[3].point - q[2].point).Normalized();
         r->SetColor(kGreen);
@@ -335,11 +341,11 @@ void ZhuMao_SpGu_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     if (r == nullptr || bar.outlines.empty() || bar.outlines.front().size() < 2) return;
     const std::vector<sys::PolyVertex>& outline = bar.outlines.front();
     r->SetColor(kRed);
-    DrawBar(r, Points(outline));
+    DrawBar(r, outline, bar.startHook, bar.endHook);
     if (PushHoopSection(r, Canvas())) {
         std::vector<std::vector<sys::PolyVertex>> lines;
         bar.ElevationLines(lines);
-        for (const auto& line : lines) DrawBar(r, Points(line));
+        for (const auto& line : lines) DrawBar(r, line);
         r->PopMatrix();
     }
     if (selected) {
@@ -384,7 +390,7 @@ void ZhuMao_SpGu_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned,
 void ZhuMao_XieGu_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     if (r == nullptr || bar.outline.size() < 2) return;
     r->SetColor(kRed);
-    DrawBar(r, Points(bar.outline));
+    DrawBar(r, bar.outline, bar.startHook, bar.endHook);
     if (PushHoopSection(r, Canvas())) {
         sys::Point2d a, b;
         bar.ElevationLine(&a, &b);

@@ -48,6 +48,13 @@ TEST(ZhuMaoRowShape, TheMiddleGripKeepsTheShownBarInsideTheSpreadAndTheBaseGripS
         shape.MoveGrip(Grip(3), {0, c.dragAcross}, nullptr, 0, nullptr);
         EXPECT_DOUBLE_EQ(shape.t, c.expected) << c.t << " " << c.dragAcross;
     }
+    // A row without a spread: the middle grip has nothing to share out and leaves t.
+    ZhuMao_Sp_Shape flat(nullptr);
+    flat.bar.Assign(OneRow());
+    flat.bar.rows.front().spread = 0;
+    flat.t = 0.3;
+    flat.MoveGrip(Grip(3), {0, 500}, nullptr, 0, nullptr);
+    EXPECT_DOUBLE_EQ(flat.t, 0.3) << "no division by a spread of 0";
     ZhuMao_Sp_Shape shape(nullptr);
     shape.bar.Assign(OneRow());
     shape.MoveGrip(Grip(4), {37, 200}, nullptr, 0, nullptr);
@@ -215,6 +222,28 @@ TEST_F(CapEditorShapes, APointOnAVariableSlopeFindsTheOuterRingsFaceFirst) {
     CapFace untouched;
     EXPECT_FALSE(form->canvas.FindFace({300, 300}, untouched)) << "inside the column: no face";
     EXPECT_TRUE(untouched.inner.empty());
+}
+
+TEST_F(CapEditorShapes, AnOuterOutlineOfAnotherCountIsPairedOnlyUpToTheShorterOutline) {
+    Open(SingleSlope);
+    const auto& column = dataShape->columnOutline;
+    ASSERT_EQ(column.size(), 4u);
+    auto& outer = dataShape->outerOutline;
+    ASSERT_EQ(outer.size(), 4u);
+    const sys::Point2d onFirstFace = sys::Point2d::MidPoint(sys::Point2d::MidPoint(outer[0].point, outer[1].point),
+                                                            sys::Point2d::MidPoint(column[0].point, column[1].point));
+    // Two vertices inserted by grips on the last edge: six outer vertices over four.
+    const sys::Point2d a = outer[3].point, b = outer[0].point;
+    outer.push_back(sys::PolyVertex(a + (b - a) * (1.0 / 3)));
+    outer.push_back(sys::PolyVertex(a + (b - a) * (2.0 / 3)));
+    CapFace face;
+    ASSERT_TRUE(form->canvas.FindFace(onFirstFace, face));
+    EXPECT_EQ(face.corners[3].point, outer[0].point);
+    EXPECT_EQ(face.inner.size(), 4u);
+    // Removed down to two vertices: no ring can be paired, nothing is found.
+    outer.resize(2);
+    CapFace none;
+    EXPECT_FALSE(form->canvas.FindFace(onFirstFace, none));
 }
 
 TEST(ZhuMaoQuick, WithoutADataShapeTheParametersAreABrokenCanvasNotAnAnswer) {

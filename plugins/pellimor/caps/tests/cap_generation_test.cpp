@@ -23,6 +23,7 @@
 #include "host/shell/geometry_factories.h"
 #include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace pellimor {
 namespace {
@@ -294,6 +295,31 @@ TEST_F(CapGeneration, ZeroSpacingsAndFlatSlopesMakeNoBarsAndNeverHang) {
     column.cap.data.slopeWidth = 0;
     column.cap.GenerateRebar(&transaction);
     EXPECT_TRUE(column.cap.rebarIds.empty());
+}
+
+TEST_F(CapGeneration, ZeroSpacingsReadFromAStoredRecordMakeNoBarsAndNeverHang) {
+    // The parameters as a model file brings them: written, then read into a new set.
+    ZhuMao_Data stored;
+    stored.kind = SlopeAndPanel;
+    stored.xBars.SetSpacing(0);
+    stored.yBars.SetSpacing(0);
+    stored.slopeHoops.value = 0;
+    stored.radialBars.value = 0;
+    sys::FileStream out;
+    stored.Write(&out);
+    sys::FileStream in;
+    in.sys::MemoryStream::Write(out.Data(), out.Size());
+    in.Seek(0);
+    ZhuMao_Data read;
+    read.Read(&in);
+    ASSERT_EQ(read.xBars.Spacing(), 0);
+    ASSERT_EQ(read.radialBars.value, 0);
+    column.cap = CZhuMao_ZuJian(read, &column);
+    column.cap.GenerateRebar(&transaction);
+    EXPECT_EQ(Made<CZM_SpJin>().size(), 0u);
+    EXPECT_EQ(Made<CZM_XieJin>().size(), 0u);
+    EXPECT_EQ(Made<CZM_QJGuJin>().size(), 0u);
+    EXPECT_EQ(Made<CZM_TBGuJin>().size(), 1u) << "the panel hoops, counted, still come";
 }
 
 // A ring around (not through) a 600 square column from a vertex inside it.

@@ -105,6 +105,24 @@ TEST(CapRowBars, AVersion2UBarHasNoEndLegOrReturn) {
     EXPECT_TRUE(SameRows(old.rows, u.rows));
 }
 
+TEST(CapRowBars, ASpacingOf0ReadFromARecordGivesNoBarsInsteadOfAnEndlessWalk) {
+    CZM_SpJin zero = UBar();
+    zero.barSpec.SetSpacing(0);
+    CZM_SpJin u;
+    Load(Saved(zero), u);
+    ASSERT_EQ(u.barSpec.Spacing(), 0);
+    std::uint16_t multiplier = 9;
+    EXPECT_EQ(u.GetCount(&multiplier, 0), 0);
+    std::vector<std::vector<double>> offsets;
+    u.BarOffsets(offsets);
+    for (const auto& row : offsets) EXPECT_TRUE(row.empty());
+    CZM_LongGuJin stirrupsZero = Stirrups();
+    stirrupsZero.barSpec.SetSpacing(0);
+    CZM_LongGuJin g;
+    Load(Saved(stirrupsZero), g);
+    EXPECT_EQ(g.GetCount(&multiplier, 0), 0);
+}
+
 TEST(CapRowBars, TheListCountsEveryRowsBarsAndEditsTheBarAndTheName) {
     CZM_SpJin u = UBar();
     std::uint16_t multiplier = 9;

@@ -4,7 +4,8 @@
 // Delete key pressed on the canvas, the tool bar's undo clicked, and the window closed; the
 // closing question answered, the write-back looked at in the host's database, and one undo of
 // the host taking it back. With CAP_EDITOR_SCREENSHOT naming a PNG file the screen is saved
-// there while the editor shows, for a person to look at.
+// there while the editor shows, for a person to look at (CAP_EDITOR_MAIN_BAR_SCREENSHOT after
+// a main bar is drawn, CAP_EDITOR_HOOP_SCREENSHOT during a sloped hoop's preview).
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/serialised_copy.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/undo_stack.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -246,14 +248,18 @@ protected:
         database.ClearUndo();
     }
 
-    // The host's double click on the column, with Ctrl held down on the keyboard.
+    // The host's double click on the column, with Ctrl held down on the keyboard: as the
+    // host's view does, the editor is opened on a serialised copy of the stored column, so
+    // what the editor saves reaches the model through the ids alone.
     void CtrlDoubleClickTheColumn() {
         SetActiveWindow(editor.pane.Hwnd());
         SetFocus(editor.pane.Hwnd());
         Pump();
         PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
         ASSERT_TRUE(PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; })) << "Ctrl did not arrive";
-        Column().OpenEditor();
+        std::unique_ptr<sys::HandledObject> copy(sys::CloneBySerialising(&Column(), nullptr));
+        ASSERT_NE(dynamic_cast<CZhuGouJian*>(copy.get()), nullptr);
+        static_cast<CZhuGouJian*>(copy.get())->OpenEditor();
         PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
         PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) == 0; });
     }
@@ -372,6 +378,11 @@ TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEdi
         ClickToolButton(form, 0); // undo
         EXPECT_EQ(Counted(form), 0);
         EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials) << "the bar is back";
+        ClickToolButton(form, 1); // redo
+        EXPECT_EQ(Counted(form), 1);
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials - 1) << "deleted again";
+        ClickToolButton(form, 0);
+        EXPECT_EQ(Counted(form), 0);
         Close(form);
         EXPECT_FALSE(IsWindow(form.Hwnd()));
     };
@@ -388,6 +399,26 @@ TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEdi
         ZhuMao_Shape* data = FirstShapeOfKind(form, ZhuMao_Shape::kData);
         data->SetText(3, L"450", 3, &form.canvas);
         EXPECT_EQ(Counted(form), 2);
+        // And the outline reshaped by hand: the data shape picked, its corner grip clicked
+        // and dropped inside the cap with a second click.
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        Select(form, data);
+        canvas.GetGrip(data);
+        canvas.Redraw();
+        Settle();
+        auto clickWorld = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        clickWorld(1100, 1100); // the outer outline's corner
+        ASSERT_NE(canvas.draggedGrip, nullptr) << "the corner grip was not taken";
+        clickWorld(900, 900);
+        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == 3; })) << "the grip drop changed nothing";
+        EXPECT_TRUE(static_cast<ZhuMao_CeShi_FuShi_Shape*>(data)->outlineCut);
         Close(form);
         EXPECT_FALSE(IsWindow(form.Hwnd()));
     };
@@ -395,6 +426,10 @@ TEST_F(CapEditorOnScreen, OneEditAndOneUndoCloseWithoutAQuestionAndYesAfterAnEdi
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(StoredRadialBars(), radials - 1) << "the deleted bar is gone from the cap";
     EXPECT_EQ(Column().cap.data.slopeHeight, 450);
+    bool reshaped = false;
+    for (const sys::PolyVertex& v : Column().cap.cutOutline)
+        reshaped = reshaped || (v.point - sys::Point2d(900, 900)).Length() < 20; // a pixel or two off
+    EXPECT_TRUE(reshaped) << "the hand-drawn outline is the cap's cut outline";
     EXPECT_NE(Column().cap.rebarIds, oldBars);
     for (std::uint64_t id : oldBars)
         EXPECT_TRUE(database.GetObject(id) == nullptr || database.GetObject(id)->IsErased());
@@ -557,55 +592,111 @@ TEST_F(CapEditorOnScreen, TheCutButtonCutsTheRadialBarsAcrossItsLineAndOneUndoBr
     EXPECT_EQ(asked, 0);
 }
 
-TEST_F(CapEditorOnScreen, TheTopHookButtonTakesATypedTextAndGivesItToThePickedRadialBar) {
+// Either hook button: a text typed and Enter, a radial bar clicked and the right button give
+// the picked bar that end's text; Esc ends the loop.
+struct HookButton {
+    std::size_t index;
+    const wchar_t* typed;
+    std::wstring CZM_XieJin::*end;
+};
+
+void GiveATypedHookText(Form_ZhuMao& form, const HookButton& button) {
+    ZhuMao_Quick& canvas = form.canvas;
+    canvas.ZoomExtents();
+    canvas.Redraw();
+    Settle();
+    const int before = form.canvas.EditCounter();
+    ASSERT_LT(button.index, form.toolBar.Items().size());
+    ClickAt(CentreOnScreen(form.toolBar.Hwnd(), form.toolBar.Items()[button.index]->Bounds()));
+    Settle();
+    ASSERT_TRUE(canvas.CommandRunning());
+    SetFocus(canvas.Window());
+    Pump();
+    for (wchar_t ch : std::wstring(button.typed)) {
+        PlatformInjectChar(ch, 0);
+        Pump();
+    }
+    PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+    PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+    Settle();
+    // A radial bar of the right-hand face, picked at its middle.
+    ZhuMao_XieJin_Shape* picked = nullptr;
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
+        auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
+        if (r == nullptr || r->bar.bars.empty()) continue;
+        const auto& b = r->bar.bars.front();
+        if (b.front().x > 1000 && std::fabs(b.front().y - 300) < 200) picked = r;
+    }
+    ASSERT_NE(picked, nullptr);
+    const auto& b = picked->bar.bars.front();
+    POINT p = canvas.WorldToScreen({(b.front().x + b.back().x) / 2, (b.front().y + b.back().y) / 2});
+    ClientToScreen(canvas.Window(), &p);
+    ClickAt(p);
+    Settle();
+    // The pick ends with the right button, as a selection does.
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return form.canvas.EditCounter() == before + 1; }))
+        << "no radial bar was given the text";
+    EXPECT_EQ(picked->bar.*button.end, button.typed);
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "Esc ends the loop";
+}
+
+TEST_F(CapEditorOnScreen, EachHookButtonTakesATypedTextAndGivesItToThatEndOfThePickedRadialBar) {
     PlaceCapFromThePanel();
     editor.user = [&](Form_ZhuMao& form) {
-        ZhuMao_Quick& canvas = form.canvas;
-        canvas.ZoomExtents();
-        canvas.Redraw();
-        Settle();
-        ClickToolButton(form, 8); // 放射筋上弯钩
-        ASSERT_TRUE(canvas.CommandRunning());
-        SetFocus(canvas.Window());
-        Pump();
-        for (wchar_t ch : std::wstring(L"12d")) {
-            PlatformInjectChar(ch, 0);
-            Pump();
-        }
-        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
-        PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
-        Settle();
-        // A radial bar of the right-hand face, picked at its middle.
-        ZhuMao_XieJin_Shape* picked = nullptr;
-        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
-            auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
-            if (r == nullptr || r->bar.bars.empty()) continue;
-            const auto& b = r->bar.bars.front();
-            if (b.front().x > 1000 && std::fabs(b.front().y - 300) < 200) picked = r;
-        }
-        ASSERT_NE(picked, nullptr);
-        const auto& b = picked->bar.bars.front();
-        POINT p = canvas.WorldToScreen({(b.front().x + b.back().x) / 2, (b.front().y + b.back().y) / 2});
-        ClientToScreen(canvas.Window(), &p);
-        ClickAt(p);
-        Settle();
-        // The pick ends with the right button, as a selection does.
-        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
-        Pump();
-        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
-        ASSERT_TRUE(PumpUntil([&] { return Counted(form) == 1; })) << "no radial bar was given the text";
-        int given = 0;
-        for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
-            if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape()); r != nullptr && r->bar.topHook == L"12d")
-                ++given;
-        EXPECT_GE(given, 1);
-        PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
-        PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
-        EXPECT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "Esc ends the loop";
+        const HookButton top{8, L"12d", &CZM_XieJin::topHook};       // 放射筋上弯钩
+        const HookButton bottom{9, L"20d", &CZM_XieJin::bottomHook}; // 放射筋下弯钩
+        GiveATypedHookText(form, top);
+        GiveATypedHookText(form, bottom);
+        EXPECT_EQ(Counted(form), 2);
+        int topGiven = 0, bottomGiven = 0;
+        for (auto it = form.canvas.ShapesBegin(); it.NotEqual(form.canvas.ShapesEnd()); it.Next())
+            if (auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape())) {
+                topGiven += r->bar.topHook == L"12d" ? 1 : 0;
+                bottomGiven += r->bar.bottomHook == L"20d" ? 1 : 0;
+            }
+        EXPECT_GE(topGiven, 1);
+        EXPECT_GE(bottomGiven, 1);
         Close(form);
     };
     CtrlDoubleClickTheColumn();
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CapEditorOnScreen, TheMeasureButtonTakesThreePointsAndChangesNothing) {
+    PlaceCapFromThePanel();
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        const std::size_t shapes = canvas.shapes.size();
+        ClickToolButton(form, 13); // the measure picture
+        ASSERT_TRUE(canvas.CommandRunning());
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        click(0, -200);
+        click(600, -200);
+        EXPECT_TRUE(PumpUntil([&] { return canvas.jig.load() != nullptr; }))
+            << "the third point is asked with the dimension's preview";
+        click(600, -400);
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(canvas.jig.load(), nullptr);
+        EXPECT_EQ(Counted(form), 0) << "measuring is no edit";
+        EXPECT_EQ(canvas.shapes.size(), shapes);
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(CapEditorOnScreen, TheRadialBarButtonLaysTheCapsCountOfBarsOnTheClickedFace) {
@@ -677,6 +768,19 @@ TEST_F(CapEditorOnScreen, TheHoopButtonsTakeTheClickedOutlineUntilTheRightButton
         ClickToolButton(form, 6);
         click(850, 0);
         click(850, 600);
+        if (const char* path = std::getenv("CAP_EDITOR_HOOP_SCREENSHOT")) {
+            // Close up on the first point, the cursor near it: the hooked band's two ends.
+            sys::Bound2d close({700, -150}, {1000, 150});
+            canvas.renderer->Command(19, &close);
+            canvas.Redraw();
+            Settle();
+            POINT p = canvas.WorldToScreen({950, 60});
+            ClientToScreen(canvas.Window(), &p);
+            PlatformInjectMouseMove(p.x, p.y, 0);
+            Settle();
+            const std::string command = std::string("import -window root ") + path;
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
         rightClick();
         ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
         EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kSlopeHoop), slopeHoops + 1);

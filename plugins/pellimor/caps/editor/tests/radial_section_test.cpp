@@ -41,12 +41,18 @@ protected:
         form->canvas.AddShape(shape);
         return shape;
     }
-    // The four-point paths drawn: the plan bar has two points.
-    static int SectionPaths(const quicktest::StrokeSink& sink) {
-        int n = 0;
-        for (const auto& p : sink.paths) n += p.size() == 4 ? 1 : 0;
-        return n;
-    }
+    // The section paths drawn, by their bends: the bars here have a top hook (15d) and none
+    // at the bottom (Lae), so each section path bends once, where its top piece meets the
+    // slope; the plan bar and its hook piece are straight.
+    class BendCounter final : public quicktest::StrokeSink {
+    public:
+        void DrawArc(const sys::Point2d* c, double r, double start, double sweep, double width) override {
+            ++bends;
+            StrokeSink::DrawArc(c, r, start, sweep, width);
+        }
+        int bends = 0;
+    };
+    static int SectionPaths(const BendCounter& sink) { return sink.bends; }
     CZhuGouJian column;
     sys::InDatabase database{nullptr};
     std::unique_ptr<Form_ZhuMao> form;
@@ -54,7 +60,7 @@ protected:
 
 TEST_F(CapRadialSection, ASelectedBarOnASingleSlopeDrawsBothSidesWithItsTextsAndBecomesCurrent) {
     ZhuMao_XieJin_Shape* shape = Open(SingleSlope, L"放射筋");
-    quicktest::StrokeSink sink;
+    BendCounter sink;
     shape->Draw(&sink, true);
     EXPECT_EQ(SectionPaths(sink), 2) << "left and right faces";
     std::vector<std::wstring> texts;
@@ -63,10 +69,21 @@ TEST_F(CapRadialSection, ASelectedBarOnASingleSlopeDrawsBothSidesWithItsTextsAnd
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"Lae"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"C12"), texts.end());
     EXPECT_TRUE(shape->current);
-    quicktest::StrokeSink unselected;
+    BendCounter unselected;
     shape->current = false;
     shape->Draw(&unselected, false);
     EXPECT_EQ(SectionPaths(unselected), 0) << "neither selected nor current: plan only";
+}
+
+TEST_F(CapRadialSection, AThirtyCharacterHookTextIsDrawnWhole) {
+    ZhuMao_XieJin_Shape* shape = Open(SingleSlope, L"放射筋");
+    shape->bar.bottomHook = L"10d+0*1+0*2+0*3+0*4+0*5+0*6+00";
+    ASSERT_EQ(shape->bar.bottomHook.size(), 30u);
+    BendCounter sink;
+    shape->Draw(&sink, true);
+    std::vector<std::wstring> texts;
+    for (const auto& t : sink.texts) texts.push_back(t.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shape->bar.bottomHook), texts.end());
 }
 
 TEST_F(CapRadialSection, DropPanelsAndUnnamedBarsOnAVariableSlopeDrawNoSection) {
@@ -83,7 +100,7 @@ TEST_F(CapRadialSection, DropPanelsAndUnnamedBarsOnAVariableSlopeDrawNoSection) 
     };
     for (const Case& c : cases) {
         ZhuMao_XieJin_Shape* shape = Open(c.kind, c.name);
-        quicktest::StrokeSink sink;
+        BendCounter sink;
         shape->Draw(&sink, true);
         EXPECT_EQ(SectionPaths(sink), c.paths) << c.kind;
     }

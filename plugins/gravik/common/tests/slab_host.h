@@ -17,6 +17,8 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -148,6 +150,14 @@ public:
         return out;
     }
     void HideDrawingLayer(const wchar_t* layer) override { hiddenLayers.emplace_back(layer != nullptr ? layer : L""); }
+
+    // A text's drawn extents: 300 by 100 centred on its insertion point; other items have none.
+    void MeasureDrawable(sys::Bound2d& out, sys::CadEntity* item) override {
+        out = sys::Bound2d();
+        if (item == nullptr || !item->HasTag("text")) return;
+        const sys::Point2d p = static_cast<const sys::CadText*>(item)->Position();
+        out = sys::Bound2d(p - sys::Point2d(150, 50), p + sys::Point2d(150, 50));
+    }
 
     // The region around a point, as the region service finds it; none by default.
     std::function<bool(const sys::Point2d&, std::vector<sys::Point2d>&)> region;

@@ -19,6 +19,7 @@
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -150,6 +151,19 @@ public:
         return out;
     }
     void HideDrawingLayer(const wchar_t* layer) override { hiddenLayers.emplace_back(layer != nullptr ? layer : L""); }
+
+    // The tags the view finds at the next picks of a member's drawing, one list a pick (none past
+    // the script), and the areas picked.
+    std::deque<std::vector<std::uint64_t>> viewTags;
+    std::vector<sys::Bound3d> pickedAreas;
+    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d& area,
+                   std::vector<sys::DepthHit>& hits) override {
+        pickedAreas.push_back(area);
+        if (viewTags.empty()) return 0;
+        for (const std::uint64_t tag : viewTags.front()) hits.push_back(sys::DepthHit{0, tag});
+        viewTags.pop_front();
+        return hits.empty() ? 0 : 1;
+    }
 
     // A text's drawn extents: 300 by 100 centred on its insertion point; other items have none.
     void MeasureDrawable(sys::Bound2d& out, sys::CadEntity* item) override {

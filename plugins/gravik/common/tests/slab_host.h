@@ -229,7 +229,9 @@ public:
     int stockLength = 9000;
     int jointKind = 0;
 
-    sys::Database* GetDatabase() override { return database; }
+    // A test's own database (the library's, with undo) in place of the double, when given.
+    sys::Database* ownDatabase = nullptr;
+    sys::Database* GetDatabase() override { return ownDatabase != nullptr ? ownDatabase : database; }
     sys::Editor* GetEditor() override { return editor; }
     // The partition edges every floor answers; none by default.
     std::vector<sys::PartitionEdge> partitionEdges;

@@ -232,6 +232,18 @@ TEST_F(TopBarsBatch, MeasureModeTakesTheRangeByHandAndContinuesWithCopies) {
     EXPECT_EQ(host.editor.prompts.back(), L"拾取布筋起点") << "the command ends after the continuation";
 }
 
+TEST_F(TopBarsBatch, WithoutTopBarLayersTheLayersArePickedFirst) {
+    ModuleSlabRebarChoices().topBarLayers.clear();
+    Drawing(Line(5000, 3000, 7200, 3000));
+    PlaceTopBarsBatch();
+    ASSERT_GE(host.app.prompts.size(), 3u);
+    EXPECT_EQ(host.app.prompts[0], L"?拾取底筋图层");
+    EXPECT_EQ(host.app.prompts[1], L"?拾取盖筋图层");
+    EXPECT_EQ(host.app.prompts[2], L"?选取盖筋线、配筋与尺寸标注");
+    EXPECT_TRUE(Groups().empty()) << "no layer picked: the selection takes nothing and the command ends";
+    EXPECT_EQ(host.database.begun, 0);
+}
+
 TEST(AnglesParallel, AnglesFoldToAHalfTurn) {
     EXPECT_TRUE(AnglesParallel(0.05, 3.1));
     EXPECT_FALSE(AnglesParallel(0.05, 1.6));

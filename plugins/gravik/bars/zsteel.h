@@ -114,6 +114,23 @@ public:
     // Cuts the group in two between bar n and bar n + 1 (n typed, else half the bars); the
     // second half is a new group on the current floor (zsteel_explode.cpp).
     void ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
+    // Lengthens (or shortens) the bars at the picked end by the typed length: a split group moves
+    // that line's end extension, any other group its corners and bar line (zsteel_edits.cpp).
+    void ExtendRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* length) override;
+    // Cuts the group in two at the point, or at a joint of bar line 1 near it, with the typed lap
+    // after, before or centred on the cut; the second half is a new group (zsteel_edits.cpp).
+    void BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) override;
+    // Lays out the joints of the picked bar lines for typed stock lengths, or of both lines
+    // (zsteel_edits.cpp).
+    void CombineRebar(sys::Transaction* transaction, bool reverse, const sys::Bound3d& box,
+                      const wchar_t* length) override;
+    // Sets the end text of the picked end; no text flips its sign (zsteel_edits.cpp).
+    void SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
+    // Joins another group of the same bar and kind: side by side into a common part and the
+    // parts of either that stand out, or end to end when their end extensions differ
+    // (zsteel_join.cpp).
+    void JoinRebar(sys::Transaction* transaction, const sys::Point3d& pick, sys::ZrRebarOwner* other,
+                   const sys::Point3d& otherPick) override;
     void MergeRebar(sys::Transaction* transaction, const std::uint64_t* handles, int count, const sys::Bound3d& box,
                     const wchar_t* text) override;
 

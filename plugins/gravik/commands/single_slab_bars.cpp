@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/bars/outline_simplification.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
+#include "plugins/gravik/commands/layer_notation.h"
 #include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
@@ -36,11 +37,13 @@ std::int32_t SpacingOf(const std::wstring& notation) {
 } // namespace
 
 void PlaceSlabBars(sys::BlockTable* floor, sys::Transaction* transaction, sys::Database* database, Gravik& slab,
-                   bool, const sys::Point2d& point) {
-    // The notations read from the drawing's layers (拾取图层,应用配筋) are later work; the
-    // panel's X and Y notations are used as they stand.
+                   bool fromGroup, const sys::Point2d& point) {
     std::vector<sys::PolyVertex> simplified = slab.Outline();
     SimplifyOutline(simplified, ModuleSlabProjectSettings().IgnoreColumnCorner, slab.LabelPoint());
+    // A notation picked with 拾取配筋 for this pick stands; a lowered slab keeps the panel's.
+    if (!slab.Lowered() && ModuleSlabRebarOptions().applyLayers &&
+        (!ModuleSlabRebarPageData().PickNotation || fromGroup))
+        ApplyLayerNotation(simplified, slab);
     std::vector<sys::Point2d> outline;
     for (const sys::PolyVertex& v : simplified) outline.push_back(v.point);
     if (outline.size() < 3) return;

@@ -6,6 +6,7 @@
 #include "plugins/gravik/commands/bar_numbering.h"
 #include "plugins/gravik/commands/distribution_bars_batch.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
+#include "plugins/gravik/commands/measured_distribution_bars.h"
 #include "plugins/gravik/commands/multi_slab_placement.h"
 #include "plugins/gravik/commands/pick_bar_lines.h"
 #include "plugins/gravik/commands/rebar_table_pick.h"
@@ -13,6 +14,7 @@
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/commands/strengthening_placement.h"
 #include "plugins/gravik/commands/support_line_placement.h"
+#include "plugins/gravik/commands/top_bars_batch.h"
 #include "plugins/gravik/commands/two_support_placement.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "plugins/gravik/common/host_access.h"
@@ -76,12 +78,6 @@ std::wstring& Text(SlabRebarPageData& data, NotationBox box) {
 
 constexpr NotationBox kBoxes[] = {NotationBox::kBottom, NotationBox::kSupportTop, NotationBox::kDistribution,
                                   NotationBox::kTemperature, NotationBox::kStrengthening};
-
-// STUB: the batch and measured support top bars (逐个布置, 批量布置) and the measured distribution
-// bars (量取布置分布筋) are later work on the slab rebar; until they exist their buttons say so.
-void PendingRebarCommand() {
-    Prompt(L"!该功能尚未提供");
-}
 
 void PickBottomBarInfo() { PickBarInfo(1); }
 void PickTopBarInfo() { PickBarInfo(2); }
@@ -388,9 +384,9 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
                   : L"只能布置单向钢筋，支座类型是梁或矩形墙，多跨也不需要选中间的支座线；如果支座是柱需点右键选择图纸的支座线。"},
         {L"多选布置", MultiPickPlacement, L"12米内矩形的多块板，底筋会拉通，面筋拉通需要用拾取布置"},
         {L"手动布置", PlaceTopBarManual, L"可自定义长度，默认左右都是500"},
-        {L"逐个布置", PendingRebarCommand, L"需量取布置范围"},
-        {L"批量布置", PendingRebarCommand, L"需有板模型才能批量布置盖筋，右键重新拾取图层"},
-        {L"量取布置分布筋", PendingRebarCommand, L"每个方向4点，也可以是4+2或2+2点，2点需右键结束"},
+        {L"逐个布置", PlaceTopBarsBatch, L"需量取布置范围"},
+        {L"批量布置", PlaceTopBarsBatch, L"需有板模型才能批量布置盖筋，右键重新拾取图层"},
+        {L"量取布置分布筋", PlaceDistributionBarsMeasured, L"每个方向4点，也可以是4+2或2+2点，2点需右键结束"},
         {L"批量布置分布筋", PlaceDistributionBarsBatch,
          L"会自动计算温度筋，如果不需要可以删除温度筋文本框内容，或工程设置加大起步尺寸"},
         {L"布置加强筋", StrengtheningPlacement, L"有宽度和箍筋标注是暗梁，否则为加强筋，加强筋：2C14，暗梁：200,C6@200,4C16"},
@@ -418,7 +414,7 @@ void BanForm_DiJin::OnButtonRight(ui::Control* sender, void*) {
         if (OpenDocument() == nullptr) return;
         RunCommandPrep();
         ModuleSlabRebarChoices().topBarLayers.clear();
-        OpenDocument()->RunCommand(PendingRebarCommand);
+        OpenDocument()->RunCommand(PlaceTopBarsBatch);
     }
 }
 

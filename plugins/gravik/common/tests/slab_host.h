@@ -17,6 +17,9 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -149,6 +152,27 @@ public:
     }
     void HideDrawingLayer(const wchar_t* layer) override { hiddenLayers.emplace_back(layer != nullptr ? layer : L""); }
 
+    // The tags the view finds at the next picks of a member's drawing, one list a pick (none past
+    // the script), and the areas picked.
+    std::deque<std::vector<std::uint64_t>> viewTags;
+    std::vector<sys::Bound3d> pickedAreas;
+    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d& area,
+                   std::vector<sys::DepthHit>& hits) override {
+        pickedAreas.push_back(area);
+        if (viewTags.empty()) return 0;
+        for (const std::uint64_t tag : viewTags.front()) hits.push_back(sys::DepthHit{0, tag});
+        viewTags.pop_front();
+        return hits.empty() ? 0 : 1;
+    }
+
+    // A text's drawn extents: 300 by 100 centred on its insertion point; other items have none.
+    void MeasureDrawable(sys::Bound2d& out, sys::CadEntity* item) override {
+        out = sys::Bound2d();
+        if (item == nullptr || !item->HasTag("text")) return;
+        const sys::Point2d p = static_cast<const sys::CadText*>(item)->Position();
+        out = sys::Bound2d(p - sys::Point2d(150, 50), p + sys::Point2d(150, 50));
+    }
+
     // The region around a point, as the region service finds it; none by default.
     std::function<bool(const sys::Point2d&, std::vector<sys::Point2d>&)> region;
     int regionSetsBuilt = 0, regionSetsFreed = 0;
@@ -205,7 +229,9 @@ public:
     int stockLength = 9000;
     int jointKind = 0;
 
-    sys::Database* GetDatabase() override { return database; }
+    // A test's own database (the library's, with undo) in place of the double, when given.
+    sys::Database* ownDatabase = nullptr;
+    sys::Database* GetDatabase() override { return ownDatabase != nullptr ? ownDatabase : database; }
     sys::Editor* GetEditor() override { return editor; }
     // The partition edges every floor answers; none by default.
     std::vector<sys::PartitionEdge> partitionEdges;

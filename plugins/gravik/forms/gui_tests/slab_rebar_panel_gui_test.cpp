@@ -26,6 +26,9 @@
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/transaction_scope.h"
 
 namespace gravik {
 namespace {
@@ -134,6 +137,46 @@ TEST_F(SlabRebarPanelOnScreen, ATickAndAClickOnSinglePickHandTheCommandWhatThePa
     ClickMiddle(*panel.Button(L"单选布置"));
     EXPECT_FALSE(ModuleSlabRebarPageData().TopBars) << "the runner reads the box at every press";
     Shot("rebar_panel");
+}
+
+TEST_F(SlabRebarPanelOnScreen, TheGroupsASinglePickPlacesAreOneUndoStep) {
+    // The library's database, with its transactions and undo, in place of the double.
+    sys::InDatabase database(nullptr);
+    host.document.ownDatabase = &database;
+    const sys::Point2d points[4] = {{0, 0}, {3000, 0}, {3000, 4000}, {0, 4000}};
+    Gravik slab(points, 4, false);
+    slab.SetThickness(120);
+    std::uint64_t slabId = 0;
+    {
+        sys::TransactionScope scope(database);
+        slabId = scope->AddObject(&slab);
+        static_cast<sys::InBlockTable*>(scope->GetObject(database.CurrentFloorId(), true))->AppendEntity(&slab);
+        scope.Commit();
+    }
+    ASSERT_NE(slabId, 0u);
+    const int undoBefore = database.UndoRecords().Count();
+    const auto groups = [&] {
+        int count = 0;
+        auto* floor = static_cast<sys::InBlockTable*>(database.Lookup(database.CurrentFloorId()));
+        for (std::int32_t i = 0; floor != nullptr && i < floor->EntityCount(); ++i) {
+            const sys::HandledObject* o = database.Lookup(floor->EntityAt(i));
+            if (o != nullptr && !o->IsErased() && o->IsKindOfName("ZDJSteel")) ++count;
+        }
+        return count;
+    };
+
+    BanForm_DiJin panel;
+    Show(panel);
+    ClickMiddle(*panel.Button(L"单选布置"));
+    ASSERT_EQ(host.document.started.size(), 1u);
+    host.editor.entityPicks.push_back({sys::Point3d(1500, 2000, 0), slabId});
+    host.document.started[0]();
+    EXPECT_EQ(groups(), 2) << "one group per direction";
+    EXPECT_EQ(database.UndoRecords().Count(), undoBefore + 1) << "in one transaction";
+    ASSERT_TRUE(database.Undo());
+    EXPECT_EQ(groups(), 0) << "one undo removes them";
+    EXPECT_NE(database.Lookup(slabId), nullptr) << "the slab stays";
+    host.document.ownDatabase = nullptr;
 }
 
 TEST_F(SlabRebarPanelOnScreen, TheGridShowsTheFloorsTableFollowsTheWidthAndTakesTheRowMenu) {

@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/gravik/commands/measured_distribution_bars.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/commands/support_line_placement.h"
+#include "plugins/gravik/commands/top_bars_batch.h"
 #include "plugins/gravik/commands/two_support_placement.h"
 #include "plugins/gravik/common/tests/slab_host.h"
 #include "plugins/gravik/forms/ban_form_dijin.h"
+#include "plugins/gravik/commands/measured_distribution_bars.h"
+#include "plugins/gravik/commands/top_bars_batch.h"
 #include "plugins/gravik/placement/direction_notations.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
@@ -146,7 +150,12 @@ TEST_F(SlabRebarPanel, EachButtonStartsItsCommandAfterTheRunner) {
     panel.Button(L"批量布置")->OnMouseUp(2, 5, 5);
     EXPECT_TRUE(ModuleSlabRebarChoices().topBarLayers.empty());
     EXPECT_TRUE(ModuleSlabRebarChoices().measureMode) << "the right click leaves the measure mode";
-    EXPECT_EQ(host.document.started.size(), 6u);
+    ASSERT_EQ(host.document.started.size(), 6u);
+    for (std::size_t i = 3; i < 6; ++i) EXPECT_EQ(host.document.started[i], &PlaceTopBarsBatch) << i;
+    Press(panel.Button(L"量取布置分布筋"));
+    ASSERT_EQ(host.document.started.size(), 7u);
+    EXPECT_EQ(host.document.started[6], &PlaceDistributionBarsMeasured);
+    EXPECT_EQ(host.app.prompts.back(), L"每个方向4点，也可以是4+2或2+2点，2点需右键结束");
 }
 
 TEST_F(SlabRebarPanel, AnEditedBoxIsWrittenBackAndRemembered) {

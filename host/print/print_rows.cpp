@@ -98,6 +98,14 @@ bool MergedStirrupLess(const PrintRow& a, const PrintRow& b) {
 
 } // namespace
 
+const sys::VectorImage2& LayoutDrawing(const PrintRow& row) {
+    if (row.kind == PrintRowKind::Layout && row.member && row.layout.IsEmpty()) {
+        const std::wstring text = row.bar ? CategoryOf(*row.bar) : std::wstring();
+        row.member->ExportLayout(text.empty() ? nullptr : text.c_str(), static_cast<sys::VectorImage*>(&row.layout));
+    }
+    return row.layout;
+}
+
 bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::uint64_t member2,
                         const std::wstring& name) {
     const sys::RebarRowTable* a = StoredRows(database, member1, name);

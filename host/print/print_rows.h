@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/print/print_category.h"
+#include "tolvek/sys/quick/vector_image2.h"
 
 namespace sys {
 class HandledObject;
@@ -35,7 +36,14 @@ struct PrintRow {
     sys::ZrRebarBase* bar = nullptr;
     sys::ZrRebarOwner* member = nullptr;
     sys::RebarRow* storedRow = nullptr;
+    // A layout row's drawing (排布图): a cache that LayoutDrawing fills from the member the
+    // first time the row is shown, printed or written, so it may fill on a const row.
+    mutable sys::VectorImage2 layout;
 };
+
+// The drawing of a layout row, asked of its member (with the category text of the row's bar,
+// none when empty) while it is empty; other rows answer their empty drawing.
+const sys::VectorImage2& LayoutDrawing(const PrintRow& row);
 
 struct PrintGroupBar {
     sys::ZrRebarBase* bar = nullptr;

@@ -72,8 +72,7 @@ int PrintTable::GetRowHeight(int row) {
     PrintRow* r = RowAt(row);
     if (!r) return 0;
     if (r->kind == PrintRowKind::MemberHeader) return 50;
-    // Layout drawings are not made yet: the least layout row.
-    if (r->kind == PrintRowKind::Layout) return LayoutRowHeight(0);
+    if (r->kind == PrintRowKind::Layout) return LayoutRowHeight(LayoutDrawing(*r).Height());
     if (r->height == 0) Measure(*r, row);
     return r->height;
 }
@@ -217,6 +216,25 @@ void PrintTable::DrawSketch(ui::SketchDraw* sink, int column, int row, int width
             ui::SketchLength(sketch.data(), count, r->storedRow->gradeDiameter.Diameter(), BendTable(rules), &text);
         SetMeasuredLength(*r, text, length > 0 ? length : 0, rows_.partition);
     }
+}
+
+void PrintTable::OnZoomChanged() {
+    if (zoomChanged) zoomChanged();
+}
+
+bool PrintTable::PaintCell(ui::GdiPlusHelper* graphics, int, int row, int width, int height) {
+    PrintRow* r = RowAt(row);
+    if (!graphics || !r || r->kind != PrintRowKind::Layout) return false;
+    const sys::VectorImage2& drawing = LayoutDrawing(*r);
+    const float w = drawing.Width(), h = drawing.Height();
+    if (drawing.IsEmpty() || !(w > 0) || !(h > 0)) return false;
+    const float scale = std::min((static_cast<float>(width) - 10.0f) / w, (static_cast<float>(height) - 10.0f) / h);
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    graphics->SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    drawing.Draw(*graphics, (static_cast<float>(width) - w * scale) / 2.0f,
+                 (static_cast<float>(height) - h * scale) / 2.0f, scale);
+    graphics->SetSmoothingMode(Gdiplus::SmoothingModeDefault);
+    return true;
 }
 
 } // namespace host::print

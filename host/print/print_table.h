@@ -4,8 +4,9 @@
 // fills its cut length and weight; member headers are one merged block; only stored rows
 // accept edits. The printed pages and the exchange document read the same cell texts.
 //
-// Not yet here (the form's later work): layout drawings (排布图) painted in their rows, the
-// stored row's sketch editor and its value edits, and the header canvas placed on zoom.
+// Not yet here (the form's later work): the stored row's sketch editor and its value edits.
+
+#include <functional>
 
 #include "host/print/print_rows.h"
 #include "tolvek/ui/grid/data_grid_document.h"
@@ -31,8 +32,13 @@ public:
     int GetCellFont(int column, int row) override;
     int GetCellBackColor(int column, int row) override;
     void DrawSketch(ui::SketchDraw* sink, int column, int row, int width, int height) override;
+    void OnZoomChanged() override;
+    // A layout row's drawing, at the largest scale that leaves 5 units all round, centred.
+    bool PaintCell(ui::GdiPlusHelper* graphics, int column, int row, int width, int height) override;
 
     int textFont = 0, boldFont = 0, symbolFont = 0; // the grid's font indices
+    // Told after each zoom step of the grid (the form places its header canvas).
+    std::function<void()> zoomChanged;
 
 private:
     PrintRow* RowAt(int row);

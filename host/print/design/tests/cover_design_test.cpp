@@ -214,4 +214,56 @@ TEST_F(CoverDesignTest, PictureFromAFileReplacesTheSelectedPicturesBytes) {
     EXPECT_EQ(back->GetHeight(), 2u);
 }
 
+TEST_F(CoverDesignTest, PictureFromTheClipboardReplacesTheSelectedPicturesBytes) {
+    design_.Shapes().clear();
+    UnitZoom();
+    Command(205);
+    Drag(100, 100, 200, 180);
+    ASSERT_EQ(design_.Count(), 1);
+    Key(VK_ESCAPE);
+    Click(150, 101);
+    auto* image = dynamic_cast<host::print::CoverImage*>(design_.Selected());
+    ASSERT_NE(image, nullptr);
+
+    // An empty clipboard changes nothing.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    host::print::coverModified = false;
+    Command(501);
+    EXPECT_EQ(image->png, nullptr);
+    EXPECT_FALSE(host::print::coverModified);
+
+    // A 5 × 4 bitmap, red, on the clipboard.
+    std::vector<std::uint32_t> red(5 * 4, 0x00FF0000u);
+    HBITMAP bitmap = CreateBitmap(5, 4, 1, 32, red.data());
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    ASSERT_EQ(SetClipboardData(CF_BITMAP, bitmap), bitmap);
+    CloseClipboard();
+    Command(501);
+    ASSERT_NE(image->png, nullptr);
+    EXPECT_TRUE(host::print::coverModified);
+    std::unique_ptr<Gdiplus::Image> back = host::print::DecodeCoverPicture(image->png.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetWidth(), 5u);
+    EXPECT_EQ(back->GetHeight(), 4u);
+    Gdiplus::Bitmap pixels(5, 4);
+    {
+        Gdiplus::Graphics g(&pixels);
+        g.DrawImage(back.get(), 0, 0, 5, 4);
+    }
+    Gdiplus::Color c;
+    pixels.GetPixel(2, 2, &c);
+    EXPECT_EQ(c.GetR(), 255);
+    EXPECT_EQ(c.GetB(), 0);
+    // The clipboard keeps its bitmap: the picture is a copy.
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_NE(host::print::DecodeCoverPicture(image->png.get()), nullptr);
+}
+
 } // namespace

@@ -2,9 +2,9 @@
 // The rebar list print form's table: the grid's document over the form's print rows. Seven
 // columns (直径, 简图, 料长, 根*件, 总根数, 重量, 备注); each row is measured once, which also
 // fills its cut length and weight; member headers are one merged block; only stored rows
-// accept edits. The printed pages and the exchange document read the same cell texts.
-//
-// Not yet here (the form's later work): the stored row's sketch editor and its value edits.
+// accept edits, in their cells, their sketch values and the sketch editor; layout rows show
+// their members' drawings. The printed pages and the exchange document read the same cell
+// texts.
 
 #include <functional>
 
@@ -31,7 +31,12 @@ public:
     bool SetCellText(int column, int row, const wchar_t* text, int length) override;
     int GetCellFont(int column, int row) override;
     int GetCellBackColor(int column, int row) override;
+    // Column 1 of a stored row below the first row: the sketch editor on the row's shape;
+    // true (handled) for such a cell.
+    bool OnCellDoubleClick(int column, int row) override;
     void DrawSketch(ui::SketchDraw* sink, int column, int row, int width, int height) override;
+    // A length or angle typed into a stored row's sketch; other rows take none.
+    void SetSketchValue(const wchar_t* text, int column, int row, int tag) override;
     void OnZoomChanged() override;
     // A layout row's drawing, at the largest scale that leaves 5 units all round, centred.
     bool PaintCell(ui::GdiPlusHelper* graphics, int column, int row, int width, int height) override;

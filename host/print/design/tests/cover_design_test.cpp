@@ -3,6 +3,7 @@
 // QUARNEL_COVER_DESIGN_SCREENSHOT says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -214,6 +215,18 @@ TEST_F(CoverDesignTest, PictureFromAFileReplacesTheSelectedPicturesBytes) {
     EXPECT_EQ(back->GetHeight(), 2u);
 }
 
+// The items of the context menu the designer puts up, read as it opens; the menu is then
+// closed without a choice.
+std::vector<UINT>* menuIds = nullptr;
+LRESULT CALLBACK WatchMenu(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (menuIds && message == WM_INITMENUPOPUP && menuIds->empty()) {
+        auto menu = reinterpret_cast<HMENU>(wParam);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) menuIds->push_back(GetMenuItemID(menu, i));
+    }
+    if (menuIds && message == WM_ENTERIDLE) EndMenu();
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 TEST_F(CoverDesignTest, PictureFromTheClipboardReplacesTheSelectedPicturesBytes) {
     design_.Shapes().clear();
     UnitZoom();
@@ -225,10 +238,22 @@ TEST_F(CoverDesignTest, PictureFromTheClipboardReplacesTheSelectedPicturesBytes)
     auto* image = dynamic_cast<host::print::CoverImage*>(design_.Selected());
     ASSERT_NE(image, nullptr);
 
-    // An empty clipboard changes nothing.
+    auto contextMenu = [&] {
+        std::vector<UINT> ids;
+        menuIds = &ids;
+        SetWindowSubclass(design_.GetSafeHwnd(), &WatchMenu, 0x501, 0);
+        Button(WM_RBUTTONDOWN, 150, 101); // the menu's loop runs in here until closed
+        Button(WM_RBUTTONUP, 150, 101);
+        RemoveWindowSubclass(design_.GetSafeHwnd(), &WatchMenu, 0x501);
+        menuIds = nullptr;
+        return std::find(ids.begin(), ids.end(), 501u) != ids.end() ? 501 : ids.empty() ? 0 : 500;
+    };
+
+    // An empty clipboard changes nothing, and the menu does not offer it.
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     CloseClipboard();
+    EXPECT_EQ(contextMenu(), 500) << "打开文件 only";
     host::print::coverModified = false;
     Command(501);
     EXPECT_EQ(image->png, nullptr);
@@ -242,6 +267,8 @@ TEST_F(CoverDesignTest, PictureFromTheClipboardReplacesTheSelectedPicturesBytes)
     EmptyClipboard();
     ASSERT_EQ(SetClipboardData(CF_BITMAP, bitmap), bitmap);
     CloseClipboard();
+    EXPECT_EQ(contextMenu(), 501) << "粘贴图片 while the clipboard holds a bitmap";
+    ASSERT_EQ(design_.Selected(), image);
     Command(501);
     ASSERT_NE(image->png, nullptr);
     EXPECT_TRUE(host::print::coverModified);

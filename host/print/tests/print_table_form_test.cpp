@@ -386,6 +386,31 @@ TEST_F(PrintTableFormTest, HeaderCanvasTakesTheGridsContentWidthAtEveryZoomStep)
     EXPECT_LT(header.right, full);
 }
 
+TEST_F(PrintTableFormTest, WithoutADocumentNothingShowsAndNoHandlerThrows) {
+    const std::uint64_t ids[] = {AddMember(L"KZ1", {ListBar(0, L"C22", 12, 3600, L"")}, L"柱")};
+    app_.document = nullptr;
+    EXPECT_FALSE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    EXPECT_EQ(host::print::ShownRebarPrintForm(), nullptr);
+
+    // The project goes while the form is open: its handlers empty the list instead of
+    // throwing out of the window procedure.
+    app_.document = document_.get();
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_FALSE(form->Rows().rows.empty());
+    app_.document = nullptr;
+    ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+    EXPECT_TRUE(form->Rows().rows.empty());
+    app_.document = document_.get();
+    ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+    ASSERT_FALSE(form->Rows().rows.empty());
+    app_.document = nullptr;
+    ClickItem(form->ToolBar(), IndexOf(form->ToolBar(), form->StirrupCheck()));
+    EXPECT_TRUE(form->Rows().rows.empty());
+    EXPECT_TRUE(::IsWindow(form->GetSafeHwnd()));
+    app_.document = document_.get();
+}
+
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {
     EXPECT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, nullptr));
     ASSERT_NE(host::print::ShownRebarPrintForm(), nullptr);

@@ -253,9 +253,10 @@ void PrintTable::OnZoomChanged() {
     if (zoomChanged) zoomChanged();
 }
 
-bool PrintTable::PaintCell(ui::GdiPlusHelper* graphics, int, int row, int width, int height) {
+bool PrintTable::PaintCell(ui::GdiPlusHelper* graphics, int column, int row, int width, int height) {
     PrintRow* r = RowAt(row);
-    if (!graphics || !r || r->kind != PrintRowKind::Layout) return false;
+    // The row header keeps its number; the drawing fills the row's merged block.
+    if (!graphics || column < 0 || !r || r->kind != PrintRowKind::Layout) return false;
     const sys::VectorImage2& drawing = LayoutDrawing(*r);
     const float w = drawing.Width(), h = drawing.Height();
     if (drawing.IsEmpty() || !(w > 0) || !(h > 0)) return false;

@@ -3,6 +3,8 @@
 // into the exchange document and laid out on the printed pages.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "host/print/rebar_list_print.h"
 #include "host/print/xml_draw.h"
 #include "host/quantity/tests/list_fixture.h"
+#include "platform/controls/tests/golden_support/window_golden.h"
 #include "platform/print/printer_catalog.h"
 #include "tolvek/ui/draw/gdi_plus_helper.h"
 
@@ -139,6 +142,7 @@ TEST_F(PrintLayoutRowsTest, DrawingIsPaintedCentredInItsCellAndWrittenIntoTheDoc
         g.SetFillColor(0xFFFFFFFF);
         g.FillRectangle(0, 0, 410, 210);
         EXPECT_FALSE(table.PaintCell(&g, 0, 0, 410, 210)) << "a header row is not the form's to paint";
+        EXPECT_FALSE(table.PaintCell(&g, -1, 1, 410, 210)) << "the row header keeps its number";
         EXPECT_TRUE(table.PaintCell(&g, 0, 1, 410, 210));
         EXPECT_EQ(g.SetSmoothingMode(Gdiplus::SmoothingModeDefault), Gdiplus::SmoothingModeDefault)
             << "smoothing set back after the drawing";
@@ -184,12 +188,53 @@ TEST_F(PrintLayoutRowsTest, PrintedPagesGiveEachDrawingItsHeight) {
     set.BuildRows(&Db());
     ASSERT_EQ(Count(set, PrintRowKind::Layout), 6);
     // Six drawings of 400 page units (of 1/100 inch) take more than one A4 page.
-    EXPECT_GE(pages(), 3);
+    const int drawn = pages();
+    EXPECT_GE(drawn, 3);
+    if (const char* keep = std::getenv("QUARNEL_PRINT_LAYOUT_PDF"))
+        EXPECT_EQ(host::print::PrintRebarList(source, platform::print::kPdfPrinterName, 1, false, drawn, false,
+                                              std::filesystem::path(keep).wstring().c_str()),
+                  drawn);
     // Drawings without a size print as plain rows.
     LayoutColumn::drawingHeight = 0;
     LayoutColumn::drawingWidth = 0;
     set.BuildRows(&Db());
     EXPECT_EQ(pages(), 1);
+}
+
+// A picture of the table with a layout row where QUARNEL_PRINT_LAYOUT_SCREENSHOT says (run
+// under an X display).
+TEST_F(PrintLayoutRowsTest, Screenshot) {
+    const char* path = std::getenv("QUARNEL_PRINT_LAYOUT_SCREENSHOT");
+    if (!path) GTEST_SKIP() << "QUARNEL_PRINT_LAYOUT_SCREENSHOT names no picture";
+    PrintRowSet set;
+    set.memberIds = {AddColumn(L"KZ1", L"上接")};
+    set.CollectMembers(&Db());
+    CheckLayout(set, true);
+    set.BuildRows(&Db());
+    HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 500, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    {
+        ui::DataGridView grid;
+        grid.CreateWindowIn(frame);
+        ::SetWindowPos(grid.Hwnd(), nullptr, 0, 0, 900, 500, SWP_NOZORDER | SWP_SHOWWINDOW);
+        host::print::PrintTable table(set, &grid);
+        table.symbolFont = grid.AddFont(L"DODI", 12.0f, 0);
+        table.textFont = grid.AddFont(L"宋体", 12.0f, 0);
+        table.boldFont = grid.AddFont(L"宋体", 14.0f, 1);
+        grid.SetDocument(&table);
+        InvalidateRect(grid.Hwnd(), nullptr, TRUE);
+        UpdateWindow(grid.Hwnd());
+        MSG msg;
+        for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageW(&msg);
+        windowgolden::Picture picture(900, 500);
+        ASSERT_TRUE(picture.Valid());
+        windowgolden::Composite(picture, frame, POINT{0, 0});
+        EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
+        grid.SetDocument(nullptr);
+        DestroyWindow(grid.Hwnd());
+    }
+    DestroyWindow(frame);
 }
 
 } // namespace

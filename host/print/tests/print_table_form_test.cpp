@@ -12,6 +12,8 @@
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/dialogs/message_box.h"
 #include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/rebarrows/rebar_row.h"
+#include "tolvek/sys/rebarrows/rebar_row_map.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace {
@@ -409,6 +411,45 @@ TEST_F(PrintTableFormTest, WithoutADocumentNothingShowsAndNoHandlerThrows) {
     EXPECT_TRUE(form->Rows().rows.empty());
     EXPECT_TRUE(::IsWindow(form->GetSafeHwnd()));
     app_.document = document_.get();
+}
+
+// The window that was active while a modal dialog ran over the form, closed at once.
+HWND seenDialog = nullptr;
+HWND dialogOver = nullptr;
+void CALLBACK CloseActiveDialog(HWND window, UINT, UINT_PTR id, DWORD) {
+    HWND active = ::GetActiveWindow();
+    if (!active || active == dialogOver) return;
+    ::KillTimer(window, id);
+    seenDialog = active;
+    ::PostMessageW(active, WM_CLOSE, 0, 0);
+}
+
+TEST_F(PrintTableFormTest, DoubleClickOnAStoredRowsSketchOpensTheSketchEditor) {
+    const std::uint64_t member = AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")});
+    sys::RebarRow* stored = Db().RebarRows().AddRebarRow(member, L"*", sys::GradeDiameter::FromText(L"C20"), 3, nullptr);
+    ASSERT_NE(stored, nullptr);
+    stored->shape.resize(2);
+    stored->shape[1].x = 100;
+    stored->shape[0].length = 1200;
+    const std::uint64_t ids[] = {member};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_EQ(form->Rows().rows.size(), 3u);
+    ASSERT_EQ(form->Rows().rows[2].kind, host::print::PrintRowKind::StoredRow);
+    ui::DataGridView::Document* table = form->Grid().GetDocument();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->OnCellDoubleClick(1, 1)) << "a bar row's sketch is the bar's";
+
+    seenDialog = nullptr;
+    dialogOver = form->GetSafeHwnd();
+    ::SetActiveWindow(dialogOver);
+    ::SetTimer(dialogOver, 0x1A1, 20, &CloseActiveDialog);
+    EXPECT_TRUE(table->OnCellDoubleClick(1, 2)); // returns when the editor has closed
+    ::KillTimer(dialogOver, 0x1A1);
+    EXPECT_NE(seenDialog, nullptr) << "the sketch editor ran over the form";
+    EXPECT_NE(seenDialog, form->GetSafeHwnd());
+    std::int64_t length = stored->shape[0].length;
+    EXPECT_EQ(length, 1200) << "closed without OK: the shape stays";
 }
 
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {

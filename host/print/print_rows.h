@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/print/print_category.h"
@@ -84,6 +85,14 @@ public:
     std::vector<PrintGroup> groups;
 
 private:
+    // groups holds the groups in creation order; these find a label's groups without going
+    // through all of them (the indices of groups, in creation order): by label and category
+    // text without regard to case, and for slabs by the exact label and the class name.
+    void ClearGroups();
+    void AddGroup(PrintGroup group);
+    std::unordered_map<std::wstring, std::vector<std::size_t>> likeGroups_;
+    std::unordered_map<std::wstring, std::vector<std::size_t>> slabGroups_;
+
     void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
                std::vector<PrintGroupBar>& pending);
     void AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count);

@@ -9,6 +9,7 @@
 #include "host/frame/member_commands.h"
 #include "host/frame/tests/main_frame_fixture.h"
 #include "host/print/cover_design.h"
+#include "host/print/print_table_form.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
@@ -360,4 +361,36 @@ TEST_F(MainFrameCommandsTest, CommandOpensTheCoverDesignerModallyOnlyWithAProjec
     EXPECT_EQ(seenDesigner.shapes, 13u) << "the default page of a project without a cover file";
     EXPECT_TRUE(IsWindowEnabled(frame->GetSafeHwnd()));
     EXPECT_TRUE(boxes_.texts.empty());
+}
+
+TEST_F(MainFrameCommandsTest, TheRebarPrintFormDisablesTheFrameUntilItIsClosed) {
+    Start();
+    CMainFrame* frame = Frame();
+    OpenDocument();
+    const HWND main = frame->GetSafeHwnd();
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, frame));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_NE(form, nullptr);
+    Pump();
+    EXPECT_FALSE(IsWindowEnabled(main)) << "the form is modal to the frame";
+    wchar_t caption[16] = {};
+    GetWindowTextW(form->GetSafeHwnd(), caption, 16);
+    EXPECT_EQ(std::wstring(caption), L"打印");
+    // Over the middle two thirds of the frame's client area.
+    RECT client{}, placed{};
+    GetClientRect(main, &client);
+    GetWindowRect(form->GetSafeHwnd(), &placed);
+    POINT corner{client.right / 6, client.bottom / 6};
+    ClientToScreen(main, &corner);
+    EXPECT_EQ(placed.left, corner.x);
+    EXPECT_EQ(placed.top, corner.y);
+    EXPECT_EQ(placed.right - placed.left, client.right - 2 * (client.right / 6));
+
+    // Closed as the system closes it: the frame is enabled and active again.
+    SendMessageW(form->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(form->GetSafeHwnd()));
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_EQ(GetActiveWindow(), main);
+    host::print::CloseRebarPrintForm();
 }

@@ -21,8 +21,7 @@ constexpr float kPageWidth = 420.0f;
 constexpr float kPageHeight = 594.0f;
 constexpr float kMarkLength = 12.0f;
 constexpr std::uint32_t kMarkColour = 0xFFAAAAFFu;
-constexpr WPARAM kSmallIcon = 0;     // WM_SETICON's small icon
-constexpr UINT kClipboardBitmap = 2; // the clipboard's bitmap format
+constexpr WPARAM kSmallIcon = 0; // WM_SETICON's small icon
 
 } // namespace
 
@@ -185,9 +184,10 @@ BOOL CoverDesign::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (auto* image = dynamic_cast<CoverImage*>(Selected())) ChooseImageFile(*image);
         return TRUE;
     }
-    // A picture from the clipboard needs the clipboard's bitmap format, which the platform's
-    // clipboard does not carry yet: the command does nothing.
-    if (id == kPictureClipboard) return TRUE;
+    if (id == kPictureClipboard) {
+        if (auto* image = dynamic_cast<CoverImage*>(Selected())) ChooseImageClipboard(*image);
+        return TRUE;
+    }
     return CDialogEx::OnCommand(wParam, lParam);
 }
 
@@ -248,7 +248,7 @@ void CoverDesign::ShowContextMenu() {
     } else if (one && tag == "Imag") {
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         ::AppendMenuW(menu, MF_STRING, kPictureFile, L"打开文件");
-        if (::IsClipboardFormatAvailable(kClipboardBitmap)) ::AppendMenuW(menu, MF_STRING, kPictureClipboard, L"粘贴图片");
+        if (::IsClipboardFormatAvailable(CF_BITMAP)) ::AppendMenuW(menu, MF_STRING, kPictureClipboard, L"粘贴图片");
     }
     POINT at{};
     ::GetCursorPos(&at);
@@ -301,6 +301,23 @@ void CoverDesign::ChooseImageFile(CoverImage& image) {
     std::unique_ptr<Gdiplus::Image> picture(Gdiplus::Image::FromFile(path));
     if (!picture || picture->GetLastStatus() != Gdiplus::Ok || picture->GetWidth() == 0) return;
     std::vector<std::uint8_t> bytes = CoverPictureBytes(*picture);
+    if (bytes.empty()) return;
+    image.png = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    coverModified = true;
+    Repaint();
+}
+
+void CoverDesign::ChooseImageClipboard(CoverImage& image) {
+    if (!::OpenClipboard(GetSafeHwnd())) return;
+    // The bitmap stays the clipboard's: its pixels are copied before the clipboard closes.
+    std::vector<std::uint8_t> bytes;
+    if (auto* bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP))) {
+        std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromHBITMAP(bitmap, nullptr));
+        if (picture && picture->GetLastStatus() == Gdiplus::Ok && picture->GetWidth() > 0)
+            bytes = CoverPictureBytes(*picture);
+    }
+    ::CloseClipboard();
+    // An empty clipboard changes nothing.
     if (bytes.empty()) return;
     image.png = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     coverModified = true;

@@ -122,6 +122,8 @@ private:
     void ShowContextMenu();
     void ChooseFont(CoverText& text);
     void ChooseImageFile(CoverImage& image);
+    // The clipboard's bitmap as the picture's PNG bytes; nothing without one.
+    void ChooseImageClipboard(CoverImage& image);
     void OnClose();
     void Save();
 

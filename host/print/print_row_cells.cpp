@@ -99,6 +99,12 @@ std::wstring PrintCellText(const PrintRow& row, int column, const sys::Partition
     }
 }
 
+int PrintRowBarTotal(const PrintRow& row, const sys::PartitionObj* partition) {
+    const CountAndSets n = CountOf(row, partition);
+    const long long total = static_cast<long long>(n.count) * (n.sets > 1 ? n.sets : 1) * row.pieceCount;
+    return total > 0 && total <= INT32_MAX ? static_cast<int>(total) : 0;
+}
+
 void SetMeasuredLength(PrintRow& row, const std::wstring& lengthText, double lengthMm,
                        const sys::PartitionObj* partition) {
     row.lengthText = lengthText;
@@ -124,7 +130,14 @@ std::vector<ExchangeRow> MakeExchangeRows(const std::vector<PrintRow>& rows, con
         if (row.bar) row.bar->CategoryText(&x.categoryText);
         for (int column = 0; column < kPrintColumnCount; ++column)
             x.cells[column] = PrintCellText(row, column, partition);
-        if (row.kind == PrintRowKind::StoredRow) {
+        if (row.kind == PrintRowKind::Layout) {
+            const sys::VectorImage2& drawing = LayoutDrawing(row);
+            if (!drawing.IsEmpty()) {
+                x.layoutWidth = drawing.Width();
+                x.layoutHeight = drawing.Height();
+                drawing.WriteBase64(x.layoutBase64);
+            }
+        } else if (row.kind == PrintRowKind::StoredRow) {
             if (row.storedRow && !row.storedRow->shape.empty()) {
                 const sys::RebarRow* stored = row.storedRow;
                 x.describeShape = [stored](sys::ZrRebarBase::Perform& visitor) {

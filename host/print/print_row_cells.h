@@ -20,6 +20,10 @@ const wchar_t* PrintColumnHeader(int column);
 // rows and the sketch column have none.
 std::wstring PrintCellText(const PrintRow& row, int column, const sys::PartitionObj* partition);
 
+// Every bar a row stands for: its count (times the sets above 1) times its pieces; a stored
+// row's count times its pieces.
+int PrintRowBarTotal(const PrintRow& row, const sys::PartitionObj* partition);
+
 // Stores the cut-length text and the weight of a row whose sketch was measured with a total
 // length of lengthMm (no weight for 0).
 void SetMeasuredLength(PrintRow& row, const std::wstring& lengthText, double lengthMm,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <stdexcept>
 
 #include "host/print/member_print_order.h"
@@ -86,6 +87,32 @@ std::int32_t ShapeLength(const sys::ZrRebarBase& bar, const sys::PartitionObj* p
     return static_cast<std::int32_t>(weight.TakeTotal());
 }
 
+// The keys of the group indices: texts folded as SameTextNoCase compares them, and the slab
+// key as the slab search compares, exactly; U+0001 joins the two parts.
+std::wstring Folded(const std::wstring& text) {
+    std::wstring out(text.size(), L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(text[i])));
+    return out;
+}
+
+std::wstring LikeKey(const std::wstring& label, const std::wstring& text) {
+    return Folded(label) + L'\x0001' + Folded(text);
+}
+
+std::wstring SlabKey(const std::wstring& label, const char* className) {
+    std::wstring key = label + L'\x0001';
+    for (const char* c = className ? className : ""; *c; ++c) key += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+    return key;
+}
+
+const std::vector<std::size_t>& LookUp(const std::unordered_map<std::wstring, std::vector<std::size_t>>& index,
+                                       const std::wstring& key) {
+    static const std::vector<std::size_t> none;
+    const auto it = index.find(key);
+    return it == index.end() ? none : it->second;
+}
+
 bool MergedStirrupLess(const PrintRow& a, const PrintRow& b) {
     if (a.pieceCount != b.pieceCount) return a.pieceCount < b.pieceCount;
     sys::GradeDiameter ga, gb;
@@ -97,6 +124,14 @@ bool MergedStirrupLess(const PrintRow& a, const PrintRow& b) {
 }
 
 } // namespace
+
+const sys::VectorImage2& LayoutDrawing(const PrintRow& row) {
+    if (row.kind == PrintRowKind::Layout && row.member && row.layout.IsEmpty()) {
+        const std::wstring text = row.bar ? CategoryOf(*row.bar) : std::wstring();
+        row.member->ExportLayout(text.empty() ? nullptr : text.c_str(), static_cast<sys::VectorImage*>(&row.layout));
+    }
+    return row.layout;
+}
 
 bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::uint64_t member2,
                         const std::wstring& name) {
@@ -113,7 +148,7 @@ bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::u
 void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     sortedMemberIds.clear();
     rows.clear();
-    groups.clear();
+    ClearGroups();
     skippedBars.clear();
     if (memberIds.empty()) return;
     if (!database) throw "err";
@@ -171,7 +206,8 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
     std::wstring label = LabelOf(*member);
     if (label.empty()) label = L"未知";
     if (!IsSlab(*member)) {
-        for (PrintGroup& group : groups) {
+        for (std::size_t index : LookUp(likeGroups_, LikeKey(label, text))) {
+            PrintGroup& group = groups[index];
             if (!SameTextNoCase(group.label, label) || !SameTextNoCase(group.categoryText, text)) continue;
             if (group.bars.size() != pending.size()) continue;
             const std::uint64_t firstOwner = group.bars.front().bar ? group.bars.front().bar->OwnerId() : 0;
@@ -187,12 +223,13 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
         PrintGroup group{member, label, text, 1, std::move(pending)};
         for (PrintGroupBar& bar : group.bars)
             bar.total = 0;
-        groups.push_back(std::move(group));
+        AddGroup(std::move(group));
         pending.clear();
         return;
     }
     const char* className = ClassNameOf(*member);
-    for (PrintGroup& group : groups) {
+    for (std::size_t index : LookUp(slabGroups_, SlabKey(label, className))) {
+        PrintGroup& group = groups[index];
         if (group.label != label || std::strcmp(ClassNameOf(*group.member), className) != 0) continue;
         for (PrintGroupBar& added : pending) {
             const int count = CountIn(*added.bar, partition);
@@ -213,8 +250,21 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
     PrintGroup group{member, label, text, 1, {}};
     for (PrintGroupBar& added : pending)
         group.bars.push_back(PrintGroupBar{added.bar, added.member, CountIn(*added.bar, partition)});
-    groups.push_back(std::move(group));
+    AddGroup(std::move(group));
     pending.clear();
+}
+
+void PrintRowSet::ClearGroups() {
+    groups.clear();
+    likeGroups_.clear();
+    slabGroups_.clear();
+}
+
+void PrintRowSet::AddGroup(PrintGroup group) {
+    const std::size_t index = groups.size();
+    likeGroups_[LikeKey(group.label, group.categoryText)].push_back(index);
+    slabGroups_[SlabKey(group.label, ClassNameOf(*group.member))].push_back(index);
+    groups.push_back(std::move(group));
 }
 
 void PrintRowSet::AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count) {
@@ -238,7 +288,7 @@ void PrintRowSet::AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* mem
 
 void PrintRowSet::BuildRows(sys::InDatabase* database) {
     rows.clear();
-    groups.clear();
+    ClearGroups();
     skippedBars.clear();
     if (sortedMemberIds.empty()) return;
     if (!database) throw "err";

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/print/print_category.h"
+#include "tolvek/sys/quick/vector_image2.h"
 
 namespace sys {
 class HandledObject;
@@ -35,7 +37,14 @@ struct PrintRow {
     sys::ZrRebarBase* bar = nullptr;
     sys::ZrRebarOwner* member = nullptr;
     sys::RebarRow* storedRow = nullptr;
+    // A layout row's drawing (排布图): a cache that LayoutDrawing fills from the member the
+    // first time the row is shown, printed or written, so it may fill on a const row.
+    mutable sys::VectorImage2 layout;
 };
+
+// The drawing of a layout row, asked of its member (with the category text of the row's bar,
+// none when empty) while it is empty; other rows answer their empty drawing.
+const sys::VectorImage2& LayoutDrawing(const PrintRow& row);
 
 struct PrintGroupBar {
     sys::ZrRebarBase* bar = nullptr;
@@ -76,6 +85,14 @@ public:
     std::vector<PrintGroup> groups;
 
 private:
+    // groups holds the groups in creation order; these find a label's groups without going
+    // through all of them (the indices of groups, in creation order): by label and category
+    // text without regard to case, and for slabs by the exact label and the class name.
+    void ClearGroups();
+    void AddGroup(PrintGroup group);
+    std::unordered_map<std::wstring, std::vector<std::size_t>> likeGroups_;
+    std::unordered_map<std::wstring, std::vector<std::size_t>> slabGroups_;
+
     void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
                std::vector<PrintGroupBar>& pending);
     void AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count);

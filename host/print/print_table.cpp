@@ -9,15 +9,18 @@
 
 #include "host/print/print_row_cells.h"
 #include "host/print/print_row_texts.h"
+#include "host/quantity/added_row_sketch_value.h"
 #include "host/quantity/list_bar_sketch.h"
 #include "host/quantity/sketch_length_rules.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebarrows/rebar_row.h"
 #include "tolvek/ui/draw/gdi_plus_helper.h"
+#include "tolvek/ui/grid/fit_sketch.h"
 #include "tolvek/ui/grid/in_sketch_draw2.h"
 #include "tolvek/ui/grid/sketch_bounds.h"
 #include "tolvek/ui/grid/window_dc.h"
+#include "tolvek/ui/sketch/editor/edit_sketch_cell.h"
 #include "tolvek/ui/sketch/measure_composite.h"
 #include "tolvek/ui/sketch/sketch_length.h"
 #include "tolvek/ui/sketch/sketch_vertex.h"
@@ -35,6 +38,13 @@ std::vector<ui::SketchVertex> ToSketch(const std::vector<sys::RebarShapeVertex>&
     std::vector<ui::SketchVertex> out(shape.size());
     if (!shape.empty())
         std::memcpy(static_cast<void*>(out.data()), shape.data(), shape.size() * sizeof(ui::SketchVertex));
+    return out;
+}
+
+std::vector<sys::RebarShapeVertex> FromSketch(const std::vector<ui::SketchVertex>& sketch) {
+    std::vector<sys::RebarShapeVertex> out(sketch.size());
+    if (!sketch.empty())
+        std::memcpy(static_cast<void*>(out.data()), sketch.data(), sketch.size() * sizeof(ui::SketchVertex));
     return out;
 }
 
@@ -72,8 +82,7 @@ int PrintTable::GetRowHeight(int row) {
     PrintRow* r = RowAt(row);
     if (!r) return 0;
     if (r->kind == PrintRowKind::MemberHeader) return 50;
-    // Layout drawings are not made yet: the least layout row.
-    if (r->kind == PrintRowKind::Layout) return LayoutRowHeight(0);
+    if (r->kind == PrintRowKind::Layout) return LayoutRowHeight(LayoutDrawing(*r).Height());
     if (r->height == 0) Measure(*r, row);
     return r->height;
 }
@@ -217,6 +226,47 @@ void PrintTable::DrawSketch(ui::SketchDraw* sink, int column, int row, int width
             ui::SketchLength(sketch.data(), count, r->storedRow->gradeDiameter.Diameter(), BendTable(rules), &text);
         SetMeasuredLength(*r, text, length > 0 ? length : 0, rows_.partition);
     }
+}
+
+bool PrintTable::OnCellDoubleClick(int column, int row) {
+    PrintRow* r = RowAt(row);
+    if (column != 1 || row < 1 || !r || r->kind != PrintRowKind::StoredRow || !r->storedRow) return false;
+    if (!grid_ || !grid_->Hwnd()) return true;
+    std::vector<ui::SketchVertex> sketch = ToSketch(r->storedRow->shape);
+    if (ui::EditSketchCell(grid_, 1, row, &sketch) != 1 || sketch.empty()) return true;
+    ui::FitSketch(grid_, sketch.data(), static_cast<int>(sketch.size()), 190, 0);
+    // The dialog ran a message loop: the row is looked up again.
+    r = RowAt(row);
+    if (!r || r->kind != PrintRowKind::StoredRow || !r->storedRow) return true;
+    r->storedRow->shape = FromSketch(sketch);
+    r->lengthText.clear();
+    return true;
+}
+
+void PrintTable::SetSketchValue(const wchar_t* text, int column, int row, int tag) {
+    PrintRow* r = RowAt(row);
+    if (!text || column != 1 || !r || r->kind != PrintRowKind::StoredRow || !r->storedRow) return;
+    if (ApplyAddedRowSketchValue(r->storedRow->shape, tag, text)) r->lengthText.clear();
+}
+
+void PrintTable::OnZoomChanged() {
+    if (zoomChanged) zoomChanged();
+}
+
+bool PrintTable::PaintCell(ui::GdiPlusHelper* graphics, int column, int row, int width, int height) {
+    PrintRow* r = RowAt(row);
+    // The row header keeps its number; the drawing fills the row's merged block.
+    if (!graphics || column < 0 || !r || r->kind != PrintRowKind::Layout) return false;
+    const sys::VectorImage2& drawing = LayoutDrawing(*r);
+    const float w = drawing.Width(), h = drawing.Height();
+    if (drawing.IsEmpty() || !(w > 0) || !(h > 0)) return false;
+    const float scale = std::min((static_cast<float>(width) - 10.0f) / w, (static_cast<float>(height) - 10.0f) / h);
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    graphics->SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    drawing.Draw(*graphics, (static_cast<float>(width) - w * scale) / 2.0f,
+                 (static_cast<float>(height) - h * scale) / 2.0f, scale);
+    graphics->SetSmoothingMode(Gdiplus::SmoothingModeDefault);
+    return true;
 }
 
 } // namespace host::print

@@ -2,10 +2,11 @@
 // The rebar list print form's table: the grid's document over the form's print rows. Seven
 // columns (直径, 简图, 料长, 根*件, 总根数, 重量, 备注); each row is measured once, which also
 // fills its cut length and weight; member headers are one merged block; only stored rows
-// accept edits. The printed pages and the exchange document read the same cell texts.
-//
-// Not yet here (the form's later work): layout drawings (排布图) painted in their rows, the
-// stored row's sketch editor and its value edits, and the header canvas placed on zoom.
+// accept edits, in their cells, their sketch values and the sketch editor; layout rows show
+// their members' drawings. The printed pages and the exchange document read the same cell
+// texts.
+
+#include <functional>
 
 #include "host/print/print_rows.h"
 #include "tolvek/ui/grid/data_grid_document.h"
@@ -30,9 +31,19 @@ public:
     bool SetCellText(int column, int row, const wchar_t* text, int length) override;
     int GetCellFont(int column, int row) override;
     int GetCellBackColor(int column, int row) override;
+    // Column 1 of a stored row below the first row: the sketch editor on the row's shape;
+    // true (handled) for such a cell.
+    bool OnCellDoubleClick(int column, int row) override;
     void DrawSketch(ui::SketchDraw* sink, int column, int row, int width, int height) override;
+    // A length or angle typed into a stored row's sketch; other rows take none.
+    void SetSketchValue(const wchar_t* text, int column, int row, int tag) override;
+    void OnZoomChanged() override;
+    // A layout row's drawing, at the largest scale that leaves 5 units all round, centred.
+    bool PaintCell(ui::GdiPlusHelper* graphics, int column, int row, int width, int height) override;
 
     int textFont = 0, boldFont = 0, symbolFont = 0; // the grid's font indices
+    // Told after each zoom step of the grid (the form places its header canvas).
+    std::function<void()> zoomChanged;
 
 private:
     PrintRow* RowAt(int row);

@@ -12,6 +12,7 @@
 #include "host/print/cover_print.h"
 #include "host/print/open_document.h"
 #include "host/print/print_form_place.h"
+#include "host/print/print_joint_rows.h"
 #include "host/print/print_list_title.h"
 #include "host/print/print_row_cells.h"
 #include "host/print/printer_list.h"
@@ -144,8 +145,15 @@ bool PrintTableForm::CreateForm(CWnd* owner) {
     Layout(client.right, client.bottom);
     UpdateTitle();
     CoverService::current = this;
+    table_.zoomChanged = [this] { PlaceHeader(); };
+    PlaceHeader();
     ReportSkippedBars();
     return true;
+}
+
+void PrintTableForm::PlaceHeader() {
+    // As wide as the table's columns at the grid's zoom, within the grid.
+    if (header_.Hwnd()) header_.SetBounds(0, barHeight_, grid_.Hwnd() ? grid_.GetContentWidth() : 0, kHeaderHeight);
 }
 
 void PrintTableForm::FillToolBar() {
@@ -255,7 +263,7 @@ void PrintTableForm::Layout(int width, int height) {
         barHeight = bar.cy;
         ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, barHeight, SWP_NOZORDER);
     }
-    if (header_.Hwnd()) header_.SetBounds(0, barHeight, width, kHeaderHeight);
+    barHeight_ = barHeight;
     const int top = barHeight + kHeaderHeight + 1;
     if (grid_.Hwnd())
         ::SetWindowPos(grid_.Hwnd(), nullptr, 0, top, width, std::max(0, height - top), SWP_NOZORDER);
@@ -406,9 +414,9 @@ void PrintTableForm::WeightTable(CoverService::Rows& out) {
     if (total > 0) out.emplace_back(L"总计", fixed2(total));
 }
 
-void PrintTableForm::JointTable(CoverService::Rows&) {
-    // The joints are counted by the shape measure over the bars' shapes, which is the
-    // cover tables' later work: the table prints its outline only.
+void PrintTableForm::JointTable(CoverService::Rows& out) {
+    CoverService::Rows joints = PrintJointRows(rows_.rows, rows_.partition);
+    out.insert(out.end(), joints.begin(), joints.end());
 }
 
 std::vector<std::wstring> PartitionChoiceTexts(const sys::PartitionTask* partitions) {

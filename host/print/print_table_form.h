@@ -3,8 +3,8 @@
 // modeless window with its options toolbar above the table of print rows: "构件" (the
 // category check-tree), the partition drop-down (only on a floor with partitions), "仅箍筋",
 // "打印封面", "查看封面", the output box ("写入料表", "打印到文件", then the printers), "份数"
-// and the print button. The header canvas and the cover designer behind "查看封面" are the
-// form's later work.
+// and the print button; the header canvas with the title, project and position between the
+// toolbar and the table.
 
 #include <cstdint>
 #include <ctime>
@@ -89,6 +89,9 @@ protected:
 
 private:
     void Layout(int width, int height);
+    // The header canvas under the toolbar, as wide as the grid's content; placed when the
+    // form shows and after each zoom step of the grid.
+    void PlaceHeader();
     void Rebuild();
     void ReportSkippedBars();
     void OnPartitionChange();
@@ -99,6 +102,7 @@ private:
     ui::DataGridView grid_;
     ui::ShapeControl header_;
     HWND mainWindow_ = nullptr; // disabled while the form is open
+    int barHeight_ = 0;
     std::tm createdAt_{};
     void FillToolBar();
     void RebuildRowsOnly();

@@ -192,8 +192,27 @@ std::size_t PrintPageLayout::DrawPage(ui::GdiPlusHelper& g, std::size_t first, c
             }
             continue;
         }
-        // Layout drawings are not made by the members here yet: such a row prints as a table
-        // row, as an empty drawing does.
+        if (row.kind == PrintRowKind::Layout) {
+            const sys::VectorImage2& drawing = LayoutDrawing(row);
+            const float w = drawing.Width(), dh = drawing.Height();
+            if (!drawing.IsEmpty() && w > 0 && dh > 0) {
+                const float h = std::clamp(dh, 100.0f, 400.0f);
+                const float end = std::round(y + h);
+                if (end > static_cast<float>(bottom)) break;
+                const float across = static_cast<float>(right - left);
+                const float scale = std::min((across - 10.0f) / w, (h - 10.0f) / dh);
+                if (scale > 0)
+                    drawing.Draw(g, static_cast<float>(left) + (across - w * scale) / 2.0f,
+                                 u + (h - dh * scale) / 2.0f, scale);
+                g.SetPen(kGrey, 0.5f);
+                if (y > static_cast<float>(top)) g.DrawLine(left, u, right, u);
+                g.DrawLine(left, u, left, end);
+                g.DrawLine(right, u, right, end);
+                y = end;
+                continue;
+            }
+            // An empty drawing prints as a table row.
+        }
         if (row.barCount > 0 && row.member) {
             const sys::ClassDescriptor* desc = row.member->GetClassDesc();
             const wchar_t* name = SlabBarKindName(desc && desc->name ? desc->name : "");

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gdi/gdi_object.h"
 #include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/global_memory.h"
@@ -67,9 +68,9 @@ struct Clipboard {
     // what is on the display then.
     std::map<UINT, HANDLE> fetched;
     std::optional<std::vector<UINT>> offered;
-    // Blocks that went while someone had the clipboard open: the opener may still be
-    // reading them, so they are freed when it closes the clipboard.
-    std::vector<HANDLE> retired;
+    // Blocks (and bitmaps) that went while someone had the clipboard open: the opener may
+    // still be reading them, so they are freed when it closes the clipboard.
+    std::vector<Entry> retired;
     // Renders under way; meanwhile the owner's thread may put data without opening.
     int rendering = 0;
 };
@@ -92,13 +93,26 @@ void release(HANDLE h) {
     if (h != nullptr && platform::IsGlobalBlock(h)) platform::FreeGlobalBlock(h);
 }
 
-// Frees a block now, or when the clipboard closes if someone has it open.
-void retire(Clipboard& c, HANDLE h) {
-    if (h == nullptr) return;
+// Frees what a format held: a block, or the bitmap of CF_BITMAP.
+void release(const Entry& e) {
+    if (e.format == CF_BITMAP) {
+        if (e.block != nullptr) DeleteObject(static_cast<HGDIOBJ>(e.block));
+        return;
+    }
+    release(e.block);
+}
+
+// Frees a format's data now, or when the clipboard closes if someone has it open.
+void retire(Clipboard& c, const Entry& e) {
+    if (e.block == nullptr) return;
     if (c.open)
-        c.retired.push_back(h);
+        c.retired.push_back(e);
     else
-        release(h);
+        release(e);
+}
+
+void retire(Clipboard& c, HANDLE h) {
+    retire(c, Entry{0, h});
 }
 
 void releaseAll(std::map<UINT, HANDLE>& blocks) {
@@ -299,7 +313,7 @@ void sourceLost() {
         c.owner = nullptr;
         c.ownerThread = 0;
         for (const Entry& e : c.data)
-            retire(c, e.block);
+            retire(c, e);
         c.data.clear();
         retireAll(c, c.made);
     }
@@ -371,8 +385,8 @@ PLATFORM_API BOOL WINAPI CloseClipboard() {
     c.openThread = std::thread::id();
     releaseAll(c.fetched);
     c.offered.reset();
-    for (HANDLE h : c.retired)
-        release(h);
+    for (const Entry& e : c.retired)
+        release(e);
     c.retired.clear();
     return TRUE;
 }
@@ -396,7 +410,7 @@ PLATFORM_API BOOL WINAPI EmptyClipboard() {
     {
         std::lock_guard<std::mutex> guard(c.lock);
         for (const Entry& e : c.data)
-            release(e.block);
+            release(e);
         c.data.clear();
         releaseAll(c.made);
         releaseAll(c.fetched);
@@ -429,14 +443,14 @@ PLATFORM_API HANDLE WINAPI SetClipboardData(UINT uFormat, HANDLE hMem) {
         return nullptr;
     }
     if (Entry* e = placed(c, uFormat)) {
-        if (e->block != hMem) release(e->block);
+        if (e->block != hMem) release(*e);
         e->block = hMem;
     } else {
         c.data.push_back(Entry{uFormat, hMem});
     }
     // Text made from earlier text no longer matches; a reader may still hold it.
     if (platform::IsClipboardText(uFormat)) retireAll(c, c.made);
-    if (hMem != nullptr) platform::SetGlobalBlockOwnedByClipboard(hMem, true);
+    if (hMem != nullptr && uFormat != CF_BITMAP) platform::SetGlobalBlockOwnedByClipboard(hMem, true);
     SetLastError(ERROR_SUCCESS);
     return hMem;
 }

@@ -16,11 +16,16 @@
 // another thread); when another program takes the display's clipboard, the owner gets it
 // posted. The layer waits for an owner's answer at most 30 s, and for another program's
 // (through the display) 2 s.
+//
+// CF_BITMAP holds a bitmap handle (HBITMAP), not a block: the clipboard owns the bitmap once
+// it is placed and deletes it (DeleteObject) when the format is replaced or the clipboard
+// emptied. Bitmaps stay in this process: the display is not offered them.
 #pragma once
 
 #include "platform/types.h"
 
 #define CF_TEXT 1
+#define CF_BITMAP 2
 #define CF_OEMTEXT 7
 #define CF_UNICODETEXT 13
 

@@ -8,6 +8,8 @@
 
 #include "host/frame/member_commands.h"
 #include "host/frame/tests/main_frame_fixture.h"
+#include "host/print/cover_design.h"
+#include "host/print/print_table_form.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
@@ -303,4 +305,92 @@ TEST_F(MainFrameCommandsTest, HideThePreselectedMembersThenShowAll) {
     ASSERT_TRUE(RunToEnd(32872));
     EXPECT_EQ(FlagsOf(hidden) & 2, 0);
     EXPECT_EQ(FlagsOf(kept) & 2, 0);
+}
+
+namespace {
+
+// What the cover designer showed while the frame's command ran it; closed at once.
+struct SeenDesigner {
+    HWND frame = nullptr;
+    bool shown = false;
+    bool frameDisabled = false;
+    std::wstring title;
+    std::size_t shapes = 0;
+    int ticks = 0;
+};
+SeenDesigner seenDesigner;
+
+void CALLBACK CloseDesigner(HWND window, UINT, UINT_PTR id, DWORD) {
+    // Bounded: a command that never shows the dialog leaves the timer to the test.
+    if (++seenDesigner.ticks > 100) KillTimer(window, id);
+    HWND dialog = GetActiveWindow();
+    auto* design = dynamic_cast<host::print::CoverDesign*>(CWnd::FromHandlePermanent(dialog));
+    if (!design || !IsWindowVisible(dialog)) return;
+    KillTimer(window, id);
+    seenDesigner.shown = true;
+    seenDesigner.frameDisabled = !IsWindowEnabled(seenDesigner.frame);
+    wchar_t title[32] = {};
+    GetWindowTextW(dialog, title, 32);
+    seenDesigner.title = title;
+    seenDesigner.shapes = design->Shapes().size();
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+}
+
+} // namespace
+
+TEST_F(MainFrameCommandsTest, CommandOpensTheCoverDesignerModallyOnlyWithAProject) {
+    Start();
+    CMainFrame* frame = Frame();
+    seenDesigner = SeenDesigner{};
+    seenDesigner.frame = frame->GetSafeHwnd();
+    SetTimer(frame->GetSafeHwnd(), 0x7C0, 20, &CloseDesigner);
+    Command(frame, 32778); // no project: nothing opens
+    Pump();
+    KillTimer(frame->GetSafeHwnd(), 0x7C0);
+    EXPECT_FALSE(seenDesigner.shown);
+
+    OpenDocument();
+    seenDesigner = SeenDesigner{};
+    seenDesigner.frame = frame->GetSafeHwnd();
+    SetTimer(frame->GetSafeHwnd(), 0x7C0, 20, &CloseDesigner);
+    Command(frame, 32778); // returns when the dialog has ended
+    KillTimer(frame->GetSafeHwnd(), 0x7C0);
+    EXPECT_TRUE(seenDesigner.shown);
+    EXPECT_TRUE(seenDesigner.frameDisabled) << "modal over the frame";
+    EXPECT_EQ(seenDesigner.title, L"封面");
+    EXPECT_EQ(seenDesigner.shapes, 13u) << "the default page of a project without a cover file";
+    EXPECT_TRUE(IsWindowEnabled(frame->GetSafeHwnd()));
+    EXPECT_TRUE(boxes_.texts.empty());
+}
+
+TEST_F(MainFrameCommandsTest, TheRebarPrintFormDisablesTheFrameUntilItIsClosed) {
+    Start();
+    CMainFrame* frame = Frame();
+    OpenDocument();
+    const HWND main = frame->GetSafeHwnd();
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(nullptr, 0, frame));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_NE(form, nullptr);
+    Pump();
+    EXPECT_FALSE(IsWindowEnabled(main)) << "the form is modal to the frame";
+    wchar_t caption[16] = {};
+    GetWindowTextW(form->GetSafeHwnd(), caption, 16);
+    EXPECT_EQ(std::wstring(caption), L"打印");
+    // Over the middle two thirds of the frame's client area.
+    RECT client{}, placed{};
+    GetClientRect(main, &client);
+    GetWindowRect(form->GetSafeHwnd(), &placed);
+    POINT corner{client.right / 6, client.bottom / 6};
+    ClientToScreen(main, &corner);
+    EXPECT_EQ(placed.left, corner.x);
+    EXPECT_EQ(placed.top, corner.y);
+    EXPECT_EQ(placed.right - placed.left, client.right - 2 * (client.right / 6));
+
+    // Closed as the system closes it: the frame is enabled and active again.
+    SendMessageW(form->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(form->GetSafeHwnd()));
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_EQ(GetActiveWindow(), main);
+    host::print::CloseRebarPrintForm();
 }

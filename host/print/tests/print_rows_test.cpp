@@ -69,6 +69,18 @@ TEST_F(PrintRowsTest, EqualBeamsMakeOneGroupOneBarMoreMakesTwo) {
     EXPECT_EQ(differ.groups.size(), 2u);
 }
 
+TEST_F(PrintRowsTest, AnEqualMemberJoinsTheFirstGroupOfItsLabelInAnyLetterCase) {
+    const std::uint64_t a = AddMember(L"KL1", TwoBars());
+    const std::uint64_t b = AddMember(L"KL1", {ListBar(0, L"C25", 4, 6100, L""), ListBar(0, L"A8", 30, 1600, L"")});
+    const std::uint64_t c = AddMember(L"kl1", TwoBars());
+    const std::uint64_t d = AddMember(L"KL1", {ListBar(0, L"C25", 4, 6100, L""), ListBar(0, L"A8", 30, 1600, L"")});
+    PrintRowSet set = Build({a, b, c, d});
+    ASSERT_EQ(set.groups.size(), 2u);
+    EXPECT_EQ(set.groups[0].pieceCount, 2); // a and c
+    EXPECT_EQ(set.groups[1].pieceCount, 2); // b and d
+    EXPECT_EQ(set.groups[0].bars.front().bar->OwnerId(), a);
+}
+
 TEST_F(PrintRowsTest, MembersInNaturalOrderColumnsFirst) {
     const std::uint64_t kl10 = AddMember(L"KL10", TwoBars());
     const std::uint64_t kl2 = AddMember(L"KL2", TwoBars());

@@ -12,6 +12,8 @@
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/dialogs/message_box.h"
 #include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/rebarrows/rebar_row.h"
+#include "tolvek/sys/rebarrows/rebar_row_map.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace {
@@ -293,6 +295,161 @@ TEST_F(PrintTableFormTest, PartitionedFloorListsItsPartitionsAndAChoiceNamesTheT
     ::SendMessageW(form->GetSafeHwnd(), WM_COMMAND, host::print::PrintTableForm::kPartitionBox, 0);
     EXPECT_EQ(form->Rows().partition, nullptr);
     EXPECT_EQ(form->Title(), L"1#楼梁料表");
+}
+
+// Every category and bar sub-kind checked, and 排布图 not.
+bool FilterAsCollected(const std::vector<host::print::PrintCategory>& categories) {
+    for (const auto& category : categories) {
+        if (!category.checked) return false;
+        for (const auto& sub : category.subKinds)
+            if (sub.checked != (sub.name != L"排布图")) return false;
+    }
+    return true;
+}
+
+void UncheckEverything(host::print::PrintTableForm& form) {
+    for (auto& category : form.Rows().categories) {
+        category.checked = false;
+        for (auto& sub : category.subKinds) sub.checked = !sub.checked;
+    }
+    ::SendMessageW(form.GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+}
+
+TEST_F(PrintTableFormTest, ChoosingAPartitionThenStirrupsOnlyChecksEveryCategoryAgain) {
+    auto* floor = static_cast<sys::InBlockTable*>(Db().GetObject(Db().CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    floor->Partitions().AddPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, L"东区");
+    floor->Partitions().AddPath({{20, 0}, {30, 0}, {30, 10}, {20, 10}}, L"西区");
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"上部筋"), ListBar(0, L"A8", 30, 1600, L"箍筋")}),
+                                 AddMember(L"KZ1", {ListBar(0, L"C22", 12, 3600, L"插筋"), ListBar(0, L"A8", 20, 1600, L"")}, L"柱")};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 2, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_EQ(form->Rows().categories.size(), 2u);
+    EXPECT_TRUE(FilterAsCollected(form->Rows().categories));
+    UncheckEverything(*form);
+    EXPECT_FALSE(FilterAsCollected(form->Rows().categories));
+    EXPECT_TRUE(form->Rows().rows.empty());
+
+    auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(form->Item(host::print::PrintTableForm::kPartitionBox));
+    ASSERT_NE(box, nullptr);
+    box->SelectItem(1, FALSE);
+    ::SendMessageW(form->GetSafeHwnd(), WM_COMMAND, host::print::PrintTableForm::kPartitionBox, 0);
+    ASSERT_NE(form->Rows().partition, nullptr);
+    EXPECT_TRUE(FilterAsCollected(form->Rows().categories)) << "a partition collects the members again";
+    UncheckEverything(*form);
+
+    ClickItem(form->ToolBar(), IndexOf(form->ToolBar(), form->StirrupCheck()));
+    ASSERT_TRUE(form->Rows().stirrupOnly);
+    EXPECT_NE(form->Rows().partition, nullptr) << "the partition stays chosen";
+    EXPECT_TRUE(FilterAsCollected(form->Rows().categories)) << "so does 仅箍筋";
+    EXPECT_FALSE(form->Rows().rows.empty());
+    // The stirrup-only list has no bar or stored rows: no weights, so no 总计 either.
+    host::print::CoverService::Rows weights;
+    form->WeightTable(weights);
+    EXPECT_TRUE(weights.empty());
+}
+
+TEST_F(PrintTableFormTest, HeaderCanvasTakesTheGridsContentWidthAtEveryZoomStep) {
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    // Wider than the table's columns, so the content is narrower than the grid.
+    ::SetWindowPos(form->GetSafeHwnd(), nullptr, 0, 0, 1400, 700, SWP_NOZORDER);
+    Pump();
+    ui::DataGridView& grid = form->Grid();
+    auto headerBox = [&] {
+        RECT r{};
+        ::GetWindowRect(form->Header().Hwnd(), &r);
+        ::MapWindowPoints(nullptr, form->GetSafeHwnd(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    RECT toolbar{};
+    ::GetWindowRect(form->ToolBar().GetSafeHwnd(), &toolbar);
+    const int full = grid.GetContentWidth();
+    RECT gridBox{};
+    ::GetClientRect(grid.Hwnd(), &gridBox);
+    ASSERT_LT(full, gridBox.right);
+
+    // Ctrl and the wheel towards the user zoom out one step.
+    ::SetFocus(grid.Hwnd());
+    RECT g{};
+    ::GetWindowRect(grid.Hwnd(), &g);
+    PlatformInjectMouseMove((g.left + g.right) / 2, (g.top + g.bottom) / 2, 0);
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectMouseWheel(-120, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    Pump();
+    ASSERT_LT(grid.GetZoom(), 1.0f);
+    const RECT header = headerBox();
+    EXPECT_EQ(header.left, 0);
+    EXPECT_EQ(header.top, toolbar.bottom - toolbar.top);
+    EXPECT_EQ(header.bottom - header.top, 99);
+    EXPECT_EQ(header.right, grid.GetContentWidth());
+    EXPECT_LT(header.right, full);
+}
+
+TEST_F(PrintTableFormTest, WithoutADocumentNothingShowsAndNoHandlerThrows) {
+    const std::uint64_t ids[] = {AddMember(L"KZ1", {ListBar(0, L"C22", 12, 3600, L"")}, L"柱")};
+    app_.document = nullptr;
+    EXPECT_FALSE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    EXPECT_EQ(host::print::ShownRebarPrintForm(), nullptr);
+
+    // The project goes while the form is open: its handlers empty the list instead of
+    // throwing out of the window procedure.
+    app_.document = document_.get();
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_FALSE(form->Rows().rows.empty());
+    app_.document = nullptr;
+    ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+    EXPECT_TRUE(form->Rows().rows.empty());
+    app_.document = document_.get();
+    ::SendMessageW(form->GetSafeHwnd(), host::print::ComponentsForm::kChanged, 1, 0);
+    ASSERT_FALSE(form->Rows().rows.empty());
+    app_.document = nullptr;
+    ClickItem(form->ToolBar(), IndexOf(form->ToolBar(), form->StirrupCheck()));
+    EXPECT_TRUE(form->Rows().rows.empty());
+    EXPECT_TRUE(::IsWindow(form->GetSafeHwnd()));
+    app_.document = document_.get();
+}
+
+// The window that was active while a modal dialog ran over the form, closed at once.
+HWND seenDialog = nullptr;
+HWND dialogOver = nullptr;
+void CALLBACK CloseActiveDialog(HWND window, UINT, UINT_PTR id, DWORD) {
+    HWND active = ::GetActiveWindow();
+    if (!active || active == dialogOver) return;
+    ::KillTimer(window, id);
+    seenDialog = active;
+    ::PostMessageW(active, WM_CLOSE, 0, 0);
+}
+
+TEST_F(PrintTableFormTest, DoubleClickOnAStoredRowsSketchOpensTheSketchEditor) {
+    const std::uint64_t member = AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")});
+    sys::RebarRow* stored = Db().RebarRows().AddRebarRow(member, L"*", sys::GradeDiameter::FromText(L"C20"), 3, nullptr);
+    ASSERT_NE(stored, nullptr);
+    stored->shape.resize(2);
+    stored->shape[1].x = 100;
+    stored->shape[0].length = 1200;
+    const std::uint64_t ids[] = {member};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_EQ(form->Rows().rows.size(), 3u);
+    ASSERT_EQ(form->Rows().rows[2].kind, host::print::PrintRowKind::StoredRow);
+    ui::DataGridView::Document* table = form->Grid().GetDocument();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->OnCellDoubleClick(1, 1)) << "a bar row's sketch is the bar's";
+
+    seenDialog = nullptr;
+    dialogOver = form->GetSafeHwnd();
+    ::SetActiveWindow(dialogOver);
+    ::SetTimer(dialogOver, 0x1A1, 20, &CloseActiveDialog);
+    EXPECT_TRUE(table->OnCellDoubleClick(1, 2)); // returns when the editor has closed
+    ::KillTimer(dialogOver, 0x1A1);
+    EXPECT_NE(seenDialog, nullptr) << "the sketch editor ran over the form";
+    EXPECT_NE(seenDialog, form->GetSafeHwnd());
+    std::int64_t length = stored->shape[0].length;
+    EXPECT_EQ(length, 1200) << "closed without OK: the shape stays";
 }
 
 TEST_F(PrintTableFormTest, NoMembersShowNothingHarmful) {

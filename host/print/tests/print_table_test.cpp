@@ -9,7 +9,9 @@
 #include "host/print/print_table.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "tolvek/sys/rebarrows/rebar_row.h"
 #include "tolvek/sys/rebarrows/rebar_row_map.h"
+#include "tolvek/ui/sketch/sketch_vertex.h"
 
 namespace {
 
@@ -78,6 +80,48 @@ TEST_F(PrintTableTest, HeaderBlocksMeasuredRowsAndStoredEdits) {
     EXPECT_TRUE(table.SetCellText(6, 2, L"附加", 2));
     EXPECT_EQ(Text(table, 6, 2), L"附加");
     EXPECT_FALSE(table.SetCellText(2, 2, L"100", 3));
+}
+
+TEST_F(PrintTableTest, OnlyAStoredRowsSketchTakesValuesAndOpensTheEditor) {
+    const std::uint64_t a = AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")});
+    sys::RebarRow* stored = Db().RebarRows().AddRebarRow(a, L"*", sys::GradeDiameter::FromText(L"C20"), 3, nullptr);
+    ASSERT_NE(stored, nullptr);
+    stored->shape.resize(2);
+    stored->shape[0].length = 1000;
+    stored->shape[1].x = 100;
+    PrintRowSet set;
+    set.memberIds = {a};
+    set.CollectMembers(&Db());
+    PrintTable table(set, nullptr);
+    // The vertex record is packed: its length is read by value.
+    auto length = [&](std::size_t i) -> std::int64_t { return stored->shape[i].length; };
+    ASSERT_EQ(set.rows.at(2).kind, PrintRowKind::StoredRow);
+    set.rows[1].lengthText = L"6000";
+    set.rows[2].lengthText = L"1000";
+
+    // A length typed into the first vertex of the stored sketch; the row measures again.
+    table.SetSketchValue(L"2500", 1, 2, ui::kTagValue | 0);
+    EXPECT_EQ(length(0), 2500);
+    EXPECT_TRUE(set.rows[2].lengthText.empty());
+    // An angle outside 0..179 is refused; 90 is taken.
+    set.rows[2].lengthText = L"2500";
+    table.SetSketchValue(L"200", 1, 2, ui::kTagAngle | 1);
+    EXPECT_EQ(stored->shape[1].angle, 0);
+    EXPECT_EQ(set.rows[2].lengthText, L"2500");
+    table.SetSketchValue(L"90", 1, 2, ui::kTagAngle | 1);
+    EXPECT_EQ(stored->shape[1].angle, 90);
+    // Another column, a bar row or a vertex past the shape take nothing.
+    table.SetSketchValue(L"777", 2, 2, ui::kTagValue | 0);
+    table.SetSketchValue(L"777", 1, 2, ui::kTagValue | 5);
+    table.SetSketchValue(L"777", 1, 1, ui::kTagValue | 0);
+    EXPECT_EQ(length(0), 2500);
+    EXPECT_EQ(set.rows[1].lengthText, L"6000");
+
+    // The editor is the stored row's sketch cell's only, below the first row.
+    EXPECT_TRUE(table.OnCellDoubleClick(1, 2));
+    EXPECT_FALSE(table.OnCellDoubleClick(0, 2));
+    EXPECT_FALSE(table.OnCellDoubleClick(1, 1));
+    EXPECT_FALSE(table.OnCellDoubleClick(1, 0));
 }
 
 TEST_F(PrintTableTest, Screenshot) {

@@ -112,3 +112,36 @@ TEST(ClipboardFormat, NamesAreRegisteredOnceWithoutCase) {
     EXPECT_EQ(RegisterClipboardFormatW(L""), 0u);
     EXPECT_EQ(RegisterClipboardFormatW(nullptr), 0u);
 }
+
+TEST_F(ClipboardTest, ABitmapIsTheClipboardsUntilReplacedOrEmptied) {
+    const BYTE bits[4 * 2 * 4] = {};
+    HBITMAP first = CreateBitmap(4, 2, 1, 32, bits);
+    HBITMAP second = CreateBitmap(3, 3, 1, 32, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    BITMAP info{};
+    ASSERT_TRUE(OpenClipboard(kWindow));
+    EXPECT_TRUE(EmptyClipboard());
+    EXPECT_EQ(SetClipboardData(CF_BITMAP, first), first);
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    auto* seen = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    EXPECT_EQ(seen, first);
+    ASSERT_EQ(GetObjectW(seen, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(EnumClipboardFormats(0), static_cast<UINT>(CF_BITMAP));
+    EXPECT_TRUE(CloseClipboard());
+
+    // Replacing the bitmap deletes the one before; emptying deletes the last.
+    ASSERT_TRUE(OpenClipboard(kWindow));
+    EXPECT_EQ(SetClipboardData(CF_BITMAP, second), second);
+    EXPECT_EQ(GetObjectW(first, sizeof info, &info), 0);
+    EXPECT_NE(GetObjectW(second, sizeof info, &info), 0);
+    EXPECT_TRUE(EmptyClipboard());
+    EXPECT_EQ(GetObjectW(second, sizeof info, &info), 0);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_TRUE(CloseClipboard());
+}

@@ -3,6 +3,7 @@
 // QUARNEL_COVER_DESIGN_SCREENSHOT says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -212,6 +213,84 @@ TEST_F(CoverDesignTest, PictureFromAFileReplacesTheSelectedPicturesBytes) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetWidth(), 3u);
     EXPECT_EQ(back->GetHeight(), 2u);
+}
+
+// The items of the context menu the designer puts up, read as it opens; the menu is then
+// closed without a choice.
+std::vector<UINT>* menuIds = nullptr;
+LRESULT CALLBACK WatchMenu(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (menuIds && message == WM_INITMENUPOPUP && menuIds->empty()) {
+        auto menu = reinterpret_cast<HMENU>(wParam);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) menuIds->push_back(GetMenuItemID(menu, i));
+    }
+    if (menuIds && message == WM_ENTERIDLE) EndMenu();
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(CoverDesignTest, PictureFromTheClipboardReplacesTheSelectedPicturesBytes) {
+    design_.Shapes().clear();
+    UnitZoom();
+    Command(205);
+    Drag(100, 100, 200, 180);
+    ASSERT_EQ(design_.Count(), 1);
+    Key(VK_ESCAPE);
+    Click(150, 101);
+    auto* image = dynamic_cast<host::print::CoverImage*>(design_.Selected());
+    ASSERT_NE(image, nullptr);
+
+    auto contextMenu = [&] {
+        std::vector<UINT> ids;
+        menuIds = &ids;
+        SetWindowSubclass(design_.GetSafeHwnd(), &WatchMenu, 0x501, 0);
+        Button(WM_RBUTTONDOWN, 150, 101); // the menu's loop runs in here until closed
+        Button(WM_RBUTTONUP, 150, 101);
+        RemoveWindowSubclass(design_.GetSafeHwnd(), &WatchMenu, 0x501);
+        menuIds = nullptr;
+        return std::find(ids.begin(), ids.end(), 501u) != ids.end() ? 501 : ids.empty() ? 0 : 500;
+    };
+
+    // An empty clipboard changes nothing, and the menu does not offer it.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_EQ(contextMenu(), 500) << "打开文件 only";
+    host::print::coverModified = false;
+    Command(501);
+    EXPECT_EQ(image->png, nullptr);
+    EXPECT_FALSE(host::print::coverModified);
+
+    // A 5 × 4 bitmap, red, on the clipboard.
+    std::vector<std::uint32_t> red(5 * 4, 0x00FF0000u);
+    HBITMAP bitmap = CreateBitmap(5, 4, 1, 32, red.data());
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    ASSERT_EQ(SetClipboardData(CF_BITMAP, bitmap), bitmap);
+    CloseClipboard();
+    EXPECT_EQ(contextMenu(), 501) << "粘贴图片 while the clipboard holds a bitmap";
+    ASSERT_EQ(design_.Selected(), image);
+    Command(501);
+    ASSERT_NE(image->png, nullptr);
+    EXPECT_TRUE(host::print::coverModified);
+    std::unique_ptr<Gdiplus::Image> back = host::print::DecodeCoverPicture(image->png.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetWidth(), 5u);
+    EXPECT_EQ(back->GetHeight(), 4u);
+    Gdiplus::Bitmap pixels(5, 4);
+    {
+        Gdiplus::Graphics g(&pixels);
+        g.DrawImage(back.get(), 0, 0, 5, 4);
+    }
+    Gdiplus::Color c;
+    pixels.GetPixel(2, 2, &c);
+    EXPECT_EQ(c.GetR(), 255);
+    EXPECT_EQ(c.GetB(), 0);
+    // The clipboard keeps its bitmap: the picture is a copy.
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_NE(host::print::DecodeCoverPicture(image->png.get()), nullptr);
 }
 
 } // namespace

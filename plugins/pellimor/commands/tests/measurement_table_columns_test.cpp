@@ -15,6 +15,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/commands/measurement_table.h"
+#include "plugins/pellimor/commands/measurement_table_commands.h"
 #include "plugins/pellimor/commands/measurement_table_columns.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
@@ -241,6 +242,56 @@ TEST_F(MeasurementColumns, WhatDoesNotAnswerTheTableIsWarnedOfAndLeftOut) {
     table = Measured(900, 900);
     match = MatchMeasurementTable(table);
     EXPECT_TRUE(match.columns.empty()) << "a locked column is not matched";
+}
+
+// The import's button after the file is chosen.
+class MeasurementImport : public MeasurementColumns {
+protected:
+    std::wstring WriteFile(const std::string& text) {
+        std::ofstream out(path_, std::ios::binary);
+        out << text;
+        const std::string narrow = path_.string();
+        return std::wstring(narrow.begin(), narrow.end());
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::filesystem::path path_ = std::filesystem::temp_directory_path() / "quarnel-col79e-import.mt";
+};
+
+TEST_F(MeasurementImport, AFileThatDoesNotReadIsReportedAndChangesNothing) {
+    const char* const texts[] = {
+        "{\"Name\":\"2F\",\"Pillars\":[{\"Number\":\"2\",\"Name\":\"KZ1\",\"Rebars\":[{\"Diam\":\"C25\",\"Measure\":900",
+        "{\"x\":[]}", "{\"x\":-1}", "[]", "{\"Name\":\"2F", ""};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        project.app.messages.clear();
+        ImportMeasurementFile(WriteFile(text));
+        ASSERT_EQ(project.app.messages.size(), 1u);
+        EXPECT_EQ(project.app.messages[0].text, L"错误");
+        EXPECT_EQ(project.app.messages[0].caption, L"导入测量表");
+        EXPECT_EQ(transaction.commits, 0);
+        EXPECT_EQ(column.barRebarIds, (std::vector<std::uint64_t>{kBody}));
+    }
+}
+
+TEST_F(MeasurementImport, WarningsAreAskedAboutAndOnlyYesGoesOn) {
+    const std::string text =
+        "{\"Name\":\"3F\",\"Pillars\":[{\"Number\":\"2\",\"Name\":\"KZ1\",\"Rebars\":["
+        "{\"Diam\":\"C25\",\"Measure\":0,\"Length\":500},{\"Diam\":\"C25\",\"Measure\":900,\"Length\":750}]}]}";
+    project.app.messageAnswer = 7; // IDNO
+    ImportMeasurementFile(WriteFile(text));
+    ASSERT_EQ(project.app.messages.size(), 1u);
+    EXPECT_EQ(project.app.messages[0].text, L"测量表中的楼层与本层不同；\n是否继续？");
+    EXPECT_EQ(project.app.messages[0].caption, L"警告");
+    EXPECT_EQ(transaction.commits, 0);
+
+    project.app.messageAnswer = 6; // IDYES
+    project.app.messages.clear();
+    ImportMeasurementFile(WriteFile(text));
+    ASSERT_EQ(project.app.messages.size(), 2u);
+    EXPECT_EQ(project.app.messages[1].text, L"操作完成！\n共修改1根钢筋");
+    EXPECT_EQ(project.app.messages[1].caption, L"导入测量表");
+    ASSERT_NE(RunOf(column, kB, false), nullptr);
+    EXPECT_EQ(RunOf(column, kB, false)->bottom, 900);
 }
 
 } // namespace

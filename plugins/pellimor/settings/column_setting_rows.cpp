@@ -1,11 +1,16 @@
 #include "plugins/pellimor/settings/column_setting_rows.h"
 
+#include <cfloat>
 #include <climits>
 #include <cwchar>
 #include <functional>
+#include <type_traits>
+
+#include "platform/kernel/codepage.h"
 
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_texts.h"
+#include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
 namespace {
@@ -252,6 +257,97 @@ std::uint32_t* ColumnSettingColour(ColumnProjectSettings& settings, int row) {
     case 3: return &settings.partialCapColour;
     default: return nullptr;
     }
+}
+
+namespace {
+
+constexpr int kSchematicBytes = 19;
+
+// The field a schematic value stands for: a text or a number (const for reading).
+template <typename Text, typename Number>
+struct SchematicField {
+    Text* text = nullptr;
+    Number* number = nullptr;
+};
+
+template <typename Settings, typename Covers>
+auto FieldOf(Settings& s, Covers& c, int kind, int id) {
+    using Text = std::remove_reference_t<decltype((s.columnHook))>;
+    using Number = std::remove_reference_t<decltype((s.columnTopCover))>;
+    using Field = SchematicField<Text, Number>;
+    switch (kind * 10 + id) {
+    case 11: return Field{&s.columnHook, nullptr};
+    case 12: return Field{&s.hiddenColumnHook, nullptr};
+    case 13: return Field{&s.hiddenNonCornerAnchor, nullptr};
+    case 14: return Field{nullptr, &s.foundationBottomCover};
+    case 21: return Field{&s.beamColumnHook, nullptr};
+    case 22: return Field{nullptr, &s.beamColumnCover};
+    case 31: return Field{&s.sectionChangeHook, nullptr};
+    case 32: return Field{&s.hiddenSectionChangeHook, nullptr};
+    case 33: return Field{&s.sectionChangeDowel, nullptr};
+    case 34: return Field{&s.hiddenSectionChangeDowel, nullptr};
+    case 35: return Field{&s.throughLength, nullptr};
+    case 41: return Field{&s.columnTopHook, nullptr};
+    case 42: return Field{&s.hiddenColumnTopHook, nullptr};
+    case 43: return Field{nullptr, &s.columnTopCover};
+    case 51: return Field{nullptr, &c.protectedInner};
+    case 52: return Field{nullptr, &c.protectedOuter};
+    case 53: return Field{nullptr, &c.lintelBottom};
+    case 54: return Field{nullptr, &c.sillTop};
+    case 55: return Field{nullptr, &c.sillBottom};
+    case 56: return Field{nullptr, &c.lintelTop};
+    case 57: return Field{nullptr, &c.ends};
+    default: return Field{};
+    }
+}
+
+bool EvaluatesAsLength(const std::wstring& text) {
+    const int bytes = WideCharToMultiByte(CP_GBK, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0 || bytes - 1 > kSchematicBytes) return false;
+    sys::ExpressionVariables variables;
+    for (const char* name : {"H", "d", "LaE"}) sys::SetExpressionVariable(variables, name, 1.0);
+    return sys::EvaluateExpression(variables, text.c_str(), &sys::ExpressionBuiltinFunction) != DBL_MAX;
+}
+
+} // namespace
+
+ColumnSchematic ColumnSchematicOfRow(const ColumnProjectSettings& settings, const std::wstring& rowName) {
+    if (rowName == L"柱基础插筋") return {182, 1};
+    if (rowName == L"梁上起柱") return {184, 2};
+    if (rowName == L"框架柱变截面") return {185, 3};
+    if (rowName == L"柱顶") return {183, 4};
+    if (rowName == L"人防保护层") return {217, 5};
+    if (rowName == L"插筋弯钩伸至") {
+        if (settings.dowelHookReach == 0) return {205, 7};
+        if (settings.dowelHookReach == 1) return {206, 8};
+        return {-2, 0};
+    }
+    if (rowName == L"柱帽水平筋") {
+        if (settings.capHorizontalBars >= 0 && settings.capHorizontalBars <= 2) return {227 + settings.capHorizontalBars, 0};
+        return {-2, 0};
+    }
+    if (rowName == L"箍筋数量调整") return {-1, 0};
+    return {};
+}
+
+std::wstring ColumnSchematicValue(const ColumnProjectSettings& settings, const RenFangSettings& covers, int kind,
+                                  int id) {
+    const auto field = FieldOf(settings, covers, kind, id);
+    if (field.text != nullptr) return field.text->substr(0, kSchematicBytes);
+    if (field.number != nullptr) return std::to_wstring(*field.number);
+    return {};
+}
+
+bool SetColumnSchematicValue(ColumnProjectSettings& settings, RenFangSettings& covers, int kind, int id,
+                             const std::wstring& text) {
+    const auto field = FieldOf(settings, covers, kind, id);
+    if (field.text == nullptr && field.number == nullptr) return false;
+    if (!EvaluatesAsLength(text)) return false;
+    if (field.text != nullptr)
+        *field.text = text;
+    else
+        *field.number = SettingsLeadingInteger(text.c_str());
+    return true;
 }
 
 } // namespace pellimor

@@ -11,6 +11,7 @@
 namespace pellimor {
 
 struct ColumnProjectSettings;
+struct RenFangSettings;
 
 enum ColumnSettingGroup : int { kBarGroup = 0, kStirrupGroup = 1, kOtherGroup = 2, kColourGroup = 3 };
 
@@ -36,5 +37,23 @@ bool ApplyColumnSettingValue(ColumnProjectSettings& settings, int group, int row
 // The stored colour of colour rows 0 to 3 (a colour reference, red in the lowest byte), for
 // the row's painted cell and its colour dialog; null for other rows.
 std::uint32_t* ColumnSettingColour(ColumnProjectSettings& settings, int row);
+
+// The schematics of the page's rows: the drawing's resource and its value kind, by the
+// selected row's name; "插筋弯钩伸至" and "柱帽水平筋" follow their stored choice. Resource 0:
+// no drawing (the canvas is emptied); a negative resource: the stirrup-count grid instead.
+struct ColumnSchematic {
+    int resource = 0;
+    int kind = 0;
+};
+ColumnSchematic ColumnSchematicOfRow(const ColumnProjectSettings& settings, const std::wstring& rowName);
+
+// The text of a value of the drawing (magenta TEXT with the ID); empty for an unknown one.
+std::wstring ColumnSchematicValue(const ColumnProjectSettings& settings, const RenFangSettings& covers, int kind,
+                                  int id);
+// A typed value: refused (false) when it is longer than 19 bytes in code page 936 or does not
+// evaluate as a length with H, d and LaE at 1; a text field takes it as typed, a number field
+// its leading integer.
+bool SetColumnSchematicValue(ColumnProjectSettings& settings, RenFangSettings& covers, int kind, int id,
+                             const std::wstring& text);
 
 } // namespace pellimor

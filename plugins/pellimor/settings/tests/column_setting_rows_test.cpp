@@ -123,5 +123,43 @@ TEST_F(ColumnSettingRows, LongTextsAreShownCutToTheRowsLength) {
     EXPECT_EQ(ColumnSettingColour(s, 4), nullptr);
 }
 
+TEST_F(ColumnSettingRows, SchematicValuesAreTakenOnlyWhenTheyEvaluateAsALength) {
+    RenFangSettings covers;
+    InitRenFangDefaults(covers);
+    const struct {
+        const wchar_t* text;
+        bool taken;
+    } cases[] = {{L"max(6d,150)", true}, {L"1.2Lae", true}, {L"6q", false}, {L"6d+", false},
+                 {L"12345678901234567890", false}, {L"1234567890123456789", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::wstring(c.text).size());
+        s.columnTopHook = L"12d";
+        EXPECT_EQ(SetColumnSchematicValue(s, covers, 4, 1, c.text), c.taken);
+        EXPECT_EQ(s.columnTopHook, c.taken ? std::wstring(c.text) : std::wstring(L"12d"));
+    }
+    EXPECT_TRUE(SetColumnSchematicValue(s, covers, 4, 3, L"40"));
+    EXPECT_EQ(s.columnTopCover, 40);
+    EXPECT_EQ(ColumnSchematicValue(s, covers, 4, 3), L"40");
+    EXPECT_TRUE(SetColumnSchematicValue(s, covers, 5, 7, L"35"));
+    EXPECT_EQ(covers.ends, 35);
+    EXPECT_EQ(ColumnSchematicValue(s, covers, 1, 1), s.columnHook);
+    EXPECT_EQ(ColumnSchematicValue(s, covers, 7, 1), L"") << "the hook-reach drawings carry no values";
+    EXPECT_FALSE(SetColumnSchematicValue(s, covers, 4, 9, L"1"));
+}
+
+TEST_F(ColumnSettingRows, EachRowShowsItsDrawingOrTheStirrupCountGrid) {
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"柱顶").resource, 183);
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"柱顶").kind, 4);
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"人防保护层").resource, 217);
+    s.dowelHookReach = 0;
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"插筋弯钩伸至").resource, 205);
+    s.dowelHookReach = 1;
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"插筋弯钩伸至").resource, 206);
+    s.capHorizontalBars = 2;
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"柱帽水平筋").resource, 229);
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"箍筋数量调整").resource, -1);
+    EXPECT_EQ(ColumnSchematicOfRow(s, L"反丝").resource, 0);
+}
+
 } // namespace
 } // namespace pellimor

@@ -1,8 +1,9 @@
 // Column command speed: the per-bar capping rule over every bar of 1 000 and 10 000 columns
 // (twelve bars each); the batch capping ("柱封顶") over as many columns in the host-services
 // double, floor by floor of 100 columns each, every column on the one below it, so that each
-// run also hands its dowels to the floor above; and a measurement table of as many columns
-// parsed from its text and read into the import's table. Each should take about ten times as
+// run also hands its dowels to the floor above; a measurement table of as many columns
+// parsed from its text and read into the import's table; and the import against the model,
+// floor by floor, every bar moved 100 mm with the bar below following. Each should take about ten times as
 // long for ten times the columns: the ratios are printed after the rows.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "plugins/pellimor/commands/bar_cap_rule.h"
 #include "plugins/pellimor/commands/batch_cap_columns.h"
 #include "plugins/pellimor/commands/measurement_table.h"
+#include "plugins/pellimor/commands/measurement_table_columns.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -85,6 +87,7 @@ struct CappingSite {
             column->section.name = L"KZ1";
             column->sectionOutlines.emplace_back(outline, 4);
             const int onFloor = i % kPerFloor;
+            column->number = std::to_wstring(onFloor + 1);
             column->placement = sys::Matrix44::Translation((onFloor % 10) * kPitch, (onFloor / 10) * kPitch, 0);
             const std::uint64_t floorId = kFirstFloor + static_cast<std::uint64_t>(i / kPerFloor);
             column->SetBlockHandle(floorId);
@@ -100,6 +103,9 @@ struct CappingSite {
             for (int b = 0; b < kBarsPerColumn; ++b) {
                 pellimor::ZhuJinRun run;
                 run.position = {50.0 + 500.0 * (b % 2), 50.0 + 100.0 * (b / 2)};
+                column->sectionBarDots.emplace_back(static_cast<float>(run.position.x),
+                                                    static_cast<float>(run.position.y), false,
+                                                    sys::GradeDiameter(3, 25));
                 run.bottom = 500 + 250 * (b % 2);
                 run.lowerBarId = below;
                 bar->runs.push_back(run);
@@ -157,6 +163,35 @@ void BM_BatchCapping(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_ImportAgainstTheModel(benchmark::State& state) {
+    std::size_t moved = 0, expected = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto site = std::make_unique<CappingSite>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        // Every floor but the lowest, whose columns stand on nothing.
+        for (std::size_t first = kPerFloor; first < site->ids.size(); first += kPerFloor) {
+            state.PauseTiming();
+            const std::vector<std::uint64_t> floor(site->ids.begin() + static_cast<std::ptrdiff_t>(first),
+                                                   site->ids.begin() + static_cast<std::ptrdiff_t>(first + kPerFloor));
+            pellimor::MeasurementTable table;
+            pellimor::BuildMeasurementTable(floor, &table, nullptr);
+            for (pellimor::MeasurementEntry& entry : table.entries)
+                for (pellimor::MeasurementBar& bar : entry.bars) bar.value += 100;
+            site->project.document.database.currentFloor = site->columns[first]->BlockId();
+            expected += floor.size() * kBarsPerColumn;
+            state.ResumeTiming();
+            const pellimor::MeasurementMatch match = pellimor::MatchMeasurementTable(table);
+            moved += static_cast<std::size_t>(pellimor::ApplyMeasurements(match.columns));
+        }
+        state.PauseTiming();
+        site.reset();
+        state.ResumeTiming();
+    }
+    if (moved != expected) state.SkipWithError("a bar was not moved");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 std::wstring TableText(int columns) {
     pellimor::MeasurementTable table;
     table.floorName = L"3层";
@@ -194,6 +229,12 @@ BENCHMARK(BM_BatchCapping)
     ->Repetitions(3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAgainstTheModel)
+    ->Arg(kFewColumns)
+    ->Arg(kManyColumns)
+    ->Repetitions(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportMeasurementTable)
     ->Arg(kFewColumns)
     ->Arg(kManyColumns)
@@ -208,5 +249,6 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {pair("capping, 10 000 columns / 1 000", "BM_CapColumns"),
                                  pair("batch capping, 10 000 columns / 1 000", "BM_BatchCapping"),
-                                 pair("table import, 10 000 columns / 1 000", "BM_ImportMeasurementTable")});
+                                 pair("table import, 10 000 columns / 1 000", "BM_ImportMeasurementTable"),
+                                 pair("import against the model, 10 000 columns / 1 000", "BM_ImportAgainstTheModel")});
 }

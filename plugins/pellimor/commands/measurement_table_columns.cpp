@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -169,16 +170,15 @@ MeasurementMatch MatchMeasurementTable(const MeasurementTable& table) {
     std::wstring floorName;
     GetFloorInfo(floor, &floorName, nullptr, nullptr);
     if (table.floorName != floorName) match.warnings += L"测量表中的楼层与本层不同；\n";
+    // The first entry of each number and member name; later ones with the same pair are not used.
+    std::map<std::pair<std::wstring, std::wstring>, const MeasurementEntry*> first;
+    for (const MeasurementEntry& e : table.entries) first.emplace(std::pair{e.number, e.memberName}, &e);
     ForEachEntity(floor, [&](const sys::HandledObject& object) {
         const auto* column = dynamic_cast<const CZhuGouJian*>(&object);
         if (column == nullptr || column->IsLocked()) return true;
-        const MeasurementEntry* entry = nullptr;
-        for (const MeasurementEntry& e : table.entries)
-            if (e.number == column->number && e.memberName == column->section.name) {
-                entry = &e;
-                break;
-            }
-        if (entry == nullptr) return true;
+        const auto found = first.find(std::pair{column->number, column->section.name});
+        if (found == first.end()) return true;
+        const MeasurementEntry* entry = found->second;
         std::vector<BarCandidate> all = Candidates(*database, *column);
         if (all.size() != entry->bars.size()) {
             match.warnings += ColumnWarning(*entry, L",柱筋根数对应不上；\n");

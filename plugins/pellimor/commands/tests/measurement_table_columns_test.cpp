@@ -223,6 +223,16 @@ TEST_F(MeasurementColumns, TheColumnsOwnDowelAtTheCrankPointFollowsInsteadOfTheB
     EXPECT_EQ(RunOf(below, kB, false)->top, 0) << "the bar below stays";
 }
 
+TEST_F(MeasurementColumns, TheFirstEntryOfANumberAndNameIsTheOneUsed) {
+    MeasurementTable table = Measured(0, 900);
+    table.entries.push_back(Measured(0, 800).entries[0]);
+    const MeasurementMatch match = MatchMeasurementTable(table);
+    ASSERT_EQ(match.columns.size(), 1u);
+    EXPECT_EQ(match.columns[0].entry, &table.entries[0]);
+    EXPECT_EQ(ApplyMeasurements(match.columns), 1);
+    EXPECT_EQ(RunOf(column, kB, false)->bottom, 900);
+}
+
 TEST_F(MeasurementColumns, WhatDoesNotAnswerTheTableIsWarnedOfAndLeftOut) {
     MeasurementTable table = Measured(900, 900);
     table.floorName = L"3F";

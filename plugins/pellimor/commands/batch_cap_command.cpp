@@ -4,18 +4,16 @@
 #include <vector>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "plugins/pellimor/commands/column_pick.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/forms/from_feng_ding.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
 namespace {
 
-constexpr int kPicked = 1;
 constexpr LRESULT kConfirmed = 1;
-const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
 
 struct CapJob {
     const std::vector<std::uint64_t>* ids = nullptr;
@@ -38,11 +36,9 @@ void CapColumnTops(BatchCapSettings& settings) {
         From_FengDing window(settings);
         if (editor->ShowDialog(&window) != kConfirmed) return;
     }
-    sys::PromptEntitysResult picked;
-    editor->GetEntities(picked, L"选择柱", kColumnClass);
-    if (picked.Status() != kPicked || picked.Ids().empty()) return;
-    const std::vector<std::uint64_t> ids = picked.Ids();
-    const CapJob job{&ids, &settings};
+    const ColumnPick pick = PickColumns();
+    if (pick.ids.empty()) return;
+    const CapJob job{&pick.ids, &settings};
     editor->RunOnUiThread(&RunCapJob, reinterpret_cast<LPARAM>(&job));
 }
 

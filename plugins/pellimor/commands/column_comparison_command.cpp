@@ -1,5 +1,6 @@
 #include "plugins/pellimor/commands/column_comparison_command.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -7,17 +8,11 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/commands/column_comparison_markers.h"
-#include "plugins/pellimor/common/host_access.h"
-#include "tolvek/sys/app/document.h"
+#include "plugins/pellimor/commands/column_pick.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
 namespace {
-
-constexpr int kPicked = 1;
-const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
 
 void CompareColumn(sys::Database& database, CZhuGouJian& column) {
     std::vector<const CZhuGouJian*> lower;
@@ -42,17 +37,11 @@ void CompareColumn(sys::Database& database, CZhuGouJian& column) {
 } // namespace
 
 void CompareColumnsWithBelow() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr || database == nullptr) return;
-    sys::PromptEntitysResult picked;
-    editor->GetEntities(picked, L"选择柱,比较下层钢筋与本层钢筋", kColumnClass);
-    if (picked.Status() != kPicked) return;
-    for (const std::uint64_t id : picked.Ids()) {
-        auto* column = dynamic_cast<CZhuGouJian*>(database->GetObject(id));
+    const ColumnPick pick = PickColumns(L"选择柱,比较下层钢筋与本层钢筋");
+    for (const std::uint64_t id : pick.ids) {
+        auto* column = dynamic_cast<CZhuGouJian*>(pick.database->GetObject(id));
         if (column == nullptr || column->IsLocked()) continue;
-        CompareColumn(*database, *column);
+        CompareColumn(*pick.database, *column);
     }
 }
 

@@ -9,19 +9,13 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
+#include "plugins/pellimor/commands/column_pick.h"
 #include "plugins/pellimor/commands/column_stirrup_rebuild.h"
-#include "plugins/pellimor/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
 namespace {
-
-constexpr int kPicked = 1;
-const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
 
 // The run's start above the column bottom, whole mm toward zero (a stored level beyond the
 // 32-bit range stops at its end).
@@ -58,16 +52,11 @@ void Recalculate(sys::Transaction& transaction, std::uint64_t id) {
 } // namespace
 
 void RecalculateColumnStirrups() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr || database == nullptr) return;
-    sys::PromptEntitysResult picked;
-    editor->GetEntities(picked, L"选择柱", kColumnClass);
-    sys::Transaction* transaction = database->BeginTransaction();
+    const ColumnPick pick = PickColumns();
+    if (!pick.Asked()) return;
+    sys::Transaction* transaction = pick.database->BeginTransaction();
     if (transaction == nullptr) return;
-    if (picked.Status() == kPicked)
-        for (const std::uint64_t id : picked.Ids()) Recalculate(*transaction, id);
+    for (const std::uint64_t id : pick.ids) Recalculate(*transaction, id);
     transaction->Commit();
 }
 

@@ -12,22 +12,16 @@
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/columncalc/floor_below.h"
 #include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/commands/column_pick.h"
 #include "plugins/pellimor/commands/dowel_straight_anchorage.h"
-#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
-#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
 namespace {
-
-constexpr int kPicked = 1;
-const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
 
 using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
 
@@ -92,16 +86,11 @@ void AnchorColumn(sys::Transaction& transaction, std::uint64_t id) {
 } // namespace
 
 void AnchorNonCornerDowelsStraight() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr || database == nullptr) return;
-    sys::PromptEntitysResult picked;
-    editor->GetEntities(picked, L"选择柱", kColumnClass);
-    sys::Transaction* transaction = database->BeginTransaction();
+    const ColumnPick pick = PickColumns();
+    if (!pick.Asked()) return;
+    sys::Transaction* transaction = pick.database->BeginTransaction();
     if (transaction == nullptr) return;
-    if (picked.Status() == kPicked)
-        for (const std::uint64_t id : picked.Ids()) AnchorColumn(*transaction, id);
+    for (const std::uint64_t id : pick.ids) AnchorColumn(*transaction, id);
     transaction->Commit();
 }
 

@@ -4,7 +4,6 @@
 namespace pellimor {
 
 void OnZY() {}
-void OnDaoChuZCB() {}
 void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}
 

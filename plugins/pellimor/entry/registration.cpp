@@ -10,6 +10,7 @@
 #include "plugins/pellimor/commands/column_stub_command.h"
 #include "plugins/pellimor/commands/column_tilt_command.h"
 #include "plugins/pellimor/commands/dowel_straight_command.h"
+#include "plugins/pellimor/commands/measurement_table_commands.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/column_top_capping.h"
 #include "plugins/pellimor/entry/diameter_change_with_module_texts.h"
@@ -59,7 +60,7 @@ const RibbonRow kFullEditionRows[] = {
      222},
     {kColumns, kTools, L"修改桩长", L"", "ModifyZC", ModifyStubLengths, nullptr, 0},
     {kColumns, kTools, L"设置倾斜", L"", "QingXieZhuZi", TiltColumn, nullptr, 0},
-    {kColumns, kTools, L"导出桩长表", L"", "DaoChu_ZCB", OnDaoChuZCB, nullptr, 0},
+    {kColumns, kTools, L"导出桩长表", L"", "DaoChu_ZCB", ExportMeasurementTable, nullptr, 0},
     {kColumns, kTools, L"导入桩长表", L"", nullptr, nullptr, ImportMeasurementTable, 0},
     {kColumns, kTools, L"清除标记", L"", "Clear_BiaoJi", ClearColumnMarkers, nullptr, 0},
     {kColumns, kTools, L"重算箍筋", L"", "ReCalGuJin", RecalculateColumnStirrups, nullptr, 0},

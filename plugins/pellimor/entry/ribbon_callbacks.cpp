@@ -35,8 +35,6 @@ void ShowColumnPlacementPanel() {
     MakeOnce(Module().Form_DaYang_Ceng);
 }
 
-void ImportMeasurementTable() {}
-
 void ShowColumnCapPanel() {
     if (ProjectOpen()) ShowCapPlacement();
 }

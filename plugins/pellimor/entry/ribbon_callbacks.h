@@ -10,7 +10,6 @@ namespace pellimor {
 void ShowColumnDetailLibrary();  // "柱大样库"
 void ShowConnectionSchematics(); // "连接示意"
 void ShowColumnPlacementPanel(); // "放置柱"
-void ImportMeasurementTable();   // "导入桩长表"
 void ShowColumnCapPanel();       // "柱帽"
 void ShowRenFangLibrary();       // "人防库"
 void ShowDoorPlacementPanel();   // "放置人防"

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "plugins/pellimor/commands/diameter_change_capping.h"
+#include "plugins/pellimor/forms/from_feng_ding.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace pellimor {
@@ -172,10 +174,20 @@ void BJCLForm::ModifyJointType(ui::Control*, void*) {
     pellimor::ModifyJointType(columns, chosen, change);
 }
 
-// STUB: capping the lower floor's bars at the lower column's top and giving this floor's bars
-// dowels in their place (将下层封头，本层插筋) is later work; until then the button leaves the
-// list, the values and the bars as they are.
-void BJCLForm::CapLowerAndDowel(ui::Control*, void*) {}
+void BJCLForm::CapLowerAndDowel(ui::Control*, void*) {
+    const std::vector<DiameterPair> chosen = TakeCheckedPairs();
+    if (chosen.empty()) return;
+    options_.topCover = CapCoverFromText(TextOf(cover, 10));
+    options_.anchorText = TextOf(hookLength, 10);
+    CapAndDowelOptions capping;
+    capping.cover = options_.topCover;
+    capping.hookText = options_.anchorText;
+    capping.innerStraight = options_.innerStraight;
+    capping.nonCornerStraight = options_.nonCornerStraight;
+    capping.lock = options_.lock;
+    capping.markRed = options_.markRed;
+    pellimor::CapLowerAndDowel(columns, chosen, capping, options_.lastCover);
+}
 
 void BJCLForm::OnJointTypeChanged(ui::Control*, void*) {
     const int index = jointKind.GetSelectedIndex();

@@ -1,6 +1,7 @@
 // BJCLForm: the diameter-change window (变径处理) of the command "BianJinChuLi": for the picked
 // columns it lists how the bar diameters below meet this floor's ("下层%d→本层%d") and acts on
-// the checked pairs: "修改接头类型" gives their bars another joint kind and length.
+// the checked pairs: "修改接头类型" gives their bars another joint kind and length,
+// "将下层封头，本层插筋" caps the bars below and gives this floor's bars dowels instead.
 // Its choices are the caller's values, offered again next time.
 #pragma once
 

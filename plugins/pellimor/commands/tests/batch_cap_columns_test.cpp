@@ -17,6 +17,7 @@
 #include "plugins/pellimor/forms/from_feng_ding.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
@@ -32,6 +33,27 @@ ZhuJinRun MakeRun(const sys::Point2d& p, double bottom, double top, std::uint64_
     run.lowerBarId = below;
     return run;
 }
+
+// A roof member of another module over the column: its outline (key 4) and its level at a
+// plan point (z of key 9).
+class Roof final : public sys::Entity {
+public:
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 4) {
+            *static_cast<OutlineList*>(out) = {{{-1000, -1000}, {2000, -1000}, {2000, 2000}, {-1000, 2000}}};
+            return true;
+        }
+        if (key == 9) {
+            static_cast<sys::Point3d*>(out)->z = 2900;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    sys::ClassDescriptor descriptor_{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
+};
 
 class BatchCapping : public ::testing::Test {
 protected:
@@ -313,6 +335,24 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(bar->barSet.topHook, kEndAnchorPlate);
     EXPECT_EQ(run->top, -40);
+}
+
+TEST_F(BatchCapping, UnderARoofASecondRunWithTheSameCoverGivesTheSameTops) {
+    Roof roof;
+    project.document.database.Store(0x601, &roof);
+    floor2.entities.push_back(0x601);
+    ASSERT_TRUE(lowerBar->OwnerUnderRoof() || ownBar->OwnerUnderRoof()) << "the roof is found";
+    Cap();
+    const ZhuJinRun* first = RunOf(column, kCorner, false);
+    ASSERT_NE(first, nullptr);
+    const double top = first->top;
+    EXPECT_EQ(top, -50);
+    Cap();
+    const CZhuJin_GangJin* bar = nullptr;
+    const ZhuJinRun* second = RunOf(column, kCorner, false, &bar);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->top, top) << "the previous cover is added back before it is taken off again";
+    EXPECT_EQ(bar->barSet.topHook, 300);
 }
 
 TEST(CapCoverText, ReadsAWholeNumberOfTheFirstTenCharacters) {

@@ -220,6 +220,7 @@ public:
     sys::Document* document = nullptr;
     std::int32_t editionTag = 0x3130306D; // "m001"
     std::vector<ShownMessage> messages;
+    std::int32_t messageAnswer = 1; // what every message box answers (IDOK)
     sys::PathFactory* paths = nullptr; // the host's polygon booleans, when a test needs them
     HWND mainWindow = nullptr;         // the host's main window, when a test needs one
     sys::SolidFactory2* solids = nullptr; // the host's solid booleans, when a test needs them
@@ -232,7 +233,7 @@ public:
     std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});
-        return 1;
+        return messageAnswer;
     }
 };
 

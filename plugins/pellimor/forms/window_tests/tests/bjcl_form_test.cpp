@@ -178,5 +178,46 @@ TEST_F(DiameterChangeWindow, ACheckedPairsBarsTakeTheJointKindAndTheLastPairFini
     EXPECT_EQ(form.pairList.GetCount(), 0) << "a finished window queries no more";
 }
 
+TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAndDowelsTheBarAbove) {
+    BJCLForm form(options);
+    form.columns = {&column};
+    form.ShowModeless(nullptr);
+    Settle();
+    form.QueryDiameterChanges(nullptr, nullptr);
+    Settle();
+    ASSERT_EQ(form.pairList.GetCount(), 1);
+    form.cover.SetText(L"40.5");
+    form.hookLength.SetText(L"10*d");
+    form.CapLowerAndDowel(nullptr, nullptr); // nothing checked
+    EXPECT_EQ(transaction.commits, 0);
+    EXPECT_EQ(options.topCover, 50) << "nothing chosen: the typed cover is not kept";
+    EXPECT_EQ(options.anchorText, L"12d");
+
+    form.pairList.SetChecked(0, true);
+    form.CapLowerAndDowel(nullptr, nullptr);
+    Settle();
+    EXPECT_EQ(options.topCover, 40);
+    EXPECT_EQ(options.anchorText, L"10*d");
+    EXPECT_EQ(options.lastCover, 40);
+    EXPECT_EQ(form.CurrentState(), BJCLForm::kFinished);
+    EXPECT_FALSE(Enabled(form.capAndDowel));
+    EXPECT_EQ(transaction.commits, 2) << "this floor, then the floor below";
+    const CZhuJin_GangJin* capped = nullptr;
+    for (const std::uint64_t id : below.barRebarIds) {
+        const auto* b = dynamic_cast<const CZhuJin_GangJin*>(project.document.database.GetObject(id));
+        if (b != nullptr && b->barSet.gradeDiameter.DiameterInt() == 25) capped = b;
+    }
+    ASSERT_NE(capped, nullptr);
+    ASSERT_EQ(capped->runs.size(), 1u);
+    EXPECT_EQ(capped->runs[0].top, -40);
+    EXPECT_EQ(capped->barSet.topHook, 250) << "10d of the d25 bar";
+    int dowels = 0;
+    for (const std::uint64_t id : column.barRebarIds) {
+        const auto* b = dynamic_cast<const CZhuJin_GangJin*>(project.document.database.GetObject(id));
+        if (b != nullptr && b->barSet.isDowel) dowels += static_cast<int>(b->runs.size());
+    }
+    EXPECT_EQ(dowels, 1) << "only the bar over the d25 bar";
+}
+
 } // namespace
 } // namespace pellimor

@@ -1,0 +1,31 @@
+#include "plugins/pellimor/commands/column_pick.h"
+
+#include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kPicked = 1;
+const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
+
+} // namespace
+
+ColumnPick PickColumns(const wchar_t* prompt) {
+    ColumnPick pick;
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return pick;
+    pick.editor = editor;
+    pick.database = database;
+    sys::PromptEntitysResult picked;
+    editor->GetEntities(picked, prompt, kColumnClass);
+    if (picked.Status() == kPicked) pick.ids = picked.Ids();
+    return pick;
+}
+
+} // namespace pellimor

@@ -1,0 +1,109 @@
+#include "plugins/pellimor/forms/control_feng_ding.h"
+
+#include <cwchar>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "plugins/pellimor/forms/from_feng_ding.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kTextLimit = 10;
+
+int Scaled(int v) { return static_cast<int>(v * ui::UiScale()); }
+
+void Place(ui::Control& control, int x, int y, int width, int height) {
+    control.SetBounds(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
+}
+
+std::wstring TextOf(ui::TextBox& box) {
+    wchar_t text[kTextLimit + 1] = {};
+    box.GetText(text, kTextLimit + 1);
+    return text;
+}
+
+} // namespace
+
+Control_FengDing::Control_FengDing(BatchCapSettings& settings) : settings_(settings) {
+    Place(onlyUnconnected, 10, 10, 120, 20);
+    onlyUnconnected.SetText(L"只封无连接");
+    onlyUnconnected.SetChecked(settings_.onlyUnconnected);
+    Place(innerStraight, 10, 40, 120, 20);
+    innerStraight.SetText(L"内部直锚");
+    innerStraight.SetChecked(settings_.innerStraight);
+    Place(nonCornerStraight, 10, 70, 120, 20);
+    nonCornerStraight.SetText(L"非角筋直锚");
+    nonCornerStraight.SetChecked(settings_.nonCornerStraight);
+    Place(anchorPlate, 10, 100, 120, 20);
+    anchorPlate.SetText(L"使用锚板");
+    anchorPlate.SetChecked(settings_.useAnchorPlate);
+    Place(cover, 90, 130, 60, 20);
+    Place(hookLength, 90, 160, 60, 20);
+    Place(ok, 65, 190, 60, 20);
+    ok.SetText(L"确定");
+
+    onlyUnconnected.Click = ui::MakeEventHandler(this, &Control_FengDing::OnOnlyUnconnectedChanged);
+    innerStraight.Click = ui::MakeEventHandler(this, &Control_FengDing::OnInnerStraightChanged);
+    nonCornerStraight.Click = ui::MakeEventHandler(this, &Control_FengDing::OnNonCornerStraightChanged);
+    anchorPlate.Click = ui::MakeEventHandler(this, &Control_FengDing::OnAnchorPlateChanged);
+    ok.Click = ui::MakeEventHandler(this, &Control_FengDing::OnConfirm);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ok, &cover, &hookLength, &onlyUnconnected,
+                                                              &innerStraight, &nonCornerStraight, &anchorPlate})
+        AddChild(c);
+}
+
+void Control_FengDing::OnOnlyUnconnectedChanged(ui::Control*, void*) {
+    settings_.onlyUnconnected = !settings_.onlyUnconnected;
+}
+void Control_FengDing::OnInnerStraightChanged(ui::Control*, void*) {
+    settings_.innerStraight = !settings_.innerStraight;
+}
+void Control_FengDing::OnNonCornerStraightChanged(ui::Control*, void*) {
+    settings_.nonCornerStraight = !settings_.nonCornerStraight;
+}
+void Control_FengDing::OnAnchorPlateChanged(ui::Control*, void*) {
+    settings_.useAnchorPlate = !settings_.useAnchorPlate;
+}
+
+void Control_FengDing::OnConfirm(ui::Control*, void*) {
+    settings_.cover = CapCoverFromText(TextOf(cover));
+    settings_.hookLength = TextOf(hookLength);
+    Confirmed.Fire(this, nullptr);
+    if (auto* holder = dynamic_cast<ui::Form*>(Parent())) holder->CloseWithResult(1);
+}
+
+LRESULT Control_FengDing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) PaintLabels();
+    return Control::WndProc(message, wParam, lParam);
+}
+
+void Control_FengDing::PaintLabels() {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd_, &ps);
+    {
+        Gdiplus::Graphics graphics(dc);
+        std::unique_ptr<Gdiplus::Font> font;
+        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
+        if (!font || !font->IsAvailable())
+            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        Gdiplus::StringFormat format;
+        format.SetAlignment(Gdiplus::StringAlignmentCenter);
+        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
+        for (const auto& [text, y] : {std::pair{L"柱顶保护层", 130}, std::pair{L"弯钩长度", 160}}) {
+            const Gdiplus::RectF r(static_cast<float>(Scaled(10)), static_cast<float>(Scaled(y)),
+                                   static_cast<float>(Scaled(80)), static_cast<float>(Scaled(20)));
+            graphics.DrawString(text, static_cast<int>(std::wcslen(text)), font.get(), r, &format, &black);
+        }
+    }
+    EndPaint(hwnd_, &ps);
+}
+
+} // namespace pellimor

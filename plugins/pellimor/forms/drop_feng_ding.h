@@ -1,0 +1,24 @@
+// Drop_FengDing: the pop-up of the column rebar editor's capping button that holds the
+// capping options (Control_FengDing). It shows the cover and hook length as they stand; a
+// click outside closes it without taking the texts, while the checks have changed their
+// options at once.
+#pragma once
+
+#include "plugins/pellimor/forms/control_feng_ding.h"
+#include "tolvek/ui/widgets/drop_down_holder.h"
+
+namespace pellimor {
+
+struct BatchCapSettings;
+
+class Drop_FengDing final : public ui::DropDownHolder {
+public:
+    explicit Drop_FengDing(BatchCapSettings& settings);
+    ~Drop_FengDing() override;
+
+    void OnLoad() override;
+
+    Control_FengDing options;
+};
+
+} // namespace pellimor

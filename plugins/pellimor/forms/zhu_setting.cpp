@@ -1,0 +1,217 @@
+#include "plugins/pellimor/forms/zhu_setting.h"
+
+#include <string>
+
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/windows.h"
+#include "plugins/pellimor/settings/column_setting_rows.h"
+#include "plugins/pellimor/settings/stirrup_count_table.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/ui/control/event_handler.h"
+#include "tolvek/ui/widgets/list_box.h"
+
+namespace pellimor {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kRightButton = 2;
+constexpr std::size_t kNameCharacters = 19;
+
+bool ColourDialog(HWND owner, std::uint32_t& colour) {
+    static COLORREF custom[16] = {};
+    custom[0] = colour & 0xFFFFFFu;
+    CHOOSECOLORW choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = owner;
+    choice.rgbResult = 0;
+    choice.lpCustColors = custom;
+    choice.Flags = CC_RGBINIT;
+    if (!ChooseColorW(&choice)) return false;
+    colour = static_cast<std::uint32_t>(choice.rgbResult) & 0xFFFFFFu;
+    return true;
+}
+
+} // namespace
+
+using Form = ZhuSetting::SettingForm;
+
+int Form::Value::GetName(wchar_t* buffer) { return PutText(buffer, ColumnSettingRowOf(group, index).name); }
+
+int Form::Value::GetValue(wchar_t* buffer) {
+    if (record == nullptr) return PutText(buffer, L"");
+    return PutText(buffer, ColumnSettingValue(*record, group, index).c_str());
+}
+
+bool Form::Value::SetValue(const wchar_t* text) {
+    if (record == nullptr) return false;
+    return ApplyColumnSettingValue(*record, group, index, text != nullptr ? text : L"");
+}
+
+int Form::Value::GetEditFlags() { return ColumnSettingRowOf(group, index).editMode; }
+
+void Form::Value::FillList(ui::ListBox* list) {
+    if (list == nullptr) return;
+    for (const wchar_t* choice : ColumnSettingRowOf(group, index).choices) list->AddLines(choice);
+}
+
+void Form::Value::PaintValue(HDC dc, const RECT* rect) {
+    std::uint32_t* colour = record != nullptr && group == kColourGroup ? ColumnSettingColour(*record, index) : nullptr;
+    if (colour == nullptr || dc == nullptr || rect == nullptr) return;
+    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(*colour & 0xFFFFFFu));
+    const RECT inner{rect->left + 2, rect->top + 2, rect->right - 2, rect->bottom - 2};
+    FillRect(dc, &inner, brush);
+    DeleteObject(brush);
+}
+
+template <int Group, int Count>
+int Form::Group_Pty<Group, Count>::GetName(wchar_t* buffer) {
+    return PutText(buffer, ColumnSettingGroupName(Group));
+}
+
+Form::ColourFunction& Form::ChooseColour() {
+    static ColourFunction function = &ColourDialog;
+    return function;
+}
+
+ui::Form* ZhuSetting::GetPage(int, std::uint64_t floorHandle) { return floorHandle == 0 ? &form : nullptr; }
+
+void ZhuSetting::LoadPage(ui::Form* page) {
+    if (page != &form) return;
+    // The list object stays the same one, so the grid's pointer to it stays valid.
+    form.working = CurrentColumnSettings();
+    form.covers = CurrentRenFangSettings();
+    form.Bind();
+}
+
+void ZhuSetting::ApplyPage(ui::Form* page) {
+    if (page != &form) return;
+    NormalizeStirrupCountList(form.working.stirrupCounts);
+    CurrentColumnSettings() = form.working;
+    CurrentRenFangSettings() = form.covers;
+}
+
+Form::SettingForm() {
+    InitProjectColumnDefaults(working);
+    InitRenFangDefaults(covers);
+    SetText(L"柱");
+    grid.SetFont(L"宋体", 10);
+    grid.SelectedPropertyChanged = ui::MakeEventHandler(this, &SettingForm::OnPropertySelected);
+    grid.PropertyValueChanged = ui::MakeEventHandler(this, &SettingForm::OnPropertySelected);
+    grid.AddProperty(&ZhuJin_Pty);
+    grid.AddProperty(&GuJin_Pty);
+    grid.AddProperty(&QiTa_Pty);
+    grid.AddProperty(&Color_Pty);
+    for (int i = 0; i < 4; ++i) Color_Pty.rows[static_cast<std::size_t>(i)].Click = ui::MakeEventHandler(this, &SettingForm::OnColorButton);
+    Bind();
+
+    outer.SetOrientation(1);
+    outer.SetSplitPercent(34);
+    outer.AddChild(&grid);
+    outer.AddChild(&inner);
+    inner.SetOrientation(1);
+    inner.SetSplitPercent(100);
+    inner.AddChild(&canvas);
+    inner.AddChild(&counts);
+
+    countTable.widths = {200, 200};
+    countTable.Bind(&working.stirrupCounts);
+    counts.SetDocument(&countTable);
+    counts.MouseDown = ui::MakeEventHandler(this, &SettingForm::OnGridMouseDown);
+    AddChild(&outer);
+}
+
+Form::~SettingForm() { canvas.ReleaseDocument(); }
+
+void Form::Bind() {
+    const auto bind = [this](auto& group, int id) {
+        for (std::size_t i = 0; i < group.rows.size(); ++i) {
+            group.rows[i].group = id;
+            group.rows[i].index = static_cast<std::uint8_t>(i);
+            group.rows[i].record = &working;
+        }
+    };
+    bind(ZhuJin_Pty, kBarGroup);
+    bind(GuJin_Pty, kStirrupGroup);
+    bind(QiTa_Pty, kOtherGroup);
+    bind(Color_Pty, kColourGroup);
+}
+
+void Form::OnSize(int width, int height) {
+    ui::Form::OnSize(width, height);
+    outer.SetBounds(0, 0, width, height);
+}
+
+void Form::OnLoad() {
+    ui::Form::OnLoad();
+    shownKind = 0;
+    canvas.SetDocument(nullptr, nullptr, kWhite, 0);
+}
+
+void Form::OnMenuCommand(WPARAM wParam) {
+    ui::DataGridView::Range selection;
+    counts.GetSelection(&selection);
+    if (!countTable.RunCommand(static_cast<int>(LOWORD(wParam)), selection.firstRow)) {
+        ui::Form::OnMenuCommand(wParam);
+        return;
+    }
+    counts.UpdateScrollBars();
+    counts.InvalidateCells();
+}
+
+void Form::OnPropertySelected(ui::Control*, void* property) {
+    wchar_t name[ui::PropertyGrid::kTextCapacity] = {};
+    if (property != nullptr) static_cast<ui::PropertyGrid::Property*>(property)->GetName(name);
+    name[kNameCharacters] = 0;
+    inner.SetSplitPercent(100);
+    const ColumnSchematic schematic = ColumnSchematicOfRow(working, name);
+    if (schematic.resource == -1) {
+        inner.SetSplitPercent(0);
+        return;
+    }
+    if (schematic.resource < 0) return; // a stored choice without a drawing: the canvas stays
+    shownKind = schematic.kind;
+    if (schematic.resource == 0) {
+        canvas.SetDocument(nullptr, nullptr, kWhite, 0);
+        return;
+    }
+    canvas.LoadDocument(sys::ModuleInstance(), schematic.resource, L"TEXT", &SettingForm::GetSchematicValue,
+                        &SettingForm::SetSchematicValue, this, kWhite);
+}
+
+int Form::GetSchematicValue(std::uint16_t id, void* form, wchar_t* buffer) {
+    auto* self = static_cast<SettingForm*>(form);
+    if (self == nullptr || buffer == nullptr) return 0;
+    return ui::PropertyGrid::Property::PutText(
+        buffer, ColumnSchematicValue(self->working, self->covers, self->shownKind, id).c_str());
+}
+
+void Form::SetSchematicValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
+    auto* self = static_cast<SettingForm*>(form);
+    if (self == nullptr || text == nullptr) return;
+    SetColumnSchematicValue(self->working, self->covers, self->shownKind, id, text);
+}
+
+void Form::OnColorButton(ui::Control*, void* property) {
+    auto* row = static_cast<Value*>(property);
+    std::uint32_t* colour = row != nullptr && row->record != nullptr ? ColumnSettingColour(*row->record, row->index) : nullptr;
+    if (colour == nullptr) return;
+    std::uint32_t chosen = *colour;
+    if (!ChooseColour()(grid.Hwnd(), chosen)) return;
+    *colour = chosen;
+    if (grid.Hwnd() != nullptr) InvalidateRect(grid.Hwnd(), nullptr, FALSE);
+}
+
+void Form::OnGridMouseDown(ui::Control*, ui::MouseEventArgs* args) {
+    if (args == nullptr || args->button != kRightButton) return;
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return;
+    for (const Document_GuJinBiao::MenuItem& item : countTable.MenuItems(args->y))
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.command), item.text);
+    POINT at{};
+    GetCursorPos(&at);
+    // The chosen command comes back to this form as a menu command.
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Hwnd(), nullptr);
+    DestroyMenu(menu);
+}
+
+} // namespace pellimor

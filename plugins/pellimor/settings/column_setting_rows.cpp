@@ -1,0 +1,353 @@
+#include "plugins/pellimor/settings/column_setting_rows.h"
+
+#include <cfloat>
+#include <climits>
+#include <cwchar>
+#include <functional>
+#include <type_traits>
+
+#include "platform/kernel/codepage.h"
+
+#include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/settings/column_settings_texts.h"
+#include "tolvek/ui/text/expression_evaluator.h"
+
+namespace pellimor {
+namespace {
+
+constexpr const wchar_t* kSchematicText = L"右图编辑";
+
+struct Choice {
+    const wchar_t* text;
+    int value;
+};
+
+struct RowSpec {
+    const wchar_t* name;
+    int mode;
+    std::size_t length; // characters shown
+    std::vector<Choice> choices;
+    std::function<int(const ColumnProjectSettings&)> get;    // choice rows
+    std::function<void(ColumnProjectSettings&, int)> set;    // choice rows
+    std::function<std::wstring(const ColumnProjectSettings&)> show; // other rows
+    std::function<void(ColumnProjectSettings&, const std::wstring&)> apply; // other editable rows
+};
+
+std::wstring Decimal(long long v) { return std::to_wstring(v); }
+
+int Leading(const std::wstring& text) { return SettingsLeadingInteger(text.c_str()); }
+
+RowSpec Schematic(const wchar_t* name) { return {name, 0, 19, {}, {}, {}, [](const auto&) { return std::wstring(kSchematicText); }, {}}; }
+
+template <typename Field>
+RowSpec ChoiceRow(const wchar_t* name, std::vector<Choice> choices, Field ColumnProjectSettings::*field,
+                  std::size_t length = 19, int mode = 2) {
+    return {name,
+            mode,
+            length,
+            std::move(choices),
+            [field](const ColumnProjectSettings& s) { return static_cast<int>(s.*field); },
+            [field](ColumnProjectSettings& s, int v) { s.*field = static_cast<Field>(v); },
+            {},
+            {}};
+}
+
+RowSpec YesNo(const wchar_t* name, bool ColumnProjectSettings::*field) {
+    return ChoiceRow(name, {{L"是", 1}, {L"否", 0}}, field);
+}
+
+template <typename Field>
+RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field) {
+    return {name,
+            1,
+            19,
+            {},
+            {},
+            {},
+            [field](const ColumnProjectSettings& s) { return Decimal(s.*field); },
+            [field](ColumnProjectSettings& s, const std::wstring& t) { s.*field = static_cast<Field>(Leading(t)); }};
+}
+
+RowSpec TextRow(const wchar_t* name, std::wstring ColumnProjectSettings::*field) {
+    return {name,
+            1,
+            29,
+            {},
+            {},
+            {},
+            [field](const ColumnProjectSettings& s) { return s.*field; },
+            [field](ColumnProjectSettings& s, const std::wstring& t) { s.*field = t; }};
+}
+
+// A stirrup cover: 0 stands for the project's cover of that kind of column.
+RowSpec CoverRow(const wchar_t* name, std::int32_t ColumnProjectSettings::*field, bool hidden) {
+    return {name,
+            1,
+            19,
+            {},
+            {},
+            {},
+            [field, hidden](const ColumnProjectSettings& s) {
+                if (s.*field != 0) return Decimal(s.*field);
+                return L"按工程(" + Decimal(s.StirrupCover(hidden)) + L")";
+            },
+            [field](ColumnProjectSettings& s, const std::wstring& t) { s.*field = Leading(t); }};
+}
+
+RowSpec ColourRow(const wchar_t* name) { return {name, 4, 19, {}, {}, {}, [](const auto&) { return std::wstring(); }, {}}; }
+
+const std::vector<RowSpec>& Rows(int group) {
+    static const std::vector<RowSpec> bars = {
+        Schematic(L"柱基础插筋"),
+        Schematic(L"梁上起柱"),
+        Schematic(L"框架柱变截面"),
+        Schematic(L"柱顶"),
+        ChoiceRow(L"插筋弯钩伸至", {{L"板底", 0}, {L"坑底", 1}}, &ColumnProjectSettings::dowelHookReach),
+        ChoiceRow(L"柱筋小变大", {{L"不变", 0}, {L"小变大", 1}}, &ColumnProjectSettings::barSmallToLarge),
+        ChoiceRow(L"接下层柱筋", {{L"向下延伸", 1}, {L"向上延伸", 0}}, &ColumnProjectSettings::joinLowerFloorBars),
+        YesNo(L"使用三个桩长", &ColumnProjectSettings::useThreeStubLengths),
+        {L"反丝",
+         3,
+         19,
+         {{L"不使用", INT_MAX}, {L"弯钩大于1000时", 1000}},
+         {},
+         {},
+         [](const ColumnProjectSettings& s) {
+             if (s.reverseThreadHookAbove == INT_MAX) return std::wstring(L"不使用");
+             return L"弯钩大于" + Decimal(s.reverseThreadHookAbove) + L"时";
+         },
+         [](ColumnProjectSettings& s, const std::wstring& t) { s.reverseThreadHookAbove = ReverseThreadHookFromText(t); }},
+    };
+    static const std::vector<RowSpec> stirrups = {
+        CoverRow(L"框柱箍筋保护层", &ColumnProjectSettings::frameStirrupCover, false),
+        CoverRow(L"暗柱箍筋保护层", &ColumnProjectSettings::hiddenStirrupCover, true),
+        ChoiceRow(L"拉钩保护层", {{L"勾箍筋", 0}, {L"勾主筋", 1}}, &ColumnProjectSettings::tieHooksMainBar),
+        {L"搭接加密",
+         3,
+         19,
+         {{L"不加密", 0}, {L"100", 100}},
+         {},
+         {},
+         [](const ColumnProjectSettings& s) {
+             return s.lapDensify && s.densifySpacing != 0 ? Decimal(s.densifySpacing) : std::wstring(L"不加密");
+         },
+         [](ColumnProjectSettings& s, const std::wstring& t) {
+             s.densifySpacing = t == L"不加密" ? 0 : Leading(t);
+             s.lapDensify = s.densifySpacing != 0;
+         }},
+        {L"内箍取整模数",
+         1,
+         29,
+         {},
+         {},
+         {},
+         [](const ColumnProjectSettings& s) { return s.innerStirrupModuli; },
+         [](ColumnProjectSettings& s, const std::wstring& t) {
+             s.innerStirrupModuli = InnerStirrupModulusFromText(t, s.innerStirrupModuli);
+         }},
+        IntegerRow(L"内箍宽度调整", &ColumnProjectSettings::innerStirrupWidthAdjust),
+        ChoiceRow(L"圆形箍筋", {{L"不使用螺旋箍", 1}, {L"仅非核心区使用螺旋箍", 2}, {L"全部使用螺旋箍", 3}},
+                  &ColumnProjectSettings::circularStirrupMode, 39),
+        ChoiceRow(L"圆形箍筋接头", {{L"搭接", 0}, {L"电焊", 1}}, &ColumnProjectSettings::circularStirrupWelded, 39),
+        TextRow(L"圆形箍筋电焊长度", &ColumnProjectSettings::weldLength),
+        IntegerRow(L"定位箍数量", &ColumnProjectSettings::positioningStirrupCount),
+        YesNo(L"箍筋数量调整", &ColumnProjectSettings::adjustStirrupCount),
+        {L"构造柱搭接加密",
+         3,
+         19,
+         {{L"不加密", 0}, {L"100", 100}},
+         {},
+         {},
+         [](const ColumnProjectSettings& s) {
+             return s.constructionColumnLapDensify != 0 ? Decimal(s.constructionColumnLapDensify)
+                                                        : std::wstring(L"不加密");
+         },
+         [](ColumnProjectSettings& s, const std::wstring& t) {
+             s.constructionColumnLapDensify = t == L"不加密" ? 0 : Leading(t);
+         }},
+        YesNo(L"核心箍分开", &ColumnProjectSettings::separateCoreStirrups),
+        YesNo(L"核心区输出拉勾", &ColumnProjectSettings::coreZoneTies),
+        IntegerRow(L"拉勾两头135,D>", &ColumnProjectSettings::tieBoth135),
+    };
+    static const std::vector<RowSpec> other = {
+        YesNo(L"排布图转正", &ColumnProjectSettings::layoutUpright),
+        IntegerRow(L"柱字高（编号）", &ColumnProjectSettings::labelTextHeight),
+        Schematic(L"人防保护层"),
+        ChoiceRow(L"柱帽水平筋", {{L"方式一", 0}, {L"方式二", 1}, {L"方式三", 2}},
+                  &ColumnProjectSettings::capHorizontalBars),
+    };
+    static const std::vector<RowSpec> colours = {
+        ColourRow(L"默认"),
+        ColourRow(L"计算完成"),
+        ColourRow(L"全部封顶"),
+        ColourRow(L"局部封顶"),
+        IntegerRow(L"透明度", &ColumnProjectSettings::transparency),
+    };
+    static const std::vector<RowSpec> none;
+    switch (group) {
+    case kBarGroup: return bars;
+    case kStirrupGroup: return stirrups;
+    case kOtherGroup: return other;
+    case kColourGroup: return colours;
+    default: return none;
+    }
+}
+
+const RowSpec* Spec(int group, int row) {
+    const std::vector<RowSpec>& rows = Rows(group);
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
+    return &rows[static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+const wchar_t* ColumnSettingGroupName(int group) {
+    switch (group) {
+    case kBarGroup: return L"柱筋";
+    case kStirrupGroup: return L"箍筋";
+    case kOtherGroup: return L"其他";
+    case kColourGroup: return L"颜色";
+    default: return L"";
+    }
+}
+
+int ColumnSettingRowCount(int group) { return static_cast<int>(Rows(group).size()); }
+
+ColumnSettingRow ColumnSettingRowOf(int group, int row) {
+    ColumnSettingRow out;
+    const RowSpec* spec = Spec(group, row);
+    if (spec == nullptr) return out;
+    out.name = spec->name;
+    out.editMode = spec->mode;
+    for (const Choice& c : spec->choices) out.choices.push_back(c.text);
+    return out;
+}
+
+std::wstring ColumnSettingValue(const ColumnProjectSettings& settings, int group, int row) {
+    const RowSpec* spec = Spec(group, row);
+    if (spec == nullptr) return {};
+    std::wstring text;
+    if (spec->show) {
+        text = spec->show(settings);
+    } else if (spec->get) {
+        const int v = spec->get(settings);
+        for (const Choice& c : spec->choices)
+            if (c.value == v) text = c.text;
+    }
+    return text.substr(0, spec->length);
+}
+
+bool ApplyColumnSettingValue(ColumnProjectSettings& settings, int group, int row, const std::wstring& text) {
+    const RowSpec* spec = Spec(group, row);
+    if (spec == nullptr || spec->mode == 0) return false;
+    if (spec->apply) {
+        spec->apply(settings, text);
+    } else if (spec->set) {
+        for (const Choice& c : spec->choices)
+            if (text == c.text) spec->set(settings, c.value);
+    }
+    return true;
+}
+
+std::uint32_t* ColumnSettingColour(ColumnProjectSettings& settings, int row) {
+    switch (row) {
+    case 0: return &settings.defaultColour;
+    case 1: return &settings.computedColour;
+    case 2: return &settings.fullCapColour;
+    case 3: return &settings.partialCapColour;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+constexpr int kSchematicBytes = 19;
+
+// The field a schematic value stands for: a text or a number (const for reading).
+template <typename Text, typename Number>
+struct SchematicField {
+    Text* text = nullptr;
+    Number* number = nullptr;
+};
+
+template <typename Settings, typename Covers>
+auto FieldOf(Settings& s, Covers& c, int kind, int id) {
+    using Text = std::remove_reference_t<decltype((s.columnHook))>;
+    using Number = std::remove_reference_t<decltype((s.columnTopCover))>;
+    using Field = SchematicField<Text, Number>;
+    switch (kind * 10 + id) {
+    case 11: return Field{&s.columnHook, nullptr};
+    case 12: return Field{&s.hiddenColumnHook, nullptr};
+    case 13: return Field{&s.hiddenNonCornerAnchor, nullptr};
+    case 14: return Field{nullptr, &s.foundationBottomCover};
+    case 21: return Field{&s.beamColumnHook, nullptr};
+    case 22: return Field{nullptr, &s.beamColumnCover};
+    case 31: return Field{&s.sectionChangeHook, nullptr};
+    case 32: return Field{&s.hiddenSectionChangeHook, nullptr};
+    case 33: return Field{&s.sectionChangeDowel, nullptr};
+    case 34: return Field{&s.hiddenSectionChangeDowel, nullptr};
+    case 35: return Field{&s.throughLength, nullptr};
+    case 41: return Field{&s.columnTopHook, nullptr};
+    case 42: return Field{&s.hiddenColumnTopHook, nullptr};
+    case 43: return Field{nullptr, &s.columnTopCover};
+    case 51: return Field{nullptr, &c.protectedInner};
+    case 52: return Field{nullptr, &c.protectedOuter};
+    case 53: return Field{nullptr, &c.lintelBottom};
+    case 54: return Field{nullptr, &c.sillTop};
+    case 55: return Field{nullptr, &c.sillBottom};
+    case 56: return Field{nullptr, &c.lintelTop};
+    case 57: return Field{nullptr, &c.ends};
+    default: return Field{};
+    }
+}
+
+bool EvaluatesAsLength(const std::wstring& text) {
+    const int bytes = WideCharToMultiByte(CP_GBK, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0 || bytes - 1 > kSchematicBytes) return false;
+    sys::ExpressionVariables variables;
+    for (const char* name : {"H", "d", "LaE"}) sys::SetExpressionVariable(variables, name, 1.0);
+    return sys::EvaluateExpression(variables, text.c_str(), &sys::ExpressionBuiltinFunction) != DBL_MAX;
+}
+
+} // namespace
+
+ColumnSchematic ColumnSchematicOfRow(const ColumnProjectSettings& settings, const std::wstring& rowName) {
+    if (rowName == L"柱基础插筋") return {182, 1};
+    if (rowName == L"梁上起柱") return {184, 2};
+    if (rowName == L"框架柱变截面") return {185, 3};
+    if (rowName == L"柱顶") return {183, 4};
+    if (rowName == L"人防保护层") return {217, 5};
+    if (rowName == L"插筋弯钩伸至") {
+        if (settings.dowelHookReach == 0) return {205, 7};
+        if (settings.dowelHookReach == 1) return {206, 8};
+        return {-2, 0};
+    }
+    if (rowName == L"柱帽水平筋") {
+        if (settings.capHorizontalBars >= 0 && settings.capHorizontalBars <= 2) return {227 + settings.capHorizontalBars, 0};
+        return {-2, 0};
+    }
+    if (rowName == L"箍筋数量调整") return {-1, 0};
+    return {};
+}
+
+std::wstring ColumnSchematicValue(const ColumnProjectSettings& settings, const RenFangSettings& covers, int kind,
+                                  int id) {
+    const auto field = FieldOf(settings, covers, kind, id);
+    if (field.text != nullptr) return field.text->substr(0, kSchematicBytes);
+    if (field.number != nullptr) return std::to_wstring(*field.number);
+    return {};
+}
+
+bool SetColumnSchematicValue(ColumnProjectSettings& settings, RenFangSettings& covers, int kind, int id,
+                             const std::wstring& text) {
+    const auto field = FieldOf(settings, covers, kind, id);
+    if (field.text == nullptr && field.number == nullptr) return false;
+    if (!EvaluatesAsLength(text)) return false;
+    if (field.text != nullptr)
+        *field.text = text;
+    else
+        *field.number = SettingsLeadingInteger(text.c_str());
+    return true;
+}
+
+} // namespace pellimor

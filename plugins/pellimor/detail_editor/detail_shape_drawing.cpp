@@ -84,9 +84,8 @@ void BianKuang_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     DrawVertices(renderer, GetPolyVertices(), true);
 }
 
-void GuJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
-    renderer->SetColor(0x00FF00);
-    DrawVertices(renderer, Path(), false);
+void GuJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
+    DrawPicked(renderer, selected, nullptr);
 }
 
 void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {

@@ -4,12 +4,14 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail_editor/annotate_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
+#include "plugins/pellimor/detail_editor/stirrup_hook_commands.h"
 #include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
@@ -146,6 +148,19 @@ void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {
 
 void Form_DaYang::OnVertexToArc(ui::Control*, void*) {
     RunEditorCommand(&VertexToArc);
+}
+
+void Form_DaYang::OnAnnotateStirrup(ui::Control*, void*) {
+    RunEditorCommand(&AnnotateStirrup);
+}
+
+void Form_DaYang::OnSetHookKind(ui::Control*, void* args) {
+    hookKind = static_cast<int>(reinterpret_cast<std::intptr_t>(args));
+    RunEditorCommand(&SetStirrupHook);
+}
+
+void Form_DaYang::OnReverseLineBarHook(ui::Control*, void*) {
+    RunEditorCommand(&ReverseLineBarHook);
 }
 
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {

@@ -6,8 +6,8 @@
 // The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
-// Not built yet (later work on the editor windows): the launchers of the other
-// stirrup-editing commands and of the drawing-aid commands.
+// Not built yet (later work on the editor windows): the launchers of the drawing-aid
+// commands.
 #pragma once
 
 #include <functional>
@@ -94,6 +94,13 @@ public:
     void OnSetStirrupNotation(ui::Control* sender, void* args);
     // "框选夹点转弧".
     void OnVertexToArc(ui::Control* sender, void* args);
+    // "标注箍筋".
+    void OnAnnotateStirrup(ui::Control* sender, void* args);
+    // The hook drop-down "箍筋弯钩" (args: the chosen item's index, as the tool bar's
+    // drop-down passes it): stores it as the hook kind, then starts SetStirrupHook.
+    void OnSetHookKind(ui::Control* sender, void* args);
+    // "线条钢筋弯钩反向" (shaped-node windows).
+    void OnReverseLineBarHook(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
     // "标注": the three-point dimension of the connection schematic window.

@@ -33,6 +33,7 @@
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
+#include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -429,6 +430,98 @@ TEST_F(DetailEditorWindow, ACrossingWindowAroundAStirrupCornerTurnsItIntoAnArcIn
     EndCommand();
     form->UndoEdit(nullptr, nullptr);
     EXPECT_EQ(LiveStirrups(form->editorCanvas).front()->PathVertexCount(), 5);
+}
+
+TEST_F(DetailEditorWindow, APickedLegGivesItsEndTheChosenHookOneUndoStepAPick) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(hoop.StartHook(), 3);
+    form->OnSetHookKind(nullptr, reinterpret_cast<void*>(std::intptr_t{2})); // "90度弯钩"
+    EXPECT_EQ(form->hookKind, 2);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 40}); // the first leg: the start hook
+    ASSERT_TRUE(PumpUntil([&] { return hoop.StartHook() == 2; }));
+    EXPECT_EQ(hoop.EndHook(), 3);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({560, 200}); // a middle leg: no end
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 200}); // the last leg: the end hook
+    ASSERT_TRUE(PumpUntil([&] { return hoop.EndHook() == 2; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->EndHook(), 3) << "the last pick alone";
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 2);
+    ASSERT_TRUE(form->editorCanvas.Undo()) << "the pick on a middle leg stands in the undo record too";
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 2);
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 3);
+}
+
+TEST_F(DetailEditorWindow, AShapedNodeLineBarsPickedHookTurnsOverAndBack) {
+    form->editorCanvas.mode = kShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({500, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 100}); }));
+    ClickAt({300, 300}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(bar.Kind(), 1);
+    const int start = bar.StartHook(), end = bar.EndHook();
+    // A pick near the bar's last vertex, on its one leg.
+    const Point2d last = bar.PathVertex(1).point;
+    const Point2d nearLast(last.x + (bar.PathVertex(0).point.x - last.x) / 8, last.y);
+    form->OnReverseLineBarHook(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt(nearLast);
+    ASSERT_TRUE(PumpUntil([&] { return bar.EndHook() == -end; }));
+    EXPECT_EQ(bar.StartHook(), start);
+    ASSERT_TRUE(WaitForPrompt());
+    // Elsewhere on the same half, so that the two clicks make no double click.
+    ClickAt({last.x + (bar.PathVertex(0).point.x - last.x) / 3, last.y});
+    ASSERT_TRUE(PumpUntil([&] { return bar.EndHook() == end; })) << "and back";
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+}
+
+TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUndone) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    form->editorCanvas.stirrupSpec.Parse(L"C10@150");
+    form->OnAnnotateStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 40});
+    // The insertion prompt shows the annotation from the picked point.
+    ASSERT_TRUE(PumpUntil([this] {
+        auto* jig = dynamic_cast<Draw_ZhuJin*>(form->editorCanvas.jig.load());
+        return jig != nullptr && jig->mode == 25 && jig->points.size() == 1;
+    }));
+    ClickAt({300, -150});
+    const auto annotations = [this] {
+        std::vector<YinXianBZ_TuY*> out;
+        form->editorCanvas.CollectAnnotations(out);
+        return out;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return annotations().size() == 1; }));
+    const YinXianBZ_TuY* made = annotations()[0];
+    EXPECT_NEAR(made->Vertices().at(0).y, 40, 2 * form->editorCanvas.PixelSize());
+    EXPECT_EQ(made->Text().substr(1), L"10@150");
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, made);
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_TRUE(annotations().empty());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, nullptr);
 }
 
 struct Asked {

@@ -1,7 +1,7 @@
 // How the editable detail shapes draw on the canvas. The simple shapes draw their full look;
-// the stirrup, outline, bar-dot and annotation shapes draw their plain geometry until their
-// own look (hooks, bar line, stub marks, grips and double clicks) is built with the editor's
-// shape commands.
+// the outline, bar-dot and annotation shapes draw their plain geometry, and the stirrup its
+// centre line with its hooks' tails (gu_jin_pick.cpp), until their own look (the band, the
+// legend, bar line, stub marks) is built with the editor's shape commands.
 #include <algorithm>
 #include <cmath>
 #include <vector>

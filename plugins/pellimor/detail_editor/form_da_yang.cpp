@@ -6,8 +6,10 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/annotate_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/drawing_aid_commands.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
@@ -15,6 +17,7 @@
 #include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace pellimor {
 
@@ -161,6 +164,38 @@ void Form_DaYang::OnSetHookKind(ui::Control*, void* args) {
 
 void Form_DaYang::OnReverseLineBarHook(ui::Control*, void*) {
     RunEditorCommand(&ReverseLineBarHook);
+}
+
+void Form_DaYang::OnDrawPolyline(ui::Control*, void*) {
+    RunEditorCommand(&DrawPolylineShape);
+}
+
+void Form_DaYang::OnDrawRectangle(ui::Control*, void*) {
+    RunEditorCommand(&DrawRectangleShape);
+}
+
+void Form_DaYang::OnDrawReferenceLine(ui::Control*, void*) {
+    RunEditorCommand(&DrawReferenceLines);
+}
+
+void Form_DaYang::OnOffset(ui::Control*, void*) {
+    RunEditorCommand(&OffsetShape);
+}
+
+void Form_DaYang::OnBundleInnerLine(ui::Control*, void* args) {
+    if (const auto* box = static_cast<const ui::ToolBar::ToolBarCheckBox*>(args)) SetBundleInnerLine(box->IsChecked());
+}
+
+void Form_DaYang::SetBundleInnerLine(bool ticked) {
+    BianKuang_TuY* outline = editorCanvas.FirstOutline();
+    if (outline == nullptr) return;
+    // The distance of the paired bars' lines, not the drawing's cover.
+    constexpr double kPairedBarLine = 40;
+    if (ticked)
+        outline->AddInnerBarLine(kPairedBarLine);
+    else
+        outline->OffsetEdges(kPairedBarLine);
+    editorCanvas.Redraw();
 }
 
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {

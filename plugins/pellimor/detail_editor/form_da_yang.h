@@ -6,8 +6,6 @@
 // The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
-// Not built yet (later work on the editor windows): the launchers of the drawing-aid
-// commands.
 #pragma once
 
 #include <functional>
@@ -103,6 +101,17 @@ public:
     void OnReverseLineBarHook(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
+    // "多段线", "矩形", "绘制参照线" and "偏移".
+    void OnDrawPolyline(ui::Control* sender, void* args);
+    void OnDrawRectangle(ui::Control* sender, void* args);
+    void OnDrawReferenceLine(ui::Control* sender, void* args);
+    void OnOffset(ui::Control* sender, void* args);
+    // The check box "内线" (args: the tool bar's check box).
+    void OnBundleInnerLine(ui::Control* sender, void* args);
+    // Ticked: the first outline's bar line gets the inner line of paired bars at 80 beside
+    // its line at 40; cleared: the line at 40 alone. Always at 40, whatever the drawing's
+    // cover; no undo step. Nothing without an outline.
+    void SetBundleInnerLine(bool ticked);
     // "标注": the three-point dimension of the connection schematic window.
     void OnAnnotate(ui::Control* sender, void* args);
     void OnStirrupFromBars(ui::Control* sender, void* args);

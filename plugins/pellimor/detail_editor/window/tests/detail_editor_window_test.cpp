@@ -24,6 +24,8 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
+#include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
@@ -522,6 +524,95 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     ASSERT_TRUE(form->editorCanvas.Undo());
     EXPECT_TRUE(annotations().empty());
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, nullptr);
+}
+
+std::vector<Parent_Shapedata*> LineItems(DaYang_Quick& canvas) {
+    std::vector<Parent_Shapedata*> out;
+    canvas.CollectLineItems(out);
+    return out;
+}
+
+bool JigHolds(DaYang_Quick& canvas, int mode, std::size_t points) {
+    auto* jig = dynamic_cast<Draw_ZhuJin*>(canvas.jig.load());
+    return jig != nullptr && jig->mode == mode && jig->points.size() == points;
+}
+
+TEST_F(DetailEditorWindow, ARectangleFromTwoClicksStretchesToTheThirdInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    form->OnDrawRectangle(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 1); }));
+    ClickAt({300, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 2); }));
+    ClickAt({200, 180});
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 1; }));
+    auto* rectangle = dynamic_cast<JvXing_TuY*>(LineItems(form->editorCanvas)[0]);
+    ASSERT_NE(rectangle, nullptr);
+    const double slack = 1.5 * form->editorCanvas.PixelSize();
+    const Point2d want[] = {{100, 100}, {300, 100}, {300, 180}, {100, 180}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, slack) << i;
+        EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 2 * slack) << i;
+    }
+    EXPECT_EQ(rectangle->ownerDrawing, &form->editorCanvas);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_TRUE(LineItems(form->editorCanvas).empty());
+}
+
+TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePointEachItsOwnUndoStep) {
+    form->Select(a);
+    Pump();
+    form->OnDrawReferenceLine(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({300, 100});
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({300, 100}); }));
+    ClickAt({300, 300});
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({200, 200}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    const auto lines = LineItems(form->editorCanvas);
+    auto* first = dynamic_cast<CanZhanLine_TuY*>(lines[0]);
+    auto* second = dynamic_cast<CanZhanLine_TuY*>(lines[1]);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(first->end.point, second->start.point) << "the middle point is shared";
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LineItems(form->editorCanvas).size(), 1u);
+}
+
+TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSide) {
+    form->Select(a);
+    Pump();
+    auto* line = new CanZhanLine_TuY();
+    line->start = sys::PolyVertex(100, 150);
+    line->end = sys::PolyVertex(500, 150);
+    line->ownerDrawing = &form->editorCanvas;
+    form->editorCanvas.AddShape(line);
+    form->editorCanvas.Redraw();
+    Pump();
+    ASSERT_EQ(form->offsetDistance, 100);
+    form->OnOffset(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"50\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->offsetDistance == 50; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 150});
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 120}); // below the line
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
+    auto* copy = dynamic_cast<CanZhanLine_TuY*>(LineItems(form->editorCanvas)[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->start.point, Point2d(100, 100));
+    EXPECT_EQ(copy->end.point, Point2d(500, 100));
+    EXPECT_EQ(line->start.point, Point2d(100, 150)) << "the picked line stays";
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_EQ(form->offsetDistance, 50) << "for the next offset";
 }
 
 struct Asked {

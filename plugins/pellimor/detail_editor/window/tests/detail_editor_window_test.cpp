@@ -1068,6 +1068,13 @@ TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldA
 }
 
 TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRangeInTheColumnLibraryOnly) {
+    // The column library's templates are column details, with a range of their own.
+    ZhuDaYang square;
+    const std::unique_ptr<DataBase_DaYang> rectangle = RectangleEntry(400, 400);
+    rectangle->drawing->CopyItemsTo(square);
+    square.bottomElevation = 100;
+    square.topElevation = 200;
+    ASSERT_TRUE(DetailTemplateFolder(form->templateFolder).SaveTemplate(square, L"Square.dat"));
     testing::ProjectDocument document;
     testing::ProjectFloor floor;
     floor.bottomElevation = 3550;
@@ -1081,7 +1088,7 @@ TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRange
         int libraryKind;
         int start, end;
     };
-    for (const Case& c : {Case{0, 3550, 7150}, Case{2, 0, 0}}) {
+    for (const Case& c : {Case{0, 3550, 7150}, Case{2, 100, 200}}) {
         form->detailTree.libraryKind = c.libraryKind;
         form->templateCache.clear();
         form->ShowTemplatePopup(nullptr, nullptr);
@@ -1095,8 +1102,8 @@ TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRange
         ASSERT_TRUE(PumpUntil([&] { return form->library.size() == before + 1; }));
         auto* added = dynamic_cast<ZhuDaYang*>(form->library.back()->drawing.get());
         ASSERT_NE(added, nullptr);
-        EXPECT_EQ(added->startElevation, c.start) << c.libraryKind;
-        EXPECT_EQ(added->endElevation, c.end) << c.libraryKind;
+        EXPECT_EQ(added->bottomElevation, c.start) << c.libraryKind;
+        EXPECT_EQ(added->topElevation, c.end) << c.libraryKind;
         ASSERT_TRUE(PumpUntil([this] {
             return form->templatePopup.Hwnd() == nullptr || !IsWindowVisible(form->templatePopup.Hwnd());
         }));

@@ -2,8 +2,8 @@
 
 namespace pellimor {
 
-ColumnSettingsPage& ZhuSettingPage() {
-    static ColumnSettingsPage page;
+ZhuSetting& ZhuSettingPage() {
+    static ZhuSetting page;
     return page;
 }
 

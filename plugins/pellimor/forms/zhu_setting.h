@@ -5,8 +5,9 @@
 // canvas's place while "箍筋数量调整" is chosen.
 //
 // Not built yet (later work on the settings schematics): the schematic drawings of the rows
-// marked "右图编辑" (resources 182 to 185, 205, 206, 217, 227 to 229) and the in-place editing
-// of their values; until then those rows show the empty canvas.
+// marked "右图编辑" (resources 182 to 185, 205, 206, 217, 227 to 229); until they ship those
+// rows show the empty canvas. The values they edit are read and written already
+// (GetSchematicValue, SetSchematicValue).
 #pragma once
 
 #include <cstdint>
@@ -93,6 +94,14 @@ public:
         // A right click on the stirrup-count grid opens its menu, owned by this form.
         void OnGridMouseDown(ui::Control* sender, ui::MouseEventArgs* args);
         void ShowEmptyCanvas();
+        // The schematics' value texts (kind: 1 dowels 182, 2 column on a beam 184, 3 section
+        // change 185, 4 column top 183, 5 civil-air-defence covers 217), on the working
+        // copies: the text's length, 0 for an id the kind does not have.
+        int GetSchematicValue(int id, int kind, wchar_t* buffer);
+        // Taken only when it is a length formula of at most 19 bytes that evaluates with H, d
+        // and LaE set to 1; a text field keeps it as typed, a number field its leading
+        // integer. False when not taken.
+        bool SetSchematicValue(int id, const wchar_t* text, int kind);
 
         // Where the colour rows ask for a colour: true with the chosen one (the system dialog
         // unless a test says).

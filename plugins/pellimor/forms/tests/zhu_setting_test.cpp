@@ -202,5 +202,37 @@ TEST_F(ProjectColumnPage, AColourRowTakesTheChosenColourAndACancelKeepsIt) {
     EXPECT_EQ(Value(Row(L"默认")), L"");
 }
 
+TEST_F(ProjectColumnPage, ASchematicValueIsTakenOnlyAsALengthFormulaOfAtMost19Bytes) {
+    Load();
+    ZhuSetting::SettingForm& form = page.form;
+    wchar_t buffer[ui::PropertyGrid::kTextCapacity] = {};
+    struct Case {
+        int kind, id;
+        const wchar_t* typed;
+        bool taken;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {1, 1, L"max(6d,150)", true, L"max(6d,150)"},
+        {3, 3, L"1.2Lae", true, L"1.2Lae"},
+        {3, 5, L"h/6", true, L"h/6"},
+        {1, 2, L"6x", false, L"max(6d,150)"},  // an unknown variable
+        {1, 2, L"6d+", false, L"max(6d,150)"}, // ends in an operator
+        {1, 3, L"12345678901234567890", false, L"Lae"}, // 20 bytes
+        {1, 4, L"120", true, L"120"},
+        {4, 3, L"60.7", true, L"60"}, // a number field keeps the leading integer
+        {5, 7, L"45", true, L"45"},
+        {6, 1, L"15d", false, L""}, // no such kind
+        {2, 3, L"15d", false, L""}, // no such id
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(form.SetSchematicValue(c.id, c.typed, c.kind), c.taken) << c.kind << "/" << c.id;
+        form.GetSchematicValue(c.id, c.kind, buffer);
+        EXPECT_EQ(std::wstring(buffer), c.shown) << c.kind << "/" << c.id;
+    }
+    EXPECT_EQ(form.covers.ends, 45);
+    EXPECT_EQ(CurrentRenFangSettings().ends, 50) << "the working copy only";
+}
+
 } // namespace
 } // namespace pellimor

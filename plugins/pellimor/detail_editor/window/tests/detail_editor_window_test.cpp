@@ -453,6 +453,9 @@ TEST_F(DetailEditorWindow, APickedLegGivesItsEndTheChosenHookOneUndoStepAPick) {
     ASSERT_TRUE(PumpUntil([&] { return hoop.EndHook() == 2; }));
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_hooks_90.png");
     ASSERT_TRUE(form->editorCanvas.Undo());
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->EndHook(), 3) << "the last pick alone";
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 2);
@@ -521,6 +524,9 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, made);
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_annotated_stirrup.png");
     ASSERT_TRUE(form->editorCanvas.Undo());
     EXPECT_TRUE(annotations().empty());
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, nullptr);
@@ -612,6 +618,9 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     EXPECT_EQ(copy->end.point, Point2d(500, 100));
     EXPECT_EQ(line->start.point, Point2d(100, 150)) << "the picked line stays";
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_offset_line.png");
     EXPECT_EQ(form->offsetDistance, 50) << "for the next offset";
 }
 

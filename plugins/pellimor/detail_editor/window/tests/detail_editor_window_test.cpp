@@ -532,6 +532,32 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, nullptr);
 }
 
+TEST_F(DetailEditorWindow, TheFirstPaintLetsAStirrupOfTheDrawingsNotationFollowItAndLinksItsAnnotation) {
+    DaYang& detail = *b->drawing;
+    detail.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@150");
+    const sys::PolyVertex hoop[] = {{40, 40}, {460, 40}, {460, 460}, {40, 460}, {40, 40}};
+    detail.AddItem(std::make_unique<GuJin_Base>(hoop, 5, detail.stirrupSpec, 3, 3, nullptr));
+    const sys::PolyVertex tie[] = {{40, 250}, {460, 250}};
+    detail.AddItem(std::make_unique<GuJin_Base>(tie, 2, sys::RebarAltDenseSpacingSpec::FromText(L"C8@100"), 3, 3,
+                                                nullptr));
+    auto annotation = std::make_unique<BiaoZhu_Base>();
+    annotation->SetVertices({{463, 300}}); // 3 off the hoop's right leg
+    annotation->SetAnchor({700, 300});
+    annotation->SetText(L"C12@100");
+    detail.AddItem(std::move(annotation));
+    form->Select(b);
+    ASSERT_TRUE(PumpUntil([this] { return form->editorCanvas.firstPaintDone; }));
+    const std::vector<GuJin_TuY*> stirrups = LiveStirrups(form->editorCanvas);
+    ASSERT_EQ(stirrups.size(), 2u);
+    EXPECT_EQ(stirrups[0]->GetSpec().word, 0) << "it follows the drawing's notation now";
+    EXPECT_EQ(stirrups[1]->GetSpec().Spacing(), 100) << "its own notation differs and stays";
+    std::vector<YinXianBZ_TuY*> annotations;
+    form->editorCanvas.CollectAnnotations(annotations);
+    ASSERT_EQ(annotations.size(), 1u);
+    EXPECT_EQ(stirrups[0]->linkedAnnotation, annotations[0]);
+    EXPECT_EQ(stirrups[1]->linkedAnnotation, nullptr);
+}
+
 std::vector<Parent_Shapedata*> LineItems(DaYang_Quick& canvas) {
     std::vector<Parent_Shapedata*> out;
     canvas.CollectLineItems(out);

@@ -21,8 +21,8 @@ bool IsStirrup(sys::QuickDraw::IShape* shape) {
 } // namespace
 
 std::unique_ptr<YinXianBZ_TuY> MakeStirrupAnnotation(DaYang_Quick& canvas, const sys::Point2d& p,
-                                                    const sys::Point2d& q,
-                                                    const sys::RebarAltDenseSpacingSpec& notation) {
+                                                     const sys::Point2d& q,
+                                                     const sys::RebarAltDenseSpacingSpec& notation) {
     auto annotation = std::make_unique<YinXianBZ_TuY>();
     annotation->ownerDrawing = &canvas;
     annotation->SetVertices({p});

@@ -18,8 +18,8 @@ class YinXianBZ_TuY;
 
 // The annotation from leader end p to anchor q, written with the notation's rebar symbol.
 std::unique_ptr<YinXianBZ_TuY> MakeStirrupAnnotation(DaYang_Quick& canvas, const sys::Point2d& p,
-                                                    const sys::Point2d& q,
-                                                    const sys::RebarAltDenseSpacingSpec& notation);
+                                                     const sys::Point2d& q,
+                                                     const sys::RebarAltDenseSpacingSpec& notation);
 
 void AnnotateStirrup(sys::QuickDraw* canvas);
 

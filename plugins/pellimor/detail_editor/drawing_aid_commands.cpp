@@ -30,8 +30,8 @@ bool ShiftHeld() {
 }
 
 bool IsLineItem(sys::QuickDraw::IShape* shape) {
-    return dynamic_cast<PolyLine_TuY*>(shape) != nullptr || dynamic_cast<CanZhanLine_TuY*>(shape) != nullptr ||
-           dynamic_cast<JvXing_TuY*>(shape) != nullptr;
+    return dynamic_cast<PolyLine_TuY*>(shape) != nullptr ||
+           dynamic_cast<CanZhanLine_TuY*>(shape) != nullptr || dynamic_cast<JvXing_TuY*>(shape) != nullptr;
 }
 
 std::wstring Formatted(const wchar_t* format, int value) {
@@ -95,7 +95,8 @@ void DrawPolylineShape(sys::QuickDraw* quick) {
     }
     if (jig.points.size() < 2) return;
     auto polyline = std::make_unique<PolyLine_TuY>();
-    for (sys::PolyVertex v : jig.points) polyline->Vertices().emplace_back(v.point, 0);
+    for (sys::PolyVertex v : jig.points)
+        polyline->Vertices().emplace_back(v.point, 0);
     s.Add(std::move(polyline));
 }
 
@@ -181,7 +182,8 @@ void OffsetShape(sys::QuickDraw* quick) {
     for (;;) {
         std::wstring typed;
         sys::Point2d at;
-        const int answer = s.canvas->GetShape(OffsetPickPrompt(distance).c_str(), &IsLineItem, &picked, &at, &typed);
+        const int answer =
+            s.canvas->GetShape(OffsetPickPrompt(distance).c_str(), &IsLineItem, &picked, &at, &typed);
         if (answer == 2) {
             keep(typed);
             continue;
@@ -207,7 +209,8 @@ void OffsetShape(sys::QuickDraw* quick) {
         std::unique_ptr<Parent_Shapedata> copy;
         if (auto* polyline = dynamic_cast<PolyLine_TuY*>(picked)) {
             std::vector<sys::Point2d> vertices;
-            for (const sys::PolyVertex& v : polyline->Vertices()) vertices.push_back(v.point);
+            for (const sys::PolyVertex& v : polyline->Vertices())
+                vertices.push_back(v.point);
             auto made = std::make_unique<PolyLine_TuY>();
             made->Vertices() = OffsetPolyline(vertices, q, d);
             copy = std::move(made);

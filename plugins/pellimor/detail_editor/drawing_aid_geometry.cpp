@@ -31,8 +31,8 @@ std::vector<sys::Line2d> OffsetLines(const std::vector<sys::Point2d>& path, int 
 
 // Where the offset lines i and j meet; parallel ones leave the shared vertex moved off by
 // line i's offset.
-sys::Point2d Corner(const std::vector<sys::Line2d>& lines, std::size_t i, std::size_t j, const sys::Point2d& shared,
-                    int side, double d) {
+sys::Point2d Corner(const std::vector<sys::Line2d>& lines, std::size_t i, std::size_t j,
+                    const sys::Point2d& shared, int side, double d) {
     sys::Point2d out;
     if (lines[i].Intersect(lines[j], out) == 1) return out;
     const sys::Point2d m = side == 1 ? Perp(lines[i].direction) : -Perp(lines[i].direction);
@@ -76,14 +76,16 @@ std::array<sys::PolyVertex, 4> StretchedRectangle(const sys::Point2d& p0, const 
             sys::PolyVertex(p0 + n * w, 0)};
 }
 
-std::vector<sys::PolyVertex> OffsetPolyline(const std::vector<sys::Point2d>& v, const sys::Point2d& q, double d) {
+std::vector<sys::PolyVertex> OffsetPolyline(const std::vector<sys::Point2d>& v, const sys::Point2d& q,
+                                            double d) {
     std::vector<sys::PolyVertex> out;
     const std::size_t n = v.size();
     if (n < 2) return out;
     const int side = PolylineSideOfPoint(v, q);
     const std::vector<sys::Line2d> lines = OffsetLines(v, side, d);
     out.emplace_back(lines.front().origin, 0);
-    for (std::size_t i = 0; i + 2 < n; ++i) out.emplace_back(Corner(lines, i, i + 1, v[i + 1], side, d), 0);
+    for (std::size_t i = 0; i + 2 < n; ++i)
+        out.emplace_back(Corner(lines, i, i + 1, v[i + 1], side, d), 0);
     const sys::Line2d& last = lines.back();
     const sys::Point2d m = side == 1 ? Perp(last.direction) : -Perp(last.direction);
     out.emplace_back(v[n - 1] + m * d, 0);
@@ -100,18 +102,17 @@ void OffsetReferenceLine(const sys::Point2d& a, const sys::Point2d& b, const sys
     outB = b + m * d;
 }
 
-std::array<sys::PolyVertex, 4> OffsetRectangle(const std::array<sys::PolyVertex, 4>& corners, const sys::Point2d& q,
-                                               double d) {
-    const std::vector<sys::Point2d> ring{corners[0].point, corners[1].point, corners[2].point, corners[3].point,
-                                         corners[0].point};
+std::array<sys::PolyVertex, 4> OffsetRectangle(const std::array<sys::PolyVertex, 4>& corners,
+                                               const sys::Point2d& q, double d) {
+    const std::vector<sys::Point2d> ring{corners[0].point, corners[1].point, corners[2].point,
+                                         corners[3].point, corners[0].point};
     // Judged at the nearest corner with both of its sides: the ring's first corner would
     // otherwise have only its leaving side, and a point beside the other one would be
     // taken for the wrong side.
     std::size_t k = 0;
     for (std::size_t i = 1; i < 4; ++i)
         if ((q - ring[i]).Length() < (q - ring[k]).Length()) k = i;
-    const int side =
-        PolylineSideOfPoint({ring[(k + 3) % 4], ring[k], ring[(k + 1) % 4]}, q);
+    const int side = PolylineSideOfPoint({ring[(k + 3) % 4], ring[k], ring[(k + 1) % 4]}, q);
     const std::vector<sys::Line2d> lines = OffsetLines(ring, side, d);
     std::array<sys::PolyVertex, 4> out;
     for (std::size_t i = 0; i < 4; ++i)

@@ -33,7 +33,7 @@ void OffsetReferenceLine(const sys::Point2d& a, const sys::Point2d& b, const sys
                          sys::Point2d& outA, sys::Point2d& outB);
 // The rectangle's four sides moved d towards q's side (judged at the corner nearest to q
 // with its two sides), the new corners in the order of the offsets of corners 1, 2, 3, 0.
-std::array<sys::PolyVertex, 4> OffsetRectangle(const std::array<sys::PolyVertex, 4>& corners, const sys::Point2d& q,
-                                               double d);
+std::array<sys::PolyVertex, 4> OffsetRectangle(const std::array<sys::PolyVertex, 4>& corners,
+                                               const sys::Point2d& q, double d);
 
 } // namespace pellimor

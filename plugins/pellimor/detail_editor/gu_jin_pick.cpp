@@ -26,11 +26,16 @@ constexpr int kPickRenderer = 2;
 
 double HookAngle(int magnitude) {
     switch (magnitude & 0xFF) {
-    case 1: return std::numbers::pi / 4;
-    case 2: return std::numbers::pi / 2;
-    case 3: return 3 * std::numbers::pi / 4;
-    case 4: return std::numbers::pi;
-    default: return 0;
+    case 1:
+        return std::numbers::pi / 4;
+    case 2:
+        return std::numbers::pi / 2;
+    case 3:
+        return 3 * std::numbers::pi / 4;
+    case 4:
+        return std::numbers::pi;
+    default:
+        return 0;
     }
 }
 
@@ -86,7 +91,8 @@ bool GuJin_TuY::HookTail(bool atStart, sys::Point2d& from, sys::Point2d& to) con
         out = out.Rotated(counterClockwise ? -angle : angle);
     } else {
         from = path[static_cast<std::size_t>(m - 1)].point;
-        out = (path[static_cast<std::size_t>(m - 1)].point - path[static_cast<std::size_t>(m - 2)].point).Normalized();
+        out = (path[static_cast<std::size_t>(m - 1)].point - path[static_cast<std::size_t>(m - 2)].point)
+                  .Normalized();
         out = out.Rotated(counterClockwise ? angle : -angle);
     }
     if (out.x == 0 && out.y == 0) return false;
@@ -143,7 +149,8 @@ void GuJin_TuY::LinkAnnotation() {
     ownerDrawing->CollectAnnotations(annotations);
     for (const YinXianBZ_TuY* annotation : annotations) {
         for (const sys::Point2d& end : annotation->Vertices()) {
-            const sys::Bound2d box(end - sys::Point2d(kLeaderBox, kLeaderBox), end + sys::Point2d(kLeaderBox, kLeaderBox));
+            const sys::Bound2d box(end - sys::Point2d(kLeaderBox, kLeaderBox),
+                                   end + sys::Point2d(kLeaderBox, kLeaderBox));
             if (PassesThroughBox(box)) {
                 linkedAnnotation = annotation;
                 return;

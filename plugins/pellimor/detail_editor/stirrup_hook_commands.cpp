@@ -47,7 +47,8 @@ void RunHookCycles(sys::QuickDraw* quick, const wchar_t* prompt, int code, EndCh
         form.RunOnUiThread([&] {
             canvas->BeginRecord();
             canvas->RecordModify(stirrup);
-            const auto part = reinterpret_cast<std::intptr_t>(canvas->HitTestAt(&GuJin_TuY::PickCallback, stirrup, at));
+            const auto part =
+                reinterpret_cast<std::intptr_t>(canvas->HitTestAt(&GuJin_TuY::PickCallback, stirrup, at));
             change(*stirrup, PickedStirrupEnd(stirrup->Path(), at, part), code);
             canvas->EndRecord();
             canvas->Redraw();
@@ -73,11 +74,13 @@ const wchar_t* HookPromptOfKind(int hookKind) {
     return kHookKinds[hookKind].prompt;
 }
 
-StirrupEnd PickedStirrupEnd(const std::vector<sys::PolyVertex>& path, const sys::Point2d& p, std::intptr_t part) {
+StirrupEnd PickedStirrupEnd(const std::vector<sys::PolyVertex>& path, const sys::Point2d& p,
+                            std::intptr_t part) {
     const auto m = static_cast<std::intptr_t>(path.size());
     if (m < 2) return StirrupEnd::kNone;
     if (part == 1 && m == 2)
-        return (p - path[0].point).Length() < (p - path[1].point).Length() ? StirrupEnd::kFirst : StirrupEnd::kLast;
+        return (p - path[0].point).Length() < (p - path[1].point).Length() ? StirrupEnd::kFirst
+                                                                           : StirrupEnd::kLast;
     if (part == GuJin_TuY::kStartHookPart || part == 1) return StirrupEnd::kFirst;
     if (part == GuJin_TuY::kEndHookPart || part == m - 1) return StirrupEnd::kLast;
     return StirrupEnd::kNone;
@@ -108,8 +111,9 @@ void SetStirrupHook(sys::QuickDraw* quick) {
     // Read once: a kind chosen while the command runs starts the command again.
     int kind = 0;
     canvas->ownerWindow->RunOnUiThread([&] { kind = canvas->ownerWindow->hookKind; });
-    RunHookCycles(quick, HookPromptOfKind(kind), HookCodeOfKind(kind),
-                  [](GuJin_TuY& stirrup, StirrupEnd end, int code) { SetEndHookKeepingSide(stirrup, end, code); });
+    RunHookCycles(
+        quick, HookPromptOfKind(kind), HookCodeOfKind(kind),
+        [](GuJin_TuY& stirrup, StirrupEnd end, int code) { SetEndHookKeepingSide(stirrup, end, code); });
 }
 
 void ReverseLineBarHook(sys::QuickDraw* quick) {

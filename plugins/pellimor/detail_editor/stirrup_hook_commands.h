@@ -26,7 +26,8 @@ const wchar_t* HookPromptOfKind(int hookKind);
 // GuJin_TuY::kStartHookPart, GuJin_TuY::kEndHookPart, 0 nothing): the first segment or the
 // start hook the first end, the last segment or the end hook the last; on a two-vertex tie
 // the nearer vertex, the last end when half-way.
-StirrupEnd PickedStirrupEnd(const std::vector<sys::PolyVertex>& path, const sys::Point2d& p, std::intptr_t part);
+StirrupEnd PickedStirrupEnd(const std::vector<sys::PolyVertex>& path, const sys::Point2d& p,
+                            std::intptr_t part);
 
 // The end's code becomes code, negative when the end's code was; false for no end.
 bool SetEndHookKeepingSide(GuJin_Base& stirrup, StirrupEnd end, int code);

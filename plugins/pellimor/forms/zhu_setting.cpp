@@ -82,7 +82,8 @@ ZhuSetting::SettingForm::SettingForm() {
     grid.AddProperty(&GuJin);
     grid.AddProperty(&QiTa);
     grid.AddProperty(&Color);
-    for (int i = 0; i < 4; ++i) Color.rows[i].Click = ui::MakeEventHandler(this, &SettingForm::OnColorButton);
+    for (int i = 0; i < 4; ++i)
+        Color.rows[i].Click = ui::MakeEventHandler(this, &SettingForm::OnColorButton);
 
     outer.SetOrientation(1);
     outer.SetSplitPercent(kOuterSplitPercent);

@@ -54,8 +54,8 @@ public:
             int group_;
         };
 
-        template <int Group, int Count, const wchar_t* const* Caption> class GroupRow final
-            : public ui::PropertyGrid::Property {
+        template <int Group, int Count, const wchar_t* const* Caption>
+        class GroupRow final : public ui::PropertyGrid::Property {
         public:
             class Value final : public ValueRow {
             public:

@@ -70,24 +70,26 @@ struct RowSpec {
     void (*apply)(Record&, const std::wstring&);
 };
 
-#define CHOICE_ROW(NAME, LIST, CUT, FIELD, TYPE, ...)                                                                 \
-    RowSpec {                                                                                                         \
-        NAME, kList, LIST, CUT, [](const Record& r) { return ChoiceText(static_cast<int>(r.FIELD), __VA_ARGS__); },   \
-            [](Record& r, const std::wstring& t) {                                                                    \
-                int v = 0;                                                                                            \
-                if (ChoiceValue(t, __VA_ARGS__, v)) r.FIELD = static_cast<TYPE>(v);                                   \
-            }                                                                                                         \
+#define CHOICE_ROW(NAME, LIST, CUT, FIELD, TYPE, ...)                                                        \
+    RowSpec {                                                                                                \
+        NAME, kList, LIST, CUT,                                                                              \
+            [](const Record& r) { return ChoiceText(static_cast<int>(r.FIELD), __VA_ARGS__); },              \
+            [](Record& r, const std::wstring& t) {                                                           \
+                int v = 0;                                                                                   \
+                if (ChoiceValue(t, __VA_ARGS__, v)) r.FIELD = static_cast<TYPE>(v);                          \
+            }                                                                                                \
     }
 
-#define INTEGER_ROW(NAME, FIELD)                                                                                      \
-    RowSpec {                                                                                                         \
-        NAME, kText, nullptr, kShortText, [](const Record& r) { return Number(r.FIELD); },                            \
-            [](Record& r, const std::wstring& t) { r.FIELD = LeadingInteger(t); }                                     \
+#define INTEGER_ROW(NAME, FIELD)                                                                             \
+    RowSpec {                                                                                                \
+        NAME, kText, nullptr, kShortText, [](const Record& r) { return Number(r.FIELD); },                   \
+            [](Record& r, const std::wstring& t) { r.FIELD = LeadingInteger(t); }                            \
     }
 
-#define SCHEMATIC_ROW(NAME)                                                                                           \
-    RowSpec {                                                                                                         \
-        NAME, kReadOnly, nullptr, kShortText, [](const Record&) { return std::wstring(L"右图编辑"); }, nullptr          \
+#define SCHEMATIC_ROW(NAME)                                                                                  \
+    RowSpec {                                                                                                \
+        NAME, kReadOnly, nullptr, kShortText, [](const Record&) { return std::wstring(L"右图编辑"); },       \
+            nullptr                                                                                          \
     }
 
 std::wstring CoverText(std::int32_t own, std::int32_t project) {
@@ -100,8 +102,10 @@ const RowSpec kZhuJinRows[] = {
     SCHEMATIC_ROW(L"梁上起柱"),
     SCHEMATIC_ROW(L"框架柱变截面"),
     SCHEMATIC_ROW(L"柱顶"),
-    CHOICE_ROW(L"插筋弯钩伸至", L"板底\n坑底", kShortText, dowelHookReach, std::int32_t, {{L"板底", 0}, {L"坑底", 1}}),
-    CHOICE_ROW(L"柱筋小变大", L"不变\n小变大", kShortText, barSmallToLarge, bool, {{L"不变", 0}, {L"小变大", 1}}),
+    CHOICE_ROW(L"插筋弯钩伸至", L"板底\n坑底", kShortText, dowelHookReach, std::int32_t,
+               {{L"板底", 0}, {L"坑底", 1}}),
+    CHOICE_ROW(L"柱筋小变大", L"不变\n小变大", kShortText, barSmallToLarge, bool,
+               {{L"不变", 0}, {L"小变大", 1}}),
     CHOICE_ROW(L"接下层柱筋", L"向下延伸\n向上延伸", kShortText, joinLowerFloorBars, bool,
                {{L"向下延伸", 1}, {L"向上延伸", 0}}),
     CHOICE_ROW(L"使用三个桩长", L"是\n否", kShortText, useThreeStubLengths, bool, kYesNo),
@@ -110,7 +114,9 @@ const RowSpec kZhuJinRows[] = {
                 if (r.reverseThreadHookAbove == kNoReverseThread) return std::wstring(L"不使用");
                 return L"弯钩大于" + Number(r.reverseThreadHookAbove) + L"时";
             },
-            [](Record& r, const std::wstring& t) { r.reverseThreadHookAbove = ReverseThreadFromText(t.c_str()); }},
+            [](Record& r, const std::wstring& t) {
+                r.reverseThreadHookAbove = ReverseThreadFromText(t.c_str());
+            }},
 };
 
 const RowSpec kGuJinRows[] = {
@@ -120,21 +126,28 @@ const RowSpec kGuJinRows[] = {
     RowSpec{L"暗柱箍筋保护层", kText, nullptr, kShortText,
             [](const Record& r) { return CoverText(r.hiddenStirrupCover, r.StirrupCover(true)); },
             [](Record& r, const std::wstring& t) { r.hiddenStirrupCover = LeadingInteger(t); }},
-    CHOICE_ROW(L"拉钩保护层", L"勾箍筋\n勾主筋", kShortText, tieHooksMainBar, bool, {{L"勾箍筋", 0}, {L"勾主筋", 1}}),
+    CHOICE_ROW(L"拉钩保护层", L"勾箍筋\n勾主筋", kShortText, tieHooksMainBar, bool,
+               {{L"勾箍筋", 0}, {L"勾主筋", 1}}),
     RowSpec{L"搭接加密", kListOrText, L"不加密\n100", kShortText,
             [](const Record& r) {
-                return r.lapDensify && r.densifySpacing != 0 ? Number(r.densifySpacing) : std::wstring(L"不加密");
+                return r.lapDensify && r.densifySpacing != 0 ? Number(r.densifySpacing)
+                                                             : std::wstring(L"不加密");
             },
             [](Record& r, const std::wstring& t) {
                 r.densifySpacing = t == L"不加密" ? 0 : LeadingInteger(t);
                 r.lapDensify = r.densifySpacing != 0;
             }},
-    RowSpec{L"内箍取整模数", kText, nullptr, kMediumText, [](const Record& r) { return r.innerStirrupModuli; },
-            [](Record& r, const std::wstring& t) { InnerStirrupModuliFromText(t.c_str(), r.innerStirrupModuli); }},
+    RowSpec{L"内箍取整模数", kText, nullptr, kMediumText,
+            [](const Record& r) { return r.innerStirrupModuli; },
+            [](Record& r, const std::wstring& t) {
+                InnerStirrupModuliFromText(t.c_str(), r.innerStirrupModuli);
+            }},
     INTEGER_ROW(L"内箍宽度调整", innerStirrupWidthAdjust),
-    CHOICE_ROW(L"圆形箍筋", L"不使用螺旋箍\n仅非核心区使用螺旋箍\n全部使用螺旋箍", kLongText, circularStirrupMode,
-               std::int32_t, {{L"不使用螺旋箍", 1}, {L"仅非核心区使用螺旋箍", 2}, {L"全部使用螺旋箍", 3}}),
-    CHOICE_ROW(L"圆形箍筋接头", L"搭接\n电焊", kLongText, circularStirrupWelded, bool, {{L"搭接", 0}, {L"电焊", 1}}),
+    CHOICE_ROW(L"圆形箍筋", L"不使用螺旋箍\n仅非核心区使用螺旋箍\n全部使用螺旋箍", kLongText,
+               circularStirrupMode, std::int32_t,
+               {{L"不使用螺旋箍", 1}, {L"仅非核心区使用螺旋箍", 2}, {L"全部使用螺旋箍", 3}}),
+    CHOICE_ROW(L"圆形箍筋接头", L"搭接\n电焊", kLongText, circularStirrupWelded, bool,
+               {{L"搭接", 0}, {L"电焊", 1}}),
     RowSpec{L"圆形箍筋电焊长度", kText, nullptr, kMediumText, [](const Record& r) { return r.weldLength; },
             [](Record& r, const std::wstring& t) { r.weldLength = t; }},
     INTEGER_ROW(L"定位箍数量", positioningStirrupCount),
@@ -160,7 +173,10 @@ const RowSpec kQiTaRows[] = {
                {{L"方式一", 0}, {L"方式二", 1}, {L"方式三", 2}}),
 };
 
-#define COLOUR_ROW(NAME) RowSpec{NAME, kButton, nullptr, kShortText, [](const Record&) { return std::wstring(); }, nullptr}
+#define COLOUR_ROW(NAME)                                                                                     \
+    RowSpec {                                                                                                \
+        NAME, kButton, nullptr, kShortText, [](const Record&) { return std::wstring(); }, nullptr            \
+    }
 
 const RowSpec kColorRows[] = {
     COLOUR_ROW(L"默认"),
@@ -168,7 +184,9 @@ const RowSpec kColorRows[] = {
     COLOUR_ROW(L"全部封顶"),
     COLOUR_ROW(L"局部封顶"),
     RowSpec{L"透明度", kText, nullptr, kShortText, [](const Record& r) { return Number(r.transparency); },
-            [](Record& r, const std::wstring& t) { r.transparency = static_cast<std::uint32_t>(LeadingInteger(t)); }},
+            [](Record& r, const std::wstring& t) {
+                r.transparency = static_cast<std::uint32_t>(LeadingInteger(t));
+            }},
 };
 
 #undef CHOICE_ROW
@@ -232,11 +250,16 @@ void Form::ValueRow::FillList(ui::ListBox* list) {
 std::uint32_t* Form::ValueRow::ColourField() {
     if (group_ != kColourGroup || record == nullptr) return nullptr;
     switch (index) {
-    case 0: return &record->defaultColour;
-    case 1: return &record->computedColour;
-    case 2: return &record->fullCapColour;
-    case 3: return &record->partialCapColour;
-    default: return nullptr;
+    case 0:
+        return &record->defaultColour;
+    case 1:
+        return &record->computedColour;
+    case 2:
+        return &record->fullCapColour;
+    case 3:
+        return &record->partialCapColour;
+    default:
+        return nullptr;
     }
 }
 
@@ -265,7 +288,8 @@ bool InnerStirrupModuliFromText(const wchar_t* text, std::wstring& field) {
     }
     static const std::wregex kDigits(L"\\d+");
     std::vector<long> kept;
-    for (auto it = std::wsregex_iterator(typed.begin(), typed.end(), kDigits); it != std::wsregex_iterator(); ++it) {
+    for (auto it = std::wsregex_iterator(typed.begin(), typed.end(), kDigits); it != std::wsregex_iterator();
+         ++it) {
         // A run too long for a long reads as the largest one, out of the range.
         const long value = std::wcstol(it->str().c_str(), nullptr, 10);
         if (value >= 10 && value <= 100) kept.push_back(value);
@@ -273,7 +297,8 @@ bool InnerStirrupModuliFromText(const wchar_t* text, std::wstring& field) {
     if (kept.empty()) return false;
     std::sort(kept.begin(), kept.end());
     std::wstring joined;
-    for (long v : kept) joined += (joined.empty() ? L"" : L",") + std::to_wstring(v);
+    for (long v : kept)
+        joined += (joined.empty() ? L"" : L",") + std::to_wstring(v);
     field = joined;
     return true;
 }

@@ -24,28 +24,50 @@ struct Field {
 
 Field FieldOf(ColumnProjectSettings& r, RenFangSettings& c, int kind, int id) {
     switch (kind * 10 + id) {
-    case 11: return {&r.columnHook, nullptr};
-    case 12: return {&r.hiddenColumnHook, nullptr};
-    case 13: return {&r.hiddenNonCornerAnchor, nullptr};
-    case 14: return {nullptr, &r.foundationBottomCover};
-    case 21: return {&r.beamColumnHook, nullptr};
-    case 22: return {nullptr, &r.beamColumnCover};
-    case 31: return {&r.sectionChangeHook, nullptr};
-    case 32: return {&r.hiddenSectionChangeHook, nullptr};
-    case 33: return {&r.sectionChangeDowel, nullptr};
-    case 34: return {&r.hiddenSectionChangeDowel, nullptr};
-    case 35: return {&r.throughLength, nullptr};
-    case 41: return {&r.columnTopHook, nullptr};
-    case 42: return {&r.hiddenColumnTopHook, nullptr};
-    case 43: return {nullptr, &r.columnTopCover};
-    case 51: return {nullptr, &c.protectedInner};
-    case 52: return {nullptr, &c.protectedOuter};
-    case 53: return {nullptr, &c.lintelBottom};
-    case 54: return {nullptr, &c.sillTop};
-    case 55: return {nullptr, &c.sillBottom};
-    case 56: return {nullptr, &c.lintelTop};
-    case 57: return {nullptr, &c.ends};
-    default: return {};
+    case 11:
+        return {&r.columnHook, nullptr};
+    case 12:
+        return {&r.hiddenColumnHook, nullptr};
+    case 13:
+        return {&r.hiddenNonCornerAnchor, nullptr};
+    case 14:
+        return {nullptr, &r.foundationBottomCover};
+    case 21:
+        return {&r.beamColumnHook, nullptr};
+    case 22:
+        return {nullptr, &r.beamColumnCover};
+    case 31:
+        return {&r.sectionChangeHook, nullptr};
+    case 32:
+        return {&r.hiddenSectionChangeHook, nullptr};
+    case 33:
+        return {&r.sectionChangeDowel, nullptr};
+    case 34:
+        return {&r.hiddenSectionChangeDowel, nullptr};
+    case 35:
+        return {&r.throughLength, nullptr};
+    case 41:
+        return {&r.columnTopHook, nullptr};
+    case 42:
+        return {&r.hiddenColumnTopHook, nullptr};
+    case 43:
+        return {nullptr, &r.columnTopCover};
+    case 51:
+        return {nullptr, &c.protectedInner};
+    case 52:
+        return {nullptr, &c.protectedOuter};
+    case 53:
+        return {nullptr, &c.lintelBottom};
+    case 54:
+        return {nullptr, &c.sillTop};
+    case 55:
+        return {nullptr, &c.sillBottom};
+    case 56:
+        return {nullptr, &c.lintelTop};
+    case 57:
+        return {nullptr, &c.ends};
+    default:
+        return {};
     }
 }
 
@@ -55,7 +77,8 @@ bool IsLengthFormula(const wchar_t* text) {
     const int bytes = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0 || bytes - 1 > kValueBytes) return false;
     sys::ExpressionVariables variables;
-    for (const char* name : {"H", "d", "LaE"}) sys::SetExpressionVariable(variables, name, 1.0);
+    for (const char* name : {"H", "d", "LaE"})
+        sys::SetExpressionVariable(variables, name, 1.0);
     return sys::EvaluateExpression(variables, text, &sys::ExpressionBuiltinFunction) != DBL_MAX;
 }
 
@@ -78,12 +101,15 @@ int ZhuSetting::SettingForm::GetSchematicValue(int id, int kind, wchar_t* buffer
 
 bool ZhuSetting::SettingForm::SetSchematicValue(int id, const wchar_t* text, int kind) {
     const Field field = FieldOf(working, covers, kind, id);
-    if (text == nullptr || (field.text == nullptr && field.number == nullptr) || !IsLengthFormula(text)) return false;
+    if (text == nullptr || (field.text == nullptr && field.number == nullptr) || !IsLengthFormula(text))
+        return false;
     if (field.text != nullptr) {
         *field.text = text;
     } else {
         const long value = std::wcstol(text, nullptr, 10);
-        *field.number = static_cast<std::int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+        *field.number = static_cast<std::int32_t>(value < INT32_MIN   ? INT32_MIN
+                                                  : value > INT32_MAX ? INT32_MAX
+                                                                      : value);
     }
     return true;
 }

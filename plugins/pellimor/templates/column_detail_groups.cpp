@@ -15,7 +15,8 @@ namespace {
 
 std::vector<DataBase_DaYang*> Entries(const DataListEx& list) {
     std::vector<DataBase_DaYang*> out;
-    for (int i = 0; i < list.Count(); ++i) out.push_back(list.At(i));
+    for (int i = 0; i < list.Count(); ++i)
+        out.push_back(list.At(i));
     return out;
 }
 
@@ -35,7 +36,8 @@ std::wstring CountedHeader(const std::wstring& head, std::size_t count) {
 using SameRun = std::function<bool(const DataBase_DaYang*, const DataBase_DaYang*)>;
 
 // Neighbours that belong together make one run.
-std::vector<std::vector<DataBase_DaYang*>> Runs(const std::vector<DataBase_DaYang*>& sorted, const SameRun& same) {
+std::vector<std::vector<DataBase_DaYang*>> Runs(const std::vector<DataBase_DaYang*>& sorted,
+                                                const SameRun& same) {
     std::vector<std::vector<DataBase_DaYang*>> runs;
     for (DataBase_DaYang* entry : sorted) {
         if (runs.empty() || !same(runs.back().back(), entry)) runs.emplace_back();
@@ -58,8 +60,8 @@ std::vector<DetailGroup> DetailGroupsByName(const DataListEx& list) {
     std::vector<DataBase_DaYang*> sorted = Entries(list);
     SortDetailsByName(sorted);
     std::vector<DetailGroup> groups;
-    for (std::vector<DataBase_DaYang*>& run :
-         Runs(sorted, [](const DataBase_DaYang* a, const DataBase_DaYang* b) { return Name(a) == Name(b); })) {
+    for (std::vector<DataBase_DaYang*>&run :
+         Runs(sorted, [](const DataBase_DaYang*a, const DataBase_DaYang*b) { return Name(a) == Name(b); })) {
         std::stable_sort(run.begin(), run.end(), &CompareDetailElevations);
         groups.push_back({CountedHeader(Name(run.front()), run.size()), run});
     }

@@ -1,9 +1,9 @@
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cwchar>
 #include <iterator>
 
@@ -144,7 +144,8 @@ void ZhuDaYang::PlaceByOutline() {
     if (main == nullptr || main->VertexCount() == 0) return;
     const std::vector<sys::PolyVertex> v = main->GetPolyVertices();
     double minY = v.front().point.y;
-    for (const sys::PolyVertex& p : v) minY = std::min(minY, p.point.y);
+    for (const sys::PolyVertex& p : v)
+        minY = std::min(minY, p.point.y);
     double minX = 0;
     bool found = false;
     for (const sys::PolyVertex& p : v) {
@@ -154,7 +155,8 @@ void ZhuDaYang::PlaceByOutline() {
         }
     }
     for (std::vector<sys::Point2d>& polygon : steelSections)
-        for (sys::Point2d& p : polygon) p = sys::Point2d(p.x - minX, p.y - minY);
+        for (sys::Point2d& p : polygon)
+            p = sys::Point2d(p.x - minX, p.y - minY);
     DaYang::PlaceByOutline();
 }
 

@@ -57,7 +57,8 @@ TEST(StirrupHooks, APickChoosesTheEndByThePartUnderIt) {
         {&kTie, {0, 0}, kEnd, StirrupEnd::kLast},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PickedStirrupEnd(*c.path, c.at, c.part), c.end) << c.at.x << "," << c.at.y << " part " << c.part;
+        EXPECT_EQ(PickedStirrupEnd(*c.path, c.at, c.part), c.end)
+            << c.at.x << "," << c.at.y << " part " << c.part;
     EXPECT_EQ(PickedStirrupEnd({{0, 0}}, {0, 0}, 1), StirrupEnd::kNone);
 }
 
@@ -66,8 +67,12 @@ TEST(StirrupHooks, TheHookKindsCodesAndPrompts) {
         int kind, code;
         const wchar_t* prompt;
     } rows[] = {
-        {0, 3, L"指定箍筋的弯钩<135度勾>"}, {1, 4, L"指定箍筋的弯钩<180度勾>"}, {2, 2, L"指定箍筋的弯钩<90度勾>"},
-        {3, 0, L"指定箍筋的弯钩<无勾>"},    {4, 0, L""},                         {-1, 0, L""},
+        {0, 3, L"指定箍筋的弯钩<135度勾>"},
+        {1, 4, L"指定箍筋的弯钩<180度勾>"},
+        {2, 2, L"指定箍筋的弯钩<90度勾>"},
+        {3, 0, L"指定箍筋的弯钩<无勾>"},
+        {4, 0, L""},
+        {-1, 0, L""},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(HookCodeOfKind(row.kind), row.code) << row.kind;
@@ -120,13 +125,18 @@ public:
     void DrawLine(const Point2d* a, const Point2d* b) override { drawn.push_back({current, *a, *b}); }
     void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
     void DrawPath(const Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const Point2d* a, const Point2d* b, double, double) override { drawn.push_back({current, *a, *b}); }
+    void DrawBulgeArc(const Point2d* a, const Point2d* b, double, double) override {
+        drawn.push_back({current, *a, *b});
+    }
     void DrawArc(const Point2d*, double, double, double, double) override {}
     void DrawCircle(const Point2d*, double) override {}
     void FillCircle(const Point2d*, double) override {}
     void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override { return this; }
-    IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {
+    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override {
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double,
+                       double) override {
         return this;
     }
     double MeasureText(const wchar_t*, double, double) override { return 0; }
@@ -145,8 +155,8 @@ TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookAfterTh
     GuJin_TuY hoop(Stirrup(kHoop, 3, 3));
     PickRecorder pick;
     GuJin_TuY::PickCallback(&hoop, &pick);
-    const std::vector<std::intptr_t> expected{reinterpret_cast<std::intptr_t>(&hoop.Path()), kStart, 1, 2, 3, 4,
-                                              kEnd, 0, 0};
+    const std::vector<std::intptr_t> expected{
+        reinterpret_cast<std::intptr_t>(&hoop.Path()), kStart, 1, 2, 3, 4, kEnd, 0, 0};
     EXPECT_EQ(pick.items, expected);
     ASSERT_EQ(pick.drawn.size(), 6u);
     EXPECT_EQ(pick.drawn[1].item, 1);
@@ -157,7 +167,8 @@ TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookAfterTh
     GuJin_TuY bare(Stirrup(kTie, 0, 3));
     PickRecorder second;
     GuJin_TuY::PickCallback(&bare, &second);
-    EXPECT_EQ(second.items, (std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&bare.Path()), 1, kEnd, 0, 0}));
+    EXPECT_EQ(second.items,
+              (std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&bare.Path()), 1, kEnd, 0, 0}));
 
     // On the screen the parts are drawn without items.
     PickRecorder screen;

@@ -47,8 +47,9 @@ protected:
     }
     // The row of the name, searched through the four groups.
     Property& Row(const std::wstring& name) {
-        for (Property* group : {static_cast<Property*>(&page.form.ZhuJin), static_cast<Property*>(&page.form.GuJin),
-                                static_cast<Property*>(&page.form.QiTa), static_cast<Property*>(&page.form.Color)})
+        for (Property* group :
+             {static_cast<Property*>(&page.form.ZhuJin), static_cast<Property*>(&page.form.GuJin),
+              static_cast<Property*>(&page.form.QiTa), static_cast<Property*>(&page.form.Color)})
             for (int i = 0; i < group->GetChildCount(); ++i)
                 if (Name(*group->GetChild(i)) == name) return *group->GetChild(i);
         ADD_FAILURE() << "no row";
@@ -78,8 +79,9 @@ TEST_F(ProjectColumnPage, IsOfferedForTheProjectOnlyWithItsFourGroupsInOrder) {
         const wchar_t* name;
         int flags;
     };
-    for (const Mode& m : {Mode{L"柱基础插筋", 0}, Mode{L"插筋弯钩伸至", 2}, Mode{L"反丝", 3}, Mode{L"框柱箍筋保护层", 1},
-                          Mode{L"搭接加密", 3}, Mode{L"人防保护层", 0}, Mode{L"默认", 4}, Mode{L"透明度", 1}}) {
+    for (const Mode& m :
+         {Mode{L"柱基础插筋", 0}, Mode{L"插筋弯钩伸至", 2}, Mode{L"反丝", 3}, Mode{L"框柱箍筋保护层", 1},
+          Mode{L"搭接加密", 3}, Mode{L"人防保护层", 0}, Mode{L"默认", 4}, Mode{L"透明度", 1}}) {
         EXPECT_EQ(Row(m.name).GetEditFlags(), m.flags) << std::wstring(m.name).size();
     }
     EXPECT_EQ(Value(Row(L"柱顶")), L"右图编辑");
@@ -216,8 +218,8 @@ TEST_F(ProjectColumnPage, ASchematicValueIsTakenOnlyAsALengthFormulaOfAtMost19By
         {1, 1, L"max(6d,150)", true, L"max(6d,150)"},
         {3, 3, L"1.2Lae", true, L"1.2Lae"},
         {3, 5, L"h/6", true, L"h/6"},
-        {1, 2, L"6x", false, L"max(6d,150)"},  // an unknown variable
-        {1, 2, L"6d+", false, L"max(6d,150)"}, // ends in an operator
+        {1, 2, L"6x", false, L"max(6d,150)"},           // an unknown variable
+        {1, 2, L"6d+", false, L"max(6d,150)"},          // ends in an operator
         {1, 3, L"12345678901234567890", false, L"Lae"}, // 20 bytes
         {1, 4, L"120", true, L"120"},
         {4, 3, L"60.7", true, L"60"}, // a number field keeps the leading integer

@@ -16,7 +16,8 @@
 namespace pellimor {
 namespace {
 
-std::unique_ptr<DataBase_DaYang> Detail(const std::wstring& name, std::int32_t bottom = 0, std::int32_t top = 3000) {
+std::unique_ptr<DataBase_DaYang> Detail(const std::wstring& name, std::int32_t bottom = 0,
+                                        std::int32_t top = 3000) {
     auto drawing = std::make_unique<ZhuDaYang>();
     drawing->name = name;
     drawing->bottomElevation = bottom;
@@ -26,7 +27,8 @@ std::unique_ptr<DataBase_DaYang> Detail(const std::wstring& name, std::int32_t b
 
 std::vector<std::wstring> Names(const std::vector<DataBase_DaYang*>& entries) {
     std::vector<std::wstring> out;
-    for (const DataBase_DaYang* e : entries) out.push_back(e->drawing->name);
+    for (const DataBase_DaYang* e : entries)
+        out.push_back(e->drawing->name);
     return out;
 }
 
@@ -37,7 +39,8 @@ const ZhuDaYang& Column(const DataBase_DaYang* entry) {
 TEST(ColumnDetailOrder, NamesGoByPrefixThenNumberThenTail) {
     std::vector<std::unique_ptr<DataBase_DaYang>> held;
     std::vector<DataBase_DaYang*> entries;
-    for (const wchar_t* name : {L"KZ10", L"KZ2", L"GBZ1", L"KZ1a", L"KZ1", L"KZ1-10", L"KZ1-2", L"KZ", L"KZ02x"}) {
+    for (const wchar_t* name :
+         {L"KZ10", L"KZ2", L"GBZ1", L"KZ1a", L"KZ1", L"KZ1-10", L"KZ1-2", L"KZ", L"KZ02x"}) {
         held.push_back(Detail(name));
         entries.push_back(held.back().get());
     }
@@ -59,7 +62,8 @@ TEST(ColumnDetailOrder, NamesGoByPrefixThenNumberThenTail) {
 
 TEST(ColumnDetailOrder, ElevationsGoByBottomThenTopTheEndValuesOutside) {
     const auto foundation = Detail(L"A", ZhuDaYang::kFoundation, 0);
-    const auto low = Detail(L"A", 0, 3000), lowTaller = Detail(L"A", 0, 6000), top = Detail(L"A", 3000, ZhuDaYang::kTop);
+    const auto low = Detail(L"A", 0, 3000), lowTaller = Detail(L"A", 0, 6000),
+               top = Detail(L"A", 3000, ZhuDaYang::kTop);
     EXPECT_TRUE(CompareDetailElevations(foundation.get(), low.get()));
     EXPECT_TRUE(CompareDetailElevations(low.get(), lowTaller.get()));
     EXPECT_TRUE(CompareDetailElevations(lowTaller.get(), top.get()));
@@ -100,14 +104,16 @@ TEST_F(ColumnDetailGroups, ByNameOneGroupPerNameEachByElevation) {
 
 TEST_F(ColumnDetailGroups, ByElevationOneGroupPerRangeWithAPlainTildeEachByName) {
     DataListEx four;
-    for (const wchar_t* name : {L"KZ3", L"KZ1", L"GBZ2", L"KZ2"}) four.Add(Detail(name, ZhuDaYang::kFoundation, 3600));
+    for (const wchar_t* name : {L"KZ3", L"KZ1", L"GBZ2", L"KZ2"})
+        four.Add(Detail(name, ZhuDaYang::kFoundation, 3600));
     four.Add(Detail(L"KZ9", 3600, 7200));
     const std::vector<DetailGroup> groups = DetailGroupsByElevation(four);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].header, L"基础~3.600 共4个");
     EXPECT_EQ(Names(groups[0].entries), (std::vector<std::wstring>{L"GBZ2", L"KZ1", L"KZ2", L"KZ3"}));
     EXPECT_EQ(groups[1].header, L"3.600~7.200 共1个");
-    EXPECT_EQ(DetailListText(Column(groups[0].entries[0])), L"GBZ2 基础～3.600") << "items keep the full-width tilde";
+    EXPECT_EQ(DetailListText(Column(groups[0].entries[0])), L"GBZ2 基础～3.600")
+        << "items keep the full-width tilde";
 }
 
 TEST_F(ColumnDetailGroups, RemovingDuplicatesTakesExactlyTheMarkedOnes) {
@@ -116,7 +122,8 @@ TEST_F(ColumnDetailGroups, RemovingDuplicatesTakesExactlyTheMarkedOnes) {
     list.Add(Detail(L"KZ8(重)"));
     EXPECT_EQ(RemoveDuplicateDetails(list), 2);
     std::vector<std::wstring> left;
-    for (int i = 0; i < list.Count(); ++i) left.push_back(list.At(i)->drawing->name);
+    for (int i = 0; i < list.Count(); ++i)
+        left.push_back(list.At(i)->drawing->name);
     EXPECT_EQ(left, (std::vector<std::wstring>{L"KZ10", L"KZ2", L"GBZ1", L"KZ2", L"KZ8(重)"}));
 }
 

@@ -39,9 +39,12 @@ std::vector<std::uint8_t> DrawingRecord(const std::wstring& name) {
 }
 
 void Append(std::vector<std::uint8_t>& out, std::initializer_list<int> bytes) {
-    for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
+    for (int b : bytes)
+        out.push_back(static_cast<std::uint8_t>(b));
 }
-void AppendU16(std::vector<std::uint8_t>& out, int v) { Append(out, {v & 0xFF, (v >> 8) & 0xFF}); }
+void AppendU16(std::vector<std::uint8_t>& out, int v) {
+    Append(out, {v & 0xFF, (v >> 8) & 0xFF});
+}
 void AppendS32(std::vector<std::uint8_t>& out, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     Append(out, {int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF), int((u >> 24) & 0xFF)});
@@ -140,7 +143,8 @@ TEST(ColumnDetailRecord, OlderVersionsReadTheirOwnLayouts) {
     AppendS32(v4, 0);
     AppendS32(v4, 3000);
     AppendU16(v4, 2);
-    for (float f : {1.0f, 2.0f, 3.0f, 4.0f}) AppendF32(v4, f);
+    for (float f : {1.0f, 2.0f, 3.0f, 4.0f})
+        AppendF32(v4, f);
     v4.insert(v4.end(), drawing.begin(), drawing.end());
     ZhuDaYang four;
     ReadBack(v4, four);
@@ -165,9 +169,8 @@ TEST(ColumnDetailRecord, ElevationTextsAndTheirReading) {
         std::int32_t bottom, top;
     };
     const Case cases[] = {
-        {L"2.010", 2010, 2010}, {L"基础", ZhuDaYang::kFoundation, ZhuDaYang::kTop},
-        {L"0", 0, 0},           {L"0.000", 0, 0},
-        {L"", ZhuDaYang::kFoundation, ZhuDaYang::kTop}, {L"-0.05", -50, -50},
+        {L"2.010", 2010, 2010}, {L"基础", ZhuDaYang::kFoundation, ZhuDaYang::kTop}, {L"0", 0, 0},
+        {L"0.000", 0, 0},       {L"", ZhuDaYang::kFoundation, ZhuDaYang::kTop},     {L"-0.05", -50, -50},
     };
     for (const Case& c : cases) {
         detail.SetBottomFromText(c.typed);

@@ -5,6 +5,7 @@
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/annotate_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/bar_edit_commands.h"
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
@@ -17,6 +18,7 @@
 #include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace pellimor {
@@ -50,6 +52,7 @@ Form_DaYang::Form_DaYang() {
     editorCanvas.coverDistance = 40;
     detailTree.SelectionChanged = ui::MakeEventHandler(this, &Form_DaYang::OnDetailSelected);
     detailTree.MenuCommand = ui::MakeEventHandler(this, &Form_DaYang::OnDetailTreeCommand);
+    drawingPanel.KeyDown = ui::MakeEventHandler(this, &Form_DaYang::OnDrawingKeyDown);
     previewCanvas.hidden = true;
 }
 
@@ -143,6 +146,23 @@ void Form_DaYang::OnPlaceBarsOnLine(ui::Control*, void*) {
 
 void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
     RunEditorCommand(static_cast<sys::QuickDraw::CommandFunction>(&SwapStubLevels));
+}
+
+void Form_DaYang::OnPlaceBars(ui::Control*, void*) {
+    RunEditorCommand(&PlaceBars);
+}
+
+void Form_DaYang::OnModifyBars(ui::Control*, void*) {
+    RunEditorCommand(&ModifyBars);
+}
+
+void Form_DaYang::OnDeleteItems(ui::Control*, void*) {
+    RunEditorCommand(&DeleteItems);
+}
+
+void Form_DaYang::OnDrawingKeyDown(ui::Control*, void* args) {
+    const auto* key = static_cast<const ui::KeyEventArgs*>(args);
+    if (key != nullptr && key->key == VK_DELETE) RunEditorCommand(&DeleteSelection);
 }
 
 void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {

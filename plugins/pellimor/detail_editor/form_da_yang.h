@@ -88,6 +88,12 @@ public:
     void OnPlaceBarsEvenly(ui::Control* sender, void* args);
     void OnPlaceBarsOnLine(ui::Control* sender, void* args);
     void OnSwapStubLevels(ui::Control* sender, void* args);
+    // "放置", "修改" and "删"; the Delete key on the drawing panel (args: its KeyEventArgs)
+    // deletes the chosen items.
+    void OnPlaceBars(ui::Control* sender, void* args);
+    void OnModifyBars(ui::Control* sender, void* args);
+    void OnDeleteItems(ui::Control* sender, void* args);
+    void OnDrawingKeyDown(ui::Control* sender, void* args);
     // "修改箍筋规格和间距".
     void OnSetStirrupNotation(ui::Control* sender, void* args);
     // "框选夹点转弧".

@@ -1,6 +1,6 @@
 // The leader annotation shape without a window: how it draws its leaders and text and
 // measures its text box, its grips, what dragging them does to its leaders and to the
-// stirrups they touch, and which texts it takes in place.
+// stirrups they touch, which texts it takes in place, and what deleting one does.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/biao_zhu_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail_editor/bar_edit_commands.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
@@ -208,6 +211,50 @@ TEST(AnnotationShape, ClearingItsLinkedStirrupsLetsThemFollowTheDrawing) {
     a.ClearLinkedStirrups();
     EXPECT_EQ(hoop.GetSpec().word, 0);
     EXPECT_NE(other.GetSpec().word, 0);
+}
+
+TEST(DeletingItems, AnAnnotationsStirrupsFollowTheDrawingAgainAndUndoBringsBothBack) {
+    DaYang_Quick canvas;
+    GuJin_TuY& hoop = *AddHoop(canvas);
+    YinXianBZ_TuY& a = *AddAnnotation(canvas, {{200, 0}}, {200, -200});
+    hoop.LinkAnnotation();
+    ASSERT_EQ(hoop.linkedAnnotation, &a);
+    RemoveChosenItems(canvas, {&a}, true);
+    std::vector<YinXianBZ_TuY*> annotations;
+    canvas.CollectAnnotations(annotations);
+    EXPECT_TRUE(annotations.empty());
+    EXPECT_EQ(hoop.GetSpec().word, 0) << "it follows the drawing";
+    EXPECT_EQ(hoop.linkedAnnotation, nullptr);
+    ASSERT_TRUE(canvas.Undo());
+    canvas.CollectAnnotations(annotations);
+    EXPECT_EQ(annotations.size(), 1u);
+    EXPECT_EQ(hoop.GetSpec().Spacing(), 100) << "its own notation back";
+}
+
+TEST(DeletingItems, CircularStirrupsOfACircularSectionStayUnlessDeletedByKeyOutlinesAlways) {
+    DaYang_Quick canvas;
+    const sys::PolyVertex circle[] = {sys::PolyVertex(sys::Point2d(0, 0), 1.0f),
+                                      sys::PolyVertex(sys::Point2d(0, 600), 1.0f)};
+    auto* outline = new BianKuang_TuY(BianKuang_Base(circle, 2));
+    outline->ownerDrawing = &canvas;
+    canvas.AddShape(outline);
+    const sys::PolyVertex ring[] = {sys::PolyVertex(sys::Point2d(0, 40), 1.0f),
+                                    sys::PolyVertex(sys::Point2d(0, 560), 1.0f),
+                                    sys::PolyVertex(sys::Point2d(0, 40), 0.0f)};
+    auto* round = new GuJin_TuY(GuJin_Base(ring, 3, {}, 0, 0, nullptr));
+    round->ownerDrawing = &canvas;
+    canvas.AddShape(round);
+    GuJin_TuY* tie = AddHoop(canvas);
+    RemoveChosenItems(canvas, {round, tie, outline}, true);
+    std::vector<GuJin_TuY*> stirrups;
+    canvas.CollectStirrups(stirrups);
+    ASSERT_EQ(stirrups.size(), 1u);
+    EXPECT_EQ(stirrups[0], round);
+    EXPECT_NE(canvas.FirstOutline(), nullptr) << "outlines are never deleted here";
+    RemoveChosenItems(canvas, {round}, false);
+    stirrups.clear();
+    canvas.CollectStirrups(stirrups);
+    EXPECT_TRUE(stirrups.empty()) << "the Delete key takes circles too";
 }
 
 } // namespace

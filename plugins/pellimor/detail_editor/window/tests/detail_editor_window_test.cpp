@@ -1016,6 +1016,83 @@ TEST_F(DetailEditorWindow, ChosenStirrupsTakeTheEditorNotationThatATypedAnswerSe
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), before) << "one undo step";
 }
 
+TEST_F(DetailEditorWindow, PlacedBarsGoOntoTheBarLineAndATypedDiameterHoldsForTheNext) {
+    form->Select(a);
+    Pump();
+    form->barType = sys::GradeDiameter(3, 20);
+    form->OnPlaceBars(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({46, 200}); // 6 inside the bar line x = 40
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 1; }));
+    EXPECT_NEAR(LiveDots(form->editorCanvas)[0]->Position().x, 40, 1e-3);
+    EXPECT_EQ(LiveDots(form->editorCanvas)[0]->Spec().DiameterInt(), 20);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"12.3\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barType.Diameter() == 12.5f; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 355});
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 2; }));
+    const std::vector<DianJin_TuY*> dots = LiveDots(form->editorCanvas);
+    const DianJin_TuY* second = dots[0]->Position().y > dots[1]->Position().y ? dots[0] : dots[1];
+    EXPECT_NEAR(second->Position().y, 360, 1e-3) << "onto the top bar line";
+    EXPECT_EQ(second->Spec().Diameter(), 12.0f) << "whole millimetres";
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveDots(form->editorCanvas).size(), 1u) << "one undo step per bar";
+}
+
+TEST_F(DetailEditorWindow, AWindowOverACornerPutsACornerBarAndChosenDotsTakeTheBarType) {
+    form->Select(a);
+    Pump();
+    form->barType = sys::GradeDiameter(3, 25);
+    form->OnModifyBars(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    const auto screen = [this](const Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    };
+    // Right to left: a crossing window round the outline's corner (0, 0) and the bar line's (40, 40).
+    const POINT from = screen({80, 80}), to = screen({-30, -30});
+    PlatformInjectMouseMove(from.x, from.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
+    Pump();
+    PlatformInjectMouseMove(to.x, to.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 1; }));
+    EXPECT_NEAR(LiveDots(form->editorCanvas)[0]->Position().x, 40, 1e-3);
+    EXPECT_NEAR(LiveDots(form->editorCanvas)[0]->Position().y, 40, 1e-3);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"C16\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barType.DiameterInt() == 16; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 40}); // the dot
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas)[0]->Spec().DiameterInt() == 16; }));
+    EXPECT_EQ(LiveDots(form->editorCanvas).size(), 1u);
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+}
+
+TEST_F(DetailEditorWindow, TheDeleteKeyRemovesTheChosenStirrupInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    ClickAt({40, 200}); // chosen on the idle canvas
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
+    PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+    PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).empty(); }));
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_NE(form->editorCanvas.FirstOutline(), nullptr) << "outlines stay";
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+}
+
 // A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a
 // detail without one) and Broken.dat (not a detail record).
 class DetailTemplatePopup : public DetailTreeCommands {

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/detail_editor/detail_editor_values.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/drawing_aid_commands.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
@@ -146,6 +147,19 @@ void Form_DaYang::OnPlaceBarsOnLine(ui::Control*, void*) {
 
 void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
     RunEditorCommand(static_cast<sys::QuickDraw::CommandFunction>(&SwapStubLevels));
+}
+
+void Form_DaYang::OnBarTypeChanged(ui::Control*, void* args) {
+    const auto* changed = static_cast<const ui::ToolBar::TextChangedArgs*>(args);
+    auto* box = changed != nullptr ? dynamic_cast<ui::ToolBar::ToolBarTextBox*>(changed->item) : nullptr;
+    if (box == nullptr) return;
+    DetailEditorValues values{barType, barCount, barSpacing};
+    const std::wstring shown =
+        values.ApplyBarTypeBoxText(box->Text(), changed->previous != nullptr ? changed->previous : L"");
+    barType = values.barType;
+    barCount = values.barCount;
+    barSpacing = values.barSpacing;
+    box->SetText(shown.c_str());
 }
 
 void Form_DaYang::OnPlaceBars(ui::Control*, void*) {

@@ -88,6 +88,10 @@ public:
     void OnPlaceBarsEvenly(ui::Control* sender, void* args);
     void OnPlaceBarsOnLine(ui::Control* sender, void* args);
     void OnSwapStubLevels(ui::Control* sender, void* args);
+    // The bar-type box's text changed (args: the tool bar's TextChangedArgs): a count, a
+    // spacing notation or a bar type sets the editor's values and is shown with a letter
+    // grade; any other text gives the box its previous text back.
+    void OnBarTypeChanged(ui::Control* sender, void* args);
     // "放置", "修改" and "删"; the Delete key on the drawing panel (args: its KeyEventArgs)
     // deletes the chosen items.
     void OnPlaceBars(ui::Control* sender, void* args);

@@ -107,6 +107,8 @@ CZhuGouJian::CZhuGouJian(const ZhuDaYang& detail) : CZhuGouJian() {
     section.bottomDenseLength = EvalBottomDenseZone(floorSettings, Hn, Hc);
     section.topDenseLength = EvalTopDenseZone(floorSettings, Hn, Hc);
     section.stirrupSpec = detail.stirrupSpec;
+    section.stirrupSuffix = detail.stirrupSuffix;
+    section.coreStirrupSpec = detail.coreStirrup;
     section.name = detail.name;
     section.stirrupCover = 0;
     for (const auto& outline : detail.outlines) {
@@ -134,6 +136,8 @@ CZhuGouJian::CZhuGouJian(const ZhuDaYang& detail) : CZhuGouJian() {
         item->CloneInto(copy);
         sectionRectangles.push_back(copy);
     }
+    sectionPolylines = detail.steelSections;
+    columnType = detail.columnType;
 }
 
 CZhuGouJian::~CZhuGouJian() = default;

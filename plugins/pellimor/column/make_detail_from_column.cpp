@@ -46,6 +46,10 @@ std::unique_ptr<DataBase_DaYang> MakeDetailFromColumn(const CZhuGouJian& column)
     auto drawing = std::make_unique<ZhuDaYang>();
     drawing->name = column.section.name;
     drawing->stirrupSpec = column.section.stirrupSpec;
+    drawing->stirrupSuffix = column.section.stirrupSuffix;
+    drawing->coreStirrup = column.section.coreStirrupSpec;
+    drawing->bottomElevation = column.section.BottomElevation(column.BlockId());
+    drawing->topElevation = drawing->bottomElevation + column.section.Height(column.BlockId());
     const sys::Matrix44 o = ColumnDetailOrientation(column);
     const bool mirrored = IsMirrored(column.placement);
     const auto turn = [&](const sys::Point2d& p) { return o.TransformPoint2d(p); };
@@ -96,6 +100,10 @@ std::unique_ptr<DataBase_DaYang> MakeDetailFromColumn(const CZhuGouJian& column)
         item->SetAnchor(turn(item->Anchor()));
         drawing->AddItem(std::move(item));
     }
+    drawing->steelSections = column.sectionPolylines;
+    for (std::vector<sys::Point2d>& polygon : drawing->steelSections)
+        for (sys::Point2d& p : polygon)
+            p = turn(p);
     for (const JvXing_Base& rectangle : column.sectionRectangles) {
         std::unique_ptr<JvXing_Base> item = CloneAs(rectangle);
         for (sys::PolyVertex& corner : item->corners)

@@ -24,6 +24,9 @@ public:
     // canvas) is one undo step with both frame chains, and rebuilds the chains and the bar line.
     void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
                   sys::QuickDraw* canvas) override;
+    // The inner bar line of paired bars: edges built at 2t appended to the bar line, whose
+    // edges stay.
+    void AddInnerBarLine(double t);
 };
 
 } // namespace pellimor

@@ -147,8 +147,22 @@ void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
         const sys::Point2d at((box.min.x + box.max.x) / 2, box.min.y - 300);
         renderer->DrawText(title.c_str(), static_cast<unsigned>(title.size()), &at, 70, 0, 1, 0.7);
     }
-    // The first screen paint's clean-up of the stirrups' own notations and their annotation
-    // links, and the recognised extra contours, come with the editor window, which knows the
+    // Once per load, on the screen: stirrups whose notation is the drawing's follow the
+    // drawing from now on, and every stirrup finds the annotation its leader touches.
+    if (!firstPaintDone && renderer->Command(100, nullptr) == 1) {
+        firstPaintDone = true;
+        std::vector<GuJin_TuY*> stirrups;
+        CollectStirrups(stirrups);
+        for (GuJin_TuY* stirrup : stirrups) {
+            const sys::RebarAltDenseSpacingSpec effective = stirrup->EffectiveNotation(this);
+            if (effective.diameterByte == stirrupSpec.diameterByte &&
+                effective.secondDiameterByte == stirrupSpec.secondDiameterByte && effective.word == stirrupSpec.word &&
+                effective.normalSpacing == stirrupSpec.normalSpacing)
+                stirrup->ClearSpec();
+            stirrup->LinkAnnotation();
+        }
+    }
+    // The recognised extra contours come with the column library window, which knows the
     // current detail.
 }
 

@@ -1,7 +1,7 @@
-// How the editable detail shapes draw on the canvas. The simple shapes draw their full look;
-// the stirrup, outline, bar-dot and annotation shapes draw their plain geometry until their
-// own look (hooks, bar line, stub marks, grips and double clicks) is built with the editor's
-// shape commands.
+// How the editable detail shapes draw on the canvas. The simple shapes draw their full look,
+// the annotation too (yin_xian_bz_tu_y.cpp); the outline and bar-dot shapes draw their plain
+// geometry and the stirrup its centre line with its hooks' tails (gu_jin_pick.cpp), until
+// their own look (the band, the legend, bar line, stub marks) is built.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -84,9 +84,8 @@ void BianKuang_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     DrawVertices(renderer, GetPolyVertices(), true);
 }
 
-void GuJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
-    renderer->SetColor(0x00FF00);
-    DrawVertices(renderer, Path(), false);
+void GuJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
+    DrawPicked(renderer, selected, nullptr);
 }
 
 void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
@@ -95,13 +94,5 @@ void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     renderer->FillCircle(&p, std::max(1, Diameter()) / 2.0);
 }
 
-void YinXianBZ_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
-    renderer->SetColor(kWhite);
-    const std::vector<sys::Point2d>& leader = Vertices();
-    if (leader.size() >= 2)
-        renderer->DrawPath(leader.data(), static_cast<unsigned>(leader.size()), 1.0, false);
-    const sys::Point2d anchor = Anchor();
-    renderer->DrawText(Text().c_str(), static_cast<unsigned>(Text().size()), &anchor, 70, 0, 0, 0.7);
-}
 
 } // namespace pellimor

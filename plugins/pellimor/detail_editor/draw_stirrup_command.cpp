@@ -14,6 +14,7 @@
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 
 namespace pellimor {
@@ -22,12 +23,6 @@ namespace {
 
 bool ShiftHeld() {
     return Draw_ZhuJin::ShiftHeld()();
-}
-
-// p squared to the last point: the larger of the two offsets kept.
-sys::Point2d Squared(const sys::Point2d& last, const sys::Point2d& p) {
-    if (std::fabs(p.x - last.x) >= std::fabs(p.y - last.y)) return {p.x, last.y};
-    return {last.x, p.y};
 }
 
 // The new stirrup for the canvas's mode (a path of two or more points); a hookless line bar
@@ -93,16 +88,11 @@ bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig
         if (answer == 0) return true;
         if (answer == 1) {
             jig.lastCursor = p;
-            if (ShiftHeld()) p = Squared(last, p);
+            if (ShiftHeld()) p = SquaredToLast(last, p);
             form.RunOnUiThread([&] { canvas->SnapToBarDot(p); });
         } else {
             // A typed length runs along the dominant axis towards the last cursor.
-            const double d = std::wcstod(typed.c_str(), nullptr);
-            const sys::Point2d towards = jig.lastCursor - last;
-            if (std::fabs(towards.x) >= std::fabs(towards.y))
-                p = {last.x + (towards.x < 0 ? -d : d), last.y};
-            else
-                p = {last.x, last.y + (towards.y < 0 ? -d : d)};
+            p = PointAtTypedLength(last, jig.lastCursor, std::wcstod(typed.c_str(), nullptr));
         }
         points.emplace_back(p);
     }

@@ -4,15 +4,23 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail_editor/annotate_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/bar_edit_commands.h"
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/detail_editor/detail_editor_values.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
+#include "plugins/pellimor/detail_editor/drawing_aid_commands.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/stirrup_notation_command.h"
+#include "plugins/pellimor/detail_editor/stirrup_hook_commands.h"
 #include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/ui/control/event_args.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace pellimor {
 
@@ -45,6 +53,7 @@ Form_DaYang::Form_DaYang() {
     editorCanvas.coverDistance = 40;
     detailTree.SelectionChanged = ui::MakeEventHandler(this, &Form_DaYang::OnDetailSelected);
     detailTree.MenuCommand = ui::MakeEventHandler(this, &Form_DaYang::OnDetailTreeCommand);
+    drawingPanel.KeyDown = ui::MakeEventHandler(this, &Form_DaYang::OnDrawingKeyDown);
     previewCanvas.hidden = true;
 }
 
@@ -140,12 +149,87 @@ void Form_DaYang::OnSwapStubLevels(ui::Control*, void*) {
     RunEditorCommand(static_cast<sys::QuickDraw::CommandFunction>(&SwapStubLevels));
 }
 
+void Form_DaYang::OnBarTypeChanged(ui::Control*, void* args) {
+    const auto* changed = static_cast<const ui::ToolBar::TextChangedArgs*>(args);
+    auto* box = changed != nullptr ? dynamic_cast<ui::ToolBar::ToolBarTextBox*>(changed->item) : nullptr;
+    if (box == nullptr) return;
+    DetailEditorValues values{barType, barCount, barSpacing};
+    const std::wstring shown =
+        values.ApplyBarTypeBoxText(box->Text(), changed->previous != nullptr ? changed->previous : L"");
+    barType = values.barType;
+    barCount = values.barCount;
+    barSpacing = values.barSpacing;
+    box->SetText(shown.c_str());
+}
+
+void Form_DaYang::OnPlaceBars(ui::Control*, void*) {
+    RunEditorCommand(&PlaceBars);
+}
+
+void Form_DaYang::OnModifyBars(ui::Control*, void*) {
+    RunEditorCommand(&ModifyBars);
+}
+
+void Form_DaYang::OnDeleteItems(ui::Control*, void*) {
+    RunEditorCommand(&DeleteItems);
+}
+
+void Form_DaYang::OnDrawingKeyDown(ui::Control*, void* args) {
+    const auto* key = static_cast<const ui::KeyEventArgs*>(args);
+    if (key != nullptr && key->key == VK_DELETE) RunEditorCommand(&DeleteSelection);
+}
+
 void Form_DaYang::OnSetStirrupNotation(ui::Control*, void*) {
     RunEditorCommand(&SetStirrupNotation);
 }
 
 void Form_DaYang::OnVertexToArc(ui::Control*, void*) {
     RunEditorCommand(&VertexToArc);
+}
+
+void Form_DaYang::OnAnnotateStirrup(ui::Control*, void*) {
+    RunEditorCommand(&AnnotateStirrup);
+}
+
+void Form_DaYang::OnSetHookKind(ui::Control*, void* args) {
+    hookKind = static_cast<int>(reinterpret_cast<std::intptr_t>(args));
+    RunEditorCommand(&SetStirrupHook);
+}
+
+void Form_DaYang::OnReverseLineBarHook(ui::Control*, void*) {
+    RunEditorCommand(&ReverseLineBarHook);
+}
+
+void Form_DaYang::OnDrawPolyline(ui::Control*, void*) {
+    RunEditorCommand(&DrawPolylineShape);
+}
+
+void Form_DaYang::OnDrawRectangle(ui::Control*, void*) {
+    RunEditorCommand(&DrawRectangleShape);
+}
+
+void Form_DaYang::OnDrawReferenceLine(ui::Control*, void*) {
+    RunEditorCommand(&DrawReferenceLines);
+}
+
+void Form_DaYang::OnOffset(ui::Control*, void*) {
+    RunEditorCommand(&OffsetShape);
+}
+
+void Form_DaYang::OnBundleInnerLine(ui::Control*, void* args) {
+    if (const auto* box = static_cast<const ui::ToolBar::ToolBarCheckBox*>(args)) SetBundleInnerLine(box->IsChecked());
+}
+
+void Form_DaYang::SetBundleInnerLine(bool ticked) {
+    BianKuang_TuY* outline = editorCanvas.FirstOutline();
+    if (outline == nullptr) return;
+    // The distance of the paired bars' lines, not the drawing's cover.
+    constexpr double kPairedBarLine = 40;
+    if (ticked)
+        outline->AddInnerBarLine(kPairedBarLine);
+    else
+        outline->OffsetEdges(kPairedBarLine);
+    editorCanvas.Redraw();
 }
 
 void Form_DaYang::OnDrawHooklessBar(ui::Control*, void*) {

@@ -6,8 +6,6 @@
 // The template pop-up (form_da_yang_templates.cpp) shows the templates of the window's folder
 // beside a preview drawing; choosing one adds a copy of it as a new entry.
 //
-// Not built yet (later work on the editor windows): the launchers of the other
-// stirrup-editing commands and of the drawing-aid commands.
 #pragma once
 
 #include <functional>
@@ -90,12 +88,40 @@ public:
     void OnPlaceBarsEvenly(ui::Control* sender, void* args);
     void OnPlaceBarsOnLine(ui::Control* sender, void* args);
     void OnSwapStubLevels(ui::Control* sender, void* args);
+    // The bar-type box's text changed (args: the tool bar's TextChangedArgs): a count, a
+    // spacing notation or a bar type sets the editor's values and is shown with a letter
+    // grade; any other text gives the box its previous text back.
+    void OnBarTypeChanged(ui::Control* sender, void* args);
+    // "放置", "修改" and "删"; the Delete key on the drawing panel (args: its KeyEventArgs)
+    // deletes the chosen items.
+    void OnPlaceBars(ui::Control* sender, void* args);
+    void OnModifyBars(ui::Control* sender, void* args);
+    void OnDeleteItems(ui::Control* sender, void* args);
+    void OnDrawingKeyDown(ui::Control* sender, void* args);
     // "修改箍筋规格和间距".
     void OnSetStirrupNotation(ui::Control* sender, void* args);
     // "框选夹点转弧".
     void OnVertexToArc(ui::Control* sender, void* args);
+    // "标注箍筋".
+    void OnAnnotateStirrup(ui::Control* sender, void* args);
+    // The hook drop-down "箍筋弯钩" (args: the chosen item's index, as the tool bar's
+    // drop-down passes it): stores it as the hook kind, then starts SetStirrupHook.
+    void OnSetHookKind(ui::Control* sender, void* args);
+    // "线条钢筋弯钩反向" (shaped-node windows).
+    void OnReverseLineBarHook(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".
     void OnDrawHooklessBar(ui::Control* sender, void* args);
+    // "多段线", "矩形", "绘制参照线" and "偏移".
+    void OnDrawPolyline(ui::Control* sender, void* args);
+    void OnDrawRectangle(ui::Control* sender, void* args);
+    void OnDrawReferenceLine(ui::Control* sender, void* args);
+    void OnOffset(ui::Control* sender, void* args);
+    // The check box "内线" (args: the tool bar's check box).
+    void OnBundleInnerLine(ui::Control* sender, void* args);
+    // Ticked: the first outline's bar line gets the inner line of paired bars at 80 beside
+    // its line at 40; cleared: the line at 40 alone. Always at 40, whatever the drawing's
+    // cover; no undo step. Nothing without an outline.
+    void SetBundleInnerLine(bool ticked);
     // "标注": the three-point dimension of the connection schematic window.
     void OnAnnotate(ui::Control* sender, void* args);
     void OnStirrupFromBars(ui::Control* sender, void* args);

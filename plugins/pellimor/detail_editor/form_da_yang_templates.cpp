@@ -130,8 +130,8 @@ void Form_DaYang::OnTemplateChosen(ui::Control*, void*) {
             sys::Database* database = OpenDatabase();
             int storey = 0, bottom = 0;
             if (database != nullptr && GetFloorInfo(database->CurrentFloorId(), nullptr, &storey, &bottom)) {
-                column->startElevation = bottom;
-                column->endElevation = bottom + storey;
+                column->bottomElevation = bottom;
+                column->topElevation = bottom + storey;
             }
         }
     auto entry = std::make_unique<DataBase_DaYang>(std::move(copy));

@@ -2,12 +2,15 @@
 // canvas's stirrup notation, or an annotation linked to it.
 #pragma once
 
+#include <cstdint>
+
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/parent_shapedata.h"
 
 namespace pellimor {
 
 class YinXianBZ_TuY;
+struct QuickPick;
 
 class GuJin_TuY : public Parent_Shapedata, public GuJin_Base {
 public:
@@ -32,6 +35,24 @@ public:
     // Its own notation when that is a whole notation, else the canvas's (an empty one
     // without a canvas).
     sys::RebarAltDenseSpacingSpec EffectiveNotation(const DaYang_Quick* canvas) const;
+    // The parts a pick renderer is told the stirrup is drawing (its kind query answers 2).
+    static constexpr std::intptr_t kStartHookPart = 0x10000;
+    static constexpr std::intptr_t kEndHookPart = 0x20000;
+    // Draw with a pick report: the report is given the path before the stirrup is drawn and
+    // an empty report after it; in between a pick renderer takes each part as its item: the
+    // start hook, segment k (1 from the first vertex to the second), the end hook.
+    void DrawPicked(sys::QuickDraw::IRender* renderer, bool selected, const QuickPick* report);
+    // The hit test's drawing (sys::QuickDraw::HitTestAt): user is the stirrup. Answers null.
+    static void* PickCallback(void* stirrup, sys::QuickDraw::IRender* pick);
+    // The straight tail of the hook at the first or the last end, bent by the path's turning
+    // direction by the code's angle (2 90°, 3 135°, 4 180°); false when the end has none.
+    bool HookTail(bool atStart, sys::Point2d& from, sys::Point2d& to) const;
+    // Some drawn part (a segment, an arc, a hook) crosses or lies in the box.
+    bool PassesThroughBox(const sys::Bound2d& box) const;
+    // The first annotation of the canvas with a leader point whose box of +-8 the stirrup
+    // passes through becomes the linked one, whatever its text; else none.
+    void LinkAnnotation();
+
     // Forgets the annotation when it is the linked one.
     void UnlinkAnnotation(const YinXianBZ_TuY* annotation) {
         if (linkedAnnotation == annotation)

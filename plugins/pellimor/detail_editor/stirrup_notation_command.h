@@ -2,9 +2,6 @@
 // notation, one undo step per selection; a typed answer changes that notation first (a
 // whole notation replaces it, 5 to 40 sets its diameter, a larger number its spacing).
 // Runs on the editor canvas's command thread; its changes are handed to the canvas's thread.
-//
-// Not built yet (later work on the stirrup editing commands): AnnotateStirrup,
-// SetStirrupHook, ReverseLineBarHook and VertexToArc, which need the stirrup's pick drawing.
 #pragma once
 
 #include "tolvek/sys/quick/quick_draw.h"

@@ -82,5 +82,34 @@ TEST(MakeDetailFromColumn, AMirroredColumnKeepsItsArcsAndTurnsItsOutlineBack) {
     EXPECT_DOUBLE_EQ(detail.barDots[0]->Position().x, -40);
 }
 
+TEST(MakeDetailFromColumn, TheDetailsOwnFieldsGoToTheColumnAndComeBack) {
+    ZhuDaYang detail;
+    detail.name = L"KZ5";
+    detail.stirrupSuffix = 1;
+    detail.coreStirrup = sys::RebarAltSpacingSpec::FromText(L"C10@100");
+    detail.columnType = 3;
+    detail.steelSections = {{{100, 100}, {200, 100}, {200, 150}}};
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    detail.AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    CZhuGouJian column(detail);
+    EXPECT_EQ(column.section.stirrupSuffix, 1);
+    EXPECT_EQ(column.section.coreStirrupSpec.word, detail.coreStirrup.word);
+    EXPECT_EQ(column.section.coreStirrupSpec.diameterByte, detail.coreStirrup.diameterByte);
+    EXPECT_EQ(column.columnType, 3);
+    EXPECT_EQ(column.sectionPolylines, detail.steelSections);
+
+    column.placement = sys::Matrix44::Rotation(0, 0, 1, kQuarter);
+    const std::unique_ptr<DataBase_DaYang> entry = MakeDetailFromColumn(column);
+    const auto& back = dynamic_cast<const ZhuDaYang&>(*entry->drawing);
+    EXPECT_EQ(back.stirrupSuffix, 1);
+    EXPECT_EQ(back.coreStirrup.word, detail.coreStirrup.word);
+    EXPECT_EQ(back.bottomElevation, column.section.BottomElevation(column.BlockId()));
+    EXPECT_EQ(back.topElevation, back.bottomElevation + column.section.Height(column.BlockId()));
+    ASSERT_EQ(back.steelSections.size(), 1u);
+    const sys::Point2d turned = column.placement.TransformVector2d({200, 150});
+    EXPECT_NEAR(back.steelSections[0][2].x, turned.x, 1e-9);
+    EXPECT_NEAR(back.steelSections[0][2].y, turned.y, 1e-9);
+}
+
 } // namespace
 } // namespace pellimor

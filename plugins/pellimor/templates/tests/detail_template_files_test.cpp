@@ -40,18 +40,19 @@ std::string StreamBytes(const sys::MemoryStream& stream) {
     return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
 
-// An entry with a drawing of one rectangle outline and the name.
-std::unique_ptr<DataBase_DaYang> Entry(const std::wstring& name) {
-    auto drawing = std::make_unique<ZhuDaYang>();
+// An entry with a drawing of one rectangle outline and the name: a column detail, or the
+// library's own kind.
+template <typename Drawing = ZhuDaYang> std::unique_ptr<DataBase_DaYang> Entry(const std::wstring& name) {
+    auto drawing = std::make_unique<Drawing>();
     drawing->name = name;
     const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
     drawing->AddItem(std::make_unique<BianKuang_Base>(v, 4));
     return std::make_unique<DataBase_DaYang>(std::move(drawing));
 }
 
-std::string EntryBytes(const std::wstring& name) {
+template <typename Drawing = ZhuDaYang> std::string EntryBytes(const std::wstring& name) {
     sys::MemoryStream stream;
-    Entry(name)->Write(stream);
+    Entry<Drawing>(name)->Write(stream);
     return StreamBytes(stream);
 }
 
@@ -259,9 +260,9 @@ TEST_F(DetailTemplateFiles, RenFangFileHasNoHeader) {
     EXPECT_TRUE(libraries.Save());
     EXPECT_FALSE(fs::exists(RenFangFile())) << "not written before its windows were used";
     DataListEx& list = libraries.OpenRenFangLibrary();
-    list.Add(Entry(L"RF1"));
+    list.Add(Entry<RenFangDaYang>(L"RF1"));
     ASSERT_TRUE(libraries.Save());
-    EXPECT_EQ(Bytes(RenFangFile()), U16(1) + EntryBytes(L"RF1"));
+    EXPECT_EQ(Bytes(RenFangFile()), U16(1) + EntryBytes<RenFangDaYang>(L"RF1"));
     libraries.ProjectOpened();
     EXPECT_EQ(libraries.RenFangDetailDb, nullptr);
     EXPECT_EQ(libraries.OpenRenFangLibrary().Count(), 1);

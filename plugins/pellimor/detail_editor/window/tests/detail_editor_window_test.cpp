@@ -24,6 +24,8 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
+#include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
@@ -33,6 +35,7 @@
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
+#include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -431,6 +434,222 @@ TEST_F(DetailEditorWindow, ACrossingWindowAroundAStirrupCornerTurnsItIntoAnArcIn
     EXPECT_EQ(LiveStirrups(form->editorCanvas).front()->PathVertexCount(), 5);
 }
 
+TEST_F(DetailEditorWindow, APickedLegGivesItsEndTheChosenHookOneUndoStepAPick) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(hoop.StartHook(), 3);
+    form->OnSetHookKind(nullptr, reinterpret_cast<void*>(std::intptr_t{2})); // "90度弯钩"
+    EXPECT_EQ(form->hookKind, 2);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 40}); // the first leg: the start hook
+    ASSERT_TRUE(PumpUntil([&] { return hoop.StartHook() == 2; }));
+    EXPECT_EQ(hoop.EndHook(), 3);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({560, 200}); // a middle leg: no end
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 200}); // the last leg: the end hook
+    ASSERT_TRUE(PumpUntil([&] { return hoop.EndHook() == 2; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_hooks_90.png");
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->EndHook(), 3) << "the last pick alone";
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 2);
+    ASSERT_TRUE(form->editorCanvas.Undo()) << "the pick on a middle leg stands in the undo record too";
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 2);
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->StartHook(), 3);
+}
+
+TEST_F(DetailEditorWindow, AShapedNodeLineBarsPickedHookTurnsOverAndBack) {
+    form->editorCanvas.mode = kShapedNodeDetail;
+    form->Select(a);
+    Pump();
+    form->OnDrawStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({500, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({500, 100}); }));
+    ClickAt({300, 300}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    const GuJin_TuY& bar = *LiveStirrups(form->editorCanvas)[0];
+    ASSERT_EQ(bar.Kind(), 1);
+    const int start = bar.StartHook(), end = bar.EndHook();
+    // A pick near the bar's last vertex, on its one leg.
+    const Point2d last = bar.PathVertex(1).point;
+    const Point2d nearLast(last.x + (bar.PathVertex(0).point.x - last.x) / 8, last.y);
+    form->OnReverseLineBarHook(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt(nearLast);
+    ASSERT_TRUE(PumpUntil([&] { return bar.EndHook() == -end; }));
+    EXPECT_EQ(bar.StartHook(), start);
+    ASSERT_TRUE(WaitForPrompt());
+    // Elsewhere on the same half, so that the two clicks make no double click.
+    ClickAt({last.x + (bar.PathVertex(0).point.x - last.x) / 3, last.y});
+    ASSERT_TRUE(PumpUntil([&] { return bar.EndHook() == end; })) << "and back";
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+}
+
+TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUndone) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    form->editorCanvas.stirrupSpec.Parse(L"C10@150");
+    form->OnAnnotateStirrup(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 40});
+    // The insertion prompt shows the annotation from the picked point.
+    ASSERT_TRUE(PumpUntil([this] {
+        auto* jig = dynamic_cast<Draw_ZhuJin*>(form->editorCanvas.jig.load());
+        return jig != nullptr && jig->mode == 25 && jig->points.size() == 1;
+    }));
+    ClickAt({300, -150});
+    const auto annotations = [this] {
+        std::vector<YinXianBZ_TuY*> out;
+        form->editorCanvas.CollectAnnotations(out);
+        return out;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return annotations().size() == 1; }));
+    const YinXianBZ_TuY* made = annotations()[0];
+    EXPECT_NEAR(made->Vertices().at(0).y, 40, 2 * form->editorCanvas.PixelSize());
+    EXPECT_EQ(made->Text().substr(1), L"10@150");
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, made);
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_annotated_stirrup.png");
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_TRUE(annotations().empty());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, nullptr);
+}
+
+TEST_F(DetailEditorWindow, TheFirstPaintLetsAStirrupOfTheDrawingsNotationFollowItAndLinksItsAnnotation) {
+    DaYang& detail = *b->drawing;
+    detail.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@150");
+    const sys::PolyVertex hoop[] = {{40, 40}, {460, 40}, {460, 460}, {40, 460}, {40, 40}};
+    detail.AddItem(std::make_unique<GuJin_Base>(hoop, 5, detail.stirrupSpec, 3, 3, nullptr));
+    const sys::PolyVertex tie[] = {{40, 250}, {460, 250}};
+    detail.AddItem(std::make_unique<GuJin_Base>(tie, 2, sys::RebarAltDenseSpacingSpec::FromText(L"C8@100"), 3, 3,
+                                                nullptr));
+    auto annotation = std::make_unique<BiaoZhu_Base>();
+    annotation->SetVertices({{463, 300}}); // 3 off the hoop's right leg
+    annotation->SetAnchor({700, 300});
+    annotation->SetText(L"C12@100");
+    detail.AddItem(std::move(annotation));
+    form->Select(b);
+    ASSERT_TRUE(PumpUntil([this] { return form->editorCanvas.firstPaintDone; }));
+    const std::vector<GuJin_TuY*> stirrups = LiveStirrups(form->editorCanvas);
+    ASSERT_EQ(stirrups.size(), 2u);
+    EXPECT_EQ(stirrups[0]->GetSpec().word, 0) << "it follows the drawing's notation now";
+    EXPECT_EQ(stirrups[1]->GetSpec().Spacing(), 100) << "its own notation differs and stays";
+    std::vector<YinXianBZ_TuY*> annotations;
+    form->editorCanvas.CollectAnnotations(annotations);
+    ASSERT_EQ(annotations.size(), 1u);
+    EXPECT_EQ(stirrups[0]->linkedAnnotation, annotations[0]);
+    EXPECT_EQ(stirrups[1]->linkedAnnotation, nullptr);
+}
+
+std::vector<Parent_Shapedata*> LineItems(DaYang_Quick& canvas) {
+    std::vector<Parent_Shapedata*> out;
+    canvas.CollectLineItems(out);
+    return out;
+}
+
+bool JigHolds(DaYang_Quick& canvas, int mode, std::size_t points) {
+    auto* jig = dynamic_cast<Draw_ZhuJin*>(canvas.jig.load());
+    return jig != nullptr && jig->mode == mode && jig->points.size() == points;
+}
+
+TEST_F(DetailEditorWindow, ARectangleFromTwoClicksStretchesToTheThirdInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    form->OnDrawRectangle(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 1); }));
+    ClickAt({300, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 2); }));
+    ClickAt({200, 180});
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 1; }));
+    auto* rectangle = dynamic_cast<JvXing_TuY*>(LineItems(form->editorCanvas)[0]);
+    ASSERT_NE(rectangle, nullptr);
+    const double slack = 1.5 * form->editorCanvas.PixelSize();
+    const Point2d want[] = {{100, 100}, {300, 100}, {300, 180}, {100, 180}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, slack) << i;
+        EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 2 * slack) << i;
+    }
+    EXPECT_EQ(rectangle->ownerDrawing, &form->editorCanvas);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_TRUE(LineItems(form->editorCanvas).empty());
+}
+
+TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePointEachItsOwnUndoStep) {
+    form->Select(a);
+    Pump();
+    form->OnDrawReferenceLine(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({100, 100}); }));
+    ClickAt({300, 100});
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return PromptFrom({300, 100}); }));
+    ClickAt({300, 300});
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({200, 200}, VK_RBUTTON);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    const auto lines = LineItems(form->editorCanvas);
+    auto* first = dynamic_cast<CanZhanLine_TuY*>(lines[0]);
+    auto* second = dynamic_cast<CanZhanLine_TuY*>(lines[1]);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(first->end.point, second->start.point) << "the middle point is shared";
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LineItems(form->editorCanvas).size(), 1u);
+}
+
+TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSide) {
+    form->Select(a);
+    Pump();
+    auto* line = new CanZhanLine_TuY();
+    line->start = sys::PolyVertex(100, 150);
+    line->end = sys::PolyVertex(500, 150);
+    line->ownerDrawing = &form->editorCanvas;
+    form->editorCanvas.AddShape(line);
+    form->editorCanvas.Redraw();
+    Pump();
+    ASSERT_EQ(form->offsetDistance, 100);
+    form->OnOffset(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"50\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->offsetDistance == 50; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 150});
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 120}); // below the line
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
+    auto* copy = dynamic_cast<CanZhanLine_TuY*>(LineItems(form->editorCanvas)[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->start.point, Point2d(100, 100));
+    EXPECT_EQ(copy->end.point, Point2d(500, 100));
+    EXPECT_EQ(line->start.point, Point2d(100, 150)) << "the picked line stays";
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_offset_line.png");
+    EXPECT_EQ(form->offsetDistance, 50) << "for the next offset";
+}
+
 struct Asked {
     std::wstring text, caption;
 };
@@ -797,6 +1016,83 @@ TEST_F(DetailEditorWindow, ChosenStirrupsTakeTheEditorNotationThatATypedAnswerSe
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), before) << "one undo step";
 }
 
+TEST_F(DetailEditorWindow, PlacedBarsGoOntoTheBarLineAndATypedDiameterHoldsForTheNext) {
+    form->Select(a);
+    Pump();
+    form->barType = sys::GradeDiameter(3, 20);
+    form->OnPlaceBars(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({46, 200}); // 6 inside the bar line x = 40
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 1; }));
+    EXPECT_NEAR(LiveDots(form->editorCanvas)[0]->Position().x, 40, 1e-3);
+    EXPECT_EQ(LiveDots(form->editorCanvas)[0]->Spec().DiameterInt(), 20);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"12.3\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barType.Diameter() == 12.5f; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 355});
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 2; }));
+    const std::vector<DianJin_TuY*> dots = LiveDots(form->editorCanvas);
+    const DianJin_TuY* second = dots[0]->Position().y > dots[1]->Position().y ? dots[0] : dots[1];
+    EXPECT_NEAR(second->Position().y, 360, 1e-3) << "onto the top bar line";
+    EXPECT_EQ(second->Spec().Diameter(), 12.0f) << "whole millimetres";
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveDots(form->editorCanvas).size(), 1u) << "one undo step per bar";
+}
+
+TEST_F(DetailEditorWindow, AWindowOverACornerPutsACornerBarAndChosenDotsTakeTheBarType) {
+    form->Select(a);
+    Pump();
+    form->barType = sys::GradeDiameter(3, 25);
+    form->OnModifyBars(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    const auto screen = [this](const Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    };
+    // Right to left: a crossing window round the outline's corner (0, 0) and the bar line's (40, 40).
+    const POINT from = screen({80, 80}), to = screen({-30, -30});
+    PlatformInjectMouseMove(from.x, from.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
+    Pump();
+    PlatformInjectMouseMove(to.x, to.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 1; }));
+    EXPECT_NEAR(LiveDots(form->editorCanvas)[0]->Position().x, 40, 1e-3);
+    EXPECT_NEAR(LiveDots(form->editorCanvas)[0]->Position().y, 40, 1e-3);
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"C16\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barType.DiameterInt() == 16; }));
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 40}); // the dot
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas)[0]->Spec().DiameterInt() == 16; }));
+    EXPECT_EQ(LiveDots(form->editorCanvas).size(), 1u);
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+}
+
+TEST_F(DetailEditorWindow, TheDeleteKeyRemovesTheChosenStirrupInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    DrawHoop();
+    ClickAt({40, 200}); // chosen on the idle canvas
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
+    PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
+    PlatformInjectKey(VK_DELETE, FALSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).empty(); }));
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_NE(form->editorCanvas.FirstOutline(), nullptr) << "outlines stay";
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+}
+
 // A template folder of the test's own: Square.dat (a 400 x 400 outline), NoOutline.dat (a
 // detail without one) and Broken.dat (not a detail record).
 class DetailTemplatePopup : public DetailTreeCommands {
@@ -884,6 +1180,13 @@ TEST_F(DetailTemplatePopup, ASavedTemplateIsListedNextTimeAndARefusedNameIsToldA
 }
 
 TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRangeInTheColumnLibraryOnly) {
+    // The column library's templates are column details, with a range of their own.
+    ZhuDaYang square;
+    const std::unique_ptr<DataBase_DaYang> rectangle = RectangleEntry(400, 400);
+    rectangle->drawing->CopyItemsTo(square);
+    square.bottomElevation = 100;
+    square.topElevation = 200;
+    ASSERT_TRUE(DetailTemplateFolder(form->templateFolder).SaveTemplate(square, L"Square.dat"));
     testing::ProjectDocument document;
     testing::ProjectFloor floor;
     floor.bottomElevation = 3550;
@@ -897,7 +1200,7 @@ TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRange
         int libraryKind;
         int start, end;
     };
-    for (const Case& c : {Case{0, 3550, 7150}, Case{2, 0, 0}}) {
+    for (const Case& c : {Case{0, 3550, 7150}, Case{2, 100, 200}}) {
         form->detailTree.libraryKind = c.libraryKind;
         form->templateCache.clear();
         form->ShowTemplatePopup(nullptr, nullptr);
@@ -911,8 +1214,8 @@ TEST_F(DetailTemplatePopup, AColumnDetailFromATemplateTakesTheCurrentFloorsRange
         ASSERT_TRUE(PumpUntil([&] { return form->library.size() == before + 1; }));
         auto* added = dynamic_cast<ZhuDaYang*>(form->library.back()->drawing.get());
         ASSERT_NE(added, nullptr);
-        EXPECT_EQ(added->startElevation, c.start) << c.libraryKind;
-        EXPECT_EQ(added->endElevation, c.end) << c.libraryKind;
+        EXPECT_EQ(added->bottomElevation, c.start) << c.libraryKind;
+        EXPECT_EQ(added->topElevation, c.end) << c.libraryKind;
         ASSERT_TRUE(PumpUntil([this] {
             return form->templatePopup.Hwnd() == nullptr || !IsWindowVisible(form->templatePopup.Hwnd());
         }));

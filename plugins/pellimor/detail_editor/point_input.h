@@ -1,0 +1,15 @@
+// How the detail editor's point-picking commands turn a pick or a typed length into the next
+// point of their input.
+#pragma once
+
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace pellimor {
+
+// p squared to the last point (Shift held): the larger of the two offsets kept.
+sys::Point2d SquaredToLast(const sys::Point2d& last, const sys::Point2d& p);
+// The point d from last along the dominant axis of (cursor - last), with that component's
+// sign: along y when |dy| > |dx|, else along x.
+sys::Point2d PointAtTypedLength(const sys::Point2d& last, const sys::Point2d& cursor, double d);
+
+} // namespace pellimor

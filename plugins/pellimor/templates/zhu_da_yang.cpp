@@ -1,0 +1,188 @@
+#include "plugins/pellimor/templates/zhu_da_yang.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <iterator>
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/host_database_queries.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+
+namespace {
+
+// What the older writers stored as the foundation.
+constexpr std::int32_t kOldFoundation = -2147483647;
+
+std::wstring ElevationText(std::int32_t value, std::int32_t special, const wchar_t* specialText) {
+    if (value == special) return specialText;
+    wchar_t buffer[30] = {};
+    std::swprintf(buffer, 30, L"%0.3f", value * 0.001);
+    return buffer;
+}
+
+std::int32_t ElevationFromText(const std::wstring& text, std::int32_t special) {
+    const double metres = std::wcstod(text.c_str(), nullptr);
+    const double mm = std::round(metres * 1000);
+    if (!(mm > -2147483647.0 && mm < 2147483647.0)) return special;
+    const auto value = static_cast<std::int32_t>(mm);
+    if (value == 0 && text.find(L'0') == std::wstring::npos) return special;
+    return value;
+}
+
+void ReadPolygon(sys::MemoryStream& stream, std::vector<sys::Point2d>& out) {
+    const int count = stream.ReadUInt16();
+    out.clear();
+    for (int i = 0; i < count; ++i) {
+        const float x = stream.ReadFloat();
+        const float y = stream.ReadFloat();
+        out.emplace_back(x, y);
+    }
+}
+
+} // namespace
+
+ZhuDaYang::ZhuDaYang() {
+    name = L"GBZ1";
+    stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    if (sys::Database* database = OpenDatabase()) {
+        int storey = 0, bottom = 0;
+        if (GetFloorInfo(database->CurrentFloorId(), nullptr, &storey, &bottom)) {
+            bottomElevation = bottom;
+            topElevation = bottom + storey;
+        }
+    }
+}
+
+ZhuDaYang& ZhuDaYang::Clone(ZhuDaYang& target) const {
+    if (&target == this) return target;
+    target.DeleteItems();
+    target.stirrupSpec = stirrupSpec;
+    target.coreStirrup = coreStirrup;
+    target.name = name;
+    target.bottomElevation = bottomElevation;
+    target.topElevation = topElevation;
+    target.steelSections = steelSections;
+    target.columnType = columnType;
+    target.stirrupSuffix = stirrupSuffix;
+    CopyItemsTo(target);
+    return target;
+}
+
+std::unique_ptr<ZhuDaYang> ZhuDaYang::Clone() const {
+    auto copy = std::make_unique<ZhuDaYang>();
+    Clone(*copy);
+    return copy;
+}
+
+void ZhuDaYang::Read(sys::MemoryStream& stream) {
+    const int version = stream.ReadByte();
+    if (version > kColumnRecordVersion) throw "err";
+    sys::RebarAltSpacingSpec core;
+    if (version == 2) {
+        core.diameterByte = stream.ReadByte();
+        core.word = stream.ReadUInt16();
+    } else if (version >= 3) {
+        core.diameterByte = stream.ReadByte();
+        core.secondDiameterByte = stream.ReadByte();
+        core.word = stream.ReadUInt16();
+    }
+    if (!core.Spec().IsValid() || core.Spacing() <= 0) core.Clear();
+    std::int32_t bottom = stream.ReadInt32();
+    if (bottom == kOldFoundation) bottom = kFoundation;
+    const std::int32_t top = stream.ReadInt32();
+    std::vector<std::vector<sys::Point2d>> sections;
+    if (version == 4) {
+        sections.emplace_back();
+        ReadPolygon(stream, sections.back());
+    } else if (version >= 5) {
+        const int count = stream.ReadUInt16();
+        for (int i = 0; i < count; ++i) {
+            sections.emplace_back();
+            ReadPolygon(stream, sections.back());
+        }
+    }
+    std::uint8_t type = 0, suffix = 0;
+    if (version >= 6) type = stream.ReadByte();
+    if (version >= 7) suffix = stream.ReadByte();
+    coreStirrup = core;
+    bottomElevation = bottom;
+    topElevation = top;
+    steelSections = std::move(sections);
+    columnType = type;
+    stirrupSuffix = suffix;
+    DaYang::Read(stream);
+}
+
+void ZhuDaYang::Write(sys::MemoryStream& stream) const {
+    stream.WriteByte(kColumnRecordVersion);
+    stream.WriteByte(coreStirrup.diameterByte);
+    stream.WriteByte(coreStirrup.secondDiameterByte);
+    stream.WriteInt16(coreStirrup.word);
+    stream.WriteInt32(bottomElevation);
+    stream.WriteInt32(topElevation);
+    stream.WriteInt16(static_cast<int>(steelSections.size()));
+    for (const std::vector<sys::Point2d>& polygon : steelSections) {
+        stream.WriteInt16(static_cast<int>(polygon.size()));
+        for (const sys::Point2d& p : polygon) {
+            stream.WriteFloat(static_cast<float>(p.x));
+            stream.WriteFloat(static_cast<float>(p.y));
+        }
+    }
+    stream.WriteByte(columnType);
+    stream.WriteByte(stirrupSuffix);
+    DaYang::Write(stream);
+}
+
+void ZhuDaYang::PlaceByOutline() {
+    const BianKuang_Base* main = FirstOutline();
+    if (main == nullptr || main->VertexCount() == 0) return;
+    const std::vector<sys::PolyVertex> v = main->GetPolyVertices();
+    double minY = v.front().point.y;
+    for (const sys::PolyVertex& p : v)
+        minY = std::min(minY, p.point.y);
+    double minX = 0;
+    bool found = false;
+    for (const sys::PolyVertex& p : v) {
+        if (std::fabs(p.point.y - minY) < 0.1 || std::fabs(p.bulge) > 0.1) {
+            minX = found ? std::min(minX, p.point.x) : p.point.x;
+            found = true;
+        }
+    }
+    for (std::vector<sys::Point2d>& polygon : steelSections)
+        for (sys::Point2d& p : polygon)
+            p = sys::Point2d(p.x - minX, p.y - minY);
+    DaYang::PlaceByOutline();
+}
+
+std::wstring ZhuDaYang::BottomText() const {
+    return ElevationText(bottomElevation, kFoundation, L"基础");
+}
+
+std::wstring ZhuDaYang::TopText() const {
+    return ElevationText(topElevation, kTop, L"顶");
+}
+
+void ZhuDaYang::SetBottomFromText(const std::wstring& text) {
+    bottomElevation = ElevationFromText(text, kFoundation);
+}
+
+void ZhuDaYang::SetTopFromText(const std::wstring& text) {
+    topElevation = ElevationFromText(text, kTop);
+}
+
+std::wstring ZhuDaYang::ColumnTypeText() const {
+    static const wchar_t* const kTexts[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
+    return columnType < std::size(kTexts) ? kTexts[columnType] : L"";
+}
+
+std::wstring DetailListText(const ZhuDaYang& detail) {
+    return detail.name + L" " + detail.BottomText() + L"～" + detail.TopText();
+}
+
+} // namespace pellimor

@@ -6,10 +6,10 @@
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
-// STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
-// list and SetProperty, the stirrups of ComputeRebar and the kinds'
-// BuildDetail / BuildSizedDetail / DetailToSection keep the base behaviour
-// until the door member's calculation and windows are built.
+// STUB (the door member's drawing, properties and detail records): WorldDraw, the property
+// list and SetProperty and the kinds' BuildDetail / BuildSizedDetail / DetailToSection
+// (the detail record; the bar computation uses the Sized* parts of the section) keep the base
+// behaviour until the door member's detail record and windows are built.
 #pragma once
 
 #include <string>
@@ -54,8 +54,8 @@ public:
     int IsCalcExcluded() const override { return 0; }
     bool ExportLayout(const wchar_t*, void*) override { return false; }
     int SupportedEdits() const override { return 0x100; }
-    // Unless locked: the old bars go, then the diagonal and horizontal bars are laid anew and
-    // added to the current floor through the transaction.
+    // Unless locked: the old bars go, then the diagonal bars, the stirrups and the horizontal
+    // bars are laid anew and added to the current floor through the transaction.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     // Forgets the bars (their handles into the list when given) and turns white.
@@ -82,9 +82,18 @@ public:
     // The structure that carries the member: its position relative to the floor (elevation)
     // and its depth, in mm; either may be null. The base reports nothing.
     virtual void FindSupport(int* elevation, int* depth) const;
-    // The bar dots of the section sized for the carrying depth and the covers {top, bottom,
-    // outer, inner}: a sill's dots at its base drop into the depth, a lintel's stay; other
-    // names have none.
+    // The section sized for the carrying depth and the covers {top, bottom, outer, inner}.
+    // Outline: a sill's base vertices lowered by the depth less the bottom cover plus 40 (by
+    // the depth alone for drawing), its stirrup line 40 inside; a lintel's as it stands;
+    // other names none.
+    BianKuang_Base SizedOutline(int depth, const int (&covers)[4], bool forDrawing) const;
+    // Stirrups: a sill's base vertices drop into the depth and, with four of them (six on a
+    // sill flush with the floor), its end legs take the anchorage left below the floor; a
+    // lintel's stirrup with four vertices up at its top takes the anchorage left above it.
+    // A stirrup with its own segment lengths stays; other names have none.
+    std::vector<GuJin_Base> SizedStirrups(int depth, const int (&covers)[4]) const;
+    // Bar dots: a sill's dots at its base drop into the depth, a lintel's stay; other names
+    // have none.
     std::vector<DianJin_Base> SizedBarDots(int depth, const int (&covers)[4]) const;
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.

@@ -2,10 +2,8 @@
 // horizontal bars, on one floor of 3 m, 1 000 and 10 000 sills in all (2 m long, a 400 x 300
 // section with two bar dots, on a grid at 6 m), each between two columns that its bars run
 // into. The ratio printed after the rows shows how the time grows with the member count: the
-// support searches walk the floor's entity list in order, so it is expected to grow with the
-// square of the count until the searches get an index: in the sanitizer build 1 000 sills
-// take about 48 s, so the 10 000 row runs for more than an hour until then (filter it out
-// with --benchmark_filter='/1000/').
+// support searches look only at the members in the plan cells of the run's index, so it
+// should stay near 10.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,9 +15,11 @@
 
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -33,6 +33,9 @@ constexpr double kPitch = 6000;
 
 struct Site {
     explicit Site(int n) : project(L"/tmp") {
+        // The run's index of the last site names members that are gone.
+        pellimor::ClearNodeSupportIndex();
+        pellimor::ClearCalculationRun();
         pellimor::InitRenFangDefaults(pellimor::CurrentRenFangSettings());
         auto& database = project.document.database;
         database.Store(kFloor, &floor);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_rebar_ids.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
@@ -65,8 +66,11 @@ void CRenFangGouJian::TransformBy(const sys::Matrix44& matrix) {
 }
 
 void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                                   sys::PartitionObj*, int) {
+                                   sys::PartitionObj*, int startTick) {
     if (fields.locked) return;
+    // The framing and foundation members found for one member are found for the next from
+    // the run's plan cells instead of walking the floor again.
+    const CalculationRunScope run(startTick);
     EraseRebar(transaction);
 
     const RenFangSettings& settings = CurrentRenFangSettings();

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
@@ -29,6 +31,9 @@ constexpr std::uint64_t kFloor = 0x701, kSill = 0x702;
 class DoorMemberRebar : public ::testing::Test {
 protected:
     DoorMemberRebar() : project(L"/tmp") {
+        // What an earlier test's run kept names another test's members.
+        ClearNodeSupportIndex();
+        ClearCalculationRun();
         InitRenFangDefaults(CurrentRenFangSettings());
         project.document.database.Store(kFloor, &floor);
         project.document.database.buildings[0]->floors = {kFloor};

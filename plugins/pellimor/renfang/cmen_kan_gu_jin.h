@@ -7,8 +7,7 @@
 // segment lengths | u16 m paths, each u16 k + k (float x, float y) — the bulge is not kept |
 // u16 g station groups, each u16 s + s var-int stations.
 //
-// STUB (the door members' drawing and rebar-list editing): WorldDraw, DescribeShape and
-// ApplyListEdit come with the door member's drawing and its rebar-list columns.
+// STUB (the door members' drawing): WorldDraw comes with the door member's drawing.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +50,13 @@ public:
     void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring*) const override {}
     int Kind() const override { return 0; }
+    // A tie as a straight bar of its length, a hoop by its larger and smaller side, another
+    // path as the sketch of its first path and segment lengths; the hooks one step nearer 0.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 1 the segment length at the index (a tie's only one), column 4 the bar, column 5
+    // the name, column 6 the count: the first stations stay, or stations are added to the
+    // last group at its step (200 without one). A number of 0 or none changes nothing.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // One group: first, first + spacing, … up to length − offset (MenKanStations).
     void SetStations(std::int32_t first, std::int32_t offset, std::int32_t length, std::int32_t spacing);

@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 
 namespace pellimor {
 
@@ -18,8 +19,7 @@ public:
     std::int32_t endElevation = 0;
 };
 
-// Stub: the civil-air-defence detail's own fields come with the door members.
-class RenFangDaYang final : public DaYang {};
+// The civil-air-defence detail (RenFangDaYang) is the door members' own.
 
 // The shaped-node detail (ZaoXingDaYang) is the node module's own.
 

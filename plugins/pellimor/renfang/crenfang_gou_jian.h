@@ -6,15 +6,18 @@
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
-// STUB (the door member's drawing, properties and detail records): WorldDraw, the property
-// list and SetProperty and the kinds' BuildDetail / BuildSizedDetail / DetailToSection
-// (the detail record; the bar computation uses the Sized* parts of the section) keep the base
-// behaviour until the door member's detail record and windows are built.
+// STUB (the door member's drawing and properties): WorldDraw, the property list and
+// SetProperty, and BuildSizedDetail as a detail record for the layout drawing (the bar
+// computation uses the Sized* parts of the section) keep the base behaviour until the door
+// member's windows are built.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/renfang_member_record.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -82,6 +85,16 @@ public:
     // The structure that carries the member: its position relative to the floor (elevation)
     // and its depth, in mm; either may be null. The base reports nothing.
     virtual void FindSupport(int* elevation, int* depth) const;
+    // The member's section as a new detail record in detail coordinates (the detail editor
+    // opens it); the base has none.
+    virtual std::unique_ptr<DataBase_DaYang> BuildDetail() const;
+    // A section just filled from a detail (AssignFromDetail) back into member coordinates;
+    // the base does nothing.
+    virtual void DetailToSection();
+    // The notations, name and diagonals of the detail, an elevation offset of 0, unlocked;
+    // its main outline's vertices (when it has one) and copies of its stirrups, bar dots and
+    // annotations, still in detail coordinates. The axis, number, colour, layer and bars stay.
+    void AssignFromDetail(const RenFangDaYang& detail);
     // The section sized for the carrying depth and the covers {top, bottom, outer, inner}.
     // Outline: a sill's base vertices lowered by the depth less the bottom cover plus 40 (by
     // the depth alone for drawing), its stirrup line 40 inside; a lintel's as it stands;
@@ -107,6 +120,14 @@ public:
 protected:
     // The member fields and the colour into target, which the caller made or checked.
     void CloneFields(CRenFangGouJian& target) const;
+    // A detail of the member's notations, name and diagonals and the kind, holding the outline
+    // of the vertices (floored to whole mm, its stirrup line 40 inside), the stirrups and bar
+    // dots raised by their offsets, and the annotations as they are.
+    std::unique_ptr<DataBase_DaYang> DetailOf(const std::vector<sys::PolyVertex>& outline, double stirrupRise,
+                                              double dotRise, std::uint16_t kind) const;
+    // The outline's vertices replaced (marks cleared, the stirrup line not rebuilt), and the
+    // stirrups and bar dots lowered by the drop.
+    void TakeSection(const std::vector<sys::PolyVertex>& outline, double drop);
 };
 
 } // namespace pellimor

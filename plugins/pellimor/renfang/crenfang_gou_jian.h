@@ -44,9 +44,12 @@ public:
     // Version 8. A newer or damaged record throws "err" and leaves the member as it was.
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
-    // Key 4: the plan rectangle into the caller's polygon list (emptied first); key 2: its box;
-    // 1001: the floor's seismic grade (int32); 1002: the floor's foundation-family concrete
-    // grade (int32). Other keys: false.
+    // Key 1: top and bottom (two int32, absolute mm): a sill from the support's depth under it
+    // up to its section's top, a lintel from its section's bottom up through the slab over
+    // it; nothing written for other names. Key 3: the plan box with that range in floor
+    // coordinates (z 0 for other names). Key 4: the plan rectangle into the caller's polygon
+    // list (emptied first); key 2: its box; 1001: the floor's seismic grade (int32); 1002: the
+    // floor's foundation-family concrete grade (int32). Other keys: false.
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
@@ -118,6 +121,7 @@ public:
     RenFangMemberRecord fields;
 
 protected:
+    bool AnswerElevations(int key, void* out) const;
     // The member fields and the colour into target, which the caller made or checked.
     void CloneFields(CRenFangGouJian& target) const;
     // A detail of the member's notations, name and diagonals and the kind, holding the outline

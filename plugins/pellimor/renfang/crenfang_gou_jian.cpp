@@ -153,6 +153,11 @@ bool CRenFangGouJian::GetProperty(int key, void* out) const {
         return true;
     }
     if (key == 1 || key == 3) return AnswerElevations(key, out);
+    if (key == 1007) {
+        const auto& query = *static_cast<const DoorLineQuery*>(out);
+        if (query.points != nullptr) LineCrossings(query.line, *query.points);
+        return true;
+    }
     if (key == 1001) {
         *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
         return true;

@@ -20,11 +20,19 @@
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/renfang_member_record.h"
 #include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace pellimor {
+
+// What property key 1007 is asked with: a line and the list its crossings go to.
+struct DoorLineQuery {
+    sys::Line3d line;
+    std::vector<sys::Point3d>* points = nullptr;
+};
 
 class CRenFangGouJian : public sys::ZrRebarOwner {
 public:
@@ -49,7 +57,8 @@ public:
     // it; nothing written for other names. Key 3: the plan box with that range in floor
     // coordinates (z 0 for other names). Key 4: the plan rectangle into the caller's polygon
     // list (emptied first); key 2: its box; 1001: the floor's seismic grade (int32); 1002: the
-    // floor's foundation-family concrete grade (int32). Other keys: false.
+    // floor's foundation-family concrete grade (int32); 1007: the crossings of a line
+    // (DoorLineQuery). Other keys: false.
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
@@ -88,6 +97,10 @@ public:
     // The structure that carries the member: its position relative to the floor (elevation)
     // and its depth, in mm; either may be null. The base reports nothing.
     virtual void FindSupport(int* elevation, int* depth) const;
+    // The points where the line (any direction length) enters or leaves the body, in floor
+    // coordinates, appended to out; out then sorted along the line's plan direction. None for
+    // a line along the axis.
+    void LineCrossings(const sys::Line3d& line, std::vector<sys::Point3d>& out) const;
     // The member's section as a new detail record in detail coordinates (the detail editor
     // opens it); the base has none.
     virtual std::unique_ptr<DataBase_DaYang> BuildDetail() const;

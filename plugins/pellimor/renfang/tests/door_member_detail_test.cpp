@@ -144,5 +144,38 @@ TEST(DoorMemberDetail, AMemberFromADetailKeepsItsAxisNumberAndBars) {
     EXPECT_EQ(CRenFangGouJian().BuildDetail(), nullptr) << "a member of neither kind has none";
 }
 
+// Key 1007: where a line enters and leaves the member's body, in floor coordinates and in the
+// order of the line's plan direction; crossings past the ends and lines along the axis give
+// none, and a crossing behind the line's point lies behind it.
+TEST(DoorMemberCrossings, ALineThroughTheBodyEntersAndLeavesAtItsSides) {
+    CMenKanGouJian sill;
+    const sys::PolyVertex body[] = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    sill.fields.outline = BianKuang_Base(body, 4);
+    sill.fields.start = {0, 0};
+    sill.fields.end = {2000, 0};
+    struct Case {
+        sys::Line3d line;
+        std::vector<sys::Point3d> want;
+    } cases[] = {
+        {{{1000, -1000, 150}, {0, 1, 0}}, {{1000, -200, 150}, {1000, 200, 150}}},
+        {{{1000, 1000, 150}, {0, -5, 0}}, {{1000, 200, 150}, {1000, -200, 150}}},
+        {{{1000, 0, 150}, {1, 1, 0}}, {{800, -200, 150}, {1200, 200, 150}}},
+        {{{1000, 0, -500}, {0, 0, 1}}, {{1000, 0, 0}, {1000, 0, 300}}},
+        {{{2500, -1000, 150}, {0, 1, 0}}, {}},
+        {{{0, 0, 150}, {1, 0, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<sys::Point3d> got;
+        DoorLineQuery query{c.line, &got};
+        ASSERT_TRUE(sill.GetProperty(1007, &query));
+        ASSERT_EQ(got.size(), c.want.size()) << c.line.origin.x << " " << c.line.direction.x;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x, c.want[i].x, 1e-6) << i;
+            EXPECT_NEAR(got[i].y, c.want[i].y, 1e-6) << i;
+            EXPECT_NEAR(got[i].z, c.want[i].z, 1e-6) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace pellimor

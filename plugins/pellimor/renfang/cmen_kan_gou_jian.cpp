@@ -16,10 +16,7 @@ namespace pellimor {
 
 const sys::ClassDescriptor CMenKanGouJian::ClassDesc{"CMenKanGouJian", &sys::ZrRebarOwner::ClassDesc, &CMenKanGouJian::Create};
 
-CMenKanGouJian::CMenKanGouJian(const RenFangDaYang& detail) {
-    AssignFromDetail(detail);
-    DetailToSection();
-}
+CMenKanGouJian::CMenKanGouJian(const RenFangDaYang& detail) { AssignFromDetail(detail); }
 
 CMenKanGouJian::~CMenKanGouJian() = default;
 

@@ -10,7 +10,8 @@ public:
     static const sys::ClassDescriptor ClassDesc;
 
     CMenKanGouJian() = default;
-    // A member of the kind made from a detail, its section in member coordinates.
+    // A member of the kind made from a detail (AssignFromDetail): its section still in detail
+    // coordinates until the caller's DetailToSection.
     explicit CMenKanGouJian(const RenFangDaYang& detail);
     ~CMenKanGouJian() override;
     static sys::HandledObject* Create();

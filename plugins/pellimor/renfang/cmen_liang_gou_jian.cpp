@@ -11,10 +11,7 @@ namespace pellimor {
 
 const sys::ClassDescriptor CMenLiangGouJian::ClassDesc{"CMenLiangGouJian", &sys::ZrRebarOwner::ClassDesc, &CMenLiangGouJian::Create};
 
-CMenLiangGouJian::CMenLiangGouJian(const RenFangDaYang& detail) {
-    AssignFromDetail(detail);
-    DetailToSection();
-}
+CMenLiangGouJian::CMenLiangGouJian(const RenFangDaYang& detail) { AssignFromDetail(detail); }
 
 CMenLiangGouJian::~CMenLiangGouJian() = default;
 

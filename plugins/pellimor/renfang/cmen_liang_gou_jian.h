@@ -10,7 +10,8 @@ public:
     static const sys::ClassDescriptor ClassDesc;
 
     CMenLiangGouJian() = default;
-    // A member of the kind made from a detail, its section in member coordinates.
+    // A member of the kind made from a detail (AssignFromDetail): its section still in detail
+    // coordinates until the caller's DetailToSection.
     explicit CMenLiangGouJian(const RenFangDaYang& detail);
     ~CMenLiangGouJian() override;
     static sys::HandledObject* Create();

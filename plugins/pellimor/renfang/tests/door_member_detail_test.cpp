@@ -57,7 +57,9 @@ TEST(DoorMemberDetail, ASillStandsOnTheSlabInItsDetailAndComesBackCutAtItsTop) {
     EXPECT_DOUBLE_EQ(detail.barDots[0]->Position().y, 350);
     EXPECT_TRUE(detail.barDots[0]->IsHighStub());
 
-    const CMenKanGouJian back(detail);
+    CMenKanGouJian back(detail);
+    EXPECT_DOUBLE_EQ(back.fields.barDots[0].Position().y, 350) << "made in detail coordinates";
+    back.DetailToSection();
     EXPECT_EQ(back.fields.name, L"MK1");
     EXPECT_EQ(back.fields.diagonalLength, 1300);
     // The base comes back as the two points where the sides cross the slab's top, nudged.
@@ -85,7 +87,8 @@ TEST(DoorMemberDetail, AFlushSillGetsARectangleOfTheSlabAndOnlyVerticesAboveOneA
     RenFangDaYang slab;
     const sys::PolyVertex box[] = {{0, 0}, {400, 0}, {400, 200}, {0, 200}};
     slab.AddItem(std::make_unique<BianKuang_Base>(box, 4));
-    const CMenKanGouJian cut(slab);
+    CMenKanGouJian cut(slab);
+    cut.DetailToSection();
     ExpectPath(Vertices(cut.fields.outline), {{400.0001, 0.0001}, {0.0001, 0.0001}}, 1e-9);
 }
 
@@ -101,7 +104,8 @@ TEST(DoorMemberDetail, ALintelIsLiftedByItsHeightAndLoweredBack) {
     ExpectPath(Vertices(*detail.outlines[0]), {{0, 0}, {400, 0}, {400, 300}, {0, 300}}, 0);
     EXPECT_DOUBLE_EQ(detail.stirrups[0]->PathVertex(0).point.y, 40);
     EXPECT_DOUBLE_EQ(detail.barDots[0]->Position().y, 50);
-    const CMenLiangGouJian back(detail);
+    CMenLiangGouJian back(detail);
+    back.DetailToSection();
     ExpectPath(Vertices(back.fields.outline), Vertices(lintel.fields.outline), 0);
     EXPECT_DOUBLE_EQ(back.fields.stirrups[0].PathVertex(0).point.y, -260);
     EXPECT_DOUBLE_EQ(back.fields.barDots[0].Position().y, -250);

@@ -7,9 +7,7 @@
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
 // STUB (the door member's drawing and properties): WorldDraw, the property list and
-// SetProperty, and BuildSizedDetail as a detail record for the layout drawing (the bar
-// computation uses the Sized* parts of the section) keep the base behaviour until the door
-// member's windows are built.
+// SetProperty keep the base behaviour until the door member's windows are built.
 #pragma once
 
 #include <memory>
@@ -104,6 +102,11 @@ public:
     // The member's section as a new detail record in detail coordinates (the detail editor
     // opens it); the base has none.
     virtual std::unique_ptr<DataBase_DaYang> BuildDetail() const;
+    // The section sized for the depth and covers as a new detail record (the layout drawing
+    // and the bar computation): the Sized* parts, a sill's annotation points at its base
+    // lowered by the depth beyond the sill support depth; none for other names.
+    virtual std::unique_ptr<DataBase_DaYang> BuildSizedDetail(int depth, const int (&covers)[4],
+                                                              bool forDrawing) const;
     // A section just filled from a detail (AssignFromDetail) back into member coordinates;
     // the base does nothing.
     virtual void DetailToSection();

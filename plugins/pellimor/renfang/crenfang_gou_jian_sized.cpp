@@ -3,10 +3,13 @@
 // legs are sized to the anchorage there; a lintel keeps its section and only sizes the end
 // legs of stirrups that reach up to its top.
 #include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/renfang_anchor_factor.h"
+#include "plugins/pellimor/renfang/sill_support_depth.h"
 #include "plugins/pellimor/rules/project_grades.h"
 
 namespace pellimor {
@@ -94,6 +97,35 @@ std::vector<DianJin_Base> CRenFangGouJian::SizedBarDots(int depth, const int (&c
         dots.push_back(sized);
     }
     return dots;
+}
+
+std::unique_ptr<DataBase_DaYang> CRenFangGouJian::BuildSizedDetail(int depth, const int (&covers)[4],
+                                                                  bool forDrawing) const {
+    if (!IsSill() && !IsLintel()) return nullptr;
+    auto detail = std::make_unique<RenFangDaYang>();
+    detail->stirrupSpec = fields.stirrupSpec;
+    detail->name = fields.name;
+    detail->diagonalSpec = fields.diagonalSpec;
+    detail->diagonalLength = fields.diagonalLength;
+    detail->kind = IsSill() ? RenFangDaYang::kSillKind : RenFangDaYang::kLintelKind;
+    detail->AddItem(std::make_unique<BianKuang_Base>(SizedOutline(depth, covers, forDrawing)));
+    for (GuJin_Base& stirrup : SizedStirrups(depth, covers))
+        detail->AddItem(std::make_unique<GuJin_Base>(std::move(stirrup)));
+    const double lowered = IsSill() ? depth - SillSupportDepth() : 0;
+    for (const BiaoZhu_Base& note : fields.annotations) {
+        auto copy = std::make_unique<BiaoZhu_Base>(note);
+        std::vector<sys::Point2d> points = copy->Vertices();
+        for (sys::Point2d& p : points)
+            if (p.y < 0.1) p.y -= lowered;
+        copy->SetVertices(points);
+        detail->AddItem(std::move(copy));
+    }
+    for (const DianJin_Base& dot : SizedBarDots(depth, covers)) {
+        const sys::Point2d p = dot.Position();
+        detail->AddItem(std::make_unique<DianJin_Base>(static_cast<float>(p.x), static_cast<float>(p.y),
+                                                       dot.IsHighStub(), dot.Spec()));
+    }
+    return std::make_unique<DataBase_DaYang>(std::move(detail));
 }
 
 } // namespace pellimor

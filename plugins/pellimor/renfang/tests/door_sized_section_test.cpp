@@ -129,5 +129,30 @@ TEST_F(DoorSizedSection, ALintelStirrupUpAtItsTopTakesTheAnchorageLeftAbove) {
     EXPECT_DOUBLE_EQ(lintel.SizedStirrups(0, lintelCovers)[0].Path()[4].point.x, 300);
 }
 
+TEST_F(DoorSizedSection, TheSizedDetailHoldsTheSizedPartsAndLowersASillsBaseAnnotations) {
+    sill.fields.stirrups = {Stirrup(kSillU)};
+    sill.fields.barDots = {DianJin_Base(100, 0, false, sys::GradeDiameter(3, 25))};
+    BiaoZhu_Base note;
+    note.SetVertices({{50, -10}, {50, 100}});
+    sill.fields.annotations = {note};
+    sill.fields.name = L"MK2";
+    const std::unique_ptr<DataBase_DaYang> entry = sill.BuildSizedDetail(300, sillCovers, true);
+    ASSERT_NE(entry, nullptr);
+    const auto& detail = *static_cast<const RenFangDaYang*>(entry->drawing.get());
+    EXPECT_EQ(detail.kind, RenFangDaYang::kSillKind);
+    EXPECT_EQ(detail.name, L"MK2");
+    ASSERT_EQ(detail.outlines.size(), 1u);
+    EXPECT_DOUBLE_EQ(detail.outlines[0]->Vertex(0).vertex.point.y, -300) << "for drawing: the depth itself";
+    ASSERT_EQ(detail.stirrups.size(), 1u);
+    EXPECT_DOUBLE_EQ(detail.stirrups[0]->PathVertex(1).point.y, -200);
+    ASSERT_EQ(detail.annotations.size(), 1u);
+    EXPECT_DOUBLE_EQ(detail.annotations[0]->Vertices()[0].y, -110) << "300 - 200 lower";
+    EXPECT_DOUBLE_EQ(detail.annotations[0]->Vertices()[1].y, 100);
+    ASSERT_EQ(detail.barDots.size(), 1u);
+    EXPECT_DOUBLE_EQ(detail.barDots[0]->Position().y, 0) << "(300 - 100) x 0 / 160";
+    EXPECT_NE(lintel.BuildSizedDetail(0, lintelCovers, false), nullptr);
+    EXPECT_EQ(CRenFangGouJian().BuildSizedDetail(0, sillCovers, false), nullptr);
+}
+
 } // namespace
 } // namespace pellimor

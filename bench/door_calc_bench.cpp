@@ -1,11 +1,10 @@
-// The door members' calculation as a batch runs it: every sill computes its diagonal and
-// horizontal bars, on one floor of 3 m, 1 000 and 10 000 sills in all (2 m long, a 400 x 300
-// section with two bar dots, on a grid at 6 m), each between two columns that its bars run
+// The door members' calculation as a batch runs it: every sill computes its diagonal bars, its
+// stirrups and its horizontal bars, on one floor of 3 m, 1 000 and 10 000 sills in all (2 m
+// long, a 400 x 300 section with two bar dots and an open stirrup reaching into the support,
+// on a grid at 6 m), each between two columns that its bars run
 // into. The ratio printed after the rows shows how the time grows with the member count: the
-// support searches walk the floor's entity list in order, so it is expected to grow with the
-// square of the count until the searches get an index: in the sanitizer build 1 000 sills
-// take about 48 s, so the 10 000 row runs for more than an hour until then (filter it out
-// with --benchmark_filter='/1000/').
+// support searches look only at the members in the plan cells of the run's index, so it
+// should stay near 10.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,9 +16,12 @@
 
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -33,6 +35,9 @@ constexpr double kPitch = 6000;
 
 struct Site {
     explicit Site(int n) : project(L"/tmp") {
+        // The run's index of the last site names members that are gone.
+        pellimor::ClearNodeSupportIndex();
+        pellimor::ClearCalculationRun();
         pellimor::InitRenFangDefaults(pellimor::CurrentRenFangSettings());
         auto& database = project.document.database;
         database.Store(kFloor, &floor);
@@ -52,6 +57,9 @@ struct Site {
             sill->fields.diagonalSpec.SetSpec(3, 16);
             sill->fields.barDots = {pellimor::DianJin_Base(100, 150, false, sys::GradeDiameter(3, 25)),
                                     pellimor::DianJin_Base(300, 150, false, sys::GradeDiameter(3, 25))};
+            const sys::PolyVertex stirrup[] = {{100, -160}, {40, -160}, {40, 260}, {360, 260}, {360, -160}, {300, -160}};
+            sill->fields.stirrups.emplace_back(stirrup, 6, sys::RebarAltDenseSpacingSpec::FromText(L"C10@100"), 3, 3,
+                                               nullptr);
             Store(std::move(sill));
             for (const double from : {x - 600, x + 2000}) {
                 auto column = std::make_unique<pellimor::testing::StubMember>("CZhuGouJian");
@@ -85,12 +93,12 @@ void BM_DoorCalculation(benchmark::State& state) {
         for (pellimor::CMenKanGouJian* sill : site->sills) sill->ComputeRebar(&site->transaction, nullptr, nullptr, 0);
         state.PauseTiming();
         for (const pellimor::CMenKanGouJian* sill : site->sills)
-            computed += sill->fields.straightBarIds.size() == 2 ? 1 : 0;
+            computed += sill->fields.straightBarIds.size() == 2 && sill->fields.stirrupBarIds.size() == 1 ? 1 : 0;
         expected += site->sills.size();
         site.reset();
         state.ResumeTiming();
     }
-    if (computed != expected) state.SkipWithError("a sill did not get its two bar entities");
+    if (computed != expected) state.SkipWithError("a sill did not get its two bar entities and its stirrup");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -15,6 +15,7 @@
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
+#include "plugins/pellimor/geometry/stirrup_turn_shape.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_frames.h"
@@ -23,9 +24,6 @@
 
 namespace pellimor {
 namespace {
-
-// Turn values closer than this are the same corner.
-constexpr double kTurnTolerance = 10;
 
 bool SameVertices(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
     if (a.size() != b.size()) return false;
@@ -43,48 +41,6 @@ bool SameGroup(const NodeStirrupGroup& a, const NodeStirrupGroup& b) {
 
 double Squared(const std::vector<sys::PolyVertex>& v, std::size_t i, std::size_t j) {
     return v[i].point.Subtract(v[j].point).LengthSquared();
-}
-
-bool IsClosedPath(const std::vector<sys::PolyVertex>& v) {
-    return !v.empty() && std::fabs(v.front().point.x - v.back().point.x) < 0.01 &&
-           std::fabs(v.front().point.y - v.back().point.y) < 0.01;
-}
-
-std::vector<double> TurnValues(const std::vector<sys::PolyVertex>& v) {
-    std::vector<double> turns;
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i + 2 < n; ++i)
-        turns.push_back(v[i + 1].point.Subtract(v[i + 2].point).Cross(v[i].point.Subtract(v[i + 1].point)));
-    if (n >= 2 && IsClosedPath(v)) turns.push_back(v[0].point.Subtract(v[1].point).Cross(v[n - 2].point.Subtract(v[0].point)));
-    return turns;
-}
-
-// One of the m rotations of l matches k directly or, when no entry matches directly, as its
-// mirror image.
-bool SomeRotationMatches(const std::vector<double>& k, const std::vector<double>& l, std::size_t m) {
-    for (std::size_t r = 0; r < m; ++r) {
-        std::size_t direct = 0;
-        for (std::size_t i = 0; i < m; ++i)
-            if (std::fabs(k[i] - l[(i + r) % l.size()]) < kTurnTolerance) ++direct;
-        if (direct == m) return true;
-        if (direct != 0) continue;
-        std::size_t mirrored = 0;
-        for (std::size_t i = 0; i < m; ++i)
-            if (std::fabs(k[i] + l[(i + r) % l.size()]) < kTurnTolerance) ++mirrored;
-        if (mirrored == m) return true;
-    }
-    return false;
-}
-
-bool SameFreeShape(const std::vector<sys::PolyVertex>& mine, const std::vector<sys::PolyVertex>& theirs) {
-    if (IsClosedPath(mine) != IsClosedPath(theirs) || mine.size() < 3) return false;
-    const std::size_t m = mine.size() - 2;
-    std::vector<double> l = TurnValues(mine);
-    const std::vector<double> k = TurnValues(theirs);
-    if (l.size() < m || k.size() < m) return false;
-    if (SomeRotationMatches(k, l, m)) return true;
-    std::reverse(l.begin(), l.end());
-    return SomeRotationMatches(k, l, m);
 }
 
 // A hook code one step nearer to 0.
@@ -368,7 +324,7 @@ bool CZaoXing_GuJin::SameShape(const CZaoXing_GuJin* other) const {
                (std::fabs(a - d) < 0.001 * d && std::fabs(b - c) < 0.001 * c);
     }
     case kNodeOtherStirrup:
-        return SameFreeShape(q, p);
+        return SameTurnShape(q, p);
     default:
         return false;
     }

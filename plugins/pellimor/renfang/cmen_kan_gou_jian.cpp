@@ -1,6 +1,8 @@
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 
+#include <cstddef>
 #include <limits>
+#include <vector>
 #include <new>
 
 #include "plugins/pellimor/columncalc/floor_below.h"
@@ -13,6 +15,8 @@
 namespace pellimor {
 
 const sys::ClassDescriptor CMenKanGouJian::ClassDesc{"CMenKanGouJian", &sys::ZrRebarOwner::ClassDesc, &CMenKanGouJian::Create};
+
+CMenKanGouJian::CMenKanGouJian(const RenFangDaYang& detail) { AssignFromDetail(detail); }
 
 CMenKanGouJian::~CMenKanGouJian() = default;
 
@@ -53,6 +57,37 @@ void CMenKanGouJian::FindSupport(int* elevation, int* depth) const {
     }
     if (elevation != nullptr) *elevation = foundElevation;
     if (depth != nullptr) *depth = foundDepth;
+}
+
+std::unique_ptr<DataBase_DaYang> CMenKanGouJian::BuildDetail() const {
+    const double depth = SillSupportDepth();
+    std::vector<sys::PolyVertex> outline = fields.outline.GetPolyVertices();
+    for (sys::PolyVertex& v : outline)
+        if (v.point.y > 1) v.point.y += depth;
+    if (outline.size() == 2) {
+        // Flush with the floor: the slab under it, standing on the two vertices.
+        const sys::PolyVertex a = outline[0], b = outline[1];
+        outline = {b, a, {a.point.x, a.point.y + depth}, {b.point.x, b.point.y + depth}};
+    }
+    return DetailOf(outline, depth, depth, RenFangDaYang::kSillKind);
+}
+
+void CMenKanGouJian::DetailToSection() {
+    const double depth = SillSupportDepth();
+    const std::vector<sys::PolyVertex> loaded = fields.outline.GetPolyVertices();
+    std::vector<sys::PolyVertex> cut;
+    const std::size_t n = loaded.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::Point2d& a = loaded[i].point;
+        const sys::Point2d& b = loaded[(i + 1) % n].point;
+        // Above the slab's top by the cross product with the line along it, 200000 long.
+        if (200000.0 * (a.y - depth) > 0.001) cut.emplace_back(a.x, a.y - depth);
+        if (a.y != b.y && (a.y - depth) * (b.y - depth) <= 0) {
+            const double t = (depth - a.y) / (b.y - a.y);
+            cut.emplace_back(a.x + (b.x - a.x) * t + 0.0001, 0.0001);
+        }
+    }
+    TakeSection(cut, depth);
 }
 
 } // namespace pellimor

@@ -10,6 +10,9 @@ public:
     static const sys::ClassDescriptor ClassDesc;
 
     CMenKanGouJian() = default;
+    // A member of the kind made from a detail (AssignFromDetail): its section still in detail
+    // coordinates until the caller's DetailToSection.
+    explicit CMenKanGouJian(const RenFangDaYang& detail);
     ~CMenKanGouJian() override;
     static sys::HandledObject* Create();
 
@@ -21,6 +24,14 @@ public:
     // highest top above the floor's bottom and their full depth; none gives 0 and the
     // module's sill support depth.
     void FindSupport(int* elevation, int* depth) const override;
+    // The section standing on a slab of the sill support depth: the outline's vertices above
+    // the floor line, stirrups and bar dots raised by the depth; a sill flush with the floor
+    // (two vertices) becomes a rectangle the depth high on them.
+    std::unique_ptr<DataBase_DaYang> BuildDetail() const override;
+    // The outline cut at the slab's top (the sill support depth): its vertices above it and
+    // the points where its edges cross it, lowered by the depth; stirrups and bar dots
+    // lowered too, annotations left.
+    void DetailToSection() override;
 };
 
 } // namespace pellimor

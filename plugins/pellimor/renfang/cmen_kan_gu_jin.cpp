@@ -3,7 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "plugins/pellimor/geometry/stirrup_paths.h"
+#include "plugins/pellimor/geometry/stirrup_turn_shape.h"
 #include "plugins/pellimor/renfang/men_kan_stations.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -22,6 +26,14 @@ bool SamePaths(const std::vector<std::vector<sys::PolyVertex>>& a, const std::ve
                 return false;
     }
     return true;
+}
+
+double Squared(const std::vector<sys::PolyVertex>& v, std::size_t i, std::size_t j) {
+    return v[i].point.Subtract(v[j].point).LengthSquared();
+}
+
+SideCovers Sides(const int (&covers)[4]) {
+    return SideCovers{covers[0], covers[1], covers[2], covers[3]};
 }
 
 std::uint16_t Count16(std::size_t n) {
@@ -151,6 +163,70 @@ void CMenKan_GuJin::AppendDescription(std::wstring* text) const {
 void CMenKan_GuJin::SetStations(std::int32_t first, std::int32_t offset, std::int32_t length, std::int32_t spacing) {
     stationGroups.clear();
     stationGroups.push_back(MenKanStations(first, offset, length, spacing));
+}
+
+bool CMenKan_GuJin::IsSameShape(const CMenKan_GuJin& other) const {
+    if (gradeDiameter.grade != other.gradeDiameter.grade || gradeDiameter.diameter != other.gradeDiameter.diameter ||
+        startHook != other.startHook || endHook != other.endHook || kind != other.kind ||
+        segmentLengths.size() != other.segmentLengths.size() || name != other.name)
+        return false;
+    if (paths.empty() || other.paths.empty()) return false;
+    const std::vector<sys::PolyVertex>& p = paths.front();
+    const std::vector<sys::PolyVertex>& q = other.paths.front();
+    if (p.size() != q.size()) return false;
+    switch (kind) {
+    case kStraightTie: {
+        if (p.size() < 2) return false;
+        const double a = Squared(p, 0, 1), c = Squared(q, 0, 1);
+        return std::fabs(a - c) < c * 0.001 && std::fabs(p[0].bulge - q[0].bulge) < 0.001;
+    }
+    case kRectangularHoop: {
+        if (p.size() < 3) return false;
+        const double a = Squared(p, 0, 1), b = Squared(p, 1, 2);
+        const double c = Squared(q, 0, 1), d = Squared(q, 1, 2);
+        // A hoop turned a quarter is the same hoop.
+        return (std::fabs(a - c) < a * 0.001 && std::fabs(b - d) < d * 0.001) ||
+               (std::fabs(a - d) < d * 0.001 && std::fabs(b - c) < c * 0.001);
+    }
+    default:
+        return SameTurnShape(p, q);
+    }
+}
+
+void CMenKan_GuJin::MergeFrom(const CMenKan_GuJin& other) {
+    stationGroups.insert(stationGroups.end(), other.stationGroups.begin(), other.stationGroups.end());
+    paths.insert(paths.end(), other.paths.begin(), other.paths.end());
+}
+
+void CMenKan_GuJin::TakeSegmentLengths(const BianKuang_Base& outline, const GuJin_Base& stirrup, const int (&covers)[4],
+                                       const int (&reduced)[4]) {
+    const std::vector<sys::PolyVertex>& path = stirrup.Path();
+    kind = static_cast<std::uint8_t>(ClassifyStirrupPath(path));
+    segmentLengths.clear();
+    if (!stirrup.WrappedBars().empty()) {
+        segmentLengths = stirrup.WrappedBars();
+        return;
+    }
+    const std::vector<sys::PolyVertex> vertices = outline.GetPolyVertices();
+    const SideCovers sides = Sides(covers);
+    const auto side = [&](std::size_t i) {
+        return StirrupLegLength(true, vertices, outline.Edges(), path[i], path[i + 1], sides, false);
+    };
+    if (kind == kStraightTie) {
+        segmentLengths = {TieLength(vertices, outline.Edges(), path[0], path[1], sides, Sides(reduced))};
+    } else if (kind == kRectangularHoop) {
+        segmentLengths = {side(0), side(1)};
+    } else {
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            // The two level legs of a six-vertex stirrup reaching under the floor line are
+            // taken as drawn: they were sized to the anchorage with the section.
+            const double extent = std::fabs(path[i + 1].point.x - path[i].point.x);
+            if (path.size() == 6 && (i == 0 || i == 4) && path[i].point.y < 0.1 && extent > 10)
+                segmentLengths.push_back(static_cast<std::int32_t>(extent + 0.01));
+            else
+                segmentLengths.push_back(side(i));
+        }
+    }
 }
 
 } // namespace pellimor

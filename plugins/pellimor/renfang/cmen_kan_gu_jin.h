@@ -7,9 +7,7 @@
 // segment lengths | u16 m paths, each u16 k + k (float x, float y) — the bulge is not kept |
 // u16 g station groups, each u16 s + s var-int stations.
 //
-// STUB (the door members' generation, drawing and rebar-list editing): WorldDraw,
-// DescribeShape, ApplyListEdit, IsSameShape, MergeFrom and TakeSegmentLengths come with the
-// door member's bar computation.
+// STUB (the door members' drawing): WorldDraw comes with the door member's drawing.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +19,9 @@
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
+
+class BianKuang_Base;
+class GuJin_Base;
 
 class CMenKan_GuJin final : public sys::ZrRebar {
 public:
@@ -49,9 +50,28 @@ public:
     void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring*) const override {}
     int Kind() const override { return 0; }
+    // A tie as a straight bar of its length, a hoop by its larger and smaller side, another
+    // path as the sketch of its first path and segment lengths; the hooks one step nearer 0.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 1 the segment length at the index (a tie's only one), column 4 the bar, column 5
+    // the name, column 6 the count: the first stations stay, or stations are added to the
+    // last group at its step (200 without one). A number of 0 or none changes nothing.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // One group: first, first + spacing, … up to length − offset (MenKanStations).
     void SetStations(std::int32_t first, std::int32_t offset, std::int32_t length, std::int32_t spacing);
+    // The merge test of the door member's generation: bar type, hooks, kind, name, the count
+    // of segment lengths and the first path's vertex count equal, and the first paths alike
+    // (a tie's length and a hoop's two sides, either way round, within 0.1 %; another path's
+    // turns).
+    bool IsSameShape(const CMenKan_GuJin& other) const;
+    // other's station groups, then its paths, after this one's.
+    void MergeFrom(const CMenKan_GuJin& other);
+    // Kind and segment lengths from a stirrup of the sized section: its own list when it has
+    // one, else measured against the outline with covers {top, bottom, outer, inner} (a tie
+    // also with the reduced covers as its own).
+    void TakeSegmentLengths(const BianKuang_Base& outline, const GuJin_Base& stirrup, const int (&covers)[4],
+                            const int (&reduced)[4]);
 
     std::vector<std::vector<sys::PolyVertex>> paths;
     std::vector<std::vector<std::int32_t>> stationGroups;

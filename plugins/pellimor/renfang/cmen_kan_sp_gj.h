@@ -6,8 +6,7 @@
 // i32 end leg | i32 start leg | u16 n + n points (three doubles). Versions 1 and 2 store the
 // legs unsigned, which reads to the same bits.
 //
-// STUB (the door members' drawing and rebar-list editing): WorldDraw, DescribeShape and
-// ApplyListEdit come with the door member's bar computation.
+// STUB (the door members' drawing): WorldDraw comes with the door member's drawing.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +46,15 @@ public:
     void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring*) const override {}
     int Kind() const override { return 0; }
+    // A polyline of the start leg (when there is one), the straight length and the end leg;
+    // a leg's end code 1 or 2 by its sign, 3 on a bar that rises more than 10 mm.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 1: the edited leg (50 to 9000, or 0), else every bar's straight length from its
+    // start; "3000+200" adds an end leg to a bar 3000 long, "-150+3000" a start leg. Column 4
+    // the bar, column 5 the name. False when nothing changed.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+    // The first bar's length, truncated and rounded by the project's length rounding.
+    std::int32_t StraightLength() const;
 
     // The first bars' lengths within 10 mm of each other, and bar type, legs and name equal.
     bool IsSameBar(const CMenKan_SpGJ& other) const;

@@ -1,6 +1,7 @@
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
 
 #include <new>
+#include <vector>
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
@@ -9,6 +10,8 @@
 namespace pellimor {
 
 const sys::ClassDescriptor CMenLiangGouJian::ClassDesc{"CMenLiangGouJian", &sys::ZrRebarOwner::ClassDesc, &CMenLiangGouJian::Create};
+
+CMenLiangGouJian::CMenLiangGouJian(const RenFangDaYang& detail) { AssignFromDetail(detail); }
 
 CMenLiangGouJian::~CMenLiangGouJian() = default;
 
@@ -38,6 +41,20 @@ void CMenLiangGouJian::FindSupport(int* elevation, int* depth) const {
     }
     if (elevation != nullptr) *elevation = foundElevation;
     if (depth != nullptr) *depth = foundDepth;
+}
+
+std::unique_ptr<DataBase_DaYang> CMenLiangGouJian::BuildDetail() const {
+    const double height = SectionHeight();
+    std::vector<sys::PolyVertex> outline = fields.outline.GetPolyVertices();
+    for (sys::PolyVertex& v : outline) v.point.y += height;
+    return DetailOf(outline, height, height, RenFangDaYang::kLintelKind);
+}
+
+void CMenLiangGouJian::DetailToSection() {
+    const double height = SectionHeight();
+    std::vector<sys::PolyVertex> outline = fields.outline.GetPolyVertices();
+    for (sys::PolyVertex& v : outline) v.point.y -= height;
+    TakeSection(outline, height);
 }
 
 } // namespace pellimor

@@ -10,6 +10,9 @@ public:
     static const sys::ClassDescriptor ClassDesc;
 
     CMenLiangGouJian() = default;
+    // A member of the kind made from a detail (AssignFromDetail): its section still in detail
+    // coordinates until the caller's DetailToSection.
+    explicit CMenLiangGouJian(const RenFangDaYang& detail);
     ~CMenLiangGouJian() override;
     static sys::HandledObject* Create();
 
@@ -20,6 +23,10 @@ public:
     // The floor slab over the axis's midpoint: its top relative to the storey's top and its
     // thickness; none gives 0 and 0.
     void FindSupport(int* elevation, int* depth) const override;
+    // The section lifted by its own height, so that its bottom lies at 0.
+    std::unique_ptr<DataBase_DaYang> BuildDetail() const override;
+    // The section lowered by the height of the loaded outline, so that its top lies at 0.
+    void DetailToSection() override;
 };
 
 } // namespace pellimor

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/rules/project_grades.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -151,6 +152,12 @@ bool CRenFangGouJian::GetProperty(int key, void* out) const {
         for (const sys::PolyVertex& v : PlanPolygon()) box.Extend(v.point);
         return true;
     }
+    if (key == 1 || key == 3) return AnswerElevations(key, out);
+    if (key == 1007) {
+        const auto& query = *static_cast<const DoorLineQuery*>(out);
+        if (query.points != nullptr) LineCrossings(query.line, *query.points);
+        return true;
+    }
     if (key == 1001) {
         *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
         return true;
@@ -160,6 +167,43 @@ bool CRenFangGouJian::GetProperty(int key, void* out) const {
         return true;
     }
     return false;
+}
+
+bool CRenFangGouJian::AnswerElevations(int key, void* out) const {
+    const bool sill = IsSill(), lintel = IsLintel();
+    int depth = 0;
+    // The sill's offset follows the support under it; the query answers with it as the next
+    // calculation will store it, without changing the member.
+    int offset = fields.elevationOffset;
+    if (sill) FindSupport(&offset, &depth);
+    if (lintel) FindSupport(nullptr, &depth);
+    int storey = 0, floorBottom = 0;
+    if (!GetFloorInfo(BlockId(), nullptr, &storey, &floorBottom)) storey = floorBottom = 0;
+    const int reference = offset + floorBottom + (lintel ? storey : 0);
+    const int height = SectionHeight();
+    int top = 0, bottom = 0;
+    if (sill) {
+        top = reference + height;
+        bottom = reference - depth;
+    } else if (lintel) {
+        top = reference + depth;
+        bottom = reference - height;
+    }
+    if (key == 1) {
+        if (sill || lintel) {
+            auto* range = static_cast<std::int32_t*>(out);
+            range[0] = top;
+            range[1] = bottom;
+        }
+        return true;
+    }
+    sys::Bound2d plan;
+    GetProperty(2, &plan);
+    const bool known = sill || lintel;
+    auto& box = *static_cast<sys::Bound3d*>(out);
+    box = sys::Bound3d({plan.min.x, plan.min.y, known ? bottom - floorBottom : 0.0},
+                       {plan.max.x, plan.max.y, known ? top - floorBottom : 0.0});
+    return true;
 }
 
 int CRenFangGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kConcreteFamilyDoorMember); }

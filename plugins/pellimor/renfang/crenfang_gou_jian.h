@@ -6,22 +6,31 @@
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
-// STUB (the door member's drawing, properties and bar computation): WorldDraw, the property
-// list and SetProperty, the stirrups of ComputeRebar and the kinds'
-// BuildDetail / BuildSizedDetail / DetailToSection keep the base behaviour
-// until the door member's calculation and windows are built.
+// STUB (the door member's drawing and properties): WorldDraw, the property list and
+// SetProperty keep the base behaviour until the door member's windows are built.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/renfang_member_record.h"
 #include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace pellimor {
+
+// What property key 1007 is asked with: a line and the list its crossings go to.
+struct DoorLineQuery {
+    sys::Line3d line;
+    std::vector<sys::Point3d>* points = nullptr;
+};
 
 class CRenFangGouJian : public sys::ZrRebarOwner {
 public:
@@ -41,9 +50,13 @@ public:
     // Version 8. A newer or damaged record throws "err" and leaves the member as it was.
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
-    // Key 4: the plan rectangle into the caller's polygon list (emptied first); key 2: its box;
-    // 1001: the floor's seismic grade (int32); 1002: the floor's foundation-family concrete
-    // grade (int32). Other keys: false.
+    // Key 1: top and bottom (two int32, absolute mm): a sill from the support's depth under it
+    // up to its section's top, a lintel from its section's bottom up through the slab over
+    // it; nothing written for other names. Key 3: the plan box with that range in floor
+    // coordinates (z 0 for other names). Key 4: the plan rectangle into the caller's polygon
+    // list (emptied first); key 2: its box; 1001: the floor's seismic grade (int32); 1002: the
+    // floor's foundation-family concrete grade (int32); 1007: the crossings of a line
+    // (DoorLineQuery). Other keys: false.
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
@@ -54,8 +67,8 @@ public:
     int IsCalcExcluded() const override { return 0; }
     bool ExportLayout(const wchar_t*, void*) override { return false; }
     int SupportedEdits() const override { return 0x100; }
-    // Unless locked: the old bars go, then the diagonal and horizontal bars are laid anew and
-    // added to the current floor through the transaction.
+    // Unless locked: the old bars go, then the diagonal bars, the stirrups and the horizontal
+    // bars are laid anew and added to the current floor through the transaction.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     // Forgets the bars (their handles into the list when given) and turns white.
@@ -82,9 +95,37 @@ public:
     // The structure that carries the member: its position relative to the floor (elevation)
     // and its depth, in mm; either may be null. The base reports nothing.
     virtual void FindSupport(int* elevation, int* depth) const;
-    // The bar dots of the section sized for the carrying depth and the covers {top, bottom,
-    // outer, inner}: a sill's dots at its base drop into the depth, a lintel's stay; other
-    // names have none.
+    // The points where the line (any direction length) enters or leaves the body, in floor
+    // coordinates, appended to out; out then sorted along the line's plan direction. None for
+    // a line along the axis.
+    void LineCrossings(const sys::Line3d& line, std::vector<sys::Point3d>& out) const;
+    // The member's section as a new detail record in detail coordinates (the detail editor
+    // opens it); the base has none.
+    virtual std::unique_ptr<DataBase_DaYang> BuildDetail() const;
+    // The section sized for the depth and covers as a new detail record (the layout drawing
+    // and the bar computation): the Sized* parts, a sill's annotation points at its base
+    // lowered by the depth beyond the sill support depth; none for other names.
+    virtual std::unique_ptr<DataBase_DaYang> BuildSizedDetail(int depth, const int (&covers)[4],
+                                                              bool forDrawing) const;
+    // A section just filled from a detail (AssignFromDetail) back into member coordinates;
+    // the base does nothing.
+    virtual void DetailToSection();
+    // The notations, name and diagonals of the detail, an elevation offset of 0, unlocked;
+    // its main outline's vertices (when it has one) and copies of its stirrups, bar dots and
+    // annotations, still in detail coordinates. The axis, number, colour, layer and bars stay.
+    void AssignFromDetail(const RenFangDaYang& detail);
+    // The section sized for the carrying depth and the covers {top, bottom, outer, inner}.
+    // Outline: a sill's base vertices lowered by the depth less the bottom cover plus 40 (by
+    // the depth alone for drawing), its stirrup line 40 inside; a lintel's as it stands;
+    // other names none.
+    BianKuang_Base SizedOutline(int depth, const int (&covers)[4], bool forDrawing) const;
+    // Stirrups: a sill's base vertices drop into the depth and, with four of them (six on a
+    // sill flush with the floor), its end legs take the anchorage left below the floor; a
+    // lintel's stirrup with four vertices up at its top takes the anchorage left above it.
+    // A stirrup with its own segment lengths stays; other names have none.
+    std::vector<GuJin_Base> SizedStirrups(int depth, const int (&covers)[4]) const;
+    // Bar dots: a sill's dots at its base drop into the depth, a lintel's stay; other names
+    // have none.
     std::vector<DianJin_Base> SizedBarDots(int depth, const int (&covers)[4]) const;
     // The plan rectangle of the member: start and end moved half the section width to
     // either side of the axis. Empty for a member whose start and end coincide.
@@ -96,8 +137,17 @@ public:
     RenFangMemberRecord fields;
 
 protected:
+    bool AnswerElevations(int key, void* out) const;
     // The member fields and the colour into target, which the caller made or checked.
     void CloneFields(CRenFangGouJian& target) const;
+    // A detail of the member's notations, name and diagonals and the kind, holding the outline
+    // of the vertices (floored to whole mm, its stirrup line 40 inside), the stirrups and bar
+    // dots raised by their offsets, and the annotations as they are.
+    std::unique_ptr<DataBase_DaYang> DetailOf(const std::vector<sys::PolyVertex>& outline, double stirrupRise,
+                                              double dotRise, std::uint16_t kind) const;
+    // The outline's vertices replaced (marks cleared, the stirrup line not rebuilt), and the
+    // stirrups and bar dots lowered by the drop.
+    void TakeSection(const std::vector<sys::PolyVertex>& outline, double drop);
 };
 
 } // namespace pellimor

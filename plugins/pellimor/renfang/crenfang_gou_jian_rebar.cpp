@@ -1,21 +1,19 @@
 // The door member's side of the calculation batch: erasing its old bars, laying the diagonal
-// bars at both ends and the horizontal bars along it, and handing them to the transaction;
-// listing them, and discarding them when the member moves.
-//
-// STUB (the door member's stirrups): the stirrups and ties of the sized section (their
-// stations, segment lengths and alternating diameters, stored into stirrupBarIds) come with
-// the sized detail and the stirrup's segment lengths.
+// bars at both ends, the stirrups and ties along it and the horizontal bars, and handing
+// them to the transaction; listing them, and discarding them when the member moves.
 #include <cmath>
 #include <utility>
 #include <memory>
 #include <vector>
 
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_rebar_ids.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/door_diagonal_bars.h"
 #include "plugins/pellimor/renfang/door_diagonal_positions.h"
 #include "plugins/pellimor/renfang/door_horizontal_bars.h"
+#include "plugins/pellimor/renfang/door_stirrup_bars.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -23,23 +21,6 @@
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
-
-std::vector<DianJin_Base> CRenFangGouJian::SizedBarDots(int depth, const int (&covers)[4]) const {
-    std::vector<DianJin_Base> dots;
-    if (IsLintel()) return fields.barDots;
-    if (!IsSill()) return dots;
-    const double top = covers[0], bottom = covers[1];
-    const bool flush = fields.outline.VertexCount() == 2;
-    for (const DianJin_Base& dot : fields.barDots) {
-        DianJin_Base sized = dot;
-        sys::Point2d p = dot.Position();
-        if (p.y < 0.1)
-            p.y = flush ? -top + (depth - top - bottom) * (p.y + 40) / 120 : (depth - bottom) * p.y / 160;
-        sized.SetPosition(p);
-        dots.push_back(sized);
-    }
-    return dots;
-}
 
 void CRenFangGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
     if (handles != nullptr) {
@@ -85,8 +66,11 @@ void CRenFangGouJian::TransformBy(const sys::Matrix44& matrix) {
 }
 
 void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                                   sys::PartitionObj*, int) {
+                                   sys::PartitionObj*, int startTick) {
     if (fields.locked) return;
+    // The framing and foundation members found for one member are found for the next from
+    // the run's plan cells instead of walking the floor again.
+    const CalculationRunScope run(startTick);
     EraseRebar(transaction);
 
     const RenFangSettings& settings = CurrentRenFangSettings();
@@ -134,6 +118,22 @@ void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vec
         BuildDiagonalBars(diagonal, DiagonalPositions(section, height, covers[2], covers[3], fields.diagonalSpec.count));
     MergeAlikeBars(diagonals);
     if (transaction != nullptr) StoreRebars(diagonals, *transaction, fields.straightBarIds);
+
+    DoorStirrupFrame stirrup;
+    stirrup.owner = Handle();
+    stirrup.length = length;
+    stirrup.outline = SizedOutline(depth, covers, false);
+    for (int i = 0; i < 4; ++i) {
+        stirrup.covers[i] = covers[i];
+        stirrup.reduced[i] = covers[i] - 10;
+    }
+    // The stirrups are shaped 40 clear of the base, and of the top on a sill flush with the
+    // floor; the section was sized with the real covers.
+    stirrup.covers[1] = 40;
+    if (fields.outline.VertexCount() == 2) stirrup.covers[0] = 40;
+    auto stirrups = BuildStirrupBars(stirrup, SizedStirrups(depth, covers));
+    MergeAlikeStirrups(stirrups);
+    if (transaction != nullptr) StoreRebars(stirrups, *transaction, fields.stirrupBarIds);
 
     DoorHorizontalFrame horizontal;
     horizontal.kind = kind;

@@ -42,7 +42,8 @@ bool TopAndBottom(const sys::HandledObject& object, const sys::Point2d& point, d
 
 FoundationHit SearchFloor(std::uint64_t floor, const sys::Point2d& point, double level) {
     FoundationHit hit;
-    ForEachEntity(floor, [&](sys::HandledObject& object) {
+    // Within a calculation run only the members near the point come, in list order.
+    ForEachOtherMember(floor, sys::Bound2d(point), [&](sys::HandledObject& object) {
         if (!IsSupportClassName(object.ClassName()) && !Named(object, "ZrdBasicModelClass")) return true;
         double top = 0, bottom = 0;
         if (!TopAndBottom(object, point, top, bottom) || !(bottom < level && level < top)) return true;

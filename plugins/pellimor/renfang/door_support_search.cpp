@@ -10,6 +10,7 @@
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
 
@@ -25,32 +26,45 @@ bool IsFramingClassName(const char* name) {
     return name != nullptr && (std::strcmp(name, "CZhuGouJian") == 0 || std::strcmp(name, "CQiangGouJian") == 0);
 }
 
-// Searches one floor for every probe whose hit is still missing; floorBottom stands in for a
-// bottom the member leaves unset, level is the tested absolute elevation. Each qualifying
-// member is tested for all missing probes, and the search ends once none is missing.
-template <std::size_t N>
-void SearchFloor(std::uint64_t floor, int floorBottom, double level, const std::array<sys::Point2d, N>& probes,
-                 std::array<DoorSupportHit, N>& hits) {
-    ForEachEntity(floor, [&](sys::HandledObject& object) {
+// The first framing member in the floor's list order whose elevation range holds the level
+// and one of whose polygons holds the probe; floorBottom stands in for a bottom the member
+// leaves unset. Within a calculation run only the members in the probe's plan cell are
+// looked at, still in list order.
+DoorSupportHit SearchFloor(std::uint64_t floor, int floorBottom, double level, const sys::Point2d& probe) {
+    DoorSupportHit hit;
+    const auto visit = [&](sys::HandledObject& object) {
         if (!IsFramingClassName(object.ClassName())) return true;
         std::int32_t range[2] = {floorBottom, floorBottom}; // top, bottom
         if (!object.GetProperty(1, range)) return true;
         if (!(range[0] > level && level > range[1])) return true;
         const OutlineList outlines = Outlines(object);
-        bool missing = false;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (hits[i].support != nullptr) continue;
-            for (std::size_t k = 0; k < outlines.size(); ++k) {
-                const auto& polygon = outlines[k];
-                if (PointInOutline(polygon.data(), static_cast<int>(polygon.size()), probes[i]) == 0) continue;
-                hits[i].support = &object;
-                hits[i].polygon = static_cast<int>(k);
-                break;
-            }
-            if (hits[i].support == nullptr) missing = true;
+        for (std::size_t k = 0; k < outlines.size(); ++k) {
+            const auto& polygon = outlines[k];
+            if (PointInOutline(polygon.data(), static_cast<int>(polygon.size()), probe) == 0) continue;
+            hit.support = &object;
+            hit.polygon = static_cast<int>(k);
+            return false;
         }
-        return missing;
-    });
+        return true;
+    };
+    std::vector<sys::HandledObject*> near;
+    if (RunNodeSupportsNear(floor, probe, near)) {
+        for (sys::HandledObject* object : near)
+            if (!visit(*object)) break;
+    } else {
+        ForEachEntity(floor, visit);
+    }
+    return hit;
+}
+
+// Every probe still missing its hit, on one floor. Testing each member for all probes in list
+// order finds, for each probe, the first member that holds it: the probes are searched one by
+// one.
+template <std::size_t N>
+void SearchFloor(std::uint64_t floor, int floorBottom, double level, const std::array<sys::Point2d, N>& probes,
+                 std::array<DoorSupportHit, N>& hits) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (hits[i].support == nullptr) hits[i] = SearchFloor(floor, floorBottom, level, probes[i]);
 }
 
 template <std::size_t N>

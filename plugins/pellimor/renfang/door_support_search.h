@@ -23,7 +23,8 @@ struct DoorSupportHit {
 // The first column or wall, in floor list order, whose elevation range holds the point's
 // height above the current floor's bottom and one of whose outline polygons holds the point
 // moved 10 along dir; the next floor's members when the current floor has none. A member
-// that leaves its bottom unset counts from the bottom of the floor it stands on.
+// that leaves its bottom unset counts from the bottom of the floor it stands on. Within a
+// calculation run the members come from the run's plan cells, in the same order.
 DoorSupportHit FindSupportAt(const sys::Point3d& p, const sys::Point2d& dir);
 
 struct DoorEndSupports {

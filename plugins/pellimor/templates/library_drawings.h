@@ -6,12 +6,13 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 
 namespace pellimor {
 
-// Stub: the civil-air-defence detail's own fields come with the door members.
-class RenFangDaYang final : public DaYang {};
+// The column detail (ZhuDaYang) is the column detail library's own.
+// The civil-air-defence detail (RenFangDaYang) is the door members' own.
 
 // The shaped-node detail (ZaoXingDaYang) is the node module's own.
 

@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
+#include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -27,6 +31,9 @@ constexpr std::uint64_t kFloor = 0x701, kSill = 0x702;
 class DoorMemberRebar : public ::testing::Test {
 protected:
     DoorMemberRebar() : project(L"/tmp") {
+        // What an earlier test's run kept names another test's members.
+        ClearNodeSupportIndex();
+        ClearCalculationRun();
         InitRenFangDefaults(CurrentRenFangSettings());
         project.document.database.Store(kFloor, &floor);
         project.document.database.buildings[0]->floors = {kFloor};
@@ -114,6 +121,90 @@ public:
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
     std::vector<std::uint64_t> ids;
 };
+
+GuJin_Base Stirrup(const std::vector<sys::PolyVertex>& path, const wchar_t* notation) {
+    return GuJin_Base(path.data(), static_cast<int>(path.size()), sys::RebarAltDenseSpacingSpec::FromText(notation),
+                      3, 3, nullptr);
+}
+
+TEST_F(DoorMemberRebar, StirrupsStandAlongTheSillAlternatingBarsSplitAndAlikeHoopsMerge) {
+    floor.seismicGrade = 2;
+    floor.concreteGrades[1] = 30;
+    // An open stirrup whose end legs turn inward under the floor line, alternating C10 and C8;
+    // and two equal hoops round the sill and into the support.
+    const std::vector<sys::PolyVertex> hoop = {{40, -160}, {360, -160}, {360, 260}, {40, 260}, {40, -160}};
+    sill.fields.stirrups = {
+        Stirrup({{100, -160}, {40, -160}, {40, 260}, {360, 260}, {360, -160}, {300, -160}}, L"C10/8@100"),
+        Stirrup(hoop, L"C10@200"), Stirrup(hoop, L"C10@200")};
+    testing::InPlaceTransaction tx(project.document.database);
+    sill.ComputeRebar(&tx, nullptr, nullptr, 0);
+    ASSERT_EQ(sill.fields.stirrupBarIds.size(), 3u);
+    const auto stirrup = [&](std::size_t i) {
+        return static_cast<const CMenKan_GuJin*>(project.document.database.GetObject(sill.fields.stirrupBarIds[i]));
+    };
+
+    const CMenKan_GuJin& even = *stirrup(0);
+    const CMenKan_GuJin& odd = *stirrup(1);
+    EXPECT_EQ(even.name, L"箍筋和拉筋@100");
+    EXPECT_EQ(even.OwnerId(), kSill);
+    EXPECT_EQ(even.gradeDiameter.DiameterInt(), 10);
+    EXPECT_EQ(odd.gradeDiameter.DiameterInt(), 8);
+    ASSERT_EQ(even.stationGroups.size(), 1u);
+    ASSERT_EQ(odd.stationGroups.size(), 1u);
+    // 50, 150, ... 1950 along the 2000 sill, dealt out in turn.
+    EXPECT_EQ(even.stationGroups[0].size(), 10u);
+    EXPECT_EQ(even.stationGroups[0].front(), 50);
+    EXPECT_EQ(odd.stationGroups[0].front(), 150);
+    EXPECT_EQ(odd.stationGroups[0].back(), 1950);
+    // No support under the sill: 200 deep. Its base 100 lower (200 - 100 cover), the end
+    // legs 430 + 100 - 200 of anchorage left below, and those legs listed as drawn.
+    EXPECT_EQ(even.kind, 3);
+    ASSERT_EQ(even.paths.size(), 1u);
+    EXPECT_DOUBLE_EQ(even.paths[0][1].point.y, -100);
+    EXPECT_DOUBLE_EQ(even.paths[0][0].point.x, 370);
+    ASSERT_EQ(even.segmentLengths.size(), 5u);
+    EXPECT_EQ(even.segmentLengths[0], 330);
+    EXPECT_EQ(even.segmentLengths[4], 330);
+    EXPECT_EQ(odd.segmentLengths, even.segmentLengths);
+
+    const CMenKan_GuJin& hoops = *stirrup(2);
+    EXPECT_EQ(hoops.name, L"箍筋和拉筋@200");
+    EXPECT_EQ(hoops.kind, 1);
+    EXPECT_EQ(hoops.paths.size(), 2u) << "the second hoop merged into the first";
+    EXPECT_EQ(hoops.stationGroups.size(), 2u);
+    EXPECT_EQ(hoops.stationGroups[0].back(), 1850) << "no extra station at half a spacing";
+    // The sides of the hoop: 400 less the protective covers, and from 50 under the top to
+    // 40 over the sized outline's base (300 + 200 - 100 + 40 high in all).
+    EXPECT_EQ(hoops.segmentLengths, (std::vector<std::int32_t>{300, 350}));
+
+    IdList list;
+    EXPECT_EQ(sill.CollectRebar(&list, 0), 5);
+    // A recompute erases the stirrups as well.
+    const std::vector<std::uint64_t> old = sill.fields.stirrupBarIds;
+    sill.ComputeRebar(&tx, nullptr, nullptr, 0);
+    for (std::uint64_t id : old) EXPECT_TRUE(project.document.database.GetObject(id)->IsErased());
+    EXPECT_EQ(sill.fields.stirrupBarIds.size(), 3u);
+}
+
+TEST_F(DoorMemberRebar, ALintelsStirrupsKeepTheirSectionAndAreShaped40ClearOfItsBase) {
+    CMenLiangGouJian lintel;
+    const sys::PolyVertex hanging[] = {{0, -300}, {400, -300}, {400, 0}, {0, 0}};
+    lintel.fields.outline = BianKuang_Base(hanging, 4);
+    lintel.fields.start = {0, 0};
+    lintel.fields.end = {1000, 0};
+    lintel.fields.stirrups = {Stirrup({{40, -40}, {360, -40}, {360, -260}, {40, -260}, {40, -40}}, L"C12@200")};
+    lintel.SetBlockHandle(kFloor);
+    project.document.database.Store(0x703, &lintel);
+    testing::InPlaceTransaction tx(project.document.database);
+    lintel.ComputeRebar(&tx, nullptr, nullptr, 0);
+    ASSERT_EQ(lintel.fields.stirrupBarIds.size(), 1u);
+    const auto& hoop = *static_cast<const CMenKan_GuJin*>(project.document.database.GetObject(lintel.fields.stirrupBarIds[0]));
+    EXPECT_EQ(hoop.gradeDiameter.DiameterInt(), 12);
+    EXPECT_DOUBLE_EQ(hoop.paths[0][2].point.y, -260) << "not stretched";
+    EXPECT_EQ(hoop.stationGroups[0], (std::vector<std::int32_t>{50, 250, 450, 650, 850}));
+    // 400 less the protective covers; 300 less the top cover 100 and 40 at the base.
+    EXPECT_EQ(hoop.segmentLengths, (std::vector<std::int32_t>{300, 160}));
+}
 
 TEST_F(DoorMemberRebar, TheBarsAreListedAndAMoveDiscardsThemInItsOwnTransaction) {
     testing::InPlaceTransaction tx(project.document.database);

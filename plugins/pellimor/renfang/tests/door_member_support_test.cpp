@@ -13,6 +13,7 @@
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
 #include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "tolvek/sys/geometry/bound3d.h"
 
 namespace pellimor {
 namespace {
@@ -98,6 +99,51 @@ TEST_F(DoorMemberSupport, ALintelReportsTheSlabOverItFromTheStoreysTop) {
     Member<CMenLiangGouJian>()->FindSupport(&elevation, &depth);
     EXPECT_EQ(elevation, 0);
     EXPECT_EQ(depth, 0);
+}
+
+// Other modules ask a door member for its elevation range (key 1, absolute) and its box
+// (key 3, floor coordinates): a sill reaches down through the support under it, a lintel up
+// through the slab over it. The sill's stored offset is left for the next calculation.
+TEST_F(DoorMemberSupport, TheElevationQueriesReachThroughTheSupportOrTheSlab) {
+    Add(upper, "ZrdRaft", 2900, 2400);
+    const sys::PolyVertex body[] = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    auto sill = Member<CMenKanGouJian>();
+    sill->fields.outline = BianKuang_Base(body, 4);
+    sill->fields.elevationOffset = 77;
+    sill->SetBlockHandle(kUpper);
+    std::int32_t range[2] = {0, 0};
+    ASSERT_TRUE(sill->GetProperty(1, range));
+    EXPECT_EQ(range[0], 3200) << "the raft's top 2900 plus the sill's 300";
+    EXPECT_EQ(range[1], 2400) << "the raft's 500 under its top";
+    EXPECT_EQ(sill->fields.elevationOffset, 77);
+    sys::Bound3d box;
+    ASSERT_TRUE(sill->GetProperty(3, &box));
+    EXPECT_DOUBLE_EQ(box.min.z, -600);
+    EXPECT_DOUBLE_EQ(box.max.z, 200);
+    EXPECT_DOUBLE_EQ(box.min.x, 0);
+    EXPECT_DOUBLE_EQ(box.max.x, 2000);
+    EXPECT_DOUBLE_EQ(box.max.y - box.min.y, 400);
+
+    Add(upper, "Gravik", 5950, 5800);
+    const sys::PolyVertex hanging[] = {{0, -300}, {400, -300}, {400, 0}, {0, 0}};
+    auto lintel = Member<CMenLiangGouJian>();
+    lintel->fields.outline = BianKuang_Base(hanging, 4);
+    lintel->fields.elevationOffset = -50;
+    lintel->SetBlockHandle(kUpper);
+    ASSERT_TRUE(lintel->GetProperty(1, range));
+    EXPECT_EQ(range[0], 6100) << "5950 and the slab's 150";
+    EXPECT_EQ(range[1], 5650) << "5950 less the lintel's 300";
+    ASSERT_TRUE(lintel->GetProperty(3, &box));
+    EXPECT_DOUBLE_EQ(box.min.z, 2650);
+    EXPECT_DOUBLE_EQ(box.max.z, 3100);
+
+    CRenFangGouJian other;
+    other.fields.outline = sill->fields.outline;
+    range[0] = range[1] = 9;
+    EXPECT_TRUE(other.GetProperty(1, range));
+    EXPECT_EQ(range[0], 9) << "nothing written for a member of neither kind";
+    ASSERT_TRUE(other.GetProperty(3, &box));
+    EXPECT_DOUBLE_EQ(box.max.z, 0);
 }
 
 } // namespace

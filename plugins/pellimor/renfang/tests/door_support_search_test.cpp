@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/door_diagonal_start.h"
 #include "plugins/pellimor/renfang/door_support_anchorage.h"
 #include "plugins/pellimor/renfang/renfang_anchor_factor.h"
@@ -25,6 +27,8 @@ using testing::StubMember;
 class DoorSupportSearch : public ::testing::Test {
 protected:
     DoorSupportSearch() : project(L"/tmp") {
+        ClearNodeSupportIndex();
+        ClearCalculationRun();
         upper.bottomElevation = 3000;
         project.document.database.Store(kLower, &lower);
         project.document.database.Store(kUpper, &upper);
@@ -213,6 +217,49 @@ TEST(DoorChordLength, ASupportWithoutThatPolygonGivesNone) {
     EXPECT_EQ(ChordLength({0, 0}, {1, 0}, column, 0), 600);
     EXPECT_EQ(ChordLength({0, 0}, {1, 0}, column, 1), 0);
     EXPECT_EQ(ChordLength({0, 0}, {1, 0}, column, -1), 0);
+}
+
+// Within a calculation run the members come from the plan cells of the run's index: the
+// answers are those of the walk over the whole floor, the first in list order among members
+// that straddle cells, lie in other cells or stand on the next floor.
+TEST_F(DoorSupportSearch, ACalculationRunFindsTheSameMembersThroughItsIndex) {
+    Add(lower, "CZhuGouJian", 3000, 0).outlines = {Square(20000, 0, 600)};
+    Add(lower, "CQiangGouJian", 3000, 0).outlines = {{{-7000, -100}, {7000, -100}, {7000, 100}, {-7000, 100}}};
+    Add(lower, "CZhuGouJian", 3000, 0).outlines = {Square(5800, -300, 600)}; // across the cells at 6000
+    Add(lower, "CZhuGouJian", 1000, 0).outlines = {Square(11000, -300, 600)};
+    Add(upper, "CZhuGouJian", 6000, 3000).outlines = {Square(11000, -300, 600)};
+    Add(lower, "CZhuGouJian", 3000, 0).outlines = {Square(-12600, -300, 600)};
+    struct Probe {
+        sys::Point3d p;
+        sys::Point2d dir;
+    } probes[] = {
+        {{5995, 0, 1500}, {1, 0}},  {{6205, 0, 1500}, {-1, 0}}, {{5995, 250, 1500}, {1, 0}},
+        {{10995, 0, 2800}, {1, 0}}, {{10995, 0, 3200}, {1, 0}}, {{-12000, 0, 500}, {-1, 0}},
+        {{20005, 5, 100}, {1, 0}},  {{30000, 0, 100}, {1, 0}},  {{-6995, 0, 100}, {-1, 0}},
+    };
+    std::vector<DoorSupportHit> walked;
+    std::vector<DoorEndSupports> walkedEnds;
+    for (const Probe& probe : probes) {
+        walked.push_back(FindSupportAt(probe.p, probe.dir));
+        walkedEnds.push_back(FindEndSupports(probe.p, {probe.p.x + 600, probe.p.y, probe.p.z}, probe.dir));
+    }
+    const CalculationRunScope run(41);
+    ASSERT_TRUE(CalculationRunOn());
+    for (std::size_t i = 0; i < std::size(probes); ++i) {
+        const DoorSupportHit hit = FindSupportAt(probes[i].p, probes[i].dir);
+        EXPECT_EQ(hit.support, walked[i].support) << i;
+        EXPECT_EQ(hit.polygon, walked[i].polygon) << i;
+        const DoorEndSupports ends =
+            FindEndSupports(probes[i].p, {probes[i].p.x + 600, probes[i].p.y, probes[i].p.z}, probes[i].dir);
+        EXPECT_EQ(ends.start.support, walkedEnds[i].start.support) << i;
+        EXPECT_EQ(ends.end.support, walkedEnds[i].end.support) << i;
+    }
+    // The probes meet every kind of answer.
+    EXPECT_EQ(walked[0].support, members[1].get()) << "the long wall before the column in the list";
+    EXPECT_EQ(walked[2].support, members[2].get());
+    EXPECT_EQ(walked[3].support, nullptr);
+    EXPECT_EQ(walked[4].support, members[4].get()) << "the next floor";
+    EXPECT_EQ(walked[7].support, nullptr);
 }
 
 } // namespace

@@ -56,6 +56,22 @@ template <typename Drawing = ZhuDaYang> std::string EntryBytes(const std::wstrin
     return StreamBytes(stream);
 }
 
+// An entry of the civil-air-defence library: its drawings carry the door member's kind and
+// diagonals in front.
+std::unique_ptr<DataBase_DaYang> RenFangEntry(const std::wstring& name) {
+    auto drawing = std::make_unique<RenFangDaYang>();
+    drawing->name = name;
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    drawing->AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    return std::make_unique<DataBase_DaYang>(std::move(drawing));
+}
+
+std::string RenFangEntryBytes(const std::wstring& name) {
+    sys::MemoryStream stream;
+    RenFangEntry(name)->Write(stream);
+    return StreamBytes(stream);
+}
+
 // An entry of the node library: its drawings carry the path offset in front.
 std::string NodeEntryBytes(const std::wstring& name) {
     auto drawing = std::make_unique<ZaoXingDaYang>();
@@ -260,9 +276,9 @@ TEST_F(DetailTemplateFiles, RenFangFileHasNoHeader) {
     EXPECT_TRUE(libraries.Save());
     EXPECT_FALSE(fs::exists(RenFangFile())) << "not written before its windows were used";
     DataListEx& list = libraries.OpenRenFangLibrary();
-    list.Add(Entry<RenFangDaYang>(L"RF1"));
+    list.Add(RenFangEntry(L"RF1"));
     ASSERT_TRUE(libraries.Save());
-    EXPECT_EQ(Bytes(RenFangFile()), U16(1) + EntryBytes<RenFangDaYang>(L"RF1"));
+    EXPECT_EQ(Bytes(RenFangFile()), U16(1) + RenFangEntryBytes(L"RF1"));
     libraries.ProjectOpened();
     EXPECT_EQ(libraries.RenFangDetailDb, nullptr);
     EXPECT_EQ(libraries.OpenRenFangLibrary().Count(), 1);

@@ -38,6 +38,7 @@ using testing::ColumnBarLinks;
 using testing::ColumnRecipe;
 using testing::NodeBarView;
 using testing::NodeRecipe;
+using testing::SillRecipe;
 
 class IdList final : public sys::HandledTableOnlyAdd {
 public:
@@ -101,23 +102,35 @@ protected:
         transaction->Commit();
         return id;
     }
-    // The maker's node read into the loaded module's node class, on floor n.
-    std::uint64_t AddNode(int n, NodeRecipe recipe = {}) {
-        const sys::ClassDescriptor* nodeClass = nullptr;
+    // A member the maker made, read into the loaded module's class of that name, on floor n.
+    std::uint64_t AddMade(int n, const char* className, sys::HandledObject* madeByMaker) {
+        std::unique_ptr<sys::HandledObject> made(madeByMaker);
+        const sys::ClassDescriptor* memberClass = nullptr;
         for (const auto& [descriptor, module] : sys::GetClassModuleMap())
-            if (module == "PELLIMOR" && std::string(descriptor->name) == "CZaoXingGouJian") nodeClass = descriptor;
-        if (nodeClass == nullptr) return 0;
-        make_(testing::kMakeNode, &recipe);
-        std::unique_ptr<sys::HandledObject> made(recipe.made);
-        std::unique_ptr<sys::HandledObject> node(nodeClass->factory());
-        if (made == nullptr || node == nullptr) return 0;
-        sys::CloneBySerialising(made.get(), node.get());
-        auto* entity = static_cast<sys::Entity*>(node.get());
+            if (module == "PELLIMOR" && std::string(descriptor->name) == className) memberClass = descriptor;
+        if (memberClass == nullptr) return 0;
+        std::unique_ptr<sys::HandledObject> member(memberClass->factory());
+        if (made == nullptr || member == nullptr) return 0;
+        sys::CloneBySerialising(made.get(), member.get());
+        auto* entity = static_cast<sys::Entity*>(member.get());
         sys::Transaction* transaction = Database().BeginTransaction();
         const std::uint64_t id = transaction->AddObject(entity);
         static_cast<sys::InBlockTable*>(transaction->GetObject(FloorId(n), true))->AppendEntity(entity);
         transaction->Commit();
         return id;
+    }
+    std::uint64_t AddNode(int n, NodeRecipe recipe = {}) {
+        make_(testing::kMakeNode, &recipe);
+        return AddMade(n, "CZaoXingGouJian", recipe.made);
+    }
+    std::uint64_t AddSill(int n, SillRecipe recipe = {}) {
+        make_(testing::kMakeSill, &recipe);
+        return AddMade(n, "CMenKanGouJian", recipe.made);
+    }
+    int CurrentFloor() {
+        for (int n = 0; n < static_cast<int>(Database().DefaultBuilding().Floors().size()); ++n)
+            if (FloorId(n) == Database().CurrentFloorId()) return n;
+        return -1;
     }
     void RunBatch(std::vector<std::uint64_t> members) {
         CalcMemberList = std::move(members);
@@ -303,6 +316,70 @@ TEST_F(HostColumnBatch, AnLShapedNodeBesideAColumnListsItsBarAndALockedOneKeepsI
     transaction->Commit();
     RunBatch({support, node});
     EXPECT_EQ(Listed(node), listed) << "the locked node keeps its ids";
+}
+
+// A door sill between two columns on the current floor, computed by the host's batch: its
+// diagonals, its stirrups (the alternating notation in two entities) and its horizontal bars
+// are listed as its own; a recompute replaces them, a locked sill keeps them, and a column
+// that fails after it stops the batch with its message while the sill keeps its new bars.
+TEST_F(HostColumnBatch, ADoorSillBetweenTwoColumnsListsItsBarsStirrupsAndHorizontals) {
+    const int current = CurrentFloor();
+    ASSERT_GE(current, 0);
+    ColumnRecipe left, right;
+    left.x = -600;
+    right.x = 2000;
+    const std::uint64_t a = AddColumn(current, left);
+    const std::uint64_t b = AddColumn(current, right);
+    SillRecipe recipe;
+    recipe.y = 300;
+    const std::uint64_t sill = AddSill(current, recipe);
+    ASSERT_NE(sill, 0u);
+    RunBatch({a, b, sill});
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+
+    const std::vector<std::uint64_t> listed = Listed(sill);
+    EXPECT_EQ(ClassesOf(listed), (std::multiset<std::string>{"CMenKan_SpGJ", "CMenKan_SpGJ", "CMenKan_GuJin",
+                                                             "CMenKan_GuJin"}))
+        << "the merged diagonals, the two horizontals in one; a C10 and a C8 stirrup entity";
+    for (std::uint64_t id : listed) EXPECT_EQ(OwnerOf(id), sill);
+    std::uint16_t multiplier = 0;
+    int stations = 0;
+    for (std::uint64_t id : listed)
+        if (std::string(Database().Lookup(id)->ClassName()) == "CMenKan_GuJin")
+            stations += static_cast<const sys::ZrRebar*>(Database().Lookup(id))->GetCount(&multiplier, 0);
+    EXPECT_EQ(stations, 20) << "50, 150, ... 1950 along the 2000 sill, dealt out between the two";
+
+    RunBatch({a, b, sill});
+    const std::vector<std::uint64_t> again = Listed(sill);
+    EXPECT_EQ(again.size(), listed.size()) << "the ids do not accumulate";
+    for (std::uint64_t id : listed) {
+        const sys::HandledObject* old = Database().Lookup(id);
+        EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier bars are erased";
+    }
+
+    sys::Transaction* transaction = Database().BeginTransaction();
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(sill, true))->SetLocked(true);
+    transaction->Commit();
+    RunBatch({a, b, sill});
+    EXPECT_EQ(Listed(sill), again) << "the locked sill keeps its ids";
+
+    transaction = Database().BeginTransaction();
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(sill, true))->SetLocked(false);
+    transaction->Commit();
+    ColumnRecipe bad;
+    bad.name = L"KZ2";
+    bad.densified = 0;
+    bad.normal = 0;
+    bad.x = 5000;
+    const std::uint64_t broken = AddColumn(current, bad);
+    RunBatch({sill, broken});
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(boxes_[0].starts_with(L"计算构件 "));
+    EXPECT_TRUE(boxes_[0].ends_with(L" 时出错！\n程序集：CZhuGouJian"));
+    const std::vector<std::uint64_t> kept = Listed(sill);
+    EXPECT_EQ(kept.size(), listed.size()) << "the sill computed before the failure keeps its new bars";
+    EXPECT_NE(kept, again);
 }
 
 } // namespace

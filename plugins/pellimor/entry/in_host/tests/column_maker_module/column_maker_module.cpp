@@ -8,6 +8,7 @@
 #include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "tolvek/sys/app/entry_point.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -83,6 +84,27 @@ void ReadNodeBar(pellimor::testing::NodeBarView& view) {
     }
 }
 
+void MakeSill(pellimor::testing::SillRecipe& recipe) {
+    auto sill = std::make_unique<pellimor::CMenKanGouJian>();
+    sill->fields.name = L"MK1";
+    const sys::PolyVertex outline[] = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    sill->fields.outline = pellimor::BianKuang_Base(outline, 4);
+    sill->fields.barDots.emplace_back(100.0f, 150.0f, false, sys::GradeDiameter(3, 25));
+    sill->fields.barDots.emplace_back(300.0f, 150.0f, false, sys::GradeDiameter(3, 25));
+    const sys::PolyVertex stirrup[] = {{100, -160}, {40, -160}, {40, 260}, {360, 260}, {360, -160}, {300, -160}};
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.SetSpecs(3, 10, 8);
+    notation.SetSpacings(100, 0);
+    sill->fields.stirrups.emplace_back(stirrup, 6, notation, 3, 3, nullptr);
+    sill->fields.stirrupSpec = notation;
+    sill->fields.diagonalSpec.count = 2;
+    sill->fields.diagonalSpec.SetSpec(3, 16);
+    sill->fields.diagonalLength = 1100;
+    sill->fields.start = {recipe.x, recipe.y};
+    sill->fields.end = {recipe.x + recipe.length, recipe.y};
+    recipe.made = sill.release();
+}
+
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
@@ -92,5 +114,7 @@ QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
         MakeNode(*static_cast<pellimor::testing::NodeRecipe*>(argument));
     if (code == pellimor::testing::kReadNodeBar && argument != nullptr)
         ReadNodeBar(*static_cast<pellimor::testing::NodeBarView*>(argument));
+    if (code == pellimor::testing::kMakeSill && argument != nullptr)
+        MakeSill(*static_cast<pellimor::testing::SillRecipe*>(argument));
     return 1;
 }

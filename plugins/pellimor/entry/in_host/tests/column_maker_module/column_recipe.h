@@ -16,6 +16,7 @@ constexpr int kMakeColumn = 1000;
 constexpr int kReadColumnBar = 1001;
 constexpr int kMakeNode = 1002;
 constexpr int kReadNodeBar = 1003;
+constexpr int kMakeSill = 1004;
 
 struct ColumnRecipe {
     const wchar_t* name = L"KZ1";
@@ -56,6 +57,16 @@ struct NodeBarView {
     bool read = false;
     std::uint64_t owner = 0;
     std::vector<std::vector<std::array<double, 2>>> runs; // plan vertices of each run
+};
+
+// A door sill from (x, y) along +x, its section 400 wide and 300 high standing on the floor
+// line, with two C25 bar dots 150 up, the diagonals "2C16" 1100 long and one open stirrup
+// "C10/8@100" whose end legs turn inward under the floor line.
+struct SillRecipe {
+    double x = 0, y = 0;
+    double length = 2000;
+    // The made sill; the caller frees it through its virtual destructor.
+    sys::HandledObject* made = nullptr;
 };
 
 } // namespace pellimor::testing

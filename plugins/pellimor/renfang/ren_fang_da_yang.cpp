@@ -1,0 +1,72 @@
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+
+RenFangDaYang::RenFangDaYang() {
+    name = L"RF_1";
+    stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C12@150");
+    diagonalSpec = sys::RebarCountSpec::FromText(L"2C16");
+}
+
+RenFangDaYang& RenFangDaYang::Clone(RenFangDaYang& target) const {
+    if (&target == this) return target;
+    target.DeleteItems();
+    target.stirrupSpec = stirrupSpec;
+    target.name = name;
+    target.kind = kind;
+    CopyItemsTo(target);
+    return target;
+}
+
+std::unique_ptr<RenFangDaYang> RenFangDaYang::Clone() const {
+    auto copy = std::make_unique<RenFangDaYang>();
+    Clone(*copy);
+    return copy;
+}
+
+void RenFangDaYang::Read(sys::MemoryStream& stream) {
+    if (stream.ReadByte() > kDoorRecordVersion) throw "err";
+    const std::uint16_t readKind = stream.ReadUInt16();
+    sys::RebarCountSpec readSpec;
+    readSpec.count = stream.ReadUInt16();
+    readSpec.gradeByte = stream.ReadByte();
+    readSpec.diameterByte = stream.ReadByte();
+    const std::int32_t readLength = stream.ReadInt32();
+    DaYang::Read(stream);
+    kind = readKind;
+    diagonalSpec = readSpec;
+    diagonalLength = readLength;
+}
+
+void RenFangDaYang::Write(sys::MemoryStream& stream) const {
+    stream.WriteByte(kDoorRecordVersion);
+    stream.WriteInt16(kind);
+    stream.WriteInt16(diagonalSpec.count);
+    stream.WriteByte(diagonalSpec.gradeByte);
+    stream.WriteByte(diagonalSpec.diameterByte);
+    stream.WriteInt32(diagonalLength);
+    DaYang::Write(stream);
+}
+
+void RenFangDaYang::PlaceByOutline() {
+    const BianKuang_Base* main = FirstOutline();
+    if (main == nullptr || main->VertexCount() == 0) return;
+    const std::vector<sys::PolyVertex> v = main->GetPolyVertices();
+    double minX = v.front().point.x, minY = v.front().point.y;
+    for (const sys::PolyVertex& p : v) {
+        minX = std::min(minX, p.point.x);
+        minY = std::min(minY, p.point.y);
+    }
+    const auto dx = static_cast<float>(minX), dy = static_cast<float>(minY);
+    for (auto& outline : outlines) outline->ShiftOrigin(dx, dy);
+    for (auto& stirrup : stirrups) stirrup->ShiftOrigin(dx, dy);
+    for (auto& dot : barDots) dot->ShiftOrigin(dx, dy);
+    outlines.front()->StartAtLowestLeft();
+}
+
+} // namespace pellimor

@@ -82,6 +82,12 @@ public:
     // The shape's zones into the working copy's span model, and, with the editor's
     // calculation context on that beam, the span's stirrups made again into the shape.
     void RegenerateStirrups(QuickRingShape& shape);
+    // Which end of the span has no support under it: 1 the start alone, 2 the end alone,
+    // else 0 (both held, or both free, or no such span).
+    int StirrupSupportSide(int spanIndex) const;
+    // The stirrup-leg (kind 9) and kind-10 bar groups made from the stirrup shapes' records:
+    // records of one spec whose first and last bars differ by at most 1 share a group.
+    std::vector<std::unique_ptr<sys::Entity>> GatherLegBarGroups(std::uint64_t owner) const;
     // The beam's ring groups from the stirrup shapes' sets: the outer sets' groups, then the
     // inner sets', a set joining the first group that takes it (same spec, size and kind).
     std::vector<std::unique_ptr<sys::Entity>> GatherRingGroups(std::uint64_t owner) const;

@@ -85,6 +85,10 @@ public:
     // Which end of the span has no support under it: 1 the start alone, 2 the end alone,
     // else 0 (both held, or both free, or no such span).
     int StirrupSupportSide(int spanIndex) const;
+    // The in-situ annotation items of the spans as their shapes show them, into the span
+    // models of `target` (the working copy when null): an undone or redone paste leaves the
+    // models as the shapes.
+    void SyncSpanAnnotations(ZrdFoucs* target = nullptr) const;
     // The stirrup-leg (kind 9) and kind-10 bar groups made from the stirrup shapes' records:
     // records of one spec whose first and last bars differ by at most 1 share a group.
     std::vector<std::unique_ptr<sys::Entity>> GatherLegBarGroups(std::uint64_t owner) const;

@@ -196,6 +196,8 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     // Where the user dragged a span's stirrup drawing is the span's to remember.
     // So are its zones: the shape holds them as grips, typed spacings, 改箍 and their undoing
     // left them, whatever the working copy's span was last given.
+    // The spans' in-situ items as the shapes show them: pasted, and pastes undone.
+    SyncSpanAnnotations(&stored);
     for (QuickRingShape* rings : ringShapes) {
         BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
         if (span == nullptr) continue;

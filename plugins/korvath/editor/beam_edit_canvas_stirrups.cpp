@@ -18,6 +18,7 @@
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_text_edit.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 
 namespace korvath {
 
@@ -131,6 +132,23 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std
         out.push_back(std::move(entity));
     }
     return out;
+}
+
+void BeamEditCanvas::SyncSpanAnnotations(ZrdFoucs* target) const {
+    if (target == nullptr) target = beam;
+    if (target == nullptr) return;
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    for (const QuickKuaShape* shape : spans) {
+        BeamSpanModel* span = target->GetSpan(shape->serial);
+        if (span == nullptr) continue;
+        for (std::size_t i = 0; i < shape->annotations.size(); ++i) {
+            const int code = QuickKuaShape::AnnotationCode(i);
+            std::wstring now;
+            span->AnnotationText(now, QuickKuaShape::AnnotationLetter(code));
+            if (now != shape->annotations[i]) SetAnnotationText(*span, code, shape->annotations[i], target);
+        }
+    }
 }
 
 } // namespace korvath

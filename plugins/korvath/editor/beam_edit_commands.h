@@ -107,6 +107,11 @@ int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& referen
 // code 5 (6 for a free-drawn source); side bars lose their bar flags. One undo record.
 bool IsCopySourceShape(sys::QuickDraw::IShape* shape); // spans and rows of kind code below 5
 QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRowShape& source, int position);
+// 复制 of an in-situ annotation item: the text goes into that item of the span, shown by the
+// span shape and written into the working copy's span model, as one undo record of the
+// canvas (the Part keeps no record; a paste that cannot be taken back loses the user's text).
+// False, with nothing recorded, for no item or the text the item already has.
+bool BeamEditPasteAnnotation(BeamEditCanvas& canvas, QuickKuaShape& span, int code, const std::wstring& text);
 
 // 端部: the end of the row nearest x gets the drop-down's end kind (0 removes the shape);
 // one undo record. False for a kind outside 0..14.

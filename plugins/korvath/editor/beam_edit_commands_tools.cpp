@@ -24,6 +24,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_split.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 
@@ -185,6 +186,25 @@ QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRow
     });
     canvas.Redraw();
     return made;
+}
+
+bool BeamEditPasteAnnotation(BeamEditCanvas& canvas, QuickKuaShape& span, int code, const std::wstring& text) {
+    const int index = QuickKuaShape::AnnotationIndex(code);
+    if (index < 0 || span.annotations[static_cast<std::size_t>(index)] == text) return false;
+    BeamSpanModel* model = canvas.beam != nullptr ? canvas.beam->GetSpan(span.serial) : nullptr;
+    EditorState().WithShapes([&] {
+        canvas.BeginRecord();
+        canvas.RecordReplace(&span, span.Clone(nullptr));
+        span.annotations[static_cast<std::size_t>(index)] = text;
+        if (model != nullptr) {
+            SetAnnotationText(*model, code, text, canvas.beam);
+            // The item shows what the span model made of the text.
+            model->AnnotationText(span.annotations[static_cast<std::size_t>(index)], QuickKuaShape::AnnotationLetter(code));
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
 }
 
 std::wstring BarEndPrompt(int endKind) {
@@ -408,6 +428,22 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
         if (edit->GetPoint(L"指定放置位置", &at, &text) != 1) return;
         BeamEditPasteRow(*edit, source, static_cast<int>(at.y));
     };
+    // The item under the pick goes onto the items picked on spans after it, until a prompt
+    // is answered with anything but a pick.
+    const auto pasteAnnotation = [&](const QuickKuaShape& source, const sys::Point2d& at) {
+        const int code = source.AnnotationAt(*edit, at);
+        const std::wstring copied = source.AnnotationText(code).substr(0, 255);
+        if (code == 0 || copied.empty()) return;
+        const std::wstring prompt = L"去粘贴 " + copied;
+        for (;;) {
+            IShape* target = nullptr;
+            sys::Point2d to;
+            std::wstring typed;
+            if (edit->GetShape(prompt.c_str(), &IsSpanShape, &target, &to, &typed) != 1) return;
+            if (auto* span = dynamic_cast<QuickKuaShape*>(target))
+                BeamEditPasteAnnotation(*edit, *span, span->AnnotationAt(*edit, to), copied);
+        }
+    };
     if (edit->preselection.size() == 1 && edit->preselection.front() != nullptr)
         if (QuickRebarRowShape* row = AsRow(edit->preselection.front()->shape)) place(*row);
     edit->preselection.clear();
@@ -416,9 +452,8 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(L"选择复制钢筋或原位标注", &IsCopySourceShape, &picked, &at, &text) != 1) return;
-        // STUB: a picked span's in-situ annotation paste needs the span's annotation hit
-        // test (QuickKuaShape::DrawAnnotations), which the span shape does not draw yet.
         if (QuickRebarRowShape* row = AsRow(picked)) place(*row);
+        if (auto* span = dynamic_cast<QuickKuaShape*>(picked)) pasteAnnotation(*span, at);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -101,6 +102,61 @@ TEST_F(BeamEditToolsTest, ACopiedRowIsAWhiteAddedRowWhereClickedAndAFreeDrawnOne
     ASSERT_TRUE(form->helpDraw.Undo()); // the side copy
     ASSERT_TRUE(form->helpDraw.Undo()); // the bottom copy
     EXPECT_EQ(Rows(*form, 2).size(), rows - 1);
+}
+
+// A support item of span 1 onto the items of span 2: each paste one undo step of the canvas,
+// the working copy's span following the shapes through undo and redo, the beam saved with
+// what the shapes show and left alone when the editor is closed unsaved.
+TEST_F(BeamEditToolsTest, AnAnnotationItemPastedOntoAnotherSpansItemIsOneUndoStepAndIsSaved) {
+    SetAnnotationText(*stored.GetSpan(0), kAnnotationTopLeft, L"4C25", &stored);
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationTopLeft, L"2C25", &stored);
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationBottomMiddle, L"3C20", &stored);
+    const auto text = [](const BeamSpanModel& span, wchar_t letter) {
+        std::wstring out;
+        span.AnnotationText(out, letter);
+        return out;
+    };
+    {
+        auto form = Open();
+        std::vector<QuickKuaShape*> spans;
+        form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+        ASSERT_EQ(spans.size(), 2u);
+        // The support item stands left-aligned above the span's start, the bottom item
+        // centred under its middle; away from both the pick finds none.
+        EXPECT_EQ(spans[0]->AnnotationAt(form->helpDraw, {100, 500}), kAnnotationTopLeft);
+        EXPECT_EQ(spans[1]->AnnotationAt(form->helpDraw, {9000, -300}), kAnnotationBottomMiddle);
+        EXPECT_EQ(spans[1]->AnnotationAt(form->helpDraw, {9000, 500}), 0) << "an empty item is not drawn";
+        EXPECT_EQ(spans[0]->AnnotationAt(form->helpDraw, {3000, 0}), 0);
+        const std::wstring copied = spans[0]->AnnotationText(kAnnotationTopLeft);
+        ASSERT_EQ(copied, L"4C25");
+
+        EXPECT_FALSE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], 0, copied)) << "no item under the pick";
+        EXPECT_EQ(Records(*form), 0u);
+        ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationTopLeft, copied));
+        ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationBottomMiddle, copied));
+        EXPECT_FALSE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationBottomMiddle, copied)) << "the same text";
+        EXPECT_EQ(Records(*form), 2u);
+        EXPECT_EQ(text(*copy->GetSpan(1), L'n'), L"4C25");
+        EXPECT_EQ(text(*copy->GetSpan(1), L'm'), L"4C25");
+        form->OnUndo();
+        EXPECT_EQ(spans[1]->AnnotationText(kAnnotationBottomMiddle), L"3C20");
+        EXPECT_EQ(text(*copy->GetSpan(1), L'm'), L"3C20") << "the working copy follows the undo";
+        EXPECT_EQ(text(*copy->GetSpan(1), L'n'), L"4C25");
+        form->OnRedo();
+        EXPECT_EQ(text(*copy->GetSpan(1), L'm'), L"4C25");
+        form->OnUndo();
+    }
+    EXPECT_EQ(text(*stored.GetSpan(1), L'n'), L"2C25") << "closed without 确定保存";
+    auto form = Open();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationTopLeft, L"4C25"));
+    ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationBottomMiddle, L"4C25"));
+    ASSERT_TRUE(form->helpDraw.Undo()); // straight on the canvas: saving still takes the shapes
+    form->OnSaveAndClose();
+    EXPECT_EQ(text(*stored.GetSpan(1), L'n'), L"4C25");
+    EXPECT_EQ(text(*stored.GetSpan(1), L'm'), L"3C20");
+    EXPECT_EQ(text(*stored.GetSpan(0), L'n'), L"4C25");
 }
 
 TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {

@@ -105,6 +105,10 @@ public:
     // same group and colour 400 lower, which takes the view along; a row left without bars
     // goes. The new row, or the view's own row when it holds that bar alone.
     QuickRebarRowShape* SplitOffBar(QuickPlanViewShape& view);
+    // RecordModify, unless the open record already holds the shape: undo applies a record's
+    // copies in order, so a second copy (taken after the first change) would win and leave
+    // the shape half undone.
+    void RecordModifyOnce(IShape* shape);
     // The live plan views of a row (of every row when null).
     std::vector<QuickPlanViewShape*> PlanViewsOf(const QuickRebarRowShape* row) const;
     // The 俯视 box's rows: top rows 1..n, bottom rows m..1, then the haunch bars.

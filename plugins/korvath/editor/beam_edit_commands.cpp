@@ -368,16 +368,14 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     return true;
 }
 
-std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                                                  int jointIndex, bool keep, const std::wstring& extensionText) {
-    std::vector<QuickRebarRowShape*> made;
-    if (row.barRecord.lines.empty() || row.rowKind == QuickRebarRowShape::kHaunch) return made;
-    // A bar shorter than 100 is not broken.
-    if (static_cast<int>(PolylineLength3d(row.barRecord.lines.front())) < 100) return made;
-    const int joints = static_cast<int>(row.barRecord.joints.size());
-    if (jointIndex >= joints) return made;
+namespace {
+
+// The records a break at x (or at joint jointIndex) makes of the row: the row's own first,
+// then the new ones; none when the row is left whole.
+std::vector<RebarShapeEdit> RowBreakRecords(BeamEditCanvas& canvas, const QuickRebarRowShape& row, double x, int jointIndex,
+                                            bool keep, const std::wstring& extensionText, BreakLocation& location) {
     std::vector<RebarShapeEdit> parts;
-    BreakLocation location = BreakLocation::InSpan;
+    location = BreakLocation::InSpan;
     if (jointIndex >= 0) {
         RebarShapeEdit second;
         RebarShapeEdit cut = row.barRecord;
@@ -416,7 +414,7 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
             spot = FindBreakSpot(spans, supports, x, row.rowKind, holds(spans.front().start), holds(spans.back().end));
         location = spot.location;
         const sys::Point2d* start = row.StartReference();
-        if (start == nullptr) return made;
+        if (start == nullptr) return {};
         const BreakAnchorages anchor = BreakAnchoragesFor(canvas, row, spanShapes, spot, supports.size(), extensionText);
         const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, anchor.extension, keep);
         RebarShapeEdit kept = row.barRecord;
@@ -445,10 +443,37 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
             parts.push_back(std::move(middle));
         }
     }
+    return parts;
+}
+
+} // namespace
+
+std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& picked, double x,
+                                                  int jointIndex, bool keep, const std::wstring& extensionText,
+                                                  QuickPlanViewShape* view) {
+    std::vector<QuickRebarRowShape*> made;
+    if (picked.barRecord.lines.empty() || picked.rowKind == QuickRebarRowShape::kHaunch) return made;
+    // A bar shorter than 100 is not broken.
+    if (static_cast<int>(PolylineLength3d(picked.barRecord.lines.front())) < 100) return made;
+    if (jointIndex >= static_cast<int>(picked.barRecord.joints.size())) return made;
+    if (view != nullptr && view->OwnerRow() != &picked) view = nullptr;
+    BreakLocation location = BreakLocation::InSpan;
+    std::vector<RebarShapeEdit> parts = RowBreakRecords(canvas, picked, x, jointIndex, keep, extensionText, location);
+    if (parts.empty()) return made;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
+        // A bar picked in plan view is broken alone, as a row of its own: the parts are those
+        // of that one bar.
+        QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
+        QuickRebarRowShape& row = split != nullptr ? *split : picked;
+        if (&row != &picked) parts = RowBreakRecords(canvas, row, x, jointIndex, keep, extensionText, location);
+        if (parts.empty()) {
+            canvas.SyncPlanViews();
+            canvas.EndRecord();
+            return;
+        }
+        if (&row == &picked) canvas.RecordModify(&row);
         row.barRecord.Assign(parts.front());
         row.modified = row.needsName = true;
         row.Rebuild(true);
@@ -784,9 +809,11 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
             else extension = text;
             continue;
         }
-        QuickRebarRowShape* row = AsRow(edit->ShapeAt(at, &IsBreakableShape));
+        IShape* shape = edit->ShapeAt(at, &IsRowOrPlanViewShape);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
-        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension);
+        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension, view);
     }
 }
 

@@ -64,9 +64,12 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 // The extension text (in la, lae and d; "+" shares it, "-" lays it backward) moves the ends
 // of a cut in a span; at a support each new end is lengthened into it by its anchorage (the
 // text evaluated with la = the anchorage, or the anchorage itself).
+// With the plan view of one of the row's bars, that bar is split off into a row of its own
+// first (in the same undo record) and broken alone.
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                                                   int jointIndex, bool keep,
-                                                  const std::wstring& extensionText = std::wstring());
+                                                  const std::wstring& extensionText = std::wstring(),
+                                                  QuickPlanViewShape* view = nullptr);
 
 // 不伸入: each row keeps, in every span it crosses, the piece from the span's start + t to
 // its end - t (t the rule text with l the span length and d the diameter); a row left with
@@ -123,8 +126,10 @@ std::wstring BarEndPrompt(int endKind);
 enum class PickedEnd { None, Start, Finish };
 PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction);
 // Moves the end of every bar of the row outward by dx (negative shortens), in one undo
-// record; the row is marked changed.
-bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx);
+// record; the row is marked changed. With the plan view of one of its bars, that bar is split
+// off into a row of its own first, in the same record, and extended alone.
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx,
+                       QuickPlanViewShape* view = nullptr);
 
 // The rule inputs of an extension without a typed length: the spans in x order (x0, x1,
 // whether a support stands at each end, the anchorage there) and the supports' x extents.
@@ -168,8 +173,10 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point);
 void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span);
 
 // One pick of 延伸 at x on the row: the end it names (none in the middle third) moves by the
-// typed formula, or by the beam rules without one; false when nothing moved.
-bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed);
+// typed formula, or by the beam rules without one; false when nothing moved. A plan view
+// (of one of the row's bars) has that bar extended alone.
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed,
+                      QuickPlanViewShape* view = nullptr);
 // One pick of 锚固 at x on the row: the end it names (the nearer half), when it lies in a
 // support, is re-anchored: with a keyword a hook ("w", its formula the hook) or straight ("z",
 // its formula the anchorage); without one a straight end becomes hooked and a hooked one

@@ -21,6 +21,7 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_split.h"
@@ -254,12 +255,15 @@ PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction) 
     return PickedEnd::None;
 }
 
-bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx) {
-    if (row.barRecord.lines.empty() || dx == 0) return false;
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& picked, bool atStart, int dx, QuickPlanViewShape* view) {
+    if (picked.barRecord.lines.empty() || dx == 0) return false;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
+        // A bar picked in plan view is extended alone, as a row of its own.
+        QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &picked ? canvas.SplitOffBar(*view) : nullptr;
+        QuickRebarRowShape& row = split != nullptr ? *split : picked;
+        if (&row == &picked) canvas.RecordModify(&row);
         // MoveEnd counts along the bar: outward is backward at the start.
         row.barRecord.MoveEnd(atStart ? -dx : dx, atStart);
         row.modified = true;
@@ -470,7 +474,8 @@ void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
     }
 }
 
-bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed) {
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed,
+                      QuickPlanViewShape* view) {
     const PickedEnd end = PickedEndOf(row, x, 0.3333);
     if (end == PickedEnd::None) return false;
     const bool atStart = end == PickedEnd::Start;
@@ -505,7 +510,7 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                        : 0;
         dx = ExtensionByRules(in, px, atStart);
     }
-    return dx && BeamEditExtendRow(canvas, row, atStart, *dx);
+    return dx && BeamEditExtendRow(canvas, row, atStart, *dx, view);
 }
 
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
@@ -565,15 +570,16 @@ void BeamEditExtend(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         const std::wstring prompt = L"选择要延伸的钢筋或者输入长度" + typed;
-        const int answer = edit->GetShape(prompt.c_str(), &IsBreakableShape, &picked, &at, &text);
+        const int answer = edit->GetShape(prompt.c_str(), &IsRowOrPlanViewShape, &picked, &at, &text);
         if (answer == 0) return;
         if (answer == 2) {
             typed = !text.empty() && text[0] == L'0' ? std::wstring() : text;
             continue;
         }
-        QuickRebarRowShape* row = AsRow(picked);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(picked);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(picked);
         if (row == nullptr) continue;
-        BeamEditExtendAt(*edit, *row, at.x, typed);
+        BeamEditExtendAt(*edit, *row, at.x, typed, view);
     }
 }
 

@@ -227,16 +227,38 @@ bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double
     if (!BarExtent(row, s, e)) return false;
     const bool atStart = std::fabs(x - s) <= std::fabs(x - e);
     // The bends of the drop-down's rows 2 to 8 on a computed or added row stand as high as
-    // the beam's section (400 without one).
+    // the smaller section height of the span under that end (400 without one).
     int height = 400;
-    if (endKind >= 2 && endKind <= 8 && row.barRecord.positionCode <= 5 && canvas.beam != nullptr &&
-        canvas.beam->notation.Section.height > 0)
-        height = canvas.beam->notation.Section.height;
+    if (endKind >= 2 && endKind <= 8 && row.barRecord.positionCode <= 5) {
+        const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
+        const double end = atStart ? s : e;
+        const QuickKuaShape* under = nullptr;
+        for (const QuickKuaShape* span : spans)
+            if (under == nullptr && end <= span->Right() + 1) under = span;
+        if (under == nullptr && !spans.empty()) under = spans.back();
+        const BeamCalcContext* context = CurrentEditorContext();
+        if (under != nullptr && context != nullptr && under->serial >= 0 &&
+            static_cast<std::size_t>(under->serial) < context->calculators.size() &&
+            context->calculators[static_cast<std::size_t>(under->serial)] != nullptr) {
+            const int low = context->calculators[static_cast<std::size_t>(under->serial)]->section.MinHeight();
+            if (low > 0) height = low;
+        }
+    }
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
         canvas.RecordModify(&row);
+        const int before = row.HookReach(atStart);
         row.barRecord.SetEndShape(atStart, endKind, 0, height);
+        row.Rebuild(true);
+        const int after = row.HookReach(atStart);
+        // An end shape that reaches further out than the old one shortens the bar by the
+        // difference, so that the bar keeps its outer extent; the joints keep their places
+        // on the bar.
+        int total = 0, withHook = 0;
+        row.barRecord.StretchLength(atStart ? 0 : static_cast<int>(row.barRecord.joints.size()), &total, &withHook, false);
+        if ((before != 0 || after != 0) && after - before > 0 && after - before < total)
+            row.barRecord.MoveEnd(atStart ? after - before : before - after, atStart);
         row.modified = true;
         row.Rebuild(true);
         canvas.SyncPlanViews();

@@ -74,6 +74,23 @@ const sys::Point2d* QuickRebarRowShape::EndReference() const {
     return outline.size() > e ? &outline[outline.size() - e - 1] : nullptr;
 }
 
+int QuickRebarRowShape::HookReach(bool atStart) const {
+    const RebarShapeCode& code = atStart ? barRecord.startShape : barRecord.endShape;
+    if (code.IsHook()) return 0;
+    const std::size_t hooks = static_cast<std::size_t>(atStart ? StartHookPoints() : EndHookPoints());
+    if (hooks == 0 || outline.size() < hooks + 2) return 0;
+    const std::size_t n = outline.size();
+    const sys::Point2d& straight = atStart ? outline[hooks] : outline[n - hooks - 1];
+    const sys::Point2d& inner = atStart ? outline[hooks + 1] : outline[n - hooks - 2];
+    const sys::Point2d u = straight.Subtract(inner).Normalized();
+    double reach = 0.0;
+    for (std::size_t k = 0; k < hooks; ++k) {
+        const sys::Point2d& h = atStart ? outline[k] : outline[n - 1 - k];
+        reach = std::max(reach, u.Dot(h.Subtract(straight)));
+    }
+    return static_cast<int>(reach);
+}
+
 void QuickRebarRowShape::Rebuild(bool layout) {
     outline.clear();
     pieces.clear();

@@ -58,6 +58,9 @@ public:
     // The first and the last straight point of the outline.
     const sys::Point2d* StartReference() const;
     const sys::Point2d* EndReference() const;
+    // How far the end's shape reaches out beyond the straight part, along it (whole mm); 0
+    // for a 135° or 180° hook and for an end without shape.
+    int HookReach(bool atStart) const;
 
     std::vector<sys::Point2d> outline;
     std::vector<std::vector<sys::Point2d>> pieces;

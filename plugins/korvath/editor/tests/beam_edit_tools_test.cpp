@@ -181,6 +181,54 @@ TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {
     EXPECT_EQ(BarEndPrompt(4), L"选择钢筋端部");
 }
 
+// An end shape that reaches out beyond the straight part shortens the bar by its reach, so
+// that the bar keeps its outer extent, and the joint keeps its place on the bar; one that
+// reaches nowhere (a bend straight down, a hook) leaves the length. The bends take the
+// smaller section height of the span under the end, 400 without one.
+TEST_F(BeamEditToolsTest, AnEndShapeReachingOutShortensTheBarAndTheJointsKeepTheirPlace) {
+    struct Case {
+        int kind;
+        int reach;
+    };
+    for (const Case& c : {Case{2, 419}, Case{3, 619}, Case{5, 200}, Case{4, 0}, Case{9, 0}}) {
+        SCOPED_TRACE(c.kind);
+        auto form = Open();
+        context->calculators[0]->section.width = 300;
+        context->calculators[0]->section.height = 600;
+        context->calculators[0]->section.secondHeight = 500;
+        QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
+        row->barRecord.InsertJoint(3000, 1000, 1);
+        row->Rebuild(true);
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, c.kind));
+        EXPECT_EQ(row->HookReach(true), c.reach);
+        double outer = 1e9;
+        for (const sys::Point2d& p : row->outline) outer = std::min(outer, p.x);
+        EXPECT_NEAR(outer, -200.0, 0.5) << "the bar keeps its outer extent";
+        EXPECT_NEAR(row->StartReference()->x, -200.0 + c.reach, 0.5);
+        EXPECT_EQ(row->StartReference()->x + row->barRecord.joints.at(0).gap, 2800.0) << "the joint stays where it was";
+        EXPECT_DOUBLE_EQ(EndX(*row), 6200.0);
+        ASSERT_TRUE(form->helpDraw.Undo());
+        EXPECT_DOUBLE_EQ(StartX(*Rows(*form, 2)[0]), -200.0);
+    }
+    // The bend is the one the record builds with the span's smaller height, or with 400.
+    const auto bendFor = [&](int height, int secondHeight, int expectedHeight) {
+        auto form = Open();
+        context->calculators[0]->section.height = static_cast<std::uint16_t>(height);
+        context->calculators[0]->section.secondHeight = static_cast<std::uint16_t>(secondHeight);
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        RebarShapeEdit expected = row->barRecord;
+        expected.SetEndShape(true, 2, 0, expectedHeight);
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, 2));
+        std::vector<int> got, want;
+        row->barRecord.startShape.Lengths(got);
+        expected.startShape.Lengths(want);
+        EXPECT_EQ(got, want) << expectedHeight;
+    };
+    bendFor(600, 500, 500);
+    bendFor(600, 0, 600);
+    bendFor(0, 0, 400);
+}
+
 // The drop-down's closing: a release in the list (result 1) takes the row under the release
 // point, rows of 25 at 96 dpi; a drop-down closed by leaving it, or a release beside the
 // pictures, chooses nothing.

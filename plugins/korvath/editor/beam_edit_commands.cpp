@@ -152,12 +152,16 @@ bool IsDeletableShape(IShape* shape) {
            kind == QuickEditShape::kRuler;
 }
 
-bool IsExplodableShape(IShape* shape) {
+bool IsMergeableShape(IShape* shape) {
     QuickRebarRowShape* row = AsRow(shape);
     return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch && row->barRecord.positionCode < 5;
 }
 
-bool IsMergeableShape(IShape* shape) { return IsExplodableShape(shape); }
+bool IsExplodableShape(IShape* shape) {
+    if (IsMergeableShape(shape)) return true;
+    auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+    return view != nullptr && view->OwnerRow() != nullptr && view->OwnerRow()->rowKind != QuickRebarRowShape::kHaunch;
+}
 
 bool IsBreakableShape(IShape* shape) {
     QuickRebarRowShape* row = AsRow(shape);
@@ -231,7 +235,7 @@ bool DeleteSelectedShapes(BeamEditCanvas& canvas) {
 }
 
 QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
-                                       int barIndex) {
+                                       int barIndex, bool reverse) {
     const int n = static_cast<int>(row.barRecord.lines.size());
     if (n < 2) return nullptr;
     std::vector<int> indexes;
@@ -259,6 +263,10 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
         made->needsName = row.needsName = true;
         row.Rebuild(true);
         made->Rebuild(true);
+        if (reverse) {
+            made->MirrorJoints();
+            made->Rebuild(true);
+        }
         canvas.AddShape(made.release());
         canvas.SyncPlanViews();
         canvas.EndRecord();
@@ -741,6 +749,13 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
             continue;
         }
         if (picked != 1) return;
+        // A bar picked in plan view goes alone, 400 below its row.
+        if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape)) {
+            QuickRebarRowShape* owner = view->OwnerRow();
+            if (owner != nullptr && owner->barRecord.lines.size() >= 2)
+                BeamEditExplodeRow(*edit, *owner, 0, 0, view->barIndex, reverse);
+            continue;
+        }
         QuickRebarRowShape* row = AsRow(shape);
         if (row == nullptr || row->barRecord.lines.size() < 2) continue;
         int count = 0;
@@ -754,7 +769,7 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
                 if (count < 0) return;
                 continue;
             }
-            BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count);
+            BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count, -1, reverse);
             break;
         }
     }

@@ -45,9 +45,10 @@ bool DeleteSelectedShapes(BeamEditCanvas& canvas);
 
 // Takes bars out of the row into a new row at the vertical position: the bar at barIndex
 // when it is 0 or more (a plan view's bar: the new row lies 400 below the row), else the
-// bars the count picks (0: half). A row of one bar is left alone. The new row, or null.
+// bars the count picks (0: half). A row of one bar is left alone. With reverse the new row's
+// joints are laid out mirrored (QuickRebarRowShape::MirrorJoints). The new row, or null.
 QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
-                                       int barIndex = -1);
+                                       int barIndex = -1, bool reverse = false);
 
 // Joins the rows that match side by side into one row per group, in one undo record; the
 // number of rows made.

@@ -353,8 +353,19 @@ void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text
 
 void QuickRebarRowShape::SwapEndPieces() {
     if (barRecord.joints.empty()) return;
+    barRecord.joints.front().gap += EndPiecesDifference();
+    if (barRecord.joints.size() >= 3) barRecord.joints.resize(1);
+}
+
+void QuickRebarRowShape::MirrorJoints() {
+    if (barRecord.joints.empty()) return;
+    barRecord.joints.front().gap += EndPiecesDifference();
+    std::reverse(barRecord.joints.begin() + 1, barRecord.joints.end());
+}
+
+int QuickRebarRowShape::EndPiecesDifference() {
     if (pieces.empty()) Rebuild(true);
-    if (pieces.size() < 2) return;
+    if (pieces.size() < 2) return 0;
     const int diameter = RebarSpec::DiameterMm(barRecord.spec.diameter);
     const std::vector<sys::Point2d>& head = pieces.front();
     const std::vector<sys::Point2d>& tail = pieces.back();
@@ -364,8 +375,7 @@ void QuickRebarRowShape::SwapEndPieces() {
     for (std::size_t i = s + 1; i < head.size(); ++i) start = static_cast<int>(start + (head[i] - head[i - 1]).Length());
     int end = CodeLength(barRecord.endShape, diameter);
     for (std::size_t i = 1; i <= tailEnd && i < tail.size(); ++i) end = static_cast<int>(end + (tail[i] - tail[i - 1]).Length());
-    barRecord.joints.front().gap += end - start;
-    if (barRecord.joints.size() >= 3) barRecord.joints.resize(1);
+    return end - start;
 }
 
 void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) {

@@ -50,6 +50,10 @@ public:
     void Rebuild(bool layout);
     // Moves the joint's gap so that the pieces at both ends change places.
     void SwapEndPieces();
+    // The joint layout mirrored along the bar: the first joint's gap changes by what the
+    // finish end's piece is longer than the start end's, and the joints after the first take
+    // the reverse order.
+    void MirrorJoints();
     // A label's tag from its item, index (from 0) and point.
     static std::uint64_t LabelTag(int item, int index, int point = 0);
 
@@ -76,6 +80,8 @@ public:
     int endPlace = 0;
 
 private:
+    // The finish end's piece length less the start end's, hooks counted; 0 without pieces.
+    int EndPiecesDifference();
     // One edit: the state before it for undo, the change, the rebuild.
     template <class F>
     void Edit(sys::QuickDraw* canvas, F&& change);

@@ -1,6 +1,7 @@
 // The edit commands on the editor's canvas with the computed two-span beam: exploding a
 // row (one bar of a plan view, a typed count), merging rows side by side, and deleting;
 // every change is one undo step and an empty one leaves none.
+#include <cmath>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -41,6 +42,46 @@ protected:
         }
     }
 };
+
+// With the reverse-joint flag the exploded bars' joints are laid out mirrored along the bar:
+// the pieces come in the reverse order; the first joint keeps its record and the ones after
+// it take the reverse order. Without the flag the layout stays.
+TEST_F(BeamEditCommandsTest, AReverseExplodeLaysTheNewRowsJointsOutMirrored) {
+    top.records[0].InsertJoint(3000, 1000, RebarJoint::kLap);
+    top.records[0].InsertJoint(6000, 0, RebarJoint::kSleeve);
+    top.records[0].InsertJoint(9000, 0, RebarJoint::kButtWeld);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0]; // -200 .. 12200
+    const auto pieceLengths = [](const QuickRebarRowShape& r) {
+        std::vector<long> out;
+        for (const auto& piece : r.pieces) out.push_back(std::lround(piece.back().x - piece.front().x));
+        return out;
+    };
+    const auto kinds = [](const QuickRebarRowShape& r) {
+        std::vector<int> out;
+        for (const RebarJoint& joint : r.barRecord.joints) out.push_back(joint.Type());
+        return out;
+    };
+    const std::vector<long> before = pieceLengths(*row);
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_NE(before.front(), before.back());
+    QuickRebarRowShape* kept = BeamEditExplodeRow(form->helpDraw, *row, -3000, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(pieceLengths(*kept), before);
+    QuickRebarRowShape* mirrored = BeamEditExplodeRow(form->helpDraw, *row, -3500, 1, -1, true);
+    ASSERT_NE(mirrored, nullptr);
+    const std::vector<long> after = pieceLengths(*mirrored);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after.front(), before.back()) << "the end pieces change places";
+    EXPECT_EQ(after.back(), before.front());
+    EXPECT_EQ(kinds(*mirrored), (std::vector<int>{RebarJoint::kLap, RebarJoint::kButtWeld, RebarJoint::kSleeve}));
+    EXPECT_EQ(mirrored->barRecord.joints[1].gap, row->barRecord.joints[2].gap);
+    EXPECT_EQ(mirrored->barRecord.joints[2].gap, row->barRecord.joints[1].gap);
+    EXPECT_DOUBLE_EQ(StartX(*mirrored), -200.0);
+    EXPECT_DOUBLE_EQ(EndX(*mirrored), 12200.0) << "the bar itself stays where it was";
+    EXPECT_EQ(pieceLengths(*row), before) << "the row keeps its layout";
+    EXPECT_EQ(Records(*form), 2u);
+}
 
 TEST_F(BeamEditCommandsTest, ThePlanViewOfTheThirdOfFourBarsBecomesAOneBarRow400BelowInOneUndoStep) {
     auto form = Open();

@@ -582,18 +582,6 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     return true;
 }
 
-int JointAtDistance(const RebarShapeEdit& record, double distance) {
-    double at = 0;
-    for (std::size_t i = 0; i < record.joints.size(); ++i) {
-        const RebarJoint& joint = record.joints[i];
-        const double start = at + joint.gap;
-        const double end = start + joint.length;
-        if (distance >= start - 23 && distance <= end + 23) return static_cast<int>(i);
-        at = end;
-    }
-    return -1;
-}
-
 bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
                         QuickPlanViewShape* view) {
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
@@ -622,7 +610,7 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
         const int distance = static_cast<int>(x - (from != nullptr ? from->x : start->x));
         if (&target == &row) canvas.RecordModify(&row);
         std::vector<RebarJoint>& joints = target.barRecord.joints;
-        const int index = JointAtDistance(target.barRecord, distance);
+        const int index = target.JointAt({x, from != nullptr ? from->y : start->y});
         if (index >= 0) {
             RebarJoint& joint = joints[static_cast<std::size_t>(index)];
             const int half = static_cast<int>(std::lround(joint.length / 2.0));
@@ -646,7 +634,8 @@ bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, doub
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
     const sys::Point2d* start = row.StartReference();
     if (start == nullptr) return false;
-    const int index = JointAtDistance(row.barRecord, x - start->x);
+    // The joint mark under the pick, which a pick on a plan view takes at the row's height.
+    const int index = row.JointAt({x, start->y});
     if (index < 0) return false;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();

@@ -90,8 +90,6 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
 // into a row of its own in the same undo step; a miss changes nothing.
 bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                            QuickPlanViewShape* view = nullptr);
-// The joint at the distance along the bar from its straight start, -1 for none.
-int JointAtDistance(const RebarShapeEdit& record, double distance);
 
 // The free-drawn bar's polyline: a point going on in the last segment's direction
 // replaces its end, any other is appended.

@@ -57,6 +57,7 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
     copy->startPlace = startPlace;
     copy->endPlace = endPlace;
     copy->pieces = pieces;
+    copy->jointMarks = jointMarks;
     copy->modified = modified;
     copy->needsName = needsName;
     copy->barLength = 0;
@@ -94,6 +95,7 @@ int QuickRebarRowShape::HookReach(bool atStart) const {
 void QuickRebarRowShape::Rebuild(bool layout) {
     outline.clear();
     pieces.clear();
+    jointMarks.clear();
     if (barRecord.lines.empty()) return;
     const std::vector<sys::Point3d>& path = barRecord.lines.front().path;
     if (path.empty()) return;
@@ -168,6 +170,69 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     }
     piece.insert(piece.end(), outline.begin() + static_cast<long>(next), outline.end());
     pieces.push_back(piece);
+    BuildJointMarks();
+}
+
+namespace {
+
+// Walks up to `length` along line from its first point, collecting the points passed and the
+// stop point.
+std::vector<sys::Point2d> WalkFor(const std::vector<sys::Point2d>& line, double length) {
+    std::vector<sys::Point2d> out;
+    if (line.empty()) return out;
+    out.push_back(line.front());
+    for (std::size_t i = 1; i < line.size() && length > 0; ++i) {
+        const double segment = (line[i] - line[i - 1]).Length();
+        if (segment >= length) {
+            out.push_back(line[i - 1] + (line[i] - line[i - 1]).Normalized() * length);
+            return out;
+        }
+        out.push_back(line[i]);
+        length -= segment;
+    }
+    return out;
+}
+
+} // namespace
+
+void QuickRebarRowShape::BuildJointMarks() {
+    jointMarks.clear();
+    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
+        const RebarJoint& joint = barRecord.joints[k];
+        double half = joint.length / 2.0;
+        const int type = joint.Type();
+        if (half < 75 && (type == RebarJoint::kLap || type == RebarJoint::kSleeve || type == RebarJoint::kReverseSleeve))
+            half = 75;
+        std::vector<sys::Point2d> back(pieces[k].rbegin(), pieces[k].rend());
+        std::vector<sys::Point2d> mark = WalkFor(back, half);
+        std::reverse(mark.begin(), mark.end());
+        const std::vector<sys::Point2d> ahead = WalkFor(pieces[k + 1], half);
+        mark.insert(mark.end(), ahead.begin() + (ahead.empty() ? 0 : 1), ahead.end());
+        jointMarks.push_back(std::move(mark));
+    }
+}
+
+int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
+    constexpr double kReach = 23.0;
+    for (std::size_t k = 0; k < jointMarks.size(); ++k) {
+        const std::vector<sys::Point2d>& mark = jointMarks[k];
+        if (mark.empty()) continue;
+        double x0 = mark.front().x, x1 = x0, y0 = mark.front().y, y1 = y0;
+        for (const sys::Point2d& p : mark) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        if (point.x < x0 - kReach || point.x > x1 + kReach || point.y < y0 - kReach || point.y > y1 + kReach) continue;
+        // A mark of one point (a butt weld of no length) is hit within the reach of that point.
+        if (mark.size() == 1 || (mark.size() == 2 && (mark[1] - mark[0]).Length() < 1e-9)) return static_cast<int>(k);
+        for (std::size_t i = 1; i < mark.size(); ++i) {
+            const sys::Point2d d = mark[i] - mark[i - 1];
+            const double length = d.Length();
+            if (length < 1e-9) continue;
+            const sys::Point2d u = d * (1.0 / length);
+            const double t = (point - mark[i - 1]).Dot(u);
+            if (t < -1 || t > length + 1) continue;
+            if (std::fabs((point - mark[i]).Dot(u.Perpendicular())) < kReach) return static_cast<int>(k);
+        }
+    }
+    return -1;
 }
 
 void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
@@ -177,6 +242,13 @@ void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) 
         if (piece.size() < 2) continue;
         renderer->DrawPath(piece.data(), static_cast<unsigned>(piece.size()), 0.0, false);
     }
+    for (std::size_t k = 0; k < jointMarks.size() && k < barRecord.joints.size(); ++k) {
+        const std::vector<sys::Point2d>& mark = jointMarks[k];
+        if (mark.size() < 2) continue;
+        renderer->SetColor(barRecord.joints[k].IsMarked() ? 0xFF8040 : 0x00FFFF);
+        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), 45.0, false);
+    }
+    renderer->SetColor(highlighted || selected ? 0xFF0000 : colour);
     const sys::Point2d* first = StartReference();
     const sys::Point2d* last = EndReference();
     if (first == nullptr || last == nullptr) return;

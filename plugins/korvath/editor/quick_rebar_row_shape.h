@@ -65,9 +65,14 @@ public:
     // How far the end's shape reaches out beyond the straight part, along it (whole mm); 0
     // for a 135° or 180° hook and for an end without shape.
     int HookReach(bool atStart) const;
+    // The index of the first joint mark within 23 of the point, -1 for none.
+    int JointAt(const sys::Point2d& point) const;
 
     std::vector<sys::Point2d> outline;
     std::vector<std::vector<sys::Point2d>> pieces;
+    // One mark per joint: the outline from half the joint's length before its cut to half
+    // after it (at least 75 each way for laps and sleeves).
+    std::vector<std::vector<sys::Point2d>> jointMarks;
     int barLength = 0;
     int colour = 0x0FFFFF;
     bool highlighted = false;
@@ -82,6 +87,7 @@ public:
 private:
     // The finish end's piece length less the start end's, hooks counted; 0 without pieces.
     int EndPiecesDifference();
+    void BuildJointMarks();
     // One edit: the state before it for undo, the change, the rebuild.
     template <class F>
     void Edit(sys::QuickDraw* canvas, F&& change);

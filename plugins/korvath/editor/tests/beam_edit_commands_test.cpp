@@ -343,6 +343,27 @@ TEST_F(BeamEditCommandsTest, KeepingABottomRowOutOfTheSupportsByOneTenthOfTheSpa
     EXPECT_TRUE(Rows(*form, 2).empty());
 }
 
+// Joint marks: half the joint's length either way of its middle, at least 75 for laps and
+// sleeves; a butt weld of no length has a mark of one point.
+TEST_F(BeamEditCommandsTest, EveryJointHasAMarkAroundItsMiddle) {
+    bottom.records[0].InsertJoint(2000, 100, RebarJoint::kLap);
+    bottom.records[0].InsertJoint(2000, 0, RebarJoint::kButtWeld);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    ASSERT_EQ(row->jointMarks.size(), 2u);
+    const auto& lap = row->jointMarks[0];
+    EXPECT_DOUBLE_EQ(lap.back().x - lap.front().x, 150.0) << "75 either way";
+    EXPECT_DOUBLE_EQ((lap.front().x + lap.back().x) / 2, -200.0 + 2000 + 50);
+    const auto& weld = row->jointMarks[1];
+    EXPECT_DOUBLE_EQ(weld.back().x - weld.front().x, 0.0);
+    EXPECT_EQ(row->JointAt({weld.front().x + 20, row->StartReference()->y}), 1);
+    RebarShapeEdit none = bottom.records[1];
+    QuickRebarRowShape plain(none, QuickRebarRowShape::kBottom);
+    plain.Rebuild(true);
+    EXPECT_TRUE(plain.jointMarks.empty());
+    EXPECT_EQ(plain.JointAt(plain.outline.front()), -1);
+}
+
 TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsItsLength) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
@@ -352,8 +373,21 @@ TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsIt
     ASSERT_EQ(row->barRecord.joints.size(), 1u);
     EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
     EXPECT_EQ(row->barRecord.joints[0].length, 600);
-    EXPECT_EQ(JointAtDistance(row->barRecord, 3000), 0);
-    EXPECT_EQ(JointAtDistance(row->barRecord, 1000), -1);
+    // The sleeve's mark runs 300 either way of its middle (2600 + 300 from the start at -200).
+    const double y = row->StartReference()->y;
+    ASSERT_EQ(row->jointMarks.size(), 1u);
+    EXPECT_DOUBLE_EQ(row->jointMarks[0].front().x, 2800.0);
+    EXPECT_DOUBLE_EQ(row->jointMarks[0].back().x, 3400.0);
+    struct Hit {
+        Point2d at;
+        int joint;
+    };
+    // Within 23 across the mark, and no further along it than 1 past its ends.
+    for (const Hit& h : {Hit{{3000, y}, 0}, Hit{{2800, y + 22}, 0}, Hit{{3401, y - 22}, 0}, Hit{{2798, y}, -1},
+                         Hit{{3000, y - 24}, -1}, Hit{{1000, y}, -1}}) {
+        SCOPED_TRACE(::testing::PrintToString(h.at.x) + ", " + ::testing::PrintToString(h.at.y - y));
+        EXPECT_EQ(row->JointAt(h.at), h.joint);
+    }
     // "f0" on the joint: the reverse sleeve keeps the 600.
     ApplyJointText(L"f0", choice);
     ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));

@@ -658,13 +658,13 @@ TEST_F(QuickRingShapeTest, ASingleZonesLegBarsShowTheirTwoLengthsAndLongLabelsSt
     auto* shape = new QuickRingShape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 5400, 100, 0, 2}}, 0);
     canvas.AddShape(shape);
     RebarShapeEdit legs = Legs(0, 3, 2000);
-    legs.lines.front().path.front().y = -400; // 600 long, the others 200 -> 600 and 650
+    legs.lines.front().path.front().y = -500; // 600 long; the last 650, the middle one 200
     legs.lines.front().drawn = legs.lines.front().path;
     legs.lines.back().path = {{2200, -100, 300}, {2200, 550, 300}};
     legs.lines.back().drawn = legs.lines.back().path;
     shape->legBars.push_back(legs);
     shape->Rebuild(-2000, StraightSpan(0, 5400), 0);
-    EXPECT_EQ(shape->legBarLabels.at(0), L"L-500/650");
+    EXPECT_EQ(shape->legBarLabels.at(0), L"L-600/650") << "the first and the last bar's lengths";
     // Forty records of their own lengths: whole entries that no longer fit are left out.
     shape->legBars.clear();
     for (int i = 0; i < 40; ++i) {
@@ -784,6 +784,8 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         }
         EXPECT_EQ(lengths, c.lengths);
         EXPECT_EQ(shape.legBars.at(0).spec, (RebarSpec{3, 10})) << "the grade and diameter stay";
+        shape.UpdateLabels();
+        EXPECT_EQ(shape.legBarLabels.at(0), c.side == 0 ? L"L-600" : L"L-600/700");
         EXPECT_TRUE(shape.barsEdited);
         EXPECT_FALSE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-0", c.side));
     }

@@ -10,6 +10,7 @@
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -284,6 +285,24 @@ void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) 
     const int s = StartHookPoints();
     hookLabels(barRecord.startShape, kStartHookLabel, static_cast<std::size_t>(s), -1);
     hookLabels(barRecord.endShape, kEndHookLabel, outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1, 1);
+    // Each joint's label ("搭1200") beside the end of the piece before it, typed over to
+    // change the joint.
+    renderer->SetColor(0x503737);
+    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
+        const std::vector<sys::Point2d>& piece = pieces[k];
+        if (piece.size() < 2) continue;
+        const sys::Point2d& q = piece[piece.size() - 2];
+        const sys::Point2d& r = piece.back();
+        if ((r - q).Length() < 1e-9) continue;
+        sys::Point2d d = (r - q).Normalized();
+        const sys::Point2d at = r - d.Perpendicular() * 120.0;
+        sys::FlipToReadable(d);
+        wchar_t label[RebarJoint::kLabelCapacity] = {};
+        const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
+        const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
+        renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
+        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
+    }
     renderer->SetTextTag(0);
 }
 

@@ -14,9 +14,11 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 namespace {
@@ -357,6 +359,23 @@ TEST_F(BeamEditCommandsTest, EveryJointHasAMarkAroundItsMiddle) {
     const auto& weld = row->jointMarks[1];
     EXPECT_DOUBLE_EQ(weld.back().x - weld.front().x, 0.0);
     EXPECT_EQ(row->JointAt({weld.front().x + 20, row->StartReference()->y}), 1);
+    // Each joint's label stands 120 under the end of the piece before it and is typed over.
+    sys::VectorImage image;
+    LayoutImageRender render(image);
+    row->Draw(&render, false);
+    std::vector<std::pair<std::wstring, Point2d>> labels;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kText && (item.text.starts_with(L"搭") || item.text.starts_with(L"对")))
+            labels.push_back({item.text, Point2d(item.values[0], item.values[1])});
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].first, L"搭100");
+    EXPECT_NEAR(labels[0].second.x, row->pieces[0].back().x, 0.5);
+    EXPECT_NEAR(labels[0].second.y, row->pieces[0].back().y - 120, 0.5);
+    const std::wstring typed = L"t";
+    row->SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kJointLabel, 0), typed.c_str(), 1, &form->helpDraw);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    EXPECT_EQ(Records(*form), 1u);
+
     RebarShapeEdit none = bottom.records[1];
     QuickRebarRowShape plain(none, QuickRebarRowShape::kBottom);
     plain.Rebuild(true);

@@ -407,6 +407,12 @@ bool QuickRingShape::ApplyChange(bool whole, int zone, int flag, const RebarSpec
     return !affected.empty();
 }
 
+void QuickRingShape::FillMissingLegs(const StirrupSpec& notation) {
+    const std::uint8_t other = notation.normalLegs != 0 ? notation.normalLegs : notation.legs;
+    for (ShapeStirrupZone& zone : zones)
+        if (zone.legs == 0) zone.legs = zone.zoneKind != 0 && notation.legs != 0 ? notation.legs : other;
+}
+
 std::vector<Polyline2d> QuickRingShape::LabelPieces() const { return StirrupLabelPieces(zones, zoneLines, baseLine); }
 
 void QuickRingShape::UpdateLabels() {

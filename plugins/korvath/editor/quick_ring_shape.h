@@ -16,6 +16,7 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_geometry.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 
@@ -82,6 +83,9 @@ public:
     // or, whole, the span.
     bool ApplyChange(bool whole, int zone, int flag, const RebarSpec& spec, const notation::BeamSection& section,
                      std::wstring_view text, int side);
+    // Zones without a leg count take the span's stirrup notation's: an end zone its dense
+    // zones' legs when the notation gives them, any other zone the notation's other legs.
+    void FillMissingLegs(const StirrupSpec& notation);
     // The stretches of base line the labels count against, one per zone.
     std::vector<Polyline2d> LabelPieces() const;
     // The five label lists made again from the ring sets and bar records.

@@ -830,6 +830,22 @@ TEST_F(QuickRingShapeTest, ALengthTypedForOneZoneMovesThatZonesBarsIntoARecordOf
     EXPECT_FALSE(canvas.Undo());
 }
 
+// Zones stored without legs take them from the stirrup notation when the editor lays them
+// out: the dense end zones its first legs, the middle its normal legs; zones with legs keep them.
+TEST_F(RingShapesOnTheCanvas, ZonesWithoutLegsTakeTheNotationsLegsAtLayout) {
+    AddRings();
+    stored.notation.Kind = kBeamKindKL;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{3, 10}, 100, 200, 4);
+    stored.notation.Stirrups.normalLegs = 2;
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 0}, {0, 4200, 200, 0, 0}, {1, 900, 100, 0, 6}};
+    auto form = Open();
+    const QuickRingShape* shape = form->helpDraw.RingShapes().at(0);
+    ASSERT_EQ(shape->zones.size(), 3u);
+    EXPECT_EQ(shape->zones[0].legs, 4u);
+    EXPECT_EQ(shape->zones[1].legs, 2u);
+    EXPECT_EQ(shape->zones[2].legs, 6u) << "a zone with legs keeps them";
+}
+
 TEST_F(RingShapesOnTheCanvas, TypedSpecsAndLegLengthsAreSavedAndTheSpansEndsDecideTheSide) {
     AddRings();
     ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};

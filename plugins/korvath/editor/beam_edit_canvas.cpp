@@ -8,6 +8,7 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -333,6 +334,9 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
     for (QuickRingShape* rings : RingShapes())
         for (QuickKuaShape* span : spans)
             if (span->serial == rings->spanIndex) {
+                StirrupSpec notation;
+                if (BeamSpanModel* model = beam != nullptr ? beam->GetSpan(rings->spanIndex) : nullptr)
+                    if (QueryBeamSpan(*model, kSpanStirrups, beam, &notation)) rings->FillMissingLegs(notation);
                 rings->Rebuild(cursor - 200.0 + rings->sketchOffset, *span, state.mode);
                 anyRings = true;
                 break;

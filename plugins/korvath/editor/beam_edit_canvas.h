@@ -82,6 +82,16 @@ public:
     // The shape's zones into the working copy's span model, and, with the editor's
     // calculation context on that beam, the span's stirrups made again into the shape.
     void RegenerateStirrups(QuickRingShape& shape);
+    // Which end of the span has no support under it: 1 the start alone, 2 the end alone,
+    // else 0 (both held, or both free, or no such span).
+    int StirrupSupportSide(int spanIndex) const;
+    // The in-situ annotation items of the spans as their shapes show them, into the span
+    // models of `target` (the working copy when null): an undone or redone paste leaves the
+    // models as the shapes.
+    void SyncSpanAnnotations(ZrdFoucs* target = nullptr) const;
+    // The stirrup-leg (kind 9) and kind-10 bar groups made from the stirrup shapes' records:
+    // records of one spec whose first and last bars differ by at most 1 share a group.
+    std::vector<std::unique_ptr<sys::Entity>> GatherLegBarGroups(std::uint64_t owner) const;
     // The beam's ring groups from the stirrup shapes' sets: the outer sets' groups, then the
     // inner sets', a set joining the first group that takes it (same spec, size and kind).
     std::vector<std::unique_ptr<sys::Entity>> GatherRingGroups(std::uint64_t owner) const;
@@ -95,6 +105,10 @@ public:
     // same group and colour 400 lower, which takes the view along; a row left without bars
     // goes. The new row, or the view's own row when it holds that bar alone.
     QuickRebarRowShape* SplitOffBar(QuickPlanViewShape& view);
+    // RecordModify, unless the open record already holds the shape: undo applies a record's
+    // copies in order, so a second copy (taken after the first change) would win and leave
+    // the shape half undone.
+    void RecordModifyOnce(IShape* shape);
     // The live plan views of a row (of every row when null).
     std::vector<QuickPlanViewShape*> PlanViewsOf(const QuickRebarRowShape* row) const;
     // The 俯视 box's rows: top rows 1..n, bottom rows m..1, then the haunch bars.

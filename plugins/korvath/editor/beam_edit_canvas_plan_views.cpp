@@ -49,6 +49,13 @@ void BeamEditCanvas::EnsurePlanViews() {
         }
 }
 
+void BeamEditCanvas::RecordModifyOnce(IShape* shape) {
+    if (currentRecord == nullptr || shape == nullptr) return;
+    for (const UndoOperation& op : currentRecord->operations)
+        if (op.live == shape) return;
+    RecordModify(shape);
+}
+
 void BeamEditCanvas::SyncPlanViews() {
     std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
     SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
@@ -68,7 +75,7 @@ void BeamEditCanvas::SyncPlanViews() {
                 }
                 const QuickRebarFuShiShape now(*row, static_cast<int>(i));
                 if (views[i]->barIndex == now.barIndex && views[i]->planLine == now.planLine) continue;
-                RecordModify(views[i]);
+                RecordModifyOnce(views[i]);
                 views[i]->barIndex = now.barIndex;
                 views[i]->planLine = now.planLine;
             }
@@ -83,8 +90,8 @@ QuickRebarRowShape* BeamEditCanvas::SplitOffBar(QuickPlanViewShape& view) {
     if (row == nullptr) return nullptr;
     const int n = static_cast<int>(row->barRecord.lines.size());
     if (n <= 1) return row;
-    RecordModify(row);
-    RecordModify(&view);
+    RecordModifyOnce(row);
+    RecordModifyOnce(&view);
     auto made = std::make_unique<QuickRebarRowShape>();
     row->Clone(made.get());
     made->startSpan = row->startSpan;

@@ -159,8 +159,22 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
             kinds.stirrups = true;
             written_.push_back(std::move(group));
         }
+    // Typed leg-bar or kind-10 lengths and specs changed the shapes' copies: those groups
+    // come from the shapes too.
+    const bool barsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
+                                            [](const QuickRingShape* shape) { return shape->barsEdited; });
+    if (barsFromShapes)
+        for (auto& group : GatherLegBarGroups(owner)) {
+            bars.push_back(group.get());
+            kinds.stirrups = true;
+            written_.push_back(std::move(group));
+        }
     for (std::size_t i = 0; i < keptEntities.size(); ++i) {
         if (ringsFromShapes && std::string(keptEntities[i]->ClassName()) == "ZrdGroupRing") continue;
+        if (barsFromShapes)
+            if (const auto* kept = dynamic_cast<const ZrdGroupRebar*>(keptEntities[i].get()))
+                if ((kept->kind & 15) == ZrdGroupRebar::kStirrupLegs || (kept->kind & 15) == ZrdGroupRebar::kStirrupGroupBars)
+                    continue;
         auto* copy = dynamic_cast<sys::Entity*>(keptEntities[i]->Clone(nullptr));
         if (copy == nullptr) continue;
         written_.emplace_back(copy);
@@ -182,6 +196,8 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     // Where the user dragged a span's stirrup drawing is the span's to remember.
     // So are its zones: the shape holds them as grips, typed spacings, 改箍 and their undoing
     // left them, whatever the working copy's span was last given.
+    // The spans' in-situ items as the shapes show them: pasted, and pastes undone.
+    SyncSpanAnnotations(&stored);
     for (QuickRingShape* rings : ringShapes) {
         BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
         if (span == nullptr) continue;

@@ -1,5 +1,7 @@
 // BeamEditCanvas's stirrups: the zones a stirrup shape edited go into the span model and the
 // span's rings are made again from them; on 确定保存 the ring groups come from the shapes.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,7 +13,12 @@
 #include "plugins/korvath/beamcalc/recompute_group.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/stirrup_text_edit.h"
+#include "plugins/korvath/editor/stirrup_zone_counting.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 
 namespace korvath {
 
@@ -78,6 +85,70 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::
     for (auto* list : {&outer, &inner})
         for (auto& group : *list) out.push_back(std::move(group));
     return out;
+}
+
+int BeamEditCanvas::StirrupSupportSide(int spanIndex) const {
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    const auto span = std::find_if(spans.begin(), spans.end(), [&](const QuickKuaShape* s) { return s->serial == spanIndex; });
+    if (span == spans.end()) return 0;
+    const std::vector<QuickPillarShape*> supports = SupportShapes();
+    const auto heldAt = [&](double x) {
+        return std::any_of(supports.begin(), supports.end(),
+                           [&](const QuickPillarShape* s) { return x >= s->Left() - 1 && x <= s->Right() + 1; });
+    };
+    return korvath::StirrupSupportSide(heldAt((*span)->Left()), heldAt((*span)->Right()));
+}
+
+std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std::uint64_t owner) const {
+    struct Group {
+        std::uint8_t kind;
+        std::vector<RebarShapeEdit> records;
+    };
+    std::vector<Group> groups;
+    const auto rounded = [](const RebarShapeLine& bar) { return std::lround(StraightBarLength(bar)); };
+    const auto joins = [&](const RebarShapeEdit& first, const RebarShapeEdit& record) {
+        if (first.spec != record.spec || first.lines.empty() || record.lines.empty()) return false;
+        return std::labs(rounded(first.lines.front()) - rounded(record.lines.front())) <= 1 &&
+               std::labs(rounded(first.lines.back()) - rounded(record.lines.back())) <= 1;
+    };
+    for (const QuickRingShape* shape : RingShapes()) {
+        const std::int32_t span = !shape->kind1Rings.empty() ? shape->kind1Rings.front().spanIndex : shape->spanIndex;
+        for (const std::uint8_t kind : {ZrdGroupRebar::kStirrupLegs, ZrdGroupRebar::kStirrupGroupBars})
+            for (RebarShapeEdit record : kind == ZrdGroupRebar::kStirrupLegs ? shape->legBars : shape->kind10Bars) {
+                if (record.lines.empty()) continue;
+                if (record.tag < 0) record.tag = span;
+                const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                    return g.kind == kind && joins(g.records.front(), record);
+                });
+                if (group != groups.end()) group->records.push_back(std::move(record));
+                else groups.push_back({kind, {std::move(record)}});
+            }
+    }
+    std::vector<std::unique_ptr<sys::Entity>> out;
+    for (Group& group : groups) {
+        auto entity = std::make_unique<ZrdGroupRebar>(owner, group.kind, false);
+        entity->records = std::move(group.records);
+        out.push_back(std::move(entity));
+    }
+    return out;
+}
+
+void BeamEditCanvas::SyncSpanAnnotations(ZrdFoucs* target) const {
+    if (target == nullptr) target = beam;
+    if (target == nullptr) return;
+    std::vector<QuickKuaShape*> spans;
+    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    for (const QuickKuaShape* shape : spans) {
+        BeamSpanModel* span = target->GetSpan(shape->serial);
+        if (span == nullptr) continue;
+        for (std::size_t i = 0; i < shape->annotations.size(); ++i) {
+            const int code = QuickKuaShape::AnnotationCode(i);
+            std::wstring now;
+            span->AnnotationText(now, QuickKuaShape::AnnotationLetter(code));
+            if (now != shape->annotations[i]) SetAnnotationText(*span, code, shape->annotations[i], target);
+        }
+    }
 }
 
 } // namespace korvath

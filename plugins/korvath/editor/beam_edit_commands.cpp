@@ -152,12 +152,16 @@ bool IsDeletableShape(IShape* shape) {
            kind == QuickEditShape::kRuler;
 }
 
-bool IsExplodableShape(IShape* shape) {
+bool IsMergeableShape(IShape* shape) {
     QuickRebarRowShape* row = AsRow(shape);
     return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch && row->barRecord.positionCode < 5;
 }
 
-bool IsMergeableShape(IShape* shape) { return IsExplodableShape(shape); }
+bool IsExplodableShape(IShape* shape) {
+    if (IsMergeableShape(shape)) return true;
+    auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+    return view != nullptr && view->OwnerRow() != nullptr && view->OwnerRow()->rowKind != QuickRebarRowShape::kHaunch;
+}
 
 bool IsBreakableShape(IShape* shape) {
     QuickRebarRowShape* row = AsRow(shape);
@@ -231,7 +235,7 @@ bool DeleteSelectedShapes(BeamEditCanvas& canvas) {
 }
 
 QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
-                                       int barIndex) {
+                                       int barIndex, bool reverse) {
     const int n = static_cast<int>(row.barRecord.lines.size());
     if (n < 2) return nullptr;
     std::vector<int> indexes;
@@ -259,6 +263,10 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
         made->needsName = row.needsName = true;
         row.Rebuild(true);
         made->Rebuild(true);
+        if (reverse) {
+            made->MirrorJoints();
+            made->Rebuild(true);
+        }
         canvas.AddShape(made.release());
         canvas.SyncPlanViews();
         canvas.EndRecord();
@@ -368,16 +376,14 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     return true;
 }
 
-std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                                                  int jointIndex, bool keep, const std::wstring& extensionText) {
-    std::vector<QuickRebarRowShape*> made;
-    if (row.barRecord.lines.empty() || row.rowKind == QuickRebarRowShape::kHaunch) return made;
-    // A bar shorter than 100 is not broken.
-    if (static_cast<int>(PolylineLength3d(row.barRecord.lines.front())) < 100) return made;
-    const int joints = static_cast<int>(row.barRecord.joints.size());
-    if (jointIndex >= joints) return made;
+namespace {
+
+// The records a break at x (or at joint jointIndex) makes of the row: the row's own first,
+// then the new ones; none when the row is left whole.
+std::vector<RebarShapeEdit> RowBreakRecords(BeamEditCanvas& canvas, const QuickRebarRowShape& row, double x, int jointIndex,
+                                            bool keep, const std::wstring& extensionText, BreakLocation& location) {
     std::vector<RebarShapeEdit> parts;
-    BreakLocation location = BreakLocation::InSpan;
+    location = BreakLocation::InSpan;
     if (jointIndex >= 0) {
         RebarShapeEdit second;
         RebarShapeEdit cut = row.barRecord;
@@ -416,7 +422,7 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
             spot = FindBreakSpot(spans, supports, x, row.rowKind, holds(spans.front().start), holds(spans.back().end));
         location = spot.location;
         const sys::Point2d* start = row.StartReference();
-        if (start == nullptr) return made;
+        if (start == nullptr) return {};
         const BreakAnchorages anchor = BreakAnchoragesFor(canvas, row, spanShapes, spot, supports.size(), extensionText);
         const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, anchor.extension, keep);
         RebarShapeEdit kept = row.barRecord;
@@ -445,10 +451,37 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
             parts.push_back(std::move(middle));
         }
     }
+    return parts;
+}
+
+} // namespace
+
+std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& picked, double x,
+                                                  int jointIndex, bool keep, const std::wstring& extensionText,
+                                                  QuickPlanViewShape* view) {
+    std::vector<QuickRebarRowShape*> made;
+    if (picked.barRecord.lines.empty() || picked.rowKind == QuickRebarRowShape::kHaunch) return made;
+    // A bar shorter than 100 is not broken.
+    if (static_cast<int>(PolylineLength3d(picked.barRecord.lines.front())) < 100) return made;
+    if (jointIndex >= static_cast<int>(picked.barRecord.joints.size())) return made;
+    if (view != nullptr && view->OwnerRow() != &picked) view = nullptr;
+    BreakLocation location = BreakLocation::InSpan;
+    std::vector<RebarShapeEdit> parts = RowBreakRecords(canvas, picked, x, jointIndex, keep, extensionText, location);
+    if (parts.empty()) return made;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
+        // A bar picked in plan view is broken alone, as a row of its own: the parts are those
+        // of that one bar.
+        QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
+        QuickRebarRowShape& row = split != nullptr ? *split : picked;
+        if (&row != &picked) parts = RowBreakRecords(canvas, row, x, jointIndex, keep, extensionText, location);
+        if (parts.empty()) {
+            canvas.SyncPlanViews();
+            canvas.EndRecord();
+            return;
+        }
+        if (&row == &picked) canvas.RecordModify(&row);
         row.barRecord.Assign(parts.front());
         row.modified = row.needsName = true;
         row.Rebuild(true);
@@ -549,18 +582,6 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     return true;
 }
 
-int JointAtDistance(const RebarShapeEdit& record, double distance) {
-    double at = 0;
-    for (std::size_t i = 0; i < record.joints.size(); ++i) {
-        const RebarJoint& joint = record.joints[i];
-        const double start = at + joint.gap;
-        const double end = start + joint.length;
-        if (distance >= start - 23 && distance <= end + 23) return static_cast<int>(i);
-        at = end;
-    }
-    return -1;
-}
-
 bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
                         QuickPlanViewShape* view) {
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
@@ -589,7 +610,7 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
         const int distance = static_cast<int>(x - (from != nullptr ? from->x : start->x));
         if (&target == &row) canvas.RecordModify(&row);
         std::vector<RebarJoint>& joints = target.barRecord.joints;
-        const int index = JointAtDistance(target.barRecord, distance);
+        const int index = target.JointAt({x, from != nullptr ? from->y : start->y});
         if (index >= 0) {
             RebarJoint& joint = joints[static_cast<std::size_t>(index)];
             const int half = static_cast<int>(std::lround(joint.length / 2.0));
@@ -613,7 +634,8 @@ bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, doub
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
     const sys::Point2d* start = row.StartReference();
     if (start == nullptr) return false;
-    const int index = JointAtDistance(row.barRecord, x - start->x);
+    // The joint mark under the pick, which a pick on a plan view takes at the row's height.
+    const int index = row.JointAt({x, start->y});
     if (index < 0) return false;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
@@ -716,6 +738,13 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
             continue;
         }
         if (picked != 1) return;
+        // A bar picked in plan view goes alone, 400 below its row.
+        if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape)) {
+            QuickRebarRowShape* owner = view->OwnerRow();
+            if (owner != nullptr && owner->barRecord.lines.size() >= 2)
+                BeamEditExplodeRow(*edit, *owner, 0, 0, view->barIndex, reverse);
+            continue;
+        }
         QuickRebarRowShape* row = AsRow(shape);
         if (row == nullptr || row->barRecord.lines.size() < 2) continue;
         int count = 0;
@@ -729,7 +758,7 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
                 if (count < 0) return;
                 continue;
             }
-            BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count);
+            BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count, -1, reverse);
             break;
         }
     }
@@ -784,9 +813,11 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
             else extension = text;
             continue;
         }
-        QuickRebarRowShape* row = AsRow(edit->ShapeAt(at, &IsBreakableShape));
+        IShape* shape = edit->ShapeAt(at, &IsRowOrPlanViewShape);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
-        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension);
+        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension, view);
     }
 }
 

@@ -45,9 +45,10 @@ bool DeleteSelectedShapes(BeamEditCanvas& canvas);
 
 // Takes bars out of the row into a new row at the vertical position: the bar at barIndex
 // when it is 0 or more (a plan view's bar: the new row lies 400 below the row), else the
-// bars the count picks (0: half). A row of one bar is left alone. The new row, or null.
+// bars the count picks (0: half). A row of one bar is left alone. With reverse the new row's
+// joints are laid out mirrored (QuickRebarRowShape::MirrorJoints). The new row, or null.
 QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, int position, int count,
-                                       int barIndex = -1);
+                                       int barIndex = -1, bool reverse = false);
 
 // Joins the rows that match side by side into one row per group, in one undo record; the
 // number of rows made.
@@ -64,9 +65,12 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
 // The extension text (in la, lae and d; "+" shares it, "-" lays it backward) moves the ends
 // of a cut in a span; at a support each new end is lengthened into it by its anchorage (the
 // text evaluated with la = the anchorage, or the anchorage itself).
+// With the plan view of one of the row's bars, that bar is split off into a row of its own
+// first (in the same undo record) and broken alone.
 std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                                                   int jointIndex, bool keep,
-                                                  const std::wstring& extensionText = std::wstring());
+                                                  const std::wstring& extensionText = std::wstring(),
+                                                  QuickPlanViewShape* view = nullptr);
 
 // 不伸入: each row keeps, in every span it crosses, the piece from the span's start + t to
 // its end - t (t the rule text with l the span length and d the diameter); a row left with
@@ -86,8 +90,6 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
 // into a row of its own in the same undo step; a miss changes nothing.
 bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                            QuickPlanViewShape* view = nullptr);
-// The joint at the distance along the bar from its straight start, -1 for none.
-int JointAtDistance(const RebarShapeEdit& record, double distance);
 
 // The free-drawn bar's polyline: a point going on in the last segment's direction
 // replaces its end, any other is appended.
@@ -107,6 +109,11 @@ int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& referen
 // code 5 (6 for a free-drawn source); side bars lose their bar flags. One undo record.
 bool IsCopySourceShape(sys::QuickDraw::IShape* shape); // spans and rows of kind code below 5
 QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRowShape& source, int position);
+// 复制 of an in-situ annotation item: the text goes into that item of the span, shown by the
+// span shape and written into the working copy's span model, as one undo record of the
+// canvas (the Part keeps no record; a paste that cannot be taken back loses the user's text).
+// False, with nothing recorded, for no item or the text the item already has.
+bool BeamEditPasteAnnotation(BeamEditCanvas& canvas, QuickKuaShape& span, int code, const std::wstring& text);
 
 // 端部: the end of the row nearest x gets the drop-down's end kind (0 removes the shape);
 // one undo record. False for a kind outside 0..14.
@@ -118,8 +125,10 @@ std::wstring BarEndPrompt(int endKind);
 enum class PickedEnd { None, Start, Finish };
 PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction);
 // Moves the end of every bar of the row outward by dx (negative shortens), in one undo
-// record; the row is marked changed.
-bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx);
+// record; the row is marked changed. With the plan view of one of its bars, that bar is split
+// off into a row of its own first, in the same record, and extended alone.
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx,
+                       QuickPlanViewShape* view = nullptr);
 
 // The rule inputs of an extension without a typed length: the spans in x order (x0, x1,
 // whether a support stands at each end, the anchorage there) and the supports' x extents.
@@ -163,8 +172,10 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point);
 void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span);
 
 // One pick of 延伸 at x on the row: the end it names (none in the middle third) moves by the
-// typed formula, or by the beam rules without one; false when nothing moved.
-bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed);
+// typed formula, or by the beam rules without one; false when nothing moved. A plan view
+// (of one of the row's bars) has that bar extended alone.
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed,
+                      QuickPlanViewShape* view = nullptr);
 // One pick of 锚固 at x on the row: the end it names (the nearer half), when it lies in a
 // support, is re-anchored: with a keyword a hook ("w", its formula the hook) or straight ("z",
 // its formula the anchorage); without one a straight end becomes hooked and a hooked one

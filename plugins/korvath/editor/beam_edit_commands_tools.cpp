@@ -21,9 +21,11 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_split.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 
@@ -187,6 +189,25 @@ QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRow
     return made;
 }
 
+bool BeamEditPasteAnnotation(BeamEditCanvas& canvas, QuickKuaShape& span, int code, const std::wstring& text) {
+    const int index = QuickKuaShape::AnnotationIndex(code);
+    if (index < 0 || span.annotations[static_cast<std::size_t>(index)] == text) return false;
+    BeamSpanModel* model = canvas.beam != nullptr ? canvas.beam->GetSpan(span.serial) : nullptr;
+    EditorState().WithShapes([&] {
+        canvas.BeginRecord();
+        canvas.RecordReplace(&span, span.Clone(nullptr));
+        span.annotations[static_cast<std::size_t>(index)] = text;
+        if (model != nullptr) {
+            SetAnnotationText(*model, code, text, canvas.beam);
+            // The item shows what the span model made of the text.
+            model->AnnotationText(span.annotations[static_cast<std::size_t>(index)], QuickKuaShape::AnnotationLetter(code));
+        }
+        canvas.EndRecord();
+    });
+    canvas.Redraw();
+    return true;
+}
+
 std::wstring BarEndPrompt(int endKind) {
     switch (endKind) {
     case 0: return L"选择钢筋端部[删]";
@@ -206,16 +227,38 @@ bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double
     if (!BarExtent(row, s, e)) return false;
     const bool atStart = std::fabs(x - s) <= std::fabs(x - e);
     // The bends of the drop-down's rows 2 to 8 on a computed or added row stand as high as
-    // the beam's section (400 without one).
+    // the smaller section height of the span under that end (400 without one).
     int height = 400;
-    if (endKind >= 2 && endKind <= 8 && row.barRecord.positionCode <= 5 && canvas.beam != nullptr &&
-        canvas.beam->notation.Section.height > 0)
-        height = canvas.beam->notation.Section.height;
+    if (endKind >= 2 && endKind <= 8 && row.barRecord.positionCode <= 5) {
+        const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
+        const double end = atStart ? s : e;
+        const QuickKuaShape* under = nullptr;
+        for (const QuickKuaShape* span : spans)
+            if (under == nullptr && end <= span->Right() + 1) under = span;
+        if (under == nullptr && !spans.empty()) under = spans.back();
+        const BeamCalcContext* context = CurrentEditorContext();
+        if (under != nullptr && context != nullptr && under->serial >= 0 &&
+            static_cast<std::size_t>(under->serial) < context->calculators.size() &&
+            context->calculators[static_cast<std::size_t>(under->serial)] != nullptr) {
+            const int low = context->calculators[static_cast<std::size_t>(under->serial)]->section.MinHeight();
+            if (low > 0) height = low;
+        }
+    }
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
         canvas.RecordModify(&row);
+        const int before = row.HookReach(atStart);
         row.barRecord.SetEndShape(atStart, endKind, 0, height);
+        row.Rebuild(true);
+        const int after = row.HookReach(atStart);
+        // An end shape that reaches further out than the old one shortens the bar by the
+        // difference, so that the bar keeps its outer extent; the joints keep their places
+        // on the bar.
+        int total = 0, withHook = 0;
+        row.barRecord.StretchLength(atStart ? 0 : static_cast<int>(row.barRecord.joints.size()), &total, &withHook, false);
+        if ((before != 0 || after != 0) && after - before > 0 && after - before < total)
+            row.barRecord.MoveEnd(atStart ? after - before : before - after, atStart);
         row.modified = true;
         row.Rebuild(true);
         canvas.SyncPlanViews();
@@ -234,12 +277,15 @@ PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction) 
     return PickedEnd::None;
 }
 
-bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, int dx) {
-    if (row.barRecord.lines.empty() || dx == 0) return false;
+bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& picked, bool atStart, int dx, QuickPlanViewShape* view) {
+    if (picked.barRecord.lines.empty() || dx == 0) return false;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
+        // A bar picked in plan view is extended alone, as a row of its own.
+        QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &picked ? canvas.SplitOffBar(*view) : nullptr;
+        QuickRebarRowShape& row = split != nullptr ? *split : picked;
+        if (&row == &picked) canvas.RecordModify(&row);
         // MoveEnd counts along the bar: outward is backward at the start.
         row.barRecord.MoveEnd(atStart ? -dx : dx, atStart);
         row.modified = true;
@@ -408,6 +454,22 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
         if (edit->GetPoint(L"指定放置位置", &at, &text) != 1) return;
         BeamEditPasteRow(*edit, source, static_cast<int>(at.y));
     };
+    // The item under the pick goes onto the items picked on spans after it, until a prompt
+    // is answered with anything but a pick.
+    const auto pasteAnnotation = [&](const QuickKuaShape& source, const sys::Point2d& at) {
+        const int code = source.AnnotationAt(*edit, at);
+        const std::wstring copied = source.AnnotationText(code).substr(0, 255);
+        if (code == 0 || copied.empty()) return;
+        const std::wstring prompt = L"去粘贴 " + copied;
+        for (;;) {
+            IShape* target = nullptr;
+            sys::Point2d to;
+            std::wstring typed;
+            if (edit->GetShape(prompt.c_str(), &IsSpanShape, &target, &to, &typed) != 1) return;
+            if (auto* span = dynamic_cast<QuickKuaShape*>(target))
+                BeamEditPasteAnnotation(*edit, *span, span->AnnotationAt(*edit, to), copied);
+        }
+    };
     if (edit->preselection.size() == 1 && edit->preselection.front() != nullptr)
         if (QuickRebarRowShape* row = AsRow(edit->preselection.front()->shape)) place(*row);
     edit->preselection.clear();
@@ -416,9 +478,8 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(L"选择复制钢筋或原位标注", &IsCopySourceShape, &picked, &at, &text) != 1) return;
-        // STUB: a picked span's in-situ annotation paste needs the span's annotation hit
-        // test (QuickKuaShape::DrawAnnotations), which the span shape does not draw yet.
         if (QuickRebarRowShape* row = AsRow(picked)) place(*row);
+        if (auto* span = dynamic_cast<QuickKuaShape*>(picked)) pasteAnnotation(*span, at);
     }
 }
 
@@ -435,7 +496,8 @@ void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
     }
 }
 
-bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed) {
+bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const std::wstring& typed,
+                      QuickPlanViewShape* view) {
     const PickedEnd end = PickedEndOf(row, x, 0.3333);
     if (end == PickedEnd::None) return false;
     const bool atStart = end == PickedEnd::Start;
@@ -470,7 +532,7 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                        : 0;
         dx = ExtensionByRules(in, px, atStart);
     }
-    return dx && BeamEditExtendRow(canvas, row, atStart, *dx);
+    return dx && BeamEditExtendRow(canvas, row, atStart, *dx, view);
 }
 
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
@@ -530,15 +592,16 @@ void BeamEditExtend(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         const std::wstring prompt = L"选择要延伸的钢筋或者输入长度" + typed;
-        const int answer = edit->GetShape(prompt.c_str(), &IsBreakableShape, &picked, &at, &text);
+        const int answer = edit->GetShape(prompt.c_str(), &IsRowOrPlanViewShape, &picked, &at, &text);
         if (answer == 0) return;
         if (answer == 2) {
             typed = !text.empty() && text[0] == L'0' ? std::wstring() : text;
             continue;
         }
-        QuickRebarRowShape* row = AsRow(picked);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(picked);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(picked);
         if (row == nullptr) continue;
-        BeamEditExtendAt(*edit, *row, at.x, typed);
+        BeamEditExtendAt(*edit, *row, at.x, typed, view);
     }
 }
 

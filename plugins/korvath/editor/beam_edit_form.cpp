@@ -282,6 +282,7 @@ void BeamEditForm::OnUndo(ui::Control*, void*) {
     // Undo stops a running command and waits for its thread before it touches the shapes, so
     // it needs no shapes lock; holding it here would deadlock with a command waiting for it.
     helpDraw.Undo();
+    helpDraw.SyncSpanAnnotations();
     helpDraw.ClearPlanMarks(0);
     helpDraw.Redraw();
 }
@@ -289,6 +290,7 @@ void BeamEditForm::OnUndo(ui::Control*, void*) {
 void BeamEditForm::OnRedo(ui::Control*, void*) {
     SetStatusText(L"快捷键：Ctrl+Y");
     helpDraw.Redo(); // as Undo: the running command is stopped first
+    helpDraw.SyncSpanAnnotations();
     helpDraw.ClearPlanMarks(0);
     helpDraw.Redraw();
 }

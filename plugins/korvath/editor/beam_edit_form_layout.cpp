@@ -184,6 +184,7 @@ void BeamEditForm::BuildLayout() {
             span->SpanName(name, beam, i);
             shape->leftCantilever = span->GetSpanKind() == SpanKind::LeftCantilever;
             shape->rightCantilever = span->GetSpanKind() == SpanKind::RightCantilever;
+            shape->LoadAnnotations(*span);
         }
         shape->SetName(name, 9);
         for (const sys::Point2d& p : axisOf(i)) shape->axis.push_back(ToLocal(p));

@@ -19,6 +19,7 @@ sys::QuickDraw::IShape* QuickKuaShape::Clone(IShape* target) {
     copy->rightCantilever = rightCantilever;
     copy->leftSupportEdge = leftSupportEdge;
     copy->rightSupportEdge = rightSupportEdge;
+    copy->annotations = annotations;
     return copy;
 }
 
@@ -55,6 +56,7 @@ void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
         const sys::Point2d b(line.x, high);
         renderer->DrawLine(&a, &b);
     }
+    DrawAnnotations(renderer);
 }
 
 bool QuickKuaShape::ClassifyEnd(double x, bool atStart, int* code) const {

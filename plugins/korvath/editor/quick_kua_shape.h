@@ -3,11 +3,19 @@
 // bar ends that fall on it for the names of written-back bars.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/editor/quick_beam_shape.h"
 
+namespace sys {
+class QuickDraw;
+}
+
 namespace korvath {
+
+class BeamSpanModel;
 
 class QuickKuaShape final : public QuickBeamShape {
 public:
@@ -23,7 +31,8 @@ public:
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSpan; }
-    // The outline and name, then the guide lines the 辅助线 dialog chose across the span.
+    // The outline and name, then the guide lines the 辅助线 dialog chose across the span, then
+    // the in-situ annotation items.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
 
     // The rectangle of the axis's x range, `width` wide about the axis; moves the band of
@@ -32,6 +41,22 @@ public:
     // The code of a bar end at x; false when the end is not on this span. A start inside the
     // span's left support, or an end inside its right support, answers kInSupport.
     bool ClassifyEnd(double x, bool atStart, int* code) const;
+
+    // In-situ annotation items, by item code: 256 top middle, 512 bottom middle, 768 top left,
+    // 1024 top right, 1280 bottom left, 1536 bottom right; 0 for any other code.
+    static int AnnotationIndex(int code);
+    static int AnnotationCode(std::size_t index) { return static_cast<int>(256 * (index + 1)); }
+    // The span model's letter of an item ('l', 'm', 'n', 'o', 'p', 'q').
+    static wchar_t AnnotationLetter(int code);
+    // The items' texts as the span model holds them.
+    void LoadAnnotations(const BeamSpanModel& span);
+    // Each item that has a text at its place above or below the span, 150 high, drawn under
+    // its item code so that the canvas's hit test answers it.
+    void DrawAnnotations(sys::QuickDraw::IRender* renderer) const;
+    // The item under a point, 0 for none: the canvas's hit test on the display; without one,
+    // the box each item's text takes.
+    int AnnotationAt(sys::QuickDraw& canvas, const sys::Point2d& at) const;
+    const std::wstring& AnnotationText(int code) const;
 
     // The axis in layout coordinates (first list), and the span's own when it continues over
     // joined segments.
@@ -43,6 +68,13 @@ public:
     // The outer edges of the supports at the span's ends (the span's own ends without one).
     double leftSupportEdge = 0.0;
     double rightSupportEdge = 0.0;
+    // The in-situ annotation texts the span shows, by AnnotationIndex; the working copy's span
+    // model is kept in step with them and the saved beam takes them.
+    std::array<std::wstring, 6> annotations;
+
+private:
+    // Where item index's text stands and how it is anchored.
+    bool AnnotationPlace(std::size_t index, sys::Point2d& at, int& alignment) const;
 };
 
 } // namespace korvath

@@ -10,6 +10,7 @@
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -57,6 +58,7 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
     copy->startPlace = startPlace;
     copy->endPlace = endPlace;
     copy->pieces = pieces;
+    copy->jointMarks = jointMarks;
     copy->modified = modified;
     copy->needsName = needsName;
     copy->barLength = 0;
@@ -74,9 +76,27 @@ const sys::Point2d* QuickRebarRowShape::EndReference() const {
     return outline.size() > e ? &outline[outline.size() - e - 1] : nullptr;
 }
 
+int QuickRebarRowShape::HookReach(bool atStart) const {
+    const RebarShapeCode& code = atStart ? barRecord.startShape : barRecord.endShape;
+    if (code.IsHook()) return 0;
+    const std::size_t hooks = static_cast<std::size_t>(atStart ? StartHookPoints() : EndHookPoints());
+    if (hooks == 0 || outline.size() < hooks + 2) return 0;
+    const std::size_t n = outline.size();
+    const sys::Point2d& straight = atStart ? outline[hooks] : outline[n - hooks - 1];
+    const sys::Point2d& inner = atStart ? outline[hooks + 1] : outline[n - hooks - 2];
+    const sys::Point2d u = straight.Subtract(inner).Normalized();
+    double reach = 0.0;
+    for (std::size_t k = 0; k < hooks; ++k) {
+        const sys::Point2d& h = atStart ? outline[k] : outline[n - 1 - k];
+        reach = std::max(reach, u.Dot(h.Subtract(straight)));
+    }
+    return static_cast<int>(reach);
+}
+
 void QuickRebarRowShape::Rebuild(bool layout) {
     outline.clear();
     pieces.clear();
+    jointMarks.clear();
     if (barRecord.lines.empty()) return;
     const std::vector<sys::Point3d>& path = barRecord.lines.front().path;
     if (path.empty()) return;
@@ -151,6 +171,69 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     }
     piece.insert(piece.end(), outline.begin() + static_cast<long>(next), outline.end());
     pieces.push_back(piece);
+    BuildJointMarks();
+}
+
+namespace {
+
+// Walks up to `length` along line from its first point, collecting the points passed and the
+// stop point.
+std::vector<sys::Point2d> WalkFor(const std::vector<sys::Point2d>& line, double length) {
+    std::vector<sys::Point2d> out;
+    if (line.empty()) return out;
+    out.push_back(line.front());
+    for (std::size_t i = 1; i < line.size() && length > 0; ++i) {
+        const double segment = (line[i] - line[i - 1]).Length();
+        if (segment >= length) {
+            out.push_back(line[i - 1] + (line[i] - line[i - 1]).Normalized() * length);
+            return out;
+        }
+        out.push_back(line[i]);
+        length -= segment;
+    }
+    return out;
+}
+
+} // namespace
+
+void QuickRebarRowShape::BuildJointMarks() {
+    jointMarks.clear();
+    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
+        const RebarJoint& joint = barRecord.joints[k];
+        double half = joint.length / 2.0;
+        const int type = joint.Type();
+        if (half < 75 && (type == RebarJoint::kLap || type == RebarJoint::kSleeve || type == RebarJoint::kReverseSleeve))
+            half = 75;
+        std::vector<sys::Point2d> back(pieces[k].rbegin(), pieces[k].rend());
+        std::vector<sys::Point2d> mark = WalkFor(back, half);
+        std::reverse(mark.begin(), mark.end());
+        const std::vector<sys::Point2d> ahead = WalkFor(pieces[k + 1], half);
+        mark.insert(mark.end(), ahead.begin() + (ahead.empty() ? 0 : 1), ahead.end());
+        jointMarks.push_back(std::move(mark));
+    }
+}
+
+int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
+    constexpr double kReach = 23.0;
+    for (std::size_t k = 0; k < jointMarks.size(); ++k) {
+        const std::vector<sys::Point2d>& mark = jointMarks[k];
+        if (mark.empty()) continue;
+        double x0 = mark.front().x, x1 = x0, y0 = mark.front().y, y1 = y0;
+        for (const sys::Point2d& p : mark) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        if (point.x < x0 - kReach || point.x > x1 + kReach || point.y < y0 - kReach || point.y > y1 + kReach) continue;
+        // A mark of one point (a butt weld of no length) is hit within the reach of that point.
+        if (mark.size() == 1 || (mark.size() == 2 && (mark[1] - mark[0]).Length() < 1e-9)) return static_cast<int>(k);
+        for (std::size_t i = 1; i < mark.size(); ++i) {
+            const sys::Point2d d = mark[i] - mark[i - 1];
+            const double length = d.Length();
+            if (length < 1e-9) continue;
+            const sys::Point2d u = d * (1.0 / length);
+            const double t = (point - mark[i - 1]).Dot(u);
+            if (t < -1 || t > length + 1) continue;
+            if (std::fabs((point - mark[i]).Dot(u.Perpendicular())) < kReach) return static_cast<int>(k);
+        }
+    }
+    return -1;
 }
 
 void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
@@ -160,6 +243,13 @@ void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) 
         if (piece.size() < 2) continue;
         renderer->DrawPath(piece.data(), static_cast<unsigned>(piece.size()), 0.0, false);
     }
+    for (std::size_t k = 0; k < jointMarks.size() && k < barRecord.joints.size(); ++k) {
+        const std::vector<sys::Point2d>& mark = jointMarks[k];
+        if (mark.size() < 2) continue;
+        renderer->SetColor(barRecord.joints[k].IsMarked() ? 0xFF8040 : 0x00FFFF);
+        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), 45.0, false);
+    }
+    renderer->SetColor(highlighted || selected ? 0xFF0000 : colour);
     const sys::Point2d* first = StartReference();
     const sys::Point2d* last = EndReference();
     if (first == nullptr || last == nullptr) return;
@@ -195,6 +285,24 @@ void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) 
     const int s = StartHookPoints();
     hookLabels(barRecord.startShape, kStartHookLabel, static_cast<std::size_t>(s), -1);
     hookLabels(barRecord.endShape, kEndHookLabel, outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1, 1);
+    // Each joint's label ("搭1200") beside the end of the piece before it, typed over to
+    // change the joint.
+    renderer->SetColor(0x503737);
+    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
+        const std::vector<sys::Point2d>& piece = pieces[k];
+        if (piece.size() < 2) continue;
+        const sys::Point2d& q = piece[piece.size() - 2];
+        const sys::Point2d& r = piece.back();
+        if ((r - q).Length() < 1e-9) continue;
+        sys::Point2d d = (r - q).Normalized();
+        const sys::Point2d at = r - d.Perpendicular() * 120.0;
+        sys::FlipToReadable(d);
+        wchar_t label[RebarJoint::kLabelCapacity] = {};
+        const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
+        const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
+        renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
+        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
+    }
     renderer->SetTextTag(0);
 }
 
@@ -336,8 +444,19 @@ void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text
 
 void QuickRebarRowShape::SwapEndPieces() {
     if (barRecord.joints.empty()) return;
+    barRecord.joints.front().gap += EndPiecesDifference();
+    if (barRecord.joints.size() >= 3) barRecord.joints.resize(1);
+}
+
+void QuickRebarRowShape::MirrorJoints() {
+    if (barRecord.joints.empty()) return;
+    barRecord.joints.front().gap += EndPiecesDifference();
+    std::reverse(barRecord.joints.begin() + 1, barRecord.joints.end());
+}
+
+int QuickRebarRowShape::EndPiecesDifference() {
     if (pieces.empty()) Rebuild(true);
-    if (pieces.size() < 2) return;
+    if (pieces.size() < 2) return 0;
     const int diameter = RebarSpec::DiameterMm(barRecord.spec.diameter);
     const std::vector<sys::Point2d>& head = pieces.front();
     const std::vector<sys::Point2d>& tail = pieces.back();
@@ -347,8 +466,7 @@ void QuickRebarRowShape::SwapEndPieces() {
     for (std::size_t i = s + 1; i < head.size(); ++i) start = static_cast<int>(start + (head[i] - head[i - 1]).Length());
     int end = CodeLength(barRecord.endShape, diameter);
     for (std::size_t i = 1; i <= tailEnd && i < tail.size(); ++i) end = static_cast<int>(end + (tail[i] - tail[i - 1]).Length());
-    barRecord.joints.front().gap += end - start;
-    if (barRecord.joints.size() >= 3) barRecord.joints.resize(1);
+    return end - start;
 }
 
 void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) {

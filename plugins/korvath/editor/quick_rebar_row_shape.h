@@ -50,6 +50,10 @@ public:
     void Rebuild(bool layout);
     // Moves the joint's gap so that the pieces at both ends change places.
     void SwapEndPieces();
+    // The joint layout mirrored along the bar: the first joint's gap changes by what the
+    // finish end's piece is longer than the start end's, and the joints after the first take
+    // the reverse order.
+    void MirrorJoints();
     // A label's tag from its item, index (from 0) and point.
     static std::uint64_t LabelTag(int item, int index, int point = 0);
 
@@ -58,9 +62,17 @@ public:
     // The first and the last straight point of the outline.
     const sys::Point2d* StartReference() const;
     const sys::Point2d* EndReference() const;
+    // How far the end's shape reaches out beyond the straight part, along it (whole mm); 0
+    // for a 135° or 180° hook and for an end without shape.
+    int HookReach(bool atStart) const;
+    // The index of the first joint mark within 23 of the point, -1 for none.
+    int JointAt(const sys::Point2d& point) const;
 
     std::vector<sys::Point2d> outline;
     std::vector<std::vector<sys::Point2d>> pieces;
+    // One mark per joint: the outline from half the joint's length before its cut to half
+    // after it (at least 75 each way for laps and sleeves).
+    std::vector<std::vector<sys::Point2d>> jointMarks;
     int barLength = 0;
     int colour = 0x0FFFFF;
     bool highlighted = false;
@@ -73,6 +85,9 @@ public:
     int endPlace = 0;
 
 private:
+    // The finish end's piece length less the start end's, hooks counted; 0 without pieces.
+    int EndPiecesDifference();
+    void BuildJointMarks();
     // One edit: the state before it for undo, the change, the rebuild.
     template <class F>
     void Edit(sys::QuickDraw* canvas, F&& change);

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/ring_ordinal_split.h"
+#include "plugins/korvath/editor/stirrup_label_pieces.h"
 #include "plugins/korvath/editor/stirrup_labels.h"
 #include "plugins/korvath/editor/stirrup_text_edit.h"
+#include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/editor/stirrup_zone_grips.h"
+#include "plugins/korvath/specs/notation_text.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -127,9 +133,13 @@ void QuickRingShape::RebuildAtOffset(double offset) {
     sectionWidth = spanWidth;
     baseLine = PlacedBaseLine();
     yOffset = offset;
-    if (baseLine.size() < 2) return;
+    if (baseLine.size() < 2) {
+        UpdateLabels();
+        return;
+    }
     for (sys::Point2d& p : baseLine) p.y += yOffset;
     zoneLines = LayZoneLines(baseLine, std::max(startOffset, 0), zones);
+    UpdateLabels();
 
     if (viewMode == 2) return;
     for (const StirrupSet& set : kind1Rings) {
@@ -200,12 +210,21 @@ void QuickRingShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
         const sys::Point2d mid = a.Add(b).Multiply(0.5);
         const double angle = std::atan2(u.y, u.x);
         renderer->SetColor(0xFFFFFF);
-        const std::wstring spacing = SpacingLegsText(zones[i].spacing, zones[i].legs);
-        const sys::Point2d at = mid.Subtract(n.Multiply(20.0));
+        const auto text = [&](const std::wstring& label, int flag, const sys::Point2d& at, int align) {
+            renderer->SetTextTag(flag != 0 ? static_cast<std::intptr_t>(i * 256 + static_cast<std::size_t>(flag)) : 0);
+            renderer->DrawText(label.c_str(), static_cast<unsigned>(label.size()), &at, 150.0, angle, align, 0.6);
+            renderer->SetTextTag(0);
+        };
+        if (i < ringCountLabels.size() && !ringCountLabels[i].empty())
+            text(ringCountLabels[i], kCountLabel, mid.Add(n.Multiply(30.0)), 1);
+        sys::Point2d at = mid.Subtract(n.Multiply(20.0));
         const bool fixed = zones[i].zoneKind == 4;
-        renderer->SetTextTag(fixed ? 0 : static_cast<std::intptr_t>(i * 256 + kSpacingLabel));
-        renderer->DrawText(spacing.c_str(), static_cast<unsigned>(spacing.size()), &at, 150.0, angle, 9, 0.6);
-        renderer->SetTextTag(0);
+        text(SpacingLegsText(zones[i].spacing, zones[i].legs), fixed ? 0 : kSpacingLabel, at, 9);
+        at = at.Subtract(n.Multiply(160.0));
+        ForEachLowerLabel(i, [&](const std::wstring& label, int flag, bool stepAfter) {
+            text(label, flag, at, 9);
+            if (stepAfter) at = at.Subtract(n.Multiply(160.0));
+        });
     }
     renderer->SetColor(0xFF0000);
     for (const Polyline2d& tick : ZoneEndTicks(zoneLines)) DrawOpen(renderer, tick, 8.0);
@@ -222,31 +241,37 @@ void QuickRingShape::GetGrips(sys::QuickDraw::IGripList* grips) {
 }
 
 template <class F>
-bool QuickRingShape::Edit(sys::QuickDraw* canvas, F&& change) {
+bool QuickRingShape::Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change) {
     bool changed = false;
     EditorState().WithShapes([&] {
         std::unique_ptr<IShape> before(canvas != nullptr ? Clone(nullptr) : nullptr);
         changed = change();
         if (!changed) return;
-        zonesEdited = true;
-        if (canvas == nullptr) {
-            RebuildInPlace();
-            return;
+        if (canvas != nullptr) {
+            canvas->BeginRecord();
+            canvas->RecordReplace(this, before.release());
         }
-        canvas->BeginRecord();
-        canvas->RecordReplace(this, before.release());
-        if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas)) editor->RegenerateStirrups(*this);
-        RebuildInPlace();
-        canvas->EndRecord();
+        AfterEdit(canvas, zonesChange);
+        if (canvas != nullptr) canvas->EndRecord();
     });
     if (changed && canvas != nullptr) canvas->Redraw();
     return changed;
 }
 
+void QuickRingShape::AfterEdit(sys::QuickDraw* canvas, bool zonesChange) {
+    if (!zonesChange) {
+        UpdateLabels();
+        return;
+    }
+    zonesEdited = true;
+    if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas)) editor->RegenerateStirrups(*this);
+    RebuildInPlace();
+}
+
 void QuickRingShape::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
     const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
     if (code == 0) return;
-    Edit(canvas, [&] {
+    Edit(canvas, true, [&] {
         Polyline2d outline = spanAxis;
         for (sys::Point2d& p : outline) p.y += yOffset;
         return MoveZoneGrip(zoneLines, zones, outline, code, delta, startOffset);
@@ -259,32 +284,222 @@ bool QuickRingShape::ApplySpacingText(int zone, std::wstring_view typed) {
                                 zones[static_cast<std::size_t>(zone)]);
 }
 
+namespace {
+
+std::wstring LabelOf(const std::vector<std::wstring>& list, int zone) {
+    return static_cast<std::size_t>(zone) < list.size() ? list[static_cast<std::size_t>(zone)] : std::wstring();
+}
+
+// A spec found in the first 19 characters of a label, read in plain form.
+bool LabelSpec(std::wstring label, RebarSpec& spec) {
+    label.resize(std::min<std::size_t>(label.size(), 19));
+    NormalizeNotationText(label);
+    return RebarSpec::Find(label, &spec) && !spec.IsEmpty();
+}
+
+void ApplySection(StirrupSet& set, const notation::BeamSection& section) {
+    set.width = section.width;
+    set.height = std::max(section.height, section.secondHeight);
+    set.SetSecondHeight(section.secondHeight != 0 ? std::min(section.height, section.secondHeight) : 0u);
+}
+
+} // namespace
+
+bool QuickRingShape::ApplyText(int zone, int flag, std::wstring typed, int side) {
+    if (zone < 0 || static_cast<std::size_t>(zone) >= zones.size()) return false;
+    if (flag == kSpacingLabel) return ApplySpacingText(zone, typed);
+    NormalizeNotationText(typed);
+    const bool whole = !typed.empty() && typed[0] == L'=';
+    switch (flag) {
+    case kCountLabel: {
+        RebarSpec was, now;
+        if (!LabelSpec(LabelOf(ringCountLabels, zone), was) || !RebarSpec::Find(typed, &now) || now.IsEmpty() || now == was)
+            return false;
+        return ApplyChange(whole, zone, flag, now, {}, {}, 0);
+    }
+    case kKind1SizeLabel:
+    case kKind0SizeLabel: {
+        const auto section = RingSizeChange(LabelOf(flag == kKind1SizeLabel ? ringSizeLabels1 : ringSizeLabels0, zone), typed);
+        return section.has_value() && ApplyChange(whole, zone, flag, {}, *section, {}, 0);
+    }
+    case kLegBarLabel: {
+        const auto text = LegLengthChangeText(LabelOf(legBarLabels, zone), typed, side);
+        return text.has_value() && ApplyChange(whole, zone, flag, {}, {}, *text, side);
+    }
+    case kKind10Label: {
+        const std::wstring label = LabelOf(kind10Labels, zone);
+        RebarSpec was, now;
+        const bool hasWas = LabelSpec(label, was);
+        const bool hasNow = RebarSpec::Find(typed, &now) && !now.IsEmpty();
+        const int n0 = TrailingNumberPair(label).first;
+        const int n = TrailingNumberPair(typed).first;
+        const bool newSpec = hasWas && hasNow && now != was;
+        if (!newSpec && !(n != n0 && n > 0)) return false;
+        const RebarSpec spec = newSpec ? now : was;
+        const int length = n0 > 0 && n > 0 && n != n0 ? n : n0;
+        // A label without a spec or a length has none to keep: no bar takes an empty spec or
+        // a length of 0 from it.
+        if (!hasWas || length <= 0) return false;
+        return ApplyChange(whole, zone, flag, {}, {}, L"L" + spec.Format(false) + L"-" + std::to_wstring(length), 0);
+    }
+    default:
+        return false;
+    }
+}
+
+bool QuickRingShape::ApplyChange(bool whole, int zone, int flag, const RebarSpec& spec,
+                                 const notation::BeamSection& section, std::wstring_view text, int side) {
+    if (zone < 0 || static_cast<std::size_t>(zone) >= zones.size()) return false;
+    whole = whole || zones.size() == 1;
+    int before = 0;
+    for (int i = 0; i < zone; ++i) before += zones[static_cast<std::size_t>(i)].count;
+    const int n = zones[static_cast<std::size_t>(zone)].count;
+
+    if (flag == kCountLabel || flag == kKind1SizeLabel || flag == kKind0SizeLabel) {
+        const std::function<void(StirrupSet&)> change = [&](StirrupSet& set) {
+            if (flag == kCountLabel) set.spec = spec;
+            else ApplySection(set, section);
+        };
+        const std::function<void(std::vector<StirrupSet>&)> sort = [this](std::vector<StirrupSet>& list) { SortRingSets(list); };
+        bool changed = false;
+        for (std::vector<StirrupSet>* list : {&kind1Rings, &kind0Rings}) {
+            if ((flag == kKind1SizeLabel && list != &kind1Rings) || (flag == kKind0SizeLabel && list != &kind0Rings)) continue;
+            const std::vector<StirrupSet> was = *list;
+            if (whole) std::for_each(list->begin(), list->end(), change);
+            else SplitRingsByOrdinal(*list, n, before, sort, change, &StirrupSet::positions);
+            changed = changed || *list != was;
+        }
+        ringsRegenerated = ringsRegenerated || changed;
+        return changed;
+    }
+    if (flag != kLegBarLabel && flag != kKind10Label) return false;
+
+    std::vector<RebarShapeEdit>& list = flag == kLegBarLabel ? legBars : kind10Bars;
+    const NumberPair pair = TrailingNumberPair(text);
+    RebarSpec newSpec;
+    if (flag == kKind10Label && (!RebarSpec::Find(text, &newSpec) || newSpec.IsEmpty() || pair.first <= 0)) return false;
+    std::vector<std::size_t> affected;
+    if (whole) {
+        for (std::size_t i = 0; i < list.size(); ++i) affected.push_back(i);
+    } else {
+        const std::vector<Polyline2d> pieces = LabelPieces();
+        if (static_cast<std::size_t>(zone) >= pieces.size()) return false;
+        const ZonePieceFrame frame{&pieces[static_cast<std::size_t>(zone)], viewMode, yOffset, false};
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            std::vector<RebarShapeEdit> parts;
+            if (SplitBarsByZone(list[i], parts, sectionWidth, frame)) affected.push_back(i);
+            for (RebarShapeEdit& part : parts) {
+                list.push_back(std::move(part));
+                affected.push_back(list.size() - 1);
+            }
+        }
+    }
+    for (std::size_t i : affected) {
+        if (flag == kLegBarLabel) {
+            SetLegLengths(list[i], pair.first, pair.second, EditorState().foundationBeam, side);
+        } else {
+            list[i].spec = newSpec;
+            SetLengthBothEnds(list[i], pair.first);
+        }
+    }
+    barsEdited = barsEdited || !affected.empty();
+    return !affected.empty();
+}
+
+void QuickRingShape::FillMissingLegs(const StirrupSpec& notation) {
+    const std::uint8_t other = notation.normalLegs != 0 ? notation.normalLegs : notation.legs;
+    for (ShapeStirrupZone& zone : zones)
+        if (zone.legs == 0) zone.legs = zone.zoneKind != 0 && notation.legs != 0 ? notation.legs : other;
+}
+
+std::vector<Polyline2d> QuickRingShape::LabelPieces() const { return StirrupLabelPieces(zones, zoneLines, baseLine); }
+
+void QuickRingShape::UpdateLabels() {
+    const std::size_t count = zoneLines.size();
+    for (auto* list : {&ringSizeLabels1, &ringSizeLabels0, &ringCountLabels, &legBarLabels, &kind10Labels})
+        list->assign(count, std::wstring());
+    const bool single = count == 1;
+    const bool counted = !zones.empty() && zones.front().count != 0;
+    const std::vector<Polyline2d> pieces = LabelPieces();
+    for (std::size_t i = 0; i < count && i < zones.size() && i < pieces.size(); ++i) {
+        if (pieces[i].size() < 2) continue;
+        const ZonePieceFrame frame{&pieces[i], viewMode, yOffset, single};
+        if (counted) {
+            for (const StirrupSet& set : kind1Rings)
+                if (LabelRingZone(set, &ringCountLabels[i], zones[i].count, ringSizeLabels1[i], frame)) break;
+            for (const StirrupSet& set : kind0Rings)
+                if (LabelRingZone(set, nullptr, zones[i].count, ringSizeLabels0[i], frame)) break;
+        } else {
+            const bool endZone = i == 0 || i + 1 == zones.size();
+            std::vector<RingTallyEntry> tally;
+            for (const StirrupSet& set : kind1Rings) CountRingsInZone(set, tally, ringSizeLabels1[i], endZone, frame);
+            for (const RingTallyEntry& e : tally)
+                if (!AppendBoundedEntry(ringCountLabels[i], RebarSpecN{e.spec, static_cast<std::uint16_t>(e.count)}.FormatCount(true)))
+                    break;
+            std::vector<RingTallyEntry> inner;
+            for (const StirrupSet& set : kind0Rings) CountRingsInZone(set, inner, ringSizeLabels0[i], endZone, frame);
+        }
+        std::vector<BarTallyEntry> legs, tens;
+        for (const RebarShapeEdit& record : legBars) CountBarsInZone(record, legs, frame);
+        for (const RebarShapeEdit& record : kind10Bars) CountBarsInZone(record, tens, frame);
+        std::vector<TalliedLength> lengths;
+        for (const BarTallyEntry& e : legs) lengths.push_back({e.length, {}});
+        legBarLabels[i] = LegBarLabelText(lengths);
+        lengths.clear();
+        for (const BarTallyEntry& e : tens) lengths.push_back({e.length, e.spec.Format(true)});
+        kind10Labels[i] = Kind10LabelText(lengths);
+    }
+}
+
+void QuickRingShape::SortRingSets(std::vector<StirrupSet>& list) const {
+    const auto key = [this](const StirrupSet& set) {
+        if (set.locations.empty()) return 0.0;
+        const double first = set.positions.empty() ? 0.0 : static_cast<double>(set.positions.front());
+        const sys::Point3d& p = set.locations.front();
+        sys::Point2d x = ToBeam({p.x + set.direction.x * first, p.y + set.direction.y * first, p.z});
+        x.y += yOffset;
+        double along = 0.0;
+        for (std::size_t i = 1; i < baseLine.size(); ++i) {
+            const sys::Point2d d = baseLine[i].Subtract(baseLine[i - 1]);
+            const double length = d.Length();
+            if (length < 1e-9) continue;
+            const sys::Point2d u = d.Multiply(1.0 / length);
+            const sys::Point2d r = x.Subtract(baseLine[i - 1]);
+            const double t = r.Dot(u);
+            if (t >= 0.0 && t < length && std::fabs(r.Dot(u.Perpendicular())) <= sectionWidth / 2.0)
+                return along + std::trunc(t);
+            along += std::trunc(length);
+        }
+        return along;
+    };
+    std::stable_sort(list.begin(), list.end(), [&](const StirrupSet& a, const StirrupSet& b) { return key(a) < key(b); });
+}
+
 void QuickRingShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
+    if (text == nullptr) return;
     const int zone = static_cast<int>(textTag / 256);
     const int flag = static_cast<int>(textTag % 256);
-    // The count, size and bar-length texts are not drawn yet, so only their spacing is typed.
-    if (flag != kSpacingLabel || text == nullptr) return;
     const std::wstring typed(text, length);
+    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
     std::wstring_view rest;
-    if (ReachOfTypedText(typed, &rest) != StirrupEditReach::EverySpan || canvas == nullptr) {
-        Edit(canvas, [&] { return ApplySpacingText(zone, typed); });
+    if (ReachOfTypedText(typed, &rest) != StirrupEditReach::EverySpan || editor == nullptr) {
+        const int side = editor != nullptr ? editor->StirrupSupportSide(spanIndex) : 0;
+        Edit(canvas, flag == kSpacingLabel, [&] { return ApplyText(zone, flag, typed, side); });
         return;
     }
-    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
-    if (editor == nullptr) return;
-    // The same zone of every span, as one undo step holding each changed span.
+    // The same label of every span, as one undo step holding each changed span; the text
+    // keeps one "=" so that each span takes it whole.
     bool any = false;
     EditorState().WithShapes([&] {
         bool open = false;
         for (QuickRingShape* shape : editor->RingShapes()) {
             std::unique_ptr<IShape> before(shape->Clone(nullptr));
-            if (!shape->ApplySpacingText(zone, rest)) continue;
+            if (!shape->ApplyText(zone, flag, std::wstring(rest), editor->StirrupSupportSide(shape->spanIndex))) continue;
             if (!open) canvas->BeginRecord();
             open = true;
-            shape->zonesEdited = true;
             canvas->RecordReplace(shape, before.release());
-            editor->RegenerateStirrups(*shape);
-            shape->RebuildInPlace();
+            shape->AfterEdit(canvas, flag == kSpacingLabel);
         }
         if (open) canvas->EndRecord();
         any = open;
@@ -309,9 +524,19 @@ bool QuickRingShape::ExportImage(sys::VectorImage& image) {
         const sys::Point2d u = b.Subtract(a).Normalized();
         const sys::Point2d at = a.Add(b).Multiply(0.5).Subtract(u.Perpendicular().Multiply(20.0));
         image.SetColor(0xFFFFFF);
-        const std::wstring spacing = SpacingExportText(zones[i].spacing);
-        image.AddText(static_cast<float>(at.x), static_cast<float>(at.y), spacing.c_str(), 150.0f,
-                      static_cast<float>(std::atan2(u.y, u.x)), 9, 0.6f);
+        const float angle = static_cast<float>(std::atan2(u.y, u.x));
+        const auto text = [&](const std::wstring& label, const sys::Point2d& p, int align) {
+            image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), label.c_str(), 150.0f, angle, align, 0.6f);
+        };
+        const sys::Point2d n = u.Perpendicular();
+        if (i < ringCountLabels.size() && !ringCountLabels[i].empty())
+            text(ringCountLabels[i], a.Add(b).Multiply(0.5).Add(n.Multiply(30.0)), 1);
+        text(SpacingExportText(zones[i].spacing), at, 9);
+        sys::Point2d lower = at.Subtract(n.Multiply(160.0));
+        ForEachLowerLabel(i, [&](const std::wstring& label, int, bool stepAfter) {
+            text(label, lower, 9);
+            if (stepAfter) lower = lower.Subtract(n.Multiply(160.0));
+        });
         // The zone's own end ticks: the first zone's start tick, then the one at its end.
         image.SetColor(0x00FFFF);
         for (int own = i == 0 ? 2 : 1; own > 0 && tick < ticks.size(); --own, ++tick)

@@ -1,7 +1,9 @@
 // QuickRingShape: the stirrups of one span on the editor canvas (kind 9). The span's ring
 // sets and its zones laid one after the other along the span's base line, with short ticks
-// at the hoops, the zone ends and the spacing of every zone. The sets are copies: the stored
-// ring groups go back unchanged on 确定保存 until the zone edits write them (later editor work).
+// at the hoops, the zone ends and the labels of every zone (count and spec, spacing and legs,
+// ring sizes, leg-bar and kind-10 bar lengths), each typed over to edit the zone, its span or
+// every span. The sets and bar records are copies: the stored groups go back unchanged on
+// 确定保存 unless an edit changed the copies.
 #pragma once
 
 #include <string>
@@ -13,6 +15,8 @@
 #include "plugins/korvath/beam/stirrup_zone.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_geometry.h"
+#include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 
@@ -23,6 +27,10 @@ public:
     // Label text ids: zone index * 256 + one of these.
     static constexpr int kCountLabel = 0x10;
     static constexpr int kSpacingLabel = 0x20;
+    static constexpr int kKind1SizeLabel = 0x01;
+    static constexpr int kKind0SizeLabel = 0x02;
+    static constexpr int kLegBarLabel = 0x04;
+    static constexpr int kKind10Label = 0x08;
 
     QuickRingShape() = default;
     // From a ring set and its span's zones and zone start (the span model's).
@@ -42,8 +50,9 @@ public:
     // span's stirrups made again and the shape rebuilt where it was.
     void MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t* text, int textLength,
                   sys::QuickDraw* canvas) override;
-    // Tag zone * 256 + flag; the spacing-and-legs text (flag 0x20) changes the zone, "==" in
-    // front changes that zone of every span in one undo step.
+    // Tag zone * 256 + flag. A text beginning "=" changes the whole span, "==" every span in
+    // one undo step; otherwise the zone alone. Spacing and legs go into the zones and the
+    // span's rings are made again; specs, ring sizes and bar lengths change the copies.
     void SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
     int Kind() override { return kStirrups; }
     // The layout drawing's "箍筋" layer: zone lines, the texts with the spacing alone, the
@@ -67,6 +76,22 @@ public:
     std::vector<StirrupZone> SpanZones() const;
     // The typed spacing and legs of one zone; whether the zone changed (no undo, no rebuild).
     bool ApplySpacingText(int zone, std::wstring_view typed);
+    // One label's typed text on this shape (no undo, no rebuild); side is the span's
+    // SupportSide (1 start free, 2 end free, else 0). Whether anything changed.
+    bool ApplyText(int zone, int flag, std::wstring typed, int side);
+    // A spec (flag 0x10), a section (0x01, 0x02) or a length text (0x04, 0x08) for the zone
+    // or, whole, the span.
+    bool ApplyChange(bool whole, int zone, int flag, const RebarSpec& spec, const notation::BeamSection& section,
+                     std::wstring_view text, int side);
+    // Zones without a leg count take the span's stirrup notation's: an end zone its dense
+    // zones' legs when the notation gives them, any other zone the notation's other legs.
+    void FillMissingLegs(const StirrupSpec& notation);
+    // The stretches of base line the labels count against, one per zone.
+    std::vector<Polyline2d> LabelPieces() const;
+    // The five label lists made again from the ring sets and bar records.
+    void UpdateLabels();
+    // Ring sets in the order their first ring lies along the base line.
+    void SortRingSets(std::vector<StirrupSet>& list) const;
 
     std::vector<StirrupSet> kind0Rings;
     std::vector<StirrupSet> kind1Rings;
@@ -76,6 +101,11 @@ public:
     std::vector<RebarShapeEdit> kind10Bars;
     std::vector<Polyline2d> zoneLines;
     std::vector<Polyline2d> legTicks;
+    std::vector<std::wstring> ringSizeLabels1;
+    std::vector<std::wstring> ringSizeLabels0;
+    std::vector<std::wstring> ringCountLabels;
+    std::vector<std::wstring> legBarLabels;
+    std::vector<std::wstring> kind10Labels;
     Polyline2d baseLine;
     int sectionWidth = 0;
     int spanIndex = 0;
@@ -93,7 +123,11 @@ public:
     bool zonesEdited = false;
     // The ring sets were made again from the edited zones: the canvas writes the beam's ring
     // groups from the shapes instead of the stored ones.
+    // Also set when a typed spec or ring size changed the copies.
     bool ringsRegenerated = false;
+    // A typed length or spec changed the leg-bar or kind-10 records: their groups are written
+    // from the shapes.
+    bool barsEdited = false;
 
 private:
     const Polyline2d* FirstZoneLine() const;
@@ -101,8 +135,20 @@ private:
     // The span's axis extended back by a negative start offset and ended where the zones end.
     Polyline2d PlacedBaseLine() const;
     // Records the change in one undo step and lets the canvas make the span's stirrups again.
+    // zonesChange: the zones changed, so they go into the span model, its rings are made
+    // again and the shape rebuilt; else the labels are made again.
     template <class F>
-    bool Edit(sys::QuickDraw* canvas, F&& change);
+    bool Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change);
+    void AfterEdit(sys::QuickDraw* canvas, bool zonesChange);
+    // The labels under the spacing text, in drawing order, each with its flag and whether
+    // the next one steps down.
+    template <class F>
+    void ForEachLowerLabel(std::size_t zone, F&& each) const {
+        const std::vector<std::wstring>* lists[] = {&ringSizeLabels1, &ringSizeLabels0, &legBarLabels, &kind10Labels};
+        const int flags[] = {kKind1SizeLabel, kKind0SizeLabel, kLegBarLabel, kKind10Label};
+        for (int k = 0; k < 4; ++k)
+            if (zone < lists[k]->size() && !(*lists[k])[zone].empty()) each((*lists[k])[zone], flags[k], k < 3);
+    }
 };
 
 } // namespace korvath

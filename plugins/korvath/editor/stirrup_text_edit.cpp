@@ -77,6 +77,9 @@ std::optional<std::wstring> LegLengthChangeText(std::wstring_view label, std::ws
     NumberPair now = TrailingNumberPair(typed);
     if (side == 0) old.second = now.second = 0;
     if (!((now.first != old.first && now.first > 0) || now.second != old.second)) return std::nullopt;
+    // A typed length of 0 would make every bar 0 long when only a second length is dropped
+    // ("L-0" over "L-600/700"): no length, no change.
+    if (now.first < 1) return std::nullopt;
     if (now.first < 1 || now.second < 1) return L"L-" + std::to_wstring(now.first);
     return L"L-" + std::to_wstring(now.first) + L"/" + std::to_wstring(now.second);
 }

@@ -29,7 +29,8 @@ NumberPair TrailingNumberPair(std::wstring_view text);
 int StirrupSupportSide(bool startHasSupports, bool endHasSupports);
 
 // The change text of a typed leg-bar length against the label's current text: "L-%d" or
-// "L-%d/%d"; a span held at both ends (side 0) keeps one length. None when nothing changes.
+// "L-%d/%d"; a span held at both ends (side 0) keeps one length. None when nothing changes
+// or the typed first length is not above 0.
 std::optional<std::wstring> LegLengthChangeText(std::wstring_view label, std::wstring_view typed, int side);
 
 // The section a typed ring size gives against the label's current one: both must hold a

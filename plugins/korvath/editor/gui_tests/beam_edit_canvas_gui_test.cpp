@@ -94,39 +94,10 @@ TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePie
     SetForegroundWindow(form->Hwnd());
     for (int i = 0; i < 100 && form->helpDraw.renderer == nullptr; ++i) Settle(1);
     ASSERT_NE(form->helpDraw.renderer, nullptr);
-    const auto typeOver = [&](const Point2d& label, const std::wstring& text) {
-        sys::Bound2d close(Point2d(label.x - 400, label.y - 400), Point2d(label.x + 400, label.y + 400));
-        form->helpDraw.renderer->Command(19, &close);
-        form->helpDraw.Redraw();
-        Settle(3);
-        const POINT at = OnScreen(label);
-        PlatformInjectMouseMove(at.x, at.y, 0);
-        Settle(3);
-        for (int i = 0; i < 2; ++i) {
-            PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-            PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        }
-        Settle(5);
-        ASSERT_NE(form->helpDraw.textBox, nullptr) << "the label opens for typing: " << std::string(text.begin(), text.end());
-        for (int i = 0; i < 8; ++i) {
-            PlatformInjectKey(VK_BACK, TRUE, L'\b', 0);
-            PlatformInjectKey(VK_BACK, FALSE, L'\b', 0);
-        }
-        for (wchar_t c : text) {
-            const UINT vk = c == L' ' ? VK_SPACE : static_cast<UINT>(std::towupper(c));
-            PlatformInjectKey(vk, TRUE, c, 0);
-            PlatformInjectKey(vk, FALSE, c, 0);
-            Settle(1);
-        }
-        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
-        PlatformInjectKey(VK_RETURN, FALSE, L'\r', 0);
-        Settle(8);
-    };
-
     QuickRebarRowShape* row = Rows(*form, 1).at(0);
     ASSERT_GE(row->outline.size(), 3u);
     // The hook's label ends at the hook's middle (right-aligned).
-    typeOver(Point2d::MidPoint(row->outline[0], row->outline[1]) - Point2d(30, 0), L"J90 300");
+    TypeOver(Point2d::MidPoint(row->outline[0], row->outline[1]) - Point2d(30, 0), L"J90 300");
     int length = 0;
     row->barRecord.startShape.SegmentLength(0, &length);
     EXPECT_EQ(length, 300);
@@ -134,7 +105,7 @@ TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePie
 
     // The count stands centred over the row's middle; a pick finds a label by its strokes.
     const double middle = (row->StartReference()->x + row->EndReference()->x) / 2;
-    typeOver(Point2d(middle - 50, row->StartReference()->y + 80), L"6C25");
+    TypeOver(Point2d(middle - 50, row->StartReference()->y + 80), L"6C25");
     EXPECT_EQ(row->barRecord.lines.size(), 6u);
 
     QuickRebarRowShape* jointed = nullptr;
@@ -144,7 +115,7 @@ TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePie
     ASSERT_EQ(jointed->pieces.size(), 2u);
     const auto& first = jointed->pieces[0];
     // A piece's length stands centred under it.
-    typeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y - 80), L"d");
+    TypeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y - 80), L"d");
     EXPECT_EQ(jointed->barRecord.joints[0].gap, 5400);
     if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
         form->helpDraw.ZoomExtents();

@@ -1,10 +1,12 @@
 // The editor's edit commands on a real display, driven by injected input: the Delete key
 // with nothing selected leaves no undo record; a picked row goes with Delete and comes back
 // with Ctrl+Z; 炸开 run from its tool, a row picked and a place clicked below it makes a
-// second row with half the bars, one undo step; Escape ends the command. When
+// second row with half the bars, one undo step; 打断 on a row and on a bar picked in plan
+// view; Escape ends the command. When
 // QUARNEL_EDITOR_SHOT names a PNG file, the exploded canvas is saved as "-explode.png".
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "platform/wm/inject.h"
 #include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "plugins/korvath/editor/quick_plan_view_shape.h"
 
 namespace korvath {
 namespace {
@@ -137,6 +140,39 @@ TEST_F(BeamEditCommandsOnScreen, BreakingTheTopRowInsideTheMiddleSupportCutsItAt
         path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-break.png";
         EXPECT_TRUE(SaveScreen(path));
     }
+}
+
+// 打断 on the top row's second bar picked in plan view (inside the beam band): that bar alone
+// is split off 400 lower and broken over the span's middle third; the other three stay whole.
+TEST_F(BeamEditCommandsOnScreen, BreakingABarPickedInPlanViewBreaksThatBarAlone) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    const std::vector<QuickPlanViewShape*> views = form->helpDraw.PlanViewsOf(row);
+    ASSERT_EQ(views.size(), 4u);
+    ASSERT_FALSE(views[1]->planLine.empty());
+    const Point2d pick(3000, views[1]->planLine.front().y);
+    sys::Bound2d close(Point2d(pick.x - 400, pick.y - 400), Point2d(pick.x + 400, pick.y + 400));
+    form->helpDraw.renderer->Command(19, &close);
+    form->helpDraw.Redraw();
+    Settle(3);
+    form->OnBreakTool(nullptr, nullptr);
+    for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(pick);
+    for (int i = 0; i < 50 && Records() < 1; ++i) Settle(1);
+    EXPECT_EQ(Records(), 1u);
+    EXPECT_EQ(row->barRecord.lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(StartX(*row), -200.0);
+    EXPECT_DOUBLE_EQ(EndX(*row), 12200.0) << "the other bars stay whole";
+    QuickRebarRowShape* split = views[1]->OwnerRow();
+    ASSERT_NE(split, row);
+    EXPECT_EQ(split->barRecord.lines.size(), 1u);
+    EXPECT_EQ(split->barRecord.y, row->barRecord.y - 400);
+    EXPECT_LT(EndX(*split), 12200.0) << "the picked bar is broken";
+    EXPECT_EQ(Rows(*form, 1).size(), 3u);
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
 }
 
 // 自由画 from its tool: a start click, a second click 300 along and 100 up with Shift held,

@@ -2,7 +2,8 @@
 // a real display, driven by injected input: each change one undo step, Escape ends the
 // command. When QUARNEL_EDITOR_SHOT names a PNG file, the screen after the format painter,
 // the anchorage reset and a placed ruler, and with the end-shape drop-down open, is saved as
-// "-format.png", "-anchorage.png", "-ruler.png" and "-end-drop-down.png".
+// "-format.png", "-anchorage.png", "-ruler.png" and "-end-drop-down.png", after an in-situ
+// item's paste as "-annotation-paste.png".
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 
 namespace korvath {
 namespace {
@@ -150,6 +153,59 @@ TEST_F(BeamEditToolsOnScreen, ACopiedRowLandsWhereClickedAsAWhiteAddedRow) {
 }
 
 // 延伸 with a typed "300": a pick near the first bottom row's end moves that end 300 out.
+// 复制 of an in-situ item: span 1's start-support item "4C25" picked, then span 2's start
+// support item and its bottom item: both read 4C25, each paste one undo step that Ctrl+Z
+// takes back. The picks land on the texts' strokes, found with the canvas's own hit test.
+TEST_F(BeamEditToolsOnScreen, AnInSituItemCopiedOntoTwoItemsOfTheNextSpanIsTakenBackByCtrlZ) {
+    SetAnnotationText(*stored.GetSpan(0), kAnnotationTopLeft, L"4C25", &stored);
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationTopLeft, L"2C25", &stored);
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationBottomMiddle, L"3C20", &stored);
+    Show();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_EQ(spans.size(), 2u);
+    sys::Bound2d view(Point2d(-500, -1500), Point2d(12500, 1500));
+    form->helpDraw.renderer->Command(19, &view);
+    form->helpDraw.Redraw();
+    Settle(3);
+    const auto strokeOf = [&](const QuickKuaShape& span, int code, double x0, double y0) {
+        for (double y = y0; y < y0 + 150; y += 10)
+            for (double x = x0; x < x0 + 450; x += 10)
+                if (span.AnnotationAt(form->helpDraw, {x, y}) == code) return Point2d(x, y);
+        ADD_FAILURE() << "no stroke of item " << code;
+        return Point2d(x0, y0);
+    };
+    const Point2d source = strokeOf(*spans[0], kAnnotationTopLeft, 50, 450);
+    const Point2d topLeft = strokeOf(*spans[1], kAnnotationTopLeft, 6050, 450);
+    const Point2d bottom = strokeOf(*spans[1], kAnnotationBottomMiddle, 9000 - 220, -360);
+
+    Start(&BeamEditForm::OnCopyTool);
+    Click(source);
+    Click(topLeft);
+    for (int i = 0; i < 50 && Records() < 1; ++i) Settle(1);
+    Click(bottom);
+    for (int i = 0; i < 50 && Records() < 2; ++i) Settle(1);
+    EXPECT_EQ(spans[1]->AnnotationText(kAnnotationTopLeft), L"4C25");
+    EXPECT_EQ(spans[1]->AnnotationText(kAnnotationBottomMiddle), L"4C25");
+    EXPECT_EQ(Records(), 2u);
+    End();
+    Shot("-annotation-paste.png");
+
+    SetFocus(form->canvasHost.Hwnd());
+    Settle(3);
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectKey('Z', TRUE, 0, 0);
+    PlatformInjectKey('Z', FALSE, 0, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    Settle(5);
+    EXPECT_EQ(Records(), 1u);
+    EXPECT_EQ(spans[1]->AnnotationText(kAnnotationBottomMiddle), L"3C20") << "Ctrl+Z takes the last paste back";
+    EXPECT_EQ(spans[1]->AnnotationText(kAnnotationTopLeft), L"4C25");
+    std::wstring working;
+    copy->GetSpan(1)->AnnotationText(working, L'm');
+    EXPECT_EQ(working, L"3C20") << "and the working copy with it";
+}
+
 TEST_F(BeamEditToolsOnScreen, ATypedLengthExtendsThePickedEndByIt) {
     Show();
     QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <cwctype>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,49 @@ protected:
         Press(drop, true);
         Press(drop, false);
         Settle(5);
+    }
+
+    // Looks closely at a label, double-clicks it, empties the text box, types the text and
+    // ends it with Enter. A label is picked by its strokes, so when the point falls between
+    // them the double-click is tried a little to either side.
+    void TypeOver(const Point2d& label, const std::wstring& text) {
+        sys::Bound2d close(Point2d(label.x - 400, label.y - 400), Point2d(label.x + 400, label.y + 400));
+        form->helpDraw.renderer->Command(19, &close);
+        form->helpDraw.Redraw();
+        Settle(3);
+        const Point2d beside[] = {{0, 0}, {-30, 0}, {30, 0}, {0, -30}, {0, 30}, {-60, 0}, {60, 0}, {-30, 30}, {30, -30}};
+        for (const Point2d& by : beside) {
+            const POINT at = OnScreen(label + by);
+            PlatformInjectMouseMove(at.x, at.y, 0);
+            Settle(3);
+            for (int i = 0; i < 2; ++i) {
+                PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+                PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+            }
+            Settle(5);
+            if (form->helpDraw.textBox != nullptr) break;
+        }
+        ASSERT_NE(form->helpDraw.textBox, nullptr) << "the label opens for typing: " << std::string(text.begin(), text.end());
+        for (int i = 0; i < 12; ++i) {
+            PlatformInjectKey(VK_BACK, TRUE, L'\b', 0);
+            PlatformInjectKey(VK_BACK, FALSE, L'\b', 0);
+        }
+        // Characters injected alone may overtake keys still queued: the box is emptied first.
+        Settle(3);
+        for (wchar_t c : text) {
+            // Letters, digits and blanks as keys; other characters as the characters alone.
+            if (std::iswalnum(c) || c == L' ') {
+                const UINT vk = c == L' ' ? VK_SPACE : static_cast<UINT>(std::towupper(c));
+                PlatformInjectKey(vk, TRUE, c, 0);
+                PlatformInjectKey(vk, FALSE, c, 0);
+            } else {
+                PlatformInjectChar(c, 0);
+            }
+            Settle(1);
+        }
+        PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+        PlatformInjectKey(VK_RETURN, FALSE, L'\r', 0);
+        Settle(8);
     }
 
     ScreenApplication app;

@@ -1,6 +1,7 @@
 // The edit commands on the editor's canvas with the computed two-span beam: exploding a
 // row (one bar of a plan view, a typed count), merging rows side by side, and deleting;
 // every change is one undo step and an empty one leaves none.
+#include <cmath>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 namespace {
@@ -41,6 +44,46 @@ protected:
         }
     }
 };
+
+// With the reverse-joint flag the exploded bars' joints are laid out mirrored along the bar:
+// the pieces come in the reverse order; the first joint keeps its record and the ones after
+// it take the reverse order. Without the flag the layout stays.
+TEST_F(BeamEditCommandsTest, AReverseExplodeLaysTheNewRowsJointsOutMirrored) {
+    top.records[0].InsertJoint(3000, 1000, RebarJoint::kLap);
+    top.records[0].InsertJoint(6000, 0, RebarJoint::kSleeve);
+    top.records[0].InsertJoint(9000, 0, RebarJoint::kButtWeld);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0]; // -200 .. 12200
+    const auto pieceLengths = [](const QuickRebarRowShape& r) {
+        std::vector<long> out;
+        for (const auto& piece : r.pieces) out.push_back(std::lround(piece.back().x - piece.front().x));
+        return out;
+    };
+    const auto kinds = [](const QuickRebarRowShape& r) {
+        std::vector<int> out;
+        for (const RebarJoint& joint : r.barRecord.joints) out.push_back(joint.Type());
+        return out;
+    };
+    const std::vector<long> before = pieceLengths(*row);
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_NE(before.front(), before.back());
+    QuickRebarRowShape* kept = BeamEditExplodeRow(form->helpDraw, *row, -3000, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(pieceLengths(*kept), before);
+    QuickRebarRowShape* mirrored = BeamEditExplodeRow(form->helpDraw, *row, -3500, 1, -1, true);
+    ASSERT_NE(mirrored, nullptr);
+    const std::vector<long> after = pieceLengths(*mirrored);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after.front(), before.back()) << "the end pieces change places";
+    EXPECT_EQ(after.back(), before.front());
+    EXPECT_EQ(kinds(*mirrored), (std::vector<int>{RebarJoint::kLap, RebarJoint::kButtWeld, RebarJoint::kSleeve}));
+    EXPECT_EQ(mirrored->barRecord.joints[1].gap, row->barRecord.joints[2].gap);
+    EXPECT_EQ(mirrored->barRecord.joints[2].gap, row->barRecord.joints[1].gap);
+    EXPECT_DOUBLE_EQ(StartX(*mirrored), -200.0);
+    EXPECT_DOUBLE_EQ(EndX(*mirrored), 12200.0) << "the bar itself stays where it was";
+    EXPECT_EQ(pieceLengths(*row), before) << "the row keeps its layout";
+    EXPECT_EQ(Records(*form), 2u);
+}
 
 TEST_F(BeamEditCommandsTest, ThePlanViewOfTheThirdOfFourBarsBecomesAOneBarRow400BelowInOneUndoStep) {
     auto form = Open();
@@ -302,6 +345,44 @@ TEST_F(BeamEditCommandsTest, KeepingABottomRowOutOfTheSupportsByOneTenthOfTheSpa
     EXPECT_TRUE(Rows(*form, 2).empty());
 }
 
+// Joint marks: half the joint's length either way of its middle, at least 75 for laps and
+// sleeves; a butt weld of no length has a mark of one point.
+TEST_F(BeamEditCommandsTest, EveryJointHasAMarkAroundItsMiddle) {
+    bottom.records[0].InsertJoint(2000, 100, RebarJoint::kLap);
+    bottom.records[0].InsertJoint(2000, 0, RebarJoint::kButtWeld);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    ASSERT_EQ(row->jointMarks.size(), 2u);
+    const auto& lap = row->jointMarks[0];
+    EXPECT_DOUBLE_EQ(lap.back().x - lap.front().x, 150.0) << "75 either way";
+    EXPECT_DOUBLE_EQ((lap.front().x + lap.back().x) / 2, -200.0 + 2000 + 50);
+    const auto& weld = row->jointMarks[1];
+    EXPECT_DOUBLE_EQ(weld.back().x - weld.front().x, 0.0);
+    EXPECT_EQ(row->JointAt({weld.front().x + 20, row->StartReference()->y}), 1);
+    // Each joint's label stands 120 under the end of the piece before it and is typed over.
+    sys::VectorImage image;
+    LayoutImageRender render(image);
+    row->Draw(&render, false);
+    std::vector<std::pair<std::wstring, Point2d>> labels;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kText && (item.text.starts_with(L"搭") || item.text.starts_with(L"对")))
+            labels.push_back({item.text, Point2d(item.values[0], item.values[1])});
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].first, L"搭100");
+    EXPECT_NEAR(labels[0].second.x, row->pieces[0].back().x, 0.5);
+    EXPECT_NEAR(labels[0].second.y, row->pieces[0].back().y - 120, 0.5);
+    const std::wstring typed = L"t";
+    row->SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kJointLabel, 0), typed.c_str(), 1, &form->helpDraw);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
+    EXPECT_EQ(Records(*form), 1u);
+
+    RebarShapeEdit none = bottom.records[1];
+    QuickRebarRowShape plain(none, QuickRebarRowShape::kBottom);
+    plain.Rebuild(true);
+    EXPECT_TRUE(plain.jointMarks.empty());
+    EXPECT_EQ(plain.JointAt(plain.outline.front()), -1);
+}
+
 TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsItsLength) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
@@ -311,8 +392,21 @@ TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsIt
     ASSERT_EQ(row->barRecord.joints.size(), 1u);
     EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kSleeve);
     EXPECT_EQ(row->barRecord.joints[0].length, 600);
-    EXPECT_EQ(JointAtDistance(row->barRecord, 3000), 0);
-    EXPECT_EQ(JointAtDistance(row->barRecord, 1000), -1);
+    // The sleeve's mark runs 300 either way of its middle (2600 + 300 from the start at -200).
+    const double y = row->StartReference()->y;
+    ASSERT_EQ(row->jointMarks.size(), 1u);
+    EXPECT_DOUBLE_EQ(row->jointMarks[0].front().x, 2800.0);
+    EXPECT_DOUBLE_EQ(row->jointMarks[0].back().x, 3400.0);
+    struct Hit {
+        Point2d at;
+        int joint;
+    };
+    // Within 23 across the mark, and no further along it than 1 past its ends.
+    for (const Hit& h : {Hit{{3000, y}, 0}, Hit{{2800, y + 22}, 0}, Hit{{3401, y - 22}, 0}, Hit{{2798, y}, -1},
+                         Hit{{3000, y - 24}, -1}, Hit{{1000, y}, -1}}) {
+        SCOPED_TRACE(::testing::PrintToString(h.at.x) + ", " + ::testing::PrintToString(h.at.y - y));
+        EXPECT_EQ(row->JointAt(h.at), h.joint);
+    }
     // "f0" on the joint: the reverse sleeve keeps the 600.
     ApplyJointText(L"f0", choice);
     ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));

@@ -19,6 +19,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -103,6 +104,61 @@ TEST_F(BeamEditToolsTest, ACopiedRowIsAWhiteAddedRowWhereClickedAndAFreeDrawnOne
     EXPECT_EQ(Rows(*form, 2).size(), rows - 1);
 }
 
+// A support item of span 1 onto the items of span 2: each paste one undo step of the canvas,
+// the working copy's span following the shapes through undo and redo, the beam saved with
+// what the shapes show and left alone when the editor is closed unsaved.
+TEST_F(BeamEditToolsTest, AnAnnotationItemPastedOntoAnotherSpansItemIsOneUndoStepAndIsSaved) {
+    SetAnnotationText(*stored.GetSpan(0), kAnnotationTopLeft, L"4C25", &stored);
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationTopLeft, L"2C25", &stored);
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationBottomMiddle, L"3C20", &stored);
+    const auto text = [](const BeamSpanModel& span, wchar_t letter) {
+        std::wstring out;
+        span.AnnotationText(out, letter);
+        return out;
+    };
+    {
+        auto form = Open();
+        std::vector<QuickKuaShape*> spans;
+        form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+        ASSERT_EQ(spans.size(), 2u);
+        // The support item stands left-aligned above the span's start, the bottom item
+        // centred under its middle; away from both the pick finds none.
+        EXPECT_EQ(spans[0]->AnnotationAt(form->helpDraw, {100, 500}), kAnnotationTopLeft);
+        EXPECT_EQ(spans[1]->AnnotationAt(form->helpDraw, {9000, -300}), kAnnotationBottomMiddle);
+        EXPECT_EQ(spans[1]->AnnotationAt(form->helpDraw, {9000, 500}), 0) << "an empty item is not drawn";
+        EXPECT_EQ(spans[0]->AnnotationAt(form->helpDraw, {3000, 0}), 0);
+        const std::wstring copied = spans[0]->AnnotationText(kAnnotationTopLeft);
+        ASSERT_EQ(copied, L"4C25");
+
+        EXPECT_FALSE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], 0, copied)) << "no item under the pick";
+        EXPECT_EQ(Records(*form), 0u);
+        ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationTopLeft, copied));
+        ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationBottomMiddle, copied));
+        EXPECT_FALSE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationBottomMiddle, copied)) << "the same text";
+        EXPECT_EQ(Records(*form), 2u);
+        EXPECT_EQ(text(*copy->GetSpan(1), L'n'), L"4C25");
+        EXPECT_EQ(text(*copy->GetSpan(1), L'm'), L"4C25");
+        form->OnUndo();
+        EXPECT_EQ(spans[1]->AnnotationText(kAnnotationBottomMiddle), L"3C20");
+        EXPECT_EQ(text(*copy->GetSpan(1), L'm'), L"3C20") << "the working copy follows the undo";
+        EXPECT_EQ(text(*copy->GetSpan(1), L'n'), L"4C25");
+        form->OnRedo();
+        EXPECT_EQ(text(*copy->GetSpan(1), L'm'), L"4C25");
+        form->OnUndo();
+    }
+    EXPECT_EQ(text(*stored.GetSpan(1), L'n'), L"2C25") << "closed without 确定保存";
+    auto form = Open();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationTopLeft, L"4C25"));
+    ASSERT_TRUE(BeamEditPasteAnnotation(form->helpDraw, *spans[1], kAnnotationBottomMiddle, L"4C25"));
+    ASSERT_TRUE(form->helpDraw.Undo()); // straight on the canvas: saving still takes the shapes
+    form->OnSaveAndClose();
+    EXPECT_EQ(text(*stored.GetSpan(1), L'n'), L"4C25");
+    EXPECT_EQ(text(*stored.GetSpan(1), L'm'), L"3C20");
+    EXPECT_EQ(text(*stored.GetSpan(0), L'n'), L"4C25");
+}
+
 TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
@@ -123,6 +179,54 @@ TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {
     EXPECT_EQ(BarEndPrompt(0), L"选择钢筋端部[删]");
     EXPECT_EQ(BarEndPrompt(14), L"选择钢筋端部[机]");
     EXPECT_EQ(BarEndPrompt(4), L"选择钢筋端部");
+}
+
+// An end shape that reaches out beyond the straight part shortens the bar by its reach, so
+// that the bar keeps its outer extent, and the joint keeps its place on the bar; one that
+// reaches nowhere (a bend straight down, a hook) leaves the length. The bends take the
+// smaller section height of the span under the end, 400 without one.
+TEST_F(BeamEditToolsTest, AnEndShapeReachingOutShortensTheBarAndTheJointsKeepTheirPlace) {
+    struct Case {
+        int kind;
+        int reach;
+    };
+    for (const Case& c : {Case{2, 419}, Case{3, 619}, Case{5, 200}, Case{4, 0}, Case{9, 0}}) {
+        SCOPED_TRACE(c.kind);
+        auto form = Open();
+        context->calculators[0]->section.width = 300;
+        context->calculators[0]->section.height = 600;
+        context->calculators[0]->section.secondHeight = 500;
+        QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
+        row->barRecord.InsertJoint(3000, 1000, 1);
+        row->Rebuild(true);
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, c.kind));
+        EXPECT_EQ(row->HookReach(true), c.reach);
+        double outer = 1e9;
+        for (const sys::Point2d& p : row->outline) outer = std::min(outer, p.x);
+        EXPECT_NEAR(outer, -200.0, 0.5) << "the bar keeps its outer extent";
+        EXPECT_NEAR(row->StartReference()->x, -200.0 + c.reach, 0.5);
+        EXPECT_EQ(row->StartReference()->x + row->barRecord.joints.at(0).gap, 2800.0) << "the joint stays where it was";
+        EXPECT_DOUBLE_EQ(EndX(*row), 6200.0);
+        ASSERT_TRUE(form->helpDraw.Undo());
+        EXPECT_DOUBLE_EQ(StartX(*Rows(*form, 2)[0]), -200.0);
+    }
+    // The bend is the one the record builds with the span's smaller height, or with 400.
+    const auto bendFor = [&](int height, int secondHeight, int expectedHeight) {
+        auto form = Open();
+        context->calculators[0]->section.height = static_cast<std::uint16_t>(height);
+        context->calculators[0]->section.secondHeight = static_cast<std::uint16_t>(secondHeight);
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        RebarShapeEdit expected = row->barRecord;
+        expected.SetEndShape(true, 2, 0, expectedHeight);
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, 2));
+        std::vector<int> got, want;
+        row->barRecord.startShape.Lengths(got);
+        expected.startShape.Lengths(want);
+        EXPECT_EQ(got, want) << expectedHeight;
+    };
+    bendFor(600, 500, 500);
+    bendFor(600, 0, 600);
+    bendFor(0, 0, 400);
 }
 
 // The drop-down's closing: a release in the list (result 1) takes the row under the release

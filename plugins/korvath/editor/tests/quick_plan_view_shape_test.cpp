@@ -281,5 +281,43 @@ TEST_F(PlanViewsOnTheCanvas, AJointOnABarPickedInPlanViewSplitsThatBarOffFirst) 
     EXPECT_EQ(canvas.PlanViewsOf(Rows(*form, 1).at(0)).size(), 4u);
 }
 
+// 打断 and 延伸 on a bar picked in plan view work on that bar alone: it is split off into a
+// row of its own 400 lower first, in the same undo step, and the row's other bars stay whole.
+TEST_F(PlanViewsOnTheCanvas, ABreakOrAnExtensionOnABarPickedInPlanViewSplitsThatBarOffFirst) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    QuickRebarRowShape* top = Rows(*form, 1).at(0);
+    QuickPlanViewShape* view = canvas.PlanViewsOf(top).at(1);
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(canvas, *top, 6000, -1, false, L"", view);
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(top->barRecord.lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(EndX(*top), 12200.0) << "the other bars are not broken";
+    QuickRebarRowShape* split = view->OwnerRow();
+    ASSERT_NE(split, top);
+    EXPECT_EQ(split->barRecord.lines.size(), 1u);
+    EXPECT_EQ(made.front()->barRecord.lines.size(), 1u);
+    EXPECT_LT(EndX(*split), 12200.0) << "the picked bar is";
+    EXPECT_EQ(Rows(*form, 1).size(), 3u);
+    EXPECT_EQ(canvas.PlanViewsOf(top).size(), 3u);
+    ASSERT_TRUE(canvas.Undo());
+    ASSERT_EQ(Rows(*form, 1).size(), 1u);
+    EXPECT_EQ(Rows(*form, 1).at(0)->barRecord.lines.size(), 4u);
+    EXPECT_EQ(canvas.PlanViewsOf(Rows(*form, 1).at(0)).size(), 4u);
+    EXPECT_FALSE(canvas.Undo());
+
+    QuickRebarRowShape* bottom = Rows(*form, 2).at(0);
+    QuickPlanViewShape* first = canvas.PlanViewsOf(bottom).at(0);
+    ASSERT_TRUE(BeamEditExtendAt(canvas, *bottom, 6100, L"300", first));
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*bottom), 6200.0);
+    EXPECT_EQ(bottom->barRecord.lines.size(), 2u);
+    ASSERT_NE(first->OwnerRow(), bottom);
+    EXPECT_DOUBLE_EQ(EndX(*first->OwnerRow()), 6500.0);
+    EXPECT_EQ(first->OwnerRow()->barRecord.y, bottom->barRecord.y - 400);
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
 } // namespace
 } // namespace korvath

@@ -2,6 +2,7 @@
 // of the outer sets, vertical drags kept below the beam, and the canvas making one shape per
 // span from the stored ring groups while the groups themselves go back unchanged.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -319,9 +321,13 @@ TEST_F(QuickRingShapeTest, TheLayoutDrawingGetsTheStirrupsOnTheirOwnLayerWithThe
         EXPECT_EQ(item.layer, L"箍筋");
         if (item.kind == sys::VectorImage::kText) {
             texts.push_back(item.text);
-            EXPECT_EQ(item.alignment, 9);
+            // The count stands on its baseline 30 above the zone line, the spacing hangs 20
+            // under it and the ring size 160 lower.
+            const bool count = item.text == L"2\x84" L"8";
+            const bool size = item.text == L"250x550";
+            EXPECT_EQ(item.alignment, count ? 1 : 9);
             EXPECT_FLOAT_EQ(item.textHeight, 150.0f);
-            EXPECT_FLOAT_EQ(item.values[1], -2020.0f);
+            EXPECT_FLOAT_EQ(item.values[1], count ? -1970.0f : size ? -2180.0f : -2020.0f);
             continue;
         }
         ASSERT_EQ(item.kind, sys::VectorImage::kLine);
@@ -339,7 +345,9 @@ TEST_F(QuickRingShapeTest, TheLayoutDrawingGetsTheStirrupsOnTheirOwnLayerWithThe
             EXPECT_FLOAT_EQ(item.lineWidth, 10.0f);
         }
     }
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"@100", L"@100", L"@100"})) << "the screen's legs are left out";
+    // Both hoops (1050 and 1150) lie in the first zone, which alone has count and size labels.
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"2\x84" L"8", L"@100", L"250x550", L"@100", L"@100"}))
+        << "the screen's legs are left out";
     EXPECT_EQ(zoneLines, 3);
     EXPECT_EQ(endTicks, 4) << "the start, then every zone's end";
     EXPECT_EQ(hoopTicks, 2);
@@ -470,13 +478,13 @@ TEST_F(RingShapesOnTheCanvas, TheFormsLayoutDrawingPutsTheStirrupsOnTheirLayer) 
     auto form = Open();
     sys::VectorImage image;
     form->DrawLayoutDrawing(image);
-    int stirrupTexts = 0;
+    int spacingTexts = 0;
     for (const sys::VectorImage::Item& item : image.items) {
         if (item.kind != sys::VectorImage::kText || item.layer != L"箍筋") continue;
-        ++stirrupTexts;
+        spacingTexts += item.text.starts_with(L"@") ? 1 : 0;
         EXPECT_EQ(item.text.find(L'('), std::wstring::npos) << ::testing::PrintToString(item.text);
     }
-    EXPECT_EQ(stirrupTexts, 4) << "three zones in span 1, one in span 2";
+    EXPECT_EQ(spacingTexts, 4) << "three zones in span 1, one in span 2";
     // The shapes drawn after the stirrups are not left on their layer.
     EXPECT_EQ(image.items.back().layer, L"边框线");
 }
@@ -575,6 +583,307 @@ TEST_F(RingShapesOnTheCanvas, TheLegGroupsBarsAreShownWithTheirSpanAndGoBackAsTh
                 EXPECT_EQ(group->records.size(), 2u);
             }
     EXPECT_EQ(written, 1);
+}
+
+// Rings every `step` from `from` up to (not including) `to`, as one set at the span's start.
+StirrupSet RingsAlong(std::uint32_t from, std::uint32_t to, std::uint32_t step, std::uint8_t kind = 1) {
+    std::vector<std::uint32_t> positions;
+    for (std::uint32_t p = from; p < to; p += step) positions.push_back(p);
+    return OuterSet(0, std::move(positions), {{0, 0, 0}}, kind);
+}
+
+// A span 0..5400 with dense ends of 1500 at 100 and a middle of 2400 at 200, laid at -2000
+// on the canvas; counts (when given) make the zones counted.
+QuickRingShape* ZonedOnCanvas(BeamEditCanvas& canvas, std::vector<StirrupSet> sets, std::vector<std::uint16_t> counts = {},
+                              int spanIndex = 0) {
+    auto* shape = new QuickRingShape();
+    shape->spanIndex = spanIndex;
+    for (StirrupSet& set : sets) {
+        set.spanIndex = spanIndex;
+        (set.kind == 0 ? shape->kind0Rings : shape->kind1Rings).push_back(set);
+    }
+    shape->zones = {{1, 1500, 100, 0, 2}, {0, 2400, 200, 0, 2}, {1, 1500, 100, 0, 2}};
+    for (std::size_t i = 0; i < counts.size() && i < shape->zones.size(); ++i) shape->zones[i].count = counts[i];
+    canvas.AddShape(shape);
+    shape->Rebuild(-2000, StraightSpan(0, 5400), 0);
+    return shape;
+}
+
+void Type(QuickRingShape& shape, int zone, int flag, const std::wstring& text, BeamEditCanvas& canvas) {
+    shape.SetText(static_cast<std::uint64_t>(zone * 256 + flag), text.c_str(), static_cast<unsigned>(text.size()), &canvas);
+}
+
+std::wstring Glyph(const wchar_t* spec) {
+    RebarSpec parsed;
+    RebarSpec::Parse(spec, &parsed);
+    return parsed.Format(true);
+}
+
+TEST_F(QuickRingShapeTest, EveryZoneCountsTheRingsAndBarsLyingInItsPiece) {
+    BeamEditCanvas canvas;
+    // 15 rings in each dense end, 12 in the middle; inner hoops only in the middle.
+    StirrupSet outer = RingsAlong(50, 1500, 100);
+    for (std::uint32_t p = 1600; p < 3900; p += 200) outer.positions.push_back(p);
+    for (std::uint32_t p = 3950; p < 5400; p += 100) outer.positions.push_back(p);
+    StirrupSet inner = RingsAlong(1600, 3900, 200, 0);
+    inner.width = 120;
+    inner.height = 550;
+    inner.SetSecondHeight(500);
+    QuickRingShape* shape = ZonedOnCanvas(canvas, {outer, inner});
+    RebarShapeEdit legs = Legs(0, 3, 2000);
+    shape->legBars.push_back(legs);
+    RebarShapeEdit ten = Legs(0, 2, 4200);
+    ten.spec = RebarSpec{3, 12};
+    shape->kind10Bars.push_back(ten);
+    shape->RebuildInPlace();
+
+    EXPECT_EQ(shape->ringCountLabels, (std::vector<std::wstring>{L"15" + Glyph(L"C8"), L"12" + Glyph(L"C8"), L"15" + Glyph(L"C8")}));
+    EXPECT_EQ(shape->ringSizeLabels1, (std::vector<std::wstring>{L"250x550", L"250x550", L"250x550"}));
+    EXPECT_EQ(shape->ringSizeLabels0, (std::vector<std::wstring>{L"", L"120x500/550", L""}));
+    EXPECT_EQ(shape->legBarLabels, (std::vector<std::wstring>{L"", L"L-200", L""}));
+    EXPECT_EQ(shape->kind10Labels, (std::vector<std::wstring>{L"", L"", L"L" + Glyph(L"C12") + L"-200"}));
+
+    // Counted zones take their count from the zone and the spec from the first set lying in it.
+    shape->zones[0].count = 16;
+    shape->zones[1].count = 11;
+    shape->zones[2].count = 15;
+    shape->UpdateLabels();
+    EXPECT_EQ(shape->ringCountLabels[0], L"16" + Glyph(L"C8"));
+    EXPECT_EQ(shape->ringCountLabels[1], L"11" + Glyph(L"C8"));
+    EXPECT_EQ(shape->ringSizeLabels0[1], L"120x500/550");
+}
+
+TEST_F(QuickRingShapeTest, ASingleZonesLegBarsShowTheirTwoLengthsAndLongLabelsStayBounded) {
+    BeamEditCanvas canvas;
+    auto* shape = new QuickRingShape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 5400, 100, 0, 2}}, 0);
+    canvas.AddShape(shape);
+    RebarShapeEdit legs = Legs(0, 3, 2000);
+    legs.lines.front().path.front().y = -500; // 600 long; the last 650, the middle one 200
+    legs.lines.front().drawn = legs.lines.front().path;
+    legs.lines.back().path = {{2200, -100, 300}, {2200, 550, 300}};
+    legs.lines.back().drawn = legs.lines.back().path;
+    shape->legBars.push_back(legs);
+    shape->Rebuild(-2000, StraightSpan(0, 5400), 0);
+    EXPECT_EQ(shape->legBarLabels.at(0), L"L-600/650") << "the first and the last bar's lengths";
+    // Forty records of their own lengths: whole entries that no longer fit are left out.
+    shape->legBars.clear();
+    for (int i = 0; i < 40; ++i) {
+        RebarShapeEdit one = Legs(0, 1, 1000 + 10.0 * i);
+        one.lines.front().path.back().y = 100 + 1000 + i;
+        one.lines.front().drawn = one.lines.front().path;
+        shape->legBars.push_back(one);
+    }
+    shape->UpdateLabels();
+    const std::wstring& label = shape->legBarLabels.at(0);
+    EXPECT_LE(label.size(), 249u);
+    EXPECT_GT(label.size(), 200u);
+    EXPECT_TRUE(label.starts_with(L"L-1200/L-1201/")) << ::testing::PrintToString(label);
+}
+
+TEST_F(QuickRingShapeTest, ATypedSpecChangesTheZonesRingsTheSpansOrEverySpansInOneUndoStep) {
+    BeamEditCanvas canvas;
+    StirrupSet outer = RingsAlong(50, 5400, 100);
+    QuickRingShape* first = ZonedOnCanvas(canvas, {outer}, {15, 24, 15});
+    QuickRingShape* second = ZonedOnCanvas(canvas, {outer}, {15, 24, 15}, 1);
+    ASSERT_EQ(first->ringCountLabels.at(1), L"24" + Glyph(L"C8"));
+    const auto specs = [](const QuickRingShape& shape) {
+        std::vector<std::pair<std::size_t, std::wstring>> out;
+        for (const StirrupSet& set : shape.kind1Rings) out.push_back({set.positions.size(), set.spec.Format()});
+        return out;
+    };
+    using Sets = std::vector<std::pair<std::size_t, std::wstring>>;
+
+    // The zone alone: its rings are split off the set at its first and last ring.
+    Type(*first, 1, QuickRingShape::kCountLabel, L"C10", canvas);
+    EXPECT_EQ(specs(*first), (Sets{{15, L"C8"}, {24, L"C10"}, {15, L"C8"}}));
+    EXPECT_EQ(first->ringCountLabels.at(1), L"24" + Glyph(L"C10"));
+    EXPECT_TRUE(first->ringsRegenerated) << "the shapes' sets now go back as the beam's groups";
+    EXPECT_EQ(specs(*second), (Sets{{54, L"C8"}}));
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(specs(*first), (Sets{{54, L"C8"}}));
+    EXPECT_FALSE(canvas.Undo());
+
+    // "=" the whole span, "==" every span, each one step.
+    Type(*first, 1, QuickRingShape::kCountLabel, L"=C10", canvas);
+    EXPECT_EQ(specs(*first), (Sets{{54, L"C10"}}));
+    EXPECT_EQ(specs(*second), (Sets{{54, L"C8"}}));
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_FALSE(canvas.Undo());
+    Type(*second, 0, QuickRingShape::kCountLabel, L"==C10", canvas);
+    EXPECT_EQ(specs(*first), (Sets{{54, L"C10"}}));
+    EXPECT_EQ(specs(*second), (Sets{{54, L"C10"}}));
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(specs(*first), (Sets{{54, L"C8"}}));
+    EXPECT_EQ(specs(*second), (Sets{{54, L"C8"}}));
+    EXPECT_FALSE(canvas.Undo()) << "every span in one step";
+
+    // The same spec, no spec, a diameter of 0: nothing, and no undo step.
+    for (const wchar_t* refused : {L"C8", L"24", L"C0", L""}) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(refused)));
+        Type(*first, 1, QuickRingShape::kCountLabel, refused, canvas);
+        EXPECT_FALSE(canvas.Undo());
+    }
+}
+
+TEST_F(QuickRingShapeTest, ATypedRingSizeNeedsAHeightAbove30AndSplitsTheSetsByRingNumber) {
+    BeamEditCanvas canvas;
+    // Sets of 6, 8 and 10 rings one after the other; the middle zone holds rings 10 .. 19.
+    StirrupSet a = RingsAlong(50, 600, 100), b = RingsAlong(650, 1400, 100), c = RingsAlong(1450, 2400, 100);
+    QuickRingShape* shape = ZonedOnCanvas(canvas, {c, a, b}, {10, 10, 4});
+    for (const wchar_t* refused : {L"300x30", L"250x550", L"300", L"x600"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(refused)));
+        Type(*shape, 1, QuickRingShape::kKind1SizeLabel, refused, canvas);
+        EXPECT_FALSE(canvas.Undo());
+    }
+    Type(*shape, 1, QuickRingShape::kKind1SizeLabel, L"300x600", canvas);
+    std::vector<StirrupSet> sets = shape->kind1Rings;
+    shape->SortRingSets(sets);
+    std::vector<std::size_t> sizes;
+    std::vector<std::uint32_t> widths;
+    for (const StirrupSet& set : sets) {
+        sizes.push_back(set.positions.size());
+        widths.push_back(set.width);
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{6, 4, 4, 6, 4}));
+    EXPECT_EQ(widths, (std::vector<std::uint32_t>{250, 250, 300, 300, 250}));
+    EXPECT_EQ(sets[2].height, 600u);
+    EXPECT_EQ(sets[2].positions.front(), 1050u) << "ring 10";
+    EXPECT_EQ(sets[3].positions.back(), 1950u) << "ring 19";
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(shape->kind1Rings.size(), 3u);
+    EXPECT_FALSE(canvas.Undo());
+
+    // A tapered size keeps the larger height as the height.
+    Type(*shape, 1, QuickRingShape::kKind1SizeLabel, L"=300x600/500", canvas);
+    for (const StirrupSet& set : shape->kind1Rings) {
+        EXPECT_EQ(set.height, 600u);
+        EXPECT_EQ(set.SecondHeight(), 500u);
+    }
+}
+
+TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
+    struct Case {
+        const char* what;
+        int side;
+        std::vector<double> lengths;
+    };
+    for (const Case& c : {Case{"held at both ends: one length", 0, {600, 600, 600, 600, 600}},
+                          Case{"the start free: rising", 1, {600, 625, 650, 675, 700}},
+                          Case{"the end free: falling", 2, {700, 675, 650, 625, 600}}}) {
+        SCOPED_TRACE(c.what);
+        QuickRingShape shape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 5400, 100, 0, 2}}, 0);
+        shape.legBars.push_back(Legs(0, 5, 2000));
+        shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
+        ASSERT_EQ(shape.legBarLabels.at(0), L"L-200");
+        EXPECT_TRUE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-600/700", c.side));
+        std::vector<double> lengths;
+        for (const RebarShapeLine& bar : shape.legBars.at(0).lines) {
+            lengths.push_back(std::round(StraightBarLength(bar)));
+            EXPECT_DOUBLE_EQ(bar.path.front().y, -100) << "each bar keeps its start";
+            EXPECT_EQ(bar.path.size(), 2u);
+        }
+        EXPECT_EQ(lengths, c.lengths);
+        EXPECT_EQ(shape.legBars.at(0).spec, (RebarSpec{3, 10})) << "the grade and diameter stay";
+        shape.UpdateLabels();
+        EXPECT_EQ(shape.legBarLabels.at(0), c.side == 0 ? L"L-600" : L"L-600/700");
+        EXPECT_TRUE(shape.barsEdited);
+        EXPECT_FALSE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-0", c.side));
+    }
+}
+
+TEST_F(QuickRingShapeTest, ALengthTypedForOneZoneMovesThatZonesBarsIntoARecordOfTheirOwn) {
+    BeamEditCanvas canvas;
+    QuickRingShape* shape = ZonedOnCanvas(canvas, {RingsAlong(50, 5400, 100)});
+    RebarShapeEdit legs = Legs(0, 4, 1000); // at 1000 (zone 0), 1100 .. 1300 (zone 0 too)
+    for (int i = 0; i < 4; ++i)
+        for (auto* list : {&legs.lines[i].path, &legs.lines[i].drawn})
+            for (sys::Point3d& p : *list) p.x = 1000 + 1000.0 * i; // 1000, 2000, 3000, 4000
+    shape->legBars.push_back(legs);
+    RebarShapeEdit ten = Legs(0, 2, 2500);
+    shape->kind10Bars.push_back(ten);
+    shape->RebuildInPlace();
+    ASSERT_EQ(shape->legBarLabels.at(1), L"L-200");
+    Type(*shape, 1, QuickRingShape::kLegBarLabel, L"L-450", canvas);
+    ASSERT_EQ(shape->legBars.size(), 2u);
+    EXPECT_EQ(shape->legBars[0].lines.size(), 2u) << "1000 and 4000 stay";
+    ASSERT_EQ(shape->legBars[1].lines.size(), 2u);
+    for (const RebarShapeLine& bar : shape->legBars[1].lines) EXPECT_DOUBLE_EQ(std::round(StraightBarLength(bar)), 450);
+    for (const RebarShapeLine& bar : shape->legBars[0].lines) EXPECT_DOUBLE_EQ(std::round(StraightBarLength(bar)), 200);
+    EXPECT_EQ(shape->legBarLabels.at(1), L"L-450");
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_EQ(shape->legBars.size(), 1u);
+
+    // Kind-10 bars: a length alone keeps the spec, a spec alone the length, both ends moving.
+    ASSERT_EQ(shape->kind10Labels.at(1), L"L" + Glyph(L"C10") + L"-200");
+    Type(*shape, 1, QuickRingShape::kKind10Label, L"L-300", canvas);
+    EXPECT_EQ(shape->kind10Bars.at(0).spec, (RebarSpec{3, 10}));
+    EXPECT_DOUBLE_EQ(shape->kind10Bars.at(0).lines[0].path.front().y, -150);
+    EXPECT_DOUBLE_EQ(shape->kind10Bars.at(0).lines[0].path.back().y, 150);
+    Type(*shape, 1, QuickRingShape::kKind10Label, L"LC12-300", canvas);
+    EXPECT_EQ(shape->kind10Bars.at(0).spec, (RebarSpec{3, 12}));
+    EXPECT_DOUBLE_EQ(std::round(StraightBarLength(shape->kind10Bars.at(0).lines[0])), 300);
+    ASSERT_TRUE(canvas.Undo());
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_FALSE(canvas.Undo());
+    // A zone whose kind-10 label is empty has nothing to keep: no bar gets an empty spec.
+    Type(*shape, 0, QuickRingShape::kKind10Label, L"LC12-500", canvas);
+    EXPECT_FALSE(canvas.Undo());
+}
+
+// Zones stored without legs take them from the stirrup notation when the editor lays them
+// out: the dense end zones its first legs, the middle its normal legs; zones with legs keep them.
+TEST_F(RingShapesOnTheCanvas, ZonesWithoutLegsTakeTheNotationsLegsAtLayout) {
+    AddRings();
+    stored.notation.Kind = kBeamKindKL;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{3, 10}, 100, 200, 4);
+    stored.notation.Stirrups.normalLegs = 2;
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 0}, {0, 4200, 200, 0, 0}, {1, 900, 100, 0, 6}};
+    auto form = Open();
+    const QuickRingShape* shape = form->helpDraw.RingShapes().at(0);
+    ASSERT_EQ(shape->zones.size(), 3u);
+    EXPECT_EQ(shape->zones[0].legs, 4u);
+    EXPECT_EQ(shape->zones[1].legs, 2u);
+    EXPECT_EQ(shape->zones[2].legs, 6u) << "a zone with legs keeps them";
+}
+
+TEST_F(RingShapesOnTheCanvas, TypedSpecsAndLegLengthsAreSavedAndTheSpansEndsDecideTheSide) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(0, 5, 1000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    {
+        auto form = Open(false);
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(0), 1) << "no support under the start";
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(1), 0);
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(7), 0);
+    }
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(form->helpDraw.StirrupSupportSide(0), 0);
+    const std::wstring spec = L"=C10", length = L"=L-600/700";
+    shapes[1]->SetText(QuickRingShape::kCountLabel, spec.c_str(), static_cast<unsigned>(spec.size()), &form->helpDraw);
+    shapes[0]->SetText(QuickRingShape::kLegBarLabel, length.c_str(), static_cast<unsigned>(length.size()), &form->helpDraw);
+    form->OnSaveAndClose();
+    int ringSets = 0, c10 = 0, legGroups = 0;
+    for (std::uint64_t id : stored.rebarIds) {
+        if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id)))
+            for (const StirrupSet& set : group->Sets()) {
+                ++ringSets;
+                c10 += set.spec == (RebarSpec{3, 10}) ? 1 : 0;
+                EXPECT_EQ(set.spec == (RebarSpec{3, 10}), set.spanIndex == 1);
+            }
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs) {
+                ++legGroups;
+                ASSERT_EQ(group->records.size(), 1u);
+                for (const RebarShapeLine& bar : group->records[0].lines)
+                    EXPECT_DOUBLE_EQ(std::round(StraightBarLength(bar)), 600) << "held at both ends: one length";
+            }
+    }
+    EXPECT_EQ(ringSets, 3);
+    EXPECT_EQ(c10, 2) << "both of span 2's sets";
+    EXPECT_EQ(legGroups, 1) << "the edited group replaces the stored one";
 }
 
 } // namespace

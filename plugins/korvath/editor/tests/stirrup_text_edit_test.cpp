@@ -46,6 +46,7 @@ TEST(StirrupTextEdit, LegLengthsBySupportSide) {
     EXPECT_EQ(LegLengthChangeText(L"L-500", L"L-600/700", 1), L"L-600/700");
     EXPECT_FALSE(LegLengthChangeText(L"L-600", L"L-600", 0));
     EXPECT_FALSE(LegLengthChangeText(L"L-600", L"L-0", 0));
+    EXPECT_FALSE(LegLengthChangeText(L"L-600/700", L"L-0", 1)) << "no bar is made 0 long";
 
     EXPECT_EQ(LegLengthsAlong(600, 700, 3, 1), (std::vector<int>{600, 650, 700}));
     EXPECT_EQ(LegLengthsAlong(600, 700, 3, 2), (std::vector<int>{700, 650, 600}));

@@ -1,0 +1,252 @@
+#include "plugins/korvath/editor/stirrup_zone_counting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plugins/korvath/editor/editor_state.h"
+
+namespace korvath {
+
+namespace {
+
+sys::Point2d ToBeam(const sys::Point3d& p, double yOffset) {
+    const BeamEditorState& state = EditorState();
+    const sys::Point2d d = sys::Point2d(p.x, p.y) - state.origin;
+    return {d.Dot(state.direction), d.Dot(state.direction.Perpendicular()) + yOffset};
+}
+
+sys::Point3d Along(const sys::Point3d& p, const sys::Point3d& direction, double by) {
+    return {p.x + direction.x * by, p.y + direction.y * by, p.z + direction.z * by};
+}
+
+// The x range of a piece, first point to last.
+bool PieceRange(const ZonePieceFrame& frame, double& first, double& last) {
+    if (frame.piece == nullptr || frame.piece->size() < 2) return false;
+    first = frame.piece->front().x;
+    last = frame.piece->back().x;
+    if (first > last) std::swap(first, last);
+    return true;
+}
+
+// Whether p projects onto one of the piece's segments (view mode 1, where the drawing is
+// not straightened along the beam).
+bool ProjectsOntoPiece(const sys::Point2d& p, const Polyline2d& piece) {
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
+        const double length = d.Length();
+        if (length < 1e-9) continue;
+        const double t = p.Subtract(piece[i - 1]).Dot(d.Multiply(1.0 / length));
+        if (t >= 0.0 && t <= length) return true;
+    }
+    return false;
+}
+
+const std::vector<sys::Point3d>& BarPoints(const RebarShapeLine& bar) { return bar.path.empty() ? bar.drawn : bar.path; }
+
+double PathLength(const std::vector<sys::Point3d>& points) {
+    double length = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
+    return length;
+}
+
+// Where a bar counts: its first point along the beam, less 4.
+bool BarInPiece(const RebarShapeLine& bar, const ZonePieceFrame& frame) {
+    const std::vector<sys::Point3d>& points = BarPoints(bar);
+    if (points.empty()) return false;
+    const sys::Point2d at = ToBeam(points.front(), frame.yOffset);
+    if (frame.viewMode == 1) return frame.piece != nullptr && ProjectsOntoPiece(at, *frame.piece);
+    double first = 0, last = 0;
+    if (!PieceRange(frame, first, last)) return false;
+    return at.x - 4 >= first && at.x - 4 <= last;
+}
+
+std::uint32_t Rounded(double length) { return static_cast<std::uint32_t>(std::max(0L, std::lround(length))); }
+
+} // namespace
+
+std::wstring RingSizeText(const StirrupSet& set) {
+    std::wstring text = std::to_wstring(set.width) + L"x";
+    if (set.SecondHeight() != 0) text += std::to_wstring(set.SecondHeight()) + L"/";
+    return text + std::to_wstring(set.height);
+}
+
+bool LabelRingZone(const StirrupSet& set, std::wstring* countLabel, int zoneCount, std::wstring& sizeLabel,
+                   const ZonePieceFrame& frame) {
+    if (frame.piece == nullptr || frame.piece->size() < 2 || set.positions.empty()) return false;
+    int runs = 0;
+    for (const sys::Point3d& location : set.locations) {
+        const sys::Point2d a = ToBeam(Along(location, set.direction, set.positions.front()), frame.yOffset);
+        const sys::Point2d b = ToBeam(Along(location, set.direction, set.positions.back()), frame.yOffset);
+        const Polyline2d& piece = *frame.piece;
+        for (std::size_t i = 1; i < piece.size(); ++i) {
+            const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
+            const double length = d.Length();
+            if (length < 1e-9) continue;
+            const sys::Point2d u = d.Multiply(1.0 / length);
+            const sys::Point2d run = b.Subtract(a);
+            // A run of one ring has no direction of its own: it lies along the beam.
+            if (run.Length() > 1e-9 && std::fabs(run.Normalized().Dot(u)) < 0.99) continue;
+            double t0 = a.Subtract(piece[i - 1]).Dot(u), t1 = b.Subtract(piece[i - 1]).Dot(u);
+            if (t0 > t1) std::swap(t0, t1);
+            if (t1 >= 55.0 && t0 <= length - 55.0) {
+                ++runs;
+                break;
+            }
+        }
+    }
+    if (runs == 0) return false;
+    if (countLabel != nullptr) *countLabel = std::to_wstring(zoneCount) + set.spec.Format(true);
+    sizeLabel = RingSizeText(set);
+    if (runs > 1) sizeLabel += L"x" + std::to_wstring(runs);
+    return true;
+}
+
+void CountRingsInZone(const StirrupSet& set, std::vector<RingTallyEntry>& tally, std::wstring& sizeLabel,
+                      bool endZone, const ZonePieceFrame& frame) {
+    double first = 0, last = 0;
+    if (!frame.single && frame.viewMode != 1 && !PieceRange(frame, first, last)) return;
+    // Inner hoops stand 4 on from the outer ones at the same station.
+    const double shift = set.kind == 0 ? 4.0 : 0.0;
+    const auto inPiece = [&](const sys::Point2d& at) {
+        if (frame.single) return true;
+        if (frame.viewMode == 1) return frame.piece != nullptr && ProjectsOntoPiece(at, *frame.piece);
+        return endZone ? at.x >= first - 1 && at.x <= last + 1 : at.x > first && at.x < last;
+    };
+    int counted = 0;
+    const sys::Point3d* countedAt = nullptr;
+    for (const sys::Point3d& location : set.locations) {
+        int here = 0;
+        for (std::uint32_t position : set.positions)
+            if (inPiece(ToBeam(Along(location, set.direction, position + shift), frame.yOffset))) ++here;
+        if (here == 0) continue;
+        counted += here;
+        if (countedAt == nullptr) countedAt = &location;
+        // Straightened along the beam, runs side by side repeat the same rings.
+        if (frame.viewMode != 1) break;
+    }
+    if (counted == 0) return;
+    const auto entry = std::find_if(tally.begin(), tally.end(), [&](const RingTallyEntry& e) { return e.spec == set.spec; });
+    if (entry != tally.end()) entry->count += counted;
+    else tally.push_back({counted, set.spec});
+    if (!sizeLabel.empty()) return;
+    sizeLabel = RingSizeText(set);
+    const double x = ToBeam(*countedAt, frame.yOffset).x;
+    const long beside = std::count_if(set.locations.begin(), set.locations.end(), [&](const sys::Point3d& p) {
+        return std::fabs(ToBeam(p, frame.yOffset).x - x) < 5.0;
+    });
+    if (beside > 1) sizeLabel += L"x" + std::to_wstring(beside);
+}
+
+double StraightBarLength(const RebarShapeLine& bar) {
+    const std::vector<sys::Point3d>& points = BarPoints(bar);
+    return points.size() < 2 ? 0.0 : (points.back() - points.front()).Length();
+}
+
+void CountBarsInZone(const RebarShapeEdit& record, std::vector<BarTallyEntry>& tally, const ZonePieceFrame& frame) {
+    int count = 0;
+    const RebarShapeLine* firstIn = nullptr;
+    for (const RebarShapeLine& bar : record.lines) {
+        if (!frame.single && !BarInPiece(bar, frame)) continue;
+        ++count;
+        if (firstIn == nullptr) firstIn = &bar;
+    }
+    if (count == 0) return;
+    std::uint32_t length = Rounded(PathLength(BarPoints(*firstIn)));
+    if (frame.single && record.lines.size() >= 2) {
+        const std::uint32_t lastLength = Rounded(PathLength(BarPoints(record.lines.back())));
+        const std::uint32_t shorter = std::min(length, lastLength), longer = std::max(length, lastLength);
+        // Two lengths only pack when each fits its half.
+        if (longer - shorter > 4 && longer <= 0xFFFF && shorter > 0) length = shorter * 65536u + longer;
+    }
+    const auto entry = std::find_if(tally.begin(), tally.end(), [&](const BarTallyEntry& e) {
+        return e.spec == record.spec && e.length == length;
+    });
+    if (entry != tally.end()) entry->count += count;
+    else tally.push_back({count, record.spec, length});
+}
+
+bool SplitBarsByZone(RebarShapeEdit& record, std::vector<RebarShapeEdit>& parts, int sectionWidth,
+                     const ZonePieceFrame& frame) {
+    if (record.lines.empty() || frame.piece == nullptr || frame.piece->size() < 2) return false;
+    if (frame.viewMode == 1) {
+        // Not straightened: the record belongs to a segment near whose line its first bar starts.
+        const std::vector<sys::Point3d>& points = BarPoints(record.lines.front());
+        if (points.empty()) return false;
+        const sys::Point2d at = ToBeam(points.front(), frame.yOffset);
+        const Polyline2d& piece = *frame.piece;
+        for (std::size_t i = 1; i < piece.size(); ++i) {
+            const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
+            const double length = d.Length();
+            if (length < 1e-9) continue;
+            const sys::Point2d u = d.Multiply(1.0 / length);
+            const sys::Point2d r = at.Subtract(piece[i - 1]);
+            const double t = r.Dot(u);
+            if (t >= 0.0 && t <= length && std::fabs(r.Dot(u.Perpendicular())) <= sectionWidth) return true;
+        }
+        return false;
+    }
+    std::vector<bool> in;
+    std::size_t inside = 0;
+    for (const RebarShapeLine& bar : record.lines) {
+        in.push_back(BarInPiece(bar, frame));
+        inside += in.back() ? 1 : 0;
+    }
+    if (inside == 0) return false;
+    if (inside == record.lines.size()) return true;
+    RebarShapeEdit part = record;
+    part.lines.clear();
+    std::vector<RebarShapeLine> kept;
+    for (std::size_t i = 0; i < record.lines.size(); ++i) (in[i] ? part.lines : kept).push_back(record.lines[i]);
+    record.lines = std::move(kept);
+    parts.push_back(std::move(part));
+    return false;
+}
+
+void SetLegLengths(RebarShapeEdit& record, int a, int b, bool keepEnd, int side) {
+    const std::size_t count = record.lines.size();
+    if (count == 0) return;
+    int step = 0;
+    if (b > 0 && side != 0 && count > 1) {
+        step = std::abs(b - a) / static_cast<int>(count - 1);
+        if (side == 2) {
+            std::swap(a, b);
+            step = -step;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        RebarShapeLine& bar = record.lines[i];
+        const std::vector<sys::Point3d>& points = BarPoints(bar);
+        if (points.size() < 2) continue;
+        const sys::Point3d first = points.front(), last = points.back();
+        const sys::Point3d d = last - first;
+        const double length = d.Length();
+        if (length < 1e-9) continue;
+        const sys::Point3d u(d.x / length, d.y / length, d.z / length);
+        const int wanted = b != 0 && i + 1 == count ? b : a + step * static_cast<int>(i);
+        const std::vector<sys::Point3d> straight =
+            keepEnd ? std::vector<sys::Point3d>{Along(last, u, -wanted), last} : std::vector<sys::Point3d>{first, Along(first, u, wanted)};
+        bar.drawn = straight;
+        bar.path = straight;
+    }
+}
+
+void SetLengthBothEnds(RebarShapeEdit& record, int length) {
+    if (record.lines.empty()) return;
+    const double x = (length - StraightBarLength(record.lines.front())) / 2.0;
+    if (std::fabs(x) < 0.4) return;
+    for (RebarShapeLine& bar : record.lines) {
+        const std::vector<sys::Point3d>& points = BarPoints(bar);
+        if (points.size() < 2) continue;
+        const sys::Point3d d = points.back() - points.front();
+        const double l = d.Length();
+        if (l < 1e-9) continue;
+        const sys::Point3d u(d.x / l, d.y / l, d.z / l);
+        for (auto* list : {&bar.drawn, &bar.path}) {
+            if (list->size() < 2) continue;
+            list->front() = Along(list->front(), u, -x);
+            list->back() = Along(list->back(), u, x);
+        }
+    }
+}
+
+} // namespace korvath

@@ -1,0 +1,73 @@
+// The wall elevation canvas of the rebar editing form: one bar row of one wall segment, x along
+// the row line in plan from its zero point, y the level above the floor's bottom (mm). It turns
+// the form's bar copies of that segment and row into group shapes and draws the levels, the
+// partition lines and the openings behind them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugins/durvane/elevation/qiang_gj_shapes.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/quick/quick_draw.h"
+
+namespace durvane {
+
+class Form_QGangJin;
+
+class CQiangGouJian_CS_Fu : public sys::QuickDraw {
+public:
+    virtual void Build() {}
+    virtual void Rebuild() {}
+
+    Form_QGangJin* form = nullptr;
+    sys::Point2d rowStart;
+    sys::Point2d origin;
+    std::int32_t bottom = 0;
+    std::int32_t top = 0;
+    std::int32_t floorBottom = 0;
+    double length = 0.0;
+    bool leftToRight = true;
+    std::int32_t verticalGroupCount = 0;
+    std::int32_t horizontalGroupCount = 0;
+    std::int32_t strengtheningGroupCount = 0;
+};
+
+class CQiangGouJian_CS_Zu final : public CQiangGouJian_CS_Fu {
+public:
+    CQiangGouJian_CS_Zu() = default;
+    ~CQiangGouJian_CS_Zu();
+
+    // The levels, the storey dimension, the direction arrow, the partition lines and the
+    // openings; the window-wide level lines only when not measuring.
+    void DrawUnder(IRender* renderer, bool forExtents) override;
+    // The row's geometry and the groups from the form's current segment and row.
+    void Build() override;
+    void Rebuild() override;
+
+    // Removes (recorded when a record is open) the groups of the kinds named and every line.
+    void RemoveShapes(bool vertical, bool strengthening, bool horizontal);
+    // The bars the horizontal groups hold now, in shape and item order.
+    void CollectHorizontalBars(std::vector<CQiang_SPGangJin*>& out) const;
+    bool IsLeftToRight() const;
+    // The index among the live shapes of the same kind (0 for a line or an unknown shape).
+    std::int32_t ShapeOrdinal(QiangGj_LiSp_Shape* shape) const;
+    // The base colour while the shape's ordinal stays below its kind's group count, then one
+    // shifted in hue per further group.
+    int GroupColour(QiangGj_LiSp_Shape* shape, int baseColour) const;
+    // x of a plan point on the elevation.
+    double PositionAlongRow(const sys::Point2d& point) const;
+
+    bool ShowsVerticalBars() const;
+    bool ShowsHorizontalBars() const;
+
+    // The vertical copies grouped into item lists: bars with their dowels, then the dowel
+    // groups left over.
+    std::vector<std::vector<LiJinGroupItem>> GroupVerticalBars(const std::vector<CQiang_LiJin*>& bars);
+
+private:
+    bool IsArcSegment() const;
+};
+
+} // namespace durvane

@@ -1,0 +1,200 @@
+#include "plugins/durvane/forms/form_qgang_jin.h"
+
+#include <algorithm>
+
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/vertbars/segment_row_geometry.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "platform/controls/commctrl_status_bar.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/ui/control/event_args.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr int kImageOnly = 0;
+constexpr int kImageAndText = 1;
+constexpr int kTextOnly = 2;
+constexpr int kPlanStrip = 111;
+constexpr int kElevationStrip = 110;
+
+int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+    return MessageBoxW(owner, text, caption, type);
+}
+
+} // namespace
+
+WallEditorValues& ModuleWallEditorValues() {
+    static WallEditorValues values;
+    return values;
+}
+
+Form_QGangJin::MessageFunction& Form_QGangJin::Messages() {
+    static MessageFunction function = &ShowMessage;
+    return function;
+}
+
+void WallPlanPanel::OnMouseDown(int button, int x, int y) {
+    Control::OnMouseDown(button, x, y);
+    // STUB: choosing the segment and row from a click on the plan comes with the plan canvas
+    // (CQiangGouJian_FS) and the bar group operations of the editor.
+}
+
+void WallElevationPanel::OnKeyDown(int key, int keyData) {
+    Control::OnKeyDown(key, keyData);
+    // STUB: Delete removing the selected groups belongs to the bar group operations.
+}
+
+Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
+    planPanel.form = this;
+    elevationPanel.form = this;
+    elevationView.form = this;
+    planToolBar.SetBounds(0, 0, 900, 24);
+    planToolBar.SetImageSize(24, 24);
+    elevationToolBar.SetBounds(0, 0, 900, 24);
+    elevationToolBar.SetImageSize(24, 24);
+
+    SplitWallBars();
+
+    SetText(L"墙编辑");
+    SetStartPosition(2);
+    SetBorderStyle(6);
+    SetMinimizeBox(true);
+    SetMaximizeBox(true);
+
+    const ui::EventHandler command = ui::MakeEventHandler(this, &Form_QGangJin::OnCommandClick);
+    planToolBar.AddButton(L"重连", command, 0, kTextOnly, 0);
+    horizontalBox = planToolBar.AddCheckBox(L"水平筋", true, kImageAndText, 0);
+    horizontalBox->CheckedChanged = ui::MakeEventHandler(this, &Form_QGangJin::OnShowChanged);
+    verticalBox = planToolBar.AddCheckBox(L"立筋", true, kImageAndText, 0);
+    verticalBox->CheckedChanged = ui::MakeEventHandler(this, &Form_QGangJin::OnShowChanged);
+    planToolBar.AddSeparator();
+    planToolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_QGangJin::OnUndoClick), 0, kImageOnly, 0);
+    planToolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_QGangJin::OnRedoClick), 1, kImageOnly, 0);
+
+    elevationToolBar.AddButton(L"弯钩", command, 5, kImageAndText, 0);
+    elevationToolBar.AddButton(L"封顶", command, 2, kImageAndText, 0);
+    elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
+    elevationToolBar.AddButton(L"延伸", command, 7, kImageAndText, 0);
+    elevationToolBar.AddButton(L"接头", command, 0, kImageAndText, 0);
+    elevationToolBar.AddButton(L"拉通", command, 1, kImageAndText, 0);
+    elevationToolBar.AddButton(L"标注", command, 3, kImageAndText, 0);
+    elevationToolBar.AddButton(L"直线", command, 8, kImageAndText, 0);
+    elevationToolBar.AddSeparator();
+    elevationToolBar.AddButton(L"拆分组", command, 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"合并组", command, 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"复制水平筋", command, 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"打断水平筋", command, 0, kTextOnly, 0);
+    elevationToolBar.AddSeparator();
+    elevationToolBar.AddButton(L"确定并关闭", ui::MakeEventHandler(this, &Form_QGangJin::OnConfirmAndClose), 4,
+                               kImageAndText, 0);
+
+    const ui::EventHandler resize = ui::MakeEventHandler(this, &Form_QGangJin::OnPanelResize);
+    leftHalf.Resize = resize;
+    rightHalf.Resize = resize;
+    leftHalf.AddChild(&planToolBar);
+    leftHalf.AddChild(&planPanel);
+    rightHalf.AddChild(&elevationToolBar);
+    rightHalf.AddChild(&elevationPanel);
+    int width = 0, height = 0;
+    GetSize(&width, &height);
+    split.SetBounds(0, 0, width, height - 24);
+    split.SetSplitPercent(ModuleWallEditorValues().splitPercent);
+    split.SetOrientation(1);
+    split.AddChild(&leftHalf);
+    split.AddChild(&rightHalf);
+    AddChild(&split);
+}
+
+Form_QGangJin::~Form_QGangJin() {
+    elevationView.Detach();
+    elevationView.Clear();
+}
+
+void Form_QGangJin::OnLoad() {
+    RECT client{0, 0, 1000, 700};
+    sys::Application* host = Host();
+    HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
+    if (main != nullptr) GetClientRect(main, &client);
+    WallEditorValues& values = ModuleWallEditorValues();
+    if (values.formWidth < 0) {
+        values.formWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
+        values.formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+    }
+    SetSize(values.formWidth, values.formHeight);
+    editCount = 0;
+    planToolBar.LoadImageStrip(sys::ModuleInstance(), kPlanStrip, 16, 16, RGB(255, 255, 255));
+    elevationToolBar.LoadImageStrip(sys::ModuleInstance(), kElevationStrip, 16, 16, RGB(255, 255, 255));
+    // STUB: the plan canvas (CQiangGouJian_FS) attached to the plan panel belongs to the wall
+    // plan drawing of the form; the panel stays empty until then.
+    if (elevationPanel.Hwnd() != nullptr && elevationView.Window() == nullptr) elevationView.Attach(elevationPanel.Hwnd(), 3);
+    elevationView.Build();
+    if (Hwnd() != nullptr && statusBar == nullptr)
+        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
+                                    nullptr, nullptr);
+    Form::OnLoad();
+}
+
+void Form_QGangJin::OnSize(int width, int height) {
+    Form::OnSize(width, height);
+    int status = 0;
+    if (statusBar != nullptr) {
+        SetWindowPos(statusBar, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(statusBar, WM_SIZE, 0, 0);
+        RECT box{};
+        GetClientRect(statusBar, &box);
+        status = box.bottom - box.top;
+    }
+    split.SetBounds(0, 0, width, std::max(0, height - status));
+}
+
+void Form_QGangJin::OnPanelResize(ui::Control* sender, void* args) {
+    const auto* size = static_cast<const ui::SizeEventArgs*>(args);
+    if (size == nullptr) return;
+    ui::ToolBar* bar = sender == &leftHalf ? &planToolBar : sender == &rightHalf ? &elevationToolBar : nullptr;
+    ui::Control* panel = sender == &leftHalf ? static_cast<ui::Control*>(&planPanel)
+                         : sender == &rightHalf ? static_cast<ui::Control*>(&elevationPanel)
+                                                : nullptr;
+    if (bar == nullptr || panel == nullptr) return;
+    const int h = bar->LayoutInParent();
+    panel->SetBounds(0, h, size->width, std::max(0, size->height - h));
+}
+
+void Form_QGangJin::OnClosing(WPARAM wParam) {
+    Form::OnClosing(wParam);
+    if (LOWORD(wParam) == 1 || writtenBack || editCount == 0) return;
+    if (Messages()(Hwnd(), L"保存修改？", L"墙", MB_YESNO) == IDYES) WriteBack();
+}
+
+void Form_QGangJin::OnClosed() {
+    if (Hwnd() != nullptr && !IsIconic(Hwnd())) {
+        RECT box{};
+        GetWindowRect(Hwnd(), &box);
+        WallEditorValues& values = ModuleWallEditorValues();
+        values.formWidth = box.right - box.left;
+        values.formHeight = box.bottom - box.top;
+        values.splitPercent = split.SplitPercent();
+    }
+    Form::OnClosed();
+}
+
+void Form_QGangJin::OnUndoClick(ui::Control*, void*) {
+    if (elevationView.Undo()) --editCount;
+    elevationView.Redraw();
+}
+
+void Form_QGangJin::OnRedoClick(ui::Control*, void*) {
+    if (elevationView.Redo()) ++editCount;
+    elevationView.Redraw();
+}
+
+void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw(); }
+
+// STUB: the editing commands of the elevation (hooks, top closing, dowels, extending, joints,
+// lines, splitting, merging, copying and breaking groups) and the reconnection dialog come
+// with the bar group operations of the editor.
+void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
+
+} // namespace durvane

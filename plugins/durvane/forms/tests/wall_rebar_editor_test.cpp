@@ -1,0 +1,243 @@
+// The wall rebar editing form without a window: the wall's bars split into one-position copies
+// by segment, what the elevation collects of the current segment and row and groups, the
+// horizontal copies taken by the elevation and given back, the closing question after edits
+// (No leaves the wall as it was, Yes writes the copies back and locks the wall), and the wall's
+// double click reaching the form.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+// Notes the dialogs the document's editor is asked to show.
+class DialogEditor final : public korvath::testing::NullEditor {
+public:
+    std::vector<std::wstring> captions;
+    LRESULT ShowDialog(ui::Control* form) override {
+        if (auto* editor = dynamic_cast<Form_QGangJin*>(form)) {
+            wchar_t caption[32] = {};
+            editor->GetText(caption, 32);
+            captions.emplace_back(caption);
+            segmentsSplit = editor->verticalBars.size();
+        }
+        return 0;
+    }
+    std::size_t segmentsSplit = 0;
+};
+
+int answer = IDNO;
+int questions = 0;
+std::wstring question;
+int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    ++questions;
+    question = std::wstring(text) + L"|" + caption;
+    return answer;
+}
+
+class WallRebarEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.document.editor = &editor;
+        previous = Form_QGangJin::Messages();
+        Form_QGangJin::Messages() = Answer;
+        questions = 0;
+        answer = IDNO;
+        // An L-shaped wall: segment 0 along x to 3000, segment 1 up to y 2000, 200 thick.
+        auto made = std::make_unique<CQiangGouJian>();
+        made->thickness = 200;
+        made->rowCount = 2;
+        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
+        made->segments.resize(2);
+        wall = made.get();
+        wallId = host.database.Put(std::move(made), WallHost::kFloor);
+    }
+    void TearDown() override { Form_QGangJin::Messages() = previous; }
+
+    static QiangBarPoint At(double x, double y, double bottom = 0, double top = 0) {
+        QiangBarPoint point;
+        point.bottom = sys::Point3d(x, y, bottom);
+        point.top = sys::Point3d(x, y, top);
+        return point;
+    }
+
+    std::uint64_t AddVertical(std::vector<QiangBarPoint> points, int depth = 0, int stub = 0) {
+        auto bar = std::make_unique<CQiang_LiJin>();
+        bar->spec = sys::GradeDiameter(3, 16);
+        bar->dowelDepth = depth;
+        bar->dowelStub = stub;
+        bar->points = std::move(points);
+        bar->SetOwnerId(wallId);
+        const std::uint64_t id = host.database.Put(std::move(bar), WallHost::kFloor);
+        wall->verticalBars.push_back(id);
+        return id;
+    }
+
+    std::uint64_t AddHorizontal(const sys::Point2d& a, const sys::Point2d& b, std::vector<std::int32_t> levels) {
+        auto bar = std::make_unique<CQiang_SPGangJin>(wallId, 200);
+        bar->spec = sys::RebarSpacingSpec::FromText(L"C12@200");
+        QiangBarPath path{QiangBarVertex(a.x, a.y, 0), QiangBarVertex(b.x, b.y, 0)};
+        bar->runs.emplace_back(path, std::move(levels), kRunSame);
+        const std::uint64_t id = host.database.Put(std::move(bar), WallHost::kFloor);
+        HorizontalBarEntry entry;
+        entry.barId = id;
+        wall->horizontalBars.push_back(entry);
+        return id;
+    }
+
+    WallHost host;
+    DialogEditor editor;
+    CQiangGouJian* wall = nullptr;
+    std::uint64_t wallId = 0;
+    Form_QGangJin::MessageFunction previous = nullptr;
+};
+
+TEST_F(WallRebarEditor, EveryBarPositionIsCopiedToTheFirstSegmentHoldingItOrDropped) {
+    // Inside segment 0; on its outline; 0.8 mm outside it (a diagonal neighbour is inside);
+    // inside segment 1 only; outside both.
+    AddVertical({At(500, -75), At(800, -100), At(1100, -100.8), At(3075, 1000), At(9000, 9000)});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    Form_QGangJin form(wall);
+    ASSERT_EQ(form.verticalBars.size(), 2u);
+    ASSERT_EQ(form.verticalBars[0].size(), 3u);
+    ASSERT_EQ(form.verticalBars[1].size(), 1u);
+    for (const auto& copy : form.verticalBars[0]) EXPECT_EQ(copy->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(form.verticalBars[1][0]->points[0].bottom.x, 3075);
+    // One copy per level of the run, each with that one level.
+    ASSERT_EQ(form.horizontalBars[0].size(), 2u);
+    EXPECT_TRUE(form.horizontalBars[1].empty());
+    EXPECT_EQ(form.horizontalBars[0][0]->RunIndices(0), std::vector<std::int32_t>{100});
+    EXPECT_EQ(form.horizontalBars[0][1]->RunIndices(0), std::vector<std::int32_t>{300});
+}
+
+TEST_F(WallRebarEditor, TheElevationCollectsTheBarsOfTheShownSegmentAndRowOnly) {
+    AddVertical({At(500, -75), At(700, 75), At(3075, 1000)});
+    Form_QGangJin form(wall);
+    std::vector<CQiang_LiJin*> rowZero;
+    form.CollectVerticalBars(rowZero);
+    ASSERT_EQ(rowZero.size(), 1u);
+    EXPECT_DOUBLE_EQ(rowZero[0]->points[0].bottom.x, 500);
+    form.currentRow = 1;
+    std::vector<CQiang_LiJin*> rowOne;
+    form.CollectVerticalBars(rowOne);
+    ASSERT_EQ(rowOne.size(), 1u);
+    EXPECT_DOUBLE_EQ(rowOne[0]->points[0].bottom.x, 700);
+    form.currentSegment = 1;
+    form.currentRow = 0;
+    std::vector<CQiang_LiJin*> second;
+    form.CollectVerticalBars(second);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_DOUBLE_EQ(second[0]->points[0].bottom.x, 3075);
+}
+
+TEST_F(WallRebarEditor, AlikeBarsMakeOneGroupAndADowelPairsWithTheBarItMeets) {
+    // Two bars from 0; a dowel whose top meets the first bar's foot; one that meets none.
+    AddVertical({At(500, -75, 0, 0), At(700, -75, 0, 0)});
+    AddVertical({At(500, -75, -600, 0), At(1500, -75, -600, 5)}, 600, -600 + 1);
+    Form_QGangJin form(wall);
+    std::vector<CQiang_LiJin*> bars;
+    form.CollectVerticalBars(bars);
+    ASSERT_EQ(bars.size(), 4u);
+    form.elevationView.rowStart = sys::Point2d(0, -75);
+    auto groups = form.elevationView.GroupVerticalBars(bars);
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups[0].size(), 2u);
+    EXPECT_TRUE(groups[0][0].hasUpper);
+    EXPECT_TRUE(groups[0][0].hasLower);
+    EXPECT_FALSE(groups[0][1].hasLower);
+    EXPECT_FLOAT_EQ(groups[0][1].upper.position, 700);
+    ASSERT_EQ(groups[1].size(), 1u);
+    EXPECT_FALSE(groups[1][0].hasUpper);
+    EXPECT_EQ(groups[1][0].MainBar(), groups[1][0].lower.bar);
+}
+
+TEST_F(WallRebarEditor, TheShownHorizontalBarsLeaveTheListsAndComeBackAsCopies) {
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    AddHorizontal(sys::Point2d(0, 75), sys::Point2d(3000, 75), {100});
+    Form_QGangJin form(wall);
+    ASSERT_EQ(form.horizontalBars[0].size(), 3u);
+    form.elevationView.Build();
+    // Row 0's two levels are held by the elevation; row 1's stays listed.
+    EXPECT_EQ(form.horizontalBars[0].size(), 1u);
+    std::vector<CQiang_SPGangJin*> shown;
+    form.elevationView.CollectHorizontalBars(shown);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(form.elevationView.horizontalGroupCount, 1);
+    form.ReturnHorizontalBars(shown);
+    ASSERT_EQ(form.horizontalBars[0].size(), 3u);
+    EXPECT_NE(form.horizontalBars[0][1].get(), shown[0]);
+    EXPECT_EQ(form.horizontalBars[0][1]->RunIndices(0), std::vector<std::int32_t>{100});
+}
+
+TEST_F(WallRebarEditor, ClosingAsksOnlyAfterEditsAndNoLeavesTheWallAsItWas) {
+    const std::uint64_t bar = AddVertical({At(500, -75)});
+    {
+        Form_QGangJin form(wall);
+        form.OnClosing(0);
+        EXPECT_EQ(questions, 0);
+    }
+    {
+        Form_QGangJin form(wall);
+        form.editCount = 1;
+        form.OnClosing(0);
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(question, L"保存修改？|墙");
+    }
+    EXPECT_EQ(host.database.begun, 0);
+    EXPECT_EQ(wall->verticalBars, std::vector<std::uint64_t>{bar});
+    EXPECT_FALSE(wall->IsLocked());
+    // 确定并关闭 closes with 1, which asks nothing.
+    Form_QGangJin confirmed(wall);
+    confirmed.editCount = 3;
+    confirmed.OnClosing(1);
+    EXPECT_EQ(questions, 1);
+}
+
+TEST_F(WallRebarEditor, YesWritesTheCopiesBackInOneTransactionAndLocksTheWall) {
+    const std::uint64_t old = AddVertical({At(500, -75), At(700, -75)});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100});
+    answer = IDYES;
+    Form_QGangJin form(wall);
+    form.elevationView.Build(); // the horizontal copy is held by the elevation
+    form.editCount = 1;
+    form.OnClosing(0);
+    EXPECT_EQ(host.database.commits, 1);
+    EXPECT_TRUE(wall->IsLocked());
+    EXPECT_EQ(host.database.GetObject(old), nullptr);
+    ASSERT_EQ(wall->verticalBars.size(), 1u);
+    const auto* merged = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(wall->verticalBars[0]));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->points.size(), 2u);
+    ASSERT_EQ(wall->horizontalBars.size(), 1u);
+    EXPECT_NE(host.database.GetObject(wall->horizontalBars[0].barId), nullptr);
+}
+
+TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {
+    wall->OpenEditor();
+    EXPECT_TRUE(editor.captions.empty());
+    AddVertical({At(500, -75)});
+    wall->OpenEditor();
+    ASSERT_EQ(editor.captions.size(), 1u);
+    EXPECT_EQ(editor.captions[0], L"墙编辑");
+    EXPECT_EQ(editor.segmentsSplit, 2u);
+    host.app.editionTag = 0x3130306D; // "m001"
+    wall->OpenEditor();
+    EXPECT_EQ(editor.captions.size(), 1u);
+}
+
+} // namespace
+} // namespace durvane

@@ -1,8 +1,10 @@
 // The wall rebar editing form without a window: the wall's bars split into one-position copies
 // by segment, what the elevation collects of the current segment and row and groups, the
 // horizontal copies taken by the elevation and given back, the closing question after edits
-// (No leaves the wall as it was, Yes writes the copies back and locks the wall), and the wall's
+// (No leaves the wall as it was, Yes writes the copies back and locks the wall), the partners
+// above moved onto the edited ends beyond 10 mm and dowels under a hooked top, and the wall's
 // double click reaching the form.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +64,7 @@ protected:
         made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
                       WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
                       WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
-        made->segments.resize(2);
+        made->RebuildSegments(false, false);
         wall = made.get();
         wallId = host.database.Put(std::move(made), WallHost::kFloor);
     }
@@ -207,7 +209,7 @@ TEST_F(WallRebarEditor, ClosingAsksOnlyAfterEditsAndNoLeavesTheWallAsItWas) {
     EXPECT_EQ(questions, 1);
 }
 
-TEST_F(WallRebarEditor, YesWritesTheCopiesBackInOneTransactionAndLocksTheWall) {
+TEST_F(WallRebarEditor, YesWritesTheCopiesBackAndLocksTheWall) {
     const std::uint64_t old = AddVertical({At(500, -75), At(700, -75)});
     AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100});
     answer = IDYES;
@@ -215,7 +217,7 @@ TEST_F(WallRebarEditor, YesWritesTheCopiesBackInOneTransactionAndLocksTheWall) {
     form.elevationView.Build(); // the horizontal copy is held by the elevation
     form.editCount = 1;
     form.OnClosing(0);
-    EXPECT_EQ(host.database.commits, 1);
+    EXPECT_EQ(host.database.commits, 3) << "the wall, then the partners (none) and the walls they touch";
     EXPECT_TRUE(wall->IsLocked());
     EXPECT_EQ(host.database.GetObject(old), nullptr);
     ASSERT_EQ(wall->verticalBars.size(), 1u);
@@ -224,6 +226,97 @@ TEST_F(WallRebarEditor, YesWritesTheCopiesBackInOneTransactionAndLocksTheWall) {
     EXPECT_EQ(merged->points.size(), 2u);
     ASSERT_EQ(wall->horizontalBars.size(), 1u);
     EXPECT_NE(host.database.GetObject(wall->horizontalBars[0].barId), nullptr);
+}
+
+TEST_F(WallRebarEditor, PartnersMoreThan10MillimetresOffAreMovedOntoTheEditedEnds) {
+    constexpr std::uint64_t kUpperFloor = 200;
+    host.database.AddFloor(kUpperFloor, 3000);
+    auto above = std::make_unique<CQiangGouJian>();
+    above->thickness = 200;
+    above->rowCount = 2;
+    above->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                   WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
+    above->RebuildSegments(false, false);
+    CQiangGouJian* upper = above.get();
+    const std::uint64_t upperId = host.database.Put(std::move(above), kUpperFloor);
+    auto addUpper = [&](double x, double bottom) {
+        auto bar = std::make_unique<CQiang_LiJin>();
+        bar->spec = sys::GradeDiameter(3, 16);
+        bar->jointKind = 1;
+        bar->points = {At(x, 0, bottom, 0)};
+        bar->SetOwnerId(upperId);
+        const std::uint64_t id = host.database.Put(std::move(bar), kUpperFloor);
+        upper->verticalBars.push_back(id);
+        return id;
+    };
+    const std::uint64_t off11 = addUpper(1000, 11);
+    const std::uint64_t off10 = addUpper(2000, 10);
+    auto addEdited = [&](double x, std::uint64_t partner) {
+        const std::uint64_t id = AddVertical({At(x, 0, 0, 0)});
+        auto* bar = dynamic_cast<CQiang_LiJin*>(host.database.GetObject(id));
+        bar->jointKind = 1;
+        bar->topLeg = 0;
+        bar->points[0].upperLink = partner;
+        dynamic_cast<CQiang_LiJin*>(host.database.GetObject(partner))->points[0].lowerLink = id;
+        return bar;
+    };
+    addEdited(1000, off11);
+    addEdited(2000, off10);
+
+    Form_QGangJin form(wall);
+    form.WriteBack();
+    EXPECT_EQ(host.database.commits, 3) << "the wall, the partner levels, the walls touched";
+    auto bottomAt = [&](double x, bool dowel) {
+        for (std::uint64_t id : upper->verticalBars) {
+            const auto* bar = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(id));
+            if (bar == nullptr || bar->IsDowel() != dowel) continue;
+            for (const QiangBarPoint& point : bar->points)
+                if (std::fabs(point.bottom.x - x) < 0.5) return point.bottom.z;
+        }
+        return -1.0e9;
+    };
+    EXPECT_DOUBLE_EQ(bottomAt(1000, false), 0) << "11 mm off: moved onto the edited top";
+    EXPECT_DOUBLE_EQ(bottomAt(2000, false), 10) << "10 mm off: kept";
+    EXPECT_EQ(bottomAt(1000, true), -1.0e9) << "no hooked top below: no dowel";
+}
+
+TEST_F(WallRebarEditor, AnEditedBarWithATopHookGivesTheWallAboveADowelWhereNothingStandsBelow) {
+    constexpr std::uint64_t kUpperFloor = 200;
+    host.database.AddFloor(kUpperFloor, 3000);
+    auto above = std::make_unique<CQiangGouJian>();
+    above->thickness = 200;
+    above->rowCount = 2;
+    above->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                   WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
+    above->RebuildSegments(false, false);
+    CQiangGouJian* upper = above.get();
+    const std::uint64_t upperId = host.database.Put(std::move(above), kUpperFloor);
+    auto bar = std::make_unique<CQiang_LiJin>();
+    bar->spec = sys::GradeDiameter(3, 16);
+    bar->jointKind = 1;
+    bar->points = {At(1000, 0, 0, 0)};
+    bar->SetOwnerId(upperId);
+    const std::uint64_t partner = host.database.Put(std::move(bar), kUpperFloor);
+    upper->verticalBars.push_back(partner);
+    const std::uint64_t edited = AddVertical({At(1000, 0, 0, -50)});
+    auto* closed = dynamic_cast<CQiang_LiJin*>(host.database.GetObject(edited));
+    closed->topLeg = 192;
+    closed->points[0].upperLink = partner;
+
+    Form_QGangJin form(wall);
+    form.WriteBack();
+    EXPECT_EQ(host.database.commits, 3);
+    int dowels = 0;
+    for (std::uint64_t id : upper->verticalBars) {
+        const auto* stored = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(id));
+        if (stored != nullptr && stored->IsDowel()) {
+            ++dowels;
+            EXPECT_GT(stored->dowelDepth, 0) << "立筋变截面插筋";
+            ASSERT_FALSE(stored->points.empty());
+            EXPECT_DOUBLE_EQ(stored->points[0].top.z, 0) << "up to the foot of the bar above";
+        }
+    }
+    EXPECT_EQ(dowels, 1);
 }
 
 TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {

@@ -68,6 +68,15 @@ void LevelText(sys::QuickDraw::IRender* renderer, double level, double x, double
 
 } // namespace
 
+void CQiangGouJian_CS_Fu::RunOnCanvasThread(const std::function<void()>& fn) {
+    const HWND w = Window();
+    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
+        fn();
+        return;
+    }
+    SendMessageW(w, kRunOnCanvasMessage, 0, reinterpret_cast<LPARAM>(&fn));
+}
+
 CQiangGouJian_CS_Zu::~CQiangGouJian_CS_Zu() { RemoveShapes(true, true, true); }
 
 bool CQiangGouJian_CS_Zu::ShowsVerticalBars() const { return form == nullptr || form->ShowsVerticalBars(); }

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "plugins/durvane/elevation/qiang_gj_shapes.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "platform/windows.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace durvane {
@@ -20,6 +22,13 @@ class CQiangGouJian_CS_Fu : public sys::QuickDraw {
 public:
     virtual void Build() {}
     virtual void Rebuild() {}
+
+    // The message the canvas's window runs a change of the canvas for (lParam: the function).
+    static constexpr UINT kRunOnCanvasMessage = WM_APP + 0x52;
+    // Runs the function on the thread that owns the canvas's window and waits for it: commands
+    // run on their own thread and leave the shapes, the undo stack and the form's lists to that
+    // one. Without a window, or on that thread, it runs at once.
+    void RunOnCanvasThread(const std::function<void()>& fn);
 
     Form_QGangJin* form = nullptr;
     sys::Point2d rowStart;

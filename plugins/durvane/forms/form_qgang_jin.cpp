@@ -1,8 +1,11 @@
 #include "plugins/durvane/forms/form_qgang_jin.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "platform/controls/commctrl_status_bar.h"
@@ -38,13 +41,20 @@ Form_QGangJin::MessageFunction& Form_QGangJin::Messages() {
 
 void WallPlanPanel::OnMouseDown(int button, int x, int y) {
     Control::OnMouseDown(button, x, y);
-    // STUB: choosing the segment and row from a click on the plan comes with the plan canvas
-    // (CQiangGouJian_FS) and the bar group operations of the editor.
+    // STUB: the click's world point comes from the plan canvas (CQiangGouJian_FS), which the
+    // plan drawing of the form brings; ShowSegmentAt then chooses the segment and row.
 }
 
-void WallElevationPanel::OnKeyDown(int key, int keyData) {
-    Control::OnKeyDown(key, keyData);
-    // STUB: Delete removing the selected groups belongs to the bar group operations.
+LRESULT WallElevationPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CQiangGouJian_CS_Fu::kRunOnCanvasMessage && lParam != 0) {
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 0;
+    }
+    if (message == WM_KEYDOWN && wParam == VK_DELETE && form != nullptr) {
+        form->elevationView.RunCommand(CmdDeleteSelected, true);
+        return 0;
+    }
+    return Control::WndProc(message, wParam, lParam);
 }
 
 Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
@@ -84,9 +94,11 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     elevationToolBar.AddButton(L"直线", command, 8, kImageAndText, 0);
     elevationToolBar.AddSeparator();
     elevationToolBar.AddButton(L"拆分组", command, 0, kTextOnly, 0);
-    elevationToolBar.AddButton(L"合并组", command, 0, kTextOnly, 0);
-    elevationToolBar.AddButton(L"复制水平筋", command, 0, kTextOnly, 0);
-    elevationToolBar.AddButton(L"打断水平筋", command, 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"合并组", ui::MakeEventHandler(this, &Form_QGangJin::OnMergeGroups), 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"复制水平筋", ui::MakeEventHandler(this, &Form_QGangJin::OnCopyHorizontalBars), 0,
+                               kTextOnly, 0);
+    elevationToolBar.AddButton(L"打断水平筋", ui::MakeEventHandler(this, &Form_QGangJin::OnBreakHorizontalBar), 0,
+                               kTextOnly, 0);
     elevationToolBar.AddSeparator();
     elevationToolBar.AddButton(L"确定并关闭", ui::MakeEventHandler(this, &Form_QGangJin::OnConfirmAndClose), 4,
                                kImageAndText, 0);
@@ -192,9 +204,31 @@ void Form_QGangJin::OnRedoClick(ui::Control*, void*) {
 
 void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw(); }
 
+void Form_QGangJin::OnMergeGroups(ui::Control*, void*) { elevationView.RunCommand(CmdMergeGroups, true); }
+void Form_QGangJin::OnCopyHorizontalBars(ui::Control*, void*) {
+    elevationView.RunCommand(CmdCopyHorizontalBars, true);
+}
+void Form_QGangJin::OnBreakHorizontalBar(ui::Control*, void*) {
+    elevationView.RunCommand(CmdBreakHorizontalBar, true);
+}
+
+bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
+    if (wall == nullptr) return false;
+    const int a = QiangSegmentAtPoint(point, *wall);
+    if (a < 0) return false;
+    std::vector<CQiang_SPGangJin*> shown;
+    elevationView.CollectHorizontalBars(shown);
+    ReturnHorizontalBars(shown);
+    currentSegment = a;
+    currentRow = QiangSideOrRowAtPoint(point, *wall, a);
+    elevationView.Rebuild();
+    elevationView.Redraw();
+    return true;
+}
+
 // STUB: the editing commands of the elevation (hooks, top closing, dowels, extending, joints,
-// lines, splitting, merging, copying and breaking groups) and the reconnection dialog come
-// with the bar group operations of the editor.
+// the dimension, lines and splitting groups) and the reconnection dialog come with the bar
+// editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 
 } // namespace durvane

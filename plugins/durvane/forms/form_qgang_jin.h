@@ -38,10 +38,11 @@ public:
     class Form_QGangJin* form = nullptr;
 };
 
-// The elevation panel: the Delete key removes the selected shapes.
+// The elevation panel: it runs the commands' changes on its thread, and the Delete key
+// removes the selected shapes.
 class WallElevationPanel final : public ui::Control {
 public:
-    void OnKeyDown(int key, int keyData) override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     class Form_QGangJin* form = nullptr;
 };
 
@@ -88,6 +89,14 @@ public:
     void OnRedoClick(ui::Control* sender, void* args);
     void OnShowChanged(ui::Control* sender, void* args);
     void OnCommandClick(ui::Control* sender, void* args);
+    void OnMergeGroups(ui::Control* sender, void* args);
+    void OnCopyHorizontalBars(ui::Control* sender, void* args);
+    void OnBreakHorizontalBar(ui::Control* sender, void* args);
+
+    // The segment under the plan point and its row band become the ones shown: the shown
+    // horizontal bars go back to the lists first, and the elevation is built anew (its undo
+    // stacks emptied). False, changing nothing, for a point in no segment.
+    bool ShowSegmentAt(const sys::Point2d& point);
 
     // Where the closing question goes (the message box unless a test says).
     static MessageFunction& Messages();

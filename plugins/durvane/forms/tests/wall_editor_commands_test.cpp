@@ -1,0 +1,270 @@
+// The bar group operations of the wall rebar editing form, driven by scripted prompts on its
+// elevation canvas: copying horizontal bars by typed offsets that add up (one undo removes every
+// copy), refused within 50 mm of a bar of the group; breaking a bar into two groups, and a
+// break that cannot split keeping the group as it was; merging groups only with equal feet;
+// deleting the selection; and choosing the shown segment and row from a plan point.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/forms/erci_bar_commands.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/forms/wall_editor_commands.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+struct Answer {
+    int kind = 0; // 0 cancel, 1 a point (and shape), 2 a text
+    sys::Point2d point;
+    std::wstring text;
+    sys::QuickDraw::IShape* shape = nullptr;
+};
+
+class ScriptedPrompts final : public ErciCommandPrompts {
+public:
+    std::deque<Answer> script;
+    std::vector<std::wstring> prompts;
+    std::vector<sys::QuickDraw::IShape*> picked;
+
+    int Next(const wchar_t* prompt, sys::Point2d* out, std::wstring* text, sys::QuickDraw::IShape** shape) {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (script.empty()) return 0;
+        const Answer a = script.front();
+        script.pop_front();
+        if (a.kind == 1 && out != nullptr) *out = a.point;
+        if (a.kind == 1 && shape != nullptr) *shape = a.shape;
+        if (a.kind == 2 && text != nullptr) *text = a.text;
+        return a.kind;
+    }
+    int GetPoint(sys::QuickDraw&, const wchar_t* prompt, sys::Point2d* out, std::wstring* text) override {
+        return Next(prompt, out, text, nullptr);
+    }
+    int GetPointWithJig(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::DrawJig*, sys::Point2d* out,
+                        std::wstring* text) override {
+        return Next(prompt, out, text, nullptr);
+    }
+    int GetShape(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::Filter, sys::QuickDraw::IShape** out,
+                 sys::Point2d* point, std::wstring* text) override {
+        return Next(prompt, point, text, out);
+    }
+    int GetShapes(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::Filter filter,
+                  std::vector<sys::QuickDraw::IShape*>* out, std::wstring*, sys::Bound2d*) override {
+        prompts.emplace_back(prompt);
+        for (sys::QuickDraw::IShape* s : picked)
+            if (filter(s)) out->push_back(s);
+        return out->empty() ? 0 : 1;
+    }
+    // The first picked shape through the filter stands under every point.
+    sys::QuickDraw::IShape* ShapeAt(sys::QuickDraw&, const sys::Point2d&, sys::QuickDraw::Filter filter) override {
+        for (sys::QuickDraw::IShape* s : picked)
+            if (filter(s)) return s;
+        return nullptr;
+    }
+    void GetSelection(sys::QuickDraw&, sys::QuickDraw::Filter filter,
+                      std::vector<sys::QuickDraw::IShape*>* out) override {
+        for (sys::QuickDraw::IShape* s : picked)
+            if (filter(s)) out->push_back(s);
+    }
+};
+
+Answer Text(const std::wstring& text) {
+    Answer a;
+    a.kind = 2;
+    a.text = text;
+    return a;
+}
+Answer Point(double x, double y, sys::QuickDraw::IShape* shape = nullptr) {
+    Answer a;
+    a.kind = 1;
+    a.point = sys::Point2d(x, y);
+    a.shape = shape;
+    return a;
+}
+
+class WallEditorCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = InstalledErciPrompts();
+        InstalledErciPrompts() = &prompts;
+        auto made = std::make_unique<CQiangGouJian>();
+        made->thickness = 200;
+        made->rowCount = 2;
+        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
+        made->RebuildSegments(false, false);
+        wall = made.get();
+        wallId = host.database.Put(std::move(made), WallHost::kFloor);
+    }
+    void TearDown() override { InstalledErciPrompts() = previous; }
+
+    // A horizontal group of one bar from (0, -75) to (3000, -75) at the level given.
+    Qiang_SpJin_Zu_Shape* HorizontalGroup(Form_QGangJin& form, std::int32_t level, QiangBarPath path = {}) {
+        auto* group = new Qiang_SpJin_Zu_Shape(&form.elevationView);
+        auto item = std::make_unique<SpJinGroupItem>();
+        item->canvas = &form.elevationView;
+        item->bar = std::make_unique<CQiang_SPGangJin>(wallId, 200);
+        if (path.empty()) path = {QiangBarVertex(0, -75, 0), QiangBarVertex(3000, -75, 0)};
+        item->bar->runs.emplace_back(path, std::vector<std::int32_t>{level}, kRunSame);
+        group->items.push_back(std::move(item));
+        form.elevationView.AddShape(group);
+        return group;
+    }
+    static std::vector<std::int32_t> Levels(const Qiang_SpJin_Zu_Shape& group) {
+        std::vector<std::int32_t> levels;
+        for (const auto& item : group.items) levels.push_back(ItemLevel(*item));
+        return levels;
+    }
+    int GroupsOfKind(Form_QGangJin& form, int kind) {
+        int n = 0;
+        for (const auto& entry : form.elevationView.shapes)
+            if ((entry->flags & sys::QuickDraw::kRemoved) == 0)
+                if (auto* s = dynamic_cast<QiangGj_LiSp_Shape*>(entry->shape); s != nullptr && s->Kind() == kind) ++n;
+        return n;
+    }
+
+    WallHost host;
+    ScriptedPrompts prompts;
+    ErciCommandPrompts* previous = nullptr;
+    CQiangGouJian* wall = nullptr;
+    std::uint64_t wallId = 0;
+};
+
+TEST_F(WallEditorCommands, TypedCopyOffsetsAddUpAndOneUndoRemovesEveryCopy) {
+    Form_QGangJin form(wall);
+    Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    prompts.script = {Point(500, 105, group), Text(L"200"), Text(L"200"), Text(L"200")};
+    CmdCopyHorizontalBars(&form.elevationView);
+    EXPECT_EQ(prompts.prompts.front(), L"选择钢筋");
+    EXPECT_EQ(prompts.prompts.back(), L"指定位置");
+    EXPECT_EQ(Levels(*group), (std::vector<std::int32_t>{100, 300, 500, 700}));
+    EXPECT_EQ(form.editCount, 3);
+    ASSERT_TRUE(form.elevationView.Undo());
+    EXPECT_EQ(Levels(*group), std::vector<std::int32_t>{100}) << "one record for the whole command";
+}
+
+TEST_F(WallEditorCommands, ACopyWithin50MillimetresOfABarOfTheGroupIsNotMade) {
+    Form_QGangJin form(wall);
+    Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    prompts.script = {Point(500, 100, group), Point(500, 140), Point(500, 150)};
+    CmdCopyHorizontalBars(&form.elevationView);
+    EXPECT_EQ(Levels(*group), (std::vector<std::int32_t>{100, 150}));
+    EXPECT_EQ(form.editCount, 1);
+    // A pick 10 mm or more from every bar of the group finds no bar to copy.
+    prompts.script = {Point(500, 160, group), Text(L"500")};
+    CmdCopyHorizontalBars(&form.elevationView);
+    EXPECT_EQ(Levels(*group).size(), 2u);
+}
+
+TEST_F(WallEditorCommands, ABreakSplitsTheBarIntoTwoGroupsAndOneThatCannotSplitKeepsItsGroup) {
+    Form_QGangJin form(wall);
+    form.elevationView.rowStart = sys::Point2d(0, -75);
+    form.elevationView.origin = sys::Point2d(0, -75);
+    Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    prompts.picked = {group};
+    prompts.script = {Point(1000, 102)};
+    CmdBreakHorizontalBar(&form.elevationView);
+    EXPECT_EQ(form.editCount, 1);
+    EXPECT_TRUE(group->items.empty());
+    ASSERT_EQ(GroupsOfKind(form, 1), 3);
+    std::vector<CQiang_SPGangJin*> bars;
+    form.elevationView.CollectHorizontalBars(bars);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_DOUBLE_EQ(bars[0]->RunPath(0).back().point.x, 1000);
+    EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).front().point.x, 1000);
+    EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).back().point.x, 3000);
+
+    // An edge of zero length cannot be split: the picked bar stays in its group (A2).
+    Form_QGangJin other(wall);
+    Qiang_SpJin_Zu_Shape* stuck =
+        HorizontalGroup(other, 100, {QiangBarVertex(500, -75, 0), QiangBarVertex(500, -75, 0)});
+    prompts.picked = {stuck};
+    prompts.script = {Point(0, 100)};
+    CmdBreakHorizontalBar(&other.elevationView);
+    EXPECT_EQ(stuck->items.size(), 1u);
+    EXPECT_EQ(GroupsOfKind(other, 1), 1);
+    EXPECT_EQ(other.editCount, 0);
+}
+
+TEST_F(WallEditorCommands, GroupsMergeOnlyWhenTheirFeetAreAtOneLevelYetTheCommandCountsAnEdit) {
+    Form_QGangJin form(wall);
+    auto bar = [](double x, double foot) {
+        auto made = std::make_unique<CQiang_LiJin>();
+        made->spec = sys::GradeDiameter(3, 16);
+        made->points.resize(1);
+        made->points[0].bottom = sys::Point3d(x, -75, foot);
+        return made;
+    };
+    std::vector<std::unique_ptr<CQiang_LiJin>> bars;
+    bars.push_back(bar(500, 0));
+    bars.push_back(bar(700, 0));
+    bars.push_back(bar(900, 1));
+    std::vector<Qiang_LiJin_Zu_Shape*> groups;
+    for (auto& b : bars) {
+        auto* g = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+        LiJinGroupItem item;
+        item.upper.bar = b.get();
+        item.hasUpper = true;
+        g->items.push_back(item);
+        form.elevationView.AddShape(g);
+        groups.push_back(g);
+    }
+    prompts.picked = {groups[0], groups[2]};
+    CmdMergeGroups(&form.elevationView);
+    EXPECT_EQ(groups[0]->items.size(), 1u) << "1 mm apart: nothing merged";
+    EXPECT_EQ(form.editCount, 1);
+    prompts.picked = {groups[0], groups[1], groups[2]};
+    CmdMergeGroups(&form.elevationView);
+    EXPECT_EQ(groups[0]->items.size(), 2u);
+    EXPECT_TRUE(groups[1]->items.empty()) << "emptied, left on the canvas";
+    EXPECT_EQ(groups[2]->items.size(), 1u);
+    prompts.picked.clear();
+    CmdMergeGroups(&form.elevationView);
+    EXPECT_EQ(form.editCount, 2) << "nothing picked: no edit";
+}
+
+TEST_F(WallEditorCommands, DeletingEmptiesTheSelectedHorizontalGroupsAndNothingSelectedCountsNoEdit) {
+    Form_QGangJin form(wall);
+    Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    CmdDeleteSelected(&form.elevationView);
+    EXPECT_EQ(form.editCount, 0);
+    prompts.picked = {group};
+    CmdDeleteSelected(&form.elevationView);
+    EXPECT_TRUE(group->items.empty());
+    EXPECT_EQ(form.editCount, 1);
+    ASSERT_TRUE(form.elevationView.Undo());
+    EXPECT_EQ(group->items.size(), 1u);
+}
+
+TEST_F(WallEditorCommands, APlanPointChoosesTheSegmentAndItsRowAndOneOutsideChangesNothing) {
+    auto bar = std::make_unique<CQiang_SPGangJin>(wallId, 200);
+    bar->runs.emplace_back(QiangBarPath{QiangBarVertex(0, -75, 0), QiangBarVertex(3000, -75, 0)},
+                           std::vector<std::int32_t>{100}, kRunSame);
+    HorizontalBarEntry entry;
+    entry.barId = host.database.Put(std::move(bar), WallHost::kFloor);
+    wall->horizontalBars.push_back(entry);
+    Form_QGangJin form(wall);
+    form.elevationView.Build();
+    EXPECT_TRUE(form.horizontalBars[0].empty()) << "held by the elevation";
+    EXPECT_FALSE(form.ShowSegmentAt(sys::Point2d(9000, 9000)));
+    EXPECT_EQ(form.currentSegment, 0);
+    EXPECT_TRUE(form.horizontalBars[0].empty());
+    ASSERT_TRUE(form.ShowSegmentAt(sys::Point2d(3050, 1000)));
+    EXPECT_EQ(form.currentSegment, 1);
+    EXPECT_EQ(form.currentRow, 0) << "right of the segment going up";
+    EXPECT_EQ(form.horizontalBars[0].size(), 1u) << "given back before the change";
+    ASSERT_TRUE(form.ShowSegmentAt(sys::Point2d(2950, 1000)));
+    EXPECT_EQ(form.currentRow, 1);
+}
+
+} // namespace
+} // namespace durvane

@@ -1,0 +1,239 @@
+#include "plugins/durvane/forms/wall_editor_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/durvane/barcommands/editor_form_logic.h"
+#include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/forms/erci_bar_commands.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
+
+namespace durvane {
+
+namespace {
+
+CQiangGouJian_CS_Zu* Canvas(sys::QuickDraw* quick) { return dynamic_cast<CQiangGouJian_CS_Zu*>(quick); }
+
+ErciCommandPrompts& Prompts() {
+    static ErciCommandPrompts canvasPrompts;
+    ErciCommandPrompts* installed = InstalledErciPrompts();
+    return installed != nullptr ? *installed : canvasPrompts;
+}
+
+int KindOf(sys::QuickDraw::IShape* shape) {
+    auto* group = dynamic_cast<QiangGj_LiSp_Shape*>(shape);
+    return group != nullptr ? group->Kind() : -1;
+}
+
+// The first item of the group whose level lies strictly within 10 mm of y.
+std::ptrdiff_t ItemNear(const Qiang_SpJin_Zu_Shape& group, double y) {
+    for (std::size_t k = 0; k < group.items.size(); ++k)
+        if (group.items[k] != nullptr && std::fabs(ItemLevel(*group.items[k]) - y) < 10) return static_cast<std::ptrdiff_t>(k);
+    return -1;
+}
+
+double FootLevel(const WallBar* bar) {
+    if (const auto* li = dynamic_cast<const CQiang_LiJin*>(bar); li != nullptr && !li->points.empty())
+        return li->points[0].bottom.z;
+    if (const auto* zq = dynamic_cast<const CQiang_ZQJin*>(bar); zq != nullptr && !zq->points.empty())
+        return zq->points[0].bottom.z;
+    return 0.0;
+}
+
+template <class Group> bool MergeInto(Group& i, Group& j) {
+    if (i.items.empty() || j.items.empty()) return false;
+    const WallBar* a = i.items.front().MainBar();
+    const WallBar* b = j.items.front().MainBar();
+    if (a == nullptr || b == nullptr) return false;
+    bool alike = false;
+    if (const auto* li = dynamic_cast<const CQiang_LiJin*>(a)) alike = li->CanMergeWith(b) != 0;
+    else if (const auto* zq = dynamic_cast<const CQiang_ZQJin*>(a)) alike = zq->CanMergeWith(b);
+    if (!alike || std::trunc(FootLevel(a)) != std::trunc(FootLevel(b))) return false;
+    i.items.insert(i.items.end(), j.items.begin(), j.items.end());
+    j.items.clear();
+    return true;
+}
+
+} // namespace
+
+bool IsBarGroup(sys::QuickDraw::IShape* shape) {
+    const int kind = KindOf(shape);
+    return kind >= 0 && kind < 3;
+}
+bool IsHorizontalGroup(sys::QuickDraw::IShape* shape) { return KindOf(shape) == 1; }
+bool IsGroupOrLine(sys::QuickDraw::IShape* shape) {
+    const int kind = KindOf(shape);
+    return kind >= 0 && kind < 4;
+}
+
+std::int32_t ItemLevel(const SpJinGroupItem& item) {
+    if (item.bar == nullptr || item.bar->runs.empty() || item.bar->runs.front().levels.empty()) return 0;
+    return item.bar->runs.front().levels.front();
+}
+
+void CFuZhiSP_Jig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld, const POINT&) {
+    if (renderer == nullptr || group == nullptr || item >= group->items.size() || group->items[item] == nullptr) return;
+    Qiang_SpJin_Zu_Shape preview(group->canvas);
+    preview.items.push_back(group->items[item]->Clone());
+    renderer->PushMatrix();
+    renderer->Translate(0, static_cast<std::int32_t>(cursorWorld.y - baseLevel));
+    preview.Draw(renderer, false);
+    renderer->PopMatrix();
+}
+
+void CmdMergeGroups(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> picked;
+    Prompts().GetShapes(*canvas, L"选择钢筋", IsBarGroup, &picked, nullptr, nullptr);
+    if (picked.empty()) return;
+    canvas->RunOnCanvasThread([&] {
+        canvas->BeginRecord();
+        ++canvas->form->editCount;
+        for (sys::QuickDraw::IShape* shape : picked) canvas->RecordModify(shape);
+        for (std::size_t i = 0; i < picked.size(); ++i) {
+            for (std::size_t j = i + 1; j < picked.size(); ++j) {
+                if (KindOf(picked[i]) != KindOf(picked[j])) continue;
+                if (auto* a = dynamic_cast<Qiang_LiJin_Zu_Shape*>(picked[i]))
+                    MergeInto(*a, *static_cast<Qiang_LiJin_Zu_Shape*>(picked[j]));
+                else if (auto* z = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(picked[i]))
+                    MergeInto(*z, *static_cast<Qiang_ZQJin_Zu_Shape*>(picked[j]));
+                else if (auto* h = dynamic_cast<Qiang_SpJin_Zu_Shape*>(picked[i])) {
+                    auto& other = *static_cast<Qiang_SpJin_Zu_Shape*>(picked[j]);
+                    if (h->items.empty() || other.items.empty() || h->items.front()->bar == nullptr ||
+                        other.items.front()->bar == nullptr)
+                        continue;
+                    if (!h->items.front()->bar->CanJoinWith(*other.items.front()->bar, true)) continue;
+                    for (std::unique_ptr<SpJinGroupItem>& item : other.items) h->items.push_back(std::move(item));
+                    other.items.clear();
+                }
+            }
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    sys::QuickDraw::IShape* picked = nullptr;
+    sys::Point2d at;
+    if (ask.GetShape(*canvas, L"选择钢筋", IsHorizontalGroup, &picked, &at, nullptr) != 1) return;
+    auto* group = dynamic_cast<Qiang_SpJin_Zu_Shape*>(picked);
+    if (group == nullptr) return;
+    const std::ptrdiff_t k = ItemNear(*group, at.y);
+    if (k < 0) return;
+    const std::int32_t base = ItemLevel(*group->items[static_cast<std::size_t>(k)]);
+    canvas->RunOnCanvasThread([&] {
+        canvas->BeginRecord();
+        canvas->RecordModify(group);
+    });
+    CFuZhiSP_Jig jig;
+    jig.group = group;
+    jig.item = static_cast<std::size_t>(k);
+    jig.baseLevel = base;
+    std::int32_t offset = 0;
+    for (;;) {
+        sys::Point2d point;
+        std::wstring typed;
+        const int answer = ask.GetPointWithJig(*canvas, L"指定位置", &jig, &point, &typed);
+        if (answer == 0) break;
+        const double y = point.y;
+        offset = answer == 2 ? NextCopyOffset(offset, &typed, nullptr, base)
+                             : NextCopyOffset(offset, nullptr, &y, base);
+        canvas->RunOnCanvasThread([&] {
+            std::vector<double> levels;
+            for (const std::unique_ptr<SpJinGroupItem>& item : group->items)
+                if (item != nullptr) levels.push_back(ItemLevel(*item));
+            const double level = static_cast<double>(base) + offset;
+            if (!CopyLevelFree(levels, level)) return;
+            ++canvas->form->editCount;
+            std::unique_ptr<SpJinGroupItem> copy = group->items[static_cast<std::size_t>(k)]->Clone();
+            if (copy->bar != nullptr && !copy->bar->runs.empty() && !copy->bar->runs.front().levels.empty())
+                copy->bar->runs.front().levels.front() += offset;
+            group->items.push_back(std::move(copy));
+            canvas->Redraw();
+        });
+    }
+    canvas->RunOnCanvasThread([&] {
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void CmdBreakHorizontalBar(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    sys::Point2d point;
+    if (ask.GetPoint(*canvas, L"选择钢筋", &point, nullptr) != 1) return;
+    canvas->RunOnCanvasThread([&] {
+        auto* group = dynamic_cast<Qiang_SpJin_Zu_Shape*>(ask.ShapeAt(*canvas, point, IsHorizontalGroup));
+        if (group == nullptr) return;
+        const std::ptrdiff_t k = ItemNear(*group, point.y);
+        if (k < 0) return;
+        SpJinGroupItem& item = *group->items[static_cast<std::size_t>(k)];
+        if (item.bar == nullptr || item.bar->runs.empty()) return;
+        const QiangBarPath& path = item.bar->runs.front().path;
+        const auto c = static_cast<std::size_t>(std::max(0, item.edge));
+        if (c + 1 >= path.size()) return;
+        const sys::Point2d d = canvas->IsLeftToRight() ? path[c + 1].point.Subtract(path[c].point).Normalized()
+                                                       : path[c].point.Subtract(path[c + 1].point).Normalized();
+        const sys::Point2d at(canvas->origin.x + d.x * point.x, canvas->origin.y + d.y * point.x);
+        // A run that cannot be split there keeps its bar whole and the group its item.
+        auto parts = SplitRunPath(path, c, at);
+        if (!parts) return;
+        std::unique_ptr<SpJinGroupItem> first = item.Clone();
+        first->bar->runs.front().path = std::move(parts->first);
+        std::unique_ptr<SpJinGroupItem> second = item.Clone();
+        second->edge = 0;
+        second->bar->runs.front().path = std::move(parts->second);
+        // STUB: the parts' joints are laid anew from the stock bar length with the bar joining
+        // work of the editor; until then each part keeps the joints of the whole bar.
+        ++canvas->form->editCount;
+        canvas->BeginRecord();
+        canvas->RecordModify(group);
+        group->items.erase(group->items.begin() + k);
+        auto* firstGroup = new Qiang_SpJin_Zu_Shape(canvas);
+        firstGroup->items.push_back(std::move(first));
+        auto* secondGroup = new Qiang_SpJin_Zu_Shape(canvas);
+        secondGroup->items.push_back(std::move(second));
+        canvas->AddShape(firstGroup);
+        canvas->AddShape(secondGroup);
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+// STUB: vertical and strengthening groups are left: their bars belong to the form's lists,
+// and destroying them there (as the delete of a group part does) would leave the group's undo
+// copy pointing at freed bars; their delete comes with the group part work of the editor.
+void CmdDeleteSelected(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> taken;
+    Prompts().GetSelection(*canvas, IsGroupOrLine, &taken);
+    if (taken.empty()) return;
+    canvas->RunOnCanvasThread([&] {
+        ++canvas->form->editCount;
+        canvas->BeginRecord();
+        for (sys::QuickDraw::IShape* shape : taken) {
+            if (auto* horizontal = dynamic_cast<Qiang_SpJin_Zu_Shape*>(shape)) {
+                canvas->RecordModify(shape);
+                horizontal->items.clear();
+            } else if (KindOf(shape) == 3) {
+                canvas->RecordModify(shape);
+                canvas->RemoveShape(shape);
+            }
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+} // namespace durvane

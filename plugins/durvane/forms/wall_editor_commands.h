@@ -1,0 +1,39 @@
+// The bar group operations of the wall rebar editing form that run on its elevation canvas:
+// merging groups (合并组), copying horizontal bars (复制水平筋), breaking one (打断水平筋) and
+// deleting the selection (the Delete key). Each runs on the canvas's command thread, asks through
+// the installed prompts, and changes shapes and the form's lists on the canvas's own thread in
+// one undo record.
+#pragma once
+
+#include <cstdint>
+
+#include "plugins/durvane/elevation/qiang_gj_shapes.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/quick_draw.h"
+
+namespace durvane {
+
+bool IsBarGroup(sys::QuickDraw::IShape* shape);
+bool IsHorizontalGroup(sys::QuickDraw::IShape* shape);
+bool IsGroupOrLine(sys::QuickDraw::IShape* shape);
+
+// The level of a horizontal group item: its bar's first level of run 0 (0 for none).
+std::int32_t ItemLevel(const SpJinGroupItem& item);
+
+// The preview of 复制水平筋: item k of the group moved to the cursor's level.
+class CFuZhiSP_Jig final : public sys::QuickDraw::DrawJig {
+public:
+    const sys::Point2d* BasePoint() override { return nullptr; }
+    void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld, const POINT& cursorPixel) override;
+
+    Qiang_SpJin_Zu_Shape* group = nullptr;
+    std::size_t item = 0;
+    std::int32_t baseLevel = 0;
+};
+
+void CmdMergeGroups(sys::QuickDraw* canvas);
+void CmdCopyHorizontalBars(sys::QuickDraw* canvas);
+void CmdBreakHorizontalBar(sys::QuickDraw* canvas);
+void CmdDeleteSelected(sys::QuickDraw* canvas);
+
+} // namespace durvane

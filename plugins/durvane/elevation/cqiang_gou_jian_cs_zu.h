@@ -14,9 +14,20 @@
 #include "platform/windows.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
+namespace sys {
+class VectorImage;
+}
+
 namespace durvane {
 
 class Form_QGangJin;
+
+// A level mark of size s at the point: down-right, up-right, then back left past the point.
+void AddLevelMark(sys::VectorImage& image, double x, double y, double s);
+// A dimension from (x1, y1) to (x2, y2) of size L showing the value, and "@spacing" when the
+// spacing is not 0 (its extension lines then lie to the left of the direction, else right).
+void AddWallDimension(sys::VectorImage& image, double x1, double y1, double x2, double y2, double L, int value,
+                      int spacing);
 
 class CQiangGouJian_CS_Fu : public sys::QuickDraw {
 public:
@@ -67,6 +78,14 @@ public:
     int GroupColour(QiangGj_LiSp_Shape* shape, int baseColour) const;
     // x of a plan point on the elevation.
     double PositionAlongRow(const sys::Point2d& point) const;
+
+    // ---- the layout drawing (cqiang_gou_jian_cs_zu_export.cpp) ----
+    // The level mark, the outline of the elevation, its length dimension with the row's
+    // spacing, and the openings.
+    void ExportOutline(sys::VectorImage& image) const;
+    // The wall's label, the row's name (内侧, 外侧 or 中层) and the height dimension, left of
+    // what the image holds so far.
+    void ExportRowLabels(sys::VectorImage& image) const;
 
     bool ShowsVerticalBars() const;
     bool ShowsHorizontalBars() const;

@@ -17,6 +17,10 @@
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/quick_shape.h"
 
+namespace sys {
+class VectorImage;
+}
+
 namespace durvane {
 
 class CQiangGouJian_CS_Zu;
@@ -26,6 +30,10 @@ public:
     explicit QiangGj_LiSp_Shape(CQiangGouJian_CS_Zu* owner = nullptr) : canvas(owner) {}
     // 0 vertical, 1 horizontal, 2 strengthening group, 3 line; -1 here.
     virtual int Kind() { return -1; }
+    // Records the group into the layout drawing by one representative bar, away from the
+    // places the other groups of the segment image took (noted in `occupied`). Lines record
+    // nothing.
+    virtual void ExportGroup(sys::VectorImage& /*image*/, std::vector<double>& /*occupied*/) {}
     CQiangGouJian_CS_Zu* canvas;
 };
 
@@ -62,6 +70,7 @@ public:
     using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
     int Kind() override { return 0; }
     std::vector<LiJinGroupItem> items;
 };
@@ -71,6 +80,7 @@ public:
     using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
     int Kind() override { return 1; }
     std::vector<std::unique_ptr<SpJinGroupItem>> items;
 };
@@ -80,6 +90,7 @@ public:
     using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
     int Kind() override { return 2; }
     std::vector<LiJinGroupItem> items;
 };

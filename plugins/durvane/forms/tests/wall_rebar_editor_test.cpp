@@ -4,6 +4,7 @@
 // (No leaves the wall as it was, Yes writes the copies back and locks the wall), the partners
 // above moved onto the edited ends beyond 10 mm and dowels under a hooked top, and the wall's
 // double click reaching the form.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace durvane {
 namespace {
@@ -317,6 +319,36 @@ TEST_F(WallRebarEditor, AnEditedBarWithATopHookGivesTheWallAboveADowelWhereNothi
         }
     }
     EXPECT_EQ(dowels, 1);
+}
+
+TEST_F(WallRebarEditor, TheLayoutDrawingHoldsEverySegmentOfEveryRowSideBySideAndTheRowsAbove) {
+    sys::VectorImage none;
+    wall->DrawLayout(none);
+    EXPECT_TRUE(none.IsEmpty()) << "a wall without bars draws nothing";
+    AddVertical({At(500, -75, 0, 0), At(3075, 1000, 0, 0), At(700, 75, 0, 0)});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    sys::VectorImage image;
+    wall->DrawLayout(image);
+    std::vector<const sys::VectorImage::Item*> outlines;
+    int vertical = 0, horizontal = 0;
+    std::vector<std::wstring> rowNames;
+    for (const auto& item : image.items) {
+        if (item.kind == sys::VectorImage::kPolyline && item.closed != 0 && item.layer == L"墙轮廓")
+            outlines.push_back(&item);
+        if (item.layer == L"立筋" && item.kind == sys::VectorImage::kLine) ++vertical;
+        if (item.layer == L"水平筋" && item.kind == sys::VectorImage::kLine) ++horizontal;
+        if (item.kind == sys::VectorImage::kText && (item.text == L"内侧" || item.text == L"外侧"))
+            rowNames.push_back(item.text);
+    }
+    ASSERT_EQ(outlines.size(), 4u) << "two rows of two segments";
+    EXPECT_EQ(rowNames, (std::vector<std::wstring>{L"内侧", L"外侧"})) << "once per row, at its first segment";
+    EXPECT_EQ(vertical, 3) << "one group per segment and row that holds bars";
+    EXPECT_EQ(horizontal, 1) << "the two levels make one group";
+    // Segment 1 lies right of segment 0, 500 apart; row 1 above row 0, 500 apart.
+    auto minX = [](const sys::VectorImage::Item& item) { return std::min(item.points[0], item.points[2]); };
+    auto minY = [](const sys::VectorImage::Item& item) { return std::min(item.points[1], item.points[5]); };
+    EXPECT_GT(minX(*outlines[1]), minX(*outlines[0]) + 3000);
+    EXPECT_GT(minY(*outlines[2]), minY(*outlines[0]) + 3000 + 500 - 1);
 }
 
 TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {

@@ -1,7 +1,8 @@
 // The wall rebar editing form on a display, reached by double-clicking a computed wall: the
 // first form opens at 60 % x 70 % of the main window's client area and a later one at the size
 // the last one closed with; closed by its close button after an edit, answered No, it leaves
-// the wall as it was.
+// the wall as it was. With QUARNEL_DURVANE_EDITOR_SHOT naming a PNG file, the screen is saved
+// there while the first form shows.
 #include <cstdlib>
 #include <memory>
 
@@ -48,6 +49,10 @@ void CALLBACK DriveEditor(HWND, UINT, UINT_PTR timer, DWORD) {
     if (form == nullptr) return;
     KillTimer(nullptr, timer);
     GetWindowRect(active, &g_shown);
+    if (const char* shot = std::getenv("QUARNEL_DURVANE_EDITOR_SHOT"); shot != nullptr && g_edits != 0) {
+        korvath::Settle(10);
+        korvath::SaveScreen(shot);
+    }
     form->editCount = g_edits;
     SendMessageW(active, WM_SYSCOMMAND, SC_CLOSE, 0);
 }

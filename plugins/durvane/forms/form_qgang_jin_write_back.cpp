@@ -11,6 +11,7 @@
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/writeback/horizontal_bar_merge.h"
 #include "plugins/durvane/writeback/section_change_dowels.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
 #include "tolvek/sys/db/block_table.h"
@@ -112,9 +113,8 @@ void Form_QGangJin::WriteBack() {
         }
     }
 
-    // STUB: MergeHorizontalBars (the join of the form's one-level copies into bars of many
-    // levels) is the bar merging work of the editor; until then each copy is stored as it is.
     for (std::vector<std::unique_ptr<CQiang_SPGangJin>>& segment : horizontalBars) {
+        MergeHorizontalBars(segment);
         for (std::unique_ptr<CQiang_SPGangJin>& bar : segment) {
             if (bar == nullptr) continue;
             const std::uint64_t id = transaction->AddObject(bar.get());

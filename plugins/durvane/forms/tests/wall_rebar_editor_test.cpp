@@ -213,7 +213,7 @@ TEST_F(WallRebarEditor, ClosingAsksOnlyAfterEditsAndNoLeavesTheWallAsItWas) {
 
 TEST_F(WallRebarEditor, YesWritesTheCopiesBackAndLocksTheWall) {
     const std::uint64_t old = AddVertical({At(500, -75), At(700, -75)});
-    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
     answer = IDYES;
     Form_QGangJin form(wall);
     form.elevationView.Build(); // the horizontal copy is held by the elevation
@@ -226,8 +226,11 @@ TEST_F(WallRebarEditor, YesWritesTheCopiesBackAndLocksTheWall) {
     const auto* merged = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(wall->verticalBars[0]));
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->points.size(), 2u);
-    ASSERT_EQ(wall->horizontalBars.size(), 1u);
-    EXPECT_NE(host.database.GetObject(wall->horizontalBars[0].barId), nullptr);
+    ASSERT_EQ(wall->horizontalBars.size(), 1u) << "the one-level copies merged again";
+    const auto* run = dynamic_cast<const CQiang_SPGangJin*>(host.database.GetObject(wall->horizontalBars[0].barId));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->runs.size(), 1u);
+    EXPECT_EQ(run->runs[0].levels, (std::vector<std::int32_t>{100, 300}));
 }
 
 TEST_F(WallRebarEditor, PartnersMoreThan10MillimetresOffAreMovedOntoTheEditedEnds) {

@@ -189,16 +189,25 @@ void CQiangGouJian_CS_Zu::Build() {
         ++horizontalGroupCount;
     }
 
+    const std::size_t before = shapes.size();
+    RebuildVerticalShapes(true);
+    verticalGroupCount = 0;
+    for (std::size_t i = before; i < shapes.size(); ++i)
+        if (auto* shape = dynamic_cast<QiangGj_LiSp_Shape*>(shapes[i]->shape); shape != nullptr && shape->Kind() == 0)
+            ++verticalGroupCount;
+    strengtheningGroupCount = 1;
+}
+
+void CQiangGouJian_CS_Zu::RebuildVerticalShapes(bool withStrengthening) {
+    if (form == nullptr) return;
     std::vector<CQiang_LiJin*> vertical;
     form->CollectVerticalBars(vertical);
-    std::vector<std::vector<LiJinGroupItem>> groups = GroupVerticalBars(vertical);
-    verticalGroupCount = static_cast<std::int32_t>(groups.size());
-    for (std::vector<LiJinGroupItem>& group : groups) {
+    for (std::vector<LiJinGroupItem>& group : GroupVerticalBars(vertical)) {
         auto* shape = new Qiang_LiJin_Zu_Shape(this);
         shape->items = std::move(group);
         AddShape(shape);
     }
-
+    if (!withStrengthening) return;
     std::vector<CQiang_ZQJin*> strengthening;
     form->CollectStrengtheningBars(strengthening);
     auto* shape = new Qiang_ZQJin_Zu_Shape(this);
@@ -220,7 +229,24 @@ void CQiangGouJian_CS_Zu::Build() {
         shape->items.push_back(item);
     }
     AddShape(shape);
-    strengtheningGroupCount = 1;
+}
+
+void CQiangGouJian_CS_Zu::ReleaseVerticalBar(const WallBar* bar) {
+    for (const auto& entry : shapes) {
+        if ((entry->flags & kRemoved) != 0) continue;
+        auto* group = dynamic_cast<Qiang_LiJin_Zu_Shape*>(entry->shape);
+        if (group == nullptr) continue;
+        for (LiJinGroupItem& item : group->items) {
+            if (item.lower.bar == bar) {
+                item.lower.value = 0;
+                return;
+            }
+            if (item.upper.bar == bar) {
+                item.upper.value = 0;
+                return;
+            }
+        }
+    }
 }
 
 std::vector<std::vector<LiJinGroupItem>> CQiangGouJian_CS_Zu::GroupVerticalBars(const std::vector<CQiang_LiJin*>& bars) {

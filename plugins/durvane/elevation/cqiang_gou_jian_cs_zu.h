@@ -66,6 +66,13 @@ public:
     void Build() override;
     void Rebuild() override;
 
+    // The form's vertical bars of the shown segment and row grouped into new shapes, and with
+    // withStrengthening the strengthening bars too; old shapes stay and the group counts keep
+    // the values of the last Build.
+    void RebuildVerticalShapes(bool withStrengthening);
+    // The working value of the first group part that holds the bar is cleared (the bar is
+    // leaving the form's list).
+    void ReleaseVerticalBar(const WallBar* bar);
     // Removes (recorded when a record is open) the groups of the kinds named and every line.
     void RemoveShapes(bool vertical, bool strengthening, bool horizontal);
     // The bars the horizontal groups hold now, in shape and item order.

@@ -75,7 +75,7 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     SetMaximizeBox(true);
 
     const ui::EventHandler command = ui::MakeEventHandler(this, &Form_QGangJin::OnCommandClick);
-    planToolBar.AddButton(L"重连", command, 0, kTextOnly, 0);
+    planToolBar.AddButton(L"重连", ui::MakeEventHandler(this, &Form_QGangJin::OnReconnect), 0, kTextOnly, 0);
     horizontalBox = planToolBar.AddCheckBox(L"水平筋", true, kImageAndText, 0);
     horizontalBox->CheckedChanged = ui::MakeEventHandler(this, &Form_QGangJin::OnShowChanged);
     verticalBox = planToolBar.AddCheckBox(L"立筋", true, kImageAndText, 0);
@@ -227,8 +227,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
 }
 
 // STUB: the editing commands of the elevation (hooks, top closing, dowels, extending, joints,
-// the dimension, lines and splitting groups) and the reconnection dialog come with the bar
-// editing work of the editor.
+// the dimension, lines and splitting groups) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 
 } // namespace durvane

@@ -90,6 +90,8 @@ public:
     void OnShowChanged(ui::Control* sender, void* args);
     void OnCommandClick(ui::Control* sender, void* args);
     void OnMergeGroups(ui::Control* sender, void* args);
+    // 重连 (form_qgang_jin_reconnect.cpp).
+    void OnReconnect(ui::Control* sender, void* args);
     void OnCopyHorizontalBars(ui::Control* sender, void* args);
     void OnBreakHorizontalBar(ui::Control* sender, void* args);
 
@@ -124,6 +126,9 @@ public:
     ui::ToolBar::ToolBarCheckBox* horizontalBox = nullptr;
     ui::ToolBar::ToolBarCheckBox* verticalBox = nullptr;
     bool writtenBack = false;
+    // Dowels the reconnection took out of the lists while a group kept for undo still shows
+    // them; they go with the form.
+    std::vector<std::unique_ptr<CQiang_LiJin>> releasedBars;
 };
 
 } // namespace durvane

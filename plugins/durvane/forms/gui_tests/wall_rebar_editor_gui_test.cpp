@@ -1,8 +1,9 @@
 // The wall rebar editing form on a display, reached by double-clicking a computed wall: the
 // first form opens at 60 % x 70 % of the main window's client area and a later one at the size
 // the last one closed with; closed by its close button after an edit, answered No, it leaves
-// the wall as it was. With QUARNEL_DURVANE_EDITOR_SHOT naming a PNG file, the screen is saved
-// there while the first form shows.
+// the wall as it was; the reconnection dialog (template 136) keeps a typed distance on 确定
+// only. With QUARNEL_DURVANE_EDITOR_SHOT naming a PNG file, the screen is saved there while
+// the first form shows.
 #include <cstdlib>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "platform/windows.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/forms/chong_lian_form.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
@@ -121,6 +123,43 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     values = before;
     DestroyWindow(main.Hwnd());
     korvath::Settle(3);
+}
+
+// The reconnection dialog from the module's template 136: the box shows the distance given, and
+// 确定 keeps what was typed and closes with 1; 取消 closes with 0.
+int g_button = 0;
+std::wstring g_boxText;
+void CALLBACK DriveReconnect(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND active = GetActiveWindow();
+    auto* dialog = dynamic_cast<ChongLianForm*>(ui::Control::FromHwnd(active));
+    if (dialog == nullptr) return;
+    KillTimer(nullptr, timer);
+    wchar_t shown[64] = {};
+    GetDlgItemTextW(active, ChongLianForm::kDistanceBox, shown, 64);
+    g_boxText = shown;
+    SetDlgItemTextW(active, ChongLianForm::kDistanceBox, L"45");
+    SendMessageW(active, WM_COMMAND, MAKEWPARAM(g_button, BN_CLICKED), 0);
+}
+
+TEST(WallRebarEditorOnScreen, TheReconnectionDialogKeepsTheTypedDistanceOnConfirmOnly) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    {
+        ChongLianForm dialog;
+        dialog.distanceText = L"30";
+        g_button = ChongLianForm::kConfirm;
+        SetTimer(nullptr, 0, 200, &DriveReconnect);
+        EXPECT_EQ(dialog.ShowDialog(nullptr), 1);
+        EXPECT_EQ(g_boxText, L"30");
+        EXPECT_EQ(dialog.distanceText, L"45");
+    }
+    {
+        ChongLianForm dialog;
+        dialog.distanceText = L"30";
+        g_button = IDCANCEL;
+        SetTimer(nullptr, 0, 200, &DriveReconnect);
+        EXPECT_EQ(dialog.ShowDialog(nullptr), 0);
+        EXPECT_EQ(dialog.distanceText, L"30");
+    }
 }
 
 } // namespace

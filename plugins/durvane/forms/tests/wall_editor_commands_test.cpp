@@ -12,6 +12,7 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/forms/chong_lian_form.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
@@ -264,6 +265,53 @@ TEST_F(WallEditorCommands, APlanPointChoosesTheSegmentAndItsRowAndOneOutsideChan
     EXPECT_EQ(form.horizontalBars[0].size(), 1u) << "given back before the change";
     ASSERT_TRUE(form.ShowSegmentAt(sys::Point2d(2950, 1000)));
     EXPECT_EQ(form.currentRow, 1);
+}
+
+int g_answer = 1;
+std::wstring g_shownDistance;
+std::wstring g_typed;
+int AnswerReconnect(ChongLianForm& dialog, HWND) {
+    g_shownDistance = dialog.distanceText;
+    if (g_answer == 1) dialog.distanceText = g_typed;
+    return g_answer;
+}
+
+TEST_F(WallEditorCommands, ReconnectingWithNothingBelowGivesEachFootBarOneDowelOnceAndCancellingChangesNothing) {
+    auto bar = std::make_unique<CQiang_LiJin>();
+    bar->spec = sys::GradeDiameter(3, 16);
+    bar->name = L"立筋@200";
+    bar->points = {QiangBarPoint{}, QiangBarPoint{}};
+    bar->points[0].bottom = sys::Point3d(500, -75, 0);
+    bar->points[1].bottom = sys::Point3d(700, -75, 0);
+    bar->SetOwnerId(wallId);
+    wall->verticalBars.push_back(host.database.Put(std::move(bar), WallHost::kFloor));
+    const ChongLianForm::ShowFunction previousShow = ChongLianForm::Show();
+    ChongLianForm::Show() = AnswerReconnect;
+    Form_QGangJin form(wall);
+    form.elevationView.Build();
+    ASSERT_EQ(form.verticalBars[0].size(), 2u);
+
+    g_answer = 0;
+    form.OnReconnect(nullptr, nullptr);
+    EXPECT_EQ(g_shownDistance, L"30") << "重连距离";
+    EXPECT_EQ(form.editCount, 0);
+    EXPECT_EQ(form.verticalBars[0].size(), 2u);
+
+    g_answer = 1;
+    g_typed = L"50";
+    form.OnReconnect(nullptr, nullptr);
+    EXPECT_EQ(form.editCount, 1);
+    ASSERT_EQ(form.verticalBars[0].size(), 4u) << "a dowel under each foot bar";
+    const CQiang_LiJin& dowel = *form.verticalBars[0][2];
+    EXPECT_TRUE(dowel.IsDowel());
+    EXPECT_DOUBLE_EQ(dowel.points[0].top.z, 0) << "up to the foot";
+    EXPECT_EQ(GroupsOfKind(form, 0), 1) << "the groups rebuilt: the bars with their dowels";
+    form.OnReconnect(nullptr, nullptr);
+    EXPECT_EQ(form.verticalBars[0].size(), 4u) << "twice: no second dowel";
+    EXPECT_EQ(form.editCount, 2);
+    ASSERT_TRUE(form.elevationView.Undo());
+    EXPECT_EQ(GroupsOfKind(form, 0), 1);
+    ChongLianForm::Show() = previousShow;
 }
 
 } // namespace

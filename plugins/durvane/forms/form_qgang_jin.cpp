@@ -41,8 +41,9 @@ Form_QGangJin::MessageFunction& Form_QGangJin::Messages() {
 
 void WallPlanPanel::OnMouseDown(int button, int x, int y) {
     Control::OnMouseDown(button, x, y);
-    // STUB: the click's world point comes from the plan canvas (CQiangGouJian_FS), which the
-    // plan drawing of the form brings; ShowSegmentAt then chooses the segment and row.
+    // Only the left button (code 1) chooses.
+    if (button != 1 || form == nullptr) return;
+    if (form->ShowSegmentAt(form->planView.ScreenToWorld(x, y))) form->planView.Redraw();
 }
 
 LRESULT WallElevationPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -61,6 +62,7 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     planPanel.form = this;
     elevationPanel.form = this;
     elevationView.form = this;
+    planView.form = this;
     planToolBar.SetBounds(0, 0, 900, 24);
     planToolBar.SetImageSize(24, 24);
     elevationToolBar.SetBounds(0, 0, 900, 24);
@@ -121,6 +123,8 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
 }
 
 Form_QGangJin::~Form_QGangJin() {
+    planView.Detach();
+    planView.Clear();
     elevationView.Detach();
     elevationView.Clear();
 }
@@ -139,8 +143,8 @@ void Form_QGangJin::OnLoad() {
     editCount = 0;
     planToolBar.LoadImageStrip(sys::ModuleInstance(), kPlanStrip, 16, 16, RGB(255, 255, 255));
     elevationToolBar.LoadImageStrip(sys::ModuleInstance(), kElevationStrip, 16, 16, RGB(255, 255, 255));
-    // STUB: the plan canvas (CQiangGouJian_FS) attached to the plan panel belongs to the wall
-    // plan drawing of the form; the panel stays empty until then.
+    if (planPanel.Hwnd() != nullptr && planView.Window() == nullptr) planView.Attach(planPanel.Hwnd(), 3);
+    planView.BuildShapes();
     if (elevationPanel.Hwnd() != nullptr && elevationView.Window() == nullptr) elevationView.Attach(elevationPanel.Hwnd(), 3);
     elevationView.Build();
     if (Hwnd() != nullptr && statusBar == nullptr)
@@ -223,6 +227,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     currentRow = QiangSideOrRowAtPoint(point, *wall, a);
     elevationView.Rebuild();
     elevationView.Redraw();
+    planView.Redraw();
     return true;
 }
 

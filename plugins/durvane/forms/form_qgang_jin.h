@@ -14,6 +14,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/forms/cqiang_gou_jian_fs.h"
 #include "plugins/durvane/forms/form_feng_ding.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/split/split_container.h"
@@ -120,6 +121,7 @@ public:
     ui::Control leftHalf;
     ui::Control rightHalf;
     Form_FengDing topClosingForm;
+    CQiangGouJian_FS planView;
     CQiangGouJian_CS_Zu elevationView;
     std::int32_t editCount = 0;
     HWND statusBar = nullptr;

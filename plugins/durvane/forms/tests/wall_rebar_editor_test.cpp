@@ -354,6 +354,84 @@ TEST_F(WallRebarEditor, TheLayoutDrawingHoldsEverySegmentOfEveryRowSideBySideAnd
     EXPECT_GT(minY(*outlines[2]), minY(*outlines[0]) + 3000 + 500 - 1);
 }
 
+// Notes colours, dots, rings and texts with their places.
+class PlanRender final : public sys::QuickDraw::IRender {
+public:
+    struct Mark {
+        int color;
+        sys::Point2d at;
+        double radius;
+    };
+    int color = 0;
+    std::vector<Mark> dots, rings;
+    std::vector<std::pair<std::wstring, sys::Point2d>> texts;
+    std::vector<std::pair<sys::Point2d, sys::Point2d>> lines;
+
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int c) override { color = c; }
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { lines.emplace_back(*a, *b); }
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
+    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
+    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
+    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d* c, double r) override { rings.push_back({color, *c, r}); }
+    void FillCircle(const sys::Point2d* c, double r) override { dots.push_back({color, *c, r}); }
+    void SetTextTag(std::intptr_t) override {}
+    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double, int, double) override {
+        texts.emplace_back(std::wstring(text, n), *at);
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0.0; }
+};
+
+TEST_F(WallRebarEditor, ThePlanShowsTheShownRowsBarsRedTheOthersGreenAndRingsWhereNoDowelStands) {
+    // Row 0 of segment 0 (shown), row 1 of segment 0, and segment 1; the first bar has its
+    // dowel, the second none and a partner below 20 mm off.
+    AddVertical({At(500, -75)});
+    const std::uint64_t second = AddVertical({At(700, 75), At(3075, 1000)});
+    dynamic_cast<CQiang_LiJin*>(host.database.GetObject(second))->points[0].offset = sys::Point2d(20, 0);
+    AddVertical({At(500, -75, -600, 0)}, 600, 0);
+    Form_QGangJin form(wall);
+    form.planView.BuildShapes();
+    int shapes = 0;
+    PlanRender render;
+    for (const auto& entry : form.planView.shapes) {
+        ++shapes;
+        entry->shape->Draw(&render, false);
+    }
+    EXPECT_EQ(shapes, 2) << "one per segment";
+    ASSERT_EQ(render.dots.size(), 4u);
+    auto colourAt = [&](double x) {
+        for (const auto& d : render.dots)
+            if (std::fabs(d.at.x - x) < 0.5) return d.color;
+        return -1;
+    };
+    EXPECT_EQ(colourAt(500), 0xFF0000);
+    EXPECT_EQ(colourAt(700), 0x00FF00);
+    EXPECT_EQ(colourAt(3075), 0x00FF00);
+    ASSERT_EQ(render.rings.size(), 2u) << "no ring over the bar with its dowel";
+    EXPECT_DOUBLE_EQ(render.rings[0].at.x, 720) << "at the partner below";
+    EXPECT_DOUBLE_EQ(render.rings[0].radius, 12);
+
+    PlanRender background;
+    form.planView.DrawUnder(&background, false);
+    ASSERT_GE(background.texts.size(), 2u);
+    EXPECT_EQ(background.texts[0].first, L"外");
+    EXPECT_DOUBLE_EQ(background.texts[0].second.y, 202) << "left of the segment, t + 2";
+    EXPECT_EQ(background.texts[1].first, L"内");
+    EXPECT_DOUBLE_EQ(background.texts[1].second.y, -202);
+    EXPECT_DOUBLE_EQ(background.lines[0].second.x, 1600) << "the arrow's tip half a thickness ahead";
+}
+
 TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {
     wall->OpenEditor();
     EXPECT_TRUE(editor.captions.empty());

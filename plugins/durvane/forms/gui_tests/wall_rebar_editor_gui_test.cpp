@@ -11,18 +11,38 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/chong_lian_form.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
 #include "tolvek/ui/control/form.h"
 
 namespace durvane {
 namespace {
 
 using testing::WallHost;
+
+// The host's main window as far as the canvases need it: it makes their renderers.
+class MainWindow final : public ui::Form {
+public:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == sys::QuickDraw::kRendererMessage) {
+            if (wParam == 2) {
+                auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+                return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
+            }
+            if (wParam == 3)
+                std::unique_ptr<sys::Quick_GL_Draw>(
+                    static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
+            return 0;
+        }
+        return ui::Form::WndProc(message, wParam, lParam);
+    }
+};
 
 // Shows the dialog modally over the main window, as the host's editor does.
 class ModalEditor final : public korvath::testing::NullEditor {
@@ -64,7 +84,7 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     WallHost host;
     ModalEditor editor;
     host.document.editor = &editor;
-    ui::Form main;
+    MainWindow main;
     main.SetText(L"Quarnel3D");
     main.SetBounds(0, 0, 1000, 800);
     main.ShowModeless(nullptr);
@@ -79,7 +99,7 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     made->rowCount = 2;
     made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
                   WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
-    made->segments.resize(1);
+    made->RebuildSegments(false, false);
     CQiangGouJian* wall = made.get();
     const std::uint64_t wallId = host.database.Put(std::move(made), WallHost::kFloor);
     auto bar = std::make_unique<CQiang_LiJin>();
@@ -89,7 +109,31 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     bar->SetOwnerId(wallId);
     const std::uint64_t barId = host.database.Put(std::move(bar), WallHost::kFloor);
     wall->verticalBars.push_back(barId);
+    // More bars for a person looking at the screen: a row of vertical bars with dowels on the
+    // inner face and horizontal bars at three levels.
+    for (int i = 1; i < 12; ++i) {
+        auto more = std::make_unique<CQiang_LiJin>();
+        more->spec = sys::GradeDiameter(3, 16);
+        more->points.resize(1);
+        more->points[0].bottom = sys::Point3d(500 + 200 * i, -75, 0);
+        more->SetOwnerId(wallId);
+        wall->verticalBars.push_back(host.database.Put(std::move(more), WallHost::kFloor));
+    }
+    auto horizontal = std::make_unique<CQiang_SPGangJin>(wallId, 200);
+    horizontal->spec = sys::RebarSpacingSpec::FromText(L"C12@200");
+    horizontal->runs.emplace_back(QiangBarPath{QiangBarVertex(0, -75, 0), QiangBarVertex(3000, -75, 0)},
+                                  std::vector<std::int32_t>{100, 1100, 2100}, kRunSame);
+    HorizontalBarEntry entry;
+    entry.barId = host.database.Put(std::move(horizontal), WallHost::kFloor);
+    wall->horizontalBars.push_back(entry);
+    WallOpening opening;
+    opening.from = 1200;
+    opening.to = 2000;
+    opening.bottom = 900;
+    opening.height = 1200;
+    wall->segments[0].openings.push_back(opening);
 
+    const std::vector<std::uint64_t> barsBefore = wall->verticalBars;
     WallEditorValues& values = ModuleWallEditorValues();
     const WallEditorValues before = values;
     values = WallEditorValues();
@@ -105,7 +149,7 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     EXPECT_EQ(g_shown.bottom - g_shown.top, height);
     EXPECT_EQ(g_questions, 1) << "an edit asks 保存修改？ on closing";
     EXPECT_EQ(host.database.begun, 0) << "No leaves the wall as it was";
-    EXPECT_EQ(wall->verticalBars, std::vector<std::uint64_t>{barId});
+    EXPECT_EQ(wall->verticalBars, barsBefore);
     EXPECT_FALSE(wall->IsLocked());
 
     // The next form opens at the size the last one closed with.

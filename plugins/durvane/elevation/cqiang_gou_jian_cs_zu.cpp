@@ -8,6 +8,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/elevation/elevation_openings.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
@@ -119,6 +120,19 @@ double CQiangGouJian_CS_Zu::PositionAlongRow(const sys::Point2d& point) const {
         }
     }
     return point.Subtract(rowStart).Length();
+}
+
+std::vector<double> CQiangGouJian_CS_Zu::JointPositions(const SpJinGroupItem& item) const {
+    std::vector<double> out;
+    if (item.bar == nullptr || item.bar->runs.empty()) return out;
+    const QiangBarPath& path = item.bar->runs.front().path;
+    const auto e = static_cast<std::size_t>(std::max(0, item.edge));
+    if (e >= path.size()) return out;
+    const double from = path[e].point.Subtract(origin).Length();
+    const double cover = ModuleWallSettings().EndCover + 1;
+    for (const QiangBarJoint& joint : item.bar->joints)
+        if (joint.segment == item.edge) out.push_back(from > cover ? from - joint.position : from + joint.position);
+    return out;
 }
 
 void CQiangGouJian_CS_Zu::Rebuild() {

@@ -83,6 +83,10 @@ public:
     // The base colour while the shape's ordinal stays below its kind's group count, then one
     // shifted in hue per further group.
     int GroupColour(QiangGj_LiSp_Shape* shape, int baseColour) const;
+    // The elevation x of every joint of the item's edge, in the bar's joint order: the plan
+    // distance of the edge's start from the row's origin plus the joint's position, or minus it
+    // when that distance exceeds the wall's end cover + 1.
+    std::vector<double> JointPositions(const SpJinGroupItem& item) const;
     // x of a plan point on the elevation.
     double PositionAlongRow(const sys::Point2d& point) const;
 

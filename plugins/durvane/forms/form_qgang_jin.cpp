@@ -91,7 +91,8 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
     elevationToolBar.AddButton(L"延伸", command, 7, kImageAndText, 0);
     elevationToolBar.AddButton(L"接头", command, 0, kImageAndText, 0);
-    elevationToolBar.AddButton(L"拉通", command, 1, kImageAndText, 0);
+    elevationToolBar.AddButton(L"拉通", ui::MakeEventHandler(this, &Form_QGangJin::OnRemoveJoints), 1, kImageAndText,
+                               0);
     elevationToolBar.AddButton(L"标注", command, 3, kImageAndText, 0);
     elevationToolBar.AddButton(L"直线", command, 8, kImageAndText, 0);
     elevationToolBar.AddSeparator();
@@ -209,6 +210,7 @@ void Form_QGangJin::OnRedoClick(ui::Control*, void*) {
 void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw(); }
 
 void Form_QGangJin::OnMergeGroups(ui::Control*, void*) { elevationView.RunCommand(CmdMergeGroups, true); }
+void Form_QGangJin::OnRemoveJoints(ui::Control*, void*) { elevationView.RunCommand(CmdRemoveJoints, true); }
 void Form_QGangJin::OnCopyHorizontalBars(ui::Control*, void*) {
     elevationView.RunCommand(CmdCopyHorizontalBars, true);
 }
@@ -231,8 +233,9 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: the editing commands of the elevation (hooks, top closing, dowels, extending, joints,
-// the dimension, lines and splitting groups) come with the bar editing work of the editor.
+// STUB: the editing commands of the elevation (hooks, top closing, dowels, extending, the
+// dimension, lines and splitting groups) and the joint-type drop-down of 接头 (Form_JieTouType,
+// whose home is the column module) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 
 } // namespace durvane

@@ -91,6 +91,7 @@ public:
     void OnShowChanged(ui::Control* sender, void* args);
     void OnCommandClick(ui::Control* sender, void* args);
     void OnMergeGroups(ui::Control* sender, void* args);
+    void OnRemoveJoints(ui::Control* sender, void* args);
     // 重连 (form_qgang_jin_reconnect.cpp).
     void OnReconnect(ui::Control* sender, void* args);
     void OnCopyHorizontalBars(ui::Control* sender, void* args);

@@ -10,6 +10,10 @@
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/rules/wall_formulas.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/geometry/bound2d.h"
 
 namespace durvane {
 
@@ -83,6 +87,64 @@ void CFuZhiSP_Jig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& c
     preview.Draw(renderer, false);
     renderer->PopMatrix();
 }
+
+void JointCommand(int kind, sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr || canvas->form->wall == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> picked;
+    sys::Bound2d box;
+    Prompts().GetShapes(*canvas, kind != 0 ? L"选择要修改的接头" : L"选择要去除的接头", nullptr, &picked, nullptr, &box);
+    if (picked.empty()) return;
+    const CQiangGouJian& wall = *canvas->form->wall;
+    const std::wstring formula = ModuleWallSettings().VerticalLap;
+    auto lengthFor = [&](const sys::GradeDiameter& spec) {
+        return JointLength(spec.grade, spec.DiameterInt(), wall.ConcreteGrade(), kind, wall.BlockId(), formula.c_str());
+    };
+    canvas->RunOnCanvasThread([&] {
+        canvas->BeginRecord();
+        ++canvas->form->editCount;
+        for (sys::QuickDraw::IShape* shape : picked) {
+            canvas->RecordModify(shape);
+            if (auto* vertical = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape)) {
+                if (vertical->items.empty()) continue;
+                auto* main = dynamic_cast<CQiang_LiJin*>(vertical->items.front().MainBar());
+                if (main == nullptr) continue;
+                const std::int32_t c = lengthFor(main->spec);
+                if ((main->jointKind == kind && main->jointLength == c) || main->jointKind == 7) continue;
+                for (LiJinGroupItem& item : vertical->items)
+                    for (WallBar* part : {item.upper.bar, item.lower.bar})
+                        if (auto* bar = dynamic_cast<CQiang_LiJin*>(part)) {
+                            bar->jointKind = static_cast<std::uint8_t>(kind);
+                            bar->jointLength = static_cast<std::uint16_t>(std::clamp(c, 0, 0xFFFF));
+                        }
+            } else if (auto* horizontal = dynamic_cast<Qiang_SpJin_Zu_Shape*>(shape)) {
+                if (horizontal->items.empty() || horizontal->items.front()->bar == nullptr) continue;
+                SpJinGroupItem& first = *horizontal->items.front();
+                sys::GradeDiameter spec;
+                first.bar->GetGradeDiameter(&spec);
+                const std::int32_t c = lengthFor(spec);
+                const std::vector<double> positions = canvas->JointPositions(first);
+                for (std::size_t n = 0; n < positions.size(); ++n) {
+                    if (!(positions[n] > box.min.x && positions[n] < box.max.x)) continue;
+                    // The n-th joint of the edge in the first item's bar, at its index in every bar.
+                    int index = -1, seen = 0;
+                    for (std::size_t i = 0; i < first.bar->joints.size(); ++i)
+                        if (first.bar->joints[i].segment == first.edge && seen++ == static_cast<int>(n)) {
+                            index = static_cast<int>(i);
+                            break;
+                        }
+                    if (index < 0) continue;
+                    for (const std::unique_ptr<SpJinGroupItem>& item : horizontal->items)
+                        if (item != nullptr && item->bar != nullptr) item->bar->SetJoint(kind, c, index);
+                }
+            }
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void CmdRemoveJoints(sys::QuickDraw* quick) { JointCommand(0, quick); }
 
 void CmdMergeGroups(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);

@@ -31,6 +31,12 @@ public:
     std::int32_t baseLevel = 0;
 };
 
+// 接头 (kind 1-6 from the joint-type drop-down) and 拉通 (kind 0): the picked groups' joints get
+// the kind and its joint length; vertical groups whole, horizontal groups at the joints of the
+// first item's edge inside the pick box. Kind 7 is left alone.
+void JointCommand(int kind, sys::QuickDraw* canvas);
+void CmdRemoveJoints(sys::QuickDraw* canvas);
+
 void CmdMergeGroups(sys::QuickDraw* canvas);
 void CmdCopyHorizontalBars(sys::QuickDraw* canvas);
 void CmdBreakHorizontalBar(sys::QuickDraw* canvas);

@@ -58,12 +58,15 @@ public:
         return Next(prompt, point, text, out);
     }
     int GetShapes(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::Filter filter,
-                  std::vector<sys::QuickDraw::IShape*>* out, std::wstring*, sys::Bound2d*) override {
+                  std::vector<sys::QuickDraw::IShape*>* out, std::wstring*, sys::Bound2d* box) override {
         prompts.emplace_back(prompt);
         for (sys::QuickDraw::IShape* s : picked)
-            if (filter(s)) out->push_back(s);
+            if (filter == nullptr || filter(s)) out->push_back(s);
+        if (box != nullptr) *box = window;
         return out->empty() ? 0 : 1;
     }
+    // The pick box a window answer gives.
+    sys::Bound2d window;
     // The first picked shape through the filter stands under every point.
     sys::QuickDraw::IShape* ShapeAt(sys::QuickDraw&, const sys::Point2d&, sys::QuickDraw::Filter filter) override {
         for (sys::QuickDraw::IShape* s : picked)
@@ -265,6 +268,62 @@ TEST_F(WallEditorCommands, APlanPointChoosesTheSegmentAndItsRowAndOneOutsideChan
     EXPECT_EQ(form.horizontalBars[0].size(), 1u) << "given back before the change";
     ASSERT_TRUE(form.ShowSegmentAt(sys::Point2d(2950, 1000)));
     EXPECT_EQ(form.currentRow, 1);
+}
+
+TEST_F(WallEditorCommands, RunningThroughSetsTheGroupsJointsToNoneAndLeavesKind7) {
+    Form_QGangJin form(wall);
+    auto bar = [](std::uint8_t kind) {
+        auto made = std::make_unique<CQiang_LiJin>();
+        made->spec = sys::GradeDiameter(3, 16);
+        made->jointKind = kind;
+        made->jointLength = 600;
+        made->points.resize(1);
+        return made;
+    };
+    std::vector<std::unique_ptr<CQiang_LiJin>> bars;
+    bars.push_back(bar(3));
+    bars.push_back(bar(3));
+    bars.push_back(bar(7));
+    auto* lapped = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    for (int i = 0; i < 2; ++i) {
+        LiJinGroupItem item;
+        item.upper.bar = bars[static_cast<std::size_t>(i)].get();
+        item.hasUpper = true;
+        lapped->items.push_back(item);
+    }
+    form.elevationView.AddShape(lapped);
+    auto* kept = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem item;
+    item.upper.bar = bars[2].get();
+    item.hasUpper = true;
+    kept->items.push_back(item);
+    form.elevationView.AddShape(kept);
+
+    // A horizontal bar lapped at 1000 along its only edge (its start 0 mm from the origin).
+    form.elevationView.origin = sys::Point2d(0, -75);
+    Qiang_SpJin_Zu_Shape* horizontal = HorizontalGroup(form, 100);
+    horizontal->items.front()->bar->joints = {QiangBarJoint{0, 1000, 600, 3}};
+
+    prompts.picked = {lapped, kept, horizontal};
+    prompts.window = sys::Bound2d(sys::Point2d(900, 0), sys::Point2d(1100, 200));
+    CmdRemoveJoints(&form.elevationView);
+    EXPECT_EQ(prompts.prompts.back(), L"选择要去除的接头");
+    EXPECT_EQ(form.editCount, 1);
+    EXPECT_EQ(bars[0]->jointKind, 0);
+    EXPECT_EQ(bars[1]->jointLength, 0);
+    EXPECT_EQ(bars[2]->jointKind, 7) << "kind 7 keeps its joint";
+    EXPECT_EQ(bars[2]->jointLength, 600);
+    const QiangBarJoint& joint = horizontal->items.front()->bar->joints.front();
+    EXPECT_EQ(joint.kind, 0);
+    EXPECT_EQ(joint.lapLength, 0);
+    EXPECT_EQ(joint.position, 1600) << "moved by its whole former length";
+
+    // A single click gives a zero-size box: no horizontal joint lies strictly inside.
+    horizontal->items.front()->bar->joints = {QiangBarJoint{0, 1000, 600, 3}};
+    prompts.picked = {horizontal};
+    prompts.window = sys::Bound2d(sys::Point2d(1000, 100));
+    CmdRemoveJoints(&form.elevationView);
+    EXPECT_EQ(horizontal->items.front()->bar->joints.front().kind, 3);
 }
 
 int g_answer = 1;

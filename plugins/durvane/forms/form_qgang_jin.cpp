@@ -94,9 +94,9 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     elevationToolBar.AddButton(L"拉通", ui::MakeEventHandler(this, &Form_QGangJin::OnRemoveJoints), 1, kImageAndText,
                                0);
     elevationToolBar.AddButton(L"标注", command, 3, kImageAndText, 0);
-    elevationToolBar.AddButton(L"直线", command, 8, kImageAndText, 0);
+    elevationToolBar.AddButton(L"直线", ui::MakeEventHandler(this, &Form_QGangJin::OnDrawLines), 8, kImageAndText, 0);
     elevationToolBar.AddSeparator();
-    elevationToolBar.AddButton(L"拆分组", command, 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"拆分组", ui::MakeEventHandler(this, &Form_QGangJin::OnSplitGroups), 0, kTextOnly, 0);
     elevationToolBar.AddButton(L"合并组", ui::MakeEventHandler(this, &Form_QGangJin::OnMergeGroups), 0, kTextOnly, 0);
     elevationToolBar.AddButton(L"复制水平筋", ui::MakeEventHandler(this, &Form_QGangJin::OnCopyHorizontalBars), 0,
                                kTextOnly, 0);
@@ -211,6 +211,8 @@ void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw();
 
 void Form_QGangJin::OnMergeGroups(ui::Control*, void*) { elevationView.RunCommand(CmdMergeGroups, true); }
 void Form_QGangJin::OnRemoveJoints(ui::Control*, void*) { elevationView.RunCommand(CmdRemoveJoints, true); }
+void Form_QGangJin::OnSplitGroups(ui::Control*, void*) { elevationView.RunCommand(CmdSplitGroups, true); }
+void Form_QGangJin::OnDrawLines(ui::Control*, void*) { elevationView.RunCommand(CmdDrawLines, true); }
 void Form_QGangJin::OnCopyHorizontalBars(ui::Control*, void*) {
     elevationView.RunCommand(CmdCopyHorizontalBars, true);
 }
@@ -233,8 +235,8 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: the editing commands of the elevation (hooks, top closing, dowels, extending, the
-// dimension, lines and splitting groups) and the joint-type drop-down of 接头 (Form_JieTouType,
+// STUB: the editing commands of the elevation (hooks, top closing, dowels, extending and the
+// dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
 // whose home is the column module) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 

@@ -146,6 +146,94 @@ void JointCommand(int kind, sys::QuickDraw* quick) {
 
 void CmdRemoveJoints(sys::QuickDraw* quick) { JointCommand(0, quick); }
 
+sys::Point2d SnapLinePoint(const sys::Point2d& q, const sys::Point2d& p) {
+    return std::fabs(p.x - q.x) < std::fabs(p.y - q.y) ? sys::Point2d(q.x, p.y) : sys::Point2d(p.x, q.y);
+}
+
+void Draw_Line::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld, const POINT&) {
+    if (renderer == nullptr || points.empty()) return;
+    renderer->SetColor(0xFFFFFF);
+    const sys::Point2d to = GetKeyState(VK_SHIFT) < 0 ? SnapLinePoint(points.back(), cursorWorld) : cursorWorld;
+    renderer->DrawLine(&points.back(), &to);
+}
+
+namespace {
+
+template <class Group> void SplitByPosition(Group& from, Group& into, const sys::Bound2d& box) {
+    auto inside = [&](const LiJinGroupItem& item) {
+        return (item.hasLower && item.lower.position > box.min.x && item.lower.position < box.max.x) ||
+               (item.hasUpper && item.upper.position > box.min.x && item.upper.position < box.max.x);
+    };
+    std::vector<LiJinGroupItem> kept;
+    for (LiJinGroupItem& item : from.items) (inside(item) ? into.items : kept).push_back(item);
+    from.items = std::move(kept);
+}
+
+} // namespace
+
+void CmdSplitGroups(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> picked;
+    sys::Bound2d box;
+    Prompts().GetShapes(*canvas, L"选择钢筋", IsBarGroup, &picked, nullptr, &box);
+    if (picked.empty()) return;
+    canvas->RunOnCanvasThread([&] {
+        canvas->BeginRecord();
+        for (sys::QuickDraw::IShape* shape : picked) {
+            canvas->RecordModify(shape);
+            if (auto* vertical = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape)) {
+                auto* split = new Qiang_LiJin_Zu_Shape(canvas);
+                SplitByPosition(*vertical, *split, box);
+                canvas->AddShape(split);
+            } else if (auto* strengthening = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(shape)) {
+                auto* split = new Qiang_ZQJin_Zu_Shape(canvas);
+                SplitByPosition(*strengthening, *split, box);
+                canvas->AddShape(split);
+            } else if (auto* horizontal = dynamic_cast<Qiang_SpJin_Zu_Shape*>(shape)) {
+                auto* split = new Qiang_SpJin_Zu_Shape(canvas);
+                std::vector<std::unique_ptr<SpJinGroupItem>> kept;
+                for (std::unique_ptr<SpJinGroupItem>& item : horizontal->items) {
+                    const double level = item != nullptr ? ItemLevel(*item) : 0;
+                    const bool inside = item != nullptr && level > box.min.y && level < box.max.y;
+                    (inside ? split->items : kept).push_back(std::move(item));
+                }
+                horizontal->items = std::move(kept);
+                canvas->AddShape(split);
+            }
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void CmdDrawLines(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    Draw_Line jig;
+    for (;;) {
+        sys::Point2d point;
+        std::wstring typed;
+        const int answer = ask.GetPointWithJig(*canvas, jig.points.empty() ? L"指定第一点" : L"指定下一点", &jig, &point,
+                                               &typed);
+        if (answer != 1) return;
+        if (!jig.points.empty() && GetKeyState(VK_SHIFT) < 0) point = SnapLinePoint(jig.points.back(), point);
+        jig.points.push_back(point);
+        if (jig.points.size() < 2) continue;
+        canvas->RunOnCanvasThread([&] {
+            canvas->BeginRecord();
+            auto* line = new Line_TuY(canvas);
+            line->start = sys::Point3d(jig.points[0].x, jig.points[0].y, 0);
+            line->end = sys::Point3d(jig.points[1].x, jig.points[1].y, 0);
+            canvas->AddShape(line);
+            canvas->EndRecord();
+            canvas->Redraw();
+        });
+        jig.points = {jig.points[1]};
+    }
+}
+
 void CmdMergeGroups(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;

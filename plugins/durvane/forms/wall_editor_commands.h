@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "plugins/durvane/elevation/qiang_gj_shapes.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -36,6 +37,23 @@ public:
 // first item's edge inside the pick box. Kind 7 is left alone.
 void JointCommand(int kind, sys::QuickDraw* canvas);
 void CmdRemoveJoints(sys::QuickDraw* canvas);
+
+// 拆分组: the items of each picked group inside the pick box moved into a new group of the same
+// kind (vertical and strengthening by position, horizontal by level); recorded, not an edit.
+void CmdSplitGroups(sys::QuickDraw* canvas);
+// 直线: a chain of free lines, each from where the last ended; Shift snaps a line to the nearer
+// of horizontal and vertical. Recorded, not an edit.
+void CmdDrawLines(sys::QuickDraw* canvas);
+// The point p snapped from q: vertical when it lies more across than along, else horizontal.
+sys::Point2d SnapLinePoint(const sys::Point2d& q, const sys::Point2d& p);
+
+// The preview of 直线: the line from the last point to the cursor.
+class Draw_Line final : public sys::QuickDraw::DrawJig {
+public:
+    const sys::Point2d* BasePoint() override { return points.empty() ? nullptr : &points.back(); }
+    void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld, const POINT& cursorPixel) override;
+    std::vector<sys::Point2d> points;
+};
 
 void CmdMergeGroups(sys::QuickDraw* canvas);
 void CmdCopyHorizontalBars(sys::QuickDraw* canvas);

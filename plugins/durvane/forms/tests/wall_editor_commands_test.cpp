@@ -326,6 +326,59 @@ TEST_F(WallEditorCommands, RunningThroughSetsTheGroupsJointsToNoneAndLeavesKind7
     EXPECT_EQ(horizontal->items.front()->bar->joints.front().kind, 3);
 }
 
+TEST_F(WallEditorCommands, SplittingMovesTheItemsInsideTheBoxIntoANewGroupAndCountsNoEdit) {
+    Form_QGangJin form(wall);
+    std::vector<std::unique_ptr<CQiang_LiJin>> bars;
+    auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    for (float x : {100.0f, 300.0f, 500.0f, 700.0f}) {
+        bars.push_back(std::make_unique<CQiang_LiJin>());
+        LiJinGroupItem item;
+        item.upper = {x, bars.back().get(), 0, &form.elevationView};
+        item.hasUpper = true;
+        group->items.push_back(item);
+    }
+    form.elevationView.AddShape(group);
+    prompts.picked = {group};
+    prompts.window = sys::Bound2d(sys::Point2d(200, 0), sys::Point2d(600, 3000));
+    CmdSplitGroups(&form.elevationView);
+    EXPECT_EQ(form.editCount, 0);
+    ASSERT_EQ(GroupsOfKind(form, 0), 2);
+    ASSERT_EQ(group->items.size(), 2u);
+    EXPECT_FLOAT_EQ(group->items[1].upper.position, 700);
+    auto* split = dynamic_cast<Qiang_LiJin_Zu_Shape*>(form.elevationView.shapes.back()->shape);
+    ASSERT_NE(split, nullptr);
+    ASSERT_EQ(split->items.size(), 2u);
+    EXPECT_FLOAT_EQ(split->items[0].upper.position, 300);
+    // A single click: nothing inside, an empty group is added all the same.
+    prompts.window = sys::Bound2d(sys::Point2d(300, 100));
+    CmdSplitGroups(&form.elevationView);
+    EXPECT_EQ(GroupsOfKind(form, 0), 3);
+    EXPECT_EQ(group->items.size(), 2u);
+    ASSERT_TRUE(form.elevationView.Undo());
+    ASSERT_TRUE(form.elevationView.Undo());
+    EXPECT_EQ(group->items.size(), 4u) << "undone: one group again";
+}
+
+TEST_F(WallEditorCommands, LinesChainFromTheLastEndAndShiftSnapsToTheNearerAxis) {
+    Form_QGangJin form(wall);
+    prompts.script = {Point(0, 0), Point(1000, 0), Point(1000, 500), Text(L"x")};
+    CmdDrawLines(&form.elevationView);
+    ASSERT_EQ(prompts.prompts.size(), 4u);
+    EXPECT_EQ(prompts.prompts[0], L"指定第一点");
+    EXPECT_EQ(prompts.prompts[1], L"指定下一点");
+    EXPECT_EQ(prompts.prompts[2], L"指定下一点");
+    ASSERT_EQ(GroupsOfKind(form, 3), 2);
+    auto* second = dynamic_cast<Line_TuY*>(form.elevationView.shapes.back()->shape);
+    ASSERT_NE(second, nullptr);
+    EXPECT_DOUBLE_EQ(second->start.x, 1000) << "from where the first ended";
+    EXPECT_DOUBLE_EQ(second->end.y, 500);
+    EXPECT_EQ(form.editCount, 0);
+    const sys::Point2d q(0, 0);
+    EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(30, 100)).x, 0) << "more across: vertical";
+    EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(100, 30)).y, 0) << "more along: horizontal";
+    EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(50, 50)).y, 0) << "a tie: horizontal";
+}
+
 int g_answer = 1;
 std::wstring g_shownDistance;
 std::wstring g_typed;

@@ -86,7 +86,7 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     planToolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_QGangJin::OnUndoClick), 0, kImageOnly, 0);
     planToolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_QGangJin::OnRedoClick), 1, kImageOnly, 0);
 
-    elevationToolBar.AddButton(L"弯钩", command, 5, kImageAndText, 0);
+    elevationToolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_QGangJin::OnHooks), 5, kImageAndText, 0);
     elevationToolBar.AddButton(L"封顶", command, 2, kImageAndText, 0);
     elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
     elevationToolBar.AddButton(L"延伸", command, 7, kImageAndText, 0);
@@ -211,6 +211,7 @@ void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw();
 
 void Form_QGangJin::OnMergeGroups(ui::Control*, void*) { elevationView.RunCommand(CmdMergeGroups, true); }
 void Form_QGangJin::OnRemoveJoints(ui::Control*, void*) { elevationView.RunCommand(CmdRemoveJoints, true); }
+void Form_QGangJin::OnHooks(ui::Control*, void*) { elevationView.RunCommand(CmdWallHooks, true); }
 void Form_QGangJin::OnSplitGroups(ui::Control*, void*) { elevationView.RunCommand(CmdSplitGroups, true); }
 void Form_QGangJin::OnDrawLines(ui::Control*, void*) { elevationView.RunCommand(CmdDrawLines, true); }
 void Form_QGangJin::OnCopyHorizontalBars(ui::Control*, void*) {
@@ -235,7 +236,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: the editing commands of the elevation (hooks, top closing, dowels, extending and the
+// STUB: the editing commands of the elevation (top closing, dowels, extending and the
 // dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
 // whose home is the column module) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}

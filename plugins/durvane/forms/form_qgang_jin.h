@@ -93,6 +93,7 @@ public:
     void OnMergeGroups(ui::Control* sender, void* args);
     void OnRemoveJoints(ui::Control* sender, void* args);
     void OnSplitGroups(ui::Control* sender, void* args);
+    void OnHooks(ui::Control* sender, void* args);
     void OnDrawLines(ui::Control* sender, void* args);
     // 重连 (form_qgang_jin_reconnect.cpp).
     void OnReconnect(ui::Control* sender, void* args);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/durvane/barcommands/editor_form_logic.h"
+#include "plugins/durvane/barcommands/wall_bar_command_rules.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
@@ -68,6 +69,10 @@ bool IsBarGroup(sys::QuickDraw::IShape* shape) {
     return kind >= 0 && kind < 3;
 }
 bool IsHorizontalGroup(sys::QuickDraw::IShape* shape) { return KindOf(shape) == 1; }
+bool IsVerticalOrStrengtheningGroup(sys::QuickDraw::IShape* shape) {
+    const int kind = KindOf(shape);
+    return kind == 0 || kind == 2;
+}
 bool IsGroupOrLine(sys::QuickDraw::IShape* shape) {
     const int kind = KindOf(shape);
     return kind >= 0 && kind < 4;
@@ -232,6 +237,123 @@ void CmdDrawLines(sys::QuickDraw* quick) {
         });
         jig.points = {jig.points[1]};
     }
+}
+
+namespace {
+
+bool Holds(const sys::Bound2d& box, double x, double y) {
+    return x >= box.min.x && x <= box.max.x && y >= box.min.y && y <= box.max.y;
+}
+
+std::int32_t HookOf(const WallBar& bar, const std::wstring& text) {
+    sys::GradeDiameter spec;
+    bar.GetGradeDiameter(&spec);
+    return EvalHookText(spec.DiameterInt(), text).value_or(0);
+}
+
+void HookVerticalGroup(Qiang_LiJin_Zu_Shape& group, const sys::Bound2d& box, const std::wstring& text) {
+    // The first bar end the box holds names the part and the end.
+    bool upperPart = false, top = false, found = false;
+    for (const LiJinGroupItem& item : group.items) {
+        const std::pair<bool, const LiJinGroupItem::Part*> parts[] = {{true, &item.upper}, {false, &item.lower}};
+        for (const auto& [upper, part] : parts) {
+            if (!(upper ? item.hasUpper : item.hasLower)) continue;
+            const auto* bar = dynamic_cast<const CQiang_LiJin*>(part->bar);
+            if (bar == nullptr || bar->points.empty()) continue;
+            if (Holds(box, part->position, bar->TopElevation(0))) {
+                upperPart = upper, top = true, found = true;
+            } else if (Holds(box, part->position, bar->points[0].bottom.z)) {
+                upperPart = upper, top = false, found = true;
+            }
+            if (found) break;
+        }
+        if (found) break;
+    }
+    if (!found) return;
+    for (LiJinGroupItem& item : group.items) {
+        if (!(upperPart ? item.hasUpper : item.hasLower)) continue;
+        auto* bar = dynamic_cast<CQiang_LiJin*>(upperPart ? item.upper.bar : item.lower.bar);
+        if (bar == nullptr || bar->points.empty()) continue;
+        const std::int32_t h = HookOf(*bar, text);
+        QiangBarPoint& point = bar->points[0];
+        if (top) {
+            if (h < 0) point.topLegSide = !point.topLegSide;
+            bar->topLeg = h < 0 ? -h : h;
+            if (upperPart && bar->topLeg == 0) bar->topLeg = CQiang_LiJin::kStraightEnd;
+        } else {
+            if (h < 0) point.bottomLegSide = !point.bottomLegSide;
+            bar->bottomLeg = h < 0 ? -h : h;
+        }
+    }
+}
+
+void HookStrengtheningGroup(Qiang_ZQJin_Zu_Shape& group, const sys::Bound2d& box, const std::wstring& text) {
+    bool top = false, found = false;
+    for (const LiJinGroupItem& item : group.items) {
+        if (const auto* up = dynamic_cast<const CQiang_ZQJin*>(item.upper.bar);
+            item.hasUpper && up != nullptr && !up->points.empty() && Holds(box, item.upper.position, up->TopElevation(0))) {
+            top = found = true;
+        } else if (const auto* low = dynamic_cast<const CQiang_ZQJin*>(item.lower.bar);
+                   item.hasLower && low != nullptr && !low->points.empty() &&
+                   Holds(box, item.lower.position, low->points[0].bottom.z)) {
+            found = true;
+        }
+        if (found) break;
+    }
+    if (!found) return;
+    for (LiJinGroupItem& item : group.items) {
+        auto* bar = dynamic_cast<CQiang_ZQJin*>(top ? (item.hasUpper ? item.upper.bar : nullptr)
+                                                    : (item.hasLower ? item.lower.bar : nullptr));
+        if (bar == nullptr || bar->points.empty()) continue;
+        const std::int32_t h = HookOf(*bar, text);
+        QiangZQJinPoint& point = bar->points[0];
+        if (top) {
+            bar->topLeg = h < 0 ? -h : h;
+            if (h < 0) point.side = sys::Point2d(-point.side.x, -point.side.y);
+        } else {
+            bar->bottomLeg = h < 0 ? -h : h;
+            if (h < 0) point.direction = sys::Point2d(-point.direction.x, -point.direction.y);
+        }
+    }
+}
+
+} // namespace
+
+void ApplyHooks(CQiangGouJian_CS_Zu& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes,
+                const sys::Bound2d& box, const std::wstring& hookText) {
+    if (canvas.form == nullptr || !EvalHookText(1, hookText)) return;
+    canvas.RunOnCanvasThread([&] {
+        canvas.BeginRecord();
+        ++canvas.form->editCount;
+        for (sys::QuickDraw::IShape* shape : shapes) canvas.RecordModify(shape);
+        for (sys::QuickDraw::IShape* shape : shapes) {
+            if (auto* vertical = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape)) HookVerticalGroup(*vertical, box, hookText);
+            else if (auto* zq = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(shape)) HookStrengtheningGroup(*zq, box, hookText);
+        }
+        canvas.EndRecord();
+    });
+}
+
+void CmdWallHooks(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    std::wstring hook = L"200";
+    for (;;) {
+        std::vector<sys::QuickDraw::IShape*> picked;
+        std::wstring typed;
+        sys::Bound2d box;
+        // Prompts are whole strings: a long hook text shows whole.
+        const std::wstring prompt = L"选择钢筋,弯钩<" + hook + L">";
+        const int answer = ask.GetShapes(*canvas, prompt.c_str(), IsVerticalOrStrengtheningGroup, &picked, &typed, &box);
+        if (answer == 0) break;
+        if (answer == 2) {
+            if (!typed.empty()) hook = typed;
+            continue;
+        }
+        if (!picked.empty()) ApplyHooks(*canvas, picked, box, hook);
+    }
+    canvas->RunOnCanvasThread([&] { canvas->Redraw(); });
 }
 
 void CmdMergeGroups(sys::QuickDraw* quick) {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "plugins/durvane/elevation/qiang_gj_shapes.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
@@ -54,6 +56,14 @@ public:
     void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld, const POINT& cursorPixel) override;
     std::vector<sys::Point2d> points;
 };
+
+bool IsVerticalOrStrengtheningGroup(sys::QuickDraw::IShape* shape);
+// 弯钩: hooks of the text given (200 at first; a typed text replaces it) at the end of the bars
+// that the pick box holds, on every bar of each picked group; a negative value turns the hook.
+void CmdWallHooks(sys::QuickDraw* canvas);
+// One pick of 弯钩: nothing, not even an edit, when the text does not evaluate.
+void ApplyHooks(CQiangGouJian_CS_Zu& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes,
+                const sys::Bound2d& box, const std::wstring& hookText);
 
 void CmdMergeGroups(sys::QuickDraw* canvas);
 void CmdCopyHorizontalBars(sys::QuickDraw* canvas);

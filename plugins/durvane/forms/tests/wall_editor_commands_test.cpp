@@ -58,8 +58,17 @@ public:
         return Next(prompt, point, text, out);
     }
     int GetShapes(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::Filter filter,
-                  std::vector<sys::QuickDraw::IShape*>* out, std::wstring*, sys::Bound2d* box) override {
+                  std::vector<sys::QuickDraw::IShape*>* out, std::wstring* text, sys::Bound2d* box) override {
         prompts.emplace_back(prompt);
+        // With a script: a typed text (2), the picked shapes in the window (1) or the end (0).
+        if (!shapeScript.empty()) {
+            const Answer a = shapeScript.front();
+            shapeScript.pop_front();
+            if (a.kind == 2 && text != nullptr) *text = a.text;
+            if (a.kind != 1) return a.kind;
+        } else if (scripted) {
+            return 0;
+        }
         for (sys::QuickDraw::IShape* s : picked)
             if (filter == nullptr || filter(s)) out->push_back(s);
         if (box != nullptr) *box = window;
@@ -67,6 +76,9 @@ public:
     }
     // The pick box a window answer gives.
     sys::Bound2d window;
+    // Answers of the shape prompts in turn; once scripted, an empty script ends the command.
+    std::deque<Answer> shapeScript;
+    bool scripted = false;
     // The first picked shape through the filter stands under every point.
     sys::QuickDraw::IShape* ShapeAt(sys::QuickDraw&, const sys::Point2d&, sys::QuickDraw::Filter filter) override {
         for (sys::QuickDraw::IShape* s : picked)
@@ -377,6 +389,57 @@ TEST_F(WallEditorCommands, LinesChainFromTheLastEndAndShiftSnapsToTheNearerAxis)
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(30, 100)).x, 0) << "more across: vertical";
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(100, 30)).y, 0) << "more along: horizontal";
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(50, 50)).y, 0) << "a tie: horizontal";
+}
+
+TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegativeOneTurns) {
+    host.database.Floor(WallHost::kFloor).storeyHeight = 3000;
+    Form_QGangJin form(wall);
+    std::vector<std::unique_ptr<CQiang_LiJin>> bars;
+    auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    for (float x : {100.0f, 300.0f}) {
+        auto bar = std::make_unique<CQiang_LiJin>();
+        bar->spec = sys::GradeDiameter(3, 16);
+        bar->topLeg = 150;
+        bar->bottomLeg = 150;
+        bar->points.resize(1);
+        bar->points[0].bottom = sys::Point3d(x, -75, 0);
+        bar->points[0].top = sys::Point3d(x, -75, 0);
+        LiJinGroupItem item;
+        item.upper = {x, bar.get(), 0, &form.elevationView};
+        item.hasUpper = true;
+        group->items.push_back(item);
+        bars.push_back(std::move(bar));
+    }
+    form.elevationView.AddShape(group);
+    prompts.picked = {group};
+    prompts.scripted = true;
+    // A window round the first bar's top (its level is the stored top plus 3000, no owner:
+    // 3000); typed -200 first.
+    const int top = bars[0]->TopElevation(0);
+    prompts.window = sys::Bound2d(sys::Point2d(50, top - 50), sys::Point2d(150, top + 50));
+    Answer pick;
+    pick.kind = 1;
+    prompts.shapeScript = {Text(L"-200"), pick, Text(L"0"), pick};
+    CmdWallHooks(&form.elevationView);
+    EXPECT_EQ(prompts.prompts[0], L"选择钢筋,弯钩<200>");
+    EXPECT_EQ(prompts.prompts[1], L"选择钢筋,弯钩<-200>");
+    EXPECT_EQ(form.editCount, 2);
+    // The second pick (text 0) removed the hooks again; the first turned them.
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar->topLeg, CQiang_LiJin::kStraightEnd) << "0 on an upper bar's top: no hook";
+        EXPECT_TRUE(bar->points[0].topLegSide) << "turned once by -200";
+        EXPECT_EQ(bar->bottomLeg, 150) << "the bottom left alone";
+    }
+    // A text that does not evaluate changes nothing and counts no edit.
+    prompts.shapeScript = {Text(L"(("), pick};
+    CmdWallHooks(&form.elevationView);
+    EXPECT_EQ(form.editCount, 2);
+    // A window holding no bar end counts an edit and hooks nothing.
+    prompts.window = sys::Bound2d(sys::Point2d(1000, 1000), sys::Point2d(1100, 1100));
+    prompts.shapeScript = {Text(L"300"), pick};
+    CmdWallHooks(&form.elevationView);
+    EXPECT_EQ(form.editCount, 3);
+    EXPECT_EQ(bars[0]->topLeg, CQiang_LiJin::kStraightEnd);
 }
 
 int g_answer = 1;

@@ -12,6 +12,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/ui/control/event_args.h"
+#include "tolvek/ui/control/ui_scale.h"
 
 namespace durvane {
 
@@ -87,7 +88,9 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     planToolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_QGangJin::OnRedoClick), 1, kImageOnly, 0);
 
     elevationToolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_QGangJin::OnHooks), 5, kImageAndText, 0);
-    elevationToolBar.AddButton(L"封顶", command, 2, kImageAndText, 0);
+    topClosingButton = elevationToolBar.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosing), 2,
+                                                  kImageAndText, 0);
+    topClosingForm.confirm = ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosingConfirmed);
     elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
     elevationToolBar.AddButton(L"延伸", command, 7, kImageAndText, 0);
     elevationToolBar.AddButton(L"接头", command, 0, kImageAndText, 0);
@@ -212,6 +215,19 @@ void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw();
 void Form_QGangJin::OnMergeGroups(ui::Control*, void*) { elevationView.RunCommand(CmdMergeGroups, true); }
 void Form_QGangJin::OnRemoveJoints(ui::Control*, void*) { elevationView.RunCommand(CmdRemoveJoints, true); }
 void Form_QGangJin::OnHooks(ui::Control*, void*) { elevationView.RunCommand(CmdWallHooks, true); }
+void Form_QGangJin::OnTopClosing(ui::Control*, void*) {
+    if (topClosingButton == nullptr || elevationToolBar.Hwnd() == nullptr) return;
+    const RECT& button = topClosingButton->Bounds();
+    int x = button.left, y = button.bottom;
+    elevationToolBar.ClientToScreen(&x, &y);
+    topClosingForm.ShowAt(&elevationToolBar, x, y, static_cast<int>(160 * ui::UiScale()),
+                          static_cast<int>(130 * ui::UiScale()));
+}
+
+void Form_QGangJin::OnTopClosingConfirmed(ui::Control*, void*) {
+    elevationView.RunCommand(CmdWallTopClosing, true);
+}
+
 void Form_QGangJin::OnSplitGroups(ui::Control*, void*) { elevationView.RunCommand(CmdSplitGroups, true); }
 void Form_QGangJin::OnDrawLines(ui::Control*, void*) { elevationView.RunCommand(CmdDrawLines, true); }
 void Form_QGangJin::OnCopyHorizontalBars(ui::Control*, void*) {
@@ -236,8 +252,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: the editing commands of the elevation (top closing, dowels, extending and the
-// dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
+// STUB: the editing commands of the elevation (dowels, extending and the dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
 // whose home is the column module) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 

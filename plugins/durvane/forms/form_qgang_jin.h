@@ -29,6 +29,7 @@ struct WallEditorValues {
     std::int32_t formWidth = -1; // -1: no form closed yet
     std::int32_t formHeight = -1;
     int splitPercent = 40; // the plan half's share of the width
+    std::int32_t lastTopCover = 0; // the cover of the form's last top closing
 };
 WallEditorValues& ModuleWallEditorValues();
 
@@ -94,6 +95,9 @@ public:
     void OnRemoveJoints(ui::Control* sender, void* args);
     void OnSplitGroups(ui::Control* sender, void* args);
     void OnHooks(ui::Control* sender, void* args);
+    // 封顶: the top-closing drop-down under its button; its 确定 runs the top closing.
+    void OnTopClosing(ui::Control* sender, void* args);
+    void OnTopClosingConfirmed(ui::Control* sender, void* args);
     void OnDrawLines(ui::Control* sender, void* args);
     // 重连 (form_qgang_jin_reconnect.cpp).
     void OnReconnect(ui::Control* sender, void* args);
@@ -131,6 +135,7 @@ public:
     HWND statusBar = nullptr;
     ui::ToolBar::ToolBarCheckBox* horizontalBox = nullptr;
     ui::ToolBar::ToolBarCheckBox* verticalBox = nullptr;
+    ui::ToolBar::ToolBarButton* topClosingButton = nullptr;
     bool writtenBack = false;
     // Dowels the reconnection took out of the lists while a group kept for undo still shows
     // them; they go with the form.

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "plugins/durvane/barcommands/editor_form_logic.h"
+#include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
@@ -354,6 +359,84 @@ void CmdWallHooks(sys::QuickDraw* quick) {
         if (!picked.empty()) ApplyHooks(*canvas, picked, box, hook);
     }
     canvas->RunOnCanvasThread([&] { canvas->Redraw(); });
+}
+
+void CmdWallTopClosing(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr || canvas->form->wall == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> picked;
+    Prompts().GetShapes(*canvas, L"选择钢筋", nullptr, &picked, nullptr, nullptr);
+    if (picked.empty()) return;
+    canvas->RunOnCanvasThread([&] {
+        Form_QGangJin& form = *canvas->form;
+        const CQiangGouJian& wall = *form.wall;
+        const auto s = static_cast<std::size_t>(form.currentSegment);
+        if (s + 1 >= wall.path.size()) return;
+        canvas->BeginRecord();
+        ++form.editCount;
+        int H = 0;
+        if (!GetFloorInfo(wall.BlockId(), nullptr, &H, nullptr)) H = 0;
+        const FengDingValues& values = ModuleFengDingValues();
+        WallEditorValues& editor = ModuleWallEditorValues();
+        OutlineList roofs;
+        bool roofsRead = false;
+        auto underRoof = [&](const sys::Point2d& p) {
+            if (!roofsRead) {
+                EntityList members;
+                CollectAllRoofOutlines(wall.BlockId(), roofs, members);
+                roofsRead = true;
+            }
+            for (const auto& outline : roofs)
+                if (LocatePointInPolygon(p, outline) > 0) return true;
+            return false;
+        };
+        for (sys::QuickDraw::IShape* shape : picked) {
+            canvas->RecordModify(shape);
+            auto* group = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape);
+            if (group == nullptr) continue;
+            for (LiJinGroupItem& item : group->items) {
+                auto* bar = dynamic_cast<CQiang_LiJin*>(item.MainBar());
+                if (bar == nullptr || bar->points.empty() || bar->IsDowel() || bar->EndsBelowWallItem()) continue;
+                if (values.onlyUnconnected && bar->UpperBar(0) != nullptr) continue;
+                QiangBarPoint& record = bar->points[0];
+                const sys::Point2d p(record.top.x, record.top.y);
+                const auto T = static_cast<std::int32_t>(InterpolateTopOffset(wall.path[s], wall.path[s + 1], p));
+                if (wall.topFollowsRoof != 0 && underRoof(p))
+                    record.top.z = bar->topLeg != 0 ? record.top.z + editor.lastTopCover - values.topCover
+                                                    : record.top.z - values.topCover;
+                else
+                    record.top.z = static_cast<double>(T) - values.topCover;
+                const std::int32_t hook = EvalHookLength(bar->spec.DiameterInt(), values.hookLength);
+                if (hook < 0) record.topLegSide = !record.topLegSide;
+                bar->topLeg = hook == 0 ? CQiang_LiJin::kStraightEnd : (hook < 0 ? -hook : hook);
+                const std::int32_t magnitude = bar->topLeg;
+                const std::int32_t counted = magnitude >= 50 && magnitude <= 2999 ? magnitude : 0;
+                const std::int32_t threshold = ModuleWallSettings().ReverseThreadHookAbove;
+                if (bar->jointKind == 2 && counted >= threshold) bar->jointKind = 6;
+                else if (bar->jointKind == 6 && counted < threshold) bar->jointKind = 2;
+                // Nothing left of the storey's bar: its dowel takes the closed top.
+                if (item.hasUpper && item.hasLower && bar == item.upper.bar && record.bottom.z - H >= record.top.z) {
+                    auto* lower = dynamic_cast<CQiang_LiJin*>(item.lower.bar);
+                    if (lower != nullptr && !lower->points.empty()) {
+                        lower->points[0].top.z = record.top.z + H;
+                        lower->topLeg = bar->topLeg;
+                    }
+                    auto& list = form.verticalBars[s];
+                    auto found = std::find_if(list.begin(), list.end(), [&](const auto& b) { return b.get() == bar; });
+                    if (found != list.end()) {
+                        // The undo copy of the group still names it: held until the form goes.
+                        form.releasedBars.push_back(std::move(*found));
+                        list.erase(found);
+                    }
+                    item.upper.bar = nullptr;
+                    item.hasUpper = false;
+                }
+            }
+        }
+        editor.lastTopCover = values.topCover;
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
 }
 
 void CmdMergeGroups(sys::QuickDraw* quick) {

@@ -65,6 +65,12 @@ void CmdWallHooks(sys::QuickDraw* canvas);
 void ApplyHooks(CQiangGouJian_CS_Zu& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes,
                 const sys::Bound2d& box, const std::wstring& hookText);
 
+// 封顶 of the form: the picked vertical groups' main bars closed at the wall's top less the cover
+// with the hook of the drop-down's text; a piece wholly above the closed top goes, its dowel
+// taking the top. Dowels, bars under a wall item and, with 只封无连接, bars continuing above
+// are left.
+void CmdWallTopClosing(sys::QuickDraw* canvas);
+
 void CmdMergeGroups(sys::QuickDraw* canvas);
 void CmdCopyHorizontalBars(sys::QuickDraw* canvas);
 void CmdBreakHorizontalBar(sys::QuickDraw* canvas);

@@ -15,6 +15,7 @@
 #include "plugins/durvane/forms/chong_lian_form.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
@@ -440,6 +441,55 @@ TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegative
     CmdWallHooks(&form.elevationView);
     EXPECT_EQ(form.editCount, 3);
     EXPECT_EQ(bars[0]->topLeg, CQiang_LiJin::kStraightEnd);
+}
+
+TEST_F(WallEditorCommands, TopClosingBringsTheMainBarsToTheTopLessTheCoverAndAnEmptiedPieceGoesToItsDowel) {
+    Form_QGangJin form(wall);
+    FengDingValues& values = ModuleFengDingValues();
+    const FengDingValues before = values;
+    values.onlyUnconnected = false;
+    values.topCover = 50;
+    values.hookLength = L"12d";
+    auto bar = [](double x, double bottom, double top, bool dowel) {
+        auto made = std::make_unique<CQiang_LiJin>();
+        made->spec = sys::GradeDiameter(3, 16);
+        made->jointKind = 1;
+        if (dowel) made->dowelDepth = 600;
+        made->points.resize(1);
+        made->points[0].bottom = sys::Point3d(x, -75, bottom);
+        made->points[0].top = sys::Point3d(x, -75, top);
+        return made;
+    };
+    auto& list = form.verticalBars[0];
+    list.push_back(bar(500, 0, 0, false));     // a storey bar
+    list.push_back(bar(700, 3000, 0, false));  // a piece wholly above the closed top
+    list.push_back(bar(700, -600, 3000, true)); // its dowel
+    auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem first;
+    first.upper = {500, list[0].get(), 0, &form.elevationView};
+    first.hasUpper = true;
+    LiJinGroupItem second;
+    second.upper = {700, list[1].get(), 0, &form.elevationView};
+    second.lower = {700, list[2].get(), 0, &form.elevationView};
+    second.hasUpper = second.hasLower = true;
+    group->items = {first, second};
+    form.elevationView.AddShape(group);
+    CQiang_LiJin* dowel = list[2].get();
+    CQiang_LiJin* storey = list[0].get();
+
+    prompts.picked = {group};
+    CmdWallTopClosing(&form.elevationView);
+    EXPECT_EQ(form.editCount, 1);
+    EXPECT_DOUBLE_EQ(storey->points[0].top.z, -50) << "the wall's top less the cover";
+    EXPECT_EQ(storey->topLeg, 192) << "12d for d16";
+    ASSERT_EQ(list.size(), 2u) << "the emptied piece left the list";
+    EXPECT_FALSE(group->items[1].hasUpper);
+    EXPECT_DOUBLE_EQ(dowel->points[0].top.z, 2950) << "the dowel takes the closed top";
+    EXPECT_EQ(dowel->topLeg, 192);
+    EXPECT_EQ(ModuleWallEditorValues().lastTopCover, 50);
+    ASSERT_TRUE(form.elevationView.Undo()) << "the group comes back, its bars still alive";
+    values = before;
+    ModuleWallEditorValues().lastTopCover = 0;
 }
 
 int g_answer = 1;

@@ -123,7 +123,7 @@ void CQiangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
         StoreAll(group, strengtheningBars, *transaction, floor);
     }
     for (HorizontalBarGroup& group : horizontal) {
-        MergeHorizontalBars(group);
+        engine.JoinHorizontalBars(group, BlockId());
         for (std::unique_ptr<CQiang_SPGangJin>& bar : group) {
             if (bar == nullptr) continue;
             if (const std::uint64_t id = Store(*bar, *transaction, floor)) {

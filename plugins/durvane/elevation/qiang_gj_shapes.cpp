@@ -52,7 +52,7 @@ void LiJinGroupItem::JoinParts() {
     auto* up = dynamic_cast<CQiang_LiJin*>(upper.bar);
     auto* low = dynamic_cast<CQiang_LiJin*>(lower.bar);
     if (up == nullptr || low == nullptr || up->points.empty() || low->points.empty()) return;
-    low->points[0].top.z = up->points[0].bottom.z;
+    up->points[0].bottom.z = low->points[0].top.z;
 }
 
 std::unique_ptr<SpJinGroupItem> SpJinGroupItem::Clone() const {

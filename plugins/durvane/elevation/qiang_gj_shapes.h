@@ -52,7 +52,7 @@ struct LiJinGroupItem {
     bool hasLower = false;
 
     WallBar* MainBar() const;
-    // The upper bar's bottom becomes the lower bar's top, so that the two stay joined.
+    // The upper bar starts where the lower bar ends, so that the two stay joined.
     void JoinParts();
 };
 

@@ -92,7 +92,7 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
                                                   kImageAndText, 0);
     topClosingForm.confirm = ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosingConfirmed);
     elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
-    elevationToolBar.AddButton(L"延伸", command, 7, kImageAndText, 0);
+    elevationToolBar.AddButton(L"延伸", ui::MakeEventHandler(this, &Form_QGangJin::OnExtend), 7, kImageAndText, 0);
     elevationToolBar.AddButton(L"接头", command, 0, kImageAndText, 0);
     elevationToolBar.AddButton(L"拉通", ui::MakeEventHandler(this, &Form_QGangJin::OnRemoveJoints), 1, kImageAndText,
                                0);
@@ -214,6 +214,7 @@ void Form_QGangJin::OnShowChanged(ui::Control*, void*) { elevationView.Redraw();
 
 void Form_QGangJin::OnMergeGroups(ui::Control*, void*) { elevationView.RunCommand(CmdMergeGroups, true); }
 void Form_QGangJin::OnRemoveJoints(ui::Control*, void*) { elevationView.RunCommand(CmdRemoveJoints, true); }
+void Form_QGangJin::OnExtend(ui::Control*, void*) { elevationView.RunCommand(CmdExtendBars, true); }
 void Form_QGangJin::OnHooks(ui::Control*, void*) { elevationView.RunCommand(CmdWallHooks, true); }
 void Form_QGangJin::OnTopClosing(ui::Control*, void*) {
     if (topClosingButton == nullptr || elevationToolBar.Hwnd() == nullptr) return;
@@ -252,7 +253,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: the editing commands of the elevation (dowels, extending and the dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
+// STUB: the editing commands of the elevation (插筋 and the dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
 // whose home is the column module) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 

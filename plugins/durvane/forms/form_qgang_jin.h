@@ -30,6 +30,7 @@ struct WallEditorValues {
     std::int32_t formHeight = -1;
     int splitPercent = 40; // the plan half's share of the width
     std::int32_t lastTopCover = 0; // the cover of the form's last top closing
+    std::int32_t extendLength = 100; // 延伸's length, the last one typed
 };
 WallEditorValues& ModuleWallEditorValues();
 
@@ -95,6 +96,7 @@ public:
     void OnRemoveJoints(ui::Control* sender, void* args);
     void OnSplitGroups(ui::Control* sender, void* args);
     void OnHooks(ui::Control* sender, void* args);
+    void OnExtend(ui::Control* sender, void* args);
     // 封顶: the top-closing drop-down under its button; its 确定 runs the top closing.
     void OnTopClosing(ui::Control* sender, void* args);
     void OnTopClosingConfirmed(ui::Control* sender, void* args);

@@ -1,6 +1,8 @@
 #include "plugins/durvane/forms/wall_editor_commands.h"
 
 #include <algorithm>
+#include <climits>
+#include <cwchar>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace durvane {
@@ -74,6 +77,10 @@ bool IsBarGroup(sys::QuickDraw::IShape* shape) {
     return kind >= 0 && kind < 3;
 }
 bool IsHorizontalGroup(sys::QuickDraw::IShape* shape) { return KindOf(shape) == 1; }
+bool IsVerticalOrHorizontalGroup(sys::QuickDraw::IShape* shape) {
+    const int kind = KindOf(shape);
+    return kind == 0 || kind == 1;
+}
 bool IsVerticalOrStrengtheningGroup(sys::QuickDraw::IShape* shape) {
     const int kind = KindOf(shape);
     return kind == 0 || kind == 2;
@@ -434,6 +441,105 @@ void CmdWallTopClosing(sys::QuickDraw* quick) {
             }
         }
         editor.lastTopCover = values.topCover;
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void ExtendRunEnd(QiangBarPath& path, std::size_t e, bool atStart, double L) {
+    if (e + 1 >= path.size()) return;
+    QiangBarVertex& p = path[e];
+    QiangBarVertex& q = path[e + 1];
+    const float bulge = p.bulge;
+    sys::Arc2d arc;
+    if (std::fabs(bulge) <= 0.001f || !sys::Arc2d::FromBulge(p.point, q.point, bulge, arc) || arc.Radius() <= 0.0) {
+        const sys::Point2d u = q.point.Subtract(p.point).Normalized();
+        if (atStart) p.point = p.point.Subtract(u.Multiply(L));
+        else q.point = q.point.Add(u.Multiply(L));
+        return;
+    }
+    const sys::Point2d c = arc.Center();
+    const double r = arc.Radius();
+    const double turn = L / r;
+    const double sweep = std::fabs(4.0 * std::atan(static_cast<double>(bulge)));
+    const double sign = bulge > 0 ? 1.0 : -1.0;
+    auto moved = [&](const sys::Point2d& x, double by) {
+        const double a = std::atan2(x.y - c.y, x.x - c.x) + by;
+        return sys::Point2d(c.x + r * std::cos(a), c.y + r * std::sin(a));
+    };
+    // Counter-clockwise the start goes back and the end on; clockwise the other way round.
+    if (atStart) p.point = moved(p.point, -sign * turn);
+    else q.point = moved(q.point, sign * turn);
+    p.bulge = static_cast<float>(sign * std::fabs(std::tan((sweep + turn) / 4.0)));
+}
+
+void CmdExtendBars(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    WallEditorValues& values = ModuleWallEditorValues();
+    std::vector<sys::QuickDraw::IShape*> picked;
+    sys::Bound2d box;
+    for (;;) {
+        std::wstring typed;
+        picked.clear();
+        const std::wstring prompt = L"选择要延伸的钢筋,长度<" + std::to_wstring(values.extendLength) + L">";
+        const int answer = ask.GetShapes(*canvas, prompt.c_str(), IsVerticalOrHorizontalGroup, &picked, &typed, &box);
+        if (answer == 0) return;
+        if (answer == 2) {
+            if (!typed.empty()) {
+                const long v = std::wcstol(typed.c_str(), nullptr, 10);
+                values.extendLength = static_cast<std::int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
+            }
+            continue;
+        }
+        break;
+    }
+    canvas->RunOnCanvasThread([&] {
+        canvas->BeginRecord();
+        ++canvas->form->editCount;
+        const double L = values.extendLength;
+        const auto y0 = static_cast<std::int32_t>(box.min.y), y1 = static_cast<std::int32_t>(box.max.y);
+        const auto cx = static_cast<std::int32_t>((box.min.x + box.max.x) / 2);
+        for (sys::QuickDraw::IShape* shape : picked) {
+            canvas->RecordModify(shape);
+            if (auto* horizontal = dynamic_cast<Qiang_SpJin_Zu_Shape*>(shape)) {
+                for (const std::unique_ptr<SpJinGroupItem>& item : horizontal->items) {
+                    if (item == nullptr || item->bar == nullptr || item->bar->runs.empty()) continue;
+                    const std::int32_t z = ItemLevel(*item);
+                    if (!(z > y0 && z < y1)) continue;
+                    QiangBarPath& path = item->bar->runs.front().path;
+                    const auto e = static_cast<std::size_t>(std::max(0, item->edge));
+                    if (e + 1 >= path.size()) continue;
+                    const double a = path[e].point.Subtract(canvas->origin).Length();
+                    const double b = path[e + 1].point.Subtract(canvas->origin).Length();
+                    if (std::fabs(cx - b) > std::fabs(cx - a) && e == 0) ExtendRunEnd(path, e, true, L);
+                    else if (e + 2 == path.size()) ExtendRunEnd(path, e, false, L);
+                }
+            } else if (auto* vertical = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape)) {
+                for (LiJinGroupItem& item : vertical->items) {
+                    auto spans = [](const CQiang_LiJin* bar, double y) {
+                        return bar != nullptr && !bar->points.empty() && bar->points[0].bottom.z < y &&
+                               y < bar->TopElevation(0);
+                    };
+                    auto* lower = item.hasLower ? dynamic_cast<CQiang_LiJin*>(item.lower.bar) : nullptr;
+                    auto* upper = item.hasUpper ? dynamic_cast<CQiang_LiJin*>(item.upper.bar) : nullptr;
+                    if (spans(lower, y0) || spans(lower, y1)) {
+                        QiangBarPoint& record = lower->points[0];
+                        if (lower->dowelDepth > y1 - record.bottom.z) {
+                            lower->dowelDepth += static_cast<std::int32_t>(L);
+                            record.bottom.z -= L;
+                        } else {
+                            lower->dowelStub += static_cast<std::int32_t>(L);
+                            record.top.z += L;
+                        }
+                    } else if (spans(upper, y0)) {
+                        upper->points[0].top.z += L;
+                    }
+                    item.JoinParts();
+                }
+            }
+        }
         canvas->EndRecord();
         canvas->Redraw();
     });

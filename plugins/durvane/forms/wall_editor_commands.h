@@ -71,6 +71,15 @@ void ApplyHooks(CQiangGouJian_CS_Zu& canvas, const std::vector<sys::QuickDraw::I
 // are left.
 void CmdWallTopClosing(sys::QuickDraw* canvas);
 
+bool IsVerticalOrHorizontalGroup(sys::QuickDraw::IShape* shape);
+// 延伸: the ends of the picked bars moved outward by the length (100, then the last typed):
+// horizontal runs at the end of their first or last edge the pick box is nearer, along the arc
+// for an arc edge; vertical groups at the dowel's foot below the wall's bottom, else at the
+// joint or the storey bar's top.
+void CmdExtendBars(sys::QuickDraw* canvas);
+// One horizontal item lengthened at its start (atStart) or end by L, keeping an arc's circle.
+void ExtendRunEnd(QiangBarPath& path, std::size_t edge, bool atStart, double L);
+
 void CmdMergeGroups(sys::QuickDraw* canvas);
 void CmdCopyHorizontalBars(sys::QuickDraw* canvas);
 void CmdBreakHorizontalBar(sys::QuickDraw* canvas);

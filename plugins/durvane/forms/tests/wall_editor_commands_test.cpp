@@ -492,6 +492,79 @@ TEST_F(WallEditorCommands, TopClosingBringsTheMainBarsToTheTopLessTheCoverAndAnE
     ModuleWallEditorValues().lastTopCover = 0;
 }
 
+TEST_F(WallEditorCommands, ExtendingGrowsARunAtTheEndThePickIsNearerAndAnArcAlongItsCircle) {
+    Form_QGangJin form(wall);
+    form.elevationView.origin = sys::Point2d(0, -75);
+    Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    QiangBarPath& path = group->items.front()->bar->runs.front().path;
+    prompts.picked = {group};
+    prompts.scripted = true;
+    Answer pick;
+    pick.kind = 1;
+    prompts.window = sys::Bound2d(sys::Point2d(-100, 50), sys::Point2d(100, 150));
+    prompts.shapeScript = {pick};
+    CmdExtendBars(&form.elevationView);
+    EXPECT_EQ(prompts.prompts.back(), L"选择要延伸的钢筋,长度<100>");
+    EXPECT_DOUBLE_EQ(path[0].point.x, -100) << "nearer its start: grows there";
+    prompts.window = sys::Bound2d(sys::Point2d(2900, 50), sys::Point2d(3100, 150));
+    prompts.shapeScript = {Text(L"250"), pick};
+    CmdExtendBars(&form.elevationView);
+    EXPECT_DOUBLE_EQ(path[1].point.x, 3250) << "the typed length at its end";
+    EXPECT_EQ(form.editCount, 2);
+    // A single click holds no level strictly inside: nothing grows, one edit all the same.
+    prompts.window = sys::Bound2d(sys::Point2d(3000, 100));
+    prompts.shapeScript = {pick};
+    CmdExtendBars(&form.elevationView);
+    EXPECT_DOUBLE_EQ(path[1].point.x, 3250);
+    EXPECT_EQ(form.editCount, 3);
+    ModuleWallEditorValues().extendLength = 100;
+
+    // A half circle of radius 1000 (bulge 1) grows a quarter turn at its end.
+    QiangBarPath arc{QiangBarVertex(0, 0, 0), QiangBarVertex(2000, 0, 0)};
+    arc[0].bulge = 1.0f;
+    ExtendRunEnd(arc, 0, false, 1000 * 3.14159265358979323846 / 2);
+    EXPECT_NEAR(arc[1].point.x, 1000, 1e-6);
+    EXPECT_NEAR(std::fabs(arc[1].point.y), 1000, 1e-6);
+    EXPECT_NEAR(arc[0].bulge, std::tan(3 * 3.14159265358979323846 / 8), 1e-5);
+}
+
+TEST_F(WallEditorCommands, ExtendingAVerticalGroupBelowTheBottomGrowsTheDowelAboveItMovesTheJoint) {
+    Form_QGangJin form(wall);
+    CQiang_LiJin dowel, upper;
+    dowel.spec = upper.spec = sys::GradeDiameter(3, 16);
+    dowel.dowelDepth = 600;
+    dowel.dowelStub = 500;
+    dowel.points.resize(1);
+    dowel.points[0].bottom = sys::Point3d(500, -75, -600);
+    dowel.points[0].top = sys::Point3d(500, -75, 500);
+    upper.points.resize(1);
+    upper.points[0].bottom = sys::Point3d(500, -75, 500);
+    auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem item;
+    item.upper = {500, &upper, 0, &form.elevationView};
+    item.lower = {500, &dowel, 0, &form.elevationView};
+    item.hasUpper = item.hasLower = true;
+    group->items.push_back(item);
+    form.elevationView.AddShape(group);
+    prompts.picked = {group};
+    prompts.scripted = true;
+    Answer pick;
+    pick.kind = 1;
+    prompts.window = sys::Bound2d(sys::Point2d(400, -400), sys::Point2d(600, -300));
+    prompts.shapeScript = {pick};
+    CmdExtendBars(&form.elevationView);
+    EXPECT_EQ(dowel.dowelDepth, 700);
+    EXPECT_DOUBLE_EQ(dowel.points[0].bottom.z, -700);
+    EXPECT_DOUBLE_EQ(upper.points[0].bottom.z, 500) << "the joint stays";
+    prompts.window = sys::Bound2d(sys::Point2d(400, 100), sys::Point2d(600, 200));
+    prompts.shapeScript = {pick};
+    CmdExtendBars(&form.elevationView);
+    EXPECT_EQ(dowel.dowelStub, 600);
+    EXPECT_DOUBLE_EQ(dowel.points[0].top.z, 600);
+    EXPECT_DOUBLE_EQ(upper.points[0].bottom.z, 600) << "the storey bar starts where the dowel ends";
+    form.elevationView.Clear();
+}
+
 int g_answer = 1;
 std::wstring g_shownDistance;
 std::wstring g_typed;

@@ -253,8 +253,8 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: the editing commands of the elevation (插筋 and the dimension) and the joint-type drop-down of 接头 (Form_JieTouType,
-// whose home is the column module) come with the bar editing work of the editor.
+// STUB: 插筋, 标注 and the joint-type drop-down of 接头 (Form_JieTouType, whose home is the column
+// module) come with the bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 
 } // namespace durvane

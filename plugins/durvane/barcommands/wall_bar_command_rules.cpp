@@ -49,6 +49,12 @@ std::int32_t EvalHookLength(double diameter, const std::wstring& formula) {
     return h;
 }
 
+std::optional<std::int32_t> EvalHookText(double diameter, const std::wstring& text) {
+    const std::optional<double> v = Evaluate(text, {{"d", diameter}});
+    if (!v) return std::nullopt;
+    return Held(std::trunc(*v + (*v < 0 ? -0.5 : 0.5)));
+}
+
 void CloseBarTop(CQiang_LiJin& bar, const TopClosing& c) {
     if (bar.points.empty()) return;
     QiangBarPoint& record = bar.points[0];

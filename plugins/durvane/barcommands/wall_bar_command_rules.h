@@ -18,6 +18,9 @@ namespace durvane {
 // The hook formula with d = the diameter; 0 when it does not evaluate, and a hook shorter than
 // 50 is made 50.
 std::int32_t EvalHookLength(double diameter, const std::wstring& formula);
+// A hook text of the rebar editing form's 弯钩 with d = the diameter, rounded to the nearest
+// whole number (halves away from zero); none when it does not evaluate.
+std::optional<std::int32_t> EvalHookText(double diameter, const std::wstring& text);
 
 // Closes the top of the bar's only record: the top `cover` below the wall's top offset t,
 // the hook |h| turned inwards when h < 0 (none, 65535, when h is 0), and a coupler joint

@@ -27,6 +27,7 @@
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/vertbars/wall_supports_below.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/writeback/section_change_dowels.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -96,13 +97,6 @@ std::vector<std::unique_ptr<CQiang_LiJin>> Bars(SourcedList& list) {
     for (SourcedCopy& copy : list)
         if (copy.bar != nullptr) bars.push_back(std::move(copy.bar));
     return bars;
-}
-
-void StoreBars(sys::Transaction& transaction, std::uint64_t id, std::vector<std::unique_ptr<CQiang_LiJin>>& bars) {
-    auto* wall = dynamic_cast<CQiangGouJian*>(transaction.GetObject(id, true));
-    if (wall == nullptr) return;
-    wall->EraseVerticalBars(&transaction);
-    wall->SetVerticalBars(bars, &transaction);
 }
 
 std::int32_t WallGrade(const CQiangGouJian& wall, int key) {
@@ -253,29 +247,9 @@ void AddUpperWallDowels(sys::Database& database, sys::Transaction& transaction, 
                         const UpperWallGrades& grades) {
     const auto* wall = dynamic_cast<const CQiangGouJian*>(database.GetObject(id));
     if (wall == nullptr) return;
-    SourcedList list = CopiesOf(database, *wall);
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        CQiang_LiJin& u = *list[i].bar;
-        if (u.IsDowel() || u.LowerBar(0) != nullptr) continue;
-        u.points[0].offset = sys::Point2d(0, 0);
-        std::unique_ptr<CQiang_LiJin> dowel(u.CopyWithPoint(nullptr, 0));
-        dowel->topLeg = 0;
-        dowel->jointKind = 0;
-        dowel->jointLength = 0;
-        dowel->bottomLeg = CQiang_LiJin::kStraightEnd;
-        const std::int32_t e = ModuleWallSettings().SectionChangeDowelLength(
-            dowel->spec.grade, dowel->spec.DiameterInt(), wall->BlockId(), grades.seismic, grades.concrete);
-        QiangBarPoint& record = dowel->points[0];
-        const auto s = static_cast<std::int32_t>(record.bottom.z - wall->bottomOffset);
-        dowel->dowelDepth = e;
-        dowel->dowelStub = s;
-        record.top.z = record.bottom.z;
-        record.bottom.z = record.top.z - s - e;
-        list.push_back({std::move(dowel), 0, 0});
-    }
-    std::vector<std::unique_ptr<CQiang_LiJin>> bars = Bars(list);
-    StoreBars(transaction, id, bars);
+    std::vector<std::unique_ptr<CQiang_LiJin>> bars = SingleRecordCopies(database, *wall);
+    AddSectionChangeDowels(bars, *wall, DowelGrades{grades.seismic, grades.concrete});
+    ReplaceVerticalBars(transaction, id, bars);
 }
 
 } // namespace
@@ -314,7 +288,7 @@ void CmdQiangFengDing() {
             SourcedList copies = CopiesOf(*database, *wall);
             for (const TopCorrection& c : list) TopClosingRun::Apply(copies, c);
             std::vector<std::unique_ptr<CQiang_LiJin>> bars = Bars(copies);
-            StoreBars(*transaction, id, bars);
+            ReplaceVerticalBars(*transaction, id, bars);
         }
         transaction->Commit();
     }
@@ -322,7 +296,7 @@ void CmdQiangFengDing() {
     if (transaction == nullptr) return;
     for (WallClosing& closing : run.closings) {
         std::vector<std::unique_ptr<CQiang_LiJin>> bars = Bars(closing.bars);
-        StoreBars(*transaction, closing.id, bars);
+        ReplaceVerticalBars(*transaction, closing.id, bars);
     }
     transaction->Commit();
     if (run.upperGrades.empty()) return;

@@ -142,6 +142,14 @@ int ErciCommandPrompts::GetShape(sys::QuickDraw& canvas, const wchar_t* prompt, 
                                  sys::QuickDraw::IShape** out, sys::Point2d* point, std::wstring* text) {
     return canvas.GetShape(prompt, filter, out, point, text);
 }
+int ErciCommandPrompts::GetShapes(sys::QuickDraw& canvas, const wchar_t* prompt, sys::QuickDraw::Filter filter,
+                                  std::vector<sys::QuickDraw::IShape*>* out, std::wstring* text, sys::Bound2d* box) {
+    return canvas.GetShapes(prompt, filter, out, text, box);
+}
+sys::QuickDraw::IShape* ErciCommandPrompts::ShapeAt(sys::QuickDraw& canvas, const sys::Point2d& point,
+                                                    sys::QuickDraw::Filter filter) {
+    return canvas.ShapeAt(point, filter);
+}
 void ErciCommandPrompts::GetSelection(sys::QuickDraw& canvas, sys::QuickDraw::Filter filter,
                                       std::vector<sys::QuickDraw::IShape*>* out) {
     canvas.GetShapes(nullptr, filter, out, nullptr, nullptr);

@@ -55,7 +55,8 @@ public:
     std::wstring note;
 };
 
-// The prompts the commands put; the canvas's own unless a test installs others. Each answers 0
+// The prompts the commands of the secondary wall form and of the wall rebar editing form put;
+// the canvas's own unless a test installs others. Each answers 0
 // cancelled, 1 a point or a shape, 2 a typed text.
 class ErciCommandPrompts {
 public:
@@ -68,6 +69,12 @@ public:
                                 sys::Point2d* out, std::wstring* text);
     virtual int GetShape(sys::QuickDraw& canvas, const wchar_t* prompt, sys::QuickDraw::Filter filter,
                          sys::QuickDraw::IShape** out, sys::Point2d* point, std::wstring* text);
+    // Shapes picked one by one or framed by a window; the pick box too when asked.
+    virtual int GetShapes(sys::QuickDraw& canvas, const wchar_t* prompt, sys::QuickDraw::Filter filter,
+                          std::vector<sys::QuickDraw::IShape*>* out, std::wstring* text, sys::Bound2d* box);
+    // The shape through the filter under a world point, without asking.
+    virtual sys::QuickDraw::IShape* ShapeAt(sys::QuickDraw& canvas, const sys::Point2d& point,
+                                            sys::QuickDraw::Filter filter);
     // The current selection through the filter, without asking.
     virtual void GetSelection(sys::QuickDraw& canvas, sys::QuickDraw::Filter filter,
                               std::vector<sys::QuickDraw::IShape*>* out);

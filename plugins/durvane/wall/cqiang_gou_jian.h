@@ -131,6 +131,16 @@ public:
 
     // ---- drawing ----
     void DrawPlan(sys::WorldDraw* draw, bool selected);
+    // The bar layouts (排布) of the plan and of the DWG export: the horizontal bars' runs
+    // pulled out of the wall with their counts and notations, the vertical bars' positions,
+    // and the wall's name at each loop; the upper splice group, the dowel group or both.
+    void DrawLayout(sys::WorldDraw* draw, bool upper, bool lower);
+    // Run k of horizontal-bar entry i moved by its display offset, with its count and notation
+    // at the fraction f of its labelled edge; inLayout draws the pick variant of the run.
+    void DrawHorizontalBarLabel(sys::WorldDraw* draw, int i, int k, CQiang_SPGangJin& bar, const sys::Point2d& offset,
+                                double f, bool inLayout);
+    // The labels of the groups whose layout is switched on, for the rebar edits' prompts.
+    void DrawHorizontalBarLabels(sys::WorldDraw* draw);
     // Grips (cqiang_gou_jian_grips.cpp): 0 .. n-1 the path vertices, n + i the middle of arc
     // segment i. A vertex dropped within 10 mm of a path vertex, and an arc beyond 320 degrees,
     // are refused.

@@ -1,9 +1,8 @@
 // The wall's plan drawing: each segment's loops filled with the walls' transparency and
 // outlined, a side band where the faces differ, the lock hatch, the opening marks, and the
 // name, elevation and opening labels as the display filter and the display options ask.
-//
-// STUB: the bar layouts (排布, upper splice and dowel layouts) come with the wall's layout
-// drawing work; until then they draw nothing, in the plan and in the DWG export.
+// The bar layouts (上接/下插钢筋排布) draw the computed bars beside the wall, in the plan and
+// in the DWG export.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,11 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/wall_geometry.h"
+#include "plugins/durvane/horzbars/horizontal_bar_drawing.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
@@ -211,7 +218,9 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
             }
         }
     }
-    // STUB: the bar layouts (上接/下插钢筋排布) belong to the wall's drawing work.
+    if (toggles.ShowUpperSpliceLayout != 0 || toggles.ShowDowelLayout != 0)
+        DrawLayout(draw, toggles.ShowUpperSpliceLayout != 0 && OptionShown(kShowUpperSplice, selected),
+                   toggles.ShowDowelLayout != 0 && OptionShown(kShowDowels, selected));
     const std::size_t n = path.size();
     if (toggles.ShowElevationLabels != 0 && OptionShown(kShowElevations, selected) && n >= 2) {
         const double bottom = FloorBottom(), height = StoreyHeight();
@@ -251,6 +260,119 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
                                kWidthFactor);
             }
         }
+    }
+}
+
+namespace {
+
+constexpr double kLayoutWindow = 0.0001;
+constexpr double kHalfTurn = std::numbers::pi / 2;
+
+// The bar's position marks: a circle at each position and, where the hooks are shown, each
+// bend as a thick stroke along the bend direction.
+void DrawVerticalBarMarks(sys::WorldDraw* draw, const CQiang_LiJin& bar) {
+    const bool hooks = OptionShown(kShowVerticalHooks, true);
+    for (const QiangBarPoint& point : bar.points) {
+        const sys::Point2d at(point.bottom.x, point.bottom.y);
+        draw->DrawCircle(sys::Point3d(at.x, at.y, 0), 6);
+        if (!hooks) continue;
+        const std::pair<std::int32_t, bool> bends[] = {{bar.bottomLeg, point.bottomLegSide},
+                                                        {bar.topLeg, point.topLegSide}};
+        for (const auto& [leg, side] : bends) {
+            if (leg == 0 || leg == CQiang_LiJin::kStraightEnd) continue;
+            const sys::Point2d stroke[] = {at, at.Add(point.direction.Multiply(leg * (side ? 1.0 : -1.0)))};
+            draw->DrawPolyline(stroke, 2, 10, false);
+        }
+    }
+}
+
+// The layout a bar belongs to: the dowels below, the others above.
+bool Wanted(const WallBar& bar, bool upper, bool lower) { return bar.IsDowel() ? lower : upper; }
+
+} // namespace
+
+void CQiangGouJian::DrawHorizontalBarLabel(sys::WorldDraw* draw, int i, int k, CQiang_SPGangJin& bar,
+                                           const sys::Point2d& offset, double f, bool inLayout) {
+    sys::Point2d anchor;
+    sys::Point2d u(1, 0);
+    HorizontalBarRunAnchor(k, f, bar, &anchor, &u, nullptr);
+    draw->PushMatrix();
+    draw->Translate(offset.x, offset.y, 0);
+    DrawRunSketch(bar, RowCount(), i, k, draw, f, inLayout);
+    const long long count = FirstLastLengthsDiffer(bar, nullptr, nullptr) ? bar.RunCount() : bar.RunIndexCount(k);
+    wchar_t notation[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    bar.spec.Format(notation, true);
+    const std::wstring text = std::to_wstring(count) + notation;
+    sys::Point2d q = LeftNormal(u).Multiply(16.0);
+    const double theta = Upright(u, -kHalfTurn + kLayoutWindow, kHalfTurn + kLayoutWindow, &q, 16.0);
+    const sys::Point2d at = anchor.Add(q);
+    draw->DrawText(sys::Point3d(at.x, at.y, 0), text.c_str(), static_cast<float>(ModuleWallSettings().LengthTextHeight),
+                   static_cast<float>(theta), kCentred, kWidthFactor);
+    draw->PopMatrix();
+}
+
+void CQiangGouJian::DrawLayout(sys::WorldDraw* draw, bool upper, bool lower) {
+    if (draw == nullptr || !HasLayoutBars() || draw->RenderMode() != 0) return;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙水平筋"));
+    draw->SetColor(255, 0, 0);
+    for (std::size_t i = 0; i < horizontalBars.size(); ++i) {
+        const HorizontalBarEntry& entry = horizontalBars[i];
+        auto* bar = dynamic_cast<CQiang_SPGangJin*>(database->GetObject(entry.barId));
+        if (bar == nullptr || !Wanted(*bar, upper, lower)) continue;
+        for (std::size_t k = 0; k < entry.displayOffsets.size() && static_cast<long long>(k) < bar->RunCount(); ++k)
+            DrawHorizontalBarLabel(draw, static_cast<int>(i), static_cast<int>(k), *bar, entry.displayOffsets[k],
+                                   entry.TextFraction(k), false);
+    }
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙立筋"));
+    draw->SetColor(255, 116, 2);
+    for (std::uint64_t id : verticalBars) {
+        const auto* bar = dynamic_cast<const CQiang_LiJin*>(database->GetObject(id));
+        if (bar != nullptr && Wanted(*bar, upper, lower)) DrawVerticalBarMarks(draw, *bar);
+    }
+    draw->SetColor(255, 0, 0);
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙名称"));
+    if (upper || lower) {
+        std::wstring label;
+        GetLabel(&label);
+        const double t = thickness;
+        for (std::size_t i = 0; i + 1 < path.size() && i < segments.size(); ++i) {
+            const sys::Point2d u = Unit(path[i].point, path[i + 1].point);
+            sys::Point2d offset = LeftNormal(u).Multiply(10.0);
+            const double theta = Upright(u, -kHalfTurn + kLayoutWindow, kHalfTurn + kLayoutWindow, &offset, t + 10.0);
+            for (const WallLoopVertices& loop : segments[i].loops) {
+                if (loop.empty()) continue;
+                sys::Point2d at = sys::Point2d::MidPoint(loop.front().point, loop.back().point).Add(offset);
+                sys::Arc2d arc;
+                if (std::fabs(loop.back().bulge) > kArcBulge &&
+                    sys::Arc2d::FromBulge(loop.back().point, loop.front().point, loop.back().bulge, arc)) {
+                    double a0 = arc.StartAngle(), a1 = arc.EndAngle();
+                    if (a0 > a1) a1 += 2 * std::numbers::pi;
+                    at = arc.PointAt((a0 + a1) / 2);
+                }
+                draw->DrawText(sys::Point3d(at.x, at.y, 0), label.c_str(),
+                               static_cast<float>(ModuleWallSettings().NameTextHeight), static_cast<float>(theta),
+                               kCentred, kWidthFactor);
+            }
+        }
+    }
+    if (cad) draw->SetTextKey(0);
+}
+
+void CQiangGouJian::DrawHorizontalBarLabels(sys::WorldDraw* draw) {
+    if (draw == nullptr) return;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    const DisplayToggles& toggles = ModuleDisplayToggles();
+    for (std::size_t i = 0; i < horizontalBars.size(); ++i) {
+        const HorizontalBarEntry& entry = horizontalBars[i];
+        auto* bar = dynamic_cast<CQiang_SPGangJin*>(database->GetObject(entry.barId));
+        if (bar == nullptr || !Wanted(*bar, toggles.ShowUpperSpliceLayout != 0, toggles.ShowDowelLayout != 0)) continue;
+        for (std::size_t k = 0; k < entry.displayOffsets.size() && static_cast<long long>(k) < bar->RunCount(); ++k)
+            DrawHorizontalBarLabel(draw, static_cast<int>(i), static_cast<int>(k), *bar, entry.displayOffsets[k],
+                                   entry.TextFraction(k), true);
     }
 }
 

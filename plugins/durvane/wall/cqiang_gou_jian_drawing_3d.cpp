@@ -282,9 +282,8 @@ void CQiangGouJian::DrawInPenColor(sys::WorldDraw* draw, void* options) {
     for (const WallSegment& segment : segments)
         for (const WallLoopVertices& loop : segment.loops)
             if (!loop.empty()) draw->DrawBulgePolyline(loop.data(), static_cast<int>(loop.size()), 1.0, true);
-    // STUB: the bar layouts (bits 0x100 lower, 0x200 upper) come with the wall's layout drawing.
-    (void)kExportLower;
-    (void)kExportUpper;
+    if ((flags & (kExportLower | kExportUpper)) != 0)
+        DrawLayout(draw, (flags & kExportUpper) != 0, (flags & kExportLower) != 0);
     // The key holds the text's address, valid only during this call.
     if (cad) draw->SetTextKey(0);
     draw->PopMatrix();

@@ -1,6 +1,10 @@
 // The wall's double click.
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/entry/wall_registration.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace durvane {
 
@@ -8,9 +12,11 @@ namespace durvane {
 void CQiangGouJian::OpenEditor() {
     if (horizontalBars.empty() && verticalBars.empty()) return;
     if (IsFormworkEdition()) return;
-    // STUB: the wall rebar editing form (Form_QGangJin, 墙编辑) with its elevation canvas comes
-    // with the wall elevation editor; it is then built for this wall and shown modally through
-    // the document's editor.
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    Form_QGangJin form(this);
+    editor->ShowDialog(&form);
 }
 
 } // namespace durvane

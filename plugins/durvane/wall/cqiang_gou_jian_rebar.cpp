@@ -12,6 +12,7 @@
 #include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/writeback/horizontal_bar_merge.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "tolvek/sys/db/block_table.h"
@@ -173,7 +174,7 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
     ClearHorizontalBars(transaction);
     auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(BlockId(), true));
     for (HorizontalBarGroup& group : horizontal) {
-        engine.JoinHorizontalBars(group, BlockId());
+        MergeHorizontalBars(group);
         for (std::unique_ptr<CQiang_SPGangJin>& bar : group) {
             if (bar == nullptr) continue;
             if (const std::uint64_t id = Store(*bar, *transaction, floor)) {

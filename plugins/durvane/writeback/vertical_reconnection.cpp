@@ -89,7 +89,7 @@ void ReconnectSegmentBars(std::vector<std::unique_ptr<CQiang_LiJin>>& list, cons
             CQiang_LiJin& bar = *list[i];
             if (!AtPosition(bar, p[k])) continue;
             if (!IsFootBar(bar)) {
-                if (beforeRemoval) beforeRemoval(bar);
+                if (beforeRemoval) beforeRemoval(list[i]);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }

@@ -28,9 +28,10 @@ struct ReconnectionWall {
 
 // The dowel length for a new dowel under the template bar (the section-change dowel setting).
 using DowelLengthFor = std::function<std::int32_t(const CQiang_LiJin& templateBar)>;
-// Called for a bar at a matched position that is no foot bar, before it leaves the list (the
-// elevation drops its reference to it).
-using BeforeRemoval = std::function<void(CQiang_LiJin& bar)>;
+// Called for a bar at a matched position that is no foot bar as it leaves the list: the callee
+// may take it over (the elevation's groups, kept for undo, may still point at it); a bar left
+// in the pointer is destroyed.
+using BeforeRemoval = std::function<void(std::unique_ptr<CQiang_LiJin>& bar)>;
 
 void ReconnectSegmentBars(std::vector<std::unique_ptr<CQiang_LiJin>>& list, const std::vector<BarBelow>& below,
                           std::int32_t distance, const ReconnectionWall& wall, const DowelLengthFor& dowelLength,

@@ -51,6 +51,8 @@ public:
     int segmentCalls = 0;
     int labelCalls = 0;
     const std::vector<sys::PartitionEdge>* edgesGiven = nullptr;
+    // With levels, each segment's horizontal bars: one per level along one path.
+    std::vector<std::int32_t> levels;
     void ComputeSegmentRebar(WallSegmentLayout&, WallSegmentLayout&, std::int32_t, int&, CQiangGouJian&) override {
         ++segmentCalls;
     }
@@ -77,7 +79,18 @@ public:
         edgesGiven = edges;
         for (std::size_t j = 0; j < first.size(); ++j) {
             out.emplace_back();
-            out.back().push_back(std::make_unique<CQiang_SPGangJin>(wall.Handle(), 150));
+            if (levels.empty()) {
+                out.back().push_back(std::make_unique<CQiang_SPGangJin>(wall.Handle(), 150));
+                continue;
+            }
+            // One bar per level along the same path, as the layout gives them.
+            for (std::int32_t level : levels) {
+                auto bar = std::make_unique<CQiang_SPGangJin>(wall.Handle(), 150);
+                bar->spec = sys::RebarSpacingSpec::FromText(L"C12@150");
+                bar->runs.emplace_back(QiangBarPath{QiangBarVertex(0, 0, 0), QiangBarVertex(3000, 0, 0)},
+                                       std::vector<std::int32_t>{level}, kRunSame);
+                out.back().push_back(std::move(bar));
+            }
         }
     }
     void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
@@ -261,6 +274,21 @@ TEST_F(WallBarCommands, RecomputingHorizontalBarsReplacesThemAndLeavesTheVertica
     EXPECT_EQ(host.database.GetObject(oldHorizontal), nullptr) << "the old horizontal bar is erased";
     ASSERT_EQ(Wall(locked).horizontalBars.size(), 1u);
     EXPECT_EQ(Wall(locked).horizontalBars[0].barId, oldHorizontal) << "a locked wall keeps its list";
+}
+
+TEST_F(WallBarCommands, RecomputedHorizontalBarsOfOneRunAreMergedIntoOneBar) {
+    RelayingEngine engine;
+    engine.levels = {100, 300, 500};
+    SetWallBarGeneration(&engine);
+    const std::uint64_t id = AddWall({3});
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id}, {}), sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    CmdQiangSpJinReCal();
+    SetWallBarGeneration(nullptr);
+    ASSERT_EQ(Wall(id).horizontalBars.size(), 1u);
+    const auto* made = dynamic_cast<const CQiang_SPGangJin*>(host.database.GetObject(Wall(id).horizontalBars[0].barId));
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->runs.size(), 1u);
+    EXPECT_EQ(made->runs[0].levels, (std::vector<std::int32_t>{100, 300, 500}));
 }
 
 TEST_F(WallBarCommands, ACancelledReconnectionPromptChangesNothing) {

@@ -16,7 +16,9 @@
 #include "platform/kernel/file.h"
 #include "plugins/durvane/barcommands/wall_layout_export.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/cad/cad_entity.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -125,6 +127,73 @@ TEST_F(LayoutExportCommand, OnFloor1FTheDialogProposesTheFloorsNameInTheProjects
     EXPECT_EQ(seen.flags, static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT));
     EXPECT_TRUE(host.app.messages.empty());
     EXPECT_EQ(openedFolders, (std::vector<std::wstring>{folder.wstring() + L"/墙"})) << "the file's folder opened";
+}
+
+// The main window as the host's DWG writer: it notes the file name and the layers of the
+// entities of message 0x416 (WM_USER + 22) and writes one line per entity to the file.
+struct DwgWriter {
+    int exports = 0;
+    std::wstring file;
+    std::vector<std::wstring> layers;
+    HWND window = nullptr;
+
+    DwgWriter() {
+        WNDCLASSW wc{};
+        if (!GetClassInfoW(nullptr, L"DurvaneDwgWriterDouble", &wc)) {
+            wc.lpfnWndProc = &Proc;
+            wc.lpszClassName = L"DurvaneDwgWriterDouble";
+            RegisterClassW(&wc);
+        }
+        window = CreateWindowExW(0, L"DurvaneDwgWriterDouble", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~DwgWriter() { DestroyWindow(window); }
+    DwgWriter(const DwgWriter&) = delete;
+    DwgWriter& operator=(const DwgWriter&) = delete;
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<DwgWriter*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (self == nullptr || message != WM_USER + 22) return DefWindowProcW(hwnd, message, wParam, lParam);
+        ++self->exports;
+        self->file = reinterpret_cast<const wchar_t*>(lParam);
+        const auto& entities = *reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam);
+        HANDLE out = CreateFileW(self->file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr);
+        for (const sys::CadEntity* e : entities) {
+            self->layers.emplace_back(e->LayerName());
+            DWORD written = 0;
+            if (out != INVALID_HANDLE_VALUE) WriteFile(out, "entity\n", 7, &written, nullptr);
+        }
+        if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+        return 0;
+    }
+};
+
+TEST_F(LayoutExportCommand, AWallWithBarsIsWrittenThroughTheHostsDwgWriter) {
+    DwgWriter writer;
+    host.app.mainWindow = writer.window;
+    auto* wall = dynamic_cast<CQiangGouJian*>(host.database.GetObject(wallId));
+    wall->thickness = 200;
+    wall->rowCount = 2;
+    wall->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                  WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
+    wall->RebuildSegments(false, false);
+    auto bar = std::make_unique<CQiang_LiJin>();
+    bar->spec = sys::GradeDiameter(3, 16);
+    bar->points.resize(1);
+    bar->points[0].bottom = sys::Point3d(500, -75, 0);
+    bar->SetOwnerId(wallId);
+    wall->verticalBars.push_back(host.database.Put(std::move(bar), WallHost::kFloor));
+    seen.chosen = folder.wstring() + L"/墙/1F墙排布图.dwg";
+    CmdQiangLiJinPaiBu();
+    host.app.mainWindow = nullptr;
+    ASSERT_EQ(writer.exports, 1);
+    EXPECT_EQ(writer.file, seen.chosen);
+    EXPECT_GT(fs::file_size(folder / "墙" / "1F墙排布图.dwg"), 0u);
+    EXPECT_NE(std::find(writer.layers.begin(), writer.layers.end(), L"墙轮廓"), writer.layers.end());
+    EXPECT_NE(std::find(writer.layers.begin(), writer.layers.end(), L"立筋"), writer.layers.end());
+    EXPECT_EQ(openedFolders.size(), 1u);
 }
 
 TEST_F(LayoutExportCommand, AFileHeldOpenIsRefusedWithTheWarningAndNothingElse) {

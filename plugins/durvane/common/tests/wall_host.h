@@ -237,6 +237,9 @@ public:
     sys::SolidFactory2* solids = nullptr;
     sys::SolidFactory2* GetCsgFactory2() override { return solids; }
     std::int32_t GetEditionTag() override { return editionTag; }
+    // The main window a test gives; none by default.
+    HWND mainWindow = nullptr;
+    HWND GetMainWindow() override { return mainWindow; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
         messages.emplace_back(text != nullptr ? text : L"");
         return 1;

@@ -1,6 +1,8 @@
 // The wall in the 3D views and in the DWG export: the faces with their flags, the edges with
 // the opening frames, and the borders on their layer.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -8,6 +10,8 @@
 
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/export/cad_layer_key.h"
@@ -207,6 +211,53 @@ TEST_F(Wall3d, TheExportDrawsTheBordersOnTheirLayerOnlyWhenAsked) {
         }
         if (c.flags == 0) {
             EXPECT_TRUE(sink.calls.empty());
+        }
+    }
+}
+
+TEST_F(Wall3d, TheExportAddsTheDowelLayoutForBit8AndTheUpperOneForBit9) {
+    auto stored = [&](std::unique_ptr<sys::Entity> bar) { return host.database.Put(std::move(bar), WallHost::kFloor); };
+    auto vertical = [&](double x, bool dowel) {
+        auto bar = std::make_unique<CQiang_LiJin>();
+        bar->spec = sys::GradeDiameter(3, 16);
+        bar->dowelDepth = dowel ? 600 : 0;
+        bar->points.resize(1);
+        bar->points[0].bottom = sys::Point3d(x, 0, 0);
+        wall.verticalBars.push_back(stored(std::move(bar)));
+    };
+    vertical(500, true);
+    vertical(700, false);
+    vertical(900, false);
+    auto horizontal = std::make_unique<CQiang_SPGangJin>(0, 200);
+    horizontal->spec = sys::RebarSpacingSpec::FromText(L"C12@200");
+    horizontal->runs.emplace_back(QiangBarPath{QiangBarVertex(0, 0, 0), QiangBarVertex(3000, 0, 0)},
+                                  std::vector<std::int32_t>{100, 300, 500}, kRunSame);
+    HorizontalBarEntry entry;
+    entry.barId = stored(std::move(horizontal));
+    entry.displayOffsets = {sys::Point2d(0, 600)};
+    wall.horizontalBars.push_back(entry);
+    wall.number = L"Q1";
+
+    struct Case {
+        std::uint32_t flags;
+        std::size_t circles;
+        bool runLabel;
+    } cases[] = {{0x080, 0, false}, {0x180, 1, false}, {0x280, 2, true}, {0x380, 3, true}};
+    for (const Case& c : cases) {
+        KeySink sink;
+        sink.kind = 7;
+        std::vector<std::uint8_t> options = ExportOptions(c.flags);
+        wall.DrawInPenColor(&sink, options.data());
+        EXPECT_EQ(sink.CallsOf("DrawCircle").size(), c.circles) << std::hex << c.flags;
+        const bool labelled = std::any_of(sink.texts.begin(), sink.texts.end(),
+                                          [](const auto& t) { return t.text.find(L"@200") != std::wstring::npos; });
+        EXPECT_EQ(labelled, c.runLabel) << std::hex << c.flags;
+        if (c.flags == 0x080) {
+            EXPECT_EQ(sink.layers, std::vector<std::wstring>{L"Layer:墙边框"});
+        } else {
+            EXPECT_EQ(sink.layers, (std::vector<std::wstring>{L"Layer:墙边框", L"Layer:墙水平筋", L"Layer:墙立筋",
+                                                              L"Layer:墙名称"}));
+            EXPECT_EQ(sink.keys.back(), 0u);
         }
     }
 }

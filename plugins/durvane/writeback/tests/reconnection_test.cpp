@@ -28,7 +28,7 @@ struct Reconnection : ::testing::Test {
     }
     void Run(const std::vector<BarBelow>& below, std::int32_t r) {
         ReconnectSegmentBars(list, below, r, wall, [](const CQiang_LiJin&) { return 600; },
-                             [this](CQiang_LiJin&) { ++released; });
+                             [this](std::unique_ptr<CQiang_LiJin>&) { ++released; });
     }
     int Dowels() const {
         int n = 0;

@@ -1,0 +1,111 @@
+// The shapes of the wall elevation canvas: groups of like vertical bars (with their dowels),
+// of horizontal bars and of strengthening bars, each one shape that the editing commands pick,
+// and the free auxiliary line. The vertical and strengthening groups point at the form's bar
+// copies; the horizontal groups own theirs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/quick_shape.h"
+
+namespace sys {
+class VectorImage;
+}
+
+namespace durvane {
+
+class CQiangGouJian_CS_Zu;
+
+class QiangGj_LiSp_Shape : public sys::QuickDraw::IShape {
+public:
+    explicit QiangGj_LiSp_Shape(CQiangGouJian_CS_Zu* owner = nullptr) : canvas(owner) {}
+    // 0 vertical, 1 horizontal, 2 strengthening group, 3 line; -1 here.
+    virtual int Kind() { return -1; }
+    // Records the group into the layout drawing by one representative bar, away from the
+    // places the other groups of the segment image took (noted in `occupied`). Lines record
+    // nothing.
+    virtual void ExportGroup(sys::VectorImage& /*image*/, std::vector<double>& /*occupied*/) {}
+    CQiangGouJian_CS_Zu* canvas;
+};
+
+// One bar position of a vertical or strengthening group: the storey's bar running up from the
+// joint and the dowel coming up to it from below the wall's bottom.
+struct LiJinGroupItem {
+    struct Part {
+        float position = 0.0f; // along the elevation (its x), mm
+        WallBar* bar = nullptr;
+        std::int32_t value = 0;
+        CQiangGouJian_CS_Zu* canvas = nullptr;
+    };
+    Part upper;
+    Part lower;
+    bool hasUpper = false;
+    bool hasLower = false;
+
+    WallBar* MainBar() const;
+    // The upper bar starts where the lower bar ends, so that the two stay joined.
+    void JoinParts();
+};
+
+// One horizontal bar of a group: the index of its path edge on the shown segment and the bar.
+struct SpJinGroupItem {
+    std::int32_t edge = 0;
+    std::unique_ptr<CQiang_SPGangJin> bar;
+    CQiangGouJian_CS_Zu* canvas = nullptr;
+
+    std::unique_ptr<SpJinGroupItem> Clone() const;
+};
+
+class Qiang_LiJin_Zu_Shape final : public QiangGj_LiSp_Shape {
+public:
+    using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
+    IShape* Clone(IShape* target) override;
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
+    int Kind() override { return 0; }
+    std::vector<LiJinGroupItem> items;
+};
+
+class Qiang_SpJin_Zu_Shape final : public QiangGj_LiSp_Shape {
+public:
+    using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
+    IShape* Clone(IShape* target) override;
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
+    int Kind() override { return 1; }
+    std::vector<std::unique_ptr<SpJinGroupItem>> items;
+};
+
+class Qiang_ZQJin_Zu_Shape final : public QiangGj_LiSp_Shape {
+public:
+    using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
+    IShape* Clone(IShape* target) override;
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
+    int Kind() override { return 2; }
+    std::vector<LiJinGroupItem> items;
+};
+
+class Line_TuY final : public QiangGj_LiSp_Shape {
+public:
+    using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
+    IShape* Clone(IShape* target) override;
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    void MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* quick) override;
+    int Kind() override { return 3; }
+    sys::Point3d start;
+    sys::Point3d end;
+};
+
+} // namespace durvane

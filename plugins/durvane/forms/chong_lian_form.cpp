@@ -1,0 +1,45 @@
+#include "plugins/durvane/forms/chong_lian_form.h"
+
+#include "tolvek/sys/app/app_instance.h"
+
+namespace durvane {
+
+namespace {
+
+int ShowModally(ChongLianForm& dialog, HWND owner) { return dialog.ShowDialog(owner); }
+
+} // namespace
+
+ChongLianForm::ShowFunction& ChongLianForm::Show() {
+    static ShowFunction function = &ShowModally;
+    return function;
+}
+
+ChongLianForm::ChongLianForm() : ui::Form(sys::ModuleInstance(), kTemplate) {}
+
+void ChongLianForm::OnLoad() {
+    if (Hwnd() != nullptr) SetDlgItemTextW(Hwnd(), kDistanceBox, distanceText.c_str());
+    Form::OnLoad();
+}
+
+void ChongLianForm::OnButtonClick(int id) {
+    if (id == kConfirm) {
+        wchar_t text[kCharacters + 1] = {};
+        GetDlgItemTextW(Hwnd(), kDistanceBox, text, kCharacters + 1);
+        distanceText = text;
+        CloseWithResult(1);
+        return;
+    }
+    CloseWithResult(0);
+}
+
+LRESULT ChongLianForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED &&
+        (LOWORD(wParam) == kConfirm || LOWORD(wParam) == IDCANCEL)) {
+        OnButtonClick(LOWORD(wParam));
+        return 0;
+    }
+    return Form::WndProc(message, wParam, lParam);
+}
+
+} // namespace durvane

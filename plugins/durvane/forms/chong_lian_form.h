@@ -1,0 +1,34 @@
+// ChongLianForm: the dialog "重连" (template 136) of the rebar editing form's reconnection: the
+// distance within which a bar continues a bar of the floor below. "确定" keeps the box's text
+// (at most 256 characters) and closes with 1; any other button closes with 0.
+#pragma once
+
+#include <string>
+
+#include "platform/windows.h"
+#include "tolvek/ui/control/form.h"
+
+namespace durvane {
+
+class ChongLianForm final : public ui::Form {
+public:
+    static constexpr int kTemplate = 136;
+    static constexpr int kConfirm = 1008;
+    static constexpr int kDistanceBox = 1002;
+    static constexpr int kCharacters = 256;
+
+    // How the dialog is shown over its owner, answering its result (modally unless a test
+    // says).
+    using ShowFunction = int (*)(ChongLianForm& dialog, HWND owner);
+    static ShowFunction& Show();
+
+    ChongLianForm();
+
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnLoad() override;
+    void OnButtonClick(int id);
+
+    std::wstring distanceText;
+};
+
+} // namespace durvane

@@ -1,0 +1,449 @@
+// The wall rebar editing form without a window: the wall's bars split into one-position copies
+// by segment, what the elevation collects of the current segment and row and groups, the
+// horizontal copies taken by the elevation and given back, the closing question after edits
+// (No leaves the wall as it was, Yes writes the copies back and locks the wall), the partners
+// above moved onto the edited ends beyond 10 mm and dowels under a hooked top, and the wall's
+// double click reaching the form.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/quick/vector_image.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+// Notes the dialogs the document's editor is asked to show.
+class DialogEditor final : public korvath::testing::NullEditor {
+public:
+    std::vector<std::wstring> captions;
+    LRESULT ShowDialog(ui::Control* form) override {
+        if (auto* editor = dynamic_cast<Form_QGangJin*>(form)) {
+            wchar_t caption[32] = {};
+            editor->GetText(caption, 32);
+            captions.emplace_back(caption);
+            segmentsSplit = editor->verticalBars.size();
+        }
+        return 0;
+    }
+    std::size_t segmentsSplit = 0;
+};
+
+int answer = IDNO;
+int questions = 0;
+std::wstring question;
+int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    ++questions;
+    question = std::wstring(text) + L"|" + caption;
+    return answer;
+}
+
+class WallRebarEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.document.editor = &editor;
+        previous = Form_QGangJin::Messages();
+        Form_QGangJin::Messages() = Answer;
+        questions = 0;
+        answer = IDNO;
+        // An L-shaped wall: segment 0 along x to 3000, segment 1 up to y 2000, 200 thick.
+        auto made = std::make_unique<CQiangGouJian>();
+        made->thickness = 200;
+        made->rowCount = 2;
+        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
+        made->RebuildSegments(false, false);
+        wall = made.get();
+        wallId = host.database.Put(std::move(made), WallHost::kFloor);
+    }
+    void TearDown() override { Form_QGangJin::Messages() = previous; }
+
+    static QiangBarPoint At(double x, double y, double bottom = 0, double top = 0) {
+        QiangBarPoint point;
+        point.bottom = sys::Point3d(x, y, bottom);
+        point.top = sys::Point3d(x, y, top);
+        return point;
+    }
+
+    std::uint64_t AddVertical(std::vector<QiangBarPoint> points, int depth = 0, int stub = 0) {
+        auto bar = std::make_unique<CQiang_LiJin>();
+        bar->spec = sys::GradeDiameter(3, 16);
+        bar->dowelDepth = depth;
+        bar->dowelStub = stub;
+        bar->points = std::move(points);
+        bar->SetOwnerId(wallId);
+        const std::uint64_t id = host.database.Put(std::move(bar), WallHost::kFloor);
+        wall->verticalBars.push_back(id);
+        return id;
+    }
+
+    std::uint64_t AddHorizontal(const sys::Point2d& a, const sys::Point2d& b, std::vector<std::int32_t> levels) {
+        auto bar = std::make_unique<CQiang_SPGangJin>(wallId, 200);
+        bar->spec = sys::RebarSpacingSpec::FromText(L"C12@200");
+        QiangBarPath path{QiangBarVertex(a.x, a.y, 0), QiangBarVertex(b.x, b.y, 0)};
+        bar->runs.emplace_back(path, std::move(levels), kRunSame);
+        const std::uint64_t id = host.database.Put(std::move(bar), WallHost::kFloor);
+        HorizontalBarEntry entry;
+        entry.barId = id;
+        wall->horizontalBars.push_back(entry);
+        return id;
+    }
+
+    WallHost host;
+    DialogEditor editor;
+    CQiangGouJian* wall = nullptr;
+    std::uint64_t wallId = 0;
+    Form_QGangJin::MessageFunction previous = nullptr;
+};
+
+TEST_F(WallRebarEditor, EveryBarPositionIsCopiedToTheFirstSegmentHoldingItOrDropped) {
+    // Inside segment 0; on its outline; 0.8 mm outside it (a diagonal neighbour is inside);
+    // inside segment 1 only; outside both.
+    AddVertical({At(500, -75), At(800, -100), At(1100, -100.8), At(3075, 1000), At(9000, 9000)});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    Form_QGangJin form(wall);
+    ASSERT_EQ(form.verticalBars.size(), 2u);
+    ASSERT_EQ(form.verticalBars[0].size(), 3u);
+    ASSERT_EQ(form.verticalBars[1].size(), 1u);
+    for (const auto& copy : form.verticalBars[0]) EXPECT_EQ(copy->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(form.verticalBars[1][0]->points[0].bottom.x, 3075);
+    // One copy per level of the run, each with that one level.
+    ASSERT_EQ(form.horizontalBars[0].size(), 2u);
+    EXPECT_TRUE(form.horizontalBars[1].empty());
+    EXPECT_EQ(form.horizontalBars[0][0]->RunIndices(0), std::vector<std::int32_t>{100});
+    EXPECT_EQ(form.horizontalBars[0][1]->RunIndices(0), std::vector<std::int32_t>{300});
+}
+
+TEST_F(WallRebarEditor, TheElevationCollectsTheBarsOfTheShownSegmentAndRowOnly) {
+    AddVertical({At(500, -75), At(700, 75), At(3075, 1000)});
+    Form_QGangJin form(wall);
+    std::vector<CQiang_LiJin*> rowZero;
+    form.CollectVerticalBars(rowZero);
+    ASSERT_EQ(rowZero.size(), 1u);
+    EXPECT_DOUBLE_EQ(rowZero[0]->points[0].bottom.x, 500);
+    form.currentRow = 1;
+    std::vector<CQiang_LiJin*> rowOne;
+    form.CollectVerticalBars(rowOne);
+    ASSERT_EQ(rowOne.size(), 1u);
+    EXPECT_DOUBLE_EQ(rowOne[0]->points[0].bottom.x, 700);
+    form.currentSegment = 1;
+    form.currentRow = 0;
+    std::vector<CQiang_LiJin*> second;
+    form.CollectVerticalBars(second);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_DOUBLE_EQ(second[0]->points[0].bottom.x, 3075);
+}
+
+TEST_F(WallRebarEditor, AlikeBarsMakeOneGroupAndADowelPairsWithTheBarItMeets) {
+    // Two bars from 0; a dowel whose top meets the first bar's foot; one that meets none.
+    AddVertical({At(500, -75, 0, 0), At(700, -75, 0, 0)});
+    AddVertical({At(500, -75, -600, 0), At(1500, -75, -600, 5)}, 600, -600 + 1);
+    Form_QGangJin form(wall);
+    std::vector<CQiang_LiJin*> bars;
+    form.CollectVerticalBars(bars);
+    ASSERT_EQ(bars.size(), 4u);
+    form.elevationView.rowStart = sys::Point2d(0, -75);
+    auto groups = form.elevationView.GroupVerticalBars(bars);
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups[0].size(), 2u);
+    EXPECT_TRUE(groups[0][0].hasUpper);
+    EXPECT_TRUE(groups[0][0].hasLower);
+    EXPECT_FALSE(groups[0][1].hasLower);
+    EXPECT_FLOAT_EQ(groups[0][1].upper.position, 700);
+    ASSERT_EQ(groups[1].size(), 1u);
+    EXPECT_FALSE(groups[1][0].hasUpper);
+    EXPECT_EQ(groups[1][0].MainBar(), groups[1][0].lower.bar);
+}
+
+TEST_F(WallRebarEditor, TheShownHorizontalBarsLeaveTheListsAndComeBackAsCopies) {
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    AddHorizontal(sys::Point2d(0, 75), sys::Point2d(3000, 75), {100});
+    Form_QGangJin form(wall);
+    ASSERT_EQ(form.horizontalBars[0].size(), 3u);
+    form.elevationView.Build();
+    // Row 0's two levels are held by the elevation; row 1's stays listed.
+    EXPECT_EQ(form.horizontalBars[0].size(), 1u);
+    std::vector<CQiang_SPGangJin*> shown;
+    form.elevationView.CollectHorizontalBars(shown);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(form.elevationView.horizontalGroupCount, 1);
+    form.ReturnHorizontalBars(shown);
+    ASSERT_EQ(form.horizontalBars[0].size(), 3u);
+    EXPECT_NE(form.horizontalBars[0][1].get(), shown[0]);
+    EXPECT_EQ(form.horizontalBars[0][1]->RunIndices(0), std::vector<std::int32_t>{100});
+}
+
+TEST_F(WallRebarEditor, ClosingAsksOnlyAfterEditsAndNoLeavesTheWallAsItWas) {
+    const std::uint64_t bar = AddVertical({At(500, -75)});
+    {
+        Form_QGangJin form(wall);
+        form.OnClosing(0);
+        EXPECT_EQ(questions, 0);
+    }
+    {
+        Form_QGangJin form(wall);
+        form.editCount = 1;
+        form.OnClosing(0);
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(question, L"保存修改？|墙");
+    }
+    EXPECT_EQ(host.database.begun, 0);
+    EXPECT_EQ(wall->verticalBars, std::vector<std::uint64_t>{bar});
+    EXPECT_FALSE(wall->IsLocked());
+    // 确定并关闭 closes with 1, which asks nothing.
+    Form_QGangJin confirmed(wall);
+    confirmed.editCount = 3;
+    confirmed.OnClosing(1);
+    EXPECT_EQ(questions, 1);
+}
+
+TEST_F(WallRebarEditor, YesWritesTheCopiesBackAndLocksTheWall) {
+    const std::uint64_t old = AddVertical({At(500, -75), At(700, -75)});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    answer = IDYES;
+    Form_QGangJin form(wall);
+    form.elevationView.Build(); // the horizontal copy is held by the elevation
+    form.editCount = 1;
+    form.OnClosing(0);
+    EXPECT_EQ(host.database.commits, 3) << "the wall, then the partners (none) and the walls they touch";
+    EXPECT_TRUE(wall->IsLocked());
+    EXPECT_EQ(host.database.GetObject(old), nullptr);
+    ASSERT_EQ(wall->verticalBars.size(), 1u);
+    const auto* merged = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(wall->verticalBars[0]));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->points.size(), 2u);
+    ASSERT_EQ(wall->horizontalBars.size(), 1u) << "the one-level copies merged again";
+    const auto* run = dynamic_cast<const CQiang_SPGangJin*>(host.database.GetObject(wall->horizontalBars[0].barId));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->runs.size(), 1u);
+    EXPECT_EQ(run->runs[0].levels, (std::vector<std::int32_t>{100, 300}));
+}
+
+TEST_F(WallRebarEditor, PartnersMoreThan10MillimetresOffAreMovedOntoTheEditedEnds) {
+    constexpr std::uint64_t kUpperFloor = 200;
+    host.database.AddFloor(kUpperFloor, 3000);
+    auto above = std::make_unique<CQiangGouJian>();
+    above->thickness = 200;
+    above->rowCount = 2;
+    above->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                   WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
+    above->RebuildSegments(false, false);
+    CQiangGouJian* upper = above.get();
+    const std::uint64_t upperId = host.database.Put(std::move(above), kUpperFloor);
+    auto addUpper = [&](double x, double bottom) {
+        auto bar = std::make_unique<CQiang_LiJin>();
+        bar->spec = sys::GradeDiameter(3, 16);
+        bar->jointKind = 1;
+        bar->points = {At(x, 0, bottom, 0)};
+        bar->SetOwnerId(upperId);
+        const std::uint64_t id = host.database.Put(std::move(bar), kUpperFloor);
+        upper->verticalBars.push_back(id);
+        return id;
+    };
+    const std::uint64_t off11 = addUpper(1000, 11);
+    const std::uint64_t off10 = addUpper(2000, 10);
+    auto addEdited = [&](double x, std::uint64_t partner) {
+        const std::uint64_t id = AddVertical({At(x, 0, 0, 0)});
+        auto* bar = dynamic_cast<CQiang_LiJin*>(host.database.GetObject(id));
+        bar->jointKind = 1;
+        bar->topLeg = 0;
+        bar->points[0].upperLink = partner;
+        dynamic_cast<CQiang_LiJin*>(host.database.GetObject(partner))->points[0].lowerLink = id;
+        return bar;
+    };
+    addEdited(1000, off11);
+    addEdited(2000, off10);
+
+    Form_QGangJin form(wall);
+    form.WriteBack();
+    EXPECT_EQ(host.database.commits, 3) << "the wall, the partner levels, the walls touched";
+    auto bottomAt = [&](double x, bool dowel) {
+        for (std::uint64_t id : upper->verticalBars) {
+            const auto* bar = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(id));
+            if (bar == nullptr || bar->IsDowel() != dowel) continue;
+            for (const QiangBarPoint& point : bar->points)
+                if (std::fabs(point.bottom.x - x) < 0.5) return point.bottom.z;
+        }
+        return -1.0e9;
+    };
+    EXPECT_DOUBLE_EQ(bottomAt(1000, false), 0) << "11 mm off: moved onto the edited top";
+    EXPECT_DOUBLE_EQ(bottomAt(2000, false), 10) << "10 mm off: kept";
+    EXPECT_EQ(bottomAt(1000, true), -1.0e9) << "no hooked top below: no dowel";
+}
+
+TEST_F(WallRebarEditor, AnEditedBarWithATopHookGivesTheWallAboveADowelWhereNothingStandsBelow) {
+    constexpr std::uint64_t kUpperFloor = 200;
+    host.database.AddFloor(kUpperFloor, 3000);
+    auto above = std::make_unique<CQiangGouJian>();
+    above->thickness = 200;
+    above->rowCount = 2;
+    above->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                   WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0)};
+    above->RebuildSegments(false, false);
+    CQiangGouJian* upper = above.get();
+    const std::uint64_t upperId = host.database.Put(std::move(above), kUpperFloor);
+    auto bar = std::make_unique<CQiang_LiJin>();
+    bar->spec = sys::GradeDiameter(3, 16);
+    bar->jointKind = 1;
+    bar->points = {At(1000, 0, 0, 0)};
+    bar->SetOwnerId(upperId);
+    const std::uint64_t partner = host.database.Put(std::move(bar), kUpperFloor);
+    upper->verticalBars.push_back(partner);
+    const std::uint64_t edited = AddVertical({At(1000, 0, 0, -50)});
+    auto* closed = dynamic_cast<CQiang_LiJin*>(host.database.GetObject(edited));
+    closed->topLeg = 192;
+    closed->points[0].upperLink = partner;
+
+    Form_QGangJin form(wall);
+    form.WriteBack();
+    EXPECT_EQ(host.database.commits, 3);
+    int dowels = 0;
+    for (std::uint64_t id : upper->verticalBars) {
+        const auto* stored = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(id));
+        if (stored != nullptr && stored->IsDowel()) {
+            ++dowels;
+            EXPECT_GT(stored->dowelDepth, 0) << "立筋变截面插筋";
+            ASSERT_FALSE(stored->points.empty());
+            EXPECT_DOUBLE_EQ(stored->points[0].top.z, 0) << "up to the foot of the bar above";
+        }
+    }
+    EXPECT_EQ(dowels, 1);
+}
+
+TEST_F(WallRebarEditor, TheLayoutDrawingHoldsEverySegmentOfEveryRowSideBySideAndTheRowsAbove) {
+    sys::VectorImage none;
+    wall->DrawLayout(none);
+    EXPECT_TRUE(none.IsEmpty()) << "a wall without bars draws nothing";
+    AddVertical({At(500, -75, 0, 0), At(3075, 1000, 0, 0), At(700, 75, 0, 0)});
+    AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
+    sys::VectorImage image;
+    wall->DrawLayout(image);
+    std::vector<const sys::VectorImage::Item*> outlines;
+    int vertical = 0, horizontal = 0;
+    std::vector<std::wstring> rowNames;
+    for (const auto& item : image.items) {
+        if (item.kind == sys::VectorImage::kPolyline && item.closed != 0 && item.layer == L"墙轮廓")
+            outlines.push_back(&item);
+        if (item.layer == L"立筋" && item.kind == sys::VectorImage::kLine) ++vertical;
+        if (item.layer == L"水平筋" && item.kind == sys::VectorImage::kLine) ++horizontal;
+        if (item.kind == sys::VectorImage::kText && (item.text == L"内侧" || item.text == L"外侧"))
+            rowNames.push_back(item.text);
+    }
+    ASSERT_EQ(outlines.size(), 4u) << "two rows of two segments";
+    EXPECT_EQ(rowNames, (std::vector<std::wstring>{L"内侧", L"外侧"})) << "once per row, at its first segment";
+    EXPECT_EQ(vertical, 3) << "one group per segment and row that holds bars";
+    EXPECT_EQ(horizontal, 1) << "the two levels make one group";
+    // Segment 1 lies right of segment 0, 500 apart; row 1 above row 0, 500 apart.
+    auto minX = [](const sys::VectorImage::Item& item) { return std::min(item.points[0], item.points[2]); };
+    auto minY = [](const sys::VectorImage::Item& item) { return std::min(item.points[1], item.points[5]); };
+    EXPECT_GT(minX(*outlines[1]), minX(*outlines[0]) + 3000);
+    EXPECT_GT(minY(*outlines[2]), minY(*outlines[0]) + 3000 + 500 - 1);
+}
+
+// Notes colours, dots, rings and texts with their places.
+class PlanRender final : public sys::QuickDraw::IRender {
+public:
+    struct Mark {
+        int color;
+        sys::Point2d at;
+        double radius;
+    };
+    int color = 0;
+    std::vector<Mark> dots, rings;
+    std::vector<std::pair<std::wstring, sys::Point2d>> texts;
+    std::vector<std::pair<sys::Point2d, sys::Point2d>> lines;
+
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int c) override { color = c; }
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { lines.emplace_back(*a, *b); }
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
+    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
+    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
+    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d* c, double r) override { rings.push_back({color, *c, r}); }
+    void FillCircle(const sys::Point2d* c, double r) override { dots.push_back({color, *c, r}); }
+    void SetTextTag(std::intptr_t) override {}
+    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double, int, double) override {
+        texts.emplace_back(std::wstring(text, n), *at);
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0.0; }
+};
+
+TEST_F(WallRebarEditor, ThePlanShowsTheShownRowsBarsRedTheOthersGreenAndRingsWhereNoDowelStands) {
+    // Row 0 of segment 0 (shown), row 1 of segment 0, and segment 1; the first bar has its
+    // dowel, the second none and a partner below 20 mm off.
+    AddVertical({At(500, -75)});
+    const std::uint64_t second = AddVertical({At(700, 75), At(3075, 1000)});
+    dynamic_cast<CQiang_LiJin*>(host.database.GetObject(second))->points[0].offset = sys::Point2d(20, 0);
+    AddVertical({At(500, -75, -600, 0)}, 600, 0);
+    Form_QGangJin form(wall);
+    form.planView.BuildShapes();
+    int shapes = 0;
+    PlanRender render;
+    for (const auto& entry : form.planView.shapes) {
+        ++shapes;
+        entry->shape->Draw(&render, false);
+    }
+    EXPECT_EQ(shapes, 2) << "one per segment";
+    ASSERT_EQ(render.dots.size(), 4u);
+    auto colourAt = [&](double x) {
+        for (const auto& d : render.dots)
+            if (std::fabs(d.at.x - x) < 0.5) return d.color;
+        return -1;
+    };
+    EXPECT_EQ(colourAt(500), 0xFF0000);
+    EXPECT_EQ(colourAt(700), 0x00FF00);
+    EXPECT_EQ(colourAt(3075), 0x00FF00);
+    ASSERT_EQ(render.rings.size(), 2u) << "no ring over the bar with its dowel";
+    EXPECT_DOUBLE_EQ(render.rings[0].at.x, 720) << "at the partner below";
+    EXPECT_DOUBLE_EQ(render.rings[0].radius, 12);
+
+    PlanRender background;
+    form.planView.DrawUnder(&background, false);
+    ASSERT_GE(background.texts.size(), 2u);
+    EXPECT_EQ(background.texts[0].first, L"外");
+    EXPECT_DOUBLE_EQ(background.texts[0].second.y, 202) << "left of the segment, t + 2";
+    EXPECT_EQ(background.texts[1].first, L"内");
+    EXPECT_DOUBLE_EQ(background.texts[1].second.y, -202);
+    EXPECT_DOUBLE_EQ(background.lines[0].second.x, 1600) << "the arrow's tip half a thickness ahead";
+}
+
+TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {
+    wall->OpenEditor();
+    EXPECT_TRUE(editor.captions.empty());
+    AddVertical({At(500, -75)});
+    wall->OpenEditor();
+    ASSERT_EQ(editor.captions.size(), 1u);
+    EXPECT_EQ(editor.captions[0], L"墙编辑");
+    EXPECT_EQ(editor.segmentsSplit, 2u);
+    host.app.editionTag = 0x3130306D; // "m001"
+    wall->OpenEditor();
+    EXPECT_EQ(editor.captions.size(), 1u);
+}
+
+} // namespace
+} // namespace durvane

@@ -3,8 +3,8 @@
 // not the formwork one, so that the host's own load registers the module through it (every
 // call goes on to the host). The ribbon's "板钢筋" shows the panel in the host's side pane; a
 // click on its "单选布置" and a click in the plan inside a slab place the slab's bottom bars,
-// one group per direction, in one transaction that one undo takes back. Clicks go through the
-// X server as a user's would.
+// one group per direction, in one transaction that one press of the ribbon's "撤销" takes
+// back. Clicks go through the X server as a user's would.
 //
 // With QUARNEL_GRAVIK_SHOT naming a path prefix, the screen is saved there as
 // <prefix>placed_groups.png (the panel and the slab with its placed groups). Without a
@@ -211,7 +211,10 @@ TEST_F(GravikRebarInHost, APickInsideTheSlabInThePlanPlacesItsGroupsThatOneUndoT
     Doc().Redraw();
     Shot("placed_groups");
 
-    ASSERT_TRUE(Db().Undo());
+    // The ribbon's 撤销, pressed once.
+    const int undoLeft = Db().UndoRecords().Count();
+    ClickRibbonButton(L"撤销", [&] { return Db().UndoRecords().Count() < undoLeft; });
+    EXPECT_EQ(Db().UndoRecords().Count(), undoLeft - 1);
     EXPECT_EQ(BottomGroups(), 0) << "one undo takes both groups";
     EXPECT_NE(Db().Lookup(slab), nullptr);
     EXPECT_FALSE(Db().Lookup(slab)->IsErased()) << "the slab stays";

@@ -2,9 +2,9 @@
 // the host starts, Gravik.kvx is attached once to a host-services double whose edition tag is
 // not the formwork one, so that the host's own load registers the module through it (every
 // call goes on to the host). The ribbon's "板钢筋" shows the panel in the host's side pane; a
-// click on its "单选布置" and a click in the plan inside a slab place the slab's bottom bars,
-// one group per direction, in one transaction that one press of the ribbon's "撤销" takes
-// back. Clicks go through the X server as a user's would.
+// click on its "单选布置" and a click in the plan inside a slab (one beside it finds nothing)
+// place the slab's bottom bars, one group per direction, in one transaction that one press of
+// the ribbon's "撤销" takes back. Clicks go through the X server as a user's would.
 //
 // With QUARNEL_GRAVIK_SHOT naming a path prefix, the screen is saved there as
 // <prefix>placed_groups.png (the panel and the slab with its placed groups). Without a
@@ -159,7 +159,9 @@ protected:
         auto* floor = static_cast<sys::InBlockTable*>(Db().Lookup(Db().CurrentFloorId()));
         for (std::int32_t i = 0; floor != nullptr && i < floor->EntityCount(); ++i) {
             const sys::HandledObject* object = Db().Lookup(floor->EntityAt(i));
-            if (object != nullptr && !object->IsErased() && object->IsKindOfName("ZDJSteel")) ++count;
+            if (object == nullptr || object->IsErased() || !object->IsKindOfName("ZDJSteel")) continue;
+            EXPECT_STREQ(static_cast<const sys::Entity*>(object)->DisplayName(), L"板:底筋");
+            ++count;
         }
         return count;
     }
@@ -201,6 +203,11 @@ TEST_F(GravikRebarInHost, APickInsideTheSlabInThePlanPlacesItsGroupsThatOneUndoT
     EXPECT_TRUE(ClickUntil([&] { return ScreenCentre(single, singleRect); }, [&] { return IsWaitingFor(kSlabPrompt); }));
     ASSERT_TRUE(WaitForPrompt(kSlabPrompt));
 
+    // Beside the slab the pick finds nothing and the prompt stays.
+    plugintest::Click(ScreenOf(3500, 2500));
+    PumpFor(500);
+    EXPECT_TRUE(IsWaitingFor(kSlabPrompt));
+    EXPECT_EQ(BottomGroups(), 0);
     // The pointer over the slab, away from its edges: the pick finds the slab under it.
     ClickModel(-600, 400);
     ASSERT_TRUE(PumpUntil([&] { return BottomGroups() == 2; })) << "one group per direction";

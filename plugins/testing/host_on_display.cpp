@@ -40,6 +40,8 @@ void HostOnDisplayTest::SetUp() {
     setenv("HOME", root_.c_str(), 1);
     PlatformSetMessageBoxHook(&RecordBox, &boxes_);
     CMainFrame::SetPluginFolder(plugins.wstring());
+    BeforeHostStarts(plugins / module_.fileName);
+    if (HasFatalFailure()) return;
 
     application_ = std::make_unique<Application>();
     app_ = application_.get();

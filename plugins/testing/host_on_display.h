@@ -37,6 +37,9 @@ protected:
     // Closes the main window, runs the program's exit and removes the folder; a derived
     // TearDown lets go of what it holds in the host first.
     void TearDown() override;
+    // Runs once the module lies in the plug-in folder, before the host starts and loads it:
+    // a test may attach the module to a host-services double of its own first.
+    virtual void BeforeHostStarts(const std::filesystem::path& modulePath) { (void)modulePath; }
 
     std::filesystem::path root_;       // the test's folder: plug-ins, settings, data, projects
     Application* app_ = nullptr;       // the running host, from SetUp to TearDown

@@ -20,6 +20,7 @@
 #include "host/shell/plugin_loader.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
+#include "plugins/gravik/entry/in_host/tests/slab_record.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -101,22 +102,9 @@ int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
     return IDOK;
 }
 
-// A 5000 × 4000 slab 120 thick, as its record (version 10) stores it.
+// A 5000 × 4000 slab 120 thick.
 void WriteSlab(sys::FileStream& s) {
-    s.WriteByte(10);
-    s.WriteWString(L"B1");
-    s.WriteInt32(0);
-    s.WriteVarUInt(120);
-    s.WriteVarUInt(4);
-    s.WriteByte(0);
-    const double corners[4][2] = {{-500, -500}, {4500, -500}, {4500, 3500}, {-500, 3500}};
-    for (const auto& c : corners) s.WriteDouble(c[0]), s.WriteDouble(c[1]);
-    s.WriteByte(0);
-    s.WriteFloat(0), s.WriteFloat(0);
-    s.WriteByte(0), s.WriteByte(0), s.WriteByte(1), s.WriteByte(0);
-    s.WriteVarUInt(0);
-    s.WriteByte(0);
-    s.WriteByte(0);
+    inhost::WriteSlabRecord(s, -500, -500, 4500, 3500, 120);
 }
 
 // The bars' length: off every rounding step, so that each kind's step shows in the run.

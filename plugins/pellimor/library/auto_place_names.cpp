@@ -75,6 +75,34 @@ private:
     ColumnPlanIndex circles_;
 };
 
+// The boxes of the columns placed in this run, by plan cell: a candidate is tested only
+// against those that meet the region the candidates lie in, not against every column.
+class UsedBoxes {
+public:
+    void Add(const sys::Bound2d& box) {
+        index_.Add(boxes_.size(), box);
+        boxes_.push_back(box);
+    }
+    std::vector<sys::Bound2d> Near(const sys::Bound2d& region) const {
+        std::vector<sys::Bound2d> out;
+        if (region.IsEmpty()) return out;
+        for (const std::size_t k : index_.Candidates(region))
+            out.push_back(boxes_[k]);
+        return out;
+    }
+
+private:
+    ColumnPlanIndex index_;
+    std::vector<sys::Bound2d> boxes_;
+};
+
+sys::Bound2d RegionOf(const std::vector<const sys::CadPolyline*>& candidates, const sys::Matrix44& offset) {
+    sys::Bound2d region;
+    for (const sys::CadPolyline* poly : candidates)
+        region.ExtendBox(StrokeBox(*poly, offset));
+    return region;
+}
+
 std::vector<const sys::CadEntity*> Collect(const SelectionIndex& index, const DetailFrame& frame,
                                            const sys::Matrix44& offset) {
     std::vector<const sys::CadEntity*> out;
@@ -88,7 +116,7 @@ int AutoPlaceNames(const AutoPlaceSelection& selection, const sys::Matrix44& off
                    PlacementResults& results) {
     if (!steps.findDetail || !steps.measureName || !steps.placeColumn) return 0;
     const SelectionIndex index(selection, offset);
-    std::vector<sys::Bound2d> used;
+    UsedBoxes used;
     int placed = 0;
     for (const sys::CadText* name : selection.names) {
         const std::wstring& text = name->Text();
@@ -116,16 +144,19 @@ int AutoPlaceNames(const AutoPlaceSelection& selection, const sys::Matrix44& off
         int matched = -1;
         const BianKuang_Base* outline = detail->FirstOutline();
         if (outline != nullptr && outline->IsCircle()) {
-            matched = MatchOutlineCircle(index.CirclesNear(c, std::sqrt(kOutlineReachSquared)), c, *detail, used, offset,
-                                         corners);
+            const double reach = std::sqrt(kOutlineReachSquared);
+            const sys::Bound2d region(sys::Point2d(c.x - reach, c.y - reach), sys::Point2d(c.x + reach, c.y + reach));
+            matched = MatchOutlineCircle(index.CirclesNear(c, reach), c, *detail, used.Near(region), offset, corners);
         } else {
-            matched = MatchOutlinePolyline(ClosedCandidates(near), c, *detail, used, offset, corners);
+            const std::vector<const sys::CadPolyline*> closed = ClosedCandidates(near);
+            matched = MatchOutlinePolyline(closed, c, *detail, used.Near(RegionOf(closed, offset)), offset, corners);
             if (matched < 0 && steps.closeStrokes) {
                 const std::vector<std::unique_ptr<sys::CadPolyline>> built = steps.closeStrokes(near);
                 std::vector<const sys::CadPolyline*> candidates;
                 for (const auto& poly : built)
-                    candidates.push_back(poly.get());
-                matched = MatchOutlinePolyline(candidates, c, *detail, used, offset, corners);
+                    if (poly != nullptr) candidates.push_back(poly.get());
+                matched = MatchOutlinePolyline(candidates, c, *detail, used.Near(RegionOf(candidates, offset)), offset,
+                                               corners);
             }
         }
         PlaceOutcome outcome = PlaceOutcome::kNotFitted;
@@ -133,7 +164,7 @@ int AutoPlaceNames(const AutoPlaceSelection& selection, const sys::Matrix44& off
             const sys::Bound2d claimed = UsedBoxOf(corners);
             outcome = steps.placeColumn(*detail, corners);
             if (outcome == PlaceOutcome::kPlaced) {
-                used.push_back(claimed);
+                used.Add(claimed);
                 ++placed;
             }
         }

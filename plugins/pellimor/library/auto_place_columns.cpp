@@ -1,0 +1,60 @@
+#include "plugins/pellimor/library/auto_place_columns.h"
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/drawing_offset.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/library/auto_place_names.h"
+#include "plugins/pellimor/library/column_commit.h"
+#include "plugins/pellimor/library/floor_column_index.h"
+#include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+
+namespace pellimor {
+
+int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const std::vector<sys::CadEntity*>& selection,
+                     sys::Database& database, sys::Editor& editor, PlacementResults& results) {
+    if (selection.empty()) return 0;
+    results.Clear();
+    const std::vector<const sys::CadEntity*> items(selection.begin(), selection.end());
+    const AutoPlaceSelection sorted = SortAutoPlaceSelection(items);
+
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return 0;
+    const std::uint64_t floorId = database.CurrentFloorId();
+    auto* floorTable = static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, true) : nullptr);
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
+    FloorColumnIndex columns;
+    columns.LoadFloor(floorId);
+    sys::Application* host = GetHostApplication();
+    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+
+    AutoPlaceSteps steps;
+    steps.findDetail = [&](const std::wstring& text) { return FindDetailForFloor(details, text, floor); };
+    steps.measureName = [&](const sys::CadText& name) {
+        sys::Bound2d box;
+        // The editor only measures; the text stays as the drawing holds it.
+        editor.MeasureDrawable(box, const_cast<sys::CadText*>(&name));
+        return box;
+    };
+    steps.placeColumn = [&](const ZhuDaYang& detail, std::vector<sys::Point2d>& corners) {
+        const BianKuang_Base* outline = detail.FirstOutline();
+        CZhuGouJian column(detail);
+        if (outline == nullptr || !outline->FitTo(corners, column.placement)) return PlaceOutcome::kNotFitted;
+        if (paths != nullptr && columns.Overlaps(column, *paths)) return PlaceOutcome::kOverlapping;
+        OrderSectionEdges(column);
+        if (floorTable == nullptr || transaction->AddObject(&column) == 0) return PlaceOutcome::kNotFitted;
+        floorTable->AppendEntity(&column);
+        columns.Add(column);
+        return PlaceOutcome::kPlaced;
+    };
+    const int placed = AutoPlaceNames(sorted, offset, steps, results);
+    transaction->Commit();
+    return placed;
+}
+
+} // namespace pellimor

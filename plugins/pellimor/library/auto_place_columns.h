@@ -1,0 +1,26 @@
+// Automatic placement (自动放置) on the host: the names of a box selection of the current
+// floor's imported drawing become columns of the details they name, all in one
+// transaction, each fitted onto the outline drawn next to its name and tested against the
+// columns already on the floor.
+#pragma once
+
+#include <vector>
+
+#include "plugins/pellimor/library/placement_lookup.h"
+
+namespace sys {
+class CadEntity;
+class Database;
+class Editor;
+} // namespace sys
+
+namespace pellimor {
+
+class DataListEx;
+
+// details: the library list of the panel's building; floor: the range the panel remembered.
+// A selection holding anything replaces the results; answers the number of columns added.
+int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const std::vector<sys::CadEntity*>& selection,
+                     sys::Database& database, sys::Editor& editor, PlacementResults& results);
+
+} // namespace pellimor

@@ -5,7 +5,6 @@ namespace pellimor {
 
 void OnZY() {}
 void OnDaoChuZCB() {}
-void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}
 
 } // namespace pellimor

@@ -21,7 +21,6 @@ public:
 // come with their members.
 void OnZY();
 void OnDaoChuZCB();
-void OnZongJinPaiBu();
 void OnRenFangPaiBu();
 
 } // namespace pellimor

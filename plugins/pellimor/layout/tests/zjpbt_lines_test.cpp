@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/windows.h"
+
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/layout/form_zjpb.h"
+#include "plugins/pellimor/layout/zjpb_appliers.h"
 #include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
 #include "plugins/pellimor/layout/zhu_zjpbt.h"
 #include "plugins/pellimor/layout/zjpbt_lines.h"
@@ -228,6 +232,62 @@ TEST_F(ZjpbtLines, TheCanvasPlacesOneStackPerLineAndUndoesAnEditOfAllStacksAtOnc
 
     two.RemoveShape(stacks[0]);
     EXPECT_EQ(two.StackSegments().size(), 1u) << "a removed stack is not written back";
+}
+
+std::vector<std::wstring> closingQuestions;
+int closingAnswer = IDNO;
+int AnswerClosing(HWND, const wchar_t* text, const wchar_t*, UINT) {
+    closingQuestions.push_back(text);
+    return closingAnswer;
+}
+
+// The layout window without a display: its canvas built from the picked columns, edited, and
+// the question on closing.
+TEST_F(ZjpbtLines, ClosingAsksOnlyAfterAnEditNotUndoneAndOnlyYesWrites) {
+    testing::InPlaceTransaction transaction{project.document.database};
+    project.document.database.transaction = &transaction;
+    const auto saved = Form_Zjpb::Messages();
+    Form_Zjpb::Messages() = &AnswerClosing;
+    closingQuestions.clear();
+    const auto hookAt = [&](Form_Zjpb& window) {
+        auto stacks = window.canvas.Stacks();
+        return ZjpbApplyHook(stacks, sys::Bound2d({0, 6400}, {200, 6600}), window.canvas, L"12d");
+    };
+    {
+        Form_Zjpb window;
+        window.columns = {&column};
+        window.canvas.BuildLayout(window.columns);
+        ASSERT_TRUE(hookAt(window));
+        window.OnUndo();
+        window.OnClosing(0);
+        EXPECT_TRUE(closingQuestions.empty()) << "an edit undone again asks nothing";
+    }
+    {
+        Form_Zjpb window;
+        window.columns = {&column};
+        window.canvas.BuildLayout(window.columns);
+        ASSERT_TRUE(hookAt(window));
+        closingAnswer = IDNO;
+        window.OnClosing(0);
+        ASSERT_EQ(closingQuestions, (std::vector<std::wstring>{L"保存修改？"}));
+        EXPECT_EQ(transaction.commits, 0) << "No leaves the columns as they were";
+        EXPECT_EQ(BodyBar(BarsOf(upperColumn, project.document.database))->barSet.MarkValue(), 0);
+    }
+    {
+        Form_Zjpb window;
+        window.columns = {&column};
+        window.canvas.BuildLayout(window.columns);
+        ASSERT_TRUE(hookAt(window));
+        closingAnswer = IDYES;
+        window.OnClosing(0);
+        EXPECT_EQ(closingQuestions.size(), 2u);
+        EXPECT_EQ(transaction.commits, 2) << "both columns the line runs through";
+        EXPECT_EQ(BodyBar(BarsOf(upperColumn, project.document.database))->barSet.MarkValue(), 300)
+            << "the hook at the top of the line";
+        window.OnClosing(1);
+        EXPECT_EQ(closingQuestions.size(), 2u) << "closed by saving: not asked again";
+    }
+    Form_Zjpb::Messages() = saved;
 }
 
 } // namespace

@@ -94,6 +94,10 @@ TEST(GuJinFoundation, StirrupsInsideTheFoundation) {
     const Case cases[] = {
         {"a count of three in 1000 (D 650): both ends and one at 325", 1000, spec(L"3C10"), {100, 750, 425}},
         {"a spacing larger than D: the two ends", 1000, spec(L"C10@700"), {100, 750}},
+        {"a count of 8: six between, 650 / 7 apart", 1000, spec(L"8C10"),
+         {100, 750, 100 + 650.0 / 7, 100 + 2 * 650.0 / 7, 100 + 3 * 650.0 / 7, 100 + 4 * 650.0 / 7,
+          100 + 5 * 650.0 / 7, 100 + 6 * 650.0 / 7}},
+        {"a count of 2: the two ends", 1000, spec(L"2C10"), {100, 750}},
         {"a spacing of 200: int(650 / 200 + 0.6 - 1) = 2 between", 1000, spec(L"C10@200"),
          {100, 750, 100 + 650.0 / 3, 100 + 2 * 650.0 / 3}},
         {"no notation: a spacing of 500, none between", 1000, sys::RebarSpacingSpec{}, {100, 750}},

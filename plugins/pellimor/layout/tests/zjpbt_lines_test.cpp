@@ -1,10 +1,12 @@
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/windows.h"
 
+#include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
@@ -17,6 +19,7 @@
 #include "plugins/pellimor/layout/zjpbt_write_back.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
 namespace {
@@ -288,6 +291,40 @@ TEST_F(ZjpbtLines, ClosingAsksOnlyAfterAnEditNotUndoneAndOnlyYesWrites) {
         EXPECT_EQ(closingQuestions.size(), 2u) << "closed by saving: not asked again";
     }
     Form_Zjpb::Messages() = saved;
+}
+
+// The host's editor for "ZongJinPaiBu": the column picks answered from a script, and the
+// dialog recorded instead of shown.
+class PickingEditor final : public korvath::testing::NullEditor {
+public:
+    std::deque<std::vector<std::uint64_t>> picks;
+    std::vector<std::vector<const CZhuGouJian*>> shown;
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*,
+                                          sys::PromptFilter) override {
+        if (picks.empty()) return out = sys::PromptEntitysResult();
+        out = sys::PromptEntitysResult(1, nullptr, 0, picks.front(), sys::Bound3d());
+        picks.pop_front();
+        return out;
+    }
+    LRESULT ShowDialog(ui::Control* control) override {
+        if (auto* window = dynamic_cast<Form_Zjpb*>(control)) shown.push_back(window->columns);
+        return 0;
+    }
+};
+
+TEST_F(ZjpbtLines, TheCommandOpensTheWindowOnThePickedColumnsOnly) {
+    PickingEditor editor;
+    project.document.editor = &editor;
+    OpenBarLayoutWindow();
+    EXPECT_TRUE(editor.shown.empty()) << "nothing picked: no window";
+    editor.picks = {{}, {kUpperColumn, kDowel, kColumn}};
+    OpenBarLayoutWindow();
+    EXPECT_TRUE(editor.shown.empty()) << "an empty pick: no window";
+    OpenBarLayoutWindow();
+    ASSERT_EQ(editor.shown.size(), 1u);
+    EXPECT_EQ(editor.shown[0], (std::vector<const CZhuGouJian*>{&upperColumn, &column}))
+        << "the columns in pick order, nothing else";
+    project.document.editor = nullptr;
 }
 
 } // namespace

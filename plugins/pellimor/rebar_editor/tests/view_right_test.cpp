@@ -36,7 +36,8 @@ class BarPosition : public ::testing::Test {
 protected:
     BarPosition() : project(L"/tmp") {
         auto& db = project.document.database;
-        floors[0].bottomElevation = -3000;
+        floors[0].bottomElevation = -2800;
+        floors[0].storeyHeight = 2800;
         floors[2].bottomElevation = 3000;
         floors[2].storeyHeight = 3600;
         const std::uint64_t ids[] = {kLowerFloor, kFloor, kUpperFloor};
@@ -101,7 +102,7 @@ TEST_F(BarPosition, RunsStandInTheEditedFloorsFrame) {
     below.Init(kFloor, &lowerBar, kLowerRun);
     EXPECT_EQ(above.floorOffset, 3000) << "the edited storey";
     EXPECT_EQ(here.floorOffset, 0);
-    EXPECT_EQ(below.floorOffset, -3000) << "the storey below";
+    EXPECT_EQ(below.floorOffset, -2800) << "the storey below, not the edited one";
     EXPECT_EQ(above.sourceBar, &upperBar);
     // The bar above: from 500 over its floor bottom to 500 over its storey top (3600).
     EXPECT_TRUE(above.SpansLevel(3501));

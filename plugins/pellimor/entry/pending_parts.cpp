@@ -4,7 +4,6 @@
 namespace pellimor {
 
 void OnZY() {}
-void OnZongJinPaiBu() {}
 void OnRenFangPaiBu() {}
 
 } // namespace pellimor

@@ -20,7 +20,6 @@ public:
 // Stub command functions: the column commands and the civil-air-defence layout export
 // come with their members.
 void OnZY();
-void OnZongJinPaiBu();
 void OnRenFangPaiBu();
 
 } // namespace pellimor

@@ -17,6 +17,7 @@
 #include "plugins/pellimor/entry/member_classes.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
+#include "plugins/pellimor/layout/form_zjpb.h"
 #include "plugins/pellimor/node/node_placement.h"
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
 #include "plugins/pellimor/forms/settings_pages.h"
@@ -64,7 +65,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, kTools, L"导入桩长表", L"", nullptr, nullptr, ImportMeasurementTable, 0},
     {kColumns, kTools, L"清除标记", L"", "Clear_BiaoJi", ClearColumnMarkers, nullptr, 0},
     {kColumns, kTools, L"重算箍筋", L"", "ReCalGuJin", RecalculateColumnStirrups, nullptr, 0},
-    {kColumns, kTools, L"纵筋排布", L"", "ZongJinPaiBu", OnZongJinPaiBu, nullptr, 0},
+    {kColumns, kTools, L"纵筋排布", L"", "ZongJinPaiBu", OpenBarLayoutWindow, nullptr, 0},
     {kColumns, kTools, L"柱帽", L"", nullptr, nullptr, ShowColumnCapPanel, 0},
     {kColumns, L"人防", L"人防库", L"", nullptr, nullptr, ShowRenFangLibrary, 211},
     {kColumns, L"人防", L"放置人防", L"", nullptr, nullptr, ShowDoorPlacementPanel, 210},

@@ -30,6 +30,12 @@ public:
     bool UndoEdit();
     // Their segment lists, as written back on saving.
     std::vector<ZjpbtSegmentList> StackSegments() const;
+
+    // Behind the stacks: every floor's top level across the whole window with its elevation,
+    // the lowest floor's bottom level too, and each floor's storey height and name (the
+    // current floor's in its own colour).
+    void DrawBackground(IRender* renderer);
+    void DrawUnder(IRender* renderer, bool forExtents) override;
 };
 
 } // namespace pellimor

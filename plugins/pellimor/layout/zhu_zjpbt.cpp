@@ -1,9 +1,12 @@
 #include "plugins/pellimor/layout/zhu_zjpbt.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
 
@@ -20,7 +23,104 @@ void Zhu_Zjpbt::CopyFrom(const Zhu_Zjpbt& other) {
     segments = other.segments;
 }
 
-void Zhu_Zjpbt::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) { DrawBarsWithContext(renderer, highlighted); }
+void Zhu_Zjpbt::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) { DrawBars(renderer, highlighted); }
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr int kWhite = 0xffffff;
+constexpr int kBarGreen = 0xadff2f;
+constexpr int kColumnLine = 0xff00ff;
+constexpr int kJointRed = 0xff0000;
+constexpr int kLengthGreen = 0x75fa61;
+
+void Line(sys::QuickDraw::IRender* r, double x0, double y0, double x1, double y1) {
+    const sys::Point2d a(x0, y0), b(x1, y1);
+    r->DrawLine(&a, &b);
+}
+
+void Stroke(sys::QuickDraw::IRender* r, double x0, double y0, double x1, double y1, double width) {
+    const sys::Point2d points[] = {{x0, y0}, {x1, y1}};
+    r->DrawPath(points, 2, width, false);
+}
+
+void Text(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y, double height, double angle,
+          int alignment) {
+    const sys::Point2d at(x, y);
+    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
+}
+
+// A number that can be edited in place: white, under its tag.
+void Number(sys::QuickDraw::IRender* r, std::intptr_t tag, long long value, double x, double y, double height,
+            double angle) {
+    r->SetColor(kWhite);
+    r->SetTextTag(tag);
+    Text(r, std::to_wstring(value), x, y, height, angle, 5);
+}
+
+} // namespace
+
+void Zhu_Zjpbt::DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted) {
+    (void)highlighted;
+    if (renderer == nullptr) return;
+    std::int32_t unit = 0;
+    const std::int32_t threshold = GetLengthRounding(&unit);
+    const double X = x;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Zjpbt_Segment& s = segments[i];
+        const std::intptr_t tag = static_cast<std::intptr_t>(100 * i);
+        const double B = s.bottom, T = s.top, CB = s.columnBottom, CT = s.columnTop;
+        const double th = s.topHook, bh = s.bottomHook;
+        std::vector<sys::Point2d> bar;
+        if (s.dowel && s.bottomHook != 0) bar.emplace_back(X + bh, B);
+        bar.emplace_back(X, B);
+        bar.emplace_back(X, T);
+        if (s.topHook != 0) bar.emplace_back(X + th, T);
+
+        const std::int64_t above = std::int64_t{s.top} - s.columnTop;
+        if (above > 0) Number(renderer, tag + 1, above, X + 80, T - above / 2.0, 100, kHalfPi);
+        if (s.topHook != 0) Number(renderer, tag + 4, std::abs(s.topHook), X + th / 2, T + 50, 50, 0);
+        if (s.dowel && s.bottomHook != 0) Number(renderer, tag + 5, std::abs(s.bottomHook), X + bh / 2, B - 40, 50, 0);
+        renderer->SetColor(kBarGreen);
+        renderer->DrawPath(bar.data(), static_cast<unsigned>(bar.size()), 30, false);
+        renderer->SetColor(kColumnLine);
+        Line(renderer, X - 200, CB, X + 200, CB);
+        if (s.dowel) continue;
+        Line(renderer, X - 200, CT, X + 200, CT);
+
+        renderer->SetColor(kJointRed);
+        const double L = s.lapLength;
+        switch (s.jointKind) {
+        case 0:
+            Stroke(renderer, X + 60, B + 60, X - 60, B - 60, 25);
+            Stroke(renderer, X + 60, B - 60, X - 60, B + 60, 25);
+            break;
+        case 1: {
+            const sys::Point2d at(X, B);
+            renderer->FillCircle(&at, 50);
+            break;
+        }
+        case 2:
+        case 6:
+            Stroke(renderer, X, B + 60, X, B - 60, 50);
+            if (s.jointKind == 6) Line(renderer, X - 60, B + 60, X + 60, B - 60);
+            break;
+        default:
+            Stroke(renderer, X, B, X, B - L, 50);
+            Number(renderer, tag + 2, s.lapLength, X - 80, B - L / 2, 50, kHalfPi);
+            break;
+        }
+
+        wchar_t name[sys::GradeDiameter::kFormatCapacity] = {};
+        const int n = s.bar.Format(name, false);
+        renderer->SetColor(kBarGreen);
+        Text(renderer, std::wstring(name, static_cast<std::size_t>(n > 0 ? n : 0)) + L"-", X - 80, (T + B) / 2, 100,
+             kHalfPi, 6);
+        renderer->SetColor(kLengthGreen);
+        renderer->SetTextTag(tag + 3);
+        Text(renderer, std::to_wstring(ZjpbtShownLength(s, unit, threshold)), X - 80, (T + B) / 2, 100, kHalfPi, 4);
+    }
+}
 
 void Zhu_Zjpbt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) {
     const std::wstring typed(text != nullptr ? std::wstring(text, length) : std::wstring());

@@ -19,16 +19,15 @@ public:
 
     ~Zhu_Zjpbt() override = default;
     IShape* Clone(IShape* target) override;
-    // The drawing of the stack belongs to the layout drawing work and is not built yet.
+    // The canvas puts the renderer into its highlight mode for a selected stack, so the flag
+    // changes nothing here.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
     void SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) override;
     int ItemType() const override { return 0; }
-    // Later work of the layout drawing, see Draw.
-    virtual void DrawBars(sys::QuickDraw::IRender* renderer) { (void)renderer; }
-    virtual void DrawBarsWithContext(sys::QuickDraw::IRender* renderer, bool highlighted) {
-        (void)renderer;
-        (void)highlighted;
-    }
+    // The pieces lowest first: bar, hooks, column lines, joint symbol, name and length, every
+    // number that can be edited drawn under its tag (100 x piece + field).
+    virtual void DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted);
+    virtual void DrawBarsWithContext(sys::QuickDraw::IRender* renderer) { DrawBars(renderer, false); }
 
     void CopyFrom(const Zhu_Zjpbt& other);
 };

@@ -1,18 +1,25 @@
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/windows.h"
+
+#include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/layout/form_zjpb.h"
+#include "plugins/pellimor/layout/zjpb_appliers.h"
 #include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
 #include "plugins/pellimor/layout/zhu_zjpbt.h"
 #include "plugins/pellimor/layout/zjpbt_lines.h"
 #include "plugins/pellimor/layout/zjpbt_write_back.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
 namespace {
@@ -228,6 +235,96 @@ TEST_F(ZjpbtLines, TheCanvasPlacesOneStackPerLineAndUndoesAnEditOfAllStacksAtOnc
 
     two.RemoveShape(stacks[0]);
     EXPECT_EQ(two.StackSegments().size(), 1u) << "a removed stack is not written back";
+}
+
+std::vector<std::wstring> closingQuestions;
+int closingAnswer = IDNO;
+int AnswerClosing(HWND, const wchar_t* text, const wchar_t*, UINT) {
+    closingQuestions.push_back(text);
+    return closingAnswer;
+}
+
+// The layout window without a display: its canvas built from the picked columns, edited, and
+// the question on closing.
+TEST_F(ZjpbtLines, ClosingAsksOnlyAfterAnEditNotUndoneAndOnlyYesWrites) {
+    testing::InPlaceTransaction transaction{project.document.database};
+    project.document.database.transaction = &transaction;
+    const auto saved = Form_Zjpb::Messages();
+    Form_Zjpb::Messages() = &AnswerClosing;
+    closingQuestions.clear();
+    const auto hookAt = [&](Form_Zjpb& window) {
+        auto stacks = window.canvas.Stacks();
+        return ZjpbApplyHook(stacks, sys::Bound2d({0, 6400}, {200, 6600}), window.canvas, L"12d");
+    };
+    {
+        Form_Zjpb window;
+        window.columns = {&column};
+        window.canvas.BuildLayout(window.columns);
+        ASSERT_TRUE(hookAt(window));
+        window.OnUndo();
+        window.OnClosing(0);
+        EXPECT_TRUE(closingQuestions.empty()) << "an edit undone again asks nothing";
+    }
+    {
+        Form_Zjpb window;
+        window.columns = {&column};
+        window.canvas.BuildLayout(window.columns);
+        ASSERT_TRUE(hookAt(window));
+        closingAnswer = IDNO;
+        window.OnClosing(0);
+        ASSERT_EQ(closingQuestions, (std::vector<std::wstring>{L"保存修改？"}));
+        EXPECT_EQ(transaction.commits, 0) << "No leaves the columns as they were";
+        EXPECT_EQ(BodyBar(BarsOf(upperColumn, project.document.database))->barSet.MarkValue(), 0);
+    }
+    {
+        Form_Zjpb window;
+        window.columns = {&column};
+        window.canvas.BuildLayout(window.columns);
+        ASSERT_TRUE(hookAt(window));
+        closingAnswer = IDYES;
+        window.OnClosing(0);
+        EXPECT_EQ(closingQuestions.size(), 2u);
+        EXPECT_EQ(transaction.commits, 2) << "both columns the line runs through";
+        EXPECT_EQ(BodyBar(BarsOf(upperColumn, project.document.database))->barSet.MarkValue(), 300)
+            << "the hook at the top of the line";
+        window.OnClosing(1);
+        EXPECT_EQ(closingQuestions.size(), 2u) << "closed by saving: not asked again";
+    }
+    Form_Zjpb::Messages() = saved;
+}
+
+// The host's editor for "ZongJinPaiBu": the column picks answered from a script, and the
+// dialog recorded instead of shown.
+class PickingEditor final : public korvath::testing::NullEditor {
+public:
+    std::deque<std::vector<std::uint64_t>> picks;
+    std::vector<std::vector<const CZhuGouJian*>> shown;
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*,
+                                          sys::PromptFilter) override {
+        if (picks.empty()) return out = sys::PromptEntitysResult();
+        out = sys::PromptEntitysResult(1, nullptr, 0, picks.front(), sys::Bound3d());
+        picks.pop_front();
+        return out;
+    }
+    LRESULT ShowDialog(ui::Control* control) override {
+        if (auto* window = dynamic_cast<Form_Zjpb*>(control)) shown.push_back(window->columns);
+        return 0;
+    }
+};
+
+TEST_F(ZjpbtLines, TheCommandOpensTheWindowOnThePickedColumnsOnly) {
+    PickingEditor editor;
+    project.document.editor = &editor;
+    OpenBarLayoutWindow();
+    EXPECT_TRUE(editor.shown.empty()) << "nothing picked: no window";
+    editor.picks = {{}, {kUpperColumn, kDowel, kColumn}};
+    OpenBarLayoutWindow();
+    EXPECT_TRUE(editor.shown.empty()) << "an empty pick: no window";
+    OpenBarLayoutWindow();
+    ASSERT_EQ(editor.shown.size(), 1u);
+    EXPECT_EQ(editor.shown[0], (std::vector<const CZhuGouJian*>{&upperColumn, &column}))
+        << "the columns in pick order, nothing else";
+    project.document.editor = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+// One bar position of the column rebar editor's elevation: up to five runs at one section
+// position (the dowel, the bar of the floor below, the edited column's bar, the bar above and
+// a raised dowel) and how edits of one run carry over to the runs it joins.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
+#include "plugins/pellimor/rebar_editor/zhu_bj_view_obj.h"
+
+namespace pellimor {
+
+// The run tag numbers its texts carry in the high 32 bits of their tags.
+enum BarRunTag : std::uint32_t {
+    kDowelRunTag = 1,
+    kLowerRunTag = 2,
+    kCurrentRunTag = 3,
+    kUpperRunTag = 4,
+    kRaisedDowelRunTag = 5,
+};
+
+class View_Right : public ZhuBjViewObj {
+public:
+    float x = 0;
+    bool hasUpper = false, hasCurrent = false, hasDowel = false, hasLower = false, hasRaisedDowel = false;
+    ZhuBarRun upper, current, dowel, lower, raisedDowel;
+    bool highStub = false;
+    bool longShortToggle = false;
+    // The editor's stack of the views an undo goes back to (2 the elevation); not owned.
+    std::vector<int>* undoTargets = nullptr;
+
+    View_Right() = default;
+    View_Right(const View_Right&) = delete;
+    View_Right& operator=(const View_Right&) = delete;
+    ~View_Right() override;
+
+    int ViewKind() const override { return 2; }
+    // Without a target a copy that owns copies of the bars, as the canvas keeps for undo; into
+    // a target the values and fresh copies of the saved bars. Putting the restored bars back
+    // into the editor's bar lists and the section's dots belongs to the editor's work.
+    IShape* Clone(IShape* target) override;
+    // The elevation drawing of the runs belongs to its own work and is not built yet.
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The run by the tag's high 32 bits, the field by its low 32 bits; an edit of a length
+    // moves the joined runs along.
+    void SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) override;
+
+    // The bar above starts where the edited bar ends, which starts where the dowel or the bar
+    // below ends.
+    void SyncRuns();
+    // As SyncRuns, but the bar below is brought up to the edited bar, and a bar that is now
+    // continued loses its top mark.
+    void ConnectRuns();
+    // The edited bar's joint at its bottom; no joint (0) is refused between bars of different
+    // diameters.
+    void SetBottomJoint(int type, int overlap);
+    // The edited bar, else the dowel, else the bar below; null when none.
+    CZhuJin_GangJin* MainBar() const;
+    // The run a tag number names, null when it is absent.
+    ZhuBarRun* RunOf(std::uint32_t tagNumber);
+
+private:
+    void CopyValues(const View_Right& source);
+    void ReleaseRuns();
+};
+
+} // namespace pellimor

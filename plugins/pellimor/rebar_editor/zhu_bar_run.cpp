@@ -1,0 +1,127 @@
+#include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cwchar>
+#include <limits>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/host_database_queries.h"
+#include "tolvek/sys/db/database.h"
+
+namespace pellimor {
+
+namespace {
+
+std::int32_t Typed(const std::wstring& text) {
+    const double v = std::wcstod(text.c_str(), nullptr);
+    if (!std::isfinite(v)) return 0;
+    // Held one short of the smallest int, so that its magnitude is an int too.
+    if (v <= -std::numeric_limits<std::int32_t>::max()) return -std::numeric_limits<std::int32_t>::max();
+    if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v);
+}
+
+// Where the column's top stands over its bottom per unit height: (0, 0) upright.
+sys::Point2d TopShift(const CZhuGouJian& column) {
+    if (!column.IsInclined()) return {0, 0};
+    const double t = std::tan(column.TiltAngle());
+    if (t == 0) return {0, 0};
+    const double k = 1 / t; // the lean over the height
+    return {column.tiltDirection.x * k, column.tiltDirection.y * k};
+}
+
+const CZhuGouJian* ColumnOf(const CZhuJin_GangJin* bar) {
+    if (bar == nullptr) return nullptr;
+    const sys::HandledObject* object = ReadObject(nullptr, bar->OwnerId());
+    return object != nullptr && object->IsKindOf(&CZhuGouJian::ClassDesc) ? static_cast<const CZhuGouJian*>(object)
+                                                                          : nullptr;
+}
+
+int StoreyOf(std::uint64_t floor) {
+    int h = 0;
+    return GetFloorInfo(floor, nullptr, &h, nullptr) ? h : 0;
+}
+
+} // namespace
+
+void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32_t c) {
+    bar = sourceBar = b;
+    colour = c;
+    floorOffset = 0;
+    foundationMarkOffset = 0;
+    sys::Database* database = OpenDatabase();
+    const CZhuGouJian* column = ColumnOf(b);
+    if (database == nullptr || column == nullptr) return;
+    const std::uint64_t floor = column->BlockId();
+    if (floor != 0 && floor == database->NextFloorId(currentFloor))
+        floorOffset = StoreyOf(currentFloor);
+    else if (floor != 0 && floor == database->PreviousFloorId(currentFloor))
+        floorOffset = -StoreyOf(floor);
+}
+
+void ZhuBarRun::Release() {
+    if (bar != nullptr && bar != sourceBar) delete bar;
+    if (bar != sourceBar) bar = nullptr;
+}
+
+void ZhuBarRun::TakePrivateCopy() {
+    if (bar == nullptr) return;
+    bar = static_cast<CZhuJin_GangJin*>(bar->Clone(nullptr));
+}
+
+bool ZhuBarRun::SpansLevel(double level) const {
+    if (bar == nullptr || bar->runs.empty()) return false;
+    return floorOffset + bar->runs.front().bottom < level && level < floorOffset + bar->RunTopLevel(0);
+}
+
+void ZhuBarRun::ApplyText(int code, const std::wstring& text) {
+    const CZhuGouJian* column = ColumnOf(bar);
+    if (column == nullptr || bar->runs.empty()) return;
+    const std::int32_t v = Typed(text);
+    S_X_ZhuJin& set = bar->barSet;
+    ZhuJinRun& first = bar->runs.front();
+    // A bar continuing into a column that leans otherwise reaches its top along that column.
+    const CZhuGouJian* displaced = nullptr;
+    if (first.upperBarId != 0) {
+        const auto* upper = dynamic_cast<const CZhuJin_GangJin*>(ReadObject(nullptr, first.upperBarId));
+        if (const CZhuGouJian* other = ColumnOf(upper)) {
+            const sys::Point2d a = TopShift(*other), b = TopShift(*column);
+            if (std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001) displaced = other;
+        }
+    }
+    switch (code) {
+    case kRunDowelLength:
+        set.jointHeight = v;
+        first.top = first.bottom + column->TiltedVertical(v) + column->TiltedVertical(set.dowelDepth);
+        break;
+    case kRunTopExtension:
+        first.top = (displaced != nullptr ? displaced : column)->TiltedVertical(v) + bar->OwnerTopOffset();
+        break;
+    case kRunLength:
+        first.top = first.bottom + v - bar->OwnerStoreyHeight() - set.jointLength;
+        break;
+    case kRunBottomHook:
+        if (v < 0) first.bottomBendPositive = !first.bottomBendPositive;
+        set.dowelBend = std::abs(v);
+        break;
+    case kRunTopHook:
+        if (v < 0) first.topBendPositive = !first.topBendPositive;
+        // A top hook of 0 caps the bar.
+        set.topHook = v == 0 ? kTopStraight : std::abs(v);
+        break;
+    case kRunEmbedment:
+        set.dowelDepth = v;
+        first.bottom = first.top - column->TiltedVertical(v) - column->TiltedVertical(set.jointHeight);
+        break;
+    case kRunBottomOverlap:
+        set.jointLength = static_cast<std::uint16_t>(v < 0 ? 0 : v > 0xFFFF ? 0xFFFF : v);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace pellimor

@@ -1,0 +1,57 @@
+// One bar of one floor as the column rebar editor's elevation draws it: the bar, its role (by
+// colour), where its floor's levels stand in the edited floor's frame, and the edits its
+// numbers take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pellimor {
+
+class CZhuJin_GangJin;
+
+// Run roles, by the colour they are drawn in (0xAARRGGBB).
+constexpr std::uint32_t kCurrentRun = 0xFFFFFF00;
+constexpr std::uint32_t kUpperRun = 0xFFFFB6C1;
+constexpr std::uint32_t kLowerRun = 0xFFADD8E6;
+constexpr std::uint32_t kDowelRun = 0xFF008000;
+constexpr std::uint32_t kRaisedDowelRun = 0xFF008100;
+
+// The codes of a run's editable numbers.
+enum BarRunField : int {
+    kRunDowelLength = 1,    // the dowel's length above the foundation
+    kRunTopExtension = 4,   // above the column top
+    kRunLength = 5,         // the bar's length, its bottom overlap included
+    kRunBottomHook = 6,
+    kRunTopHook = 7,
+    kRunEmbedment = 8,      // the dowel's depth in the foundation
+    kRunBottomOverlap = 9,
+};
+
+struct ZhuBarRun {
+    // The bar's levels in the edited floor's frame: + the edited storey for the floor above,
+    // - the storey below for the floor below, else 0.
+    std::int32_t floorOffset = 0;
+    std::uint32_t colour = 0;
+    CZhuJin_GangJin* bar = nullptr;       // a private copy (owned) when it differs from sourceBar
+    CZhuJin_GangJin* sourceBar = nullptr; // the editor's (not owned)
+    std::int32_t textHeight = 0;
+    std::int32_t smallTextHeight = 0;
+    std::int32_t foundationMarkOffset = 0;
+
+    // Every field 0.
+    void Clear() { *this = ZhuBarRun(); }
+    // The run on the bar, with the floor offset of the bar's floor against the current floor.
+    // The foundation mark of a dowel run belongs to the elevation drawing's work and stays 0.
+    void Init(std::uint64_t currentFloor, CZhuJin_GangJin* bar, std::uint32_t colour);
+    // Deletes a private copy; the editor's bar is left alone.
+    void Release();
+    // The bar becomes a private copy of itself; the bar it held is left to its owner.
+    void TakePrivateCopy();
+    // The level lies strictly inside the bar's first segment.
+    bool SpansLevel(double level) const;
+    // A typed number for one of the run's fields; nothing when the bar's column is gone.
+    void ApplyText(int code, const std::wstring& text);
+};
+
+} // namespace pellimor

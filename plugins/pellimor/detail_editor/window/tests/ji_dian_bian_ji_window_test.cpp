@@ -8,6 +8,7 @@
 
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
+#include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
@@ -134,6 +135,32 @@ TEST_F(NodeEditorWindow, ANodeInBarCountModeOpensTheViewInMode4) {
     Open(*corbel);
     EXPECT_EQ(form->editorCanvas.mode, kAnchoredShapedNodeDetail);
     EXPECT_EQ(OutlineVerticesInTheView(), 8);
+}
+
+// The document's editor as the node's edit action meets it: the form it is handed.
+class DialogEditor final : public korvath::testing::NullEditor {
+public:
+    LRESULT ShowDialog(ui::Control* form) override {
+        auto* shown = dynamic_cast<JiDian_BianJi*>(form);
+        if (shown == nullptr) return 0;
+        nodeIds.push_back(shown->nodeId);
+        modes.push_back(shown->editorCanvas.mode);
+        return 1;
+    }
+    std::vector<std::uint64_t> nodeIds;
+    std::vector<int> modes;
+};
+
+TEST_F(NodeEditorWindow, TheNodesEditActionShowsTheFormModallyThroughTheDocumentsEditor) {
+    node->OpenEditor(); // no editor: nothing
+    DialogEditor editor;
+    project.document.editor = &editor;
+    node->OpenEditor();
+    project.document.editor = nullptr;
+    EXPECT_EQ(editor.nodeIds, (std::vector<std::uint64_t>{kNode}));
+    EXPECT_EQ(editor.modes, (std::vector<int>{kShapedNodeDetail}));
+    EXPECT_EQ(tx.commits, 0) << "shown and gone: the node untouched";
+    EXPECT_EQ(node->fields.barIds.size(), 1u);
 }
 
 } // namespace

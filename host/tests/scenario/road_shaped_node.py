@@ -5,7 +5,8 @@ the placement panel with the drawing in its tree; a click on it starts the place
 takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1/B and a
 right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
 exported: the node is listed with its formwork; then "节点转弧" picks the node's first piece
-and a third point below it, and the piece becomes an arc.
+and a third point below it, and the piece becomes an arc; last, a double click on the node's
+second piece opens its section in "编辑节点大样", whose "确定" closes it.
 
 The template "矩形" is 200 wide (x from -200 to 0): the node's band lies to the right of its
 path, below the piece from 1/A to 2/A on the screen, and the arc bends the piece downwards.
@@ -112,6 +113,20 @@ def show_whole_floor(u, window):
     steps.whole_grid(u, region)
 
 
+EDIT_FORM = "编辑节点大样"
+
+
+def edit_node(u, grid):
+    """A double click inside the band of the second piece, right of axis 2 between A and B."""
+    (x0, y0), (_, y1) = grid.point(PATH[1]), grid.point(PATH[2])
+    u.click(x0 + 2, (y0 + y1) // 2, double=True)
+    form = u.wait_placed(u.wait_window(EDIT_FORM))
+    u.shot(keep_as="node-editor")
+    x, y, w, _ = form
+    u.click_text("确定", region=(x, y, w, 80))
+    u.wait_window_gone(EDIT_FORM)
+
+
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
@@ -134,4 +149,5 @@ def run(road):
     road.step("node-to-arc", turn_to_arc, u, window, grid)
     u.wait_for("the first piece bent below row A", lambda s: s if teal_in(s, below) > (bx - ax) // 2 else None)
     u.shot(keep_as="node-arc")
+    road.step("node-editor", edit_node, u, grid)
     steps.quit_without_saving(road, window)

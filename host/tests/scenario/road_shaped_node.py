@@ -3,11 +3,20 @@ its panel "节点": "节点库" opens the node library, whose "模板" offers th
 and "矩形" adds a drawing of that name to the building; the library closed, "绘制节点" shows
 the placement panel with the drawing in its tree; a click on it starts the placement, which
 takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1/B and a
-right click, and draws the node along them; then "节点转弧" picks the node's first piece and a
-third point below it, and the piece becomes an arc.
+right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
+exported: the node is listed with its formwork; then "节点转弧" picks the node's first piece
+and a third point below it, and the piece becomes an arc; last, a double click on the node's
+second piece opens its section in "编辑节点大样", whose "确定" closes it.
 
 The template "矩形" is 200 wide (x from -200 to 0): the node's band lies to the right of its
 path, below the piece from 1/A to 2/A on the screen, and the arc bends the piece downwards.
+
+Its formwork: every side of the section is formwork. The three pieces give their bottoms and
+tops (0.62, 0.64 and 0.62 m² each in plan, the mitred outer corners lying 200 beyond the
+axes), their sides 0.1 high (3.0 long on the inside of each piece, 3.2, 3.4 and 3.2 on the
+outside) and the two end caps 0.2 × 0.1:
+0.1*(0.2+0.2+3.0+3.0+3.0+3.2+3.2+3.4)+0.62+0.62+0.62+0.62+0.64+0.64 = 5.68 m². The node's
+label is its number (none yet), a blank and its name.
 """
 
 import steps
@@ -16,6 +25,8 @@ PROJECT = "新工程"
 FLOOR = "1层"
 TEMPLATE = "矩形"
 PATH = ("1/A", "2/A", "2/B", "1/B")
+FORMULA = "0.1*(0.2+0.2+3.0+3.0+3.0+3.2+3.2+3.4)+0.62+0.62+0.62+0.62+0.64+0.64"
+TOTAL = 5.68
 
 
 def _node_teal(p):
@@ -89,6 +100,33 @@ def turn_to_arc(u, window, grid):
     u.wait_no_text("指定弧度", size=steps.PROMPT_SIZE)
 
 
+def expect_node_row(rows):
+    """The node's row, found by its label without the blank that the empty number leaves."""
+    labels = [label for label in rows if label.strip() == TEMPLATE]
+    steps.expect(len(labels) == 1, "one row of the node %s among %r" % (TEMPLATE, sorted(rows)))
+    steps.expect_report_row(rows, labels[0], FORMULA, TOTAL, "the node's formwork")
+
+
+def show_whole_floor(u, window):
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    steps.whole_grid(u, region)
+
+
+EDIT_FORM = "编辑节点大样"
+
+
+def edit_node(u, grid):
+    """A double click inside the band of the second piece, right of axis 2 between A and B."""
+    (x0, y0), (_, y1) = grid.point(PATH[1]), grid.point(PATH[2])
+    u.click(x0 + 2, (y0 + y1) // 2, double=True)
+    form = u.wait_placed(u.wait_window(EDIT_FORM))
+    u.shot(keep_as="node-editor")
+    x, y, w, _ = form
+    u.click_text("确定", region=(x, y, w, 80))
+    u.wait_window_gone(EDIT_FORM)
+
+
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
@@ -103,7 +141,13 @@ def run(road):
     band = teal_in(placed, inside)
     steps.expect(band > 3 * (bx - ax), "the node's band along its path: %d pixels" % band)
     steps.expect(teal_in(placed, below) < 20, "nothing of the node below its first piece yet")
+    # The whole floor shown before "计算模板": a zoom while it asks would end its question.
+    road.step("whole-floor", show_whole_floor, u, window)
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "node.xlsx", expect_node_row, FLOOR)
+    # The pick of "计算模板" may have reset the view: the grid is looked for again.
+    grid = steps.whole_grid(u, steps.view_region(u, window))
     road.step("node-to-arc", turn_to_arc, u, window, grid)
     u.wait_for("the first piece bent below row A", lambda s: s if teal_in(s, below) > (bx - ax) // 2 else None)
     u.shot(keep_as="node-arc")
+    road.step("node-editor", edit_node, u, grid)
     steps.quit_without_saving(road, window)

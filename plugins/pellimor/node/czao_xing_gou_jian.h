@@ -3,10 +3,9 @@
 // editing the library later leaves placed nodes alone; its stored fields are those of
 // NodeMemberRecord.
 //
-// The node detail editing form (OpenEditor) is not here yet: it comes with the node's
-// remaining windows. Until then those operations keep the base
-// behaviour. The calculation builds the longitudinal bars and the stirrups by
-// spacing, and in bar-count mode the counted and the corbel's horizontal stirrups.
+// Its edit action opens the node detail editing form (JiDian_BianJi) on a copy of its
+// section. The calculation builds the longitudinal bars and the stirrups by spacing, and in
+// bar-count mode the counted and the corbel's horizontal stirrups.
 #pragma once
 
 #include <memory>
@@ -63,6 +62,8 @@ public:
     // (snapped to quarter turns, nearly straight made straight, beyond 320° refused). The
     // bars stay.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // The node detail editing form, modal through the document's editor.
+    void OpenEditor() override;
 
     // The base rows, then "编号" and "构件名" under "节点" and "标高(m)" under "构件".
     void GetProperties(sys::EntityPropertyList* list) override;

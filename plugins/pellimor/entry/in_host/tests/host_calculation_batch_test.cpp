@@ -382,5 +382,43 @@ TEST_F(HostColumnBatch, ADoorSillBetweenTwoColumnsListsItsBarsStirrupsAndHorizon
     EXPECT_NE(kept, again);
 }
 
+// The batch stops at the first member that fails (B1): a node computed before the failing
+// column keeps its bars and the message names the column, while a node after it is not
+// reached and stays without bars; the next batch without the failing column computes it.
+TEST_F(HostColumnBatch, ANodeBeforeAFailingColumnKeepsItsBarsAndOneAfterItIsNotComputed) {
+    int current = -1;
+    for (int n = 0; n < static_cast<int>(Database().DefaultBuilding().Floors().size()); ++n)
+        if (FloorId(n) == Database().CurrentFloorId()) current = n;
+    ASSERT_GE(current, 0);
+    NodeRecipe far;
+    far.x = 20000;
+    const std::uint64_t before = AddNode(current);
+    const std::uint64_t after = AddNode(current, far);
+    ColumnRecipe bad;
+    bad.name = L"KZ2";
+    bad.x = 10000;
+    bad.densified = 0;
+    bad.normal = 0;
+    const std::uint64_t broken = AddColumn(current, bad);
+    ASSERT_NE(before, 0u);
+    ASSERT_NE(after, 0u);
+    ASSERT_NE(broken, 0u);
+
+    RunBatch({before, broken, after});
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(boxes_[0].starts_with(L"计算构件 ")) << boxes_[0].size();
+    EXPECT_TRUE(boxes_[0].ends_with(L" 时出错！\n程序集：CZhuGouJian")) << "the column's message, not a node's";
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "what came before is committed";
+    const std::vector<std::uint64_t> kept = Listed(before);
+    EXPECT_GE(kept.size(), 2u) << "the node before the column keeps its bar and hoops";
+    EXPECT_TRUE(Listed(after).empty()) << "the node after the column is not reached";
+
+    boxes_.clear();
+    RunBatch({after});
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_GE(Listed(after).size(), 2u);
+    EXPECT_EQ(Listed(before), kept) << "a node outside the batch is left as it was";
+}
+
 } // namespace
 } // namespace pellimor

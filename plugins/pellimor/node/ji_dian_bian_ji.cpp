@@ -1,0 +1,90 @@
+#include "plugins/pellimor/node/ji_dian_bian_ji.h"
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_detail_write_back.h"
+#include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "tolvek/sys/app/application.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kTextOnly = 2;
+constexpr int kTextRight = 0;
+constexpr int kToolBarHeight = 24;
+
+ZaoXingDaYang* NodeDrawingOf(const DataBase_DaYang* entry) {
+    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
+    return dynamic_cast<ZaoXingDaYang*>(entry->drawing.get());
+}
+
+} // namespace
+
+JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()), detail_(node.ToDetail()) {
+    currentEntry = detail_.get();
+    const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get());
+    editorCanvas.mode = drawing != nullptr && drawing->UsesBarCounts() ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
+    rememberedWidth = rememberedHeight = -1;
+    SetText(L"编辑节点大样");
+    SetStartPosition(2);
+    SetBorderStyle(6);
+    SetMinimizeBox(true);
+    barType = sys::GradeDiameter{3, 6};
+    toolBar.SetBounds(0, 0, 900, kToolBarHeight);
+    toolBar.SetImageSize(24, 24);
+    // The formwork edition's tools; the others are later work (see the header).
+    toolBar.AddButton(L"撤销", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::UndoEdit), 0,
+                      kTextOnly, kTextRight);
+    toolBar.AddButton(L"重做", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::RedoEdit), 0,
+                      kTextOnly, kTextRight);
+    toolBar.AddSeparator();
+    toolBar.AddButton(L"标注", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::OnAnnotate), 0,
+                      kTextOnly, kTextRight);
+    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 0, kTextOnly, kTextRight);
+    AddChild(&toolBar);
+    AddChild(&drawingPanel);
+}
+
+JiDian_BianJi::~JiDian_BianJi() {
+    currentEntry = nullptr;
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void JiDian_BianJi::OnLoad() {
+    if (rememberedWidth < 0) {
+        RECT area{};
+        sys::Application* host = GetHostApplication();
+        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
+        if (main != nullptr && GetClientRect(main, &area)) {
+            rememberedWidth = static_cast<int>((area.right - area.left) * 0.6f);
+            rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7f);
+        }
+    }
+    if (rememberedWidth > 0 && rememberedHeight > 0) {
+        RECT box{};
+        if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &box);
+        SetBounds(box.left, box.top, rememberedWidth, rememberedHeight);
+    }
+    Form_DaYang::OnLoad();
+    if (ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get()))
+        if (BianKuang_Base* outline = drawing->FirstOutline(); outline != nullptr && outline->Edges().empty())
+            outline->OffsetEdges(drawing->pathOffset);
+    ShowDetail(detail_.get(), true);
+}
+
+void JiDian_BianJi::OnSize(int width, int height) {
+    if (height == 0) return;
+    const int t = toolBar.BarHeight() > 0 ? toolBar.BarHeight() : kToolBarHeight;
+    toolBar.SetBounds(0, 0, width, t);
+    drawingPanel.SetBounds(0, t, width, height - t > 0 ? height - t : 0);
+}
+
+void JiDian_BianJi::OnConfirm(ui::Control*, void*) {
+    SaveCurrentDetail();
+    if (const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get())) WriteNodeDetailBack(nodeId, *drawing);
+    CloseWithResult(1);
+}
+
+} // namespace pellimor

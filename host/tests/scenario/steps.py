@@ -505,9 +505,18 @@ def click_snapped(u, point):
     answer seconds after the pointer came; a click before that takes the point under the
     pointer cut to the whole millimetre toward zero, and an axis point that the pixel gives
     back as 2999.9999 mm becomes 2999: a beam drawn so comes out a millimetre off."""
-    u.move(*point)
-    u.wait_for("a snap at %d,%d" % point, lambda s: any(u.find_text(t, screen=s, size=PROMPT_SIZE)
-                                                        for t in SNAP_LABELS))
+    # The search gives up, without a word, while a command holds the model (the one that just
+    # took the last click, on a busy machine): a pointer that brings no label comes again.
+    deadline = time.monotonic() + 30
+    while True:
+        u.move(*point)
+        try:
+            u.wait_for("a snap at %d,%d" % point, lambda s: any(u.find_text(t, screen=s, size=PROMPT_SIZE)
+                                                                for t in SNAP_LABELS), timeout=3)
+            break
+        except ScenarioError:
+            if time.monotonic() > deadline:
+                raise ScenarioError("no snap at %d,%d within 30 s" % point)
     u.press()
 
 

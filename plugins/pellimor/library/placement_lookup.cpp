@@ -27,8 +27,8 @@ bool DetailAppliesToFloor(std::int32_t bottom, std::int32_t top, const FloorRang
 ColumnDetailFields DetailRange(const ZhuDaYang& detail) {
     // The column detail does not carry its record's fields yet; its range is all it has.
     ColumnDetailFields fields;
-    fields.bottomElevation = detail.startElevation;
-    fields.topElevation = detail.endElevation;
+    fields.bottomElevation = detail.bottomElevation;
+    fields.topElevation = detail.topElevation;
     return fields;
 }
 
@@ -36,7 +36,7 @@ std::vector<DataBase_DaYang*> DetailsForFloor(const DataListEx& list, const Floo
     std::vector<DataBase_DaYang*> out;
     for (int k = 0; k < list.Count(); ++k) {
         const ZhuDaYang* detail = ColumnDetailOf(list.At(k));
-        if (detail != nullptr && DetailAppliesToFloor(detail->startElevation, detail->endElevation, floor))
+        if (detail != nullptr && DetailAppliesToFloor(detail->bottomElevation, detail->topElevation, floor))
             out.push_back(list.At(k));
     }
     std::sort(out.begin(), out.end(), [](const DataBase_DaYang* a, const DataBase_DaYang* b) {
@@ -57,10 +57,10 @@ const ZhuDaYang* FindDetailForFloor(const DataListEx& list, const std::wstring& 
         const ZhuDaYang* detail = ColumnDetailOf(list.At(k));
         if (detail == nullptr) continue;
         if (text == DetailListText(detail->name, DetailRange(*detail))) return detail;
-        if (trimmed == detail->name && DetailAppliesToFloor(detail->startElevation, detail->endElevation, floor) &&
-            detail->startElevation >= best) {
+        if (trimmed == detail->name && DetailAppliesToFloor(detail->bottomElevation, detail->topElevation, floor) &&
+            detail->bottomElevation >= best) {
             found = detail;
-            best = detail->startElevation;
+            best = detail->bottomElevation;
         }
     }
     return found;

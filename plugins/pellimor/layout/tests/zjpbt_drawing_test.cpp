@@ -81,7 +81,12 @@ public:
 
 private:
     void Add(const char* op, std::vector<sys::Point2d> points, double width) {
-        drawn.push_back({op, colour_, 0, std::move(points), width});
+        Drawn d;
+        d.op = op;
+        d.colour = colour_;
+        d.points = std::move(points);
+        d.width = width;
+        drawn.push_back(std::move(d));
     }
     int colour_ = 0;
     std::intptr_t tag_ = 0;

@@ -51,7 +51,7 @@ protected:
         project.document.database.transaction = &tx;
         auto detail = std::make_unique<ZhuDaYang>();
         detail->name = L"KZ1";
-        detail->endElevation = 3000;
+        detail->topElevation = 3000;
         const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
         auto outline = std::make_unique<BianKuang_Base>(v, 4);
         outline->OffsetEdges(40);

@@ -49,7 +49,7 @@ protected:
     void AddDetail(const std::wstring& name, const std::vector<sys::PolyVertex>& outline) {
         auto detail = std::make_unique<ZhuDaYang>();
         detail->name = name;
-        detail->endElevation = 3000;
+        detail->topElevation = 3000;
         detail->AddItem(std::make_unique<BianKuang_Base>(outline.data(), static_cast<int>(outline.size())));
         library.Add(std::make_unique<DataBase_DaYang>(std::move(detail)));
     }

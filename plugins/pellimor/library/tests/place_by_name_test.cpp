@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         auto detail = std::make_unique<ZhuDaYang>();
         detail->name = L"KZ1";
-        detail->endElevation = 3000;
+        detail->topElevation = 3000;
         kz1 = detail.get();
         library.Add(std::make_unique<DataBase_DaYang>(std::move(detail)));
     }

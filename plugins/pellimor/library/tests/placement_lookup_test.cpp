@@ -20,8 +20,8 @@ constexpr FloorRange kFloor{3600, 3600};
 const ZhuDaYang* Add(DataListEx& list, const std::wstring& name, std::int32_t bottom, std::int32_t top) {
     auto detail = std::make_unique<ZhuDaYang>();
     detail->name = name;
-    detail->startElevation = bottom;
-    detail->endElevation = top;
+    detail->bottomElevation = bottom;
+    detail->topElevation = top;
     const ZhuDaYang* added = detail.get();
     list.Add(std::make_unique<DataBase_DaYang>(std::move(detail)));
     return added;

@@ -78,7 +78,7 @@ protected:
         project.document.editor = &editor;
         auto detail = std::make_unique<ZhuDaYang>();
         detail->name = L"KZ1";
-        detail->endElevation = 3000;
+        detail->topElevation = 3000;
         const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
         auto outline = std::make_unique<BianKuang_Base>(v, 4);
         outline->OffsetEdges(40);

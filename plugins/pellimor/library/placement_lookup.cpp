@@ -25,7 +25,7 @@ bool DetailAppliesToFloor(std::int32_t bottom, std::int32_t top, const FloorRang
 }
 
 ColumnDetailFields DetailRange(const ZhuDaYang& detail) {
-    // The column detail does not carry its record's fields yet; its range is all it has.
+    // The list's text and its order need only the detail's range.
     ColumnDetailFields fields;
     fields.bottomElevation = detail.bottomElevation;
     fields.topElevation = detail.topElevation;

@@ -272,7 +272,7 @@ void PrintDrawingForm::FillToolBar() {
     toolBar_.InsertSeparator();
     toolBar_.InsertButton(ToolBar_Label(L"打印机"));
     CMFCToolBarComboBoxButton printers(kOutputBox, -1, CBS_DROPDOWNLIST, MulDiv(200, dpi, 96));
-    const std::optional<std::vector<std::wstring>> names = PrinterNames();
+    const std::optional<std::vector<std::wstring>> names = PrinterNamesSource()();
     if (names)
         for (const std::wstring& name : *names) printers.AddItem(name.c_str());
     printers.AddItem(kToDwg);

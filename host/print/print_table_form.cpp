@@ -196,7 +196,7 @@ void PrintTableForm::FillToolBar() {
     CMFCToolBarComboBoxButton outputBox(kOutputBox, -1, CBS_DROPDOWNLIST, scaled(200));
     outputBox.AddItem(kOutputToPipe);
     outputBox.AddItem(kOutputToFile);
-    const std::optional<std::vector<std::wstring>> printers = PrinterNames();
+    const std::optional<std::vector<std::wstring>> printers = PrinterNamesSource()();
     if (printers)
         for (const std::wstring& name : *printers) outputBox.AddItem(name.c_str());
     const int remembered = RememberedOutput();

@@ -18,6 +18,11 @@ std::optional<std::vector<std::wstring>> PrinterNames() {
     return names;
 }
 
+PrinterLister& PrinterNamesSource() {
+    static PrinterLister source = &PrinterNames;
+    return source;
+}
+
 } // namespace host::print
 
 #include "platform/dialogs/devmode.h"

@@ -12,6 +12,11 @@ namespace host::print {
 // window's handler.
 std::optional<std::vector<std::wstring>> PrinterNames();
 
+// Where the forms take their list from: PrinterNames unless a test puts another in, since
+// this machine's spooler always lists at least its PDF printer.
+using PrinterLister = std::optional<std::vector<std::wstring>> (*)();
+PrinterLister& PrinterNamesSource();
+
 // Shown when the printers cannot be listed (the forms still offer their other outputs).
 inline constexpr const wchar_t* kNoPrinterList = L"无法读取打印机列表！";
 

@@ -9,6 +9,7 @@
 
 #include "host/print/components_form.h"
 #include "host/print/drawing_print_form.h"
+#include "host/print/printer_list.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_box.h"
@@ -70,6 +71,29 @@ protected:
     PrintDrawingForm* form = nullptr;
     std::vector<std::wstring> messages;
 };
+
+std::vector<std::wstring> printerBoxes;
+int CALLBACK RecordPrinterBox(void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    printerBoxes.push_back(text ? text : L"");
+    return IDOK;
+}
+
+// The form's own message box, before a test could take its messages: the printers that
+// cannot be listed are said once, and the form still opens with its other outputs.
+TEST(DrawingPrintFormPrinters, PrintersThatCannotBeListedAreSaidAndTheFormStillOpens) {
+    printerBoxes.clear();
+    const host::print::PrinterLister system = host::print::PrinterNamesSource();
+    host::print::PrinterNamesSource() = [] { return std::optional<std::vector<std::wstring>>(); };
+    PlatformSetMessageBoxHook(&RecordPrinterBox, nullptr);
+    const bool shown = host::print::ShowDrawingPrintForm(Range(0, 0, 30000, 12000), nullptr);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    host::print::PrinterNamesSource() = system;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(printerBoxes, std::vector<std::wstring>{host::print::kNoPrinterList});
+    EXPECT_NE(host::print::ShownDrawingPrintForm(), nullptr);
+    host::print::CloseDrawingPrintForm();
+    Pump();
+}
 
 TEST_F(DrawingPrintFormTest, ToolbarAndDefaults) {
     std::vector<std::wstring> labels;

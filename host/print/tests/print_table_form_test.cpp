@@ -6,6 +6,7 @@
 
 #include "host/print/components_form.h"
 #include "host/print/print_table_form.h"
+#include "host/print/printer_list.h"
 #include "host/print/toolbar_label.h"
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
@@ -241,6 +242,21 @@ TEST_F(PrintTableFormTest, StoredBarWithAnAmpersandTextIsReportedAndTheListStill
     ASSERT_TRUE(shown);
     ASSERT_EQ(shownBoxes.size(), 1u);
     EXPECT_EQ(shownBoxes[0], L"有1根钢筋的类别以“&”开头，未列入料表。");
+    EXPECT_FALSE(host::print::ShownRebarPrintForm()->Rows().rows.empty());
+}
+
+TEST_F(PrintTableFormTest, PrintersThatCannotBeListedAreSaidAndTheOtherOutputsStay) {
+    shownBoxes.clear();
+    const host::print::PrinterLister system = host::print::PrinterNamesSource();
+    host::print::PrinterNamesSource() = [] { return std::optional<std::vector<std::wstring>>(); };
+    PlatformSetMessageBoxHook(&RecordBox, nullptr);
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    const bool shown = host::print::ShowRebarPrintForm(ids, 1, nullptr);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    host::print::PrinterNamesSource() = system;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shownBoxes, std::vector<std::wstring>{host::print::kNoPrinterList});
+    EXPECT_EQ(host::print::ShownRebarPrintForm()->OutputChoices().at(0), L"写入料表");
     EXPECT_FALSE(host::print::ShownRebarPrintForm()->Rows().rows.empty());
 }
 

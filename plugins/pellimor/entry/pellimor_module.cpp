@@ -5,6 +5,7 @@
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/renfang/window/form_fz_mk.h"
 #include "plugins/pellimor/entry/registration.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"

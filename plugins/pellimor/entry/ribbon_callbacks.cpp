@@ -8,6 +8,7 @@
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
+#include "plugins/pellimor/renfang/window/form_fz_mk.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 
 namespace pellimor {
@@ -44,7 +45,7 @@ void ShowColumnCapPanel() {
 void ShowRenFangLibrary() {}
 
 void ShowDoorPlacementPanel() {
-    MakeOnce(Module().Form_FZ_MK);
+    ShowRenFangPlacement();
 }
 
 void ShowNodeLibrary() {

@@ -6,8 +6,8 @@
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
-// STUB (the door member's drawing and properties): WorldDraw, the property list and
-// SetProperty keep the base behaviour until the door member's windows are built.
+// STUB (the door member's properties): the property list and SetProperty keep the base
+// behaviour until the door member's windows are built.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/renfang_member_record.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -60,6 +61,9 @@ public:
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
+    // In the member's colour: plan, faces or edges by the sink's mode (door_member_drawing).
+    void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
     // The concrete grade of member family 1 on the member's floor (the project's without it).
@@ -135,6 +139,9 @@ public:
     int ReferenceElevation() const;
 
     RenFangMemberRecord fields;
+    // The hatch over a locked member's plan, built at its first plan draw; a read or a clone
+    // empties it.
+    mutable sys::PatternFill lockedHatch;
 
 protected:
     bool AnswerElevations(int key, void* out) const;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ public:
         return out;
     }
     void Pick(double x, double y) { points.emplace_back(1, nullptr, 0, sys::Point3d(x, y, 0), sys::Point2d()); }
+    void Key(int code) { points.emplace_back(3, nullptr, code, sys::Point3d(), sys::Point2d()); }
 };
 
 // The window's document: the commands it is handed are kept, to be run as the command thread
@@ -257,17 +259,30 @@ TEST_F(DoorPlacementWindow, AClickOnASillsLabelHandsTheDocumentTheCommandThatPla
     EXPECT_EQ(commands_.commands[0], &PlaceClickedRenFangDetail);
     Screenshot("DOOR_PLACEMENT_CLICK_SCREENSHOT");
 
-    // The command thread runs it on the project: two picks place one sill of that detail.
+    // The command thread runs it on the project: sills of that detail, one per two picks,
+    // their ends swapped unless left arrow, right arrow or space came before the end pick.
     project_.app.document = &project_.document;
-    editor_.Pick(0, 0);
-    editor_.Pick(2000, 0);
+    const struct {
+        int key; // 0: none
+        bool swapped;
+    } passes[] = {{0, true}, {37, false}, {39, false}, {32, false}, {13, true}};
+    for (const auto& pass : passes) {
+        editor_.Pick(0, 0);
+        if (pass.key != 0) editor_.Key(pass.key);
+        editor_.Pick(2000, 0);
+    }
     commands_.commands[0]();
-    ASSERT_EQ(tx_.added.size(), 1u);
-    const auto* sill = dynamic_cast<const CRenFangGouJian*>(tx_.added[0].get());
-    ASSERT_NE(sill, nullptr);
-    EXPECT_EQ(sill->fields.name, L"悬活门_门槛");
-    EXPECT_EQ(std::string(sill->GetClassDesc()->name), "CMenKanGouJian");
-    EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点", L"指定起点"}));
+    ASSERT_EQ(tx_.added.size(), std::size(passes));
+    for (std::size_t i = 0; i < std::size(passes); ++i) {
+        const auto* sill = dynamic_cast<const CRenFangGouJian*>(tx_.added[i].get());
+        ASSERT_NE(sill, nullptr);
+        EXPECT_EQ(sill->fields.name, L"悬活门_门槛");
+        EXPECT_EQ(std::string(sill->GetClassDesc()->name), "CMenKanGouJian");
+        EXPECT_EQ(sill->fields.start, passes[i].swapped ? sys::Point2d(2000, 0) : sys::Point2d(0, 0))
+            << "key " << passes[i].key;
+    }
+    EXPECT_EQ(editor_.prompts.front(), L"指定起点");
+    EXPECT_EQ(editor_.prompts.back(), L"指定起点") << "the next sill is asked for until cancelled";
 }
 
 TEST_F(DoorPlacementWindow, ADetailDeletedAfterTheClickIsNotPlaced) {

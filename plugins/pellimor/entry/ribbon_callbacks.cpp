@@ -9,6 +9,7 @@
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
+#include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 
 namespace pellimor {
@@ -42,7 +43,9 @@ void ShowColumnCapPanel() {
     if (ProjectOpen()) ShowCapPlacement();
 }
 
-void ShowRenFangLibrary() {}
+void ShowRenFangLibrary() {
+    ShowRenFangLibraryWindow();
+}
 
 void ShowDoorPlacementPanel() {
     ShowRenFangPlacement();

@@ -6,6 +6,5 @@ namespace pellimor {
 void OnZY() {}
 void OnDaoChuZCB() {}
 void OnZongJinPaiBu() {}
-void OnRenFangPaiBu() {}
 
 } // namespace pellimor

@@ -17,11 +17,9 @@ public:
     virtual void Reset(bool) {}
 };
 
-// Stub command functions: the column commands and the civil-air-defence layout export
-// come with their members.
+// Stub command functions: the column commands come with their members.
 void OnZY();
 void OnDaoChuZCB();
 void OnZongJinPaiBu();
-void OnRenFangPaiBu();
 
 } // namespace pellimor

@@ -6,8 +6,8 @@
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
-// STUB (the door member's properties): the property list and SetProperty keep the base
-// behaviour until the door member's windows are built.
+// STUB (the door detail editor RenFang_BianJi): OpenEditor keeps the base behaviour until
+// the editor is built.
 #pragma once
 
 #include <memory>
@@ -64,6 +64,17 @@ public:
     // In the member's colour: plan, faces or edges by the sink's mode (door_member_drawing).
     void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
     void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
+    // The pane's rows: number, name and stirrup notation under "人防"; a sill's "底标高(m)" or
+    // a lintel's "顶标高(m)" under "构件" (crenfang_gou_jian_properties.cpp).
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // Nothing on a locked member, a notation that does not read, or the other kind's
+    // elevation; an elevation answers with its new text.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // "随层(absolute)" or "offset(absolute)", in metres.
+    std::wstring ElevationText() const;
+    // The door members of the group numbered from the pattern in plan order: by rows unless
+    // the first two lie more above each other than side by side.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
     // The concrete grade of member family 1 on the member's floor (the project's without it).

@@ -19,6 +19,8 @@
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
 
 namespace pellimor {
 namespace {
@@ -38,6 +40,21 @@ template <typename Done> bool PumpUntil(Done done) {
         if (done()) return true;
     }
     return false;
+}
+
+// The host's main window: it makes the drawing view's OpenGL renderer.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == sys::QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(
+                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 struct Asked {
@@ -77,9 +94,18 @@ protected:
         Libraries().ProjectOpened();
         Libraries().RenFangDetailDbLoaded = true;
         Libraries().RenFangDetailDb = std::make_unique<DataListEx>();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"RenFangLibraryMain";
+        RegisterClassW(&wc);
+        main_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+        project_.app.mainWindow = main_;
     }
     ~RenFangLibraryWindow() override {
         RenFangLibrarySlot().reset();
+        DestroyWindow(main_);
         Libraries().ProjectOpened();
         Form_DaYang::Messages() = previous_;
     }
@@ -101,6 +127,7 @@ protected:
 
     testing::OpenProject project_;
     Form_DaYang::MessageFunction previous_ = nullptr;
+    HWND main_ = nullptr;
 };
 
 TEST_F(RenFangLibraryWindow, WithoutADocumentNothingIsMade) {

@@ -2,6 +2,7 @@
 
 #include "platform/user/message.h"
 #include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/renfang/door_member_drawing.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
 #include "plugins/pellimor/node/node_sweep_drawing.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -18,6 +19,7 @@ ModuleState::ModuleState() {
     BindColumnNameDisplay(&ShowColumnName);
     BindColumnBarDetailDisplay(&ShowColumnBarDetail);
     BindNodeNameDisplay(&ShowNodeName);
+    BindRenFangNameDisplay(&ShowRenFangName);
 }
 
 ModuleState& Module() {

@@ -13,10 +13,16 @@
 namespace pellimor {
 
 class Form_FZ_ZX;
+class Form_FZ_MK;
+class Form_RenFangDaYang;
 class Form_FZ_ZM;
 class Form_LjSyt;
 // The shaped-node placement window's slot (node/form_fz_zx.cpp).
 std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
+// The door member placement window's slot (renfang/window/form_fz_mk.cpp).
+std::unique_ptr<Form_FZ_MK>& DoorPlacementSlot();
+// The civil-air-defence library window's slot (renfang/window/form_ren_fang_da_yang.cpp).
+std::unique_ptr<Form_RenFangDaYang>& RenFangLibrarySlot();
 // The column-cap placement window's slot (caps/window/form_fz_zm.cpp).
 std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot();
 // The connection schematic window's slot (views/form_lj_syt.cpp).
@@ -48,14 +54,14 @@ struct ModuleState {
     std::wstring DefaultLaeText = L"1.4Lae";
     sys::RebarSpacingSpec DefaultStirrupSpec;
 
-    // Windows made at load: the column detail library ("柱大样库"), the civil-air-defence
-    // library ("人防库") and the in-place detail editor.
+    // Windows made at load: the column detail library ("柱大样库") and the in-place detail
+    // editor; the civil-air-defence library ("人防库") is made when first shown.
     PendingWindow Form_ZhuDaYang;
-    PendingWindow Form_RenFangDaYang;
+    std::unique_ptr<pellimor::Form_RenFangDaYang>& Form_RenFangDaYang = RenFangLibrarySlot();
     PendingWindow Form_DaYang_BianJi;
     // Windows made by their ribbon buttons on first use: placing door members, drawing
     // shaped nodes, placing column details, column caps, connection schematics.
-    std::unique_ptr<PendingWindow> Form_FZ_MK;
+    std::unique_ptr<pellimor::Form_FZ_MK>& Form_FZ_MK = DoorPlacementSlot();
     std::unique_ptr<pellimor::Form_FZ_ZX>& Form_FZ_ZX = NodePlacementForm();
     std::unique_ptr<PendingWindow> Form_DaYang_Ceng;
     std::unique_ptr<pellimor::Form_FZ_ZM>& Form_FZ_ZM = CapPlacementSlot();

@@ -5,6 +5,8 @@
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/renfang/window/form_fz_mk.h"
+#include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/entry/registration.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -80,7 +82,7 @@ void ProjectOpened() {
     state.Form_ZhuDaYang.Reset(true);
     ClearConnectionSchematics();
     LoadConnectionSchematics();
-    state.Form_RenFangDaYang.Reset(true);
+    ResetRenFangLibraryWindow(true);
     if (state.NodeLibraryWindow == nullptr) state.NodeLibraryWindow = CreateNodeLibraryWindow();
     state.NodeLibraryWindow->Reset(true);
     // The column-cap window stays: it shows nothing of one project.
@@ -111,6 +113,7 @@ void Detached() {
     state.Form_DaYang_Ceng.reset();
     libraries.RenFangDetailDb.reset();
     state.Form_FZ_MK.reset();
+    state.Form_RenFangDaYang.reset();
     libraries.NodeDetailDb.Clear();
     state.Form_FZ_ZX.reset();
     DestroyConnectionSchematicWindow();

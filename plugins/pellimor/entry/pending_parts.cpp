@@ -4,6 +4,5 @@
 namespace pellimor {
 
 void OnZY() {}
-void OnRenFangPaiBu() {}
 
 } // namespace pellimor

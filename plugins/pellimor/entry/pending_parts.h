@@ -17,9 +17,7 @@ public:
     virtual void Reset(bool) {}
 };
 
-// Stub command functions: the column commands and the civil-air-defence layout export
-// come with their members.
+// Stub command functions: the column commands come with their members.
 void OnZY();
-void OnRenFangPaiBu();
 
 } // namespace pellimor

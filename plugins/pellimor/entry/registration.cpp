@@ -11,6 +11,7 @@
 #include "plugins/pellimor/commands/column_tilt_command.h"
 #include "plugins/pellimor/commands/dowel_straight_command.h"
 #include "plugins/pellimor/commands/measurement_table_commands.h"
+#include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/column_top_capping.h"
 #include "plugins/pellimor/entry/diameter_change_with_module_texts.h"
@@ -69,7 +70,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, kTools, L"柱帽", L"", nullptr, nullptr, ShowColumnCapPanel, 0},
     {kColumns, L"人防", L"人防库", L"", nullptr, nullptr, ShowRenFangLibrary, 211},
     {kColumns, L"人防", L"放置人防", L"", nullptr, nullptr, ShowDoorPlacementPanel, 210},
-    {kColumns, L"人防", L"导出排布图", L"", "RenFangPaiBu", OnRenFangPaiBu, nullptr, 0},
+    {kColumns, L"人防", L"导出排布图", L"", "RenFangPaiBu", CmdRenFangPaiBu, nullptr, 0},
 };
 
 // The shaped-node items of both editions.

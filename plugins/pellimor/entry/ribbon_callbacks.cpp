@@ -8,6 +8,8 @@
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
+#include "plugins/pellimor/renfang/window/form_fz_mk.h"
+#include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 
 namespace pellimor {
@@ -39,10 +41,12 @@ void ShowColumnCapPanel() {
     if (ProjectOpen()) ShowCapPlacement();
 }
 
-void ShowRenFangLibrary() {}
+void ShowRenFangLibrary() {
+    ShowRenFangLibraryWindow();
+}
 
 void ShowDoorPlacementPanel() {
-    MakeOnce(Module().Form_FZ_MK);
+    ShowRenFangPlacement();
 }
 
 void ShowNodeLibrary() {

@@ -12,7 +12,7 @@ void ShowConnectionSchematics(); // "连接示意"
 void ShowColumnPlacementPanel(); // "放置柱"
 void ShowColumnCapPanel();       // "柱帽"
 void ShowRenFangLibrary();       // "人防库"
-void ShowDoorPlacementPanel();   // "放置人防"
+void ShowDoorPlacementPanel();   // "放置人防": the door member placement window (not a stub)
 void ShowNodeLibrary();          // "节点库"
 void ShowNodeDrawingPanel();     // "绘制节点"
 

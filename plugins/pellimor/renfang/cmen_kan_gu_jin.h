@@ -6,8 +6,6 @@
 // u8 kind | u8 grade, u8 diameter | u8 start hook, u8 end hook | u16 n + n unsigned var-int
 // segment lengths | u16 m paths, each u16 k + k (float x, float y) — the bulge is not kept |
 // u16 g station groups, each u16 s + s var-int stations.
-//
-// STUB (the door members' drawing): WorldDraw comes with the door member's drawing.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +40,9 @@ public:
 
     bool GetProperty(int, void*) const override { return false; }
     int Layer() const override { return 0; }
+    // Green (red in colour mode 2) band outlines of each path at its stations, in the owner
+    // member's section plane; nothing without the owner (door_bar_drawing).
+    void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;

@@ -5,8 +5,6 @@
 // Record (version 3): u8 3 | u64 ownerId | name (counted UTF-8) | u8 grade, u8 diameter |
 // i32 end leg | i32 start leg | u16 n + n points (three doubles). Versions 1 and 2 store the
 // legs unsigned, which reads to the same bits.
-//
-// STUB (the door members' drawing): WorldDraw comes with the door member's drawing.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +36,8 @@ public:
 
     bool GetProperty(int, void*) const override { return false; }
     int Layer() const override { return 0; }
+    // Cyan (red in colour mode 2) tubes along each bar with its legs (door_bar_drawing).
+    void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;

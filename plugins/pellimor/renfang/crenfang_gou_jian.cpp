@@ -1,4 +1,5 @@
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
+#include "plugins/pellimor/renfang/door_member_drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,7 @@ const sys::ClassDescriptor* CRenFangGouJian::GetClassDesc() const { return &Clas
 void CRenFangGouJian::CloneFields(CRenFangGouJian& target) const {
     target.fields = fields;
     target.fields.colourWord = GetColor().Value();
+    target.lockedHatch.Free();
 }
 
 sys::HandledObject* CRenFangGouJian::Clone(sys::HandledObject* target) const {
@@ -91,6 +93,7 @@ void CRenFangGouJian::Read(sys::ReadStream* stream) {
     record.colourWord = GetColor().Value();
     record.Read(*stream, IsFormworkHost());
     fields = std::move(record);
+    lockedHatch.Free();
     SetLayer(fields.layer);
     SetColor(sys::Color(fields.colourWord));
 }
@@ -234,6 +237,10 @@ int CRenFangGouJian::ReferenceElevation() const {
     if (!GetFloorInfo(BlockId(), nullptr, &storey, &bottom)) storey = bottom = 0;
     return fields.elevationOffset + bottom + (IsLintel() ? storey : 0);
 }
+
+void CRenFangGouJian::WorldDraw(sys::WorldDraw* draw, int) { DrawDoorMember(*this, draw); }
+
+void CRenFangGouJian::DrawInPenColor(sys::WorldDraw* draw, void* options) { DrawDoorMemberInPen(*this, draw, options); }
 
 void CRenFangGouJian::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = fields.number + L" " + fields.name;

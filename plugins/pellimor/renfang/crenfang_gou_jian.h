@@ -6,8 +6,8 @@
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
 //
-// STUB (the door member's drawing and properties): WorldDraw, the property list and
-// SetProperty keep the base behaviour until the door member's windows are built.
+// STUB (the door detail editor RenFang_BianJi): OpenEditor keeps the base behaviour until
+// the editor is built.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/renfang_member_record.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -60,6 +61,20 @@ public:
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
+    // In the member's colour: plan, faces or edges by the sink's mode (door_member_drawing).
+    void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
+    // The pane's rows: number, name and stirrup notation under "人防"; a sill's "底标高(m)" or
+    // a lintel's "顶标高(m)" under "构件" (crenfang_gou_jian_properties.cpp).
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // Nothing on a locked member, a notation that does not read, or the other kind's
+    // elevation; an elevation answers with its new text.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // "随层(absolute)" or "offset(absolute)", in metres.
+    std::wstring ElevationText() const;
+    // The door members of the group numbered from the pattern in plan order: by rows unless
+    // the first two lie more above each other than side by side.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return fields.locked; }
     // The concrete grade of member family 1 on the member's floor (the project's without it).
@@ -135,6 +150,9 @@ public:
     int ReferenceElevation() const;
 
     RenFangMemberRecord fields;
+    // The hatch over a locked member's plan, built at its first plan draw; a read or a clone
+    // empties it.
+    mutable sys::PatternFill lockedHatch;
 
 protected:
     bool AnswerElevations(int key, void* out) const;

@@ -1,0 +1,119 @@
+// The door member's rows in the property pane: its number, name and stirrup notation under
+// "人防", and under "构件" a sill's bottom or a lintel's top as the offset from its floor with
+// the absolute elevation in brackets.
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "plugins/pellimor/renfang/crenfang_gou_jian.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace pellimor {
+namespace {
+
+constexpr const wchar_t* kDoorCategory = L"人防";
+constexpr const wchar_t* kMemberCategory = L"构件";
+constexpr const wchar_t* kNumber = L"编号";
+constexpr const wchar_t* kName = L"构件名";
+constexpr const wchar_t* kStirrups = L"箍筋";
+constexpr const wchar_t* kSillElevation = L"底标高(m)";
+constexpr const wchar_t* kLintelElevation = L"顶标高(m)";
+constexpr const wchar_t* kSillTip = L"相对于本层地面标高,括号内为实际标高";
+constexpr const wchar_t* kLintelTip = L"相对于本层层顶标高,括号内为实际标高";
+
+std::int32_t Millimetres(double metres) {
+    const double mm = std::trunc(metres * 1000);
+    if (!(mm > -2.0e9 && mm < 2.0e9)) return 0;
+    return static_cast<std::int32_t>(mm);
+}
+
+bool SameNotation(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b) {
+    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word &&
+           a.normalSpacing == b.normalSpacing;
+}
+
+std::wstring NotationText(const sys::RebarAltDenseSpacingSpec& spec) {
+    wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
+    spec.Format(text, true);
+    return text;
+}
+
+} // namespace
+
+std::wstring CRenFangGouJian::ElevationText() const {
+    const double absolute = ReferenceElevation() / 1000.0;
+    wchar_t text[64] = {};
+    if (fields.elevationOffset != 0) {
+        wchar_t offset[24] = {};
+        std::swprintf(offset, 24, L"%0.3f", fields.elevationOffset / 1000.0);
+        std::swprintf(text, 64, L"%ls(%0.3f)", offset, absolute);
+    } else {
+        std::swprintf(text, 64, L"随层(%0.3f)", absolute);
+    }
+    return text;
+}
+
+void CRenFangGouJian::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    sys::ZrRebarOwner::GetProperties(list);
+    const sys::Variant number = sys::Variant::FromString(fields.number.c_str());
+    const sys::Variant name = sys::Variant::FromString(fields.name.c_str());
+    const sys::Variant stirrups = sys::Variant::FromString(NotationText(fields.stirrupSpec).c_str());
+    list->Add(kDoorCategory, kNumber, &number, nullptr, nullptr);
+    list->Add(kDoorCategory, kName, &name, nullptr, nullptr);
+    list->Add(kDoorCategory, kStirrups, &stirrups, nullptr, nullptr);
+    const bool sill = IsSill();
+    if (!sill && !IsLintel()) return;
+    const sys::Variant elevation = sys::Variant::FromString(ElevationText().c_str());
+    list->Add(kMemberCategory, sill ? kSillElevation : kLintelElevation, &elevation, sill ? kSillTip : kLintelTip,
+              nullptr);
+}
+
+bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
+    if (fields.locked || name == nullptr || value == nullptr) return false;
+    const wchar_t* given = value->GetString();
+    const std::wstring text = given != nullptr ? given : L"";
+    if (std::wcscmp(name, kNumber) == 0) {
+        fields.number = text;
+        return true;
+    }
+    if (std::wcscmp(name, kName) == 0) {
+        fields.name = text;
+        return true;
+    }
+    if (std::wcscmp(name, kStirrups) == 0) {
+        sys::RebarAltDenseSpacingSpec parsed;
+        if (given == nullptr || parsed.Parse(given) == nullptr) return false;
+        // The stirrups that follow the member's notation take the new one; a stirrup with a
+        // notation of its own keeps it.
+        for (GuJin_Base& stirrup : fields.stirrups)
+            if (SameNotation(stirrup.GetSpec(), fields.stirrupSpec)) stirrup.SetSpec(parsed);
+        fields.stirrupSpec = parsed;
+        return true;
+    }
+    const bool elevation = (IsSill() && std::wcscmp(name, kSillElevation) == 0) ||
+                           (IsLintel() && std::wcscmp(name, kLintelElevation) == 0);
+    if (!elevation || given == nullptr) return false;
+    const std::size_t bracket = text.find(L'(');
+    if (bracket == std::wstring::npos) {
+        // A text that does not start with a number ("随层") reads as 0.
+        fields.elevationOffset = Millimetres(std::wcstod(text.c_str(), nullptr));
+    } else {
+        const std::int32_t offset = Millimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
+        if (offset == fields.elevationOffset) {
+            // The offset was left as shown: the absolute elevation was edited.
+            const std::int32_t absolute = Millimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
+            fields.elevationOffset = absolute - (ReferenceElevation() - fields.elevationOffset);
+        } else {
+            fields.elevationOffset = offset;
+        }
+    }
+    value->AssignString(ElevationText().c_str());
+    return true;
+}
+
+} // namespace pellimor

@@ -1,0 +1,25 @@
+// How a door member draws itself: in plan its rectangle, filled faintly, hatched over when
+// locked and labelled while "人防/人防名称" is on; in 3D its section swept along the axis,
+// each face marked for the formwork count; as edges the section's outline at both ends and
+// its corners along the member; on a pen-coloured sheet the outline and label in black.
+#pragma once
+
+#include <cstdint>
+
+namespace sys {
+class WorldDraw;
+}
+
+namespace pellimor {
+
+class CRenFangGouJian;
+
+void DrawDoorMember(const CRenFangGouJian& member, sys::WorldDraw* draw);
+// Only when the sheet options (a leading word, then the flags word) ask for plan outlines.
+void DrawDoorMemberInPen(const CRenFangGouJian& member, sys::WorldDraw* draw, const void* options);
+
+// The module's toggle "人防/人防名称" (null: names not shown).
+void BindRenFangNameDisplay(const std::uint8_t* toggle);
+bool RenFangNamesShown();
+
+} // namespace pellimor

@@ -1,0 +1,158 @@
+#include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail/data_list_ex.h"
+#include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
+#include "plugins/pellimor/renfang/ren_fang_templates.h"
+#include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kImageOnly = 0;
+constexpr int kTextRight = 0;
+constexpr int kTreeStrip = 172;
+constexpr int kSideBySide = 1;
+constexpr int kDoorLibraryKind = 1;
+constexpr int kEntryImage = 1;
+
+const RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
+    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
+    return dynamic_cast<const RenFangDaYang*>(entry->drawing.get());
+}
+
+DataListEx& DoorList() { return Libraries().OpenRenFangLibrary(); }
+
+} // namespace
+
+Form_RenFangDaYang::Form_RenFangDaYang() {
+    SetText(L"人防大样库");
+    SetStartPosition(2);
+    SetBorderStyle(6);
+    SetMinimizeBox(true);
+    SetMaximizeBox(true);
+    rememberedWidth = rememberedHeight = -1;
+    detailTree.libraryKind = kDoorLibraryKind;
+    detailTree.SetFont(L"宋体", 12);
+    detailTree.SetItemHeightScale(1.6f);
+    treeToolBar.SetBounds(0, 0, 900, 24);
+    treeToolBar.SetImageSize(24, 24);
+    treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0, kImageOnly, kTextRight);
+    drawingToolBar.SetBounds(0, 0, 900, 24);
+    drawingToolBar.SetImageSize(24, 24);
+    outerSplit.SetOrientation(kSideBySide);
+    outerSplit.SetSplitPercent(20);
+    outerSplit.AddChild(&treePanel);
+    outerSplit.AddChild(&drawingView);
+    AddChild(&outerSplit);
+}
+
+Form_RenFangDaYang::~Form_RenFangDaYang() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void Form_RenFangDaYang::OnLoad() {
+    DoorList();
+    treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
+    RefillTree();
+    Form_DaYang::OnLoad();
+}
+
+void Form_RenFangDaYang::OnSize(int width, int height) {
+    if (height == 0) return;
+    outerSplit.SetBounds(0, 0, width, height);
+}
+
+void Form_RenFangDaYang::AddBuiltInTemplates() {
+    for (RenFangTemplate& t : BuildRenFangTemplates()) AddTemplate(std::move(t.detail), t.name);
+}
+
+void Form_RenFangDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) {
+    if (entry == nullptr) return;
+    if (addToLibrary) DoorList().Add(std::unique_ptr<DataBase_DaYang>(entry));
+    const RenFangDaYang* detail = DoorDetailOf(entry);
+    HTREEITEM item = detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage,
+                                           kEntryImage, entry);
+    if (select && item != nullptr) {
+        detailTree.SelectItem(item);
+        detailTree.ScrollToItem(item);
+        detailTree.Invalidate();
+    }
+}
+
+void Form_RenFangDaYang::RemoveEntryItem(HTREEITEM item) {
+    if (item == nullptr) return;
+    currentEntry = nullptr;
+    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(item));
+    DataListEx& list = DoorList();
+    if (entry != nullptr) {
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.At(i) == entry) {
+                list.RemoveAt(i);
+                break;
+            }
+        detailTree.DeleteItem(item);
+    }
+    if (list.Count() == 0) {
+        LoadDaYangShapes(editorCanvas, nullptr);
+        editorCanvas.Redraw();
+    }
+}
+
+void Form_RenFangDaYang::RemoveAllEntries() {
+    DoorList().Clear();
+    detailTree.Clear();
+    currentEntry = nullptr;
+    LoadDaYangShapes(editorCanvas, nullptr);
+    editorCanvas.Redraw();
+}
+
+std::unique_ptr<DaYang> Form_RenFangDaYang::NewDetail() { return std::make_unique<RenFangDaYang>(); }
+
+void Form_RenFangDaYang::ResetView(bool close) {
+    const ui::EventHandler handler = detailTree.SelectionChanged;
+    detailTree.SelectionChanged = ui::EventHandler();
+    detailTree.Clear();
+    detailTree.SelectionChanged = handler;
+    currentEntry = nullptr;
+    if (!close) return;
+    rememberedWidth = rememberedHeight = -1;
+    if (Hwnd() != nullptr) CloseWithResult(1);
+}
+
+void Form_RenFangDaYang::RefillTree() {
+    const ui::EventHandler handler = detailTree.SelectionChanged;
+    detailTree.SelectionChanged = ui::EventHandler();
+    detailTree.Clear();
+    DataListEx& list = DoorList();
+    for (int i = 0; i < list.Count(); ++i) {
+        const RenFangDaYang* detail = DoorDetailOf(list.At(i));
+        detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
+                              list.At(i));
+    }
+    detailTree.SelectionChanged = handler;
+}
+
+std::unique_ptr<Form_RenFangDaYang>& RenFangLibrarySlot() {
+    static std::unique_ptr<Form_RenFangDaYang> form;
+    return form;
+}
+
+void ShowRenFangLibraryWindow() {
+    if (OpenDocument() == nullptr) return;
+    std::unique_ptr<Form_RenFangDaYang>& form = RenFangLibrarySlot();
+    if (form == nullptr) form = std::make_unique<Form_RenFangDaYang>();
+    sys::Application* app = GetHostApplication();
+    HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
+    form->ShowModeless(main);
+}
+
+void ResetRenFangLibraryWindow(bool close) {
+    if (Form_RenFangDaYang* form = RenFangLibrarySlot().get()) form->ResetView(close);
+}
+
+} // namespace pellimor

@@ -1,0 +1,201 @@
+// The civil-air-defence library window: made and shown only with a document, the project's
+// details in its tree, the template pop-up listing the four built-in templates in their
+// order, a chosen template becoming a new door detail of the project's list, and template
+// names that would leave the template folder refused and told.
+#include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
+#include "platform/windows.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail/data_list_ex.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
+#include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace pellimor {
+namespace {
+
+void Pump() {
+    MSG msg;
+    for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+template <typename Done> bool PumpUntil(Done done) {
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < 5000) {
+        Pump();
+        if (done()) return true;
+    }
+    return false;
+}
+
+// The host's main window: it makes the drawing view's OpenGL renderer.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == sys::QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(
+                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+struct Asked {
+    std::wstring text, caption;
+};
+std::vector<Asked> g_asked;
+int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_asked.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});
+    return IDOK;
+}
+
+std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::uint16_t kind) {
+    auto d = std::make_unique<RenFangDaYang>();
+    d->name = name;
+    d->kind = kind;
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 500}, {0, 500}};
+    d->AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    return std::make_unique<DataBase_DaYang>(std::move(d));
+}
+
+std::vector<std::wstring> Names(ui::TreeView& tree) {
+    std::vector<std::wstring> names;
+    for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        std::wstring text;
+        tree.GetItemText(item, text);
+        names.push_back(text);
+    }
+    return names;
+}
+
+class RenFangLibraryWindow : public ::testing::Test {
+protected:
+    RenFangLibraryWindow() : project_(L"/tmp") {
+        previous_ = Form_DaYang::Messages();
+        Form_DaYang::Messages() = &Answer;
+        g_asked.clear();
+        Libraries().ProjectOpened();
+        Libraries().RenFangDetailDbLoaded = true;
+        Libraries().RenFangDetailDb = std::make_unique<DataListEx>();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"RenFangLibraryMain";
+        RegisterClassW(&wc);
+        main_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+        project_.app.mainWindow = main_;
+    }
+    ~RenFangLibraryWindow() override {
+        RenFangLibrarySlot().reset();
+        DestroyWindow(main_);
+        Libraries().ProjectOpened();
+        Form_DaYang::Messages() = previous_;
+    }
+    DataListEx& List() { return *Libraries().RenFangDetailDb; }
+    Form_RenFangDaYang& Shown() {
+        ShowRenFangLibraryWindow();
+        Form_RenFangDaYang& form = *RenFangLibrarySlot();
+        SetWindowPos(form.Hwnd(), nullptr, 20, 20, 900, 560, SWP_NOZORDER);
+        PumpUntil([&] { return IsWindowVisible(form.Hwnd()); });
+        return form;
+    }
+    void Screenshot(const char* variable) {
+        if (const char* path = std::getenv(variable)) {
+            Pump();
+            // The drawing view draws through GL, which only the server's own capture sees.
+            EXPECT_TRUE(ownx::SaveScreen(path)) << path;
+        }
+    }
+
+    testing::OpenProject project_;
+    Form_DaYang::MessageFunction previous_ = nullptr;
+    HWND main_ = nullptr;
+};
+
+TEST_F(RenFangLibraryWindow, WithoutADocumentNothingIsMade) {
+    project_.app.document = nullptr;
+    ShowRenFangLibraryWindow();
+    EXPECT_EQ(RenFangLibrarySlot(), nullptr);
+}
+
+TEST_F(RenFangLibraryWindow, TheProjectsDetailsAreListedAndTheBuiltInTemplatesComeInTheirOrder) {
+    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));
+    Form_RenFangDaYang& form = Shown();
+    ASSERT_NE(form.Hwnd(), nullptr);
+    wchar_t caption[32] = {};
+    GetWindowTextW(form.Hwnd(), caption, 32);
+    EXPECT_STREQ(caption, L"人防大样库");
+    EXPECT_EQ(Names(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_2"}));
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    EXPECT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); })) << "the chosen detail is shown";
+    EXPECT_NE(form.editorCanvas.FirstOutline(), nullptr);
+    form.editorCanvas.Redraw();
+    Screenshot("RENFANG_LIBRARY_SCREENSHOT");
+
+    form.ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form.templatePopup.Hwnd() != nullptr && IsWindowVisible(form.templatePopup.Hwnd()); }));
+    Pump();
+    const std::vector<std::wstring> names = Names(form.templateTree);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::wstring>(names.begin(), names.begin() + 4),
+              (std::vector<std::wstring>{L"矩形_门槛", L"悬活门_门槛", L"矩形_门梁", L"悬活门_门梁"}));
+    Screenshot("RENFANG_TEMPLATES_SCREENSHOT");
+
+    // Choosing the second template adds a copy of it to the project's list, as the current
+    // entry.
+    HTREEITEM second = form.templateTree.GetNextSiblingItem(form.templateTree.GetChildItem(TVI_ROOT));
+    ASSERT_NE(second, nullptr);
+    form.templateTree.SelectItem(second);
+    ASSERT_TRUE(PumpUntil([&] { return List().Count() == 3; }));
+    const auto* added = dynamic_cast<const RenFangDaYang*>(List().At(2)->drawing.get());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->name, L"悬活门_门槛");
+    EXPECT_EQ(added->kind, RenFangDaYang::kSillKind);
+    EXPECT_NE(static_cast<const void*>(added), form.templateTree.GetItemData(second)) << "a copy";
+    EXPECT_EQ(form.currentEntry, List().At(2));
+    EXPECT_EQ(Names(form.detailTree).back(), L"悬活门_门槛");
+}
+
+TEST_F(RenFangLibraryWindow, ATemplateNameThatWouldLeaveTheFolderIsRefusedAndTold) {
+    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    Form_RenFangDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    Pump();
+    for (const wchar_t* name : {L"", L"..\\x", L"a/b"}) {
+        g_asked.clear();
+        EXPECT_FALSE(form.SaveTemplate(std::wstring(name) + L".dat")) << "\"" << name << "\"";
+        ASSERT_EQ(g_asked.size(), 1u);
+        EXPECT_NE(g_asked[0].text.find(L"保存失败"), std::wstring::npos);
+    }
+}
+
+TEST_F(RenFangLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
+    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    Form_RenFangDaYang& form = Shown();
+    ASSERT_EQ(Names(form.detailTree).size(), 1u);
+    ResetRenFangLibraryWindow(true);
+    EXPECT_TRUE(Names(form.detailTree).empty());
+    EXPECT_TRUE(PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
+}
+
+} // namespace
+} // namespace pellimor

@@ -214,5 +214,23 @@ TEST(SectionFormCaption, ABuildingWithoutANameIsTheDefaultOne) {
     EXPECT_EQ(SectionFormCaption(), L"默认 剖面图表");
 }
 
+// 保存 without a project folder: the building's list holds the canvas's sections, and the failed
+// write is reported with the file's name rather than passing for a save.
+TEST(SectionFormSaving, AWriteThatFailsIsReported) {
+    testing::WallHost host;
+    ClearSectionTable();
+    QiangPmt_Form form;
+    auto item = std::make_unique<Q_TuYuan>();
+    item->record.name = L"WQ9";
+    item->canvas = &form.canvas;
+    form.canvas.AddShape(item.release());
+    form.SaveSections();
+    ASSERT_EQ(CurrentSectionList().size(), 1u);
+    EXPECT_EQ(CurrentSectionList()[0].name, L"WQ9");
+    ASSERT_EQ(host.app.messages.size(), 1u);
+    EXPECT_EQ(host.app.messages[0].rfind(L"保存文件失败!", 0), 0u) << "the report names the failure";
+    ClearSectionTable();
+}
+
 } // namespace
 } // namespace durvane

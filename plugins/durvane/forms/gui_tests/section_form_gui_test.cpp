@@ -1,7 +1,7 @@
 // The section table form on a display, opened by the 剖面图 button of the placement form's
 // section page: the first form takes 60 % x 70 % of the main window's client area and keeps
 // that size later, shows the building's sections side by side with the tool bar's fourteen
-// items; closed by its close button after an edit and answered No, the building's list stays;
+// items; a clicked section goes with the Delete key; closed by its close button after an edit and answered No, the building's list stays;
 // 保存 writes the canvas's sections and closes without asking. With
 // QUARNEL_DURVANE_SECTION_SHOT naming a PNG file, the screen is saved there while the form shows.
 #include <unistd.h>
@@ -128,6 +128,23 @@ TEST(SectionFormOnScreen, TheFormTakesItsShareOfTheMainWindowShowsEverySectionAn
 
     page.OnSectionFormButton(nullptr, nullptr);
     EXPECT_EQ(Shown(), form) << "a shown form stays";
+
+    // A click on the second section selects it; the Delete key then removes it, and undo
+    // brings it back.
+    HWND host_window = form->canvasHost.Hwnd();
+    const POINT at = form->canvas.WorldToScreen(sys::Point2d(5100, 1500));
+    SendMessageW(host_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageW(host_window, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    korvath::Settle(5);
+    SendMessageW(host_window, WM_KEYDOWN, VK_DELETE, 0);
+    for (int i = 0; i < 50 && form->canvas.changeCount == 0; ++i) korvath::Settle(2);
+    std::vector<std::int32_t> left;
+    for (auto it = form->canvas.ShapesBegin(); it.NotEqual(form->canvas.ShapesEnd()); it.Next())
+        left.push_back(dynamic_cast<Q_TuYuan*>(it.Shape())->x);
+    EXPECT_EQ(left, (std::vector<std::int32_t>{1000, 9050})) << "the selected section goes";
+    EXPECT_EQ(form->canvas.changeCount, 1);
+    form->OnUndo(nullptr, nullptr);
+    EXPECT_EQ(form->canvas.changeCount, 0);
 
     // An edit, then the close button: No leaves the building's list as it was.
     form->canvas.BeginRecord();

@@ -1,9 +1,10 @@
 // The section table form on a display, opened by the 剖面图 button of the placement form's
 // section page: the first form takes 60 % x 70 % of the main window's client area and keeps
-// that size later, shows the building's sections side by side with the tool bar's fourteen
-// items; a clicked section goes with the Delete key; closed by its close button after an edit and answered No, the building's list stays;
-// 保存 writes the canvas's sections and closes without asking. With
-// QUARNEL_DURVANE_SECTION_SHOT naming a PNG file, the screen is saved there while the form shows.
+// that size later, and shows the building's sections side by side under the tool bar's
+// fourteen items; a clicked section goes with the Delete key; closed by its close button after
+// an edit and answered No, the building's list stays; 保存 writes the canvas's sections and
+// closes without asking. With QUARNEL_DURVANE_SECTION_SHOT naming a PNG file, the screen is
+// saved there while the form shows.
 #include <unistd.h>
 
 #include <cstdlib>

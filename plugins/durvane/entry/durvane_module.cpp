@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/table_save_report.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/entry/wall_registration.h"
 #include "plugins/durvane/sections/section_table.h"
@@ -42,24 +43,6 @@ void ReportTableLoad(TableLoad load, const wchar_t* file) {
     if (load != TableLoad::kDamaged) return;
     Report(std::wstring(file) + L"无法读取，其中的内容未载入；保存工程时不改写该文件。\n" +
            WallFilePath(nullptr, file));
-}
-
-void ReportTableSave(SaveOutcome outcome, const wchar_t* file) {
-    const std::wstring path = WallFilePath(nullptr, file);
-    switch (outcome) {
-    case SaveOutcome::kSaved:
-        return;
-    case SaveOutcome::kNotWritten:
-        Report(L"保存文件失败!\n" + path);
-        return;
-    case SaveOutcome::kNotReadBack:
-    case SaveOutcome::kDiffers:
-        Report(L"保存文件失败!\n校验不成功!\n" + path);
-        return;
-    case SaveOutcome::kKeptUnread:
-        Report(std::wstring(file) + L"打开工程时无法读取，保存时未改写该文件。\n" + path);
-        return;
-    }
 }
 
 void ReportSettingsLoad(WallSettingsLoad load) {

@@ -1,13 +1,16 @@
 #include "plugins/durvane/forms/placement_form/qiang_pmt_control.h"
 
 #include <cwchar>
+#include <memory>
 #include <string>
 
 #include "platform/windows.h"
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
+#include "plugins/durvane/sections/qiang_pmt_form.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/apply_wall_type.h"
@@ -78,10 +81,19 @@ void QiangPmt_Control::OnListMouseDown(ui::Control*, void* args) {
     if (sys::Document* document = OpenDocument()) document->RunCommand(DrawWallFromSectionCommand);
 }
 
-// STUB: the section-drawing form (墙剖面) is the section-editing work's; until it comes the
-// button says so on the prompt line.
+// One section form at a time: a shown one stays, a hidden one goes and a new one is built
+// from the current building's list.
 void QiangPmt_Control::OnSectionFormButton(ui::Control*, void*) {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+    std::unique_ptr<ui::Form>& slot = ModuleWallForms().sectionForm;
+    if (slot != nullptr && slot->Hwnd() != nullptr && slot->IsVisible()) return;
+    if (slot != nullptr && slot->Hwnd() != nullptr) slot->Close();
+    slot.reset();
+    auto form = std::make_unique<QiangPmt_Form>();
+    form->owner = PlaceWallFormInstance();
+    sys::Application* app = Host();
+    QiangPmt_Form* shown = form.get();
+    slot = std::move(form);
+    shown->ShowModeless(app != nullptr ? app->GetMainWindow() : nullptr);
 }
 
 void DrawWallFromSectionCommand() {

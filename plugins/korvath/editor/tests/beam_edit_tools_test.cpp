@@ -373,6 +373,32 @@ TEST_F(BeamEditToolsTest, APickedAnchorageEndTogglesBetweenAHookThroughTheColumn
     EXPECT_EQ(Records(*other), 0u);
 }
 
+TEST_F(BeamEditToolsTest, AnEndBesideACantileverAnchoresByTheFreeEndsRulesNotTheBeamEnds) {
+    // The first span is a cantilever: the column at 6000 is the beam's first support, and the
+    // first span's bars end in it beside a free end.
+    auto form = Open(false);
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, its finish in the column 5750 .. 6250
+    const BeamSettings& rules = ModuleBeamSettings();
+    const RebarSpec spec = row->barRecord.spec;
+    const BeamKind kind = form->helpDraw.beam->Kind();
+    const int c = form->helpDraw.beam->ConcreteGrade();
+    int besideFree = 0, beamEnd = 0;
+    rules.AnchorageLength(2, c, kind, spec, 3, true, 2, 500, false, 6000, &besideFree);
+    rules.AnchorageLength(2, c, kind, spec, 1, true, 2, 500, false, 6000, &beamEnd);
+    ASSERT_NE(besideFree, beamEnd);
+    // Hooked first (the end was straight), then straight again by the free end's anchorage.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    ASSERT_EQ(row->barRecord.endShape.SegmentCount(), 1);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    EXPECT_EQ(row->barRecord.endShape.SegmentCount(), 0);
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + besideFree);
+    // The second span's start in the same column is the beam's first end.
+    QuickRebarRowShape* next = Rows(*form, 2)[1]; // 5800 .. 12200
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *next, 6500, AnchorageKeywordFromText(L"w150")));
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *next, 6500, std::nullopt));
+    EXPECT_DOUBLE_EQ(StartX(*next), 6250.0 - beamEnd);
+}
+
 TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {
     top.records[0] = Row(1, 1, 4, -200, 3000, 560);
     auto form = Open();

@@ -29,6 +29,7 @@
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
+#include "plugins/korvath/supports/beam_support.h"
 
 namespace korvath {
 
@@ -538,19 +539,20 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
 
 namespace {
 
+BeamRebarCalculator* CalculatorOfSpan(const QuickKuaShape& span) {
+    const BeamCalcContext* context = CurrentEditorContext();
+    if (context == nullptr || span.serial < 0 || static_cast<std::size_t>(span.serial) >= context->calculators.size())
+        return nullptr;
+    return context->calculators[static_cast<std::size_t>(span.serial)].get();
+}
+
 // The spans in x order as chains: a span joins the first chain whose first span's calculator
 // is its owner calculator, else starts one. Without the calculation each span is a chain.
 std::vector<AnchorageChain> AnchorageChains(const std::vector<QuickKuaShape*>& spans) {
-    const BeamCalcContext* context = CurrentEditorContext();
-    const auto calculatorOf = [&](const QuickKuaShape& span) -> BeamRebarCalculator* {
-        if (context == nullptr || span.serial < 0 || static_cast<std::size_t>(span.serial) >= context->calculators.size())
-            return nullptr;
-        return context->calculators[static_cast<std::size_t>(span.serial)].get();
-    };
     std::vector<AnchorageChain> chains;
     std::vector<BeamRebarCalculator*> heads;
     for (QuickKuaShape* span : spans) {
-        BeamRebarCalculator* calculator = calculatorOf(*span);
+        BeamRebarCalculator* calculator = CalculatorOfSpan(*span);
         BeamRebarCalculator* owner = calculator != nullptr ? calculator->Owner() : nullptr;
         const AnchorageSpanEnds ends{SpanEndHeld(*span, true), SpanEndHeld(*span, false),
                                      owner != nullptr && owner != calculator};
@@ -573,6 +575,29 @@ const QuickKuaShape* ChainSpan(const std::vector<QuickKuaShape*>& spans, const s
     for (std::size_t j = 0; j < chain; ++j) at += chains[j].size();
     if (!first) at += chains[chain].size() - 1;
     return at < spans.size() ? spans[at] : nullptr;
+}
+
+// The class of a span end's first support; a column when the end knows no support entity.
+int SupportClassOf(const SpanEnd& end) {
+    constexpr int kColumnClass = 2;
+    if (end.parts.empty() || end.parts.front() == nullptr || end.parts.front()->support == nullptr)
+        return kColumnClass;
+    return end.parts.front()->support->KindClass();
+}
+
+// The support list that a bar end at V anchors in, for its class and concrete grade: at a
+// start end the owner calculator's start (V's own beside a free end), at a finish end V's
+// finish; none without the calculation.
+struct AnchorageSupportLists {
+    const SpanEnd* classList = nullptr;
+    const SpanEnd* gradeList = nullptr;
+};
+AnchorageSupportLists SupportListsAt(const QuickKuaShape& v, bool atStart, int endCase) {
+    BeamRebarCalculator* calculator = CalculatorOfSpan(v);
+    if (calculator == nullptr) return {};
+    if (!atStart) return {&calculator->rightEnd, &calculator->rightEnd};
+    const SpanEnd& owner = calculator->Owner()->leftEnd;
+    return {endCase == 3 ? &calculator->leftEnd : &owner, &owner};
 }
 
 } // namespace
@@ -616,7 +641,10 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     const bool hook = keyword ? keyword->hook : code.SegmentCount() == 0;
     const RebarSpec spec = EndSpec(row.barRecord, atStart);
     const int d = spec.DiameterMm();
-    const int c = ConcreteGradeOf(canvas);
+    const AnchorageSupportLists lists = SupportListsAt(*v, atStart, place->endCase);
+    const int listGrade = lists.gradeList != nullptr ? lists.gradeList->EndConcreteGrade() : 0;
+    const int c = listGrade != 0 ? listGrade : ConcreteGradeOf(canvas);
+    const int supportClass = lists.classList != nullptr ? SupportClassOf(*lists.classList) : 2;
     const BeamSettings& rules = ModuleBeamSettings();
     const ExtendSupport extent = SupportExtent(support);
     const double face = atStart ? extent.x1 : extent.x0;
@@ -634,18 +662,16 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
                                             rules.AnchorageFactorLength(c, spec, false));
         (keyword->hook ? hookLength : anchorage) = value;
     } else {
-        // The editor's canvas holds no support classes: every support counts as a column.
-        constexpr int kColumnClass = 2;
         const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
         const int lae = rules.AnchorageFactorLength(c, spec, false);
         const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
-        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, kColumnClass, depth, false,
+        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, supportClass, depth, false,
                               static_cast<int>(std::fabs(v->Right() - v->Left())), &anchorage);
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
-            rules.TopHookLength(kind, c, spec, lae, place->endCase, kColumnClass, 0, height, 0, depth, bendOffset,
+            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, 0, height, 0, depth, bendOffset,
                                 &hookLength);
         else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
-            rules.BottomHookLength(kind, spec, lae, place->endCase, kColumnClass, depth, bendOffset, &hookLength);
+            rules.BottomHookLength(kind, spec, lae, place->endCase, supportClass, depth, bendOffset, &hookLength);
         else if (hook)
             rules.SideBarHookLength(spec, &hookLength);
     }

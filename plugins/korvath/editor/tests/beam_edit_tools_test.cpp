@@ -21,6 +21,7 @@
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/supports/beam_support.h"
 
 namespace korvath {
 namespace {
@@ -397,6 +398,27 @@ TEST_F(BeamEditToolsTest, AnEndBesideACantileverAnchoresByTheFreeEndsRulesNotThe
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *next, 6500, AnchorageKeywordFromText(L"w150")));
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *next, 6500, std::nullopt));
     EXPECT_DOUBLE_EQ(StartX(*next), 6250.0 - beamEnd);
+}
+
+TEST_F(BeamEditToolsTest, AnEndTakesTheClassOfTheSupportItAnchorsIn) {
+    // The middle support is a beam: the bottom bars anchor in it by the secondary beam's rule.
+    BeamSupport carrier;
+    carrier.kind = kSupportBeam;
+    columns[1].support = &carrier;
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, its finish in the beam 5750 .. 6250
+    const BeamSettings& rules = ModuleBeamSettings();
+    const RebarSpec spec = row->barRecord.spec;
+    const BeamKind kind = form->helpDraw.beam->Kind();
+    int inBeam = 0, inColumn = 0;
+    const int c = form->helpDraw.beam->ConcreteGrade();
+    rules.AnchorageLength(2, c, kind, spec, 2, true, kSupportBeam, 500, false, 6000, &inBeam);
+    rules.AnchorageLength(2, c, kind, spec, 2, true, kSupportColumn, 500, false, 6000, &inColumn);
+    ASSERT_NE(inBeam, inColumn);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + inBeam);
+    columns[1].support = nullptr;
 }
 
 TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {

@@ -350,7 +350,7 @@ int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae) {
 }
 
 bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
-                               int anchorage, bool hook, int hookLength) {
+                               int anchorage, bool hook, int hookLength, int sectionHeight) {
     double s = 0, e = 0;
     if (!BarExtent(row, s, e)) return false;
     // Along the bar from its start: a positive move shortens at the start and lengthens at
@@ -364,7 +364,9 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
         RebarShapeCode& code = atStart ? record.startShape : record.endShape;
         code.Clear();
         if (hook && hookLength > 0) {
-            const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
+            const int height = sectionHeight > 0                                       ? sectionHeight
+                               : canvas.beam != nullptr ? canvas.beam->notation.Section.height
+                                                        : 0;
             RebarShapeCode::BuildEnd(&code, 0, height, record.spec.DiameterMm(), hookLength, record.Kind() - 1);
         }
         if (move != 0) record.MoveEnd(move, atStart);
@@ -645,6 +647,12 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     const int listGrade = lists.gradeList != nullptr ? lists.gradeList->EndConcreteGrade() : 0;
     const int c = listGrade != 0 ? listGrade : ConcreteGradeOf(canvas);
     const int supportClass = lists.classList != nullptr ? SupportClassOf(*lists.classList) : 2;
+    // V's section's greater height, for the hook rules and the bend (the beam's without the
+    // calculation).
+    const BeamRebarCalculator* vCalculator = CalculatorOfSpan(*v);
+    const int height = vCalculator != nullptr && vCalculator->section.MaxHeight() != 0 ? vCalculator->section.MaxHeight()
+                       : canvas.beam != nullptr                                      ? canvas.beam->notation.Section.height
+                                                                                     : 0;
     const BeamSettings& rules = ModuleBeamSettings();
     const ExtendSupport extent = SupportExtent(support);
     const double face = atStart ? extent.x1 : extent.x0;
@@ -664,7 +672,6 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     } else {
         const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
         const int lae = rules.AnchorageFactorLength(c, spec, false);
-        const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
         rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, supportClass, depth, false,
                               static_cast<int>(std::fabs(v->Right() - v->Left())), &anchorage);
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
@@ -687,7 +694,7 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     const std::optional<double> exit = support.RayExit(p, back);
     const double inside = exit ? *exit : std::fabs(p.x - face);
     const double faceAlong = atStart ? p.x + inside : p.x - inside;
-    return BeamEditResetAnchorageEnd(canvas, row, atStart, faceAlong, anchorage, hook, hookLength);
+    return BeamEditResetAnchorageEnd(canvas, row, atStart, faceAlong, anchorage, hook, hookLength, height);
 }
 
 void BeamEditExtend(sys::QuickDraw* canvas) {

@@ -421,6 +421,23 @@ TEST_F(BeamEditToolsTest, AnEndTakesTheClassOfTheSupportItAnchorsIn) {
     columns[1].support = nullptr;
 }
 
+TEST_F(BeamEditToolsTest, AHookedTopEndIsRuledByTheGreaterHeightOfTheSpanItAnchorsFrom) {
+    BeamSettings& rules = ModuleBeamSettings();
+    const std::wstring kept = rules.klEndTopHook;
+    rules.klEndTopHook = L"h-100";
+    auto form = Open();
+    context->calculators[0]->section.height = 600;
+    context->calculators[0]->section.secondHeight = 900;
+    QuickRebarRowShape* row = Rows(*form, 1)[0]; // -200 .. 12200, its start in the column -250 .. 250
+    const bool hooked = BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt);
+    rules.klEndTopHook = kept;
+    ASSERT_TRUE(hooked);
+    ASSERT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    int hook = 0;
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_EQ(hook, 800);
+}
+
 TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {
     top.records[0] = Row(1, 1, 4, -200, 3000, 560);
     auto form = Open();

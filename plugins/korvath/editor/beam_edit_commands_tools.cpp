@@ -602,6 +602,19 @@ AnchorageSupportLists SupportListsAt(const QuickKuaShape& v, bool atStart, int e
     return {endCase == 3 ? &calculator->leftEnd : &owner, &owner};
 }
 
+// How far the top of the span beside V on that side stands below V's (0 when it does not,
+// when there is none, or without the calculation).
+int LowerNeighbourStep(const std::vector<QuickKuaShape*>& spans, const QuickKuaShape& v, bool atStart) {
+    const auto at = std::find(spans.begin(), spans.end(), &v);
+    if (at == spans.end()) return 0;
+    const std::size_t i = static_cast<std::size_t>(at - spans.begin());
+    if (atStart ? i == 0 : i + 1 >= spans.size()) return 0;
+    const BeamRebarCalculator* own = CalculatorOfSpan(v);
+    const BeamRebarCalculator* next = CalculatorOfSpan(*spans[atStart ? i - 1 : i + 1]);
+    if (own == nullptr || next == nullptr || next->topLevel >= own->topLevel) return 0;
+    return static_cast<int>(static_cast<long long>(own->topLevel) - next->topLevel);
+}
+
 } // namespace
 
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
@@ -674,8 +687,11 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
         const int lae = rules.AnchorageFactorLength(c, spec, false);
         rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, supportClass, depth, false,
                               static_cast<int>(std::fabs(v->Right() - v->Left())), &anchorage);
+        const int step = hook && row.rowKind == QuickRebarRowShape::kTop && supportClass != kSupportFoundation
+                             ? LowerNeighbourStep(spans, *v, atStart)
+                             : 0;
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
-            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, 0, height, 0, depth, bendOffset,
+            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, 0, height, step, depth, bendOffset,
                                 &hookLength);
         else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
             rules.BottomHookLength(kind, spec, lae, place->endCase, supportClass, depth, bendOffset, &hookLength);

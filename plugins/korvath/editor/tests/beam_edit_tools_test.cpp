@@ -438,6 +438,31 @@ TEST_F(BeamEditToolsTest, AHookedTopEndIsRuledByTheGreaterHeightOfTheSpanItAncho
     EXPECT_EQ(hook, 800);
 }
 
+TEST_F(BeamEditToolsTest, AHookedTopEndBesideALowerSpanIsRuledByTheStep) {
+    BeamSettings& rules = ModuleBeamSettings();
+    const std::wstring kept = rules.lStepTopHook;
+    rules.lStepTopHook = L"777";
+    stored.notation.SetName(L"L1");
+    top.records[0] = Row(1, 1, 4, 5800, 12200, 560); // its start in the middle column
+    auto form = Open();
+    ASSERT_EQ(form->helpDraw.beam->Kind(), kBeamKindL);
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    int hook = 0;
+    // The first span level with the second: no step.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6500, std::nullopt));
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    const int level = hook;
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6500, std::nullopt));
+    // The first span 300 lower: the step's rule, the bar bent down by the step too.
+    context->calculators[0]->topLevel = context->calculators[1]->topLevel - 300;
+    const bool hooked = BeamEditResetAnchorageAt(form->helpDraw, *row, 6500, std::nullopt);
+    rules.lStepTopHook = kept;
+    ASSERT_TRUE(hooked);
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_EQ(hook, 777 + 300);
+    EXPECT_NE(level, 777 + 300);
+}
+
 TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {
     top.records[0] = Row(1, 1, 4, -200, 3000, 560);
     auto form = Open();

@@ -160,9 +160,10 @@ int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae);
 
 // 锚固 of one end in the support whose face toward the span is faceX: the straight part
 // enters the support by the anchorage from the face; the end gets a 90° bend of hookLength
-// (hook) or none. One undo record, the row marked changed.
+// (hook) or none, bent for a section of sectionHeight (the beam's when 0). One undo record,
+// the row marked changed.
 bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
-                               int anchorage, bool hook, int hookLength);
+                               int anchorage, bool hook, int hookLength, int sectionHeight = 0);
 
 // 改箍: the zone under the point of the first stirrup shape whose lines pass within 20 of it
 // is split there (StirrupZoneSplit's rules) and the shape laid out again where it was; one

@@ -12,6 +12,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/editor/anchorage_end_case.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
@@ -28,6 +29,7 @@
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
+#include "plugins/korvath/supports/beam_support.h"
 
 namespace korvath {
 
@@ -348,7 +350,7 @@ int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae) {
 }
 
 bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
-                               int anchorage, bool hook, int hookLength) {
+                               int anchorage, bool hook, int hookLength, int sectionHeight) {
     double s = 0, e = 0;
     if (!BarExtent(row, s, e)) return false;
     // Along the bar from its start: a positive move shortens at the start and lengthens at
@@ -362,7 +364,9 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
         RebarShapeCode& code = atStart ? record.startShape : record.endShape;
         code.Clear();
         if (hook && hookLength > 0) {
-            const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
+            const int height = sectionHeight > 0                                       ? sectionHeight
+                               : canvas.beam != nullptr ? canvas.beam->notation.Section.height
+                                                        : 0;
             RebarShapeCode::BuildEnd(&code, 0, height, record.spec.DiameterMm(), hookLength, record.Kind() - 1);
         }
         if (move != 0) record.MoveEnd(move, atStart);
@@ -535,24 +539,143 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
     return dx && BeamEditExtendRow(canvas, row, atStart, *dx, view);
 }
 
+namespace {
+
+BeamRebarCalculator* CalculatorOfSpan(const QuickKuaShape& span) {
+    const BeamCalcContext* context = CurrentEditorContext();
+    if (context == nullptr || span.serial < 0 || static_cast<std::size_t>(span.serial) >= context->calculators.size())
+        return nullptr;
+    return context->calculators[static_cast<std::size_t>(span.serial)].get();
+}
+
+// The spans in x order as chains: a span joins the first chain whose first span's calculator
+// is its owner calculator, else starts one. Without the calculation each span is a chain.
+std::vector<AnchorageChain> AnchorageChains(const std::vector<QuickKuaShape*>& spans) {
+    std::vector<AnchorageChain> chains;
+    std::vector<BeamRebarCalculator*> heads;
+    for (QuickKuaShape* span : spans) {
+        BeamRebarCalculator* calculator = CalculatorOfSpan(*span);
+        BeamRebarCalculator* owner = calculator != nullptr ? calculator->Owner() : nullptr;
+        const AnchorageSpanEnds ends{SpanEndHeld(*span, true), SpanEndHeld(*span, false),
+                                     owner != nullptr && owner != calculator};
+        std::size_t j = 0;
+        while (j < heads.size() && (owner == nullptr || heads[j] != owner)) ++j;
+        if (j == heads.size()) {
+            heads.push_back(calculator);
+            chains.emplace_back();
+        }
+        chains[j].push_back(ends);
+    }
+    return chains;
+}
+
+// The first span (start end) or the last (finish end) of a chain, found among the spans in
+// x order by counting the chains' lengths.
+const QuickKuaShape* ChainSpan(const std::vector<QuickKuaShape*>& spans, const std::vector<AnchorageChain>& chains,
+                               std::size_t chain, bool first) {
+    std::size_t at = 0;
+    for (std::size_t j = 0; j < chain; ++j) at += chains[j].size();
+    if (!first) at += chains[chain].size() - 1;
+    return at < spans.size() ? spans[at] : nullptr;
+}
+
+// The class of a span end's first support; a column when the end knows no support entity.
+int SupportClassOf(const SpanEnd& end) {
+    constexpr int kColumnClass = 2;
+    if (end.parts.empty() || end.parts.front() == nullptr || end.parts.front()->support == nullptr)
+        return kColumnClass;
+    return end.parts.front()->support->KindClass();
+}
+
+// The support list that a bar end at V anchors in, for its class and concrete grade: at a
+// start end the owner calculator's start (V's own beside a free end), at a finish end V's
+// finish; none without the calculation.
+struct AnchorageSupportLists {
+    const SpanEnd* classList = nullptr;
+    const SpanEnd* gradeList = nullptr;
+};
+AnchorageSupportLists SupportListsAt(const QuickKuaShape& v, bool atStart, int endCase) {
+    BeamRebarCalculator* calculator = CalculatorOfSpan(v);
+    if (calculator == nullptr) return {};
+    if (!atStart) return {&calculator->rightEnd, &calculator->rightEnd};
+    const SpanEnd& owner = calculator->Owner()->leftEnd;
+    return {endCase == 3 ? &calculator->leftEnd : &owner, &owner};
+}
+
+// How far the top of the span beside V on that side stands below V's (0 when it does not,
+// when there is none, or without the calculation).
+int LowerNeighbourStep(const std::vector<QuickKuaShape*>& spans, const QuickKuaShape& v, bool atStart) {
+    const auto at = std::find(spans.begin(), spans.end(), &v);
+    if (at == spans.end()) return 0;
+    const std::size_t i = static_cast<std::size_t>(at - spans.begin());
+    if (atStart ? i == 0 : i + 1 >= spans.size()) return 0;
+    const BeamRebarCalculator* own = CalculatorOfSpan(v);
+    const BeamRebarCalculator* next = CalculatorOfSpan(*spans[atStart ? i - 1 : i + 1]);
+    if (own == nullptr || next == nullptr || next->topLevel >= own->topLevel) return 0;
+    return static_cast<int>(static_cast<long long>(own->topLevel) - next->topLevel);
+}
+
+} // namespace
+
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                                const std::optional<AnchorageKeyword>& keyword) {
     const PickedEnd end = PickedEndOf(row, x, 0.5);
     if (end == PickedEnd::None) return false;
     const bool atStart = end == PickedEnd::Start;
-    double s = 0, e = 0;
-    if (!BarExtent(row, s, e)) return false;
-    const std::vector<ExtendSupport> supports = SupportExtents(canvas);
-    const ExtendSupport* support = SupportHolding(supports, atStart ? s : e, nullptr);
-    if (support == nullptr) return false;
+    if (row.barRecord.lines.empty() || row.barRecord.lines.front().path.size() < 2) return false;
+    // P, the drawn end of the straight part, and m, its outward direction.
+    const auto& path = row.barRecord.lines.front().path;
+    const sys::Point2d p{atStart ? path.front().x : path.back().x, atStart ? path.front().y : path.back().y};
+    const auto& inner = atStart ? path[1] : path[path.size() - 2];
+    sys::Point2d m{p.x - inner.x, p.y - inner.y};
+    const double norm = std::hypot(m.x, m.y);
+    if (norm <= 0) return false;
+    m = {m.x / norm, m.y / norm};
+
+    std::vector<QuickPillarShape*> supports = canvas.SupportShapes();
+    std::sort(supports.begin(), supports.end(), [](const QuickPillarShape* a, const QuickPillarShape* b) {
+        return SupportExtent(*a).x0 < SupportExtent(*b).x0;
+    });
+    // The support is found from the pick along the straight part to its end; at an end that
+    // turns vertical, from the end itself.
+    sys::Point2d pick{x, p.y};
+    if (std::fabs(m.y) > 0.997) pick = p;
+    const double reach = (p.x - pick.x) * m.x + (p.y - pick.y) * m.y;
+    std::size_t k = 0;
+    while (k < supports.size() && !supports[k]->HoldsEnd(pick, m, std::max(reach, 0.0))) ++k;
+    if (k == supports.size()) return false;
+    const QuickPillarShape& support = *supports[k];
+    const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
+    const std::vector<AnchorageChain> chains = AnchorageChains(spans);
+    const std::optional<AnchorageEnd> place = AnchorageEndAt(chains, k, supports.size(), atStart);
+    if (!place) return false;
+    const QuickKuaShape* v = ChainSpan(spans, chains, place->chain, atStart);
+    if (v == nullptr) return false;
+
     const RebarShapeCode& code = atStart ? row.barRecord.startShape : row.barRecord.endShape;
     const bool hook = keyword ? keyword->hook : code.SegmentCount() == 0;
     const RebarSpec spec = EndSpec(row.barRecord, atStart);
     const int d = spec.DiameterMm();
-    const int c = ConcreteGradeOf(canvas);
+    const AnchorageSupportLists lists = SupportListsAt(*v, atStart, place->endCase);
+    const int listGrade = lists.gradeList != nullptr ? lists.gradeList->EndConcreteGrade() : 0;
+    const int c = listGrade != 0 ? listGrade : ConcreteGradeOf(canvas);
+    const int supportClass = lists.classList != nullptr ? SupportClassOf(*lists.classList) : 2;
+    // V's section's greater height, for the hook rules and the bend (the beam's without the
+    // calculation).
+    const BeamRebarCalculator* vCalculator = CalculatorOfSpan(*v);
+    const int height = vCalculator != nullptr && vCalculator->section.MaxHeight() != 0 ? vCalculator->section.MaxHeight()
+                       : canvas.beam != nullptr                                      ? canvas.beam->notation.Section.height
+                                                                                     : 0;
     const BeamSettings& rules = ModuleBeamSettings();
-    const double face = atStart ? support->x1 : support->x0;
-    const int depth = static_cast<int>(support->x1 - support->x0);
+    const ExtendSupport extent = SupportExtent(support);
+    const double face = atStart ? extent.x1 : extent.x0;
+    const int depth = static_cast<int>(extent.x1 - extent.x0);
+    // The row's bend type for the cover rule: 1 top, 3 bottom (and the other rows as top).
+    const int bendType = row.rowKind == QuickRebarRowShape::kBottom ? 3 : 1;
+    // The bend offset by the support distance: from the support's end point to V's start.
+    const int g = static_cast<int>(std::hypot(support.endPoint.x - v->startPoint.x, support.endPoint.y - v->startPoint.y));
+    int bendOffset = 0;
+    rules.CoverForBar(g, bendType, row.barRecord.Kind(), &bendOffset);
     int anchorage = 0;
     int hookLength = 0;
     if (keyword) {
@@ -560,26 +683,34 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
                                             rules.AnchorageFactorLength(c, spec, false));
         (keyword->hook ? hookLength : anchorage) = value;
     } else {
-        // The beam's own end supports are end case 1, the others 2 (a column, class 2).
-        const int endCase = support->endCode != 0 ? 1 : 2;
         const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
         const int lae = rules.AnchorageFactorLength(c, spec, false);
-        const int height = canvas.beam != nullptr ? canvas.beam->notation.Section.height : 0;
-        rules.AnchorageLength(row.rowKind, c, kind, spec, endCase, true, 0, depth, false, 0, &anchorage);
+        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, supportClass, depth, false,
+                              static_cast<int>(std::fabs(v->Right() - v->Left())), &anchorage);
+        const int step = hook && row.rowKind == QuickRebarRowShape::kTop && supportClass != kSupportFoundation
+                             ? LowerNeighbourStep(spans, *v, atStart)
+                             : 0;
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
-            rules.TopHookLength(kind, c, spec, lae, endCase, 2, 0, height, 0, depth, 0, &hookLength);
+            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, 0, height, step, depth, bendOffset,
+                                &hookLength);
         else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
-            rules.BottomHookLength(kind, spec, lae, endCase, 2, depth, 0, &hookLength);
+            rules.BottomHookLength(kind, spec, lae, place->endCase, supportClass, depth, bendOffset, &hookLength);
         else if (hook)
             rules.SideBarHookLength(spec, &hookLength);
     }
     if (hook) {
         // A hooked bar runs through the support to its far side less the row's bend offset.
         int offset = 0;
-        rules.CoverForBar(depth, row.rowKind == 2 ? 3 : 1, row.barRecord.Kind() - 1, &offset);
+        rules.CoverForBar(depth, bendType, row.barRecord.Kind() - 1, &offset);
         anchorage = depth - offset;
     }
-    return BeamEditResetAnchorageEnd(canvas, row, atStart, face, anchorage, hook, hookLength);
+    // D: how far the straight part runs inside the support from its end, by a ray back along
+    // the bar; the face's distance when the ray never leaves the outline.
+    const sys::Point2d back{-m.x, -m.y};
+    const std::optional<double> exit = support.RayExit(p, back);
+    const double inside = exit ? *exit : std::fabs(p.x - face);
+    const double faceAlong = atStart ? p.x + inside : p.x - inside;
+    return BeamEditResetAnchorageEnd(canvas, row, atStart, faceAlong, anchorage, hook, hookLength, height);
 }
 
 void BeamEditExtend(sys::QuickDraw* canvas) {

@@ -3,6 +3,7 @@
 // with the steel-section lines of steel columns.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "plugins/korvath/editor/quick_beam_shape.h"
@@ -20,6 +21,17 @@ public:
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSupport; }
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+
+    // Whether the bar picked at `pick`, its straight part running on along `direction` (a
+    // unit vector) for `reach` to its end, ends in this support: the pick lies inside one of
+    // its outlines (on an edge counts) or that stretch reaches one. Without outlines, its x
+    // extent stands for them.
+    bool HoldsEnd(const sys::Point2d& pick, const sys::Point2d& direction, double reach) const;
+    // How far a ray from `from` along `direction` (a unit vector) runs before it leaves the
+    // outlines for good of its first stretch inside them; none when it never is inside.
+    std::optional<double> RayExit(const sys::Point2d& from, const sys::Point2d& direction) const;
+    // How far the same ray runs before it first crosses an outline edge.
+    std::optional<double> RayEntry(const sys::Point2d& from, const sys::Point2d& direction) const;
 
     int endKind = 0; // 1 the beam's start support, 2 its end support, else 0
     std::vector<std::vector<sys::Point2d>> steelLines;

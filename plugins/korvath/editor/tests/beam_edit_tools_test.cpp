@@ -21,6 +21,7 @@
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/supports/beam_support.h"
 
 namespace korvath {
 namespace {
@@ -371,6 +372,95 @@ TEST_F(BeamEditToolsTest, APickedAnchorageEndTogglesBetweenAHookThroughTheColumn
     auto other = Open();
     EXPECT_FALSE(BeamEditResetAnchorageAt(other->helpDraw, *Rows(*other, 1)[0], 1200, std::nullopt));
     EXPECT_EQ(Records(*other), 0u);
+}
+
+TEST_F(BeamEditToolsTest, AnEndBesideACantileverAnchoresByTheFreeEndsRulesNotTheBeamEnds) {
+    // The first span is a cantilever: the column at 6000 is the beam's first support, and the
+    // first span's bars end in it beside a free end.
+    auto form = Open(false);
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, its finish in the column 5750 .. 6250
+    const BeamSettings& rules = ModuleBeamSettings();
+    const RebarSpec spec = row->barRecord.spec;
+    const BeamKind kind = form->helpDraw.beam->Kind();
+    const int c = form->helpDraw.beam->ConcreteGrade();
+    int besideFree = 0, beamEnd = 0;
+    rules.AnchorageLength(2, c, kind, spec, 3, true, 2, 500, false, 6000, &besideFree);
+    rules.AnchorageLength(2, c, kind, spec, 1, true, 2, 500, false, 6000, &beamEnd);
+    ASSERT_NE(besideFree, beamEnd);
+    // Hooked first (the end was straight), then straight again by the free end's anchorage.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    ASSERT_EQ(row->barRecord.endShape.SegmentCount(), 1);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    EXPECT_EQ(row->barRecord.endShape.SegmentCount(), 0);
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + besideFree);
+    // The second span's start in the same column is the beam's first end.
+    QuickRebarRowShape* next = Rows(*form, 2)[1]; // 5800 .. 12200
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *next, 6500, AnchorageKeywordFromText(L"w150")));
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *next, 6500, std::nullopt));
+    EXPECT_DOUBLE_EQ(StartX(*next), 6250.0 - beamEnd);
+}
+
+TEST_F(BeamEditToolsTest, AnEndTakesTheClassOfTheSupportItAnchorsIn) {
+    // The middle support is a beam: the bottom bars anchor in it by the secondary beam's rule.
+    BeamSupport carrier;
+    carrier.kind = kSupportBeam;
+    columns[1].support = &carrier;
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, its finish in the beam 5750 .. 6250
+    const BeamSettings& rules = ModuleBeamSettings();
+    const RebarSpec spec = row->barRecord.spec;
+    const BeamKind kind = form->helpDraw.beam->Kind();
+    int inBeam = 0, inColumn = 0;
+    const int c = form->helpDraw.beam->ConcreteGrade();
+    rules.AnchorageLength(2, c, kind, spec, 2, true, kSupportBeam, 500, false, 6000, &inBeam);
+    rules.AnchorageLength(2, c, kind, spec, 2, true, kSupportColumn, 500, false, 6000, &inColumn);
+    ASSERT_NE(inBeam, inColumn);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + inBeam);
+    columns[1].support = nullptr;
+}
+
+TEST_F(BeamEditToolsTest, AHookedTopEndIsRuledByTheGreaterHeightOfTheSpanItAnchorsFrom) {
+    BeamSettings& rules = ModuleBeamSettings();
+    const std::wstring kept = rules.klEndTopHook;
+    rules.klEndTopHook = L"h-100";
+    auto form = Open();
+    context->calculators[0]->section.height = 600;
+    context->calculators[0]->section.secondHeight = 900;
+    QuickRebarRowShape* row = Rows(*form, 1)[0]; // -200 .. 12200, its start in the column -250 .. 250
+    const bool hooked = BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt);
+    rules.klEndTopHook = kept;
+    ASSERT_TRUE(hooked);
+    ASSERT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+    int hook = 0;
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_EQ(hook, 800);
+}
+
+TEST_F(BeamEditToolsTest, AHookedTopEndBesideALowerSpanIsRuledByTheStep) {
+    BeamSettings& rules = ModuleBeamSettings();
+    const std::wstring kept = rules.lStepTopHook;
+    rules.lStepTopHook = L"777";
+    stored.notation.SetName(L"L1");
+    top.records[0] = Row(1, 1, 4, 5800, 12200, 560); // its start in the middle column
+    auto form = Open();
+    ASSERT_EQ(form->helpDraw.beam->Kind(), kBeamKindL);
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    int hook = 0;
+    // The first span level with the second: no step.
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6500, std::nullopt));
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    const int level = hook;
+    ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6500, std::nullopt));
+    // The first span 300 lower: the step's rule, the bar bent down by the step too.
+    context->calculators[0]->topLevel = context->calculators[1]->topLevel - 300;
+    const bool hooked = BeamEditResetAnchorageAt(form->helpDraw, *row, 6500, std::nullopt);
+    rules.lStepTopHook = kept;
+    ASSERT_TRUE(hooked);
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_EQ(hook, 777 + 300);
+    EXPECT_NE(level, 777 + 300);
 }
 
 TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPointPlusTheLap) {

@@ -16,7 +16,7 @@
 
 namespace sys {
 class CadEntity;
-class Matrix44;
+struct Matrix44;
 class Transaction;
 class BlockTable;
 class Database;

@@ -15,7 +15,7 @@
 #include "plugins/durvane/vertbars/bar_records.h"
 
 namespace sys {
-class Matrix44;
+struct Matrix44;
 }
 
 namespace durvane {

@@ -14,7 +14,7 @@ class Transaction;
 namespace gravik {
 
 class Gravik;
-class SupportOutline;
+struct SupportOutline;
 
 void PlaceDistributionBarsBatch();
 

@@ -82,7 +82,7 @@ public:
                          const sys::PartitionObj* partition) const override;
 
     // Kinds 16 to 18 lie in the low five bits, clear of the category bits.
-    int Kind() const { return flags & 0x1F; }
+    int Kind() const override { return flags & 0x1F; }
     bool HasCustomCategory() const { return (flags & kCustomCategory) != 0; }
     bool IsX() const { return (flags & kAlongX) != 0; }
     void AddBar(const sys::Point3d& start, const sys::Point3d& end) { bars.push_back({start, end}); }

@@ -18,9 +18,9 @@
 namespace sys {
 struct PartitionEdge;
 class PartitionObj;
-class Bound2d;
+struct Bound2d;
 class HandledTableOnlyAdd;
-class Matrix44;
+struct Matrix44;
 class ReadStream;
 class Solid2;
 class Transaction;

@@ -14,7 +14,7 @@
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace sys {
-class Matrix44;
+struct Matrix44;
 }
 
 namespace sys {

@@ -1,11 +1,15 @@
 // The view's command functions on the document's command thread, answered with injected
-// clicks and typing: positioning the floor's drawing sheet by one or two points, and the
-// member choices of printing and statistics.
+// clicks and typing: positioning the floor's drawing sheet by one or two points, the member
+// choices of printing and statistics, and the rebar print form over members boxed in the plan.
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "host/frame/calc_context.h"
+#include "host/print/print_table_form.h"
+#include "host/quantity/tests/list_test_members.h"
 #include "host/view/cad_view_command_ids.h"
 #include "host/view/tests/view_fixture.h"
 #include "platform/dialogs/message_box.h"
@@ -18,7 +22,9 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/document/tool/tool_get_cad_entity.h"
+#include "tolvek/sys/document/tool/tool_get_entity.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace viewtest {
@@ -395,6 +401,123 @@ TEST_F(ViewCommandTest, ACancelledChoiceRequestsNothingAndKeepsTheMemberList) {
     EXPECT_EQ(g_requests.queries, 0);
     EXPECT_EQ(g_requests.prints, 0);
     EXPECT_EQ(CalcMemberList, (MemberIdList{11, 12}));
+    CalcMemberList.clear();
+}
+
+// ---- the rebar print form over members picked in the plan
+
+// The rebar list's stub member, drawn in the plan as one line so that a box picks it.
+class PlanMember : public listtest::ListMember {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create() { return new (std::nothrow) PlanMember(); }
+    using ListMember::ListMember;
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    void Write(sys::WriteStream* stream) const override {
+        ListMember::Write(stream);
+        for (double v : {from.x, from.y, to.x, to.y})
+            stream->WriteDouble(v);
+    }
+    void Read(sys::ReadStream* stream) override {
+        ListMember::Read(stream);
+        for (double* v : {&from.x, &from.y, &to.x, &to.y})
+            *v = stream->ReadDouble();
+    }
+    void WorldDraw(sys::WorldDraw* draw, int) override {
+        if (draw) draw->DrawLine3d(from, to);
+    }
+    sys::Point3d from;
+    sys::Point3d to;
+};
+const sys::ClassDescriptor PlanMember::ClassDesc = {"PlanMember", &listtest::ListMember::ClassDesc,
+                                                    &PlanMember::Create};
+
+class PrintMembersTest : public ViewCommandTest {
+protected:
+    void SetUp() override {
+        ViewCommandTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The print form as the host's main frame links it to the view.
+        HostViewLinks().showRebarPrint = MainFrameViewLinks().showRebarPrint;
+    }
+    void TearDown() override {
+        host::print::CloseRebarPrintForm();
+        ViewCommandTest::TearDown();
+    }
+    // A member on the current floor, a line from (x1, y) to (x2, y), with its stored bars.
+    std::uint64_t AddMember(const wchar_t* label, double x1, double x2, double y,
+                            std::vector<listtest::ListBar> bars) {
+        sys::InDatabase& db = *Doc().GetInDatabase();
+        sys::Transaction* transaction = db.BeginTransaction();
+        PlanMember member(label);
+        member.from = sys::Point3d(x1, y, 0);
+        member.to = sys::Point3d(x2, y, 0);
+        const std::uint64_t id = transaction->AddObject(&member);
+        Floor().AppendEntity(&member);
+        std::vector<std::uint64_t> ids;
+        for (listtest::ListBar& bar : bars) {
+            bar.SetOwnerId(id);
+            ids.push_back(transaction->AddObject(&bar));
+        }
+        static_cast<PlanMember*>(transaction->GetObject(id, true))->bars = ids;
+        transaction->Commit();
+        return id;
+    }
+    // Waits for the member prompt, boxes the model rectangle and ends the choice.
+    bool PickBox(double x1, double y1, double x2, double y2) {
+        const bool waiting = PumpUntil(
+            [](void* c) {
+                auto* tool = dynamic_cast<sys::Tool_GetEntity*>(static_cast<sys::DocumentA*>(c)->CurrentTool());
+                return tool && tool->Status() == -1;
+            },
+            &Doc());
+        if (!waiting)
+            return false;
+        ClickAt(x1, y1);
+        ClickAt(x2, y2);
+        const POINT p = ScreenOf(x2, y2);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        return true;
+    }
+};
+
+TEST_F(PrintMembersTest, PrintMembersOpensTheRebarPrintFormOverTheMembersPickedInThePlan) {
+    using listtest::ListBar;
+    // Two equal beams up left, boxed; a column right, left out.
+    const std::vector<ListBar> beamBars = {ListBar(0, L"C25", 4, 6000, L""), ListBar(0, L"A8", 30, 1600, L"")};
+    const std::uint64_t beam1 = AddMember(L"KL1", -3000, -1000, 1000, beamBars);
+    const std::uint64_t beam2 = AddMember(L"KL1", -3000, -1000, 1500, beamBars);
+    const std::uint64_t column = AddMember(L"KZ1", 2000, 3000, -1000, {ListBar(0, L"C22", 12, 3600, L"")});
+
+    Command(ID_PRINT_MEMBERS);
+    ASSERT_TRUE(PickBox(-4000, 2000, 0, 500));
+    ASSERT_TRUE(WaitForCommandEnd());
+    ASSERT_TRUE(PumpUntil([](void*) { return host::print::ShownRebarPrintForm() != nullptr; }, nullptr));
+    Pump();
+    EXPECT_EQ(CalcMemberList, (MemberIdList{beam1, beam2}));
+
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    const HWND window = form->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindowVisible(window));
+    // One group of the two beams: its header and its two bars; nothing of the column.
+    const auto& rows = form->Rows().rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].kind, host::print::PrintRowKind::MemberHeader);
+    EXPECT_EQ(rows[0].pieceCount, 2);
+    for (const host::print::PrintRow& row : rows) {
+        ASSERT_NE(row.member, nullptr);
+        EXPECT_TRUE(row.member->Handle() == beam1 || row.member->Handle() == beam2);
+        EXPECT_NE(row.member->Handle(), column);
+    }
+    EXPECT_TRUE(boxes_.empty());
+
+    host::print::CloseRebarPrintForm();
+    Pump();
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(host::print::ShownRebarPrintForm(), nullptr);
     CalcMemberList.clear();
 }
 

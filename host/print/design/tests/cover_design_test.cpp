@@ -294,3 +294,126 @@ TEST_F(CoverDesignTest, PictureFromTheClipboardReplacesTheSelectedPicturesBytes)
 }
 
 } // namespace
+
+// The font dialog as the user answers it: what it opened with is kept, and it is closed
+// with OK on `face` (null: cancelled), `weight` and `points` at the screen's resolution.
+struct FontDialogAnswer {
+    const wchar_t* face = nullptr;
+    LONG weight = FW_NORMAL;
+    int points = 0;
+    int dpi = 96;
+    // What the designer opened the dialog with.
+    int opened = 0;
+    HWND owner = nullptr;
+    DWORD flags = 0;
+    std::wstring shownFace;
+    LONG shownWeight = 0;
+    LONG shownHeight = 0;
+};
+int CALLBACK FontDialog(void* context, UINT kind, void* record) {
+    auto* answer = static_cast<FontDialogAnswer*>(context);
+    if (kind != PLATFORM_CDLG_FONT) return 0;
+    auto* choose = static_cast<CHOOSEFONTW*>(record);
+    ++answer->opened;
+    answer->owner = choose->hwndOwner;
+    answer->flags = choose->Flags;
+    LOGFONTW& font = *choose->lpLogFont;
+    answer->shownFace = font.lfFaceName;
+    answer->shownWeight = font.lfWeight;
+    answer->shownHeight = font.lfHeight;
+    if (!answer->face) return 0;
+    font = LOGFONTW{};
+    wcsncpy(font.lfFaceName, answer->face, LF_FACESIZE - 1);
+    font.lfWeight = answer->weight;
+    font.lfHeight = -MulDiv(answer->points, answer->dpi, 72);
+    return 1;
+}
+
+TEST_F(CoverDesignTest, FontDialogPutsTheChosenFaceAndSizeOnTheSelectedText) {
+    design_.Shapes().clear();
+    UnitZoom();
+    Command(200);
+    Click(100, 100);
+    Key(VK_RETURN);
+    Click(103, 105);
+    auto* text = dynamic_cast<host::print::CoverText*>(design_.Selected());
+    ASSERT_NE(text, nullptr);
+
+    FontDialogAnswer answer;
+    HDC screen = ::GetDC(design_.GetSafeHwnd());
+    answer.dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(design_.GetSafeHwnd(), screen);
+    PlatformSetCommonDialogHook(&FontDialog, &answer);
+
+    const std::wstring longFace(40, L'字');
+    struct Case {
+        const char* what;
+        std::wstring fontName;
+        int fontSize;
+        // shown in the dialog
+        std::wstring shownFace;
+        LONG shownWeight;
+        // the user's answer (face null: cancelled)
+        const wchar_t* face;
+        LONG weight;
+        int points;
+        // on the text afterwards
+        std::wstring fontName2;
+        int fontSize2;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"another face, bold and larger", L"宋体", 12, L"宋体", FW_NORMAL, L"黑体", FW_BOLD, 20, L"$黑体", 20, true},
+        {"the same font again", L"$黑体", 20, L"黑体", FW_BOLD, L"黑体", FW_BOLD, 20, L"$黑体", 20, false},
+        {"cancelled", L"$黑体", 20, L"黑体", FW_BOLD, nullptr, FW_NORMAL, 9, L"$黑体", 20, false},
+        {"only a weight of exactly 700 is bold", L"$黑体", 20, L"黑体", FW_BOLD, L"楷体", FW_SEMIBOLD, 20, L"楷体", 20,
+         true},
+        {"only the size", L"楷体", 20, L"楷体", FW_NORMAL, L"楷体", FW_NORMAL, 9, L"楷体", 9, true},
+        {"no face shows 宋体", L"", 12, L"宋体", FW_NORMAL, L"宋体", FW_NORMAL, 12, L"宋体", 12, true},
+        {"a long face is cut to fit", longFace, 12, longFace.substr(0, LF_FACESIZE - 1), FW_NORMAL, nullptr,
+         FW_NORMAL, 12, longFace, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        text->fontName = c.fontName;
+        text->fontSize = c.fontSize;
+        text->fontHandle = 7; // as if the canvas had asked for it
+        host::print::coverModified = false;
+        answer.face = c.face;
+        answer.weight = c.weight;
+        answer.points = c.points;
+        const int opened = answer.opened;
+        Command(406);
+        ASSERT_EQ(answer.opened, opened + 1);
+        EXPECT_EQ(answer.owner, design_.GetSafeHwnd());
+        EXPECT_EQ(answer.flags & (CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS),
+                  static_cast<DWORD>(CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS));
+        EXPECT_EQ(answer.shownFace, c.shownFace);
+        EXPECT_EQ(answer.shownWeight, c.shownWeight);
+        EXPECT_EQ(answer.shownHeight, -MulDiv(c.fontSize, answer.dpi, 72));
+        EXPECT_EQ(text->fontName, c.fontName2);
+        EXPECT_EQ(text->fontSize, c.fontSize2);
+        EXPECT_EQ(host::print::coverModified, c.changed);
+        EXPECT_EQ(text->fontHandle, c.changed ? 0 : 7) << "a new font is asked from the canvas again";
+    }
+
+    // Without a selected text the dialog does not open.
+    const int opened = answer.opened;
+    Command(202);
+    Drag(200, 300, 260, 340);
+    ASSERT_EQ(design_.Count(), 2);
+    Key(VK_ESCAPE);
+    Click(230, 301); // on the rectangle's top side
+    ASSERT_NE(design_.Selected(), nullptr);
+    EXPECT_EQ(std::string(design_.Selected()->TypeTag()), "Rect");
+    answer.face = L"黑体";
+    Command(406);
+    Key(VK_ESCAPE);
+    ASSERT_EQ(design_.Selected(), nullptr);
+    host::print::coverModified = false;
+    Command(406);
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    EXPECT_EQ(answer.opened, opened);
+    EXPECT_EQ(text->fontName, longFace);
+    EXPECT_FALSE(host::print::coverModified);
+}

@@ -122,6 +122,25 @@ protected:
     bool WaitForCommandEnd() {
         return PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc());
     }
+    // Waits for a prompt of the tool kind, boxes the model rectangle and ends the choice with
+    // the right button.
+    template <typename Tool> bool BoxAtPrompt(double x1, double y1, double x2, double y2) {
+        const bool waiting = PumpUntil(
+            [](void* c) {
+                auto* tool = dynamic_cast<Tool*>(static_cast<sys::DocumentA*>(c)->CurrentTool());
+                return tool && tool->Status() == -1;
+            },
+            &Doc());
+        if (!waiting)
+            return false;
+        ClickAt(x1, y1);
+        ClickAt(x2, y2);
+        const POINT p = ScreenOf(x2, y2);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        return true;
+    }
 };
 
 TEST_F(ViewCommandTest, OnePointMakesThePickedSheetPointTheOriginWithoutMovingTheImage) {
@@ -201,23 +220,7 @@ protected:
         drawing_->Append(std::move(line));
     }
     // Waits for the sheet prompt, boxes the model rectangle and ends the choice.
-    bool PickBox(double x1, double y1, double x2, double y2) {
-        const bool waiting = PumpUntil(
-            [](void* c) {
-                auto* tool = dynamic_cast<sys::Tool_GetCadEntity*>(static_cast<sys::DocumentA*>(c)->CurrentTool());
-                return tool && tool->Status() == -1;
-            },
-            &Doc());
-        if (!waiting)
-            return false;
-        ClickAt(x1, y1);
-        ClickAt(x2, y2);
-        const POINT p = ScreenOf(x2, y2);
-        PlatformInjectMouseMove(p.x, p.y, 0);
-        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
-        return true;
-    }
+    bool PickBox(double x1, double y1, double x2, double y2) { return BoxAtPrompt<sys::Tool_GetCadEntity>(x1, y1, x2, y2); }
     std::vector<std::int32_t> Flags() {
         std::vector<std::int32_t> flags;
         for (const sys::CadEntry& entry : drawing_->Entries())
@@ -465,23 +468,7 @@ protected:
         return id;
     }
     // Waits for the member prompt, boxes the model rectangle and ends the choice.
-    bool PickBox(double x1, double y1, double x2, double y2) {
-        const bool waiting = PumpUntil(
-            [](void* c) {
-                auto* tool = dynamic_cast<sys::Tool_GetEntity*>(static_cast<sys::DocumentA*>(c)->CurrentTool());
-                return tool && tool->Status() == -1;
-            },
-            &Doc());
-        if (!waiting)
-            return false;
-        ClickAt(x1, y1);
-        ClickAt(x2, y2);
-        const POINT p = ScreenOf(x2, y2);
-        PlatformInjectMouseMove(p.x, p.y, 0);
-        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
-        return true;
-    }
+    bool PickBox(double x1, double y1, double x2, double y2) { return BoxAtPrompt<sys::Tool_GetEntity>(x1, y1, x2, y2); }
 };
 
 TEST_F(PrintMembersTest, PrintMembersOpensTheRebarPrintFormOverTheMembersPickedInThePlan) {

@@ -16,6 +16,7 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/forms/gui_tests/renderer_main_window.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/forms/placement_form/qiang_pmt_control.h"
 #include "plugins/durvane/sections/q_tu_yuan.h"
@@ -31,23 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::WallHost;
 
-// The host's main window as far as the canvas needs it: it makes the renderer.
-class MainWindow final : public ui::Form {
-public:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == sys::QuickDraw::kRendererMessage) {
-            if (wParam == 2) {
-                auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-                return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
-            }
-            if (wParam == 3)
-                std::unique_ptr<sys::Quick_GL_Draw>(
-                    static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
-            return 0;
-        }
-        return ui::Form::WndProc(message, wParam, lParam);
-    }
-};
+using MainWindow = testing::RendererMainWindow;
 
 int g_questions = 0;
 int AnswerNo(HWND, const wchar_t*, const wchar_t*, UINT) {

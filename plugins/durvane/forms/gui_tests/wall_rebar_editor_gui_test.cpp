@@ -13,6 +13,7 @@
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/forms/gui_tests/renderer_main_window.h"
 #include "plugins/durvane/forms/chong_lian_form.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -26,23 +27,7 @@ namespace {
 
 using testing::WallHost;
 
-// The host's main window as far as the canvases need it: it makes their renderers.
-class MainWindow final : public ui::Form {
-public:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == sys::QuickDraw::kRendererMessage) {
-            if (wParam == 2) {
-                auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-                return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
-            }
-            if (wParam == 3)
-                std::unique_ptr<sys::Quick_GL_Draw>(
-                    static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
-            return 0;
-        }
-        return ui::Form::WndProc(message, wParam, lParam);
-    }
-};
+using MainWindow = testing::RendererMainWindow;
 
 // Shows the dialog modally over the main window, as the host's editor does.
 class ModalEditor final : public korvath::testing::NullEditor {

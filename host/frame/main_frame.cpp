@@ -29,7 +29,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/db/object_kinds.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 #include "tolvek/sys/shx/text_type.h"
 
 CMainFrame* HostMainFrame = nullptr;
@@ -459,14 +459,9 @@ LRESULT CMainFrame::OnHostService(WPARAM wParam, LPARAM lParam, bool& handled) {
         if (lParam == 2) return reinterpret_cast<LRESULT>(&GlobalTextType);
         if (lParam == 3) return reinterpret_cast<LRESULT>(GetSymbolFontCollection());
         break;
-    case 2: {
-        std::unique_ptr<sys::Quick_GL_Draw> context = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-        return reinterpret_cast<LRESULT>(context.release());
-    }
+    case 2:
     case 3:
-        // The asker hands back the context it was given with code 2.
-        delete reinterpret_cast<sys::Quick_GL_Draw*>(lParam);
-        return 0;
+        return sys::AnswerRendererMessage(wParam, lParam, handled);
     case 4:
         return reinterpret_cast<LRESULT>(kUserIdentifier);
     case 5:

@@ -20,7 +20,7 @@
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_shape.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace {
 
@@ -85,20 +85,6 @@ public:
     HWND main = nullptr;
 };
 
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == QuickDraw::kRendererMessage) {
-        if (wParam == 2) {
-            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
-        }
-        if (wParam == 3)
-            std::unique_ptr<sys::Quick_GL_Draw>(
-                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 LRESULT CALLBACK CanvasProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kRunHere) {
         (*reinterpret_cast<std::function<void()>*>(lParam))();
@@ -139,7 +125,7 @@ TEST(QuickCanvasOnScreen, RunsOnAnXServerOfItsOwn) {
 TEST(DISABLED_QuickCanvasOnScreenChild, CommandDrawsADimensionFromTwoClickedPointsAndUndoTakesItAway) {
     REQUIRE_GLX();
     WNDCLASSW wc{};
-    wc.lpfnWndProc = &MainProc;
+    wc.lpfnWndProc = &sys::RendererAnsweringProc;  // the host's main window, for the canvas
     wc.lpszClassName = L"QuickScreenMain";
     RegisterClassW(&wc);
     wc.lpfnWndProc = &DefWindowProcW;

@@ -37,7 +37,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/undo_stack.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
 namespace {
@@ -89,21 +89,6 @@ POINT CentreOnScreen(HWND window) {
     RECT box{};
     GetClientRect(window, &box);
     return CentreOnScreen(window, box);
-}
-
-// The host's main window as far as the canvas needs it: it makes the canvas's renderer.
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == QuickDraw::kRendererMessage) {
-        if (wParam == 2) {
-            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
-        }
-        if (wParam == 3)
-            std::unique_ptr<sys::Quick_GL_Draw>(
-                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 // The host's editor: the side panel embedded in a pane, the column picks answered from a
@@ -191,7 +176,7 @@ protected:
     void SetUp() override {
         REQUIRE_GLX();
         WNDCLASSW wc{};
-        wc.lpfnWndProc = &MainProc;
+        wc.lpfnWndProc = &sys::RendererAnsweringProc;  // the host's main window, for the canvas
         wc.lpszClassName = L"CapEditorMain";
         RegisterClassW(&wc);
         host.main = CreateWindowExW(0, L"CapEditorMain", L"main", WS_POPUP, 0, 0, 1000, 700, nullptr, nullptr,

@@ -23,7 +23,7 @@
 #include "plugins/pellimor/views/floor_stub_property.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
 namespace {
@@ -61,14 +61,8 @@ DwgReceived dwg;
 // The host's main window: it makes the canvas's OpenGL renderer and takes the DWG entities.
 LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == QuickDraw::kRendererMessage) {
-        if (wParam == 2) {
-            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
-        }
-        if (wParam == 3)
-            std::unique_ptr<sys::Quick_GL_Draw>(
-                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
-        return 0;
+        bool handled = false;
+        return sys::AnswerRendererMessage(wParam, lParam, handled);
     }
     if (message == WM_USER + 22) {
         ++dwg.exports;

@@ -157,13 +157,16 @@ function(quarnel_plugin)
   set_property(TARGET ${Q_NAME} APPEND PROPERTY LINK_DEPENDS ${exports})
 endfunction()
 
-# quarnel_path_definitions(<target> [HEADERS <headers...>] DEFINITIONS <NAME>=<value>...)
-# Compile definitions that name a path of this clone or of its build tree. Given to the target
-# they would reach all its sources, and since they differ from clone to clone, a fresh clone
-# would find none of the target's objects in the compiler cache. They go instead only to the
-# target's sources that name them, and to those that include one of HEADERS that does. The
-# sources are read when CMake runs: a source that starts to use one of the names needs a new
-# CMake run (a new source in a globbed folder brings one by itself).
+# quarnel_path_definitions(<target> [HEADERS <headers...>] DEFINITIONS <NAME>=<string literal>...)
+# Strings that name a path of this clone or of its build tree. As compile definitions they
+# would differ from clone to clone, so a fresh clone would find none of the objects that see
+# them in the compiler cache. Each becomes instead a constant of one small generated source
+# of the target (the only object that differs between clones), and the target's sources that
+# name it, or include one of HEADERS that does, see NAME as that constant through a generated
+# header of declarations alone, included before their first line. NAME stays usable as a
+# string (an array of char, or of wchar_t for an L"" literal), but not glued to another
+# literal. The sources are read when CMake runs: a source that starts to use one of the
+# names needs a new CMake run (a new source in a globbed folder brings one by itself).
 function(quarnel_path_definitions target)
   cmake_parse_arguments(Q "" "" "HEADERS;DEFINITIONS" ${ARGN})
   get_target_property(sources ${target} SOURCES)
@@ -178,8 +181,36 @@ function(quarnel_path_definitions target)
       list(APPEND files ${file})
     endif()
   endforeach()
+  # A target may call this more than once: each call has files of its own.
+  get_property(calls TARGET ${target} PROPERTY QUARNEL_PATH_CALLS)
+  if(NOT calls)
+    set(calls 0)
+  endif()
+  math(EXPR calls "${calls} + 1")
+  set_property(TARGET ${target} PROPERTY QUARNEL_PATH_CALLS ${calls})
+  set(stem ${CMAKE_CURRENT_BINARY_DIR}/quarnel_paths/${target}_${calls})
+  # One header for all calls, so that a source is given one header to include.
+  get_property(declarations TARGET ${target} PROPERTY QUARNEL_PATH_DECLARATIONS)
+  get_property(macros TARGET ${target} PROPERTY QUARNEL_PATH_MACROS)
+  get_property(header TARGET ${target} PROPERTY QUARNEL_PATH_HEADER)
+  if(NOT header)
+    set(header ${CMAKE_CURRENT_BINARY_DIR}/quarnel_paths/${target}.h)
+    set_property(TARGET ${target} PROPERTY QUARNEL_PATH_HEADER ${header})
+  endif()
+  set(constants "")
+  set(all_users "")
   foreach(definition IN LISTS Q_DEFINITIONS)
     string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" name "${definition}")
+    string(LENGTH "${name}" name_length)
+    math(EXPR value_start "${name_length} + 1")
+    string(SUBSTRING "${definition}" ${value_start} -1 value)
+    if(value MATCHES "^L\"")
+      set(type wchar_t)
+    elseif(value MATCHES "^\"")
+      set(type char)
+    else()
+      message(FATAL_ERROR "quarnel_path_definitions: ${name} of ${target} is not a string literal")
+    endif()
     set(word "(^|[^A-Za-z0-9_])${name}([^A-Za-z0-9_]|$)")
     # Headers that name it: their includers count as users.
     set(includes "")
@@ -205,7 +236,35 @@ function(quarnel_path_definitions target)
       endif()
     endforeach()
     if(users)
-      set_property(SOURCE ${users} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${definition}")
+      list(APPEND all_users ${users})
+      string(APPEND declarations "extern const ${type} ${name}[];\n")
+      # The macro names itself: the preprocessor does not expand it a second time.
+      string(APPEND macros "#define ${name} ::quarnel_paths::${name}\n")
+      string(APPEND constants "extern const ${type} ${name}[];\nconst ${type} ${name}[] = ${value};\n")
+    endif()
+  endforeach()
+  if(NOT all_users)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES all_users)
+  set_property(TARGET ${target} PROPERTY QUARNEL_PATH_DECLARATIONS "${declarations}")
+  set_property(TARGET ${target} PROPERTY QUARNEL_PATH_MACROS "${macros}")
+  # Written only when it changes, so that a new CMake run rebuilds nothing.
+  file(WRITE ${header}.new
+    "// Made by CMake (quarnel_path_definitions): the paths of this build, declared.\n#pragma once\nnamespace quarnel_paths {\n${declarations}}\n${macros}")
+  file(COPY_FILE ${header}.new ${header} ONLY_IF_DIFFERENT)
+  # Generated, as a value may name a target's file ($<TARGET_FILE:...>).
+  file(GENERATE OUTPUT ${stem}.cpp CONTENT
+    "// Made by CMake (quarnel_path_definitions): the paths of this build.\nnamespace quarnel_paths {\n${constants}}\n")
+  set_source_files_properties(${stem}.cpp TARGET_DIRECTORY ${target} PROPERTIES GENERATED TRUE)
+  target_sources(${target} PRIVATE ${stem}.cpp)
+  # A source may be built into more than one target: each of them sees its own header.
+  foreach(user IN LISTS all_users)
+    get_property(given SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target})
+    if(NOT given)
+      set_property(SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target} TRUE)
+      set_property(SOURCE ${user} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:-include;${header}>")
     endif()
   endforeach()
 endfunction()

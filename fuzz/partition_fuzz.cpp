@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static State state; // goes at the end of the run, and its scratch folder with it
     g_state = &state;
     const std::wstring model =
-        fuzz::ScratchFolder::Wide(QUARNEL_SOURCE_DIR "/tolvek/sys/model/tests/fixtures/model_v6_rich.raro");
+        fuzz::ScratchFolder::Wide(std::string(QUARNEL_SOURCE_DIR) + "/tolvek/sys/model/tests/fixtures/model_v6_rich.raro");
     const std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(model.c_str());
     sys::ModelImage image;
     if (!file || sys::ReadModelImage(*file, false, nullptr, nullptr, sys::ModelMessages{}, image) !=

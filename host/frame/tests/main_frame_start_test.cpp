@@ -4,6 +4,7 @@
 // profile, and the plug-ins loaded while the frame is made and detached at exit after GDI+,
 // WinSock and OLE have stopped.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -275,7 +276,7 @@ TEST_F(MainFrameStartTest, StartImageComesFromTheUsersTitleImageFolder) {
     EXPECT_TRUE(Frame()->StartImage().IsNull());
     Stop();
 
-    ASSERT_TRUE(CopyFileW(L"" HOST_FRAME_TEST_PICTURE, (folder + L"/Title2.png").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(std::filesystem::path(HOST_FRAME_TEST_PICTURE).wstring().c_str(), (folder + L"/Title2.png").c_str(), FALSE));
     Start();
     EXPECT_FALSE(Frame()->StartImage().IsNull());
     Stop();

@@ -69,7 +69,7 @@ TEST(Module, TheSameFileGivesTheSameHandleHoweverItIsNamed) {
 
 TEST(Module, MissingOrUnloadableFilesFailWithModNotFound) {
     const std::wstring notAModule =
-        fs::path(PLATFORM_MODULE_TEST_DIR "/resources/program.resources").wstring();
+        (fs::path(PLATFORM_MODULE_TEST_DIR) / "resources/program.resources").wstring();
     const wchar_t* cases[] = {
         L"platform_module_test_missing.so",
         L"/nonexistent/folder/module.so",

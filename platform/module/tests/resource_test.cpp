@@ -101,12 +101,12 @@ TEST_F(Resources, NamesAndTypesByNumberOrByNameInAnyCase) {
 
 TEST_F(Resources, BytesAreKeptExactly) {
     EXPECT_EQ(Bytes(program, MAKEINTRESOURCEW(7), RT_RCDATA),
-              FileBytes(PLATFORM_MODULE_TEST_DIR "/resources/bytes.bin"));
+              FileBytes((std::string(PLATFORM_MODULE_TEST_DIR) + "/resources/bytes.bin").c_str()));
     EXPECT_EQ(Bytes(program, MAKEINTRESOURCEW(130), L"PNG"),
-              FileBytes(PLATFORM_MODULE_TEST_DIR "/resources/tiny.png"));
+              FileBytes((std::string(PLATFORM_MODULE_TEST_DIR) + "/resources/tiny.png").c_str()));
     // A GBK file stays GBK; "钢筋" is B8 D6 BD EE there.
     const std::string schematic = Bytes(program, MAKEINTRESOURCEW(112), L"TEXT");
-    EXPECT_EQ(schematic, FileBytes(PLATFORM_MODULE_TEST_DIR "/resources/schematic_gbk.txt"));
+    EXPECT_EQ(schematic, FileBytes((std::string(PLATFORM_MODULE_TEST_DIR) + "/resources/schematic_gbk.txt").c_str()));
     EXPECT_NE(schematic.find("\xB8\xD6\xBD\xEE"), std::string::npos);
     // Text written in UTF-8 with the cp936 option is stored in code page 936.
     EXPECT_EQ(Bytes(program, MAKEINTRESOURCEW(113), L"TEXT"), "\xD6\xD0\xCE\xC4");

@@ -17,7 +17,7 @@ namespace zelmont {
 namespace {
 
 // Found from any working folder; written there too.
-constexpr const char* kGolden = ZELMONT_SOURCE_ROOT "/plugins/zelmont/beam/tests/grid_storey_1012.golden";
+const std::string kGolden = std::string(ZELMONT_SOURCE_ROOT) + "/plugins/zelmont/beam/tests/grid_storey_1012.golden";
 
 std::string ReadFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,7 +47,7 @@ TEST(GridStoreyQuantities, TheReportOfOneThousandBeamsIsUnchanged) {
         std::ofstream(kGolden, std::ios::binary) << report;
         GTEST_SKIP() << "wrote " << kGolden;
     }
-    const std::string golden = ReadFile(kGolden);
+    const std::string golden = ReadFile(kGolden.c_str());
     ASSERT_FALSE(golden.empty()) << kGolden << " is missing";
     EXPECT_TRUE(report == golden) << FirstDifference(golden, report);
 }

@@ -128,7 +128,7 @@ TEST(MemberRecord, VersionZeroKeepsBottomFormworkOn) {
 TEST(MemberRecord, StoredFixturesLoadAndSaveBack) {
     const char* const names[] = {"one_span", "explicit_tops", "version_zero", "cross_cuts"};
     for (const char* name : names) {
-        std::ifstream file(std::string(ZELMONT_SOURCE_ROOT "/fuzz/corpus/beam_formwork_record_fuzz/") + name,
+        std::ifstream file(std::string(ZELMONT_SOURCE_ROOT) + "/fuzz/corpus/beam_formwork_record_fuzz/" + name,
                            std::ios::binary);
         ASSERT_TRUE(file) << name;
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),

@@ -1,6 +1,7 @@
 // The bar notation as a sheet: free texts, the values read from them, and the spacings
 // written back in letters and for the rebar-symbol font, drawn with that font. The sheet is
 // left as rebar_notation.png in the build tree to be looked at.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -136,6 +137,6 @@ TEST(RebarNotationSheet, FreeTextsTheirValuesAndTheirPrintedForms) {
     EXPECT_GT(symbolInk, 50);
 
     const CLSID png = PngEncoder();
-    const std::wstring out = L"" REBAR_NOTATION_OUTPUT;
+    const std::wstring out = std::filesystem::path(REBAR_NOTATION_OUTPUT).wstring();
     EXPECT_EQ(sheet.Save(out.c_str(), &png), Ok);
 }

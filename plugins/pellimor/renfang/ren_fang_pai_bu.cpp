@@ -47,8 +47,6 @@ HWND MainWindow() {
 
 } // namespace
 
-void PaintLayoutDetail(CRenFangGouJian&, sys::VectorImage&) {}
-
 RenFangLayoutServices& RenFangLayoutHooks() {
     static RenFangLayoutServices services{&PaintLayoutDetail, &AskLayoutPath, &ShowMessageBox, &OpenWithShell};
     return services;

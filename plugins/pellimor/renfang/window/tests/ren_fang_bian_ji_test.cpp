@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include "platform/windows.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
@@ -221,6 +223,31 @@ TEST_F(DoorDetailEditor, ASillsLayoutPictureHoldsItsSizedDetailWithTheLabelCentr
         BuildRenFangLayout({&lintel, sill.get()}, layout);
         SavePicture(layout, path);
     }
+}
+
+// A raft under the sill, 100 below the floor and 500 deep: the sill's offset follows it, its
+// section is drawn over that depth, and the sill support depth is the default again after.
+TEST_F(DoorDetailEditor, ASupportedSillIsDrawnOverItsSupportsDepthAndFollowsIt) {
+    testing::ProjectFloor floor;
+    floor.bottomElevation = 3000;
+    testing::StubMember raft("ZrdRaft");
+    raft.topBottom = std::array<std::int32_t, 2>{2900, 2400};
+    raft.outlines = {{{500, -500}, {1500, -500}, {1500, 500}, {500, 500}}};
+    raft.box = sys::Bound2d(sys::Point2d(500, -500), sys::Point2d(1500, 500));
+    project.document.database.Store(0x890, &floor);
+    project.document.database.Store(0x891, &raft);
+    floor.entities = {0x891};
+    project.document.database.buildings[0]->floors = {0x890};
+    project.document.database.currentFloor = 0x890;
+
+    sys::VectorImage onRaft, onSlab;
+    PaintLayoutDetail(*sill, onRaft);
+    EXPECT_EQ(sill->fields.elevationOffset, -100);
+    EXPECT_EQ(SillSupportDepth(), kDefaultSillSupportDepth);
+    floor.entities.clear();
+    PaintLayoutDetail(*sill, onSlab);
+    EXPECT_EQ(sill->fields.elevationOffset, 0);
+    EXPECT_NEAR(onRaft.Height() - onSlab.Height(), 300, 1) << "500 deep instead of the slab's 200";
 }
 
 TEST_F(DoorDetailEditor, NothingIsPaintedWithoutBarsOrInTheFormworkEdition) {

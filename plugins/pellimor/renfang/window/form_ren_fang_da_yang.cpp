@@ -7,6 +7,7 @@
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
 #include "plugins/pellimor/renfang/window/door_drawing_tools.h"
+#include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -70,6 +71,7 @@ Form_RenFangDaYang::~Form_RenFangDaYang() {
 }
 
 void Form_RenFangDaYang::OnLoad() {
+    SizeDoorDetailWindow(*this);
     DoorList();
     treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
     drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
@@ -156,8 +158,11 @@ void Form_RenFangDaYang::ResetView(bool close) {
     rows.Clear();
     currentEntry = nullptr;
     if (!close) return;
+    // Closing remembers the window's size, so the window is closed at once (result 1, as
+    // CloseWithResult would post it) and the size forgotten afterwards: the next show starts
+    // at 60 % × 70 % of the main window again.
+    if (Hwnd() != nullptr) SendMessageW(Hwnd(), WM_CLOSE, 1, 0);
     rememberedWidth = rememberedHeight = -1;
-    if (Hwnd() != nullptr) CloseWithResult(1);
 }
 
 void Form_RenFangDaYang::RefillTree() {

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/window/door_drawing_tools.h"
+#include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
@@ -72,22 +73,7 @@ void RenFang_BianJi::RecordDrawing(sys::VectorImage& image) {
 }
 
 void RenFang_BianJi::OnLoad() {
-    if (rememberedWidth < 0) {
-        RECT area{};
-        sys::Application* host = GetHostApplication();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr && GetClientRect(main, &area)) {
-            rememberedWidth = static_cast<int>((area.right - area.left) * 0.6f);
-            rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7f);
-        }
-    }
-    if (rememberedWidth > 0 && rememberedHeight > 0) {
-        RECT box{};
-        if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &box);
-        SetBounds(box.left, box.top, rememberedWidth, rememberedHeight);
-    } else if (Hwnd() != nullptr) {
-        ShowWindow(Hwnd(), SW_MAXIMIZE);
-    }
+    SizeDoorDetailWindow(*this);
     drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
     ShowDetail(detail_.get(), true);

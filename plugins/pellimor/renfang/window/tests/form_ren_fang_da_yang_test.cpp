@@ -211,6 +211,25 @@ const RenFangDaYang& DetailAt(DataListEx& list, int i) {
     return *static_cast<const RenFangDaYang*>(list.At(i)->drawing.get());
 }
 
+TEST_F(RenFangLibraryWindow, ItFirstOpensAt60By70PercentOfTheMainWindowAndAgainAfterAProjectOpen) {
+    SetWindowPos(main_, nullptr, 0, 0, 1000, 800, SWP_NOZORDER);
+    RECT client{};
+    GetClientRect(main_, &client);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ShowRenFangLibraryWindow();
+        Form_RenFangDaYang& form = *RenFangLibrarySlot();
+        ASSERT_TRUE(PumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); }));
+        RECT box{};
+        GetWindowRect(form.Hwnd(), &box);
+        EXPECT_EQ(box.right - box.left, static_cast<int>(client.right * 0.6f));
+        EXPECT_EQ(box.bottom - box.top, static_cast<int>(client.bottom * 0.7f));
+        SetWindowPos(form.Hwnd(), nullptr, 0, 0, 500, 300, SWP_NOZORDER | SWP_NOMOVE);
+        ResetRenFangLibraryWindow(true);
+        PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); });
+    }
+}
+
 TEST_F(RenFangLibraryWindow, TheRowsShowTheChosenDetailAndTheirEditsReachItAtOnce) {
     List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
     List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));

@@ -315,5 +315,18 @@ TEST_F(RenFangLibraryWindow, TheDrawingToolBarOffersTheViewsToolsWithTheirTips) 
     form.editorCanvas.StopCommand();
 }
 
+TEST_F(RenFangLibraryWindow, ThePreviewTakesTheTemplatesMemberKind) {
+    Form_RenFangDaYang form;
+    RenFangDaYang lintel, sill;
+    lintel.kind = RenFangDaYang::kLintelKind;
+    sill.kind = RenFangDaYang::kSillKind;
+    form.PreviewTemplate(&lintel);
+    EXPECT_EQ(form.previewCanvas.mode, kDoorLintelDetail);
+    form.PreviewTemplate(&sill);
+    EXPECT_EQ(form.previewCanvas.mode, kDoorSillDetail);
+    form.PreviewTemplate(nullptr);
+    EXPECT_EQ(form.previewCanvas.mode, kDoorSillDetail) << "nothing for no template";
+}
+
 } // namespace
 } // namespace pellimor

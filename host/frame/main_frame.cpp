@@ -376,11 +376,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HOST_PROMPT:
         ShowPromptText(reinterpret_cast<const wchar_t*>(wParam), static_cast<int>(lParam));
         break;
-    case WM_HOST_DRAWING:
-        if (wParam && lParam)
-            WriteDwgFile(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
-                         reinterpret_cast<const wchar_t*>(lParam));
-        break;
+    case WM_HOST_DRAWING: {
+        // The sender learns whether the file was written, so that a module can tell its
+        // user when it was not (no DWG library, or the file could not be written).
+        const bool written = wParam && lParam &&
+                             WriteDwgFile(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
+                                          reinterpret_cast<const wchar_t*>(lParam));
+        CFrameWndEx::WindowProc(message, wParam, lParam);
+        return written ? 1 : 0;
+    }
     default:
         break;
     }

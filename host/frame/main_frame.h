@@ -33,7 +33,7 @@ class Control;
 // Service messages of the main frame.
 constexpr UINT WM_HOST_SERVICE = WM_USER + 20;   // 0x414: wParam the service code
 constexpr UINT WM_HOST_PROMPT = WM_USER + 21;    // 0x415: wParam the text, lParam the mode
-constexpr UINT WM_HOST_DRAWING = WM_USER + 22;   // 0x416: entities and a DWG path
+constexpr UINT WM_HOST_DRAWING = WM_USER + 22;   // 0x416: entities and a DWG path; answers 1 when written
 
 // Window ids of the frame's bars and panes.
 constexpr UINT kRibbonBarId = 59398;

@@ -14,7 +14,11 @@
 #include "host/shell/application_messages.h"
 #include "platform/gdiplus/font_family.h"
 #include "platform/speech/speech_test_hooks.h"
+#include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/shx/text_type.h"
+
+#include <filesystem>
+#include <vector>
 
 using namespace hostframetest;
 
@@ -78,6 +82,23 @@ TEST_F(MainFrameServicesTest, HostServicesAnswerByCode) {
     // Code 1 with another lParam and unknown codes go to the default procedure.
     EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 4), DefWindowProcW(frame->GetSafeHwnd(), WM_HOST_SERVICE, 1, 4));
     EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 6, 0), 0);
+}
+
+// The drawing message answers whether the file was written, so that the module that sent it
+// can report a failed write: here no DWG library is loaded, so nothing is written and the
+// answer is 0; a message without entities or path is not written either.
+TEST_F(MainFrameServicesTest, TheDrawingMessageAnswersZeroWhenNoFileWasWritten) {
+    Start();
+    CMainFrame* frame = Frame();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "frame_drawing_not_written.dwg";
+    std::filesystem::remove(file);
+    sys::CadLine line(sys::Point2d(0, 0), sys::Point2d(10, 10));
+    std::vector<sys::CadEntity*> entities{&line};
+    const std::wstring path = file.wstring();
+    EXPECT_EQ(Send(frame, WM_HOST_DRAWING, reinterpret_cast<WPARAM>(&entities), reinterpret_cast<LPARAM>(path.c_str())), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Send(frame, WM_HOST_DRAWING, 0, reinterpret_cast<LPARAM>(path.c_str())), 0);
+    EXPECT_EQ(Send(frame, WM_HOST_DRAWING, reinterpret_cast<WPARAM>(&entities), 0), 0);
 }
 
 TEST_F(MainFrameServicesTest, InvokeMessageIsRegisteredAtStart) {

@@ -16,6 +16,8 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
+    // Into a layout drawing's picture (detail_shape_images.cpp).
+    void AddToImage(sys::VectorImage* image) override;
     // A grip at every vertex (square, numbers 1..n) and at every edge's midpoint (round,
     // n + 1..2n); none for a circle or in the anchored-node mode.
     void GetGrips(sys::QuickDraw::IGripList* grips) override;

@@ -15,6 +15,8 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
+    // Into a layout drawing's picture (detail_shape_images.cpp).
+    void AddToImage(sys::VectorImage* image) override;
 
     // Copies the owner drawing and the bar record (position, bar type, stub level, text).
     static DianJin_TuY& Assign(DianJin_TuY& target, const DianJin_TuY& source);

@@ -21,6 +21,8 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
+    // Into a layout drawing's picture (detail_shape_images.cpp).
+    void AddToImage(sys::VectorImage* image) override;
     // A grip at every path vertex (square, 1..n); for a line bar (kind 1) also at the
     // midpoint of every segment (round, n + 1..2n - 1). None for a circular stirrup.
     void GetGrips(sys::QuickDraw::IGripList* grips) override;

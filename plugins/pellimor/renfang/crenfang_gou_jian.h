@@ -5,9 +5,6 @@
 // compares the display name with "门槛" or "门梁".
 //
 // Its own descriptor is never registered: only the two kinds exist as objects.
-//
-// STUB (the door detail editor RenFang_BianJi): OpenEditor keeps the base behaviour until
-// the editor is built.
 #pragma once
 
 #include <memory>
@@ -61,6 +58,9 @@ public:
     bool GetProperty(int key, void* out) const override;
 
     void GetLabel(std::wstring* out) const override;
+    // A double click: the door detail editor on this member, modal through the document's
+    // editor (window/ren_fang_bian_ji.cpp).
+    void OpenEditor() override;
     // In the member's colour: plan, faces or edges by the sink's mode (door_member_drawing).
     void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
     void DrawInPenColor(sys::WorldDraw* draw, void* options) override;

@@ -47,8 +47,6 @@ HWND MainWindow() {
 
 } // namespace
 
-void PaintLayoutDetail(CRenFangGouJian&, sys::VectorImage&) {}
-
 RenFangLayoutServices& RenFangLayoutHooks() {
     static RenFangLayoutServices services{&PaintLayoutDetail, &AskLayoutPath, &ShowMessageBox, &OpenWithShell};
     return services;
@@ -99,7 +97,13 @@ void CmdRenFangPaiBu() {
         hooks.message(MainWindow(), text.c_str(), L"警告", MB_ICONEXCLAMATION | MB_OK);
         return;
     }
-    drawing.ToCadEntities(path.c_str(), 0, 0);
+    // The host answers whether it wrote the file; a drawing it could not write is told,
+    // with the export's own wording of the other layout drawings, and its folder is not
+    // opened. An empty drawing is not written at all, which is no failure.
+    if (!drawing.IsEmpty() && !drawing.ToCadEntities(path.c_str(), 0, 0)) {
+        hooks.message(MainWindow(), L"导出失败，检查DWG文件是否未在使用！", L"提示", MB_OK);
+        return;
+    }
     const std::size_t cut = path.find_last_of(L"\\/");
     if (cut != std::wstring::npos) hooks.openFolder(path.substr(0, cut));
 }

@@ -41,8 +41,10 @@ void BuildRenFangLayout(std::vector<CRenFangGouJian*> members, sys::VectorImage&
 // The command (the document's command thread).
 void CmdRenFangPaiBu();
 
-// STUB (the door detail editor RenFang_BianJi): a member's sized detail and its label painted
-// for the layout; it paints nothing until the editor that renders it is built.
+// A member's sized detail (covers 40, drawn for a sill over the depth of its support) and its
+// label below it, recorded into image through the detail editor's drawing view; nothing
+// for a member without bars or in the formwork edition. A sill's elevation offset is
+// rewritten by the support it finds (window/ren_fang_layout_detail.cpp).
 void PaintLayoutDetail(CRenFangGouJian& member, sys::VectorImage& image);
 
 } // namespace pellimor

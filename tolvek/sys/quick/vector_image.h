@@ -113,9 +113,10 @@ public:
     void AppendImage(const VectorImage& other, float x, float y, float scale);
     // Every item as a CAD entity shifted by (-x0, -y0), handed to the host to be written as
     // the DWG file of that name (message 0x416 to the main window); the entities are deleted
-    // once the host has answered. Nothing when the image has no width or no height. What
-    // the host did is not reported: without the DWG exchange library it writes no file.
-    void ToCadEntities(const wchar_t* fileName, float x0, float y0) const;
+    // once the host has answered. Nothing when the image has no width or no height. True
+    // only when the host answered that it wrote the file (without the DWG exchange library,
+    // or when the file cannot be written, it answers 0); false too when nothing was sent.
+    bool ToCadEntities(const wchar_t* fileName, float x0, float y0) const;
     // The host's text style, asked of the main window (message 0x414, code 1, argument 2)
     // until it gives one, then kept for the module.
     static TextTypeInterface* GetTextStyle();

@@ -19,7 +19,8 @@ namespace sys {
 namespace {
 
 // To the main window: wParam the address of a std::vector<sys::CadEntity*>, lParam the file
-// name. The host writes the file during the call; the sender keeps the entities.
+// name. The host writes the file during the call and answers 1 when it did; the sender
+// keeps the entities.
 constexpr UINT kWriteDwgMessage = WM_USER + 22;
 
 // The full turn as the single-precision angles of the image know it.
@@ -95,8 +96,8 @@ std::unique_ptr<CadEntity> Convert(const VectorImage::Item& item, float x0, floa
 
 } // namespace
 
-void VectorImage::ToCadEntities(const wchar_t* fileName, float x0, float y0) const {
-    if (Width() == 0 || Height() == 0) return;
+bool VectorImage::ToCadEntities(const wchar_t* fileName, float x0, float y0) const {
+    if (Width() == 0 || Height() == 0) return false;
     std::vector<std::unique_ptr<CadEntity>> owned;
     std::vector<CadEntity*> entities;
     for (const Item& item : items) {
@@ -107,12 +108,12 @@ void VectorImage::ToCadEntities(const wchar_t* fileName, float x0, float y0) con
         entities.push_back(entity.get());
         owned.push_back(std::move(entity));
     }
-    if (entities.empty()) return;
+    if (entities.empty()) return false;
     Application* app = AppInstance();
     HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
-    if (main == nullptr) return;
-    SendMessageW(main, kWriteDwgMessage, reinterpret_cast<WPARAM>(&entities),
-                 reinterpret_cast<LPARAM>(fileName));
+    if (main == nullptr) return false;
+    return SendMessageW(main, kWriteDwgMessage, reinterpret_cast<WPARAM>(&entities),
+                        reinterpret_cast<LPARAM>(fileName)) != 0;
 }
 
 } // namespace sys

@@ -6,6 +6,8 @@
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
+#include "plugins/pellimor/renfang/window/door_drawing_tools.h"
+#include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -16,13 +18,20 @@ namespace {
 constexpr int kImageOnly = 0;
 constexpr int kTextRight = 0;
 constexpr int kTreeStrip = 172;
+constexpr int kDrawingStrip = 179;
 constexpr int kSideBySide = 1;
+constexpr int kStacked = 0;
 constexpr int kDoorLibraryKind = 1;
 constexpr int kEntryImage = 1;
 
-const RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
+RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<const RenFangDaYang*>(entry->drawing.get());
+    return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
+}
+
+int CanvasModeOf(const DaYang* detail) {
+    const auto* door = dynamic_cast<const RenFangDaYang*>(detail);
+    return door != nullptr && door->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
 }
 
 DataListEx& DoorList() { return Libraries().OpenRenFangLibrary(); }
@@ -44,9 +53,15 @@ Form_RenFangDaYang::Form_RenFangDaYang() {
     treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0, kImageOnly, kTextRight);
     drawingToolBar.SetBounds(0, 0, 900, 24);
     drawingToolBar.SetImageSize(24, 24);
+    AddDoorDrawingTools(drawingToolBar, *this);
+    rows.SetChangeHandler(ui::MakeEventHandler(this, &Form_RenFangDaYang::OnPropertyChanged));
+    innerSplit.SetOrientation(kStacked);
+    innerSplit.SetSplitPercent(50);
+    innerSplit.AddChild(&treePanel);
+    innerSplit.AddChild(&rows.grid);
     outerSplit.SetOrientation(kSideBySide);
     outerSplit.SetSplitPercent(20);
-    outerSplit.AddChild(&treePanel);
+    outerSplit.AddChild(&innerSplit);
     outerSplit.AddChild(&drawingView);
     AddChild(&outerSplit);
 }
@@ -56,8 +71,10 @@ Form_RenFangDaYang::~Form_RenFangDaYang() {
 }
 
 void Form_RenFangDaYang::OnLoad() {
+    SizeDoorDetailWindow(*this);
     DoorList();
     treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
+    drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
     RefillTree();
     Form_DaYang::OnLoad();
 }
@@ -69,6 +86,25 @@ void Form_RenFangDaYang::OnSize(int width, int height) {
 
 void Form_RenFangDaYang::AddBuiltInTemplates() {
     for (RenFangTemplate& t : BuildRenFangTemplates()) AddTemplate(std::move(t.detail), t.name);
+}
+
+void Form_RenFangDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
+    if (entering) {
+        editorCanvas.mode = CanvasModeOf(entry != nullptr ? entry->drawing.get() : nullptr);
+        Form_DaYang::ShowDetail(entry, entering);
+    }
+    if (const RenFangDaYang* detail = DoorDetailOf(entry)) rows.Show(*detail);
+}
+
+void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
+    if (detail != nullptr) previewCanvas.mode = CanvasModeOf(detail);
+    Form_DaYang::PreviewTemplate(detail);
+}
+
+void Form_RenFangDaYang::OnPropertyChanged(ui::Control*, void*) {
+    RenFangDaYang* detail = DoorDetailOf(currentEntry);
+    if (detail == nullptr || !rows.Apply(*detail, editorCanvas)) return;
+    if (HTREEITEM item = FindTreeItem(currentEntry)) detailTree.SetItemText(item, detail->name.c_str());
 }
 
 void Form_RenFangDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) {
@@ -100,6 +136,7 @@ void Form_RenFangDaYang::RemoveEntryItem(HTREEITEM item) {
     if (list.Count() == 0) {
         LoadDaYangShapes(editorCanvas, nullptr);
         editorCanvas.Redraw();
+        rows.Clear();
     }
 }
 
@@ -118,10 +155,14 @@ void Form_RenFangDaYang::ResetView(bool close) {
     detailTree.SelectionChanged = ui::EventHandler();
     detailTree.Clear();
     detailTree.SelectionChanged = handler;
+    rows.Clear();
     currentEntry = nullptr;
     if (!close) return;
+    // Closing remembers the window's size, so the window is closed at once (result 1, as
+    // CloseWithResult would post it) and the size forgotten afterwards: the next show starts
+    // at 60 % × 70 % of the main window again.
+    if (Hwnd() != nullptr) SendMessageW(Hwnd(), WM_CLOSE, 1, 0);
     rememberedWidth = rememberedHeight = -1;
-    if (Hwnd() != nullptr) CloseWithResult(1);
 }
 
 void Form_RenFangDaYang::RefillTree() {

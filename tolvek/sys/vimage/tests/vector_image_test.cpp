@@ -46,7 +46,7 @@ struct Received {
 
 // The host as the export sees it: the main window answers the text-style request and takes
 // the entities of message 0x416. With the DWG library it writes one record per entity to
-// the named file; without it, it writes nothing, as the host's binding does.
+// the named file and answers 1; without it, it writes nothing and answers 0, as the host does.
 class HostDouble {
 public:
     explicit HostDouble(bool withStyle = true) : withStyle_(withStyle) {
@@ -133,7 +133,7 @@ private:
                     out.write(reinterpret_cast<const char*>(record.Data()), record.Size());
                 }
             }
-            return 0;
+            return self->dwgLibrary ? 1 : 0;
         }
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -464,21 +464,21 @@ TEST(VectorImageExport, TheHostWritesTheFileItIsGiven) {
     VectorImage image;
     image.AddLine(0, 0, 10, 10);
     image.AddCircle(5, 5, 2);
-    image.ToCadEntities(file.wstring().c_str(), 0, 0);
+    EXPECT_TRUE(image.ToCadEntities(file.wstring().c_str(), 0, 0)) << "the host said it wrote the file";
     ASSERT_EQ(host.exports, 1);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     std::filesystem::remove(file);
 }
 
-TEST(VectorImageExport, WithoutTheDwgLibraryNoFileIsWrittenAndNothingReported) {
+TEST(VectorImageExport, WithoutTheDwgLibraryNoFileIsWrittenAndTheSenderIsToldSo) {
     HostDouble host;
     host.dwgLibrary = false;
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vector_image_no_library.dwg";
     std::filesystem::remove(file);
     VectorImage image;
     image.AddLine(0, 0, 10, 10);
-    image.ToCadEntities(file.wstring().c_str(), 0, 0);
+    EXPECT_FALSE(image.ToCadEntities(file.wstring().c_str(), 0, 0));
     EXPECT_EQ(host.exports, 1);
     EXPECT_EQ(host.received.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -488,9 +488,9 @@ TEST(VectorImageExport, NothingIsSentForAFlatImageOrWithoutAHost) {
     HostDouble host;
     VectorImage flat; // away from 0, which the empty maximum (the smallest float) would reach
     flat.AddLine(0, 5, 10, 5);
-    flat.ToCadEntities(L"x.dwg", 0, 0);
+    EXPECT_FALSE(flat.ToCadEntities(L"x.dwg", 0, 0));
     VectorImage empty;
-    empty.ToCadEntities(L"x.dwg", 0, 0);
+    EXPECT_FALSE(empty.ToCadEntities(L"x.dwg", 0, 0));
     EXPECT_EQ(host.exports, 0);
 
     // No application at all: the entities are made and freed, nothing is sent.
@@ -498,7 +498,7 @@ TEST(VectorImageExport, NothingIsSentForAFlatImageOrWithoutAHost) {
     sys::SetAppInstance(nullptr);
     VectorImage image;
     image.AddLine(0, 0, 10, 10);
-    image.ToCadEntities(L"x.dwg", 0, 0);
+    EXPECT_FALSE(image.ToCadEntities(L"x.dwg", 0, 0)) << "nothing written without a host";
     sys::SetAppInstance(app);
     EXPECT_EQ(host.exports, 0);
 }

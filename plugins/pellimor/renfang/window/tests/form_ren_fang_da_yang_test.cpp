@@ -1,7 +1,8 @@
 // The civil-air-defence library window: made and shown only with a document, the project's
 // details in its tree, the template pop-up listing the four built-in templates in their
-// order, a chosen template becoming a new door detail of the project's list, and template
-// names that would leave the template folder refused and told.
+// order, a chosen template becoming a new door detail of the project's list, template names
+// that would leave the template folder refused and told, the property rows editing the
+// detail shown, the tree's menu copying and deleting entries, and the drawing tool bar.
 #include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 
@@ -61,9 +63,10 @@ struct Asked {
     std::wstring text, caption;
 };
 std::vector<Asked> g_asked;
+int g_answer = IDOK;
 int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
     g_asked.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});
-    return IDOK;
+    return g_answer;
 }
 
 std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::uint16_t kind) {
@@ -91,6 +94,7 @@ protected:
         previous_ = Form_DaYang::Messages();
         Form_DaYang::Messages() = &Answer;
         g_asked.clear();
+        g_answer = IDOK;
         Libraries().ProjectOpened();
         Libraries().RenFangDetailDbLoaded = true;
         Libraries().RenFangDetailDb = std::make_unique<DataListEx>();
@@ -195,6 +199,133 @@ TEST_F(RenFangLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
     ResetRenFangLibraryWindow(true);
     EXPECT_TRUE(Names(form.detailTree).empty());
     EXPECT_TRUE(PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
+}
+
+std::wstring Notation(const sys::RebarAltDenseSpacingSpec& spec) {
+    wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
+    spec.Format(text, true);
+    return text;
+}
+
+const RenFangDaYang& DetailAt(DataListEx& list, int i) {
+    return *static_cast<const RenFangDaYang*>(list.At(i)->drawing.get());
+}
+
+TEST_F(RenFangLibraryWindow, ItFirstOpensAt60By70PercentOfTheMainWindowAndAgainAfterAProjectOpen) {
+    SetWindowPos(main_, nullptr, 0, 0, 1000, 800, SWP_NOZORDER);
+    RECT client{};
+    GetClientRect(main_, &client);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ShowRenFangLibraryWindow();
+        Form_RenFangDaYang& form = *RenFangLibrarySlot();
+        ASSERT_TRUE(PumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); }));
+        RECT box{};
+        GetWindowRect(form.Hwnd(), &box);
+        EXPECT_EQ(box.right - box.left, static_cast<int>(client.right * 0.6f));
+        EXPECT_EQ(box.bottom - box.top, static_cast<int>(client.bottom * 0.7f));
+        SetWindowPos(form.Hwnd(), nullptr, 0, 0, 500, 300, SWP_NOZORDER | SWP_NOMOVE);
+        ResetRenFangLibraryWindow(true);
+        PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); });
+    }
+}
+
+TEST_F(RenFangLibraryWindow, TheRowsShowTheChosenDetailAndTheirEditsReachItAtOnce) {
+    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));
+    Form_RenFangDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetNextSiblingItem(form.detailTree.GetChildItem(TVI_ROOT)));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(1); }));
+    EXPECT_EQ(form.editorCanvas.mode, kDoorLintelDetail) << "the view takes the detail's kind";
+    EXPECT_EQ(form.rows.grid.RowCount(), 4);
+    EXPECT_EQ(form.rows.name.value, L"RF_2");
+    EXPECT_EQ(form.rows.stirrups.value, L"C12@150");
+    EXPECT_EQ(form.rows.diagonals.value, L"2C16");
+    EXPECT_EQ(form.rows.diagonalLength.value, L"1100");
+
+    // The same notation in lower case changes nothing, not even the notation of new stirrups.
+    form.editorCanvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+    EXPECT_TRUE(form.rows.stirrups.SetValue(L"c12@150"));
+    EXPECT_EQ(Notation(form.editorCanvas.stirrupSpec), L"C8@200");
+    EXPECT_TRUE(form.rows.stirrups.SetValue(L"C10@100"));
+    EXPECT_EQ(Notation(DetailAt(List(), 1).stirrupSpec), L"C10@100");
+    EXPECT_EQ(Notation(form.editorCanvas.stirrupSpec), L"C10@100") << "stirrups drawn next";
+    EXPECT_FALSE(form.rows.diagonals.SetValue(L"3C")) << "no diameter";
+    EXPECT_EQ(form.rows.diagonals.value, L"2C16");
+    EXPECT_TRUE(form.rows.diagonals.SetValue(L"4C20"));
+    EXPECT_EQ(DetailAt(List(), 1).diagonalSpec.count, 4);
+    EXPECT_TRUE(form.rows.diagonalLength.SetValue(L"abc"));
+    EXPECT_EQ(DetailAt(List(), 1).diagonalLength, 0);
+    EXPECT_TRUE(form.rows.name.SetValue(L"RF_边门"));
+    EXPECT_EQ(DetailAt(List(), 1).name, L"RF_边门");
+    EXPECT_EQ(Names(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_边门"})) << "renamed at once";
+    EXPECT_EQ(DetailAt(List(), 0).name, L"RF_1");
+    form.editorCanvas.Redraw();
+    Screenshot("RENFANG_LIBRARY_ROWS_SCREENSHOT");
+}
+
+TEST_F(RenFangLibraryWindow, TheTreesMenuCopiesAndDeletesEntriesAndTheLastOneEmptiesTheRows) {
+    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    Form_RenFangDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); }));
+    EXPECT_TRUE(form.RouteDetailTreeCommand(2));
+    Pump();
+    ASSERT_EQ(List().Count(), 2);
+    EXPECT_EQ(DetailAt(List(), 1).name, L"RF_1");
+    EXPECT_NE(List().At(1), List().At(0));
+    EXPECT_EQ(Names(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_1"}));
+
+    g_answer = IDNO;
+    EXPECT_TRUE(form.RouteDetailTreeCommand(3));
+    EXPECT_EQ(List().Count(), 2) << "answered No";
+    ASSERT_FALSE(g_asked.empty());
+    EXPECT_EQ(g_asked.back().text, L"是否删除大样:RF_1");
+    EXPECT_EQ(g_asked.back().caption, L"删除");
+    g_answer = IDYES;
+    EXPECT_TRUE(form.RouteDetailTreeCommand(3));
+    Pump();
+    EXPECT_EQ(List().Count(), 1);
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    Pump();
+    EXPECT_TRUE(form.RouteDetailTreeCommand(3));
+    Pump();
+    EXPECT_EQ(List().Count(), 0);
+    EXPECT_EQ(form.rows.grid.RowCount(), 0) << "the rows go with the last entry";
+    EXPECT_EQ(form.editorCanvas.FirstOutline(), nullptr);
+    for (int id : {7, 8, 9, 10}) EXPECT_FALSE(form.RouteDetailTreeCommand(id)) << id;
+}
+
+TEST_F(RenFangLibraryWindow, TheDrawingToolBarOffersTheViewsToolsWithTheirTips) {
+    Form_RenFangDaYang& form = Shown();
+    std::vector<std::wstring> tips;
+    int combos = 0, dropDowns = 0;
+    for (const auto& item : form.drawingToolBar.Items()) {
+        if (!item->Tip().empty()) tips.push_back(item->Tip());
+        if (dynamic_cast<ui::ToolBar::ToolBarComboBox*>(item.get()) != nullptr) ++combos;
+        if (dynamic_cast<ui::ToolBar::ToolBarDropDownButton*>(item.get()) != nullptr) ++dropDowns;
+    }
+    EXPECT_EQ(tips, (std::vector<std::wstring>{L"修改柱筋或放置角筋", L"放置柱筋", L"均分放置", L"等分放置",
+                                               L"绘制箍筋与拉勾", L"对角绘制箍筋", L"选择柱筋绘制箍筋", L"标注箍筋",
+                                               L"箍筋弯钩", L"标注"}));
+    EXPECT_EQ(combos, 1) << "the bar type";
+    EXPECT_EQ(dropDowns, 1) << "the hooks";
+    form.drawingToolBar.DropDownItemClicked.Fire(&form.drawingToolBar, reinterpret_cast<void*>(std::intptr_t{2}));
+    EXPECT_EQ(form.hookKind, 2) << "90度弯钩";
+    form.editorCanvas.StopCommand();
+}
+
+TEST_F(RenFangLibraryWindow, ThePreviewTakesTheTemplatesMemberKind) {
+    Form_RenFangDaYang form;
+    RenFangDaYang lintel, sill;
+    lintel.kind = RenFangDaYang::kLintelKind;
+    sill.kind = RenFangDaYang::kSillKind;
+    form.PreviewTemplate(&lintel);
+    EXPECT_EQ(form.previewCanvas.mode, kDoorLintelDetail);
+    form.PreviewTemplate(&sill);
+    EXPECT_EQ(form.previewCanvas.mode, kDoorSillDetail);
+    form.PreviewTemplate(nullptr);
+    EXPECT_EQ(form.previewCanvas.mode, kDoorSillDetail) << "nothing for no template";
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The civil-air-defence layout export on a display: the picked members' pictures stacked in
 // the natural order of their numbers (RF-1, RF-2, RF-10) 500 apart, a member that paints
 // nothing taking no room; the file proposed after the floor, written through the host's DWG
-// writer (message 0x416) and its folder opened; a file held open warned about and left
-// untouched; a cancelled pick or dialog ending the export.
+// writer (message 0x416) and its folder opened; a write the host answers as failed told and
+// the folder left shut; a file held open warned about and left untouched; a cancelled pick
+// or dialog ending the export.
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 
 // What the host's main window was handed: the file and the texts, in the order given.
 struct DwgReceived {
+    LRESULT answer = 1; // the host's answer: 1 written, 0 not
     int exports = 0;
     std::wstring fileName;
     std::vector<std::wstring> texts;
@@ -45,7 +47,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         g_dwg.fileName = reinterpret_cast<const wchar_t*>(lParam);
         for (sys::CadEntity* entity : *reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam))
             if (entity->HasTag("text")) g_dwg.texts.push_back(static_cast<sys::CadText*>(entity)->Text());
-        return 0;
+        return g_dwg.answer;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -179,6 +181,28 @@ TEST_F(RenFangLayoutExport, TheFloorsFileIsWrittenThroughTheHostInNumberOrderAnd
     EXPECT_EQ(g_dwg.texts, (std::vector<std::wstring>{L"RF-1", L"RF-2", L"RF-10"}));
     EXPECT_EQ(g_hooked.folders, std::vector<std::wstring>{folder_.wstring() + L"/人防"});
     EXPECT_TRUE(g_hooked.messages.empty());
+}
+
+// The host could not write the file (no DWG library, or the write failed): the user is told
+// and the folder is not opened. A drawing with nothing in it is not written at all, which is
+// no failure: nothing is told and the folder still opens.
+TEST_F(RenFangLayoutExport, AWriteTheHostCouldNotDoIsToldAndTheFolderStaysShut) {
+    Add(L"RF-1", 300);
+    Pick();
+    g_dwg.answer = 0;
+    CmdRenFangPaiBu();
+    EXPECT_EQ(g_dwg.exports, 1);
+    EXPECT_EQ(g_hooked.messages, std::vector<std::wstring>{L"导出失败，检查DWG文件是否未在使用！"});
+    EXPECT_EQ(g_hooked.captions, std::vector<std::wstring>{L"提示"});
+    EXPECT_TRUE(g_hooked.folders.empty());
+
+    g_hooked = {};
+    g_hooked.chosen = folder_.wstring() + L"/人防/2层人防排布图.dwg";
+    members_.back()->fields.name = L"no bars";
+    CmdRenFangPaiBu();
+    EXPECT_EQ(g_dwg.exports, 1) << "an empty drawing is not sent";
+    EXPECT_TRUE(g_hooked.messages.empty());
+    EXPECT_EQ(g_hooked.folders, std::vector<std::wstring>{folder_.wstring() + L"/人防"});
 }
 
 TEST_F(RenFangLayoutExport, AFileHeldOpenIsWarnedAboutAndLeftUntouched) {

@@ -1,0 +1,123 @@
+#include "plugins/pellimor/renfang/window/ren_fang_bian_ji.h"
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/detail_editor/parent_shapedata.h"
+#include "plugins/pellimor/renfang/crenfang_gou_jian.h"
+#include "plugins/pellimor/renfang/ren_fang_da_yang.h"
+#include "plugins/pellimor/renfang/window/door_drawing_tools.h"
+#include "plugins/pellimor/renfang/window/door_window_size.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/quick/vector_image.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kImageAndText = 1;
+constexpr int kTextRight = 0;
+constexpr int kDrawingStrip = 179;
+constexpr int kSideBySide = 1;
+
+RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
+    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
+    return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
+}
+
+int CanvasModeOf(const DataBase_DaYang* entry) {
+    const RenFangDaYang* detail = DoorDetailOf(entry);
+    return detail != nullptr && detail->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
+}
+
+} // namespace
+
+RenFang_BianJi::RenFang_BianJi(const CRenFangGouJian& member) : memberId(member.Handle()) {
+    TakeDetail(member.BuildDetail());
+    rememberedWidth = rememberedHeight = -1;
+    SetText(L"人防大样编辑");
+    SetStartPosition(2);
+    SetBorderStyle(6);
+    SetMaximizeBox(true);
+    drawingToolBar.SetBounds(0, 0, 900, 24);
+    drawingToolBar.SetImageSize(24, 24);
+    AddDoorDrawingTools(drawingToolBar, *this);
+    drawingToolBar.AddButton(L"确定", ui::MakeEventHandler(this, &RenFang_BianJi::OnConfirm), 17, kImageAndText,
+                             kTextRight);
+    rows.SetChangeHandler(ui::MakeEventHandler(this, &RenFang_BianJi::OnPropertyChanged));
+    split.SetOrientation(kSideBySide);
+    split.SetSplitPercent(20);
+    split.AddChild(&rows.grid);
+    split.AddChild(&drawingView);
+    AddChild(&split);
+}
+
+RenFang_BianJi::~RenFang_BianJi() {
+    currentEntry = nullptr;
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void RenFang_BianJi::TakeDetail(std::unique_ptr<DataBase_DaYang> detail) {
+    detail_ = std::move(detail);
+    currentEntry = detail_.get();
+    editorCanvas.mode = CanvasModeOf(detail_.get());
+}
+
+void RenFang_BianJi::RecordDrawing(sys::VectorImage& image) {
+    LoadDaYangShapes(editorCanvas, detail_ != nullptr ? detail_->drawing.get() : nullptr);
+    for (auto it = editorCanvas.ShapesBegin(); it.NotEqual(editorCanvas.ShapesEnd()); it.Next())
+        if (auto* shape = dynamic_cast<Parent_Shapedata*>(it.Shape())) shape->AddToImage(&image);
+}
+
+void RenFang_BianJi::OnLoad() {
+    SizeDoorDetailWindow(*this);
+    drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
+    Form_DaYang::OnLoad();
+    ShowDetail(detail_.get(), true);
+    if (const RenFangDaYang* detail = DoorDetailOf(detail_.get())) rows.Show(*detail);
+}
+
+void RenFang_BianJi::OnSize(int width, int height) {
+    if (height == 0) return;
+    split.SetBounds(0, 0, width, height);
+}
+
+void RenFang_BianJi::OnPropertyChanged(ui::Control*, void*) {
+    if (RenFangDaYang* detail = DoorDetailOf(currentEntry)) rows.Apply(*detail, editorCanvas);
+}
+
+bool RenFang_BianJi::CommitToMember() {
+    SaveCurrentDetail();
+    const RenFangDaYang* detail = DoorDetailOf(detail_.get());
+    sys::Database* database = OpenDatabase();
+    if (detail == nullptr || database == nullptr || memberId == 0) return false;
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return false;
+    sys::HandledObject* object = transaction->GetObject(memberId, true);
+    auto* member = dynamic_cast<CRenFangGouJian*>(object);
+    if (member != nullptr) {
+        member->EraseRebar(transaction);
+        member->AssignFromDetail(*detail);
+        member->DetailToSection();
+    }
+    transaction->Commit();
+    return member != nullptr;
+}
+
+void RenFang_BianJi::OnConfirm(ui::Control*, void*) {
+    CommitToMember();
+    CloseWithResult(1);
+}
+
+void CRenFangGouJian::OpenEditor() {
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    RenFang_BianJi form(*this);
+    editor->ShowDialog(&form);
+}
+
+} // namespace pellimor

@@ -190,10 +190,11 @@ TEST_F(PrintLayoutRowsTest, PrintedPagesGiveEachDrawingItsHeight) {
     // Six drawings of 400 page units (of 1/100 inch) take more than one A4 page.
     const int drawn = pages();
     EXPECT_GE(drawn, 3);
-    if (const char* keep = std::getenv("QUARNEL_PRINT_LAYOUT_PDF"))
+    if (const char* keep = std::getenv("QUARNEL_PRINT_LAYOUT_PDF")) {
         EXPECT_EQ(host::print::PrintRebarList(source, platform::print::kPdfPrinterName, 1, false, drawn, false,
                                               std::filesystem::path(keep).wstring().c_str()),
                   drawn);
+    }
     // Drawings without a size print as plain rows.
     LayoutColumn::drawingHeight = 0;
     LayoutColumn::drawingWidth = 0;

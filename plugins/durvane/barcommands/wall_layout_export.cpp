@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -26,19 +25,8 @@ namespace durvane {
 namespace {
 
 const char* const kWallFilter[] = {"CQiangGouJian", nullptr};
-constexpr DWORD kSharingViolation = 32;
-constexpr DWORD kLockViolation = 33;
 constexpr std::size_t kDialogPathCapacity = 260;
 constexpr int kEscape = 27;
-
-std::string Narrow(const std::wstring& text) {
-    const int n =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
 
 void OpenWithShell(const std::wstring& folder) {
     ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -60,23 +48,6 @@ std::wstring FolderOf(const std::wstring& path) {
 LayoutFolderOpener& LayoutExportFolderOpener() {
     static LayoutFolderOpener opener = &OpenWithShell;
     return opener;
-}
-
-int IsFileLocked(const std::wstring& path) {
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        std::cerr << "错误：文件不存在或路径无效 -> " << Narrow(path) << std::endl;
-        return -1;
-    }
-    HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        return 0;
-    }
-    const DWORD error = GetLastError();
-    if (error == kSharingViolation || error == kLockViolation) return 1;
-    std::cerr << "检测失败，错误码：" << error << " -> " << Narrow(path) << std::endl;
-    return 2;
 }
 
 std::wstring AskLayoutDwgPath(const std::wstring& defaultName) {

@@ -4,15 +4,14 @@
 
 #include <string>
 
+#include "tolvek/sys/stream/file_lock.h"
+
 namespace durvane {
 
 // Qiang_LiJinPaiBu.
 void CmdQiangLiJinPaiBu();
 
-// -1 when the file's attributes cannot be read (missing, or a bad path; told on standard
-// error), 0 when it opens for reading and writing without sharing, 1 when another opening holds
-// it (a sharing or lock violation), 2 for any other failure (told on standard error).
-int IsFileLocked(const std::wstring& path);
+using sys::IsFileLocked;
 
 // The save dialog for the DWG file, starting in the project's folder "\墙" (made when missing;
 // none for a project on the network store) with the default file name; the chosen path, or

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "platform/types.h"
+#include "tolvek/sys/stream/file_lock.h"
 
 namespace pellimor {
 
-// -1 when the file's attributes cannot be read (told on standard error), 0 when it can be
-// opened for reading and writing without sharing, 1 when another opening holds it (a
-// sharing or lock violation), 2 for any other failure (told on standard error).
-int IsFileLocked(const std::wstring& path);
+using sys::IsFileLocked;
 
 // The folder the DWG save dialog starts in: the project folder and the subfolder ("\柱",
 // "\人防"), made when it is missing (one level). Empty for a project on the network store

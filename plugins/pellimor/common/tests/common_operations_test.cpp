@@ -1,4 +1,4 @@
-// The module's small shared operations: file locks, the DWG dialog's folder, the drawing
+// The module's small shared operations: the DWG dialog's folder, the drawing
 // offset, the dimension jig, column types, stirrup covers and stirrup notations with a
 // suffix letter.
 #include <unistd.h>
@@ -35,22 +35,6 @@ fs::path FreshFolder(const char* name) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
-}
-
-TEST(FileLocks, FreeHeldAndMissingFiles) {
-    const fs::path folder = FreshFolder("pellimor_lock_");
-    std::ofstream(folder / "图.dwg") << "x";
-    // The folder's name is plain ASCII; the file's is built wide.
-    const std::wstring file = folder.wstring() + L"/图.dwg";
-    EXPECT_EQ(IsFileLocked(file), 0);
-    HANDLE held =
-        CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(IsFileLocked(file), 1);
-    CloseHandle(held);
-    EXPECT_EQ(IsFileLocked(file), 0);
-    EXPECT_EQ(IsFileLocked(folder.wstring() + L"/missing.dwg"), -1);
-    fs::remove_all(folder);
 }
 
 TEST(DwgSaveDialog, StartsInTheProjectSubfolderMadeWhenMissing) {

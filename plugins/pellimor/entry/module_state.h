@@ -17,6 +17,9 @@ class Form_FZ_MK;
 class Form_RenFangDaYang;
 class Form_FZ_ZM;
 class Form_LjSyt;
+class Form_ZhuDaYang;
+// The column detail library window's slot (library/window/form_zhu_da_yang.cpp).
+std::unique_ptr<Form_ZhuDaYang>& ColumnLibrarySlot();
 // The shaped-node placement window's slot (node/form_fz_zx.cpp).
 std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
 // The door member placement window's slot (renfang/window/form_fz_mk.cpp).
@@ -56,7 +59,7 @@ struct ModuleState {
 
     // Windows made at load: the column detail library ("柱大样库") and the in-place detail
     // editor; the civil-air-defence library ("人防库") is made when first shown.
-    PendingWindow Form_ZhuDaYang;
+    std::unique_ptr<pellimor::Form_ZhuDaYang>& Form_ZhuDaYang = ColumnLibrarySlot();
     std::unique_ptr<pellimor::Form_RenFangDaYang>& Form_RenFangDaYang = RenFangLibrarySlot();
     PendingWindow Form_DaYang_BianJi;
     // Windows made by their ribbon buttons on first use: placing door members, drawing

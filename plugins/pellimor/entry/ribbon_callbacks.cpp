@@ -6,6 +6,7 @@
 #include "plugins/pellimor/caps/window/form_fz_zm.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
@@ -26,7 +27,9 @@ void MakeOnce(std::unique_ptr<PendingWindow>& window) {
 
 } // namespace
 
-void ShowColumnDetailLibrary() {}
+void ShowColumnDetailLibrary() {
+    ShowDetailLibrary();
+}
 
 void ShowConnectionSchematics() {
     // The window shows the current building of the open project.

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
 #include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/entry/registration.h"
+#include "plugins/pellimor/library/window/form_da_yang_ceng.h"
 #include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"

@@ -4,6 +4,7 @@
 #include "plugins/pellimor/common/drawing_offset.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/library/auto_place_names.h"
+#include "plugins/pellimor/library/closed_polylines.h"
 #include "plugins/pellimor/library/column_commit.h"
 #include "plugins/pellimor/library/floor_column_index.h"
 #include "plugins/pellimor/templates/library_drawings.h"
@@ -41,6 +42,7 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
         editor.MeasureDrawable(box, const_cast<sys::CadText*>(&name));
         return box;
     };
+    steps.closeStrokes = &ClosedPolylinesFromStrokes;
     steps.placeColumn = [&](const ZhuDaYang& detail, std::vector<sys::Point2d>& corners) {
         const BianKuang_Base* outline = detail.FirstOutline();
         CZhuGouJian column(detail);

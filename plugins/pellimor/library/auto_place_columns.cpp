@@ -6,6 +6,7 @@
 #include "plugins/pellimor/library/auto_place_names.h"
 #include "plugins/pellimor/library/closed_polylines.h"
 #include "plugins/pellimor/library/column_commit.h"
+#include "plugins/pellimor/library/column_supports.h"
 #include "plugins/pellimor/library/floor_column_index.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/app/application.h"
@@ -31,6 +32,7 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
     const sys::Matrix44 offset = *CurrentDrawingOffset();
     FloorColumnIndex columns;
     columns.LoadFloor(floorId);
+    const ColumnSupports supports(floorId);
     sys::Application* host = GetHostApplication();
     sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
 
@@ -48,6 +50,7 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
         CZhuGouJian column(detail);
         if (outline == nullptr || !outline->FitTo(corners, column.placement)) return PlaceOutcome::kNotFitted;
         if (paths != nullptr && columns.Overlaps(column, *paths)) return PlaceOutcome::kOverlapping;
+        supports.Settle(column);
         OrderSectionEdges(column);
         if (floorTable == nullptr || transaction->AddObject(&column) == 0) return PlaceOutcome::kNotFitted;
         floorTable->AppendEntity(&column);

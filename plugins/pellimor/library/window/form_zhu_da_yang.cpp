@@ -14,6 +14,7 @@
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/library/drawing_scale.h"
+#include "plugins/pellimor/library/window/form_da_yang_ceng.h"
 #include "plugins/pellimor/templates/column_detail_groups.h"
 #include "plugins/pellimor/templates/column_detail_order.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
@@ -589,9 +590,14 @@ void Form_ZhuDaYang::OnTreeMenuCommand(ui::Control*, void* args) {
     case TreeView_DY::kSortByOrder: SortByOrder(); return;
     case TreeView_DY::kSortByName: SortByName(); return;
     case TreeView_DY::kSortByElevation: SortByElevation(); return;
-    case TreeView_DY::kDeleteDuplicates: RemoveDuplicates(); return;
-    default: RouteDetailTreeCommand(id); return;
+    case TreeView_DY::kDeleteDuplicates: RemoveDuplicates(); break;
+    default: RouteDetailTreeCommand(id); break;
     }
+    // The placement panel must not keep offering details that are gone.
+    const bool deleting = id == TreeView_DY::kDeleteDuplicates || id == TreeView_DY::kDeleteAll ||
+                          id == TreeView_DY::kDeleteCollection;
+    if (Form_DaYang_Ceng* panel = ColumnPlacementSlot().get(); deleting && panel != nullptr && panel->Hwnd() != nullptr)
+        panel->RefreshDetailList();
 }
 
 void Form_ZhuDaYang::OnScaleTextCommitted(ui::Control*, void*) {

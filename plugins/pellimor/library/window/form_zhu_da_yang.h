@@ -7,8 +7,7 @@
 //
 // Not here yet (later work on recognition from the imported drawing): picking the scale, the
 // steel-section layer and the core stirrup, and the three recognition buttons; they are
-// shown and do nothing. The column placement panel does not exist yet, so nothing refreshes
-// its list after the deleting commands.
+// shown and do nothing.
 #pragma once
 
 #include <cstdint>

@@ -285,6 +285,18 @@ TEST_F(ColumnPlacementPanel, AutomaticResultsShowNotPlacedFirstAndAClickCentresT
     EXPECT_EQ(panel.split.SplitPercent(), 100);
 }
 
+TEST_F(ColumnPlacementPanel, DuplicatesRemovedInTheLibraryLeaveThePanelsList) {
+    List().Add(Entry(L"KZ1", 0, 3000));
+    List().Add(Entry(L"KZ1(重复)", 0, 3000));
+    Form_DaYang_Ceng& panel = Shown();
+    ASSERT_EQ(Texts(panel.detailTree).size(), 2u);
+    ShowDetailLibrary();
+    ASSERT_NE(ColumnLibrarySlot(), nullptr);
+    ColumnLibrarySlot()->OnTreeMenuCommand(nullptr, reinterpret_cast<void*>(std::uintptr_t{TreeView_DY::kDeleteDuplicates}));
+    EXPECT_EQ(Texts(panel.detailTree), std::vector<std::wstring>{L"KZ1 0.000～3.000"});
+    ColumnLibrarySlot().reset();
+}
+
 TEST_F(ColumnPlacementPanel, ADetailDeletedAfterTheClickIsNotPlaced) {
     List().Add(Entry(L"KZ1", 0, 3000));
     Form_DaYang_Ceng& panel = Shown();

@@ -638,6 +638,11 @@ void ShowDetailLibrary() {
     HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
     form->TakeFirstSize(main);
     form->ShowModeless(main);
+    // The detail shown while the window loaded was fitted to a view not yet laid out.
+    if (form->currentEntry != nullptr && form->editorCanvas.Window() != nullptr) {
+        form->editorCanvas.ZoomExtents();
+        form->editorCanvas.Redraw();
+    }
 }
 
 void ResetColumnLibraryWindow(bool close) {

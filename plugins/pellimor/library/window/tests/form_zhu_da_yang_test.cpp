@@ -149,11 +149,12 @@ protected:
         List().Add(Entry(L"KZ2", 0, 3600));
     }
     Form_ZhuDaYang& Shown() {
-        ShowDetailLibrary();
+        ColumnLibrarySlot() = std::make_unique<Form_ZhuDaYang>();
         Form_ZhuDaYang& form = *ColumnLibrarySlot();
+        form.rememberedWidth = 1000;
+        form.rememberedHeight = 640;
+        ShowDetailLibrary();
         PumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); });
-        ShowWindow(form.Hwnd(), SW_RESTORE);
-        SetWindowPos(form.Hwnd(), nullptr, 20, 20, 1000, 640, SWP_NOZORDER);
         Pump();
         return form;
     }

@@ -14,6 +14,7 @@
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/library/drawing_scale.h"
+#include "plugins/pellimor/library/window/column_library_picks.h"
 #include "plugins/pellimor/library/window/form_da_yang_ceng.h"
 #include "plugins/pellimor/templates/column_detail_groups.h"
 #include "plugins/pellimor/templates/column_detail_order.h"
@@ -22,6 +23,7 @@
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 
@@ -618,12 +620,22 @@ void Form_ZhuDaYang::OnDeleteSteelSections(ui::Control*, void*) {
     editorCanvas.Redraw();
 }
 
+// Later work on the scale dialog: the pick of two points and the real length between them.
 void Form_ZhuDaYang::OnPickScale(ui::Control*, void*) {}
-void Form_ZhuDaYang::OnPickSteelLayer(ui::Control*, void*) {}
-void Form_ZhuDaYang::OnBoxRecognize(ui::Control*, void*) {}
-void Form_ZhuDaYang::OnEncloseRecognize(ui::Control*, void*) {}
-void Form_ZhuDaYang::OnTableRecognize(ui::Control*, void*) {}
-void Form_ZhuDaYang::OnPickCoreStirrup(ui::Control*, void*) {}
+
+void Form_ZhuDaYang::RunPick(sys::CommandFunction command, sys::CompletionCallback completion) {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return;
+    // The picks are made in the host's view, which the window would cover.
+    if (Hwnd() != nullptr) ShowWindow(Hwnd(), SW_HIDE);
+    document->RunCommandThen(command, completion);
+}
+
+void Form_ZhuDaYang::OnPickSteelLayer(ui::Control*, void*) { RunPick(&PickSteelLayerCommand, &ShowDetailLibraryAgain); }
+void Form_ZhuDaYang::OnBoxRecognize(ui::Control*, void*) { RunPick(&SelectDetailsCommand, &ShowDetailLibraryAgain); }
+void Form_ZhuDaYang::OnEncloseRecognize(ui::Control*, void*) { RunPick(&EncloseDetailCommand, &ShowDetailLibraryAgain); }
+void Form_ZhuDaYang::OnTableRecognize(ui::Control*, void*) { RunPick(&SelectColumnTableCommand, &ShowDetailLibraryAgain); }
+void Form_ZhuDaYang::OnPickCoreStirrup(ui::Control*, void*) { RunPick(&PickCoreStirrupCommand, &RefreshCoreStirrupRow); }
 
 std::unique_ptr<Form_ZhuDaYang>& ColumnLibrarySlot() {
     static std::unique_ptr<Form_ZhuDaYang> form;

@@ -5,18 +5,19 @@
 // list, adds details from templates (the rectangle and the circle, then the folder
 // "Moulds\Zhu\"), and saves or backs up 柱大样.f.
 //
-// Not here yet (later work on recognition from the imported drawing): picking the scale, the
-// steel-section layer and the core stirrup, and the three recognition buttons; they are
-// shown and do nothing.
+// Not here yet (later work on recognition from the imported drawing): picking the scale, and
+// recognising details from the selections that the three recognition buttons hand over.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/shu_xin_string.h"
 #include "plugins/pellimor/library/window/column_library_panel.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/ui/propgrid/property_grid.h"
 #include "tolvek/ui/split/split_container.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -89,7 +90,7 @@ public:
     void OnSave(ui::Control* sender, void* args);
     void OnBackup(ui::Control* sender, void* args);
     void OnDeleteSteelSections(ui::Control* sender, void* args);
-    // Later work on recognition: shown, doing nothing yet.
+    // The picks: the window hides while the command runs in the host's view.
     void OnPickScale(ui::Control* sender, void* args);
     void OnPickSteelLayer(ui::Control* sender, void* args);
     void OnBoxRecognize(ui::Control* sender, void* args);
@@ -99,6 +100,11 @@ public:
 
     // The scale box shows the module's drawing scale.
     void ShowScale();
+    // Recognised details into the chosen building's list: a name is cut before its first
+    // blank; details of an existing name and range ask once ("同名同标高的大样%s已存在，是否
+    // 覆盖？") whether to replace (Yes), keep both with "(重复)" (No) or drop them (Cancel).
+    // Takes every non-null detail; an empty building is sorted afterwards.
+    void AddRecognizedDetails(std::vector<std::unique_ptr<ZhuDaYang>>& details);
 
     std::uint64_t buildingId = 0;
     ui::ToolBar libraryToolBar;  // A, across the top
@@ -127,6 +133,8 @@ private:
     HTREEITEM AddDetailNode(HTREEITEM parent, DataBase_DaYang* entry, int selectedImage);
     // The shown entry's item selected and scrolled to, else the fallback.
     void SelectShownOr(HTREEITEM fallback);
+
+    void RunPick(sys::CommandFunction command, sys::CompletionCallback completion);
 
     bool imagesLoaded_ = false;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,13 +17,18 @@
 
 #include "platform/drivers/x11/tests/own_server/own_x_server.h"
 #include "platform/windows.h"
+#include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/library/window/column_library_picks.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/detail_template_files.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 
@@ -61,9 +67,41 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-int AnswerYes(HWND, const wchar_t*, const wchar_t*, UINT) {
-    return IDYES;
+int g_answer = IDYES;
+std::vector<std::wstring> g_asked;
+int AnswerYes(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_asked.push_back(std::wstring(caption != nullptr ? caption : L"") + L"|" + (text != nullptr ? text : L""));
+    return g_answer;
 }
+
+// The host's view for the picking commands: scripted points and one picked entity.
+class PickEditor final : public korvath::testing::NullEditor {
+public:
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig*) override {
+        prompts.emplace_back(prompt);
+        out = sys::PromptPointResult();
+        if (!points.empty()) {
+            out = sys::PromptPointResult(1, nullptr, 0, points.front(), sys::Point2d());
+            points.pop_front();
+        }
+        return out;
+    }
+    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t* prompt,
+                                             sys::CadEntityFilter) override {
+        prompts.emplace_back(prompt);
+        return out = entity != nullptr ? sys::PromptCadEntityResult(1, nullptr, 0, sys::Matrix44(), sys::Point3d(), entity)
+                                       : sys::PromptCadEntityResult();
+    }
+    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d& box,
+                                                     sys::CadEntityFilter) override {
+        boxes.push_back(box);
+        return out = sys::PromptCadEntitysResult();
+    }
+    std::deque<sys::Point3d> points;
+    sys::CadEntity* entity = nullptr;
+    std::vector<std::wstring> prompts;
+    std::vector<sys::Bound2d> boxes;
+};
 
 std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::int32_t bottom, std::int32_t top) {
     auto d = std::make_unique<ZhuDaYang>();
@@ -118,6 +156,9 @@ protected:
     ColumnLibraryWindow() : project_(L"/tmp") {
         previous_ = Form_DaYang::Messages();
         Form_DaYang::Messages() = &AnswerYes;
+        g_answer = IDYES;
+        g_asked.clear();
+        project_.document.editor = &editor_;
         folder_ = std::filesystem::temp_directory_path() / ("column_library_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         project_.document.folder = folder_.wstring();
@@ -166,6 +207,7 @@ protected:
     }
 
     testing::OpenProject project_;
+    PickEditor editor_;
     std::filesystem::path folder_;
     Form_DaYang::MessageFunction previous_ = nullptr;
     HWND main_ = nullptr;
@@ -358,6 +400,74 @@ TEST_F(ColumnLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
     EXPECT_TRUE(Items(form.detailTree).empty());
     EXPECT_EQ(form.rememberedWidth, -1);
     EXPECT_TRUE(PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
+}
+
+TEST_F(ColumnLibraryWindow, RecognisedDuplicatesAskOnceAndTheAnswerHoldsForAll) {
+    const struct {
+        int answer;
+        std::vector<std::wstring> names;
+    } cases[] = {
+        {IDNO, {L"KZ1", L"KZ1(重复)", L"KZ1(重复)", L"KZ5"}},
+        {IDCANCEL, {L"KZ1", L"KZ5"}},
+        // The second one replaces the first, which replaced the stored one.
+        {IDYES, {L"KZ1", L"KZ5"}},
+    };
+    for (const auto& c : cases) {
+        List().Clear();
+        List().Add(Entry(L"KZ1", 0, 3600));
+        const DaYang* stored = List().At(0)->drawing.get();
+        Form_ZhuDaYang& form = Shown();
+        g_answer = c.answer;
+        g_asked.clear();
+        std::vector<std::unique_ptr<ZhuDaYang>> details;
+        for (const wchar_t* name : {L"KZ1 详见说明", L"KZ1", L"KZ5"}) {
+            std::unique_ptr<DataBase_DaYang> e = Entry(name, 0, 3600);
+            details.emplace_back(static_cast<ZhuDaYang*>(e->drawing.release()));
+        }
+        details.insert(details.begin() + 1, nullptr);
+        form.AddRecognizedDetails(details);
+        ASSERT_EQ(g_asked.size(), 1u) << c.answer;
+        EXPECT_EQ(g_asked[0], L"警告|同名同标高的大样KZ1 0.000～3.600已存在，是否覆盖？");
+        EXPECT_EQ(Names(List()), c.names) << c.answer;
+        EXPECT_EQ(Items(form.detailTree).size(), c.names.size()) << c.answer;
+        EXPECT_EQ(List().At(0)->drawing.get() == stored, c.answer != IDYES) << c.answer;
+        ColumnLibrarySlot().reset();
+    }
+}
+
+TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTheDrawing) {
+    Shown();
+    editor_.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 800, 0}, {0, 800, 0}, {2, 2, 0}, {500, 500, 0}};
+    EncloseDetailCommand();
+    EXPECT_EQ(LibraryPicks().outlinePoints.size(), 4u);
+    ASSERT_EQ(editor_.boxes.size(), 1u);
+    EXPECT_EQ(editor_.boxes[0].min, sys::Point2d(0, 0));
+    EXPECT_EQ(editor_.boxes[0].max, sys::Point2d(1000, 800));
+    EXPECT_EQ(editor_.points.size(), 1u) << "the closing point ends the prompts";
+
+    // Two corners and a cancel: nothing is selected.
+    editor_.boxes.clear();
+    editor_.points = {{0, 0, 0}, {1000, 0, 0}};
+    EncloseDetailCommand();
+    EXPECT_TRUE(editor_.boxes.empty());
+}
+
+TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACancelClearsTheSteelLayer) {
+    List().Add(Entry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));
+    sys::CadText text(L"核心箍C10@100", -1, {0, 0}, 100, 0, 1, 0);
+    text.SetLayerName(L"型钢层");
+    editor_.entity = &text;
+    PickCoreStirrupCommand();
+    EXPECT_EQ(form.coreStirrupRow.Text(), L"C10@100");
+    EXPECT_EQ(dynamic_cast<const ZhuDaYang*>(List().At(0)->drawing.get())->coreStirrup.Spacing(), 100);
+    PickSteelLayerCommand();
+    EXPECT_EQ(LibraryPicks().steelSectionLayer, L"型钢层");
+    editor_.entity = nullptr;
+    PickSteelLayerCommand();
+    EXPECT_EQ(LibraryPicks().steelSectionLayer, L"");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -602,10 +603,18 @@ void Form_ZhuDaYang::OnTreeMenuCommand(ui::Control*, void* args) {
         panel->RefreshDetailList();
 }
 
-void Form_ZhuDaYang::OnScaleTextCommitted(ui::Control*, void*) {
+void Form_ZhuDaYang::OnScaleTextCommitted(ui::Control*, void* args) {
     if (scaleBox == nullptr) return;
-    if (const std::optional<double> scale = ReadTypedDrawingScale(scaleBox->Text())) SetDrawingScale(*scale);
-    ShowScale();
+    // An accepted text stays as typed; a refused one gives the box its previous text back.
+    if (const std::optional<double> scale = ReadTypedDrawingScale(scaleBox->Text())) {
+        SetDrawingScale(*scale);
+        return;
+    }
+    const auto* changed = static_cast<const ui::ToolBar::TextChangedArgs*>(args);
+    if (changed != nullptr && changed->previous != nullptr)
+        scaleBox->SetText(changed->previous);
+    else
+        ShowScale();
 }
 
 void Form_ZhuDaYang::OnSortByOrder(ui::Control*, void*) { SortByOrder(); }

@@ -19,6 +19,7 @@
 #include "platform/windows.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/library/drawing_scale.h"
 #include "plugins/pellimor/library/window/column_library_picks.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
@@ -433,6 +434,25 @@ TEST_F(ColumnLibraryWindow, RecognisedDuplicatesAskOnceAndTheAnswerHoldsForAll) 
         EXPECT_EQ(List().At(0)->drawing.get() == stored, c.answer != IDYES) << c.answer;
         ColumnLibrarySlot().reset();
     }
+}
+
+TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHundredth) {
+    Form_ZhuDaYang& form = Shown();
+    ResetDrawingScaleToInitial();
+    form.ShowScale();
+    EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
+    const struct {
+        const wchar_t* typed;
+        double scale;
+        const wchar_t* shown;
+    } cases[] = {{L"0.01", 0.01, L"0.01"}, {L"0.009", 0.01, L"0.01"}, {L"10.01", 10.01, L"10.01"},
+                 {L"10.02", 10.01, L"10.01"}, {L"比例", 10.01, L"10.01"}};
+    for (const auto& c : cases) {
+        form.scaleBox->ChangeText(c.typed);
+        EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed;
+        EXPECT_EQ(form.scaleBox->Text(), c.shown) << c.typed;
+    }
+    ResetDrawingScaleToInitial();
 }
 
 TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTheDrawing) {

@@ -17,6 +17,12 @@ class Form_FZ_MK;
 class Form_RenFangDaYang;
 class Form_FZ_ZM;
 class Form_LjSyt;
+class Form_ZhuDaYang;
+// The column detail library window's slot (library/window/form_zhu_da_yang.cpp).
+std::unique_ptr<Form_ZhuDaYang>& ColumnLibrarySlot();
+class Form_DaYang_Ceng;
+// The column placement panel's slot (library/window/form_da_yang_ceng.cpp).
+std::unique_ptr<Form_DaYang_Ceng>& ColumnPlacementSlot();
 // The shaped-node placement window's slot (node/form_fz_zx.cpp).
 std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
 // The door member placement window's slot (renfang/window/form_fz_mk.cpp).
@@ -56,14 +62,14 @@ struct ModuleState {
 
     // Windows made at load: the column detail library ("柱大样库") and the in-place detail
     // editor; the civil-air-defence library ("人防库") is made when first shown.
-    PendingWindow Form_ZhuDaYang;
+    std::unique_ptr<pellimor::Form_ZhuDaYang>& Form_ZhuDaYang = ColumnLibrarySlot();
     std::unique_ptr<pellimor::Form_RenFangDaYang>& Form_RenFangDaYang = RenFangLibrarySlot();
     PendingWindow Form_DaYang_BianJi;
     // Windows made by their ribbon buttons on first use: placing door members, drawing
     // shaped nodes, placing column details, column caps, connection schematics.
     std::unique_ptr<pellimor::Form_FZ_MK>& Form_FZ_MK = DoorPlacementSlot();
     std::unique_ptr<pellimor::Form_FZ_ZX>& Form_FZ_ZX = NodePlacementForm();
-    std::unique_ptr<PendingWindow> Form_DaYang_Ceng;
+    std::unique_ptr<pellimor::Form_DaYang_Ceng>& Form_DaYang_Ceng = ColumnPlacementSlot();
     std::unique_ptr<pellimor::Form_FZ_ZM>& Form_FZ_ZM = CapPlacementSlot();
     std::unique_ptr<pellimor::Form_LjSyt>& Form_LjSyt = ConnectionSchematicSlot();
     // The shaped-node library ("节点库"), made at the first project open, gone only with the

@@ -8,6 +8,8 @@
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
 #include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/entry/registration.h"
+#include "plugins/pellimor/library/window/form_da_yang_ceng.h"
+#include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_file.h"
@@ -79,7 +81,7 @@ void ProjectOpened() {
 
     DetailLibraries& libraries = Libraries();
     libraries.ProjectOpened();
-    state.Form_ZhuDaYang.Reset(true);
+    ResetColumnLibraryWindow(true);
     ClearConnectionSchematics();
     LoadConnectionSchematics();
     ResetRenFangLibraryWindow(true);
@@ -109,6 +111,7 @@ void SettingsImported(const wchar_t* folder) {
 void Detached() {
     ModuleState& state = Module();
     DetailLibraries& libraries = Libraries();
+    state.Form_ZhuDaYang.reset();
     libraries.ColumnDetailDb.Clear();
     state.Form_DaYang_Ceng.reset();
     libraries.RenFangDetailDb.reset();

@@ -6,6 +6,8 @@
 #include "plugins/pellimor/caps/window/form_fz_zm.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/library/window/form_da_yang_ceng.h"
+#include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
@@ -20,13 +22,11 @@ bool ProjectOpen() {
     return OpenDocument() != nullptr;
 }
 
-void MakeOnce(std::unique_ptr<PendingWindow>& window) {
-    if (ProjectOpen() && window == nullptr) window = std::make_unique<PendingWindow>();
-}
-
 } // namespace
 
-void ShowColumnDetailLibrary() {}
+void ShowColumnDetailLibrary() {
+    ShowDetailLibrary();
+}
 
 void ShowConnectionSchematics() {
     // The window shows the current building of the open project.
@@ -34,7 +34,7 @@ void ShowConnectionSchematics() {
 }
 
 void ShowColumnPlacementPanel() {
-    MakeOnce(Module().Form_DaYang_Ceng);
+    ShowPlacementPanel();
 }
 
 void ShowColumnCapPanel() {

@@ -4,7 +4,9 @@
 #include "plugins/pellimor/common/drawing_offset.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/library/auto_place_names.h"
+#include "plugins/pellimor/library/closed_polylines.h"
 #include "plugins/pellimor/library/column_commit.h"
+#include "plugins/pellimor/library/column_supports.h"
 #include "plugins/pellimor/library/floor_column_index.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/app/application.h"
@@ -30,6 +32,7 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
     const sys::Matrix44 offset = *CurrentDrawingOffset();
     FloorColumnIndex columns;
     columns.LoadFloor(floorId);
+    const ColumnSupports supports(floorId);
     sys::Application* host = GetHostApplication();
     sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
 
@@ -41,11 +44,13 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
         editor.MeasureDrawable(box, const_cast<sys::CadText*>(&name));
         return box;
     };
+    steps.closeStrokes = &ClosedPolylinesFromStrokes;
     steps.placeColumn = [&](const ZhuDaYang& detail, std::vector<sys::Point2d>& corners) {
         const BianKuang_Base* outline = detail.FirstOutline();
         CZhuGouJian column(detail);
         if (outline == nullptr || !outline->FitTo(corners, column.placement)) return PlaceOutcome::kNotFitted;
         if (paths != nullptr && columns.Overlaps(column, *paths)) return PlaceOutcome::kOverlapping;
+        supports.Settle(column);
         OrderSectionEdges(column);
         if (floorTable == nullptr || transaction->AddObject(&column) == 0) return PlaceOutcome::kNotFitted;
         floorTable->AppendEntity(&column);

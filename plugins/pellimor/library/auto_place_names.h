@@ -36,8 +36,7 @@ struct AutoPlaceSteps {
     // The name's extents as drawn, through the drawing offset.
     std::function<sys::Bound2d(const sys::CadText& name)> measureName;
     // Closed outlines pieced together from loose strokes, in the strokes' own drawing units;
-    // none when not given (piecing outlines together belongs to the section-outline
-    // recognition, still to come).
+    // none when not given.
     std::function<std::vector<std::unique_ptr<sys::CadPolyline>>(const std::vector<const sys::CadEntity*>& strokes)>
         closeStrokes;
     // Builds the column from the detail on the corners, settles it and adds it.

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/library/auto_place_columns.h"
 #include "plugins/pellimor/library/column_commit.h"
+#include "plugins/pellimor/library/column_supports.h"
 #include "plugins/pellimor/library/floor_column_index.h"
 #include "plugins/pellimor/library/mouse_placement.h"
 #include "plugins/pellimor/library/place_by_name.h"
@@ -54,9 +55,11 @@ int RunPlacement(PlacementRequest& request, const FloorRange& floor, PlacementRe
     CZhuGouJian column(*detail);
     FloorColumnIndex columns;
     columns.LoadFloor(database->CurrentFloorId());
+    const ColumnSupports supports(database->CurrentFloorId());
     sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
     return PlaceColumnsWithMouse(*editor, column, [&](CZhuGouJian& placed) {
         if (paths != nullptr && columns.Overlaps(placed, *paths)) return false;
+        supports.Settle(placed);
         OrderSectionEdges(placed);
         if (!AddColumnToCurrentFloor(*database, placed)) return false;
         columns.Add(placed);

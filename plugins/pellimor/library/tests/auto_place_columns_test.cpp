@@ -14,6 +14,7 @@
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/library/auto_place_columns.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/cad/cad_text.h"
 
@@ -96,6 +97,22 @@ TEST_F(AutoPlaceColumnsTest, NamedOutlinesBecomeColumnsInOneTransaction) {
     EXPECT_EQ(box.max, sys::Point2d(9600, 400));
     EXPECT_EQ(results.notFoundNames, std::vector<std::wstring>{L"KZ9"});
     EXPECT_TRUE(results.notPlacedNames.empty());
+}
+
+TEST_F(AutoPlaceColumnsTest, AnOutlineDrawnAsFourLinesIsPiecedTogetherAndPlaced) {
+    sys::CadText name(L"KZ1", -1, {1000, 700}, kTextHeight, 0, 1, 0);
+    sys::CadLine bottom({600, 0}, {1000, 0});
+    sys::CadLine right({1000, 600}, {1000, 0});
+    sys::CadLine top({1000, 600}, {600, 600});
+    sys::CadLine left({600, 600}, {600, 0});
+    EXPECT_EQ(Run({&name, &bottom, &right, &top, &left}), 1);
+    const auto columns = Added();
+    ASSERT_EQ(columns.size(), 1U);
+    sys::Bound2d box;
+    ASSERT_TRUE(columns[0]->GetProperty(2, &box));
+    EXPECT_EQ(box.min, sys::Point2d(600, 0));
+    EXPECT_EQ(box.max, sys::Point2d(1000, 600));
+    EXPECT_TRUE(results.Empty());
 }
 
 TEST_F(AutoPlaceColumnsTest, AColumnOverTheFloorsIsDroppedSilently) {

@@ -1,0 +1,147 @@
+#include "plugins/pellimor/library/window/column_library_picks.h"
+
+#include <cstring>
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/library/window/form_zhu_da_yang.h"
+#include "plugins/pellimor/templates/zhu_da_yang.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kCancelled = 0;
+constexpr int kPicked = 1;
+// An outline closes on a point this near (squared drawing units) to its first corner.
+constexpr double kClosingDistanceSquared = 10;
+
+sys::Editor* CurrentEditor() {
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetEditor() : nullptr;
+}
+
+Form_ZhuDaYang* Library() { return ColumnLibrarySlot().get(); }
+
+// Hands the selection over to the window's recognition (wParam 1 to 3).
+void HandOver(WPARAM mode) {
+    if (Form_ZhuDaYang* form = Library(); form != nullptr && form->Hwnd() != nullptr)
+        SendMessageW(form->Hwnd(), Form_ZhuDaYang::kLibraryMessage, mode, 0);
+}
+
+void SelectAndHandOver(const wchar_t* prompt, WPARAM mode) {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    LibraryPickState& state = LibraryPicks();
+    editor->GetCadEntities(state.selection, prompt, nullptr);
+    if (state.selection.Status() == kPicked && state.selection.Count() > 0) HandOver(mode);
+}
+
+} // namespace
+
+LibraryPickState& LibraryPicks() {
+    static LibraryPickState state;
+    return state;
+}
+
+bool CadTextFilter(sys::CadEntity* item) {
+    return item != nullptr && std::strcmp(item->TypeTag(), "text") == 0;
+}
+
+bool NonTextFilter(sys::CadEntity* item) {
+    return item != nullptr && std::strcmp(item->TypeTag(), "text") != 0;
+}
+
+void PickSteelLayerCommand() {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    sys::PromptCadEntityResult picked;
+    editor->GetCadEntity(picked, L"选择型钢，获取图层", nullptr);
+    if (picked.Status() == kCancelled)
+        LibraryPicks().steelSectionLayer.clear();
+    else if (picked.Status() == kPicked && picked.Item() != nullptr)
+        LibraryPicks().steelSectionLayer = picked.Item()->LayerName();
+}
+
+void PickCoreStirrupCommand() {
+    sys::Editor* editor = CurrentEditor();
+    Form_ZhuDaYang* form = Library();
+    if (editor == nullptr || form == nullptr) return;
+    sys::PromptCadEntityResult picked;
+    editor->GetCadEntity(picked, L"选择名称", &CadTextFilter);
+    const auto* text = picked.Status() == kPicked ? dynamic_cast<const sys::CadText*>(picked.Item()) : nullptr;
+    if (text == nullptr) return;
+    sys::RebarAltSpacingSpec spec;
+    int length = 0;
+    spec.ParsePrefix(text->Text().c_str(), &length);
+    if (length == 0) return;
+    wchar_t shown[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+    spec.Format(shown, true);
+    form->coreStirrupRow.SetText(shown);
+    if (form->currentEntry != nullptr)
+        if (auto* detail = dynamic_cast<ZhuDaYang*>(form->currentEntry->drawing.get())) detail->coreStirrup = spec;
+}
+
+void SelectDetailsCommand() {
+    SelectAndHandOver(L"选择大样", 1);
+}
+
+void SelectColumnTableCommand() {
+    SelectAndHandOver(L"选择柱表", 2);
+}
+
+void EncloseDetailCommand() {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    LibraryPickState& state = LibraryPicks();
+    state.outlinePoints.clear();
+    state.pickedTexts.clear();
+    sys::PromptCadEntitysResult texts;
+    editor->GetCadEntities(texts, L"选择柱大样文字信息", &CadTextFilter);
+    for (int n = 0; n < texts.Count(); ++n)
+        if (const auto* text = dynamic_cast<const sys::CadText*>(texts.At(n))) state.pickedTexts.push_back(text);
+
+    sys::PromptPointResult point;
+    editor->GetPoint(point, L"指定柱大样外框起点", nullptr);
+    while (point.Status() == kPicked) {
+        sys::Point3d p;
+        point.GetPoint(p);
+        state.outlinePoints.emplace_back(p.x, p.y);
+        // The rubber line from the last corner is the view's; the prompt is the same.
+        editor->GetPoint(point, L"指定柱大样外框起点", nullptr);
+        if (point.Status() != kPicked) break;
+        sys::Point3d next;
+        point.GetPoint(next);
+        const sys::Point2d& first = state.outlinePoints.front();
+        const double dx = next.x - first.x, dy = next.y - first.y;
+        if (dx * dx + dy * dy < kClosingDistanceSquared) break;
+    }
+    if (state.outlinePoints.size() < 3) return;
+    sys::Bound2d box(state.outlinePoints.front(), state.outlinePoints.front());
+    for (const sys::Point2d& p : state.outlinePoints) box.Extend(p);
+    editor->GetCadEntitiesInBox(state.selection, box, &NonTextFilter);
+    HandOver(3);
+}
+
+void ShowDetailLibraryAgain() {
+    if (Form_ZhuDaYang* form = Library(); form != nullptr && form->Hwnd() != nullptr) ShowWindow(form->Hwnd(), SW_SHOW);
+}
+
+void RefreshCoreStirrupRow() {
+    Form_ZhuDaYang* form = Library();
+    if (form == nullptr) return;
+    ShowDetailLibraryAgain();
+    form->propertyList.Clear();
+    for (ShuXinString* row : {&form->nameRow, &form->stirrupRow, &form->coreStirrupRow, &form->topRow,
+                              &form->bottomRow, &form->typeRow})
+        form->propertyList.AddProperty(row);
+    form->propertyList.Invalidate();
+}
+
+} // namespace pellimor

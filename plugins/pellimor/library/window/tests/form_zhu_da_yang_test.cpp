@@ -1,0 +1,494 @@
+// The column detail library window under a real display: made and shown only with a
+// document, first sized from the main window, the chosen building's details in the tree in
+// the three arrangements (toolbar and tree menu alike) with the stored order kept, the
+// duplicates removed wherever they stand, the six property rows shown and taken back into
+// the detail, a group's range typed once for all its details, the last detail deleted
+// leaving an empty view, the two built-in templates, and the library saved and read back.
+#include "plugins/pellimor/library/window/form_zhu_da_yang.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
+#include "platform/windows.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/library/drawing_scale.h"
+#include "plugins/pellimor/library/window/column_library_picks.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail/data_list_ex.h"
+#include "plugins/pellimor/templates/detail_libraries.h"
+#include "plugins/pellimor/templates/detail_template_files.h"
+#include "plugins/pellimor/templates/zhu_da_yang.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace pellimor {
+namespace {
+
+void Pump() {
+    MSG msg;
+    for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+template <typename Done> bool PumpUntil(Done done) {
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < 5000) {
+        Pump();
+        if (done()) return true;
+    }
+    return false;
+}
+
+// The host's main window: it makes the drawing view's OpenGL renderer.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == sys::QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(
+                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+int g_answer = IDYES;
+std::vector<std::wstring> g_asked;
+int AnswerYes(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_asked.push_back(std::wstring(caption != nullptr ? caption : L"") + L"|" + (text != nullptr ? text : L""));
+    return g_answer;
+}
+
+// The host's view for the picking commands: scripted points and one picked entity.
+class PickEditor final : public korvath::testing::NullEditor {
+public:
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig*) override {
+        prompts.emplace_back(prompt);
+        out = sys::PromptPointResult();
+        if (!points.empty()) {
+            out = sys::PromptPointResult(1, nullptr, 0, points.front(), sys::Point2d());
+            points.pop_front();
+        }
+        return out;
+    }
+    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t* prompt,
+                                             sys::CadEntityFilter) override {
+        prompts.emplace_back(prompt);
+        return out = entity != nullptr ? sys::PromptCadEntityResult(1, nullptr, 0, sys::Matrix44(), sys::Point3d(), entity)
+                                       : sys::PromptCadEntityResult();
+    }
+    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d& box,
+                                                     sys::CadEntityFilter) override {
+        boxes.push_back(box);
+        return out = sys::PromptCadEntitysResult();
+    }
+    std::deque<sys::Point3d> points;
+    sys::CadEntity* entity = nullptr;
+    std::vector<std::wstring> prompts;
+    std::vector<sys::Bound2d> boxes;
+};
+
+std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::int32_t bottom, std::int32_t top) {
+    auto d = std::make_unique<ZhuDaYang>();
+    d->name = name;
+    d->bottomElevation = bottom;
+    d->topElevation = top;
+    const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+    auto outline = std::make_unique<BianKuang_Base>(v, 4);
+    outline->OffsetEdges(40);
+    d->AddItem(std::move(outline));
+    return std::make_unique<DataBase_DaYang>(std::move(d));
+}
+
+std::wstring TextOf(ui::TreeView& tree, HTREEITEM item) {
+    std::wstring text;
+    tree.GetItemText(item, text);
+    return text;
+}
+
+// Top-level texts, each followed by its children's texts indented by "  ".
+std::vector<std::wstring> Items(ui::TreeView& tree) {
+    std::vector<std::wstring> items;
+    for (HTREEITEM top = tree.GetChildItem(TVI_ROOT); top != nullptr; top = tree.GetNextSiblingItem(top)) {
+        items.push_back(TextOf(tree, top));
+        for (HTREEITEM child = tree.GetChildItem(top); child != nullptr; child = tree.GetNextSiblingItem(child))
+            items.push_back(L"  " + TextOf(tree, child));
+    }
+    return items;
+}
+
+std::vector<std::wstring> Names(const DataListEx& list) {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < list.Count(); ++i) names.push_back(list.At(i)->drawing->name);
+    return names;
+}
+
+HTREEITEM FindText(ui::TreeView& tree, const std::wstring& text) {
+    for (HTREEITEM top = tree.GetChildItem(TVI_ROOT); top != nullptr; top = tree.GetNextSiblingItem(top)) {
+        if (TextOf(tree, top) == text) return top;
+        for (HTREEITEM child = tree.GetChildItem(top); child != nullptr; child = tree.GetNextSiblingItem(child))
+            if (TextOf(tree, child) == text) return child;
+    }
+    return nullptr;
+}
+
+void* MenuId(int id) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+}
+
+class ColumnLibraryWindow : public ::testing::Test {
+protected:
+    ColumnLibraryWindow() : project_(L"/tmp") {
+        previous_ = Form_DaYang::Messages();
+        Form_DaYang::Messages() = &AnswerYes;
+        g_answer = IDYES;
+        g_asked.clear();
+        project_.document.editor = &editor_;
+        folder_ = std::filesystem::temp_directory_path() / ("column_library_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        project_.document.folder = folder_.wstring();
+        Libraries().ProjectOpened();
+        Libraries().ColumnDetailDbLoaded = true;
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ColumnLibraryMain";
+        RegisterClassW(&wc);
+        main_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+        project_.app.mainWindow = main_;
+    }
+    ~ColumnLibraryWindow() override {
+        ColumnLibrarySlot().reset();
+        DestroyWindow(main_);
+        Libraries().ProjectOpened();
+        Form_DaYang::Messages() = previous_;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    DataListEx& List() { return Libraries().ColumnDetailDb.ListFor(project_.document.database.buildings[0]->BuildingId()); }
+    // KZ10, KZ2 above, GBZ1, KZ2 below, in this stored order.
+    void AddFour() {
+        List().Add(Entry(L"KZ10", 0, 3600));
+        List().Add(Entry(L"KZ2", 3600, 7200));
+        List().Add(Entry(L"GBZ1", 0, 3600));
+        List().Add(Entry(L"KZ2", 0, 3600));
+    }
+    Form_ZhuDaYang& Shown() {
+        ColumnLibrarySlot() = std::make_unique<Form_ZhuDaYang>();
+        Form_ZhuDaYang& form = *ColumnLibrarySlot();
+        form.rememberedWidth = 1000;
+        form.rememberedHeight = 640;
+        ShowDetailLibrary();
+        PumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); });
+        Pump();
+        return form;
+    }
+    void Screenshot(const char* variable) {
+        if (const char* path = std::getenv(variable)) {
+            Pump();
+            EXPECT_TRUE(ownx::SaveScreen(path)) << path;
+        }
+    }
+
+    testing::OpenProject project_;
+    PickEditor editor_;
+    std::filesystem::path folder_;
+    Form_DaYang::MessageFunction previous_ = nullptr;
+    HWND main_ = nullptr;
+};
+
+TEST_F(ColumnLibraryWindow, WithoutADocumentNothingIsMade) {
+    project_.app.document = nullptr;
+    ShowDetailLibrary();
+    EXPECT_EQ(ColumnLibrarySlot(), nullptr);
+}
+
+TEST_F(ColumnLibraryWindow, TheFirstShowingTakesSixAndSevenTenthsOfTheMainClientArea) {
+    Form_ZhuDaYang form;
+    SetWindowPos(main_, nullptr, 0, 0, 1920, 1000, SWP_NOZORDER | SWP_NOMOVE);
+    RECT area{};
+    GetClientRect(main_, &area);
+    form.TakeFirstSize(main_);
+    EXPECT_EQ(form.rememberedWidth, static_cast<int>(area.right * 0.6));
+    EXPECT_EQ(form.rememberedHeight, static_cast<int>(area.bottom * 0.7));
+    // Once sized the window keeps its remembered size.
+    SetWindowPos(main_, nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOMOVE);
+    const int width = form.rememberedWidth;
+    form.TakeFirstSize(main_);
+    EXPECT_EQ(form.rememberedWidth, width);
+}
+
+TEST_F(ColumnLibraryWindow, TheThreeArrangementsComeFromTheToolbarAndTheTreeMenuAndKeepTheStoredOrder) {
+    AddFour();
+    Form_ZhuDaYang& form = Shown();
+    wchar_t caption[32] = {};
+    GetWindowTextW(form.Hwnd(), caption, 32);
+    EXPECT_STREQ(caption, L"柱大样库");
+    const std::vector<std::wstring> byOrder{L"GBZ1 0.000～3.600", L"KZ2 0.000～3.600", L"KZ2 3.600～7.200",
+                                            L"KZ10 0.000～3.600"};
+    EXPECT_EQ(Items(form.detailTree), byOrder) << "loading lists them by order";
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(2); })) << "GBZ1 shown";
+
+    form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kSortByName));
+    EXPECT_EQ(Items(form.detailTree),
+              (std::vector<std::wstring>{L"GBZ1 共1个", L"  GBZ1 0.000～3.600", L"KZ2 共2个", L"  KZ2 0.000～3.600",
+                                         L"  KZ2 3.600～7.200", L"KZ10 共1个", L"  KZ10 0.000～3.600"}));
+    EXPECT_EQ(form.detailTree.GetItemData(form.detailTree.GetSelectedItem()), List().At(2))
+        << "the shown detail stays selected";
+    Screenshot("COLUMN_LIBRARY_BY_NAME_SCREENSHOT");
+
+    form.OnSortByElevation(nullptr, nullptr);
+    EXPECT_EQ(Items(form.detailTree),
+              (std::vector<std::wstring>{L"0.000~3.600 共3个", L"  GBZ1 0.000～3.600", L"  KZ2 0.000～3.600",
+                                         L"  KZ10 0.000～3.600", L"3.600~7.200 共1个", L"  KZ2 3.600～7.200"}));
+
+    form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kSortByOrder));
+    EXPECT_EQ(Items(form.detailTree), byOrder);
+    EXPECT_EQ(Names(List()), (std::vector<std::wstring>{L"KZ10", L"KZ2", L"GBZ1", L"KZ2"})) << "stored order kept";
+}
+
+TEST_F(ColumnLibraryWindow, TheDuplicateCommandRemovesExactlyTheMarkedDetailsWhereverTheyStand) {
+    List().Add(Entry(L"KZ1(重复)", 0, 3600));
+    List().Add(Entry(L"KZ1", 0, 3600));
+    List().Add(Entry(L"KZ3", 0, 3600));
+    List().Add(Entry(L"KZ3(重复)", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kDeleteDuplicates));
+    EXPECT_EQ(Names(List()), (std::vector<std::wstring>{L"KZ1", L"KZ3"}));
+    EXPECT_EQ(Items(form.detailTree), (std::vector<std::wstring>{L"KZ1 0.000～3.600", L"KZ3 0.000～3.600"}));
+}
+
+TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
+    List().Add(Entry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); }));
+    auto* detail = dynamic_cast<ZhuDaYang*>(List().At(0)->drawing.get());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(form.propertyList.RowCount(), 6);
+    const wchar_t* order[] = {L"名称", L"箍筋", L"核心箍", L"止标高", L"起标高", L"类型"};
+    for (int i = 0; i < 6; ++i) {
+        wchar_t name[ui::PropertyGrid::kTextCapacity];
+        form.propertyList.RowProperty(i)->GetName(name);
+        EXPECT_STREQ(name, order[i]) << i;
+    }
+    EXPECT_EQ(form.nameRow.Text(), L"KZ1");
+    EXPECT_EQ(form.stirrupRow.Text(), L"C8@200");
+    EXPECT_EQ(form.bottomRow.Text(), L"0.000");
+    EXPECT_EQ(form.topRow.Text(), L"3.600");
+    EXPECT_EQ(form.typeRow.Text(), L"无");
+
+    // The range from the foundation to the top renames the item.
+    form.bottomRow.SetValue(L"基础");
+    form.topRow.SetValue(L"顶");
+    EXPECT_EQ(detail->bottomElevation, ZhuDaYang::kFoundation);
+    EXPECT_EQ(detail->topElevation, ZhuDaYang::kTop);
+    EXPECT_EQ(TextOf(form.detailTree, form.FindTreeItem(List().At(0))), L"KZ1 基础～顶");
+
+    // A stirrup with the letter B keeps the notation and stores the suffix.
+    form.stirrupRow.SetValue(L"C10@100B");
+    EXPECT_EQ(detail->stirrupSuffix, 1);
+    EXPECT_EQ(detail->stirrupSpec.Spacing(), 100);
+    EXPECT_EQ(form.editorCanvas.stirrupSpec.Spacing(), 100) << "the view writes this back on leaving";
+    // A text without a notation puts the current one back into the row.
+    form.stirrupRow.SetValue(L"箍筋");
+    EXPECT_EQ(form.stirrupRow.Text(), L"C10@100");
+    EXPECT_EQ(detail->stirrupSpec.Spacing(), 100);
+
+    form.coreStirrupRow.SetValue(L"C10@100");
+    EXPECT_EQ(detail->coreStirrup.Spacing(), 100);
+    form.coreStirrupRow.SetValue(L"x");
+    EXPECT_EQ(detail->coreStirrup.word, 0);
+    EXPECT_EQ(form.coreStirrupRow.Text(), L"");
+
+    form.typeRow.SetValue(L"暗柱");
+    EXPECT_EQ(detail->columnType, 4);
+    form.typeRow.SetValue(L"柱");
+    EXPECT_EQ(detail->columnType, 4) << "a text of no type leaves the type";
+
+    form.nameRow.SetValue(L"KZ7");
+    EXPECT_EQ(detail->name, L"KZ7");
+    EXPECT_EQ(TextOf(form.detailTree, form.FindTreeItem(List().At(0))), L"KZ7 基础～顶");
+    Screenshot("COLUMN_LIBRARY_PROPERTIES_SCREENSHOT");
+}
+
+TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
+    AddFour();
+    Form_ZhuDaYang& form = Shown();
+    form.SortByElevation();
+    HTREEITEM group = FindText(form.detailTree, L"0.000~3.600 共3个");
+    ASSERT_NE(group, nullptr);
+    form.detailTree.SelectItem(group);
+    Pump();
+    form.ChangeCollectionElevation(L"基础", L"4.2");
+    EXPECT_EQ(TextOf(form.detailTree, group), L"基础~4.2 共3个");
+    EXPECT_NE(FindText(form.detailTree, L"GBZ1 基础～4.2"), nullptr);
+    const auto* gbz = dynamic_cast<const ZhuDaYang*>(List().At(2)->drawing.get());
+    EXPECT_EQ(gbz->bottomElevation, ZhuDaYang::kFoundation);
+    EXPECT_EQ(gbz->topElevation, 4200);
+    const auto* upper = dynamic_cast<const ZhuDaYang*>(List().At(1)->drawing.get());
+    EXPECT_EQ(upper->bottomElevation, 3600) << "the other group is left alone";
+}
+
+TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {
+    List().Add(Entry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));
+    ASSERT_EQ(form.propertyList.RowCount(), 6);
+    form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kDelete));
+    EXPECT_EQ(List().Count(), 0);
+    EXPECT_EQ(form.detailTree.GetChildItem(TVI_ROOT), nullptr);
+    EXPECT_EQ(form.editorCanvas.FirstOutline(), nullptr);
+    EXPECT_EQ(form.propertyList.RowCount(), 0);
+    EXPECT_EQ(form.currentEntry, nullptr);
+}
+
+TEST_F(ColumnLibraryWindow, TheBuiltInTemplatesAreTheRectangleAndTheCircleAndATakenOneGetsTheCurrentFloor) {
+    Form_ZhuDaYang& form = Shown();
+    form.ShowTemplatePopup(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form.templatePopup.Hwnd() != nullptr && IsWindowVisible(form.templatePopup.Hwnd()); }));
+    Pump();
+    HTREEITEM first = form.templateTree.GetChildItem(TVI_ROOT);
+    ASSERT_NE(first, nullptr);
+    HTREEITEM second = form.templateTree.GetNextSiblingItem(first);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(TextOf(form.templateTree, first), L"矩形");
+    EXPECT_EQ(TextOf(form.templateTree, second), L"圆形");
+    Screenshot("COLUMN_LIBRARY_TEMPLATES_SCREENSHOT");
+    form.templateTree.SelectItem(second);
+    ASSERT_TRUE(PumpUntil([&] { return List().Count() == 1; }));
+    const auto* added = dynamic_cast<const ZhuDaYang*>(List().At(0)->drawing.get());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->name, L"圆形");
+    ASSERT_NE(added->FirstOutline(), nullptr);
+    EXPECT_EQ(form.currentEntry, List().At(0));
+}
+
+TEST_F(ColumnLibraryWindow, SavingWritesTheLibraryThatTheNextProjectOpenReadsBack) {
+    AddFour();
+    Form_ZhuDaYang& form = Shown();
+    ASSERT_TRUE(form.SaveLibrary(false));
+    Dong_DataListEx read;
+    LoadColumnDetailDb(read);
+    EXPECT_EQ(read.EntryCount(), 4);
+    ASSERT_TRUE(form.SaveLibrary(true)) << "the backup";
+}
+
+TEST_F(ColumnLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
+    List().Add(Entry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    ASSERT_EQ(Items(form.detailTree).size(), 1u);
+    ResetColumnLibraryWindow(true);
+    EXPECT_TRUE(Items(form.detailTree).empty());
+    EXPECT_EQ(form.rememberedWidth, -1);
+    EXPECT_TRUE(PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
+}
+
+TEST_F(ColumnLibraryWindow, RecognisedDuplicatesAskOnceAndTheAnswerHoldsForAll) {
+    const struct {
+        int answer;
+        std::vector<std::wstring> names;
+    } cases[] = {
+        {IDNO, {L"KZ1", L"KZ1(重复)", L"KZ1(重复)", L"KZ5"}},
+        {IDCANCEL, {L"KZ1", L"KZ5"}},
+        // The second one replaces the first, which replaced the stored one.
+        {IDYES, {L"KZ1", L"KZ5"}},
+    };
+    for (const auto& c : cases) {
+        List().Clear();
+        List().Add(Entry(L"KZ1", 0, 3600));
+        const DaYang* stored = List().At(0)->drawing.get();
+        Form_ZhuDaYang& form = Shown();
+        g_answer = c.answer;
+        g_asked.clear();
+        std::vector<std::unique_ptr<ZhuDaYang>> details;
+        for (const wchar_t* name : {L"KZ1 详见说明", L"KZ1", L"KZ5"}) {
+            std::unique_ptr<DataBase_DaYang> e = Entry(name, 0, 3600);
+            details.emplace_back(static_cast<ZhuDaYang*>(e->drawing.release()));
+        }
+        details.insert(details.begin() + 1, nullptr);
+        form.AddRecognizedDetails(details);
+        ASSERT_EQ(g_asked.size(), 1u) << c.answer;
+        EXPECT_EQ(g_asked[0], L"警告|同名同标高的大样KZ1 0.000～3.600已存在，是否覆盖？");
+        EXPECT_EQ(Names(List()), c.names) << c.answer;
+        EXPECT_EQ(Items(form.detailTree).size(), c.names.size()) << c.answer;
+        EXPECT_EQ(List().At(0)->drawing.get() == stored, c.answer != IDYES) << c.answer;
+        ColumnLibrarySlot().reset();
+    }
+}
+
+TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHundredth) {
+    Form_ZhuDaYang& form = Shown();
+    ResetDrawingScaleToInitial();
+    form.ShowScale();
+    EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
+    const struct {
+        const wchar_t* typed;
+        double scale;
+        const wchar_t* shown;
+    } cases[] = {{L"0.01", 0.01, L"0.01"}, {L"0.009", 0.01, L"0.01"}, {L"10.01", 10.01, L"10.01"},
+                 {L"10.02", 10.01, L"10.01"}, {L"比例", 10.01, L"10.01"}};
+    for (const auto& c : cases) {
+        form.scaleBox->ChangeText(c.typed);
+        EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed;
+        EXPECT_EQ(form.scaleBox->Text(), c.shown) << c.typed;
+    }
+    ResetDrawingScaleToInitial();
+}
+
+TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTheDrawing) {
+    Shown();
+    editor_.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 800, 0}, {0, 800, 0}, {2, 2, 0}, {500, 500, 0}};
+    EncloseDetailCommand();
+    EXPECT_EQ(LibraryPicks().outlinePoints.size(), 4u);
+    ASSERT_EQ(editor_.boxes.size(), 1u);
+    EXPECT_EQ(editor_.boxes[0].min, sys::Point2d(0, 0));
+    EXPECT_EQ(editor_.boxes[0].max, sys::Point2d(1000, 800));
+    EXPECT_EQ(editor_.points.size(), 1u) << "the closing point ends the prompts";
+
+    // Two corners and a cancel: nothing is selected.
+    editor_.boxes.clear();
+    editor_.points = {{0, 0, 0}, {1000, 0, 0}};
+    EncloseDetailCommand();
+    EXPECT_TRUE(editor_.boxes.empty());
+}
+
+TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACancelClearsTheSteelLayer) {
+    List().Add(Entry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));
+    sys::CadText text(L"核心箍C10@100", -1, {0, 0}, 100, 0, 1, 0);
+    text.SetLayerName(L"型钢层");
+    editor_.entity = &text;
+    PickCoreStirrupCommand();
+    EXPECT_EQ(form.coreStirrupRow.Text(), L"C10@100");
+    EXPECT_EQ(dynamic_cast<const ZhuDaYang*>(List().At(0)->drawing.get())->coreStirrup.Spacing(), 100);
+    PickSteelLayerCommand();
+    EXPECT_EQ(LibraryPicks().steelSectionLayer, L"型钢层");
+    editor_.entity = nullptr;
+    PickSteelLayerCommand();
+    EXPECT_EQ(LibraryPicks().steelSectionLayer, L"");
+}
+
+} // namespace
+} // namespace pellimor

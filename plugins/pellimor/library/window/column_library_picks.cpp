@@ -83,7 +83,7 @@ void PickCoreStirrupCommand() {
     if (length == 0) return;
     wchar_t shown[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
     spec.Format(shown, true);
-    form->coreStirrupRow.SetText(shown);
+    form->coreStirrupRow.ShowValue(shown);
     if (form->currentEntry != nullptr)
         if (auto* detail = dynamic_cast<ZhuDaYang*>(form->currentEntry->drawing.get())) detail->coreStirrup = spec;
 }

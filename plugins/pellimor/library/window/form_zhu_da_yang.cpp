@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/pellimor/common/floor_elevations.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
@@ -54,12 +53,6 @@ ZhuDaYang* ColumnDetailOf(const DataBase_DaYang* entry) {
 std::wstring ListTextOf(const DataBase_DaYang* entry) {
     const ZhuDaYang* detail = ColumnDetailOf(entry);
     return detail != nullptr ? DetailListText(*detail) : std::wstring();
-}
-
-std::wstring Metres(int millimetres) {
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%0.3f", millimetres / 1000.0);
-    return text;
 }
 
 // The group's range as typed: metres rounded to the nearest millimetre; 0 read from a text
@@ -213,9 +206,8 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
     detailTree.SetItemHeightScale(1.6f);
     propertyList.SetFont(L"宋体", 10);
 
-    typeRow.choices = {L"无", L"框架柱", L"暗柱", L"构造柱(二次)", L"构造柱(一次)"};
     for (ShuXinString* row : {&nameRow, &stirrupRow, &coreStirrupRow, &topRow, &bottomRow, &typeRow})
-        row->Changed = [this] { ApplyProperties(); };
+        row->changed = ui::MakeEventHandler(this, &Form_ZhuDaYang::OnPropertyChanged);
     coreStirrupRow.Click = ui::MakeEventHandler(this, &Form_ZhuDaYang::OnPickCoreStirrup);
 
     leftSplit.SetOrientation(kStacked);
@@ -343,16 +335,12 @@ void Form_ZhuDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
     Form_DaYang::ShowDetail(entry, entering);
     const ZhuDaYang* detail = ColumnDetailOf(entry);
     if (detail == nullptr) return;
-    bottomRow.SetText(detail->BottomText());
-    topRow.SetText(detail->TopText());
-    stirrupRow.SetText(FormatStirrupSpecSuffix(detail->stirrupSpec, detail->stirrupSuffix));
-    coreStirrupRow.SetText(CoreStirrupText(detail->coreStirrup));
-    nameRow.SetText(detail->name);
-    typeRow.SetText(detail->ColumnTypeText());
-    std::vector<std::wstring> elevations;
-    for (int mm : GetFloorElevations()) elevations.push_back(Metres(mm));
-    topRow.choices = elevations;
-    bottomRow.choices = std::move(elevations);
+    bottomRow.ShowValue(detail->BottomText());
+    topRow.ShowValue(detail->TopText());
+    stirrupRow.ShowValue(FormatStirrupSpecSuffix(detail->stirrupSpec, detail->stirrupSuffix));
+    coreStirrupRow.ShowValue(CoreStirrupText(detail->coreStirrup));
+    nameRow.ShowValue(detail->name);
+    typeRow.ShowValue(detail->ColumnTypeText());
     propertyList.Clear();
     for (ShuXinString* row : {&nameRow, &stirrupRow, &coreStirrupRow, &topRow, &bottomRow, &typeRow})
         propertyList.AddProperty(row);
@@ -478,44 +466,48 @@ void Form_ZhuDaYang::RemoveDuplicates() {
     });
 }
 
+void Form_ZhuDaYang::OnPropertyChanged(ui::Control*, void*) {
+    ApplyProperties();
+}
+
 void Form_ZhuDaYang::ApplyProperties() {
     ZhuDaYang* d = ShownDetail();
     if (d == nullptr) return;
     bool changed = false;
 
     sys::RebarAltDenseSpacingSpec parsed;
-    ParseStirrupSpecSuffix(stirrupRow.Text().c_str(), parsed, d->stirrupSuffix);
+    ParseStirrupSpecSuffix(stirrupRow.Value().c_str(), parsed, d->stirrupSuffix);
     if (IsValidNotation(parsed) && !SameNotation(parsed, d->stirrupSpec)) {
-        ParseStirrupSpecSuffix(stirrupRow.Text().c_str(), d->stirrupSpec, d->stirrupSuffix);
+        ParseStirrupSpecSuffix(stirrupRow.Value().c_str(), d->stirrupSpec, d->stirrupSuffix);
         // The view writes its working copy back into the detail when the detail is left.
         editorCanvas.stirrupSpec = d->stirrupSpec;
     } else {
-        stirrupRow.SetText(FormatStirrupSpecSuffix(editorCanvas.stirrupSpec, d->stirrupSuffix));
+        stirrupRow.ShowValue(FormatStirrupSpecSuffix(editorCanvas.stirrupSpec, d->stirrupSuffix));
     }
 
-    if (nameRow.Text() != d->name) {
-        d->name = nameRow.Text();
+    if (nameRow.Value() != d->name) {
+        d->name = nameRow.Value();
         changed = true;
     }
 
-    sys::RebarAltSpacingSpec core = sys::RebarAltSpacingSpec::FromText(coreStirrupRow.Text().c_str());
+    sys::RebarAltSpacingSpec core = sys::RebarAltSpacingSpec::FromText(coreStirrupRow.Value().c_str());
     if (core.Spacing() > 0 && core.Spec().diameter > 0) {
         d->coreStirrup = core;
     } else {
         d->coreStirrup.Clear();
-        coreStirrupRow.SetText(L"");
+        coreStirrupRow.ShowValue(L"");
     }
 
     const std::int32_t bottom = d->bottomElevation;
-    d->SetBottomFromText(bottomRow.Text());
+    d->SetBottomFromText(bottomRow.Value());
     if (d->bottomElevation != bottom) changed = true;
     const std::int32_t top = d->topElevation;
-    d->SetTopFromText(topRow.Text());
+    d->SetTopFromText(topRow.Value());
     if (d->topElevation != top) changed = true;
 
     static const wchar_t* const kTypes[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
     for (std::uint8_t i = 0; i < std::size(kTypes); ++i)
-        if (typeRow.Text() == kTypes[i]) {
+        if (typeRow.Value() == kTypes[i]) {
             d->columnType = i;
             break;
         }

@@ -77,6 +77,8 @@ public:
     void RemoveDuplicates();
     // The six rows into the shown detail (nothing when none is shown).
     void ApplyProperties();
+    // A row accepted a value.
+    void OnPropertyChanged(ui::Control* sender, void* args);
     // 柱大样.f, or 柱大样.bak; false when it was not written.
     bool SaveLibrary(bool backup);
 
@@ -113,12 +115,12 @@ public:
     ui::ToolBar::ToolBarTextBox* scaleBox = nullptr;
     ColumnBuildingBox buildingBox;
     ui::PropertyGrid propertyList;
-    ShuXinString nameRow{L"名称", ShuXinString::Editor::kText};
-    ShuXinString stirrupRow{L"箍筋", ShuXinString::Editor::kText};
-    ShuXinString coreStirrupRow{L"核心箍", ShuXinString::Editor::kTextAndButton};
-    ShuXinString topRow{L"止标高", ShuXinString::Editor::kTextAndList};
-    ShuXinString bottomRow{L"起标高", ShuXinString::Editor::kTextAndList};
-    ShuXinString typeRow{L"类型", ShuXinString::Editor::kList};
+    ShuXinString nameRow{L"名称", L" ", {}, ShuXinString::kFreeText, false};
+    ShuXinString stirrupRow{L"箍筋", L" ", {}, ShuXinString::kGradeDiameter, false};
+    ShuXinString coreStirrupRow{L"核心箍", L" ", {}, ShuXinString::kDialogValue, false};
+    ShuXinString topRow{L"止标高", L" ", {}, ShuXinString::kElevation, true};
+    ShuXinString bottomRow{L"起标高", L" ", {}, ShuXinString::kElevation, true};
+    ShuXinString typeRow{L"类型", L" ", {}, ShuXinString::kColumnType, false};
     ColumnListPanel listPanel{listToolBar, buildingBox, detailTree};
     ColumnDrawingPanel drawingView{drawingToolBar, drawingPanel};
     ui::SplitContainer leftSplit;

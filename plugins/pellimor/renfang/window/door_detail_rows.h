@@ -3,7 +3,7 @@
 // the detail at once (Apply).
 #pragma once
 
-#include "plugins/pellimor/renfang/window/shu_xin_string.h"
+#include "plugins/pellimor/detail_editor/shu_xin_string.h"
 #include "tolvek/ui/propgrid/property_grid.h"
 
 namespace pellimor {
@@ -27,10 +27,10 @@ public:
     void SetChangeHandler(const ui::EventHandler& handler);
 
     ui::PropertyGrid grid;
-    ShuXinString name{L"名称", -1, false};
-    ShuXinString stirrups{L"箍筋", 0, false};
-    ShuXinString diagonals{L"斜筋", 0, false};
-    ShuXinString diagonalLength{L"斜筋长度", -1, false};
+    ShuXinString name{L"名称", L" ", {}, ShuXinString::kFreeText, false};
+    ShuXinString stirrups{L"箍筋", L" ", {}, ShuXinString::kGradeDiameter, false};
+    ShuXinString diagonals{L"斜筋", L" ", {}, ShuXinString::kGradeDiameter, false};
+    ShuXinString diagonalLength{L"斜筋长度", L" ", {}, ShuXinString::kFreeText, false};
 };
 
 } // namespace pellimor

@@ -290,11 +290,11 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
         form.propertyList.RowProperty(i)->GetName(name);
         EXPECT_STREQ(name, order[i]) << i;
     }
-    EXPECT_EQ(form.nameRow.Text(), L"KZ1");
-    EXPECT_EQ(form.stirrupRow.Text(), L"C8@200");
-    EXPECT_EQ(form.bottomRow.Text(), L"0.000");
-    EXPECT_EQ(form.topRow.Text(), L"3.600");
-    EXPECT_EQ(form.typeRow.Text(), L"无");
+    EXPECT_EQ(form.nameRow.Value(), L"KZ1");
+    EXPECT_EQ(form.stirrupRow.Value(), L"C8@200");
+    EXPECT_EQ(form.bottomRow.Value(), L"0.000");
+    EXPECT_EQ(form.topRow.Value(), L"3.600");
+    EXPECT_EQ(form.typeRow.Value(), L"无");
 
     // The range from the foundation to the top renames the item.
     form.bottomRow.SetValue(L"基础");
@@ -308,16 +308,17 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
     EXPECT_EQ(detail->stirrupSuffix, 1);
     EXPECT_EQ(detail->stirrupSpec.Spacing(), 100);
     EXPECT_EQ(form.editorCanvas.stirrupSpec.Spacing(), 100) << "the view writes this back on leaving";
-    // A text without a notation puts the current one back into the row.
-    form.stirrupRow.SetValue(L"箍筋");
-    EXPECT_EQ(form.stirrupRow.Text(), L"C10@100");
+    // A text without a grade and diameter is refused: the row and the detail keep theirs.
+    EXPECT_FALSE(form.stirrupRow.SetValue(L"箍筋"));
+    EXPECT_EQ(form.stirrupRow.Value(), L"C10@100B");
     EXPECT_EQ(detail->stirrupSpec.Spacing(), 100);
+    EXPECT_EQ(detail->stirrupSuffix, 1);
 
     form.coreStirrupRow.SetValue(L"C10@100");
     EXPECT_EQ(detail->coreStirrup.Spacing(), 100);
     form.coreStirrupRow.SetValue(L"x");
     EXPECT_EQ(detail->coreStirrup.word, 0);
-    EXPECT_EQ(form.coreStirrupRow.Text(), L"");
+    EXPECT_EQ(form.coreStirrupRow.Value(), L"");
 
     form.typeRow.SetValue(L"暗柱");
     EXPECT_EQ(detail->columnType, 4);
@@ -481,7 +482,7 @@ TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACance
     text.SetLayerName(L"型钢层");
     editor_.entity = &text;
     PickCoreStirrupCommand();
-    EXPECT_EQ(form.coreStirrupRow.Text(), L"C10@100");
+    EXPECT_EQ(form.coreStirrupRow.Value(), L"C10@100");
     EXPECT_EQ(dynamic_cast<const ZhuDaYang*>(List().At(0)->drawing.get())->coreStirrup.Spacing(), 100);
     PickSteelLayerCommand();
     EXPECT_EQ(LibraryPicks().steelSectionLayer, L"型钢层");

@@ -107,8 +107,18 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std
     };
     std::vector<Group> groups;
     const auto rounded = [](const RebarShapeLine& bar) { return std::lround(StraightBarLength(bar)); };
+    // The side-bar kind (torsion or construction) of a span's calculation; none without it.
+    const BeamCalcContext* context = CurrentEditorContext();
+    const auto sideBarKind = [&](std::int32_t span) -> int {
+        if (context == nullptr || span < 0 || static_cast<std::size_t>(span) >= context->calculators.size() ||
+            context->calculators[static_cast<std::size_t>(span)] == nullptr)
+            return -1;
+        return context->calculators[static_cast<std::size_t>(span)]->sideBarsTorsion;
+    };
     const auto joins = [&](const RebarShapeEdit& first, const RebarShapeEdit& record) {
         if (first.spec != record.spec || first.lines.empty() || record.lines.empty()) return false;
+        // Torsion and construction side bars' spans never share a group.
+        if (record.tag >= 0 && sideBarKind(record.tag) != sideBarKind(first.tag)) return false;
         return std::labs(rounded(first.lines.front()) - rounded(record.lines.front())) <= 1 &&
                std::labs(rounded(first.lines.back()) - rounded(record.lines.back())) <= 1;
     };

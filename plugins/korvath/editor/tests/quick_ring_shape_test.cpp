@@ -886,5 +886,23 @@ TEST_F(RingShapesOnTheCanvas, TypedSpecsAndLegLengthsAreSavedAndTheSpansEndsDeci
     EXPECT_EQ(legGroups, 1) << "the edited group replaces the stored one";
 }
 
+// Leg bars of the same spec and lengths share a group, but not across spans whose side bars
+// are of another kind (torsion or construction).
+TEST_F(RingShapesOnTheCanvas, LegBarsOfSpansWithTorsionAndConstructionSideBarsAreGroupedApart) {
+    AddRings();
+    for (const std::uint8_t torsion : {0, 1}) {
+        SCOPED_TRACE(torsion);
+        auto form = Open();
+        context->calculators[1]->sideBarsTorsion = torsion;
+        std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        shapes[0]->legBars = {Legs(0, 2, 1000)};
+        shapes[1]->legBars = {Legs(1, 2, 7000)};
+        const auto groups = form->helpDraw.GatherLegBarGroups(stored.Handle());
+        ASSERT_EQ(groups.size(), torsion == 0 ? 1u : 2u);
+        EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), torsion == 0 ? 2u : 1u);
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -904,5 +904,25 @@ TEST_F(RingShapesOnTheCanvas, LegBarsOfSpansWithTorsionAndConstructionSideBarsAr
     }
 }
 
+// A span whose calculation heads a chain of further spans offers no zone grips; the others do.
+TEST_F(RingShapesOnTheCanvas, ASpanHeadingAChainOfSpansHasNoZoneGrips) {
+    AddRings();
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    const auto grips = [](QuickRingShape& shape) {
+        GripCollector collected;
+        shape.GetGrips(&collected);
+        return collected.grips.size();
+    };
+    ASSERT_GT(grips(*shapes[0]), 0u);
+    const std::size_t second = grips(*shapes[1]);
+    ASSERT_GT(second, 0u);
+    context->calculators[0]->members.push_back(context->calculators[1].get());
+    context->calculators[1]->owner = context->calculators[0].get();
+    EXPECT_EQ(grips(*shapes[0]), 0u);
+    EXPECT_EQ(grips(*shapes[1]), second) << "a member of the chain keeps its grips";
+}
+
 } // namespace
 } // namespace korvath

@@ -19,6 +19,7 @@
 #include "plugins/korvath/editor/stirrup_text_edit.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 
@@ -103,6 +104,7 @@ int BeamEditCanvas::StirrupSupportSide(int spanIndex) const {
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std::uint64_t owner) const {
     struct Group {
         std::uint8_t kind;
+        std::int32_t part;
         std::vector<RebarShapeEdit> records;
     };
     std::vector<Group> groups;
@@ -128,11 +130,17 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std
             for (RebarShapeEdit record : kind == ZrdGroupRebar::kStirrupLegs ? shape->legBars : shape->kind10Bars) {
                 if (record.lines.empty()) continue;
                 if (record.tag < 0) record.tag = span;
+                // The partition the first bar starts in (0 in none, or without partitions).
+                std::int32_t part = 0;
+                if (context != nullptr && context->partitions != nullptr && !record.lines.front().path.empty()) {
+                    const sys::Point2d at(record.lines.front().path.front().x, record.lines.front().path.front().y);
+                    part = context->partitions->IndexOfPoint(&at);
+                }
                 const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-                    return g.kind == kind && joins(g.records.front(), record);
+                    return g.kind == kind && g.part == part && joins(g.records.front(), record);
                 });
                 if (group != groups.end()) group->records.push_back(std::move(record));
-                else groups.push_back({kind, {std::move(record)}});
+                else groups.push_back({kind, part, {std::move(record)}});
             }
     }
     std::vector<std::unique_ptr<sys::Entity>> out;

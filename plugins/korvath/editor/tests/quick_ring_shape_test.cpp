@@ -16,6 +16,7 @@
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -922,6 +923,32 @@ TEST_F(RingShapesOnTheCanvas, ASpanHeadingAChainOfSpansHasNoZoneGrips) {
     context->calculators[1]->owner = context->calculators[0].get();
     EXPECT_EQ(grips(*shapes[0]), 0u);
     EXPECT_EQ(grips(*shapes[1]), second) << "a member of the chain keeps its grips";
+}
+
+// Partitions split at x 6000: 1 before, 2 from there on.
+struct TwoPartitions final : sys::PartitionObj {
+    std::int32_t Selected() const override { return 0; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* point) const override { return point->x < 6000 ? 1 : 2; }
+};
+
+// Leg bars that would share a group are kept apart by the partition their first bar starts
+// in; without partitions they go together.
+TEST_F(RingShapesOnTheCanvas, LegBarsInAnotherPartitionGoIntoAGroupOfTheirOwn) {
+    AddRings();
+    const TwoPartitions partitions;
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        auto form = Open();
+        if (split) context->partitions = &partitions;
+        std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        shapes[0]->legBars = {Legs(0, 2, 1000), Legs(0, 2, 5000)};
+        shapes[1]->legBars = {Legs(1, 2, 7000)};
+        const auto groups = form->helpDraw.GatherLegBarGroups(stored.Handle());
+        ASSERT_EQ(groups.size(), split ? 2u : 1u);
+        EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), split ? 2u : 3u);
+    }
 }
 
 } // namespace

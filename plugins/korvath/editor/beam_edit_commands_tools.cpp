@@ -375,6 +375,21 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& picke
             RebarShapeCode::BuildEnd(&code, 0, height, record.spec.DiameterMm(), hookLength, record.Kind() - 1);
         }
         if (move != 0) record.MoveEnd(move, atStart);
+        // At the finish the joints reaching beyond the new straight length (the face plus
+        // the anchorage, from the straight start) go: a joint's place along the bar counts
+        // the gaps and the lengths of the joints before it.
+        if (!atStart) {
+            const double limit = faceX + anchorage - s;
+            double at = 0;
+            for (std::size_t k = 0; k < record.joints.size(); ++k) {
+                at += record.joints[k].gap;
+                if (at + record.joints[k].length > limit) {
+                    record.joints.erase(record.joints.begin() + static_cast<std::ptrdiff_t>(k), record.joints.end());
+                    break;
+                }
+                at += record.joints[k].length;
+            }
+        }
         row.modified = true;
         row.Rebuild(true);
         canvas.SyncPlanViews();

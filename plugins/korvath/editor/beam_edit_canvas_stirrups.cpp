@@ -31,13 +31,15 @@ void BeamEditCanvas::OfferKeptGroupBars() {
         shape->legBars.clear();
         shape->kind10Bars.clear();
     }
+    untakenGroupBars_.clear();
     for (const auto& entity : keptEntities) {
         const auto* group = dynamic_cast<const ZrdGroupRebar*>(entity.get());
         const int type = group != nullptr ? (group->kind & 15) : 0;
         if (type != ZrdGroupRebar::kStirrupLegs && type != ZrdGroupRebar::kStirrupGroupBars) continue;
         for (const RebarShapeEdit& record : group->records)
-            for (QuickRingShape* shape : rings)
-                if (shape->AddGroupBars(record, type, spans)) break;
+            if (std::none_of(rings.begin(), rings.end(),
+                             [&](QuickRingShape* shape) { return shape->AddGroupBars(record, type, spans); }))
+                untakenGroupBars_.emplace_back(static_cast<std::uint8_t>(type), record);
     }
 }
 
@@ -124,25 +126,30 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std
         return std::labs(rounded(first.lines.front()) - rounded(record.lines.front())) <= 1 &&
                std::labs(rounded(first.lines.back()) - rounded(record.lines.back())) <= 1;
     };
+    const auto add = [&](std::uint8_t kind, RebarShapeEdit record) {
+        if (record.lines.empty()) return;
+        // The partition the first bar starts in (0 in none, or without partitions).
+        std::int32_t part = 0;
+        if (context != nullptr && context->partitions != nullptr && !record.lines.front().path.empty()) {
+            const sys::Point2d at(record.lines.front().path.front().x, record.lines.front().path.front().y);
+            part = context->partitions->IndexOfPoint(&at);
+        }
+        const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+            return g.kind == kind && g.part == part && joins(g.records.front(), record);
+        });
+        if (group != groups.end()) group->records.push_back(std::move(record));
+        else groups.push_back({kind, part, {std::move(record)}});
+    };
     for (const QuickRingShape* shape : RingShapes()) {
         const std::int32_t span = !shape->kind1Rings.empty() ? shape->kind1Rings.front().spanIndex : shape->spanIndex;
         for (const std::uint8_t kind : {ZrdGroupRebar::kStirrupLegs, ZrdGroupRebar::kStirrupGroupBars})
             for (RebarShapeEdit record : kind == ZrdGroupRebar::kStirrupLegs ? shape->legBars : shape->kind10Bars) {
-                if (record.lines.empty()) continue;
                 if (record.tag < 0) record.tag = span;
-                // The partition the first bar starts in (0 in none, or without partitions).
-                std::int32_t part = 0;
-                if (context != nullptr && context->partitions != nullptr && !record.lines.front().path.empty()) {
-                    const sys::Point2d at(record.lines.front().path.front().x, record.lines.front().path.front().y);
-                    part = context->partitions->IndexOfPoint(&at);
-                }
-                const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-                    return g.kind == kind && g.part == part && joins(g.records.front(), record);
-                });
-                if (group != groups.end()) group->records.push_back(std::move(record));
-                else groups.push_back({kind, part, {std::move(record)}});
+                add(kind, std::move(record));
             }
     }
+    // Records no shape showed were not edited: they go back with the others.
+    for (const auto& [kind, record] : untakenGroupBars_) add(kind, record);
     std::vector<std::unique_ptr<sys::Entity>> out;
     for (Group& group : groups) {
         auto entity = std::make_unique<ZrdGroupRebar>(owner, group.kind, false);

@@ -951,5 +951,28 @@ TEST_F(RingShapesOnTheCanvas, LegBarsInAnotherPartitionGoIntoAGroupOfTheirOwn) {
     }
 }
 
+// A kept leg-bar record that no stirrup shape shows (its span has none) is written back as it
+// was when another span's leg bars were edited.
+TEST_F(RingShapesOnTheCanvas, ALegBarRecordNoShapeShowsIsKeptWhenOtherLegBarsAreEdited) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(0, 5, 1000));
+    legs.records.push_back(Legs(7, 2, 3000)); // no span 7
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    const std::wstring length = L"=L-600/700";
+    shapes[0]->SetText(QuickRingShape::kLegBarLabel, length.c_str(), static_cast<unsigned>(length.size()), &form->helpDraw);
+    form->OnSaveAndClose();
+    std::vector<int> spans;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs)
+                for (const RebarShapeEdit& record : group->records) spans.push_back(record.tag);
+    std::sort(spans.begin(), spans.end());
+    EXPECT_EQ(spans, (std::vector<int>{0, 7}));
+}
+
 } // namespace
 } // namespace korvath

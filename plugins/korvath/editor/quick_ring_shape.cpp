@@ -96,6 +96,12 @@ bool QuickRingShape::AddGroupBars(const RebarShapeEdit& record, int groupKind, c
     if (groupKind != 9 && groupKind != 10) return false;
     const StirrupSet* first = !kind1Rings.empty() ? &kind1Rings.front() : !kind0Rings.empty() ? &kind0Rings.front() : nullptr;
     if (first == nullptr) return false;
+    // A span whose calculation is linked into another's chain shows no group bars of its own.
+    if (const BeamCalcContext* context = CurrentEditorContext();
+        context != nullptr && first->spanIndex >= 0 && static_cast<std::size_t>(first->spanIndex) < context->calculators.size()) {
+        const BeamRebarCalculator* calculator = context->calculators[static_cast<std::size_t>(first->spanIndex)].get();
+        if (calculator != nullptr && calculator->owner != nullptr && calculator->owner != calculator) return false;
+    }
     if (record.tag >= 0) {
         if (record.tag != first->spanIndex) return false;
     } else {

@@ -974,5 +974,29 @@ TEST_F(RingShapesOnTheCanvas, ALegBarRecordNoShapeShowsIsKeptWhenOtherLegBarsAre
     EXPECT_EQ(spans, (std::vector<int>{0, 7}));
 }
 
+// A span whose calculation is linked into another span's chain takes no leg-bar records; the
+// records still go back on saving.
+TEST_F(RingShapesOnTheCanvas, ASpanLinkedIntoAnotherSpansChainTakesNoLegBars) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(1, 2, 7000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        OpenContext();
+        if (linked) {
+            context->calculators[0]->members.push_back(context->calculators[1].get());
+            context->calculators[1]->owner = context->calculators[0].get();
+        }
+        auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+        std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        EXPECT_EQ(shapes[1]->legBars.size(), linked ? 0u : 1u);
+        const auto groups = form->helpDraw.GatherLegBarGroups(stored.Handle());
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace korvath

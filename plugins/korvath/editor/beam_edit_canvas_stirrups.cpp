@@ -69,20 +69,44 @@ void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
 
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::uint64_t owner) const {
     std::vector<std::unique_ptr<ZrdGroupRing>> outer, inner;
-    const auto gather = [owner](std::vector<std::unique_ptr<ZrdGroupRing>>& groups, const std::vector<StirrupSet>& sets) {
+    // A group's partition (that of its first set's first base point, -1 in none or without
+    // partitions) and its first set's span's side-bar kind (-1 without the calculation).
+    struct Key {
+        std::int32_t part;
+        int sideBars;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<Key> outerKeys, innerKeys;
+    const BeamCalcContext* context = CurrentEditorContext();
+    const auto keyOf = [context](const StirrupSet& set) {
+        Key key{-1, -1};
+        if (context == nullptr) return key;
+        if (context->partitions != nullptr && !set.locations.empty()) {
+            const sys::Point2d at(set.locations.front().x, set.locations.front().y);
+            const std::int32_t n = context->partitions->IndexOfPoint(&at);
+            key.part = n > 0 ? n : -1;
+        }
+        if (set.spanIndex >= 0 && static_cast<std::size_t>(set.spanIndex) < context->calculators.size() &&
+            context->calculators[static_cast<std::size_t>(set.spanIndex)] != nullptr)
+            key.sideBars = context->calculators[static_cast<std::size_t>(set.spanIndex)]->sideBarsTorsion;
+        return key;
+    };
+    const auto gather = [&](std::vector<std::unique_ptr<ZrdGroupRing>>& groups, std::vector<Key>& keys,
+                            const std::vector<StirrupSet>& sets) {
         for (const StirrupSet& set : sets) {
+            const Key key = keyOf(set);
             bool joined = false;
-            for (auto& group : groups)
-                if (group->TryAddSet(set)) {
-                    joined = true;
-                    break;
-                }
-            if (!joined) groups.push_back(std::make_unique<ZrdGroupRing>(owner, set));
+            for (std::size_t i = 0; i < groups.size() && !joined; ++i)
+                joined = keys[i] == key && groups[i]->TryAddSet(set);
+            if (!joined) {
+                groups.push_back(std::make_unique<ZrdGroupRing>(owner, set));
+                keys.push_back(key);
+            }
         }
     };
     for (QuickRingShape* shape : RingShapes()) {
-        gather(outer, shape->kind1Rings);
-        gather(inner, shape->kind0Rings);
+        gather(outer, outerKeys, shape->kind1Rings);
+        gather(inner, innerKeys, shape->kind0Rings);
     }
     std::vector<std::unique_ptr<sys::Entity>> out;
     for (auto* list : {&outer, &inner})

@@ -998,5 +998,33 @@ TEST_F(RingShapesOnTheCanvas, ASpanLinkedIntoAnotherSpansChainTakesNoLegBars) {
     }
 }
 
+// Ring sets of one spec and size share a group only within one partition and between spans
+// of one side-bar kind.
+TEST_F(RingShapesOnTheCanvas, RingSetsOfAnotherPartitionOrSideBarKindGoIntoGroupsOfTheirOwn) {
+    AddRings();
+    const TwoPartitions partitions;
+    struct Case {
+        const char* what;
+        bool split;
+        std::uint8_t torsion;
+        std::size_t outerGroups;
+    };
+    for (const Case& c : {Case{"as stored", false, 0, 1}, Case{"two partitions", true, 0, 2},
+                          Case{"torsion side bars in span 2", false, 1, 2}}) {
+        SCOPED_TRACE(c.what);
+        auto form = Open();
+        if (c.split) context->partitions = &partitions;
+        context->calculators[1]->sideBarsTorsion = c.torsion;
+        std::size_t outerGroups = 0, innerGroups = 0;
+        for (const auto& entity : form->helpDraw.GatherRingGroups(stored.Handle())) {
+            const auto& group = static_cast<const ZrdGroupRing&>(*entity);
+            ASSERT_FALSE(group.Sets().empty());
+            (group.Sets().front().kind == 1 ? outerGroups : innerGroups) += 1;
+        }
+        EXPECT_EQ(outerGroups, c.outerGroups);
+        EXPECT_EQ(innerGroups, 1u);
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -77,9 +77,10 @@ void ZrdFoucs::OpenEditor() {
     LoadBarLengthModulus();
     std::unique_ptr<ZrdFoucs> workingCopy(static_cast<ZrdFoucs*>(edited->Clone(nullptr)));
     if (workingCopy == nullptr) return;
-    // The floor's partitions are handed over by the host's calculation batch only; the editor's
-    // context goes without them, as a beam computed on a floor without partitions does.
-    BeamCalcContext context(workingCopy.get(), nullptr, ModuleBeamSettings().continuityFlags);
+    // The floor's partitions go with the context: the editor's recalculation and its
+    // write-back group the bars by them, as the calculation does.
+    BeamCalcContext context(workingCopy.get(), nullptr, ModuleBeamSettings().continuityFlags, nullptr,
+                            CurrentFloorPartitions());
     BeamEditForm form(&context, workingCopy.get(), edited->Handle());
     editor->ShowDialog(&form);
 }

@@ -3,6 +3,8 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace korvath {
 
@@ -23,6 +25,13 @@ sys::Database* OpenDatabase()
 {
     sys::Document* document = OpenDocument();
     return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+const sys::PartitionObj* CurrentFloorPartitions()
+{
+    sys::Document* document = OpenDocument();
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    return database != nullptr ? document->GetPartitions(database->CurrentFloorId()) : nullptr;
 }
 
 } // namespace korvath

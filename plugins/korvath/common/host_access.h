@@ -7,6 +7,7 @@
 namespace sys {
 class Database;
 class Document;
+class PartitionObj;
 } // namespace sys
 
 namespace korvath {
@@ -16,5 +17,8 @@ sys::Database* OpenDatabase();
 // How many database changes (commits, undo, redo) the open document has heard of (query 17);
 // 0 without a document or from a host that does not count them.
 std::uint64_t DatabaseChanges();
+// The current floor's construction partitions, owned by the document; null without a
+// document or when the floor has none.
+const sys::PartitionObj* CurrentFloorPartitions();
 
 } // namespace korvath

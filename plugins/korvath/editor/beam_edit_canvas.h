@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_shape_edit.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
@@ -77,7 +79,8 @@ public:
     // A ring set to the first stirrup shape that takes it, else to a new one of its span.
     void OfferRingSet(const StirrupSet& set);
     // The bar records of the kept stirrup-leg and kind-10 groups, each to the first stirrup
-    // shape that takes it (the shapes' earlier copies are dropped first).
+    // shape that takes it (the shapes' earlier copies are dropped first); the records no
+    // shape takes are kept aside, to be written back as they were.
     void OfferKeptGroupBars();
     // The shape's zones into the working copy's span model, and, with the editor's
     // calculation context on that beam, the span's stirrups made again into the shape.
@@ -89,8 +92,9 @@ public:
     // models of `target` (the working copy when null): an undone or redone paste leaves the
     // models as the shapes.
     void SyncSpanAnnotations(ZrdFoucs* target = nullptr) const;
-    // The stirrup-leg (kind 9) and kind-10 bar groups made from the stirrup shapes' records:
-    // records of one spec whose first and last bars differ by at most 1 share a group.
+    // The stirrup-leg (kind 9) and kind-10 bar groups made from the stirrup shapes' records
+    // and the kept records no shape took: records of one spec, partition and side-bar kind
+    // whose first and last bars differ by at most 1 share a group.
     std::vector<std::unique_ptr<sys::Entity>> GatherLegBarGroups(std::uint64_t owner) const;
     // The beam's ring groups from the stirrup shapes' sets: the outer sets' groups, then the
     // inner sets', a set joining the first group that takes it (same spec, size and kind).
@@ -139,6 +143,8 @@ private:
     void MarkShownPlanViewRow();
 
     std::vector<std::unique_ptr<sys::Entity>> written_;
+    // The kept stirrup-leg and kind-10 records (group kind, record) that no stirrup shape took.
+    std::vector<std::pair<std::uint8_t, RebarShapeEdit>> untakenGroupBars_;
     std::vector<PlanViewRow> planViewRows_;
     int shownPlanViewRow_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "plugins/korvath/editor/stirrup_text_edit.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 
@@ -30,13 +31,15 @@ void BeamEditCanvas::OfferKeptGroupBars() {
         shape->legBars.clear();
         shape->kind10Bars.clear();
     }
+    untakenGroupBars_.clear();
     for (const auto& entity : keptEntities) {
         const auto* group = dynamic_cast<const ZrdGroupRebar*>(entity.get());
         const int type = group != nullptr ? (group->kind & 15) : 0;
         if (type != ZrdGroupRebar::kStirrupLegs && type != ZrdGroupRebar::kStirrupGroupBars) continue;
         for (const RebarShapeEdit& record : group->records)
-            for (QuickRingShape* shape : rings)
-                if (shape->AddGroupBars(record, type, spans)) break;
+            if (std::none_of(rings.begin(), rings.end(),
+                             [&](QuickRingShape* shape) { return shape->AddGroupBars(record, type, spans); }))
+                untakenGroupBars_.emplace_back(static_cast<std::uint8_t>(type), record);
     }
 }
 
@@ -66,20 +69,44 @@ void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
 
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::uint64_t owner) const {
     std::vector<std::unique_ptr<ZrdGroupRing>> outer, inner;
-    const auto gather = [owner](std::vector<std::unique_ptr<ZrdGroupRing>>& groups, const std::vector<StirrupSet>& sets) {
+    // A group's partition (that of its first set's first base point, -1 in none or without
+    // partitions) and its first set's span's side-bar kind (-1 without the calculation).
+    struct Key {
+        std::int32_t part;
+        int sideBars;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<Key> outerKeys, innerKeys;
+    const BeamCalcContext* context = CurrentEditorContext();
+    const auto keyOf = [context](const StirrupSet& set) {
+        Key key{-1, -1};
+        if (context == nullptr) return key;
+        if (context->partitions != nullptr && !set.locations.empty()) {
+            const sys::Point2d at(set.locations.front().x, set.locations.front().y);
+            const std::int32_t n = context->partitions->IndexOfPoint(&at);
+            key.part = n > 0 ? n : -1;
+        }
+        if (set.spanIndex >= 0 && static_cast<std::size_t>(set.spanIndex) < context->calculators.size() &&
+            context->calculators[static_cast<std::size_t>(set.spanIndex)] != nullptr)
+            key.sideBars = context->calculators[static_cast<std::size_t>(set.spanIndex)]->sideBarsTorsion;
+        return key;
+    };
+    const auto gather = [&](std::vector<std::unique_ptr<ZrdGroupRing>>& groups, std::vector<Key>& keys,
+                            const std::vector<StirrupSet>& sets) {
         for (const StirrupSet& set : sets) {
+            const Key key = keyOf(set);
             bool joined = false;
-            for (auto& group : groups)
-                if (group->TryAddSet(set)) {
-                    joined = true;
-                    break;
-                }
-            if (!joined) groups.push_back(std::make_unique<ZrdGroupRing>(owner, set));
+            for (std::size_t i = 0; i < groups.size() && !joined; ++i)
+                joined = keys[i] == key && groups[i]->TryAddSet(set);
+            if (!joined) {
+                groups.push_back(std::make_unique<ZrdGroupRing>(owner, set));
+                keys.push_back(key);
+            }
         }
     };
     for (QuickRingShape* shape : RingShapes()) {
-        gather(outer, shape->kind1Rings);
-        gather(inner, shape->kind0Rings);
+        gather(outer, outerKeys, shape->kind1Rings);
+        gather(inner, innerKeys, shape->kind0Rings);
     }
     std::vector<std::unique_ptr<sys::Entity>> out;
     for (auto* list : {&outer, &inner})
@@ -103,28 +130,50 @@ int BeamEditCanvas::StirrupSupportSide(int spanIndex) const {
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std::uint64_t owner) const {
     struct Group {
         std::uint8_t kind;
+        std::int32_t part;
         std::vector<RebarShapeEdit> records;
     };
     std::vector<Group> groups;
     const auto rounded = [](const RebarShapeLine& bar) { return std::lround(StraightBarLength(bar)); };
+    // The side-bar kind (torsion or construction) of a span's calculation; none without it.
+    const BeamCalcContext* context = CurrentEditorContext();
+    const auto sideBarKind = [&](std::int32_t span) -> int {
+        if (context == nullptr || span < 0 || static_cast<std::size_t>(span) >= context->calculators.size() ||
+            context->calculators[static_cast<std::size_t>(span)] == nullptr)
+            return -1;
+        return context->calculators[static_cast<std::size_t>(span)]->sideBarsTorsion;
+    };
     const auto joins = [&](const RebarShapeEdit& first, const RebarShapeEdit& record) {
         if (first.spec != record.spec || first.lines.empty() || record.lines.empty()) return false;
+        // Torsion and construction side bars' spans never share a group.
+        if (record.tag >= 0 && sideBarKind(record.tag) != sideBarKind(first.tag)) return false;
         return std::labs(rounded(first.lines.front()) - rounded(record.lines.front())) <= 1 &&
                std::labs(rounded(first.lines.back()) - rounded(record.lines.back())) <= 1;
+    };
+    const auto add = [&](std::uint8_t kind, RebarShapeEdit record) {
+        if (record.lines.empty()) return;
+        // The partition the first bar starts in (0 in none, or without partitions).
+        std::int32_t part = 0;
+        if (context != nullptr && context->partitions != nullptr && !record.lines.front().path.empty()) {
+            const sys::Point2d at(record.lines.front().path.front().x, record.lines.front().path.front().y);
+            part = context->partitions->IndexOfPoint(&at);
+        }
+        const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+            return g.kind == kind && g.part == part && joins(g.records.front(), record);
+        });
+        if (group != groups.end()) group->records.push_back(std::move(record));
+        else groups.push_back({kind, part, {std::move(record)}});
     };
     for (const QuickRingShape* shape : RingShapes()) {
         const std::int32_t span = !shape->kind1Rings.empty() ? shape->kind1Rings.front().spanIndex : shape->spanIndex;
         for (const std::uint8_t kind : {ZrdGroupRebar::kStirrupLegs, ZrdGroupRebar::kStirrupGroupBars})
             for (RebarShapeEdit record : kind == ZrdGroupRebar::kStirrupLegs ? shape->legBars : shape->kind10Bars) {
-                if (record.lines.empty()) continue;
                 if (record.tag < 0) record.tag = span;
-                const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-                    return g.kind == kind && joins(g.records.front(), record);
-                });
-                if (group != groups.end()) group->records.push_back(std::move(record));
-                else groups.push_back({kind, {std::move(record)}});
+                add(kind, std::move(record));
             }
     }
+    // Records no shape showed were not edited: they go back with the others.
+    for (const auto& [kind, record] : untakenGroupBars_) add(kind, record);
     std::vector<std::unique_ptr<sys::Entity>> out;
     for (Group& group : groups) {
         auto entity = std::make_unique<ZrdGroupRebar>(owner, group.kind, false);

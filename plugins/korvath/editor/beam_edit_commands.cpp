@@ -309,8 +309,19 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
     return static_cast<int>(groups.size());
 }
 
-bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second) {
+bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second, int firstBar,
+                         int secondBar) {
     if (&first == &second || first.barRecord.lines.empty() || second.barRecord.lines.empty()) return false;
+    const bool picked = firstBar >= 0 && secondBar >= 0;
+    // A plan view's bar index counts round its row, as SplitOffBar takes it.
+    const auto round = [](int index, std::size_t count) {
+        const int n = static_cast<int>(count);
+        return ((index % n) + n) % n;
+    };
+    if (picked) {
+        firstBar = round(firstBar, first.barRecord.lines.size());
+        secondBar = round(secondBar, second.barRecord.lines.size());
+    }
     if (!RowsMayConnect(first.rowKind, first.barRecord.spec.grade, first.barRecord.spec.diameter, second.rowKind,
                         second.barRecord.spec.grade, second.barRecord.spec.diameter))
         return false;
@@ -322,6 +333,8 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     const bool swap = firstEnd->x > secondEnd->x || firstStart->x > secondStart->x;
     QuickRebarRowShape& l = swap ? second : first;
     QuickRebarRowShape& r = swap ? first : second;
+    const int lPicked = swap ? secondBar : firstBar;
+    const int rPicked = swap ? firstBar : secondBar;
     const std::vector<sys::Point3d>& lBar = l.barRecord.lines.front().path;
     const std::vector<sys::Point3d>& rBar = r.barRecord.lines.front().path;
     if (lBar.size() < 2 || rBar.size() < 2) return false;
@@ -331,7 +344,8 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     std::vector<Bar3d> lBars, rBars;
     for (const RebarShapeLine& line : l.barRecord.lines) lBars.push_back(line.path);
     for (const RebarShapeLine& line : r.barRecord.lines) rBars.push_back(line.path);
-    const BarPairs pairs = PairBarsForConnect(lBars, rBars);
+    // Two bars picked in plan view are the one pair; rows pair the bars lying side by side.
+    const BarPairs pairs = picked ? BarPairs{{lPicked}, {rPicked}} : PairBarsForConnect(lBars, rBars);
     if (pairs.left.empty() || pairs.left.size() != pairs.right.size()) return false;
     const bool allLeft = pairs.left.size() == l.barRecord.lines.size();
     const bool allRight = pairs.right.size() == r.barRecord.lines.size();
@@ -790,10 +804,15 @@ void BeamEditConnect(sys::QuickDraw* canvas) {
         std::wstring text;
         if (edit->GetShape(L"选择要连接的对象", &IsExplodableShape, &a, &at, &text) != 1) return;
         if (edit->GetShape(L"选择要连接的同类型对象", &IsExplodableShape, &b, &at, &text) != 1) return;
-        QuickRebarRowShape* first = AsRow(a);
-        QuickRebarRowShape* second = AsRow(b);
-        // Picks that do not fit start both prompts again.
-        if (first != nullptr && second != nullptr) BeamEditConnectRows(*edit, *first, *second);
+        // Two rows or two plan views; picks that do not fit start both prompts again.
+        auto* firstView = dynamic_cast<QuickPlanViewShape*>(a);
+        auto* secondView = dynamic_cast<QuickPlanViewShape*>(b);
+        if ((firstView != nullptr) != (secondView != nullptr)) continue;
+        QuickRebarRowShape* first = firstView != nullptr ? firstView->OwnerRow() : AsRow(a);
+        QuickRebarRowShape* second = secondView != nullptr ? secondView->OwnerRow() : AsRow(b);
+        if (first == nullptr || second == nullptr) continue;
+        if (firstView != nullptr) BeamEditConnectRows(*edit, *first, *second, firstView->barIndex, secondView->barIndex);
+        else BeamEditConnectRows(*edit, *first, *second);
     }
 }
 

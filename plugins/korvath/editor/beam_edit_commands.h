@@ -55,8 +55,10 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
 int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows);
 
 // Joins the facing bars of two rows of one group and specification (the left row goes on
-// with the right one), in one undo record; false when nothing connects.
-bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second);
+// with the right one), in one undo record; false when nothing connects. With firstBar and
+// secondBar (bars picked in plan view) those two bars alone are the pair.
+bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second, int firstBar = -1,
+                         int secondBar = -1);
 
 // Breaks the row at the world x (jointIndex -1) or at its joint jointIndex: a cut in a top
 // row's middle third moves to the third's start (with keep the third becomes a row of its
@@ -161,9 +163,10 @@ int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae);
 // 锚固 of one end in the support whose face toward the span is faceX: the straight part
 // enters the support by the anchorage from the face; the end gets a 90° bend of hookLength
 // (hook) or none, bent for a section of sectionHeight (the beam's when 0). One undo record,
-// the row marked changed.
+// the row marked changed; a plan view of the row has its bar split off and moved alone.
 bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
-                               int anchorage, bool hook, int hookLength, int sectionHeight = 0);
+                               int anchorage, bool hook, int hookLength, int sectionHeight = 0,
+                               QuickPlanViewShape* view = nullptr);
 
 // 改箍: the zone under the point of the first stirrup shape whose lines pass within 20 of it
 // is split there (StirrupZoneSplit's rules) and the shape laid out again where it was; one
@@ -180,9 +183,10 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
 // One pick of 锚固 at x on the row: the end it names (the nearer half), when it lies in a
 // support, is re-anchored: with a keyword a hook ("w", its formula the hook) or straight ("z",
 // its formula the anchorage); without one a straight end becomes hooked and a hooked one
-// straight by the beam rules. A hooked bar fills the support less the row's bend offset.
+// straight by the beam rules. A hooked bar fills the support less the row's bend offset. A
+// plan view (of one of the row's bars) has that bar re-anchored alone, split off first.
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                              const std::optional<AnchorageKeyword>& keyword);
+                              const std::optional<AnchorageKeyword>& keyword, QuickPlanViewShape* view = nullptr);
 
 // A ruler measuring start to end with its dimension line through place, added in one undo
 // record.

@@ -349,17 +349,22 @@ int ExtensionFromText(const std::wstring& text, int diameter, int la, int lae) {
     return value == DBL_MAX ? 0 : static_cast<int>(value);
 }
 
-bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, bool atStart, double faceX,
-                               int anchorage, bool hook, int hookLength, int sectionHeight) {
+bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& picked, bool atStart, double faceX,
+                               int anchorage, bool hook, int hookLength, int sectionHeight, QuickPlanViewShape* view) {
     double s = 0, e = 0;
-    if (!BarExtent(row, s, e)) return false;
-    // Along the bar from its start: a positive move shortens at the start and lengthens at
-    // the finish.
-    const int move = static_cast<int>(atStart ? (faceX - anchorage) - s : (faceX + anchorage) - e);
+    if (!BarExtent(picked, s, e)) return false;
+    if (view != nullptr && view->OwnerRow() != &picked) view = nullptr;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
-        canvas.RecordModify(&row);
+        // A bar picked in plan view is re-anchored alone, as a row of its own.
+        QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
+        QuickRebarRowShape& row = split != nullptr ? *split : picked;
+        if (&row == &picked) canvas.RecordModify(&row);
+        BarExtent(row, s, e);
+        // Along the bar from its start: a positive move shortens at the start and lengthens
+        // at the finish.
+        const int move = static_cast<int>(atStart ? (faceX - anchorage) - s : (faceX + anchorage) - e);
         RebarShapeEdit& record = row.barRecord;
         RebarShapeCode& code = atStart ? record.startShape : record.endShape;
         code.Clear();
@@ -370,6 +375,21 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
             RebarShapeCode::BuildEnd(&code, 0, height, record.spec.DiameterMm(), hookLength, record.Kind() - 1);
         }
         if (move != 0) record.MoveEnd(move, atStart);
+        // At the finish the joints reaching beyond the new straight length (the face plus
+        // the anchorage, from the straight start) go: a joint's place along the bar counts
+        // the gaps and the lengths of the joints before it.
+        if (!atStart) {
+            const double limit = faceX + anchorage - s;
+            double at = 0;
+            for (std::size_t k = 0; k < record.joints.size(); ++k) {
+                at += record.joints[k].gap;
+                if (at + record.joints[k].length > limit) {
+                    record.joints.erase(record.joints.begin() + static_cast<std::ptrdiff_t>(k), record.joints.end());
+                    break;
+                }
+                at += record.joints[k].length;
+            }
+        }
         row.modified = true;
         row.Rebuild(true);
         canvas.SyncPlanViews();
@@ -618,13 +638,18 @@ int LowerNeighbourStep(const std::vector<QuickKuaShape*>& spans, const QuickKuaS
 } // namespace
 
 bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
-                               const std::optional<AnchorageKeyword>& keyword) {
+                               const std::optional<AnchorageKeyword>& keyword, QuickPlanViewShape* view) {
+    if (view != nullptr && view->OwnerRow() != &row) view = nullptr;
     const PickedEnd end = PickedEndOf(row, x, 0.5);
     if (end == PickedEnd::None) return false;
     const bool atStart = end == PickedEnd::Start;
-    if (row.barRecord.lines.empty() || row.barRecord.lines.front().path.size() < 2) return false;
+    const std::size_t bars = row.barRecord.lines.size();
+    // The bar picked in plan view, else the row's first bar, gives the end.
+    const int n = static_cast<int>(bars);
+    const std::size_t bar = view != nullptr && n > 0 ? static_cast<std::size_t>(((view->barIndex % n) + n) % n) : 0;
+    if (bar >= bars || row.barRecord.lines[bar].path.size() < 2) return false;
     // P, the drawn end of the straight part, and m, its outward direction.
-    const auto& path = row.barRecord.lines.front().path;
+    const auto& path = row.barRecord.lines[bar].path;
     const sys::Point2d p{atStart ? path.front().x : path.back().x, atStart ? path.front().y : path.back().y};
     const auto& inner = atStart ? path[1] : path[path.size() - 2];
     sys::Point2d m{p.x - inner.x, p.y - inner.y};
@@ -710,7 +735,7 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     const std::optional<double> exit = support.RayExit(p, back);
     const double inside = exit ? *exit : std::fabs(p.x - face);
     const double faceAlong = atStart ? p.x + inside : p.x - inside;
-    return BeamEditResetAnchorageEnd(canvas, row, atStart, faceAlong, anchorage, hook, hookLength, height);
+    return BeamEditResetAnchorageEnd(canvas, row, atStart, faceAlong, anchorage, hook, hookLength, height, view);
 }
 
 void BeamEditExtend(sys::QuickDraw* canvas) {
@@ -753,9 +778,10 @@ void BeamEditResetAnchorage(sys::QuickDraw* canvas) {
             keywordText = keyword ? text.substr(text.find_first_not_of(L' ')) : std::wstring();
             continue;
         }
-        QuickRebarRowShape* row = AsRow(picked);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(picked);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(picked);
         if (row == nullptr) continue;
-        BeamEditResetAnchorageAt(*edit, *row, at.x, keyword);
+        BeamEditResetAnchorageAt(*edit, *row, at.x, keyword, view);
     }
 }
 

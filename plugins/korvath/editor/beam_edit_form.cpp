@@ -104,6 +104,9 @@ BeamEditForm::BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std:
 }
 
 BeamEditForm::~BeamEditForm() {
+    // A running command works on the canvas and its shapes from its own thread: it ends, and
+    // is waited for, before the canvas lets go of its window and its shapes.
+    helpDraw.StopCommand();
     helpDraw.Detach();
     helpDraw.Clear();
     BeamEditorState& state = EditorState();

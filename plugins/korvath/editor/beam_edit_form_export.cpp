@@ -22,11 +22,11 @@ namespace {
 
 constexpr wchar_t kExportFailed[] = L"导出失败，检查DWG文件是否未在使用！";
 
-// The annotation, the stirrups and the free rulers write their own layers into the layout
-// drawing.
+// The annotation, the bar rows, the stirrups and the free rulers write their own layers into
+// the layout drawing.
 bool WritesItself(QuickEditShape& shape) {
-    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kStirrups ||
-           shape.Kind() == QuickEditShape::kRuler;
+    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kBarRow ||
+           shape.Kind() == QuickEditShape::kStirrups || shape.Kind() == QuickEditShape::kRuler;
 }
 
 } // namespace

@@ -81,9 +81,10 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
     std::vector<LayoutImage> images;
     {
         BeamEditForm offScreen;
+        const sys::PartitionObj* partitions = CurrentFloorPartitions();
         for (const PickedBeam& picked : beams) {
             if (HasArcSpan(*picked.beam)) continue;
-            BeamCalcContext context(picked.beam, nullptr, ModuleBeamSettings().continuityFlags);
+            BeamCalcContext context(picked.beam, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
             offScreen.LoadBeam(&context, picked.beam, transaction);
             LayoutImage made{std::make_unique<sys::VectorImage>(), {}};
             offScreen.DrawLayoutDrawing(*made.image);

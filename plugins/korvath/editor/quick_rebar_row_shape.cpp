@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -236,20 +237,64 @@ int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
     return -1;
 }
 
-void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
+void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) { DrawRow(renderer, selected, false); }
+
+bool QuickRebarRowShape::ExportImage(sys::VectorImage& image) {
+    image.SetLayer(L"钢筋");
+    LayoutImageRender render(image);
+    DrawRow(&render, false, true);
+    return true;
+}
+
+void QuickRebarRowShape::DrawJointMarks(sys::QuickDraw::IRender* renderer, bool exported) {
+    for (std::size_t k = 0; k < jointMarks.size() && k < barRecord.joints.size(); ++k) {
+        const std::vector<sys::Point2d>& mark = jointMarks[k];
+        if (mark.size() < 2) continue;
+        const RebarJoint& joint = barRecord.joints[k];
+        // The flag colour and the reverse thread's cross stroke are the screen's only.
+        renderer->SetColor(!exported && joint.IsMarked() ? 0xFF8040 : 0x00FFFF);
+        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), exported ? 30.0 : 45.0, false);
+        const sys::Point2d along = mark[1] - mark[0];
+        if (exported || joint.kind != RebarJoint::kReverseSleeve || along.Length() < 1e-9) continue;
+        constexpr double kTurn = 0.7585;
+        const sys::Point2d u = along.Normalized();
+        const sys::Point2d v = sys::Point2d(u.x * std::cos(kTurn) - u.y * std::sin(kTurn),
+                                            u.x * std::sin(kTurn) + u.y * std::cos(kTurn)) *
+                               70.0;
+        const sys::Point2d stroke[] = {mark[1] + v, mark[1] - v};
+        renderer->DrawPath(stroke, 2, 15.0, false);
+    }
+    // Each joint's label ("搭1200") beside the end of the piece before it, typed over on
+    // screen to change the joint.
+    renderer->SetColor(exported ? 0xFFFFFF : 0x503737);
+    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
+        const std::vector<sys::Point2d>& piece = pieces[k];
+        if (piece.size() < 2) continue;
+        const sys::Point2d& q = piece[piece.size() - 2];
+        const sys::Point2d& r = piece.back();
+        if ((r - q).Length() < 1e-9) continue;
+        sys::Point2d d = (r - q).Normalized();
+        const sys::Point2d at = r - d.Perpendicular() * (exported ? 80.0 : 120.0);
+        sys::FlipToReadable(d);
+        wchar_t label[RebarJoint::kLabelCapacity] = {};
+        const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
+        const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
+        renderer->SetTextTag(exported ? 0 : static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
+        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
+    }
+    renderer->SetTextTag(0);
+}
+
+void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selected, bool exported) {
     if (renderer == nullptr || outline.size() < 2) return;
-    renderer->SetColor(highlighted || selected ? 0xFF0000 : colour);
+    // The export keeps the row's own colour, whatever the screen highlights.
+    const auto rowColour = !exported && (highlighted || selected) ? 0xFF0000u : colour;
+    renderer->SetColor(rowColour);
     for (const std::vector<sys::Point2d>& piece : pieces) {
         if (piece.size() < 2) continue;
         renderer->DrawPath(piece.data(), static_cast<unsigned>(piece.size()), 0.0, false);
     }
-    for (std::size_t k = 0; k < jointMarks.size() && k < barRecord.joints.size(); ++k) {
-        const std::vector<sys::Point2d>& mark = jointMarks[k];
-        if (mark.size() < 2) continue;
-        renderer->SetColor(barRecord.joints[k].IsMarked() ? 0xFF8040 : 0x00FFFF);
-        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), 45.0, false);
-    }
-    renderer->SetColor(highlighted || selected ? 0xFF0000 : colour);
+    renderer->SetColor(rowColour);
     const sys::Point2d* first = StartReference();
     const sys::Point2d* last = EndReference();
     if (first == nullptr || last == nullptr) return;
@@ -285,25 +330,8 @@ void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) 
     const int s = StartHookPoints();
     hookLabels(barRecord.startShape, kStartHookLabel, static_cast<std::size_t>(s), -1);
     hookLabels(barRecord.endShape, kEndHookLabel, outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1, 1);
-    // Each joint's label ("搭1200") beside the end of the piece before it, typed over to
-    // change the joint.
-    renderer->SetColor(0x503737);
-    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
-        const std::vector<sys::Point2d>& piece = pieces[k];
-        if (piece.size() < 2) continue;
-        const sys::Point2d& q = piece[piece.size() - 2];
-        const sys::Point2d& r = piece.back();
-        if ((r - q).Length() < 1e-9) continue;
-        sys::Point2d d = (r - q).Normalized();
-        const sys::Point2d at = r - d.Perpendicular() * 120.0;
-        sys::FlipToReadable(d);
-        wchar_t label[RebarJoint::kLabelCapacity] = {};
-        const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
-        const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
-        renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
-        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
-    }
-    renderer->SetTextTag(0);
+    // The joint marks over the pieces and their labels.
+    DrawJointMarks(renderer, exported);
 }
 
 void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {

@@ -34,6 +34,9 @@ public:
 
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The row onto the layout drawing's "钢筋" layer, drawn as on screen but for the joint
+    // marks: plain, thinner and with white labels.
+    bool ExportImage(sys::VectorImage& image) override;
     void GetGrips(sys::QuickDraw::IGripList* grips) override;
     void MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t* text, int textLength,
                   sys::QuickDraw* canvas) override;
@@ -88,6 +91,9 @@ private:
     // The finish end's piece length less the start end's, hooks counted; 0 without pieces.
     int EndPiecesDifference();
     void BuildJointMarks();
+    void DrawRow(sys::QuickDraw::IRender* renderer, bool selected, bool exported);
+    // The joint marks and their labels, on screen or for the export.
+    void DrawJointMarks(sys::QuickDraw::IRender* renderer, bool exported);
     // One edit: the state before it for undo, the change, the rebuild.
     template <class F>
     void Edit(sys::QuickDraw* canvas, F&& change);

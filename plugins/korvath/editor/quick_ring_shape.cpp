@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/ring_ordinal_split.h"
@@ -93,6 +96,12 @@ bool QuickRingShape::AddGroupBars(const RebarShapeEdit& record, int groupKind, c
     if (groupKind != 9 && groupKind != 10) return false;
     const StirrupSet* first = !kind1Rings.empty() ? &kind1Rings.front() : !kind0Rings.empty() ? &kind0Rings.front() : nullptr;
     if (first == nullptr) return false;
+    // A span whose calculation is linked into another's chain shows no group bars of its own.
+    if (const BeamCalcContext* context = CurrentEditorContext();
+        context != nullptr && first->spanIndex >= 0 && static_cast<std::size_t>(first->spanIndex) < context->calculators.size()) {
+        const BeamRebarCalculator* calculator = context->calculators[static_cast<std::size_t>(first->spanIndex)].get();
+        if (calculator != nullptr && calculator->owner != nullptr && calculator->owner != calculator) return false;
+    }
     if (record.tag >= 0) {
         if (record.tag != first->spanIndex) return false;
     } else {
@@ -234,9 +243,15 @@ void QuickRingShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
 
 void QuickRingShape::GetGrips(sys::QuickDraw::IGripList* grips) {
     if (grips == nullptr) return;
-    // Whether the span heads a chain of further spans is the calculator's; the canvas's
-    // spans stand alone, so every boundary the zone kinds leave free has its grip.
-    for (const ZoneGrip& grip : StirrupZoneGrips(zoneLines, zones, false))
+    // A span whose calculation heads a chain of further spans has its zones laid out over
+    // the whole chain: they are not dragged here. Without the calculation the span stands
+    // alone.
+    const BeamCalcContext* context = CurrentEditorContext();
+    const bool headsChain = context != nullptr && spanIndex >= 0 &&
+                            static_cast<std::size_t>(spanIndex) < context->calculators.size() &&
+                            context->calculators[static_cast<std::size_t>(spanIndex)] != nullptr &&
+                            !context->calculators[static_cast<std::size_t>(spanIndex)]->members.empty();
+    for (const ZoneGrip& grip : StirrupZoneGrips(zoneLines, zones, headsChain))
         grips->Add(grip.at, reinterpret_cast<void*>(static_cast<std::intptr_t>(grip.code)), false);
 }
 

@@ -4,10 +4,12 @@
 // transaction, the beam locked with its layout kept), the close box writing nothing, and the
 // 归并 and 辅助线 dialogs clicked. When QUARNEL_EDITOR_SHOT names a PNG file the window is saved
 // there and the merge dialog beside it, "-merge.png" (ImageMagick's import).
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,33 @@ TEST_F(BeamEditFormOnScreen, TheCloseBoxWritesNothing) {
     EXPECT_TRUE(form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()));
     EXPECT_EQ(host.database.committed, committed);
     EXPECT_EQ(BytesOf(stored), before);
+}
+
+std::atomic<bool> g_commandStarted{false};
+std::atomic<int> g_canvasAtStop{-1};
+// Runs until the canvas stops it, then looks whether the canvas still has its window, as a
+// command's prompt or pick would.
+void WaitingCommand(sys::QuickDraw* canvas) {
+    g_commandStarted = true;
+    while (canvas->command.load() != nullptr) std::this_thread::yield();
+    g_canvasAtStop = canvas->window != nullptr && IsWindow(canvas->window) ? 1 : 0;
+}
+
+// Closing the editor while a command runs ends the command, and waits for it, before the
+// canvas gives up its window (and its renderer, where the host gave it one).
+TEST_F(BeamEditFormOnScreen, ClosingTheEditorEndsARunningCommandBeforeTheCanvasLetsGoOfItsWindow) {
+    auto copy = WorkingCopy();
+    g_commandStarted = false;
+    g_canvasAtStop = -1;
+    {
+        BeamEditForm form(nullptr, copy.get(), stored.Handle());
+        form.ShowModeless(nullptr);
+        Settle();
+        ASSERT_NE(form.helpDraw.window, nullptr);
+        form.helpDraw.RunCommand(&WaitingCommand, false);
+        while (!g_commandStarted) std::this_thread::yield();
+    }
+    EXPECT_EQ(g_canvasAtStop, 1);
 }
 
 } // namespace

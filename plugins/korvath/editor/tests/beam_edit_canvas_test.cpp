@@ -291,8 +291,8 @@ TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRow
 namespace korvath {
 namespace {
 
-// The layout drawing holds what the canvas shows: the span and support outlines, the rows,
-// the row titles on "Tip" at the titles' x, and a frame 100 outside everything on "边框线".
+// The layout drawing holds what the canvas shows: the span and support outlines, the rows on
+// "钢筋", the row titles on "Tip" at the titles' x, and a frame 100 outside everything on "边框线".
 TEST_F(BeamEditCanvasTest, TheLayoutDrawingHoldsTheShapesTheRowTitlesAndAFrame) {
     auto form = Open();
     sys::VectorImage image;
@@ -307,7 +307,7 @@ TEST_F(BeamEditCanvasTest, TheLayoutDrawingHoldsTheShapesTheRowTitlesAndAFrame) 
             EXPECT_EQ(item.alignment, 6);
         }
         if (item.layer == L"边框线") frame = &item;
-        if (item.kind == sys::VectorImage::kPolyline && item.layer.empty() && item.points.size() == 4) ++rows;
+        if (item.kind == sys::VectorImage::kPolyline && item.layer == L"钢筋" && item.points.size() == 4) ++rows;
     }
     EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋"}));
     EXPECT_EQ(rows, 4); // the top, side and two bottom rows, each one straight piece

@@ -383,6 +383,66 @@ TEST_F(BeamEditCommandsTest, EveryJointHasAMarkAroundItsMiddle) {
     EXPECT_EQ(plain.JointAt(plain.outline.front()), -1);
 }
 
+// On screen a flagged joint's mark is orange and a reverse-thread sleeve's has a cross stroke;
+// the layout drawing has every mark plain, thinner, with white labels closer to the bar.
+TEST_F(BeamEditCommandsTest, TheExportDrawsTheJointMarksPlainAndTheScreenMarksTheReverseThread) {
+    bottom.records[0].InsertJoint(2000, 100, RebarJoint::kReverseSleeve);
+    bottom.records[0].InsertJoint(2000, 100, RebarJoint::kLap);
+    bottom.records[0].joints[1].SetMark();
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0);
+    ASSERT_EQ(row->jointMarks.size(), 2u);
+    const auto marks = [&](const sys::VectorImage& image, float width) {
+        std::vector<const sys::VectorImage::Item*> out;
+        for (const auto& item : image.items)
+            if (item.kind == sys::VectorImage::kPolyline && item.lineWidth == width) out.push_back(&item);
+        return out;
+    };
+    const auto labels = [&](const sys::VectorImage& image) {
+        std::vector<const sys::VectorImage::Item*> out;
+        for (const auto& item : image.items)
+            if (item.kind == sys::VectorImage::kText && (item.text.starts_with(L"搭") || item.text.starts_with(L"反")))
+                out.push_back(&item);
+        return out;
+    };
+    sys::VectorImage screen;
+    LayoutImageRender render(screen);
+    row->Draw(&render, false);
+    const auto shown = marks(screen, 45);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->color, 0x00FFFF);
+    EXPECT_EQ(shown[1]->color, 0xFF8040) << "the flagged lap";
+    // The cross stroke: 70 either way of the reverse sleeve's second mark point, turned 0.7585
+    // from the bar.
+    const auto cross = marks(screen, 15);
+    ASSERT_EQ(cross.size(), 1u);
+    ASSERT_EQ(cross[0]->points.size(), 4u);
+    const Point2d m1 = row->jointMarks[0][1];
+    EXPECT_NEAR(cross[0]->points[0], m1.x + 70 * std::cos(0.7585), 0.01);
+    EXPECT_NEAR(cross[0]->points[1], m1.y + 70 * std::sin(0.7585), 0.01);
+    EXPECT_NEAR(cross[0]->points[2], m1.x - 70 * std::cos(0.7585), 0.01);
+    EXPECT_NEAR(cross[0]->points[3], m1.y - 70 * std::sin(0.7585), 0.01);
+    ASSERT_EQ(labels(screen).size(), 2u);
+    EXPECT_EQ(labels(screen)[0]->color, 0x503737);
+    EXPECT_NEAR(labels(screen)[0]->values[1], row->pieces[0].back().y - 120, 0.5);
+
+    sys::VectorImage exported;
+    form->DrawLayoutDrawing(exported);
+    std::vector<const sys::VectorImage::Item*> plain;
+    for (const auto* item : marks(exported, 30))
+        if (item->layer == L"钢筋") plain.push_back(item);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0]->color, 0x00FFFF);
+    EXPECT_EQ(plain[1]->color, 0x00FFFF) << "no flag colour";
+    EXPECT_TRUE(marks(exported, 15).empty()) << "no cross stroke";
+    EXPECT_TRUE(marks(exported, 45).empty());
+    const auto written = labels(exported);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0]->color, 0xFFFFFF);
+    EXPECT_EQ(written[0]->layer, L"钢筋");
+    EXPECT_NEAR(written[0]->values[1], row->pieces[0].back().y - 80, 0.5);
+}
+
 TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsItsLength) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/beam_edit_keys.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/partition/partition_task.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -183,10 +185,12 @@ public:
     std::uint64_t handle = 0;
     bool copyIsAnotherBeam = false;
     const ZrdFoucs* stored = nullptr;
+    const sys::PartitionObj* partitions = nullptr;
     LRESULT ShowDialog(ui::Control* control) override {
         auto* form = dynamic_cast<BeamEditForm*>(control);
         if (form == nullptr) return 0;
         ++shown;
+        partitions = CurrentEditorContext() != nullptr ? CurrentEditorContext()->partitions : nullptr;
         handle = form->BeamHandle();
         copyIsAnotherBeam = form->helpDraw.beam != nullptr && form->helpDraw.beam != stored;
         return 0;
@@ -197,8 +201,14 @@ class EditorDocument final : public testing::NullDocument {
 public:
     sys::Database* database = nullptr;
     sys::Editor* editor = nullptr;
+    sys::PartitionTask* partitions = nullptr;
+    std::uint64_t partitionsFloor = 0;
     sys::Database* GetDatabase() override { return database; }
     sys::Editor* GetEditor() override { return editor; }
+    sys::PartitionTask* GetPartitions(std::uint64_t floor) override {
+        partitionsFloor = floor;
+        return partitions;
+    }
 };
 
 TEST_F(BeamEditFormTest, OpeningTheEditorShowsTheFormOnACopyOfTheStoredBeam) {
@@ -236,6 +246,21 @@ protected:
     }
     void TearDown() override { host.app.document = &host.document; }
 };
+
+// The editor's calculation context has the current floor's partitions, which the write-back
+// groups the stirrup bars by.
+TEST_F(OpenEditorTest, TheEditorsContextHasTheCurrentFloorsPartitions) {
+    sys::PartitionTask partitions;
+    partitions.AddPath({{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, nullptr);
+    document.partitions = &partitions;
+    stored.OpenEditor();
+    ASSERT_EQ(editor.shown, 1);
+    EXPECT_EQ(editor.partitions, &partitions);
+    EXPECT_EQ(document.partitionsFloor, host.database.CurrentFloorId());
+    document.partitions = nullptr;
+    stored.OpenEditor();
+    EXPECT_EQ(editor.partitions, nullptr);
+}
 
 TEST_F(OpenEditorTest, TheFormworkEditionOpensNothing) {
     host.app.editionTag = 0x3130306D; // "m001"

@@ -615,5 +615,23 @@ TEST_F(EditorAnnouncementsTest, ACommandAnnouncesItsCodeAndClearsItWhenItsFirstP
     EXPECT_EQ(Records(*form), 0u);
 }
 
+// A finish end re-anchored shorter drops the joints that reach beyond its new straight
+// length and keeps the others where they were.
+TEST_F(BeamEditToolsTest, AFinishEndAnchoredShorterDropsTheJointsBeyondItsNewStraightLength) {
+    bottom.records[0].InsertJoint(3000, 100, RebarJoint::kLap);
+    bottom.records[0].InsertJoint(6330, 100, RebarJoint::kLap);
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
+    ASSERT_EQ(row->barRecord.joints.size(), 2u);
+    // The end goes 400 past the face at 5750: a straight length of 6350, which the second
+    // joint's lap (6330 ± 50) reaches beyond.
+    ASSERT_TRUE(BeamEditResetAnchorageEnd(form->helpDraw, *row, false, 5750, 400, false, 0));
+    EXPECT_DOUBLE_EQ(EndX(*row), 6150);
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].gap, 3000);
+    ASSERT_TRUE(form->helpDraw.Undo());
+    EXPECT_EQ(row->barRecord.joints.size(), 2u);
+}
+
 } // namespace
 } // namespace korvath

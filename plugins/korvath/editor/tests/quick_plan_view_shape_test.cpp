@@ -1,7 +1,9 @@
 // The plan views (俯视): one per bar of every row that shows them, switched on for the row the
 // 俯视 box names and highlighted for a picked row, stroked by their state, and following their
 // row's edits in the same undo step.
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,6 +319,62 @@ TEST_F(PlanViewsOnTheCanvas, ABreakOrAnExtensionOnABarPickedInPlanViewSplitsThat
     EXPECT_EQ(first->OwnerRow()->barRecord.y, bottom->barRecord.y - 400);
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
+TEST_F(PlanViewsOnTheCanvas, AnAnchorageOrAConnectionOnBarsPickedInPlanViewWorksOnThoseBarsAlone) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    QuickRebarRowShape* bottom = Rows(*form, 2).at(0); // -200 .. 6200, three bars
+    QuickPlanViewShape* view = canvas.PlanViewsOf(bottom).at(1);
+    ASSERT_TRUE(BeamEditResetAnchorageAt(canvas, *bottom, 600, std::nullopt, view));
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    QuickRebarRowShape* split = view->OwnerRow();
+    ASSERT_NE(split, bottom);
+    ASSERT_EQ(split->barRecord.lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(split->barRecord.lines.front().path.front().y, 40.0) << "the picked bar";
+    EXPECT_EQ(split->barRecord.startShape.SegmentCount(), 1) << "the picked bar is hooked";
+    EXPECT_GT(StartX(*split), -250.0);
+    EXPECT_EQ(bottom->barRecord.lines.size(), 2u);
+    EXPECT_EQ(bottom->barRecord.startShape.SegmentCount(), 0) << "the other bars are not";
+    EXPECT_DOUBLE_EQ(StartX(*bottom), -200.0);
+    EXPECT_EQ(Rows(*form, 2).size(), 3u);
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_FALSE(canvas.Undo());
+    ASSERT_EQ(Rows(*form, 2).size(), 2u);
+    EXPECT_EQ(Rows(*form, 2).at(0)->barRecord.lines.size(), 3u);
+
+    // Two bars picked in plan view are connected alone, even where the rows' other bars
+    // would pair too; the joined bar is a row of its own 20 under the left row.
+    std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+    std::sort(bottoms.begin(), bottoms.end(),
+              [](const QuickRebarRowShape* a, const QuickRebarRowShape* b) { return StartX(*a) < StartX(*b); });
+    QuickRebarRowShape* left = bottoms[0];
+    QuickRebarRowShape* right = bottoms[1];
+    const double leftY = left->barRecord.y;
+    // Picked right first: the rows are still put in order.
+    ASSERT_TRUE(BeamEditConnectRows(canvas, *right, *left, canvas.PlanViewsOf(right).at(2)->barIndex,
+                                    canvas.PlanViewsOf(left).at(2)->barIndex));
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    const std::vector<QuickRebarRowShape*> after = Rows(*form, 2);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(left->barRecord.lines.size(), 2u);
+    EXPECT_EQ(right->barRecord.lines.size(), 2u);
+    EXPECT_EQ(canvas.PlanViewsOf(left).size(), 2u);
+    EXPECT_EQ(canvas.PlanViewsOf(right).size(), 2u);
+    QuickRebarRowShape* joined = nullptr;
+    for (QuickRebarRowShape* row : after)
+        if (row != left && row != right) joined = row;
+    ASSERT_NE(joined, nullptr);
+    ASSERT_EQ(joined->barRecord.lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(StartX(*joined), -200.0);
+    EXPECT_DOUBLE_EQ(EndX(*joined), 12200.0);
+    EXPECT_DOUBLE_EQ(joined->barRecord.lines.front().path.front().y, 80.0);
+    EXPECT_DOUBLE_EQ(joined->barRecord.y, leftY - 20);
+    EXPECT_EQ(canvas.PlanViewsOf(joined).size(), 1u);
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_FALSE(canvas.Undo());
+    EXPECT_EQ(Rows(*form, 2).size(), 2u);
+    EXPECT_EQ(left->barRecord.lines.size(), 3u);
 }
 
 } // namespace

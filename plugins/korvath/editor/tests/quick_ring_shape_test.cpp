@@ -16,6 +16,7 @@
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -884,6 +885,145 @@ TEST_F(RingShapesOnTheCanvas, TypedSpecsAndLegLengthsAreSavedAndTheSpansEndsDeci
     EXPECT_EQ(ringSets, 3);
     EXPECT_EQ(c10, 2) << "both of span 2's sets";
     EXPECT_EQ(legGroups, 1) << "the edited group replaces the stored one";
+}
+
+// Leg bars of the same spec and lengths share a group, but not across spans whose side bars
+// are of another kind (torsion or construction).
+TEST_F(RingShapesOnTheCanvas, LegBarsOfSpansWithTorsionAndConstructionSideBarsAreGroupedApart) {
+    AddRings();
+    for (const std::uint8_t torsion : {0, 1}) {
+        SCOPED_TRACE(torsion);
+        auto form = Open();
+        context->calculators[1]->sideBarsTorsion = torsion;
+        std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        shapes[0]->legBars = {Legs(0, 2, 1000)};
+        shapes[1]->legBars = {Legs(1, 2, 7000)};
+        const auto groups = form->helpDraw.GatherLegBarGroups(stored.Handle());
+        ASSERT_EQ(groups.size(), torsion == 0 ? 1u : 2u);
+        EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), torsion == 0 ? 2u : 1u);
+    }
+}
+
+// A span whose calculation heads a chain of further spans offers no zone grips; the others do.
+TEST_F(RingShapesOnTheCanvas, ASpanHeadingAChainOfSpansHasNoZoneGrips) {
+    AddRings();
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    const auto grips = [](QuickRingShape& shape) {
+        GripCollector collected;
+        shape.GetGrips(&collected);
+        return collected.grips.size();
+    };
+    ASSERT_GT(grips(*shapes[0]), 0u);
+    const std::size_t second = grips(*shapes[1]);
+    ASSERT_GT(second, 0u);
+    context->calculators[0]->members.push_back(context->calculators[1].get());
+    context->calculators[1]->owner = context->calculators[0].get();
+    EXPECT_EQ(grips(*shapes[0]), 0u);
+    EXPECT_EQ(grips(*shapes[1]), second) << "a member of the chain keeps its grips";
+}
+
+// Partitions split at x 6000: 1 before, 2 from there on.
+struct TwoPartitions final : sys::PartitionObj {
+    std::int32_t Selected() const override { return 0; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* point) const override { return point->x < 6000 ? 1 : 2; }
+};
+
+// Leg bars that would share a group are kept apart by the partition their first bar starts
+// in; without partitions they go together.
+TEST_F(RingShapesOnTheCanvas, LegBarsInAnotherPartitionGoIntoAGroupOfTheirOwn) {
+    AddRings();
+    const TwoPartitions partitions;
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        auto form = Open();
+        if (split) context->partitions = &partitions;
+        std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        shapes[0]->legBars = {Legs(0, 2, 1000), Legs(0, 2, 5000)};
+        shapes[1]->legBars = {Legs(1, 2, 7000)};
+        const auto groups = form->helpDraw.GatherLegBarGroups(stored.Handle());
+        ASSERT_EQ(groups.size(), split ? 2u : 1u);
+        EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), split ? 2u : 3u);
+    }
+}
+
+// A kept leg-bar record that no stirrup shape shows (its span has none) is written back as it
+// was when another span's leg bars were edited.
+TEST_F(RingShapesOnTheCanvas, ALegBarRecordNoShapeShowsIsKeptWhenOtherLegBarsAreEdited) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(0, 5, 1000));
+    legs.records.push_back(Legs(7, 2, 3000)); // no span 7
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    const std::wstring length = L"=L-600/700";
+    shapes[0]->SetText(QuickRingShape::kLegBarLabel, length.c_str(), static_cast<unsigned>(length.size()), &form->helpDraw);
+    form->OnSaveAndClose();
+    std::vector<int> spans;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs)
+                for (const RebarShapeEdit& record : group->records) spans.push_back(record.tag);
+    std::sort(spans.begin(), spans.end());
+    EXPECT_EQ(spans, (std::vector<int>{0, 7}));
+}
+
+// A span whose calculation is linked into another span's chain takes no leg-bar records; the
+// records still go back on saving.
+TEST_F(RingShapesOnTheCanvas, ASpanLinkedIntoAnotherSpansChainTakesNoLegBars) {
+    AddRings();
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(1, 2, 7000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        OpenContext();
+        if (linked) {
+            context->calculators[0]->members.push_back(context->calculators[1].get());
+            context->calculators[1]->owner = context->calculators[0].get();
+        }
+        auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+        std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        EXPECT_EQ(shapes[1]->legBars.size(), linked ? 0u : 1u);
+        const auto groups = form->helpDraw.GatherLegBarGroups(stored.Handle());
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), 1u);
+    }
+}
+
+// Ring sets of one spec and size share a group only within one partition and between spans
+// of one side-bar kind.
+TEST_F(RingShapesOnTheCanvas, RingSetsOfAnotherPartitionOrSideBarKindGoIntoGroupsOfTheirOwn) {
+    AddRings();
+    const TwoPartitions partitions;
+    struct Case {
+        const char* what;
+        bool split;
+        std::uint8_t torsion;
+        std::size_t outerGroups;
+    };
+    for (const Case& c : {Case{"as stored", false, 0, 1}, Case{"two partitions", true, 0, 2},
+                          Case{"torsion side bars in span 2", false, 1, 2}}) {
+        SCOPED_TRACE(c.what);
+        auto form = Open();
+        if (c.split) context->partitions = &partitions;
+        context->calculators[1]->sideBarsTorsion = c.torsion;
+        std::size_t outerGroups = 0, innerGroups = 0;
+        for (const auto& entity : form->helpDraw.GatherRingGroups(stored.Handle())) {
+            const auto& group = static_cast<const ZrdGroupRing&>(*entity);
+            ASSERT_FALSE(group.Sets().empty());
+            (group.Sets().front().kind == 1 ? outerGroups : innerGroups) += 1;
+        }
+        EXPECT_EQ(outerGroups, c.outerGroups);
+        EXPECT_EQ(innerGroups, 1u);
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/neighbour_lookup_scope.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -278,7 +279,10 @@ void CapSelectedColumns(const std::vector<std::uint64_t>& ids, const BatchCapSet
     int storeyHeight = 0;
     if (!GetFloorInfo(database->CurrentFloorId(), nullptr, &storeyHeight, nullptr)) storeyHeight = kDefaultStoreyHeight;
     CapRun run;
-    for (const std::uint64_t id : ids) CapColumn(*database, id, settings, storeyHeight, run);
+    {
+        const NeighbourLookupScope lookups;
+        for (const std::uint64_t id : ids) CapColumn(*database, id, settings, storeyHeight, run);
+    }
     LastBatchCapCover() = settings.cover;
     if (!run.transfers.empty()) ApplyTransfers(*database, run);
     if (!run.processed.empty()) {

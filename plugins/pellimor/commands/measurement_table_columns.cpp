@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/commands/neighbour_lookup_scope.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
@@ -202,20 +204,21 @@ int ApplyMeasurements(const std::vector<MeasuredColumn>& columns) {
     if (database == nullptr || columns.empty()) return 0;
 
     std::vector<LowerColumn> lower;
-    for (const MeasuredColumn& m : columns) {
-        std::vector<const CZhuGouJian*> below;
-        CollectColumnsBelow(*m.column, below, true);
-        for (const CZhuGouJian* c : below) {
-            if (c->IsLocked()) continue;
-            bool known = false;
-            for (const LowerColumn& l : lower) known = known || l.column == c;
-            if (known) continue;
-            LowerColumn entry{c, {}};
-            for (const std::uint64_t id : c->barRebarIds)
-                if (const CZhuJin_GangJin* bar = BarOf(*database, id))
-                    for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
-                        entry.pieces.push_back({id, PieceOf(*bar, n)});
-            lower.push_back(std::move(entry));
+    {
+        const NeighbourLookupScope lookups;
+        std::unordered_set<const CZhuGouJian*> known;
+        for (const MeasuredColumn& m : columns) {
+            std::vector<const CZhuGouJian*> below;
+            CollectColumnsBelow(*m.column, below, true);
+            for (const CZhuGouJian* c : below) {
+                if (c->IsLocked() || !known.insert(c).second) continue;
+                LowerColumn entry{c, {}};
+                for (const std::uint64_t id : c->barRebarIds)
+                    if (const CZhuJin_GangJin* bar = BarOf(*database, id))
+                        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
+                            entry.pieces.push_back({id, PieceOf(*bar, n)});
+                lower.push_back(std::move(entry));
+            }
         }
     }
 

@@ -278,11 +278,10 @@ void CapSelectedColumns(const std::vector<std::uint64_t>& ids, const BatchCapSet
     if (database == nullptr || ids.empty()) return;
     int storeyHeight = 0;
     if (!GetFloorInfo(database->CurrentFloorId(), nullptr, &storeyHeight, nullptr)) storeyHeight = kDefaultStoreyHeight;
+    // No phase adds, moves or erases a column.
+    const NeighbourLookupScope lookups;
     CapRun run;
-    {
-        const NeighbourLookupScope lookups;
-        for (const std::uint64_t id : ids) CapColumn(*database, id, settings, storeyHeight, run);
-    }
+    for (const std::uint64_t id : ids) CapColumn(*database, id, settings, storeyHeight, run);
     LastBatchCapCover() = settings.cover;
     if (!run.transfers.empty()) ApplyTransfers(*database, run);
     if (!run.processed.empty()) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -116,8 +117,10 @@ void Rewrite(sys::Transaction& transaction, std::uint64_t id, std::vector<Piece>
 
 // The bar below the moved piece meets its new bottom: the column's own dowel at the crank
 // point, else the lower columns' piece of the linked bar there.
-void FollowBelow(const CZhuJin_GangJin& moved, int stub, std::vector<Piece>& dowels,
-                 std::vector<LowerColumn>& lower) {
+// The lower columns' pieces by the bar they were taken from, in the columns' and pieces' order.
+using PiecesByBar = std::unordered_map<std::uint64_t, std::vector<SourcedPiece*>>;
+
+void FollowBelow(const CZhuJin_GangJin& moved, int stub, std::vector<Piece>& dowels, const PiecesByBar& lower) {
     const ZhuJinRun& q = moved.runs.front();
     if (moved.LowerBar(0) == nullptr) return;
     const sys::Point2d crankPoint = q.position.Add(q.crankOffset);
@@ -128,13 +131,13 @@ void FollowBelow(const CZhuJin_GangJin& moved, int stub, std::vector<Piece>& dow
         return;
     }
     const sys::Point2d world = moved.RunWorldPosition(0).Add(q.crankOffset);
-    for (LowerColumn& c : lower) {
-        for (SourcedPiece& p : c.pieces) {
-            if (p.bar != q.lowerBarId || p.piece->barSet.isDowel) continue;
-            if (SquaredDistance(p.piece->RunWorldPosition(0), world) >= kNearSquared) continue;
-            p.piece->runs.front().top = q.bottom;
-            return;
-        }
+    const auto found = lower.find(q.lowerBarId);
+    if (found == lower.end()) return;
+    for (SourcedPiece* p : found->second) {
+        if (p->piece->barSet.isDowel) continue;
+        if (SquaredDistance(p->piece->RunWorldPosition(0), world) >= kNearSquared) continue;
+        p->piece->runs.front().top = q.bottom;
+        return;
     }
 }
 
@@ -203,9 +206,10 @@ int ApplyMeasurements(const std::vector<MeasuredColumn>& columns) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr || columns.empty()) return 0;
 
+    // Neither phase adds, moves or erases a column.
+    const NeighbourLookupScope lookups;
     std::vector<LowerColumn> lower;
     {
-        const NeighbourLookupScope lookups;
         std::unordered_set<const CZhuGouJian*> known;
         for (const MeasuredColumn& m : columns) {
             std::vector<const CZhuGouJian*> below;
@@ -221,6 +225,10 @@ int ApplyMeasurements(const std::vector<MeasuredColumn>& columns) {
             }
         }
     }
+
+    PiecesByBar lowerByBar;
+    for (LowerColumn& c : lower)
+        for (SourcedPiece& p : c.pieces) lowerByBar[p.bar].push_back(&p);
 
     int moved = 0;
     std::vector<std::vector<Piece>> rebuilt;
@@ -241,7 +249,7 @@ int ApplyMeasurements(const std::vector<MeasuredColumn>& columns) {
             piece.barSet.jointHeight = measured;
             q.bottom = static_cast<double>(measured) + column.section.bottomOffset;
             ++moved;
-            FollowBelow(piece, measured, dowels, lower);
+            FollowBelow(piece, measured, dowels, lowerByBar);
         }
         // Bars on no dot are not in the table; they are kept as they are.
         std::vector<Piece> list = std::move(dowels);

@@ -194,6 +194,29 @@ void BM_ImportAgainstTheModel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The batch capping of one floor of as many columns under a floor of as many: each column's
+// neighbours above are found without walking the whole floor above for every column.
+void BM_BatchCappingOneLargeFloor(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    pellimor::BatchCapSettings settings;
+    settings.onlyUnconnected = false;
+    settings.cover = 50;
+    settings.hookLength = L"12*d";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto site = std::make_unique<CappingSite>(2 * n, n);
+        const std::vector<std::uint64_t> floor(site->ids.begin(), site->ids.begin() + n);
+        site->project.document.database.currentFloor = site->columns.front()->BlockId();
+        state.ResumeTiming();
+        pellimor::CapSelectedColumns(floor, settings);
+        state.PauseTiming();
+        site.reset();
+        pellimor::LastBatchCapCover() = 0;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The import on one floor of as many columns over a floor of as many: each column's
 // neighbours below are found without walking the whole floor below for every column.
 void BM_ImportOnOneLargeFloor(benchmark::State& state) {
@@ -263,6 +286,12 @@ BENCHMARK(BM_ImportAgainstTheModel)
     ->Repetitions(3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchCappingOneLargeFloor)
+    ->Arg(kFewColumns)
+    ->Arg(kManyColumns)
+    ->Repetitions(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportOnOneLargeFloor)
     ->Arg(kFewColumns)
     ->Arg(kManyColumns)
@@ -285,5 +314,6 @@ int main(int argc, char** argv) {
                                  pair("batch capping, 10 000 columns / 1 000", "BM_BatchCapping"),
                                  pair("table import, 10 000 columns / 1 000", "BM_ImportMeasurementTable"),
                                  pair("import against the model, 10 000 columns / 1 000", "BM_ImportAgainstTheModel"),
+                                 pair("batch capping of one floor, 10 000 columns / 1 000", "BM_BatchCappingOneLargeFloor"),
                                  pair("import on one floor, 10 000 columns / 1 000", "BM_ImportOnOneLargeFloor")});
 }

@@ -3,8 +3,9 @@
 // double, floor by floor of 100 columns each, every column on the one below it, so that each
 // run also hands its dowels to the floor above; a measurement table of as many columns
 // parsed from its text and read into the import's table; and the import against the model,
-// floor by floor, every bar moved 100 mm with the bar below following. Each should take about ten times as
-// long for ten times the columns: the ratios are printed after the rows.
+// floor by floor, every bar moved 100 mm with the bar below following, and the same on one floor
+// of all the columns over another. Each should take about ten times as long for ten times the
+// columns: the ratios are printed after the rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -63,16 +64,17 @@ constexpr std::uint64_t kFirstColumn = 0x10000000; // above the handles the tran
 constexpr std::uint64_t kFirstBar = 0x20000000;
 constexpr double kPitch = 6000;
 
-// Floors of 100 columns of 600x600 on a 6 m grid, each with one bar group of twelve d25 bars
-// that continue from the bar group of the column below.
+// Floors of 100 columns (or perFloor) of 600x600 on a 6 m grid, each with one bar group of
+// twelve d25 bars that continue from the bar group of the column below.
 struct CappingSite {
-    explicit CappingSite(int n) : project(L"/tmp") {
+    explicit CappingSite(int n, int perFloor = kPerFloor) : project(L"/tmp") {
         auto& database = project.document.database;
         database.transaction = &transaction;
         project.document.laeFactor = 40;
         pellimor::InitProjectColumnDefaults(pellimor::CurrentColumnSettings());
         database.buildings[0]->floors.clear();
-        const int floorCount = (n + kPerFloor - 1) / kPerFloor;
+        const int floorCount = (n + perFloor - 1) / perFloor;
+        const int row = perFloor > kPerFloor ? 100 : 10;
         for (int f = 0; f < floorCount; ++f) {
             floors.push_back(std::make_unique<pellimor::testing::ProjectFloor>());
             const std::uint64_t floorId = kFirstFloor + static_cast<std::uint64_t>(f);
@@ -86,20 +88,20 @@ struct CappingSite {
             column->columnType = 3;
             column->section.name = L"KZ1";
             column->sectionOutlines.emplace_back(outline, 4);
-            const int onFloor = i % kPerFloor;
+            const int onFloor = i % perFloor;
             column->number = std::to_wstring(onFloor + 1);
-            column->placement = sys::Matrix44::Translation((onFloor % 10) * kPitch, (onFloor / 10) * kPitch, 0);
-            const std::uint64_t floorId = kFirstFloor + static_cast<std::uint64_t>(i / kPerFloor);
+            column->placement = sys::Matrix44::Translation((onFloor % row) * kPitch, (onFloor / row) * kPitch, 0);
+            const std::uint64_t floorId = kFirstFloor + static_cast<std::uint64_t>(i / perFloor);
             column->SetBlockHandle(floorId);
             const std::uint64_t handle = kFirstColumn + static_cast<std::uint64_t>(i);
             database.Store(handle, column.get());
-            floors[static_cast<std::size_t>(i / kPerFloor)]->entities.push_back(handle);
+            floors[static_cast<std::size_t>(i / perFloor)]->entities.push_back(handle);
 
             auto bar = std::make_unique<pellimor::CZhuJin_GangJin>(*column);
             bar->barSet.isDowel = false;
             bar->barSet.gradeDiameter = sys::GradeDiameter(3, 25);
             bar->barSet.jointType = 2;
-            const std::uint64_t below = i >= kPerFloor ? kFirstBar + static_cast<std::uint64_t>(i - kPerFloor) : 0;
+            const std::uint64_t below = i >= perFloor ? kFirstBar + static_cast<std::uint64_t>(i - perFloor) : 0;
             for (int b = 0; b < kBarsPerColumn; ++b) {
                 pellimor::ZhuJinRun run;
                 run.position = {50.0 + 500.0 * (b % 2), 50.0 + 100.0 * (b / 2)};
@@ -192,6 +194,55 @@ void BM_ImportAgainstTheModel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The batch capping of one floor of as many columns under a floor of as many: each column's
+// neighbours above are found without walking the whole floor above for every column.
+void BM_BatchCappingOneLargeFloor(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    pellimor::BatchCapSettings settings;
+    settings.onlyUnconnected = false;
+    settings.cover = 50;
+    settings.hookLength = L"12*d";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto site = std::make_unique<CappingSite>(2 * n, n);
+        const std::vector<std::uint64_t> floor(site->ids.begin(), site->ids.begin() + n);
+        site->project.document.database.currentFloor = site->columns.front()->BlockId();
+        state.ResumeTiming();
+        pellimor::CapSelectedColumns(floor, settings);
+        state.PauseTiming();
+        site.reset();
+        pellimor::LastBatchCapCover() = 0;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The import on one floor of as many columns over a floor of as many: each column's
+// neighbours below are found without walking the whole floor below for every column.
+void BM_ImportOnOneLargeFloor(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::size_t moved = 0, expected = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto site = std::make_unique<CappingSite>(2 * n, n);
+        const std::vector<std::uint64_t> floor(site->ids.begin() + n, site->ids.end());
+        pellimor::MeasurementTable table;
+        pellimor::BuildMeasurementTable(floor, &table, nullptr);
+        for (pellimor::MeasurementEntry& entry : table.entries)
+            for (pellimor::MeasurementBar& bar : entry.bars) bar.value += 100;
+        site->project.document.database.currentFloor = site->columns[static_cast<std::size_t>(n)]->BlockId();
+        expected += floor.size() * kBarsPerColumn;
+        state.ResumeTiming();
+        const pellimor::MeasurementMatch match = pellimor::MatchMeasurementTable(table);
+        moved += static_cast<std::size_t>(pellimor::ApplyMeasurements(match.columns));
+        state.PauseTiming();
+        site.reset();
+        state.ResumeTiming();
+    }
+    if (moved != expected) state.SkipWithError("a bar was not moved");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 std::wstring TableText(int columns) {
     pellimor::MeasurementTable table;
     table.floorName = L"3层";
@@ -235,6 +286,18 @@ BENCHMARK(BM_ImportAgainstTheModel)
     ->Repetitions(3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchCappingOneLargeFloor)
+    ->Arg(kFewColumns)
+    ->Arg(kManyColumns)
+    ->Repetitions(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportOnOneLargeFloor)
+    ->Arg(kFewColumns)
+    ->Arg(kManyColumns)
+    ->Repetitions(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportMeasurementTable)
     ->Arg(kFewColumns)
     ->Arg(kManyColumns)
@@ -250,5 +313,7 @@ int main(int argc, char** argv) {
                                 {pair("capping, 10 000 columns / 1 000", "BM_CapColumns"),
                                  pair("batch capping, 10 000 columns / 1 000", "BM_BatchCapping"),
                                  pair("table import, 10 000 columns / 1 000", "BM_ImportMeasurementTable"),
-                                 pair("import against the model, 10 000 columns / 1 000", "BM_ImportAgainstTheModel")});
+                                 pair("import against the model, 10 000 columns / 1 000", "BM_ImportAgainstTheModel"),
+                                 pair("batch capping of one floor, 10 000 columns / 1 000", "BM_BatchCappingOneLargeFloor"),
+                                 pair("import on one floor, 10 000 columns / 1 000", "BM_ImportOnOneLargeFloor")});
 }

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/neighbour_lookup_scope.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -277,6 +278,8 @@ void CapSelectedColumns(const std::vector<std::uint64_t>& ids, const BatchCapSet
     if (database == nullptr || ids.empty()) return;
     int storeyHeight = 0;
     if (!GetFloorInfo(database->CurrentFloorId(), nullptr, &storeyHeight, nullptr)) storeyHeight = kDefaultStoreyHeight;
+    // No phase adds, moves or erases a column.
+    const NeighbourLookupScope lookups;
     CapRun run;
     for (const std::uint64_t id : ids) CapColumn(*database, id, settings, storeyHeight, run);
     LastBatchCapCover() = settings.cover;

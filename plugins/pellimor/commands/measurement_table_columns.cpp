@@ -5,12 +5,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/commands/neighbour_lookup_scope.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
@@ -114,8 +117,10 @@ void Rewrite(sys::Transaction& transaction, std::uint64_t id, std::vector<Piece>
 
 // The bar below the moved piece meets its new bottom: the column's own dowel at the crank
 // point, else the lower columns' piece of the linked bar there.
-void FollowBelow(const CZhuJin_GangJin& moved, int stub, std::vector<Piece>& dowels,
-                 std::vector<LowerColumn>& lower) {
+// The lower columns' pieces by the bar they were taken from, in the columns' and pieces' order.
+using PiecesByBar = std::unordered_map<std::uint64_t, std::vector<SourcedPiece*>>;
+
+void FollowBelow(const CZhuJin_GangJin& moved, int stub, std::vector<Piece>& dowels, const PiecesByBar& lower) {
     const ZhuJinRun& q = moved.runs.front();
     if (moved.LowerBar(0) == nullptr) return;
     const sys::Point2d crankPoint = q.position.Add(q.crankOffset);
@@ -126,13 +131,13 @@ void FollowBelow(const CZhuJin_GangJin& moved, int stub, std::vector<Piece>& dow
         return;
     }
     const sys::Point2d world = moved.RunWorldPosition(0).Add(q.crankOffset);
-    for (LowerColumn& c : lower) {
-        for (SourcedPiece& p : c.pieces) {
-            if (p.bar != q.lowerBarId || p.piece->barSet.isDowel) continue;
-            if (SquaredDistance(p.piece->RunWorldPosition(0), world) >= kNearSquared) continue;
-            p.piece->runs.front().top = q.bottom;
-            return;
-        }
+    const auto found = lower.find(q.lowerBarId);
+    if (found == lower.end()) return;
+    for (SourcedPiece* p : found->second) {
+        if (p->piece->barSet.isDowel) continue;
+        if (SquaredDistance(p->piece->RunWorldPosition(0), world) >= kNearSquared) continue;
+        p->piece->runs.front().top = q.bottom;
+        return;
     }
 }
 
@@ -201,23 +206,29 @@ int ApplyMeasurements(const std::vector<MeasuredColumn>& columns) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr || columns.empty()) return 0;
 
+    // Neither phase adds, moves or erases a column.
+    const NeighbourLookupScope lookups;
     std::vector<LowerColumn> lower;
-    for (const MeasuredColumn& m : columns) {
-        std::vector<const CZhuGouJian*> below;
-        CollectColumnsBelow(*m.column, below, true);
-        for (const CZhuGouJian* c : below) {
-            if (c->IsLocked()) continue;
-            bool known = false;
-            for (const LowerColumn& l : lower) known = known || l.column == c;
-            if (known) continue;
-            LowerColumn entry{c, {}};
-            for (const std::uint64_t id : c->barRebarIds)
-                if (const CZhuJin_GangJin* bar = BarOf(*database, id))
-                    for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
-                        entry.pieces.push_back({id, PieceOf(*bar, n)});
-            lower.push_back(std::move(entry));
+    {
+        std::unordered_set<const CZhuGouJian*> known;
+        for (const MeasuredColumn& m : columns) {
+            std::vector<const CZhuGouJian*> below;
+            CollectColumnsBelow(*m.column, below, true);
+            for (const CZhuGouJian* c : below) {
+                if (c->IsLocked() || !known.insert(c).second) continue;
+                LowerColumn entry{c, {}};
+                for (const std::uint64_t id : c->barRebarIds)
+                    if (const CZhuJin_GangJin* bar = BarOf(*database, id))
+                        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
+                            entry.pieces.push_back({id, PieceOf(*bar, n)});
+                lower.push_back(std::move(entry));
+            }
         }
     }
+
+    PiecesByBar lowerByBar;
+    for (LowerColumn& c : lower)
+        for (SourcedPiece& p : c.pieces) lowerByBar[p.bar].push_back(&p);
 
     int moved = 0;
     std::vector<std::vector<Piece>> rebuilt;
@@ -238,7 +249,7 @@ int ApplyMeasurements(const std::vector<MeasuredColumn>& columns) {
             piece.barSet.jointHeight = measured;
             q.bottom = static_cast<double>(measured) + column.section.bottomOffset;
             ++moved;
-            FollowBelow(piece, measured, dowels, lower);
+            FollowBelow(piece, measured, dowels, lowerByBar);
         }
         // Bars on no dot are not in the table; they are kept as they are.
         std::vector<Piece> list = std::move(dowels);

@@ -23,6 +23,7 @@ std::unique_ptr<Form_ZhuDaYang>& ColumnLibrarySlot();
 class Form_DaYang_Ceng;
 // The column placement panel's slot (library/window/form_da_yang_ceng.cpp).
 std::unique_ptr<Form_DaYang_Ceng>& ColumnPlacementSlot();
+class Form_DaYang_BianJi;
 // The shaped-node placement window's slot (node/form_fz_zx.cpp).
 std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
 // The door member placement window's slot (renfang/window/form_fz_mk.cpp).
@@ -33,6 +34,8 @@ std::unique_ptr<Form_RenFangDaYang>& RenFangLibrarySlot();
 std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot();
 // The connection schematic window's slot (views/form_lj_syt.cpp).
 std::unique_ptr<Form_LjSyt>& ConnectionSchematicSlot();
+// The in-place detail edit window's slot (forms/form_da_yang_bian_ji.cpp).
+std::unique_ptr<Form_DaYang_BianJi>& InPlaceDetailEditorSlot();
 
 struct ModuleState {
     ModuleState();
@@ -60,11 +63,11 @@ struct ModuleState {
     std::wstring DefaultLaeText = L"1.4Lae";
     sys::RebarSpacingSpec DefaultStirrupSpec;
 
-    // Windows made at load: the column detail library ("柱大样库") and the in-place detail
-    // editor; the civil-air-defence library ("人防库") is made when first shown.
+    // Windows made at load: the column detail library ("柱大样库"); the civil-air-defence
+    // library ("人防库") and the in-place detail editor (ZY) are made when first shown.
     std::unique_ptr<pellimor::Form_ZhuDaYang>& Form_ZhuDaYang = ColumnLibrarySlot();
     std::unique_ptr<pellimor::Form_RenFangDaYang>& Form_RenFangDaYang = RenFangLibrarySlot();
-    PendingWindow Form_DaYang_BianJi;
+    std::unique_ptr<pellimor::Form_DaYang_BianJi>& Form_DaYang_BianJi = InPlaceDetailEditorSlot();
     // Windows made by their ribbon buttons on first use: placing door members, drawing
     // shaped nodes, placing column details, column caps, connection schematics.
     std::unique_ptr<pellimor::Form_FZ_MK>& Form_FZ_MK = DoorPlacementSlot();

@@ -3,6 +3,7 @@
 #include "plugins/pellimor/caps/window/form_fz_zm.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/forms/form_da_yang_bian_ji.h"
 #include "plugins/pellimor/entry/pending_parts.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
@@ -121,6 +122,7 @@ void Detached() {
     state.Form_FZ_ZX.reset();
     DestroyConnectionSchematicWindow();
     state.Form_FZ_ZM.reset();
+    state.Form_DaYang_BianJi.reset();
 }
 
 } // namespace

@@ -3,6 +3,4 @@
 
 namespace pellimor {
 
-void OnZY() {}
-
 } // namespace pellimor

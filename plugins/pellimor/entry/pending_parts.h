@@ -17,7 +17,4 @@ public:
     virtual void Reset(bool) {}
 };
 
-// Stub command functions: the column commands come with their members.
-void OnZY();
-
 } // namespace pellimor

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/commands/column_stub_command.h"
 #include "plugins/pellimor/commands/column_tilt_command.h"
 #include "plugins/pellimor/commands/dowel_straight_command.h"
+#include "plugins/pellimor/commands/in_place_detail_edit_command.h"
 #include "plugins/pellimor/commands/measurement_table_commands.h"
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -52,7 +53,7 @@ const RibbonRow kFullEditionRows[] = {
     {kColumns, L"柱", L"连接示意", L"", nullptr, nullptr, ShowConnectionSchematics, 208},
     {kColumns, L"柱", L"放置柱", L"", nullptr, nullptr, ShowColumnPlacementPanel, 207},
     {kColumns, L"柱", L"编辑工具", L"", "", nullptr, nullptr, 0},
-    {kColumns, kTools, L"原位编辑", L"选择编辑一个柱大样，命令：ZY", "ZY", OnZY, nullptr, 201},
+    {kColumns, kTools, L"原位编辑", L"选择编辑一个柱大样，命令：ZY", "ZY", EditColumnDetailInPlace, nullptr, 201},
     {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", CapColumnTopsWithModuleOptions, nullptr, 209},
     {kColumns, kTools, L"非角直锚", L"批量计算插筋非角筋直锚", "Zhu_XC_FJZM", AnchorNonCornerDowelsStraight, nullptr, 204},
     {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", HandleDiameterChangesWithModuleTexts,

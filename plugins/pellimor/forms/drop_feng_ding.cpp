@@ -22,4 +22,12 @@ void Drop_FengDing::OnLoad() {
     ui::DropDownHolder::OnLoad();
 }
 
+void Drop_FengDing::ShowUnder(ui::Control& toolBar, const RECT& button, const ui::EventHandler& confirmed) {
+    options.Confirmed = confirmed;
+    POINT corner{button.left, button.bottom};
+    if (toolBar.Hwnd() != nullptr) ::ClientToScreen(toolBar.Hwnd(), &corner);
+    const float scale = ui::UiScale();
+    ShowAt(&toolBar, corner.x, corner.y, static_cast<int>(160 * scale), static_cast<int>(215 * scale));
+}
+
 } // namespace pellimor

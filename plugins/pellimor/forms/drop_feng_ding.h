@@ -4,6 +4,7 @@
 // options at once.
 #pragma once
 
+#include "platform/windows.h"
 #include "plugins/pellimor/forms/control_feng_ding.h"
 #include "tolvek/ui/widgets/drop_down_holder.h"
 
@@ -17,6 +18,10 @@ public:
     ~Drop_FengDing() override;
 
     void OnLoad() override;
+    // The rebar editor's button "封顶": the pop-up at the button's lower left corner (button: its
+    // rectangle in the tool bar's client coordinates), 160 by 215 scaled, owned by the tool bar;
+    // confirmed is bound to the options' Confirmed, fired by "确定" before the pop-up closes.
+    void ShowUnder(ui::Control& toolBar, const RECT& button, const ui::EventHandler& confirmed);
 
     Control_FengDing options;
 };

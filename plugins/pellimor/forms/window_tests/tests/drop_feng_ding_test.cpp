@@ -132,5 +132,42 @@ TEST_F(CappingDropDown, AClickOutsideKeepsTheChecksButNotTheTexts) {
     Settle();
 }
 
+// The rebar editor's way in: under its tool button, owned by the tool bar, "确定" telling the
+// editor's handler.
+TEST_F(CappingDropDown, UnderTheEditorsButtonItOpensAtTheButtonsLowerLeftCornerAndConfirmsToTheEditor) {
+    ui::Form editor;
+    editor.SetBounds(100, 120, 500, 300);
+    editor.SetStartPosition(0);
+    editor.ShowModeless(nullptr);
+    Settle();
+    ASSERT_NE(editor.Hwnd(), nullptr);
+    POINT origin{0, 0};
+    ClientToScreen(editor.Hwnd(), &origin);
+    Drop_FengDing drop(settings);
+    ConfirmCounter counter;
+    const RECT button{40, 2, 80, 26};
+    drop.ShowUnder(editor, button, ui::MakeEventHandler(&counter, &ConfirmCounter::OnConfirm));
+    Settle();
+    ASSERT_NE(drop.Hwnd(), nullptr);
+    RECT box{};
+    GetWindowRect(drop.Hwnd(), &box);
+    const float s = ui::UiScale();
+    EXPECT_EQ(box.left, origin.x + 40);
+    EXPECT_EQ(box.top, origin.y + 26);
+    EXPECT_EQ(box.right - box.left, static_cast<int>(160 * s));
+    EXPECT_EQ(box.bottom - box.top, static_cast<int>(215 * s));
+    EXPECT_EQ(GetWindow(drop.Hwnd(), GW_OWNER), editor.Hwnd()) << "owned by the tool bar's window";
+    EXPECT_EQ(TextOf(drop.options.cover), L"50");
+    drop.options.cover.SetText(L"45");
+    ClickMiddle(drop.options.ok);
+    Settle();
+    EXPECT_EQ(counter.fired, 1);
+    EXPECT_EQ(counter.sender, &drop.options);
+    EXPECT_EQ(settings.cover, 45);
+    EXPECT_TRUE(IsWindowGone(drop));
+    editor.Close();
+    Settle();
+}
+
 } // namespace
 } // namespace pellimor

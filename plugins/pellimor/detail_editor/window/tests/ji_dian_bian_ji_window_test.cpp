@@ -3,12 +3,15 @@
 // bars erased, in one transaction. Its tool bar is the host edition's; "基准点", "路径" and a
 // drawing aid are driven with injected input.
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
 
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
@@ -36,6 +39,13 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// With QUARNEL_DETAIL_SHOT set to a folder, the screen is saved there for a person to look at.
+void Shot(const char* name) {
+    const char* folder = std::getenv("QUARNEL_DETAIL_SHOT");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
 }
 
 bool PumpUntil(const std::function<bool()>& done) {
@@ -301,6 +311,7 @@ TEST_F(NodeEditorWindow, ThePathBoxMovesTheBarLineAtOnceRefusesMinusOneAndGoesBa
     ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
     ASSERT_NE(form->pathBox, nullptr);
     EXPECT_EQ(form->pathBox->Text(), L"20");
+    Shot("node_editor_full.png");
     form->pathBox->ChangeText(L"40");
     auto* drawing = dynamic_cast<ZaoXingDaYang*>(form->currentEntry->drawing.get());
     ASSERT_NE(drawing, nullptr);

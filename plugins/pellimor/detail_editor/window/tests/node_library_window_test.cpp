@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
 
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
@@ -36,6 +39,13 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// With QUARNEL_DETAIL_SHOT set to a folder, the screen is saved there for a person to look at.
+void Shot(const char* name) {
+    const char* folder = std::getenv("QUARNEL_DETAIL_SHOT");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
 }
 
 bool PumpUntil(const std::function<bool()>& done) {
@@ -241,6 +251,7 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     ASSERT_TRUE(PumpUntil([&] { return form.propertyGrid.RowCount() == 2; })) << "the picked dot's 锚固 shown";
     EXPECT_EQ(RowName(form, 1), L"锚固");
     EXPECT_EQ(form.anchorageProperty.value, L"15d");
+    Shot("node_library.png");
 
     form.anchorageProperty.value = L"20d";
     form.OnPropertyChanged(&form.propertyGrid, &form.anchorageProperty);

@@ -1,7 +1,8 @@
 // The node library window on a display: its template pop-up with the three built-in templates
 // before the user's, the view's mode and path box after the drawing shown, the property grid
 // ("名称" and the selected bar dot's "锚固"), MatchAnchorage over a box of dots, the base point
-// refused for a bar-count drawing, and the tree's copy and delete.
+// refused for a bar-count drawing, and the tree's copy and delete. The placement window
+// ("绘制节点") lists the chosen building's drawings and a click on one chooses it.
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/form_zao_xing.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
@@ -340,6 +343,49 @@ TEST_F(NodeLibraryWindow, TheTreeCopiesAndDeletesAsTheDetailEditorDoes) {
     EXPECT_EQ(BuildingList().Count(), 0);
     EXPECT_EQ(form.propertyGrid.RowCount(), 0) << "nothing left to show";
     EXPECT_EQ(Dots(form).size(), 0u);
+}
+
+std::vector<std::wstring> TreeTexts(ui::TreeView& tree) {
+    std::vector<std::wstring> out;
+    for (HTREEITEM item = tree.GetChildItem(nullptr); item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        std::wstring text;
+        tree.GetItemText(item, text);
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(NodeLibraryWindow, ThePlacementWindowListsTheBuildingsDrawingsAndAClickChoosesOne) {
+    project.document.database.AddBuilding(0x200);
+    Libraries().OpenNodeLibrary();
+    for (const auto& [building, name] : {std::pair{0x100, L"A"}, {0x100, L"B"}, {0x200, L"C"}}) {
+        std::unique_ptr<ZaoXingDaYang> drawing = Template(L"矩形");
+        drawing->name = name;
+        Libraries().NodeDetailDb.ListFor(building).Add(std::make_unique<DataBase_DaYang>(std::move(drawing)));
+    }
+    Form_FZ_ZX placement;
+    placement.SetBounds(0, 0, 240, 500);
+    placement.ShowModeless(main);
+    Pump();
+    SetForegroundWindow(placement.Hwnd());
+    ASSERT_TRUE(PumpUntil([&] { return TreeTexts(placement.detailTree).size() == 2; }));
+    EXPECT_EQ(TreeTexts(placement.detailTree), (std::vector<std::wstring>{L"A", L"B"}));
+    HTREEITEM b = placement.detailTree.GetNextSiblingItem(placement.detailTree.GetChildItem(nullptr));
+    RECT box{};
+    *reinterpret_cast<HTREEITEM*>(&box) = b;
+    ASSERT_TRUE(SendMessageW(placement.detailTree.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&box)));
+    POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(placement.detailTree.Hwnd(), &p);
+    Click(p);
+    ASSERT_TRUE(PumpUntil([&] { return placement.clickedDetail != nullptr; }));
+    EXPECT_EQ(placement.clickedDetail->name, L"B");
+
+    placement.buildingBox.SetSelectedIndex(1);
+    placement.OnBuildingChanged(nullptr, nullptr);
+    EXPECT_EQ(TreeTexts(placement.detailTree), (std::vector<std::wstring>{L"C"}));
+    EXPECT_EQ(placement.clickedDetail, nullptr) << "the other building's drawing is no longer chosen";
+    DestroyWindow(placement.Hwnd());
+    Pump();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "plugins/pellimor/node/form_zao_xing.h"
 
+#include <string>
+#include <vector>
+
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
@@ -13,9 +16,6 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
-#include <cwchar>
-#include <string>
-#include <vector>
 
 namespace pellimor {
 namespace {
@@ -189,9 +189,9 @@ void Form_ZaoXing::OnPropertyChanged(ui::Control*, void*) {
     if (anchorageTarget != nullptr) anchorageTarget->SetLabel(anchorageProperty.value);
     if (!renamed) return;
     if (HTREEITEM item = FindTreeItem(currentEntry)) {
-        wchar_t label[kTreeLabelCapacity] = {};
-        std::swprintf(label, kTreeLabelCapacity, L"%ls", drawing->name.c_str());
-        detailTree.SetItemText(item, label);
+        // The label holds 29 characters; a longer name shows its beginning.
+        const std::wstring label = drawing->name.substr(0, kTreeLabelCapacity - 1);
+        detailTree.SetItemText(item, label.c_str());
     }
 }
 

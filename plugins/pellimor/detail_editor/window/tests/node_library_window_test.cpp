@@ -270,6 +270,12 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     std::wstring text;
     form.detailTree.GetItemText(form.FindTreeItem(form.currentEntry), text);
     EXPECT_EQ(text, L"J2 牛腿");
+    // The tree label holds 29 characters of a longer name; the drawing keeps it whole.
+    form.nameProperty.value = std::wstring(40, L'节');
+    form.OnPropertyChanged(&form.propertyGrid, &form.nameProperty);
+    EXPECT_EQ(drawing->name, std::wstring(40, L'节'));
+    form.detailTree.GetItemText(form.FindTreeItem(form.currentEntry), text);
+    EXPECT_EQ(text, std::wstring(29, L'节'));
 
     // Selecting nothing leaves "名称" alone.
     form.ShowSelectedBarDot(nullptr);

@@ -256,8 +256,9 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     EXPECT_EQ(form.anchorageProperty.value, L"15d");
     Shot("node_library.png");
 
+    // Through the grid's own events: a changed value, and the "..." of "锚固".
     form.anchorageProperty.value = L"20d";
-    form.OnPropertyChanged(&form.propertyGrid, &form.anchorageProperty);
+    form.propertyGrid.PropertyValueChanged.Fire(&form.propertyGrid, &form.anchorageProperty);
     const std::vector<DianJin_TuY*> dots = Dots(form);
     EXPECT_EQ(dots[0]->Label(), L"20d");
     EXPECT_EQ(dots[1]->Label(), L"") << "only the selected dot";
@@ -265,7 +266,7 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     EXPECT_EQ(drawing->name, L"J1");
 
     form.nameProperty.value = L"J2 牛腿";
-    form.OnPropertyChanged(&form.propertyGrid, &form.nameProperty);
+    form.propertyGrid.PropertyValueChanged.Fire(&form.propertyGrid, &form.nameProperty);
     EXPECT_EQ(drawing->name, L"J2 牛腿");
     std::wstring text;
     form.detailTree.GetItemText(form.FindTreeItem(form.currentEntry), text);
@@ -276,6 +277,10 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     EXPECT_EQ(drawing->name, std::wstring(40, L'节'));
     form.detailTree.GetItemText(form.FindTreeItem(form.currentEntry), text);
     EXPECT_EQ(text, std::wstring(29, L'节'));
+
+    form.anchorageProperty.Click.Fire(&form.propertyGrid, &form.anchorageProperty);
+    EXPECT_TRUE(PumpUntil([&] { return form.editorCanvas.CommandRunning(); })) << "MatchAnchorage asks for dots";
+    form.editorCanvas.StopCommand();
 
     // Selecting nothing leaves "名称" alone.
     form.ShowSelectedBarDot(nullptr);

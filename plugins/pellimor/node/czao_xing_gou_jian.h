@@ -19,6 +19,8 @@
 
 namespace pellimor {
 
+class NodeRebarFilter;
+
 class DataBase_DaYang;
 class ZaoXingDaYang;
 
@@ -95,6 +97,9 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     // The ids of the longitudinal bars, then of the stirrups, whose objects still exist.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same under a filter (none: every bar): only when some path piece (vertex i to i + 1)
+    // classifies to the wanted code and no piece below it.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, const NodeRebarFilter* filter);
     // Forgets the bars (their handles into the list when one is given) and turns not computed.
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // The bars' entities are marked erased through the transaction when there is one.

@@ -7,6 +7,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_rebar_ids.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_rebar_filter.h"
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 #include "plugins/pellimor/node/node_count_stirrups.h"
@@ -64,7 +65,22 @@ void CZaoXingGouJian::ComputeBarCountRebar(sys::Transaction* transaction) {
 }
 
 int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebar(list, static_cast<const NodeRebarFilter*>(nullptr));
+}
+
+int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, const NodeRebarFilter* filter) {
     if (list == nullptr) return 0;
+    if (filter != nullptr) {
+        const int wanted = filter->WantedCode();
+        bool matched = false;
+        const std::vector<sys::PolyVertex>& path = fields.path;
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            const int code = filter->SegmentCode(path[i].point, path[i + 1].point);
+            if (code < wanted) return 0;
+            if (code == wanted) matched = true;
+        }
+        if (!matched) return 0;
+    }
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return 0;
     int added = 0;

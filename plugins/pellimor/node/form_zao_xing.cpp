@@ -1,25 +1,35 @@
 #include "plugins/pellimor/node/form_zao_xing.h"
 
+#include <string>
+#include <vector>
+
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/node/base_point_command.h"
+#include "plugins/pellimor/node/node_detail_tools.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/ui/widgets/popup_menu.h"
 
 namespace pellimor {
 namespace {
 
-constexpr int kImageOnly = 0;
 constexpr int kTextOnly = 2;
 constexpr int kTextRight = 0;
-// The left part's share of the width.
-constexpr double kLeftShare = 0.2;
+constexpr int kStacked = 0;
+constexpr int kSideBySide = 1;
+// A renamed drawing's tree label holds 29 characters.
+constexpr std::size_t kTreeLabelCapacity = 30;
+
+bool IsBarDot(sys::QuickDraw::IShape* shape) {
+    return dynamic_cast<DianJin_TuY*>(shape) != nullptr;
+}
 
 ZaoXingDaYang* NodeDrawingOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
@@ -41,34 +51,39 @@ Form_ZaoXing::Form_ZaoXing() {
     editorCanvas.mode = kShapedNodeDetail;
     treeToolBar.SetBounds(0, 0, 900, 24);
     treeToolBar.SetImageSize(24, 24);
-    treeToolBar.AddButton(L"模板", ui::MakeEventHandler(this, &Form_ZaoXing::OnTemplateButton), 0, kTextOnly, kTextRight);
+    // No picture strip: the template button shows a text.
+    treeToolBar.AddButton(L"模板", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup),
+                          0, kTextOnly, kTextRight);
     treeToolBar.AddButton(L"标高排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByElevation), 0, kTextOnly,
                           kTextRight);
     treeToolBar.AddButton(L"名称排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByName), 0, kTextOnly, kTextRight);
+    drawingToolBar.SetBounds(0, 0, 900, 24);
+    drawingToolBar.SetImageSize(24, 24);
+    NodeDetailToolHandlers handlers;
+    handlers.basePoint = ui::MakeEventHandler(this, &Form_ZaoXing::OnBasePointClicked);
+    handlers.pathOffsetChanged = ui::MakeEventHandler(this, &Form_ZaoXing::OnPathOffsetBox);
+    pathBox = AddNodeDetailTools(drawingToolBar, *this, IsFormworkHost(), ZaoXingDaYang::kDefaultPathOffset, handlers);
     buildingBox.SetFont(L"宋体", 12);
     buildingBox.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_ZaoXing::OnBuildingChanged);
     detailTree.SetFont(L"宋体", 12);
     detailTree.SetItemHeightScale(1.6f);
-    AddChild(&treeToolBar);
-    AddChild(&buildingBox);
-    AddChild(&detailTree);
-    AddChild(&drawingPanel);
-    (void)kImageOnly;
+    propertyGrid.SetFont(L"宋体", 10);
+    propertyGrid.PropertyValueChanged = ui::MakeEventHandler(this, &Form_ZaoXing::OnPropertyChanged);
+    anchorageProperty.Click = ui::MakeEventHandler(this, &Form_ZaoXing::MatchAnchorage);
+    propertyGrid.AddProperty(&nameProperty);
+    leftSplit.SetOrientation(kStacked);
+    leftSplit.SetSplitPercent(50);
+    leftSplit.AddChild(&treePanel);
+    leftSplit.AddChild(&propertyGrid);
+    mainSplit.SetOrientation(kSideBySide);
+    mainSplit.SetSplitPercent(20);
+    mainSplit.AddChild(&leftSplit);
+    mainSplit.AddChild(&viewPanel);
+    AddChild(&mainSplit);
 }
 
 Form_ZaoXing::~Form_ZaoXing() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
-}
-
-LRESULT Form_ZaoXing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && lParam == 0) {
-        const int id = LOWORD(wParam);
-        if (id >= kFirstTemplateId && id < kFirstTemplateId + static_cast<int>(templates.size())) {
-            AddFromTemplate(id - kFirstTemplateId);
-            return 0;
-        }
-    }
-    return Form_DaYang::WndProc(message, wParam, lParam);
 }
 
 void Form_ZaoXing::TakeFirstSize(HWND main) {
@@ -82,20 +97,13 @@ void Form_ZaoXing::TakeFirstSize(HWND main) {
 
 void Form_ZaoXing::OnLoad() {
     Libraries().OpenNodeLibrary();
-    BuildTemplates();
     FillBuildings();
     Form_DaYang::OnLoad();
 }
 
 void Form_ZaoXing::OnSize(int width, int height) {
     if (height == 0) return;
-    const int left = static_cast<int>(width * kLeftShare);
-    const int t = treeToolBar.BarHeight() > 0 ? treeToolBar.BarHeight() : 24;
-    treeToolBar.SetBounds(0, 0, left, t);
-    constexpr int kBoxHeight = 24;
-    buildingBox.SetBounds(0, t, left, kBoxHeight);
-    detailTree.SetBounds(0, t + kBoxHeight, left, height - t - kBoxHeight > 0 ? height - t - kBoxHeight : 0);
-    drawingPanel.SetBounds(left, 0, width - left, height);
+    mainSplit.SetBounds(0, 0, width, height);
 }
 
 void Form_ZaoXing::FillBuildings() {
@@ -119,23 +127,104 @@ void Form_ZaoXing::FillBuildings() {
     }
 }
 
-void Form_ZaoXing::BuildTemplates() {
-    if (templates.empty()) templates = BuildNodeTemplates();
+void Form_ZaoXing::AddBuiltInTemplates() {
+    for (std::unique_ptr<ZaoXingDaYang>& drawing : BuildNodeTemplates()) {
+        const std::wstring name = drawing->name;
+        AddTemplate(std::move(drawing), name);
+    }
 }
 
-void Form_ZaoXing::AddFromTemplate(int index) {
-    if (index < 0 || index >= static_cast<int>(templates.size())) return;
-    std::unique_ptr<ZaoXingDaYang> copy = templates[static_cast<std::size_t>(index)]->Clone();
-    AddEntry(std::make_unique<DataBase_DaYang>(std::move(copy)).release(), true, true);
+void Form_ZaoXing::PreviewTemplate(DaYang* detail) {
+    if (detail != nullptr) previewCanvas.mode = kShapedNodeDetail;
+    Form_DaYang::PreviewTemplate(detail);
 }
 
 void Form_ZaoXing::ShowDetail(DataBase_DaYang* entry, bool entering) {
     ZaoXingDaYang* drawing = NodeDrawingOf(entry);
     if (entering && drawing != nullptr) {
+        if (pathBox != nullptr) pathBox->SetText(std::to_wstring(drawing->pathOffset).c_str());
         editorCanvas.mode = NodeViewModeFor(*drawing) == kNodeCountViewMode ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
+        editorCanvas.coverDistance = drawing->pathOffset;
         if (BianKuang_Base* outline = drawing->FirstOutline()) outline->OffsetEdges(drawing->pathOffset);
     }
     Form_DaYang::ShowDetail(entry, entering);
+    if (drawing == nullptr) return;
+    nameProperty.value = drawing->name;
+    anchorageTarget = nullptr;
+    propertyGrid.Clear();
+    propertyGrid.AddProperty(&nameProperty);
+}
+
+void Form_ZaoXing::ClearProperties() {
+    anchorageTarget = nullptr;
+    propertyGrid.Clear();
+    propertyGrid.Invalidate();
+}
+
+void Form_ZaoXing::ShowSelectedBarDot(const DianJin_TuY* dot) {
+    ShowItemProperties(dot);
+}
+
+void Form_ZaoXing::ShowItemProperties(const DianJin_TuY* dot) {
+    const ZaoXingDaYang* drawing = NodeDrawingOf(currentEntry);
+    if (drawing == nullptr) return;
+    // The canvas's own (changeable) dot of that address, or none.
+    anchorageTarget = nullptr;
+    std::vector<DianJin_TuY*> dots;
+    editorCanvas.CollectBarDots(dots);
+    for (DianJin_TuY* live : dots)
+        if (live == dot) anchorageTarget = live;
+    nameProperty.value = drawing->name;
+    anchorageProperty.value = anchorageTarget != nullptr ? anchorageTarget->Label() : std::wstring();
+    propertyGrid.Clear();
+    propertyGrid.AddProperty(&nameProperty);
+    if (anchorageTarget != nullptr) propertyGrid.AddProperty(&anchorageProperty);
+}
+
+void Form_ZaoXing::OnPropertyChanged(ui::Control*, void*) {
+    ZaoXingDaYang* drawing = NodeDrawingOf(currentEntry);
+    if (drawing == nullptr) return;
+    const bool renamed = nameProperty.value != drawing->name;
+    if (renamed) drawing->name = nameProperty.value;
+    if (anchorageTarget != nullptr) anchorageTarget->SetLabel(anchorageProperty.value);
+    if (!renamed) return;
+    if (HTREEITEM item = FindTreeItem(currentEntry)) {
+        // The label holds 29 characters; a longer name shows its beginning.
+        const std::wstring label = drawing->name.substr(0, kTreeLabelCapacity - 1);
+        detailTree.SetItemText(item, label.c_str());
+    }
+}
+
+void Form_ZaoXing::MatchAnchorage(ui::Control*, void*) {
+    RunEditorCommand([](sys::QuickDraw* quick) {
+        auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
+        auto* form = canvas != nullptr ? dynamic_cast<Form_ZaoXing*>(canvas->ownerWindow) : nullptr;
+        if (form == nullptr) return;
+        std::wstring value;
+        form->RunOnUiThread([&] { value = form->anchorageProperty.value; });
+        std::vector<sys::QuickDraw::IShape*> picked;
+        if (canvas->GetShapes(L"选择要匹配的钢筋", &IsBarDot, &picked, nullptr, nullptr) != 1 || picked.empty()) return;
+        form->RunOnUiThread([&] {
+            canvas->BeginRecord();
+            for (sys::QuickDraw::IShape* shape : picked)
+                if (auto* dot = dynamic_cast<DianJin_TuY*>(shape)) {
+                    canvas->RecordModify(dot);
+                    dot->SetLabel(value);
+                }
+            canvas->EndRecord();
+            canvas->Redraw();
+        });
+    });
+}
+
+void Form_ZaoXing::OnBasePointClicked(ui::Control*, void*) {
+    const ZaoXingDaYang* drawing = NodeDrawingOf(currentEntry);
+    if (drawing != nullptr && drawing->UsesBarCounts()) return;
+    RunEditorCommand(&BasePointCommand);
+}
+
+void Form_ZaoXing::OnPathOffsetBox(ui::Control*, void* args) {
+    if (const auto* event = static_cast<const ui::ToolBar::TextChangedArgs*>(args)) OnPathOffsetChanged(*this, *event);
 }
 
 void Form_ZaoXing::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) {
@@ -166,6 +255,7 @@ void Form_ZaoXing::RemoveEntryItem(HTREEITEM item) {
     if (list.Count() == 0) {
         LoadDaYangShapes(editorCanvas, nullptr);
         editorCanvas.Redraw();
+        ClearProperties();
     }
 }
 
@@ -174,6 +264,7 @@ void Form_ZaoXing::RemoveAllEntries() {
     detailTree.Clear();
     LoadDaYangShapes(editorCanvas, nullptr);
     editorCanvas.Redraw();
+    ClearProperties();
 }
 
 std::unique_ptr<DaYang> Form_ZaoXing::NewDetail() { return std::make_unique<ZaoXingDaYang>(); }
@@ -184,6 +275,7 @@ void Form_ZaoXing::ResetView(bool close) {
     detailTree.Clear();
     detailTree.SelectionChanged = handler;
     currentEntry = nullptr;
+    ClearProperties();
     if (!close) return;
     rememberedWidth = rememberedHeight = -1;
     if (Hwnd() != nullptr) CloseWithResult(1);
@@ -208,6 +300,7 @@ void Form_ZaoXing::RefillTree() {
     currentEntry = nullptr;
     LoadDaYangShapes(editorCanvas, nullptr);
     editorCanvas.Redraw();
+    ClearProperties();
 }
 
 void Form_ZaoXing::SortLibrary(NodeSortMode mode) {
@@ -240,14 +333,6 @@ void Form_ZaoXing::OnBuildingChanged(ui::Control*, void*) {
     currentEntry = nullptr;
     buildingId = building->BuildingId();
     RefillTree();
-}
-
-void Form_ZaoXing::OnTemplateButton(ui::Control*, void*) {
-    BuildTemplates();
-    ui::PopupMenu menu;
-    for (std::size_t i = 0; i < templates.size(); ++i)
-        menu.AddItem(templates[i]->name.c_str(), kFirstTemplateId + static_cast<int>(i));
-    menu.ShowAtCursor(Hwnd());
 }
 
 void Form_ZaoXing::OnSortByElevation(ui::Control*, void*) { SortLibrary(NodeSortMode::kByElevation); }

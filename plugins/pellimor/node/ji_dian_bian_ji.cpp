@@ -4,6 +4,8 @@
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/base_point_command.h"
+#include "plugins/pellimor/node/node_detail_tools.h"
 #include "plugins/pellimor/node/node_detail_write_back.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/app/application.h"
@@ -34,15 +36,11 @@ JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()
     barType = sys::GradeDiameter{3, 6};
     toolBar.SetBounds(0, 0, 900, kToolBarHeight);
     toolBar.SetImageSize(24, 24);
-    // The formwork edition's tools; the others are later work (see the header).
-    toolBar.AddButton(L"撤销", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::UndoEdit), 0,
-                      kTextOnly, kTextRight);
-    toolBar.AddButton(L"重做", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::RedoEdit), 0,
-                      kTextOnly, kTextRight);
-    toolBar.AddSeparator();
-    toolBar.AddButton(L"标注", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::OnAnnotate), 0,
-                      kTextOnly, kTextRight);
-    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 0, kTextOnly, kTextRight);
+    NodeDetailToolHandlers handlers;
+    handlers.basePoint = ui::MakeEventHandler(this, &JiDian_BianJi::OnBasePointClicked);
+    handlers.pathOffsetChanged = ui::MakeEventHandler(this, &JiDian_BianJi::OnPathOffsetBox);
+    pathBox = AddNodeDetailTools(toolBar, *this, IsFormworkHost(), node.fields.pathOffset, handlers);
+    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 17, kTextOnly, kTextRight);
     AddChild(&toolBar);
     AddChild(&drawingPanel);
 }
@@ -85,6 +83,14 @@ void JiDian_BianJi::OnConfirm(ui::Control*, void*) {
     SaveCurrentDetail();
     if (const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get())) WriteNodeDetailBack(nodeId, *drawing);
     CloseWithResult(1);
+}
+
+void JiDian_BianJi::OnBasePointClicked(ui::Control*, void*) {
+    RunEditorCommand(&BasePointCommand);
+}
+
+void JiDian_BianJi::OnPathOffsetBox(ui::Control*, void* args) {
+    if (const auto* event = static_cast<const ui::ToolBar::TextChangedArgs*>(args)) OnPathOffsetChanged(*this, *event);
 }
 
 } // namespace pellimor

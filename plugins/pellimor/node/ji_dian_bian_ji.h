@@ -3,10 +3,8 @@
 // a copy made from the node; "确定" writes the copy back into the node (its bars erased) in
 // one transaction, and closing the window any other way leaves the node as it was.
 //
-// The tool bar is the formwork edition's: undo, redo, "标注" and "确定". Not built yet (later
-// work on the node's windows): "基准点" with its base-point command, the four drawing-aid
-// tools (reference line, polyline, stretch, offset), and the full edition's bar tools with
-// the "路径" box.
+// The tool bar holds the node detail tools (node_detail_tools.h) of the host's edition and
+// "确定" last.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +35,15 @@ public:
 
     // "确定": the view's shapes into the copy, the copy into the node, the window closed with 1.
     void OnConfirm(ui::Control* sender, void* args);
+    // "基准点": the base-point command in the view.
+    void OnBasePointClicked(ui::Control* sender, void* args);
+    // The "路径" box (args: the tool bar's TextChangedArgs).
+    void OnPathOffsetBox(ui::Control* sender, void* args);
 
     ui::ToolBar toolBar;
     std::uint64_t nodeId = 0;
+    // The "路径" box; null in the formwork edition.
+    ui::ToolBar::ToolBarTextBox* pathBox = nullptr;
 
 private:
     // The copy being edited; the base's current entry points at it.

@@ -1,22 +1,33 @@
 // The node detail editing form on a display: it opens on a copy of a placed node's section,
 // closing it leaves the node as it was, and "确定" writes the section back with the node's
-// bars erased, in one transaction.
+// bars erased, in one transaction. Its tool bar is the host edition's; "基准点", "路径" and a
+// drawing aid are driven with injected input.
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
+
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
+#include "platform/wm/inject.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 #include "plugins/pellimor/node/ji_dian_bian_ji.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 
 namespace pellimor {
@@ -28,6 +39,55 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// With QUARNEL_DETAIL_SHOT set to a folder, the screen is saved there for a person to look at.
+void Shot(const char* name) {
+    const char* folder = std::getenv("QUARNEL_DETAIL_SHOT");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        if (GetTickCount64() - start > 10000) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void ClickScreen(POINT p, UINT vk = VK_LBUTTON) {
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    Pump();
+    PlatformInjectMouseButton(vk, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(vk, FALSE, 0);
+    Pump();
+}
+
+void PressKey(UINT vk) {
+    PlatformInjectKey(vk, TRUE, 0, 0);
+    PlatformInjectKey(vk, FALSE, 0, 0);
+    Pump();
+}
+
+// One word per tool-bar item: "|" a separator, a text box its text in brackets, the hook
+// drop-down "v" and its image, a button its image and, after a colon, its tip.
+std::vector<std::wstring> Describe(const ui::ToolBar& bar) {
+    std::vector<std::wstring> out;
+    for (const auto& item : bar.Items()) {
+        if (dynamic_cast<const ui::ToolBar::ToolBarSeparator*>(item.get()) != nullptr)
+            out.push_back(L"|");
+        else if (const auto* box = dynamic_cast<const ui::ToolBar::ToolBarTextBox*>(item.get()))
+            out.push_back(L"[" + box->Text() + L"]");
+        else if (const auto* hooks = dynamic_cast<const ui::ToolBar::ToolBarDropDownButton*>(item.get()))
+            out.push_back(L"v" + std::to_wstring(hooks->ImageIndex()) + L":" + hooks->Tip());
+        else if (const auto* button = dynamic_cast<const ui::ToolBar::ToolBarButton*>(item.get()))
+            out.push_back(std::to_wstring(button->ImageIndex()) + (button->Tip().empty() ? L"" : L":" + button->Tip()));
+    }
+    return out;
 }
 
 // The host's main window: it makes the canvas's OpenGL renderer.
@@ -80,6 +140,35 @@ protected:
         form->ShowModeless(main);
         Pump();
     }
+    // Waits until the view has its renderer, so that world points map to pixels.
+    void OpenOnScreen(const CZaoXingGouJian& which) {
+        Open(which);
+        form->editorCanvas.snapEnabled = false;
+        SetForegroundWindow(form->Hwnd());
+        ASSERT_TRUE(PumpUntil([this] { return form->editorCanvas.renderer != nullptr; }));
+        Pump();
+    }
+    POINT ScreenPointOf(const sys::Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    }
+    void ClickTool(int imageIndex) {
+        for (const auto& item : form->toolBar.Items())
+            if (const auto* button = dynamic_cast<const ui::ToolBar::ToolBarButton*>(item.get());
+                button != nullptr && button->ImageIndex() == imageIndex) {
+                const RECT& r = button->Bounds();
+                POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                ClientToScreen(form->toolBar.Hwnd(), &p);
+                ClickScreen(p);
+                return;
+            }
+        ADD_FAILURE() << "no tool with image " << imageIndex;
+    }
+    bool WaitForPrompt() {
+        return PumpUntil([this] { return form->editorCanvas.action != nullptr && form->editorCanvas.CommandRunning(); });
+    }
+    sys::Point2d OutlineVertex(int i) { return form->editorCanvas.FirstOutline()->Vertex(i).vertex.point; }
     int OutlineVerticesInTheView() {
         std::vector<BianKuang_TuY*> outlines;
         form->editorCanvas.CollectOutlines(outlines);
@@ -161,6 +250,105 @@ TEST_F(NodeEditorWindow, TheNodesEditActionShowsTheFormModallyThroughTheDocument
     EXPECT_EQ(editor.modes, (std::vector<int>{kShapedNodeDetail}));
     EXPECT_EQ(tx.commits, 0) << "shown and gone: the node untouched";
     EXPECT_EQ(node->fields.barIds.size(), 1u);
+}
+
+TEST_F(NodeEditorWindow, TheToolBarIsTheHostEditions) {
+    const std::vector<std::wstring> formwork = {L"18", L"19", L"|", L"0:指定基准点", L"13", L"14",
+                                                L"15", L"16", L"20:标注", L"17"};
+    const std::vector<std::wstring> full = {
+        L"18", L"19", L"|", L"[C6]", L"0:修改柱筋或放置角筋", L"1:放置柱筋", L"2:均分放置", L"|", L"[20]",
+        L"5:绘制线条钢筋", L"22:绘制无弯钩钢筋", L"v10:箍筋弯钩", L"0:线条钢筋弯钩反向", L"0:指定基准点", L"|",
+        L"11", L"|", L"13", L"14", L"15", L"16", L"20:标注", L"17"};
+    const struct {
+        std::int32_t tag;
+        const std::vector<std::wstring>* items;
+        bool pathBox;
+    } cases[] = {{0x3130306D, &formwork, false}, {0x3130306E, &full, true}};
+    for (const auto& c : cases) {
+        project.app.editionTag = c.tag;
+        JiDian_BianJi editor(*node);
+        EXPECT_EQ(Describe(editor.toolBar), *c.items) << std::hex << c.tag;
+        EXPECT_EQ(editor.pathBox != nullptr, c.pathBox);
+    }
+}
+
+TEST_F(NodeEditorWindow, TheBasePointBecomesTheOriginTheDrawingStaysOnTheScreenAndOneUndoMovesItBack) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
+    const sys::Point2d corner(-200, -100);
+    const POINT before = ScreenPointOf(corner);
+    ClickTool(0); // "基准点", the formwork edition's only image-0 tool
+    ASSERT_TRUE(WaitForPrompt());
+    ClickScreen(before);
+    ASSERT_TRUE(PumpUntil([this] { return std::fabs(OutlineVertex(0).x + 200) > 1; })) << "the outline moved";
+    const double slack = 2 * form->editorCanvas.PixelSize();
+    EXPECT_NEAR(OutlineVertex(0).x, 0, slack);
+    EXPECT_NEAR(OutlineVertex(0).y, 0, slack);
+    EXPECT_NEAR(OutlineVertex(2).x, 200, slack);
+    EXPECT_NEAR(OutlineVertex(2).y, 100, slack);
+    const POINT after = ScreenPointOf(OutlineVertex(0));
+    EXPECT_LE(std::abs(after.x - before.x), 1) << "the corner stays where it was on the screen";
+    EXPECT_LE(std::abs(after.y - before.y), 1);
+    form->UndoEdit(nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(OutlineVertex(0).x, -200) << "one undo step";
+    EXPECT_DOUBLE_EQ(OutlineVertex(0).y, -100);
+    EXPECT_DOUBLE_EQ(OutlineVertex(2).x, 0);
+}
+
+TEST_F(NodeEditorWindow, CancellingTheBasePointChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
+    const std::size_t steps = form->editorCanvas.undoStack.records.size();
+    form->OnBasePointClicked(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_DOUBLE_EQ(OutlineVertex(0).x, -200);
+    EXPECT_DOUBLE_EQ(OutlineVertex(0).y, -100);
+    EXPECT_EQ(form->editorCanvas.undoStack.records.size(), steps);
+}
+
+TEST_F(NodeEditorWindow, ThePathBoxMovesTheBarLineAtOnceRefusesMinusOneAndGoesBackWithTheSection) {
+    project.app.editionTag = 0x3130306E; // the full edition
+    ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
+    ASSERT_NE(form->pathBox, nullptr);
+    EXPECT_EQ(form->pathBox->Text(), L"20");
+    Shot("node_editor_full.png");
+    form->pathBox->ChangeText(L"40");
+    auto* drawing = dynamic_cast<ZaoXingDaYang*>(form->currentEntry->drawing.get());
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->pathOffset, 40);
+    EXPECT_EQ(form->editorCanvas.coverDistance, 40);
+    const auto& edges = form->editorCanvas.FirstOutline()->Edges();
+    ASSERT_EQ(edges.size(), 4u);
+    for (const auto& edge : edges) {
+        // The 200 x 100 outline from (-200, -100) to (0, 0), 40 inside.
+        EXPECT_NEAR(std::min(std::fabs(edge->Start().x + 200), std::fabs(edge->Start().x)), 40, 0.01);
+        EXPECT_NEAR(std::min(std::fabs(edge->Start().y + 100), std::fabs(edge->Start().y)), 40, 0.01);
+    }
+    form->pathBox->ChangeText(L"-1");
+    EXPECT_EQ(form->pathBox->Text(), L"40") << "refused: the previous text back";
+    EXPECT_EQ(drawing->pathOffset, 40);
+    form->pathBox->ChangeText(L"x");
+    EXPECT_EQ(drawing->pathOffset, 0) << "no number is 0";
+    form->pathBox->ChangeText(L"35mm");
+    form->OnConfirm(nullptr, nullptr);
+    Pump();
+    EXPECT_EQ(node->fields.pathOffset, 35) << "the leading number goes back with the section";
+}
+
+TEST_F(NodeEditorWindow, TheReferenceLineToolOfTheFormworkEditionDrawsALine) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
+    ClickTool(13);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickScreen(ScreenPointOf({-190, -50}));
+    ASSERT_TRUE(PumpUntil([this] { return form->editorCanvas.jig.load() != nullptr && form->editorCanvas.jig.load()->BasePoint() != nullptr; }));
+    ClickScreen(ScreenPointOf({-10, -50}));
+    ASSERT_TRUE(PumpUntil([this] {
+        std::vector<Parent_Shapedata*> lines;
+        form->editorCanvas.CollectLineItems(lines);
+        return lines.size() == 1 && dynamic_cast<CanZhanLine_TuY*>(lines[0]) != nullptr;
+    }));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
 }
 
 } // namespace

@@ -441,6 +441,20 @@ TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegative
     CmdWallHooks(&form.elevationView);
     EXPECT_EQ(form.editCount, 3);
     EXPECT_EQ(bars[0]->topLeg, CQiang_LiJin::kStraightEnd);
+    // Undoing the empty pick and the 0 brings back the turned 200 hooks; one more undo the
+    // bars as they were.
+    ASSERT_TRUE(form.elevationView.Undo());
+    ASSERT_TRUE(form.elevationView.Undo());
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar->topLeg, 200);
+        EXPECT_TRUE(bar->points[0].topLegSide);
+    }
+    ASSERT_TRUE(form.elevationView.Undo());
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar->topLeg, 150);
+        EXPECT_FALSE(bar->points[0].topLegSide);
+    }
+    form.elevationView.RemoveShapes(true, false, false);
 }
 
 TEST_F(WallEditorCommands, TopClosingBringsTheMainBarsToTheTopLessTheCoverAndAnEmptiedPieceGoesToItsDowel) {

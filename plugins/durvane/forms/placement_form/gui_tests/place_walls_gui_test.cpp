@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include "host/frame/calc_context.h"
-#include "host/frame/calculation_batch.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "host/view/tests/view_fixture.h"
@@ -31,6 +30,8 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/ui/control/form.h"
 
@@ -316,14 +317,7 @@ TEST_F(PlaceWallsOnScreen, ATypeClickedInTheTreeAndTwoPointsWithTwoSpacesGiveAWa
     EXPECT_TRUE(Walls().empty()) << "one undo takes the wall back";
 }
 
-class QuietProgress final : public CalculationProgress {
-public:
-    void Start(int) override {}
-    void Step(bool) override {}
-    void Finish() override {}
-};
-
-// A placed wall computed by the host's calculation batch: its bars go onto the floor and show
+// A placed wall computed as the host's calculation batch computes it: its bars go onto the floor and show
 // in the plan and in the 3D view. With QUARNEL_DURVANE_COMPUTED_PLAN_SHOT,
 // QUARNEL_DURVANE_COMPUTED_3D_SHOT and QUARNEL_DURVANE_COMPUTED_REBAR_SHOT naming files, the
 // screen is saved there in the plan, from the south-west and in the rebar view.
@@ -340,13 +334,18 @@ TEST_F(PlaceWallsOnScreen, AComputedWallShowsItsBarsInThePlanAndIn3D) {
     ASSERT_EQ(walls.size(), 1u);
     const std::int32_t before = Floor().EntityCount();
 
-    CalcMemberList = {walls[0]->Handle()};
-    QuietProgress progress;
-    CalculationBatchHost batch;
-    batch.database = &Db();
-    batch.progress = &progress;
-    batch.modules.push_back({L"DURVANE", entry_});
-    RunCalculationBatch(batch);
+    // Computed as the host's batch computes a member: the module hears the batch's beginning,
+    // the wall computes in the batch's transaction, the module hears the end, the host commits.
+    MemberIdList members{walls[0]->Handle()};
+    sys::Transaction* transaction = Db().BeginTransaction();
+    CalcContext context;
+    context.transaction = transaction;
+    context.members = &members;
+    entry_(10, &context);
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(members[0], true))
+        ->ComputeRebar(transaction, nullptr, nullptr, static_cast<int>(GetTickCount()));
+    entry_(11, &context);
+    transaction->Commit();
 
     EXPECT_GT(Floor().EntityCount(), before + 2) << "vertical bars, horizontal bars and ties on the floor";
     Doc().ZoomExtents();

@@ -1,5 +1,6 @@
 // The elevation's bar groups as drawn texts under their keys and as the targets of typed texts:
 // an edit reaches every bar of the group, is one undo record, and undo puts the bars back.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/elevation/qiang_gj_group_texts.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace durvane {
 namespace {
@@ -307,6 +309,41 @@ TEST_F(GroupTexts, AHorizontalGroupTakesAValidSpecAndALapOnTheJointTheTextShows)
     }
     ASSERT_TRUE(canvas.Undo());
     for (const auto& item : h->items) EXPECT_EQ(item->bar->joints[0].lapLength, 600);
+}
+
+TEST_F(GroupTexts, TheLayoutDrawingShowsTheFirstBarLappedWithItsHookAndItsTextsOnTheirLayers) {
+    bars[0]->bottomLeg = 150;
+    bars[0]->points[0].bottomLegSide = true;
+    bars[1]->topLeg = CQiang_LiJin::kStraightEnd;
+    sys::VectorImage image;
+    std::vector<double> occupied{300};
+    group->ExportGroup(image, occupied);
+    ASSERT_EQ(occupied.size(), 2u);
+    // Places 200 and 400: the median 400 lies 100 from the taken 300, not within 100, so the
+    // group stands there.
+    EXPECT_DOUBLE_EQ(occupied[1], 400);
+    const sys::VectorImage::Item* bar = nullptr;
+    std::vector<std::wstring> layers;
+    for (const auto& item : image.items) {
+        if (item.layer == L"立筋" && item.kind == sys::VectorImage::kPolyline && item.color == 0xFFFF00) bar = &item;
+        if (item.kind == sys::VectorImage::kText) layers.push_back(item.layer + L":" + item.text);
+    }
+    ASSERT_NE(bar, nullptr);
+    // The first bar only: its bottom hook's leg, then down the lap (x + 14), then up to the top
+    // with its 200 top hook.
+    ASSERT_GE(bar->points.size(), 8u);
+    EXPECT_FLOAT_EQ(bar->points[0], 400 + 14 + 100);
+    EXPECT_FLOAT_EQ(bar->points[1], 0);
+    EXPECT_FLOAT_EQ(bar->points[2], 400 + 14);
+    EXPECT_FLOAT_EQ(bar->points[3], -560);
+    EXPECT_FLOAT_EQ(bar->points[5], 3000);
+    auto has = [&](const std::wstring& entry) { return std::find(layers.begin(), layers.end(), entry) != layers.end(); };
+    EXPECT_TRUE(has(L"立筋_弯钩:150"));
+    EXPECT_TRUE(has(L"立筋_弯钩:200"));
+    EXPECT_TRUE(has(L"立筋_接头:560"));
+    EXPECT_TRUE(has(L"立筋_总长:3560"));
+    EXPECT_TRUE(has(L"立筋_桩长:0")) << "the gap under a bar without a dowel";
+    EXPECT_FALSE(has(L"立筋:封")) << "the second bar is not recorded";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// STUB: the strengthening and horizontal groups go into the layout drawing as their
-// representative bar's line on the group's layer; their hook, stub, grade and length texts
-// ("加强筋_弯钩", "水平筋_长度" and their kin) and the staggered lapped pieces of the horizontal
-// bars come with the rest of the elevation's layout work. The vertical groups are whole.
+// STUB: the horizontal groups go into the layout drawing as their representative bar's line on
+// "水平筋"; their joint, bend, length and grade texts ("水平筋_长度" and its kin) and the staggered
+// lapped pieces come with the rest of the elevation's layout work. The vertical and
+// strengthening groups are whole.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -36,33 +36,6 @@ double FreePlace(std::vector<double> places, std::vector<double>& occupied) {
     occupied.push_back(candidate);
     return candidate;
 }
-
-void ExportBars(const std::vector<LiJinGroupItem>& items, sys::VectorImage& image, std::vector<double>& occupied,
-                const wchar_t* layer, int colour) {
-    if (items.empty()) return;
-    std::vector<double> places;
-    for (const LiJinGroupItem& item : items) places.push_back(item.hasUpper ? item.upper.position : item.lower.position);
-    const double x = FreePlace(places, occupied);
-    image.SetLayer(layer);
-    image.SetColor(colour);
-    image.SetLineWidth(1);
-    const LiJinGroupItem& item = items[items.size() / 2];
-    for (const LiJinGroupItem::Part* part : {&item.lower, &item.upper}) {
-        if (part->bar == nullptr) continue;
-        double foot = 0, top = 0;
-        if (const auto* li = dynamic_cast<const CQiang_LiJin*>(part->bar); li != nullptr && !li->points.empty()) {
-            foot = li->points[0].bottom.z;
-            top = li->TopElevation(0);
-        } else if (const auto* zq = dynamic_cast<const CQiang_ZQJin*>(part->bar); zq != nullptr && !zq->points.empty()) {
-            foot = zq->points[0].bottom.z;
-            top = zq->TopElevation(0);
-        } else {
-            continue;
-        }
-        image.AddLine(static_cast<float>(x), static_cast<float>(foot), static_cast<float>(x), static_cast<float>(top));
-    }
-}
-
 
 // ---- a vertical group's representative bar, with its texts on their layers ----
 
@@ -203,8 +176,66 @@ void Qiang_LiJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<doub
     if (bar != nullptr) ExportVerticalBar(*bar, x, span, image);
 }
 
+namespace {
+
+void ExportStrengtheningBar(const CQiang_ZQJin& bar, double x, const ElevationSpan& span, sys::VectorImage& image) {
+    if (bar.points.empty()) return;
+    const double z0 = bar.points.front().bottom.z, z1 = bar.points.front().top.z, top = StrengtheningBarTop(bar);
+    const std::int32_t hook = bar.isDowel ? bar.bottomLeg : bar.topLeg;
+    const bool hooked = Hooked(hook);
+    const double d = hook < 1 ? -1 : 1;
+    std::vector<float> xy;
+    auto add = [&](double px, double py) {
+        xy.push_back(static_cast<float>(px));
+        xy.push_back(static_cast<float>(py));
+    };
+    if (hooked && bar.isDowel) add(x + 100 * d, z0);
+    add(x, z0);
+    add(x, top);
+    if (hooked && !bar.isDowel) add(x + 100 * d, top);
+    image.SetColor(0xD98023);
+    image.SetLayer(L"加强筋");
+    image.SetLineWidth(kBarLine);
+    image.AddPolyline(xy.data(), static_cast<int>(xy.size() / 2), false);
+    if (hooked)
+        Text(image, L"加强筋_弯钩", x + 50 * d, bar.isDowel ? z0 - 58 : top + 26, std::to_wstring(hook), kText, 0, 1);
+    if (bar.isDowel) {
+        Text(image, L"加强筋_桩长", x - 6, z1 - (z1 - span.bottom) / 2, Whole(z1 - span.bottom), kText, kUpright, 1);
+        Text(image, L"加强筋_桩长", x - 6, z0 + (span.bottom - z0) / 2, Whole(span.bottom - z0), kText, kUpright, 1);
+        Text(image, L"加强筋_钢筋级别", x + 64, (z1 + z0) / 2, SymbolSpec(bar.spec.Spec()), kSpecText, kUpright, 1);
+        Text(image, L"加强筋_总长", x - 19, (z1 + z0) / 2, Rounded(z1 - z0), kSpecText, kUpright, 1);
+        return;
+    }
+    wchar_t letters[sys::GradeDiameter::kFormatCapacity] = {};
+    bar.spec.Spec().Format(letters, true);
+    Text(image, L"加强筋_总长", x + 64, (top + z0) / 2, Whole(top - z0), kText, kUpright, 1);
+    Text(image, L"加强筋_钢筋级别", x - 19, (top + z0) / 2, letters, kText, kUpright, 1);
+    if (bar.topLeg == 0) {
+        Text(image, L"加强筋_总长", x + 58, (span.top + z0) / 2, Whole(span.top - z0), kText, kUpright, 1);
+        Text(image, L"加强筋_桩长", x + 58, (span.top + top) / 2, Whole(top - span.top), kText, kUpright, 1);
+    }
+}
+
+} // namespace
+
 void Qiang_ZQJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) {
-    ExportBars(items, image, occupied, L"加强筋", 0x7C7A41);
+    if (items.empty() || (canvas != nullptr && !canvas->ShowsVerticalBars())) return;
+    double low = items.front().upper.position, high = low;
+    for (const LiJinGroupItem& item : items) {
+        low = std::min<double>(low, item.upper.position);
+        high = std::max<double>(high, item.upper.position);
+    }
+    // The middle of the group, or 200 past the farthest place taken when that is too near.
+    double x = std::trunc((low + high) / 2);
+    if (std::any_of(occupied.begin(), occupied.end(), [&](double o) { return std::fabs(o - x) < 100; }))
+        x = *std::max_element(occupied.begin(), occupied.end()) + 200;
+    occupied.push_back(x);
+    const ElevationSpan span = canvas != nullptr ? ElevationSpan{canvas->bottom, canvas->top} : ElevationSpan{};
+    const LiJinGroupItem& first = items.front();
+    if (const auto* dowel = first.hasLower ? dynamic_cast<const CQiang_ZQJin*>(first.lower.bar) : nullptr)
+        ExportStrengtheningBar(*dowel, x, span, image);
+    if (const auto* bar = first.hasUpper ? dynamic_cast<const CQiang_ZQJin*>(first.upper.bar) : nullptr)
+        ExportStrengtheningBar(*bar, x, span, image);
 }
 
 void Qiang_SpJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) {

@@ -346,5 +346,39 @@ TEST_F(GroupTexts, TheLayoutDrawingShowsTheFirstBarLappedWithItsHookAndItsTextsO
     EXPECT_FALSE(has(L"立筋:封")) << "the second bar is not recorded";
 }
 
+TEST_F(GroupTexts, AStrengtheningGroupStandsAtItsMiddleOr200PastTheLastPlaceTaken) {
+    CQiang_ZQJin a, b;
+    for (CQiang_ZQJin* bar : {&a, &b}) {
+        bar->spec.Set(sys::GradeDiameter(3, 14), 0);
+        bar->points.resize(1);
+        bar->topLeg = -150;
+    }
+    Qiang_ZQJin_Zu_Shape zq(&canvas);
+    for (auto [bar, x] : {std::pair{&a, 500.0f}, std::pair{&b, 900.0f}}) {
+        LiJinGroupItem item;
+        item.upper = {x, bar, 0, &canvas, nullptr};
+        item.hasUpper = true;
+        zq.items.push_back(item);
+    }
+    sys::VectorImage image;
+    std::vector<double> occupied;
+    zq.ExportGroup(image, occupied);
+    zq.ExportGroup(image, occupied);
+    EXPECT_EQ(occupied, (std::vector<double>{700, 900})) << "the middle, then 200 past it";
+    const sys::VectorImage::Item* bar = nullptr;
+    const sys::VectorImage::Item* hook = nullptr;
+    for (const auto& item : image.items) {
+        if (bar == nullptr && item.layer == L"加强筋" && item.kind == sys::VectorImage::kPolyline) bar = &item;
+        if (hook == nullptr && item.layer == L"加强筋_弯钩" && item.kind == sys::VectorImage::kText) hook = &item;
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->points.size(), 6u) << "foot, top and the hook's leg";
+    EXPECT_FLOAT_EQ(bar->points[4], 700 - 100) << "a negative hook points to -x";
+    EXPECT_FLOAT_EQ(bar->points[5], 3000);
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->text, L"-150");
+    zq.items.clear();
+}
+
 } // namespace
 } // namespace durvane

@@ -40,7 +40,8 @@ sys::Point2d DirectionOfAngle(float angle) {
     return sys::Point2d(std::cos(static_cast<double>(angle)), std::sin(static_cast<double>(angle)));
 }
 
-// The owner wall's floor: its storey height, 3000 when the wall or its floor is gone.
+} // namespace
+
 int StoreyHeightOfOwner(std::uint64_t ownerId) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return 3000;
@@ -51,8 +52,6 @@ int StoreyHeightOfOwner(std::uint64_t ownerId) {
     if (!GetFloorInfo(wall->BlockId(), nullptr, &h, nullptr)) h = 3000;
     return h;
 }
-
-} // namespace
 
 const sys::ClassDescriptor CQiang_LiJin::ClassDesc{"CQiang_LiJin", &sys::ZrRebar::ClassDesc,
                                                    &CQiang_LiJin::Create};

@@ -45,6 +45,9 @@ struct QiangBarPoint {
 int QiangSideSign1(const QiangBarPoint& point);
 int QiangSideSign2(const QiangBarPoint& point);
 
+// The storey height of the owner wall's floor, 3000 when the wall or its floor is gone.
+int StoreyHeightOfOwner(std::uint64_t ownerId);
+
 class CQiang_LiJin final : public WallBar {
 public:
     static constexpr int kVersion = 9;

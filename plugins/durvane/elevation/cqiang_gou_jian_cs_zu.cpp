@@ -230,8 +230,8 @@ void CQiangGouJian_CS_Zu::RebuildVerticalShapes(bool withStrengthening) {
         const float x =
             bar->points.empty() ? 0.0f
                                 : static_cast<float>(PositionAlongRow(sys::Point2d(bar->points[0].bottom.x, bar->points[0].bottom.y)));
-        item.upper = {x, nullptr, 0, this};
-        item.lower = {x, nullptr, 0, this};
+        item.upper = {x, nullptr, 0, this, nullptr};
+        item.lower = {x, nullptr, 0, this, nullptr};
         // A bar hooked at its bottom comes up from below, as a dowel does.
         if (bar->isDowel) {
             item.lower.bar = bar;
@@ -293,8 +293,8 @@ std::vector<std::vector<LiJinGroupItem>> CQiangGouJian_CS_Zu::GroupVerticalBars(
         for (CQiang_LiJin* bar : group) {
             LiJinGroupItem item;
             const float x = position(*bar);
-            item.upper = {x, bar, 0, this};
-            item.lower = {x, nullptr, 0, this};
+            item.upper = {x, bar, 0, this, nullptr};
+            item.lower = {x, nullptr, 0, this, nullptr};
             item.hasUpper = true;
             // The dowel whose top meets this bar's foot within 1 mm.
             for (std::vector<CQiang_LiJin*>& dowels : dowelGroups) {
@@ -320,8 +320,8 @@ std::vector<std::vector<LiJinGroupItem>> CQiangGouJian_CS_Zu::GroupVerticalBars(
         for (CQiang_LiJin* dowel : dowels) {
             LiJinGroupItem item;
             const float x = position(*dowel);
-            item.upper = {x, nullptr, 0, this};
-            item.lower = {x, dowel, 0, this};
+            item.upper = {x, nullptr, 0, this, nullptr};
+            item.lower = {x, dowel, 0, this, nullptr};
             item.hasLower = true;
             items.push_back(item);
         }

@@ -1,42 +1,58 @@
-// STUB: the groups draw each bar as its line from foot to top (vertical and strengthening) or
-// along its edge at its level (horizontal), in the group's colour; the marks, hooks, joints,
-// texts and their in-place edits of the wall elevation belong to the elevation's group drawing
-// work that follows the editing form.
 #include "plugins/durvane/elevation/qiang_gj_shapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <string>
 
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/elevation/qiang_gj_group_texts.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
 
 namespace durvane {
 
 namespace {
 
-constexpr int kVerticalColour = 0xFF7402;
-constexpr int kHorizontalColour = 0x00C000;
+constexpr int kDowelColour = 0x008000;
+constexpr int kBarColour = 0xFFFF00;
+constexpr int kHorizontalColour = 0x0D5E5C;
 constexpr int kStrengtheningColour = 0x7C7A41;
 constexpr int kHighlightColour = 0xFF0000;
 
-void VerticalLine(sys::QuickDraw::IRender* renderer, float x, double bottom, double top) {
-    const sys::Point2d a(x, bottom), b(x, top);
-    renderer->DrawLine(&a, &b);
+ElevationSpan SpanOf(const CQiangGouJian_CS_Zu* canvas) {
+    if (canvas == nullptr) return {};
+    return {canvas->bottom, canvas->top};
 }
 
-void DrawItems(const std::vector<LiJinGroupItem>& items, sys::QuickDraw::IRender* renderer) {
-    for (const LiJinGroupItem& item : items) {
-        if (item.hasUpper && item.upper.bar != nullptr) {
-            if (auto* bar = dynamic_cast<CQiang_LiJin*>(item.upper.bar); bar != nullptr && !bar->points.empty())
-                VerticalLine(renderer, item.upper.position, bar->points[0].bottom.z, bar->TopElevation(0));
-            else if (auto* zq = dynamic_cast<CQiang_ZQJin*>(item.upper.bar); zq != nullptr && !zq->points.empty())
-                VerticalLine(renderer, item.upper.position, zq->points[0].bottom.z, zq->TopElevation(0));
-        }
-        if (item.hasLower && item.lower.bar != nullptr) {
-            if (auto* bar = dynamic_cast<CQiang_LiJin*>(item.lower.bar); bar != nullptr && !bar->points.empty())
-                VerticalLine(renderer, item.lower.position, bar->points[0].bottom.z, bar->TopElevation(0));
-            else if (auto* zq = dynamic_cast<CQiang_ZQJin*>(item.lower.bar); zq != nullptr && !zq->points.empty())
-                VerticalLine(renderer, item.lower.position, zq->points[0].bottom.z, zq->TopElevation(0));
-        }
+// A typed text on a group: the change as one undo record of the canvas, counted as an edit of
+// the form; without a canvas the change alone.
+template <typename Change>
+void Recorded(sys::QuickDraw* quick, sys::QuickDraw::IShape* shape, CQiangGouJian_CS_Zu* canvas, Change change) {
+    if (quick == nullptr) {
+        change();
+        return;
     }
+    quick->BeginRecord();
+    if (canvas != nullptr && canvas->form != nullptr) ++canvas->form->editCount;
+    quick->RecordModify(shape);
+    change();
+    quick->EndRecord();
+}
+
+std::wstring Typed(const wchar_t* text, unsigned length) {
+    return text == nullptr ? std::wstring() : std::wstring(text, length);
+}
+
+std::vector<LiJinGroupItem> Snapshot(const std::vector<LiJinGroupItem>& items) {
+    std::vector<LiJinGroupItem> copy = items;
+    for (LiJinGroupItem& item : copy) item.SaveBars();
+    return copy;
+}
+
+// A live group takes the snapshot's items and its bars their saved state.
+void Restore(std::vector<LiJinGroupItem>& live, const std::vector<LiJinGroupItem>& snapshot) {
+    live = snapshot;
+    for (LiJinGroupItem& item : live) item.RestoreBars();
 }
 
 } // namespace
@@ -45,6 +61,21 @@ WallBar* LiJinGroupItem::MainBar() const {
     if (hasUpper) return upper.bar;
     if (hasLower) return lower.bar;
     return nullptr;
+}
+
+void LiJinGroupItem::SaveBars() {
+    for (Part* part : {&upper, &lower}) {
+        part->saved.reset();
+        if (part->bar != nullptr)
+            part->saved.reset(static_cast<const WallBar*>(part->bar->Clone(nullptr)));
+    }
+}
+
+void LiJinGroupItem::RestoreBars() {
+    for (Part* part : {&upper, &lower}) {
+        if (part->bar != nullptr && part->saved != nullptr) part->saved->Clone(part->bar);
+        part->saved.reset();
+    }
 }
 
 void LiJinGroupItem::JoinParts() {
@@ -63,32 +94,72 @@ std::unique_ptr<SpJinGroupItem> SpJinGroupItem::Clone() const {
     return copy;
 }
 
+// A snapshot (no target) keeps the bars' state beside the pointers; restoring it into the live
+// group puts that state back into the bars the form holds.
 sys::QuickDraw::IShape* Qiang_LiJin_Zu_Shape::Clone(IShape* target) {
-    auto* shape = target != nullptr ? dynamic_cast<Qiang_LiJin_Zu_Shape*>(target) : new Qiang_LiJin_Zu_Shape(canvas);
+    if (target == nullptr) {
+        auto* shape = new Qiang_LiJin_Zu_Shape(canvas);
+        shape->items = Snapshot(items);
+        return shape;
+    }
+    auto* shape = dynamic_cast<Qiang_LiJin_Zu_Shape*>(target);
     if (shape == nullptr) return nullptr;
     shape->canvas = canvas;
-    shape->items = items;
+    Restore(shape->items, items);
     return shape;
 }
 
 void Qiang_LiJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     if (renderer == nullptr || (canvas != nullptr && !canvas->ShowsVerticalBars())) return;
-    renderer->SetColor(highlighted ? kHighlightColour : canvas != nullptr ? canvas->GroupColour(this, kVerticalColour) : kVerticalColour);
-    DrawItems(items, renderer);
+    const int barColour = canvas != nullptr ? canvas->GroupColour(this, kBarColour) : kBarColour;
+    const int dowelColour = canvas != nullptr ? canvas->GroupColour(this, kDowelColour) : kDowelColour;
+    const ElevationSpan span = SpanOf(canvas);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LiJinGroupItem& item = items[i];
+        const auto* bar = item.hasUpper ? dynamic_cast<const CQiang_LiJin*>(item.upper.bar) : nullptr;
+        if (const auto* dowel = item.hasLower ? dynamic_cast<const CQiang_LiJin*>(item.lower.bar) : nullptr)
+            DrawVerticalSlot(renderer, *dowel, item.lower.position, dowelColour, span, i);
+        else if (bar != nullptr && bar->jointKind != 7)
+            DrawVerticalGap(renderer, *bar, item.upper.position, highlighted, span, i);
+        if (bar != nullptr) DrawVerticalSlot(renderer, *bar, item.upper.position, barColour, span, i);
+    }
+}
+
+void Qiang_LiJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
+    const std::wstring typed = Typed(text, length);
+    Recorded(quick, this, canvas, [&] { EditVerticalGroupText(items, GroupTextCode(key), typed, SpanOf(canvas)); });
 }
 
 sys::QuickDraw::IShape* Qiang_ZQJin_Zu_Shape::Clone(IShape* target) {
-    auto* shape = target != nullptr ? dynamic_cast<Qiang_ZQJin_Zu_Shape*>(target) : new Qiang_ZQJin_Zu_Shape(canvas);
+    if (target == nullptr) {
+        auto* shape = new Qiang_ZQJin_Zu_Shape(canvas);
+        shape->items = Snapshot(items);
+        return shape;
+    }
+    auto* shape = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(target);
     if (shape == nullptr) return nullptr;
     shape->canvas = canvas;
-    shape->items = items;
+    Restore(shape->items, items);
     return shape;
 }
 
 void Qiang_ZQJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     if (renderer == nullptr || (canvas != nullptr && !canvas->ShowsVerticalBars())) return;
-    renderer->SetColor(highlighted ? kHighlightColour : canvas != nullptr ? canvas->GroupColour(this, kStrengtheningColour) : kStrengtheningColour);
-    DrawItems(items, renderer);
+    const int colour = highlighted ? kHighlightColour
+                                   : canvas != nullptr ? canvas->GroupColour(this, kStrengtheningColour) : kStrengtheningColour;
+    const ElevationSpan span = SpanOf(canvas);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LiJinGroupItem& item = items[i];
+        if (const auto* dowel = item.hasLower ? dynamic_cast<const CQiang_ZQJin*>(item.lower.bar) : nullptr)
+            DrawStrengtheningSlot(renderer, *dowel, item.lower.position, colour, span, i);
+        if (const auto* bar = item.hasUpper ? dynamic_cast<const CQiang_ZQJin*>(item.upper.bar) : nullptr)
+            DrawStrengtheningSlot(renderer, *bar, item.upper.position, colour, span, i);
+    }
+}
+
+void Qiang_ZQJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
+    const std::wstring typed = Typed(text, length);
+    Recorded(quick, this, canvas, [&] { EditStrengtheningGroupText(items, GroupTextCode(key), typed, SpanOf(canvas)); });
 }
 
 sys::QuickDraw::IShape* Qiang_SpJin_Zu_Shape::Clone(IShape* target) {
@@ -103,19 +174,41 @@ sys::QuickDraw::IShape* Qiang_SpJin_Zu_Shape::Clone(IShape* target) {
 
 void Qiang_SpJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     if (renderer == nullptr || canvas == nullptr || !canvas->ShowsHorizontalBars()) return;
-    renderer->SetColor(highlighted ? kHighlightColour : canvas->GroupColour(this, kHorizontalColour));
-    for (const std::unique_ptr<SpJinGroupItem>& item : items) {
+    const int colour = highlighted ? kHighlightColour : canvas->GroupColour(this, kHorizontalColour);
+    // The spec label goes on the bar in the middle of the group's levels.
+    auto level = [&](std::size_t i) {
+        const SpJinGroupItem* item = items[i].get();
+        if (item == nullptr || item->bar == nullptr || item->bar->RunCount() == 0 || item->bar->RunIndices(0).empty())
+            return 0;
+        return item->bar->RunIndices(0).front();
+    };
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return level(a) < level(b); });
+    const std::size_t labelItem = order.empty() ? items.size() : order[order.size() / 2];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SpJinGroupItem* item = items[i].get();
         if (item == nullptr || item->bar == nullptr || item->bar->RunCount() == 0) continue;
         QiangBarPath& path = item->bar->RunPath(0);
         const auto e = static_cast<std::size_t>(item->edge);
-        if (e + 1 >= path.size()) continue;
+        if (item->edge < 0 || e + 1 >= path.size()) continue;
         const double x1 = canvas->PositionAlongRow(path[e].point);
         const double x2 = canvas->PositionAlongRow(path[e + 1].point);
-        for (std::int32_t level : item->bar->RunIndices(0)) {
-            const sys::Point2d a(x1, level), b(x2, level);
-            renderer->DrawLine(&a, &b);
+        const std::vector<double> at = canvas->JointPositions(*item);
+        std::vector<RunJoint> joints;
+        for (std::size_t j = 0, k = 0; j < item->bar->joints.size() && k < at.size(); ++j)
+            if (item->bar->joints[j].segment == item->edge) joints.push_back({at[k++], j});
+        bool first = true;
+        for (std::int32_t y : item->bar->RunIndices(0)) {
+            DrawHorizontalRun(renderer, *item->bar, x1, x2, y, colour, joints, first && i == labelItem, i);
+            first = false;
         }
     }
+}
+
+void Qiang_SpJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
+    const std::wstring typed = Typed(text, length);
+    Recorded(quick, this, canvas, [&] { EditHorizontalGroupText(items, GroupTextCode(key), typed); });
 }
 
 sys::QuickDraw::IShape* Line_TuY::Clone(IShape* target) {

@@ -45,6 +45,9 @@ struct LiJinGroupItem {
         WallBar* bar = nullptr;
         std::int32_t value = 0;
         CQiangGouJian_CS_Zu* canvas = nullptr;
+        // In an undo snapshot: the bar as it was, put back into `bar` (which the form's list
+        // or its released bars keep alive) when the snapshot is restored.
+        std::shared_ptr<const WallBar> saved;
     };
     Part upper;
     Part lower;
@@ -52,6 +55,9 @@ struct LiJinGroupItem {
     bool hasLower = false;
 
     WallBar* MainBar() const;
+    // The snapshot of both parts' bars, and putting it back.
+    void SaveBars();
+    void RestoreBars();
     // The upper bar starts where the lower bar ends, so that the two stay joined.
     void JoinParts();
 };
@@ -70,6 +76,9 @@ public:
     using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The text drawn under the key, typed anew: the change goes to every bar of the group, as
+    // one undo record of the canvas when one is given.
+    void SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) override;
     void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
     int Kind() override { return 0; }
     std::vector<LiJinGroupItem> items;
@@ -80,6 +89,9 @@ public:
     using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The text drawn under the key, typed anew: the change goes to every bar of the group, as
+    // one undo record of the canvas when one is given.
+    void SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) override;
     void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
     int Kind() override { return 1; }
     std::vector<std::unique_ptr<SpJinGroupItem>> items;
@@ -90,6 +102,9 @@ public:
     using QiangGj_LiSp_Shape::QiangGj_LiSp_Shape;
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The text drawn under the key, typed anew: the change goes to every bar of the group, as
+    // one undo record of the canvas when one is given.
+    void SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) override;
     void ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) override;
     int Kind() override { return 2; }
     std::vector<LiJinGroupItem> items;

@@ -1,13 +1,18 @@
-// STUB: each group goes into the layout drawing as its representative bar's line on the
-// group's layer; the joint, hook, stub, grade and length texts on their layers ("立筋_接头",
-// "水平筋_长度" and their kin) and the staggered lapped pieces of the horizontal bars come with
-// the elevation's group drawing work.
+// STUB: the horizontal groups go into the layout drawing as their representative bar's line on
+// "水平筋"; their joint, bend, length and grade texts ("水平筋_长度" and its kin) and the staggered
+// lapped pieces come with the rest of the elevation's layout work. The vertical and
+// strengthening groups are whole.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
+#include "plugins/durvane/elevation/qiang_gj_group_texts.h"
 #include "plugins/durvane/elevation/qiang_gj_shapes.h"
+#include "plugins/durvane/rules/length_rounding.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace durvane {
@@ -32,40 +37,205 @@ double FreePlace(std::vector<double> places, std::vector<double>& occupied) {
     return candidate;
 }
 
-void ExportBars(const std::vector<LiJinGroupItem>& items, sys::VectorImage& image, std::vector<double>& occupied,
-                const wchar_t* layer, int colour) {
-    if (items.empty()) return;
-    std::vector<double> places;
-    for (const LiJinGroupItem& item : items) places.push_back(item.hasUpper ? item.upper.position : item.lower.position);
-    const double x = FreePlace(places, occupied);
-    image.SetLayer(layer);
+// ---- a vertical group's representative bar, with its texts on their layers ----
+
+constexpr float kBarLine = 12;
+constexpr float kText = 48;
+constexpr float kSpecText = 57.6f;
+constexpr float kUpright = static_cast<float>(std::numbers::pi / 2);
+constexpr float kSlanted = static_cast<float>(std::numbers::pi / 4);
+constexpr std::int32_t kClosed = CQiang_LiJin::kStraightEnd;
+
+void Text(sys::VectorImage& image, const wchar_t* layer, double x, double y, const std::wstring& text, float height,
+          float angle, int alignment) {
+    if (layer != nullptr) image.SetLayer(layer);
+    image.AddText(static_cast<float>(x), static_cast<float>(y), text.c_str(), height, angle, alignment, 1.0f);
+}
+
+std::wstring Whole(double v) { return std::to_wstring(static_cast<long long>(v)); }
+std::wstring Rounded(double v) { return std::to_wstring(RoundBarLength(static_cast<std::int32_t>(v))); }
+
+std::wstring SymbolSpec(sys::GradeDiameter spec) {
+    wchar_t buffer[sys::GradeDiameter::kFormatCapacity] = {};
+    spec.Format(buffer, false);
+    return buffer;
+}
+
+bool Hooked(std::int32_t leg) { return leg != 0 && leg != kClosed; }
+
+void ExportVerticalBar(const CQiang_LiJin& bar, double x, const ElevationSpan& span, sys::VectorImage& image) {
+    if (bar.points.empty()) return;
+    const QiangBarPoint& p = bar.points.front();
+    const bool dowel = bar.IsDowel();
+    const int colour = dowel ? 0x75FA8D : 0xFFFF00;
+    const double z0 = p.bottom.z, z1 = p.top.z, top = VerticalBarTop(bar);
+    const bool lapped = !dowel && bar.jointKind == 3;
+    if (lapped) x += 14;
+    const double lap = bar.jointLength;
+    const double db = p.bottomLegSide ? 1 : -1, dt = p.topLegSide ? 1 : -1;
+
+    std::vector<float> xy;
+    auto add = [&](double px, double py) {
+        xy.push_back(static_cast<float>(px));
+        xy.push_back(static_cast<float>(py));
+    };
+    if (Hooked(bar.bottomLeg)) add(x + 100 * db, z0);
+    add(x, lapped ? z0 - lap : z0);
+    add(x, top);
+    if (Hooked(bar.topLeg)) add(x + 100 * dt, top);
     image.SetColor(colour);
-    image.SetLineWidth(1);
-    const LiJinGroupItem& item = items[items.size() / 2];
-    for (const LiJinGroupItem::Part* part : {&item.lower, &item.upper}) {
-        if (part->bar == nullptr) continue;
-        double foot = 0, top = 0;
-        if (const auto* li = dynamic_cast<const CQiang_LiJin*>(part->bar); li != nullptr && !li->points.empty()) {
-            foot = li->points[0].bottom.z;
-            top = li->TopElevation(0);
-        } else if (const auto* zq = dynamic_cast<const CQiang_ZQJin*>(part->bar); zq != nullptr && !zq->points.empty()) {
-            foot = zq->points[0].bottom.z;
-            top = zq->TopElevation(0);
-        } else {
-            continue;
-        }
-        image.AddLine(static_cast<float>(x), static_cast<float>(foot), static_cast<float>(x), static_cast<float>(top));
+    image.SetLayer(L"立筋");
+    image.SetLineWidth(kBarLine);
+    image.AddPolyline(xy.data(), static_cast<int>(xy.size() / 2), false);
+
+    if (Hooked(bar.bottomLeg))
+        Text(image, L"立筋_弯钩", x + 44 * db, z0 - 58, std::to_wstring(std::llabs(bar.bottomLeg)), kText, 0, 1);
+    if (Hooked(bar.topLeg)) {
+        Text(image, L"立筋_弯钩", x + 44 * dt, top + 6, std::to_wstring(std::llabs(bar.topLeg)), kText, 0, 1);
+    } else if (bar.topLeg == kClosed) {
+        image.SetLineWidth(kBarLine);
+        image.AddLine(static_cast<float>(x - 50), static_cast<float>(top), static_cast<float>(x + 50), static_cast<float>(top));
+        image.SetColor(0xFFFF00);
+        Text(image, nullptr, x, top + 6, L"封", kText, 0, 1);
     }
+
+    if (!dowel) {
+        image.SetColor(0xFF0000);
+        image.SetLayer(L"立筋_接头");
+        auto line = [&](double x1, double y1, double x2, double y2) {
+            image.AddLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+        };
+        switch (bar.jointKind) {
+        case 0:
+            image.SetLineWidth(kBarLine);
+            line(x - 24, z0 + 24, x + 24, z0 - 24);
+            line(x - 24, z0 - 24, x + 24, z0 + 24);
+            break;
+        case 1: image.AddFilledCircle(static_cast<float>(x), static_cast<float>(z0), 15); break;
+        case 2:
+            image.SetLineWidth(2 * kBarLine);
+            line(x, z0 - 24, x, z0 + 24);
+            break;
+        case 3: Text(image, nullptr, x + 58, z0 - lap / 2 - 29, std::to_wstring(bar.jointLength), kText, kUpright, 1); break;
+        case 6:
+            image.SetColor(0xF85722);
+            image.SetLineWidth(1);
+            line(x + 22, z0 + 36, x - 22, z0 - 36);
+            image.SetLineWidth(2 * kBarLine);
+            line(x, z0 - 24, x, z0 + 24);
+            break;
+        default: break;
+        }
+    }
+
+    if (dowel) {
+        const double pile = bar.dowelDepth;
+        image.SetColor(0xFFA500);
+        Text(image, L"立筋_桩长", x - 10 + 50, z0 + pile + 50, Whole(z1 - z0 - pile), kText, kSlanted, 7);
+        Text(image, L"立筋_桩长", x - 10, z0 + pile / 2, Whole(pile), kText, kUpright, 1);
+        image.SetColor(colour);
+        Text(image, L"立筋_钢筋级别", x + 64, (z0 + z1) / 2, SymbolSpec(bar.spec), kSpecText, kUpright, 1);
+        Text(image, L"立筋_总长", x - 19, (z0 + z1) / 2, Rounded(z1 - z0), kSpecText, kUpright, 1);
+        return;
+    }
+    image.SetColor(colour);
+    Text(image, L"立筋_钢筋级别", x + 64, (z0 + top) / 2, SymbolSpec(bar.spec), kSpecText, kUpright, 1);
+    Text(image, L"立筋_总长", x - 19, (z0 + top) / 2, Rounded(top - z0 + lap), kSpecText, kUpright, 1);
+    if (bar.topLeg == 0 && span.top < top) {
+        image.SetColor(0xFFA500);
+        Text(image, L"立筋_桩长", x - 10 + 50, span.top + 50, Whole(top - span.top), kText, kSlanted, 7);
+    }
+}
+
+void ExportVerticalGap(const CQiang_LiJin& bar, double x, const ElevationSpan& span, sys::VectorImage& image) {
+    if (bar.points.empty()) return;
+    const double z0 = bar.points.front().bottom.z;
+    image.SetColor(0xADD8E6);
+    image.SetLayer(L"立筋");
+    image.SetLineWidth(kBarLine);
+    const float xy[4] = {static_cast<float>(x), static_cast<float>(z0), static_cast<float>(x), static_cast<float>(span.bottom)};
+    image.AddPolyline(xy, 2, false);
+    Text(image, L"立筋_桩长", x - 6, (z0 + span.bottom) / 2, Whole(z0 - span.bottom), kText, kUpright, 1);
 }
 
 } // namespace
 
 void Qiang_LiJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) {
-    ExportBars(items, image, occupied, L"立筋", 0xFF7402);
+    if (items.empty() || (canvas != nullptr && !canvas->ShowsVerticalBars())) return;
+    std::vector<double> places;
+    for (const LiJinGroupItem& item : items) places.push_back(std::trunc(item.upper.position));
+    // The group is shown by its first bar, at the median place or the next free one.
+    const double x = FreePlace(places, occupied);
+    const ElevationSpan span = canvas != nullptr ? ElevationSpan{canvas->bottom, canvas->top} : ElevationSpan{};
+    const LiJinGroupItem& first = items.front();
+    const auto* bar = first.hasUpper ? dynamic_cast<const CQiang_LiJin*>(first.upper.bar) : nullptr;
+    if (const auto* dowel = first.hasLower ? dynamic_cast<const CQiang_LiJin*>(first.lower.bar) : nullptr)
+        ExportVerticalBar(*dowel, x, span, image);
+    else if (bar != nullptr && bar->jointKind != 7)
+        ExportVerticalGap(*bar, x, span, image);
+    if (bar != nullptr) ExportVerticalBar(*bar, x, span, image);
 }
 
+namespace {
+
+void ExportStrengtheningBar(const CQiang_ZQJin& bar, double x, const ElevationSpan& span, sys::VectorImage& image) {
+    if (bar.points.empty()) return;
+    const double z0 = bar.points.front().bottom.z, z1 = bar.points.front().top.z, top = StrengtheningBarTop(bar);
+    const std::int32_t hook = bar.isDowel ? bar.bottomLeg : bar.topLeg;
+    const bool hooked = Hooked(hook);
+    const double d = hook < 1 ? -1 : 1;
+    std::vector<float> xy;
+    auto add = [&](double px, double py) {
+        xy.push_back(static_cast<float>(px));
+        xy.push_back(static_cast<float>(py));
+    };
+    if (hooked && bar.isDowel) add(x + 100 * d, z0);
+    add(x, z0);
+    add(x, top);
+    if (hooked && !bar.isDowel) add(x + 100 * d, top);
+    image.SetColor(0xD98023);
+    image.SetLayer(L"加强筋");
+    image.SetLineWidth(kBarLine);
+    image.AddPolyline(xy.data(), static_cast<int>(xy.size() / 2), false);
+    if (hooked)
+        Text(image, L"加强筋_弯钩", x + 50 * d, bar.isDowel ? z0 - 58 : top + 26, std::to_wstring(hook), kText, 0, 1);
+    if (bar.isDowel) {
+        Text(image, L"加强筋_桩长", x - 6, z1 - (z1 - span.bottom) / 2, Whole(z1 - span.bottom), kText, kUpright, 1);
+        Text(image, L"加强筋_桩长", x - 6, z0 + (span.bottom - z0) / 2, Whole(span.bottom - z0), kText, kUpright, 1);
+        Text(image, L"加强筋_钢筋级别", x + 64, (z1 + z0) / 2, SymbolSpec(bar.spec.Spec()), kSpecText, kUpright, 1);
+        Text(image, L"加强筋_总长", x - 19, (z1 + z0) / 2, Rounded(z1 - z0), kSpecText, kUpright, 1);
+        return;
+    }
+    wchar_t letters[sys::GradeDiameter::kFormatCapacity] = {};
+    bar.spec.Spec().Format(letters, true);
+    Text(image, L"加强筋_总长", x + 64, (top + z0) / 2, Whole(top - z0), kText, kUpright, 1);
+    Text(image, L"加强筋_钢筋级别", x - 19, (top + z0) / 2, letters, kText, kUpright, 1);
+    if (bar.topLeg == 0) {
+        Text(image, L"加强筋_总长", x + 58, (span.top + z0) / 2, Whole(span.top - z0), kText, kUpright, 1);
+        Text(image, L"加强筋_桩长", x + 58, (span.top + top) / 2, Whole(top - span.top), kText, kUpright, 1);
+    }
+}
+
+} // namespace
+
 void Qiang_ZQJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) {
-    ExportBars(items, image, occupied, L"加强筋", 0x7C7A41);
+    if (items.empty() || (canvas != nullptr && !canvas->ShowsVerticalBars())) return;
+    double low = items.front().upper.position, high = low;
+    for (const LiJinGroupItem& item : items) {
+        low = std::min<double>(low, item.upper.position);
+        high = std::max<double>(high, item.upper.position);
+    }
+    // The middle of the group, or 200 past the farthest place taken when that is too near.
+    double x = std::trunc((low + high) / 2);
+    if (std::any_of(occupied.begin(), occupied.end(), [&](double o) { return std::fabs(o - x) < 100; }))
+        x = *std::max_element(occupied.begin(), occupied.end()) + 200;
+    occupied.push_back(x);
+    const ElevationSpan span = canvas != nullptr ? ElevationSpan{canvas->bottom, canvas->top} : ElevationSpan{};
+    const LiJinGroupItem& first = items.front();
+    if (const auto* dowel = first.hasLower ? dynamic_cast<const CQiang_ZQJin*>(first.lower.bar) : nullptr)
+        ExportStrengtheningBar(*dowel, x, span, image);
+    if (const auto* bar = first.hasUpper ? dynamic_cast<const CQiang_ZQJin*>(first.upper.bar) : nullptr)
+        ExportStrengtheningBar(*bar, x, span, image);
 }
 
 void Qiang_SpJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) {

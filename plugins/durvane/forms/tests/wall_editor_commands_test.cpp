@@ -346,7 +346,7 @@ TEST_F(WallEditorCommands, SplittingMovesTheItemsInsideTheBoxIntoANewGroupAndCou
     for (float x : {100.0f, 300.0f, 500.0f, 700.0f}) {
         bars.push_back(std::make_unique<CQiang_LiJin>());
         LiJinGroupItem item;
-        item.upper = {x, bars.back().get(), 0, &form.elevationView};
+        item.upper = {x, bars.back().get(), 0, &form.elevationView, nullptr};
         item.hasUpper = true;
         group->items.push_back(item);
     }
@@ -406,7 +406,7 @@ TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegative
         bar->points[0].bottom = sys::Point3d(x, -75, 0);
         bar->points[0].top = sys::Point3d(x, -75, 0);
         LiJinGroupItem item;
-        item.upper = {x, bar.get(), 0, &form.elevationView};
+        item.upper = {x, bar.get(), 0, &form.elevationView, nullptr};
         item.hasUpper = true;
         group->items.push_back(item);
         bars.push_back(std::move(bar));
@@ -441,6 +441,20 @@ TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegative
     CmdWallHooks(&form.elevationView);
     EXPECT_EQ(form.editCount, 3);
     EXPECT_EQ(bars[0]->topLeg, CQiang_LiJin::kStraightEnd);
+    // Undoing the empty pick and the 0 brings back the turned 200 hooks; one more undo the
+    // bars as they were.
+    ASSERT_TRUE(form.elevationView.Undo());
+    ASSERT_TRUE(form.elevationView.Undo());
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar->topLeg, 200);
+        EXPECT_TRUE(bar->points[0].topLegSide);
+    }
+    ASSERT_TRUE(form.elevationView.Undo());
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar->topLeg, 150);
+        EXPECT_FALSE(bar->points[0].topLegSide);
+    }
+    form.elevationView.RemoveShapes(true, false, false);
 }
 
 TEST_F(WallEditorCommands, TopClosingBringsTheMainBarsToTheTopLessTheCoverAndAnEmptiedPieceGoesToItsDowel) {
@@ -466,11 +480,11 @@ TEST_F(WallEditorCommands, TopClosingBringsTheMainBarsToTheTopLessTheCoverAndAnE
     list.push_back(bar(700, -600, 3000, true)); // its dowel
     auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
     LiJinGroupItem first;
-    first.upper = {500, list[0].get(), 0, &form.elevationView};
+    first.upper = {500, list[0].get(), 0, &form.elevationView, nullptr};
     first.hasUpper = true;
     LiJinGroupItem second;
-    second.upper = {700, list[1].get(), 0, &form.elevationView};
-    second.lower = {700, list[2].get(), 0, &form.elevationView};
+    second.upper = {700, list[1].get(), 0, &form.elevationView, nullptr};
+    second.lower = {700, list[2].get(), 0, &form.elevationView, nullptr};
     second.hasUpper = second.hasLower = true;
     group->items = {first, second};
     form.elevationView.AddShape(group);
@@ -541,8 +555,8 @@ TEST_F(WallEditorCommands, ExtendingAVerticalGroupBelowTheBottomGrowsTheDowelAbo
     upper.points[0].bottom = sys::Point3d(500, -75, 500);
     auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
     LiJinGroupItem item;
-    item.upper = {500, &upper, 0, &form.elevationView};
-    item.lower = {500, &dowel, 0, &form.elevationView};
+    item.upper = {500, &upper, 0, &form.elevationView, nullptr};
+    item.lower = {500, &dowel, 0, &form.elevationView, nullptr};
     item.hasUpper = item.hasLower = true;
     group->items.push_back(item);
     form.elevationView.AddShape(group);

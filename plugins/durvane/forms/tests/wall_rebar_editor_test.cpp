@@ -338,7 +338,8 @@ TEST_F(WallRebarEditor, TheLayoutDrawingHoldsEverySegmentOfEveryRowSideBySideAnd
     for (const auto& item : image.items) {
         if (item.kind == sys::VectorImage::kPolyline && item.closed != 0 && item.layer == L"墙轮廓")
             outlines.push_back(&item);
-        if (item.layer == L"立筋" && item.kind == sys::VectorImage::kLine) ++vertical;
+        // A group's first bar, yellow (its gap to the bottom is light blue).
+        if (item.layer == L"立筋" && item.kind == sys::VectorImage::kPolyline && item.color == 0xFFFF00) ++vertical;
         if (item.layer == L"水平筋" && item.kind == sys::VectorImage::kLine) ++horizontal;
         if (item.kind == sys::VectorImage::kText && (item.text == L"内侧" || item.text == L"外侧"))
             rowNames.push_back(item.text);

@@ -86,6 +86,27 @@ public:
 };
 const sys::ClassDescriptor Raft::ClassDesc = {"ZrdRaft", &sys::Entity::ClassDesc, &Raft::Create};
 
+// A member of another module whose calculation fails.
+class FailingMember final : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create() { return new (std::nothrow) FailingMember(); }
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    void Write(sys::WriteStream* stream) const override { stream->WriteByte(0); }
+    void Read(sys::ReadStream* stream) override { stream->ReadByte(); }
+    void GetLabel(std::wstring* out) const override { *out = L"X1"; }
+    void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {
+        throw "err";
+    }
+};
+const sys::ClassDescriptor FailingMember::ClassDesc = {"FailingMember", &sys::ZrRebarOwner::ClassDesc,
+                                                       &FailingMember::Create};
+
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<std::vector<std::wstring>*>(context)->push_back(text ? text : L"");
+    return IDOK;
+}
+
 class SilentProgress final : public CalculationProgress {
 public:
     void Start(int) override {}
@@ -108,8 +129,10 @@ protected:
             if (module == "DURVANE" && std::string(descriptor->name) == "CQiangGouJian") wallClass_ = descriptor;
         ASSERT_NE(wallClass_, nullptr);
         CalcMemberList.clear();
+        PlatformSetMessageBoxHook(&RecordBox, &boxes_);
     }
     void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
         CalcMemberList.clear();
         // The stored walls and bars run the module's code when they go: the host goes first.
         host_.reset();
@@ -164,6 +187,7 @@ protected:
     HMODULE maker_ = nullptr;
     sys::EntryPointFunction make_ = nullptr;
     const sys::ClassDescriptor* wallClass_ = nullptr;
+    std::vector<std::wstring> boxes_;
 };
 
 // A wall with room for its covers is computed: its vertical bars and its tie object are stored
@@ -330,6 +354,49 @@ TEST_F(HostWallBatch, ACopingGetsItsBarsAndStirrupsListedAndOneUndoRemovesThem) 
     EXPECT_TRUE(Listed(q1).empty());
     EXPECT_TRUE(Listed(q2).empty());
     EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
+}
+
+// A member that fails stops the batch with its own message: the walls with copings computed
+// before it keep their coping bars, beam bars and stirrups; the wall after it is not computed.
+TEST_F(HostWallBatch, AFailingMemberStopsTheBatchWithItsMessageAndTheWallsBeforeKeepTheirCopings) {
+    WallRecipe beam;
+    beam.coping = L"2C18;2C16;C8@200;300";
+    beam.opening = true;
+    const std::uint64_t q1 = AddWall(beam);
+    WallRecipe bars;
+    bars.name = L"Q2";
+    bars.y0 = bars.y1 = 5000;
+    bars.coping = L"4C12";
+    const std::uint64_t q2 = AddWall(bars);
+    WallRecipe after;
+    after.name = L"Q3";
+    after.y0 = after.y1 = 10000;
+    after.coping = L"4C12";
+    const std::uint64_t q3 = AddWall(after);
+    FailingMember failing;
+    const std::uint64_t x1 = Add(failing);
+    ASSERT_NE(q1, 0u);
+    ASSERT_NE(q2, 0u);
+    ASSERT_NE(q3, 0u);
+    ASSERT_NE(x1, 0u);
+
+    RunBatch({q1, q2, x1, q3});
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0], L"计算构件 X1 时出错！\n程序集：FailingMember");
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "what was computed is committed";
+    EXPECT_EQ(Listed(q1, "CQiang_YDJin").size(), 2u) << "the coping beam's two layers";
+    EXPECT_EQ(Listed(q1, "CQiang_YDLGuJin").size(), 1u) << "its stirrups";
+    EXPECT_EQ(Listed(q1, "CDongK_GangJin").size(), 2u) << "the opening's bars";
+    EXPECT_EQ(Listed(q1, "CQiang_LaGou").size(), 2u) << "the ties";
+    EXPECT_EQ(Listed(q2, "CQiang_YDJin").size(), 1u) << "the coping bars";
+    EXPECT_EQ(Wall(q2).GetColor().Value(), kComputedColour);
+    EXPECT_TRUE(Listed(q3).empty()) << "after the failure nothing is computed";
+    EXPECT_EQ(Wall(q3).GetColor().Value(), kDefaultColour);
+
+    ASSERT_TRUE(Database().Undo()) << "the batch as one record";
+    EXPECT_TRUE(Listed(q1).empty());
+    EXPECT_TRUE(Listed(q2).empty());
 }
 
 // Two storeys, a 3000 x 200 wall with two rows C12@200 on each, the lower one on a raft of the

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/frame/calc_context.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "host/view/tests/view_fixture.h"
@@ -28,6 +29,9 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/ui/control/form.h"
 
@@ -83,6 +87,8 @@ public:
 private:
     AppF& host_;
 };
+
+HWND FindClass(HWND top, const wchar_t* name);
 
 class PlaceWallsOnScreen : public ::testing::Test {
 protected:
@@ -197,6 +203,49 @@ protected:
         viewtest::Pump();
         EXPECT_TRUE(plugintest::SaveScreen(path));
     }
+    // The wall table's default type clicked in the form's tree, then the wall drawn from (0, 0)
+    // to (3000, 0) with two spaces (right of the line) and ended by a right click: the prompt
+    // for the next wall's first point, or null when a step did not come.
+    sys::Tool_GetPoint* DrawWallFromTheTree(HWND form) {
+        HWND tree = FindClass(form, L"SysTreeView32");
+        if (tree == nullptr) return nullptr;
+        if (!IsWindowVisible(tree)) return nullptr;
+        // The wall table's default type, clicked on its label.
+        HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        if (item == nullptr) return nullptr;
+        RECT label{};
+        *reinterpret_cast<HTREEITEM*>(&label) = item;
+        if (!SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label))) return nullptr;
+        POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+        ::ClientToScreen(tree, &at);
+        PressAt(at, VK_LBUTTON);
+
+        sys::Tool_GetPoint* start = WaitForPrompt();
+        if (start == nullptr) return nullptr;
+        // The user turns to the view; the tree keeps no hold of the mouse.
+        ::ReleaseCapture();
+        ::SetForegroundWindow(AfxGetMainWnd()->GetSafeHwnd());
+        ::SetFocus(view_->GetSafeHwnd());
+        viewtest::Pump();
+        // The first press on the view may only bring it forward: given again when no point came.
+        sys::Tool_GetPoint* next = nullptr;
+        for (int attempt = 0; attempt < 3 && next == nullptr; ++attempt) {
+            Click(0, 0);
+            next = WaitForPrompt(start);
+        }
+        if (next == nullptr) return nullptr;
+        Space();
+        sys::Tool_GetPoint* after1 = WaitForPrompt(next);
+        if (after1 == nullptr) return nullptr;
+        Space();
+        sys::Tool_GetPoint* after2 = WaitForPrompt(after1);
+        if (after2 == nullptr) return nullptr;
+        Click(3000, 0);
+        sys::Tool_GetPoint* more = WaitForPrompt(after2);
+        if (more == nullptr) return nullptr;
+        RightClick(1500, 1500);
+        return WaitForPrompt(more);
+    }
     static HWND& Pane() {
         static HWND pane = nullptr;
         return pane;
@@ -246,44 +295,7 @@ TEST_F(PlaceWallsOnScreen, ATypeClickedInTheTreeAndTwoPointsWithTwoSpacesGiveAWa
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 4);
     EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0) << "墙表";
-    HWND tree = FindClass(form, L"SysTreeView32");
-    ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(IsWindowVisible(tree));
-    // The wall table's default type, clicked on its label.
-    HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-    ASSERT_NE(item, nullptr);
-    RECT label{};
-    *reinterpret_cast<HTREEITEM*>(&label) = item;
-    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)));
-    POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-    ::ClientToScreen(tree, &at);
-    PressAt(at, VK_LBUTTON);
-
-    sys::Tool_GetPoint* start = WaitForPrompt();
-    ASSERT_NE(start, nullptr);
-    // The user turns to the view; the tree keeps no hold of the mouse.
-    ::ReleaseCapture();
-    ::SetForegroundWindow(AfxGetMainWnd()->GetSafeHwnd());
-    ::SetFocus(view_->GetSafeHwnd());
-    viewtest::Pump();
-    // The first press on the view may only bring it forward: given again when no point came.
-    sys::Tool_GetPoint* next = nullptr;
-    for (int attempt = 0; attempt < 3 && next == nullptr; ++attempt) {
-        Click(0, 0);
-        next = WaitForPrompt(start);
-    }
-    ASSERT_NE(next, nullptr);
-    Space();
-    sys::Tool_GetPoint* after1 = WaitForPrompt(next);
-    ASSERT_NE(after1, nullptr);
-    Space();
-    sys::Tool_GetPoint* after2 = WaitForPrompt(after1);
-    ASSERT_NE(after2, nullptr);
-    Click(3000, 0);
-    sys::Tool_GetPoint* more = WaitForPrompt(after2);
-    ASSERT_NE(more, nullptr);
-    RightClick(1500, 1500);
-    sys::Tool_GetPoint* nextWall = WaitForPrompt(more);
+    sys::Tool_GetPoint* nextWall = DrawWallFromTheTree(form);
     ASSERT_NE(nextWall, nullptr) << "the next wall's first point is asked for";
 
     const std::vector<sys::HandledObject*> walls = Walls();
@@ -303,6 +315,61 @@ TEST_F(PlaceWallsOnScreen, ATypeClickedInTheTreeAndTwoPointsWithTwoSpacesGiveAWa
     ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
     EXPECT_TRUE(Db().Undo());
     EXPECT_TRUE(Walls().empty()) << "one undo takes the wall back";
+}
+
+// A placed wall computed as the host's calculation batch computes it: its bars go onto the floor and show
+// in the plan and in the 3D view. With QUARNEL_DURVANE_COMPUTED_PLAN_SHOT,
+// QUARNEL_DURVANE_COMPUTED_3D_SHOT and QUARNEL_DURVANE_COMPUTED_REBAR_SHOT naming files, the
+// screen is saved there in the plan, from the south-west and in the rebar view.
+TEST_F(PlaceWallsOnScreen, AComputedWallShowsItsBarsInThePlanAndIn3D) {
+    ASSERT_EQ(host_.callbacks.count(L"放置墙"), 1u);
+    host_.callbacks.at(L"放置墙")();
+    viewtest::Pump();
+    HWND form = GetWindow(Pane(), GW_CHILD);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(DrawWallFromTheTree(form), nullptr);
+    RightClick(1500, 2500);
+    ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    const std::vector<sys::HandledObject*> walls = Walls();
+    ASSERT_EQ(walls.size(), 1u);
+    const std::int32_t before = Floor().EntityCount();
+
+    // Computed as the host's batch computes a member: the module hears the batch's beginning,
+    // the wall computes in the batch's transaction, the module hears the end, the host commits.
+    MemberIdList members{walls[0]->Handle()};
+    sys::Transaction* transaction = Db().BeginTransaction();
+    CalcContext context;
+    context.transaction = transaction;
+    context.members = &members;
+    entry_(10, &context);
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(members[0], true))
+        ->ComputeRebar(transaction, nullptr, nullptr, static_cast<int>(GetTickCount()));
+    entry_(11, &context);
+    transaction->Commit();
+
+    EXPECT_GT(Floor().EntityCount(), before + 2) << "vertical bars, horizontal bars and ties on the floor";
+    Doc().ZoomExtents();
+    Doc().Redraw();
+    Shot("QUARNEL_DURVANE_COMPUTED_PLAN_SHOT");
+    // Seen from the south-west.
+    Doc().SetStandardView(5, true);
+    Shot("QUARNEL_DURVANE_COMPUTED_3D_SHOT");
+    Doc().SetStandardView(0, true);
+    // The rebar view with the wall's bars shown, from the south-west.
+    Doc().SetDisplayMode(2);
+    viewtest::Pump();
+    EXPECT_NE(sys::DocumentA::DisplayMode(), 0);
+    std::vector<sys::Entity*> bars;
+    for (std::int32_t i = before; i < Floor().EntityCount(); ++i)
+        if (auto* bar = dynamic_cast<sys::Entity*>(Db().Lookup(Floor().EntityAt(i)))) bars.push_back(bar);
+    Doc().SetHiddenEntities(&bars);
+    Doc().ZoomExtents();
+    Doc().SetStandardView(5, true);
+    Shot("QUARNEL_DURVANE_COMPUTED_REBAR_SHOT");
+    Doc().SetHiddenEntities(nullptr);
+    Doc().SetStandardView(0, true);
+    Doc().SetDisplayMode(0);
+    viewtest::Pump();
 }
 
 // The window under top whose class and text are the ones given, or null.

@@ -215,7 +215,7 @@ void Form_ZGangJin::FreeBars() {
     upperPieces.clear();
     lowerPieces.clear();
     retiredPieces_.clear();
-    addedPieces_.clear();
+    followingPieces_.clear();
     CrossViewHighlight() = nullptr;
 }
 
@@ -293,7 +293,7 @@ void Form_ZGangJin::SyncPiecesWithViews() {
             ++it;
         }
     for (auto it = currentPieces.begin(); it != currentPieces.end();)
-        if (Contains(addedPieces_, it->get()) && !Contains(shown, it->get())) {
+        if (Contains(followingPieces_, it->get()) && !Contains(shown, it->get())) {
             retiredPieces_.push_back(std::move(*it));
             it = currentPieces.erase(it);
         } else {
@@ -323,6 +323,7 @@ void Form_ZGangJin::RemovePiece(CZhuJin_GangJin* piece) {
     for (sys::QuickDraw::IShape* shape : CollectShapes(leftView))
         if (auto* dot = dynamic_cast<View_Left*>(shape); dot != nullptr && dot->sourceBar == piece)
             leftView.RemoveShape(dot);
+    followingPieces_.push_back(piece);
     retiredPieces_.push_back(std::move(*it));
     currentPieces.erase(it);
 }
@@ -332,7 +333,7 @@ CZhuJin_GangJin* Form_ZGangJin::AddPiece(std::unique_ptr<CZhuJin_GangJin> piece)
     CZhuJin_GangJin* added = piece.get();
     if (column != nullptr) added->SetOwnerId(column->Handle());
     currentPieces.push_back(std::move(piece));
-    addedPieces_.push_back(added);
+    followingPieces_.push_back(added);
     if (!added->barSet.isDowel) {
         leftView.AddShape(new View_Left(added, kEditedBarDot, 0));
         for (sys::QuickDraw::IShape* shape : CollectShapes(leftView))

@@ -103,8 +103,8 @@ public:
     // The piece becomes one of the column's current pieces, with a section dot unless it is a
     // dowel. Answers the piece, now the window's.
     CZhuJin_GangJin* AddPiece(std::unique_ptr<CZhuJin_GangJin> piece);
-    // After an undo or redo: pieces the elevation shows again are current again, pieces added
-    // by an edit that it no longer shows are not.
+    // After an undo or redo: a piece an edit took out or added is current exactly while the
+    // elevation shows it.
     void SyncPiecesWithViews();
     // The lower floor's bars that are no dowels.
     std::vector<CZhuJin_GangJin*> LowerBars() const;
@@ -151,8 +151,9 @@ private:
 
     // Pieces taken out by an edit, kept for its undo.
     BarPieces retiredPieces_;
-    // Pieces an edit added (dowels), which an undo takes out again.
-    std::vector<const CZhuJin_GangJin*> addedPieces_;
+    // Pieces an edit added or took out: they are current exactly while the elevation shows
+    // them, whichever way undo and redo go.
+    std::vector<const CZhuJin_GangJin*> followingPieces_;
 };
 
 } // namespace pellimor

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -108,7 +109,8 @@ Form_ZGangJin::MessageFunction& Form_ZGangJin::Messages() {
     return function;
 }
 
-Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited) {
+Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited), capDropDown(EditorCapSettings()) {
+    capDropDown.options.Confirmed = ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed);
     leftView.editor = this;
     rightView.editor = this;
     BuildLists();
@@ -135,8 +137,21 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited) {
     toolBar1.AddButton(L"转下层", ui::MakeEventHandler(this, &Form_ZGangJin::OnLowerFloorClick), -1, kTextOnly, 0);
     toolBar1.AddButton(L"转上层", ui::MakeEventHandler(this, &Form_ZGangJin::OnUpperFloorClick), -1, kTextOnly, 0);
 
-    // The elevation's edit commands (弯钩 … 标注) belong to the editor commands' work and are
-    // not on the toolbar yet.
+    // 弯钩, 插筋, 非角直锚, 接头, 拉通 and 标注 belong to the hook, dowel and joint commands'
+    // work and are not on the toolbar yet.
+    toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
+    toolBar2.AddSeparator();
+    toolBar2.AddButton(L"长短", ui::MakeEventHandler(this, &Form_ZGangJin::OnLongShortClick), 3, kImageAndText, 0);
+    toolBar2.AddSeparator();
+    if (ui::ToolBar::ToolBarDropDownButton* extend = toolBar2.AddDropDownButton(L"延伸", 8)) {
+        extend->Items().AddItem(L"长度", 0);
+        extend->Items().AddItem(L"到顶", 1);
+        extend->Items().AddItem(L"到底", 2);
+    }
+    toolBar2.DropDownItemClicked = ui::MakeEventHandler(this, &Form_ZGangJin::OnExtendChosen);
+    toolBar2.AddSeparator();
+    toolBar2.AddButton(L"桩长", ui::MakeEventHandler(this, &Form_ZGangJin::OnStubLengthClick), 8, kImageAndText, 0);
+    toolBar2.AddSeparator();
     toolBar2.AddButton(L"确定并关闭", ui::MakeEventHandler(this, &Form_ZGangJin::OnSaveClick), 10, kImageAndText, 0);
     toolBar2.AddSeparator();
 
@@ -152,6 +167,7 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited) {
 }
 
 Form_ZGangJin::~Form_ZGangJin() {
+    if (capDropDown.Hwnd() != nullptr) DestroyWindow(capDropDown.Hwnd());
     for (sys::QuickDraw* view : {static_cast<sys::QuickDraw*>(&leftView), static_cast<sys::QuickDraw*>(&rightView)}) {
         view->StopCommand();
         view->Detach();
@@ -473,5 +489,28 @@ void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) { rightView.Redraw(); }
 void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }
 void Form_ZGangJin::OnSaveClick(ui::Control*, void*) { Save(true); }
+void Form_ZGangJin::OnLongShortClick(ui::Control*, void*) { rightView.RunCommand(&LongShortCommand, true); }
+void Form_ZGangJin::OnStubLengthClick(ui::Control*, void*) { rightView.RunCommand(&StubLengthCommand, true); }
+void Form_ZGangJin::OnCappingConfirmed(ui::Control*, void*) { rightView.RunCommand(&CapCommand, true); }
+
+void Form_ZGangJin::OnExtendChosen(ui::Control*, void* args) {
+    switch (reinterpret_cast<std::intptr_t>(args)) {
+    case 0: rightView.RunCommand(&ExtendLengthCommand, true); break;
+    case 1: rightView.RunCommand(&ExtendToTopCommand, true); break;
+    case 2: rightView.RunCommand(&ExtendToBottomCommand, true); break;
+    default: break;
+    }
+}
+
+void Form_ZGangJin::OnCappingClick(ui::Control* sender, void* args) {
+    const float s = ui::UiScale();
+    RECT bar{};
+    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
+    RECT item{};
+    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
+        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
+    capDropDown.ShowAt(&toolBar2, bar.left + item.left, bar.top + item.bottom, static_cast<int>(160 * s),
+                       static_cast<int>(215 * s));
+}
 
 } // namespace pellimor

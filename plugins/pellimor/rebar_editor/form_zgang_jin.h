@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/pellimor/forms/drop_feng_ding.h"
 #include "plugins/pellimor/rebar_editor/view_quick_left.h"
 #include "plugins/pellimor/rebar_editor/view_quick_right.h"
 #include "tolvek/ui/control/form.h"
@@ -121,6 +122,11 @@ public:
     void OnLowerFloorClick(ui::Control* sender, void* args);
     void OnUpperFloorClick(ui::Control* sender, void* args);
     void OnSaveClick(ui::Control* sender, void* args);
+    void OnCappingClick(ui::Control* sender, void* args);
+    void OnCappingConfirmed(ui::Control* sender, void* args);
+    void OnLongShortClick(ui::Control* sender, void* args);
+    void OnExtendChosen(ui::Control* sender, void* args);
+    void OnStubLengthClick(ui::Control* sender, void* args);
 
     CZhuGouJian* column;
     BarPieces upperPieces;
@@ -142,6 +148,7 @@ public:
     EditorPanel leftPanel{toolBar1, leftCanvas};
     EditorPanel rightPanel{toolBar2, rightCanvas};
     ui::SplitContainer split;
+    Drop_FengDing capDropDown;
 
 private:
     void BuildLists();

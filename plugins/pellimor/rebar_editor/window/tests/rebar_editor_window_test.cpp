@@ -196,6 +196,34 @@ TEST_F(RebarEditorWindow, ABarDotDraggedOntoABarBelowRelinksItAndOneUndoTakesBac
     EXPECT_EQ(column.locked, 0);
 }
 
+TEST_F(RebarEditorWindow, StubLengthsPickedOnTheElevationAreOneUndoStepOfIt) {
+    Form_ZGangJin& editor = Open(column);
+    const std::vector<View_Right*> positions = CollectBarPositionShapes(editor.rightView);
+    ASSERT_EQ(positions.size(), 2u);
+    View_Right* a = positions[0];
+    editor.OnStubLengthClick(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; })) << "the command prompts";
+    // Pick A's bar in the middle of its run.
+    const POINT at = OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x, 2000});
+    ClickAt(at);
+    Shot("rebar_editor_stub_pick.png");
+    // The right button ends the selection.
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); })) << "one selection ends it";
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{2}));
+    EXPECT_EQ(a->current.bar->runs[0].bottom, 1500) << "the last picked takes the first value";
+    EXPECT_EQ(a->dowel.bar->runs[0].top, 1500);
+    Shot("rebar_editor_stub_length.png");
+    editor.Undo();
+    EXPECT_EQ(a->current.bar->runs[0].bottom, 500);
+    EXPECT_EQ(a->dowel.bar->runs[0].top, 500);
+    EXPECT_TRUE(editor.undoMasks.empty());
+}
+
 TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {
     Form_ZGangJin& editor = Open(column);
     DotA()->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor.leftView);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/storey_band_text.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
@@ -223,6 +224,25 @@ TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {
     EXPECT_EQ(editor->lowerColumns, (std::vector<const CZhuGouJian*>{&lowerColumn}));
     EXPECT_EQ(CollectBarPositionShapes(editor->rightView).size(), 2u) << "the views filled again";
     EXPECT_TRUE(editor->undoMasks.empty());
+}
+
+TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition) {
+    testing::ColumnSelectionEditor shell;
+    project.document.editor = &shell;
+    std::wstring caption;
+    shell.onDialog = [&](ui::Control& form) {
+        if (auto* editor = dynamic_cast<Form_ZGangJin*>(&form)) caption = editor->column == &column ? L"柱" : L"?";
+    };
+    column.OpenEditor();
+    EXPECT_EQ(shell.dialogs, 0) << "the host answers m001, the formwork edition";
+    project.app.editionTag = 0x31303064; // "d001"
+    column.OpenEditor();
+    EXPECT_EQ(shell.dialogs, 1);
+    EXPECT_EQ(caption, L"柱") << "on the column clicked";
+    column.barRebarIds.clear();
+    column.OpenEditor();
+    EXPECT_EQ(shell.dialogs, 1) << "a column without rebar opens nothing";
+    project.document.editor = nullptr;
 }
 
 TEST(StoreyBand, FloorLabelsAndElevations) {

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 
+#include <cmath>
 #include <cwchar>
 #include <string>
 
@@ -204,6 +205,93 @@ void ApplyCap(View_Right& v, const BatchCapSettings& options, const EditorCapFac
         }
         editor.RemovePiece(v.current.sourceBar);
     }
+}
+
+std::wstring& EditorHookText() {
+    static std::wstring text = L"200";
+    return text;
+}
+
+void ApplyHookValue(Form_ZGangJin& editor, const std::vector<View_Right*>& positions, const sys::Bound2d& box,
+                    const std::wstring& expression) {
+    if (!EditorHookValue(expression, 1).has_value()) return;
+    const int limit = CurrentColumnSettings().reverseThreadHookAbove;
+    auto valueFor = [&](const CZhuJin_GangJin& bar) {
+        return EditorHookValue(expression, bar.barSet.gradeDiameter.DiameterInt()).value_or(0);
+    };
+    auto setTop = [&](CZhuJin_GangJin& bar, std::int32_t v) {
+        bar.barSet.topHook = TopEndMarkOfHook(v);
+        bar.barSet.jointType = CouplerJointType(bar.barSet.jointType, static_cast<std::uint8_t>(bar.JointType()),
+                                                HookLengthOfEndMark(bar.barSet.topHook), limit);
+    };
+    auto usable = [](bool present, const ZhuBarRun& run) {
+        return present && run.bar != nullptr && !run.bar->runs.empty();
+    };
+    View_Quick_Right& view = editor.rightView;
+    editor.undoMasks.push_back(2);
+    editor.redoMasks.clear();
+    view.BeginRecord();
+    const bool click = box.max.y - box.min.y < 2;
+    for (View_Right* s : positions) {
+        view.RecordModify(s);
+        const bool current = usable(s->hasCurrent, s->current), dowel = usable(s->hasDowel, s->dowel);
+        const double topY = current ? s->current.floorOffset + s->current.bar->RunTopLevel(0) : 0;
+        const double bottomY = dowel ? s->dowel.floorOffset + s->dowel.bar->runs.front().bottom : 0;
+        if (click) {
+            const double y = box.min.y;
+            if (current && dowel) {
+                if (std::abs(bottomY - y) <= std::abs(topY - y))
+                    s->dowel.bar->barSet.dowelBend = valueFor(*s->dowel.bar);
+                else
+                    setTop(*s->current.bar, valueFor(*s->current.bar));
+            } else if (current) {
+                setTop(*s->current.bar, valueFor(*s->current.bar));
+            } else if (dowel) {
+                s->dowel.bar->barSet.dowelBend = valueFor(*s->dowel.bar);
+            }
+        }
+        auto inBox = [&](double y) {
+            return box.min.x <= s->x && s->x <= box.max.x && box.min.y <= y && y <= box.max.y;
+        };
+        if (current && inBox(topY)) {
+            const std::int32_t v = valueFor(*s->current.bar);
+            ZhuJinRun& run = s->current.bar->runs.front();
+            if (v < 0) run.topBendPositive = !run.topBendPositive;
+            setTop(*s->current.bar, v);
+        }
+        if (dowel && inBox(bottomY)) {
+            const std::int32_t v = valueFor(*s->dowel.bar);
+            ZhuJinRun& run = s->dowel.bar->runs.front();
+            if (v < 0) run.bottomBendPositive = !run.bottomBendPositive;
+            s->dowel.bar->barSet.dowelBend = v < 0 ? -v : v;
+        }
+    }
+    view.EndRecord();
+}
+
+void HookCommand(sys::QuickDraw* view) {
+    Form_ZGangJin* editor = EditorOf(view);
+    if (editor == nullptr) return;
+    for (;;) {
+        // The remembered expression is shown whole, however long it is.
+        const std::wstring prompt = HookPrompt(EditorHookText());
+        std::vector<sys::QuickDraw::IShape*> picked;
+        std::wstring typed;
+        sys::Bound2d box;
+        const int answer = view->GetShapes(prompt.c_str(), &BarPositionFilter, &picked, &typed, &box);
+        if (answer == kTyped) {
+            if (!typed.empty()) EditorHookText() = typed;
+            continue;
+        }
+        if (answer != kPicked) break;
+        if (picked.empty()) continue;
+        const std::wstring expression = EditorHookText();
+        editor->RunOnWindowThread([&] {
+            ApplyHookValue(*editor, AsPositions(picked), box, expression);
+            editor->rightView.Redraw();
+        });
+    }
+    editor->RunOnWindowThread([&] { editor->rightView.Redraw(); });
 }
 
 void StubLengthCommand(sys::QuickDraw* view) {

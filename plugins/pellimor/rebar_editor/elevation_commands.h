@@ -1,12 +1,14 @@
-// The commands of the rebar editor's elevation that move joints and ends: "桩长", "长短",
-// "延伸" and "封顶". Each runs on the elevation's command thread and only prompts there; its
+// The commands of the rebar editor's elevation that change joints and ends: "弯钩", "桩长",
+// "长短", "延伸" and "封顶". Each runs on the elevation's command thread and only prompts there; its
 // changes are applied on the window's thread, as one undo step of the elevation (mask 2).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
@@ -41,9 +43,18 @@ struct EditorCapFacts {
 void ApplyCap(View_Right& position, const BatchCapSettings& options, const EditorCapFacts& facts,
               Form_ZGangJin& editor);
 
+// The remembered hook expression of "弯钩": "200" at load, the last one typed.
+std::wstring& EditorHookText();
+// One selection of "弯钩": a click (a box less than 2 high) sets the end nearer to it, the top
+// of the edited bar or the bottom of its dowel; a window sets every end it holds. Nothing, and
+// no undo step, when the expression cannot be evaluated. Applied on the window's thread.
+void ApplyHookValue(Form_ZGangJin& editor, const std::vector<View_Right*>& positions, const sys::Bound2d& box,
+                    const std::wstring& expression);
+
 // Bar positions only.
 bool BarPositionFilter(sys::QuickDraw::IShape* shape);
 
+void HookCommand(sys::QuickDraw* view);
 void StubLengthCommand(sys::QuickDraw* view);
 void LongShortCommand(sys::QuickDraw* view);
 void ExtendLengthCommand(sys::QuickDraw* view);

@@ -137,8 +137,9 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited), capDropDown(
     toolBar1.AddButton(L"转下层", ui::MakeEventHandler(this, &Form_ZGangJin::OnLowerFloorClick), -1, kTextOnly, 0);
     toolBar1.AddButton(L"转上层", ui::MakeEventHandler(this, &Form_ZGangJin::OnUpperFloorClick), -1, kTextOnly, 0);
 
-    // 弯钩, 插筋, 非角直锚, 接头, 拉通 and 标注 belong to the hook, dowel and joint commands'
-    // work and are not on the toolbar yet.
+    // 插筋, 非角直锚, 接头, 拉通 and 标注 belong to the dowel and joint commands' work and are
+    // not on the toolbar yet.
+    toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
     toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"长短", ui::MakeEventHandler(this, &Form_ZGangJin::OnLongShortClick), 3, kImageAndText, 0);
@@ -489,6 +490,7 @@ void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) { rightView.Redraw(); }
 void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }
 void Form_ZGangJin::OnSaveClick(ui::Control*, void*) { Save(true); }
+void Form_ZGangJin::OnHookClick(ui::Control*, void*) { rightView.RunCommand(&HookCommand, true); }
 void Form_ZGangJin::OnLongShortClick(ui::Control*, void*) { rightView.RunCommand(&LongShortCommand, true); }
 void Form_ZGangJin::OnStubLengthClick(ui::Control*, void*) { rightView.RunCommand(&StubLengthCommand, true); }
 void Form_ZGangJin::OnCappingConfirmed(ui::Control*, void*) { rightView.RunCommand(&CapCommand, true); }

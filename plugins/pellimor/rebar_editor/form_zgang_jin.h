@@ -122,6 +122,7 @@ public:
     void OnLowerFloorClick(ui::Control* sender, void* args);
     void OnUpperFloorClick(ui::Control* sender, void* args);
     void OnSaveClick(ui::Control* sender, void* args);
+    void OnHookClick(ui::Control* sender, void* args);
     void OnCappingClick(ui::Control* sender, void* args);
     void OnCappingConfirmed(ui::Control* sender, void* args);
     void OnLongShortClick(ui::Control* sender, void* args);

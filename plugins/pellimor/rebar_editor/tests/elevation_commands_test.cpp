@@ -33,6 +33,46 @@ protected:
     View_Right* b = nullptr;
 };
 
+TEST_F(ElevationCommands, HooksGoToTheEndClickedOrToEveryEndInTheWindow) {
+    auto click = [](double y) {
+        sys::Bound2d box(sys::Point2d(1000, y));
+        return box;
+    };
+    auto window = [](double y0, double y1) { return sys::Bound2d(sys::Point2d(900, y0), sys::Point2d(1100, y1)); };
+    CZhuJin_GangJin& top = *a->current.bar;
+    CZhuJin_GangJin& dowel = *a->dowel.bar;
+    // A's top stands at 3500 in the edited frame, its dowel's bottom at -600.
+    ApplyHookValue(*editor, {a}, click(3000), L"12d");
+    EXPECT_EQ(top.barSet.topHook, 300) << "12d of 25, at the nearer end";
+    EXPECT_EQ(dowel.barSet.dowelBend, 0);
+    ApplyHookValue(*editor, {a}, click(-400), L"12d");
+    EXPECT_EQ(dowel.barSet.dowelBend, 300);
+    EXPECT_EQ(editor->undoMasks, (std::vector<int>{2, 2}));
+
+    const bool side = top.runs[0].topBendPositive, bottomSide = dowel.runs[0].bottomBendPositive;
+    ApplyHookValue(*editor, {a}, window(-700, 3600), L"-12d");
+    EXPECT_EQ(top.barSet.topHook, -300) << "the top keeps the sign";
+    EXPECT_NE(top.runs[0].topBendPositive, side);
+    EXPECT_EQ(dowel.barSet.dowelBend, 300) << "the dowel's bottom the length";
+    EXPECT_NE(dowel.runs[0].bottomBendPositive, bottomSide);
+
+    ApplyHookValue(*editor, {a}, click(3400), L"0");
+    EXPECT_EQ(top.barSet.topHook, 0xFFFF) << "a hook of 0 at the top is a straight end";
+    ApplyHookValue(*editor, {a}, click(3400), L"d*");
+    EXPECT_EQ(editor->undoMasks.size(), 4u) << "an expression that cannot be evaluated records nothing";
+
+    // 套筒 under a hook of at least "反丝弯钩大于" becomes 正反套, and back.
+    CurrentColumnSettings().reverseThreadHookAbove = 200;
+    ApplyHookValue(*editor, {a}, click(3400), L"12d");
+    EXPECT_EQ(top.barSet.jointType, 6);
+    ApplyHookValue(*editor, {a}, click(3400), L"100");
+    EXPECT_EQ(top.barSet.jointType, 2);
+
+    editor->Undo();
+    EXPECT_EQ(top.barSet.topHook, 300);
+    EXPECT_EQ(top.barSet.jointType, 6);
+}
+
 TEST_F(ElevationCommands, StubLengthsMoveTheJointOntoTheDowelOrTheBarBelow) {
     // "1800,900" typed over both positions: the last takes the first value.
     std::int32_t first = 1500, second = 750;

@@ -10,7 +10,10 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/rebar_editor/bar_reconnection.h"
+#include "plugins/pellimor/rebar_editor/chong_lian_form.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
+#include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -484,8 +487,27 @@ void Form_ZGangJin::Save(bool close) {
 
 void Form_ZGangJin::OnUndoClick(ui::Control*, void*) { Undo(); }
 void Form_ZGangJin::OnRedoClick(ui::Control*, void*) { Redo(); }
-// The reconnection with its distance dialog belongs to the reconnection's work.
-void Form_ZGangJin::OnReconnectClick(ui::Control*, void*) {}
+void Form_ZGangJin::OnReconnectClick(ui::Control*, void*) { Reconnect(); }
+
+Form_ZGangJin::DistanceFunction& Form_ZGangJin::AskConnectDistance() {
+    static DistanceFunction function = [](HWND owner, std::wstring& text) {
+        ChongLianForm form;
+        form.connectText = text;
+        if (form.ShowDialog(owner) != 1) return false;
+        text = form.connectText;
+        return true;
+    };
+    return function;
+}
+
+void Form_ZGangJin::Reconnect() {
+    // The typed text is used for this run only; the project's setting stays.
+    std::wstring text = CurrentColumnSettings().throughLength;
+    if (!AskConnectDistance()(Hwnd(), text)) return;
+    const View_GuJin* stirrups = rightView.FindStirrupView();
+    const int H = stirrups != nullptr ? stirrups->topJointHeight : 500;
+    ReconnectBars(*this, EvalThroughLength(H, text));
+}
 void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) { rightView.Redraw(); }
 void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/windows.h"
@@ -71,6 +72,9 @@ class Form_ZGangJin final : public ui::Form {
 public:
     using MessageFunction = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
     static MessageFunction& Messages();
+    // Asks for the connection distance of "重连" with the text shown; false when cancelled.
+    using DistanceFunction = bool (*)(HWND owner, std::wstring& text);
+    static DistanceFunction& AskConnectDistance();
 
     explicit Form_ZGangJin(CZhuGouJian* column);
     ~Form_ZGangJin() override;
@@ -89,6 +93,8 @@ public:
     void FillViews();
     void Undo();
     void Redo();
+    // "重连" with the distance asked for (the project's "连通长度" shown).
+    void Reconnect();
     void GoToLowerFloor();
     void GoToUpperFloor();
     // Writes the pieces back into the column and locks it; with close the window closes with 1.

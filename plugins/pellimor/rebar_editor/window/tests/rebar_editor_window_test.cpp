@@ -224,6 +224,25 @@ TEST_F(RebarEditorWindow, StubLengthsPickedOnTheElevationAreOneUndoStepOfIt) {
     EXPECT_TRUE(editor.undoMasks.empty());
 }
 
+TEST_F(RebarEditorWindow, OneUndoAfterAReconnectionUndoesOneRecordInEachView) {
+    Form_ZGangJin::AskConnectDistance() = [](HWND, std::wstring&) { return true; }; // "H/6" as shown
+    Form_ZGangJin& editor = Open(column);
+    View_Right* a = CollectBarPositionShapes(editor.rightView).front();
+    View_Left* dot = DotA();
+    editor.OnReconnectClick(nullptr, nullptr);
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{3}));
+    EXPECT_TRUE(a->hasLower);
+    EXPECT_EQ(dot->connectionOffset.y, 30);
+    Pump();
+    Shot("rebar_editor_reconnected.png");
+    editor.OnUndoClick(nullptr, nullptr);
+    EXPECT_TRUE(a->hasDowel);
+    EXPECT_EQ(dot->connectionOffset.y, 0);
+    editor.OnUndoClick(nullptr, nullptr); // nothing left: nothing
+    EXPECT_TRUE(a->hasDowel);
+    EXPECT_EQ(editor.redoMasks, (std::vector<int>{3}));
+}
+
 TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {
     Form_ZGangJin& editor = Open(column);
     DotA()->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor.leftView);

@@ -19,6 +19,8 @@
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
 
@@ -88,7 +90,99 @@ void Extend(sys::QuickDraw* view, int mode) {
     }
 }
 
+// The rubber rectangle of the second corner.
+class CModify_JT final : public sys::QuickDraw::DrawJig {
+public:
+    explicit CModify_JT(const sys::Point2d& first) : first_(first) {}
+    const sys::Point2d* BasePoint() override { return nullptr; }
+    void Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const POINT&) override {
+        r->SetColor(0xffffff);
+        const sys::QuickDraw::BulgeVertex corners[4] = {
+            {first_.x, first_.y, 0}, {c.x, first_.y, 0}, {c.x, c.y, 0}, {first_.x, c.y, 0}};
+        r->DrawPolyline(corners, 4, 2, true);
+    }
+
+private:
+    sys::Point2d first_;
+};
+
+void Joints(sys::QuickDraw* view, int mode) {
+    Form_ZGangJin* editor = EditorOf(view);
+    if (editor == nullptr) return;
+    sys::Point2d first, second;
+    if (view->GetPoint(L"选择接头", &first, nullptr) != kPicked) return;
+    CModify_JT jig(first);
+    if (view->GetPointWithJig(L"选择接头", &jig, &second, nullptr) != kPicked) return;
+    sys::Bound2d box(first);
+    box.max = first;
+    box.min = first;
+    if (second.x < box.min.x) box.min.x = second.x;
+    if (second.y < box.min.y) box.min.y = second.y;
+    if (second.x > box.max.x) box.max.x = second.x;
+    if (second.y > box.max.y) box.max.y = second.y;
+    editor->RunOnWindowThread([&] {
+        ApplyJointBox(*editor, box, mode);
+        editor->rightView.Redraw();
+    });
+}
+
 } // namespace
+
+std::uint8_t& EditorJointIndex() {
+    static std::uint8_t index = 2;
+    return index;
+}
+
+std::wstring& EditorLapText() {
+    static std::wstring text = L"1.4*Lae";
+    return text;
+}
+
+void SetJoint(View_Right& v, int type, std::int32_t length) {
+    if (!v.hasCurrent || v.current.bar == nullptr || v.current.bar->runs.empty()) return;
+    CZhuJin_GangJin& bar = *v.current.bar;
+    if (bar.JointType() == type && bar.barSet.jointLength == static_cast<std::uint16_t>(length)) return;
+    const ZhuBarRun* below = v.hasDowel ? &v.dowel : (v.hasLower ? &v.lower : nullptr);
+    const int belowD =
+        below != nullptr && below->bar != nullptr && !below->bar->runs.empty() ? below->bar->EffectiveGradeDiameter(0).DiameterInt() : 0;
+    if (type != 0 || bar.EffectiveGradeDiameter(0).DiameterInt() == belowD) {
+        bar.barSet.jointType = static_cast<std::uint8_t>(type);
+        bar.barSet.jointLength = static_cast<std::uint16_t>(length);
+    }
+}
+
+void ApplyJointBox(Form_ZGangJin& editor, const sys::Bound2d& box, int mode) {
+    View_Quick_Right& view = editor.rightView;
+    std::vector<View_Right*> chosen;
+    for (View_Right* s : CollectBarPositionShapes(view)) {
+        if (!(box.min.x < s->x && s->x < box.max.x)) continue;
+        const CZhuJin_GangJin* b = s->MainBar();
+        if (b == nullptr || b->runs.empty()) continue;
+        const double bottom = b->runs.front().bottom;
+        const auto foot = static_cast<std::int32_t>(bottom - b->barSet.jointLength);
+        if ((box.min.y < bottom && bottom < box.max.y) || (box.min.y < foot && foot < box.max.y)) chosen.push_back(s);
+    }
+    const int type = mode == 2 ? 0 : EditorJointIndex() + 1;
+    const int seismic = editor.column != nullptr ? editor.column->SeismicGrade() : 0;
+    const int concrete = editor.column != nullptr ? editor.column->ConcreteGrade() : 0;
+    const std::uint64_t floor = editor.column != nullptr ? editor.column->BlockId() : 0;
+    const std::wstring lap = EditorLapText();
+    editor.undoMasks.push_back(2);
+    editor.redoMasks.clear();
+    view.BeginRecord();
+    for (View_Right* s : chosen) {
+        view.RecordModify(s);
+        const CZhuJin_GangJin* b = s->MainBar();
+        const sys::GradeDiameter spec = b->barSet.gradeDiameter;
+        const std::int32_t length = GetJointLength(CurrentColumnSettings(), spec.grade, spec.DiameterInt(), type, floor,
+                                                   lap.c_str(), seismic, concrete);
+        SetJoint(*s, type, length);
+    }
+    view.EndRecord();
+}
+
+void JointCommand(sys::QuickDraw* view) { Joints(view, 1); }
+void RemoveJointCommand(sys::QuickDraw* view) { Joints(view, 2); }
 
 std::int32_t& EditorExtendLength() {
     static std::int32_t length = 100;

@@ -51,6 +51,17 @@ std::wstring& EditorHookText();
 void ApplyHookValue(Form_ZGangJin& editor, const std::vector<View_Right*>& positions, const sys::Bound2d& box,
                     const std::wstring& expression);
 
+// The joint pop-up's choice, kept while the module is loaded: the kind (0 对焊 … 5 正反套; the
+// joint type is one more) and the lap expression.
+std::uint8_t& EditorJointIndex();
+std::wstring& EditorLapText();
+// The edited bar gets the joint type and the length it needs; no joint (0) only where its
+// diameter is that of the bar it stands on. An equal joint is left as it is.
+void SetJoint(View_Right& position, int type, std::int32_t length);
+// "接头" (mode 1, the pop-up's kind) or "拉通" (mode 2, no joint) over the positions whose main
+// bar has its bottom or its lap's foot inside the box; one undo step. On the window's thread.
+void ApplyJointBox(Form_ZGangJin& editor, const sys::Bound2d& box, int mode);
+
 // Bar positions only.
 bool BarPositionFilter(sys::QuickDraw::IShape* shape);
 
@@ -63,5 +74,7 @@ void ExtendToTopCommand(sys::QuickDraw* view);
 // asks, records the step and changes nothing until then.
 void ExtendToBottomCommand(sys::QuickDraw* view);
 void CapCommand(sys::QuickDraw* view);
+void JointCommand(sys::QuickDraw* view);       // 接头
+void RemoveJointCommand(sys::QuickDraw* view); // 拉通
 
 } // namespace pellimor

@@ -112,7 +112,9 @@ Form_ZGangJin::MessageFunction& Form_ZGangJin::Messages() {
     return function;
 }
 
-Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited), capDropDown(EditorCapSettings()) {
+Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
+    : column(edited), capDropDown(EditorCapSettings()), jointDropDown(&EditorJointIndex(), &EditorLapText()) {
+    jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_ZGangJin::OnJointConfirmed);
     capDropDown.options.Confirmed = ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed);
     leftView.editor = this;
     rightView.editor = this;
@@ -140,8 +142,8 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited), capDropDown(
     toolBar1.AddButton(L"转下层", ui::MakeEventHandler(this, &Form_ZGangJin::OnLowerFloorClick), -1, kTextOnly, 0);
     toolBar1.AddButton(L"转上层", ui::MakeEventHandler(this, &Form_ZGangJin::OnUpperFloorClick), -1, kTextOnly, 0);
 
-    // 插筋, 非角直锚, 接头, 拉通 and 标注 belong to the dowel and joint commands' work and are
-    // not on the toolbar yet.
+    // 插筋, 非角直锚 and 标注 belong to the dowel and dimension commands' work and are not on
+    // the toolbar yet.
     toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
     toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
     toolBar2.AddSeparator();
@@ -154,6 +156,10 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited), capDropDown(
     }
     toolBar2.DropDownItemClicked = ui::MakeEventHandler(this, &Form_ZGangJin::OnExtendChosen);
     toolBar2.AddSeparator();
+    toolBar2.AddButton(L"接头", ui::MakeEventHandler(this, &Form_ZGangJin::OnJointClick), 6, kImageAndText, 0);
+    if (ui::ToolBar::ToolBarButton* through = toolBar2.AddButton(
+            L"拉通", ui::MakeEventHandler(this, &Form_ZGangJin::OnRemoveJointsClick), 7, kImageAndText, 0))
+        through->SetTip(L"去除接头");
     toolBar2.AddButton(L"桩长", ui::MakeEventHandler(this, &Form_ZGangJin::OnStubLengthClick), 8, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"确定并关闭", ui::MakeEventHandler(this, &Form_ZGangJin::OnSaveClick), 10, kImageAndText, 0);
@@ -172,6 +178,7 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited) : column(edited), capDropDown(
 
 Form_ZGangJin::~Form_ZGangJin() {
     if (capDropDown.Hwnd() != nullptr) DestroyWindow(capDropDown.Hwnd());
+    if (jointDropDown.Hwnd() != nullptr) DestroyWindow(jointDropDown.Hwnd());
     for (sys::QuickDraw* view : {static_cast<sys::QuickDraw*>(&leftView), static_cast<sys::QuickDraw*>(&rightView)}) {
         view->StopCommand();
         view->Detach();
@@ -513,6 +520,19 @@ void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }
 void Form_ZGangJin::OnSaveClick(ui::Control*, void*) { Save(true); }
 void Form_ZGangJin::OnHookClick(ui::Control*, void*) { rightView.RunCommand(&HookCommand, true); }
+void Form_ZGangJin::OnJointConfirmed(ui::Control*, void*) { rightView.RunCommand(&JointCommand, true); }
+void Form_ZGangJin::OnRemoveJointsClick(ui::Control*, void*) { rightView.RunCommand(&RemoveJointCommand, true); }
+
+void Form_ZGangJin::OnJointClick(ui::Control* sender, void* args) {
+    const float s = ui::UiScale();
+    RECT bar{};
+    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
+    RECT item{};
+    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
+        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
+    jointDropDown.ShowAt(&toolBar2, bar.left + item.left, bar.top + item.bottom, static_cast<int>(140 * s),
+                         static_cast<int>(100 * s));
+}
 void Form_ZGangJin::OnLongShortClick(ui::Control*, void*) { rightView.RunCommand(&LongShortCommand, true); }
 void Form_ZGangJin::OnStubLengthClick(ui::Control*, void*) { rightView.RunCommand(&StubLengthCommand, true); }
 void Form_ZGangJin::OnCappingConfirmed(ui::Control*, void*) { rightView.RunCommand(&CapCommand, true); }

@@ -16,6 +16,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/forms/drop_feng_ding.h"
+#include "plugins/pellimor/views/form_jie_tou_type.h"
 #include "plugins/pellimor/rebar_editor/view_quick_left.h"
 #include "plugins/pellimor/rebar_editor/view_quick_right.h"
 #include "tolvek/ui/control/form.h"
@@ -129,6 +130,9 @@ public:
     void OnUpperFloorClick(ui::Control* sender, void* args);
     void OnSaveClick(ui::Control* sender, void* args);
     void OnHookClick(ui::Control* sender, void* args);
+    void OnJointClick(ui::Control* sender, void* args);
+    void OnJointConfirmed(ui::Control* sender, void* args);
+    void OnRemoveJointsClick(ui::Control* sender, void* args);
     void OnCappingClick(ui::Control* sender, void* args);
     void OnCappingConfirmed(ui::Control* sender, void* args);
     void OnLongShortClick(ui::Control* sender, void* args);
@@ -156,6 +160,7 @@ public:
     EditorPanel rightPanel{toolBar2, rightCanvas};
     ui::SplitContainer split;
     Drop_FengDing capDropDown;
+    Form_JieTouType jointDropDown;
 
 private:
     void BuildLists();

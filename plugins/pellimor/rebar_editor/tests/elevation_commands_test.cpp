@@ -73,6 +73,39 @@ TEST_F(ElevationCommands, HooksGoToTheEndClickedOrToEveryEndInTheWindow) {
     EXPECT_EQ(top.barSet.jointType, 6);
 }
 
+TEST_F(ElevationCommands, JointsInTheBoxTakeTheChosenKindAndRunningThroughNeedsEqualBars) {
+    auto box = [](double x0, double y0, double x1, double y1) {
+        return sys::Bound2d(sys::Point2d(x0, y0), sys::Point2d(x1, y1));
+    };
+    CZhuJin_GangJin& barOfA = *a->current.bar;
+    CZhuJin_GangJin& barOfB = *b->current.bar;
+    EditorJointIndex() = 2; // 搭接
+    EditorLapText() = L"1.4*Lae";
+    ApplyJointBox(*editor, box(900, 400, 1100, 600), 1); // round A's bottom (500) only
+    EXPECT_EQ(barOfA.barSet.jointType, 3);
+    EXPECT_EQ(barOfA.barSet.jointLength, 1400) << "1.4 Lae, Lae 40 d of 25";
+    EXPECT_EQ(barOfB.barSet.jointType, 2) << "B lies outside";
+
+    // Only the lap's foot (500 − 1400) in the box selects the bar too.
+    EditorJointIndex() = 0; // 对焊
+    ApplyJointBox(*editor, box(900, -1000, 1100, -800), 1);
+    EXPECT_EQ(barOfA.barSet.jointType, 1);
+    EXPECT_EQ(barOfA.barSet.jointLength, 0);
+
+    // 拉通: B stands on LB of its own diameter; A's dowel is thinner.
+    a->dowel.bar->barSet.gradeDiameter = sys::GradeDiameter(3, 20);
+    ApplyJointBox(*editor, box(900, -100, 1400, 600), 2);
+    EXPECT_EQ(barOfB.barSet.jointType, 0);
+    EXPECT_EQ(barOfA.barSet.jointType, 1) << "a bar on a thinner dowel keeps its joint";
+    EXPECT_EQ(editor->undoMasks, (std::vector<int>{2, 2, 2}));
+
+    ApplyJointBox(*editor, box(0, 0, 10, 10), 2);
+    EXPECT_EQ(editor->undoMasks.size(), 4u) << "a box meeting no joint is still a step";
+    editor->Undo();
+    editor->Undo();
+    EXPECT_EQ(barOfB.barSet.jointType, 2);
+}
+
 TEST_F(ElevationCommands, StubLengthsMoveTheJointOntoTheDowelOrTheBarBelow) {
     // "1800,900" typed over both positions: the last takes the first value.
     std::int32_t first = 1500, second = 750;

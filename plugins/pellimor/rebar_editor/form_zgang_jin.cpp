@@ -18,6 +18,7 @@
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
@@ -142,8 +143,7 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
     toolBar1.AddButton(L"转下层", ui::MakeEventHandler(this, &Form_ZGangJin::OnLowerFloorClick), -1, kTextOnly, 0);
     toolBar1.AddButton(L"转上层", ui::MakeEventHandler(this, &Form_ZGangJin::OnUpperFloorClick), -1, kTextOnly, 0);
 
-    // 插筋, 非角直锚 and 标注 belong to the dowel and dimension commands' work and are not on
-    // the toolbar yet.
+    // 插筋 and 非角直锚 belong to the dowel commands' work and are not on the toolbar yet.
     toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
     toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
     toolBar2.AddSeparator();
@@ -161,6 +161,7 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
             L"拉通", ui::MakeEventHandler(this, &Form_ZGangJin::OnRemoveJointsClick), 7, kImageAndText, 0))
         through->SetTip(L"去除接头");
     toolBar2.AddButton(L"桩长", ui::MakeEventHandler(this, &Form_ZGangJin::OnStubLengthClick), 8, kImageAndText, 0);
+    toolBar2.AddButton(L"标注", ui::MakeEventHandler(this, &Form_ZGangJin::OnLabelClick), 9, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"确定并关闭", ui::MakeEventHandler(this, &Form_ZGangJin::OnSaveClick), 10, kImageAndText, 0);
     toolBar2.AddSeparator();
@@ -520,6 +521,8 @@ void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }
 void Form_ZGangJin::OnSaveClick(ui::Control*, void*) { Save(true); }
 void Form_ZGangJin::OnHookClick(ui::Control*, void*) { rightView.RunCommand(&HookCommand, true); }
+// The connection schematic's dimension: it previews and stores nothing.
+void Form_ZGangJin::OnLabelClick(ui::Control*, void*) { rightView.RunCommand(&DimensionMeasureCommand, true); }
 void Form_ZGangJin::OnJointConfirmed(ui::Control*, void*) { rightView.RunCommand(&JointCommand, true); }
 void Form_ZGangJin::OnRemoveJointsClick(ui::Control*, void*) { rightView.RunCommand(&RemoveJointCommand, true); }
 

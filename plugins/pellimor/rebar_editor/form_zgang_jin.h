@@ -133,6 +133,7 @@ public:
     void OnJointClick(ui::Control* sender, void* args);
     void OnJointConfirmed(ui::Control* sender, void* args);
     void OnRemoveJointsClick(ui::Control* sender, void* args);
+    void OnLabelClick(ui::Control* sender, void* args);
     void OnCappingClick(ui::Control* sender, void* args);
     void OnCappingConfirmed(ui::Control* sender, void* args);
     void OnLongShortClick(ui::Control* sender, void* args);

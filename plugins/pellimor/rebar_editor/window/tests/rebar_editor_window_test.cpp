@@ -15,6 +15,7 @@
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
+#include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
@@ -241,6 +242,25 @@ TEST_F(RebarEditorWindow, OneUndoAfterAReconnectionUndoesOneRecordInEachView) {
     editor.OnUndoClick(nullptr, nullptr); // nothing left: nothing
     EXPECT_TRUE(a->hasDowel);
     EXPECT_EQ(editor.redoMasks, (std::vector<int>{3}));
+}
+
+TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
+    Form_ZGangJin& editor = Open(column);
+    View_Right* a = CollectBarPositionShapes(editor.rightView).front();
+    EditorJointIndex() = 0; // 对焊, as the pop-up would leave it
+    editor.OnJointConfirmed(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; }));
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x - 100, 200}));
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; })) << "the second corner";
+    PlatformInjectMouseMove(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).x,
+                            OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).y, 0);
+    Pump();
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 100, 800}));
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
+    EXPECT_EQ(a->current.bar->barSet.jointType, 1) << "A's bottom (500) lies in the rectangle";
+    EXPECT_EQ(a->current.bar->barSet.jointLength, 0);
+    EXPECT_EQ(CollectBarPositionShapes(editor.rightView)[1]->current.bar->barSet.jointType, 2) << "B does not";
+    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); }));
 }
 
 TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {

@@ -385,12 +385,18 @@ bool Form_ZGangJin::ShowsLowerFloor() const { return lowerCheck == nullptr || lo
 bool Form_ZGangJin::ShowsUpperFloor() const { return upperCheck == nullptr || upperCheck->IsChecked(); }
 
 void Form_ZGangJin::RunOnWindowThread(const std::function<void()>& fn) {
+    // The views' hover threads draw the shapes for their snaps; they stop before a change.
+    const std::function<void()> change = [&] {
+        leftView.StopHoverThread();
+        rightView.StopHoverThread();
+        fn();
+    };
     const HWND window = rightView.Window();
     if (window == nullptr || !IsWindow(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
+        change();
         return;
     }
-    SendMessageW(window, EditorCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&fn));
+    SendMessageW(window, EditorCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&change));
 }
 
 void Form_ZGangJin::GoToFloor(const std::vector<const CZhuGouJian*>& columns) {

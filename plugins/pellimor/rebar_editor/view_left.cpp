@@ -36,6 +36,8 @@ void DiameterText(sys::QuickDraw::IRender* r, int d, const sys::Point2d& at) {
 
 View_Left::View_Left(CZhuJin_GangJin* b, std::int32_t k, std::int32_t offset)
     : bar(b), sourceBar(b), kind(k), sectionOffset(offset) {
+    // Set here, not while drawing: the canvas's hover thread draws the dots too.
+    if (k == kEditedBarDot || k == kUpperBarDot) textHeight = 12;
     if (b == nullptr || b->Owner() == nullptr || b->runs.empty()) return;
     position = b->RunWorldPosition(0);
     position.y += offset;
@@ -70,6 +72,7 @@ sys::QuickDraw::IShape* View_Left::Clone(IShape* target) {
 }
 
 void View_Left::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
+    // Also run on the canvas's hover thread: reads only.
     if (renderer == nullptr) return;
     int colour = 0;
     switch (kind) {
@@ -84,7 +87,6 @@ void View_Left::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     renderer->SetColor(colour);
     const int d = bar != nullptr ? bar->barSet.gradeDiameter.DiameterInt() : 0;
     if (kind == kEditedBarDot || kind == kUpperBarDot) {
-        textHeight = 12;
         renderer->FillCircle(&position, 8);
         DiameterText(renderer, d, position);
         if (std::abs(connectionOffset.x) > 1 || std::abs(connectionOffset.y) > 1) {

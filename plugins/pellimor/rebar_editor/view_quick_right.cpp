@@ -191,8 +191,8 @@ void View_Quick_Right::DrawStoreyBand(IRender* r, std::int32_t y0, std::int32_t 
 
 void View_Quick_Right::DrawUnder(IRender* renderer, bool forExtents) {
     // The level lines run across the whole window; they are no part of the drawing's extents.
+    // The hover thread draws here too (for its snaps): nothing may be written.
     if (forExtents || renderer == nullptr || editor == nullptr || editor->column == nullptr) return;
-    textHeight = 100;
     RECT client{};
     if (Window() != nullptr) GetClientRect(Window(), &client);
     sys::Point2d left(0, 0), right(client.right, 0);

@@ -26,7 +26,7 @@ public:
     std::int32_t lastBarX = 0;
     std::int32_t upperHeight = 0;
     std::int32_t lowerHeight = 0;
-    std::int32_t textHeight = 100;
+    const std::int32_t textHeight = 100;
 
     // The bar positions and, when asked and the column has stirrups, the stirrup zones.
     void Build(bool withStirrups);

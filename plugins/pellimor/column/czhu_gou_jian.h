@@ -144,9 +144,8 @@ public:
     void GetGrips(sys::GripArray* grips) override;
     // The label grip moves the label offset by the drag.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
-    // With the Ctrl key held a capped column opens its cap editor.
-    // STUB: the column rebar editing form comes with the column commands; until then a double
-    // click without Ctrl opens nothing.
+    // With the Ctrl key held a capped column opens its cap editor; without it a column with
+    // rebar opens the rebar editor (柱编辑), except in the formwork edition.
     void OpenEditor() override;
 
     // ---- the partial comparisons of the detail editing ----

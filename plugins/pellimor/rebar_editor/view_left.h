@@ -42,10 +42,14 @@ public:
     // Without a target a copy owning a copy of the bar (an undo record's saved state); into a
     // target the fields, the target keeping its own bar, which takes this bar's state.
     IShape* Clone(IShape* target) override;
-    // The dot's drawing belongs to the section canvas's work and is not built yet.
+    // A dot of its kind's colour, red when picked here or as a bar position in the elevation;
+    // a continuing bar's dot shows the connection point it is cranked to.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
-    // While dragging (no canvas) the connection point follows the grip. The end of a drag,
-    // which relinks the bar position in the elevation, belongs to the editor's work.
+    // A dot of the edited column whose bar has a joint at its bottom: its connection point.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    // While dragging (no canvas) the connection point follows the grip. At the end of a drag
+    // on the editor's section (one undo step of both views) the bar continues from the bar
+    // below under the grip, or from a new dowel when it was dragged away from every one.
     void MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t* text, int textLength,
                   sys::QuickDraw* canvas) override;
 

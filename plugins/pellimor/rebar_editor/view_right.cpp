@@ -1,9 +1,15 @@
 #include "plugins/pellimor/rebar_editor/view_right.h"
 
+#include <memory>
 #include <string>
 
+#include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
 
@@ -56,14 +62,62 @@ sys::QuickDraw::IShape* View_Right::Clone(IShape* target) {
     if (live == nullptr) return nullptr;
     live->ReleaseRuns();
     live->CopyValues(*this);
-    for (ZhuBarRun* run : {&live->upper, &live->current, &live->dowel, &live->lower, &live->raisedDowel})
-        run->TakePrivateCopy();
+    // The editor's bars take the saved states back, so that the editor's lists, the section's
+    // dots and the other views keep pointing at the bars this position shows.
+    ZhuBarRun* saved[] = {&upper, &current, &dowel, &lower, &raisedDowel};
+    ZhuBarRun* restored[] = {&live->upper, &live->current, &live->dowel, &live->lower, &live->raisedDowel};
+    for (int i = 0; i < 5; ++i) {
+        const ZhuBarRun& s = *saved[i];
+        ZhuBarRun& r = *restored[i];
+        if (s.bar != nullptr && s.sourceBar != nullptr && s.bar != s.sourceBar) {
+            s.bar->Clone(s.sourceBar);
+            r.bar = s.sourceBar;
+        } else {
+            r.TakePrivateCopy();
+        }
+    }
     return live;
 }
 
+std::unique_ptr<CZhuJin_GangJin> View_Right::MakeDowel(const CZhuJin_GangJin* formerLower) const {
+    const CZhuJin_GangJin* bar = current.bar;
+    if (bar == nullptr || bar->runs.empty()) return nullptr;
+    auto dowel = std::make_unique<CZhuJin_GangJin>();
+    bar->CloneRun(dowel.get(), 0);
+    if (dowel->runs.empty()) return nullptr;
+    S_X_ZhuJin& set = dowel->barSet;
+    const CZhuGouJian* grades = formerLower != nullptr && formerLower->Owner() != nullptr ? formerLower->Owner()
+                                                                                          : bar->Owner();
+    const CZhuGouJian* own = bar->Owner();
+    set.dowelDepth = grades == nullptr ? 0
+                                       : EvalSectionChangeDowel(CurrentColumnSettings(), set.gradeDiameter.grade,
+                                                                set.gradeDiameter.DiameterInt(), false,
+                                                                own != nullptr ? own->BlockId() : 0,
+                                                                grades->SeismicGrade(), grades->ConcreteGrade());
+    ZhuJinRun& r = dowel->runs.front();
+    r.top = bar->runs.front().bottom;
+    r.bottom = r.top - set.jointHeight - set.dowelDepth;
+    set.isDowel = true;
+    set.dowelBend = kTopStraight;
+    return dowel;
+}
+
 void View_Right::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
-    (void)renderer;
-    (void)highlighted;
+    // The runs as plain strokes in their roles' colours. The full elevation drawing (hooks,
+    // joints, numbers, the foundation mark) belongs to the elevation drawing's work.
+    if (renderer == nullptr) return;
+    const auto* marked = dynamic_cast<const View_Right*>(CrossViewHighlight());
+    const bool red = highlighted || marked == this;
+    const std::pair<bool, const ZhuBarRun*> runs[] = {
+        {hasLower, &lower}, {hasDowel, &dowel}, {hasCurrent, &current}, {hasUpper, &upper}, {hasRaisedDowel, &raisedDowel}};
+    for (const auto& [present, run] : runs) {
+        if (!HasSegment(present, *run)) continue;
+        renderer->SetColor(red ? 0xff0000 : static_cast<int>(run->colour & 0xffffff));
+        const sys::QuickDraw::BulgeVertex line[2] = {
+            {x, run->floorOffset + SegmentBottom(*run), 0},
+            {x, static_cast<double>(run->floorOffset + run->bar->RunTopLevel(0)), 0}};
+        renderer->DrawPolyline(line, 2, 30, false);
+    }
 }
 
 ZhuBarRun* View_Right::RunOf(std::uint32_t tagNumber) {

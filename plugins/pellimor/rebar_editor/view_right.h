@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
@@ -37,8 +38,7 @@ public:
 
     int ViewKind() const override { return 2; }
     // Without a target a copy that owns copies of the bars, as the canvas keeps for undo; into
-    // a target the values and fresh copies of the saved bars. Putting the restored bars back
-    // into the editor's bar lists and the section's dots belongs to the editor's work.
+    // a target the values, the editor's bars taking back the saved bars' states.
     IShape* Clone(IShape* target) override;
     // The elevation drawing of the runs belongs to its own work and is not built yet.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
@@ -57,6 +57,10 @@ public:
     void SetBottomJoint(int type, int overlap);
     // The edited bar, else the dowel, else the bar below; null when none.
     CZhuJin_GangJin* MainBar() const;
+    // A dowel for the edited bar once it no longer continues from the bar below: up to the
+    // bar's bottom, its depth the section-change dowel length for the grades of the former
+    // lower bar's column. Null without an edited bar.
+    std::unique_ptr<CZhuJin_GangJin> MakeDowel(const CZhuJin_GangJin* formerLower) const;
     // The run a tag number names, null when it is absent.
     ZhuBarRun* RunOf(std::uint32_t tagNumber);
 

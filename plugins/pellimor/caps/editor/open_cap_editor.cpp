@@ -1,8 +1,9 @@
 // Where the cap editor opens: the cap's own OpenEditor (the placement window's 编辑) and the
-// column's double click with Ctrl held.
+// column's double click with Ctrl held; without Ctrl the column's rebar editor opens.
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
@@ -18,7 +19,17 @@ void CZhuMao_ZuJian::OpenEditor() {
 }
 
 void CZhuGouJian::OpenEditor() {
-    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0 && HasCap()) cap.OpenEditor();
+    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        if (HasCap()) cap.OpenEditor();
+        return;
+    }
+    // The rebar editor: only over bars, and not in the formwork edition.
+    if (!HasBars() || IsFormworkHost()) return;
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    Form_ZGangJin form(this);
+    editor->ShowDialog(&form);
 }
 
 } // namespace pellimor

@@ -188,12 +188,13 @@ TEST_F(BarPosition, ALengthTypedMovesTheJoinedRunsAndOneUndoTakesItBack) {
     EXPECT_EQ(bar.runs[0].bottom, 700) << "the bar starts where the dowel ends";
 
     ASSERT_TRUE(canvas.Undo());
-    ASSERT_NE(view->current.bar, &bar) << "the restore holds its own copies";
-    EXPECT_EQ(view->current.bar->runs[0].bottom, 500);
+    ASSERT_EQ(view->current.bar, &bar) << "the editor's bar takes the saved state back";
+    EXPECT_EQ(bar.runs[0].bottom, 500);
     EXPECT_EQ(view->dowel.bar->runs[0].top, 500);
     ASSERT_TRUE(canvas.Undo());
-    EXPECT_EQ(view->current.bar->runs[0].top, 500);
-    EXPECT_EQ(view->upper.bar->runs[0].bottom, 500);
+    EXPECT_EQ(bar.runs[0].top, 500);
+    EXPECT_EQ(upperBar.runs[0].bottom, 500) << "and the bar above, which the edit moved along";
+    EXPECT_EQ(view->upper.bar, &upperBar);
     EXPECT_FALSE(canvas.Undo());
 
     // A hook (code 7) moves nothing else; an absent run takes nothing.

@@ -1,0 +1,258 @@
+// The column rebar editor without a display: the pieces it edits, the two views it fills, a
+// section dot dragged onto a bar below and away from it (one undo step of both views, the
+// pieces following the undo), the save that locks the column, the closing question and the
+// floor switching. The storey band texts too.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/commands/tests/column_selection_editor.h"
+#include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
+#include "plugins/pellimor/rebar_editor/storey_band_text.h"
+#include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
+#include "plugins/pellimor/rebar_editor/view_left.h"
+#include "plugins/pellimor/rebar_editor/view_right.h"
+
+namespace pellimor {
+namespace {
+
+std::vector<std::wstring> asked;
+int answer = IDNO;
+int RecordMessage(HWND, const wchar_t* text, const wchar_t*, UINT) {
+    asked.push_back(text);
+    return answer;
+}
+
+class RebarEditor : public ::testing::Test, public testing::EditorProject {
+protected:
+    void SetUp() override {
+        asked.clear();
+        answer = IDNO;
+        Form_ZGangJin::Messages() = &RecordMessage;
+    }
+    std::unique_ptr<Form_ZGangJin> Open(CZhuGouJian& c) {
+        auto editor = std::make_unique<Form_ZGangJin>(&c);
+        editor->FillViews();
+        return editor;
+    }
+    static bool Holds(const BarPieces& pieces, const CZhuJin_GangJin* piece) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const auto& p) { return p.get() == piece; });
+    }
+    static View_Left* DotAt(Form_ZGangJin& e, double x, double y) {
+        for (sys::QuickDraw::IShape* s : CollectShapes(e.leftView))
+            if (auto* dot = dynamic_cast<View_Left*>(s);
+                dot != nullptr && dot->kind == kEditedBarDot && dot->position.x == x && dot->position.y == y)
+                return dot;
+        return nullptr;
+    }
+};
+
+TEST_F(RebarEditor, PiecesStandOnTheSectionPointsContinuingBarsFirst) {
+    CZhuJin_GangJin stray;
+    stray.SetOwnerId(kColumn);
+    stray.barSet.isDowel = false;
+    ZhuJinRun off;
+    off.position = {300, 300};
+    ZhuJinRun on;
+    on.position = {550.5, 49.5}; // within 1 mm of a section point
+    stray.runs = {off};
+    project.document.database.Store(0x5ff, &stray);
+    column.barRebarIds = {kDowelA, 0x5ff, kBarA, 0x777 /* no such bar */, kBarB};
+    BarPieces pieces = Form_ZGangJin::CollectPieces(column);
+    ASSERT_EQ(pieces.size(), 3u) << "the stray position stands on no section point";
+    EXPECT_FALSE(pieces[0]->barSet.isDowel);
+    EXPECT_EQ(pieces[0]->runs[0].position.x, 50) << "by section point, continuing bars first";
+    EXPECT_EQ(pieces[1]->runs[0].position.x, 550);
+    EXPECT_TRUE(pieces[2]->barSet.isDowel) << "then the dowels";
+    EXPECT_EQ(pieces[0]->barSet.jointHeight, 500) << "a continuing bar's bottom above the column bottom";
+    EXPECT_NE(pieces[0].get(), &barA) << "pieces are the editor's copies";
+}
+
+TEST_F(RebarEditor, TheViewsShowEachBarOnceWithTheRunsJoinedToIt) {
+    auto editor = Open(column);
+    EXPECT_EQ(editor->currentPieces.size(), 3u);
+    EXPECT_EQ(editor->lowerColumns, (std::vector<const CZhuGouJian*>{&lowerColumn}));
+    EXPECT_TRUE(editor->upperColumns.empty());
+    const std::vector<View_Right*> positions = CollectBarPositionShapes(editor->rightView);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0]->x, 1000);
+    EXPECT_EQ(positions[1]->x, 1300);
+    EXPECT_TRUE(positions[0]->hasDowel) << "A stands on its dowel";
+    EXPECT_FALSE(positions[0]->hasLower) << "LA is 30 mm off";
+    EXPECT_TRUE(positions[1]->hasLower);
+    EXPECT_EQ(positions[1]->lower.bar->runs[0].position.x, 550);
+    EXPECT_FALSE(positions[1]->hasDowel);
+    int dots = 0, rings = 0;
+    for (sys::QuickDraw::IShape* s : CollectShapes(editor->leftView))
+        if (auto* dot = dynamic_cast<View_Left*>(s)) (dot->kind == kEditedBarDot ? dots : rings) += 1;
+    EXPECT_EQ(dots, 2) << "no dot for the dowel";
+    EXPECT_EQ(rings, 2) << "the lower bars LA and LB";
+    EXPECT_EQ(editor->rightView.FindStirrupView(), nullptr) << "the column has no stirrups";
+}
+
+TEST_F(RebarEditor, ADotDraggedOntoABarBelowRelinksItAndOneUndoTakesBackBothViews) {
+    auto editor = Open(column);
+    View_Left* a = DotAt(*editor, 50, 50);
+    ASSERT_NE(a, nullptr);
+    View_Right* v = editor->FindElevationShape(a->sourceBar);
+    ASSERT_NE(v, nullptr);
+    CZhuJin_GangJin* dowel = v->dowel.sourceBar;
+    ASSERT_TRUE(Holds(editor->currentPieces, dowel));
+
+    // 5 mm away from LA: nothing to link; still one step.
+    a->MoveGrip(nullptr, {5, 35}, nullptr, 0, &editor->leftView);
+    EXPECT_TRUE(v->hasDowel);
+    EXPECT_FALSE(v->hasLower);
+    editor->Undo();
+    EXPECT_EQ(a->connectionOffset.y, 0);
+
+    // 3 mm beside LA (in x and in y): it snaps and A continues from LA.
+    a->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor->leftView);
+    EXPECT_EQ(editor->undoMasks, (std::vector<int>{3}));
+    EXPECT_EQ(a->connectionOffset.x, 0);
+    EXPECT_EQ(a->connectionOffset.y, 30);
+    EXPECT_EQ(a->bar->runs[0].crankOffset.y, 30);
+    EXPECT_FALSE(v->hasDowel);
+    ASSERT_TRUE(v->hasLower);
+    EXPECT_EQ(v->lower.bar->runs[0].position.y, 80);
+    EXPECT_FALSE(Holds(editor->currentPieces, dowel)) << "the dowel is no longer saved";
+
+    editor->Undo();
+    EXPECT_TRUE(editor->undoMasks.empty());
+    EXPECT_EQ(editor->redoMasks, (std::vector<int>{3}));
+    EXPECT_EQ(a->connectionOffset.y, 0) << "the section's step";
+    EXPECT_EQ(a->bar->runs[0].crankOffset.y, 0);
+    EXPECT_TRUE(v->hasDowel) << "the elevation's step";
+    EXPECT_FALSE(v->hasLower);
+    EXPECT_EQ(v->dowel.bar, dowel) << "the same dowel piece";
+    EXPECT_TRUE(Holds(editor->currentPieces, dowel)) << "and saved again";
+
+    editor->Redo();
+    EXPECT_FALSE(v->hasDowel);
+    EXPECT_EQ(a->connectionOffset.y, 30);
+    EXPECT_FALSE(Holds(editor->currentPieces, dowel));
+}
+
+TEST_F(RebarEditor, ADotDraggedAwayFromItsBarBelowGetsADowelThatAnUndoTakesAway) {
+    auto editor = Open(column);
+    View_Left* b = DotAt(*editor, 550, 50);
+    ASSERT_NE(b, nullptr);
+    View_Right* v = editor->FindElevationShape(b->sourceBar);
+    ASSERT_TRUE(v->hasLower);
+    b->MoveGrip(nullptr, {-100, 100}, nullptr, 0, &editor->leftView);
+    EXPECT_FALSE(v->hasLower);
+    ASSERT_TRUE(v->hasDowel);
+    CZhuJin_GangJin* made = v->dowel.bar;
+    EXPECT_TRUE(made->barSet.isDowel);
+    EXPECT_EQ(made->barSet.dowelBend, kTopStraight);
+    EXPECT_EQ(made->runs[0].top, 0) << "up to the bar's bottom";
+    EXPECT_EQ(made->barSet.dowelDepth, 1200) << "变截面插筋 1.2Lae, Lae 40 d of 25";
+    EXPECT_EQ(made->runs[0].bottom, 0 - made->barSet.jointHeight - made->barSet.dowelDepth);
+    EXPECT_EQ(made->OwnerId(), kColumn);
+    EXPECT_TRUE(Holds(editor->currentPieces, made));
+    EXPECT_EQ(editor->currentPieces.size(), 4u);
+    EXPECT_EQ(editor->FindSectionShape(made), nullptr) << "a dowel has no dot";
+
+    editor->Undo();
+    EXPECT_TRUE(v->hasLower);
+    EXPECT_FALSE(v->hasDowel);
+    EXPECT_EQ(editor->currentPieces.size(), 3u) << "the undone dowel is not saved";
+}
+
+TEST_F(RebarEditor, SavingReplacesTheBarsAndLocksTheColumnWithoutAStirrupView) {
+    auto editor = Open(column);
+    View_Left* a = DotAt(*editor, 50, 50);
+    a->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor->leftView);
+    ASSERT_EQ(editor->rightView.FindStirrupView(), nullptr);
+    editor->Save(false);
+    EXPECT_EQ(column.locked, 1);
+    EXPECT_NE(column.markerFlags & 0x10, 0);
+    EXPECT_GE(transaction.commits, 1);
+    ASSERT_FALSE(column.barRebarIds.empty());
+    std::size_t dowels = 0, runs = 0;
+    for (std::uint64_t id : column.barRebarIds)
+        if (const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(project.document.database.GetObject(id))) {
+            runs += bar->runs.size();
+            if (bar->barSet.isDowel) ++dowels;
+        }
+    EXPECT_EQ(runs, 2u) << "the relinked bar's dowel is gone";
+    EXPECT_EQ(dowels, 0u);
+}
+
+TEST_F(RebarEditor, ClosingAsksOnlyAfterAnEditNotUndoneAndNoLeavesTheColumn) {
+    auto editor = Open(column);
+    editor->OnClosing(0);
+    EXPECT_TRUE(asked.empty()) << "no edit";
+    DotAt(*editor, 50, 50)->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor->leftView);
+    editor->OnClosing(1);
+    EXPECT_TRUE(asked.empty()) << "closed by 确定并关闭";
+    editor->Undo();
+    editor->OnClosing(0);
+    EXPECT_TRUE(asked.empty()) << "the edit was undone";
+    editor->Redo();
+    editor->OnClosing(0);
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"保存修改？"}));
+    EXPECT_EQ(transaction.commits, 0);
+    EXPECT_EQ(column.locked, 0);
+    answer = IDYES;
+    editor->OnClosing(0);
+    EXPECT_EQ(column.locked, 1) << "Yes saves";
+}
+
+TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {
+    auto editor = Open(lowerColumn);
+    ASSERT_TRUE(editor->lowerColumns.empty());
+    editor->undoMasks = {2};
+    editor->GoToLowerFloor();
+    EXPECT_EQ(editor->column, &lowerColumn) << "no lower columns: nothing";
+    EXPECT_TRUE(asked.empty()) << "and nothing asked";
+    EXPECT_EQ(editor->undoMasks, (std::vector<int>{2}));
+
+    ASSERT_EQ(editor->upperColumns, (std::vector<const CZhuGouJian*>{&column}));
+    column.barRebarIds.clear();
+    editor->GoToUpperFloor();
+    EXPECT_EQ(editor->column, &lowerColumn) << "the column above has no bars";
+
+    column.barRebarIds = {kBarA, kDowelA, kBarB};
+    editor->undoMasks.clear();
+    editor->GoToUpperFloor();
+    EXPECT_EQ(editor->column, &column);
+    EXPECT_EQ(editor->currentPieces.size(), 3u);
+    EXPECT_EQ(editor->lowerColumns, (std::vector<const CZhuGouJian*>{&lowerColumn}));
+    EXPECT_EQ(CollectBarPositionShapes(editor->rightView).size(), 2u) << "the views filled again";
+    EXPECT_TRUE(editor->undoMasks.empty());
+}
+
+TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition) {
+    testing::ColumnSelectionEditor shell;
+    project.document.editor = &shell;
+    std::wstring caption;
+    shell.onDialog = [&](ui::Control& form) {
+        if (auto* editor = dynamic_cast<Form_ZGangJin*>(&form)) caption = editor->column == &column ? L"柱" : L"?";
+    };
+    column.OpenEditor();
+    EXPECT_EQ(shell.dialogs, 0) << "the host answers m001, the formwork edition";
+    project.app.editionTag = 0x31303064; // "d001"
+    column.OpenEditor();
+    EXPECT_EQ(shell.dialogs, 1);
+    EXPECT_EQ(caption, L"柱") << "on the column clicked";
+    column.barRebarIds.clear();
+    column.OpenEditor();
+    EXPECT_EQ(shell.dialogs, 1) << "a column without rebar opens nothing";
+    project.document.editor = nullptr;
+}
+
+TEST(StoreyBand, FloorLabelsAndElevations) {
+    EXPECT_EQ(StoreyFloorLabel(L"3"), L"3层");
+    EXPECT_EQ(StoreyFloorLabel(L"3层"), L"3层");
+    EXPECT_EQ(StoreyFloorLabel(L""), L"层");
+    EXPECT_EQ(StoreyElevationText(9000, 50), L"9.050m");
+    EXPECT_EQ(StoreyElevationText(0, -600), L"-0.600m");
+    EXPECT_EQ(StoreyElevationText(3000, 3000), L"6.000m");
+}
+
+} // namespace
+} // namespace pellimor

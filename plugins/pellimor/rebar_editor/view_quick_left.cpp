@@ -1,0 +1,108 @@
+#include "plugins/pellimor/rebar_editor/view_quick_left.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
+#include "plugins/pellimor/rebar_editor/view_left.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace pellimor {
+
+namespace {
+
+constexpr int kOutlineColour = 0xffffff;
+
+std::vector<sys::PolyVertex> Raised(std::vector<sys::PolyVertex> outline, double by) {
+    for (sys::PolyVertex& v : outline) v.point.y += by;
+    return outline;
+}
+
+double HighestY(const std::vector<sys::PolyVertex>& outline) {
+    double y = -std::numeric_limits<double>::infinity();
+    for (const sys::PolyVertex& v : outline) y = std::max(y, v.point.y);
+    return outline.empty() ? 0 : y;
+}
+
+double LowestY(const std::vector<sys::PolyVertex>& outline) {
+    double y = std::numeric_limits<double>::infinity();
+    for (const sys::PolyVertex& v : outline) y = std::min(y, v.point.y);
+    return outline.empty() ? 0 : y;
+}
+
+} // namespace
+
+std::vector<sys::QuickDraw::IShape*> CollectShapes(const sys::QuickDraw& canvas) {
+    std::vector<sys::QuickDraw::IShape*> out;
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+        if (it.Shape() != nullptr) out.push_back(it.Shape());
+    return out;
+}
+
+void View_Quick_Left::Build() {
+    BuildCurrentSection();
+    BuildUpperSection();
+    floorName.clear();
+    if (editor != nullptr && editor->column != nullptr) GetFloorInfo(editor->column->BlockId(), &floorName, nullptr, nullptr);
+}
+
+void View_Quick_Left::Reset() {
+    Clear();
+    outlines.clear();
+    floorName.clear();
+}
+
+View_Left* View_Quick_Left::DotOf(const void* bar) const {
+    for (IShape* shape : CollectShapes(*this))
+        if (auto* dot = dynamic_cast<View_Left*>(shape);
+            dot != nullptr && dot->kind == kEditedBarDot && (dot->bar == bar || dot->sourceBar == bar))
+            return dot;
+    return nullptr;
+}
+
+void View_Quick_Left::BuildCurrentSection() {
+    if (editor == nullptr || editor->column == nullptr) return;
+    if (std::vector<sys::PolyVertex> outline = editor->column->PlanOutline(); !outline.empty())
+        outlines.push_back(std::move(outline));
+    for (const auto& piece : editor->currentPieces)
+        if (!piece->barSet.isDowel) AddShape(new View_Left(piece.get(), kEditedBarDot, 0));
+    for (const auto& piece : editor->lowerPieces)
+        if (!piece->barSet.isDowel) AddShape(new View_Left(piece.get(), kLowerBarDot, 0));
+}
+
+void View_Quick_Left::BuildUpperSection() {
+    if (editor == nullptr || editor->column == nullptr || editor->upperColumns.empty()) return;
+    const std::vector<sys::PolyVertex> own = editor->column->PlanOutline();
+    const std::vector<sys::PolyVertex> last = editor->upperColumns.back()->PlanOutline();
+    const auto offset = static_cast<std::int32_t>(std::abs(HighestY(own) - LowestY(last))) + 200;
+    for (const CZhuGouJian* upper : editor->upperColumns)
+        if (std::vector<sys::PolyVertex> outline = upper->PlanOutline(); !outline.empty())
+            outlines.push_back(Raised(std::move(outline), offset));
+    for (const auto& piece : editor->upperPieces) AddShape(new View_Left(piece.get(), kUpperBarDot, offset));
+    for (const auto& piece : editor->currentPieces)
+        if (!piece->barSet.isDowel) AddShape(new View_Left(piece.get(), kEditedBarAboveDot, offset));
+}
+
+void View_Quick_Left::DrawUnder(IRender* renderer, bool) {
+    if (renderer == nullptr) return;
+    renderer->SetColor(kOutlineColour);
+    for (const auto& outline : outlines) {
+        std::vector<BulgeVertex> vertices;
+        vertices.reserve(outline.size());
+        for (const sys::PolyVertex& v : outline) vertices.push_back({v.point.x, v.point.y, v.bulge});
+        if (!vertices.empty()) renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), 1, true);
+    }
+}
+
+void View_Quick_Left::OnShapePicked(IShape* shape, const sys::Point2d&) {
+    CrossViewHighlight() = shape;
+    if (editor == nullptr) return;
+    editor->rightView.ClearSelection();
+    editor->rightView.Redraw();
+}
+
+} // namespace pellimor

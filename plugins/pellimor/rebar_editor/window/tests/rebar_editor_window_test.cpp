@@ -1,0 +1,277 @@
+// The column rebar editor on a display: a bar dot of the section dragged with injected input
+// onto a bar of the floor below relinks the bar position of the elevation, one undo takes
+// back both views, "转下层" goes to the column below and, there, does nothing, and closing after
+// an edit asks "保存修改？". With QUARNEL_EDITOR_SHOT set to a folder, screenshots are saved there
+// for a person to look at.
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
+#include "platform/wgl/tests/gl_support/gl_required.h"
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+#include "plugins/pellimor/rebar_editor/elevation_commands.h"
+#include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
+#include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
+#include "plugins/pellimor/rebar_editor/view_left.h"
+#include "plugins/pellimor/rebar_editor/view_right.h"
+#include "tolvek/sys/quickgl/quick_gl_draw.h"
+
+namespace pellimor {
+namespace {
+
+using sys::Point2d;
+using sys::QuickDraw;
+
+void Pump() {
+    MSG msg;
+    for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        Pump();
+        if (done()) return true;
+        if (GetTickCount64() - start > 10000) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+// The host's main window: it makes the canvases' OpenGL renderers.
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QuickDraw::kRendererMessage) {
+        if (wParam == 2) {
+            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
+        }
+        if (wParam == 3)
+            std::unique_ptr<sys::Quick_GL_Draw>(
+                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+std::vector<std::wstring> asked;
+int answer = IDNO;
+int RecordMessage(HWND, const wchar_t* text, const wchar_t*, UINT) {
+    asked.push_back(text);
+    return answer;
+}
+
+void Shot(const char* name) {
+    const char* folder = std::getenv("QUARNEL_EDITOR_SHOT");
+    if (folder == nullptr) return;
+    EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
+}
+
+class RebarEditorWindow : public ::testing::Test, public testing::EditorProject {
+protected:
+    void SetUp() override {
+        REQUIRE_GLX();
+        for (UINT vk : {VK_LBUTTON, VK_RBUTTON})
+            if (GetAsyncKeyState(static_cast<int>(vk)) < 0) PlatformInjectMouseButton(vk, FALSE, 0);
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.lpszClassName = L"RebarEditorTestMain";
+        RegisterClassW(&wc);
+        project.app.mainWindow = CreateWindowExW(0, L"RebarEditorTestMain", L"main", WS_POPUP, 0, 0, 1200, 900,
+                                                 nullptr, nullptr, nullptr, nullptr);
+        asked.clear();
+        answer = IDNO;
+        Form_ZGangJin::Messages() = &RecordMessage;
+    }
+    void TearDown() override {
+        form.reset();
+        Pump();
+        if (project.app.mainWindow != nullptr) DestroyWindow(project.app.mainWindow);
+    }
+
+    Form_ZGangJin& Open(CZhuGouJian& c) {
+        form = std::make_unique<Form_ZGangJin>(&c);
+        form->ShowModeless(project.app.mainWindow);
+        Pump();
+        SetForegroundWindow(form->Hwnd());
+        EXPECT_TRUE(PumpUntil([this] { return form->leftView.renderer != nullptr && form->rightView.renderer != nullptr; }));
+        Pump();
+        return *form;
+    }
+    POINT OnScreen(QuickDraw& canvas, HWND host, const Point2d& world) {
+        POINT p = canvas.WorldToScreen(world);
+        ClientToScreen(host, &p);
+        return p;
+    }
+    void ClickAt(POINT p) {
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        Pump();
+    }
+    View_Left* DotA() {
+        for (QuickDraw::IShape* s : CollectShapes(form->leftView))
+            if (auto* dot = dynamic_cast<View_Left*>(s);
+                dot != nullptr && dot->kind == kEditedBarDot && dot->position.x == 50 && dot->position.y == 50)
+                return dot;
+        return nullptr;
+    }
+    bool Closed() const { return form->Hwnd() == nullptr || !IsWindowVisible(form->Hwnd()); }
+
+    std::unique_ptr<Form_ZGangJin> form;
+};
+
+TEST_F(RebarEditorWindow, ABarDotDraggedOntoABarBelowRelinksItAndOneUndoTakesBackBothViews) {
+    Form_ZGangJin& editor = Open(column);
+    wchar_t caption[32] = {};
+    GetWindowTextW(editor.Hwnd(), caption, 32);
+    EXPECT_STREQ(caption, L"柱编辑");
+    View_Left* a = DotA();
+    ASSERT_NE(a, nullptr);
+    View_Right* v = editor.FindElevationShape(a->sourceBar);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->hasDowel);
+    Shot("rebar_editor_window.png");
+
+    // Pick the dot (its grip appears), take the grip, drop it on LA.
+    const POINT from = OnScreen(editor.leftView, editor.leftCanvas.Hwnd(), {50, 50});
+    ClickAt(from);
+    ASSERT_TRUE(PumpUntil([&] { return editor.leftView.selection.size() == 1; })) << "the dot is picked";
+    // Not so soon that the second click makes a double click.
+    const ULONGLONG picked = GetTickCount64();
+    PumpUntil([&] { return GetTickCount64() - picked > 700; });
+    ClickAt(from);
+    const POINT to = OnScreen(editor.leftView, editor.leftCanvas.Hwnd(), {50, 80});
+    PlatformInjectMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
+    Pump();
+    ClickAt(to);
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); })) << "the drop ends the drag";
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{3}));
+    EXPECT_EQ(a->connectionOffset.x, 0) << "snapped onto LA";
+    EXPECT_EQ(a->connectionOffset.y, 30);
+    EXPECT_FALSE(v->hasDowel);
+    EXPECT_TRUE(v->hasLower);
+    Shot("rebar_editor_relinked.png");
+
+    editor.OnUndoClick(nullptr, nullptr);
+    EXPECT_TRUE(editor.undoMasks.empty());
+    EXPECT_EQ(a->connectionOffset.y, 0) << "the section's record";
+    EXPECT_TRUE(v->hasDowel) << "the elevation's record";
+    EXPECT_FALSE(v->hasLower);
+    editor.OnRedoClick(nullptr, nullptr);
+    EXPECT_TRUE(v->hasLower);
+
+    // 转下层 after an edit: the question, No, and the column below is edited.
+    editor.OnLowerFloorClick(nullptr, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"保存当前柱修改？"}));
+    EXPECT_EQ(transaction.commits, 0);
+    ASSERT_EQ(editor.column, &lowerColumn);
+    EXPECT_TRUE(editor.undoMasks.empty());
+    EXPECT_EQ(CollectBarPositionShapes(editor.rightView).size(), 2u);
+    Pump();
+    Shot("rebar_editor_lower_floor.png");
+    // There, with nothing below: nothing.
+    editor.OnLowerFloorClick(nullptr, nullptr);
+    EXPECT_EQ(editor.column, &lowerColumn);
+    EXPECT_EQ(asked.size(), 1u);
+
+    // Back up, an edit, and the close box: "保存修改？", No writes nothing.
+    editor.OnUpperFloorClick(nullptr, nullptr);
+    ASSERT_EQ(editor.column, &column);
+    a = DotA();
+    ASSERT_NE(a, nullptr);
+    a->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor.leftView);
+    PostMessageW(editor.Hwnd(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
+    EXPECT_EQ(asked.back(), L"保存修改？");
+    EXPECT_EQ(transaction.commits, 0);
+    EXPECT_EQ(column.locked, 0);
+}
+
+TEST_F(RebarEditorWindow, StubLengthsPickedOnTheElevationAreOneUndoStepOfIt) {
+    Form_ZGangJin& editor = Open(column);
+    const std::vector<View_Right*> positions = CollectBarPositionShapes(editor.rightView);
+    ASSERT_EQ(positions.size(), 2u);
+    View_Right* a = positions[0];
+    editor.OnStubLengthClick(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; })) << "the command prompts";
+    // Pick A's bar in the middle of its run.
+    const POINT at = OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x, 2000});
+    ClickAt(at);
+    Shot("rebar_editor_stub_pick.png");
+    // The right button ends the selection.
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); })) << "one selection ends it";
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{2}));
+    EXPECT_EQ(a->current.bar->runs[0].bottom, 1500) << "the last picked takes the first value";
+    EXPECT_EQ(a->dowel.bar->runs[0].top, 1500);
+    Shot("rebar_editor_stub_length.png");
+    editor.Undo();
+    EXPECT_EQ(a->current.bar->runs[0].bottom, 500);
+    EXPECT_EQ(a->dowel.bar->runs[0].top, 500);
+    EXPECT_TRUE(editor.undoMasks.empty());
+}
+
+TEST_F(RebarEditorWindow, OneUndoAfterAReconnectionUndoesOneRecordInEachView) {
+    Form_ZGangJin::AskConnectDistance() = [](HWND, std::wstring&) { return true; }; // "H/6" as shown
+    Form_ZGangJin& editor = Open(column);
+    View_Right* a = CollectBarPositionShapes(editor.rightView).front();
+    View_Left* dot = DotA();
+    editor.OnReconnectClick(nullptr, nullptr);
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{3}));
+    EXPECT_TRUE(a->hasLower);
+    EXPECT_EQ(dot->connectionOffset.y, 30);
+    Pump();
+    Shot("rebar_editor_reconnected.png");
+    editor.OnUndoClick(nullptr, nullptr);
+    EXPECT_TRUE(a->hasDowel);
+    EXPECT_EQ(dot->connectionOffset.y, 0);
+    editor.OnUndoClick(nullptr, nullptr); // nothing left: nothing
+    EXPECT_TRUE(a->hasDowel);
+    EXPECT_EQ(editor.redoMasks, (std::vector<int>{3}));
+}
+
+TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
+    Form_ZGangJin& editor = Open(column);
+    View_Right* a = CollectBarPositionShapes(editor.rightView).front();
+    EditorJointIndex() = 0; // 对焊, as the pop-up would leave it
+    editor.OnJointConfirmed(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; }));
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x - 100, 200}));
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; })) << "the second corner";
+    PlatformInjectMouseMove(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).x,
+                            OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).y, 0);
+    Pump();
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 100, 800}));
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
+    EXPECT_EQ(a->current.bar->barSet.jointType, 1) << "A's bottom (500) lies in the rectangle";
+    EXPECT_EQ(a->current.bar->barSet.jointLength, 0);
+    EXPECT_EQ(CollectBarPositionShapes(editor.rightView)[1]->current.bar->barSet.jointType, 2) << "B does not";
+    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); }));
+}
+
+TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {
+    Form_ZGangJin& editor = Open(column);
+    DotA()->MoveGrip(nullptr, {3, 33}, nullptr, 0, &editor.leftView);
+    editor.OnSaveClick(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Closed(); }));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(column.locked, 1);
+    EXPECT_GE(transaction.commits, 1);
+}
+
+} // namespace
+} // namespace pellimor

@@ -6,7 +6,7 @@
 
 #include "platform/windows.h"
 #include "tolvek/sys/quick/quick_draw.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 #include "tolvek/ui/control/form.h"
 
 namespace durvane::testing {
@@ -15,14 +15,8 @@ class RendererMainWindow final : public ui::Form {
 public:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == sys::QuickDraw::kRendererMessage) {
-            if (wParam == 2) {
-                auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-                return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
-            }
-            if (wParam == 3)
-                std::unique_ptr<sys::Quick_GL_Draw>(
-                    static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
-            return 0;
+            bool handled = false;
+            return sys::AnswerRendererMessage(wParam, lParam, handled);
         }
         return ui::Form::WndProc(message, wParam, lParam);
     }

@@ -19,7 +19,7 @@
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace korvath::screen {
 
@@ -28,14 +28,9 @@ using sys::QuickDraw;
 
 // The host's main window as far as the canvas needs it: it makes the canvas's renderer.
 inline LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == QuickDraw::kRendererMessage) {
-        if (wParam == 2) {
-            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-            return reinterpret_cast<LRESULT>(static_cast<QuickDraw::IRender*>(made.release()));
-        }
-        if (wParam == 3)
-            std::unique_ptr<sys::Quick_GL_Draw>(static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<QuickDraw::IRender*>(lParam)));
-        return 0;
+    if (message == sys::QuickDraw::kRendererMessage) {
+        bool handled = false;
+        return sys::AnswerRendererMessage(wParam, lParam, handled);
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

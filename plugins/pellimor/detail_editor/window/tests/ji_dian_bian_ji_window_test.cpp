@@ -28,7 +28,7 @@
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/quick/quick_action.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
 namespace {
@@ -93,14 +93,8 @@ std::vector<std::wstring> Describe(const ui::ToolBar& bar) {
 // The host's main window: it makes the canvas's OpenGL renderer.
 LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == sys::QuickDraw::kRendererMessage) {
-        if (wParam == 2) {
-            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-            return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
-        }
-        if (wParam == 3)
-            std::unique_ptr<sys::Quick_GL_Draw>(
-                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
-        return 0;
+        bool handled = false;
+        return sys::AnswerRendererMessage(wParam, lParam, handled);
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

@@ -31,7 +31,7 @@
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/quick/quick_draw.h"
-#include "tolvek/sys/quickgl/quick_gl_draw.h"
+#include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
 namespace {
@@ -56,14 +56,8 @@ template <typename Done> bool PumpUntil(Done done) {
 // The host's main window: it makes the drawing view's OpenGL renderer.
 LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == sys::QuickDraw::kRendererMessage) {
-        if (wParam == 2) {
-            auto made = sys::Quick_GL_Draw::Create(reinterpret_cast<HWND>(lParam));
-            return reinterpret_cast<LRESULT>(static_cast<sys::QuickDraw::IRender*>(made.release()));
-        }
-        if (wParam == 3)
-            std::unique_ptr<sys::Quick_GL_Draw>(
-                static_cast<sys::Quick_GL_Draw*>(reinterpret_cast<sys::QuickDraw::IRender*>(lParam)));
-        return 0;
+        bool handled = false;
+        return sys::AnswerRendererMessage(wParam, lParam, handled);
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

@@ -286,6 +286,21 @@ TEST_F(FileTest, LoadFromReusesTheBufferAndTakesEachFilesOwnLength) {
     EXPECT_EQ(s.Data()[0], 0x7F);
 }
 
+TEST_F(FileTest, FilesOfEverySizeAreReadIntoBuffersOnACacheLine) {
+    for (const std::size_t size : {1u, 17u, 100u, 1000u, 65537u}) {
+        PutFile(Path("s.raro"), Pattern(size));
+        const auto loaded = MemoryStream::LoadFile(W(Path("s.raro")).c_str());
+        ASSERT_NE(loaded, nullptr) << size;
+        EXPECT_TRUE(OnACacheLine(loaded->Data())) << size;
+        MemoryStream into; // grown for the file
+        ASSERT_TRUE(into.LoadFrom(W(Path("s.raro")).c_str())) << size;
+        EXPECT_TRUE(OnACacheLine(into.Data())) << size;
+        MemoryStream written(static_cast<std::uint32_t>(size)); // made for its size
+        written.WriteByte(1);
+        EXPECT_TRUE(OnACacheLine(written.Data())) << size;
+    }
+}
+
 TEST_F(FileTest, LoadFromAnswersFalseAndEmptiesTheStreamWhereLoadFileGivesNothing) {
     PutFile(Path("empty.raro"), {});
     PutFile(Path("r.raro"), Pattern(1000));

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <new>
 
 #include "platform/kernel/codepage.h"
 
@@ -134,11 +135,33 @@ bool IsAscii(const std::uint8_t* p, std::uint32_t n) {
 // ---------------------------------------------------------------------------------------
 // Construction and buffer management
 
+namespace {
+
+constexpr std::align_val_t kBufferAlignment{64};
+
+std::uint8_t* NewBuffer(std::uint32_t n) {
+    return static_cast<std::uint8_t*>(::operator new[](n, kBufferAlignment));
+}
+
+void FreeBuffer(std::uint8_t* bytes) noexcept {
+    ::operator delete[](bytes, kBufferAlignment);
+}
+
+} // namespace
+
+void MemoryStream::BufferDeleter::operator()(std::uint8_t* bytes) const noexcept {
+    FreeBuffer(bytes);
+}
+
+MemoryStream::Buffer MemoryStream::TryNewBuffer(std::uint32_t n) noexcept {
+    return Buffer(static_cast<std::uint8_t*>(::operator new[](n, kBufferAlignment, std::nothrow)));
+}
+
 MemoryStream::MemoryStream() = default;
 
 MemoryStream::MemoryStream(std::uint32_t capacity) {
     if (capacity != 0) {
-        buffer_ = new std::uint8_t[capacity];
+        buffer_ = NewBuffer(capacity);
         capacity_ = capacity;
     }
 }
@@ -148,13 +171,13 @@ MemoryStream::MemoryStream(const void* bytes, std::uint32_t n)
       size_(bytes ? n : 0), owned_(false), writable_(false) {}
 
 MemoryStream::~MemoryStream() {
-    if (owned_) delete[] buffer_;
+    if (owned_) FreeBuffer(buffer_);
     buffer_ = nullptr;
     capacity_ = size_ = position_ = 0;
 }
 
 void MemoryStream::BecomeView(const std::uint8_t* data, std::uint32_t count) {
-    if (owned_) delete[] buffer_;
+    if (owned_) FreeBuffer(buffer_);
     buffer_ = count != 0 ? const_cast<std::uint8_t*>(data) : nullptr;
     capacity_ = size_ = count;
     position_ = 0;
@@ -162,9 +185,8 @@ void MemoryStream::BecomeView(const std::uint8_t* data, std::uint32_t count) {
     writable_ = false;
 }
 
-void MemoryStream::Adopt(std::unique_ptr<std::uint8_t[]> data, std::uint32_t capacity, std::uint32_t size,
-                         bool writable) {
-    if (owned_) delete[] buffer_;
+void MemoryStream::Adopt(Buffer data, std::uint32_t capacity, std::uint32_t size, bool writable) {
+    if (owned_) FreeBuffer(buffer_);
     buffer_ = data.release();
     capacity_ = buffer_ ? capacity : 0;
     size_ = std::min(size, capacity_);
@@ -200,9 +222,9 @@ void MemoryStream::Reserve(std::uint32_t n) {
         grown = std::max(n, capacity_ * 2);
     }
     if (!owned_) throw "err";
-    auto* fresh = new std::uint8_t[grown];
+    auto* fresh = NewBuffer(grown);
     if (size_ != 0) std::memcpy(fresh, buffer_, size_);
-    delete[] buffer_;
+    FreeBuffer(buffer_);
     buffer_ = fresh;
     capacity_ = grown;
 }
@@ -210,9 +232,9 @@ void MemoryStream::Reserve(std::uint32_t n) {
 void MemoryStream::ReserveExactly(std::uint32_t n) {
     if (capacity_ >= n) return;
     if (!owned_) throw "err";
-    auto* fresh = new std::uint8_t[n];
+    auto* fresh = NewBuffer(n);
     if (size_ != 0) std::memcpy(fresh, buffer_, size_);
-    delete[] buffer_;
+    FreeBuffer(buffer_);
     buffer_ = fresh;
     capacity_ = n;
 }

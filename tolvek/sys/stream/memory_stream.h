@@ -115,9 +115,18 @@ public:
 protected:
     // Turns this stream into a read-only view of count bytes at data (for ReadSubStream).
     void BecomeView(const std::uint8_t* data, std::uint32_t count);
+    // Every buffer a stream owns starts on a cache line. The kernel copies a file into a
+    // buffer off the line (by the 16 bytes of a plain allocation's header) at half the
+    // speed; a model image of 50 MB showed it.
+    struct BufferDeleter {
+        void operator()(std::uint8_t* bytes) const noexcept;
+    };
+    using Buffer = std::unique_ptr<std::uint8_t[], BufferDeleter>;
+    // A buffer of n bytes, or null when there is no memory for it.
+    static Buffer TryNewBuffer(std::uint32_t n) noexcept;
+
     // Hands an allocated buffer of `size` valid bytes to this (empty) stream.
-    void Adopt(std::unique_ptr<std::uint8_t[]> data, std::uint32_t capacity, std::uint32_t size,
-               bool writable);
+    void Adopt(Buffer data, std::uint32_t capacity, std::uint32_t size, bool writable);
 
     // The bytes of a value (a number or an array of them), in machine order: the codecs
     // require a little-endian machine. Put writes all of them or nothing.

@@ -162,7 +162,7 @@ std::unique_ptr<MemoryStream> MemoryStream::LoadFile(const wchar_t* path) {
     const std::uint32_t size = LoadableSize(file.Get());
     if (size == 0) return nullptr;
 
-    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
+    Buffer data = TryNewBuffer(size);
     if (!data) return nullptr;
     const std::int64_t total = ReadUpTo(file.Get(), data.get(), size);
     file.Close();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,12 @@ std::wstring Wide(const std::string& utf8) {
 Bytes FileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Loads copy the file into a buffer that starts on a cache line: the kernel's copy into one
+// off the line runs at half the speed.
+bool OnACacheLine(const std::uint8_t* bytes) {
+    return reinterpret_cast<std::uintptr_t>(bytes) % 64 == 0;
 }
 
 void PutFile(const fs::path& p, const Bytes& bytes) {
@@ -103,6 +110,7 @@ TEST_F(FileTest, LoadAndSaveBackGiveAnIdenticalFile) {
     EXPECT_TRUE(loaded->IsOwned());
     EXPECT_FALSE(loaded->IsWritable());
     EXPECT_EQ(Bytes(loaded->Data(), loaded->Data() + loaded->Size()), data);
+    EXPECT_TRUE(OnACacheLine(loaded->Data()));
     EXPECT_THROW(loaded->WriteByte(1), const char*);
 
     loaded->Seek(5000); // the position is neither used nor changed by a save
@@ -262,6 +270,7 @@ TEST_F(FileTest, LoadFromReusesTheBufferAndTakesEachFilesOwnLength) {
     EXPECT_TRUE(s.IsWritable());
     const std::uint8_t* buffer = s.Data();
     const std::uint32_t capacity = s.Capacity();
+    EXPECT_TRUE(OnACacheLine(buffer)) << "the buffer grown for the file";
 
     s.Seek(1234);
     ASSERT_TRUE(s.LoadFrom(W(Path("small.raro")).c_str()));
@@ -275,6 +284,21 @@ TEST_F(FileTest, LoadFromReusesTheBufferAndTakesEachFilesOwnLength) {
     EXPECT_EQ(Bytes(s.Data(), s.Data() + s.Size()), large);
     s.WriteByte(0x7F); // still a stream to write to
     EXPECT_EQ(s.Data()[0], 0x7F);
+}
+
+TEST_F(FileTest, FilesOfEverySizeAreReadIntoBuffersOnACacheLine) {
+    for (const std::size_t size : {1u, 17u, 100u, 1000u, 65537u}) {
+        PutFile(Path("s.raro"), Pattern(size));
+        const auto loaded = MemoryStream::LoadFile(W(Path("s.raro")).c_str());
+        ASSERT_NE(loaded, nullptr) << size;
+        EXPECT_TRUE(OnACacheLine(loaded->Data())) << size;
+        MemoryStream into; // grown for the file
+        ASSERT_TRUE(into.LoadFrom(W(Path("s.raro")).c_str())) << size;
+        EXPECT_TRUE(OnACacheLine(into.Data())) << size;
+        MemoryStream written(static_cast<std::uint32_t>(size)); // made for its size
+        written.WriteByte(1);
+        EXPECT_TRUE(OnACacheLine(written.Data())) << size;
+    }
 }
 
 TEST_F(FileTest, LoadFromAnswersFalseAndEmptiesTheStreamWhereLoadFileGivesNothing) {

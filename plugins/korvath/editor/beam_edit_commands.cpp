@@ -596,8 +596,12 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     return true;
 }
 
-bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
-                        QuickPlanViewShape* view) {
+namespace {
+
+// pick: where the row itself was picked, which may be on a joint's label; a bar picked in
+// plan view is hit at x on its own row's height.
+bool ApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const sys::Point2d* pick,
+                const JointChoice& choice, QuickPlanViewShape* view) {
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
     const sys::Point2d* start = row.StartReference();
     if (start == nullptr) return false;
@@ -624,7 +628,8 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
         const int distance = static_cast<int>(x - (from != nullptr ? from->x : start->x));
         if (&target == &row) canvas.RecordModify(&row);
         std::vector<RebarJoint>& joints = target.barRecord.joints;
-        const int index = target.JointAt({x, from != nullptr ? from->y : start->y});
+        const int index = target.JointHitAt(
+            canvas, pick != nullptr && &target == &row ? *pick : sys::Point2d(x, from != nullptr ? from->y : start->y));
         if (index >= 0) {
             RebarJoint& joint = joints[static_cast<std::size_t>(index)];
             const int half = static_cast<int>(std::lround(joint.length / 2.0));
@@ -644,12 +649,14 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
     return true;
 }
 
-bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, QuickPlanViewShape* view) {
+bool DeleteJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const sys::Point2d* pick,
+                 QuickPlanViewShape* view) {
     if (row.barRecord.lines.empty() || PolylineLength3d(row.barRecord.lines.front()) < 100) return false;
     const sys::Point2d* start = row.StartReference();
     if (start == nullptr) return false;
-    // The joint mark under the pick, which a pick on a plan view takes at the row's height.
-    const int index = row.JointAt({x, start->y});
+    // The joint mark or label under the pick, which a pick on a plan view takes at the row's
+    // height.
+    const int index = row.JointHitAt(canvas, pick != nullptr && view == nullptr ? *pick : sys::Point2d(x, start->y));
     if (index < 0) return false;
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
@@ -666,6 +673,27 @@ bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, doub
     });
     canvas.Redraw();
     return true;
+}
+
+} // namespace
+
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const JointChoice& choice,
+                        QuickPlanViewShape* view) {
+    return ApplyJoint(canvas, row, x, nullptr, choice, view);
+}
+
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, const sys::Point2d& at,
+                        const JointChoice& choice, QuickPlanViewShape* view) {
+    return ApplyJoint(canvas, row, at.x, &at, choice, view);
+}
+
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, QuickPlanViewShape* view) {
+    return DeleteJoint(canvas, row, x, nullptr, view);
+}
+
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const sys::Point2d& at,
+                           QuickPlanViewShape* view) {
+    return DeleteJoint(canvas, row, at.x, &at, view);
 }
 
 std::vector<sys::Point2d> FreeDrawPolyline(const std::vector<sys::Point2d>& points) {
@@ -908,7 +936,7 @@ void BeamEditSetJoint(sys::QuickDraw* canvas) {
             ApplyJointText(text, choice);
             continue;
         }
-        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditApplyJoint(*edit, *row, at.x, choice);
+        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditApplyJoint(*edit, *row, at, choice);
         else if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape))
             if (QuickRebarRowShape* owner = view->OwnerRow()) BeamEditApplyJoint(*edit, *owner, at.x, choice, view);
     }
@@ -923,7 +951,7 @@ void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(L"①指定要删除的接头", &IsJointDeletableShape, &shape, &at, &text) != 1) return;
-        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at.x);
+        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at);
         else if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape))
             if (QuickRebarRowShape* owner = view->OwnerRow()) BeamEditDeleteJointAt(*edit, *owner, at.x, view);
     }

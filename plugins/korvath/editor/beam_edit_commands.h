@@ -92,6 +92,13 @@ bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double 
 // into a row of its own in the same undo step; a miss changes nothing.
 bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
                            QuickPlanViewShape* view = nullptr);
+// The same at a pick on the row itself: the joint under the point is the one whose mark or
+// label the canvas's hit test finds there (QuickRebarRowShape::JointHitAt); elsewhere the
+// joint goes in at the point's x.
+bool BeamEditApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, const sys::Point2d& at,
+                        const JointChoice& choice, QuickPlanViewShape* view = nullptr);
+bool BeamEditDeleteJointAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const sys::Point2d& at,
+                           QuickPlanViewShape* view = nullptr);
 
 // The free-drawn bar's polyline: a point going on in the last segment's direction
 // replaces its end, any other is appended.

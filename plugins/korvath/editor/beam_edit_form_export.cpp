@@ -10,6 +10,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_drawing_path.h"
+#include "plugins/korvath/editor/layout_drawing_write.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/rules/document_rule_host.h"
@@ -19,8 +20,6 @@
 namespace korvath {
 
 namespace {
-
-constexpr wchar_t kExportFailed[] = L"导出失败，检查DWG文件是否未在使用！";
 
 // The annotation, the bar rows, the stirrups and the free rulers write their own layers into
 // the layout drawing.
@@ -105,7 +104,7 @@ void BeamEditForm::OnExportLayout(ui::Control*, void*) {
     const LayoutPathResult proposed = DefaultLayoutPath(name);
     if (proposed.status == LayoutPathStatus::PathTooLong || proposed.status == LayoutPathStatus::FolderNotMade) {
         // The proposed path is never cut or made up: the user hears why there is none.
-        MessageBoxW(Hwnd(), kExportFailed, L"提示", MB_OK);
+        MessageBoxW(Hwnd(), kLayoutExportFailed, L"提示", MB_OK);
         return;
     }
     std::wstring path = proposed.status == LayoutPathStatus::Ok ? proposed.path : std::wstring();
@@ -114,7 +113,9 @@ void BeamEditForm::OnExportLayout(ui::Control*, void*) {
     if (folder.empty()) return;
     sys::VectorImage image;
     DrawLayoutDrawing(image);
-    image.ToCadEntities(path.c_str(), 0.0f, 0.0f);
+    // A file the host could not write (open in another program, say) ends the export: the
+    // folder is not remembered, the beam keeps its colour and nothing is opened.
+    if (!WriteLayoutDrawing(image, path, Hwnd())) return;
     EditorState().lastDwgFolder = folder;
     SetStatusText(L"排布图导出完成。");
     beam->ApplyDisplayDefaults(kBeamColourExported);

@@ -14,6 +14,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_drawing_path.h"
+#include "plugins/korvath/editor/layout_drawing_write.h"
 #include "plugins/korvath/editor/layout_sheet.h"
 #include "plugins/korvath/editor/option_dialog_values.h"
 #include "plugins/korvath/editor/to_cad_form.h"
@@ -107,7 +108,9 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
     for (std::size_t i = 0; i < images.size() && i < places.size(); ++i)
         sheet.AppendImage(*images[i].image, static_cast<float>(places[i].x), static_cast<float>(places[i].y), 1.0f);
     EditorState().lastDwgFolder = folder;
-    sheet.ToCadEntities(path.c_str(), 0.0f, 0.0f);
+    // A sheet the host could not write is told and its folder not opened; the beams' new
+    // colours are still committed by the caller.
+    if (!WriteLayoutDrawing(sheet, path, main)) return;
     ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -70,6 +70,10 @@ public:
     int HookReach(bool atStart) const;
     // The index of the first joint mark within 23 of the point, -1 for none.
     int JointAt(const sys::Point2d& point) const;
+    // The joint whose mark or label (as DrawJointMarksForHit draws them) is under the point,
+    // through the canvas's hit test when its renderer picks; without one, the mark within 23
+    // or the label's box. -1 for none.
+    int JointHitAt(sys::QuickDraw& canvas, const sys::Point2d& point) const;
 
     std::vector<sys::Point2d> outline;
     std::vector<std::vector<sys::Point2d>> pieces;
@@ -101,5 +105,10 @@ private:
     void MoveJointGrip(int joint, const sys::Point2d& delta);
     void ApplyText(int item, int index, const std::wstring& text);
 };
+
+// The canvas hit test's drawing of the row's joints: for each joint mark of more than one
+// point, under item joint index + 1, the mark as a path of width 35 and the joint's label 50
+// under the end of the piece before it, height 50, centred; item 0 after each.
+void DrawJointMarksForHit(const QuickRebarRowShape& row, sys::QuickDraw::IRender* render);
 
 } // namespace korvath

@@ -210,8 +210,11 @@ public:
     std::int32_t editionTag = 0;
     // What the module showed on the prompt line, in order.
     std::vector<std::wstring> prompts;
+    // The host's main window (null: none), to which the DWG writer and dialogs are sent.
+    HWND mainWindow = nullptr;
 
     sys::Document* GetDocument() override { return document; }
+    HWND GetMainWindow() override { return mainWindow; }
     LRESULT ShowPrompt(const wchar_t* text) override {
         prompts.emplace_back(text ? text : L"");
         return 0;

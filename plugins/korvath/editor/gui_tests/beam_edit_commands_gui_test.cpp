@@ -2,7 +2,8 @@
 // with nothing selected leaves no undo record; a picked row goes with Delete and comes back
 // with Ctrl+Z; 炸开 run from its tool, a row picked and a place clicked below it makes a
 // second row with half the bars, one undo step; 打断 on a row and on a bar picked in plan
-// view; Escape ends the command. When
+// view; Escape ends the command; a click on a joint's label deletes that joint (the canvas's
+// hit test of the joint marks and labels). When
 // QUARNEL_EDITOR_SHOT names a PNG file, the exploded canvas is saved as "-explode.png".
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
+#include "plugins/korvath/editor/bar_edit_keywords.h"
+#include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
@@ -74,6 +77,34 @@ TEST_F(BeamEditCommandsOnScreen, TheDeleteKeyTakesAPickedRowInOneStepAndNothingW
     PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
     Settle(5);
     EXPECT_EQ(Rows(*form, 2).size(), 2u) << "Ctrl+Z brings the row back";
+}
+
+// The renderer's own hit test finds a joint by its label, 50 under the end of the piece
+// before it, and the delete command run from the joint menu takes the joint clicked there.
+TEST_F(BeamEditCommandsOnScreen, AClickOnAJointsLabelDeletesThatJoint) {
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0);
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    form->helpDraw.Redraw();
+    Settle();
+    ASSERT_EQ(form->helpDraw.renderer->Command(100, nullptr), 1) << "the renderer picks";
+    const Point2d label(row->pieces[0].back().x, row->pieces[0].back().y - 50);
+    EXPECT_EQ(row->JointHitAt(form->helpDraw, label), 0);
+    EXPECT_EQ(row->JointHitAt(form->helpDraw, Point2d(label.x, label.y - 2000)), -1);
+    EXPECT_EQ(row->JointHitAt(form->helpDraw, Point2d(label.x - 2500, label.y)), -1);
+
+    form->OnMenuCommand(107);
+    for (int i = 0; i < 50 && !form->helpDraw.CommandRunning(); ++i) Settle(1);
+    ASSERT_TRUE(form->helpDraw.CommandRunning());
+    Click(label);
+    for (int i = 0; i < 50 && !row->barRecord.joints.empty(); ++i) Settle(1);
+    EXPECT_TRUE(row->barRecord.joints.empty());
+    EXPECT_EQ(Records(), 2u) << "the joint put in, then its deletion";
+    Key(VK_ESCAPE);
+    for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
 }
 
 TEST_F(BeamEditCommandsOnScreen, ExplodingARowFromItsToolMakesARowOfHalfTheBarsWhereClicked) {

@@ -487,6 +487,41 @@ TEST_F(BeamEditCommandsTest, AJointTypedT600GoesInWhereClickedAndZeroOnItKeepsIt
     EXPECT_TRUE(row->barRecord.joints.empty());
 }
 
+// The joint commands pick a joint by its mark or by its label (50 under the end of the piece
+// before it, as the canvas's hit test draws it), whichever the click lands on.
+TEST_F(BeamEditCommandsTest, AClickOnAJointsLabelPicksThatJointAndOneBesideItDoesNot) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2).at(0); // -200 .. 6200
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    const auto labelOf = [&] { return Point2d(row->pieces[0].back().x, row->pieces[0].back().y - 50); };
+    const Point2d label = labelOf();
+    EXPECT_EQ(row->JointAt(label), -1) << "the label lies off the mark";
+    struct Hit {
+        Point2d at;
+        int joint;
+    };
+    for (const Hit& h : {Hit{label, 0}, Hit{{label.x - 60, label.y + 20}, 0}, Hit{{label.x, label.y - 40}, -1},
+                         Hit{{label.x + 400, label.y}, -1}, Hit{{3000, row->StartReference()->y}, 0}}) {
+        SCOPED_TRACE(::testing::PrintToString(h.at.x - label.x) + ", " + ::testing::PrintToString(h.at.y - label.y));
+        EXPECT_EQ(row->JointHitAt(form->helpDraw, h.at), h.joint);
+    }
+    // "f0" clicked on the label changes that joint; nothing new goes in there.
+    ApplyJointText(L"f0", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, label, choice));
+    ASSERT_EQ(row->barRecord.joints.size(), 1u);
+    EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
+    EXPECT_EQ(row->barRecord.joints[0].length, 600);
+    // Deleting: a click under the label takes nothing, one on it the joint.
+    const Point2d moved = labelOf();
+    EXPECT_FALSE(BeamEditDeleteJointAt(form->helpDraw, *row, Point2d(moved.x, moved.y - 100)));
+    ASSERT_TRUE(BeamEditDeleteJointAt(form->helpDraw, *row, moved));
+    EXPECT_TRUE(row->barRecord.joints.empty());
+    EXPECT_EQ(Records(*form), 3u);
+}
+
 // "a" lets the beam rules choose the joint's kind and length (the bottom bars' C25 table entry:
 // a sleeve, no length); "d" is a lap whose length is the rules' lap formula 1.4·lae = 1400,
 // not the length of the table's kind. Each is one undo step.

@@ -43,7 +43,7 @@ Form_DaYang_BianJi::Form_DaYang_BianJi() {
     toolBar.SetBounds(0, 0, 900, kToolBarHeight);
     toolBar.SetImageSize(24, 24);
     barTypeBox = toolBar.AddComboBox(L"", 70, true, 0);
-    barTypeBox->SetText(L"C16");
+    AttachBarTypePicker(barTypeBox);
     barTypeBox->TextChanged = ui::MakeEventHandler(base, &Form_DaYang::OnBarTypeChanged);
     const auto tool = [&](const wchar_t* caption, int image, const wchar_t* tip, void (Form_DaYang::*handler)(ui::Control*, void*)) {
         ui::ToolBar::ToolBarButton* button = toolBar.AddButton(caption, ui::MakeEventHandler(base, handler), image,

@@ -44,6 +44,8 @@ public:
     explicit DetailCanvasHost(sys::QuickDraw& canvas, int attachFlags = 0)
         : canvas_(canvas), attachFlags_(attachFlags) {}
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Before the window exists; a window made later attaches with these.
+    void SetAttachFlags(int flags) { attachFlags_ = flags; }
 
 private:
     sys::QuickDraw& canvas_;

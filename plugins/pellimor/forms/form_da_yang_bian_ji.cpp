@@ -75,6 +75,8 @@ Form_DaYang_BianJi::Form_DaYang_BianJi() {
 
     viewPanel.Resize = ui::MakeEventHandler(this, &Form_DaYang_BianJi::LayoutViewPanel);
     viewPanel.AddChild(&toolBar);
+    // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
+    drawingPanel.SetAttachFlags(7);
     viewPanel.AddChild(&drawingPanel);
     split.SetOrientation(1);
     split.SetSplitPercent(20);

@@ -59,6 +59,8 @@ Form_RenFangDaYang::Form_RenFangDaYang() {
     drawingToolBar.SetBounds(0, 0, 900, 24);
     drawingToolBar.SetImageSize(24, 24);
     AddDoorDrawingTools(drawingToolBar, *this);
+    // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
+    drawingPanel.SetAttachFlags(7);
     rows.SetChangeHandler(ui::MakeEventHandler(this, &Form_RenFangDaYang::OnPropertyChanged));
     innerSplit.SetOrientation(kStacked);
     innerSplit.SetSplitPercent(50);

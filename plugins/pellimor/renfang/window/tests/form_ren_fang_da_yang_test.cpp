@@ -22,6 +22,7 @@
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 #include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -181,6 +182,8 @@ TEST_F(RenFangLibraryWindow, TheTreeHasItsThreePicturesAndTheChosenDetailIsWritt
     auto* images = reinterpret_cast<HIMAGELIST>(SendMessageW(form.detailTree.Hwnd(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(ImageList_GetImageCount(images), 3) << "195, 197 and 197";
+    ASSERT_NE(form.editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form.editorCanvas.defaultTool->mode, 2) << "the view attached with flags 7";
     int width = 0, height = 0;
     ImageList_GetIconSize(images, &width, &height);
     EXPECT_EQ(width, 16);

@@ -284,6 +284,26 @@ TEST_F(InPlaceDetailEdit, TheImageOnlyToolsShowTheirPicturesFromTheToolStrip) {
     EXPECT_EQ(seen.size(), 5u);
     EXPECT_EQ(form->barTypePicker.Target(), &form->barType) << "the bar-type box's drop-down works on the window's bar type";
     EXPECT_EQ(form->barTypeBox->Text(), L"C16");
+
+    // The box's arrow opens the picker under it, on the window's bar type.
+    const RECT box = form->barTypeBox->Bounds();
+    const LPARAM arrow = MAKELPARAM(box.right - 4, (box.top + box.bottom) / 2);
+    SendMessageW(form->toolBar.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, arrow);
+    SendMessageW(form->toolBar.Hwnd(), WM_LBUTTONUP, 0, arrow);
+    Pump();
+    ASSERT_NE(form->barTypePicker.Hwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(form->barTypePicker.Hwnd()));
+    RECT picker{};
+    GetWindowRect(form->barTypePicker.Hwnd(), &picker);
+    EXPECT_EQ(picker.right - picker.left, 100);
+    EXPECT_EQ(picker.bottom - picker.top, 120);
+    if (const char* path = std::getenv("FORM_DAYANG_BIANJI_PICKER_SCREENSHOT")) {
+        UpdateWindow(form->barTypePicker.Hwnd());
+        Pump();
+        EXPECT_TRUE(korvath::SaveScreen(path));
+    }
+    form->barTypePicker.CloseWithResult(0);
+    Pump();
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -162,6 +162,14 @@ void Form_DaYang::OnBarTypeChanged(ui::Control*, void* args) {
     box->SetText(shown.c_str());
 }
 
+void Form_DaYang::AttachBarTypePicker(ui::ToolBar::ToolBarComboBox* box) {
+    if (box == nullptr) return;
+    barTypePicker.SetTarget(&barType);
+    barTypePicker.SetOwnerItem(box);
+    box->SetCustomDropDown(&barTypePicker);
+    box->SetText(barTypePicker.SpecText().c_str());
+}
+
 void Form_DaYang::OnPlaceBars(ui::Control*, void*) {
     RunEditorCommand(&PlaceBars);
 }

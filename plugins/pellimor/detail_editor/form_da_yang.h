@@ -16,6 +16,7 @@
 #include "platform/windows.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/detail_editor/from_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/tree_view_dy.h"
 #include "plugins/pellimor/detail_editor/tree_view_mo_ban.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -43,6 +44,8 @@ public:
     explicit DetailCanvasHost(sys::QuickDraw& canvas, int attachFlags = 0)
         : canvas_(canvas), attachFlags_(attachFlags) {}
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Before the window exists; a window made later attaches with these.
+    void SetAttachFlags(int flags) { attachFlags_ = flags; }
 
 private:
     sys::QuickDraw& canvas_;
@@ -92,6 +95,8 @@ public:
     // spacing notation or a bar type sets the editor's values and is shown with a letter
     // grade; any other text gives the box its previous text back.
     void OnBarTypeChanged(ui::Control* sender, void* args);
+    // The window's bar-type box gets the picker as its drop-down, on barType, and shows it.
+    void AttachBarTypePicker(ui::ToolBar::ToolBarComboBox* box);
     // "放置", "修改" and "删"; the Delete key on the drawing panel (args: its KeyEventArgs)
     // deletes the chosen items.
     void OnPlaceBars(ui::Control* sender, void* args);
@@ -187,6 +192,8 @@ public:
     TreeView_DY detailTree;
     DaYang_Quick editorCanvas;
     DetailCanvasHost drawingPanel{editorCanvas};
+    // The drop-down of the bar-type box, on barType.
+    From_ZhuJin barTypePicker;
     ui::DropDownHolder templatePopup;
     ui::SplitContainer templateSplit;
     TreeView_MOBan templateTree;

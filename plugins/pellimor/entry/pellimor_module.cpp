@@ -140,6 +140,8 @@ int OnPluginMessage(int code, void* argument) {
         // Only the first host is kept; a later attach registers with that one.
         if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
         OnPluginLoad();
+        // The door detail library lives as long as the module; its window is made at each show.
+        if (Module().Form_RenFangDaYang == nullptr) Module().Form_RenFangDaYang = std::make_unique<Form_RenFangDaYang>();
         break;
     case kModuleHandle:
         sys::SetModuleInstance(static_cast<HINSTANCE>(argument));

@@ -43,7 +43,7 @@ Form_DaYang_BianJi::Form_DaYang_BianJi() {
     toolBar.SetBounds(0, 0, 900, kToolBarHeight);
     toolBar.SetImageSize(24, 24);
     barTypeBox = toolBar.AddComboBox(L"", 70, true, 0);
-    barTypeBox->SetText(L"C16");
+    AttachBarTypePicker(barTypeBox);
     barTypeBox->TextChanged = ui::MakeEventHandler(base, &Form_DaYang::OnBarTypeChanged);
     const auto tool = [&](const wchar_t* caption, int image, const wchar_t* tip, void (Form_DaYang::*handler)(ui::Control*, void*)) {
         ui::ToolBar::ToolBarButton* button = toolBar.AddButton(caption, ui::MakeEventHandler(base, handler), image,
@@ -75,6 +75,8 @@ Form_DaYang_BianJi::Form_DaYang_BianJi() {
 
     viewPanel.Resize = ui::MakeEventHandler(this, &Form_DaYang_BianJi::LayoutViewPanel);
     viewPanel.AddChild(&toolBar);
+    // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
+    drawingPanel.SetAttachFlags(7);
     viewPanel.AddChild(&drawingPanel);
     split.SetOrientation(1);
     split.SetSplitPercent(20);

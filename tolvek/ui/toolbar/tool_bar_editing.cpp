@@ -80,9 +80,11 @@ void ToolBar::OpenDropDown(ToolBarComboBox* combo, int fieldLeft, int fieldTop, 
         listBox_.SetItemHeight(0, itemHeight);
         listBox_.SelectText(combo->Text().c_str());
     } else {
-        int ownWidth = 0;
-        holder->GetSize(&ownWidth, nullptr);
+        // A caller's pop-up keeps its own size: the list's height means nothing for it.
+        int ownWidth = 0, ownHeight = 0;
+        holder->GetSize(&ownWidth, &ownHeight);
         if (ownWidth > 0) width = ownWidth;
+        if (ownHeight > 0) height = ownHeight;
     }
     int x = fieldLeft, y = fieldTop + combo->fieldHeight_;
     ClientToScreen(&x, &y);

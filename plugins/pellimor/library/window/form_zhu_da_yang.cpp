@@ -140,6 +140,7 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
         L"识别柱表");
 
     ui::ToolBar::ToolBarComboBox* barTypeBox = drawingToolBar.AddComboBox(L"", 70, true, 0);
+    base->AttachBarTypePicker(barTypeBox);
     barTypeBox->TextChanged = ui::MakeEventHandler(base, &Form_DaYang::OnBarTypeChanged);
     struct Tool {
         const wchar_t* caption;

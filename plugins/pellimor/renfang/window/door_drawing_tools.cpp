@@ -28,9 +28,7 @@ void AddDoorDrawingTools(ui::ToolBar& bar, Form_DaYang& form) {
     Add(bar, form, L"", 19, &Form_DaYang::RedoEdit, nullptr);
     bar.AddSeparator();
     if (ui::ToolBar::ToolBarComboBox* box = bar.AddComboBox(L"", 70, true, 0)) {
-        wchar_t text[sys::GradeDiameter::kFormatCapacity] = {};
-        form.barType.Format(text, true);
-        box->SetText(text);
+        form.AttachBarTypePicker(box);
         box->TextChanged = ui::MakeEventHandler(&form, &Form_DaYang::OnBarTypeChanged);
     }
     Add(bar, form, L"修改", 0, &Form_DaYang::OnModifyBars, L"修改柱筋或放置角筋");

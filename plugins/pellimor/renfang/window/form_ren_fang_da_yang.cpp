@@ -23,6 +23,9 @@ constexpr int kSideBySide = 1;
 constexpr int kStacked = 0;
 constexpr int kDoorLibraryKind = 1;
 constexpr int kEntryImage = 1;
+// The tree's pictures are the column library tree's: 195 the group, 197 the detail (twice,
+// as the selected detail), so both libraries look alike; every door entry shows image 1.
+constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 
 RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
@@ -48,12 +51,16 @@ Form_RenFangDaYang::Form_RenFangDaYang() {
     detailTree.libraryKind = kDoorLibraryKind;
     detailTree.SetFont(L"宋体", 12);
     detailTree.SetItemHeightScale(1.6f);
+    // The chosen detail's name in red, on the tree's own background.
+    detailTree.SetSelectionColors(RGB(255, 0, 0), 0);
     treeToolBar.SetBounds(0, 0, 900, 24);
     treeToolBar.SetImageSize(24, 24);
     treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0, kImageOnly, kTextRight);
     drawingToolBar.SetBounds(0, 0, 900, 24);
     drawingToolBar.SetImageSize(24, 24);
     AddDoorDrawingTools(drawingToolBar, *this);
+    // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
+    drawingPanel.SetAttachFlags(7);
     rows.SetChangeHandler(ui::MakeEventHandler(this, &Form_RenFangDaYang::OnPropertyChanged));
     innerSplit.SetOrientation(kStacked);
     innerSplit.SetSplitPercent(50);
@@ -75,6 +82,11 @@ void Form_RenFangDaYang::OnLoad() {
     DoorList();
     treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
     drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
+    // The pictures are drawn on white, their top-left pixel.
+    detailTree.SetImageSize(16, 16);
+    detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
     RefillTree();
     Form_DaYang::OnLoad();
 }

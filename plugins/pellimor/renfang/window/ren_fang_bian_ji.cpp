@@ -45,6 +45,8 @@ RenFang_BianJi::RenFang_BianJi(const CRenFangGouJian& member) : memberId(member.
     drawingToolBar.SetBounds(0, 0, 900, 24);
     drawingToolBar.SetImageSize(24, 24);
     AddDoorDrawingTools(drawingToolBar, *this);
+    // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
+    drawingPanel.SetAttachFlags(7);
     drawingToolBar.AddButton(L"确定", ui::MakeEventHandler(this, &RenFang_BianJi::OnConfirm), 17, kImageAndText,
                              kTextRight);
     rows.SetChangeHandler(ui::MakeEventHandler(this, &RenFang_BianJi::OnPropertyChanged));

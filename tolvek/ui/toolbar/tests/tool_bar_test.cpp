@@ -342,6 +342,27 @@ TEST_F(ToolBarTest, ADropDownControlTakesTheListsPlaceAtItsOwnSizeUntilItIsClear
     EXPECT_TRUE(uitest::PumpUntil([&] { return !IsWindowVisible(bar_.DropDown().Hwnd()); }));
 }
 
+TEST_F(ToolBarTest, ACustomDropDownOpensUnderTheFieldAtItsOwnSize) {
+    ToolBar::ToolBarComboBox* combo = bar_.AddComboBox(L"钢筋", 60, true, 0);
+    ui::DropDownHolder picker;
+    picker.SetBounds(0, 0, 120, 150);
+    combo->SetCustomDropDown(&picker);
+    ShowBar();
+    const RECT b = combo->Bounds();
+    ClickAt(POINT{b.right - 4, (b.top + b.bottom) / 2});
+    ASSERT_NE(picker.Hwnd(), nullptr);
+    ASSERT_TRUE(IsWindowVisible(picker.Hwnd()));
+    EXPECT_EQ(bar_.PressedItem(), combo);
+    RECT shown{};
+    GetWindowRect(picker.Hwnd(), &shown);
+    EXPECT_EQ(shown.right - shown.left, 120);
+    EXPECT_EQ(shown.bottom - shown.top, 150) << "not the height of the combo's empty list";
+    picker.CloseWithResult(0);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return !IsWindowVisible(picker.Hwnd()); }));
+    EXPECT_EQ(bar_.PressedItem(), nullptr);
+    if (picker.Hwnd() != nullptr && IsWindow(picker.Hwnd())) DestroyWindow(picker.Hwnd());
+}
+
 // ---- painting ----
 
 TEST_F(ToolBarTest, PaintedBarShowsItsItemsAndStates) {

@@ -19,6 +19,7 @@
 #include "plugins/pellimor/entry/pellimor_module.h"
 #include "plugins/pellimor/entry/registration.h"
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
+#include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
@@ -200,6 +201,21 @@ TEST_F(ModuleLifecycle, ADetachEmptiesTheLibrariesAndDeletesTheWindows) {
     EXPECT_EQ(Libraries().RenFangDetailDb, nullptr);
     EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 0);
     EXPECT_EQ(Libraries().NodeDetailDb.EntryCount(), 0);
+}
+
+TEST_F(ModuleLifecycle, TheDoorLibraryIsMadeAtLoadWithoutAWindowAndDeletedAtDetach) {
+    ModuleState& state = Module();
+    state.Form_RenFangDaYang.reset();
+    OnPluginMessage(1, nullptr);
+    ASSERT_NE(state.Form_RenFangDaYang, nullptr);
+    const Form_RenFangDaYang* made = state.Form_RenFangDaYang.get();
+    EXPECT_EQ(made->Hwnd(), nullptr) << "its window waits for the first show";
+    OnPluginMessage(1, nullptr);
+    EXPECT_EQ(state.Form_RenFangDaYang.get(), made) << "one for the module's life";
+    OnPluginMessage(4, nullptr);
+    EXPECT_EQ(state.Form_RenFangDaYang.get(), made) << "a project open resets it, it stays";
+    OnPluginMessage(2, nullptr);
+    EXPECT_EQ(state.Form_RenFangDaYang, nullptr);
 }
 
 TEST_F(ModuleLifecycle, TheEditionTest) {

@@ -27,6 +27,7 @@
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -218,6 +219,8 @@ TEST_F(InPlaceDetailEdit, TheWindowShowsTheSectionAndItsRowsAndClosingLeavesTheC
     form->editorCanvas.CollectBarDots(dots);
     EXPECT_EQ(dots.size(), 4u);
     EXPECT_TRUE(form->IsSingleDetailEditor());
+    ASSERT_NE(form->editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form->editorCanvas.defaultTool->mode, 2) << "attached with flags 7: single selection, rubber line";
     RECT view{};
     GetWindowRect(form->drawingPanel.Hwnd(), &view);
     RECT grid{};
@@ -238,6 +241,68 @@ TEST_F(InPlaceDetailEdit, TheWindowShowsTheSectionAndItsRowsAndClosingLeavesTheC
     EXPECT_EQ(transaction.commits, 0);
     EXPECT_EQ(column.section.name, L"KZ1");
     EXPECT_FALSE(oldBar.IsErased());
+}
+
+// The pixels of the button's rectangle that differ from the bar's background in their row
+// (the bar's gradient runs top to bottom, so a row of the background is one colour).
+int DrawnPixels(HDC dc, const RECT& button) {
+    int drawn = 0;
+    for (int y = button.top + 2; y < button.bottom - 2; ++y) {
+        const COLORREF background = GetPixel(dc, button.left + 1, y);
+        for (int x = button.left + 2; x < button.right - 2; ++x) drawn += GetPixel(dc, x, y) != background;
+    }
+    return drawn;
+}
+
+TEST_F(InPlaceDetailEdit, TheImageOnlyToolsShowTheirPicturesFromTheToolStrip) {
+    REQUIRE_GLX();
+    Show();
+    ASSERT_NE(form->toolBar.Hwnd(), nullptr);
+    const int width = 1000, height = 40;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    form->toolBar.Layout(dc);
+    form->toolBar.PaintBar(dc, width, height);
+    std::vector<std::wstring> seen;
+    for (const auto& item : form->toolBar.Items()) {
+        const auto* button = dynamic_cast<const ui::ToolBar::ToolBarButton*>(item.get());
+        if (button == nullptr) continue;
+        const std::wstring& tip = item->Tip();
+        if (tip != L"绘制参照线" && tip != L"多段线" && tip != L"矩形" && tip != L"偏移" && tip != L"标注") continue;
+        seen.push_back(tip);
+        EXPECT_GT(DrawnPixels(dc, item->Bounds()), 10) << "a picture on tool " << seen.size();
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(form->barTypePicker.Target(), &form->barType) << "the bar-type box's drop-down works on the window's bar type";
+    EXPECT_EQ(form->barTypeBox->Text(), L"C16");
+
+    // The box's arrow opens the picker under it, on the window's bar type.
+    const RECT box = form->barTypeBox->Bounds();
+    const LPARAM arrow = MAKELPARAM(box.right - 4, (box.top + box.bottom) / 2);
+    SendMessageW(form->toolBar.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, arrow);
+    SendMessageW(form->toolBar.Hwnd(), WM_LBUTTONUP, 0, arrow);
+    Pump();
+    ASSERT_NE(form->barTypePicker.Hwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(form->barTypePicker.Hwnd()));
+    RECT picker{};
+    GetWindowRect(form->barTypePicker.Hwnd(), &picker);
+    EXPECT_EQ(picker.right - picker.left, 100);
+    EXPECT_EQ(picker.bottom - picker.top, 120);
+    if (const char* path = std::getenv("FORM_DAYANG_BIANJI_PICKER_SCREENSHOT")) {
+        UpdateWindow(form->barTypePicker.Hwnd());
+        Pump();
+        EXPECT_TRUE(korvath::SaveScreen(path));
+    }
+    form->barTypePicker.CloseWithResult(0);
+    Pump();
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    form->Close();
+    Pump();
 }
 
 TEST_F(InPlaceDetailEdit, ConfirmingANewNameWritesItAndKeepsTheRebar) {

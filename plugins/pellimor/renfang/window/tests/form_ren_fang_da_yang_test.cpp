@@ -22,6 +22,7 @@
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 #include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -171,6 +172,44 @@ TEST_F(RenFangLibraryWindow, TheProjectsDetailsAreListedAndTheBuiltInTemplatesCo
     EXPECT_NE(static_cast<const void*>(added), form.templateTree.GetItemData(second)) << "a copy";
     EXPECT_EQ(form.currentEntry, List().At(2));
     EXPECT_EQ(Names(form.detailTree).back(), L"悬活门_门槛");
+}
+
+TEST_F(RenFangLibraryWindow, TheTreeHasItsThreePicturesAndTheChosenDetailIsWrittenInRed) {
+    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));
+    Form_RenFangDaYang& form = Shown();
+    ASSERT_NE(form.detailTree.Hwnd(), nullptr);
+    auto* images = reinterpret_cast<HIMAGELIST>(SendMessageW(form.detailTree.Hwnd(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(images), 3) << "195, 197 and 197";
+    ASSERT_NE(form.editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form.editorCanvas.defaultTool->mode, 2) << "the view attached with flags 7";
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    EXPECT_EQ(width, 16);
+    EXPECT_EQ(height, 16);
+
+    HTREEITEM first = form.detailTree.GetChildItem(TVI_ROOT);
+    HTREEITEM second = form.detailTree.GetNextSiblingItem(first);
+    ASSERT_NE(second, nullptr);
+    form.detailTree.SelectItem(second);
+    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(1); }));
+    InvalidateRect(form.detailTree.Hwnd(), nullptr, TRUE);
+    UpdateWindow(form.detailTree.Hwnd());
+    Pump();
+    const auto redIn = [&](HTREEITEM item) {
+        RECT r{};
+        *reinterpret_cast<HTREEITEM*>(&r) = item;
+        if (SendMessageW(form.detailTree.Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)) == 0) return -1;
+        HDC dc = GetDC(form.detailTree.Hwnd());
+        int red = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) red += (GetPixel(dc, x, y) & 0xFFFFFF) == RGB(255, 0, 0);
+        ReleaseDC(form.detailTree.Hwnd(), dc);
+        return red;
+    };
+    EXPECT_GT(redIn(second), 5) << "the chosen detail's name in red";
+    EXPECT_EQ(redIn(first), 0);
 }
 
 TEST_F(RenFangLibraryWindow, ATemplateNameThatWouldLeaveTheFolderIsRefusedAndTold) {

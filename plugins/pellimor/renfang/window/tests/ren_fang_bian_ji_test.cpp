@@ -30,6 +30,7 @@
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
 #include "plugins/pellimor/renfang/sill_support_depth.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -270,6 +271,8 @@ TEST_F(DoorDetailEditor, ItOpensOnTheMembersDetailAndClosingLeavesTheMemberAlone
     EXPECT_EQ(form->memberId, kSill);
     EXPECT_EQ(form->editorCanvas.mode, kDoorSillDetail);
     EXPECT_EQ(OutlinesInTheView(), 1);
+    ASSERT_NE(form->editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form->editorCanvas.defaultTool->mode, 2) << "attached with flags 7: single selection, rubber line";
     RECT box{};
     GetWindowRect(form->Hwnd(), &box);
     EXPECT_EQ(box.right - box.left, 600) << "60 % of the main window's width";

@@ -63,8 +63,8 @@ struct ModuleState {
     std::wstring DefaultLaeText = L"1.4Lae";
     sys::RebarSpacingSpec DefaultStirrupSpec;
 
-    // Windows made at load: the column detail library ("柱大样库"); the civil-air-defence
-    // library ("人防库") and the in-place detail editor (ZY) are made when first shown.
+    // Made at load, their windows at each show: the column detail library ("柱大样库"), the
+    // civil-air-defence library ("人防库") and the in-place detail editor (ZY).
     std::unique_ptr<pellimor::Form_ZhuDaYang>& Form_ZhuDaYang = ColumnLibrarySlot();
     std::unique_ptr<pellimor::Form_RenFangDaYang>& Form_RenFangDaYang = RenFangLibrarySlot();
     std::unique_ptr<pellimor::Form_DaYang_BianJi>& Form_DaYang_BianJi = InPlaceDetailEditorSlot();

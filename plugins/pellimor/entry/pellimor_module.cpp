@@ -140,8 +140,10 @@ int OnPluginMessage(int code, void* argument) {
         // Only the first host is kept; a later attach registers with that one.
         if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
         OnPluginLoad();
-        // The door detail library lives as long as the module; its window is made at each show.
+        // The door detail library and ZY's in-place editor live as long as the module; their
+        // windows are made at each show.
         if (Module().Form_RenFangDaYang == nullptr) Module().Form_RenFangDaYang = std::make_unique<Form_RenFangDaYang>();
+        if (Module().Form_DaYang_BianJi == nullptr) Module().Form_DaYang_BianJi = std::make_unique<Form_DaYang_BianJi>();
         break;
     case kModuleHandle:
         sys::SetModuleInstance(static_cast<HINSTANCE>(argument));

@@ -19,6 +19,7 @@
 #include "plugins/pellimor/entry/pellimor_module.h"
 #include "plugins/pellimor/entry/registration.h"
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
+#include "plugins/pellimor/forms/form_da_yang_bian_ji.h"
 #include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
@@ -206,16 +207,22 @@ TEST_F(ModuleLifecycle, ADetachEmptiesTheLibrariesAndDeletesTheWindows) {
 TEST_F(ModuleLifecycle, TheDoorLibraryIsMadeAtLoadWithoutAWindowAndDeletedAtDetach) {
     ModuleState& state = Module();
     state.Form_RenFangDaYang.reset();
+    state.Form_DaYang_BianJi.reset();
     OnPluginMessage(1, nullptr);
     ASSERT_NE(state.Form_RenFangDaYang, nullptr);
+    ASSERT_NE(state.Form_DaYang_BianJi, nullptr) << "ZY's editor is made at load too";
     const Form_RenFangDaYang* made = state.Form_RenFangDaYang.get();
+    const Form_DaYang_BianJi* editor = state.Form_DaYang_BianJi.get();
     EXPECT_EQ(made->Hwnd(), nullptr) << "its window waits for the first show";
+    EXPECT_EQ(editor->Hwnd(), nullptr);
     OnPluginMessage(1, nullptr);
     EXPECT_EQ(state.Form_RenFangDaYang.get(), made) << "one for the module's life";
+    EXPECT_EQ(state.Form_DaYang_BianJi.get(), editor);
     OnPluginMessage(4, nullptr);
     EXPECT_EQ(state.Form_RenFangDaYang.get(), made) << "a project open resets it, it stays";
     OnPluginMessage(2, nullptr);
     EXPECT_EQ(state.Form_RenFangDaYang, nullptr);
+    EXPECT_EQ(state.Form_DaYang_BianJi, nullptr);
 }
 
 TEST_F(ModuleLifecycle, TheEditionTest) {

@@ -522,7 +522,11 @@ void Form_ZGangJin::Reconnect() {
     const int H = stirrups != nullptr ? stirrups->topJointHeight : 500;
     ReconnectBars(*this, EvalThroughLength(H, text));
 }
-void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) { rightView.Redraw(); }
+void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) {
+    floorsShown.lower = ShowsLowerFloor();
+    floorsShown.upper = ShowsUpperFloor();
+    rightView.Redraw();
+}
 void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }
 void Form_ZGangJin::OnSaveClick(ui::Control*, void*) { Save(true); }

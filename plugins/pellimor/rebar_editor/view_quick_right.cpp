@@ -85,6 +85,7 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
     for (CZhuJin_GangJin* bar : current) {
         auto v = std::make_unique<View_Right>();
         v->undoTargets = &editor->undoMasks;
+        v->floorsShown = &editor->floorsShown;
         v->current.Init(floor, bar, kCurrentRun);
         v->hasCurrent = true;
         const sys::Point2d p = PlanPoint(*bar);
@@ -116,6 +117,7 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
     for (CZhuJin_GangJin* dowel : dowels) {
         auto v = std::make_unique<View_Right>();
         v->undoTargets = &editor->undoMasks;
+        v->floorsShown = &editor->floorsShown;
         v->dowel.Init(floor, dowel, kDowelRun);
         v->hasDowel = true;
         if (dowel->barSet.topHook == kTopContinues)

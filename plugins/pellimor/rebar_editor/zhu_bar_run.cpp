@@ -50,6 +50,8 @@ int StoreyOf(std::uint64_t floor) {
 void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32_t c) {
     bar = sourceBar = b;
     colour = c;
+    textHeight = kRunTextHeight;
+    smallTextHeight = kRunSmallTextHeight;
     floorOffset = 0;
     foundationMarkOffset = 0;
     sys::Database* database = OpenDatabase();
@@ -60,6 +62,18 @@ void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32
         floorOffset = StoreyOf(currentFloor);
     else if (floor != 0 && floor == database->PreviousFloorId(currentFloor))
         floorOffset = -StoreyOf(floor);
+}
+
+const CZhuGouJian* ZhuBarRun::Column() const { return ColumnOf(bar); }
+
+const CZhuGouJian* ZhuBarRun::DisplacedColumn() const {
+    const CZhuGouJian* column = ColumnOf(bar);
+    if (column == nullptr || bar->runs.empty() || bar->runs.front().upperBarId == 0) return nullptr;
+    const auto* upper = dynamic_cast<const CZhuJin_GangJin*>(ReadObject(nullptr, bar->runs.front().upperBarId));
+    const CZhuGouJian* other = ColumnOf(upper);
+    if (other == nullptr) return nullptr;
+    const sys::Point2d a = TopShift(*other), b = TopShift(*column);
+    return std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001 ? other : nullptr;
 }
 
 void ZhuBarRun::Release() {
@@ -84,14 +98,7 @@ void ZhuBarRun::ApplyText(int code, const std::wstring& text) {
     S_X_ZhuJin& set = bar->barSet;
     ZhuJinRun& first = bar->runs.front();
     // A bar continuing into a column that leans otherwise reaches its top along that column.
-    const CZhuGouJian* displaced = nullptr;
-    if (first.upperBarId != 0) {
-        const auto* upper = dynamic_cast<const CZhuJin_GangJin*>(ReadObject(nullptr, first.upperBarId));
-        if (const CZhuGouJian* other = ColumnOf(upper)) {
-            const sys::Point2d a = TopShift(*other), b = TopShift(*column);
-            if (std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001) displaced = other;
-        }
-    }
+    const CZhuGouJian* displaced = DisplacedColumn();
     switch (code) {
     case kRunDowelLength:
         set.jointHeight = v;

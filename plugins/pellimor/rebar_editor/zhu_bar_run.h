@@ -6,9 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "tolvek/sys/quick/quick_draw.h"
+
 namespace pellimor {
 
+class CZhuGouJian;
 class CZhuJin_GangJin;
+
+// The elevation drawing's sizes: the bar line width, its half, the texts' heights.
+constexpr int kBarLineWidth = 30;
+constexpr int kBarHalfWidth = 15;
+constexpr int kRunTextHeight = 60;
+constexpr int kRunSmallTextHeight = 42;
 
 // Run roles, by the colour they are drawn in (0xAARRGGBB).
 constexpr std::uint32_t kCurrentRun = 0xFFFFFF00;
@@ -52,6 +61,17 @@ struct ZhuBarRun {
     bool SpansLevel(double level) const;
     // A typed number for one of the run's fields; nothing when the bar's column is gone.
     void ApplyText(int code, const std::wstring& text);
+
+    // The bar's column, looked up by the bar's owner; null when it is gone.
+    const CZhuGouJian* Column() const;
+    // The column of the bar the first segment continues into, when its top leans otherwise
+    // than the bar's own column; else null.
+    const CZhuGouJian* DisplacedColumn() const;
+    // The run at x: its bar line, the ends (hooks, capping, anchor plate), the joint symbol
+    // when asked, its numbers (editable under the run's tag number) and the foundation marks.
+    // Writes nothing, as the canvas's hover thread draws too.
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float x, bool jointSymbol,
+              std::uint32_t tagNumber) const;
 };
 
 } // namespace pellimor

@@ -153,6 +153,14 @@ void View_Quick_Right::Build(bool withStirrups) {
         std::unique_ptr<View_GuJin> stirrups =
             View_GuJin::ForColumn(column, editor->upperColumns.empty() ? nullptr : editor->upperColumns.front());
         stirrups->undoTargets = &editor->undoMasks;
+        stirrups->canvasBottom = columnBottomY;
+        stirrups->canvasTop = columnTopY;
+        if (editor->upperColumns.size() == 1) {
+            const CZhuGouJian& upper = *editor->upperColumns.front();
+            stirrups->offersExtension = upper.sectionOutlines.size() == column.sectionOutlines.size() &&
+                                        upper.sectionStirrups.size() == column.sectionStirrups.size() &&
+                                        upper.sectionBarDots.size() == column.sectionBarDots.size();
+        }
         AddShape(stirrups.release());
     }
 }
@@ -214,9 +222,13 @@ void View_Quick_Right::DrawUnder(IRender* renderer, bool forExtents) {
     }
 }
 
-void View_Quick_Right::OnShapePicked(IShape* shape, const sys::Point2d&) {
+void View_Quick_Right::OnShapePicked(IShape* shape, const sys::Point2d& world) {
     CrossViewHighlight() = shape;
     if (editor == nullptr) return;
+    if (auto* stirrups = dynamic_cast<View_GuJin*>(shape); stirrups != nullptr && stirrups->CheckBoxAt(world)) {
+        editor->RunOnWindowThread([stirrups] { stirrups->ToggleExtension(); });
+        Redraw();
+    }
     editor->leftView.ClearSelection();
     editor->leftView.Redraw();
 }

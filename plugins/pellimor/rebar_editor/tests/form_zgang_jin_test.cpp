@@ -11,6 +11,7 @@
 
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
+#include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/storey_band_text.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
@@ -224,6 +225,38 @@ TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {
     EXPECT_EQ(editor->lowerColumns, (std::vector<const CZhuGouJian*>{&lowerColumn}));
     EXPECT_EQ(CollectBarPositionShapes(editor->rightView).size(), 2u) << "the views filled again";
     EXPECT_TRUE(editor->undoMasks.empty());
+}
+
+TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
+    lowerColumn.stirrupRebarIds = {0x9999};
+    ASSERT_NE(lowerColumn.sectionBarDots.size(), column.sectionBarDots.size());
+    {
+        auto unlike = Open(lowerColumn);
+        ASSERT_NE(unlike->rightView.FindStirrupView(), nullptr);
+        EXPECT_FALSE(unlike->rightView.FindStirrupView()->offersExtension) << "bar points differ from the column above";
+    }
+    const auto ownDots = lowerColumn.sectionBarDots;
+    lowerColumn.sectionBarDots = column.sectionBarDots;
+    auto editor = Open(lowerColumn);
+    lowerColumn.sectionBarDots = ownDots;
+    ASSERT_EQ(editor->upperColumns, (std::vector<const CZhuGouJian*>{&column}));
+    View_GuJin* stirrups = editor->rightView.FindStirrupView();
+    ASSERT_NE(stirrups, nullptr);
+    EXPECT_EQ(stirrups->canvasBottom, editor->rightView.columnBottomY);
+    EXPECT_EQ(stirrups->canvasTop, editor->rightView.columnTopY);
+    ASSERT_TRUE(stirrups->offersExtension) << "one column above, alike in section";
+    ASSERT_EQ(stirrups->extensionHeight, 0);
+    const double top = editor->rightView.columnTopY;
+    // Beside the box: only the highlight.
+    editor->rightView.OnShapePicked(stirrups, {600, top + 25});
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    editor->rightView.OnShapePicked(stirrups, {455, top + 25});
+    EXPECT_EQ(stirrups->extensionHeight, column.section.Height(column.BlockId()));
+    EXPECT_EQ(stirrups->topJointHeight, 0);
+    // The box now stands at the top of the column above; a second click takes it back.
+    editor->rightView.OnShapePicked(stirrups, {455, top + stirrups->extensionHeight + 25});
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    lowerColumn.stirrupRebarIds.clear();
 }
 
 TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition) {

@@ -12,6 +12,9 @@
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
+#include "plugins/pellimor/rebar_editor/view_quick_left.h"
+#include "plugins/pellimor/rebar_editor/tests/recording_render.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/rebar_editor/storey_band_text.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
@@ -257,6 +260,43 @@ TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
     editor->rightView.OnShapePicked(stirrups, {455, top + stirrups->extensionHeight + 25});
     EXPECT_EQ(stirrups->extensionHeight, 0);
     lowerColumn.stirrupRebarIds.clear();
+}
+
+TEST_F(RebarEditor, TheSectionShowsTheStirrupsOfBothSectionsPlacedAsTheirOutlines) {
+    const sys::PolyVertex hoop[] = {{{50, 50}, 0}, {{550, 50}, 0}, {{550, 550}, 0.5f}, {{50, 550}, 0}, {{50, 50}, 0}};
+    const sys::RebarAltDenseSpacingSpec spec;
+    lowerColumn.sectionStirrups = {GuJin_Base(hoop, 5, spec, 3, 4, nullptr)};
+    column.sectionStirrups = {GuJin_Base(hoop, 4, spec, 1, 2, nullptr)};
+    auto editor = Open(lowerColumn);
+    ASSERT_EQ(editor->upperColumns.size(), 1u);
+    const std::vector<SectionStirrup>& shown = editor->leftView.stirrups;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].startHook, 3);
+    EXPECT_EQ(shown[0].endHook, 4);
+    EXPECT_EQ(shown[0].path.size(), 5u);
+    EXPECT_EQ(shown[0].path[2].bulge, 0.5);
+    ASSERT_EQ(editor->leftView.outlines.size(), 2u);
+    const double raised = editor->leftView.outlines[1][0].point.y - editor->leftView.outlines[0][0].point.y;
+    EXPECT_GT(raised, 600);
+    EXPECT_EQ(shown[1].path[0].point.y - shown[0].path[0].point.y, raised) << "raised with the upper outline";
+    EXPECT_EQ(shown[1].startHook, 1);
+
+    // A mirroring placement turns the arcs.
+    CZhuGouJian mirrored;
+    mirrored.placement.m[0][0] = -1;
+    mirrored.sectionStirrups = lowerColumn.sectionStirrups;
+    const std::vector<SectionStirrup> turned = PlacedStirrups(mirrored, 0);
+    ASSERT_EQ(turned.size(), 1u);
+    EXPECT_EQ(turned[0].path[2].bulge, -0.5);
+    EXPECT_EQ(turned[0].path[1].point.x, -550);
+
+    testing::Recorder r;
+    editor->leftView.DrawUnder(&r, false);
+    EXPECT_EQ(r.StrokesIn(0x4682B4, 4), 2);
+    editor->leftView.Reset();
+    EXPECT_TRUE(editor->leftView.stirrups.empty());
+    lowerColumn.sectionStirrups.clear();
+    column.sectionStirrups.clear();
 }
 
 TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition) {

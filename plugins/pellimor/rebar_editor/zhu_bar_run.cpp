@@ -1,5 +1,6 @@
 #include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
@@ -9,6 +10,8 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 
 namespace pellimor {
@@ -62,6 +65,16 @@ void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32
         floorOffset = StoreyOf(currentFloor);
     else if (floor != 0 && floor == database->PreviousFloorId(currentFloor))
         floorOffset = -StoreyOf(floor);
+    // Only the dowel of the edited column shows where its foundation's bottom cover lies.
+    if (c != kDowelRun || b->runs.empty()) return;
+    const ZhuJinRun& first = b->runs.front();
+    const std::int32_t d = FindFoundationBottom(column->placement.TransformPoint2d(first.position), *column);
+    if (d == kNoFoundation) return;
+    int floorBottom = 0;
+    GetFloorInfo(floor, nullptr, nullptr, &floorBottom);
+    const double offset = floorOffset + first.bottom + b->barSet.dowelDepth - (static_cast<double>(d) - floorBottom) -
+                          CurrentColumnSettings().foundationBottomCover;
+    foundationMarkOffset = static_cast<std::int32_t>(std::clamp(offset, -2147483647.0, 2147483647.0));
 }
 
 const CZhuGouJian* ZhuBarRun::Column() const { return ColumnOf(bar); }

@@ -51,7 +51,8 @@ struct ZhuBarRun {
     // Every field 0.
     void Clear() { *this = ZhuBarRun(); }
     // The run on the bar, with the floor offset of the bar's floor against the current floor.
-    // The foundation mark of a dowel run belongs to the elevation drawing's work and stays 0.
+    // For the dowel of the edited column also the foundation mark: from where the dowel enters
+    // the foundation down to the foundation bottom found under it plus its bottom cover.
     void Init(std::uint64_t currentFloor, CZhuJin_GangJin* bar, std::uint32_t colour);
     // Deletes a private copy; the editor's bar is left alone.
     void Release();

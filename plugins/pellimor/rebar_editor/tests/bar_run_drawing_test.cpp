@@ -10,8 +10,10 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/column_type.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rebar_editor/tests/recording_render.h"
 #include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
@@ -265,6 +267,49 @@ TEST_F(BarRunDrawing, TheFloorCheckItemsAndADowelDecideWhichRunsAreDrawn) {
             EXPECT_NE(s.colour, 0xFFFF00);
         }
     }
+}
+
+TEST_F(BarRunDrawing, TheFoundationMarkStandsAtTheFoundationBottomFoundUnderTheDowelPlusItsCover) {
+    auto& db = project.document.database;
+    struct Case {
+        const char* what;
+        const char* name;
+        sys::Point3d elevations; // key 9: {top, -, bottom}
+        sys::Bound2d box;
+        std::int32_t offset;
+    };
+    const sys::Bound2d under({0, 0}, {100, 100}), beside({200, 200}, {300, 300});
+    const Case cases[] = {
+        {"a footing under the bar: 1500 down less the 150 cover", "ZrdDJ", {0, 0, -1500}, under, 1350},
+        {"a pile cap beside it", "ZrdZD", {0, 0, -1500}, beside, 0},
+        {"a member of no foundation class", "ZrdBeam", {0, 0, -1500}, under, 0},
+        {"a base model the column bottom stands in", "ZrdBasicModelClass", {100, 0, -1200}, under, 1050},
+        {"a base model wholly below the column bottom", "ZrdBasicModelClass", {-100, 0, -1200}, under, 0},
+    };
+    for (const Case& c : cases) {
+        static std::vector<std::unique_ptr<testing::StubMember>> members; // the database keeps pointers
+        members.push_back(std::make_unique<testing::StubMember>(c.name));
+        testing::StubMember& member = *members.back();
+        member.box = c.box;
+        member.elevations = c.elevations;
+        db.Store(0x900 + members.size(), &member);
+        floors[1].entities = {0x900 + members.size()};
+        ZhuBarRun run;
+        run.Init(kFloor, &dowel, kDowelRun);
+        EXPECT_EQ(run.foundationMarkOffset, c.offset) << c.what;
+        ZhuBarRun raised;
+        raised.Init(kFloor, &dowel, kRaisedDowelRun);
+        EXPECT_EQ(raised.foundationMarkOffset, 0) << "only the dowel run: " << c.what;
+        if (c.offset != 0) {
+            const Recorder r = Drawn(run, kDowelRunTag, false);
+            bool mark = false;
+            for (const auto& s : r.strokes)
+                if (s.colour == 0x00FF00) mark = s.points[0].y == c.elevations.z + 150;
+            EXPECT_TRUE(mark) << "at the bottom plus the cover: " << c.what;
+        }
+        floors[1].entities.clear();
+    }
+    EXPECT_EQ(FindFoundationBottom({40, 40}, column), kNoFoundation);
 }
 
 } // namespace

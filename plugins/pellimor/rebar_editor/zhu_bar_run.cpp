@@ -57,6 +57,7 @@ void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32
     smallTextHeight = kRunSmallTextHeight;
     floorOffset = 0;
     foundationMarkOffset = 0;
+    supportDepth = 0;
     sys::Database* database = OpenDatabase();
     const CZhuGouJian* column = ColumnOf(b);
     if (database == nullptr || column == nullptr) return;
@@ -75,6 +76,9 @@ void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32
     const double offset = floorOffset + first.bottom + b->barSet.dowelDepth - (static_cast<double>(d) - floorBottom) -
                           CurrentColumnSettings().foundationBottomCover;
     foundationMarkOffset = static_cast<std::int32_t>(std::clamp(offset, -2147483647.0, 2147483647.0));
+    const double depth = static_cast<double>(column->section.BottomElevation(floor)) - d -
+                         CurrentColumnSettings().foundationBottomCover;
+    supportDepth = static_cast<std::int32_t>(std::clamp(depth, -2147483647.0, 2147483647.0));
 }
 
 const CZhuGouJian* ZhuBarRun::Column() const { return ColumnOf(bar); }

@@ -47,6 +47,9 @@ struct ZhuBarRun {
     std::int32_t textHeight = 0;
     std::int32_t smallTextHeight = 0;
     std::int32_t foundationMarkOffset = 0;
+    // For the dowel of the edited column: from the column bottom down to the foundation's
+    // bottom less its bottom cover; 0 when no foundation was found.
+    std::int32_t supportDepth = 0;
 
     // Every field 0.
     void Clear() { *this = ZhuBarRun(); }

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/column_type.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rebar_editor/tests/recording_render.h"
@@ -310,6 +311,29 @@ TEST_F(BarRunDrawing, TheFoundationMarkStandsAtTheFoundationBottomFoundUnderTheD
         floors[1].entities.clear();
     }
     EXPECT_EQ(FindFoundationBottom({40, 40}, column), kNoFoundation);
+}
+
+TEST_F(BarRunDrawing, ExtendingToTheBottomTakesTheDowelDownToItsFoundationLessTheCover) {
+    auto view = Position(true);
+    EXPECT_EQ(ApplyExtensionToBottom(*view, 0), kNoFoundation) << "no foundation under the dowel";
+    EXPECT_EQ(dowel.barSet.dowelDepth, 600);
+    EXPECT_EQ(dowel.runs[0].bottom, -600);
+
+    testing::StubMember footing("ZrdDJ");
+    footing.box = sys::Bound2d({0, 0}, {100, 100});
+    footing.elevations = sys::Point3d(0, 0, -2000);
+    project.document.database.Store(0x950, &footing);
+    floors[1].entities = {0x950};
+    view = Position(true);
+    EXPECT_EQ(view->dowel.supportDepth, 1850);
+    EXPECT_EQ(ApplyExtensionToBottom(*view, 100), 1850);
+    EXPECT_EQ(dowel.barSet.dowelDepth, 1850);
+    EXPECT_EQ(dowel.runs[0].bottom, 100 - 1850) << "from the column bottom down";
+    EXPECT_EQ(dowel.runs[0].top, 500) << "the top stays";
+
+    auto withoutDowel = Position(false);
+    EXPECT_EQ(ApplyExtensionToBottom(*withoutDowel, 0), kNoFoundation);
+    floors[1].entities.clear();
 }
 
 } // namespace

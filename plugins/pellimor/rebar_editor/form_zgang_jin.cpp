@@ -116,7 +116,6 @@ Form_ZGangJin::MessageFunction& Form_ZGangJin::Messages() {
 Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
     : column(edited), capDropDown(EditorCapSettings()), jointDropDown(&EditorJointIndex(), &EditorLapText()) {
     jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_ZGangJin::OnJointConfirmed);
-    capDropDown.options.Confirmed = ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed);
     leftView.editor = this;
     rightView.editor = this;
     BuildLists();
@@ -145,7 +144,7 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
 
     // 插筋 and 非角直锚 belong to the dowel commands' work and are not on the toolbar yet.
     toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
-    toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
+    capButton = toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"长短", ui::MakeEventHandler(this, &Form_ZGangJin::OnLongShortClick), 3, kImageAndText, 0);
     toolBar2.AddSeparator();
@@ -560,14 +559,10 @@ void Form_ZGangJin::OnExtendChosen(ui::Control*, void* args) {
 }
 
 void Form_ZGangJin::OnCappingClick(ui::Control* sender, void* args) {
-    const float s = ui::UiScale();
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
     RECT item{};
     if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
         item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    capDropDown.ShowAt(&toolBar2, bar.left + item.left, bar.top + item.bottom, static_cast<int>(160 * s),
-                       static_cast<int>(215 * s));
+    capDropDown.ShowUnder(toolBar2, item, ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed));
 }
 
 } // namespace pellimor

@@ -155,6 +155,7 @@ public:
     View_Quick_Right rightView;
     ui::ToolBar toolBar1;
     ui::ToolBar toolBar2;
+    ui::ToolBar::ToolBarButton* capButton = nullptr; // "封顶", owned by the tool bar
     ui::ToolBar::ToolBarCheckBox* lowerCheck = nullptr;
     ui::ToolBar::ToolBarCheckBox* upperCheck = nullptr;
     EditorCanvasHost leftCanvas{leftView, *this};

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/rebar_editor/bar_reconnection.h"
 #include "plugins/pellimor/rebar_editor/chong_lian_form.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
+#include "plugins/pellimor/rebar_editor/editor_stirrup_write_back.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
@@ -425,8 +426,29 @@ void Form_ZGangJin::Save(bool close) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr || column == nullptr) return;
     const std::uint64_t id = column->Handle();
-    // The stirrups' rewrite from the stirrup view belongs to the stirrup write-back's work;
-    // until it lands the column keeps its stirrups.
+    // The stirrups, when the view or what decides them changed.
+    std::size_t dowelCount = 0, storedDowels = 0;
+    for (const auto& piece : currentPieces) dowelCount += piece->barSet.isDowel ? 1 : 0;
+    for (const std::uint64_t barId : column->barRebarIds)
+        if (const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(database->GetObject(barId)); bar != nullptr && bar->barSet.isDowel)
+            storedDowels += bar->runs.size();
+    const View_GuJin* stirrups = rightView.FindStirrupView();
+    const bool extendsUp = stirrups != nullptr && stirrups->extensionHeight != 0;
+    if (stirrups != nullptr &&
+        StirrupsNeedRewrite(*stirrups, *column, dowelCount, storedDowels, CurrentColumnSettings().lapDensify)) {
+        if (sys::Transaction* transaction = database->BeginTransaction()) {
+            RewriteEditorStirrups(*transaction, id, *stirrups, currentPieces, dowelCount);
+            transaction->Commit();
+        }
+    }
+    // Running on into the column above, the stirrups there go.
+    if (extendsUp && !upperColumns.empty()) {
+        if (sys::Transaction* transaction = database->BeginTransaction()) {
+            if (auto* upper = dynamic_cast<CZhuGouJian*>(transaction->GetObject(upperColumns.front()->Handle(), true)))
+                EraseColumnStirrupSets(*upper, transaction);
+            transaction->Commit();
+        }
+    }
 
     // The bars, and the lock that keeps them through later calculations.
     if (sys::Transaction* transaction = database->BeginTransaction()) {

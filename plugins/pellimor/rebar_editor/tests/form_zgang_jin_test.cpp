@@ -299,6 +299,46 @@ TEST_F(RebarEditor, TheSectionShowsTheStirrupsOfBothSectionsPlacedAsTheirOutline
     column.sectionStirrups.clear();
 }
 
+TEST_F(RebarEditor, SavingRewritesTheStirrupsOnlyWhenTheStirrupViewOrWhatDecidesThemChanged) {
+    // No change: the stirrups stay.
+    lowerColumn.stirrupRebarIds = {0x9998};
+    lowerColumn.sectionBarDots = column.sectionBarDots;
+    column.stirrupRebarIds = {0x9997};
+    {
+        auto editor = Open(lowerColumn);
+        ASSERT_NE(editor->rightView.FindStirrupView(), nullptr);
+        editor->Save(false);
+        EXPECT_EQ(lowerColumn.stirrupRebarIds, (std::vector<std::uint64_t>{0x9998}));
+    }
+    // The lower dense zone typed: the section takes it and the old sets go.
+    {
+        lowerColumn.stirrupRebarIds = {0x9998};
+        auto editor = Open(lowerColumn);
+        View_GuJin* stirrups = editor->rightView.FindStirrupView();
+        stirrups->SetText(kGuJinLowerDense, L"650", 3, nullptr);
+        stirrups->SetText(kGuJinFoundationThickness, L"1200", 4, nullptr);
+        editor->Save(false);
+        EXPECT_EQ(lowerColumn.section.bottomDenseLength, 650);
+        EXPECT_EQ(lowerColumn.section.FoundationThickness(), 1200);
+        EXPECT_TRUE(std::find(lowerColumn.stirrupRebarIds.begin(), lowerColumn.stirrupRebarIds.end(), 0x9998) ==
+                    lowerColumn.stirrupRebarIds.end());
+        EXPECT_EQ(column.stirrupRebarIds, (std::vector<std::uint64_t>{0x9997})) << "not running on: the column above keeps its own";
+    }
+    // Running on into the column above: the flag is stored and the column above loses its sets.
+    {
+        lowerColumn.stirrupRebarIds = {0x9998};
+        auto editor = Open(lowerColumn);
+        View_GuJin* stirrups = editor->rightView.FindStirrupView();
+        ASSERT_TRUE(stirrups->offersExtension);
+        stirrups->ToggleExtension();
+        ASSERT_NE(stirrups->extensionHeight, 0);
+        editor->Save(false);
+        EXPECT_EQ(lowerColumn.upperFloorFlag, 1);
+        EXPECT_TRUE(column.stirrupRebarIds.empty());
+    }
+    lowerColumn.stirrupRebarIds.clear();
+}
+
 TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition) {
     testing::ColumnSelectionEditor shell;
     project.document.editor = &shell;

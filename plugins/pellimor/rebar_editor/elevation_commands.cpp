@@ -1,5 +1,8 @@
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 
+#include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -12,6 +15,7 @@
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "plugins/pellimor/rebar_editor/editor_command_values.h"
+#include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
@@ -62,6 +66,30 @@ std::int32_t ColumnBottom(const Form_ZGangJin& editor) {
     return editor.column != nullptr ? editor.column->section.bottomOffset : 0;
 }
 
+// The dowels down to their foundations; the stirrup view's foundation then reaches the
+// shallowest of them, in the same undo step.
+void ExtendToBottom(Form_ZGangJin& editor, const std::vector<sys::QuickDraw::IShape*>& picked) {
+    editor.RunOnWindowThread([&] {
+        View_Quick_Right& view = editor.rightView;
+        editor.undoMasks.push_back(2);
+        editor.redoMasks.clear();
+        view.BeginRecord();
+        std::int32_t minDepth = kNoFoundation;
+        for (View_Right* v : AsPositions(picked)) {
+            view.RecordModify(v);
+            minDepth = std::min(minDepth, ApplyExtensionToBottom(*v, ColumnBottom(editor)));
+        }
+        if (View_GuJin* stirrups = view.FindStirrupView(); stirrups != nullptr && minDepth != kNoFoundation) {
+            view.RecordModify(stirrups);
+            stirrups->foundationThickness =
+                static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{minDepth} + CurrentColumnSettings().foundationBottomCover,
+                                                                 kNoFoundation));
+        }
+        view.EndRecord();
+        view.Redraw();
+    });
+}
+
 void Extend(sys::QuickDraw* view, int mode) {
     Form_ZGangJin* editor = EditorOf(view);
     if (editor == nullptr) return;
@@ -83,6 +111,10 @@ void Extend(sys::QuickDraw* view, int mode) {
         if (answer != kPicked || picked.empty()) return;
         const std::int32_t length = EditorExtendLength();
         const auto y1 = static_cast<std::int32_t>(box.min.y), y2 = static_cast<std::int32_t>(box.max.y);
+        if (mode == 2) {
+            ExtendToBottom(*editor, picked);
+            return;
+        }
         Step(*editor, picked, [&](View_Right& v, std::size_t, std::size_t) {
             if (mode == 0) ApplyExtension(v, length, y1, y2);
         });
@@ -246,6 +278,15 @@ void ApplyExtension(View_Right& v, std::int32_t L, std::int32_t y1, std::int32_t
         v.upper.bar->runs.front().top += L;
     }
     v.SyncRuns();
+}
+
+std::int32_t ApplyExtensionToBottom(View_Right& v, std::int32_t columnBottom) {
+    if (!v.hasDowel || v.dowel.bar == nullptr || v.dowel.bar->runs.empty() || v.dowel.supportDepth <= 0)
+        return kNoFoundation;
+    CZhuJin_GangJin& dowel = *v.dowel.bar;
+    dowel.barSet.dowelDepth = v.dowel.supportDepth;
+    dowel.runs.front().bottom = static_cast<double>(columnBottom) - v.dowel.supportDepth;
+    return v.dowel.supportDepth;
 }
 
 void ApplyCap(View_Right& v, const BatchCapSettings& options, const EditorCapFacts& facts, Form_ZGangJin& editor) {

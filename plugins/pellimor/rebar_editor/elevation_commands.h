@@ -31,6 +31,10 @@ void ApplyLongShort(View_Right& position, std::uint64_t floor, std::int32_t colu
 // depth reaches no higher than y2, else at its bottom; else the bar below, the edited bar or
 // the bar above whose run holds y1 at its top. The runs are joined again afterwards.
 void ApplyExtension(View_Right& position, std::int32_t length, std::int32_t y1, std::int32_t y2);
+// "到底": the dowel reaches down to its foundation's bottom less the bottom cover (its
+// support depth). The depth taken, or 2147483647 when the position has no dowel or no
+// foundation stands under it.
+std::int32_t ApplyExtensionToBottom(View_Right& position, std::int32_t columnBottom);
 
 struct EditorCapFacts {
     std::int32_t storey = 0;                                  // of the edited floor
@@ -70,8 +74,8 @@ void StubLengthCommand(sys::QuickDraw* view);
 void LongShortCommand(sys::QuickDraw* view);
 void ExtendLengthCommand(sys::QuickDraw* view);
 void ExtendToTopCommand(sys::QuickDraw* view);
-// STUB: "到底" needs the dowels' support depths, which come with the dowel segments' work; it
-// asks, records the step and changes nothing until then.
+// "到底": the picked positions' dowels down to their foundations, and the stirrup view's
+// foundation to the shallowest of them plus the bottom cover; one undo step.
 void ExtendToBottomCommand(sys::QuickDraw* view);
 void CapCommand(sys::QuickDraw* view);
 void JointCommand(sys::QuickDraw* view);       // 接头

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/rebar_editor/bar_reconnection.h"
 #include "plugins/pellimor/rebar_editor/chong_lian_form.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
+#include "plugins/pellimor/rebar_editor/editor_stirrup_write_back.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
@@ -116,7 +117,6 @@ Form_ZGangJin::MessageFunction& Form_ZGangJin::Messages() {
 Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
     : column(edited), capDropDown(EditorCapSettings()), jointDropDown(&EditorJointIndex(), &EditorLapText()) {
     jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_ZGangJin::OnJointConfirmed);
-    capDropDown.options.Confirmed = ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed);
     leftView.editor = this;
     rightView.editor = this;
     BuildLists();
@@ -145,7 +145,7 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
 
     // 插筋 and 非角直锚 belong to the dowel commands' work and are not on the toolbar yet.
     toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
-    toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
+    capButton = toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"长短", ui::MakeEventHandler(this, &Form_ZGangJin::OnLongShortClick), 3, kImageAndText, 0);
     toolBar2.AddSeparator();
@@ -426,8 +426,29 @@ void Form_ZGangJin::Save(bool close) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr || column == nullptr) return;
     const std::uint64_t id = column->Handle();
-    // The stirrups' rewrite from the stirrup view belongs to the stirrup write-back's work;
-    // until it lands the column keeps its stirrups.
+    // The stirrups, when the view or what decides them changed.
+    std::size_t dowelCount = 0, storedDowels = 0;
+    for (const auto& piece : currentPieces) dowelCount += piece->barSet.isDowel ? 1 : 0;
+    for (const std::uint64_t barId : column->barRebarIds)
+        if (const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(database->GetObject(barId)); bar != nullptr && bar->barSet.isDowel)
+            storedDowels += bar->runs.size();
+    const View_GuJin* stirrups = rightView.FindStirrupView();
+    const bool extendsUp = stirrups != nullptr && stirrups->extensionHeight != 0;
+    if (stirrups != nullptr &&
+        StirrupsNeedRewrite(*stirrups, *column, dowelCount, storedDowels, CurrentColumnSettings().lapDensify)) {
+        if (sys::Transaction* transaction = database->BeginTransaction()) {
+            RewriteEditorStirrups(*transaction, id, *stirrups, currentPieces, dowelCount);
+            transaction->Commit();
+        }
+    }
+    // Running on into the column above, the stirrups there go.
+    if (extendsUp && !upperColumns.empty()) {
+        if (sys::Transaction* transaction = database->BeginTransaction()) {
+            if (auto* upper = dynamic_cast<CZhuGouJian*>(transaction->GetObject(upperColumns.front()->Handle(), true)))
+                EraseColumnStirrupSets(*upper, transaction);
+            transaction->Commit();
+        }
+    }
 
     // The bars, and the lock that keeps them through later calculations.
     if (sys::Transaction* transaction = database->BeginTransaction()) {
@@ -522,7 +543,11 @@ void Form_ZGangJin::Reconnect() {
     const int H = stirrups != nullptr ? stirrups->topJointHeight : 500;
     ReconnectBars(*this, EvalThroughLength(H, text));
 }
-void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) { rightView.Redraw(); }
+void Form_ZGangJin::OnFloorCheck(ui::Control*, void*) {
+    floorsShown.lower = ShowsLowerFloor();
+    floorsShown.upper = ShowsUpperFloor();
+    rightView.Redraw();
+}
 void Form_ZGangJin::OnLowerFloorClick(ui::Control*, void*) { GoToLowerFloor(); }
 void Form_ZGangJin::OnUpperFloorClick(ui::Control*, void*) { GoToUpperFloor(); }
 void Form_ZGangJin::OnSaveClick(ui::Control*, void*) { Save(true); }
@@ -556,14 +581,10 @@ void Form_ZGangJin::OnExtendChosen(ui::Control*, void* args) {
 }
 
 void Form_ZGangJin::OnCappingClick(ui::Control* sender, void* args) {
-    const float s = ui::UiScale();
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
     RECT item{};
     if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
         item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    capDropDown.ShowAt(&toolBar2, bar.left + item.left, bar.top + item.bottom, static_cast<int>(160 * s),
-                       static_cast<int>(215 * s));
+    capDropDown.ShowUnder(toolBar2, item, ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed));
 }
 
 } // namespace pellimor

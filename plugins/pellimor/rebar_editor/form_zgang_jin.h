@@ -19,6 +19,7 @@
 #include "plugins/pellimor/views/form_jie_tou_type.h"
 #include "plugins/pellimor/rebar_editor/view_quick_left.h"
 #include "plugins/pellimor/rebar_editor/view_quick_right.h"
+#include "plugins/pellimor/rebar_editor/view_right.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/split/split_container.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -148,11 +149,13 @@ public:
     std::vector<const CZhuGouJian*> lowerColumns;
     std::vector<int> undoMasks;
     std::vector<int> redoMasks;
+    ElevationFloorsShown floorsShown;
 
     View_Quick_Left leftView;
     View_Quick_Right rightView;
     ui::ToolBar toolBar1;
     ui::ToolBar toolBar2;
+    ui::ToolBar::ToolBarButton* capButton = nullptr; // "封顶", owned by the tool bar
     ui::ToolBar::ToolBarCheckBox* lowerCheck = nullptr;
     ui::ToolBar::ToolBarCheckBox* upperCheck = nullptr;
     EditorCanvasHost leftCanvas{leftView, *this};

@@ -85,11 +85,9 @@ void View_GuJin::CopyFrom(const View_GuJin& other) {
     column = other.column;
     upperColumn = other.upperColumn;
     undoTargets = other.undoTargets;
-}
-
-void View_GuJin::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
-    (void)renderer;
-    (void)highlighted;
+    canvasBottom = other.canvasBottom;
+    canvasTop = other.canvasTop;
+    offersExtension = other.offersExtension;
 }
 
 void View_GuJin::Rebuild(bool recompute) {

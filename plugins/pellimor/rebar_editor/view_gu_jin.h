@@ -50,6 +50,11 @@ public:
     const CZhuGouJian* upperColumn = nullptr;
     // The editor's stack of the views an undo goes back to (2 the elevation); not owned.
     std::vector<int>* undoTargets = nullptr;
+    // Set by the elevation canvas: its column bottom and top, and whether the check box
+    // "伸至上层" is offered (one column above, alike in outlines, stirrups and bar points).
+    std::int32_t canvasBottom = 0;
+    std::int32_t canvasTop = 0;
+    bool offersExtension = false;
 
     ~View_GuJin() override = default;
 
@@ -59,8 +64,11 @@ public:
 
     int ViewKind() const override { return 3; }
     IShape* Clone(IShape* target) override;
-    // The drawing belongs to the elevation canvas's work and is not built yet.
+    // The dimension chain, the column sides, the check box, the notations, the top joint
+    // band and the foundation stirrups. Writes nothing (the hover thread draws too).
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The check box "伸至上层" is offered and the point lies on it.
+    bool CheckBoxAt(const sys::Point2d& world) const;
     void SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) override;
 
     // The zones again from the beams at the column; the densified lengths from the floor's

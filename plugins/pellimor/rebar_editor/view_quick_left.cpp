@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
@@ -16,6 +17,8 @@ namespace pellimor {
 namespace {
 
 constexpr int kOutlineColour = 0xffffff;
+constexpr int kStirrupColour = 0x4682B4;
+constexpr double kStirrupWidth = 4;
 
 std::vector<sys::PolyVertex> Raised(std::vector<sys::PolyVertex> outline, double by) {
     for (sys::PolyVertex& v : outline) v.point.y += by;
@@ -36,6 +39,22 @@ double LowestY(const std::vector<sys::PolyVertex>& outline) {
 
 } // namespace
 
+std::vector<SectionStirrup> PlacedStirrups(const CZhuGouJian& column, double raisedBy) {
+    std::vector<SectionStirrup> out;
+    const sys::Matrix44& m = column.placement;
+    const bool mirrors = m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] <= 0;
+    for (const GuJin_Base& stirrup : column.sectionStirrups) {
+        SectionStirrup placed{{}, stirrup.StartHook(), stirrup.EndHook()};
+        for (const sys::PolyVertex& v : stirrup.Path()) {
+            sys::Point2d p = m.TransformPoint2d(v.point);
+            p.y += raisedBy;
+            placed.path.emplace_back(p, mirrors ? -v.bulge : v.bulge);
+        }
+        if (!placed.path.empty()) out.push_back(std::move(placed));
+    }
+    return out;
+}
+
 std::vector<sys::QuickDraw::IShape*> CollectShapes(const sys::QuickDraw& canvas) {
     std::vector<sys::QuickDraw::IShape*> out;
     for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
@@ -53,6 +72,7 @@ void View_Quick_Left::Build() {
 void View_Quick_Left::Reset() {
     Clear();
     outlines.clear();
+    stirrups.clear();
     floorName.clear();
 }
 
@@ -68,6 +88,7 @@ void View_Quick_Left::BuildCurrentSection() {
     if (editor == nullptr || editor->column == nullptr) return;
     if (std::vector<sys::PolyVertex> outline = editor->column->PlanOutline(); !outline.empty())
         outlines.push_back(std::move(outline));
+    for (SectionStirrup& s : PlacedStirrups(*editor->column, 0)) stirrups.push_back(std::move(s));
     for (const auto& piece : editor->currentPieces)
         if (!piece->barSet.isDowel) AddShape(new View_Left(piece.get(), kEditedBarDot, 0));
     for (const auto& piece : editor->lowerPieces)
@@ -79,9 +100,11 @@ void View_Quick_Left::BuildUpperSection() {
     const std::vector<sys::PolyVertex> own = editor->column->PlanOutline();
     const std::vector<sys::PolyVertex> last = editor->upperColumns.back()->PlanOutline();
     const auto offset = static_cast<std::int32_t>(std::abs(HighestY(own) - LowestY(last))) + 200;
-    for (const CZhuGouJian* upper : editor->upperColumns)
+    for (const CZhuGouJian* upper : editor->upperColumns) {
         if (std::vector<sys::PolyVertex> outline = upper->PlanOutline(); !outline.empty())
             outlines.push_back(Raised(std::move(outline), offset));
+        for (SectionStirrup& s : PlacedStirrups(*upper, offset)) stirrups.push_back(std::move(s));
+    }
     for (const auto& piece : editor->upperPieces) AddShape(new View_Left(piece.get(), kUpperBarDot, offset));
     for (const auto& piece : editor->currentPieces)
         if (!piece->barSet.isDowel) AddShape(new View_Left(piece.get(), kEditedBarAboveDot, offset));
@@ -95,6 +118,14 @@ void View_Quick_Left::DrawUnder(IRender* renderer, bool) {
         vertices.reserve(outline.size());
         for (const sys::PolyVertex& v : outline) vertices.push_back({v.point.x, v.point.y, v.bulge});
         if (!vertices.empty()) renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), 1, true);
+    }
+    // The canvas's renderer draws no hooks; the stirrups go as wide paths.
+    renderer->SetColor(kStirrupColour);
+    for (const SectionStirrup& stirrup : stirrups) {
+        std::vector<BulgeVertex> vertices;
+        vertices.reserve(stirrup.path.size());
+        for (const sys::PolyVertex& v : stirrup.path) vertices.push_back({v.point.x, v.point.y, v.bulge});
+        renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), kStirrupWidth, false);
     }
 }
 

@@ -16,11 +16,25 @@ namespace pellimor {
 class Form_ZGangJin;
 class View_Left;
 
+// A stirrup of a section in plan, with its two hook codes.
+struct SectionStirrup {
+    std::vector<sys::PolyVertex> path;
+    int startHook = 0;
+    int endHook = 0;
+};
+
+class CZhuGouJian;
+
+// The column's stirrups placed in plan as its outline is, arcs turned when the placement
+// mirrors; raised by the offset.
+std::vector<SectionStirrup> PlacedStirrups(const CZhuGouJian& column, double raisedBy);
+
 class View_Quick_Left final : public sys::QuickDraw {
 public:
     Form_ZGangJin* editor = nullptr;
     std::wstring floorName;
     std::vector<std::vector<sys::PolyVertex>> outlines;
+    std::vector<SectionStirrup> stirrups;
 
     // The edited section, then the upper one, from the editor's bars.
     void Build();

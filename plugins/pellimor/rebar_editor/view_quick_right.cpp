@@ -85,6 +85,7 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
     for (CZhuJin_GangJin* bar : current) {
         auto v = std::make_unique<View_Right>();
         v->undoTargets = &editor->undoMasks;
+        v->floorsShown = &editor->floorsShown;
         v->current.Init(floor, bar, kCurrentRun);
         v->hasCurrent = true;
         const sys::Point2d p = PlanPoint(*bar);
@@ -116,6 +117,7 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
     for (CZhuJin_GangJin* dowel : dowels) {
         auto v = std::make_unique<View_Right>();
         v->undoTargets = &editor->undoMasks;
+        v->floorsShown = &editor->floorsShown;
         v->dowel.Init(floor, dowel, kDowelRun);
         v->hasDowel = true;
         if (dowel->barSet.topHook == kTopContinues)
@@ -151,6 +153,14 @@ void View_Quick_Right::Build(bool withStirrups) {
         std::unique_ptr<View_GuJin> stirrups =
             View_GuJin::ForColumn(column, editor->upperColumns.empty() ? nullptr : editor->upperColumns.front());
         stirrups->undoTargets = &editor->undoMasks;
+        stirrups->canvasBottom = columnBottomY;
+        stirrups->canvasTop = columnTopY;
+        if (editor->upperColumns.size() == 1) {
+            const CZhuGouJian& upper = *editor->upperColumns.front();
+            stirrups->offersExtension = upper.sectionOutlines.size() == column.sectionOutlines.size() &&
+                                        upper.sectionStirrups.size() == column.sectionStirrups.size() &&
+                                        upper.sectionBarDots.size() == column.sectionBarDots.size();
+        }
         AddShape(stirrups.release());
     }
 }
@@ -212,9 +222,13 @@ void View_Quick_Right::DrawUnder(IRender* renderer, bool forExtents) {
     }
 }
 
-void View_Quick_Right::OnShapePicked(IShape* shape, const sys::Point2d&) {
+void View_Quick_Right::OnShapePicked(IShape* shape, const sys::Point2d& world) {
     CrossViewHighlight() = shape;
     if (editor == nullptr) return;
+    if (auto* stirrups = dynamic_cast<View_GuJin*>(shape); stirrups != nullptr && stirrups->CheckBoxAt(world)) {
+        editor->RunOnWindowThread([stirrups] { stirrups->ToggleExtension(); });
+        Redraw();
+    }
     editor->leftView.ClearSelection();
     editor->leftView.Redraw();
 }

@@ -48,6 +48,7 @@ void View_Right::CopyValues(const View_Right& source) {
     highStub = source.highStub;
     longShortToggle = source.longShortToggle;
     undoTargets = source.undoTargets;
+    floorsShown = source.floorsShown;
 }
 
 sys::QuickDraw::IShape* View_Right::Clone(IShape* target) {
@@ -103,21 +104,24 @@ std::unique_ptr<CZhuJin_GangJin> View_Right::MakeDowel(const CZhuJin_GangJin* fo
 }
 
 void View_Right::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
-    // The runs as plain strokes in their roles' colours. The full elevation drawing (hooks,
-    // joints, numbers, the foundation mark) belongs to the elevation drawing's work.
     if (renderer == nullptr) return;
     const auto* marked = dynamic_cast<const View_Right*>(CrossViewHighlight());
     const bool red = highlighted || marked == this;
-    const std::pair<bool, const ZhuBarRun*> runs[] = {
-        {hasLower, &lower}, {hasDowel, &dowel}, {hasCurrent, &current}, {hasUpper, &upper}, {hasRaisedDowel, &raisedDowel}};
-    for (const auto& [present, run] : runs) {
-        if (!HasSegment(present, *run)) continue;
-        renderer->SetColor(red ? 0xff0000 : static_cast<int>(run->colour & 0xffffff));
-        const sys::QuickDraw::BulgeVertex line[2] = {
-            {x, run->floorOffset + SegmentBottom(*run), 0},
-            {x, static_cast<double>(run->floorOffset + run->bar->RunTopLevel(0)), 0}};
-        renderer->DrawPolyline(line, 2, 30, false);
-    }
+    // A bar going on into a leaning column above (or coming from one below) stands beside its
+    // column by that column's lean.
+    auto lean = [](const ZhuBarRun& run) {
+        const CZhuGouJian* column = run.Column();
+        return column != nullptr && column->tiltOffset > 0.01 ? static_cast<int>(column->tiltOffset) : 0;
+    };
+    const int d = hasCurrent && hasUpper ? lean(current) : 0;
+    const int e = hasCurrent && hasLower ? lean(lower) : 0;
+    const bool lowerShown = floorsShown == nullptr || floorsShown->lower.load();
+    const bool upperShown = floorsShown == nullptr || floorsShown->upper.load();
+    if (hasDowel) dowel.Draw(renderer, red, x, false, kDowelRunTag);
+    if (!hasDowel && hasLower && lowerShown) lower.Draw(renderer, red, x - e, false, kLowerRunTag);
+    if (hasCurrent) current.Draw(renderer, red, x, true, kCurrentRunTag);
+    if (hasUpper && upperShown) upper.Draw(renderer, red, x + d, true, kUpperRunTag);
+    if (hasRaisedDowel) raisedDowel.Draw(renderer, red, x, true, kRaisedDowelRunTag);
 }
 
 ZhuBarRun* View_Right::RunOf(std::uint32_t tagNumber) {

@@ -3,6 +3,7 @@
 // a raised dowel) and how edits of one run carry over to the runs it joins.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +22,12 @@ enum BarRunTag : std::uint32_t {
     kRaisedDowelRunTag = 5,
 };
 
+// The editor's check items "下层" and "上层", read by the canvas's drawing threads.
+struct ElevationFloorsShown {
+    std::atomic<bool> lower{true};
+    std::atomic<bool> upper{true};
+};
+
 class View_Right : public ZhuBjViewObj {
 public:
     float x = 0;
@@ -30,6 +37,8 @@ public:
     bool longShortToggle = false;
     // The editor's stack of the views an undo goes back to (2 the elevation); not owned.
     std::vector<int>* undoTargets = nullptr;
+    // The editor's floor check items; null shows both floors. Not owned.
+    const ElevationFloorsShown* floorsShown = nullptr;
 
     View_Right() = default;
     View_Right(const View_Right&) = delete;
@@ -40,7 +49,9 @@ public:
     // Without a target a copy that owns copies of the bars, as the canvas keeps for undo; into
     // a target the values, the editor's bars taking back the saved bars' states.
     IShape* Clone(IShape* target) override;
-    // The elevation drawing of the runs belongs to its own work and is not built yet.
+    // The runs: the dowel, the bar below when no dowel stands there and "下层" is ticked, the
+    // edited bar, the bar above when "上层" is ticked, and a raised dowel; red when the shape
+    // is selected or its main bar is picked in the section.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
     // The run by the tag's high 32 bits, the field by its low 32 bits; an edit of a length
     // moves the joined runs along.

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
@@ -9,6 +10,8 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 
 namespace pellimor {
@@ -50,8 +53,11 @@ int StoreyOf(std::uint64_t floor) {
 void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32_t c) {
     bar = sourceBar = b;
     colour = c;
+    textHeight = kRunTextHeight;
+    smallTextHeight = kRunSmallTextHeight;
     floorOffset = 0;
     foundationMarkOffset = 0;
+    supportDepth = 0;
     sys::Database* database = OpenDatabase();
     const CZhuGouJian* column = ColumnOf(b);
     if (database == nullptr || column == nullptr) return;
@@ -60,6 +66,31 @@ void ZhuBarRun::Init(std::uint64_t currentFloor, CZhuJin_GangJin* b, std::uint32
         floorOffset = StoreyOf(currentFloor);
     else if (floor != 0 && floor == database->PreviousFloorId(currentFloor))
         floorOffset = -StoreyOf(floor);
+    // Only the dowel of the edited column shows where its foundation's bottom cover lies.
+    if (c != kDowelRun || b->runs.empty()) return;
+    const ZhuJinRun& first = b->runs.front();
+    const std::int32_t d = FindFoundationBottom(column->placement.TransformPoint2d(first.position), *column);
+    if (d == kNoFoundation) return;
+    int floorBottom = 0;
+    GetFloorInfo(floor, nullptr, nullptr, &floorBottom);
+    const double offset = floorOffset + first.bottom + b->barSet.dowelDepth - (static_cast<double>(d) - floorBottom) -
+                          CurrentColumnSettings().foundationBottomCover;
+    foundationMarkOffset = static_cast<std::int32_t>(std::clamp(offset, -2147483647.0, 2147483647.0));
+    const double depth = static_cast<double>(column->section.BottomElevation(floor)) - d -
+                         CurrentColumnSettings().foundationBottomCover;
+    supportDepth = static_cast<std::int32_t>(std::clamp(depth, -2147483647.0, 2147483647.0));
+}
+
+const CZhuGouJian* ZhuBarRun::Column() const { return ColumnOf(bar); }
+
+const CZhuGouJian* ZhuBarRun::DisplacedColumn() const {
+    const CZhuGouJian* column = ColumnOf(bar);
+    if (column == nullptr || bar->runs.empty() || bar->runs.front().upperBarId == 0) return nullptr;
+    const auto* upper = dynamic_cast<const CZhuJin_GangJin*>(ReadObject(nullptr, bar->runs.front().upperBarId));
+    const CZhuGouJian* other = ColumnOf(upper);
+    if (other == nullptr) return nullptr;
+    const sys::Point2d a = TopShift(*other), b = TopShift(*column);
+    return std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001 ? other : nullptr;
 }
 
 void ZhuBarRun::Release() {
@@ -84,14 +115,7 @@ void ZhuBarRun::ApplyText(int code, const std::wstring& text) {
     S_X_ZhuJin& set = bar->barSet;
     ZhuJinRun& first = bar->runs.front();
     // A bar continuing into a column that leans otherwise reaches its top along that column.
-    const CZhuGouJian* displaced = nullptr;
-    if (first.upperBarId != 0) {
-        const auto* upper = dynamic_cast<const CZhuJin_GangJin*>(ReadObject(nullptr, first.upperBarId));
-        if (const CZhuGouJian* other = ColumnOf(upper)) {
-            const sys::Point2d a = TopShift(*other), b = TopShift(*column);
-            if (std::abs(a.x - b.x) > 0.001 || std::abs(a.y - b.y) > 0.001) displaced = other;
-        }
-    }
+    const CZhuGouJian* displaced = DisplacedColumn();
     switch (code) {
     case kRunDowelLength:
         set.jointHeight = v;

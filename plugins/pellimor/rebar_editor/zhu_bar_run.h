@@ -6,9 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "tolvek/sys/quick/quick_draw.h"
+
 namespace pellimor {
 
+class CZhuGouJian;
 class CZhuJin_GangJin;
+
+// The elevation drawing's sizes: the bar line width, its half, the texts' heights.
+constexpr int kBarLineWidth = 30;
+constexpr int kBarHalfWidth = 15;
+constexpr int kRunTextHeight = 60;
+constexpr int kRunSmallTextHeight = 42;
 
 // Run roles, by the colour they are drawn in (0xAARRGGBB).
 constexpr std::uint32_t kCurrentRun = 0xFFFFFF00;
@@ -38,11 +47,15 @@ struct ZhuBarRun {
     std::int32_t textHeight = 0;
     std::int32_t smallTextHeight = 0;
     std::int32_t foundationMarkOffset = 0;
+    // For the dowel of the edited column: from the column bottom down to the foundation's
+    // bottom less its bottom cover; 0 when no foundation was found.
+    std::int32_t supportDepth = 0;
 
     // Every field 0.
     void Clear() { *this = ZhuBarRun(); }
     // The run on the bar, with the floor offset of the bar's floor against the current floor.
-    // The foundation mark of a dowel run belongs to the elevation drawing's work and stays 0.
+    // For the dowel of the edited column also the foundation mark: from where the dowel enters
+    // the foundation down to the foundation bottom found under it plus its bottom cover.
     void Init(std::uint64_t currentFloor, CZhuJin_GangJin* bar, std::uint32_t colour);
     // Deletes a private copy; the editor's bar is left alone.
     void Release();
@@ -52,6 +65,17 @@ struct ZhuBarRun {
     bool SpansLevel(double level) const;
     // A typed number for one of the run's fields; nothing when the bar's column is gone.
     void ApplyText(int code, const std::wstring& text);
+
+    // The bar's column, looked up by the bar's owner; null when it is gone.
+    const CZhuGouJian* Column() const;
+    // The column of the bar the first segment continues into, when its top leans otherwise
+    // than the bar's own column; else null.
+    const CZhuGouJian* DisplacedColumn() const;
+    // The run at x: its bar line, the ends (hooks, capping, anchor plate), the joint symbol
+    // when asked, its numbers (editable under the run's tag number) and the foundation marks.
+    // Writes nothing, as the canvas's hover thread draws too.
+    void Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float x, bool jointSymbol,
+              std::uint32_t tagNumber) const;
 };
 
 } // namespace pellimor

@@ -11,6 +11,10 @@
 
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
+#include "plugins/pellimor/rebar_editor/view_gu_jin.h"
+#include "plugins/pellimor/rebar_editor/view_quick_left.h"
+#include "plugins/pellimor/rebar_editor/tests/recording_render.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/rebar_editor/storey_band_text.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
@@ -224,6 +228,115 @@ TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {
     EXPECT_EQ(editor->lowerColumns, (std::vector<const CZhuGouJian*>{&lowerColumn}));
     EXPECT_EQ(CollectBarPositionShapes(editor->rightView).size(), 2u) << "the views filled again";
     EXPECT_TRUE(editor->undoMasks.empty());
+}
+
+TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
+    lowerColumn.stirrupRebarIds = {0x9999};
+    ASSERT_NE(lowerColumn.sectionBarDots.size(), column.sectionBarDots.size());
+    {
+        auto unlike = Open(lowerColumn);
+        ASSERT_NE(unlike->rightView.FindStirrupView(), nullptr);
+        EXPECT_FALSE(unlike->rightView.FindStirrupView()->offersExtension) << "bar points differ from the column above";
+    }
+    const auto ownDots = lowerColumn.sectionBarDots;
+    lowerColumn.sectionBarDots = column.sectionBarDots;
+    auto editor = Open(lowerColumn);
+    lowerColumn.sectionBarDots = ownDots;
+    ASSERT_EQ(editor->upperColumns, (std::vector<const CZhuGouJian*>{&column}));
+    View_GuJin* stirrups = editor->rightView.FindStirrupView();
+    ASSERT_NE(stirrups, nullptr);
+    EXPECT_EQ(stirrups->canvasBottom, editor->rightView.columnBottomY);
+    EXPECT_EQ(stirrups->canvasTop, editor->rightView.columnTopY);
+    ASSERT_TRUE(stirrups->offersExtension) << "one column above, alike in section";
+    ASSERT_EQ(stirrups->extensionHeight, 0);
+    const double top = editor->rightView.columnTopY;
+    // Beside the box: only the highlight.
+    editor->rightView.OnShapePicked(stirrups, {600, top + 25});
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    editor->rightView.OnShapePicked(stirrups, {455, top + 25});
+    EXPECT_EQ(stirrups->extensionHeight, column.section.Height(column.BlockId()));
+    EXPECT_EQ(stirrups->topJointHeight, 0);
+    // The box now stands at the top of the column above; a second click takes it back.
+    editor->rightView.OnShapePicked(stirrups, {455, top + stirrups->extensionHeight + 25});
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    lowerColumn.stirrupRebarIds.clear();
+}
+
+TEST_F(RebarEditor, TheSectionShowsTheStirrupsOfBothSectionsPlacedAsTheirOutlines) {
+    const sys::PolyVertex hoop[] = {{{50, 50}, 0}, {{550, 50}, 0}, {{550, 550}, 0.5f}, {{50, 550}, 0}, {{50, 50}, 0}};
+    const sys::RebarAltDenseSpacingSpec spec;
+    lowerColumn.sectionStirrups = {GuJin_Base(hoop, 5, spec, 3, 4, nullptr)};
+    column.sectionStirrups = {GuJin_Base(hoop, 4, spec, 1, 2, nullptr)};
+    auto editor = Open(lowerColumn);
+    ASSERT_EQ(editor->upperColumns.size(), 1u);
+    const std::vector<SectionStirrup>& shown = editor->leftView.stirrups;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].startHook, 3);
+    EXPECT_EQ(shown[0].endHook, 4);
+    EXPECT_EQ(shown[0].path.size(), 5u);
+    EXPECT_EQ(shown[0].path[2].bulge, 0.5);
+    ASSERT_EQ(editor->leftView.outlines.size(), 2u);
+    const double raised = editor->leftView.outlines[1][0].point.y - editor->leftView.outlines[0][0].point.y;
+    EXPECT_GT(raised, 600);
+    EXPECT_EQ(shown[1].path[0].point.y - shown[0].path[0].point.y, raised) << "raised with the upper outline";
+    EXPECT_EQ(shown[1].startHook, 1);
+
+    // A mirroring placement turns the arcs.
+    CZhuGouJian mirrored;
+    mirrored.placement.m[0][0] = -1;
+    mirrored.sectionStirrups = lowerColumn.sectionStirrups;
+    const std::vector<SectionStirrup> turned = PlacedStirrups(mirrored, 0);
+    ASSERT_EQ(turned.size(), 1u);
+    EXPECT_EQ(turned[0].path[2].bulge, -0.5);
+    EXPECT_EQ(turned[0].path[1].point.x, -550);
+
+    testing::Recorder r;
+    editor->leftView.DrawUnder(&r, false);
+    EXPECT_EQ(r.StrokesIn(0x4682B4, 4), 2);
+    editor->leftView.Reset();
+    EXPECT_TRUE(editor->leftView.stirrups.empty());
+    lowerColumn.sectionStirrups.clear();
+    column.sectionStirrups.clear();
+}
+
+TEST_F(RebarEditor, SavingRewritesTheStirrupsOnlyWhenTheStirrupViewOrWhatDecidesThemChanged) {
+    // No change: the stirrups stay.
+    lowerColumn.stirrupRebarIds = {0x9998};
+    lowerColumn.sectionBarDots = column.sectionBarDots;
+    column.stirrupRebarIds = {0x9997};
+    {
+        auto editor = Open(lowerColumn);
+        ASSERT_NE(editor->rightView.FindStirrupView(), nullptr);
+        editor->Save(false);
+        EXPECT_EQ(lowerColumn.stirrupRebarIds, (std::vector<std::uint64_t>{0x9998}));
+    }
+    // The lower dense zone typed: the section takes it and the old sets go.
+    {
+        lowerColumn.stirrupRebarIds = {0x9998};
+        auto editor = Open(lowerColumn);
+        View_GuJin* stirrups = editor->rightView.FindStirrupView();
+        stirrups->SetText(kGuJinLowerDense, L"650", 3, nullptr);
+        stirrups->SetText(kGuJinFoundationThickness, L"1200", 4, nullptr);
+        editor->Save(false);
+        EXPECT_EQ(lowerColumn.section.bottomDenseLength, 650);
+        EXPECT_EQ(lowerColumn.section.FoundationThickness(), 1200);
+        EXPECT_TRUE(std::find(lowerColumn.stirrupRebarIds.begin(), lowerColumn.stirrupRebarIds.end(), 0x9998) ==
+                    lowerColumn.stirrupRebarIds.end());
+        EXPECT_EQ(column.stirrupRebarIds, (std::vector<std::uint64_t>{0x9997})) << "not running on: the column above keeps its own";
+    }
+    // Running on into the column above: the flag is stored and the column above loses its sets.
+    {
+        lowerColumn.stirrupRebarIds = {0x9998};
+        auto editor = Open(lowerColumn);
+        View_GuJin* stirrups = editor->rightView.FindStirrupView();
+        ASSERT_TRUE(stirrups->offersExtension);
+        stirrups->ToggleExtension();
+        ASSERT_NE(stirrups->extensionHeight, 0);
+        editor->Save(false);
+        EXPECT_EQ(lowerColumn.upperFloorFlag, 1);
+        EXPECT_TRUE(column.stirrupRebarIds.empty());
+    }
+    lowerColumn.stirrupRebarIds.clear();
 }
 
 TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition) {

@@ -267,5 +267,22 @@ TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {
     EXPECT_GE(transaction.commits, 1);
 }
 
+TEST_F(RebarEditorWindow, TheCappingPopUpOpensUnderItsButton) {
+    Form_ZGangJin& editor = Open(column);
+    ASSERT_NE(editor.capButton, nullptr);
+    const RECT b = editor.capButton->Bounds();
+    POINT centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    ClientToScreen(editor.toolBar2.Hwnd(), &centre);
+    ClickAt(centre);
+    ASSERT_TRUE(PumpUntil([&] { return editor.capDropDown.Hwnd() != nullptr && IsWindowVisible(editor.capDropDown.Hwnd()); }));
+    Shot("rebar_editor_capping.png");
+    RECT shown{};
+    GetWindowRect(editor.capDropDown.Hwnd(), &shown);
+    POINT corner{b.left, b.bottom};
+    ClientToScreen(editor.toolBar2.Hwnd(), &corner);
+    EXPECT_EQ(shown.left, corner.x) << "at the button's lower left corner";
+    EXPECT_EQ(shown.top, corner.y);
+}
+
 } // namespace
 } // namespace pellimor

@@ -1,0 +1,129 @@
+// The stirrup view's drawing: the dimension chain and its tags, the check box "伸至上层" and
+// its hit area, the joint zones' notation and the stirrups inside the foundation.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/zhu_section.h"
+#include "plugins/pellimor/rebar_editor/tests/recording_render.h"
+#include "plugins/pellimor/rebar_editor/view_gu_jin.h"
+#include "plugins/pellimor/settings/column_settings.h"
+
+namespace pellimor {
+namespace {
+
+using testing::Recorder;
+
+// A 3000 column standing at 0, top joint 500, zones of 500.
+View_GuJin ThreeThousand() {
+    View_GuJin view;
+    view.canvasBottom = 0;
+    view.canvasTop = 3000;
+    view.topJointHeight = 500;
+    view.lowerDenseLength = 500;
+    view.upperDenseLength = 500;
+    view.zones = {{0, 500}, {2000, 2500}, {2500, 3000}};
+    view.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200");
+    return view;
+}
+
+int FoundationStirrups(const Recorder& r) {
+    int n = 0;
+    for (const auto& s : r.strokes)
+        if (s.points.size() == 4 && s.colour == 0x800080) ++n;
+    return n;
+}
+
+TEST(GuJinDrawing, TheDimensionChainReadsFromTheTopAndOnlyTheMiddleCannotBeEdited) {
+    View_GuJin view = ThreeThousand();
+    Recorder r;
+    view.Draw(&r, false);
+    const std::pair<std::intptr_t, const wchar_t*> tagged[] = {
+        {kGuJinTopJoint, L"500"}, {kGuJinUpperDense, L"500"}, {kGuJinLowerDense, L"500"}};
+    for (const auto& [tag, text] : tagged) {
+        const Recorder::Text* t = r.Tagged(tag);
+        ASSERT_NE(t, nullptr) << tag;
+        EXPECT_EQ(t->text, text);
+    }
+    const Recorder::Text* middle = r.Find(L"1500");
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->tag, 0);
+    EXPECT_EQ(middle->at.y, 1250);
+    const Recorder::Text* spec = r.Tagged(kGuJinStirrups);
+    ASSERT_NE(spec, nullptr);
+    EXPECT_EQ(spec->text, L"C10@100/200");
+    // The top joint zone carries the joint notation: the main stirrups at their densified
+    // spacing when it is not set.
+    const Recorder::Text* joint = r.Tagged(kGuJinJointStirrups);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->text, L"C10@100");
+    EXPECT_EQ(joint->at.y, 2750);
+}
+
+TEST(GuJinDrawing, TheCheckBoxIsOfferedOnlyWithALikeColumnAboveAndTicksWithTheExtension) {
+    View_GuJin view = ThreeThousand();
+    Recorder r;
+    view.Draw(&r, false);
+    EXPECT_EQ(r.Find(L"伸至上层"), nullptr);
+    EXPECT_FALSE(view.CheckBoxAt({455, 3025}));
+
+    view.offersExtension = true;
+    r = Recorder();
+    view.Draw(&r, false);
+    ASSERT_NE(r.Find(L"伸至上层"), nullptr);
+    EXPECT_TRUE(view.CheckBoxAt({455, 3025}));
+    EXPECT_FALSE(view.CheckBoxAt({455, 2990}));
+    EXPECT_FALSE(view.CheckBoxAt({500, 3025}));
+    int ticks = 0;
+    for (const auto& s : r.strokes) ticks += s.points.size() == 3 && s.width == 3;
+    EXPECT_EQ(ticks, 0);
+
+    // Running on into a column of 3600 above: the box stands at that column's top, ticked.
+    view.extensionHeight = 3600;
+    r = Recorder();
+    view.Draw(&r, false);
+    EXPECT_TRUE(view.CheckBoxAt({455, 6625}));
+    EXPECT_FALSE(view.CheckBoxAt({455, 3025}));
+    ticks = 0;
+    for (const auto& s : r.strokes) ticks += s.points.size() == 3 && s.width == 3;
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(GuJinDrawing, FoundationStirrupsStandInTheFoundationUnderTheColumn) {
+    struct Case {
+        std::int32_t thickness;
+        const wchar_t* stirrups;
+        std::vector<double> levels; // below the column bottom
+    };
+    const Case cases[] = {
+        {1000, L"3C10", {-100, -750, -425}},
+        {1000, L"C10@800", {-100, -750}},
+        {350, L"3C10", {}},
+    };
+    CurrentColumnSettings().foundationBottomCover = 150;
+    for (const Case& c : cases) {
+        View_GuJin view = ThreeThousand();
+        view.foundationThickness = c.thickness;
+        ZhuSection section;
+        section.SetFootingStirrupText(c.stirrups);
+        view.foundationStirrupSpec = section.footingStirrupSpec;
+        Recorder r;
+        view.Draw(&r, false);
+        std::vector<double> levels;
+        for (const auto& s : r.strokes)
+            if (s.points.size() == 4 && s.colour == 0x800080) levels.push_back(s.points[0].y);
+        EXPECT_EQ(levels, c.levels) << c.thickness << " " << FoundationStirrups(r);
+        const Recorder::Text* thickness = r.Tagged(kGuJinFoundationThickness);
+        if (c.levels.empty()) {
+            EXPECT_EQ(thickness, nullptr);
+        } else {
+            ASSERT_NE(thickness, nullptr);
+            EXPECT_EQ(thickness->text, std::to_wstring(c.thickness));
+        }
+    }
+}
+
+} // namespace
+} // namespace pellimor

@@ -66,8 +66,12 @@ public:
     // The legend's label: the computed sizes after a star ("☆120x500", "☆L520",
     // "☆异形:...") or the typed fixed sizes after "☆=".
     void BuildLabel(std::wstring& text) const;
-    // The legend row recorded into a layout drawing's picture: always the bar and spacing
-    // texts and the label, never the star form (detail_shape_images.cpp).
+    // The legend row on the canvas (gu_jin_legend.cpp): a star when the notation shown is
+    // the drawing's (the own notation is then cleared), else the bar and the spacing; then
+    // the label. Nothing on a hidden canvas or for a circular stirrup.
+    void DrawLegend(sys::QuickDraw::IRender* renderer);
+    // The same row recorded into a layout drawing's picture: always the bar and spacing
+    // texts and the label, never the star form, and the stirrup is left as it is.
     void DrawLegendToImage(sys::VectorImage* image) const;
 
     // Forgets the annotation when it is the linked one.
@@ -80,6 +84,17 @@ public:
     const YinXianBZ_TuY* linkedAnnotation = nullptr;
     // Typed by the user for the legend; not stored in the detail file.
     std::wstring labelText;
+
+private:
+    struct LegendRowData {
+        double x0 = 0;
+        double y0 = 0;
+        std::wstring label;
+        sys::RebarAltDenseSpacingSpec notation;
+    };
+    // Where the row stands, its label without the star and the notation it shows; false
+    // when no row is drawn.
+    bool LegendRow(LegendRowData& row) const;
 };
 
 } // namespace pellimor

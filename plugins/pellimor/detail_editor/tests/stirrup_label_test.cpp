@@ -12,6 +12,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace pellimor {
@@ -225,6 +226,81 @@ TEST_F(StirrupLegend, AHiddenCanvasOrACircularStirrupRecordsNoLegend) {
     stirrups[0]->SetPath(Path{{{300, 40}, 1}, {{300, 360}, 1}, {{300, 40}, 0}});
     stirrups[0]->DrawLegendToImage(&image);
     EXPECT_TRUE(image.items.empty());
+}
+
+// The texts a drawing writes, with their edit field and position.
+class TextRecorder final : public sys::QuickDraw::IRender {
+public:
+    struct Drawn {
+        std::intptr_t tag;
+        std::wstring text;
+        sys::Point2d at;
+        int alignment;
+    };
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int) override {}
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const sys::Point2d*, const sys::Point2d*) override {}
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
+    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
+    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
+    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d*, double) override {}
+    void FillCircle(const sys::Point2d*, double) override {}
+    void SetTextTag(std::intptr_t tag) override { pending = tag; }
+    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double, double, int alignment,
+                      double) override {
+        texts.push_back({pending, std::wstring(text, length), *at, alignment});
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double,
+                       double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0; }
+
+    std::intptr_t pending = 0;
+    std::vector<Drawn> texts;
+};
+
+TEST_F(StirrupLegend, OnTheCanvasTheDrawingsOwnNotationShowsAStarAndIsLetGo) {
+    Load(kColumnDetail, {kHoop, kTie}, "C8@200");
+    stirrups[1]->SetSpec(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100"));
+    TextRecorder r;
+    for (GuJin_TuY* s : stirrups)
+        s->Draw(&r, false);
+    ASSERT_EQ(r.texts.size(), 5u);
+    // Row 0 (y 250): the star right-aligned at x0 + 28 and the label; its own C8@200, the
+    // same as the drawing's, is cleared.
+    EXPECT_EQ(r.texts[0].tag, 4);
+    EXPECT_EQ(r.texts[0].text, L"☆");
+    EXPECT_EQ(r.texts[0].at, sys::Point2d(728, 250));
+    EXPECT_EQ(r.texts[0].alignment, 2);
+    EXPECT_EQ(r.texts[1].tag, 3);
+    EXPECT_EQ(r.texts[1].text, L"360x560");
+    EXPECT_EQ(r.texts[1].at, sys::Point2d(740, 250));
+    EXPECT_EQ(stirrups[0]->GetSpec().Spacing(), 0);
+    // Row 1 (y 200): its own notation as bar and spacing, kept.
+    EXPECT_EQ(r.texts[2].tag, 1);
+    EXPECT_EQ(r.texts[2].text, L"C10");
+    EXPECT_EQ(r.texts[2].at, sys::Point2d(735, 220));
+    EXPECT_EQ(r.texts[3].tag, 2);
+    EXPECT_EQ(r.texts[3].text, L"@100");
+    EXPECT_EQ(r.texts[4].tag, 3);
+    EXPECT_EQ(r.texts[4].text, L"L580");
+    EXPECT_EQ(stirrups[1]->GetSpec().Spacing(), 100);
+}
+
+TEST_F(StirrupLegend, AShapedNodeDrawingHasNoLegend) {
+    Load(kShapedNodeDetail, {kHoop}, "C10@100");
+    TextRecorder r;
+    stirrups[0]->Draw(&r, false);
+    EXPECT_TRUE(r.texts.empty());
 }
 
 } // namespace

@@ -110,6 +110,8 @@ public:
         } else if (dialogAnswer == kOk) {
             dialog->OnOk(&dialog->okButton, nullptr);
         } else {
+            // Even with the length read, "取消" gives nothing.
+            dialog->ReadLength();
             dialog->OnCancel(&dialog->cancelButton, nullptr);
         }
         // The close is posted; the dialog is gone once it has been taken.

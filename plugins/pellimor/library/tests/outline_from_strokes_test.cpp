@@ -76,6 +76,16 @@ TEST_F(OutlineFromStrokesTest, OfARectangleInsideAFrameTheInnerIsTheOutlineWhich
     const sys::Bound2d box = OutlineBox();
     EXPECT_EQ(box.min, sys::Point2d(50, 50));
     EXPECT_EQ(box.max, sys::Point2d(250, 250));
+
+    // The frame drawn last.
+    DaYang second;
+    second.AddItem(std::make_unique<DianJin_Base>(300.0f, 300.0f, false, sys::GradeDiameter(3, 25)));
+    std::vector<const sys::CadEntity*> reversed(strokes.begin() + 4, strokes.end());
+    reversed.insert(reversed.end(), strokes.begin(), strokes.begin() + 4);
+    ASSERT_TRUE(OutlineFromStrokes(reversed, 0.5, second));
+    sys::Bound2d again;
+    for (const sys::PolyVertex& v : second.FirstOutline()->GetPolyVertices()) again.Extend(v.point);
+    EXPECT_EQ(again.max, sys::Point2d(250, 250));
 }
 
 TEST_F(OutlineFromStrokesTest, ARefusedLoopGivesWayToTheNextAndWithNoneAroundABarNothingIsAdded) {

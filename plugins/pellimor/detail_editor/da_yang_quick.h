@@ -60,6 +60,9 @@ public:
     // Removes a shape (into the open undo record, if any); an annotation is unlinked from
     // every stirrup first.
     void RemoveShapeUnlinked(Parent_Shapedata* shape);
+    // False only for a column detail of an owner window whose current detail is not a
+    // frame column: its stirrups then take the hidden-column covers (stirrup_covers.cpp).
+    bool UsesFrameColumnCover() const;
     // The cover of the bar line: the canvas's own in the shaped-node modes, else 40.
     int BarLineCover() const;
 

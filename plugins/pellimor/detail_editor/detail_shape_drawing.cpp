@@ -1,7 +1,7 @@
 // How the editable detail shapes draw on the canvas. The simple shapes draw their full look,
 // the annotation too (yin_xian_bz_tu_y.cpp); the outline and bar-dot shapes draw their plain
-// geometry and the stirrup its centre line with its hooks' tails (gu_jin_pick.cpp), until
-// their own look (the band, the legend, bar line, stub marks) is built.
+// geometry and the stirrup its centre line with its hooks' tails (gu_jin_pick.cpp) and its
+// legend (gu_jin_legend.cpp), until their own look (the band, bar line, stub marks) is built.
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -1,8 +1,7 @@
 // How the detail shapes record themselves into a vector picture (the layout drawings that
 // embed a member's detail): the outline as its closed polyline, a bar dot as a filled
-// circle with its diameter, a stirrup as its band with both hooks. A stirrup's legend
-// (GuJin_TuY::DrawLegendToImage) is later work of the column detail editor: it needs the
-// stirrup's label (BuildLabel), which is not built yet.
+// circle with its diameter, a stirrup as its band with both hooks and its legend row
+// (gu_jin_legend.cpp).
 #include <string>
 #include <vector>
 
@@ -57,6 +56,7 @@ void GuJin_TuY::AddToImage(sys::VectorImage* image) {
     Flatten(Path(), xy, bulges);
     image->SetLineWidth(4);
     image->AddStrokedPath(xy.data(), bulges.data(), static_cast<int>(bulges.size()), StartHook(), EndHook(), 25);
+    DrawLegendToImage(image);
 }
 
 } // namespace pellimor

@@ -120,6 +120,8 @@ void GuJin_TuY::DrawPicked(sys::QuickDraw::IRender* r, bool, const QuickPick* re
     }
     if (pick) r->SetItem(0);
     QuickPick::Report(report);
+    // Shaped-node drawings write the sizes along the legs instead.
+    if (ownerDrawing != nullptr && ownerDrawing->mode <= kDoorLintelDetail) DrawLegend(r);
 }
 
 void* GuJin_TuY::PickCallback(void* stirrup, sys::QuickDraw::IRender* pick) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/parent_shapedata.h"
@@ -55,6 +57,23 @@ public:
     // passes through becomes the linked one, whatever its text; else none.
     void LinkAnnotation();
 
+    // One length per path segment: a line bar's straight length rounded; any other leg
+    // measured against the first outline with the covers of the canvas's mode.
+    std::vector<int> LegLengths(bool outer, const std::vector<sys::PolyVertex>& path) const;
+    // Neither a tie of two vertices nor a closed rectangle (five vertices, the last on the
+    // first, right angles at the second and the fourth).
+    bool IsIrregular() const;
+    // The legend's label: the computed sizes after a star ("☆120x500", "☆L520",
+    // "☆异形:...") or the typed fixed sizes after "☆=".
+    void BuildLabel(std::wstring& text) const;
+    // The legend row on the canvas (gu_jin_legend.cpp): a star when the notation shown is
+    // the drawing's (the own notation is then cleared), else the bar and the spacing; then
+    // the label. Nothing on a hidden canvas or for a circular stirrup.
+    void DrawLegend(sys::QuickDraw::IRender* renderer);
+    // The same row recorded into a layout drawing's picture: always the bar and spacing
+    // texts and the label, never the star form, and the stirrup is left as it is.
+    void DrawLegendToImage(sys::VectorImage* image) const;
+
     // Forgets the annotation when it is the linked one.
     void UnlinkAnnotation(const YinXianBZ_TuY* annotation) {
         if (linkedAnnotation == annotation)
@@ -63,6 +82,19 @@ public:
 
     // The annotation whose leader touches the stirrup; not owned.
     const YinXianBZ_TuY* linkedAnnotation = nullptr;
+    // Typed by the user for the legend; not stored in the detail file.
+    std::wstring labelText;
+
+private:
+    struct LegendRowData {
+        double x0 = 0;
+        double y0 = 0;
+        std::wstring label;
+        sys::RebarAltDenseSpacingSpec notation;
+    };
+    // Where the row stands, its label without the star and the notation it shows; false
+    // when no row is drawn.
+    bool LegendRow(LegendRowData& row) const;
 };
 
 } // namespace pellimor

@@ -4,6 +4,8 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/library/drawing_scale.h"
+#include "plugins/pellimor/library/window/form_bi_li.h"
 #include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "tolvek/sys/app/document.h"
@@ -127,6 +129,28 @@ void EncloseDetailCommand() {
     for (const sys::Point2d& p : state.outlinePoints) box.Extend(p);
     editor->GetCadEntitiesInBox(state.selection, box, &NonTextFilter);
     HandOver(3);
+}
+
+void PickDetailScaleCommand() {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    sys::PromptPointResult first;
+    editor->GetPointPlain(first, L"选择第一点");
+    if (first.Status() == kCancelled) return;
+    sys::Point3d p1;
+    first.GetPoint(p1);
+    sys::PromptPointResult second;
+    editor->GetPointFrom(second, L"选择第二点", &p1);
+    if (second.Status() == kCancelled) return;
+    sys::Point3d p2;
+    second.GetPoint(p2);
+    Form_BiLi dialog;
+    editor->ShowDialog(&dialog);
+    if (dialog.GetDialogResult() != Form_BiLi::kConfirmed) return;
+    const auto scale = ScaleFromPickedLength({p1.x, p1.y}, {p2.x, p2.y}, dialog.DisplayLength);
+    if (!scale) return;
+    SetDrawingScale(*scale);
+    HandOver(Form_ZhuDaYang::kRefreshScale);
 }
 
 void ShowDetailLibraryAgain() {

@@ -4,8 +4,7 @@
 // a box around a column table). Each runs as a command on the document's command thread
 // while the library window is hidden; a selection is handed to the window with its private
 // message, sent, so that recognition runs on the window's thread while the command waits.
-//
-// Not here yet (later work on the scale dialog): picking the drawing scale from two points.
+// The drawing scale is picked from two points and the real length between them.
 #pragma once
 
 #include <string>
@@ -48,6 +47,10 @@ void SelectColumnTableCommand();
 // comes back within √10 of the first; with three corners or more the entities inside their
 // box are handed over (wParam 3).
 void EncloseDetailCommand();
+// "选择第一点", "选择第二点" (with a rubber line), then the length in the dialog 拾取比例:
+// a scale strictly between 0.01 and 10.01 becomes the drawing scale and the window's scale
+// box is refreshed (wParam 4).
+void PickDetailScaleCommand();
 // Completions: the window shown again; the "核心箍" row refilled.
 void ShowDetailLibraryAgain();
 void RefreshCoreStirrupRow();

@@ -231,7 +231,7 @@ LRESULT Form_ZhuDaYang::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kLibraryMessage) {
         // Recognition hands its result over here (later work); the scale box follows a pick.
         if (wParam >= 1 && wParam <= 3) return 1;
-        if (wParam == 4) ShowScale();
+        if (wParam == kRefreshScale) ShowScale();
     }
     return Form_DaYang::WndProc(message, wParam, lParam);
 }
@@ -622,8 +622,7 @@ void Form_ZhuDaYang::OnDeleteSteelSections(ui::Control*, void*) {
     editorCanvas.Redraw();
 }
 
-// Later work on the scale dialog: the pick of two points and the real length between them.
-void Form_ZhuDaYang::OnPickScale(ui::Control*, void*) {}
+void Form_ZhuDaYang::OnPickScale(ui::Control*, void*) { RunPick(&PickDetailScaleCommand, &ShowDetailLibraryAgain); }
 
 void Form_ZhuDaYang::RunPick(sys::CommandFunction command, sys::CompletionCallback completion) {
     sys::Document* document = OpenDocument();

@@ -339,7 +339,8 @@ TEST_F(DetailEditorWindow, ANotationTypedAtTheStartPromptHoldsForTheStirrupOnlyW
     ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas).size() == 1; }));
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
-    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing(), 150);
+    // Once its legend is drawn, a stirrup whose notation is the drawing's follows the drawing.
+    EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->EffectiveNotation(&form->editorCanvas).Spacing(), 150);
 }
 
 TEST_F(DetailEditorWindow, AnAnchoredShapedNodeLineBarTakesC18AtSpacingTwoWithoutHooks) {
@@ -948,7 +949,7 @@ TEST_F(DetailEditorWindow, AHooklessBarIsALineBarWithoutHooksThatKeepsTheNotatio
     EXPECT_EQ(bar.Kind(), 1);
     EXPECT_EQ(bar.StartHook(), 0);
     EXPECT_EQ(bar.EndHook(), 0);
-    EXPECT_EQ(bar.GetSpec().Spacing(), 100);
+    EXPECT_EQ(bar.EffectiveNotation(&form->editorCanvas).Spacing(), 100);
 }
 
 std::vector<DianJin_TuY*> LiveDots(DaYang_Quick& canvas) {

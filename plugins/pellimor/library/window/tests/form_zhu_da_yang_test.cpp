@@ -21,6 +21,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/library/drawing_scale.h"
 #include "plugins/pellimor/library/window/column_library_picks.h"
+#include "plugins/pellimor/library/window/form_bi_li.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
@@ -81,6 +82,48 @@ public:
         }
         return out;
     }
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
+        return GetPoint(out, prompt, nullptr);
+    }
+    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t* prompt,
+                                         const sys::Point3d* base) override {
+        if (base != nullptr) rubberFrom.push_back(*base);
+        return GetPoint(out, prompt, nullptr);
+    }
+    // The scale dialog is shown for real: the scripted length typed into its box, then Enter,
+    // "确定" or "取消" as scripted.
+    LRESULT ShowDialog(ui::Control* control) override {
+        auto* dialog = dynamic_cast<Form_BiLi*>(control);
+        if (dialog == nullptr) return 0;
+        ++dialogs;
+        dialog->ShowModeless(nullptr);
+        dialog->lengthText.SetText(typedLength.c_str());
+        if (dialogAnswer == kEnter) {
+            ui::KeyEventArgs enter{13, 13};
+            dialog->OnKeyDown(&dialog->lengthText, &enter);
+        } else if (dialogAnswer == kOk) {
+            dialog->OnOk(&dialog->okButton, nullptr);
+        } else {
+            // Even with the length read, "取消" gives nothing.
+            dialog->ReadLength();
+            dialog->OnCancel(&dialog->cancelButton, nullptr);
+        }
+        // The close is posted; the dialog is gone once it has been taken.
+        for (int guard = 0; guard < 200 && dialog->Hwnd() != nullptr && IsWindow(dialog->Hwnd()); ++guard) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        if (dialog->Hwnd() != nullptr && IsWindow(dialog->Hwnd())) DestroyWindow(dialog->Hwnd());
+        return dialog->GetDialogResult();
+    }
+    enum Answer { kEnter, kOk, kCancel };
+    std::wstring typedLength;
+    Answer dialogAnswer = kOk;
+    int dialogs = 0;
+    std::vector<sys::Point3d> rubberFrom;
     sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t* prompt,
                                              sys::CadEntityFilter) override {
         prompts.emplace_back(prompt);
@@ -447,6 +490,56 @@ TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHu
         EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed;
         EXPECT_EQ(form.scaleBox->Text(), c.shown) << c.typed;
     }
+    ResetDrawingScaleToInitial();
+}
+
+TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFourDecimals) {
+    Form_ZhuDaYang& form = Shown();
+    using A = PickEditor::Answer;
+    const struct {
+        const wchar_t* typed;
+        A answer;
+        double secondX;
+        double scale; // the scale afterwards; each case starts at 1
+    } cases[] = {
+        {L"1000", A::kOk, 4000, 0.25},
+        {L"1000", A::kEnter, 3000, 0.3333},         // cut, not rounded
+        {L"1000.123456789", A::kOk, 4000, 0.25},    // the first 10 characters: 1000.12345
+        {L"1000", A::kCancel, 4000, 1},
+        {L"长度", A::kOk, 4000, 1},                 // no number: length 0, scale 0 refused
+        {L"200000", A::kOk, 4000, 1},               // 50 is too large
+        {L"1000", A::kOk, 0, 1},                    // two equal points
+    };
+    for (const auto& c : cases) {
+        SetDrawingScale(1);
+        form.ShowScale();
+        editor_.prompts.clear();
+        editor_.rubberFrom.clear();
+        editor_.points = {{0, 0, 0}, {c.secondX, 0, 0}};
+        editor_.typedLength = c.typed;
+        editor_.dialogAnswer = c.answer;
+        PickDetailScaleCommand();
+        Pump();
+        EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed << " over " << c.secondX;
+        EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
+        ASSERT_EQ(editor_.rubberFrom.size(), 1u);
+        EXPECT_EQ(editor_.rubberFrom[0], sys::Point3d(0, 0, 0));
+    }
+    // The box follows a taken scale.
+    SetDrawingScale(1);
+    editor_.points = {{0, 0, 0}, {4000, 0, 0}};
+    editor_.typedLength = L"1000";
+    editor_.dialogAnswer = A::kOk;
+    PickDetailScaleCommand();
+    Pump();
+    EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
+    // A cancelled first point asks nothing more.
+    editor_.prompts.clear();
+    editor_.points.clear();
+    const int shown = editor_.dialogs;
+    PickDetailScaleCommand();
+    EXPECT_EQ(editor_.prompts.size(), 1u);
+    EXPECT_EQ(editor_.dialogs, shown);
     ResetDrawingScaleToInitial();
 }
 

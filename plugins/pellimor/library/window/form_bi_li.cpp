@@ -1,0 +1,96 @@
+#include "plugins/pellimor/library/window/form_bi_li.h"
+
+#include <cmath>
+#include <cwchar>
+#include <initializer_list>
+#include <memory>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "tolvek/ui/control/event_args.h"
+#include "tolvek/ui/control/event_handler.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kLengthCapacity = 10;
+constexpr int kEnterKey = 13;
+
+int Scaled(int pixels) {
+    return static_cast<int>(static_cast<float>(pixels) * ui::UiScale());
+}
+
+} // namespace
+
+Form_BiLi::Form_BiLi() {
+    SetText(L"拾取比例");
+    SetBounds(0, 0, Scaled(300), Scaled(120));
+    SetStartPosition(2);
+    SetBorderStyle(5);
+    lengthText.SetBounds(Scaled(120), Scaled(17), Scaled(100), Scaled(20));
+    cancelButton.SetText(L"取消");
+    cancelButton.SetBounds(Scaled(50), Scaled(50), Scaled(50), Scaled(20));
+    okButton.SetText(L"确定");
+    okButton.SetBounds(Scaled(175), Scaled(50), Scaled(50), Scaled(20));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lengthText, &cancelButton, &okButton}) {
+        c->SetFont(L"Arial", 10);
+        AddChild(c);
+    }
+    lengthText.KeyDown = ui::MakeEventHandler(this, &Form_BiLi::OnKeyDown);
+    okButton.Click = ui::MakeEventHandler(this, &Form_BiLi::OnOk);
+    cancelButton.Click = ui::MakeEventHandler(this, &Form_BiLi::OnCancel);
+}
+
+LRESULT Form_BiLi::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT && hwnd_ != nullptr) {
+        PAINTSTRUCT ps{};
+        HDC dc = BeginPaint(hwnd_, &ps);
+        {
+            Gdiplus::Graphics graphics(dc);
+            std::unique_ptr<Gdiplus::Font> font;
+            if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
+            if (!font || !font->IsAvailable())
+                font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+            Gdiplus::StringFormat format;
+            format.SetAlignment(Gdiplus::StringAlignmentCenter);
+            format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+            Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
+            const Gdiplus::RectF r(static_cast<float>(Scaled(20)), static_cast<float>(Scaled(20)),
+                                   static_cast<float>(Scaled(100)), static_cast<float>(Scaled(20)));
+            const wchar_t* label = L"输入显示长度";
+            graphics.DrawString(label, static_cast<int>(std::wcslen(label)), font.get(), r, &format, &black);
+        }
+        EndPaint(hwnd_, &ps);
+    }
+    return Form::WndProc(message, wParam, lParam);
+}
+
+void Form_BiLi::OnLoad() {
+    Form::OnLoad();
+    lengthText.Focus();
+}
+
+double Form_BiLi::ReadLength() {
+    wchar_t typed[kLengthCapacity + 1] = {};
+    lengthText.GetText(typed, kLengthCapacity + 1);
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(typed, &end);
+    DisplayLength = end == typed || !std::isfinite(value) ? 0.0 : value;
+    return DisplayLength;
+}
+
+void Form_BiLi::OnKeyDown(ui::Control*, void* args) {
+    const auto* key = static_cast<const ui::KeyEventArgs*>(args);
+    if (key == nullptr || key->key != kEnterKey) return;
+    ReadLength();
+    CloseWithResult(kConfirmed);
+}
+
+void Form_BiLi::OnOk(ui::Control*, void*) {
+    ReadLength();
+    CloseWithResult(kConfirmed);
+}
+
+void Form_BiLi::OnCancel(ui::Control*, void*) { CloseWithResult(kCancelled); }
+
+} // namespace pellimor

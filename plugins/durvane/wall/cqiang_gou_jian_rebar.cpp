@@ -348,11 +348,11 @@ int CQiangGouJian::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), kFamilyWall);
 }
 
-// STUB: the wall's nine bar edits (extend, break, join, explode, merge, combine, end settings,
-// added grips and numbering) come with its rebar editing; until then it offers none, so that
-// the edit commands do not pick walls they cannot change.
+// STUB: joining bars of two walls, the end settings, added grips and numbering come with the
+// rest of the wall's bar edits; until then the wall offers only the edits built, so that the
+// host's commands do not pick walls they cannot change.
 int CQiangGouJian::SupportedEdits() const {
-    return 0;
+    return kEditExtend | kEditBreak | kEditExplode | kEditMerge | kEditCombine;
 }
 
 } // namespace durvane

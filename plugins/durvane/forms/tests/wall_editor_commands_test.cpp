@@ -187,6 +187,7 @@ TEST_F(WallEditorCommands, ABreakSplitsTheBarIntoTwoGroupsAndOneThatCannotSplitK
     form.elevationView.rowStart = sys::Point2d(0, -75);
     form.elevationView.origin = sys::Point2d(0, -75);
     Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    group->items[0]->bar->joints.push_back({0, 2500, 500, 3});
     prompts.picked = {group};
     prompts.script = {Point(1000, 102)};
     CmdBreakHorizontalBar(&form.elevationView);
@@ -199,6 +200,27 @@ TEST_F(WallEditorCommands, ABreakSplitsTheBarIntoTwoGroupsAndOneThatCannotSplitK
     EXPECT_DOUBLE_EQ(bars[0]->RunPath(0).back().point.x, 1000);
     EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).front().point.x, 1000);
     EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).back().point.x, 3000);
+    EXPECT_TRUE(bars[0]->joints.empty() && bars[1]->joints.empty()) << "the whole bar's joint is laid anew";
+
+    // A part longer than a stock bar gets joints that lie within it.
+    Form_QGangJin longer(wall);
+    Qiang_SpJin_Zu_Shape* run = HorizontalGroup(longer, 100, {QiangBarVertex(0, -75, 0), QiangBarVertex(20000, -75, 0)});
+    run->items[0]->bar->spec.Set(sys::GradeDiameter(3, 12), 200);
+    run->items[0]->bar->joints.push_back({0, 1500, 500, 3});
+    longer.elevationView.rowStart = sys::Point2d(0, -75);
+    longer.elevationView.origin = sys::Point2d(0, -75);
+    prompts.picked = {run};
+    prompts.script = {Point(2000, 102)};
+    CmdBreakHorizontalBar(&longer.elevationView);
+    std::vector<CQiang_SPGangJin*> parts;
+    longer.elevationView.CollectHorizontalBars(parts);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_TRUE(parts[0]->joints.empty()) << "2000 needs no joint";
+    ASSERT_FALSE(parts[1]->joints.empty());
+    for (const QiangBarJoint& j : parts[1]->joints) {
+        EXPECT_GT(j.position, 1500);
+        EXPECT_LT(j.position, 18000);
+    }
 
     // An edge of zero length cannot be split: the picked bar stays in its group (A2).
     Form_QGangJin other(wall);

@@ -96,6 +96,8 @@ public:
     // The host's bar edits on the horizontal bars (cqiang_gou_jian_rebar_edits.cpp).
     void ExtendRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* length) override;
     void BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) override;
+    void JoinRebar(sys::Transaction* transaction, const sys::Point3d& pick, sys::ZrRebarOwner* other,
+                   const sys::Point3d& otherPick) override;
     void ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
     void MergeRebar(sys::Transaction* transaction, const std::uint64_t* handles, int count, const sys::Bound3d& box,
                     const wchar_t* text) override;

@@ -348,11 +348,11 @@ int CQiangGouJian::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), kFamilyWall);
 }
 
-// STUB: joining bars of two walls, the end settings, added grips and numbering come with the
+// STUB: the end settings, added grips and numbering come with the
 // rest of the wall's bar edits; until then the wall offers only the edits built, so that the
 // host's commands do not pick walls they cannot change.
 int CQiangGouJian::SupportedEdits() const {
-    return kEditExtend | kEditBreak | kEditExplode | kEditMerge | kEditCombine;
+    return kEditExtend | kEditBreak | kEditJoin | kEditExplode | kEditMerge | kEditCombine;
 }
 
 } // namespace durvane

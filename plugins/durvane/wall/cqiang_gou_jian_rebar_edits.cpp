@@ -109,6 +109,88 @@ bool PathsNearlyEqual(const QiangBarPath& a, const QiangBarPath& b) {
     return true;
 }
 
+// One picked run of a join: read as stored, with the wall whose layout showed it.
+struct JoinCandidate {
+    CQiangGouJian* wall = nullptr;
+    std::uint64_t barId = 0;
+    const CQiang_SPGangJin* bar = nullptr;
+    std::size_t run = 0;
+    sys::Point2d first, last;
+    sys::Point2d firstDirection; // of the first piece, from the first vertex
+    sys::Point2d lastDirection;  // of the last piece, from the last vertex back
+    std::vector<std::int32_t> levels;
+
+    const QiangBarPath& Path() const { return bar->runs[run].path; }
+    bool ArcAtAnEnd() const {
+        const QiangBarPath& p = Path();
+        return std::abs(p.front().bulge) > 0.001 || std::abs(p[p.size() - 2].bulge) > 0.001;
+    }
+};
+
+bool Parallel(const sys::Point2d& a, const sys::Point2d& b) {
+    const double la = a.Length(), lb = b.Length();
+    if (la < 1e-9 || lb < 1e-9) return true;
+    return std::abs(a.Dot(b) / (la * lb)) > 0.999;
+}
+
+// b carries on from a: an arc at an end, or a pair of ends facing each other along one line.
+bool Continues(const JoinCandidate& a, const JoinCandidate& b) {
+    if (a.ArcAtAnEnd() || b.ArcAtAnEnd()) return true;
+    const std::pair<sys::Point2d, sys::Point2d> aEnds[] = {{a.first, a.firstDirection}, {a.last, a.lastDirection}};
+    const std::pair<sys::Point2d, sys::Point2d> bEnds[] = {{b.first, b.firstDirection}, {b.last, b.lastDirection}};
+    const std::pair<int, int> order[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& [i, j] : order) {
+        const auto& [pa, da] = aEnds[i];
+        const auto& [pb, db] = bEnds[j];
+        if (Parallel(da, db) && Parallel(pb.Subtract(pa), da)) return true;
+    }
+    return Parallel(b.first.Subtract(a.last), a.first.Subtract(b.last));
+}
+
+QiangBarPath Reversed(const QiangBarPath& path) {
+    QiangBarPath out(path.rbegin(), path.rend());
+    for (std::size_t j = 0; j < out.size(); ++j)
+        out[j].bulge = j + 1 < out.size() ? -path[path.size() - 2 - j].bulge : 0;
+    return out;
+}
+
+// The hooks of the far end seen from the other end: the first one turned half round.
+std::vector<QiangBarBend> TurnedHalfRound(std::vector<QiangBarBend> hooks) {
+    if (!hooks.empty()) {
+        hooks.front().angle += 180;
+        if (hooks.front().angle > 180) hooks.front().angle -= 360;
+    }
+    return hooks;
+}
+
+// The two paths one after the other; a meeting vertex given twice is kept once unless either
+// run has an arc at an end.
+QiangBarPath Chained(const QiangBarPath& head, const QiangBarPath& tail, bool keepBoth) {
+    QiangBarPath out = head;
+    std::size_t from = 0;
+    if (!keepBoth && !out.empty() && !tail.empty() && out.back().point.Subtract(tail.front().point).Length() < 0.01) {
+        out.back().bulge = tail.front().bulge;
+        from = 1;
+    }
+    out.insert(out.end(), tail.begin() + static_cast<long>(from), tail.end());
+    return out;
+}
+
+std::vector<std::int32_t> Common(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t v : a)
+        if (std::find(b.begin(), b.end(), v) != b.end() && std::find(out.begin(), out.end(), v) == out.end())
+            out.push_back(v);
+    return out;
+}
+
+std::vector<std::int32_t> Outside(const std::vector<std::int32_t>& levels, const std::vector<std::int32_t>& common) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t v : levels)
+        if (std::find(common.begin(), common.end(), v) == common.end()) out.push_back(v);
+    return out;
+}
+
 } // namespace
 
 CQiang_SPGangJin* CQiangGouJian::OpenHorizontalBarForEdit(sys::Transaction* transaction, std::size_t entry) {
@@ -250,6 +332,127 @@ void CQiangGouJian::BreakRebar(sys::Transaction* transaction, const sys::Point3d
         if (rest != nullptr) StoreNewHorizontalBar(transaction, *rest);
     }
     ReplaceHorizontalBarLabels();
+}
+
+void CQiangGouJian::JoinRebar(sys::Transaction* transaction, const sys::Point3d& pick, sys::ZrRebarOwner* other,
+                              const sys::Point3d& otherPick) {
+    auto* otherWall = dynamic_cast<CQiangGouJian*>(other);
+    if (transaction == nullptr || otherWall == nullptr || IsLocked() || otherWall->IsLocked() ||
+        hookStyle != otherWall->hookStyle)
+        return;
+    if (otherWall != this && otherWall->Handle() == Handle()) otherWall = this;
+    if (otherWall != this) {
+        auto* writable = dynamic_cast<CQiangGouJian*>(transaction->GetObject(otherWall->Handle(), true));
+        if (writable == nullptr) return;
+        otherWall = writable;
+    }
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    std::vector<JoinCandidate> candidates;
+    for (const auto& [wall, point] : {std::pair{this, pick}, std::pair{otherWall, otherPick}}) {
+        for (const PickCode& code : Pick(*wall, sys::Bound3d(point))) {
+            if (code.Entry() >= wall->horizontalBars.size()) continue;
+            JoinCandidate c;
+            c.wall = wall;
+            c.barId = wall->horizontalBars[code.Entry()].barId;
+            c.run = static_cast<std::size_t>(code.Run());
+            if (std::any_of(candidates.begin(), candidates.end(),
+                            [&](const JoinCandidate& o) { return o.barId == c.barId && o.run == c.run; }))
+                continue;
+            sys::HandledObject* object = database->GetObject(c.barId);
+            if (object == nullptr || !object->IsKindOf(&CQiang_SPGangJin::ClassDesc)) continue;
+            c.bar = static_cast<const CQiang_SPGangJin*>(object);
+            if (c.run >= c.bar->runs.size() || c.Path().size() < 2) continue;
+            const QiangBarPath& p = c.Path();
+            c.first = p.front().point;
+            c.last = p.back().point;
+            c.firstDirection = p[1].point.Subtract(c.first).Normalized();
+            c.lastDirection = p[p.size() - 2].point.Subtract(c.last).Normalized();
+            c.levels = c.bar->runs[c.run].levels;
+            candidates.push_back(std::move(c));
+        }
+    }
+    if (candidates.size() == 2 && candidates[0].barId == candidates[1].barId) return;
+
+    struct Pair {
+        std::size_t a, b;
+        std::vector<std::int32_t> common;
+    };
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const JoinCandidate& a = candidates[i];
+        for (std::size_t j = i + 1; j < candidates.size(); ++j) {
+            const JoinCandidate& b = candidates[j];
+            if (a.bar->spec.diameterByte != b.bar->spec.diameterByte || a.bar->spec.word != b.bar->spec.word ||
+                !Continues(a, b))
+                continue;
+            std::vector<std::int32_t> common = Common(a.levels, b.levels);
+            if (common.empty()) continue;
+            pairs.push_back({i, j, std::move(common)});
+            break;
+        }
+    }
+
+    std::set<std::uint64_t> taken;
+    for (const Pair& pair : pairs) {
+        const JoinCandidate& a = candidates[pair.a];
+        const JoinCandidate& b = candidates[pair.b];
+        if (a.barId == b.barId) continue;
+        // A bar an earlier pair took (or erased) is read no more.
+        if (taken.count(a.barId) != 0 || taken.count(b.barId) != 0) continue;
+        taken.insert(a.barId);
+        taken.insert(b.barId);
+        const std::unique_ptr<CQiang_SPGangJin> before(static_cast<CQiang_SPGangJin*>(a.bar->Clone(nullptr)));
+        const std::unique_ptr<CQiang_SPGangJin> otherBefore(static_cast<CQiang_SPGangJin*>(b.bar->Clone(nullptr)));
+        const double d[] = {a.first.Subtract(b.first).LengthSquared(), a.first.Subtract(b.last).LengthSquared(),
+                            a.last.Subtract(b.first).LengthSquared(), a.last.Subtract(b.last).LengthSquared()};
+        const double nearest = *std::min_element(std::begin(d), std::end(d));
+        int way = 0;
+        while (way < 3 && d[way] > nearest + 1) ++way;
+        const QiangBarPath& pa = a.Path();
+        const QiangBarPath& pb = b.Path();
+        const bool keepBoth = a.ArcAtAnEnd() || b.ArcAtAnEnd();
+        QiangBarPath joined;
+        std::vector<QiangBarBend> startHooks = before->startBends, endHooks = before->endBends;
+        switch (way) {
+        case 0:
+            joined = Chained(Reversed(pb), pa, keepBoth);
+            startHooks = TurnedHalfRound(otherBefore->endBends);
+            break;
+        case 1:
+            joined = Chained(pb, pa, keepBoth);
+            startHooks = otherBefore->startBends;
+            break;
+        case 2:
+            joined = Chained(pa, pb, keepBoth);
+            endHooks = otherBefore->endBends;
+            break;
+        default:
+            joined = Chained(pa, Reversed(pb), keepBoth);
+            endHooks = TurnedHalfRound(otherBefore->startBends);
+            break;
+        }
+        CQiangGouJian* wallA = a.wall;
+        CQiangGouJian* wallB = b.wall;
+        auto* barA = static_cast<CQiang_SPGangJin*>(transaction->GetObject(a.barId, true));
+        if (barA == nullptr) continue;
+        const std::size_t ka = a.run, kb = b.run;
+        barA->runs[ka].path = std::move(joined);
+        barA->runs[ka].levels = pair.common;
+        barA->startBends = std::move(startHooks);
+        barA->endBends = std::move(endHooks);
+        if (std::vector<std::int32_t> rest = Outside(a.levels, pair.common); !rest.empty()) {
+            before->runs[ka].levels = std::move(rest);
+            wallA->StoreNewHorizontalBar(transaction, *before);
+        }
+        wallA->ReplaceHorizontalBarLabels();
+        wallB->RemoveHorizontalBar(transaction, b.barId);
+        if (std::vector<std::int32_t> rest = Outside(b.levels, pair.common); !rest.empty()) {
+            otherBefore->runs[kb].levels = std::move(rest);
+            wallB->StoreNewHorizontalBar(transaction, *otherBefore);
+        }
+        wallB->ReplaceHorizontalBarLabels();
+    }
 }
 
 void CQiangGouJian::ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) {

@@ -88,7 +88,11 @@ struct Fixture {
     // A C12@200 bar of one straight run at y 85 from x0 to x1, drawn kOffset (plus `lift`) above.
     CQiang_SPGangJin& AddBar(double x0, double x1, std::vector<std::int32_t> levels, int diameter = 12,
                              double lift = 0) {
-        auto bar = std::make_unique<CQiang_SPGangJin>(wall->Handle(), 200);
+        return AddBarTo(*wall, x0, x1, std::move(levels), diameter, lift);
+    }
+    CQiang_SPGangJin& AddBarTo(CQiangGouJian& owner, double x0, double x1, std::vector<std::int32_t> levels,
+                               int diameter = 12, double lift = 0) {
+        auto bar = std::make_unique<CQiang_SPGangJin>(owner.Handle(), 200);
         bar->spec.Set(sys::GradeDiameter(3, diameter), 200);
         bar->runs.emplace_back(QiangBarPath{QiangBarVertex(x0, 85, 0), QiangBarVertex(x1, 85, 0)}, std::move(levels),
                                kRunSame);
@@ -96,8 +100,18 @@ struct Fixture {
         entry.barId = host.database.Put(std::move(bar), WallHost::kFloor);
         entry.displayOffsets = {sys::Point2d(0, kOffset - 85 + lift)};
         entry.textPositions = {50};
-        wall->horizontalBars.push_back(entry);
-        return Bar(wall->horizontalBars.size() - 1);
+        owner.horizontalBars.push_back(entry);
+        return *static_cast<CQiang_SPGangJin*>(host.database.GetObject(entry.barId));
+    }
+    CQiangGouJian& AddWall(double x0, double x1) {
+        auto w = std::make_unique<CQiangGouJian>();
+        w->thickness = 200;
+        w->rowCount = 2;
+        w->path.emplace_back(sys::PolyVertex(sys::Point2d(x0, 0)), 0, 0);
+        w->path.emplace_back(sys::PolyVertex(sys::Point2d(x1, 0)), 0, 0);
+        w->RebuildSegments(false, false);
+        const std::uint64_t id = host.database.Put(std::move(w), WallHost::kFloor);
+        return *static_cast<CQiangGouJian*>(host.database.GetObject(id));
     }
     CQiang_SPGangJin& Bar(std::size_t i) {
         return *static_cast<CQiang_SPGangJin*>(host.database.GetObject(wall->horizontalBars.at(i).barId));
@@ -108,7 +122,7 @@ struct Fixture {
 TEST(WallRebarEdits, TheWallOffersTheEditsItCarriesOut) {
     CQiangGouJian wall;
     EXPECT_EQ(wall.SupportedEdits(), sys::ZrRebarOwner::kEditExtend | sys::ZrRebarOwner::kEditBreak |
-                                         sys::ZrRebarOwner::kEditExplode | sys::ZrRebarOwner::kEditMerge |
+                                         sys::ZrRebarOwner::kEditJoin | sys::ZrRebarOwner::kEditExplode | sys::ZrRebarOwner::kEditMerge |
                                          sys::ZrRebarOwner::kEditCombine);
 }
 
@@ -259,6 +273,56 @@ TEST(WallRebarEdits, CombineLaysTheJointsFromTheTypedStockLengths) {
     EXPECT_EQ(positions(six), (std::vector<std::int32_t>{5425, 13850})) << "6000, then 9000 for the 0";
     EXPECT_EQ(positions(firstJoint(L"6000", true)), (std::vector<std::int32_t>{3150, 8575, 14000}))
         << "6000 each, counted from the end";
+}
+
+TEST(WallRebarEdits, AJoinOfTwoBarsEndToEndKeepsTheCommonLevelsAndHandsTheRestOn) {
+    Fixture f;
+    f.AddBar(0, 3000, {0, 200, 400});
+    CQiang_SPGangJin& second = f.AddBar(3000, 6000, {200, 0}, 12, 50);
+    second.endBends = {{90, 150}};
+    const std::uint64_t secondId = f.wall->horizontalBars[1].barId;
+    f.wall->JoinRebar(&f.host.database, f.On(1000), f.wall, sys::Point3d(5000, kOffset + 50, 0));
+    ASSERT_EQ(f.wall->horizontalBars.size(), 2u);
+    EXPECT_EQ(f.host.database.GetObject(secondId), nullptr) << "the second bar is erased";
+    const CQiang_SPGangJin& joined = f.Bar(0);
+    ASSERT_EQ(joined.runs[0].path.size(), 3u) << "the meeting vertex is kept once";
+    EXPECT_EQ(joined.runs[0].path[0].point.x, 0);
+    EXPECT_EQ(joined.runs[0].path[2].point.x, 6000);
+    EXPECT_EQ(joined.runs[0].levels, (std::vector<std::int32_t>{0, 200}));
+    EXPECT_EQ(joined.endBends, (std::vector<QiangBarBend>{{90, 150}}));
+    const CQiang_SPGangJin& rest = f.Bar(1);
+    EXPECT_EQ(rest.runs[0].levels, (std::vector<std::int32_t>{400}));
+    EXPECT_EQ(rest.runs[0].path.back().point.x, 3000) << "the level left over keeps the first bar's shape";
+}
+
+TEST(WallRebarEdits, AJoinAcrossTwoWallsAtTheirFirstEndsReversesTheOtherAndTurnsItsHook) {
+    Fixture f;
+    CQiangGouJian& right = f.AddWall(3000, 6000);
+    f.AddBar(3000, 0, {0});
+    CQiang_SPGangJin& other = f.AddBarTo(right, 3000, 6000, {0}, 12, 50);
+    other.endBends = {{90, 150}};
+    f.wall->JoinRebar(&f.host.database, f.On(1000), &right, sys::Point3d(5000, kOffset + 50, 0));
+    EXPECT_TRUE(right.horizontalBars.empty());
+    ASSERT_EQ(f.wall->horizontalBars.size(), 1u);
+    const QiangBarPath& path = f.Bar(0).runs[0].path;
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[0].point.x, 6000);
+    EXPECT_EQ(path[2].point.x, 0);
+    EXPECT_EQ(f.Bar(0).startBends, (std::vector<QiangBarBend>{{-90, 150}})) << "270 is -90";
+
+    // Walls of different hook styles, or bars of different specs, stay apart.
+    Fixture g;
+    CQiangGouJian& styled = g.AddWall(3000, 6000);
+    styled.hookStyle = 7;
+    g.AddBar(0, 3000, {0});
+    g.AddBarTo(styled, 3000, 6000, {0}, 12, 50);
+    g.wall->JoinRebar(&g.host.database, g.On(1000), &styled, sys::Point3d(5000, kOffset + 50, 0));
+    EXPECT_EQ(styled.horizontalBars.size(), 1u);
+    Fixture h;
+    h.AddBar(0, 3000, {0});
+    h.AddBar(3000, 6000, {0}, 14, 50);
+    h.wall->JoinRebar(&h.host.database, h.On(1000), h.wall, sys::Point3d(5000, kOffset + 50, 0));
+    EXPECT_EQ(h.wall->horizontalBars.size(), 2u);
 }
 
 } // namespace

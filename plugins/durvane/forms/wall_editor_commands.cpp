@@ -15,6 +15,7 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/forms/top_closing_values.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
 #include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
@@ -163,6 +164,7 @@ void JointCommand(int kind, sys::QuickDraw* quick) {
 }
 
 void CmdRemoveJoints(sys::QuickDraw* quick) { JointCommand(0, quick); }
+void CmdJointOfChosenKind(sys::QuickDraw* quick) { JointCommand(ModuleJointChoice().typeIndex + 1, quick); }
 
 sys::Point2d SnapLinePoint(const sys::Point2d& q, const sys::Point2d& p) {
     return std::fabs(p.x - q.x) < std::fabs(p.y - q.y) ? sys::Point2d(q.x, p.y) : sys::Point2d(p.x, q.y);

@@ -17,6 +17,7 @@
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
 namespace durvane {
@@ -359,6 +360,30 @@ TEST_F(WallEditorCommands, RunningThroughSetsTheGroupsJointsToNoneAndLeavesKind7
     prompts.window = sys::Bound2d(sys::Point2d(1000, 100));
     CmdRemoveJoints(&form.elevationView);
     EXPECT_EQ(horizontal->items.front()->bar->joints.front().kind, 3);
+}
+
+TEST_F(WallEditorCommands, TheJointDropDownsChoiceGivesTheKindItsIndexPlusOne) {
+    Form_QGangJin form(wall);
+    CQiang_LiJin bar;
+    bar.spec = sys::GradeDiameter(3, 16);
+    bar.jointKind = 3;
+    bar.jointLength = 600;
+    bar.points.resize(1);
+    auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem item;
+    item.upper.bar = &bar;
+    item.hasUpper = true;
+    group->items.push_back(item);
+    form.elevationView.AddShape(group);
+    const WallJointChoice saved = ModuleJointChoice();
+    EXPECT_EQ(saved.typeIndex, 2) << "搭接 while nothing was chosen";
+    ModuleJointChoice().typeIndex = 1; // 套筒
+    prompts.picked = {group};
+    CmdJointOfChosenKind(&form.elevationView);
+    ModuleJointChoice() = saved;
+    EXPECT_EQ(prompts.prompts.back(), L"选择要修改的接头");
+    EXPECT_EQ(bar.jointKind, 2);
+    EXPECT_EQ(form.editCount, 1);
 }
 
 TEST_F(WallEditorCommands, SplittingMovesTheItemsInsideTheBoxIntoANewGroupAndCountsNoEdit) {

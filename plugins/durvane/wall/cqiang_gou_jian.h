@@ -103,6 +103,10 @@ public:
                     const wchar_t* text) override;
     void CombineRebar(sys::Transaction* transaction, bool reverse, const sys::Bound3d& box,
                       const wchar_t* length) override;
+    // A path vertex at the point, after the first vertex of the segment that holds it; no grip.
+    sys::Grip* AddGrip(const sys::Point3d& point) override;
+    // The walls of the group numbered by the pattern in plan order, row by row.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     // The horizontal bar of entry i opened for writing, or null.
     CQiang_SPGangJin* OpenHorizontalBarForEdit(sys::Transaction* transaction, std::size_t entry);
     // A new horizontal bar stored through the transaction, listed on the wall and the current floor.

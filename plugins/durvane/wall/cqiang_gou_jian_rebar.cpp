@@ -348,11 +348,10 @@ int CQiangGouJian::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), kFamilyWall);
 }
 
-// STUB: the end settings, added grips and numbering come with the
-// rest of the wall's bar edits; until then the wall offers only the edits built, so that the
-// host's commands do not pick walls they cannot change.
+// STUB: the end settings (RebarSetEnd) come with the rest of the wall's bar edits; until then
+// the wall does not offer them, so that the host's command does not pick walls it cannot change.
 int CQiangGouJian::SupportedEdits() const {
-    return kEditExtend | kEditBreak | kEditJoin | kEditExplode | kEditMerge | kEditCombine;
+    return kEditExtend | kEditBreak | kEditJoin | kEditExplode | kEditMerge | kEditCombine | kEditAddGrip | kEditNumber;
 }
 
 } // namespace durvane

@@ -21,6 +21,7 @@
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/rules/wall_formulas.h"
+#include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/rebar_edit_rules.h"
 #include "tolvek/sys/app/application.h"
@@ -29,9 +30,11 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/text_string.h"
 
 namespace durvane {
 
@@ -525,6 +528,69 @@ void CQiangGouJian::CombineRebar(sys::Transaction* transaction, bool reverse, co
         if (stock.empty()) stock.push_back(own);
         if (stock.back() == 0) stock.back() = own;
         RecomputeHorizontalBar(*bar, Handle(), &stock, false, reverse);
+    }
+}
+
+sys::Grip* CQiangGouJian::AddGrip(const sys::Point3d& point) {
+    const int segment = QiangSegmentAtPoint(sys::Point2d(point.x, point.y), *this);
+    if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= path.size()) return nullptr;
+    const WallPathVertex& next = path[static_cast<std::size_t>(segment) + 1];
+    WallPathVertex added;
+    added.point = sys::Point2d(point.x, point.y);
+    added.topOffset = next.topOffset;
+    added.bottomOffset = next.bottomOffset;
+    path.insert(path.begin() + segment + 1, added);
+    RebuildSegments(true, true);
+    return nullptr;
+}
+
+void CQiangGouJian::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    if (pattern == nullptr) return;
+    struct Placed {
+        CQiangGouJian* wall;
+        sys::Bound2d box;
+    };
+    std::vector<Placed> walls;
+    for (sys::ZrRebarOwner* m : members) {
+        auto* wall = m != nullptr && m->IsKindOf(&CQiangGouJian::ClassDesc) ? static_cast<CQiangGouJian*>(m) : nullptr;
+        if (wall == nullptr) continue;
+        Placed p{wall, {}};
+        if (!wall->GetProperty(kWallPlanBox, &p.box)) continue;
+        walls.push_back(p);
+    }
+    if (walls.empty()) return;
+    // Rows (or columns, when the first two walls lie further apart in y than in x): walls whose
+    // ranges across hold each other's middle share a row, ordered along it; rows from the
+    // lowest. Built as groups, so that the order stays well defined when ranges chain.
+    bool columns = false;
+    if (walls.size() >= 2 && !walls[0].wall->path.empty() && !walls[1].wall->path.empty()) {
+        const sys::Point2d d = walls[1].wall->path.front().point.Subtract(walls[0].wall->path.front().point);
+        columns = std::abs(d.y) > std::abs(d.x);
+    }
+    auto across = [&](const sys::Bound2d& b) { return columns ? std::pair{b.min.x, b.max.x} : std::pair{b.min.y, b.max.y}; };
+    auto along = [&](const sys::Bound2d& b) { return columns ? b.min.y : b.min.x; };
+    std::stable_sort(walls.begin(), walls.end(),
+                     [&](const Placed& a, const Placed& b) { return across(a.box).first < across(b.box).first; });
+    std::vector<std::vector<Placed>> rows;
+    for (const Placed& p : walls) {
+        bool joined = false;
+        if (!rows.empty()) {
+            const auto [a0, a1] = across(rows.back().front().box);
+            const auto [b0, b1] = across(p.box);
+            const double am = (a0 + a1) / 2, bm = (b0 + b1) / 2;
+            joined = (a0 <= bm && bm <= a1) || (b0 <= am && am <= b1);
+        }
+        if (joined) rows.back().push_back(p);
+        else rows.push_back({p});
+    }
+    ui::String counter(pattern);
+    for (std::vector<Placed>& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [&](const Placed& a, const Placed& b) { return along(a.box) < along(b.box); });
+        for (const Placed& p : row) {
+            ui::String name;
+            counter.IncrementNumber(&name);
+            p.wall->number = name.c_str();
+        }
     }
 }
 

@@ -123,7 +123,8 @@ TEST(WallRebarEdits, TheWallOffersTheEditsItCarriesOut) {
     CQiangGouJian wall;
     EXPECT_EQ(wall.SupportedEdits(), sys::ZrRebarOwner::kEditExtend | sys::ZrRebarOwner::kEditBreak |
                                          sys::ZrRebarOwner::kEditJoin | sys::ZrRebarOwner::kEditExplode | sys::ZrRebarOwner::kEditMerge |
-                                         sys::ZrRebarOwner::kEditCombine);
+                                         sys::ZrRebarOwner::kEditCombine | sys::ZrRebarOwner::kEditAddGrip |
+                                         sys::ZrRebarOwner::kEditNumber);
 }
 
 TEST(WallRebarEdits, ExplodeKeepsEveryOtherLevelFromTheLowestAndHandsTheRestToANewBar) {
@@ -323,6 +324,39 @@ TEST(WallRebarEdits, AJoinAcrossTwoWallsAtTheirFirstEndsReversesTheOtherAndTurns
     h.AddBar(3000, 6000, {0}, 14, 50);
     h.wall->JoinRebar(&h.host.database, h.On(1000), h.wall, sys::Point3d(5000, kOffset + 50, 0));
     EXPECT_EQ(h.wall->horizontalBars.size(), 2u);
+}
+
+TEST(WallRebarEdits, AnAddedGripIsAVertexOfTheSegmentUnderThePointWithItsNextVertexsOffsets) {
+    Fixture f;
+    f.wall->path[1].topOffset = 300;
+    f.wall->path[1].bottomOffset = -100;
+    EXPECT_EQ(f.wall->AddGrip(sys::Point3d(2000, 3000, 0)), nullptr);
+    EXPECT_EQ(f.wall->path.size(), 2u) << "a point off the wall changes nothing";
+    EXPECT_EQ(f.wall->AddGrip(sys::Point3d(2000, 20, 0)), nullptr) << "never a grip to drag";
+    ASSERT_EQ(f.wall->path.size(), 3u);
+    EXPECT_EQ(f.wall->path[1].point.x, 2000);
+    EXPECT_EQ(f.wall->path[1].point.y, 20);
+    EXPECT_EQ(f.wall->path[1].bulge, 0);
+    EXPECT_EQ(f.wall->path[1].topOffset, 300);
+    EXPECT_EQ(f.wall->path[1].bottomOffset, -100);
+    EXPECT_EQ(f.wall->path[2].point.x, 6000);
+}
+
+TEST(WallRebarEdits, NumberingGoesRowByRowFromTheLowestAndAlongEachRow) {
+    Fixture f;
+    // Two rows: y 0 (x 4000, then x 0 given first) and y 5000 (x 1000).
+    CQiangGouJian& a = f.AddWall(4000, 6000);
+    CQiangGouJian& up = f.AddWall(1000, 3000);
+    up.path[0].point.y = up.path[1].point.y = 5000;
+    up.RebuildSegments(false, false);
+    std::vector<sys::ZrRebarOwner*> group{&a, f.wall, &up};
+    a.SetNumber(group, L"Q1+");
+    EXPECT_EQ(f.wall->number, L"Q1");
+    EXPECT_EQ(a.number, L"Q2");
+    EXPECT_EQ(up.number, L"Q3");
+    // One wall takes the pattern's next number.
+    up.SetNumber({&up}, L"Q7+");
+    EXPECT_EQ(up.number, L"Q7");
 }
 
 } // namespace

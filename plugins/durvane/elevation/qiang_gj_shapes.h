@@ -123,4 +123,10 @@ public:
     sys::Point3d end;
 };
 
+// A horizontal bar's run on edge `edge` in the layout drawing at height y: its lapped pieces
+// staggered by 22, the joints on the pieces they fall on, each piece's length and spec, and the
+// bends' lengths, on the "水平筋" layers.
+void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y, const CQiangGouJian_CS_Zu& canvas,
+                         sys::VectorImage& image);
+
 } // namespace durvane

@@ -1,7 +1,7 @@
-// STUB: the horizontal groups go into the layout drawing as their representative bar's line on
-// "水平筋"; their joint, bend, length and grade texts ("水平筋_长度" and its kin) and the staggered
-// lapped pieces come with the rest of the elevation's layout work. The vertical and
-// strengthening groups are whole.
+// The groups of the wall elevation in the layout drawing (排布图): each by one representative
+// bar with its texts on layers of their own.
+// STUB: a horizontal run that starts or ends on an arc segment of the wall is drawn to the
+// segment's chord; its lengthening by the arc comes with the arc work of the elevation.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -239,7 +239,7 @@ void Qiang_ZQJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<doub
 }
 
 void Qiang_SpJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<double>& occupied) {
-    if (items.empty() || canvas == nullptr) return;
+    if (items.empty() || canvas == nullptr || !canvas->ShowsHorizontalBars()) return;
     std::vector<double> levels;
     for (const auto& item : items)
         if (item != nullptr && item->bar != nullptr && item->bar->RunCount() > 0 && !item->bar->RunIndices(0).empty())
@@ -248,14 +248,130 @@ void Qiang_SpJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<doub
     const double level = FreePlace(levels, occupied);
     const SpJinGroupItem& item = *items.front();
     if (item.bar == nullptr || item.bar->RunCount() == 0) return;
-    QiangBarPath& path = item.bar->RunPath(0);
-    const auto e = static_cast<std::size_t>(std::max(0, item.edge));
-    if (e + 1 >= path.size()) return;
+    ExportHorizontalRun(*item.bar, item.edge, level, *canvas, image);
+}
+
+namespace {
+
+struct ExportedPiece {
+    double from = 0, to = 0, y = 0;
+    bool Holds(double x) const { return std::min(from, to) - 10 < x && x < std::max(from, to) + 10; }
+};
+
+void AddPolyline(sys::VectorImage& image, const std::vector<std::pair<double, double>>& points) {
+    std::vector<float> xy;
+    for (const auto& [x, y] : points) {
+        xy.push_back(static_cast<float>(x));
+        xy.push_back(static_cast<float>(y));
+    }
+    image.AddPolyline(xy.data(), static_cast<int>(points.size()), false);
+}
+
+} // namespace
+
+void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const CQiangGouJian_CS_Zu& canvas,
+                         sys::VectorImage& image) {
+    if (bar.runs.empty() || edge < 0) return;
+    const QiangBarPath& path = bar.runs.front().path;
+    const auto f = static_cast<std::size_t>(edge);
+    const std::size_t m = path.size();
+    if (f + 1 >= m) return;
+    const double xs = canvas.PositionAlongRow(path[f].point);
+    const double xe = canvas.PositionAlongRow(path[f + 1].point);
+    const double startBend = f == 0 && !bar.startBends.empty() ? std::abs(bar.startBends.front().length) : 0;
+    const double endBend = m == f + 2 && !bar.endBends.empty() ? std::abs(bar.endBends.front().length) : 0;
+    const double s = canvas.IsLeftToRight() ? 1 : -1;
+
+    // The lapped pieces, staggered up and down so that each lap shows.
+    std::vector<ExportedPiece> pieces;
+    image.SetColor(0x3580BB);
     image.SetLayer(L"水平筋");
-    image.SetColor(0x00C000);
-    image.SetLineWidth(1);
-    image.AddLine(static_cast<float>(canvas->PositionAlongRow(path[e].point)), static_cast<float>(level),
-                  static_cast<float>(canvas->PositionAlongRow(path[e + 1].point)), static_cast<float>(level));
+    image.SetLineWidth(kBarLine);
+    double cx = xs, y = y0;
+    int i = 0;
+    for (const QiangBarJoint& joint : bar.joints) {
+        if (joint.segment != edge || joint.kind != 3) continue;
+        const double end = xs + s * (joint.position + joint.lapLength);
+        if (i == 0 && startBend > 0) AddPolyline(image, {{cx, y - startBend}, {cx, y}, {end, y}});
+        else AddPolyline(image, {{cx, y}, {end, y}});
+        pieces.push_back({cx, end, y});
+        cx = xs + s * joint.position;
+        y += i % 2 == 0 ? 22 : -22;
+        ++i;
+    }
+    std::vector<std::pair<double, double>> last;
+    if (i == 0 && startBend > 0) last.emplace_back(cx, y - startBend);
+    last.emplace_back(cx, y);
+    last.emplace_back(xe, y);
+    if (endBend > 0) last.emplace_back(xe, y - endBend);
+    AddPolyline(image, last);
+    pieces.push_back({cx, xe, y});
+
+    // The joints, at the height of the piece they fall on.
+    image.SetColor(0xFF0000);
+    image.SetLayer(L"水平筋_接头");
+    const double d = xe >= xs ? 1 : -1;
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        image.AddLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    };
+    for (const QiangBarJoint& joint : bar.joints) {
+        if (joint.segment != edge) continue;
+        const double x = xs + d * joint.position;
+        double py = y0;
+        for (const ExportedPiece& piece : pieces)
+            if (piece.Holds(x)) {
+                py = piece.y;
+                break;
+            }
+        switch (std::abs(joint.kind)) {
+        case 0:
+            image.SetLineWidth(kBarLine);
+            line(x - 24, py + 24, x + 24, py - 24);
+            line(x - 24, py - 24, x + 24, py + 24);
+            break;
+        case 1: image.AddFilledCircle(static_cast<float>(x), static_cast<float>(py), 15); break;
+        case 3: Text(image, nullptr, x + d * joint.lapLength / 2, py + 16, std::to_wstring(joint.lapLength), kText, 0, 1); break;
+        case 6:
+            line(x + 36, py + 22, x - 36, py - 22);
+            image.SetLineWidth(2 * kBarLine);
+            line(x + 24, py, x - 24, py);
+            break;
+        case 2:
+            image.SetLineWidth(2 * kBarLine);
+            line(x + 24, py, x - 24, py);
+            break;
+        default: break;
+        }
+    }
+
+    // Each piece's length and spec above it.
+    image.SetColor(0x3580BB);
+    wchar_t spec[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    bar.spec.Format(spec, false);
+    double ps = xs, ym = y0 + 16;
+    auto lengthText = [&](double from, double to) {
+        const double xm = (from + to) / 2;
+        for (const ExportedPiece& piece : pieces)
+            if (piece.Holds(xm)) {
+                ym = piece.y + 16;
+                break;
+            }
+        Text(image, L"水平筋_长度", xm, ym, Rounded(std::abs(to - from)), kText, 0, 1);
+        Text(image, L"水平筋_钢筋级别", xm, ym - 70, spec, kText, 0, 1);
+    };
+    for (const QiangBarJoint& joint : bar.joints) {
+        if (joint.segment != edge) continue;
+        const double pe = xs + s * (joint.position + joint.lapLength);
+        lengthText(ps, pe);
+        ps = xs + s * joint.position;
+    }
+    lengthText(ps, xe);
+
+    // The bends' lengths, upright beside them.
+    image.SetLayer(L"水平筋_弯钩");
+    if (startBend > 0)
+        Text(image, nullptr, xs - 16, pieces.front().y - startBend / 2, Whole(startBend), kText, kUpright, 1);
+    if (endBend > 0) Text(image, nullptr, xe + 64, pieces.back().y - endBend / 2, Whole(endBend), kText, kUpright, 1);
 }
 
 } // namespace durvane

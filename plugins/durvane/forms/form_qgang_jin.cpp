@@ -93,7 +93,9 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     topClosingForm.confirm = ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosingConfirmed);
     elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
     elevationToolBar.AddButton(L"延伸", ui::MakeEventHandler(this, &Form_QGangJin::OnExtend), 7, kImageAndText, 0);
-    elevationToolBar.AddButton(L"接头", command, 0, kImageAndText, 0);
+    jointButton = elevationToolBar.AddButton(L"接头", ui::MakeEventHandler(this, &Form_QGangJin::OnJoint), 0,
+                                             kImageAndText, 0);
+    jointTypeForm.Accepted = ui::MakeEventHandler(this, &Form_QGangJin::OnJointChosen);
     elevationToolBar.AddButton(L"拉通", ui::MakeEventHandler(this, &Form_QGangJin::OnRemoveJoints), 1, kImageAndText,
                                0);
     elevationToolBar.AddButton(L"标注", command, 3, kImageAndText, 0);
@@ -229,6 +231,17 @@ void Form_QGangJin::OnTopClosingConfirmed(ui::Control*, void*) {
     elevationView.RunCommand(CmdWallTopClosing, true);
 }
 
+void Form_QGangJin::OnJoint(ui::Control*, void*) {
+    if (jointButton == nullptr || elevationToolBar.Hwnd() == nullptr) return;
+    const RECT& button = jointButton->Bounds();
+    int x = button.left, y = button.bottom;
+    elevationToolBar.ClientToScreen(&x, &y);
+    jointTypeForm.ShowAt(&elevationToolBar, x, y, static_cast<int>(140 * ui::UiScale()),
+                         static_cast<int>(100 * ui::UiScale()));
+}
+
+void Form_QGangJin::OnJointChosen(ui::Control*, void*) { elevationView.RunCommand(CmdJointOfChosenKind, false); }
+
 void Form_QGangJin::OnSplitGroups(ui::Control*, void*) { elevationView.RunCommand(CmdSplitGroups, true); }
 void Form_QGangJin::OnDrawLines(ui::Control*, void*) { elevationView.RunCommand(CmdDrawLines, true); }
 void Form_QGangJin::OnCopyHorizontalBars(ui::Control*, void*) {
@@ -253,8 +266,8 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: 插筋, 标注 and the joint-type drop-down of 接头 (Form_JieTouType, whose home is the column
-// module) come with the bar editing work of the editor.
+// STUB: 插筋 (the dowel command) and 标注 (the three-point dimension of the canvas) come with the
+// bar editing work of the editor.
 void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
 
 } // namespace durvane

@@ -16,7 +16,9 @@
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/cqiang_gou_jian_fs.h"
 #include "plugins/durvane/forms/form_feng_ding.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "tolvek/ui/split/split_container.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
@@ -100,6 +102,8 @@ public:
     // 封顶: the top-closing drop-down under its button; its 确定 runs the top closing.
     void OnTopClosing(ui::Control* sender, void* args);
     void OnTopClosingConfirmed(ui::Control* sender, void* args);
+    void OnJoint(ui::Control* sender, void* args);
+    void OnJointChosen(ui::Control* sender, void* args);
     void OnDrawLines(ui::Control* sender, void* args);
     // 重连 (form_qgang_jin_reconnect.cpp).
     void OnReconnect(ui::Control* sender, void* args);
@@ -131,6 +135,8 @@ public:
     ui::Control leftHalf;
     ui::Control rightHalf;
     Form_FengDing topClosingForm;
+    // The 接头 drop-down, on the module's joint choice.
+    ui::Form_JieTouType jointTypeForm{&ModuleJointChoice().typeIndex, &ModuleJointChoice().lengthText};
     CQiangGouJian_FS planView;
     CQiangGouJian_CS_Zu elevationView;
     std::int32_t editCount = 0;
@@ -138,6 +144,7 @@ public:
     ui::ToolBar::ToolBarCheckBox* horizontalBox = nullptr;
     ui::ToolBar::ToolBarCheckBox* verticalBox = nullptr;
     ui::ToolBar::ToolBarButton* topClosingButton = nullptr;
+    ui::ToolBar::ToolBarButton* jointButton = nullptr;
     bool writtenBack = false;
     // Dowels the reconnection took out of the lists while a group kept for undo still shows
     // them; they go with the form.

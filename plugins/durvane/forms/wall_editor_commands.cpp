@@ -15,6 +15,8 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/forms/top_closing_values.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
+#include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
@@ -162,6 +164,7 @@ void JointCommand(int kind, sys::QuickDraw* quick) {
 }
 
 void CmdRemoveJoints(sys::QuickDraw* quick) { JointCommand(0, quick); }
+void CmdJointOfChosenKind(sys::QuickDraw* quick) { JointCommand(ModuleJointChoice().typeIndex + 1, quick); }
 
 sys::Point2d SnapLinePoint(const sys::Point2d& q, const sys::Point2d& p) {
     return std::fabs(p.x - q.x) < std::fabs(p.y - q.y) ? sys::Point2d(q.x, p.y) : sys::Point2d(p.x, q.y);
@@ -654,8 +657,10 @@ void CmdBreakHorizontalBar(sys::QuickDraw* quick) {
         std::unique_ptr<SpJinGroupItem> second = item.Clone();
         second->edge = 0;
         second->bar->runs.front().path = std::move(parts->second);
-        // STUB: the parts' joints are laid anew from the stock bar length with the bar joining
-        // work of the editor; until then each part keeps the joints of the whole bar.
+        // Each part gets joints of its own, laid from the stock length of its spec against
+        // the bar's wall; the whole bar's joints would fall outside the shorter parts.
+        for (SpJinGroupItem* part : {first.get(), second.get()})
+            RecomputeHorizontalBar(*part->bar, part->bar->OwnerId(), nullptr, false, false);
         ++canvas->form->editCount;
         canvas->BeginRecord();
         canvas->RecordModify(group);

@@ -39,6 +39,8 @@ public:
 // first item's edge inside the pick box. Kind 7 is left alone.
 void JointCommand(int kind, sys::QuickDraw* canvas);
 void CmdRemoveJoints(sys::QuickDraw* canvas);
+// 接头 after its drop-down: JointCommand with the kind chosen there (its index plus 1).
+void CmdJointOfChosenKind(sys::QuickDraw* canvas);
 
 // 拆分组: the items of each picked group inside the pick box moved into a new group of the same
 // kind (vertical and strengthening by position, horizontal by level); recorded, not an edit.

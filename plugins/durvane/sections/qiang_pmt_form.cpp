@@ -145,8 +145,8 @@ void QiangPmt_Form::OnSampleSection(ui::Control*, void*) {
     canvas.RunCommand(qiang_pmt::CmdAddSampleSection, true);
 }
 
-// STUB: 修改接头 needs the joint dialog (Form_JieTouType, in the column module) and the
-// canvas's part hit test; the section part-editing work owns both. Until then it says so.
+// STUB: 修改接头 needs the canvas's part hit test (the joint dialog, ui::Form_JieTouType, is in
+// the plug-ins' toolkit); the section part-editing work owns it. Until then it says so.
 void QiangPmt_Form::OnJoints(ui::Control*, void*) {
     if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
 }

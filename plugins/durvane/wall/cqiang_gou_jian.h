@@ -93,6 +93,28 @@ public:
     bool IsLocked() const override { return locked != 0; }
     int ConcreteGrade() const override;
     int SupportedEdits() const override;
+    // The host's bar edits on the horizontal bars (cqiang_gou_jian_rebar_edits.cpp).
+    void ExtendRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* length) override;
+    void BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) override;
+    void JoinRebar(sys::Transaction* transaction, const sys::Point3d& pick, sys::ZrRebarOwner* other,
+                   const sys::Point3d& otherPick) override;
+    void ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
+    void MergeRebar(sys::Transaction* transaction, const std::uint64_t* handles, int count, const sys::Bound3d& box,
+                    const wchar_t* text) override;
+    void CombineRebar(sys::Transaction* transaction, bool reverse, const sys::Bound3d& box,
+                      const wchar_t* length) override;
+    // A path vertex at the point, after the first vertex of the segment that holds it; no grip.
+    sys::Grip* AddGrip(const sys::Point3d& point) override;
+    // The walls of the group numbered by the pattern in plan order, row by row.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+    // The horizontal bar of entry i opened for writing, or null.
+    CQiang_SPGangJin* OpenHorizontalBarForEdit(sys::Transaction* transaction, std::size_t entry);
+    // A new horizontal bar stored through the transaction, listed on the wall and the current floor.
+    void StoreNewHorizontalBar(sys::Transaction* transaction, CQiang_SPGangJin& bar);
+    // The bar's entry dropped and the bar erased.
+    void RemoveHorizontalBar(sys::Transaction* transaction, std::uint64_t barId);
+    // Every entry's display offsets and text places laid anew, the dowels' first.
+    void ReplaceHorizontalBarLabels();
 
     // ClearRebar, with the bars it lets go erased through the transaction.
     void EraseRebar(sys::Transaction* transaction);

@@ -348,11 +348,10 @@ int CQiangGouJian::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), kFamilyWall);
 }
 
-// STUB: the wall's nine bar edits (extend, break, join, explode, merge, combine, end settings,
-// added grips and numbering) come with its rebar editing; until then it offers none, so that
-// the edit commands do not pick walls they cannot change.
+// STUB: the end settings (RebarSetEnd) come with the rest of the wall's bar edits; until then
+// the wall does not offer them, so that the host's command does not pick walls it cannot change.
 int CQiangGouJian::SupportedEdits() const {
-    return 0;
+    return kEditExtend | kEditBreak | kEditJoin | kEditExplode | kEditMerge | kEditCombine | kEditAddGrip | kEditNumber;
 }
 
 } // namespace durvane

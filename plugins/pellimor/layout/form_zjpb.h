@@ -12,7 +12,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
-#include "plugins/pellimor/views/form_jie_tou_type.h"
+#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
@@ -76,7 +76,7 @@ public:
     std::vector<const CZhuGouJian*> columns; // read from the database, not owned
     ui::ToolBar toolBar;
     ZjpbCanvasHost canvasHost{canvas};
-    Form_JieTouType jointDropDown{&StoredZjpbChoices().jointIndex, &StoredZjpbChoices().lapText};
+    ui::Form_JieTouType jointDropDown{&StoredZjpbChoices().jointIndex, &StoredZjpbChoices().lapText};
     HWND statusBar = nullptr;
 };
 

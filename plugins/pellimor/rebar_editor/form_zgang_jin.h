@@ -16,7 +16,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/forms/drop_feng_ding.h"
-#include "plugins/pellimor/views/form_jie_tou_type.h"
+#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "plugins/pellimor/rebar_editor/view_quick_left.h"
 #include "plugins/pellimor/rebar_editor/view_quick_right.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
@@ -164,7 +164,7 @@ public:
     EditorPanel rightPanel{toolBar2, rightCanvas};
     ui::SplitContainer split;
     Drop_FengDing capDropDown;
-    Form_JieTouType jointDropDown;
+    ui::Form_JieTouType jointDropDown;
 
 private:
     void BuildLists();

@@ -12,7 +12,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
-#include "plugins/pellimor/views/form_jie_tou_type.h"
+#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "plugins/pellimor/views/form_shi_li_gang_jin.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -92,7 +92,7 @@ public:
     ui::ToolBar toolBar;
     SchematicCanvasHost canvasHost{canvas};
     Form_ShiLiGangJin sampleBarDropDown{StoredSchematicChoices()};
-    Form_JieTouType jointDropDown{&StoredSchematicChoices().modifyJointType,
+    ui::Form_JieTouType jointDropDown{&StoredSchematicChoices().modifyJointType,
                                   &StoredSchematicChoices().modifyLengthText};
     HWND statusBar = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/pellimor/views/joint_type_list.h"
+#include "tolvek/ui/plugin/joint_type_list.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/drop_down_holder.h"
 #include "tolvek/ui/widgets/text_box.h"
@@ -26,7 +26,7 @@ public:
     void OnOk(ui::Control* sender, void* args);
 
     ui::TextBox bars;
-    JointTypeList types;
+    ui::JointTypeList types;
     ui::TextBox length;
     ui::Button ok;
 

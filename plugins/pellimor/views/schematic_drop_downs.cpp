@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <string>
 
-#include "plugins/pellimor/views/form_jie_tou_type.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "plugins/pellimor/views/form_shi_li_gang_jin.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
@@ -31,42 +30,10 @@ std::wstring TextOf(ui::TextBox& box, int capacity) {
 
 // The length text takes input only for laps.
 void EnableLength(ui::TextBox& length, int type) {
-    if (length.Hwnd() != nullptr) EnableWindow(length.Hwnd(), type == JointTypeList::kLap);
+    if (length.Hwnd() != nullptr) EnableWindow(length.Hwnd(), type == ui::JointTypeList::kLap);
 }
 
 } // namespace
-
-Form_JieTouType::Form_JieTouType(std::uint8_t* jointType, std::wstring* lengthText)
-    : jointType_(jointType), lengthText_(lengthText) {
-    Place(types, 50, 5, 80, 35);
-    Place(length, 50, 40, 80, 20);
-    Place(ok, 80, 70, 40, 22);
-    ok.SetText(L"确定");
-    types.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_JieTouType::OnTypeChosen);
-    ok.Click = ui::MakeEventHandler(this, &Form_JieTouType::OnOk);
-    AddChild(&types);
-    AddChild(&length);
-    AddChild(&ok);
-}
-
-void Form_JieTouType::OnLoad() {
-    DropDownHolder::OnLoad();
-    types.SetSelectedIndex(*jointType_);
-    length.SetText(lengthText_->c_str());
-    EnableLength(length, *jointType_);
-}
-
-void Form_JieTouType::OnTypeChosen(ui::Control*, void*) {
-    EnableLength(length, types.GetSelectedIndex());
-}
-
-void Form_JieTouType::OnOk(ui::Control*, void*) {
-    *lengthText_ = TextOf(length, 20);
-    const int type = types.GetSelectedIndex();
-    if (type >= 0 && type <= 5) *jointType_ = static_cast<std::uint8_t>(type);
-    Accepted.Fire(this, nullptr);
-    CloseWithResult(1);
-}
 
 Form_ShiLiGangJin::Form_ShiLiGangJin(SchematicChoices& choices) : choices_(choices) {
     Place(bars, 70, 10, 80, 20);

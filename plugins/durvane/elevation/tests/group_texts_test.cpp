@@ -346,6 +346,53 @@ TEST_F(GroupTexts, TheLayoutDrawingShowsTheFirstBarLappedWithItsHookAndItsTextsO
     EXPECT_FALSE(has(L"立筋:封")) << "the second bar is not recorded";
 }
 
+TEST_F(GroupTexts, AHorizontalGroupsLayoutStaggersItsLappedPiecesWithTheirLengthsJointsAndBends) {
+    auto* h = new Qiang_SpJin_Zu_Shape(&canvas);
+    auto item = std::make_unique<SpJinGroupItem>();
+    item->canvas = &canvas;
+    item->bar = std::make_unique<CQiang_SPGangJin>();
+    item->bar->spec.Set(sys::GradeDiameter(3, 12), 200);
+    QiangBarRun run;
+    run.path.resize(2);
+    run.path[1].point = sys::Point2d(6000, 0);
+    run.levels = {300};
+    item->bar->runs.push_back(run);
+    item->bar->joints.push_back({0, 3000, 600, 3});
+    item->bar->startBends = {{90, 150}};
+    item->bar->endBends = {{-90, 200}};
+    h->items.push_back(std::move(item));
+    canvas.AddShape(h);
+    ASSERT_TRUE(canvas.IsLeftToRight());
+    ASSERT_DOUBLE_EQ(canvas.PositionAlongRow(sys::Point2d(6000, 0)) - canvas.PositionAlongRow(sys::Point2d(0, 0)), 6000);
+    const double x0 = canvas.PositionAlongRow(sys::Point2d(0, 0));
+    sys::VectorImage image;
+    std::vector<double> occupied;
+    h->ExportGroup(image, occupied);
+    ASSERT_EQ(occupied, (std::vector<double>{300}));
+    std::vector<const sys::VectorImage::Item*> pieces;
+    std::vector<std::wstring> texts;
+    for (const auto& it : image.items) {
+        if (it.layer == L"水平筋" && it.kind == sys::VectorImage::kPolyline) pieces.push_back(&it);
+        if (it.kind == sys::VectorImage::kText)
+            texts.push_back(it.layer + L":" + it.text + L"@" + std::to_wstring(static_cast<int>(std::lround(it.values[0] - x0))) +
+                            L"," + std::to_wstring(static_cast<int>(std::lround(it.values[1]))));
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    // The first piece rises from its start bend and runs past the joint by the lap.
+    EXPECT_EQ(pieces[0]->points, (std::vector<float>{float(x0), 150, float(x0), 300, float(x0 + 3600), 300}));
+    // The next one starts at the joint 22 higher and ends in its end bend.
+    EXPECT_EQ(pieces[1]->points, (std::vector<float>{float(x0 + 3000), 322, float(x0 + 6000), 322, float(x0 + 6000), 122}));
+    auto has = [&](const std::wstring& entry) { return std::find(texts.begin(), texts.end(), entry) != texts.end(); };
+    EXPECT_TRUE(has(L"水平筋_接头:600@3300,316")) << "the lap on the piece it falls on";
+    EXPECT_TRUE(has(L"水平筋_长度:3600@1800,316"));
+    EXPECT_TRUE(has(L"水平筋_长度:3000@4500,338"));
+    EXPECT_TRUE(has(L"水平筋_弯钩:150@-16,225"));
+    EXPECT_TRUE(has(L"水平筋_弯钩:200@6064,222"));
+    int specs = 0;
+    for (const std::wstring& t : texts) specs += t.rfind(L"水平筋_钢筋级别:", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(specs, 2) << "one spec under each piece's length";
+}
+
 TEST_F(GroupTexts, AStrengtheningGroupStandsAtItsMiddleOr200PastTheLastPlaceTaken) {
     CQiang_ZQJin a, b;
     for (CQiang_ZQJin* bar : {&a, &b}) {

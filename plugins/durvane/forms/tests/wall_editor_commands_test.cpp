@@ -17,6 +17,7 @@
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
 namespace durvane {
@@ -187,6 +188,7 @@ TEST_F(WallEditorCommands, ABreakSplitsTheBarIntoTwoGroupsAndOneThatCannotSplitK
     form.elevationView.rowStart = sys::Point2d(0, -75);
     form.elevationView.origin = sys::Point2d(0, -75);
     Qiang_SpJin_Zu_Shape* group = HorizontalGroup(form, 100);
+    group->items[0]->bar->joints.push_back({0, 2500, 500, 3});
     prompts.picked = {group};
     prompts.script = {Point(1000, 102)};
     CmdBreakHorizontalBar(&form.elevationView);
@@ -199,6 +201,27 @@ TEST_F(WallEditorCommands, ABreakSplitsTheBarIntoTwoGroupsAndOneThatCannotSplitK
     EXPECT_DOUBLE_EQ(bars[0]->RunPath(0).back().point.x, 1000);
     EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).front().point.x, 1000);
     EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).back().point.x, 3000);
+    EXPECT_TRUE(bars[0]->joints.empty() && bars[1]->joints.empty()) << "the whole bar's joint is laid anew";
+
+    // A part longer than a stock bar gets joints that lie within it.
+    Form_QGangJin longer(wall);
+    Qiang_SpJin_Zu_Shape* run = HorizontalGroup(longer, 100, {QiangBarVertex(0, -75, 0), QiangBarVertex(20000, -75, 0)});
+    run->items[0]->bar->spec.Set(sys::GradeDiameter(3, 12), 200);
+    run->items[0]->bar->joints.push_back({0, 1500, 500, 3});
+    longer.elevationView.rowStart = sys::Point2d(0, -75);
+    longer.elevationView.origin = sys::Point2d(0, -75);
+    prompts.picked = {run};
+    prompts.script = {Point(2000, 102)};
+    CmdBreakHorizontalBar(&longer.elevationView);
+    std::vector<CQiang_SPGangJin*> parts;
+    longer.elevationView.CollectHorizontalBars(parts);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_TRUE(parts[0]->joints.empty()) << "2000 needs no joint";
+    ASSERT_FALSE(parts[1]->joints.empty());
+    for (const QiangBarJoint& j : parts[1]->joints) {
+        EXPECT_GT(j.position, 1500);
+        EXPECT_LT(j.position, 18000);
+    }
 
     // An edge of zero length cannot be split: the picked bar stays in its group (A2).
     Form_QGangJin other(wall);
@@ -337,6 +360,30 @@ TEST_F(WallEditorCommands, RunningThroughSetsTheGroupsJointsToNoneAndLeavesKind7
     prompts.window = sys::Bound2d(sys::Point2d(1000, 100));
     CmdRemoveJoints(&form.elevationView);
     EXPECT_EQ(horizontal->items.front()->bar->joints.front().kind, 3);
+}
+
+TEST_F(WallEditorCommands, TheJointDropDownsChoiceGivesTheKindItsIndexPlusOne) {
+    Form_QGangJin form(wall);
+    CQiang_LiJin bar;
+    bar.spec = sys::GradeDiameter(3, 16);
+    bar.jointKind = 3;
+    bar.jointLength = 600;
+    bar.points.resize(1);
+    auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem item;
+    item.upper.bar = &bar;
+    item.hasUpper = true;
+    group->items.push_back(item);
+    form.elevationView.AddShape(group);
+    const WallJointChoice saved = ModuleJointChoice();
+    EXPECT_EQ(saved.typeIndex, 2) << "搭接 while nothing was chosen";
+    ModuleJointChoice().typeIndex = 1; // 套筒
+    prompts.picked = {group};
+    CmdJointOfChosenKind(&form.elevationView);
+    ModuleJointChoice() = saved;
+    EXPECT_EQ(prompts.prompts.back(), L"选择要修改的接头");
+    EXPECT_EQ(bar.jointKind, 2);
+    EXPECT_EQ(form.editCount, 1);
 }
 
 TEST_F(WallEditorCommands, SplittingMovesTheItemsInsideTheBoxIntoANewGroupAndCountsNoEdit) {

@@ -340,14 +340,14 @@ TEST_F(WallRebarEditor, TheLayoutDrawingHoldsEverySegmentOfEveryRowSideBySideAnd
             outlines.push_back(&item);
         // A group's first bar, yellow (its gap to the bottom is light blue).
         if (item.layer == L"立筋" && item.kind == sys::VectorImage::kPolyline && item.color == 0xFFFF00) ++vertical;
-        if (item.layer == L"水平筋" && item.kind == sys::VectorImage::kLine) ++horizontal;
+        if (item.layer == L"水平筋" && item.kind == sys::VectorImage::kPolyline) ++horizontal;
         if (item.kind == sys::VectorImage::kText && (item.text == L"内侧" || item.text == L"外侧"))
             rowNames.push_back(item.text);
     }
     ASSERT_EQ(outlines.size(), 4u) << "two rows of two segments";
     EXPECT_EQ(rowNames, (std::vector<std::wstring>{L"内侧", L"外侧"})) << "once per row, at its first segment";
     EXPECT_EQ(vertical, 3) << "one group per segment and row that holds bars";
-    EXPECT_EQ(horizontal, 1) << "the two levels make one group";
+    EXPECT_EQ(horizontal, 1) << "the two levels make one group, of one piece without joints";
     // Segment 1 lies right of segment 0, 500 apart; row 1 above row 0, 500 apart.
     auto minX = [](const sys::VectorImage::Item& item) { return std::min(item.points[0], item.points[2]); };
     auto minY = [](const sys::VectorImage::Item& item) { return std::min(item.points[1], item.points[5]); };

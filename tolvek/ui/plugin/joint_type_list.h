@@ -1,12 +1,12 @@
-// The drop-down list of the six joint types (对焊 … 正反套, index 0 to 5) in the schematic
-// window's pop-ups; a list without an edit field.
+// ui::JointTypeList (plug-ins' build): the drop-down list of the six joint types (对焊 … 正反套,
+// index 0 to 5) of the modules' joint pop-ups; a list without an edit field.
 #pragma once
 
 #include "tolvek/ui/widgets/combo_box.h"
 
-namespace pellimor {
+namespace ui {
 
-class JointTypeList final : public ui::ComboBox {
+class JointTypeList final : public ComboBox {
 public:
     static constexpr int kLap = 2; // 搭接: the one that takes a length text
 
@@ -16,4 +16,4 @@ public:
     }
 };
 
-} // namespace pellimor
+} // namespace ui

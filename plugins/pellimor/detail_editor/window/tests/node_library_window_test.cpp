@@ -189,6 +189,15 @@ TEST_F(NodeLibraryWindow, ItOpensOverTheMainWindowWithItsToolsAndTheNameRowOnly)
     EXPECT_EQ(box.bottom - box.top, 560);
     EXPECT_EQ(form.pathBox, nullptr) << "the formwork edition has no path box";
     EXPECT_EQ(form.drawingToolBar.Items().size(), 9u) << "undo, redo, |, 基准点, four aids, 标注";
+    // The template button is its picture alone; the two sorts are texts.
+    const int placements[] = {0, 2, 2};
+    ASSERT_EQ(form.treeToolBar.Items().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const auto* button = dynamic_cast<const ui::ToolBar::ToolBarButton*>(form.treeToolBar.Items()[i].get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Placement() & 3, placements[i]) << i;
+        EXPECT_EQ(button->ImageIndex(), 0) << i;
+    }
     EXPECT_EQ(form.propertyGrid.RowCount(), 0) << "an empty library shows no drawing's rows";
     AddDrawingWithDots(form);
     ASSERT_EQ(form.propertyGrid.RowCount(), 1);

@@ -212,6 +212,37 @@ TEST_F(WriterTest, BarOfAnErasedMemberIsListedButNotWritten) {
     EXPECT_EQ(read.database->Lookup(bar->Handle()), nullptr);
 }
 
+// A bar is written while its member exists; a file whose member record is missing (here: the
+// member of a class no module maps, so it is listed but not written) holds a bar that names no
+// object. The read drops that bar, so the saved model saves again to the same bytes.
+TEST_F(WriterTest, ABarReadWithoutItsMemberIsDroppedAndTheModelSavesAgainToTheSameBytes) {
+    TestDocument doc(dir_ / "p");
+    sys::InDatabase& db = *doc.database;
+    sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 0);
+    TestBeam* beam = AddEntity(db, floor, std::make_unique<TestBeam>());
+    auto kept = std::make_unique<TestBar>();
+    kept->SetOwnerId(beam->Handle());
+    TestBar* keptBar = AddEntity(db, floor, std::move(kept));
+    LocalEntity* gone = AddEntity(db, floor, std::make_unique<LocalEntity>());
+    auto orphan = std::make_unique<TestBar>();
+    orphan->SetOwnerId(gone->Handle());
+    TestBar* orphanBar = AddEntity(db, floor, std::move(orphan));
+    AddEntity(db, floor, std::make_unique<sys::ZrCircle>(sys::Point2d{5, 6}, 7.0));
+    const std::uint64_t orphanHandle = orphanBar->Handle(), keptHandle = keptBar->Handle(), beamHandle = beam->Handle();
+    ASSERT_TRUE(doc.model.SaveModel());
+
+    ASSERT_TRUE(doc.Load()); // the bar's record is there, its member's is not
+    EXPECT_EQ(doc.database->GetObject(orphanHandle), nullptr);
+    EXPECT_NE(doc.database->GetObject(keptHandle), nullptr);
+    EXPECT_NE(doc.database->GetObject(beamHandle), nullptr);
+    EXPECT_TRUE(doc.shown.empty()) << "dropped silently, as the writer drops it";
+    ASSERT_TRUE(doc.model.SaveModel());
+    const Bytes first = WithoutTime(FileBytes(doc.ModelFilePath()));
+    ASSERT_TRUE(doc.Load());
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), first);
+}
+
 TEST_F(WriterTest, ObjectThatFailsToWriteIsLeftOutAndCounted) {
     TestDocument doc(dir_ / "p");
     sys::InDatabase& db = *doc.database;

@@ -42,6 +42,8 @@ public:
     // attachFlags: the canvas's attach flags (Attach).
     explicit DetailCanvasHost(sys::QuickDraw& canvas, int attachFlags = 0)
         : canvas_(canvas), attachFlags_(attachFlags) {}
+    // For a form whose view attaches otherwise; only before the window is made.
+    void SetAttachFlags(int attachFlags) { attachFlags_ = attachFlags; }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -53,6 +53,7 @@ Form_ZaoXing::Form_ZaoXing() {
     SetMinimizeBox(true);
     rememberedWidth = rememberedHeight = -1;
     barType = sys::GradeDiameter{3, 6};
+    drawingPanel.SetAttachFlags(kNodeViewAttachFlags);
     detailTree.libraryKind = 2;
     editorCanvas.mode = kShapedNodeDetail;
     treeToolBar.SetBounds(0, 0, 900, 24);

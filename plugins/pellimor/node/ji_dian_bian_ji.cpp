@@ -32,6 +32,7 @@ JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()
     const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get());
     editorCanvas.mode = drawing != nullptr && drawing->UsesBarCounts() ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
     rememberedWidth = rememberedHeight = -1;
+    drawingPanel.SetAttachFlags(kNodeViewAttachFlags);
     SetText(L"编辑节点大样");
     SetStartPosition(2);
     SetBorderStyle(6);

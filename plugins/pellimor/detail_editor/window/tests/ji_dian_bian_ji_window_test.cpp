@@ -28,6 +28,7 @@
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 
 namespace pellimor {
@@ -294,6 +295,13 @@ TEST_F(NodeEditorWindow, TheBasePointBecomesTheOriginTheDrawingStaysOnTheScreenA
     EXPECT_DOUBLE_EQ(OutlineVertex(0).x, -200) << "one undo step";
     EXPECT_DOUBLE_EQ(OutlineVertex(0).y, -100);
     EXPECT_DOUBLE_EQ(OutlineVertex(2).x, 0);
+}
+
+// Attached with options 7: one item selected at a time, a rubber line on empty space.
+TEST_F(NodeEditorWindow, TheViewsDefaultToolSelectsOneItemAtATime) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
+    ASSERT_NE(form->editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form->editorCanvas.defaultTool->mode, 2);
 }
 
 TEST_F(NodeEditorWindow, CancellingTheBasePointChangesNothing) {

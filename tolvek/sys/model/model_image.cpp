@@ -65,7 +65,8 @@
 //
 // A record whose class index names no registered class is skipped silently; one that
 // fails to read, or whose handle the database refuses, is reported and skipped; a bar whose
-// owner is not among the objects read is dropped silently (the writer never stores one). Anything
+// owner is not among the objects read, or is listed on no floor, is dropped silently (the
+// writer never stores one). Anything
 // else that does not fit the layout (cut short, counts beyond the data, a marker that
 // differs, a floor or building under a handle the database cannot take, an entity list
 // that names a floor or building) makes the whole read fail.
@@ -721,13 +722,18 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     }
 
     if (listsHoldNonEntity || !listed.Finish(*database, kinds)) throw Damaged{};
-    // The writer stores a bar only with its member, so a bar whose member the file does not
-    // hold comes from damage: it is dropped here, as a save would drop it. Kept, it would be
-    // listed on its floor by the next save but not written, and that file would read back as
-    // a different model.
+    // The writer stores a bar only with its member, and a member only when a floor lists it,
+    // so a bar whose member the file does not hold, or holds on no floor, comes from damage:
+    // it is dropped here, as a save would drop it. Kept, it would be listed on its floor by the
+    // next save but not written (or written without its member), and that file would read
+    // back as a different model.
     for (const std::uint64_t handle : bars) {
-        if (HandledObject* bar = database->Lookup(handle); bar && !IsModelObjectStored(bar, *database))
-            database->DeleteObject(handle);
+        HandledObject* bar = database->Lookup(handle);
+        if (!bar) continue;
+        HandledObject* owner = database->GetObject(static_cast<const ZrRebar*>(bar)->OwnerId());
+        const bool ownerListed = owner && (kinds.Of(*owner) & ClassKinds::kEntity) &&
+                                 static_cast<const Entity*>(owner)->BlockId() != 0;
+        if (!ownerListed) database->DeleteObject(handle);
     }
     if (progress) progress();
     for (const ModelBuilding& b : buildings)

@@ -1,8 +1,10 @@
 // Fuzz target: the model file reader. Every input is read twice (settings only, then
 // whole); a model that reads whole is written, and what was written must read back whole
 // and be written again to the same bytes (the added buildings' handles aside, which a read
-// gives anew).
-// fuzz-link: sys_model sys_builtin sys_formwork
+// gives anew). The shaped-node classes of the column module are known too, so that their
+// records (a node and its bars, filed under "PELLIMOR") are read and written as the host does
+// with the module loaded.
+// fuzz-link: sys_model sys_builtin sys_formwork pellimor_core
 //
 // Input: a model file.
 #include <cstddef>
@@ -12,6 +14,9 @@
 #include <cstring>
 #include <vector>
 
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/czao_xing_gu_jin.h"
+#include "plugins/pellimor/node/czao_xing_sp_jin.h"
 #include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_database.h"
@@ -53,6 +58,9 @@ void ReplaceBuildingHandles(std::vector<std::uint8_t>& bytes, const sys::InDatab
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sys::RegisterBuiltinClasses();
     sys::RegisterClassModule(&sys::ZrMoldPolyline::ClassDesc, "");
+    for (const sys::ClassDescriptor* node : {&pellimor::CZaoXingGouJian::ClassDesc, &pellimor::CZaoXing_SpJin::ClassDesc,
+                                             &pellimor::CZaoXing_GuJin::ClassDesc})
+        sys::RegisterClassModule(node, "PELLIMOR");
     return 0;
 }
 

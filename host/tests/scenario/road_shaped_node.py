@@ -1,5 +1,5 @@
 """The shaped node's road: a new project, 1层 made current, an axis grid; the family "板" and
-its panel "节点": "节点库" opens the node library, whose "模板" offers the built-in templates,
+its panel "节点": "节点库" opens the node library, whose template button offers the built-in templates,
 and "矩形" adds a drawing of that name to the building; the library closed, "绘制节点" shows
 the placement panel with the drawing in its tree; a click on it starts the placement, which
 takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1/B and a
@@ -56,7 +56,9 @@ def add_template(u, window_manager):
     steps.ribbon_button(u, "节点库", panel="节点")
     library = u.wait_window("节点库")
     region = u.wait_placed(library)
-    u.click_text("模板", region=region)
+    # The template button is a picture at the left of the tree's tool bar, just before "标高排序".
+    sort = u.wait_text("标高排序", region=region)
+    u.click(sort.x - 20, sort.centre[1])
     u.click_text(TEMPLATE)
     x, y, w, h = region
     u.wait_text(TEMPLATE, region=(x, y + 30, w // 4, h - 30))

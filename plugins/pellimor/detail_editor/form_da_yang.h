@@ -43,9 +43,9 @@ public:
     // attachFlags: the canvas's attach flags (Attach).
     explicit DetailCanvasHost(sys::QuickDraw& canvas, int attachFlags = 0)
         : canvas_(canvas), attachFlags_(attachFlags) {}
+    // For a form whose view attaches otherwise; only before the window is made.
+    void SetAttachFlags(int attachFlags) { attachFlags_ = attachFlags; }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Before the window exists; a window made later attaches with these.
-    void SetAttachFlags(int flags) { attachFlags_ = flags; }
 
 private:
     sys::QuickDraw& canvas_;

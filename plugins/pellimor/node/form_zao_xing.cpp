@@ -13,6 +13,7 @@
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
@@ -20,7 +21,12 @@
 namespace pellimor {
 namespace {
 
+constexpr int kImageOnly = 0;
 constexpr int kTextOnly = 2;
+// The module's pictures: the tool strips (16 x 16 cells on white, the colour key) and the
+// drawing tree's images.
+constexpr int kTreeStrip = 172, kDrawingStrip = 179;
+constexpr int kGroupTreeImage = 195, kDrawingTreeImage = 197;
 constexpr int kTextRight = 0;
 constexpr int kStacked = 0;
 constexpr int kSideBySide = 1;
@@ -47,13 +53,14 @@ Form_ZaoXing::Form_ZaoXing() {
     SetMinimizeBox(true);
     rememberedWidth = rememberedHeight = -1;
     barType = sys::GradeDiameter{3, 6};
+    drawingPanel.SetAttachFlags(kNodeViewAttachFlags);
     detailTree.libraryKind = 2;
     editorCanvas.mode = kShapedNodeDetail;
     treeToolBar.SetBounds(0, 0, 900, 24);
     treeToolBar.SetImageSize(24, 24);
-    // No picture strip: the template button shows a text.
-    treeToolBar.AddButton(L"模板", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup),
-                          0, kTextOnly, kTextRight);
+    // The template button shows its picture alone.
+    treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0,
+                          kImageOnly, kTextRight);
     treeToolBar.AddButton(L"标高排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByElevation), 0, kTextOnly,
                           kTextRight);
     treeToolBar.AddButton(L"名称排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByName), 0, kTextOnly, kTextRight);
@@ -97,6 +104,16 @@ void Form_ZaoXing::TakeFirstSize(HWND main) {
 
 void Form_ZaoXing::OnLoad() {
     Libraries().OpenNodeLibrary();
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
+        drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
+        // Image 0 the group picture, 1 and 2 a drawing's (the module's ribbon picture).
+        detailTree.SetImageSize(16, 16);
+        detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
+        detailTree.AddImage(sys::ModuleInstance(), kDrawingTreeImage, RGB(255, 255, 255));
+        detailTree.AddImage(sys::ModuleInstance(), kDrawingTreeImage, RGB(255, 255, 255));
+    }
     FillBuildings();
     Form_DaYang::OnLoad();
 }

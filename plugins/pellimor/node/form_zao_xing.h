@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "plugins/pellimor/detail_editor/shu_xin_string.h"
 #include "plugins/pellimor/node/form_fz_zx.h"
 #include "plugins/pellimor/node/node_library_panel.h"
 #include "plugins/pellimor/node/node_name_sort.h"
@@ -80,10 +81,12 @@ public:
     NodeBuildingBox buildingBox;
     ui::ToolBar treeToolBar;
     ui::ToolBar drawingToolBar;
+    // The tool strips and the tree's images are loaded with the first showing.
+    bool picturesLoaded_ = false;
     // The "路径" box; null in the formwork edition.
     ui::ToolBar::ToolBarTextBox* pathBox = nullptr;
     ui::PropertyGrid propertyGrid;
-    NodeTextProperty nameProperty{L"名称", 1};
+    ShuXinString nameProperty{L"名称", L" ", {}, ShuXinString::kFreeText, false};
     NodeTextProperty anchorageProperty{L"锚固", 4};
     // The bar dot whose label "锚固" shows; null when none is.
     DianJin_TuY* anchorageTarget = nullptr;

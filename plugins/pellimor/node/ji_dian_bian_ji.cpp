@@ -8,12 +8,15 @@
 #include "plugins/pellimor/node/node_detail_tools.h"
 #include "plugins/pellimor/node/node_detail_write_back.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 
 namespace pellimor {
 namespace {
 
-constexpr int kTextOnly = 2;
+constexpr int kImageAndText = 1;
+// The drawing tools' pictures: 16 x 16 cells on white, the colour key.
+constexpr int kToolStrip = 179;
 constexpr int kTextRight = 0;
 constexpr int kToolBarHeight = 24;
 
@@ -29,6 +32,7 @@ JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()
     const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get());
     editorCanvas.mode = drawing != nullptr && drawing->UsesBarCounts() ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
     rememberedWidth = rememberedHeight = -1;
+    drawingPanel.SetAttachFlags(kNodeViewAttachFlags);
     SetText(L"编辑节点大样");
     SetStartPosition(2);
     SetBorderStyle(6);
@@ -40,7 +44,7 @@ JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()
     handlers.basePoint = ui::MakeEventHandler(this, &JiDian_BianJi::OnBasePointClicked);
     handlers.pathOffsetChanged = ui::MakeEventHandler(this, &JiDian_BianJi::OnPathOffsetBox);
     pathBox = AddNodeDetailTools(toolBar, *this, IsFormworkHost(), node.fields.pathOffset, handlers);
-    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 17, kTextOnly, kTextRight);
+    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 17, kImageAndText, kTextRight);
     AddChild(&toolBar);
     AddChild(&drawingPanel);
 }
@@ -51,6 +55,7 @@ JiDian_BianJi::~JiDian_BianJi() {
 }
 
 void JiDian_BianJi::OnLoad() {
+    bool sizedNow = false;
     if (rememberedWidth < 0) {
         RECT area{};
         sys::Application* host = GetHostApplication();
@@ -58,6 +63,7 @@ void JiDian_BianJi::OnLoad() {
         if (main != nullptr && GetClientRect(main, &area)) {
             rememberedWidth = static_cast<int>((area.right - area.left) * 0.6f);
             rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7f);
+            sizedNow = true;
         }
     }
     if (rememberedWidth > 0 && rememberedHeight > 0) {
@@ -65,6 +71,7 @@ void JiDian_BianJi::OnLoad() {
         if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &box);
         SetBounds(box.left, box.top, rememberedWidth, rememberedHeight);
     }
+    if (sizedNow) toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
     if (ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get()))
         if (BianKuang_Base* outline = drawing->FirstOutline(); outline != nullptr && outline->Edges().empty())

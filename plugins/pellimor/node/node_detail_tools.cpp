@@ -13,6 +13,9 @@ namespace pellimor {
 
 namespace {
 
+// Placement codes of the buttons: the picture alone, the picture with its text, the text alone.
+constexpr int kImageOnly = 0;
+constexpr int kImageAndText = 1;
 constexpr int kTextOnly = 2;
 constexpr int kTextRight = 0;
 constexpr int kAlignCentre = 1;
@@ -27,8 +30,8 @@ ui::EventHandler Tool(Form_DaYang& form, void (Form_DaYang::*method)(ui::Control
 
 ui::ToolBar::ToolBarTextBox* AddNodeDetailTools(ui::ToolBar& bar, Form_DaYang& form, bool formworkEdition,
                                                 int pathOffset, const NodeDetailToolHandlers& handlers) {
-    bar.AddButton(L"撤销", Tool(form, &Form_DaYang::UndoEdit), 18, kTextOnly, kTextRight);
-    bar.AddButton(L"重做", Tool(form, &Form_DaYang::RedoEdit), 19, kTextOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::UndoEdit), 18, kImageOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::RedoEdit), 19, kImageOnly, kTextRight);
     bar.AddSeparator();
     ui::ToolBar::ToolBarTextBox* pathBox = nullptr;
     if (formworkEdition) {
@@ -38,19 +41,19 @@ ui::ToolBar::ToolBarTextBox* AddNodeDetailTools(ui::ToolBar& bar, Form_DaYang& f
         form.barType.Format(barType, true);
         ui::ToolBar::ToolBarTextBox* typeBox = bar.AddTextBox(L"", barType, 80, kAlignCentre);
         typeBox->TextChanged = Tool(form, &Form_DaYang::OnBarTypeChanged);
-        bar.AddButton(L"修改", Tool(form, &Form_DaYang::OnModifyBars), 0, kTextOnly, kTextRight)
+        bar.AddButton(L"修改", Tool(form, &Form_DaYang::OnModifyBars), 0, kImageAndText, kTextRight)
             ->SetTip(L"修改柱筋或放置角筋");
-        bar.AddButton(L"放置", Tool(form, &Form_DaYang::OnPlaceBars), 1, kTextOnly, kTextRight)->SetTip(L"放置柱筋");
-        bar.AddButton(L"均", Tool(form, &Form_DaYang::OnPlaceBarsEvenly), 2, kTextOnly, kTextRight)
+        bar.AddButton(L"放置", Tool(form, &Form_DaYang::OnPlaceBars), 1, kImageAndText, kTextRight)->SetTip(L"放置柱筋");
+        bar.AddButton(L"均", Tool(form, &Form_DaYang::OnPlaceBarsEvenly), 2, kImageAndText, kTextRight)
             ->SetTip(L"均分放置");
         bar.AddSeparator();
         pathBox = bar.AddTextBox(L"路径", std::to_wstring(pathOffset).c_str(), 40, kAlignCentre);
         pathBox->TextChanged = handlers.pathOffsetChanged;
-        bar.AddButton(L"点", Tool(form, &Form_DaYang::OnDrawStirrup), 5, kTextOnly, kTextRight)
+        bar.AddButton(L"点", Tool(form, &Form_DaYang::OnDrawStirrup), 5, kImageAndText, kTextRight)
             ->SetTip(L"绘制线条钢筋");
-        bar.AddButton(L"线", Tool(form, &Form_DaYang::OnDrawHooklessBar), 22, kTextOnly, kTextRight)
+        bar.AddButton(L"线", Tool(form, &Form_DaYang::OnDrawHooklessBar), 22, kImageAndText, kTextRight)
             ->SetTip(L"绘制无弯钩钢筋");
-        ui::ToolBar::ToolBarDropDownButton* hooks = bar.AddDropDownButton(L"弯钩", 10);
+        ui::ToolBar::ToolBarDropDownButton* hooks = bar.AddDropDownButton(L"", 10);
         hooks->SetTip(L"箍筋弯钩");
         hooks->Items().AddItem(L"135度弯钩", 0);
         hooks->Items().AddItem(L"180度弯钩", 1);
@@ -61,14 +64,14 @@ ui::ToolBar::ToolBarTextBox* AddNodeDetailTools(ui::ToolBar& bar, Form_DaYang& f
             ->SetTip(L"线条钢筋弯钩反向");
         bar.AddButton(L"基准点", handlers.basePoint, 0, kTextOnly, kTextRight)->SetTip(L"指定基准点");
         bar.AddSeparator();
-        bar.AddButton(L"删", Tool(form, &Form_DaYang::OnDeleteItems), 11, kTextOnly, kTextRight);
+        bar.AddButton(L"删", Tool(form, &Form_DaYang::OnDeleteItems), 11, kImageAndText, kTextRight);
         bar.AddSeparator();
     }
-    bar.AddButton(L"参照线", Tool(form, &Form_DaYang::OnDrawReferenceLine), 13, kTextOnly, kTextRight);
-    bar.AddButton(L"多段线", Tool(form, &Form_DaYang::OnDrawPolyline), 14, kTextOnly, kTextRight);
-    bar.AddButton(L"拉伸", Tool(form, &Form_DaYang::OnDrawRectangle), 15, kTextOnly, kTextRight);
-    bar.AddButton(L"偏移", Tool(form, &Form_DaYang::OnOffset), 16, kTextOnly, kTextRight);
-    bar.AddButton(L"标注", Tool(form, &Form_DaYang::OnAnnotate), 20, kTextOnly, kTextRight)->SetTip(L"标注");
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawReferenceLine), 13, kImageOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawPolyline), 14, kImageOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawRectangle), 15, kImageOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnOffset), 16, kImageOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnAnnotate), 20, kImageOnly, kTextRight)->SetTip(L"标注");
     return pathBox;
 }
 

@@ -1,9 +1,9 @@
 // The drawing tools that the node library window and the node detail editing form share on
 // their tool bars, and the handlers of the "路径" box and of the stirrup-hook menu.
 //
-// The module has no picture strip for these tool bars, so every tool shows a text: the bar
-// tools their own, undo and redo "撤销" and "重做" as on the host's ribbon, and the four
-// drawing aids their tips' words.
+// The pictures are the cells of the module's strip 179: undo, redo, the four drawing aids and
+// "标注" show their picture alone, the bar tools their picture and text, "反向" and "基准点"
+// their text.
 #pragma once
 
 #include "tolvek/ui/control/control.h"
@@ -12,6 +12,10 @@
 namespace pellimor {
 
 class Form_DaYang;
+
+// How both node windows attach their view: the default tool selects one item at a time and
+// draws a rubber line on empty space (4), and the first paint zooms to the drawing (2).
+constexpr int kNodeViewAttachFlags = 7;
 
 // Menu ids of the stirrup-hook drop-down: "135度弯钩" 0, "180度弯钩" 1, "90度弯钩" 2, "无钩" 3.
 constexpr int kHookMenuItems = 4;

@@ -64,7 +64,9 @@
 //          record (its slot 6 Write)}
 //
 // A record whose class index names no registered class is skipped silently; one that
-// fails to read, or whose handle the database refuses, is reported and skipped. Anything
+// fails to read, or whose handle the database refuses, is reported and skipped; a bar whose
+// owner is not among the objects read, or is listed on no floor, is dropped silently (the
+// writer never stores one). Anything
 // else that does not fit the layout (cut short, counts beyond the data, a marker that
 // differs, a floor or building under a handle the database cannot take, an entity list
 // that names a floor or building) makes the whole read fail.
@@ -680,6 +682,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     ClassKinds kinds;
     const std::vector<const ClassDescriptor*> byIndex = DescriptorsByIndex(classes);
     bool listsHoldNonEntity = false;
+    std::vector<std::uint64_t> bars;
     // One view, pointed at each record in turn: it owns no bytes.
     FileStream record;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
@@ -713,10 +716,25 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
             messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
             continue;
         }
-        if (!listed.Link(*stored, kinds.Of(*stored))) listsHoldNonEntity = true;
+        const std::uint8_t kind = kinds.Of(*stored);
+        if (!listed.Link(*stored, kind)) listsHoldNonEntity = true;
+        if (kind & ClassKinds::kBar) bars.push_back(handle);
     }
 
     if (listsHoldNonEntity || !listed.Finish(*database, kinds)) throw Damaged{};
+    // The writer stores a bar only with its member, and a member only when a floor lists it,
+    // so a bar whose member the file does not hold, or holds on no floor, comes from damage:
+    // it is dropped here, as a save would drop it. Kept, it would be listed on its floor by the
+    // next save but not written (or written without its member), and that file would read
+    // back as a different model.
+    for (const std::uint64_t handle : bars) {
+        HandledObject* bar = database->Lookup(handle);
+        if (!bar) continue;
+        HandledObject* owner = database->GetObject(static_cast<const ZrRebar*>(bar)->OwnerId());
+        const bool ownerListed = owner && (kinds.Of(*owner) & ClassKinds::kEntity) &&
+                                 static_cast<const Entity*>(owner)->BlockId() != 0;
+        if (!ownerListed) database->DeleteObject(handle);
+    }
     if (progress) progress();
     for (const ModelBuilding& b : buildings)
         AttachBuilding(b);

@@ -1,7 +1,8 @@
 // A shaped node with its bar and stirrup through the host's model file: saved, loaded and
 // saved again to the same bytes, the node's fields and bar links as they were. With
 // QUARNEL_NODE_MODEL_SEED set to a file name, the saved model is copied there (the model
-// fuzzer's seed with the node classes).
+// fuzzer's seed with the node classes). A damaged file whose stirrup names no node loads
+// without that stirrup and saves again to the same bytes.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -79,6 +80,26 @@ TEST_F(NodeModelFile, ANodeWithItsBarsSavesLoadsAndSavesAgainToTheSameBytes) {
     EXPECT_EQ(read->fields.stirrupIds, node->fields.stirrupIds);
     EXPECT_TRUE(read->UsesBarCounts());
     EXPECT_EQ(loaded.CurrentImage(), doc.CurrentImage());
+}
+
+// The model fuzzer's find: the saved node model with one byte changed, the low byte of the
+// stirrup's owner id (0x01 -> 0x1d), so that the stirrup's record names no object.
+TEST_F(NodeModelFile, AStirrupWhoseNodeIsMissingIsDroppedAndTheModelSavesAgainToTheSameBytes) {
+    TestDocument doc(dir_ / "项目");
+    fs::create_directories(doc.ModelFilePath().parent_path());
+    fs::copy_file(fs::path(NODE_FIXTURE_DIR) / "stirrup_without_its_node.raro", doc.ModelFilePath());
+    ASSERT_TRUE(doc.Load());
+    sys::InDatabase& db = *doc.database;
+    const sys::InBlockTable& floor = *FloorAt(db, db.DefaultBuilding(), 0);
+    EXPECT_EQ(ClassesOnFloor(db, floor), (std::vector<std::string>{"CZaoXingGouJian", "CZaoXing_SpJin", "-"}))
+        << "the node and its bar read, the stirrup not";
+    ASSERT_TRUE(doc.model.SaveModel());
+    const Bytes first = WithoutTime(FileBytes(doc.ModelFilePath()));
+    ASSERT_TRUE(doc.Load());
+    EXPECT_EQ(ClassesOnFloor(*doc.database, *FloorAt(*doc.database, doc.database->DefaultBuilding(), 0)),
+              (std::vector<std::string>{"CZaoXingGouJian", "CZaoXing_SpJin"}));
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), first);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
@@ -210,6 +211,55 @@ TEST_F(WriterTest, BarOfAnErasedMemberIsListedButNotWritten) {
     ASSERT_EQ(f->Entries().size(), 1u); // the erased member is not listed, its bar is
     EXPECT_EQ(f->Entries()[0].handle, bar->Handle());
     EXPECT_EQ(read.database->Lookup(bar->Handle()), nullptr);
+}
+
+// The first copy of a handle in an image (a floor list comes before the records) made another.
+Bytes RenameFirst(Bytes image, std::uint64_t from, std::uint64_t to) {
+    std::uint8_t pattern[8];
+    std::memcpy(pattern, &from, 8);
+    const auto at = std::search(image.begin(), image.end(), pattern, pattern + 8);
+    if (at != image.end()) std::memcpy(&*at, &to, 8);
+    return image;
+}
+
+// A bar is written while its member exists. A damaged file can hold the bar without its
+// member: the member's record missing (here: a member of a class no module maps, listed but
+// not written), or the record there but listed on no floor (its floor entry renamed), so that
+// no save writes it. The read drops that bar, and the saved model saves again to the same bytes.
+TEST_F(WriterTest, ABarReadWithoutItsMemberIsDroppedAndTheModelSavesAgainToTheSameBytes) {
+    for (const bool memberRecordThere : {false, true}) {
+        SCOPED_TRACE(memberRecordThere ? "the member on no floor" : "no record of the member");
+        TestDocument doc(dir_ / (memberRecordThere ? "unlisted" : "missing"));
+        sys::InDatabase& db = *doc.database;
+        sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 0);
+        TestBeam* beam = AddEntity(db, floor, std::make_unique<TestBeam>());
+        auto kept = std::make_unique<TestBar>();
+        kept->SetOwnerId(beam->Handle());
+        TestBar* keptBar = AddEntity(db, floor, std::move(kept));
+        sys::Entity* gone = memberRecordThere ? static_cast<sys::Entity*>(AddEntity(db, floor, std::make_unique<TestBeam>()))
+                                              : AddEntity(db, floor, std::make_unique<LocalEntity>());
+        auto orphan = std::make_unique<TestBar>();
+        orphan->SetOwnerId(gone->Handle());
+        TestBar* orphanBar = AddEntity(db, floor, std::move(orphan));
+        AddEntity(db, floor, std::make_unique<sys::ZrCircle>(sys::Point2d{5, 6}, 7.0));
+        const std::uint64_t orphanHandle = orphanBar->Handle(), keptHandle = keptBar->Handle(),
+                            beamHandle = beam->Handle(), goneHandle = gone->Handle();
+        ASSERT_TRUE(doc.model.SaveModel());
+        if (memberRecordThere)
+            PutFile(doc.ModelFilePath(), RenameFirst(FileBytes(doc.ModelFilePath()), goneHandle, goneHandle + 0x10000));
+
+        ASSERT_TRUE(doc.Load());
+        EXPECT_EQ(doc.database->GetObject(goneHandle) != nullptr, memberRecordThere);
+        EXPECT_EQ(doc.database->GetObject(orphanHandle), nullptr);
+        EXPECT_NE(doc.database->GetObject(keptHandle), nullptr);
+        EXPECT_NE(doc.database->GetObject(beamHandle), nullptr);
+        EXPECT_TRUE(doc.shown.empty()) << "dropped silently, as the writer drops it";
+        ASSERT_TRUE(doc.model.SaveModel());
+        const Bytes first = WithoutTime(FileBytes(doc.ModelFilePath()));
+        ASSERT_TRUE(doc.Load());
+        ASSERT_TRUE(doc.model.SaveModel());
+        EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), first);
+    }
 }
 
 TEST_F(WriterTest, ObjectThatFailsToWriteIsLeftOutAndCounted) {

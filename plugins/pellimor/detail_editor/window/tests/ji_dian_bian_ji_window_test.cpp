@@ -28,6 +28,7 @@
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -85,7 +86,8 @@ std::vector<std::wstring> Describe(const ui::ToolBar& bar) {
         else if (const auto* hooks = dynamic_cast<const ui::ToolBar::ToolBarDropDownButton*>(item.get()))
             out.push_back(L"v" + std::to_wstring(hooks->ImageIndex()) + L":" + hooks->Tip());
         else if (const auto* button = dynamic_cast<const ui::ToolBar::ToolBarButton*>(item.get()))
-            out.push_back(std::to_wstring(button->ImageIndex()) + (button->Tip().empty() ? L"" : L":" + button->Tip()));
+            out.push_back(std::to_wstring(button->ImageIndex()) + L"/" + std::to_wstring(button->Placement() & 3) +
+                          (button->Tip().empty() ? L"" : L":" + button->Tip()));
     }
     return out;
 }
@@ -247,12 +249,13 @@ TEST_F(NodeEditorWindow, TheNodesEditActionShowsTheFormModallyThroughTheDocument
 }
 
 TEST_F(NodeEditorWindow, TheToolBarIsTheHostEditions) {
-    const std::vector<std::wstring> formwork = {L"18", L"19", L"|", L"0:指定基准点", L"13", L"14",
-                                                L"15", L"16", L"20:标注", L"17"};
+    // Each button as image/placement (0 the picture alone, 1 with its text, 2 the text alone).
+    const std::vector<std::wstring> formwork = {L"18/0", L"19/0", L"|",    L"0/2:指定基准点", L"13/0",
+                                                L"14/0", L"15/0", L"16/0", L"20/0:标注",      L"17/1"};
     const std::vector<std::wstring> full = {
-        L"18", L"19", L"|", L"[C6]", L"0:修改柱筋或放置角筋", L"1:放置柱筋", L"2:均分放置", L"|", L"[20]",
-        L"5:绘制线条钢筋", L"22:绘制无弯钩钢筋", L"v10:箍筋弯钩", L"0:线条钢筋弯钩反向", L"0:指定基准点", L"|",
-        L"11", L"|", L"13", L"14", L"15", L"16", L"20:标注", L"17"};
+        L"18/0", L"19/0", L"|", L"[C6]", L"0/1:修改柱筋或放置角筋", L"1/1:放置柱筋", L"2/1:均分放置", L"|", L"[20]",
+        L"5/1:绘制线条钢筋", L"22/1:绘制无弯钩钢筋", L"v10:箍筋弯钩", L"0/2:线条钢筋弯钩反向", L"0/2:指定基准点", L"|",
+        L"11/1", L"|", L"13/0", L"14/0", L"15/0", L"16/0", L"20/0:标注", L"17/1"};
     const struct {
         std::int32_t tag;
         const std::vector<std::wstring>* items;
@@ -286,6 +289,13 @@ TEST_F(NodeEditorWindow, TheBasePointBecomesTheOriginTheDrawingStaysOnTheScreenA
     EXPECT_DOUBLE_EQ(OutlineVertex(0).x, -200) << "one undo step";
     EXPECT_DOUBLE_EQ(OutlineVertex(0).y, -100);
     EXPECT_DOUBLE_EQ(OutlineVertex(2).x, 0);
+}
+
+// Attached with options 7: one item selected at a time, a rubber line on empty space.
+TEST_F(NodeEditorWindow, TheViewsDefaultToolSelectsOneItemAtATime) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
+    ASSERT_NE(form->editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form->editorCanvas.defaultTool->mode, 2);
 }
 
 TEST_F(NodeEditorWindow, CancellingTheBasePointChangesNothing) {

@@ -31,6 +31,7 @@
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -182,7 +183,18 @@ TEST_F(NodeLibraryWindow, ItOpensOverTheMainWindowWithItsToolsAndTheNameRowOnly)
     EXPECT_EQ(box.right - box.left, 600);
     EXPECT_EQ(box.bottom - box.top, 560);
     EXPECT_EQ(form.pathBox, nullptr) << "the formwork edition has no path box";
+    ASSERT_NE(form.editorCanvas.defaultTool, nullptr);
+    EXPECT_EQ(form.editorCanvas.defaultTool->mode, 2) << "one item selected at a time (attach options 7)";
     EXPECT_EQ(form.drawingToolBar.Items().size(), 9u) << "undo, redo, |, 基准点, four aids, 标注";
+    // The template button is its picture alone; the two sorts are texts.
+    const int placements[] = {0, 2, 2};
+    ASSERT_EQ(form.treeToolBar.Items().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const auto* button = dynamic_cast<const ui::ToolBar::ToolBarButton*>(form.treeToolBar.Items()[i].get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Placement() & 3, placements[i]) << i;
+        EXPECT_EQ(button->ImageIndex(), 0) << i;
+    }
     EXPECT_EQ(form.propertyGrid.RowCount(), 0) << "an empty library shows no drawing's rows";
     AddDrawingWithDots(form);
     ASSERT_EQ(form.propertyGrid.RowCount(), 1);

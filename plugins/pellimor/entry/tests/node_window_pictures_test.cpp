@@ -45,7 +45,9 @@ TEST(NodeWindowPictures, EveryCellTheNodeWindowsUseHoldsAPictureOnWhite) {
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, bitmap);
         EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << "the key at the corner of " << p.resource;
-        if (p.usedCells.empty()) EXPECT_GT(DrawnPixels(dc, 0, p.width), 20) << p.resource;
+        if (p.usedCells.empty()) {
+            EXPECT_GT(DrawnPixels(dc, 0, p.width), 20) << p.resource;
+        }
         for (int cell : p.usedCells) EXPECT_GT(DrawnPixels(dc, cell * 16, 16), 10) << p.resource << " cell " << cell;
         SelectObject(dc, old);
         DeleteDC(dc);

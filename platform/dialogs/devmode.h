@@ -1,5 +1,5 @@
 // DEVMODEW: a printer's (or display's) settings record, with its 220-byte public part laid
-// out as on the systems the Parts were written for (its two name fields hold UTF-16 units,
+// out as on the systems whose printer records it copies (its two name fields hold UTF-16 units,
 // so the record can be copied byte for byte), and the field and value constants.
 #pragma once
 

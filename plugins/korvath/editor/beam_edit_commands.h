@@ -120,7 +120,7 @@ bool IsCopySourceShape(sys::QuickDraw::IShape* shape); // spans and rows of kind
 QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRowShape& source, int position);
 // 复制 of an in-situ annotation item: the text goes into that item of the span, shown by the
 // span shape and written into the working copy's span model, as one undo record of the
-// canvas (the Part keeps no record; a paste that cannot be taken back loses the user's text).
+// canvas (a paste left out of undo, as it once was, would lose the user's text for good).
 // False, with nothing recorded, for no item or the text the item already has.
 bool BeamEditPasteAnnotation(BeamEditCanvas& canvas, QuickKuaShape& span, int code, const std::wstring& text);
 

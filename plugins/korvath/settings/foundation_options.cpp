@@ -211,7 +211,7 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
     ReadText(section, L"斜面起步距终", L"S/2", startDistanceSlopeEnd);
     ReadText(section, L"垂面起步距", L"S/2", startDistanceVertical);
     ReadText(section, L"垂面起步距终", L"S/2", startDistanceVerticalEnd);
-    // A hand-made file may hold more than 16 bits; the Part keeps their low 16 bits.
+    // A hand-made file may hold more than 16 bits; the 16-bit field keeps the low ones.
     protrudeLength1.AssignUInt16(ReadInt(section, L"甩筋长度1", 1000));
     protrudeLength2.AssignUInt16(ReadInt(section, L"甩筋长度2", 2000));
     ReadText(section, L"锚固弯钩长度", L"50", anchorHookLength);

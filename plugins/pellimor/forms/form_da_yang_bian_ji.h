@@ -3,10 +3,6 @@
 // column (the command ZY hands the copy in); "确定" writes the detail back into the stored
 // column and makes its bars and stirrups anew where the edit decides them. Closing the window
 // any other way leaves the project as it was.
-//
-// Not built yet: the bar specification picker of the bar-type box (the box takes a typed
-// text only) and the tool bar's image strip (the module has no bitmap 179 yet, so the tools
-// show their captions alone).
 #pragma once
 
 #include <cstdint>

@@ -10,45 +10,22 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
-#include "plugins/pellimor/columncalc/floor_below.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
 #include "plugins/pellimor/commands/column_pick.h"
+#include "plugins/pellimor/commands/dowel_support.h"
 #include "plugins/pellimor/commands/dowel_straight_anchorage.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/geometry/matrix44.h"
 
 namespace pellimor {
 namespace {
 
 using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
 
-struct DowelSupport {
-    int depth = 0;
-    int seismic = 0;
-    int concrete = 0;
-};
-
-// The member under the plan point on the column's floor, else on the floor below (a tower's
-// lowest floor looks into the building it stands on); all zero without one.
-DowelSupport SupportUnder(const CZhuGouJian& column, const sys::Point2d& point) {
-    DowelSupport found;
-    SupportOutputs out{nullptr, &found.seismic, &found.concrete};
-    const std::uint64_t floor = column.BlockId();
-    if (FindSupportInFloor(column, floor, point, out, &found.depth) != nullptr) return found;
-    sys::Matrix44 toBelow;
-    const std::uint64_t below = FindFloorBelow(floor, &toBelow);
-    if (below != 0 &&
-        FindSupportInFloor(column, below, toBelow.TransformPoint2d(point), out, &found.depth) != nullptr)
-        return found;
-    return DowelSupport();
-}
-
 void AnchorPiece(const CZhuGouJian& column, CZhuJin_GangJin& piece) {
     ZhuJinRun& run = piece.runs.front();
-    const DowelSupport support = SupportUnder(column, LocalToWorld(column, run.position));
+    const DowelSupport support = FoundationSupportUnder(column, LocalToWorld(column, run.position));
     const ColumnProjectSettings& settings = CurrentColumnSettings();
     const sys::GradeDiameter& spec = piece.barSet.gradeDiameter;
     const int anchorage =

@@ -11,6 +11,8 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/dowel_straight_anchorage.h"
+#include "plugins/pellimor/commands/dowel_support.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -427,6 +429,108 @@ void HookCommand(sys::QuickDraw* view) {
         });
     }
     editor->RunOnWindowThread([&] { editor->rightView.Redraw(); });
+}
+
+std::wstring& EditorDowelText() {
+    static std::wstring text = L"1000";
+    return text;
+}
+
+void ApplyDowelLength(Form_ZGangJin& editor, const std::vector<View_Right*>& positions, const std::wstring& text) {
+    // The trial bar: d 20 of grade 3 at seismic grade 4 and C30.
+    const std::int32_t trial = EvalFormulaWithLae(4, 30, 3, 20, text);
+    if (trial < 0) return;
+    const std::int32_t cover = CurrentColumnSettings().foundationBottomCover;
+    auto hasDowel = [](const View_Right* v) {
+        return v->hasDowel && v->dowel.bar != nullptr && !v->dowel.bar->runs.empty();
+    };
+    View_Quick_Right& view = editor.rightView;
+    std::size_t dowels = 0, pickedDowels = 0;
+    for (const View_Right* v : CollectBarPositionShapes(view))
+        if (hasDowel(v)) ++dowels;
+    for (const View_Right* v : positions)
+        if (hasDowel(v)) ++pickedDowels;
+    View_GuJin* stirrups = view.FindStirrupView();
+    if (stirrups != nullptr && (dowels != pickedDowels || stirrups->foundationThickness == std::int64_t{trial} + cover))
+        stirrups = nullptr;
+    const bool byLae = text.find(L"Lae") != std::wstring::npos || text.find(L"lae") != std::wstring::npos ||
+                       text.find(L"LAE") != std::wstring::npos;
+    const std::int32_t columnBottom = ColumnBottom(editor);
+    editor.undoMasks.push_back(2);
+    editor.redoMasks.clear();
+    view.BeginRecord();
+    std::int32_t longest = 0;
+    for (View_Right* v : positions) {
+        if (!hasDowel(v)) continue;
+        view.RecordModify(v);
+        CZhuJin_GangJin& dowel = *v->dowel.bar;
+        const sys::GradeDiameter& spec = dowel.barSet.gradeDiameter;
+        int seismic = 4, concrete = 30;
+        if (byLae && editor.column != nullptr)
+            SupportGradesBelow(*editor.column, LocalToWorld(*editor.column, dowel.runs.front().position), &seismic,
+                               &concrete);
+        const std::int32_t length = EvalFormulaWithLae(seismic, concrete, spec.grade, spec.DiameterInt(), text);
+        dowel.barSet.dowelDepth = length;
+        dowel.runs.front().bottom = static_cast<double>(columnBottom) - length;
+        longest = std::max(longest, length);
+    }
+    if (stirrups != nullptr) {
+        view.RecordModify(stirrups);
+        stirrups->foundationThickness =
+            static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{longest} + cover, kNoFoundation));
+    }
+    view.EndRecord();
+}
+
+void DowelLengthCommand(sys::QuickDraw* view) {
+    Form_ZGangJin* editor = EditorOf(view);
+    if (editor == nullptr) return;
+    for (;;) {
+        const std::wstring prompt = DowelPrompt(EditorDowelText());
+        std::vector<sys::QuickDraw::IShape*> picked;
+        std::wstring typed;
+        const int answer = view->GetShapes(prompt.c_str(), &BarPositionFilter, &picked, &typed, nullptr);
+        if (answer == kTyped) {
+            if (const std::wstring text = DowelTextOf(typed); !text.empty()) EditorDowelText() = text;
+            continue;
+        }
+        if (answer != kPicked || picked.empty()) return;
+        const std::wstring text = EditorDowelText();
+        editor->RunOnWindowThread([&] {
+            ApplyDowelLength(*editor, AsPositions(picked), text);
+            editor->rightView.Redraw();
+        });
+        return;
+    }
+}
+
+void NonCornerStraightAnchorage(Form_ZGangJin& editor) {
+    if (editor.column == nullptr) return;
+    const CZhuGouJian& column = *editor.column;
+    const ColumnProjectSettings& settings = CurrentColumnSettings();
+    View_Quick_Right& view = editor.rightView;
+    editor.undoMasks.push_back(2);
+    editor.redoMasks.clear();
+    view.BeginRecord();
+    for (const auto& piece : editor.currentPieces) {
+        if (!piece->barSet.isDowel || piece->runs.empty()) continue;
+        ZhuJinRun& run = piece->runs.front();
+        if (IsCornerBarPoint(column, run.position)) continue;
+        const DowelSupport support = FoundationSupportUnder(column, LocalToWorld(column, run.position));
+        const sys::GradeDiameter& spec = piece->barSet.gradeDiameter;
+        const int anchorage =
+            EvalHiddenNonCornerAnchor(settings, spec.grade, spec.DiameterInt(), support.seismic, support.concrete);
+        DowelBottom dowel{piece->barSet.dowelBend, piece->barSet.dowelDepth, run.bottom};
+        if (!AnchorDowelStraight(dowel, anchorage, support.depth, settings.foundationBottomCover, support.seismic))
+            continue;
+        // Recorded before the change, so that the undo brings the old bottom back.
+        if (View_Right* shape = editor.FindElevationShape(piece.get())) view.RecordModify(shape);
+        piece->barSet.dowelBend = dowel.bottomMark;
+        piece->barSet.dowelDepth = dowel.anchorage;
+        run.bottom = dowel.bottom;
+    }
+    view.EndRecord();
+    view.Redraw();
 }
 
 void StubLengthCommand(sys::QuickDraw* view) {

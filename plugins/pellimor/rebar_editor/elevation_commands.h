@@ -55,6 +55,19 @@ std::wstring& EditorHookText();
 void ApplyHookValue(Form_ZGangJin& editor, const std::vector<View_Right*>& positions, const sys::Bound2d& box,
                     const std::wstring& expression);
 
+// The remembered dowel length text of "插筋": "1000" at load, the last one typed (upper-cased).
+std::wstring& EditorDowelText();
+// One selection of "插筋": every selected dowel gets the text's length below the column bottom,
+// with the Lae of the member it stands on (on the floor below) when the text names Lae, else
+// of seismic grade 4 and C30. When the selection holds every dowel of the view, the stirrup
+// view's foundation follows the longest of them plus the bottom cover. Nothing, and no undo
+// step, when the trial length (d 20, grade 3) is negative. One undo step, on the window's thread.
+void ApplyDowelLength(Form_ZGangJin& editor, const std::vector<View_Right*>& positions, const std::wstring& text);
+// "非角直锚": the edited column's dowels that are no corner bars end straight where the
+// foundation member under them is deep enough for the non-corner anchorage plus its bottom
+// cover. One undo step of the elevation; runs on the window's thread.
+void NonCornerStraightAnchorage(Form_ZGangJin& editor);
+
 // The joint pop-up's choice, kept while the module is loaded: the kind (0 对焊 … 5 正反套; the
 // joint type is one more) and the lap expression.
 std::uint8_t& EditorJointIndex();
@@ -70,6 +83,7 @@ void ApplyJointBox(Form_ZGangJin& editor, const sys::Bound2d& box, int mode);
 bool BarPositionFilter(sys::QuickDraw::IShape* shape);
 
 void HookCommand(sys::QuickDraw* view);
+void DowelLengthCommand(sys::QuickDraw* view); // 插筋
 void StubLengthCommand(sys::QuickDraw* view);
 void LongShortCommand(sys::QuickDraw* view);
 void ExtendLengthCommand(sys::QuickDraw* view);

@@ -143,8 +143,9 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
     toolBar1.AddButton(L"转下层", ui::MakeEventHandler(this, &Form_ZGangJin::OnLowerFloorClick), -1, kTextOnly, 0);
     toolBar1.AddButton(L"转上层", ui::MakeEventHandler(this, &Form_ZGangJin::OnUpperFloorClick), -1, kTextOnly, 0);
 
-    // 插筋 and 非角直锚 belong to the dowel commands' work and are not on the toolbar yet.
     toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
+    toolBar2.AddButton(L"插筋", ui::MakeEventHandler(this, &Form_ZGangJin::OnDowelLengthClick), -1, kTextOnly, 0);
+    toolBar2.AddButton(L"非角直锚", ui::MakeEventHandler(this, &Form_ZGangJin::OnNonCornerAnchorClick), -1, kTextOnly, 0);
     capButton = toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"长短", ui::MakeEventHandler(this, &Form_ZGangJin::OnLongShortClick), 3, kImageAndText, 0);
@@ -568,6 +569,10 @@ void Form_ZGangJin::OnJointClick(ui::Control* sender, void* args) {
                          static_cast<int>(100 * s));
 }
 void Form_ZGangJin::OnLongShortClick(ui::Control*, void*) { rightView.RunCommand(&LongShortCommand, true); }
+void Form_ZGangJin::OnDowelLengthClick(ui::Control*, void*) { rightView.RunCommand(&DowelLengthCommand, true); }
+void Form_ZGangJin::OnNonCornerAnchorClick(ui::Control*, void*) {
+    RunOnWindowThread([this] { NonCornerStraightAnchorage(*this); });
+}
 void Form_ZGangJin::OnStubLengthClick(ui::Control*, void*) { rightView.RunCommand(&StubLengthCommand, true); }
 void Form_ZGangJin::OnCappingConfirmed(ui::Control*, void*) { rightView.RunCommand(&CapCommand, true); }
 

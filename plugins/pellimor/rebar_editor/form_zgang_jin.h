@@ -140,6 +140,8 @@ public:
     void OnLongShortClick(ui::Control* sender, void* args);
     void OnExtendChosen(ui::Control* sender, void* args);
     void OnStubLengthClick(ui::Control* sender, void* args);
+    void OnDowelLengthClick(ui::Control* sender, void* args);
+    void OnNonCornerAnchorClick(ui::Control* sender, void* args);
 
     CZhuGouJian* column;
     BarPieces upperPieces;

@@ -1,6 +1,6 @@
 // The column rebar editor on a display: a bar dot of the section dragged with injected input
 // onto a bar of the floor below relinks the bar position of the elevation, one undo takes
-// back both views, "转下层" goes to the column below and, there, does nothing, and closing after
+// back both views, "插筋" picked there is one undo step, "转下层" goes to the column below and, there, does nothing, and closing after
 // an edit asks "保存修改？". With QUARNEL_EDITOR_SHOT set to a folder, screenshots are saved there
 // for a person to look at.
 #include <cstdlib>
@@ -216,6 +216,30 @@ TEST_F(RebarEditorWindow, StubLengthsPickedOnTheElevationAreOneUndoStepOfIt) {
     editor.Undo();
     EXPECT_EQ(a->current.bar->runs[0].bottom, 500);
     EXPECT_EQ(a->dowel.bar->runs[0].top, 500);
+    EXPECT_TRUE(editor.undoMasks.empty());
+}
+
+TEST_F(RebarEditorWindow, ADowelLengthPickedOnTheElevationIsOneUndoStepOfIt) {
+    Form_ZGangJin& editor = Open(column);
+    const std::vector<View_Right*> positions = CollectBarPositionShapes(editor.rightView);
+    ASSERT_EQ(positions.size(), 2u);
+    View_Right* a = positions[0];
+    ASSERT_TRUE(a->hasDowel);
+    editor.OnDowelLengthClick(nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; })) << "the command prompts";
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x, 2000}));
+    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); })) << "one selection ends it";
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{2}));
+    EXPECT_EQ(a->dowel.bar->barSet.dowelDepth, 1000) << "the remembered 1000";
+    EXPECT_EQ(a->dowel.bar->runs[0].bottom, column.section.bottomOffset - 1000);
+    Shot("rebar_editor_dowel_length.png");
+    editor.Undo();
+    EXPECT_EQ(a->dowel.bar->runs[0].bottom, -600);
     EXPECT_TRUE(editor.undoMasks.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_stirrups.h"
+#include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/transaction.h"
@@ -42,6 +43,9 @@ void RewriteEditorStirrups(sys::Transaction& transaction, std::uint64_t columnId
     for (const auto& bar : bars)
         if (bar != nullptr) made.push_back(bar.get());
     const std::vector<ColumnZone> laps = CollectLapZones(made, section.bottomOffset, height, section.topDeduction);
+    // The outline's stirrup path is laid again at the stirrup cover, so that the stored path
+    // matches the outline the new sets are built for.
+    if (!column->sectionOutlines.empty()) column->sectionOutlines.front().OffsetEdges(kDetailCover);
     std::vector<std::unique_ptr<CGuJin_GangJin>> sets;
     BuildColumnStirrups(*column, sets, zones, laps, static_cast<int>(dowelCount), height + view.extensionHeight);
     auto* floor = static_cast<sys::BlockTable*>(transaction.GetObject(column->BlockId(), true));

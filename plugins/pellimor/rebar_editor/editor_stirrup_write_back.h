@@ -23,7 +23,8 @@ class View_GuJin;
 bool StirrupsNeedRewrite(const View_GuJin& view, const CZhuGouJian& column, std::size_t dowelCount,
                          std::size_t storedDowels, bool lapDensify);
 // Through the transaction: the column's stirrup sets erased, the view's values written into
-// its section, and new sets built and added to its floor.
+// its section, its first outline's stirrup path laid again at 40 mm, and new sets built and
+// added to its floor.
 void RewriteEditorStirrups(sys::Transaction& transaction, std::uint64_t columnId, const View_GuJin& view,
                            const std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars, std::size_t dowelCount);
 

@@ -15,6 +15,7 @@
 #include "plugins/pellimor/rebar_editor/view_quick_left.h"
 #include "plugins/pellimor/rebar_editor/tests/recording_render.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/geometry/outline_offsetting.h"
 #include "plugins/pellimor/rebar_editor/storey_band_text.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
@@ -317,7 +318,12 @@ TEST_F(RebarEditor, SavingRewritesTheStirrupsOnlyWhenTheStirrupViewOrWhatDecides
         View_GuJin* stirrups = editor->rightView.FindStirrupView();
         stirrups->SetText(kGuJinLowerDense, L"650", 3, nullptr);
         stirrups->SetText(kGuJinFoundationThickness, L"1200", 4, nullptr);
+        lowerColumn.sectionOutlines.front().OffsetEdges(10);
         editor->Save(false);
+        const EdgeList& path = lowerColumn.sectionOutlines.front().Edges();
+        ASSERT_EQ(path.size(), 4u);
+        EXPECT_DOUBLE_EQ(path[0]->Start().x, 40) << "the outline's path laid again at 40";
+        EXPECT_DOUBLE_EQ(path[0]->Start().y, 40);
         EXPECT_EQ(lowerColumn.section.bottomDenseLength, 650);
         EXPECT_EQ(lowerColumn.section.FoundationThickness(), 1200);
         EXPECT_TRUE(std::find(lowerColumn.stirrupRebarIds.begin(), lowerColumn.stirrupRebarIds.end(), 0x9998) ==

@@ -29,11 +29,6 @@ constexpr double kNotationHeight = 16;
 constexpr double kRowPitch = 50;
 // Below this a spacing is read as a number of stirrups.
 constexpr int kSmallestSpacing = 30;
-// The in-place edit fields of the legend's texts.
-constexpr int kBarField = 1;
-constexpr int kSpacingField = 2;
-constexpr int kLabelField = 3;
-constexpr int kStarField = 4;
 
 // A linked annotation's text overrides the notation: a spacing notation replaces it, a
 // count notation gives its bar and its count as the spacing.
@@ -72,10 +67,10 @@ std::wstring SpacingText(const sys::RebarAltDenseSpacingSpec& notation) {
     return buffer;
 }
 
-void Text(sys::QuickDraw::IRender* r, int field, const std::wstring& text, double x, double y, double height,
+void Text(sys::QuickDraw::IRender* r, std::uint64_t field, const std::wstring& text, double x, double y, double height,
           int alignment) {
     const sys::Point2d at(x, y);
-    r->SetTextTag(field);
+    r->SetTextTag(static_cast<std::intptr_t>(field));
     r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0, alignment, kWidthFactor);
 }
 

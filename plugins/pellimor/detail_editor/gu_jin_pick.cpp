@@ -11,13 +11,24 @@
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/geometry/bulge_polyline.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/vimage/polyline_stroker.h"
 
 namespace pellimor {
 
 namespace {
 
-constexpr int kStirrupGreen = 0x00FF00;
+constexpr int kStirrupRed = 0xFF0000;
+// The band of a stirrup through the bars' centres lies outside them: the wrap radius, then
+// the band's width.
+constexpr double kWrapRadius = 12;
+constexpr double kBandWidth = 8;
+constexpr double kShapedNodeBandWidth = 6;
+// A line bar is its own centre line, drawn as a band of this width with this bend.
+constexpr double kBarLineWidth = 12;
+constexpr double kBarLineBend = 5;
 constexpr double kLeaderBox = 8;
 // The hook's straight leg when its code gives none (the code's second byte, in tens).
 constexpr double kDefaultHookLeg = 30;
@@ -51,6 +62,31 @@ void DrawSegment(sys::QuickDraw::IRender* r, const sys::PolyVertex& a, const sys
     else
         r->DrawLine(&a.point, &b.point);
 }
+
+// The band drawer numbers its hooks from 90 degrees at 1 (the sign is the side).
+int BarLineHook(int code) {
+    if (code > 0) return code - 1;
+    if (code < 0) return code + 1;
+    return 0;
+}
+
+// The stroked band's lines and arcs, each drawn at the band's width.
+class BandSink final : public sys::StrokeSink {
+public:
+    BandSink(sys::QuickDraw::IRender* renderer, double width) : r_(renderer), width_(width) {}
+    void Line(double x1, double y1, double x2, double y2) override {
+        const sys::Point2d ends[2] = {{x1, y1}, {x2, y2}};
+        r_->DrawPath(ends, 2, width_, false);
+    }
+    void Arc(double cx, double cy, double radius, double startAngle, double sweep) override {
+        const sys::Point2d centre(cx, cy);
+        r_->DrawArc(&centre, radius, startAngle, sweep, width_);
+    }
+
+private:
+    sys::QuickDraw::IRender* r_;
+    double width_;
+};
 
 // Liang-Barsky: the segment a-b meets the closed box.
 bool SegmentMeetsBox(const sys::Point2d& a, const sys::Point2d& b, const sys::Bound2d& box) {
@@ -100,28 +136,48 @@ bool GuJin_TuY::HookTail(bool atStart, sys::Point2d& from, sys::Point2d& to) con
     return true;
 }
 
-void GuJin_TuY::DrawPicked(sys::QuickDraw::IRender* r, bool, const QuickPick* report) {
+void GuJin_TuY::DrawParts(sys::QuickDraw::IRender* r) const {
     const std::vector<sys::PolyVertex>& path = Path();
-    QuickPick::Report(report, 1, &path);
-    const bool pick = r->Command(100, nullptr) == kPickRenderer;
-    r->SetColor(kStirrupGreen);
     sys::Point2d from, to;
     if (HookTail(true, from, to)) {
-        if (pick) r->SetItem(kStartHookPart);
+        r->SetItem(kStartHookPart);
         r->DrawLine(&from, &to);
     }
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        if (pick) r->SetItem(static_cast<std::intptr_t>(i + 1));
+        r->SetItem(static_cast<std::intptr_t>(i + 1));
         DrawSegment(r, path[i], path[i + 1]);
     }
     if (HookTail(false, from, to)) {
-        if (pick) r->SetItem(kEndHookPart);
+        r->SetItem(kEndHookPart);
         r->DrawLine(&from, &to);
     }
-    if (pick) r->SetItem(0);
+    r->SetItem(0);
+}
+
+void GuJin_TuY::DrawPicked(sys::QuickDraw::IRender* r, bool, const QuickPick* report) {
+    // The formwork edition has no reinforcement to show.
+    if (r == nullptr || IsFormworkHost()) return;
+    const std::vector<sys::PolyVertex>& path = Path();
+    const int mode = ownerDrawing != nullptr ? ownerDrawing->mode : kColumnDetail;
+    const bool shapedNode = mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail;
+    r->SetColor(kStirrupRed);
+    QuickPick::Report(report, 1, &path);
+    if (r->Command(100, nullptr) == kPickRenderer) {
+        // A pick is told part by part which hook or leg lies under the cursor.
+        DrawParts(r);
+    } else if (!shapedNode) {
+        DrawStirrupBand(r, kBandWidth);
+    } else if (Kind() == 0) {
+        DrawStirrupBand(r, kShapedNodeBandWidth);
+    } else if (Kind() == 1) {
+        sys::FillPolygon(r, path.data(), static_cast<int>(path.size()), BarLineHook(StartHook()),
+                         BarLineHook(EndHook()), kBarLineBend, kBarLineWidth, true);
+    }
     QuickPick::Report(report);
+    if (ownerDrawing == nullptr) return;
     // Shaped-node drawings write the sizes along the legs instead.
-    if (ownerDrawing != nullptr && ownerDrawing->mode <= kDoorLintelDetail) DrawLegend(r);
+    if (shapedNode) DrawLegTexts(r);
+    else DrawLegend(r);
 }
 
 void* GuJin_TuY::PickCallback(void* stirrup, sys::QuickDraw::IRender* pick) {
@@ -129,6 +185,14 @@ void* GuJin_TuY::PickCallback(void* stirrup, sys::QuickDraw::IRender* pick) {
     const QuickPick report{pick, 1};
     static_cast<GuJin_TuY*>(stirrup)->DrawPicked(pick, false, &report);
     return nullptr;
+}
+
+void GuJin_TuY::DrawStirrupBand(sys::QuickDraw::IRender* r, double width) const {
+    std::vector<sys::StrokeVertex> vertices;
+    vertices.reserve(Path().size());
+    for (const sys::PolyVertex& v : Path()) vertices.push_back({v.point.x, v.point.y, v.bulge});
+    BandSink sink(r, width);
+    sys::StrokePolyline(vertices, std::abs(StartHook()), std::abs(EndHook()), kWrapRadius, width, sink);
 }
 
 bool GuJin_TuY::PassesThroughBox(const sys::Bound2d& box) const {

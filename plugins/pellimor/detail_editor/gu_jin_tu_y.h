@@ -36,6 +36,21 @@ public:
     // Erases inner vertices on a straight run or repeating a point; the ends stay.
     void RemoveStraightVertices();
 
+    // The fields of the texts the stirrup draws, which the canvas hands back when one is
+    // edited in place: the legend's bar, spacing, label and star; a shaped-node bar's
+    // notation at its longest leg, and the length of its leg i as kFirstLegField + i.
+    static constexpr std::uint64_t kBarField = 1;
+    static constexpr std::uint64_t kSpacingField = 2;
+    static constexpr std::uint64_t kLabelField = 3;
+    static constexpr std::uint64_t kStarField = 4;
+    static constexpr std::uint64_t kShapedNotationField = 5;
+    static constexpr std::uint64_t kFirstLegField = 100;
+    // With a canvas one undo step, whatever the field. An empty bar or spacing takes the
+    // drawing's notation, and so does a star that is not a notation. Unreadable text leaves
+    // the notation as it is. A label with "=" holds fixed sizes. A typed leg length moves
+    // the first vertex (leg 0) or every vertex after the leg.
+    void SetText(std::uint64_t field, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
+
     // Its own notation when that is a whole notation, else the canvas's (an empty one
     // without a canvas).
     sys::RebarAltDenseSpacingSpec EffectiveNotation(const DaYang_Quick* canvas) const;
@@ -44,7 +59,9 @@ public:
     static constexpr std::intptr_t kEndHookPart = 0x20000;
     // Draw with a pick report: the report is given the path before the stirrup is drawn and
     // an empty report after it; in between a pick renderer takes each part as its item: the
-    // start hook, segment k (1 from the first vertex to the second), the end hook.
+    // start hook, segment k (1 from the first vertex to the second), the end hook. On screen
+    // a band (a line bar of a shaped-node drawing filled as a bar), then the legend, or in a
+    // shaped-node drawing the leg texts. Nothing in the formwork edition.
     void DrawPicked(sys::QuickDraw::IRender* renderer, bool selected, const QuickPick* report);
     // The hit test's drawing (sys::QuickDraw::HitTestAt): user is the stirrup. Answers null.
     static void* PickCallback(void* stirrup, sys::QuickDraw::IRender* pick);
@@ -86,6 +103,15 @@ public:
     std::wstring labelText;
 
 private:
+    void ApplyTypedText(std::uint64_t field, const std::wstring& typed);
+    // A shaped-node drawing's texts: each straight leg's length and, at the first longest
+    // leg, the notation (gu_jin_leg_texts.cpp).
+    void DrawLegTexts(sys::QuickDraw::IRender* renderer);
+    // The centre line part by part, each part the pick item (start hook, legs 1.., end hook).
+    void DrawParts(sys::QuickDraw::IRender* renderer) const;
+    // The band outside the path through the bars' centres, with its hooks.
+    void DrawStirrupBand(sys::QuickDraw::IRender* renderer, double width) const;
+
     struct LegendRowData {
         double x0 = 0;
         double y0 = 0;

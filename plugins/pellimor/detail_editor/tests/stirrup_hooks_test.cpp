@@ -124,11 +124,13 @@ public:
     }
     void DrawLine(const Point2d* a, const Point2d* b) override { drawn.push_back({current, *a, *b}); }
     void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const Point2d*, unsigned, double, bool) override {}
+    void DrawPath(const Point2d* points, unsigned count, double width, bool) override {
+        if (count == 2) band.push_back({points[0], points[1], width});
+    }
     void DrawBulgeArc(const Point2d* a, const Point2d* b, double, double) override {
         drawn.push_back({current, *a, *b});
     }
-    void DrawArc(const Point2d*, double, double, double, double) override {}
+    void DrawArc(const Point2d*, double, double, double, double) override { ++bandArcs; }
     void DrawCircle(const Point2d*, double) override {}
     void FillCircle(const Point2d*, double) override {}
     void SetTextTag(std::intptr_t) override {}
@@ -149,6 +151,12 @@ public:
     std::intptr_t current = 0;
     std::vector<std::intptr_t> items;
     std::vector<Piece> drawn;
+    struct BandLine {
+        Point2d from, to;
+        double width;
+    };
+    std::vector<BandLine> band;
+    int bandArcs = 0;
 };
 
 TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookAfterThePath) {
@@ -170,12 +178,22 @@ TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookAfterTh
     EXPECT_EQ(second.items,
               (std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&bare.Path()), 1, kEnd, 0, 0}));
 
-    // On the screen the parts are drawn without items.
+    // On the screen the stirrup is its band, without items: lines 8 wide standing 12 + 4
+    // outside the bars' centres (below the bottom leg of this counter-clockwise hoop), with
+    // round corners and hooks; the centre line itself is not drawn.
     PickRecorder screen;
     screen.kind = 1;
     hoop.Draw(&screen, false);
     EXPECT_TRUE(screen.items.empty());
-    EXPECT_EQ(screen.drawn.size(), 6u);
+    EXPECT_TRUE(screen.drawn.empty());
+    ASSERT_FALSE(screen.band.empty());
+    EXPECT_GT(screen.bandArcs, 0);
+    bool bottom = false;
+    for (const PickRecorder::BandLine& line : screen.band) {
+        EXPECT_EQ(line.width, 8);
+        if (std::fabs(line.from.y + 16) < 1e-6 && std::fabs(line.to.y + 16) < 1e-6) bottom = true;
+    }
+    EXPECT_TRUE(bottom);
 }
 
 TEST(StirrupPick, A135DegreeHookOfAClosedHoopTailsIntoTheSection) {

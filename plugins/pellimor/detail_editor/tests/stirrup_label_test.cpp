@@ -296,11 +296,13 @@ TEST_F(StirrupLegend, OnTheCanvasTheDrawingsOwnNotationShowsAStarAndIsLetGo) {
     EXPECT_EQ(stirrups[1]->GetSpec().Spacing(), 100);
 }
 
-TEST_F(StirrupLegend, AShapedNodeDrawingHasNoLegend) {
+TEST_F(StirrupLegend, AShapedNodeDrawingHasNoLegendRow) {
     Load(kShapedNodeDetail, {kHoop}, "C10@100");
     TextRecorder r;
     stirrups[0]->Draw(&r, false);
-    EXPECT_TRUE(r.texts.empty());
+    // It writes the sizes along the legs instead.
+    ASSERT_FALSE(r.texts.empty());
+    for (const TextRecorder::Drawn& t : r.texts) EXPECT_TRUE(t.tag == 5 || t.tag >= 100) << t.tag;
 }
 
 } // namespace

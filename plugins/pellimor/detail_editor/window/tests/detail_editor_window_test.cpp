@@ -75,9 +75,12 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// The full edition: the formwork edition draws no reinforcement, so its stirrups could be
+// neither seen nor picked.
 class HostApplication final : public test::FakeApplication {
 public:
     HWND GetMainWindow() override { return main; }
+    std::int32_t GetEditionTag() override { return 'n' | '0' << 8 | '0' << 16 | '1' << 24; }
     HWND main = nullptr;
 };
 

@@ -284,7 +284,9 @@ void CQiangGouJian::BreakRebar(sys::Transaction* transaction, const sys::Point3d
     std::vector<std::pair<std::uint64_t, PickCode>> picked;
     for (const PickCode& code : codes)
         if (code.Entry() < horizontalBars.size()) picked.emplace_back(horizontalBars[code.Entry()].barId, code);
-    for (const auto& [barId, code] : picked) {
+    for (const auto& [pickedId, code] : picked) {
+        // A named copy: a lambda may not capture a structured binding before C++20's clang 16.
+        const std::uint64_t barId = pickedId;
         const auto entry = std::find_if(horizontalBars.begin(), horizontalBars.end(),
                                         [&](const HorizontalBarEntry& e) { return e.barId == barId; });
         if (entry == horizontalBars.end()) continue;

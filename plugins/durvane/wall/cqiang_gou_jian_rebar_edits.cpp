@@ -285,7 +285,7 @@ void CQiangGouJian::BreakRebar(sys::Transaction* transaction, const sys::Point3d
     for (const PickCode& code : codes)
         if (code.Entry() < horizontalBars.size()) picked.emplace_back(horizontalBars[code.Entry()].barId, code);
     for (const auto& [pickedId, code] : picked) {
-        // A named copy: a lambda may not capture a structured binding before C++20's clang 16.
+        // A named copy: clang before 16 does not let a lambda capture a structured binding.
         const std::uint64_t barId = pickedId;
         const auto entry = std::find_if(horizontalBars.begin(), horizontalBars.end(),
                                         [&](const HorizontalBarEntry& e) { return e.barId == barId; });

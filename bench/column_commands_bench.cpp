@@ -165,6 +165,16 @@ void BM_BatchCapping(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The measurement table of the floor's columns with every measured bar 100 higher, so that an
+// import moves each bar.
+pellimor::MeasurementTable RaisedMeasurementTable(const std::vector<std::uint64_t>& floor) {
+    pellimor::MeasurementTable table;
+    pellimor::BuildMeasurementTable(floor, &table, nullptr);
+    for (pellimor::MeasurementEntry& entry : table.entries)
+        for (pellimor::MeasurementBar& bar : entry.bars) bar.value += 100;
+    return table;
+}
+
 void BM_ImportAgainstTheModel(benchmark::State& state) {
     std::size_t moved = 0, expected = 0;
     for (auto _ : state) {
@@ -176,10 +186,7 @@ void BM_ImportAgainstTheModel(benchmark::State& state) {
             state.PauseTiming();
             const std::vector<std::uint64_t> floor(site->ids.begin() + static_cast<std::ptrdiff_t>(first),
                                                    site->ids.begin() + static_cast<std::ptrdiff_t>(first + kPerFloor));
-            pellimor::MeasurementTable table;
-            pellimor::BuildMeasurementTable(floor, &table, nullptr);
-            for (pellimor::MeasurementEntry& entry : table.entries)
-                for (pellimor::MeasurementBar& bar : entry.bars) bar.value += 100;
+            const pellimor::MeasurementTable table = RaisedMeasurementTable(floor);
             site->project.document.database.currentFloor = site->columns[first]->BlockId();
             expected += floor.size() * kBarsPerColumn;
             state.ResumeTiming();
@@ -226,10 +233,7 @@ void BM_ImportOnOneLargeFloor(benchmark::State& state) {
         state.PauseTiming();
         auto site = std::make_unique<CappingSite>(2 * n, n);
         const std::vector<std::uint64_t> floor(site->ids.begin() + n, site->ids.end());
-        pellimor::MeasurementTable table;
-        pellimor::BuildMeasurementTable(floor, &table, nullptr);
-        for (pellimor::MeasurementEntry& entry : table.entries)
-            for (pellimor::MeasurementBar& bar : entry.bars) bar.value += 100;
+        const pellimor::MeasurementTable table = RaisedMeasurementTable(floor);
         site->project.document.database.currentFloor = site->columns[static_cast<std::size_t>(n)]->BlockId();
         expected += floor.size() * kBarsPerColumn;
         state.ResumeTiming();

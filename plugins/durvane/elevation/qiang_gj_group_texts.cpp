@@ -60,6 +60,17 @@ void Text(Render* r, std::uint64_t key, const std::wstring& text, double x, doub
 
 bool DrawnHook(std::int32_t hook) { return hook != 0 && hook != kClosedTop; }
 
+// The joint marks both bar kinds draw alike: a cross (kind 0) and a filled dot (kind 1).
+void DrawCrossMark(Render* r, double x, double y) {
+    Line(r, x - 24, y + 24, x + 24, y - 24, kBarWidth);
+    Line(r, x - 24, y - 24, x + 24, y + 24, kBarWidth);
+}
+
+void DrawDotMark(Render* r, double x, double y) {
+    const sys::Point2d centre(x, y);
+    r->FillCircle(&centre, 15);
+}
+
 void DrawHooks(Render* r, const CQiang_LiJin& bar, double x, double z0, double top, int colour, std::size_t item) {
     const QiangBarPoint& p = bar.points.front();
     const bool dowel = bar.IsDowel();
@@ -88,14 +99,11 @@ void DrawJoint(Render* r, const CQiang_LiJin& bar, double x, double z0, std::siz
     r->SetColor(kJointColour);
     switch (bar.jointKind) {
     case 0:
-        Line(r, x - 24, z0 + 24, x + 24, z0 - 24, kBarWidth);
-        Line(r, x - 24, z0 - 24, x + 24, z0 + 24, kBarWidth);
+        DrawCrossMark(r, x, z0);
         break;
-    case 1: {
-        const sys::Point2d centre(x, z0);
-        r->FillCircle(&centre, 15);
+    case 1:
+        DrawDotMark(r, x, z0);
         break;
-    }
     case 2:
         Line(r, x, z0 + 24, x, z0 - 24, 2 * kBarWidth);
         break;
@@ -243,14 +251,11 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
         r->SetColor(kHorizontalJointColour);
         switch (std::abs(record.kind)) {
         case 0:
-            Line(r, x - 24, y + 24, x + 24, y - 24, kBarWidth);
-            Line(r, x - 24, y - 24, x + 24, y + 24, kBarWidth);
+            DrawCrossMark(r, x, y);
             break;
-        case 1: {
-            const sys::Point2d centre(x, y);
-            r->FillCircle(&centre, 15);
+        case 1:
+            DrawDotMark(r, x, y);
             break;
-        }
         case 3:
             Line(r, x, y + kHalfBar, x + d * record.lapLength, y + kHalfBar, kBarWidth);
             Text(r, GroupTextKey(item, static_cast<int>(joint.index)), std::to_wstring(record.lapLength),

@@ -91,11 +91,11 @@ void PickCoreStirrupCommand() {
 }
 
 void SelectDetailsCommand() {
-    SelectAndHandOver(L"选择大样", 1);
+    SelectAndHandOver(L"选择大样", Form_ZhuDaYang::kRecognizeBox);
 }
 
 void SelectColumnTableCommand() {
-    SelectAndHandOver(L"选择柱表", 2);
+    SelectAndHandOver(L"选择柱表", Form_ZhuDaYang::kRecognizeTable);
 }
 
 void EncloseDetailCommand() {
@@ -128,7 +128,7 @@ void EncloseDetailCommand() {
     sys::Bound2d box(state.outlinePoints.front(), state.outlinePoints.front());
     for (const sys::Point2d& p : state.outlinePoints) box.Extend(p);
     editor->GetCadEntitiesInBox(state.selection, box, &NonTextFilter);
-    HandOver(3);
+    HandOver(Form_ZhuDaYang::kRecognizeOutline);
 }
 
 void PickDetailScaleCommand() {

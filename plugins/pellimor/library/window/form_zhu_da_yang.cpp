@@ -13,7 +13,9 @@
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/library/column_detail_recognition.h"
 #include "plugins/pellimor/library/drawing_scale.h"
+#include "plugins/pellimor/library/recognize_column_table.h"
 #include "plugins/pellimor/library/window/column_library_picks.h"
 #include "plugins/pellimor/library/window/form_da_yang_ceng.h"
 #include "plugins/pellimor/templates/column_detail_groups.h"
@@ -229,9 +231,15 @@ Form_ZhuDaYang::~Form_ZhuDaYang() {
 
 LRESULT Form_ZhuDaYang::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kLibraryMessage) {
-        // Recognition hands its result over here (later work); the scale box follows a pick.
-        if (wParam >= 1 && wParam <= 3) return 1;
-        if (wParam == kRefreshScale) ShowScale();
+        // The picks send their selections here, so that recognition and the library's
+        // questions run on this thread while the command waits; the scale box follows a pick.
+        switch (wParam) {
+        case kRecognizeBox: RecognizeColumnDetails(*this); return 1;
+        case kRecognizeTable: RecognizeColumnTable(*this); return 1;
+        case kRecognizeOutline: RecognizeDetailInOutline(*this); return 1;
+        case kRefreshScale: ShowScale(); break;
+        default: break;
+        }
     }
     return Form_DaYang::WndProc(message, wParam, lParam);
 }

@@ -38,6 +38,9 @@ class Form_ZhuDaYang final : public Form_DaYang {
 public:
     // The window's private message: wParam 1 to 3 recognition, 4 the scale box refreshed.
     static constexpr UINT kLibraryMessage = WM_USER + 1;
+    static constexpr WPARAM kRecognizeBox = 1;
+    static constexpr WPARAM kRecognizeTable = 2;
+    static constexpr WPARAM kRecognizeOutline = 3;
     static constexpr WPARAM kRefreshScale = 4;
 
     Form_ZhuDaYang();

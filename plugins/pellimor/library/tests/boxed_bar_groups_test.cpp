@@ -1,0 +1,112 @@
+// Marked bar groups: a small rectangle round some bars and a leader to its count text.
+#include "plugins/pellimor/library/boxed_bar_groups.h"
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/library/tests/recognition_fixture.h"
+
+namespace pellimor {
+namespace {
+
+// Bars at (100, 100), (200, 100) and (500, 500); the tolerances are the initial ones
+// (LeaderReach 160).
+void AddBars(DaYang& detail) {
+    for (const sys::Point2d& p : {sys::Point2d(100, 100), sys::Point2d(200, 100), sys::Point2d(500, 500)})
+        detail.AddItem(std::make_unique<DianJin_Base>(static_cast<float>(p.x), static_cast<float>(p.y), true,
+                                                      sys::GradeDiameter(3, 8)));
+}
+
+// The box round the two low bars (or the given one), and a leader of n lines from its
+// right side in a zig-zag up and to the right; the free end of the leader.
+sys::Point2d BoxWithLeader(testing::ImportedDrawing& drawing, int n, std::vector<sys::PolyVertex> box = {}) {
+    if (box.empty()) box = {{50, 50}, {250, 50}, {250, 150}, {50, 150}};
+    drawing.Poly(box, true);
+    sys::Point2d p(box[1].point.x, (box[1].point.y + box[2].point.y) / 2);
+    for (int k = 0; k < n; ++k) {
+        const sys::Point2d q = k % 2 == 0 ? p + sys::Point2d(1000, 0) : p + sys::Point2d(0, 1000);
+        drawing.Line(p, q);
+        p = q;
+    }
+    return p;
+}
+
+struct Found {
+    std::vector<const sys::CadPolyline*> boxes;
+    std::vector<int> texts;
+};
+
+Found Find(const testing::ImportedDrawing& drawing) {
+    DaYang detail;
+    AddBars(detail);
+    Found f;
+    FindBoxedBarGroups(drawing.Geometry(), drawing.Texts(), detail, f.boxes, f.texts);
+    return f;
+}
+
+TEST(BoxedBarGroups, ALeaderIsFollowedThroughItsBendsToTheCountText) {
+    // The walk tests for a text before it tests its depth, so a text at the seventh line is
+    // still reached; at the eighth the walk has given up.
+    const struct {
+        int lines;
+        bool paired;
+    } cases[] = {{1, true}, {3, true}, {7, true}, {8, false}};
+    for (const auto& c : cases) {
+        testing::ImportedDrawing drawing;
+        const sys::Point2d end = BoxWithLeader(drawing, c.lines);
+        drawing.Text(L"2C20", end + sys::Point2d(20, 20), 50);
+        const Found f = Find(drawing);
+        ASSERT_EQ(f.boxes.size(), c.paired ? 1u : 0u) << c.lines << " lines";
+        if (c.paired) EXPECT_EQ(f.texts, std::vector<int>{0}) << c.lines << " lines";
+    }
+}
+
+TEST(BoxedBarGroups, WhatIsNotAMarking) {
+    const struct {
+        const char* what;
+        std::vector<sys::PolyVertex> box;
+        const wchar_t* text;
+        bool paired;
+    } cases[] = {
+        {"a box round every bar is the outline", {{0, 0}, {600, 0}, {600, 600}, {0, 600}}, L"2C20", false},
+        {"a corner notation", {}, L"4C25角", false},
+        {"a text without a count", {}, L"KZ1", false},
+        {"a box round no bar still pairs", {{1000, 1000}, {1100, 1000}, {1100, 1100}, {1000, 1100}}, L"2C16", true},
+    };
+    for (const auto& c : cases) {
+        testing::ImportedDrawing drawing;
+        const sys::Point2d end = BoxWithLeader(drawing, 1, c.box);
+        drawing.Text(c.text, end + sys::Point2d(20, 20), 50);
+        EXPECT_EQ(Find(drawing).boxes.size(), c.paired ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(BoxedBarGroups, ABoxWithoutALeaderEndsTheSearch) {
+    for (const bool unmarkedFirst : {false, true}) {
+        testing::ImportedDrawing drawing;
+        if (unmarkedFirst) drawing.Poly({{450, 450}, {550, 450}, {550, 550}, {450, 550}}, true);
+        const sys::Point2d end = BoxWithLeader(drawing, 1);
+        drawing.Text(L"2C20", end + sys::Point2d(20, 20), 50);
+        EXPECT_EQ(Find(drawing).boxes.size(), unmarkedFirst ? 0u : 1u) << unmarkedFirst;
+    }
+}
+
+TEST(BoxedBarGroups, OfTwoTextsAtTheLeaderTheLaterInTheListIsTaken) {
+    testing::ImportedDrawing drawing;
+    const sys::CadLine* leader = drawing.Line({0, 0}, {1000, 0});
+    drawing.Text(L"2C20", {1010, 10}, 50);
+    drawing.Text(L"KZ1", {1020, 10}, 50);  // no count: never taken
+    drawing.Text(L"4C25", {1100, -60}, 50);
+    drawing.Text(L"2C18", {3000, 0}, 50);  // beyond LeaderReach
+    EXPECT_EQ(FindLeaderText(*leader, drawing.Texts()), 2);
+}
+
+TEST(BoxedBarGroups, PointsNearASegmentAreMeasuredToItsEndsBeyondThem) {
+    EXPECT_TRUE(PointNearSegment({50, 10}, {0, 0}, {100, 0}, 10));
+    EXPECT_FALSE(PointNearSegment({50, 10.5}, {0, 0}, {100, 0}, 10));
+    EXPECT_TRUE(PointNearSegment({106, 8}, {0, 0}, {100, 0}, 10));
+    EXPECT_FALSE(PointNearSegment({108, 8}, {0, 0}, {100, 0}, 10));
+}
+
+} // namespace
+} // namespace pellimor

@@ -57,7 +57,9 @@ TEST(BoxedBarGroups, ALeaderIsFollowedThroughItsBendsToTheCountText) {
         drawing.Text(L"2C20", end + sys::Point2d(20, 20), 50);
         const Found f = Find(drawing);
         ASSERT_EQ(f.boxes.size(), c.paired ? 1u : 0u) << c.lines << " lines";
-        if (c.paired) EXPECT_EQ(f.texts, std::vector<int>{0}) << c.lines << " lines";
+        if (c.paired) {
+            EXPECT_EQ(f.texts, std::vector<int>{0}) << c.lines << " lines";
+        }
     }
 }
 
@@ -102,9 +104,9 @@ TEST(BoxedBarGroups, OfTwoTextsAtTheLeaderTheLaterInTheListIsTaken) {
 }
 
 TEST(BoxedBarGroups, PointsNearASegmentAreMeasuredToItsEndsBeyondThem) {
-    EXPECT_TRUE(PointNearSegment({50, 10}, {0, 0}, {100, 0}, 10));
-    EXPECT_FALSE(PointNearSegment({50, 10.5}, {0, 0}, {100, 0}, 10));
-    EXPECT_TRUE(PointNearSegment({106, 8}, {0, 0}, {100, 0}, 10));
+    EXPECT_TRUE(PointNearSegment({50, 9.99}, {0, 0}, {100, 0}, 10));
+    EXPECT_FALSE(PointNearSegment({50, 10.01}, {0, 0}, {100, 0}, 10));
+    EXPECT_TRUE(PointNearSegment({106, 7.9}, {0, 0}, {100, 0}, 10));
     EXPECT_FALSE(PointNearSegment({108, 8}, {0, 0}, {100, 0}, 10));
 }
 

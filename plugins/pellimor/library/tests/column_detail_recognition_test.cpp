@@ -25,6 +25,12 @@ std::wstring StirrupText(const DaYang& detail) {
     return buffer;
 }
 
+std::wstring StirrupText(const GuJin_Base& stirrup) {
+    wchar_t buffer[64] = {};
+    stirrup.GetSpec().Format(buffer, true);
+    return buffer;
+}
+
 std::vector<const ZhuDaYang*> Made(const std::vector<std::unique_ptr<ZhuDaYang>>& details) {
     std::vector<const ZhuDaYang*> out;
     for (const auto& d : details)
@@ -57,6 +63,7 @@ TEST(RecognizeColumnDetails, ARectangleWithAHoopFourCornerBarsAndItsTexts) {
     for (const sys::PolyVertex& v : d.stirrups[0]->Path()) path.push_back(v.point);
     EXPECT_EQ(path, (std::vector<sys::Point2d>{{40, 40}, {560, 40}, {560, 560}, {40, 560}, {40, 40}}))
         << "the hoop's corners sit on the bars";
+    EXPECT_EQ(StirrupText(*d.stirrups[0]), L"C8@100/200") << "the stirrup takes the detail's notation";
 }
 
 TEST(RecognizeColumnDetails, AtAQuarterMillimetreADrawingUnitEverythingEndsInMillimetres) {
@@ -64,7 +71,8 @@ TEST(RecognizeColumnDetails, AtAQuarterMillimetreADrawingUnitEverythingEndsInMil
     drawing.Section(4);
     // Off the cover line by far more than the snap: it keeps its converted place.
     drawing.Circle({4000, 2000}, 48, L"钢筋");
-    const auto made = Made(RecognizeDetailsInSelection(drawing.Selection(), 0.25));
+    const auto details = RecognizeDetailsInSelection(drawing.Selection(), 0.25);
+    const auto made = Made(details);
     ASSERT_EQ(made.size(), 1u);
     std::vector<sys::Point2d> expected = kCorners;
     expected.emplace_back(1000, 500);
@@ -78,7 +86,8 @@ TEST(RecognizeColumnDetails, TwoBarsDrawnThirtyApartEndExactlyFortyApart) {
     testing::ImportedDrawing drawing;
     drawing.Section(1);
     drawing.Circle({70, 40}, 12, L"钢筋");
-    const auto made = Made(RecognizeDetailsInSelection(drawing.Selection(), 1.0));
+    const auto details = RecognizeDetailsInSelection(drawing.Selection(), 1.0);
+    const auto made = Made(details);
     ASSERT_EQ(made.size(), 1u);
     const std::vector<sys::Point2d> bars = BarPositions(*made[0]);
     ASSERT_EQ(bars.size(), 5u);
@@ -103,7 +112,8 @@ TEST(RecognizeColumnDetails, LoneBarsMakeNoDetailAndTwoSectionsSideBySideMakeTwo
         testing::ImportedDrawing drawing;
         drawing.Section(1);
         drawing.Section(1, {3000, 0});
-        const auto made = Made(RecognizeDetailsInSelection(drawing.Selection(), 1.0));
+        const auto details = RecognizeDetailsInSelection(drawing.Selection(), 1.0);
+    const auto made = Made(details);
         ASSERT_EQ(made.size(), 2u);
         EXPECT_EQ(BarPositions(*made[1])[0], sys::Point2d(3040, 40));
         EXPECT_EQ(made[1]->stirrups.size(), 1u);

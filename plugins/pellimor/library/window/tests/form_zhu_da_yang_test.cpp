@@ -20,6 +20,7 @@
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/library/drawing_scale.h"
+#include "plugins/pellimor/library/tests/recognition_fixture.h"
 #include "plugins/pellimor/library/window/column_library_picks.h"
 #include "plugins/pellimor/library/window/form_bi_li.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
@@ -576,6 +577,60 @@ TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACance
     editor_.entity = nullptr;
     PickSteelLayerCommand();
     EXPECT_EQ(LibraryPicks().steelSectionLayer, L"");
+}
+
+TEST_F(ColumnLibraryWindow, RecognisedSelectionsHandedOverByTheWindowMessageLandInTheLibrary) {
+    Form_ZhuDaYang& form = Shown();
+    const auto send = [&](WPARAM mode) {
+        return SendMessageW(form.Hwnd(), Form_ZhuDaYang::kLibraryMessage, mode, 0);
+    };
+    testing::ImportedDrawing drawing;
+    drawing.Section(4, {10000, 20000});
+    SetDrawingScale(0.25);
+    LibraryPicks().selection = drawing.Selection();
+    g_asked.clear();
+    EXPECT_EQ(send(Form_ZhuDaYang::kRecognizeBox), 1);
+    ASSERT_EQ(Names(List()), std::vector<std::wstring>{L"KZ1"});
+    const auto& kz1 = static_cast<const ZhuDaYang&>(*List().At(0)->drawing);
+    EXPECT_EQ(DetailListText(kz1), L"KZ1 -0.050～3.600");
+    EXPECT_EQ(kz1.FirstOutline()->Vertices()[0].vertex.point, sys::Point2d(0, 0)) << "placed by its outline";
+    EXPECT_EQ(kz1.barDots.size(), 4u);
+    EXPECT_EQ(kz1.stirrups.size(), 1u);
+    EXPECT_NE(FindText(form.detailTree, L"KZ1 -0.050～3.600"), nullptr);
+    EXPECT_TRUE(g_asked.empty());
+
+    // The same selection again: the duplicate is asked about, and No keeps both.
+    g_answer = IDNO;
+    EXPECT_EQ(send(Form_ZhuDaYang::kRecognizeBox), 1);
+    EXPECT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(Names(List()), (std::vector<std::wstring>{L"KZ1", L"KZ1(重复)"}));
+
+    // The outline mode: the clicked corners, the picked texts and the entities in their box.
+    testing::ImportedDrawing inside;
+    inside.Poly({{0, 0}, {2400, 0}, {2400, 2400}, {0, 2400}}, true, L"柱");
+    for (const sys::Point2d& p : {sys::Point2d(160, 160), sys::Point2d(2240, 160), sys::Point2d(2240, 2240),
+                                  sys::Point2d(160, 2240)})
+        inside.Circle(p, 48, L"钢筋");
+    testing::ImportedDrawing texts;
+    texts.Text(L"KZ7", {0, -800}, 600);
+    LibraryPicks().selection = inside.Selection();
+    LibraryPicks().pickedTexts = texts.Texts();
+    LibraryPicks().outlinePoints = {{0, 0}, {2400, 0}, {2400, 2400}, {0, 2400}};
+    EXPECT_EQ(send(Form_ZhuDaYang::kRecognizeOutline), 1);
+    ASSERT_EQ(List().Count(), 3);
+    const auto& kz7 = static_cast<const ZhuDaYang&>(*List().At(2)->drawing);
+    EXPECT_EQ(kz7.name, L"KZ7");
+    EXPECT_EQ(kz7.FirstOutline()->Vertices()[2].vertex.point, sys::Point2d(600, 600));
+    EXPECT_EQ(kz7.barDots.size(), 4u);
+    Screenshot("COLUMN_LIBRARY_RECOGNISED_SCREENSHOT");
+
+    // The column-table mode answers too.
+    EXPECT_EQ(send(Form_ZhuDaYang::kRecognizeTable), 1);
+    LibraryPicks().selection = sys::PromptCadEntitysResult();
+    LibraryPicks().pickedTexts.clear();
+    LibraryPicks().outlinePoints.clear();
+    ResetDrawingScaleToInitial();
+    g_answer = IDYES;
 }
 
 } // namespace

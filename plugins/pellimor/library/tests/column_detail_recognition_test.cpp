@@ -126,6 +126,46 @@ TEST(RecognizeColumnDetails, LoneBarsMakeNoDetailAndTwoSectionsSideBySideMakeTwo
     }
 }
 
+TEST(RecognizeColumnDetails, ThreeBarsCloseTogetherAreEachPutBackFromAPartnerAlreadyInMillimetres) {
+    testing::ImportedDrawing drawing;
+    drawing.Section(4);
+    drawing.Circle({240, 160}, 48, L"钢筋");  // (60, 40) and (80, 40) mm: a chain of two pairs
+    drawing.Circle({320, 160}, 48, L"钢筋");
+    const auto details = RecognizeDetailsInSelection(drawing.Selection(), 0.25);
+    const auto made = Made(details);
+    ASSERT_EQ(made.size(), 1u);
+    const std::vector<sys::Point2d> bars = BarPositions(*made[0]);
+    ASSERT_EQ(bars.size(), 6u);
+    int fortyApart = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_TRUE(bars[i].x >= 0 && bars[i].x <= 600 && bars[i].y >= 0 && bars[i].y <= 600)
+            << bars[i].x << ", " << bars[i].y;
+        for (std::size_t j = i + 1; j < bars.size(); ++j)
+            if (std::fabs(bars[i].Subtract(bars[j]).Length() - 40) < 1e-9) ++fortyApart;
+    }
+    EXPECT_EQ(fortyApart, 2);
+}
+
+TEST(RecognizeColumnDetails, SteelSectionsInsideTheOutlineAreKeptAsPolygons) {
+    testing::ImportedDrawing drawing;
+    LibraryPicks().steelSectionLayer = L"型钢";
+    drawing.Section(4);
+    drawing.Circle({1200, 1200}, 400, L"型钢");
+    // Its first vertex lies outside the outline: not attached, though the rest lies inside.
+    drawing.Poly({{-400, 800}, {1600, 800}, {1600, 1600}, {800, 1600}}, true, L"型钢");
+    const auto details = RecognizeDetailsInSelection(drawing.Selection(), 0.25);
+    const auto made = Made(details);
+    LibraryPicks().steelSectionLayer.clear();
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made[0]->steelSections.size(), 1u);
+    const std::vector<sys::Point2d>& circle = made[0]->steelSections[0];
+    ASSERT_EQ(circle.size(), 16u);
+    EXPECT_NEAR(circle[0].x, 400, 1e-9);
+    EXPECT_NEAR(circle[0].y, 300, 1e-9);
+    EXPECT_NEAR(circle[4].x, 300, 1e-9);
+    EXPECT_NEAR(circle[4].y, 400, 1e-9);
+}
+
 TEST(RecognizeDetailInOutline, AClockwiseOutlineIsTurnedAndABarDrawnTwiceIsOneBar) {
     testing::ImportedDrawing drawing;
     drawing.Poly({{0, 0}, {600, 0}, {600, 600}, {0, 600}}, true, L"柱");

@@ -598,6 +598,7 @@ TEST_F(ColumnLibraryWindow, RecognisedSelectionsHandedOverByTheWindowMessageLand
     EXPECT_EQ(kz1.stirrups.size(), 1u);
     EXPECT_NE(FindText(form.detailTree, L"KZ1 -0.050～3.600"), nullptr);
     EXPECT_TRUE(g_asked.empty());
+    Screenshot("COLUMN_LIBRARY_RECOGNISED_BOX_SCREENSHOT");
 
     // The same selection again: the duplicate is asked about, and No keeps both.
     g_answer = IDNO;

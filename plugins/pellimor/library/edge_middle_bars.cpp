@@ -23,6 +23,7 @@ constexpr double kHalfPi = 1.5707963267948966;
 sys::Point2d Vertex(const BianKuang_Base& outline, int i) {
     const auto& v = outline.Vertices();
     const int n = static_cast<int>(v.size());
+    if (n == 0) return {};
     return v[static_cast<std::size_t>(((i % n) + n) % n)].vertex.point;
 }
 

@@ -166,6 +166,21 @@ TEST(RecognizeColumnDetails, SteelSectionsInsideTheOutlineAreKeptAsPolygons) {
     EXPECT_NEAR(circle[4].y, 400, 1e-9);
 }
 
+TEST(RecognizeColumnDetails, ASectionDrawnAsACircleGetsARoundOutline) {
+    testing::ImportedDrawing drawing;
+    drawing.Circle({300, 300}, 300, L"柱");
+    for (const sys::Point2d& p : {sys::Point2d(560, 300), sys::Point2d(300, 560), sys::Point2d(40, 300),
+                                  sys::Point2d(300, 40)})
+        drawing.Circle(p, 12, L"钢筋");
+    drawing.Text(L"KZ3", {0, -200}, 150);
+    const auto details = RecognizeDetailsInSelection(drawing.Selection(), 1.0);
+    const auto made = Made(details);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_NE(made[0]->FirstOutline(), nullptr);
+    EXPECT_TRUE(made[0]->FirstOutline()->IsCircle());
+    EXPECT_EQ(made[0]->barDots.size(), 4u);
+}
+
 TEST(RecognizeDetailInOutline, AClockwiseOutlineIsTurnedAndABarDrawnTwiceIsOneBar) {
     testing::ImportedDrawing drawing;
     drawing.Poly({{0, 0}, {600, 0}, {600, 600}, {0, 600}}, true, L"柱");

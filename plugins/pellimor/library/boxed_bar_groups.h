@@ -14,7 +14,7 @@ namespace sys {
 class CadEntity;
 class CadPolyline;
 class CadText;
-class Matrix44;
+struct Matrix44;
 } // namespace sys
 
 namespace pellimor {

@@ -1,7 +1,5 @@
 // The groups of the wall elevation in the layout drawing (排布图): each by one representative
 // bar with its texts on layers of their own.
-// STUB: a horizontal run that starts or ends on an arc segment of the wall is drawn to the
-// segment's chord; its lengthening by the arc comes with the arc work of the elevation.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +10,9 @@
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/elevation/qiang_gj_group_texts.h"
 #include "plugins/durvane/elevation/qiang_gj_shapes.h"
+#include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/rules/length_rounding.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace durvane {
@@ -45,6 +45,7 @@ constexpr float kSpecText = 57.6f;
 constexpr float kUpright = static_cast<float>(std::numbers::pi / 2);
 constexpr float kSlanted = static_cast<float>(std::numbers::pi / 4);
 constexpr std::int32_t kClosed = CQiang_LiJin::kStraightEnd;
+constexpr double kArcEdge = 0.001; // a bulge above this makes an edge an arc
 
 void Text(sys::VectorImage& image, const wchar_t* layer, double x, double y, const std::wstring& text, float height,
           float angle, int alignment) {
@@ -276,10 +277,21 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
     const auto f = static_cast<std::size_t>(edge);
     const std::size_t m = path.size();
     if (f + 1 >= m) return;
-    const double xs = canvas.PositionAlongRow(path[f].point);
-    const double xe = canvas.PositionAlongRow(path[f + 1].point);
-    const double startBend = f == 0 && !bar.startBends.empty() ? std::abs(bar.startBends.front().length) : 0;
-    const double endBend = m == f + 2 && !bar.endBends.empty() ? std::abs(bar.endBends.front().length) : 0;
+    double xs = canvas.PositionAlongRow(path[f].point);
+    double xe = canvas.PositionAlongRow(path[f + 1].point);
+    // On a wall that begins (ends) with an arc, a run whose arc edge follows (precedes) one
+    // straight end piece shows that piece as part of its length, and its bend at that end.
+    const CQiangGouJian* wall = canvas.form != nullptr ? canvas.form->wall : nullptr;
+    const std::size_t n = wall != nullptr ? wall->path.size() : 0;
+    const bool arcEdge = path[f].bulge > kArcEdge;
+    const bool startsOnArc = n >= 2 && f == 1 && wall->path[0].bulge > kArcEdge && arcEdge;
+    const bool endsOnArc = n >= 2 && m == f + 3 && wall->path[n - 2].bulge > kArcEdge && arcEdge;
+    const double forward = xe >= xs ? 1 : -1;
+    if (startsOnArc) xs -= forward * path[f].point.Subtract(path[0].point).Length();
+    if (endsOnArc) xe += forward * path[f + 1].point.Subtract(path[f + 2].point).Length();
+    const double startBend =
+        (f == 0 || startsOnArc) && !bar.startBends.empty() ? std::abs(bar.startBends.front().length) : 0;
+    const double endBend = (m == f + 2 || endsOnArc) && !bar.endBends.empty() ? std::abs(bar.endBends.front().length) : 0;
     const double s = canvas.IsLeftToRight() ? 1 : -1;
 
     // The lapped pieces, staggered up and down so that each lap shows.

@@ -555,6 +555,85 @@ int QiangBarEndTouch(const sys::Point2d& end, const CQiangGouJian& wall, const Q
     return 0;
 }
 
+namespace {
+
+// A run with an arc edge, at every level: its two end parts (hooks and bends up to the first
+// and from the last path vertex) as tubes, then each edge on its own, an arc edge as a bent
+// tube about the arc's centre, a straight one at the heights its vertices' marks give.
+void DrawArcRun(const QiangBarRun& run, const RunVertexList& list, sys::WorldDraw* draw) {
+    const std::size_t first = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)), list.points.size());
+    const std::size_t last = std::min(first + run.path.size(), list.points.size());
+    if (last < first + 2) return;
+    std::vector<sys::Point3d> startPart, endPart;
+    for (std::size_t k = 0; k <= first; ++k) startPart.emplace_back(list.points[k].point.x, list.points[k].point.y, 0);
+    for (std::size_t k = last - 1; k < list.points.size(); ++k)
+        endPart.emplace_back(list.points[k].point.x, list.points[k].point.y, 0);
+    draw->PushMatrix();
+    double at = 0.0;
+    for (std::int32_t level : run.levels) {
+        draw->Translate(0, 0, level - at);
+        at = level;
+        for (const std::vector<sys::Point3d>* part : {&startPart, &endPart})
+            if (part->size() >= 2) draw->DrawTube(4, 8, part->data(), static_cast<int>(part->size()), kFacets, false);
+    }
+    draw->PopMatrix();
+    for (std::size_t k = 0; k + 1 < run.path.size(); ++k) {
+        const QiangBarVertex& a = run.path[k];
+        const QiangBarVertex& b = run.path[k + 1];
+        sys::Arc2d arc;
+        const bool bent = IsArc(a.bulge) && sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc) && arc.Radius() > 0.0;
+        for (std::int32_t level : run.levels) {
+            if (bent) {
+                // The bent tube reads the arc's start and end angles from its one point.
+                const sys::Point3d angles(arc.StartAngle(), arc.EndAngle(), 0);
+                draw->PushMatrix();
+                draw->Translate(arc.Center().x, arc.Center().y, level);
+                draw->DrawTube(4, arc.Radius(), &angles, -1, kFacets, false);
+                draw->PopMatrix();
+            } else {
+                const sys::Point3d edge[2] = {sys::Point3d(a.point.x, a.point.y, level + a.mark),
+                                              sys::Point3d(b.point.x, b.point.y, level + b.mark)};
+                draw->DrawTube(4, 8, edge, 2, kFacets, false);
+            }
+        }
+    }
+}
+
+// An all-straight run, at every level one tube through the whole vertex list, with the
+// end-joint marks at both ends.
+void DrawStraightRun(const CQiang_SPGangJin& bar, const QiangBarRun& run, const RunVertexList& list,
+                     sys::WorldDraw* draw, const std::uint8_t colour[3]) {
+    std::vector<sys::Point2d> plan;
+    for (const sys::PolyVertex& v : list.points) plan.push_back(v.point);
+    // The bent end parts at the wall's free ends on its outermost rows step 8 up (first
+    // row) or down (last row), clear of the crossing row's end parts.
+    const std::size_t startPart = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)), plan.size());
+    const std::size_t endFrom = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)) + run.path.size(),
+                                         plan.size());
+    double startLift = 0.0, endLift = 0.0;
+    if (!run.path.empty()) {
+        const CQiangGouJian& wall = *OwnerWall(bar);
+        startLift = 8.0 * QiangBarEndTouch(run.path.front().point, wall, run.path, true);
+        endLift = 8.0 * QiangBarEndTouch(run.path.back().point, wall, run.path, false);
+    }
+    for (std::int32_t level : run.levels) {
+        std::vector<sys::Point3d> tube;
+        tube.reserve(plan.size());
+        for (std::size_t k = 0; k < plan.size(); ++k) {
+            const double lift = k < startPart ? startLift : (k >= endFrom ? endLift : 0.0);
+            tube.emplace_back(plan[k].x, plan[k].y, level + lift);
+        }
+        if (tube.size() >= 2) {
+            QiangDrawJointMark(tube.front(), tube[1], std::abs(list.startJoint), draw);
+            QiangDrawJointMark(tube.back(), tube[tube.size() - 2], std::abs(list.endJoint), draw);
+        }
+        draw->SetColor(colour[0], colour[1], colour[2]);
+        draw->DrawTube(4, 8, tube.data(), static_cast<int>(tube.size()), kFacets, false);
+    }
+}
+
+} // namespace
+
 void DrawRuns(const CQiang_SPGangJin& bar, sys::WorldDraw* draw, const std::uint8_t colour[3]) {
     if (draw == nullptr || bar.runs.empty() || OwnerWall(bar) == nullptr) return;
     draw->SetColor(colour[0], colour[1], colour[2]);
@@ -562,49 +641,11 @@ void DrawRuns(const CQiang_SPGangJin& bar, sys::WorldDraw* draw, const std::uint
         const QiangBarRun& run = bar.runs[i];
         const RunVertexList list = BuildRunVertexList(bar, static_cast<int>(i), false, 0, true);
         if (list.points.empty()) continue;
-        // STUB: arc edges are drawn as tessellated tubes until the drawing interface has an
-        // arc tube to wire in.
-        std::vector<sys::Point2d> plan;
-        for (std::size_t k = 0; k + 1 < list.points.size(); ++k) {
-            plan.push_back(list.points[k].point);
-            if (IsArc(list.points[k].bulge)) {
-                QiangBarVertex start;
-                start.point = list.points[k].point;
-                start.bulge = list.points[k].bulge;
-                std::vector<sys::Point2d> arc;
-                TessellateArc(start, list.points[k + 1].point, 36, arc);
-                if (arc.size() > 2) plan.insert(plan.end(), arc.begin() + 1, arc.end() - 1);
-            }
-        }
-        plan.push_back(list.points.back().point);
-        // In all-straight runs the bent end parts at the wall's free ends on its outermost rows
-        // step 8 up (first row) or down (last row), clear of the crossing row's end parts.
         bool straight = true;
         for (const QiangBarVertex& v : run.path)
             if (IsArc(v.bulge)) straight = false;
-        const std::size_t startPart = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)), plan.size());
-        const std::size_t endFrom = std::min(static_cast<std::size_t>(std::max(list.pathFirst, 0)) + run.path.size(),
-                                             plan.size());
-        double startLift = 0.0, endLift = 0.0;
-        if (straight && !run.path.empty()) {
-            const CQiangGouJian& wall = *OwnerWall(bar);
-            startLift = 8.0 * QiangBarEndTouch(run.path.front().point, wall, run.path, true);
-            endLift = 8.0 * QiangBarEndTouch(run.path.back().point, wall, run.path, false);
-        }
-        for (std::int32_t level : run.levels) {
-            std::vector<sys::Point3d> tube;
-            tube.reserve(plan.size());
-            for (std::size_t k = 0; k < plan.size(); ++k) {
-                const double lift = k < startPart ? startLift : (k >= endFrom ? endLift : 0.0);
-                tube.emplace_back(plan[k].x, plan[k].y, level + lift);
-            }
-            if (tube.size() >= 2) {
-                QiangDrawJointMark(tube.front(), tube[1], std::abs(list.startJoint), draw);
-                QiangDrawJointMark(tube.back(), tube[tube.size() - 2], std::abs(list.endJoint), draw);
-            }
-            draw->SetColor(colour[0], colour[1], colour[2]);
-            draw->DrawTube(4, 8, tube.data(), static_cast<int>(tube.size()), kFacets, false);
-        }
+        if (straight) DrawStraightRun(bar, run, list, draw, colour);
+        else DrawArcRun(run, list, draw);
         // Splice joints at every level.
         draw->SetColor(116, 66, 66);
         for (const QiangBarJoint& joint : bar.joints) {

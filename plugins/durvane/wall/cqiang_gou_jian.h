@@ -103,6 +103,8 @@ public:
                     const wchar_t* text) override;
     void CombineRebar(sys::Transaction* transaction, bool reverse, const sys::Bound3d& box,
                       const wchar_t* length) override;
+    // The end notation at the start (0x100) or far end (0x200) of every bar run picked.
+    void SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
     // A path vertex at the point, after the first vertex of the segment that holds it; no grip.
     sys::Grip* AddGrip(const sys::Point3d& point) override;
     // The walls of the group numbered by the pattern in plan order, row by row.

@@ -1,5 +1,6 @@
 // The wall's layout drawing (排布图): the elevations of the rebar editing form, built hidden,
 // segment by segment side by side and row by row one above the other, 500 apart.
+#include <cmath>
 #include <vector>
 
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
@@ -12,13 +13,13 @@ namespace durvane {
 
 namespace {
 
-// Appends the part beside (or above) what the whole holds, `gap` apart; at 0 when it is empty.
+// Appends the part `gap` beyond the whole's far side, truncated to whole millimetres: beside it
+// along x at y 0, or above it at x 0. The minimum corner of an empty whole is (0, 0).
 void Place(sys::VectorImage& whole, const sys::VectorImage& part, bool beside, float gap) {
     float x0 = 0, y0 = 0;
     whole.GetOrigin(&x0, &y0);
-    const bool empty = whole.Width() <= 0.0f || whole.Height() <= 0.0f;
-    const float x = empty ? 0.0f : beside ? x0 + whole.Width() + gap : x0;
-    const float y = empty ? 0.0f : beside ? y0 : y0 + whole.Height() + gap;
+    const float x = beside ? std::trunc(x0 + whole.Width()) + gap : 0.0f;
+    const float y = beside ? 0.0f : std::trunc(y0 + whole.Height()) + gap;
     whole.AppendImage(part, x, y, 1.0f);
 }
 

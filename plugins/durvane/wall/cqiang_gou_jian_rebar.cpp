@@ -348,10 +348,10 @@ int CQiangGouJian::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), kFamilyWall);
 }
 
-// STUB: the end settings (RebarSetEnd) come with the rest of the wall's bar edits; until then
-// the wall does not offer them, so that the host's command does not pick walls it cannot change.
+// Every one of the host's nine bar edits.
 int CQiangGouJian::SupportedEdits() const {
-    return kEditExtend | kEditBreak | kEditJoin | kEditExplode | kEditMerge | kEditCombine | kEditAddGrip | kEditNumber;
+    return kEditExtend | kEditBreak | kEditJoin | kEditExplode | kEditMerge | kEditCombine | kEditSetEnd | kEditAddGrip |
+           kEditNumber;
 }
 
 } // namespace durvane

@@ -22,6 +22,8 @@
 #include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/bar_end_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/rebar_edit_rules.h"
 #include "tolvek/sys/app/application.h"
@@ -530,6 +532,20 @@ void CQiangGouJian::CombineRebar(sys::Transaction* transaction, bool reverse, co
         if (stock.empty()) stock.push_back(own);
         if (stock.back() == 0) stock.back() = own;
         RecomputeHorizontalBar(*bar, Handle(), &stock, false, reverse);
+    }
+}
+
+void CQiangGouJian::SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) {
+    if (IsLocked() || transaction == nullptr) return;
+    for (const PickCode& code : Pick(*this, box)) {
+        const bool atStart = code.AtStart();
+        if (!atStart && !code.AtEnd()) continue;
+        CQiang_SPGangJin* bar = OpenHorizontalBarForEdit(transaction, code.Entry());
+        if (bar == nullptr) continue;
+        BarEndForm end = atStart ? BarEndForm{&bar->startBends, &bar->startJoint} : BarEndForm{&bar->endBends, &bar->endJoint};
+        const EndSettingResult result = ApplyEndSetting(text, bar->spec.Spec().diameter, !atStart, end);
+        if (result == EndSettingResult::kNumeric && !atStart)
+            AdjustLastJointForEndHook(bar->joints, bar->endBends, ModuleWallSettings().ReverseThreadHookAbove);
     }
 }
 

@@ -218,6 +218,70 @@ TEST(HorizontalBarDrawing, BentEndsOnTheOutermostRowsStepEightUpOrDown) {
     }
 }
 
+// Keeps every tube as drawn: its second parameter, its point count and its points (for a bent
+// tube the origin it is drawn about) in the base frame.
+class PlacedTubeSink final : public drawtest::RecordingSink {
+public:
+    struct Tube {
+        double bend = 0;
+        int count = 0;
+        std::vector<sys::Point3d> points;
+        sys::Point3d angles;
+    };
+    std::vector<Tube> tubes;
+    void DrawTube(double a, double b, const sys::Point3d* points, int count, int facets, bool textured) override {
+        Tube t;
+        t.bend = b;
+        t.count = count;
+        if (count == -1) {
+            t.angles = points[0];
+            t.points.push_back(current.TransformPoint3d(sys::Point3d(0, 0, 0)));
+        } else {
+            for (int i = 0; i < count; ++i) t.points.push_back(current.TransformPoint3d(points[i]));
+        }
+        tubes.push_back(t);
+        drawtest::RecordingSink::DrawTube(a, b, points, count, facets, textured);
+    }
+};
+
+TEST(HorizontalBarDrawing, AnArcEdgeIsABentTubeAboutItsCentreAtEveryLevel) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(0, 2); // levels 50 and 250
+    QiangBarPath& path = bar.runs[0].path;
+    // A quarter circle of radius 4000 about the origin, then a straight edge raised by its marks.
+    path[0].point = sys::Point2d(4000, 0);
+    path[0].bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+    path[1].point = sys::Point2d(0, 4000);
+    path[1].mark = 30;
+    path.push_back(QiangBarVertex(-1000, 4000, 0));
+    path.back().mark = 30;
+    bar.startBends.push_back({90, 150});
+    PlacedTubeSink sink;
+    bar.WorldDraw(&sink, 0);
+    std::vector<PlacedTubeSink::Tube> bent, straight, parts;
+    for (const PlacedTubeSink::Tube& t : sink.tubes) {
+        if (t.count == -1) bent.push_back(t);
+        else if (t.count == 2 && t.bend == 8 && t.points[0].x < 0.5 && t.points[0].y > 3999) straight.push_back(t);
+        else parts.push_back(t);
+    }
+    ASSERT_EQ(bent.size(), 2u) << "one bent tube per level";
+    for (std::size_t i = 0; i < bent.size(); ++i) {
+        // The bulge is a float: the centre and radius hold to a hundredth of a millimetre.
+        EXPECT_NEAR(bent[i].bend, 4000, 0.01) << "the arc's radius";
+        EXPECT_NEAR(bent[i].points[0].x, 0, 0.01) << "drawn about the centre";
+        EXPECT_NEAR(bent[i].points[0].y, 0, 0.01);
+        EXPECT_NEAR(bent[i].points[0].z, 50 + 200.0 * i, 1e-9);
+        EXPECT_NEAR(bent[i].angles.x, 0, 1e-5) << "from the start angle";
+        EXPECT_NEAR(bent[i].angles.y, std::numbers::pi / 2, 1e-5) << "to the end angle";
+    }
+    ASSERT_EQ(straight.size(), 2u) << "the straight edge on its own at each level";
+    EXPECT_NEAR(straight[0].points[0].z, 80, 1e-9) << "level 50 and mark 30";
+    EXPECT_NEAR(straight[1].points[1].z, 280, 1e-9);
+    ASSERT_EQ(parts.size(), 2u) << "the hooked start part at each level; no end part without bends";
+    EXPECT_NEAR(parts[0].points.back().x, 4000, 1e-6) << "up to the run's first vertex";
+    EXPECT_NEAR(parts[1].points.back().z, 250, 1e-9);
+}
+
 TEST(HorizontalBarDrawing, ArcStepsAndHookEnds) {
     QiangBarVertex start(1000, 0, 0);
     start.bulge = static_cast<float>(std::tan(std::numbers::pi / 8));

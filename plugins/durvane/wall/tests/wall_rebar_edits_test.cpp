@@ -10,6 +10,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
@@ -119,12 +120,68 @@ struct Fixture {
     sys::Point3d On(double x) const { return sys::Point3d(x, kOffset, 0); }
 };
 
-TEST(WallRebarEdits, TheWallOffersTheEditsItCarriesOut) {
+// The host's command picks only members whose answer holds the edit's bit.
+TEST(WallRebarEdits, TheWallOffersAllNineEditsTheEndSettingAmongThem) {
     CQiangGouJian wall;
-    EXPECT_EQ(wall.SupportedEdits(), sys::ZrRebarOwner::kEditExtend | sys::ZrRebarOwner::kEditBreak |
-                                         sys::ZrRebarOwner::kEditJoin | sys::ZrRebarOwner::kEditExplode | sys::ZrRebarOwner::kEditMerge |
-                                         sys::ZrRebarOwner::kEditCombine | sys::ZrRebarOwner::kEditAddGrip |
-                                         sys::ZrRebarOwner::kEditNumber);
+    EXPECT_EQ(wall.SupportedEdits(), 0x1FF);
+    EXPECT_NE(wall.SupportedEdits() & sys::ZrRebarOwner::kEditSetEnd, 0);
+}
+
+// One C12 bar with a hook at each end and a coupler joint along it, the reverse-thread
+// threshold at 150.
+struct EndFixture : Fixture {
+    QiangSetting savedSettings = ModuleWallSettings();
+    EndFixture() {
+        ModuleWallSettings().ReverseThreadHookAbove = 150;
+        CQiang_SPGangJin& bar = AddBar(0, 6000, {0, 200});
+        bar.startBends = {{90, 150}};
+        bar.endBends = {{90, 150}};
+        bar.joints = {{0, 3000, 0, 2}};
+    }
+    ~EndFixture() { ModuleWallSettings() = savedSettings; }
+};
+
+TEST(WallRebarEdits, SetEndChangesOnlyThePickedEndOfThePickedBar) {
+    {
+        EndFixture f;
+        f.wall->SetRebarEnd(&f.host.database, Window(5900, 6100), L"10d/200");
+        EXPECT_EQ(f.Bar(0).endBends, (std::vector<QiangBarBend>{{90, 120}, {-90, 200}}));
+        EXPECT_EQ(f.Bar(0).startBends, (std::vector<QiangBarBend>{{90, 150}}));
+        EXPECT_EQ(f.Bar(0).joints[0].kind, 2) << "a first hook of 120 stays below the threshold";
+        EXPECT_EQ(f.wall->horizontalBars[0].displayOffsets.size(), 1u) << "the display stays";
+    }
+    {
+        EndFixture f;
+        f.wall->SetRebarEnd(&f.host.database, Window(5900, 6100), L"200");
+        EXPECT_EQ(f.Bar(0).endBends, (std::vector<QiangBarBend>{{90, 200}}));
+        EXPECT_EQ(f.Bar(0).joints[0].kind, 6) << "a long far hook takes the reverse-thread coupler";
+    }
+    {
+        EndFixture f;
+        f.wall->SetRebarEnd(&f.host.database, Window(-100, 100), L"200");
+        EXPECT_EQ(f.Bar(0).startBends, (std::vector<QiangBarBend>{{90, 200}}));
+        EXPECT_EQ(f.Bar(0).joints[0].kind, 2) << "the start end leaves the joints alone";
+    }
+    {
+        EndFixture f;
+        f.wall->SetRebarEnd(&f.host.database, Window(-100, 100), L"(135)");
+        EXPECT_TRUE(f.Bar(0).startBends.empty());
+        EXPECT_EQ(f.Bar(0).startJoint, 2);
+        EXPECT_EQ(f.Bar(0).endBends, (std::vector<QiangBarBend>{{90, 150}}));
+        f.wall->SetRebarEnd(&f.host.database, Window(5900, 6100), nullptr);
+        f.wall->SetRebarEnd(&f.host.database, Window(5900, 6100), L"135)");
+        EXPECT_EQ(f.Bar(0).endBends, (std::vector<QiangBarBend>{{-90, 150}})) << "turned, then a text that fails";
+        f.wall->SetRebarEnd(&f.host.database, Window(5900, 6100), L"S");
+        EXPECT_TRUE(f.Bar(0).endBends.empty());
+        EXPECT_EQ(f.Bar(0).endJoint, 6);
+    }
+    {
+        EndFixture f;
+        f.wall->SetLocked(true);
+        f.wall->SetRebarEnd(&f.host.database, Window(5900, 6100), L"T");
+        EXPECT_EQ(f.Bar(0).endBends, (std::vector<QiangBarBend>{{90, 150}})) << "a locked wall takes no edit";
+        EXPECT_EQ(f.Bar(0).endJoint, 0);
+    }
 }
 
 TEST(WallRebarEdits, ExplodeKeepsEveryOtherLevelFromTheLowestAndHandsTheRestToANewBar) {

@@ -104,10 +104,14 @@ void SetJointsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IS
     for (sys::QuickDraw::IShape* shape : chosen) {
         auto* item = dynamic_cast<Q_TuYuan*>(shape);
         if (item == nullptr) continue;
+        // Recorded once, before its first change: a second copy in the record would bring the
+        // first bar's joints back changed.
+        bool recorded = false;
         for (const int bar : {1, 11, 12}) {
             const std::vector<SectionJointSpec*> hit = HitJoints(canvas, *item, bar, box);
             if (hit.empty()) continue;
-            canvas.RecordModify(item);
+            if (!recorded) canvas.RecordModify(item);
+            recorded = true;
             for (SectionJointSpec* joints : hit) {
                 std::int32_t& k = bar == 1 ? joints->rightKind : bar == 11 ? joints->leftKind : joints->middleKind;
                 std::wstring& text = bar == 1 ? joints->rightText : bar == 11 ? joints->leftText : joints->middleText;

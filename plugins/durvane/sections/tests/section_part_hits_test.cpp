@@ -24,6 +24,7 @@ namespace durvane {
 namespace {
 
 using sys::Bound2d;
+using testing::WallHost;
 using sys::Point2d;
 using sys::QuickDraw;
 
@@ -152,6 +153,7 @@ TEST_F(SectionPartHits, ABoxFindsOnlyThePartsOfItsKindAndNothingWithoutARenderer
 
 TEST_F(SectionPartHits, TheJointChoiceGoesIntoEveryJointOfTheThreeBarsInTheBoxAndOneUndoTakesItBack) {
     for (WallSectionLevel& level : item->record.levels) level.layers = 3; // a middle bar too
+    item->DrawSection(&renderer, nullptr); // drawing settles the joints' heights into their storeys
     const WallSectionRecord before = item->record;
     WallJointChoice& choice = ModuleJointChoice();
     const WallJointChoice kept = choice;
@@ -198,11 +200,13 @@ TEST_F(SectionPartHits, RemovingPartsEmptiesTheCopingsAndStrengtheningBarsInTheB
     SectionStrengtheningBar& part = item->record.levels[1].topParts[0];
     part.upperText = L"H/3";
     part.lowerText = L"H/3";
+    item->DrawSection(&renderer, nullptr);
     const WallSectionRecord before = item->record;
 
-    // A box over the upper two storeys only: the lowest storey's coping stays.
+    // A box over the upper two storeys only, clear of the lowest coping's label: that coping
+    // stays.
     prompts.chosen = {item};
-    prompts.box = Bound2d(Point2d(2000, 3100), Point2d(9000, 10000));
+    prompts.box = Bound2d(Point2d(2000, 4000), Point2d(9000, 10000));
     qiang_pmt::CmdClearParts(&canvas);
     ASSERT_EQ(prompts.prompts, std::vector<std::wstring>{L"选择要删除的增强筋/压顶筋/压顶梁"});
     EXPECT_TRUE(item->record.levels[2].coping.topBars.Empty());

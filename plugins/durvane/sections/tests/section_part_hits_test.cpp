@@ -113,12 +113,13 @@ struct SectionPartHits : ::testing::Test {
         InstalledErciPrompts() = nullptr;
         canvas.renderer = nullptr;
     }
-    // Where the right bar's joint mark of a level stands.
+    // 30 mm (3 pixels) beside the right bar's joint mark of a level: within a click's pick
+    // square, off the stroke itself.
     Point2d RightJoint(int level) {
         std::int32_t lb = 0, lt = 0;
         item->record.LevelRange(level, canvas.floors, lb, lt);
         const WallSectionLevel& l = item->record.levels[static_cast<std::size_t>(level)];
-        return Point2d(item->record.LevelX(level, item->x) + 2.0 * l.thickness - 80, lb + 0.5 * (lt - lb) - 100);
+        return Point2d(item->record.LevelX(level, item->x) + 2.0 * l.thickness - 80 + 30, lb + 0.5 * (lt - lb) - 100);
     }
     Bound2d Whole() const { return Bound2d(Point2d(2000, -2000), Point2d(9000, 10000)); }
 

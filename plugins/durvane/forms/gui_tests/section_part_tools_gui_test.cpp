@@ -2,8 +2,8 @@
 // button (140 x 100), its 确定 starts the joint command, and a window dragged across the section
 // gives every joint of both bars in it the chosen kind and length through the real renderer's
 // pick; 删除部件 with a click on a coping empties that coping alone. With
-// QUARNEL_DURVANE_SECTION_PARTS_SHOT naming a PNG file, the screen is saved there while the
-// drop-down shows.
+// QUARNEL_DURVANE_SECTION_PARTS_SHOT (and QUARNEL_DURVANE_SECTION_JOINTS_SHOT) naming a PNG
+// file, the screen is saved there while the drop-down shows (and once the joints changed).
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -122,6 +122,11 @@ TEST(SectionPartToolsOnScreen, JointsFromTheDropDownGoIntoTheDraggedBoxAndAClick
     }
     form->canvas.StopCommand();
     korvath::Settle(5);
+    if (const char* shot = std::getenv("QUARNEL_DURVANE_SECTION_JOINTS_SHOT")) {
+        form->canvas.Redraw();
+        korvath::Settle(10);
+        korvath::SaveScreen(shot);
+    }
 
     // 删除部件 with a click on the upper storey's coping bar.
     form->OnClearParts(nullptr, nullptr);

@@ -167,5 +167,28 @@ TEST_F(GroupDeletion, AnotherSegmentFreesTheHeldBarsAndNothingSelectedDeletesNot
     EXPECT_FALSE(form->elevationView.Undo());
 }
 
+// What the write-back stores: the deleted group's bars only when an undo brought them back.
+TEST_F(GroupDeletion, TheWriteBackStoresTheDeletedBarsOnlyWhenUndoBroughtThemBack) {
+    struct Case {
+        bool undo;
+        std::size_t positions;
+        std::size_t strengthening;
+    };
+    for (const Case c : {Case{false, 1, 0}, Case{true, 3, 1}}) {
+        SCOPED_TRACE(c.undo ? "undone" : "deleted");
+        TearDown();
+        SetUp();
+        Delete();
+        if (c.undo) form->OnUndoClick(nullptr, nullptr);
+        form->WriteBack();
+        std::size_t positions = 0;
+        for (std::uint64_t id : wall->verticalBars)
+            if (const auto* bar = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(id)))
+                positions += bar->points.size();
+        EXPECT_EQ(positions, c.positions);
+        EXPECT_EQ(wall->strengtheningBars.size(), c.strengthening);
+    }
+}
+
 } // namespace
 } // namespace durvane

@@ -204,11 +204,13 @@ void Form_QGangJin::OnClosed() {
 
 void Form_QGangJin::OnUndoClick(ui::Control*, void*) {
     if (elevationView.Undo()) --editCount;
+    deletedGroupBars.Settle(*this);
     elevationView.Redraw();
 }
 
 void Form_QGangJin::OnRedoClick(ui::Control*, void*) {
     if (elevationView.Redo()) ++editCount;
+    deletedGroupBars.Settle(*this);
     elevationView.Redraw();
 }
 
@@ -261,6 +263,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     currentSegment = a;
     currentRow = QiangSideOrRowAtPoint(point, *wall, a);
     elevationView.Rebuild();
+    deletedGroupBars.Forget();
     elevationView.Redraw();
     planView.Redraw();
     return true;

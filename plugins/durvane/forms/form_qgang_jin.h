@@ -15,6 +15,7 @@
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/cqiang_gou_jian_fs.h"
+#include "plugins/durvane/forms/deleted_group_bars.h"
 #include "plugins/durvane/forms/form_feng_ding.h"
 #include "plugins/durvane/forms/wall_joint_choice.h"
 #include "tolvek/ui/control/form.h"
@@ -149,6 +150,8 @@ public:
     // Dowels the reconnection took out of the lists while a group kept for undo still shows
     // them; they go with the form.
     std::vector<std::unique_ptr<CQiang_LiJin>> releasedBars;
+    // The bars of deleted vertical and strengthening groups, back in the lists on undo.
+    DeletedGroupBars deletedGroupBars;
 };
 
 } // namespace durvane

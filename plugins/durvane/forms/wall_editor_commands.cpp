@@ -676,9 +676,8 @@ void CmdBreakHorizontalBar(sys::QuickDraw* quick) {
     });
 }
 
-// STUB: vertical and strengthening groups are left: their bars belong to the form's lists,
-// and destroying them there (as the delete of a group part does) would leave the group's undo
-// copy pointing at freed bars; their delete comes with the group part work of the editor.
+// The bars of deleted vertical and strengthening groups leave the form's lists but are held by
+// the form (DeletedGroupBars), since the group's undo copy still names them.
 void CmdDeleteSelected(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
@@ -692,6 +691,12 @@ void CmdDeleteSelected(sys::QuickDraw* quick) {
             if (auto* horizontal = dynamic_cast<Qiang_SpJin_Zu_Shape*>(shape)) {
                 canvas->RecordModify(shape);
                 horizontal->items.clear();
+            } else if (auto* vertical = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape)) {
+                canvas->RecordModify(shape);
+                canvas->form->deletedGroupBars.DeleteGroup(*canvas->form, *vertical);
+            } else if (auto* strengthening = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(shape)) {
+                canvas->RecordModify(shape);
+                canvas->form->deletedGroupBars.DeleteGroup(*canvas->form, *strengthening);
             } else if (KindOf(shape) == 3) {
                 canvas->RecordModify(shape);
                 canvas->RemoveShape(shape);

@@ -68,4 +68,13 @@ bool PouMianTu_List::FloorAt(std::int32_t elevation, std::int32_t& bottom, std::
     return false;
 }
 
+void PouMianTu_List::RunOnCanvasThread(const std::function<void()>& fn) {
+    const HWND w = Window();
+    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
+        fn();
+        return;
+    }
+    SendMessageW(w, kRunOnCanvasMessage, 0, reinterpret_cast<LPARAM>(&fn));
+}
+
 } // namespace durvane

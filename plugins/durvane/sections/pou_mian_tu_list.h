@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "plugins/durvane/sections/wall_section_record.h"
+#include "platform/windows.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace durvane {
@@ -23,6 +25,14 @@ public:
     void DrawBackground(IRender* renderer, int flag);
     // The first floor whose [bottom, top) holds the elevation; false when none.
     bool FloorAt(std::int32_t elevation, std::int32_t& bottom, std::int32_t& top) const;
+
+    // Sent to the canvas's window with a std::function<void()>* in lParam: its host window
+    // runs it (SectionCanvasHost).
+    static constexpr UINT kRunOnCanvasMessage = WM_APP + 0x53;
+    // Runs the function on the thread that owns the canvas's window and waits for it: the part
+    // hit tests share the pick renderer with the hover search and the paint, which that thread
+    // keeps apart. Without a window, or on that thread, it runs at once.
+    void RunOnCanvasThread(const std::function<void()>& fn);
 
     // The building's floors, lowest first.
     std::vector<SectionFloor> floors;

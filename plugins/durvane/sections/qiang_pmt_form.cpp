@@ -1,6 +1,7 @@
 #include "plugins/durvane/sections/qiang_pmt_form.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/controls/commctrl_status_bar.h"
@@ -14,6 +15,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/ui/control/ui_scale.h"
 
 namespace durvane {
 
@@ -48,6 +50,10 @@ std::wstring SectionFormCaption() {
 }
 
 LRESULT SectionCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PouMianTu_List::kRunOnCanvasMessage && lParam != 0) {
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 0;
+    }
     if (message == WM_KEYDOWN && wParam == VK_DELETE && canvas != nullptr) {
         canvas->RunCommand(qiang_pmt::CmdDeleteSelected, false);
         return 0;
@@ -64,7 +70,9 @@ QiangPmt_Form::QiangPmt_Form() {
     toolBar.SetBounds(0, 0, 900, 24);
     toolBar.SetImageSize(24, 24);
     toolBar.AddButton(L"示例墙钢筋", ui::MakeEventHandler(this, &QiangPmt_Form::OnSampleSection), 0, kTextOnly, 0);
-    toolBar.AddButton(L"修改接头", ui::MakeEventHandler(this, &QiangPmt_Form::OnJoints), 0, kTextOnly, 0);
+    jointButton =
+        toolBar.AddButton(L"修改接头", ui::MakeEventHandler(this, &QiangPmt_Form::OnJoints), 0, kTextOnly, 0);
+    jointDialog.Accepted = ui::MakeEventHandler(this, &QiangPmt_Form::OnJointChosen);
     toolBar.AddSeparator();
     toolBar.AddButton(L"加强筋", ui::MakeEventHandler(this, &QiangPmt_Form::OnStrengtheningBars), 0, kTextOnly, 0);
     toolBar.AddButton(L"压顶筋", ui::MakeEventHandler(this, &QiangPmt_Form::OnCopingBars), 0, kTextOnly, 0);
@@ -145,10 +153,16 @@ void QiangPmt_Form::OnSampleSection(ui::Control*, void*) {
     canvas.RunCommand(qiang_pmt::CmdAddSampleSection, true);
 }
 
-// STUB: 修改接头 needs the canvas's part hit test (the joint dialog, ui::Form_JieTouType, is in
-// the plug-ins' toolkit); the section part-editing work owns it. Until then it says so.
 void QiangPmt_Form::OnJoints(ui::Control*, void*) {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+    if (jointButton == nullptr || toolBar.Hwnd() == nullptr) return;
+    const RECT& button = jointButton->Bounds();
+    int x = button.left, y = button.bottom;
+    toolBar.ClientToScreen(&x, &y);
+    jointDialog.ShowAt(&toolBar, x, y, static_cast<int>(140 * ui::UiScale()), static_cast<int>(100 * ui::UiScale()));
+}
+
+void QiangPmt_Form::OnJointChosen(ui::Control*, void*) {
+    canvas.RunCommand(qiang_pmt::CmdSetJoints, true);
 }
 
 void QiangPmt_Form::OnStrengtheningBars(ui::Control*, void*) {
@@ -166,10 +180,8 @@ void QiangPmt_Form::OnCopingBeam(ui::Control*, void*) {
     canvas.Redraw();
 }
 
-// STUB: 删除部件 hit-tests the parts inside the picked box, which the section part-editing work
-// owns with 修改接头.
 void QiangPmt_Form::OnClearParts(ui::Control*, void*) {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+    canvas.RunCommand(qiang_pmt::CmdClearParts, true);
 }
 
 void QiangPmt_Form::OnCopy(ui::Control*, void*) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #include "platform/windows.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
 #include "plugins/durvane/sections/pou_mian_tu_list.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace durvane {
@@ -22,7 +24,8 @@ struct SectionFormValues {
 };
 SectionFormValues& ModuleSectionFormValues();
 
-// The window the canvas draws into; the Delete key removes the selected sections.
+// The window the canvas draws into; the Delete key removes the selected sections, and it runs
+// the commands' part hit tests and changes on its thread.
 class SectionCanvasHost final : public ui::Control {
 public:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -44,7 +47,10 @@ public:
     void OnClosed() override;
 
     void OnSampleSection(ui::Control* sender, void* args);
+    // 修改接头: the joint dialog as a drop-down under its button; its 确定 starts the joint
+    // command.
     void OnJoints(ui::Control* sender, void* args);
+    void OnJointChosen(ui::Control* sender, void* args);
     void OnStrengtheningBars(ui::Control* sender, void* args);
     void OnCopingBars(ui::Control* sender, void* args);
     void OnCopingBeam(ui::Control* sender, void* args);
@@ -65,6 +71,9 @@ public:
     static MessageFunction& Messages();
 
     ui::ToolBar toolBar;
+    // On the module's joint choice, which the wall rebar editing form shares.
+    ui::Form_JieTouType jointDialog{&ModuleJointChoice().typeIndex, &ModuleJointChoice().lengthText};
+    ui::ToolBar::ToolBarButton* jointButton = nullptr;
     SectionCanvasHost canvasHost;
     PouMianTu_List canvas;
     FZQiangForm* owner = nullptr;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "plugins/durvane/forms/erci_bar_commands.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
 #include "plugins/durvane/sections/section_form_logic.h"
+#include "plugins/durvane/sections/section_part_hits.h"
 
 namespace durvane {
 
@@ -54,6 +56,13 @@ void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
     canvas->Redraw();
 }
 
+// The sections chosen with a box, for the part commands; false unless the prompt chose some.
+bool ChooseSections(PouMianTu_List& canvas, const wchar_t* prompt, std::vector<sys::QuickDraw::IShape*>& chosen,
+                    sys::Bound2d& box) {
+    box.SetEmpty();
+    return Prompts().GetShapes(canvas, prompt, IsSectionDrawing, &chosen, nullptr, &box) == 1 && !chosen.empty();
+}
+
 } // namespace
 
 bool IsSectionDrawing(sys::QuickDraw::IShape* shape) {
@@ -84,6 +93,60 @@ void CShiYi_Jig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cur
 void CFuZhi_Jig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursor, const POINT&) {
     if (item == nullptr || !Truncated(cursor.x, item->x)) return;
     item->DrawSection(renderer, nullptr);
+}
+
+void SetJointsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& chosen,
+                    const sys::Bound2d& box, std::int32_t kind, const std::wstring& lengthText) {
+    // The pick renderer is the hover search's too.
+    canvas.StopHoverThread();
+    ++canvas.changeCount;
+    canvas.BeginRecord();
+    for (sys::QuickDraw::IShape* shape : chosen) {
+        auto* item = dynamic_cast<Q_TuYuan*>(shape);
+        if (item == nullptr) continue;
+        // Recorded once, before its first change: a second copy in the record would bring the
+        // first bar's joints back changed.
+        bool recorded = false;
+        for (const int bar : {1, 11, 12}) {
+            const std::vector<SectionJointSpec*> hit = HitJoints(canvas, *item, bar, box);
+            if (hit.empty()) continue;
+            if (!recorded) canvas.RecordModify(item);
+            recorded = true;
+            for (SectionJointSpec* joints : hit) {
+                std::int32_t& k = bar == 1 ? joints->rightKind : bar == 11 ? joints->leftKind : joints->middleKind;
+                std::wstring& text = bar == 1 ? joints->rightText : bar == 11 ? joints->leftText : joints->middleText;
+                k = kind;
+                text = lengthText;
+            }
+        }
+    }
+    canvas.EndRecord();
+}
+
+void ClearPartsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& chosen,
+                     const sys::Bound2d& box) {
+    canvas.StopHoverThread();
+    ++canvas.changeCount;
+    canvas.BeginRecord();
+    for (sys::QuickDraw::IShape* shape : chosen) {
+        auto* item = dynamic_cast<Q_TuYuan*>(shape);
+        if (item == nullptr) continue;
+        const std::vector<QiangCopingSpec*> copings = HitCopings(canvas, *item, box);
+        if (!copings.empty()) canvas.RecordModify(item);
+        for (QiangCopingSpec* coping : copings) {
+            coping->topBars.Clear();
+            coping->bottomBars.Clear();
+            coping->stirrup.Clear();
+        }
+        const std::vector<SectionStrengtheningBar*> parts = HitStrengtheningParts(canvas, *item, box);
+        if (!parts.empty() && copings.empty()) canvas.RecordModify(item);
+        for (SectionStrengtheningBar* part : parts) {
+            part->upperText.clear();
+            part->lowerText.clear();
+            part->bendText.clear();
+        }
+    }
+    canvas.EndRecord();
 }
 
 namespace qiang_pmt {
@@ -164,6 +227,32 @@ void CmdAddCopingBars(sys::QuickDraw* quick) {
 
 void CmdAddCopingBeam(sys::QuickDraw* quick) {
     AddCoping(quick, L"2C18;2C16;C8@200");
+}
+
+void CmdSetJoints(sys::QuickDraw* quick) {
+    auto* canvas = dynamic_cast<PouMianTu_List*>(quick);
+    if (canvas == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> chosen;
+    sys::Bound2d box;
+    if (!ChooseSections(*canvas, L"选择接头", chosen, box)) return;
+    // The joint dialog writes the choice on the window's thread, which reads it there too.
+    canvas->RunOnCanvasThread([&] {
+        const WallJointChoice& choice = ModuleJointChoice();
+        SetJointsInBox(*canvas, chosen, box, static_cast<std::int32_t>(choice.typeIndex) + 1, choice.lengthText);
+        canvas->Redraw();
+    });
+}
+
+void CmdClearParts(sys::QuickDraw* quick) {
+    auto* canvas = dynamic_cast<PouMianTu_List*>(quick);
+    if (canvas == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> chosen;
+    sys::Bound2d box;
+    if (!ChooseSections(*canvas, L"选择要删除的增强筋/压顶筋/压顶梁", chosen, box)) return;
+    canvas->RunOnCanvasThread([&] {
+        ClearPartsInBox(*canvas, chosen, box);
+        canvas->Redraw();
+    });
 }
 
 } // namespace qiang_pmt

@@ -17,6 +17,7 @@
 #include "plugins/durvane/wallcalc/tie_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/writeback/horizontal_bar_merge.h"
 
 namespace durvane {
 
@@ -111,7 +112,8 @@ public:
         LinkBarsAcrossFloors(wall, {}, true, &transaction);
     }
     void MergeStrengtheningBars(WallBarList& group) override { durvane::MergeStrengtheningBars(group); }
-    void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
+    // The floor is not needed: bars are compared by place and kind alone.
+    void JoinHorizontalBars(HorizontalBarGroup& group, std::uint64_t) override { MergeHorizontalBars(group); }
     // Opening bars, coping bars and coping-beam stirrups.
     bool IsSameBar(const WallBar& a, const WallBar& b) override {
         if (const auto* x = dynamic_cast<const CQiang_YDJin*>(&a))

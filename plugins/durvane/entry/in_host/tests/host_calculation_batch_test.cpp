@@ -512,16 +512,16 @@ TEST_F(HostWallBatch, AnLShapedWallMakesItsHorizontalAndVerticalBarsAndUndoesAsO
     const std::vector<std::uint64_t> horizontal = Listed(wall, "CQiang_SPGangJin");
     EXPECT_FALSE(Listed(wall, "CQiang_LiJin").empty());
     ASSERT_FALSE(horizontal.empty());
-    // Per leg and row one bar for each of the two level parities, besides the dowels in the
-    // foundation; the outside row's bars run on around the corner, so the second leg adds only
-    // its inside row's.
+    // Per leg and row one bar holding the levels of both parities (the calculation joins the
+    // equal bars of a row before storing them), besides the dowels in the foundation; the
+    // outside row's bar runs on around the corner, so the second leg adds only its inside row's.
     int ordinaryHorizontal = 0;
     for (std::uint64_t id : horizontal) {
         std::wstring category;
         dynamic_cast<const sys::ZrRebarBase*>(Database().Lookup(id))->CategoryText(&category);
         if (category != L"插筋") ++ordinaryHorizontal;
     }
-    EXPECT_EQ(ordinaryHorizontal, 6);
+    EXPECT_EQ(ordinaryHorizontal, 3);
     bool seenDowel = false, dowelsLast = true;
     int dowels = 0;
     const std::vector<std::uint64_t> all = Listed(wall);

@@ -108,12 +108,15 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
             if (at == npos) {
                 at = s.find(L'-');
             }
+            row.hasRange = true;
             row.bottomText = s.substr(0, at);
             row.topText = s.substr(at + 1);
             continue;
         }
         // A later notation replaces an earlier one; a text that is none leaves it.
-        ParseStirrupNotation(s, row.stirrup);
+        if (ParseStirrupNotation(s, row.stirrup)) {
+            row.hasStirrup = true;
+        }
         const std::size_t open = s.find(L'(');
         const std::size_t close = s.find(L')');
         const std::size_t x = FirstSizeSeparator(s);
@@ -182,6 +185,10 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
         g[2] = g[1];
         nb = 2;
         nh = c[1] + 2;
+    } else if (row.shapeKind == 4) {
+        // A circle has no sides: the total count is the number of bars around it.
+        g[1] = g[2] = g[0];
+        nb = nh = c[0];
     } else {
         g[1] = g[2] = g[0];
         nb = nh = c[0] < 8 ? c[0] : (c[0] - 4) / 4 + 2;

@@ -19,6 +19,8 @@ namespace pellimor {
 struct ColumnTableRowValues {
     std::wstring name;
     // The two sides of the range text, as written; the detail reads its elevations from them.
+    // Without a range text the detail keeps the elevations it was made with.
+    bool hasRange = false;
     std::wstring bottomText;
     std::wstring topText;
     double width = 0.0;
@@ -26,7 +28,9 @@ struct ColumnTableRowValues {
     int shapeKind = 1;  // 1 rectangle, 4 circle
     int legsB = 0;      // m: legs across the b side
     int legsH = 0;      // n: legs across the h side
-    // The last text that parses as a stirrup notation; empty when none does.
+    // The last text that parses as a stirrup notation; empty (and hasStirrup false) when none
+    // does.
+    bool hasStirrup = false;
     sys::RebarAltDenseSpacingSpec stirrup;
     int barCounts[3] = {0, 0, 0};
     int barsAlongB = 0;  // nb, corners included

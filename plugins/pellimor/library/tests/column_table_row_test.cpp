@@ -94,6 +94,20 @@ TEST(ColumnTableRowTest, TotalBarCountGivesBarsPerSide) {
     }
 }
 
+TEST(ColumnTableRowTest, ACircleTakesTheTotalCountAroundIt) {
+    for (const int count : {6, 8, 12, 16}) {
+        Texts t;
+        t.Add(L"D800", 200);
+        const std::wstring bars = std::to_wstring(count) + L"C25";
+        t.Add(bars.c_str(), 300);
+        const auto row = ReadColumnTableRow(t.list, L"Z1");
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->shapeKind, 4);
+        EXPECT_EQ(row->barsAlongB, count);
+        EXPECT_EQ(BuildTableDetailShapes(*row).bars.size(), static_cast<std::size_t>(count));
+    }
+}
+
 TEST(ColumnTableRowTest, TextShapesReadAsSizesLegsOrDiameter) {
     const struct {
         const wchar_t* text;

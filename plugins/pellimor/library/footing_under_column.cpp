@@ -26,7 +26,8 @@ FootingPart FindFootingUnderColumn(std::uint64_t floorId, const sys::Bound2d& bo
     FootingPart found;
     if (box.IsEmpty()) return found;
     std::int64_t lowestTop = INT64_MAX;
-    ForEachEntity(floorId, [&](sys::HandledObject& member) {
+    // Within a placement run only the members near the box are looked at.
+    ForEachOtherMember(floorId, box, [&](sys::HandledObject& member) {
         if (!Named(member, "ZrdFoucs")) return true;
         std::int32_t spans = 0;
         if (!member.GetProperty(kSpanCount, &spans)) return true;

@@ -13,6 +13,8 @@ namespace {
 constexpr wchar_t kFullWidthTilde = L'\xFF5E';
 constexpr wchar_t kTimes = L'\x00D7';
 constexpr std::size_t npos = std::wstring::npos;
+// More bars or stirrup legs along one side than any column section holds.
+constexpr int kMostTableBarsPerSide = 10000;
 
 bool IsRangeText(const std::wstring& s) {
     return s.find(L'~') != npos || s.find(kFullWidthTilde) != npos || s.find(L'-') != npos;
@@ -202,6 +204,11 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
     row.middleBSpec = g[1];
     row.middleHSpec = g[2];
     if (row.shapeKind == 1 && (nb < 2 || nh < 2)) {
+        return std::nullopt;
+    }
+    // A count beyond any section is a misread text; drawn, it could make bars and hoops by the
+    // billion.
+    if (std::max({nb, nh, row.legsB, row.legsH}) > kMostTableBarsPerSide) {
         return std::nullopt;
     }
     return row;

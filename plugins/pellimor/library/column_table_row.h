@@ -46,8 +46,9 @@ struct ColumnTableRowValues {
 std::vector<std::vector<const sys::CadText*>> SplitTableRowByElevation(
     const std::vector<const sys::CadText*>& rowTexts);
 
-// Null for an empty sub-row, and for a rectangular one with fewer than two bars along a
-// side: the bar spacing of its drawing would divide by zero.
+// Null for an empty sub-row, for a rectangular one with fewer than two bars along a side (the
+// bar spacing of its drawing would divide by zero), and for one with more than 10000 bars or
+// stirrup legs along a side (a misread text).
 std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const sys::CadText*>& texts,
                                                        const std::wstring& name);
 

@@ -68,9 +68,14 @@ std::int32_t Clamp(std::int64_t v) {
 
 bool FindRoofsOver(const CZhuGouJian& column, std::vector<sys::HandledObject*>& roofs,
                    std::vector<std::vector<sys::PolyVertex>>& outlines, bool upper) {
+    const std::uint64_t floor = upper ? Neighbour(column.BlockId(), 1) : column.BlockId();
+    return FindRoofsOnFloor(column, floor, roofs, outlines);
+}
+
+bool FindRoofsOnFloor(const CZhuGouJian& column, std::uint64_t floor, std::vector<sys::HandledObject*>& roofs,
+                      std::vector<std::vector<sys::PolyVertex>>& outlines) {
     if (column.topByRoofLine == 0) return false;
     const std::vector<sys::PolyVertex> own = column.PlanOutline();
-    const std::uint64_t floor = upper ? Neighbour(column.BlockId(), 1) : column.BlockId();
     const std::size_t before = roofs.size();
     sys::Bound2d box;
     if (!own.empty()) sys::BulgePolygonBounds(box, own.data(), static_cast<int>(own.size()));

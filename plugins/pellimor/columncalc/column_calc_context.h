@@ -36,6 +36,9 @@ bool ComputeColumnCalcContext(CZhuGouJian& column, std::vector<ColumnZone>& zone
 // the column's top does not follow the roof line, else whether any was found.
 bool FindRoofsOver(const CZhuGouJian& column, std::vector<sys::HandledObject*>& roofs,
                    std::vector<std::vector<sys::PolyVertex>>& outlines, bool upper);
+// The same on a given floor, for a column that is not on a floor yet.
+bool FindRoofsOnFloor(const CZhuGouJian& column, std::uint64_t floor, std::vector<sys::HandledObject*>& roofs,
+                      std::vector<std::vector<sys::PolyVertex>>& outlines);
 // Lowers height to the lowest roof level over a vertex of the column's plan outline.
 void LowerColumnTopToRoof(const CZhuGouJian& column, std::int32_t storeyHeight, std::int32_t& height);
 

@@ -1,13 +1,12 @@
 #include "plugins/pellimor/library/auto_place_columns.h"
 
+#include "platform/windows.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/drawing_offset.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/library/auto_place_names.h"
 #include "plugins/pellimor/library/closed_polylines.h"
-#include "plugins/pellimor/library/column_commit.h"
-#include "plugins/pellimor/library/column_supports.h"
-#include "plugins/pellimor/library/floor_column_index.h"
+#include "plugins/pellimor/library/settle_on_floor.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/cad/cad_text.h"
@@ -19,7 +18,12 @@
 namespace pellimor {
 
 int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const std::vector<sys::CadEntity*>& selection,
-                     sys::Database& database, sys::Editor& editor, PlacementResults& results) {
+                     sys::Database& database, sys::Editor& editor, PlacementResults& results,
+                     bool firstHighStub) {
+    // The user must not start anything in the main window while the columns are made; the
+    // command's completion enables it again.
+    sys::Application* host = GetHostApplication();
+    if (HWND main = host != nullptr ? host->GetMainWindow() : nullptr) EnableWindow(main, FALSE);
     if (selection.empty()) return 0;
     results.Clear();
     const std::vector<const sys::CadEntity*> items(selection.begin(), selection.end());
@@ -30,11 +34,7 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
     const std::uint64_t floorId = database.CurrentFloorId();
     auto* floorTable = static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, true) : nullptr);
     const sys::Matrix44 offset = *CurrentDrawingOffset();
-    FloorColumnIndex columns;
-    columns.LoadFloor(floorId);
-    const ColumnSupports supports(floorId);
-    sys::Application* host = GetHostApplication();
-    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+    FloorSettling settling(floorId, firstHighStub);
 
     AutoPlaceSteps steps;
     steps.findDetail = [&](const std::wstring& text) { return FindDetailForFloor(details, text, floor); };
@@ -49,12 +49,10 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
         const BianKuang_Base* outline = detail.FirstOutline();
         CZhuGouJian column(detail);
         if (outline == nullptr || !outline->FitTo(corners, column.placement)) return PlaceOutcome::kNotFitted;
-        if (paths != nullptr && columns.Overlaps(column, *paths)) return PlaceOutcome::kOverlapping;
-        supports.Settle(column);
-        OrderSectionEdges(column);
+        if (settling.SettleOnFloor(column)) return PlaceOutcome::kOverlapping;
         if (floorTable == nullptr || transaction->AddObject(&column) == 0) return PlaceOutcome::kNotFitted;
         floorTable->AppendEntity(&column);
-        columns.Add(column);
+        settling.Placed(column);
         return PlaceOutcome::kPlaced;
     };
     const int placed = AutoPlaceNames(sorted, offset, steps, results);

@@ -1,10 +1,7 @@
-// What a new column stands on: its bottom is set from the foundation members under its
-// centre (on its own floor, else on the floor below), else from the column it stands on in
-// the floor below; with neither its bottom stays and the foundation is assumed.
-//
-// Not here yet (later work on the column's foundations and rebar): the footing parts under
-// the column, the members above that would set its top, and the layout of its bars with
-// the first stub chosen in the placement panel.
+// What a new column stands on and what caps it. Its bottom is set from the foundation
+// members under its centre (on its own floor, else on the floor below), else from the column
+// it stands on in the floor below, else from the footing part under it; with none of them its
+// bottom stays and the foundation is assumed. Its top follows the first roof over it.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +18,13 @@ class CZhuGouJian;
 
 class ColumnSupports {
 public:
-    // Reads the floor's bottom elevation and the columns of the floor below once, for a run
-    // of placements on the floor.
+    // Reads the floor's elevations and the columns of the floor below once, for a run of
+    // placements on the floor.
     explicit ColumnSupports(std::uint64_t floorId);
 
     // Sets the column's bottom offset and what it stands on (its foundation thickness
-    // field: the supports' depth, 1 on a column, -500 assumed).
+    // field: the supports' depth, 1 on a column, 2 in a footing part, -500 assumed), then its
+    // top from a roof over it.
     void Settle(CZhuGouJian& column) const;
 
     // The top offset of the first column below whose outline the outline touches; false
@@ -38,6 +36,10 @@ private:
         std::vector<sys::PolyVertex> outline;
         std::int32_t topOffset;
     };
+    // The bottom from a footing part when nothing else carries the column.
+    void SettleInFooting(CZhuGouJian& column, const sys::Bound2d& box) const;
+    void SettleTop(CZhuGouJian& column, const sys::Point2d& centre) const;
+
     // The members under the new columns do not change while they are placed: looked up from
     // the run's plan cells, not by walking the floor for every column.
     CalculationRunScope run_;
@@ -45,6 +47,7 @@ private:
     std::uint64_t floorBelowId_ = 0;
     sys::Matrix44 toFloorBelow_;
     std::int32_t floorBottom_ = 0;
+    std::int32_t storeyHeight_ = 0;
     std::vector<Below> below_;
     ColumnPlanIndex belowIndex_;
 };

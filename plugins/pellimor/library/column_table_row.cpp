@@ -13,6 +13,8 @@ namespace {
 constexpr wchar_t kFullWidthTilde = L'\xFF5E';
 constexpr wchar_t kTimes = L'\x00D7';
 constexpr std::size_t npos = std::wstring::npos;
+// More bars or stirrup legs along one side than any column section holds.
+constexpr int kMostTableBarsPerSide = 10000;
 
 bool IsRangeText(const std::wstring& s) {
     return s.find(L'~') != npos || s.find(kFullWidthTilde) != npos || s.find(L'-') != npos;
@@ -108,12 +110,15 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
             if (at == npos) {
                 at = s.find(L'-');
             }
+            row.hasRange = true;
             row.bottomText = s.substr(0, at);
             row.topText = s.substr(at + 1);
             continue;
         }
         // A later notation replaces an earlier one; a text that is none leaves it.
-        ParseStirrupNotation(s, row.stirrup);
+        if (ParseStirrupNotation(s, row.stirrup)) {
+            row.hasStirrup = true;
+        }
         const std::size_t open = s.find(L'(');
         const std::size_t close = s.find(L')');
         const std::size_t x = FirstSizeSeparator(s);
@@ -182,6 +187,10 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
         g[2] = g[1];
         nb = 2;
         nh = c[1] + 2;
+    } else if (row.shapeKind == 4) {
+        // A circle has no sides: the total count is the number of bars around it.
+        g[1] = g[2] = g[0];
+        nb = nh = c[0];
     } else {
         g[1] = g[2] = g[0];
         nb = nh = c[0] < 8 ? c[0] : (c[0] - 4) / 4 + 2;
@@ -195,6 +204,11 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
     row.middleBSpec = g[1];
     row.middleHSpec = g[2];
     if (row.shapeKind == 1 && (nb < 2 || nh < 2)) {
+        return std::nullopt;
+    }
+    // A count beyond any section is a misread text; drawn, it could make bars and hoops by the
+    // billion.
+    if (std::max({nb, nh, row.legsB, row.legsH}) > kMostTableBarsPerSide) {
         return std::nullopt;
     }
     return row;

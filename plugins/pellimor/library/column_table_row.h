@@ -19,6 +19,8 @@ namespace pellimor {
 struct ColumnTableRowValues {
     std::wstring name;
     // The two sides of the range text, as written; the detail reads its elevations from them.
+    // Without a range text the detail keeps the elevations it was made with.
+    bool hasRange = false;
     std::wstring bottomText;
     std::wstring topText;
     double width = 0.0;
@@ -26,7 +28,9 @@ struct ColumnTableRowValues {
     int shapeKind = 1;  // 1 rectangle, 4 circle
     int legsB = 0;      // m: legs across the b side
     int legsH = 0;      // n: legs across the h side
-    // The last text that parses as a stirrup notation; empty when none does.
+    // The last text that parses as a stirrup notation; empty (and hasStirrup false) when none
+    // does.
+    bool hasStirrup = false;
     sys::RebarAltDenseSpacingSpec stirrup;
     int barCounts[3] = {0, 0, 0};
     int barsAlongB = 0;  // nb, corners included
@@ -42,8 +46,9 @@ struct ColumnTableRowValues {
 std::vector<std::vector<const sys::CadText*>> SplitTableRowByElevation(
     const std::vector<const sys::CadText*>& rowTexts);
 
-// Null for an empty sub-row, and for a rectangular one with fewer than two bars along a
-// side: the bar spacing of its drawing would divide by zero.
+// Null for an empty sub-row, for a rectangular one with fewer than two bars along a side (the
+// bar spacing of its drawing would divide by zero), and for one with more than 10000 bars or
+// stirrup legs along a side (a misread text).
 std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const sys::CadText*>& texts,
                                                        const std::wstring& name);
 

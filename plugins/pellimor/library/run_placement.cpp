@@ -6,10 +6,9 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/library/auto_place_columns.h"
 #include "plugins/pellimor/library/column_commit.h"
-#include "plugins/pellimor/library/column_supports.h"
-#include "plugins/pellimor/library/floor_column_index.h"
 #include "plugins/pellimor/library/mouse_placement.h"
 #include "plugins/pellimor/library/place_by_name.h"
+#include "plugins/pellimor/library/settle_on_floor.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -38,7 +37,8 @@ int RunPlacement(PlacementRequest& request, const FloorRange& floor, PlacementRe
         std::vector<sys::CadEntity*> selection;
         for (int n = 0; n < box.Count(); ++n)
             if (sys::CadEntity* item = box.At(n)) selection.push_back(item);
-        return AutoPlaceColumns(*request.details, floor, selection, *database, *editor, results);
+        return AutoPlaceColumns(*request.details, floor, selection, *database, *editor, results,
+                                request.firstHighStub);
     }
     if (request.mode == PlacementMode::kByName && request.details != nullptr) {
         const DataListEx& details = *request.details;
@@ -53,16 +53,11 @@ int RunPlacement(PlacementRequest& request, const FloorRange& floor, PlacementRe
     if (host != nullptr) host->ShowPrompt(MousePlacementHint(detail->FirstOutline()->IsCircle()).c_str());
 
     CZhuGouJian column(*detail);
-    FloorColumnIndex columns;
-    columns.LoadFloor(database->CurrentFloorId());
-    const ColumnSupports supports(database->CurrentFloorId());
-    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+    FloorSettling settling(database->CurrentFloorId(), request.firstHighStub);
     return PlaceColumnsWithMouse(*editor, column, [&](CZhuGouJian& placed) {
-        if (paths != nullptr && columns.Overlaps(placed, *paths)) return false;
-        supports.Settle(placed);
-        OrderSectionEdges(placed);
+        if (settling.SettleOnFloor(placed)) return false;
         if (!AddColumnToCurrentFloor(*database, placed)) return false;
-        columns.Add(placed);
+        settling.Placed(placed);
         return true;
     });
 }

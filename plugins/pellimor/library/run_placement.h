@@ -16,6 +16,8 @@ struct PlacementRequest {
     PlacementMode mode = PlacementMode::kByList;
     const DataListEx* details = nullptr; // the library list of the panel's building
     const ZhuDaYang* detail = nullptr;   // kept from one request to the next
+    // The panel's "起始桩": the first bar of each new column takes the high stub ("高桩").
+    bool firstHighStub = true;
 };
 
 // Answers the number of columns added to the current floor; the detail picked by name stays

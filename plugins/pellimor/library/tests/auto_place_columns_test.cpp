@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/windows.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"
@@ -139,6 +140,24 @@ TEST_F(AutoPlaceColumnsTest, AnEmptySelectionLeavesTheResults) {
     sys::CadPolyline stroke = Rect(0, 0, 1, 1);
     EXPECT_EQ(Run({&stroke}), 0);
     EXPECT_TRUE(results.Empty()) << "a selection holding anything replaces them";
+}
+
+TEST_F(AutoPlaceColumnsTest, TheMainWindowIsDisabledUntilTheCommandEnds) {
+    WNDCLASSW wc{};
+    if (!GetClassInfoW(nullptr, L"AutoPlaceHost", &wc)) {
+        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpszClassName = L"AutoPlaceHost";
+        RegisterClassW(&wc);
+    }
+    HWND main = CreateWindowExW(0, L"AutoPlaceHost", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(main, nullptr);
+    project.app.mainWindow = main;
+    sys::CadText name(L"KZ1", -1, {1000, 700}, kTextHeight, 0, 1, 0);
+    sys::CadPolyline upright = Rect(600, 0, 400, 600);
+    EXPECT_EQ(Run({&name, &upright}), 1);
+    EXPECT_FALSE(IsWindowEnabled(main));
+    project.app.mainWindow = nullptr;
+    DestroyWindow(main);
 }
 
 } // namespace

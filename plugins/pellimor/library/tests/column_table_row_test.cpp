@@ -94,6 +94,20 @@ TEST(ColumnTableRowTest, TotalBarCountGivesBarsPerSide) {
     }
 }
 
+TEST(ColumnTableRowTest, ACircleTakesTheTotalCountAroundIt) {
+    for (const int count : {6, 8, 12, 16}) {
+        Texts t;
+        t.Add(L"D800", 200);
+        const std::wstring bars = std::to_wstring(count) + L"C25";
+        t.Add(bars.c_str(), 300);
+        const auto row = ReadColumnTableRow(t.list, L"Z1");
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->shapeKind, 4);
+        EXPECT_EQ(row->barsAlongB, count);
+        EXPECT_EQ(BuildTableDetailShapes(*row).bars.size(), static_cast<std::size_t>(count));
+    }
+}
+
 TEST(ColumnTableRowTest, TextShapesReadAsSizesLegsOrDiameter) {
     const struct {
         const wchar_t* text;
@@ -153,6 +167,31 @@ TEST(ColumnTableRowTest, TooFewBarsPerSideRefusesTheDetail) {
         EXPECT_FALSE(ReadColumnTableRow(t.list, L"KZ1").has_value());
     }
     EXPECT_FALSE(ReadColumnTableRow({}, L"KZ1").has_value());
+}
+
+TEST(ColumnTableRowTest, CountsBeyondAnySectionRefuseTheDetail) {
+    const struct {
+        const wchar_t* legs;
+        const wchar_t* bars;
+        bool drawn;
+    } cases[] = {
+        {L"1(10000×4)", L"4C25", true},
+        {L"1(10001×4)", L"4C25", false},
+        {L"1(4×2147483647)", L"4C25", false},
+        {L"1(4×4)", L"65535C25", false},  // 16384 a side
+        {L"1(4×4)", L"39996C25", true},   // 10000 a side
+        {L"1(-5×4)", L"4C25", true},      // no inner legs across b
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.legs << " " << c.bars);
+        Texts t;
+        t.Add(L"600×600", 100);
+        t.Add(c.bars, 200);
+        t.Add(c.legs, 300);
+        const auto row = ReadColumnTableRow(t.list, L"KZ1");
+        EXPECT_EQ(row.has_value(), c.drawn);
+        if (row) EXPECT_LE(BuildTableDetailShapes(*row).stirrups.size(), 10000U);
+    }
 }
 
 TEST(ColumnTableRowTest, HostileIntegersStayWithinRange) {

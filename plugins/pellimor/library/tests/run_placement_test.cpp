@@ -153,5 +153,28 @@ TEST_F(RunPlacementTest, AutomaticallyFromABoxOfTheDrawing) {
     EXPECT_EQ(Run(), 0) << "a cancelled box ends";
 }
 
+TEST_F(RunPlacementTest, TheRequestsFirstStubGoesToTheBarsOfEachNewColumn) {
+    auto* detail = static_cast<ZhuDaYang*>(library.At(0)->drawing.get());
+    for (const sys::Point2d& p : std::vector<sys::Point2d>{{360, 560}, {40, 560}, {360, 40}, {40, 40}})
+        detail->AddItem(std::make_unique<DianJin_Base>(static_cast<float>(p.x), static_cast<float>(p.y), false,
+                                                       sys::GradeDiameter(3, 25)));
+    request.mode = PlacementMode::kByList;
+    request.detail = kz1;
+    for (const bool high : {true, false}) {
+        SCOPED_TRACE(high);
+        request.firstHighStub = high;
+        tx.added.clear();
+        editor.points = {{high ? 0.0 : 5000.0, 0, 0}};
+        EXPECT_EQ(Run(), 1);
+        ASSERT_EQ(tx.added.size(), 1U);
+        const auto* column = dynamic_cast<const CZhuGouJian*>(tx.added[0].get());
+        ASSERT_NE(column, nullptr);
+        ASSERT_EQ(column->sectionBarDots.size(), 4U);
+        EXPECT_EQ(column->sectionBarDots[0].Position(), sys::Point2d(40, 40)) << "walked from the lowest-left";
+        EXPECT_EQ(column->sectionBarDots[0].IsHighStub(), high);
+        EXPECT_EQ(column->sectionBarDots[1].IsHighStub(), !high);
+    }
+}
+
 } // namespace
 } // namespace pellimor

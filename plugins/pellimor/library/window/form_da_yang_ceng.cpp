@@ -190,11 +190,14 @@ void Form_DaYang_Ceng::ClearPlacementResults() {
 
 void Form_DaYang_Ceng::OnRefresh(ui::Control*, void*) { RefreshDetailList(); }
 
+// The stub choice is read here, on the window's thread; the command thread reads only the request.
 void Form_DaYang_Ceng::OnPlaceByNameClicked(ui::Control*, void*) {
+    request.firstHighStub = StartsWithHighStub();
     if (sys::Document* document = OpenDocument()) document->RunCommand(PlaceByNameCommand);
 }
 
 void Form_DaYang_Ceng::OnAutoPlaceClicked(ui::Control*, void*) {
+    request.firstHighStub = StartsWithHighStub();
     if (sys::Document* document = OpenDocument()) document->RunCommandThen(AutoPlaceCommand, ReenableMainWindow);
 }
 
@@ -203,6 +206,7 @@ void Form_DaYang_Ceng::OnDetailItemClicked(ui::Control*, void* item) {
     detailTree.SelectItem(static_cast<HTREEITEM>(item));
     clickedEntry_ = static_cast<const DataBase_DaYang*>(detailTree.GetItemData(static_cast<HTREEITEM>(item)));
     if (ClickedDetail() == nullptr) return;
+    request.firstHighStub = StartsWithHighStub();
     if (sys::Document* document = OpenDocument()) document->RunCommand(PlaceSelectedCommand);
 }
 

@@ -1,0 +1,80 @@
+// The bars of a new column laid out from the first stub chosen: round the polygon from its
+// lowest-left edge, round the circle counter-clockwise from its lowest bar.
+#include "plugins/pellimor/column/column_bar_layout.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+
+namespace pellimor {
+namespace {
+
+// A circle of diameter 800 with its lowest point at the origin; bars on the radius 360.
+void Round(CZhuGouJian& column, const std::vector<double>& degrees) {
+    sys::PolyVertex outline[] = {{sys::Point2d(0, 0), 1.0F}, {sys::Point2d(0, 800), 1.0F}};
+    column.sectionOutlines.emplace_back(outline, 2);
+    for (const double d : degrees) {
+        const double a = d * std::numbers::pi / 180;
+        column.sectionBarDots.emplace_back(static_cast<float>(360 * std::cos(a)), static_cast<float>(400 + 360 * std::sin(a)),
+                                           false, sys::GradeDiameter(3, 25));
+    }
+}
+
+double Degrees(const CZhuGouJian& column, std::size_t i, const sys::Point2d& centre) {
+    const sys::Point2d p = column.placement.TransformPoint2d(column.sectionBarDots[i].Position());
+    double d = std::atan2(p.y - centre.y, p.x - centre.x) * 180 / std::numbers::pi;
+    if (d < -0.5) d += 360;
+    return std::round(d);
+}
+
+TEST(ColumnBarLayoutTest, RoundBarsWalkCounterClockwiseFromTheLowest) {
+    const struct {
+        const char* name;
+        sys::Matrix44 placement;
+        bool high;
+        std::vector<double> planDegrees;  // the walk, as seen on the plan
+    } cases[] = {
+        {"unturned, first high", sys::Matrix44(), true, {270, 0, 90, 180}},
+        {"unturned, first low", sys::Matrix44(), false, {270, 0, 90, 180}},
+        {"turned a quarter", sys::Matrix44::Rotation(0, 0, 1, std::numbers::pi / 2), true, {270, 0, 90, 180}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZhuGouJian column;
+        Round(column, {90, 180, 0, 270});  // listed out of order
+        column.placement = c.placement;
+        const sys::Point2d centre = column.placement.TransformPoint2d({0, 400});
+        LayoutRoundBars(column, c.high);
+        ASSERT_EQ(column.sectionBarDots.size(), 4U);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(Degrees(column, i, centre), c.planDegrees[i]) << i;
+            EXPECT_EQ(column.sectionBarDots[i].IsHighStub(), (i % 2 == 0) == c.high) << i;
+        }
+    }
+}
+
+TEST(ColumnBarLayoutTest, OnlyARoundSectionIsWalkedAsACircle) {
+    CZhuGouJian column;
+    const sys::PolyVertex outline[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    column.sectionOutlines.emplace_back(outline, 4);
+    column.sectionBarDots.emplace_back(360.0F, 360.0F, true, sys::GradeDiameter(3, 25));
+    column.sectionBarDots.emplace_back(40.0F, 40.0F, true, sys::GradeDiameter(3, 25));
+    LayoutRoundBars(column, false);
+    EXPECT_EQ(column.sectionBarDots[0].Position().x, 360.0) << "a polygon is left alone";
+    EXPECT_TRUE(column.sectionBarDots[0].IsHighStub());
+    LayoutPolygonBars(column, false);
+    EXPECT_EQ(column.sectionBarDots[0].Position().x, 40.0) << "the walk starts at the lowest-left edge";
+    EXPECT_FALSE(column.sectionBarDots[0].IsHighStub());
+    LayoutPolygonBars(column, true);
+    EXPECT_TRUE(column.sectionBarDots[0].IsHighStub());
+    CZhuGouJian empty;
+    LayoutRoundBars(empty, true);
+    LayoutPolygonBars(empty, true);
+}
+
+} // namespace
+} // namespace pellimor

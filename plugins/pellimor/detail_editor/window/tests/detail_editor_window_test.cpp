@@ -503,7 +503,8 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     form->editorCanvas.stirrupSpec.Parse(L"C10@150");
     form->OnAnnotateStirrup(nullptr, nullptr);
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({300, 40});
+    // On the band of the bottom leg, where the stirrup is drawn (16 outside the bars).
+    ClickAt({300, 24});
     // The insertion prompt shows the annotation from the picked point.
     ASSERT_TRUE(PumpUntil([this] {
         auto* jig = dynamic_cast<Draw_ZhuJin*>(form->editorCanvas.jig.load());
@@ -517,7 +518,7 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     };
     ASSERT_TRUE(PumpUntil([&] { return annotations().size() == 1; }));
     const YinXianBZ_TuY* made = annotations()[0];
-    EXPECT_NEAR(made->Vertices().at(0).y, 40, 2 * form->editorCanvas.PixelSize());
+    EXPECT_NEAR(made->Vertices().at(0).y, 24, 2 * form->editorCanvas.PixelSize());
     EXPECT_EQ(made->Text().substr(1), L"10@150");
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, made);
     ASSERT_TRUE(WaitForPrompt());
@@ -539,7 +540,7 @@ TEST_F(DetailEditorWindow, TheFirstPaintLetsAStirrupOfTheDrawingsNotationFollowI
     detail.AddItem(std::make_unique<GuJin_Base>(tie, 2, sys::RebarAltDenseSpacingSpec::FromText(L"C8@100"), 3, 3,
                                                 nullptr));
     auto annotation = std::make_unique<BiaoZhu_Base>();
-    annotation->SetVertices({{463, 300}}); // 3 off the hoop's right leg
+    annotation->SetVertices({{479, 300}}); // 3 off the band of the hoop's right leg
     annotation->SetAnchor({700, 300});
     annotation->SetText(L"C12@100");
     detail.AddItem(std::move(annotation));

@@ -24,8 +24,9 @@ void DianJin_TuY::SetText(std::uint64_t field, const wchar_t* text, unsigned len
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
     const double v = sys::ParseDouble(typed.c_str());
     const float single = static_cast<float>(v);
-    // A diameter the record cannot hold would come back as another one.
-    if (field == kDiameterField && std::isfinite(single) && single >= 0 && single <= kLargestDiameter) {
+    // A diameter the record cannot hold would come back as another one; below a whole
+    // millimetre (a cleared text reads as 0) the bar would have none.
+    if (field == kDiameterField && std::isfinite(single) && single >= 1 && single <= kLargestDiameter) {
         const int m = static_cast<int>(std::trunc(single));
         if (m != Diameter())
             SetDiameter(v > m + kHalfMillimetre ? static_cast<float>(m) + 0.5f : static_cast<float>(m));

@@ -22,7 +22,8 @@ public:
 
     // Field 1, the diameter typed over the dot: a new whole millimetre sets the diameter
     // (with the half millimetre when the fraction says so) and keeps the grade; the same
-    // whole millimetre, a negative value or one the record cannot hold change nothing. With
+    // whole millimetre, less than 1 (a cleared text), or more than the record holds change
+    // nothing. With
     // a canvas one undo step.
     void SetText(std::uint64_t field, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
     // The end of a drag: the dot moves by the matrix and snaps within 12 onto the first

@@ -134,7 +134,8 @@ struct DiameterCase {
 TEST(BarDotText, ANewWholeMillimetreSetsTheDiameterAndTheHalfOnlyAboveIt) {
     const DiameterCase cases[] = {
         {16, L"20.4", 20}, {16, L"20.6", 20.5f}, {16, L"20", 20},  {16, L"16.5", 16},
-        {16, L"-20", 16},  {16, L"200", 16},     {12, L"32.0004", 32},
+        {16, L"-20", 16},  {16, L"200", 16},     {12, L"32.0004", 32}, {16, L"", 16},
+        {16, L"0.6", 16},  {16, L"x", 16},
     };
     for (const DiameterCase& c : cases) {
         DaYang_Quick canvas;
@@ -281,7 +282,7 @@ TEST(OutlineDrawing, TheBarLineInsideAndACrossOnEveryMarkedEdgeOfAShapedNode) {
 
 TEST(OutlineDoubleClick, ACircularSectionTurnsItsRingHalfAStepInOneUndoStep) {
     DaYang drawing;
-    drawing.AddItem(Outline({{0, -300, 1}, {0, 300, 1}}));
+    drawing.AddItem(Outline({sys::PolyVertex(Point2d(0, -300), 1), sys::PolyVertex(Point2d(0, 300), 1)}));
     const double kPi = 3.141592653589793;
     for (int i = 0; i < 4; ++i)
         drawing.AddItem(Dot(260 * std::cos(i * kPi / 2), 260 * std::sin(i * kPi / 2)));

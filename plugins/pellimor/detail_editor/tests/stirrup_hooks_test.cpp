@@ -170,15 +170,19 @@ TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookOfTheBa
     // The pick sees the band where the user sees it, 12 + 4 outside the bars' centres: the
     // bottom leg (segment 1) as a line at y = -16, not the centre line.
     EXPECT_TRUE(pick.drawn.empty());
-    bool bottom = false;
-    for (const PickRecorder::BandLine& line : pick.band)
+    bool bottomPicked = false, rightPicked = false;
+    for (const PickRecorder::BandLine& line : pick.band) {
         if (std::fabs(line.from.y + 16) < 1e-6 && std::fabs(line.to.y + 16) < 1e-6) {
             EXPECT_EQ(line.item, 1);
-            bottom = true;
+            bottomPicked = true;
         }
-    EXPECT_TRUE(bottom);
-    for (const PickRecorder::BandLine& line : pick.band)
-        if (std::fabs(line.from.x - 416) < 1e-6 && std::fabs(line.to.x - 416) < 1e-6) EXPECT_EQ(line.item, 2);
+        if (std::fabs(line.from.x - 416) < 1e-6 && std::fabs(line.to.x - 416) < 1e-6) {
+            EXPECT_EQ(line.item, 2);
+            rightPicked = true;
+        }
+    }
+    EXPECT_TRUE(bottomPicked);
+    EXPECT_TRUE(rightPicked);
 
     // A line bar of a shaped-node drawing is filled about its centre line, which the pick is
     // told part by part.

@@ -28,6 +28,14 @@ public:
     // canvas) is one undo step with both frame chains, and rebuilds the chains and the bar line.
     void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
                   sys::QuickDraw* canvas) override;
+    // Lengthen or shorten the section along one axis by d: the vertices on the far side of
+    // c (within 1) move, and so do the bar line's ends 40 further in, each end on its own,
+    // so that the bar line follows without being rebuilt. Plus moves those above c by +d,
+    // Minus those below c by -d.
+    void StretchPlusX(float c, float d);
+    void StretchPlusY(float c, float d);
+    void StretchMinusX(float c, float d);
+    void StretchMinusY(float c, float d);
     // The inner bar line of paired bars: edges built at 2t appended to the bar line, whose
     // edges stay.
     void AddInnerBarLine(double t);

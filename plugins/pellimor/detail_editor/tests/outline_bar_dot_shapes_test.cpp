@@ -308,6 +308,32 @@ TEST(OutlineDoubleClick, ACircularSectionTurnsItsRingHalfAStepInOneUndoStep) {
     EXPECT_EQ(other.undoStack.Size(), none);
 }
 
+TEST(OutlineStretch, TheFarSideMovesWithTheBarLine40InsideIt) {
+    BianKuang_TuY outline(*Outline({{0, 0}, {500, 0}, {500, 400}, {0, 400}}));
+    outline.StretchPlusX(500, 100);
+    EXPECT_EQ(outline.Vertex(0).vertex.point.x, 0);
+    EXPECT_EQ(outline.Vertex(1).vertex.point.x, 600);
+    EXPECT_EQ(outline.Vertex(2).vertex.point.x, 600);
+    // The bar line's right side (x = 460, 40 inside) moves; its left side does not.
+    int moved = 0;
+    for (const auto& edge : outline.Edges())
+        for (const Point2d& end : {edge->Start(), edge->End()}) {
+            EXPECT_TRUE(end.x == 40 || end.x == 560) << end.x;
+            moved += end.x == 560 ? 1 : 0;
+        }
+    EXPECT_GT(moved, 0);
+    outline.StretchMinusY(0, 50);
+    EXPECT_EQ(outline.Vertex(0).vertex.point.y, -50);
+    EXPECT_EQ(outline.Vertex(3).vertex.point.y, 400);
+
+    // Within 1 before c a vertex still moves.
+    BianKuang_TuY edges;
+    edges.Vertices() = {OutlineVertex{sys::PolyVertex(499.5, 0), 0}, OutlineVertex{sys::PolyVertex(498, 0), 0}};
+    edges.StretchPlusX(500, 10);
+    EXPECT_EQ(edges.Vertex(0).vertex.point.x, 509.5);
+    EXPECT_EQ(edges.Vertex(1).vertex.point.x, 498);
+}
+
 TEST(StirrupNotation, AnAnnotationTouchingTheBandDecidesTheSavedNotation) {
     DaYang_Quick canvas;
     canvas.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");

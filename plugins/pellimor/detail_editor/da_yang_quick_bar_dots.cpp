@@ -18,8 +18,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-bool IsShapedNode(int mode) { return mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail; }
-
 float SingleDistance(const sys::Point2d& a, const sys::Point2d& b) {
     const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
     return std::sqrt(dx * dx + dy * dy);

@@ -11,8 +11,6 @@ namespace {
 constexpr std::uint64_t kDiameterField = 1;
 // The record keeps whole millimetres in 7 bits.
 constexpr float kLargestDiameter = 127;
-// A fraction above this is the half millimetre.
-constexpr double kHalfMillimetre = 0.001;
 
 } // namespace
 
@@ -28,8 +26,10 @@ void DianJin_TuY::SetText(std::uint64_t field, const wchar_t* text, unsigned len
     // millimetre (a cleared text reads as 0) the bar would have none.
     if (field == kDiameterField && std::isfinite(single) && single >= 1 && single <= kLargestDiameter) {
         const int m = static_cast<int>(std::trunc(single));
+        // The record keeps the half millimetre from half a millimetre up: 20.4 is 20, 20.6
+        // is 20.5.
         if (m != Diameter())
-            SetDiameter(v > m + kHalfMillimetre ? static_cast<float>(m) + 0.5f : static_cast<float>(m));
+            SetDiameter(single);
     }
     if (canvas != nullptr)
         canvas->EndRecord();

@@ -21,7 +21,7 @@ public:
     void AddToImage(sys::VectorImage* image) override;
 
     // Field 1, the diameter typed over the dot: a new whole millimetre sets the diameter
-    // (with the half millimetre when the fraction says so) and keeps the grade; the same
+    // (with the half millimetre from a fraction of 0.5) and keeps the grade; the same
     // whole millimetre, less than 1 (a cleared text), or more than the record holds change
     // nothing. With
     // a canvas one undo step.

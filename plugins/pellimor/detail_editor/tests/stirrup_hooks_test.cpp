@@ -286,10 +286,11 @@ TEST(StirrupAnnotation, AStirrupLinksTheFirstAnnotationWhoseLeaderEndLiesWithin8
     EXPECT_EQ(hoop->linkedAnnotation, nullptr);
     hoop->LinkAnnotation();
     EXPECT_EQ(hoop->linkedAnnotation, later);
-    // The hook's tail counts too: a tie's 135-degree start hook runs back over it, to its left.
+    // A straight tie's band runs on its left, its start hook bending back across it.
     GuJin_TuY tailOnly(Stirrup(kTie, 3, 0));
-    EXPECT_TRUE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(10, 15), Point2d(25, 25))));
-    EXPECT_FALSE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(10, -25), Point2d(25, -15))));
+    EXPECT_TRUE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(195, 15), Point2d(205, 17))));
+    EXPECT_FALSE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(195, -17), Point2d(205, -15))));
+    EXPECT_TRUE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(10, -25), Point2d(25, -15))));
 }
 
 } // namespace

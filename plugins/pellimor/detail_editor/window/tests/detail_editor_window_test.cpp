@@ -441,13 +441,13 @@ TEST_F(DetailEditorWindow, APickedLegGivesItsEndTheChosenHookOneUndoStepAPick) {
     form->OnSetHookKind(nullptr, reinterpret_cast<void*>(std::intptr_t{2})); // "90度弯钩"
     EXPECT_EQ(form->hookKind, 2);
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({300, 40}); // the first leg: the start hook
+    ClickAt({300, 24}); // the band of the first leg (16 outside it): the start hook
     ASSERT_TRUE(PumpUntil([&] { return hoop.StartHook() == 2; }));
     EXPECT_EQ(hoop.EndHook(), 3);
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({560, 200}); // a middle leg: no end
+    ClickAt({576, 200}); // a middle leg: no end
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({40, 200}); // the last leg: the end hook
+    ClickAt({24, 200}); // the last leg: the end hook
     ASSERT_TRUE(PumpUntil([&] { return hoop.EndHook() == 2; }));
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
@@ -1004,7 +1004,7 @@ TEST_F(DetailEditorWindow, ChosenStirrupsTakeTheEditorNotationThatATypedAnswerSe
     Type(L"C12@100\r");
     ASSERT_TRUE(PumpUntil([this] { return form->editorStirrupSpec.Spacing() == 100; }));
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({40, 200}); // the stirrup's left leg
+    ClickAt({24, 200}); // the band of the stirrup's left leg
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
     ClickAt({300, 200}, VK_RBUTTON); // ends the selection
     ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing() == 100; }));
@@ -1081,7 +1081,7 @@ TEST_F(DetailEditorWindow, TheDeleteKeyRemovesTheChosenStirrupInOneUndoStep) {
     form->Select(a);
     Pump();
     DrawHoop();
-    ClickAt({40, 200}); // chosen on the idle canvas
+    ClickAt({24, 200}); // its band chosen on the idle canvas
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
     PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
     PlatformInjectKey(VK_DELETE, FALSE, 0, 0);

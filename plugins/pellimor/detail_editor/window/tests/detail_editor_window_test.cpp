@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1037,8 +1039,55 @@ TEST_F(DetailEditorWindow, PlacedBarsGoOntoTheBarLineAndATypedDiameterHoldsForTh
     EXPECT_EQ(second->Spec().Diameter(), 12.0f) << "whole millimetres";
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_placed_bars.png");
     ASSERT_TRUE(form->editorCanvas.Undo());
     EXPECT_EQ(LiveDots(form->editorCanvas).size(), 1u) << "one undo step per bar";
+}
+
+TEST_F(DetailEditorWindow, ADraggedBarDotLandsOnTheNearBarLineCornerInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    form->barType = sys::GradeDiameter(3, 20);
+    form->OnPlaceBars(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 200});
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    const DianJin_TuY& dot = *LiveDots(form->editorCanvas)[0];
+    // Past the double-click time, so that the press is not taken as the placing click's second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Pump();
+    const std::size_t steps = form->editorCanvas.undoStack.Size();
+    const Point2d placed = dot.Position();
+    const auto screen = [this](const Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    };
+    // Dropped 8 off the bar line's corner (40, 360) in x and in y.
+    const POINT from = screen({40, 200}), to = screen({48, 352});
+    PlatformInjectMouseMove(from.x, from.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseMove(from.x, (from.y + to.y) / 2, 0);
+    Pump();
+    PlatformInjectMouseMove(to.x, to.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return std::fabs(dot.Position().y - 360) < 1e-3; }))
+        << dot.Position().x << "," << dot.Position().y;
+    EXPECT_NEAR(dot.Position().x, 40, 1e-3);
+    EXPECT_EQ(form->editorCanvas.undoStack.Size(), steps + 1);
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_dragged_dot.png");
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(dot.Position(), placed);
 }
 
 TEST_F(DetailEditorWindow, AWindowOverACornerPutsACornerBarAndChosenDotsTakeTheBarType) {

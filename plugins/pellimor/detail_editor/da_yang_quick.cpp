@@ -154,7 +154,7 @@ void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
         std::vector<GuJin_TuY*> stirrups;
         CollectStirrups(stirrups);
         for (GuJin_TuY* stirrup : stirrups) {
-            const sys::RebarAltDenseSpacingSpec effective = stirrup->EffectiveNotation(this);
+            const sys::RebarAltDenseSpacingSpec effective = stirrup->EffectiveNotation(nullptr);
             if (effective.diameterByte == stirrupSpec.diameterByte &&
                 effective.secondDiameterByte == stirrupSpec.secondDiameterByte && effective.word == stirrupSpec.word &&
                 effective.normalSpacing == stirrupSpec.normalSpacing)
@@ -170,13 +170,6 @@ DianJin_TuY& DianJin_TuY::Assign(DianJin_TuY& target, const DianJin_TuY& source)
     target.ownerDrawing = source.ownerDrawing;
     target.DianJin_Base::Assign(source);
     return target;
-}
-
-sys::RebarAltDenseSpacingSpec GuJin_TuY::EffectiveNotation(const DaYang_Quick* canvas) const {
-    const sys::RebarAltDenseSpacingSpec& own = GetSpec();
-    if (own.Spacing() != 0 && own.Spec().IsValid())
-        return own;
-    return canvas != nullptr ? canvas->stirrupSpec : sys::RebarAltDenseSpacingSpec();
 }
 
 void DaYang_Quick::OnSelectionChanged(int) {

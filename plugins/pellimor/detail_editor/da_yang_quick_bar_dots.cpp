@@ -1,4 +1,4 @@
-// The canvas's operations on its bar dots: snapping a picked point, refusing overlaps,
+// The canvas's operations on its bar dots: snapping a point onto a dot, refusing overlaps,
 // clearing the dots along a line, circle or arc before new ones are laid there, spreading
 // a circular section's ring and giving the dots their alternating splice levels.
 #include <algorithm>
@@ -10,18 +10,13 @@
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
-#include "plugins/pellimor/geometry/arc_measures.h"
-#include "plugins/pellimor/geometry/segment.h"
 #include "plugins/pellimor/geometry/segment_measures.h"
 #include "tolvek/sys/geometry/arc2d.h"
-#include "tolvek/sys/geometry/line2d.h"
 
 namespace pellimor {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-bool IsShapedNode(int mode) { return mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail; }
 
 float SingleDistance(const sys::Point2d& a, const sys::Point2d& b) {
     const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
@@ -29,73 +24,6 @@ float SingleDistance(const sys::Point2d& a, const sys::Point2d& b) {
 }
 
 } // namespace
-
-void DaYang_Quick::SnapToBarLine(sys::Point2d& p, float r) const {
-    if (IsShapedNode(mode))
-        return;
-    const BianKuang_TuY* outline = FirstOutline();
-    if (outline == nullptr)
-        return;
-    bool found = false;
-    double best = 0;
-    sys::Point2d candidate;
-    const auto consider = [&](const sys::Point2d& q) {
-        const double d = (q - p).LengthSquared();
-        if (!found || d < best) {
-            best = d;
-            candidate = q;
-            found = true;
-        }
-    };
-    for (const auto& edge : outline->Edges()) {
-        if (edge->TypeCode() == Line::kSegment) {
-            const sys::Point2d d = edge->End() - edge->Start();
-            if (d.Length() == 0)
-                continue;
-            Segment across;
-            SetCenteredSegment(p, (d / d.Length()).Perpendicular(), 10000, across);
-            sys::Point2d points[2];
-            if (across.IntersectWith(Segment(edge->Start(), edge->End()), points, 0.001) >= 1)
-                consider(points[0]);
-        } else if (edge->TypeCode() == Line::kArc) {
-            sys::Point2d centre;
-            double radius = 0;
-            ArcCentreFromBulge(edge->GetBulge(), edge->Start(), edge->End(), centre, radius);
-            sys::Point2d points[2];
-            if (ArcLineIntersections(edge->GetBulge(), edge->Start(), edge->End(), sys::Line2d::Through(centre, p),
-                                     points) == 1)
-                consider(points[0]);
-        }
-    }
-    const double r2 = static_cast<double>(r) * r;
-    sys::Point2d q = p;
-    if (found && best < r2)
-        q = candidate;
-    bool haveCorner = false;
-    double nearest = 0;
-    sys::Point2d corner;
-    for (const auto& edge : outline->Edges()) {
-        const sys::Point2d s = edge->Start();
-        const double d = (s - q).LengthSquared();
-        if (!haveCorner || d < nearest) {
-            nearest = d;
-            corner = s;
-            haveCorner = true;
-        }
-    }
-    if (haveCorner && nearest < r2)
-        q = corner;
-    std::vector<DianJin_TuY*> dots;
-    CollectBarDots(dots);
-    for (const DianJin_TuY* dot : dots) {
-        const sys::Point2d& at = dot->Position();
-        const bool nearQ = std::abs(at.x - q.x) < 5 && std::abs(at.y - q.y) < 5;
-        const bool isP = std::abs(at.x - p.x) <= 1 && std::abs(at.y - p.y) <= 1;
-        if (nearQ && !isP)
-            return;
-    }
-    p = q;
-}
 
 void DaYang_Quick::SnapToBarDot(sys::Point2d& p) const {
     std::vector<DianJin_TuY*> dots;

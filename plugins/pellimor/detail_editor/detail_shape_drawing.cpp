@@ -1,15 +1,12 @@
-// How the editable detail shapes draw on the canvas. The simple shapes draw their full look,
-// the annotation too (yin_xian_bz_tu_y.cpp); the outline and bar-dot shapes draw their plain
-// geometry and the stirrup its centre line with its hooks' tails (gu_jin_pick.cpp) and its
-// legend (gu_jin_legend.cpp), until their own look (the band, bar line, stub marks) is built.
+// How the simple detail shapes draw on the canvas. The outline (bian_kuang_drawing.cpp), the
+// bar dot (dian_jin_drawing.cpp), the stirrup (gu_jin_pick.cpp, gu_jin_legend.cpp) and the
+// annotation (yin_xian_bz_tu_y.cpp) draw in their own files.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
-#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
@@ -79,20 +76,8 @@ void JvXing_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     DrawVertices(renderer, CoverInset(c), true);
 }
 
-void BianKuang_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
-    renderer->SetColor(kWhite);
-    DrawVertices(renderer, GetPolyVertices(), true);
-}
-
 void GuJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
     DrawPicked(renderer, selected, nullptr);
 }
-
-void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
-    renderer->SetColor(IsHighStub() ? 0xFF0000 : 0xFFFF00);
-    const sys::Point2d p = Position();
-    renderer->FillCircle(&p, std::max(1, Diameter()) / 2.0);
-}
-
 
 } // namespace pellimor

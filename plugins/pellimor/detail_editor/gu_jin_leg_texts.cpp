@@ -75,7 +75,7 @@ void GuJin_TuY::DrawLegTexts(sys::QuickDraw::IRender* r) {
         count.SetSpec(own.Spec().grade, own.Spec().Diameter());
         count.Format(written, true);
     } else {
-        EffectiveNotation(ownerDrawing).Format(written, true);
+        EffectiveNotation(nullptr).Format(written, true);
     }
     const LegPlace place = PlaceOnLeg(path[k].point, path[k + 1].point);
     const double offset = lineBar ? -17 : (turn == -10 ? place.lift - 34 : place.lift + 22);

@@ -30,21 +30,6 @@ constexpr double kRowPitch = 50;
 // Below this a spacing is read as a number of stirrups.
 constexpr int kSmallestSpacing = 30;
 
-// A linked annotation's text overrides the notation: a spacing notation replaces it, a
-// count notation gives its bar and its count as the spacing.
-void ApplyAnnotationText(const std::wstring& text, sys::RebarAltDenseSpacingSpec& notation) {
-    const sys::RebarAltDenseSpacingSpec spacing = sys::RebarAltDenseSpacingSpec::FromText(text.c_str());
-    if (spacing.Spacing() != 0 && spacing.Spec().IsValid()) {
-        notation = spacing;
-        return;
-    }
-    const sys::RebarCountSpec count = sys::RebarCountSpec::FromText(text.c_str());
-    if (!count.IsValid()) return;
-    const sys::GradeDiameter bar = count.Spec();
-    notation.SetSpecs(bar.grade, static_cast<float>(bar.DiameterInt()), 0);
-    notation.SetSpacings(count.count, 0);
-}
-
 std::wstring BarText(const sys::RebarAltDenseSpacingSpec& notation) {
     const sys::GradeDiameter first = notation.Spec(), second = notation.SecondSpec();
     wchar_t buffer[sys::GradeDiameter::kFormatCapacity] = {};
@@ -95,8 +80,8 @@ bool GuJin_TuY::LegendRow(LegendRowData& row) const {
     else BuildLabel(row.label);
     if (!row.label.empty() && row.label[0] == L'☆') row.label.erase(0, 1);
 
-    // The own notation, else the drawing's; the annotation scan is the canvas's business.
-    row.notation = EffectiveNotation(ownerDrawing);
+    // The own notation, else the drawing's; a linked annotation's text overrides it.
+    row.notation = EffectiveNotation(nullptr);
     if (linkedAnnotation != nullptr) ApplyAnnotationText(linkedAnnotation->Text(), row.notation);
     return true;
 }

@@ -70,10 +70,12 @@ int BarLineHook(int code) {
     return 0;
 }
 
-// The stroked band's lines and arcs, each drawn at the band's width.
+// The stroked band's lines and arcs, each drawn at the band's width. A pick renderer is told
+// the part each belongs to.
 class BandSink final : public sys::StrokeSink {
 public:
-    BandSink(sys::QuickDraw::IRender* renderer, double width) : r_(renderer), width_(width) {}
+    BandSink(sys::QuickDraw::IRender* renderer, double width, bool pick)
+        : r_(renderer), width_(width), pick_(pick) {}
     void Line(double x1, double y1, double x2, double y2) override {
         const sys::Point2d ends[2] = {{x1, y1}, {x2, y2}};
         r_->DrawPath(ends, 2, width_, false);
@@ -82,10 +84,14 @@ public:
         const sys::Point2d centre(cx, cy);
         r_->DrawArc(&centre, radius, startAngle, sweep, width_);
     }
+    void Part(int part) override {
+        if (pick_) r_->SetItem(part);
+    }
 
 private:
     sys::QuickDraw::IRender* r_;
     double width_;
+    bool pick_;
 };
 
 // Liang-Barsky: the segment a-b meets the closed box.
@@ -107,6 +113,31 @@ bool SegmentMeetsBox(const sys::Point2d& a, const sys::Point2d& b, const sys::Bo
     }
     return true;
 }
+
+// Whether any stroke of the band meets the box; arcs are followed in short chords.
+class BoxSink final : public sys::StrokeSink {
+public:
+    explicit BoxSink(const sys::Bound2d& box) : box_(box) {}
+    void Line(double x1, double y1, double x2, double y2) override {
+        hit_ = hit_ || SegmentMeetsBox({x1, y1}, {x2, y2}, box_);
+    }
+    void Arc(double cx, double cy, double radius, double startAngle, double sweep) override {
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / kArcStep)));
+        sys::Point2d from(cx + radius * std::cos(startAngle), cy + radius * std::sin(startAngle));
+        for (int i = 1; i <= steps && !hit_; ++i) {
+            const double a = startAngle + sweep * i / steps;
+            const sys::Point2d to(cx + radius * std::cos(a), cy + radius * std::sin(a));
+            hit_ = SegmentMeetsBox(from, to, box_);
+            from = to;
+        }
+    }
+    bool Hit() const { return hit_; }
+
+private:
+    static constexpr double kArcStep = std::numbers::pi / 32;
+    sys::Bound2d box_;
+    bool hit_ = false;
+};
 
 } // namespace
 
@@ -162,13 +193,14 @@ void GuJin_TuY::DrawPicked(sys::QuickDraw::IRender* r, bool, const QuickPick* re
     const bool shapedNode = mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail;
     r->SetColor(kStirrupRed);
     QuickPick::Report(report, 1, &path);
-    if (r->Command(100, nullptr) == kPickRenderer) {
-        // A pick is told part by part which hook or leg lies under the cursor.
-        DrawParts(r);
-    } else if (!shapedNode) {
-        DrawStirrupBand(r, kBandWidth);
+    const bool pick = r->Command(100, nullptr) == kPickRenderer;
+    if (!shapedNode) {
+        DrawStirrupBand(r, kBandWidth, pick);
     } else if (Kind() == 0) {
-        DrawStirrupBand(r, kShapedNodeBandWidth);
+        DrawStirrupBand(r, kShapedNodeBandWidth, pick);
+    } else if (Kind() == 1 && pick) {
+        // A line bar's filled band lies on its centre line, which tells a pick its parts.
+        DrawParts(r);
     } else if (Kind() == 1) {
         sys::FillPolygon(r, path.data(), static_cast<int>(path.size()), BarLineHook(StartHook()),
                          BarLineHook(EndHook()), kBarLineBend, kBarLineWidth, true);
@@ -187,15 +219,35 @@ void* GuJin_TuY::PickCallback(void* stirrup, sys::QuickDraw::IRender* pick) {
     return nullptr;
 }
 
-void GuJin_TuY::DrawStirrupBand(sys::QuickDraw::IRender* r, double width) const {
+double GuJin_TuY::BandWidth() const {
+    const int mode = ownerDrawing != nullptr ? ownerDrawing->mode : kColumnDetail;
+    const bool shapedNode = mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail;
+    if (!shapedNode) return kBandWidth;
+    return Kind() == 0 ? kShapedNodeBandWidth : 0;
+}
+
+void GuJin_TuY::StrokeBand(double width, sys::StrokeSink& sink) const {
     std::vector<sys::StrokeVertex> vertices;
     vertices.reserve(Path().size());
     for (const sys::PolyVertex& v : Path()) vertices.push_back({v.point.x, v.point.y, v.bulge});
-    BandSink sink(r, width);
     sys::StrokePolyline(vertices, std::abs(StartHook()), std::abs(EndHook()), kWrapRadius, width, sink);
 }
 
+void GuJin_TuY::DrawStirrupBand(sys::QuickDraw::IRender* r, double width, bool pick) const {
+    BandSink sink(r, width, pick);
+    StrokeBand(width, sink);
+}
+
 bool GuJin_TuY::PassesThroughBox(const sys::Bound2d& box) const {
+    const double width = BandWidth();
+    if (width > 0) {
+        // The band as drawn, with its width: where the user sees and picks the stirrup.
+        const sys::Point2d half(width / 2, width / 2);
+        BoxSink sink(sys::Bound2d(box.min - half, box.max + half));
+        StrokeBand(width, sink);
+        return sink.Hit();
+    }
+    // A line bar's band is centred on its path.
     const std::vector<sys::PolyVertex>& path = Path();
     std::vector<sys::Point2d> points;
     sys::TessellateBulgePolyline(path.data(), static_cast<int>(path.size()), false, points);
@@ -208,19 +260,23 @@ bool GuJin_TuY::PassesThroughBox(const sys::Bound2d& box) const {
     return false;
 }
 
+bool GuJin_TuY::IsTouchedBy(const YinXianBZ_TuY& annotation) const {
+    for (const sys::Point2d& end : annotation.Vertices()) {
+        const sys::Bound2d box(end - sys::Point2d(kLeaderBox, kLeaderBox), end + sys::Point2d(kLeaderBox, kLeaderBox));
+        if (PassesThroughBox(box)) return true;
+    }
+    return false;
+}
+
 void GuJin_TuY::LinkAnnotation() {
     linkedAnnotation = nullptr;
     if (ownerDrawing == nullptr) return;
     std::vector<YinXianBZ_TuY*> annotations;
     ownerDrawing->CollectAnnotations(annotations);
     for (const YinXianBZ_TuY* annotation : annotations) {
-        for (const sys::Point2d& end : annotation->Vertices()) {
-            const sys::Bound2d box(end - sys::Point2d(kLeaderBox, kLeaderBox),
-                                   end + sys::Point2d(kLeaderBox, kLeaderBox));
-            if (PassesThroughBox(box)) {
-                linkedAnnotation = annotation;
-                return;
-            }
+        if (IsTouchedBy(*annotation)) {
+            linkedAnnotation = annotation;
+            return;
         }
     }
 }

@@ -9,6 +9,10 @@
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/parent_shapedata.h"
 
+namespace sys {
+class StrokeSink;
+}
+
 namespace pellimor {
 
 class YinXianBZ_TuY;
@@ -51,9 +55,17 @@ public:
     // the first vertex (leg 0) or every vertex after the leg.
     void SetText(std::uint64_t field, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
 
-    // Its own notation when that is a whole notation, else the canvas's (an empty one
-    // without a canvas).
+    // The notation the stirrup carries. With a canvas, the text of the first annotation (in
+    // canvas order, each leader end in order) whose leader end's box of +-8 the stirrup
+    // passes through and whose text is a notation; a count notation gives its bar with the
+    // count as the spacing. Otherwise its own notation when that is a whole notation, else
+    // the drawing's (the owner's, or the canvas's when it has no owner).
     sys::RebarAltDenseSpacingSpec EffectiveNotation(const DaYang_Quick* canvas) const;
+    // An annotation's text read into the notation: a spacing notation replaces it; a count
+    // notation gives it its grade and whole-millimetre diameter (no second bar) and the count
+    // as the densified spacing, normal spacing 0. False, and the notation as it was, for any
+    // other text.
+    static bool ApplyAnnotationText(const std::wstring& text, sys::RebarAltDenseSpacingSpec& notation);
     // The parts a pick renderer is told the stirrup is drawing (its kind query answers 2).
     static constexpr std::intptr_t kStartHookPart = 0x10000;
     static constexpr std::intptr_t kEndHookPart = 0x20000;
@@ -68,8 +80,11 @@ public:
     // The straight tail of the hook at the first or the last end, bent by the path's turning
     // direction by the code's angle (2 90°, 3 135°, 4 180°); false when the end has none.
     bool HookTail(bool atStart, sys::Point2d& from, sys::Point2d& to) const;
-    // Some drawn part (a segment, an arc, a hook) crosses or lies in the box.
+    // Some drawn part crosses or lies in the box: the band with its width, which lies outside
+    // the path through the bars' centres, or a line bar's centre line with its hooks.
     bool PassesThroughBox(const sys::Bound2d& box) const;
+    // A leader end of the annotation has a box of +-8 that the stirrup passes through.
+    bool IsTouchedBy(const YinXianBZ_TuY& annotation) const;
     // The first annotation of the canvas with a leader point whose box of +-8 the stirrup
     // passes through becomes the linked one, whatever its text; else none.
     void LinkAnnotation();
@@ -109,8 +124,13 @@ private:
     void DrawLegTexts(sys::QuickDraw::IRender* renderer);
     // The centre line part by part, each part the pick item (start hook, legs 1.., end hook).
     void DrawParts(sys::QuickDraw::IRender* renderer) const;
-    // The band outside the path through the bars' centres, with its hooks.
-    void DrawStirrupBand(sys::QuickDraw::IRender* renderer, double width) const;
+    // The band outside the path through the bars' centres, with its hooks; a pick renderer
+    // takes each part as its item.
+    void DrawStirrupBand(sys::QuickDraw::IRender* renderer, double width, bool pick) const;
+    void StrokeBand(double width, sys::StrokeSink& sink) const;
+    // The width of the band the stirrup draws; 0 for a line bar of a shaped-node drawing,
+    // which draws its centred filled band instead.
+    double BandWidth() const;
 
     struct LegendRowData {
         double x0 = 0;

@@ -87,29 +87,6 @@ void ReAnchor(DaYang_Quick& canvas) {
     first->ShiftOrigin(dx, dy);
 }
 
-sys::Point2d WithAxis(const sys::Point2d& p, bool horizontal, double value) {
-    return horizontal ? sys::Point2d(value, p.y) : sys::Point2d(p.x, value);
-}
-
-// Moves the outline's vertices and bar-line edge points on one side of c by delta.
-void StretchOutline(BianKuang_Base& outline, bool horizontal, double c, double delta, bool forwards) {
-    for (OutlineVertex& v : outline.Vertices()) {
-        const double a = Along(v.vertex.point, horizontal);
-        if (forwards ? a > c - 1 : a < c + 1)
-            v.vertex.point = WithAxis(v.vertex.point, horizontal, a + (forwards ? delta : -delta));
-    }
-    auto move = [&](const sys::Point2d& p) {
-        const double a = Along(p, horizontal);
-        if (forwards ? a > c - 41 : a < c + 41)
-            return WithAxis(p, horizontal, a + (forwards ? delta : -delta));
-        return p;
-    };
-    for (auto& edge : outline.Edges()) {
-        const sys::Point2d s = move(edge->Start()), e = move(edge->End());
-        edge->SetStart(s);
-        edge->SetEnd(e);
-    }
-}
 
 // A point on a bar-line edge, to be put back at its parameter after a stretch.
 struct TrackedPoint {
@@ -336,8 +313,11 @@ void ZhuWaiKangBZ::ResizeSegment(int a, double length) {
     const bool backwards = drawing.mode == kShapedNodeDetail || drawing.mode == kAnchoredShapedNodeDetail;
     const double from = Coordinate(a - 1), to = Coordinate(a);
     const double delta = length - (to - from);
-    for (BianKuang_TuY* outline : outlines)
-        StretchOutline(*outline, horizontal_, backwards ? from : to, delta, !backwards);
+    const float c = static_cast<float>(backwards ? from : to), d = static_cast<float>(delta);
+    for (BianKuang_TuY* outline : outlines) {
+        if (horizontal_) backwards ? outline->StretchMinusX(c, d) : outline->StretchPlusX(c, d);
+        else backwards ? outline->StretchMinusY(c, d) : outline->StretchPlusY(c, d);
+    }
 
     const bool door = drawing.mode == kDoorSillDetail || drawing.mode == kDoorLintelDetail;
     struct Tails {

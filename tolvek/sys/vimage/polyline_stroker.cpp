@@ -52,6 +52,8 @@ struct Segment {
     double offRadius = 0;
     double startAngle = 0;
     double sweep = 0;
+    // The path segment this stroke ends: the index of its end vertex.
+    int number = 0;
 
     bool IsArc() const { return bulge != 0; }
     // The offset arc's points where the polyline enters and leaves it.
@@ -89,10 +91,11 @@ struct Stroker {
     int endHook = 3;
     StrokeSink* sink = nullptr;
 
-    void Add(const StrokeVertex& from, const StrokeVertex& to) {
+    void Add(const StrokeVertex& from, const StrokeVertex& to, int number) {
         const Vec v{to.x - from.x, to.y - from.y};
         if (std::fabs(v.x) < offset && std::fabs(v.y) < offset) return;
         Segment s = MakeSegment(from, {to.x, to.y});
+        s.number = number;
         if (side == 0) {
             if (segs.empty()) {
                 if (s.IsArc()) side = s.bulge > 0 ? -1 : 1;
@@ -254,7 +257,7 @@ void StrokePolyline(const std::vector<StrokeVertex>& vertices, int startHook, in
     StrokeVertex from = vertices[0];
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         const std::size_t before = st.segs.size();
-        st.Add(from, vertices[i]);
+        st.Add(from, vertices[i], static_cast<int>(i));
         if (st.segs.size() != before) from = vertices[i];
     }
     if (st.segs.empty()) return;
@@ -273,9 +276,11 @@ void StrokePolyline(const std::vector<StrokeVertex>& vertices, int startHook, in
     st.endHook = std::abs(endHook);
 
     const double x = static_cast<double>(x0) * st.side;
+    sink.Part(StrokeSink::kStartHookPart);
     st.StartHook(st.segs.front(), x);
     for (std::size_t i = 0; i < st.segs.size(); ++i) {
         Segment& s = st.segs[i];
+        sink.Part(s.number);
         if (i + 1 == st.segs.size()) {
             if (s.IsArc()) st.EmitArc(s);
             else sink.Line(s.offStart.x, s.offStart.y, s.offEnd.x, s.offEnd.y);
@@ -287,7 +292,9 @@ void StrokePolyline(const std::vector<StrokeVertex>& vertices, int startHook, in
         else if (!n.IsArc()) st.JoinArcLine(s, n, x);
         else st.JoinArcArc(s, n, x);
     }
+    sink.Part(StrokeSink::kEndHookPart);
     st.EndHook(st.segs.back(), x);
+    sink.Part(0);
 }
 
 } // namespace sys

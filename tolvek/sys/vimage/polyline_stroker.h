@@ -20,6 +20,14 @@ public:
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
     // Angles in radians; a positive sweep runs counter-clockwise.
     virtual void Arc(double cx, double cy, double radius, double startAngle, double sweep) = 0;
+    // Told before each part is drawn, so that a pick can tell which one lies under it: the
+    // start hook (kStartHookPart), the stroke of path segment k (k from 1: the segment from
+    // the first vertex to the second; a short segment merged into the next gives that one's
+    // number) with the corner after it, the end hook (kEndHookPart); 0 when all is drawn.
+    virtual void Part(int /*part*/) {}
+
+    static constexpr int kStartHookPart = 0x10000;
+    static constexpr int kEndHookPart = 0x20000;
 };
 
 // Hook code: low byte the kind (0 none, 1 a 45° bend, 2 90°, 3 135°, 4 180°); above 255,

@@ -157,10 +157,10 @@ TEST(AnnotationShape, ANewLeaderTakesAStirrupAndOneDraggedOntoTheTextGoes) {
     YinXianBZ_TuY& a = *AddAnnotation(canvas, {{700, 500}}, {600, 500});
     Recorder r;
     a.Draw(&r, false); // 120 x 30 about (600, 500)
-    // Grip 1 sits at (540, 500); dropped on the hoop's right leg at (400, 150).
-    a.MoveGrip(Grip(1), {-140, -350}, nullptr, 0, &canvas);
+    // Grip 1 sits at (540, 500); dropped on the band of the hoop's right leg at (416, 150).
+    a.MoveGrip(Grip(1), {-124, -350}, nullptr, 0, &canvas);
     ASSERT_EQ(a.Vertices().size(), 2u);
-    EXPECT_EQ(a.Vertices()[1], Point2d(400, 150));
+    EXPECT_EQ(a.Vertices()[1], Point2d(416, 150));
     EXPECT_EQ(hoop.linkedAnnotation, &a);
     EXPECT_EQ(canvas.undoStack.Size(), 1u);
     // The text moves: links stay.
@@ -168,14 +168,14 @@ TEST(AnnotationShape, ANewLeaderTakesAStirrupAndOneDraggedOntoTheTextGoes) {
     EXPECT_EQ(a.Anchor(), Point2d(600, 600));
     EXPECT_EQ(hoop.linkedAnnotation, &a);
     // The new leader's end dragged into the text box: the leader goes, and the link.
-    a.MoveGrip(Grip(4), {190, 445}, nullptr, 0, &canvas);
+    a.MoveGrip(Grip(4), {174, 445}, nullptr, 0, &canvas);
     EXPECT_EQ(a.Vertices().size(), 1u);
     EXPECT_EQ(hoop.linkedAnnotation, nullptr);
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(a.Vertices().size(), 2u) << "one undo step";
     // A preview drag (no canvas) keeps an end that lies in the box.
     YinXianBZ_TuY preview = a;
-    preview.MoveGrip(Grip(4), {190, 445}, nullptr, 0, nullptr);
+    preview.MoveGrip(Grip(4), {174, 445}, nullptr, 0, nullptr);
     EXPECT_EQ(preview.Vertices().size(), 2u);
     const std::size_t steps = canvas.undoStack.Size();
     a.MoveGrip(Grip(9), {1, 1}, nullptr, 0, &canvas);
@@ -204,7 +204,7 @@ TEST(AnnotationShape, ClearingItsLinkedStirrupsLetsThemFollowTheDrawing) {
     DaYang_Quick canvas;
     GuJin_TuY& hoop = *AddHoop(canvas);
     GuJin_TuY& other = *AddHoop(canvas);
-    YinXianBZ_TuY& a = *AddAnnotation(canvas, {{200, 0}}, {200, -200});
+    YinXianBZ_TuY& a = *AddAnnotation(canvas, {{200, -16}}, {200, -200}); // on the band of the bottom leg
     hoop.LinkAnnotation();
     ASSERT_EQ(hoop.linkedAnnotation, &a);
     other.linkedAnnotation = nullptr;
@@ -216,7 +216,7 @@ TEST(AnnotationShape, ClearingItsLinkedStirrupsLetsThemFollowTheDrawing) {
 TEST(DeletingItems, AnAnnotationsStirrupsFollowTheDrawingAgainAndUndoBringsBothBack) {
     DaYang_Quick canvas;
     GuJin_TuY& hoop = *AddHoop(canvas);
-    YinXianBZ_TuY& a = *AddAnnotation(canvas, {{200, 0}}, {200, -200});
+    YinXianBZ_TuY& a = *AddAnnotation(canvas, {{200, -16}}, {200, -200}); // on the band of the bottom leg
     hoop.LinkAnnotation();
     ASSERT_EQ(hoop.linkedAnnotation, &a);
     RemoveChosenItems(canvas, {&a}, true);

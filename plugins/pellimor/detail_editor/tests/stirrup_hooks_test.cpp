@@ -125,7 +125,7 @@ public:
     void DrawLine(const Point2d* a, const Point2d* b) override { drawn.push_back({current, *a, *b}); }
     void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
     void DrawPath(const Point2d* points, unsigned count, double width, bool) override {
-        if (count == 2) band.push_back({points[0], points[1], width});
+        if (count == 2) band.push_back({points[0], points[1], width, current});
     }
     void DrawBulgeArc(const Point2d* a, const Point2d* b, double, double) override {
         drawn.push_back({current, *a, *b});
@@ -154,29 +154,51 @@ public:
     struct BandLine {
         Point2d from, to;
         double width;
+        std::intptr_t item;
     };
     std::vector<BandLine> band;
     int bandArcs = 0;
 };
 
-TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookAfterThePath) {
+TEST(StirrupPick, APickRendererIsToldTheStartHookEachSegmentAndTheEndHookOfTheBand) {
     GuJin_TuY hoop(Stirrup(kHoop, 3, 3));
     PickRecorder pick;
     GuJin_TuY::PickCallback(&hoop, &pick);
     const std::vector<std::intptr_t> expected{
         reinterpret_cast<std::intptr_t>(&hoop.Path()), kStart, 1, 2, 3, 4, kEnd, 0, 0};
     EXPECT_EQ(pick.items, expected);
-    ASSERT_EQ(pick.drawn.size(), 6u);
-    EXPECT_EQ(pick.drawn[1].item, 1);
-    EXPECT_EQ(pick.drawn[1].from, Point2d(0, 0));
-    EXPECT_EQ(pick.drawn[1].to, Point2d(400, 0));
+    // The pick sees the band where the user sees it, 12 + 4 outside the bars' centres: the
+    // bottom leg (segment 1) as a line at y = -16, not the centre line.
+    EXPECT_TRUE(pick.drawn.empty());
+    bool bottomPicked = false, rightPicked = false;
+    for (const PickRecorder::BandLine& line : pick.band) {
+        if (std::fabs(line.from.y + 16) < 1e-6 && std::fabs(line.to.y + 16) < 1e-6) {
+            EXPECT_EQ(line.item, 1);
+            bottomPicked = true;
+        }
+        if (std::fabs(line.from.x - 416) < 1e-6 && std::fabs(line.to.x - 416) < 1e-6) {
+            EXPECT_EQ(line.item, 2);
+            rightPicked = true;
+        }
+    }
+    EXPECT_TRUE(bottomPicked);
+    EXPECT_TRUE(rightPicked);
 
-    // A hook of code 0 is not drawn, so it cannot be picked.
-    GuJin_TuY bare(Stirrup(kTie, 0, 3));
+    // A line bar of a shaped-node drawing is filled about its centre line, which the pick is
+    // told part by part.
+    DaYang_Quick shaped;
+    shaped.mode = kShapedNodeDetail;
+    GuJin_Base lineBarRecord = Stirrup(kTie, 3, 3);
+    lineBarRecord.SetKind(1);
+    GuJin_TuY lineBar(lineBarRecord);
+    lineBar.ownerDrawing = &shaped;
     PickRecorder second;
-    GuJin_TuY::PickCallback(&bare, &second);
-    EXPECT_EQ(second.items,
-              (std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&bare.Path()), 1, kEnd, 0, 0}));
+    GuJin_TuY::PickCallback(&lineBar, &second);
+    ASSERT_FALSE(second.drawn.empty());
+    bool leg = false;
+    for (const PickRecorder::Piece& piece : second.drawn)
+        if (piece.from == Point2d(0, 0) && piece.to == Point2d(400, 0)) leg = piece.item == 1;
+    EXPECT_TRUE(leg);
 
     // On the screen the stirrup is its band, without items: lines 8 wide standing 12 + 4
     // outside the bars' centres (below the bottom leg of this counter-clockwise hoop), with
@@ -251,21 +273,24 @@ TEST(StirrupAnnotation, AStirrupLinksTheFirstAnnotationWhoseLeaderEndLiesWithin8
     auto* hoop = new GuJin_TuY(Stirrup(kHoop, 3, 3));
     hoop->ownerDrawing = &canvas;
     canvas.AddShape(hoop);
-    AddAnnotation(canvas, {200, -9}, L"C8@100"); // 9 off the bottom leg
+    // The band lies outside the hoop, 12 to 20 off its centre line.
+    AddAnnotation(canvas, {200, 9}, L"C8@100"); // 9 inside the bottom leg
+    AddAnnotation(canvas, {200, -29}, L"C8@100"); // 9 off the band, below
     hoop->LinkAnnotation();
     EXPECT_EQ(hoop->linkedAnnotation, nullptr);
-    YinXianBZ_TuY* near = AddAnnotation(canvas, {407.5, 150}, L"C10@150"); // 7.5 off the right leg
-    YinXianBZ_TuY* later = AddAnnotation(canvas, {200, 300}, L"C12@200");
+    YinXianBZ_TuY* near = AddAnnotation(canvas, {427.5, 150}, L"C10@150"); // 7.5 off the band, right
+    YinXianBZ_TuY* later = AddAnnotation(canvas, {200, 316}, L"C12@200"); // on the band, top
     hoop->LinkAnnotation();
     EXPECT_EQ(hoop->linkedAnnotation, near) << "the first in canvas order";
     canvas.RemoveShapeUnlinked(near);
     EXPECT_EQ(hoop->linkedAnnotation, nullptr);
     hoop->LinkAnnotation();
     EXPECT_EQ(hoop->linkedAnnotation, later);
-    // The hook's tail counts too: a tie's 135-degree start hook runs back over it, to its left.
+    // A straight tie's band runs on its left, its start hook bending back across it.
     GuJin_TuY tailOnly(Stirrup(kTie, 3, 0));
-    EXPECT_TRUE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(10, 15), Point2d(25, 25))));
-    EXPECT_FALSE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(10, -25), Point2d(25, -15))));
+    EXPECT_TRUE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(195, 15), Point2d(205, 17))));
+    EXPECT_FALSE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(195, -17), Point2d(205, -15))));
+    EXPECT_TRUE(tailOnly.PassesThroughBox(sys::Bound2d(Point2d(10, -25), Point2d(25, -15))));
 }
 
 } // namespace

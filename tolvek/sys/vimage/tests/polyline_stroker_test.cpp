@@ -1,5 +1,6 @@
 // The offset-polyline stroker: which side the offset goes to, corners and fillets, merged
 // short edges, arcs, and the hooks at the ends; and the stroked paths a vector image records.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -164,6 +165,40 @@ TEST(VectorImageStroke, AStrokedPathIsRecordedInColourZeroWithTheCurrentWidth) {
     round.AddStrokedPath(ring, bulges, 3, 0, 0, 25);
     ASSERT_EQ(round.items.size(), 2u);
     EXPECT_FLOAT_EQ(round.items[0].values[2], 75);
+}
+
+} // namespace
+
+namespace {
+
+// The part each line or arc is drawn under, in drawing order, and the parts told.
+class PartRecorder final : public sys::StrokeSink {
+public:
+    std::vector<int> told;
+    std::vector<int> drawnUnder;
+    void Line(double, double, double, double) override { drawnUnder.push_back(current_); }
+    void Arc(double, double, double, double, double) override { drawnUnder.push_back(current_); }
+    void Part(int part) override {
+        told.push_back(part);
+        current_ = part;
+    }
+
+private:
+    int current_ = -1;
+};
+
+TEST(PolylineStroker, EachPartIsToldBeforeItIsDrawnAndAShortSegmentCountsAsTheNextOne) {
+    const int start = sys::StrokeSink::kStartHookPart, end = sys::StrokeSink::kEndHookPart;
+    PartRecorder r;
+    // Segment 2 is shorter than the offset both ways: it is merged into segment 3.
+    sys::StrokePolyline({{0, 0}, {400, 0}, {405, 3}, {405, 300}}, 3, 3, 12, 8, r);
+    EXPECT_EQ(r.told, (std::vector<int>{start, 1, 3, end, 0}));
+    ASSERT_FALSE(r.drawnUnder.empty());
+    EXPECT_EQ(r.drawnUnder.front(), start);
+    EXPECT_EQ(r.drawnUnder.back(), end);
+    for (int part : r.drawnUnder)
+        EXPECT_NE(part, 0) << "nothing is drawn after the last part";
+    EXPECT_NE(std::find(r.drawnUnder.begin(), r.drawnUnder.end(), 3), r.drawnUnder.end());
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -441,13 +443,13 @@ TEST_F(DetailEditorWindow, APickedLegGivesItsEndTheChosenHookOneUndoStepAPick) {
     form->OnSetHookKind(nullptr, reinterpret_cast<void*>(std::intptr_t{2})); // "90度弯钩"
     EXPECT_EQ(form->hookKind, 2);
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({300, 40}); // the first leg: the start hook
+    ClickAt({300, 24}); // the band of the first leg (16 outside it): the start hook
     ASSERT_TRUE(PumpUntil([&] { return hoop.StartHook() == 2; }));
     EXPECT_EQ(hoop.EndHook(), 3);
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({560, 200}); // a middle leg: no end
+    ClickAt({576, 200}); // a middle leg: no end
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({40, 200}); // the last leg: the end hook
+    ClickAt({24, 200}); // the last leg: the end hook
     ASSERT_TRUE(PumpUntil([&] { return hoop.EndHook() == 2; }));
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
@@ -503,7 +505,8 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     form->editorCanvas.stirrupSpec.Parse(L"C10@150");
     form->OnAnnotateStirrup(nullptr, nullptr);
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({300, 40});
+    // On the band of the bottom leg, where the stirrup is drawn (16 outside the bars).
+    ClickAt({300, 24});
     // The insertion prompt shows the annotation from the picked point.
     ASSERT_TRUE(PumpUntil([this] {
         auto* jig = dynamic_cast<Draw_ZhuJin*>(form->editorCanvas.jig.load());
@@ -517,7 +520,7 @@ TEST_F(DetailEditorWindow, AnAnnotatedStirrupRefersToTheNewAnnotationUntilItIsUn
     };
     ASSERT_TRUE(PumpUntil([&] { return annotations().size() == 1; }));
     const YinXianBZ_TuY* made = annotations()[0];
-    EXPECT_NEAR(made->Vertices().at(0).y, 40, 2 * form->editorCanvas.PixelSize());
+    EXPECT_NEAR(made->Vertices().at(0).y, 24, 2 * form->editorCanvas.PixelSize());
     EXPECT_EQ(made->Text().substr(1), L"10@150");
     EXPECT_EQ(LiveStirrups(form->editorCanvas)[0]->linkedAnnotation, made);
     ASSERT_TRUE(WaitForPrompt());
@@ -539,7 +542,7 @@ TEST_F(DetailEditorWindow, TheFirstPaintLetsAStirrupOfTheDrawingsNotationFollowI
     detail.AddItem(std::make_unique<GuJin_Base>(tie, 2, sys::RebarAltDenseSpacingSpec::FromText(L"C8@100"), 3, 3,
                                                 nullptr));
     auto annotation = std::make_unique<BiaoZhu_Base>();
-    annotation->SetVertices({{463, 300}}); // 3 off the hoop's right leg
+    annotation->SetVertices({{479, 300}}); // 3 off the band of the hoop's right leg
     annotation->SetAnchor({700, 300});
     annotation->SetText(L"C12@100");
     detail.AddItem(std::move(annotation));
@@ -1003,7 +1006,7 @@ TEST_F(DetailEditorWindow, ChosenStirrupsTakeTheEditorNotationThatATypedAnswerSe
     Type(L"C12@100\r");
     ASSERT_TRUE(PumpUntil([this] { return form->editorStirrupSpec.Spacing() == 100; }));
     ASSERT_TRUE(WaitForPrompt());
-    ClickAt({40, 200}); // the stirrup's left leg
+    ClickAt({24, 200}); // the band of the stirrup's left leg
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
     ClickAt({300, 200}, VK_RBUTTON); // ends the selection
     ASSERT_TRUE(PumpUntil([this] { return LiveStirrups(form->editorCanvas)[0]->GetSpec().Spacing() == 100; }));
@@ -1036,8 +1039,55 @@ TEST_F(DetailEditorWindow, PlacedBarsGoOntoTheBarLineAndATypedDiameterHoldsForTh
     EXPECT_EQ(second->Spec().Diameter(), 12.0f) << "whole millimetres";
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_placed_bars.png");
     ASSERT_TRUE(form->editorCanvas.Undo());
     EXPECT_EQ(LiveDots(form->editorCanvas).size(), 1u) << "one undo step per bar";
+}
+
+TEST_F(DetailEditorWindow, ADraggedBarDotLandsOnTheNearBarLineCornerInOneUndoStep) {
+    form->Select(a);
+    Pump();
+    form->barType = sys::GradeDiameter(3, 20);
+    form->OnPlaceBars(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({40, 200});
+    ASSERT_TRUE(PumpUntil([this] { return LiveDots(form->editorCanvas).size() == 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    const DianJin_TuY& dot = *LiveDots(form->editorCanvas)[0];
+    // Past the double-click time, so that the press is not taken as the placing click's second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Pump();
+    const std::size_t steps = form->editorCanvas.undoStack.Size();
+    const Point2d placed = dot.Position();
+    const auto screen = [this](const Point2d& world) {
+        POINT p = form->editorCanvas.WorldToScreen(world);
+        ClientToScreen(form->drawingPanel.Hwnd(), &p);
+        return p;
+    };
+    // Dropped 8 off the bar line's corner (40, 360) in x and in y.
+    const POINT from = screen({40, 200}), to = screen({48, 352});
+    PlatformInjectMouseMove(from.x, from.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump();
+    PlatformInjectMouseMove(from.x, (from.y + to.y) / 2, 0);
+    Pump();
+    PlatformInjectMouseMove(to.x, to.y, 0);
+    Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return std::fabs(dot.Position().y - 360) < 1e-3; }))
+        << dot.Position().x << "," << dot.Position().y;
+    EXPECT_NEAR(dot.Position().x, 40, 1e-3);
+    EXPECT_EQ(form->editorCanvas.undoStack.Size(), steps + 1);
+    form->editorCanvas.Redraw();
+    Pump();
+    Shot("detail_editor_dragged_dot.png");
+    ASSERT_TRUE(form->editorCanvas.Undo());
+    EXPECT_EQ(dot.Position(), placed);
 }
 
 TEST_F(DetailEditorWindow, AWindowOverACornerPutsACornerBarAndChosenDotsTakeTheBarType) {
@@ -1080,7 +1130,7 @@ TEST_F(DetailEditorWindow, TheDeleteKeyRemovesTheChosenStirrupInOneUndoStep) {
     form->Select(a);
     Pump();
     DrawHoop();
-    ClickAt({40, 200}); // chosen on the idle canvas
+    ClickAt({24, 200}); // its band chosen on the idle canvas
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.selection.empty(); }));
     PlatformInjectKey(VK_DELETE, TRUE, 0, 0);
     PlatformInjectKey(VK_DELETE, FALSE, 0, 0);

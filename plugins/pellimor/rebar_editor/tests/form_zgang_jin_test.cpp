@@ -232,6 +232,43 @@ TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {
     EXPECT_TRUE(editor->undoMasks.empty());
 }
 
+TEST_F(RebarEditor, ARaisedDowelOfAConstructionColumnIsShownWithTheBarItLapsOnto) {
+    // A dowel that starts 200 above the column bottom beside bar B.
+    CZhuJin_GangJin raised;
+    raised.SetOwnerId(kColumn);
+    raised.barSet.gradeDiameter = sys::GradeDiameter(3, 25);
+    raised.barSet.isDowel = true;
+    raised.barSet.jointType = 3;
+    raised.barSet.topHook = kTopContinues;
+    ZhuJinRun run;
+    run.position = {550, 50};
+    run.bottom = 200;
+    run.top = 1500;
+    raised.runs = {run};
+    project.document.database.Store(0x5F0, &raised);
+    column.barRebarIds.push_back(0x5F0);
+
+    // A frame column's dowel beside B is B's dowel; a construction column's raised one is
+    // B's raised dowel. Neither gets a shape of its own.
+    for (const int type : {3, 1}) {
+        column.columnType = type;
+        auto editor = Open(column);
+        const std::vector<View_Right*> positions = CollectBarPositionShapes(editor->rightView);
+        EXPECT_EQ(positions.size(), 2u) << type;
+        const View_Right* b = nullptr;
+        for (const View_Right* v : positions)
+            if (v->hasCurrent && v->current.sourceBar->runs.front().position.x == 550) b = v;
+        ASSERT_NE(b, nullptr) << type;
+        EXPECT_EQ(b->hasRaisedDowel, type == 1) << type;
+        EXPECT_EQ(b->hasDowel, type == 3) << type;
+        const ZhuBarRun& shown = type == 1 ? b->raisedDowel : b->dowel;
+        ASSERT_NE(shown.sourceBar, nullptr) << type;
+        EXPECT_EQ(shown.sourceBar->runs.front().bottom, 200) << type;
+    }
+    column.columnType = 3;
+    column.barRebarIds.pop_back();
+}
+
 TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
     lowerColumn.stirrupRebarIds = {0x9999};
     ASSERT_NE(lowerColumn.sectionBarDots.size(), column.sectionBarDots.size());

@@ -308,5 +308,27 @@ TEST_F(RebarEditorWindow, TheCappingPopUpOpensUnderItsButton) {
     EXPECT_EQ(shown.top, corner.y);
 }
 
+// The tool bars are one row each, laid out again with their panels: at the first size (0.618
+// of the main window, 40 % for the section) the rows run past both panels; a wider window
+// shows every item of both.
+TEST_F(RebarEditorWindow, AWiderWindowShowsEveryToolBarItem) {
+    Form_ZGangJin& editor = Open(column);
+    Shot("rebar_editor_tool_bars_first_size.png");
+    const auto fits = [&](ui::ToolBar& bar) {
+        RECT client{};
+        GetClientRect(bar.Hwnd(), &client);
+        return !bar.Items().empty() && bar.Items().back()->Bounds().right <= client.right;
+    };
+    for (ui::ToolBar* bar : {&editor.toolBar1, &editor.toolBar2})
+        for (const auto& item : bar->Items()) EXPECT_EQ(item->Bounds().top, bar->Items().front()->Bounds().top);
+    EXPECT_FALSE(fits(editor.toolBar2)) << "a 436-pixel panel holds about half of the elevation's row";
+    RECT frame{};
+    GetWindowRect(editor.Hwnd(), &frame);
+    SetWindowPos(editor.Hwnd(), nullptr, 40, frame.top, 1340, frame.bottom - frame.top, SWP_NOZORDER);
+    ASSERT_TRUE(PumpUntil([&] { return fits(editor.toolBar1) && fits(editor.toolBar2); }));
+    Pump();
+    Shot("rebar_editor_tool_bars_wide.png");
+}
+
 } // namespace
 } // namespace pellimor

@@ -15,9 +15,11 @@
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
+#include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
@@ -328,6 +330,45 @@ TEST_F(RebarEditorWindow, AWiderWindowShowsEveryToolBarItem) {
     ASSERT_TRUE(PumpUntil([&] { return fits(editor.toolBar1) && fits(editor.toolBar2); }));
     Pump();
     Shot("rebar_editor_tool_bars_wide.png");
+}
+
+TEST_F(RebarEditorWindow, TheStirrupViewShowsItsLevelsAndAClickOnItsBoxLetsThemRunOn) {
+    // The lower column, alike in section with the column above, with one hooked hoop.
+    const sys::PolyVertex hoop[] = {{25, 25}, {575, 25}, {575, 575}, {25, 575}, {25, 25}};
+    for (CZhuGouJian* c : {&lowerColumn, &column}) {
+        c->section.stirrupSpec.Parse(L"C10@100/200");
+        c->sectionStirrups = {GuJin_Base(hoop, 5, c->section.stirrupSpec, 3, 3, nullptr)};
+    }
+    lowerColumn.section.topDeduction = 500;
+    lowerColumn.section.bottomDenseLength = 500;
+    lowerColumn.section.topDenseLength = 500;
+    lowerColumn.stirrupRebarIds = {0x9999};
+    const auto ownDots = lowerColumn.sectionBarDots;
+    lowerColumn.sectionBarDots = column.sectionBarDots;
+    Form_ZGangJin& editor = Open(lowerColumn);
+    View_GuJin* stirrups = editor.rightView.FindStirrupView();
+    ASSERT_NE(stirrups, nullptr);
+    ASSERT_TRUE(stirrups->offersExtension);
+    EXPECT_GT(stirrups->StirrupLevels().size(), 10u);
+    editor.rightView.Redraw();
+    Pump();
+    Shot("rebar_editor_stirrups.png");
+
+    const double top = editor.rightView.columnTopY;
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {455, top + 25}));
+    ASSERT_TRUE(PumpUntil([&] { return stirrups->extensionHeight != 0; })) << "the box was hit";
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{2}));
+    EXPECT_EQ(stirrups->topJointHeight, 0);
+    Pump();
+    Shot("rebar_editor_stirrups_run_on.png");
+    editor.Undo();
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    EXPECT_EQ(stirrups->topJointHeight, 500);
+
+    lowerColumn.sectionBarDots = ownDots;
+    lowerColumn.stirrupRebarIds.clear();
+    lowerColumn.sectionStirrups.clear();
+    column.sectionStirrups.clear();
 }
 
 } // namespace

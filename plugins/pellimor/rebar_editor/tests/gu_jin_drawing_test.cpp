@@ -1,5 +1,6 @@
-// The stirrup view's drawing: the dimension chain and its tags, the check box "伸至上层" and
-// its hit area, the joint zones' notation and the stirrups inside the foundation.
+// The stirrup view's drawing: the dimension chain and its tags, the check box "伸至上层" as the
+// pick drawing's part, the joint zones' notation, the stirrups inside the foundation and the
+// water-stop mark.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 // The column rebar editor on a display: a bar dot of the section dragged with injected input
 // onto a bar of the floor below relinks the bar position of the elevation, one undo takes
 // back both views, "插筋" picked there is one undo step, "转下层" goes to the column below and, there, does nothing, and closing after
-// an edit asks "保存修改？". With QUARNEL_EDITOR_SHOT set to a folder, screenshots are saved there
-// for a person to look at.
+// an edit asks "保存修改？"; the stirrup view's check box hit by a click, and the tool bars at
+// the first and at a wider size. With QUARNEL_EDITOR_SHOT set to a folder, screenshots are
+// saved there for a person to look at.
 #include <cstdlib>
 #include <functional>
 #include <memory>

@@ -144,11 +144,11 @@ Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
     toolBar1.AddButton(L"转上层", ui::MakeEventHandler(this, &Form_ZGangJin::OnUpperFloorClick), -1, kTextOnly, 0);
 
     toolBar2.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ZGangJin::OnHookClick), 0, kImageAndText, 0);
-    toolBar2.AddButton(L"插筋", ui::MakeEventHandler(this, &Form_ZGangJin::OnDowelLengthClick), -1, kTextOnly, 0);
-    toolBar2.AddButton(L"非角直锚", ui::MakeEventHandler(this, &Form_ZGangJin::OnNonCornerAnchorClick), -1, kTextOnly, 0);
     capButton = toolBar2.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingClick), 1, kImageAndText, 0);
+    toolBar2.AddButton(L"插筋", ui::MakeEventHandler(this, &Form_ZGangJin::OnDowelLengthClick), 2, kImageAndText, 0);
     toolBar2.AddSeparator();
     toolBar2.AddButton(L"长短", ui::MakeEventHandler(this, &Form_ZGangJin::OnLongShortClick), 3, kImageAndText, 0);
+    toolBar2.AddButton(L"非角直锚", ui::MakeEventHandler(this, &Form_ZGangJin::OnNonCornerAnchorClick), 4, kImageAndText, 0);
     toolBar2.AddSeparator();
     if (ui::ToolBar::ToolBarDropDownButton* extend = toolBar2.AddDropDownButton(L"延伸", 8)) {
         extend->Items().AddItem(L"长度", 0);

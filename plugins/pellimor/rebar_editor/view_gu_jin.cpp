@@ -8,6 +8,7 @@
 #include <string>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/columncalc/water_stop_across.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -31,11 +32,6 @@ std::int32_t TypedNumber(const std::wstring& text) {
     return Clamp(static_cast<std::int64_t>(std::clamp(v, -2147483648.0, 2147483647.0)));
 }
 
-bool SameSpec(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b) {
-    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word &&
-           a.normalSpacing == b.normalSpacing;
-}
-
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
 }
@@ -45,6 +41,11 @@ bool SameSpec(const sys::RebarSpacingSpec& a, const sys::RebarSpacingSpec& b) {
 }
 
 } // namespace
+
+bool SameNotation(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b) {
+    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word &&
+           a.normalSpacing == b.normalSpacing;
+}
 
 std::unique_ptr<View_GuJin> View_GuJin::ForColumn(const CZhuGouJian& column, const CZhuGouJian* upper) {
     auto view = std::make_unique<View_GuJin>();
@@ -60,6 +61,8 @@ std::unique_ptr<View_GuJin> View_GuJin::ForColumn(const CZhuGouJian& column, con
     view->foundationStirrupSpec = section.footingStirrupSpec;
     if (column.upperFloorFlag != 0 && upper != nullptr)
         view->extensionHeight = upper->section.Height(upper->BlockId());
+    std::int32_t level = 0, half = 0;
+    if (FindWaterStopAcross(column, column.PlanOutline(), level, half)) view->waterStopLevel = level;
     view->Rebuild(false);
     return view;
 }
@@ -88,6 +91,8 @@ void View_GuJin::CopyFrom(const View_GuJin& other) {
     canvasBottom = other.canvasBottom;
     canvasTop = other.canvasTop;
     offersExtension = other.offersExtension;
+    currentBars = other.currentBars;
+    waterStopLevel = other.waterStopLevel;
 }
 
 void View_GuJin::Rebuild(bool recompute) {
@@ -160,7 +165,7 @@ void View_GuJin::ToggleExtension() {
 bool View_GuJin::IsChanged() const {
     if (column == nullptr) return false;
     const ZhuSection& section = column->section;
-    return !SameSpec(stirrupSpec, section.stirrupSpec) || !SameSpec(jointStirrupSpec, section.coreStirrupSpec) ||
+    return !SameNotation(stirrupSpec, section.stirrupSpec) || !SameSpec(jointStirrupSpec, section.coreStirrupSpec) ||
            !SameSpec(foundationStirrupSpec, section.footingStirrupSpec) || topJointHeight != section.topDeduction ||
            lowerDenseLength != section.bottomDenseLength || upperDenseLength != section.topDenseLength ||
            foundationThickness != section.FoundationThickness();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plugins/pellimor/columncalc/column_zones.h"
@@ -18,7 +19,9 @@
 namespace pellimor {
 
 class CZhuGouJian;
+class CZhuJin_GangJin;
 struct ColumnFloorSettings;
+struct QuickPick;
 
 // The codes of the view's editable texts.
 enum GuJinField : std::uint64_t {
@@ -55,6 +58,18 @@ public:
     std::int32_t canvasBottom = 0;
     std::int32_t canvasTop = 0;
     bool offersExtension = false;
+    // The editor's current bars, whose lap joints densify the stirrups; not owned.
+    const std::vector<std::unique_ptr<CZhuJin_GangJin>>* currentBars = nullptr;
+    // The level of a water-stop plate across the column, looked up when the view is made:
+    // the plate does not change while the editor is open, and the hover thread draws too.
+    std::optional<std::int32_t> waterStopLevel;
+
+    // One stirrup as drawn across the column: its height above the canvas's column bottom
+    // and the colour of the spacing group it belongs to.
+    struct StirrupLevel {
+        std::int32_t y = 0;
+        int colour = 0;
+    };
 
     ~View_GuJin() override = default;
 
@@ -67,8 +82,14 @@ public:
     // The dimension chain, the column sides, the check box, the notations, the top joint
     // band and the foundation stirrups. Writes nothing (the hover thread draws too).
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
-    // The check box "伸至上层" is offered and the point lies on it.
-    bool CheckBoxAt(const sys::Point2d& world) const;
+    // Draws into a pick renderer with the check box "伸至上层" reported as its part 1 (the
+    // extension height as its item), for a hit test of a click.
+    void PickDraw(sys::QuickDraw::IRender* pick);
+    // The hit test's drawing of the view (a View_GuJin) into the pick renderer.
+    static void* PickCheckBox(void* view, sys::QuickDraw::IRender* pick);
+    // Every stirrup level of the column's stirrup sets, laid out over the zones and the lap
+    // joints of the current bars, the first set's groups giving the colours.
+    std::vector<StirrupLevel> StirrupLevels() const;
     void SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) override;
 
     // The zones again from the beams at the column; the densified lengths from the floor's
@@ -88,6 +109,12 @@ public:
     bool IsChanged() const;
 
     void CopyFrom(const View_GuJin& other);
+
+private:
+    void DrawImpl(sys::QuickDraw::IRender* renderer, const QuickPick* report);
 };
+
+// The stored notations compare field by field.
+bool SameNotation(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b);
 
 } // namespace pellimor

@@ -1,13 +1,20 @@
 // How the stirrup view is drawn beside the column elevation, at fixed x positions: the
 // dimension chain of the zones, the column sides, the check box "伸至上层", the notations, the
-// top joint band and the stirrups inside the foundation.
+// top joint band, every stirrup level coloured by its spacing group, the stirrups inside the
+// foundation and the mark of a water-stop plate.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/column_bars.h"
+#include "plugins/pellimor/columncalc/stirrup_positions.h"
 #include "plugins/pellimor/rebar_editor/foundation_stirrup_levels.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
@@ -19,13 +26,18 @@ constexpr int kSideColour = 0x808080;
 constexpr int kStirrupSpecColour = 0x00FFFF;
 constexpr int kJointBandColour = 0x002828;
 constexpr int kJointSpecColour = 0x367E7F;
+constexpr int kWaterStopColour = 0xFFFFFF;
+// The colours of the last four spacing groups, counted from the end; a level that none of
+// them holds is drawn in black.
+constexpr int kGroupColours[] = {0xFFFFFF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+constexpr int kUngroupedColour = 0x000000;
 constexpr double kHalfPi = 1.57079632679489661923;
 constexpr double kDimensionX = 200;
 constexpr double kDimensionOffset = 200;
 
 using IRender = sys::QuickDraw::IRender;
 
-void Line(IRender* r, double x0, double y0, double x1, double y1, double width = 0) {
+void StrokeLine(IRender* r, double x0, double y0, double x1, double y1, double width = 0) {
     const sys::QuickDraw::BulgeVertex v[2] = {{x0, y0, 0}, {x1, y1, 0}};
     r->DrawPolyline(v, 2, width, false);
 }
@@ -42,11 +54,11 @@ void Text(IRender* r, const std::wstring& text, double x, double y, double heigh
 void Dimension(IRender* r, double x, double from, double to, double height, std::uint64_t tag) {
     const double lx = x - kDimensionOffset;
     r->SetColor(kDimensionColour);
-    Line(r, x, from, lx - 50, from);
-    Line(r, x, to, lx - 50, to);
-    Line(r, lx, from, lx, to);
-    Line(r, lx - 30, from - 30, lx + 30, from + 30, 2);
-    Line(r, lx - 30, to - 30, lx + 30, to + 30, 2);
+    StrokeLine(r, x, from, lx - 50, from);
+    StrokeLine(r, x, to, lx - 50, to);
+    StrokeLine(r, lx, from, lx, to);
+    StrokeLine(r, lx - 30, from - 30, lx + 30, from + 30, 2);
+    StrokeLine(r, lx - 30, to - 30, lx + 30, to + 30, 2);
     const long long length = static_cast<long long>(from > to ? from - to : to - from);
     Text(r, std::to_wstring(length), lx - 20, (from + to) / 2, height, kHalfPi, 1, tag);
 }
@@ -70,12 +82,76 @@ sys::RebarAltSpacingSpec JointSpec(const sys::RebarAltSpacingSpec& joint, const 
 
 } // namespace
 
-bool View_GuJin::CheckBoxAt(const sys::Point2d& world) const {
-    const double top = static_cast<double>(canvasTop) + extensionHeight;
-    return offersExtension && world.x >= 430 && world.x <= 480 && world.y >= top && world.y <= top + 50;
+std::vector<View_GuJin::StirrupLevel> View_GuJin::StirrupLevels() const {
+    std::vector<StirrupLevel> out;
+    if (column == nullptr) return out;
+    const std::int64_t shown = std::int64_t{canvasTop} + extensionHeight - canvasBottom;
+    const std::int32_t length = static_cast<std::int32_t>(std::clamp<std::int64_t>(shown, 0, 0x7FFFFFFF));
+    const std::int32_t ownHeight =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{canvasTop} - canvasBottom, 0, 0x7FFFFFFF));
+    std::vector<const CZhuJin_GangJin*> bars;
+    if (currentBars != nullptr)
+        for (const auto& bar : *currentBars)
+            if (bar != nullptr) bars.push_back(bar.get());
+    const std::vector<ColumnZone> laps = CollectLapZones(bars, canvasBottom, ownHeight, topJointHeight);
+    const bool construction = column->ColumnType() == 1 || column->ColumnType() == 2;
+
+    std::vector<SpacingZone> groups;
+    std::vector<std::int32_t> levels;
+    bool first = true;
+    for (const GuJin_Base& set : column->sectionStirrups) {
+        // The set drawn with the column's own notation follows the notation edited here.
+        sys::RebarAltDenseSpacingSpec n = set.GetSpec();
+        if (SameNotation(n, column->section.stirrupSpec)) n = stirrupSpec;
+        std::int32_t big = std::max(n.Spacing(), n.NormalSpacing());
+        std::int32_t small = std::min(n.Spacing(), n.NormalSpacing());
+        std::int32_t joint = JointSpec(jointStirrupSpec, n).Spacing();
+        if (construction) small = joint = big;
+        std::vector<SpacingZone> records = BuildSpacingZones(length, zones, laps, small, big, joint, construction);
+        std::vector<std::int32_t> positions;
+        ResolveSpacingZones(records, positions);
+        if (first) {
+            groups = std::move(records);
+            levels = std::move(positions);
+            first = false;
+            continue;
+        }
+        for (const std::int32_t y : positions)
+            if (std::find(levels.begin(), levels.end(), y) == levels.end()) levels.push_back(y);
+    }
+
+    out.reserve(levels.size());
+    for (const std::int32_t y : levels) {
+        int colour = kUngroupedColour;
+        bool found = false;
+        for (std::size_t i = 0; i < groups.size() && !found; ++i) {
+            const std::size_t fromEnd = groups.size() - 1 - i;
+            if (fromEnd >= std::size(kGroupColours)) continue;
+            for (const ColumnZone& r : groups[i].ranges)
+                if (r.bottom <= y && y <= r.top) {
+                    colour = kGroupColours[fromEnd];
+                    found = true;
+                    break;
+                }
+        }
+        out.push_back({y, colour});
+    }
+    return out;
 }
 
-void View_GuJin::Draw(sys::QuickDraw::IRender* r, bool) {
+void View_GuJin::Draw(sys::QuickDraw::IRender* r, bool) { DrawImpl(r, nullptr); }
+
+void View_GuJin::PickDraw(sys::QuickDraw::IRender* pick) {
+    const QuickPick report{pick, 1};
+    DrawImpl(pick, &report);
+}
+
+void* View_GuJin::PickCheckBox(void* view, sys::QuickDraw::IRender* pick) {
+    if (view != nullptr && pick != nullptr) static_cast<View_GuJin*>(view)->PickDraw(pick);
+    return nullptr;
+}
+
+void View_GuJin::DrawImpl(sys::QuickDraw::IRender* r, const QuickPick* report) {
     if (r == nullptr) return;
     const double h = 80;
     const double bottom = canvasBottom;
@@ -95,10 +171,11 @@ void View_GuJin::Draw(sys::QuickDraw::IRender* r, bool) {
     }
 
     r->SetColor(kSideColour);
-    Line(r, 210, bottom, 210, top);
-    Line(r, 430, bottom, 430, top);
+    StrokeLine(r, 210, bottom, 210, top);
+    StrokeLine(r, 430, bottom, 430, top);
 
     if (offersExtension) {
+        QuickPick::Report(report, 1, &extensionHeight);
         r->SetColor(0xFFFFFF);
         Text(r, L"伸至上层", 480, top, h, 0, 0, 0);
         const sys::QuickDraw::BulgeVertex box[4] = {{480, top, 0}, {480, top + 50, 0}, {430, top + 50, 0}, {430, top, 0}};
@@ -107,6 +184,7 @@ void View_GuJin::Draw(sys::QuickDraw::IRender* r, bool) {
             const sys::QuickDraw::BulgeVertex tick[3] = {{430, top + 25, 0}, {455, top, 0}, {505, top + 70, 0}};
             r->DrawPolyline(tick, 3, 3, false);
         }
+        QuickPick::Report(report);
     }
 
     wchar_t spec[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
@@ -115,7 +193,7 @@ void View_GuJin::Draw(sys::QuickDraw::IRender* r, bool) {
     Text(r, spec, 210, (top + bottom) / 2, h, kHalfPi, 0, kGuJinStirrups);
 
     r->SetColor(kJointBandColour);
-    Line(r, 310, top - topJointHeight, 310, top, 110);
+    StrokeLine(r, 310, top - topJointHeight, 310, top, 110);
 
     const sys::RebarAltSpacingSpec joint = JointSpec(jointStirrupSpec, stirrupSpec);
     wchar_t jointText[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
@@ -127,11 +205,24 @@ void View_GuJin::Draw(sys::QuickDraw::IRender* r, bool) {
              kGuJinJointStirrups);
     }
 
+    for (const StirrupLevel& level : StirrupLevels()) {
+        r->SetColor(level.colour);
+        StrokeLine(r, 210, bottom + level.y, 430, bottom + level.y);
+    }
+
     const std::vector<double> depths =
         FoundationStirrupDepths(foundationThickness, CurrentColumnSettings().foundationBottomCover, foundationStirrupSpec);
     if (!depths.empty()) {
         Dimension(r, kDimensionX, bottom - foundationThickness, bottom, h, kGuJinFoundationThickness);
         for (double d : depths) FoundationStirrup(r, 200, bottom - d);
+    }
+
+    if (waterStopLevel.has_value()) {
+        const double level = *waterStopLevel;
+        r->SetColor(kWaterStopColour);
+        StrokeLine(r, 320, level - 80, 320, level + 80);
+        StrokeLine(r, 320, level - 80, 295, level - 105);
+        StrokeLine(r, 295, level + 105, 320, level + 80);
     }
 }
 

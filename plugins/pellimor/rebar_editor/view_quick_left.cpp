@@ -11,6 +11,7 @@
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/vimage/draw_wide_polyline.h"
 
 namespace pellimor {
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kOutlineColour = 0xffffff;
 constexpr int kStirrupColour = 0x4682B4;
+constexpr double kStirrupWrapRadius = 4;
 constexpr double kStirrupWidth = 4;
 
 std::vector<sys::PolyVertex> Raised(std::vector<sys::PolyVertex> outline, double by) {
@@ -119,14 +121,10 @@ void View_Quick_Left::DrawUnder(IRender* renderer, bool) {
         for (const sys::PolyVertex& v : outline) vertices.push_back({v.point.x, v.point.y, v.bulge});
         if (!vertices.empty()) renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), 1, true);
     }
-    // The canvas's renderer draws no hooks; the stirrups go as wide paths.
     renderer->SetColor(kStirrupColour);
-    for (const SectionStirrup& stirrup : stirrups) {
-        std::vector<BulgeVertex> vertices;
-        vertices.reserve(stirrup.path.size());
-        for (const sys::PolyVertex& v : stirrup.path) vertices.push_back({v.point.x, v.point.y, v.bulge});
-        renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), kStirrupWidth, false);
-    }
+    for (const SectionStirrup& stirrup : stirrups)
+        sys::DrawWidePolyline(renderer, stirrup.path.data(), static_cast<int>(stirrup.path.size()), stirrup.startHook,
+                              stirrup.endHook, kStirrupWrapRadius, kStirrupWidth);
 }
 
 void View_Quick_Left::OnShapePicked(IShape* shape, const sys::Point2d&) {

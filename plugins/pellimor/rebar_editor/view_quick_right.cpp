@@ -64,10 +64,14 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
     if (editor == nullptr || editor->column == nullptr) return out;
     const std::uint64_t floor = editor->column->BlockId();
     std::vector<CZhuJin_GangJin*> current, upper, lower;
-    std::list<CZhuJin_GangJin*> dowels;
+    std::list<CZhuJin_GangJin*> dowels, raisedDowels;
     for (const auto& piece : editor->currentPieces) {
         if (!Usable(piece.get())) continue;
-        if (piece->barSet.isDowel)
+        // A dowel of a construction column that starts above the column bottom laps onto the
+        // bar it stands beside: it is shown with that bar, never on its own.
+        if (piece->HasBottomLap())
+            raisedDowels.push_back(piece.get());
+        else if (piece->barSet.isDowel)
             dowels.push_back(piece.get());
         else
             current.push_back(piece.get());
@@ -112,6 +116,13 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
                 dowels.erase(it);
                 break;
             }
+        for (auto it = raisedDowels.begin(); it != raisedDowels.end(); ++it)
+            if (Near(PlanPoint(**it), p)) {
+                v->raisedDowel.Init(floor, *it, kRaisedDowelRun);
+                v->hasRaisedDowel = true;
+                raisedDowels.erase(it);
+                break;
+            }
         out.push_back(std::move(v));
     }
     for (CZhuJin_GangJin* dowel : dowels) {
@@ -153,6 +164,7 @@ void View_Quick_Right::Build(bool withStirrups) {
         std::unique_ptr<View_GuJin> stirrups =
             View_GuJin::ForColumn(column, editor->upperColumns.empty() ? nullptr : editor->upperColumns.front());
         stirrups->undoTargets = &editor->undoMasks;
+        stirrups->currentBars = &editor->currentPieces;
         stirrups->canvasBottom = columnBottomY;
         stirrups->canvasTop = columnTopY;
         if (editor->upperColumns.size() == 1) {
@@ -225,9 +237,22 @@ void View_Quick_Right::DrawUnder(IRender* renderer, bool forExtents) {
 void View_Quick_Right::OnShapePicked(IShape* shape, const sys::Point2d& world) {
     CrossViewHighlight() = shape;
     if (editor == nullptr) return;
-    if (auto* stirrups = dynamic_cast<View_GuJin*>(shape); stirrups != nullptr && stirrups->CheckBoxAt(world)) {
-        editor->RunOnWindowThread([stirrups] { stirrups->ToggleExtension(); });
-        Redraw();
+    if (auto* stirrups = dynamic_cast<View_GuJin*>(shape)) {
+        ClearSelection();
+        // The pick renderer is the one the hover thread uses: the hit test runs where the
+        // hover threads are stopped.
+        bool toggled = false;
+        editor->RunOnWindowThread([this, stirrups, &world, &toggled] {
+            if (!stirrups->offersExtension || HitTestAt(&View_GuJin::PickCheckBox, stirrups, world) == nullptr)
+                return;
+            editor->undoMasks.push_back(2);
+            BeginRecord();
+            RecordModify(stirrups);
+            stirrups->ToggleExtension();
+            EndRecord();
+            toggled = true;
+        });
+        if (toggled) Redraw();
     }
     editor->leftView.ClearSelection();
     editor->leftView.Redraw();

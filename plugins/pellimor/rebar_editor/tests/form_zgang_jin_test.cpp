@@ -14,6 +14,7 @@
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_quick_left.h"
 #include "plugins/pellimor/rebar_editor/tests/recording_render.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/geometry/outline_offsetting.h"
 #include "plugins/pellimor/rebar_editor/storey_band_text.h"
@@ -231,6 +232,43 @@ TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {
     EXPECT_TRUE(editor->undoMasks.empty());
 }
 
+TEST_F(RebarEditor, ARaisedDowelOfAConstructionColumnIsShownWithTheBarItLapsOnto) {
+    // A dowel that starts 200 above the column bottom beside bar B.
+    CZhuJin_GangJin raised;
+    raised.SetOwnerId(kColumn);
+    raised.barSet.gradeDiameter = sys::GradeDiameter(3, 25);
+    raised.barSet.isDowel = true;
+    raised.barSet.jointType = 3;
+    raised.barSet.topHook = kTopContinues;
+    ZhuJinRun run;
+    run.position = {550, 50};
+    run.bottom = 200;
+    run.top = 1500;
+    raised.runs = {run};
+    project.document.database.Store(0x5F0, &raised);
+    column.barRebarIds.push_back(0x5F0);
+
+    // A frame column's dowel beside B is B's dowel; a construction column's raised one is
+    // B's raised dowel. Neither gets a shape of its own.
+    for (const int type : {3, 1}) {
+        column.columnType = type;
+        auto editor = Open(column);
+        const std::vector<View_Right*> positions = CollectBarPositionShapes(editor->rightView);
+        EXPECT_EQ(positions.size(), 2u) << type;
+        const View_Right* b = nullptr;
+        for (const View_Right* v : positions)
+            if (v->hasCurrent && v->current.sourceBar->runs.front().position.x == 550) b = v;
+        ASSERT_NE(b, nullptr) << type;
+        EXPECT_EQ(b->hasRaisedDowel, type == 1) << type;
+        EXPECT_EQ(b->hasDowel, type == 3) << type;
+        const ZhuBarRun& shown = type == 1 ? b->raisedDowel : b->dowel;
+        ASSERT_NE(shown.sourceBar, nullptr) << type;
+        EXPECT_EQ(shown.sourceBar->runs.front().bottom, 200) << type;
+    }
+    column.columnType = 3;
+    column.barRebarIds.pop_back();
+}
+
 TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
     lowerColumn.stirrupRebarIds = {0x9999};
     ASSERT_NE(lowerColumn.sectionBarDots.size(), column.sectionBarDots.size());
@@ -251,15 +289,28 @@ TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
     ASSERT_TRUE(stirrups->offersExtension) << "one column above, alike in section";
     ASSERT_EQ(stirrups->extensionHeight, 0);
     const double top = editor->rightView.columnTopY;
+    // The click is hit-tested with the view's pick drawing: one pixel is one mm here.
+    quicktest::FakeRenderer renderer;
+    editor->rightView.renderer = &renderer;
+    editor->undoMasks.clear();
     // Beside the box: only the highlight.
     editor->rightView.OnShapePicked(stirrups, {600, top + 25});
     EXPECT_EQ(stirrups->extensionHeight, 0);
-    editor->rightView.OnShapePicked(stirrups, {455, top + 25});
+    EXPECT_TRUE(editor->undoMasks.empty());
+    editor->rightView.OnShapePicked(stirrups, {432, top + 25});
     EXPECT_EQ(stirrups->extensionHeight, column.section.Height(column.BlockId()));
     EXPECT_EQ(stirrups->topJointHeight, 0);
+    EXPECT_EQ(editor->undoMasks, (std::vector<int>{2})) << "one undo step of the elevation";
     // The box now stands at the top of the column above; a second click takes it back.
-    editor->rightView.OnShapePicked(stirrups, {455, top + stirrups->extensionHeight + 25});
+    editor->rightView.OnShapePicked(stirrups, {432, top + stirrups->extensionHeight + 25});
     EXPECT_EQ(stirrups->extensionHeight, 0);
+    // Undone, the stirrups run on again; undone once more, they stop below.
+    editor->Undo();
+    EXPECT_NE(stirrups->extensionHeight, 0);
+    editor->Undo();
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    EXPECT_EQ(stirrups->topJointHeight, lowerColumn.section.topDeduction);
+    editor->rightView.renderer = nullptr;
     lowerColumn.stirrupRebarIds.clear();
 }
 
@@ -291,9 +342,19 @@ TEST_F(RebarEditor, TheSectionShowsTheStirrupsOfBothSectionsPlacedAsTheirOutline
     EXPECT_EQ(turned[0].path[2].bulge, -0.5);
     EXPECT_EQ(turned[0].path[1].point.x, -550);
 
+    // Drawn as bands with their hooks: more pieces than the same paths without hooks.
     testing::Recorder r;
     editor->leftView.DrawUnder(&r, false);
-    EXPECT_EQ(r.StrokesIn(0x4682B4, 4), 2);
+    const auto pieces = [](const testing::Recorder& drawn) {
+        int n = drawn.StrokesIn(0x4682B4, 4);
+        for (const auto& arc : drawn.arcs) n += arc.colour == 0x4682B4;
+        return n;
+    };
+    EXPECT_GT(r.StrokesIn(0x4682B4, 4), 2);
+    for (SectionStirrup& s : editor->leftView.stirrups) s.startHook = s.endHook = 0;
+    testing::Recorder plain;
+    editor->leftView.DrawUnder(&plain, false);
+    EXPECT_GT(pieces(r), pieces(plain));
     editor->leftView.Reset();
     EXPECT_TRUE(editor->leftView.stirrups.empty());
     lowerColumn.sectionStirrups.clear();

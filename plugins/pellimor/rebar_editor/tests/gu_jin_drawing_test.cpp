@@ -1,5 +1,6 @@
-// The stirrup view's drawing: the dimension chain and its tags, the check box "伸至上层" and
-// its hit area, the joint zones' notation and the stirrups inside the foundation.
+// The stirrup view's drawing: the dimension chain and its tags, the check box "伸至上层" as the
+// pick drawing's part, the joint zones' notation, the stirrups inside the foundation and the
+// water-stop mark.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,20 +63,29 @@ TEST(GuJinDrawing, TheDimensionChainReadsFromTheTopAndOnlyTheMiddleCannotBeEdite
     EXPECT_EQ(joint->at.y, 2750);
 }
 
+// The strokes a pick drawing puts down as the check box's part, by their first points.
+std::vector<sys::Point2d> CheckBoxStrokes(const Recorder& r, const View_GuJin& view) {
+    std::vector<sys::Point2d> out;
+    const auto item = reinterpret_cast<std::intptr_t>(&view.extensionHeight);
+    for (std::size_t i = 0; i < r.strokes.size(); ++i)
+        if (r.strokeItems[i] == item) out.push_back(r.strokes[i].points.front());
+    return out;
+}
+
 TEST(GuJinDrawing, TheCheckBoxIsOfferedOnlyWithALikeColumnAboveAndTicksWithTheExtension) {
     View_GuJin view = ThreeThousand();
     Recorder r;
-    view.Draw(&r, false);
+    view.PickDraw(&r);
     EXPECT_EQ(r.Find(L"伸至上层"), nullptr);
-    EXPECT_FALSE(view.CheckBoxAt({455, 3025}));
+    EXPECT_TRUE(CheckBoxStrokes(r, view).empty());
 
     view.offersExtension = true;
     r = Recorder();
-    view.Draw(&r, false);
+    view.PickDraw(&r);
     ASSERT_NE(r.Find(L"伸至上层"), nullptr);
-    EXPECT_TRUE(view.CheckBoxAt({455, 3025}));
-    EXPECT_FALSE(view.CheckBoxAt({455, 2990}));
-    EXPECT_FALSE(view.CheckBoxAt({500, 3025}));
+    // The box alone is the pick's part 1; what follows it is no part.
+    EXPECT_EQ(CheckBoxStrokes(r, view), (std::vector<sys::Point2d>{{480, 3000}}));
+    EXPECT_EQ(r.item, 0) << "the part ends after the box";
     int ticks = 0;
     for (const auto& s : r.strokes) ticks += s.points.size() == 3 && s.width == 3;
     EXPECT_EQ(ticks, 0);
@@ -83,12 +93,31 @@ TEST(GuJinDrawing, TheCheckBoxIsOfferedOnlyWithALikeColumnAboveAndTicksWithTheEx
     // Running on into a column of 3600 above: the box stands at that column's top, ticked.
     view.extensionHeight = 3600;
     r = Recorder();
-    view.Draw(&r, false);
-    EXPECT_TRUE(view.CheckBoxAt({455, 6625}));
-    EXPECT_FALSE(view.CheckBoxAt({455, 3025}));
+    view.PickDraw(&r);
+    EXPECT_EQ(CheckBoxStrokes(r, view), (std::vector<sys::Point2d>{{480, 6600}, {430, 6625}}));
     ticks = 0;
     for (const auto& s : r.strokes) ticks += s.points.size() == 3 && s.width == 3;
     EXPECT_EQ(ticks, 1);
+
+    // Drawn for the screen, nothing is a part.
+    r = Recorder();
+    view.Draw(&r, false);
+    EXPECT_TRUE(CheckBoxStrokes(r, view).empty());
+}
+
+TEST(GuJinDrawing, AWaterStopIsMarkedAtItsLevel) {
+    View_GuJin view = ThreeThousand();
+    Recorder r;
+    view.Draw(&r, false);
+    for (const auto& s : r.strokes) EXPECT_NE(s.points.front().x, 320) << "no plate, no mark";
+    view.waterStopLevel = 1200;
+    r = Recorder();
+    view.Draw(&r, false);
+    std::vector<std::vector<sys::Point2d>> mark;
+    for (const auto& s : r.strokes)
+        if (s.colour == 0xFFFFFF && (s.points.front().x == 320 || s.points.front().x == 295)) mark.push_back(s.points);
+    EXPECT_EQ(mark, (std::vector<std::vector<sys::Point2d>>{
+                        {{320, 1120}, {320, 1280}}, {{320, 1120}, {295, 1095}}, {{295, 1305}, {320, 1280}}}));
 }
 
 TEST(GuJinDrawing, FoundationStirrupsStandInTheFoundationUnderTheColumn) {

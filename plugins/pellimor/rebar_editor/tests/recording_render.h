@@ -1,5 +1,6 @@
 // A renderer double for the editor's drawings: every text with its tag, colour and angle,
-// every stroke and filled circle with its colour.
+// every stroke, arc and filled circle with its colour, and the pick item each stroke was
+// drawn under.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +33,18 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { strokes.push_back({{*a, *b}, 0, colour}); }
+    void SetItem(std::intptr_t i) override { item = i; }
+    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { Add({{*a, *b}, 0, colour}); }
     void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned n, double width, bool) override {
         Stroke s{{}, width, colour};
         for (unsigned i = 0; i < n; ++i) s.points.push_back({v[i].x, v[i].y});
-        strokes.push_back(s);
+        Add(s);
     }
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
+    void DrawPath(const sys::Point2d* p, unsigned n, double width, bool) override {
+        Add({std::vector<sys::Point2d>(p, p + n), width, colour});
+    }
     void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
+    void DrawArc(const sys::Point2d* c, double r, double, double, double) override { arcs.push_back({{*c}, r, colour}); }
     void DrawCircle(const sys::Point2d*, double) override {}
     void FillCircle(const sys::Point2d* c, double r) override { dots.push_back({{*c}, r, colour}); }
     void SetTextTag(std::intptr_t tag) override { pending = tag; }
@@ -75,9 +78,18 @@ public:
 
     int colour = 0;
     std::intptr_t pending = 0;
+    std::intptr_t item = 0;
     std::vector<Text> texts;
     std::vector<Stroke> strokes;
+    std::vector<std::intptr_t> strokeItems; // one per stroke
     std::vector<Stroke> dots;
+    std::vector<Stroke> arcs; // the centre, the radius as the width
+
+private:
+    void Add(Stroke s) {
+        strokes.push_back(std::move(s));
+        strokeItems.push_back(item);
+    }
 };
 
 } // namespace pellimor::testing

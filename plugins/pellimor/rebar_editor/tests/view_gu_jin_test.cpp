@@ -1,5 +1,6 @@
 // The stirrup zones of the column rebar editor: the zones made from the beams at the column,
 // the dimension chain, the in-place edits with their undo, and the foundation stirrups.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/rebar_editor/tests/recording_render.h"
+#include "tolvek/sys/entity/entity.h"
 #include "plugins/pellimor/rebar_editor/foundation_stirrup_levels.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -231,6 +235,134 @@ TEST_F(GuJinColumn, WithoutItsFloorInTheDatabaseTheZonesStay) {
     column.SetBlockHandle(0x999);
     view->Rebuild(true);
     EXPECT_EQ(view->zones, zones);
+}
+
+// A water-stop plate along a line at a centre height.
+class Plate final : public sys::Entity {
+public:
+    Plate(std::vector<sys::PolyVertex> line, std::int32_t height) : line_(std::move(line)), height_(height) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 1 || key == 5) {
+            *static_cast<std::int32_t*>(out) = key == 1 ? height_ : 200;
+            return true;
+        }
+        if (key != 4) return false;
+        *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {line_};
+        return true;
+    }
+
+private:
+    sys::ClassDescriptor descriptor_{"CWaStop_GouJian", &sys::Entity::ClassDesc, nullptr};
+    std::vector<sys::PolyVertex> line_;
+    std::int32_t height_;
+};
+
+TEST_F(GuJinColumn, AWaterStopAcrossTheColumnIsFoundWhenTheViewIsMade) {
+    EXPECT_FALSE(View_GuJin::ForColumn(column, nullptr)->waterStopLevel.has_value());
+    Plate plate({{-500, 200}, {900, 200}}, 1200);
+    project.document.database.Store(0x700, &plate);
+    floor.entities.push_back(0x700);
+    const auto view = View_GuJin::ForColumn(column, nullptr);
+    ASSERT_TRUE(view->waterStopLevel.has_value());
+    EXPECT_EQ(*view->waterStopLevel, 1200);
+    floor.entities.pop_back();
+}
+
+// The levels with a colour, those between two heights (exclusive).
+std::vector<View_GuJin::StirrupLevel> Between(const std::vector<View_GuJin::StirrupLevel>& levels, std::int32_t low,
+                                              std::int32_t high) {
+    std::vector<View_GuJin::StirrupLevel> out;
+    for (const auto& l : levels)
+        if (l.y > low && l.y < high) out.push_back(l);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    return out;
+}
+
+// Every level of the run in the colour, each the spacing above the one before.
+void ExpectRun(const std::vector<View_GuJin::StirrupLevel>& run, int colour, std::int32_t spacing, const char* what) {
+    ASSERT_GE(run.size(), 2u) << what;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        EXPECT_EQ(run[i].colour, colour) << what << " at " << run[i].y;
+        if (i > 0) {
+            EXPECT_EQ(run[i].y - run[i - 1].y, spacing) << what << " at " << run[i].y;
+        }
+    }
+}
+
+class GuJinLevels : public GuJinColumn {
+protected:
+    GuJinLevels() {
+        InitProjectColumnDefaults(CurrentColumnSettings());
+        CurrentColumnSettings().lapDensify = false;
+        const sys::PolyVertex hoop[] = {{25, 25}, {375, 25}, {375, 375}, {25, 375}, {25, 25}};
+        column.sectionStirrups = {GuJin_Base(hoop, 5, column.section.stirrupSpec, 3, 3, nullptr)};
+    }
+    ~GuJinLevels() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+    std::unique_ptr<View_GuJin> View() {
+        auto view = View_GuJin::ForColumn(column, nullptr);
+        view->canvasBottom = 0;
+        view->canvasTop = 3000;
+        return view;
+    }
+};
+
+TEST_F(GuJinLevels, EveryStirrupIsDrawnInTheColourOfItsSpacingGroup) {
+    // Zones (0, 700), (1700, 2400) and the top joint (2400, 3000); C10@100/200.
+    const auto view = View();
+    const std::vector<View_GuJin::StirrupLevel> levels = view->StirrupLevels();
+    ExpectRun(Between(levels, 0, 660), 0x00FFFF, 100, "the lower densified zone, second to last group");
+    EXPECT_EQ(Between(levels, 0, 660).front().y, 50);
+    ExpectRun(Between(levels, 800, 1600), 0xFFFFFF, 200, "the middle, the last group");
+    ExpectRun(Between(levels, 1750, 2340), 0x00FFFF, 100, "the upper densified zone");
+    ExpectRun(Between(levels, 2440, 2900), 0xFF00FF, 100, "the top joint, third to last");
+
+    // The levels stand on the canvas's column bottom.
+    view->canvasBottom = 500;
+    view->canvasTop = 3500;
+    ASSERT_EQ(view->StirrupLevels().size(), levels.size());
+    testing::Recorder r;
+    view->Draw(&r, false);
+    std::size_t drawn = 0;
+    for (const auto& s : r.strokes)
+        if (s.points.size() == 2 && s.points[0].x == 210 && s.points[1].x == 430 && s.points[0].y == s.points[1].y) {
+            ++drawn;
+            EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [&](const auto& l) {
+                return l.y + 500 == s.points[0].y && l.colour == s.colour;
+            })) << s.points[0].y;
+        }
+    EXPECT_EQ(drawn, levels.size());
+}
+
+TEST_F(GuJinLevels, TheEditedNotationReplacesTheColumnsOwnAndOtherSetsAddTheirLevels) {
+    const auto view = View();
+    view->SetText(kGuJinStirrups, L"C10@150/300", 11, nullptr);
+    std::vector<View_GuJin::StirrupLevel> levels = view->StirrupLevels();
+    ExpectRun(Between(levels, 0, 600), 0x00FFFF, 150, "the edited densified spacing");
+    ExpectRun(Between(levels, 900, 1500), 0xFFFFFF, 300, "the edited normal spacing");
+    ExpectRun(Between(levels, 2440, 2870), 0xFF00FF, 150, "the joint notation taken from the edited one");
+
+    // A set of its own notation keeps it; its levels join those not yet there.
+    const sys::PolyVertex tie[] = {{200, 25}, {200, 375}};
+    column.sectionStirrups.emplace_back(tie, 2, sys::RebarAltDenseSpacingSpec::FromText(L"C8@100/200"), 3, 3, nullptr);
+    levels = view->StirrupLevels();
+    const auto has = [&](std::int32_t y) {
+        return std::count_if(levels.begin(), levels.end(), [y](const auto& l) { return l.y == y; });
+    };
+    EXPECT_EQ(has(200), 1) << "the first set's";
+    EXPECT_EQ(has(150), 1) << "the second set's, added";
+    EXPECT_EQ(has(50), 1) << "one level where both sets have one";
+}
+
+TEST_F(GuJinLevels, AConstructionColumnKeepsOneSpacingAndNoColumnGivesNoLevels) {
+    column.columnType = 1;
+    const auto view = View();
+    const std::vector<View_GuJin::StirrupLevel> levels = view->StirrupLevels();
+    const auto low = Between(levels, 0, 650);
+    ASSERT_GE(low.size(), 2u);
+    for (std::size_t i = 1; i < low.size(); ++i) EXPECT_EQ(low[i].y - low[i - 1].y, 200) << low[i].y;
+    View_GuJin detached;
+    EXPECT_TRUE(detached.StirrupLevels().empty());
 }
 
 } // namespace

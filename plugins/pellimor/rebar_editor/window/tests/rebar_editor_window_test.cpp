@@ -1,8 +1,9 @@
 // The column rebar editor on a display: a bar dot of the section dragged with injected input
 // onto a bar of the floor below relinks the bar position of the elevation, one undo takes
 // back both views, "插筋" picked there is one undo step, "转下层" goes to the column below and, there, does nothing, and closing after
-// an edit asks "保存修改？". With QUARNEL_EDITOR_SHOT set to a folder, screenshots are saved there
-// for a person to look at.
+// an edit asks "保存修改？"; the stirrup view's check box hit by a click, and the tool bars at
+// the first and at a wider size. With QUARNEL_EDITOR_SHOT set to a folder, screenshots are
+// saved there for a person to look at.
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -15,9 +16,11 @@
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
+#include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
@@ -306,6 +309,67 @@ TEST_F(RebarEditorWindow, TheCappingPopUpOpensUnderItsButton) {
     ClientToScreen(editor.toolBar2.Hwnd(), &corner);
     EXPECT_EQ(shown.left, corner.x) << "at the button's lower left corner";
     EXPECT_EQ(shown.top, corner.y);
+}
+
+// The tool bars are one row each, laid out again with their panels: at the first size (0.618
+// of the main window, 40 % for the section) the rows run past both panels; a wider window
+// shows every item of both.
+TEST_F(RebarEditorWindow, AWiderWindowShowsEveryToolBarItem) {
+    Form_ZGangJin& editor = Open(column);
+    Shot("rebar_editor_tool_bars_first_size.png");
+    const auto fits = [&](ui::ToolBar& bar) {
+        RECT client{};
+        GetClientRect(bar.Hwnd(), &client);
+        return !bar.Items().empty() && bar.Items().back()->Bounds().right <= client.right;
+    };
+    for (ui::ToolBar* bar : {&editor.toolBar1, &editor.toolBar2})
+        for (const auto& item : bar->Items()) EXPECT_EQ(item->Bounds().top, bar->Items().front()->Bounds().top);
+    EXPECT_FALSE(fits(editor.toolBar2)) << "a 436-pixel panel holds about half of the elevation's row";
+    RECT frame{};
+    GetWindowRect(editor.Hwnd(), &frame);
+    SetWindowPos(editor.Hwnd(), nullptr, 40, frame.top, 1340, frame.bottom - frame.top, SWP_NOZORDER);
+    ASSERT_TRUE(PumpUntil([&] { return fits(editor.toolBar1) && fits(editor.toolBar2); }));
+    Pump();
+    Shot("rebar_editor_tool_bars_wide.png");
+}
+
+TEST_F(RebarEditorWindow, TheStirrupViewShowsItsLevelsAndAClickOnItsBoxLetsThemRunOn) {
+    // The lower column, alike in section with the column above, with one hooked hoop.
+    const sys::PolyVertex hoop[] = {{25, 25}, {575, 25}, {575, 575}, {25, 575}, {25, 25}};
+    for (CZhuGouJian* c : {&lowerColumn, &column}) {
+        c->section.stirrupSpec.Parse(L"C10@100/200");
+        c->sectionStirrups = {GuJin_Base(hoop, 5, c->section.stirrupSpec, 3, 3, nullptr)};
+    }
+    lowerColumn.section.topDeduction = 500;
+    lowerColumn.section.bottomDenseLength = 500;
+    lowerColumn.section.topDenseLength = 500;
+    lowerColumn.stirrupRebarIds = {0x9999};
+    const auto ownDots = lowerColumn.sectionBarDots;
+    lowerColumn.sectionBarDots = column.sectionBarDots;
+    Form_ZGangJin& editor = Open(lowerColumn);
+    View_GuJin* stirrups = editor.rightView.FindStirrupView();
+    ASSERT_NE(stirrups, nullptr);
+    ASSERT_TRUE(stirrups->offersExtension);
+    EXPECT_GT(stirrups->StirrupLevels().size(), 10u);
+    editor.rightView.Redraw();
+    Pump();
+    Shot("rebar_editor_stirrups.png");
+
+    const double top = editor.rightView.columnTopY;
+    ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {455, top + 25}));
+    ASSERT_TRUE(PumpUntil([&] { return stirrups->extensionHeight != 0; })) << "the box was hit";
+    EXPECT_EQ(editor.undoMasks, (std::vector<int>{2}));
+    EXPECT_EQ(stirrups->topJointHeight, 0);
+    Pump();
+    Shot("rebar_editor_stirrups_run_on.png");
+    editor.Undo();
+    EXPECT_EQ(stirrups->extensionHeight, 0);
+    EXPECT_EQ(stirrups->topJointHeight, 500);
+
+    lowerColumn.sectionBarDots = ownDots;
+    lowerColumn.stirrupRebarIds.clear();
+    lowerColumn.sectionStirrups.clear();
+    column.sectionStirrups.clear();
 }
 
 } // namespace

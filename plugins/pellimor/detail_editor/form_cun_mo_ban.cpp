@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plugins/pellimor/common/painted_label.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -44,11 +45,14 @@ Form_CunMoBan::Form_CunMoBan(Form_DaYang& window) : window_(window) {
     SetBounds(0, 0, Scaled(400), Scaled(300));
     SetStartPosition(2);
     SetBorderStyle(6);
-    nameList.SetBounds(Scaled(10), Scaled(10), Scaled(365), Scaled(200));
-    nameText.SetBounds(Scaled(10), Scaled(222), Scaled(270), Scaled(22));
+    nameList.SetBounds(Scaled(10), Scaled(10), Scaled(360), Scaled(200));
+    nameText.SetBounds(Scaled(80), Scaled(220), Scaled(200), Scaled(20));
     saveButton.SetText(L"保存");
-    saveButton.SetBounds(Scaled(295), Scaled(220), Scaled(80), Scaled(25));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&nameList, &nameText, &saveButton}) AddChild(c);
+    saveButton.SetBounds(Scaled(290), Scaled(217), Scaled(80), Scaled(25));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&nameList, &nameText, &saveButton}) {
+        c->SetFont(L"Arial", 10);
+        AddChild(c);
+    }
     nameList.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_CunMoBan::OnNameSelected);
     saveButton.Click = ui::MakeEventHandler(this, &Form_CunMoBan::OnSaveClick);
 
@@ -58,6 +62,11 @@ Form_CunMoBan::Form_CunMoBan(Form_DaYang& window) : window_(window) {
         names.push_back(FileNameOf(path));
         nameList.AddLines(names.back().c_str());
     }
+}
+
+LRESULT Form_CunMoBan::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT && Hwnd() != nullptr) PaintCentredLabel(Hwnd(), GetFont(), L"文件名", 20, 222, 60, 20);
+    return Form::WndProc(message, wParam, lParam);
 }
 
 void Form_CunMoBan::OnNameSelected(ui::Control*, void*) {

@@ -1,7 +1,9 @@
 // Form_CunMoBan: the dialog "保存模板" of a section-detail editor. It lists the template files
-// of the window's template folder; "保存" gives the typed name the extension ".dat" when it
-// lacks it, asks before replacing a listed file, hands the name to the window's SaveTemplate
-// (which refuses a name that would leave the folder and tells a failed save) and closes.
+// of the window's template folder; "保存" gives the typed name the extension ".dat" unless it
+// ends with it (a name merely holding ".dat", say "a.data", would be saved where the list of
+// templates, which shows "*.dat" files, never finds it), asks before replacing a listed file,
+// hands the name to the window's SaveTemplate (which refuses a name that would leave the folder
+// and tells a failed save) and closes.
 #pragma once
 
 #include <string>
@@ -28,6 +30,7 @@ public:
 
     explicit Form_CunMoBan(Form_DaYang& window);
 
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnNameSelected(ui::Control* sender, void* args);
     void OnSaveClick(ui::Control* sender, void* args);
 

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cwchar>
 #include <initializer_list>
-#include <memory>
 
-#include "platform/gdiplus/gdiplus.h"
+#include "plugins/pellimor/common/painted_label.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -42,26 +41,7 @@ Form_BiLi::Form_BiLi() {
 }
 
 LRESULT Form_BiLi::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT && hwnd_ != nullptr) {
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd_, &ps);
-        {
-            Gdiplus::Graphics graphics(dc);
-            std::unique_ptr<Gdiplus::Font> font;
-            if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
-            if (!font || !font->IsAvailable())
-                font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-            Gdiplus::StringFormat format;
-            format.SetAlignment(Gdiplus::StringAlignmentCenter);
-            format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-            Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
-            const Gdiplus::RectF r(static_cast<float>(Scaled(20)), static_cast<float>(Scaled(20)),
-                                   static_cast<float>(Scaled(100)), static_cast<float>(Scaled(20)));
-            const wchar_t* label = L"输入显示长度";
-            graphics.DrawString(label, static_cast<int>(std::wcslen(label)), font.get(), r, &format, &black);
-        }
-        EndPaint(hwnd_, &ps);
-    }
+    if (message == WM_PAINT && hwnd_ != nullptr) PaintCentredLabel(hwnd_, GetFont(), L"输入显示长度", 20, 20, 100, 20);
     return Form::WndProc(message, wParam, lParam);
 }
 

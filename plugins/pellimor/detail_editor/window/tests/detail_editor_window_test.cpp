@@ -1333,6 +1333,10 @@ TEST_F(DetailTemplatePopup, SaveAsTemplateListsTheFilesAddsTheExtensionAndAsksBe
     EXPECT_EQ(g_run.names, (std::vector<std::wstring>{L"Broken.dat", L"KZ9.dat", L"NoOutline.dat", L"Square.dat"}));
     EXPECT_EQ(TemplateFileName(L"KZ1"), L"KZ1.dat");
     EXPECT_EQ(TemplateFileName(L"KZ1.dat"), L"KZ1.dat");
+    // The test is case-sensitive, and a name only holding ".dat" still gets it, so that the
+    // template list (of "*.dat" files) shows what was saved.
+    EXPECT_EQ(TemplateFileName(L"KZ1.DAT"), L"KZ1.DAT.dat");
+    EXPECT_EQ(TemplateFileName(L"KZ1.data"), L"KZ1.data.dat");
 }
 
 } // namespace

@@ -431,13 +431,9 @@ void CmdWallTopClosing(sys::QuickDraw* quick) {
                         lower->points[0].top.z = record.top.z + H;
                         lower->topLeg = bar->topLeg;
                     }
-                    auto& list = form.verticalBars[s];
-                    auto found = std::find_if(list.begin(), list.end(), [&](const auto& b) { return b.get() == bar; });
-                    if (found != list.end()) {
-                        // The undo copy of the group still names it: held until the form goes.
-                        form.releasedBars.push_back(std::move(*found));
-                        list.erase(found);
-                    }
+                    // The undo copy of the group still names it: held, and listed again by
+                    // the undo that shows it, so that the write-back stores what is shown.
+                    form.deletedGroupBars.Take(form, bar, true);
                     item.upper.bar = nullptr;
                     item.hasUpper = false;
                 }

@@ -90,7 +90,10 @@ private:
 } // namespace
 
 void Q_TuYuan::DrawSection(IRender* r, const SectionPartFilter* filter) {
-    textHeight = 100;
+    // The hover search draws the sections on its own thread beside the window's drawing: what
+    // drawing sets is written only when it changes (the first drawing, on the window's thread),
+    // so that later drawings only read it. The joints' clamp writes only a height it changes.
+    if (textHeight != 100) textHeight = 100;
     static const std::vector<SectionFloor> kNoFloors;
     const std::vector<SectionFloor>& floors = canvas != nullptr ? canvas->floors : kNoFloors;
     const int count = static_cast<int>(record.levels.size());
@@ -120,7 +123,7 @@ void Q_TuYuan::DrawSection(IRender* r, const SectionPartFilter* filter) {
     };
     mark(top, base + 1, (top + elevation - bottom) / 1000.0);
     mark(bottom, base + 2, elevation / 1000.0);
-    nameHeight = 200;
+    if (nameHeight != 200) nameHeight = 200;
     Text(r, base + 3, record.name, x + 200.0, bottom - 700, nameHeight, kCentre);
 }
 

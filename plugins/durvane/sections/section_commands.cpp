@@ -26,12 +26,17 @@ bool Truncated(double value, std::int32_t& out) {
     return true;
 }
 
+// The commands run on the canvas's command thread, while the window's thread draws the shapes
+// and edits them (grips, in-place texts, undo): each change of the shapes, the counter and the
+// undo record, and the drawing after it, is handed to the window's thread.
 void RemoveAll(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& shapes) {
-    ++canvas.changeCount;
-    canvas.BeginRecord();
-    for (sys::QuickDraw::IShape* shape : shapes) canvas.RemoveShape(shape);
-    canvas.EndRecord();
-    canvas.Redraw();
+    canvas.RunOnCanvasThread([&] {
+        ++canvas.changeCount;
+        canvas.BeginRecord();
+        for (sys::QuickDraw::IShape* shape : shapes) canvas.RemoveShape(shape);
+        canvas.EndRecord();
+        canvas.Redraw();
+    });
 }
 
 void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
@@ -47,13 +52,16 @@ void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
             continue;
         }
         if (answer != 1) {
-            jig.Reset();
+            // The preview shows on the live section: put back where the window draws it.
+            canvas->RunOnCanvasThread([&] { jig.Reset(); });
             return;
         }
         break;
     }
-    PlaceCoping(*canvas, jig, at);
-    canvas->Redraw();
+    canvas->RunOnCanvasThread([&] {
+        PlaceCoping(*canvas, jig, at);
+        canvas->Redraw();
+    });
 }
 
 // The sections chosen with a box, for the part commands; false unless the prompt chose some.
@@ -157,14 +165,16 @@ void CmdAddSampleSection(sys::QuickDraw* quick) {
     CShiYi_Jig jig(canvas);
     sys::Point2d at;
     if (Prompts().GetPointWithJig(*canvas, L"选择剖面图位置", &jig, &at, nullptr) != 1) return;
-    ++canvas->changeCount;
-    std::int32_t x = 0, elevation = 0;
-    canvas->BeginRecord();
-    if (Truncated(at.x, x) && Truncated(at.y, elevation))
-        if (std::unique_ptr<Q_TuYuan> item = MakeSampleSection(*canvas, x, elevation))
-            canvas->AddShape(item.release()); // the canvas owns its shapes
-    canvas->EndRecord();
-    canvas->Redraw();
+    canvas->RunOnCanvasThread([&] {
+        ++canvas->changeCount;
+        std::int32_t x = 0, elevation = 0;
+        canvas->BeginRecord();
+        if (Truncated(at.x, x) && Truncated(at.y, elevation))
+            if (std::unique_ptr<Q_TuYuan> item = MakeSampleSection(*canvas, x, elevation))
+                canvas->AddShape(item.release()); // the canvas owns its shapes
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
 }
 
 void CmdCopySection(sys::QuickDraw* quick) {
@@ -175,19 +185,23 @@ void CmdCopySection(sys::QuickDraw* quick) {
     if (Prompts().GetShape(*canvas, L"选择要复制的剖面图", IsSectionDrawing, &picked, &pickPoint, nullptr) != 1 ||
         picked == nullptr)
         return;
-    std::unique_ptr<sys::QuickDraw::IShape> clone(picked->Clone(nullptr));
+    // The picked section is read where the window edits it.
+    std::unique_ptr<sys::QuickDraw::IShape> clone;
+    canvas->RunOnCanvasThread([&] { clone.reset(picked->Clone(nullptr)); });
     auto* copy = dynamic_cast<Q_TuYuan*>(clone.get());
     if (copy == nullptr) return;
     CFuZhi_Jig jig(copy);
     sys::Point2d at;
     std::int32_t x = 0;
     if (Prompts().GetPointWithJig(*canvas, L"选择剖面图位置", &jig, &at, nullptr) != 1 || !Truncated(at.x, x)) return;
-    ++canvas->changeCount;
-    copy->x = x;
-    canvas->BeginRecord();
-    canvas->AddShape(clone.release());
-    canvas->EndRecord();
-    canvas->Redraw();
+    canvas->RunOnCanvasThread([&] {
+        ++canvas->changeCount;
+        copy->x = x;
+        canvas->BeginRecord();
+        canvas->AddShape(clone.release());
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
 }
 
 void CmdDeleteSections(sys::QuickDraw* quick) {
@@ -214,11 +228,13 @@ void CmdAddStrengtheningBars(sys::QuickDraw* quick) {
     StrengtheningPreview jig(canvas);
     sys::Point2d at;
     if (Prompts().GetPointWithJig(*canvas, L"选择放置区域，左键确定", &jig, &at, nullptr) != 1) {
-        jig.Reset();
+        canvas->RunOnCanvasThread([&] { jig.Reset(); });
         return;
     }
-    PlaceStrengtheningBar(*canvas, jig, at);
-    canvas->Redraw();
+    canvas->RunOnCanvasThread([&] {
+        PlaceStrengtheningBar(*canvas, jig, at);
+        canvas->Redraw();
+    });
 }
 
 void CmdAddCopingBars(sys::QuickDraw* quick) {

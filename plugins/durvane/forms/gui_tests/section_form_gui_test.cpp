@@ -1,10 +1,11 @@
 // The section table form on a display, opened by the 剖面图 button of the placement form's
 // section page: the first form takes 60 % x 70 % of the main window's client area and keeps
 // that size later, and shows the building's sections side by side under the tool bar's
-// fourteen items; a clicked section goes with the Delete key; closed by its close button after
-// an edit and answered No, the building's list stays; 保存 writes the canvas's sections and
-// closes without asking. With QUARNEL_DURVANE_SECTION_SHOT naming a PNG file, the screen is
-// saved there while the form shows.
+// fourteen items; a clicked section goes with the Delete key; 示例墙钢筋 places a section at a
+// click; closed by its close button after an edit and answered No, the building's list stays;
+// 保存 writes the canvas's sections and closes without asking. With
+// QUARNEL_DURVANE_SECTION_SHOT naming a PNG file, the screen is saved there while the form
+// shows.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -128,6 +129,28 @@ TEST(SectionFormOnScreen, TheFormTakesItsShareOfTheMainWindowShowsEverySectionAn
     for (auto it = form->canvas.ShapesBegin(); it.NotEqual(form->canvas.ShapesEnd()); it.Next())
         left.push_back(dynamic_cast<Q_TuYuan*>(it.Shape())->x);
     EXPECT_EQ(left, (std::vector<std::int32_t>{1000, 9050})) << "the selected section goes";
+    EXPECT_EQ(form->canvas.changeCount, 1);
+    form->OnUndo(nullptr, nullptr);
+    EXPECT_EQ(form->canvas.changeCount, 0);
+
+    // 示例墙钢筋 places a default section where the canvas is clicked, while the window goes on
+    // drawing the sections; undo takes it away.
+    form->OnSampleSection(nullptr, nullptr);
+    korvath::Settle(5);
+    const POINT place = form->canvas.WorldToScreen(sys::Point2d(7000, 1500));
+    SendMessageW(host_window, WM_MOUSEMOVE, 0, MAKELPARAM(place.x, place.y));
+    SendMessageW(host_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(place.x, place.y));
+    SendMessageW(host_window, WM_LBUTTONUP, 0, MAKELPARAM(place.x, place.y));
+    for (int i = 0; i < 50 && form->canvas.changeCount == 0; ++i) {
+        RedrawWindow(host_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        korvath::Settle(2);
+    }
+    korvath::Settle(5);
+    std::vector<std::int32_t> placed;
+    for (auto it = form->canvas.ShapesBegin(); it.NotEqual(form->canvas.ShapesEnd()); it.Next())
+        placed.push_back(dynamic_cast<Q_TuYuan*>(it.Shape())->x);
+    ASSERT_EQ(placed.size(), 4u) << "a sample section placed";
+    EXPECT_NEAR(placed[3], 7000, 50) << "at the click, within the pixel the click stands on";
     EXPECT_EQ(form->canvas.changeCount, 1);
     form->OnUndo(nullptr, nullptr);
     EXPECT_EQ(form->canvas.changeCount, 0);

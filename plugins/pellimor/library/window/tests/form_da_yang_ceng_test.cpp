@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/drivers/x11/tests/own_server/own_x_server.h"
@@ -26,6 +30,7 @@
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
+#include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -125,6 +130,15 @@ bool LabelPoint(ui::TreeView& tree, HTREEITEM item, POINT& at) {
             }
         }
     return false;
+}
+
+// Pumps until done holds, for at most about two seconds.
+bool PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
 }
 
 void ClickAt(HWND hwnd, POINT at) {
@@ -307,6 +321,63 @@ TEST_F(ColumnPlacementPanel, ADetailDeletedAfterTheClickIsNotPlaced) {
     editor_.Pick(0, 0);
     PlaceSelectedCommand();
     EXPECT_TRUE(tx_.added.empty());
+}
+
+// The "起始桩" chosen in the toolbar reaches the bars of the columns that a click then places.
+TEST_F(ColumnPlacementPanel, TheChosenStartingStubGoesToTheFirstBarOfEachNewColumn) {
+    for (const wchar_t* name : {L"KZ1", L"KZ2"}) {
+        std::unique_ptr<DataBase_DaYang> entry = Entry(name, 0, 3000);
+        for (const sys::Point2d& p : std::vector<sys::Point2d>{{360, 560}, {40, 560}, {360, 40}, {40, 40}})
+            entry->drawing->AddItem(std::make_unique<DianJin_Base>(static_cast<float>(p.x), static_cast<float>(p.y),
+                                                                   false, sys::GradeDiameter(3, 25)));
+        List().Add(std::move(entry));
+    }
+    Form_DaYang_Ceng& panel = Shown();
+    const auto placeBy = [&](HTREEITEM item, double x) {
+        POINT at{};
+        ASSERT_TRUE(LabelPoint(panel.detailTree, item, at));
+        commands_.commands.clear();
+        ClickAt(panel.detailTree.Hwnd(), at);
+        ASSERT_EQ(commands_.commands.size(), 1u);
+        editor_.Pick(x, 0);
+        commands_.commands[0]();
+    };
+    const auto firstStubs = [&](std::size_t i) {
+        std::vector<bool> stubs;
+        const auto* column = dynamic_cast<const CZhuGouJian*>(tx_.added.at(i).get());
+        if (column == nullptr) return stubs;
+        for (const DianJin_Base& bar : column->sectionBarDots) stubs.push_back(bar.IsHighStub());
+        return stubs;
+    };
+    HTREEITEM first = panel.detailTree.GetChildItem(TVI_ROOT);
+    ASSERT_NE(first, nullptr);
+    HTREEITEM second = panel.detailTree.GetNextSiblingItem(first);
+    ASSERT_NE(second, nullptr);
+
+    placeBy(first, 1000);
+    ASSERT_EQ(tx_.added.size(), 1u);
+    EXPECT_EQ(firstStubs(0), (std::vector<bool>{true, false, true, false})) << "高桩 as the panel opens";
+
+    // The user opens the toolbar's list with a click on the field's shown end (in a narrow
+    // side panel the field runs past the bar) and picks "低桩".
+    const RECT b = panel.startStub->Bounds();
+    RECT bar{};
+    GetClientRect(panel.toolBar.Hwnd(), &bar);
+    POINT button{std::min(b.right, bar.right) - 6, (b.top + b.bottom) / 2};
+    ClickAt(panel.toolBar.Hwnd(), button);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(panel.toolBar.DropDown().Hwnd()) != 0; }));
+    ASSERT_EQ(panel.toolBar.DropDownList().GetCount(), 2);
+    panel.toolBar.DropDownList().SetSelectedIndex(1);
+    panel.toolBar.DropDownList().SelectedIndexChanged.Fire(&panel.toolBar.DropDownList(), reinterpret_cast<void*>(1));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(panel.toolBar.DropDown().Hwnd()); }));
+    EXPECT_EQ(panel.startStub->Text(), L"低桩");
+    EXPECT_FALSE(panel.StartsWithHighStub());
+    Screenshot("COLUMN_PLACEMENT_STUB_SCREENSHOT");
+
+    placeBy(second, 5000);
+    ASSERT_EQ(tx_.added.size(), 2u);
+    EXPECT_EQ(firstStubs(1), (std::vector<bool>{false, true, false, true})) << "低桩 first";
+    EXPECT_EQ(tx_.commits, 2);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/forms/wall_joint_choice.h"
+#include "plugins/durvane/vertbars/tests/support_stub.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 
@@ -694,6 +695,37 @@ TEST_F(WallEditorCommands, DowelsReachTheLengthBelowTheWallsBottomAndATypedTextI
         EXPECT_EQ(prompts.prompts.back(), c.lastPrompt);
         EXPECT_TRUE(form.elevationView.Undo());
         EXPECT_EQ(g.dowel.dowelDepth, 600) << "one undo record";
+        form.elevationView.Clear();
+    }
+}
+
+// With "lae" in the text the dowel takes the grades of the member that carries the wall in the
+// floor below (here a column whose top meets the wall's bottom, answering grades 0); without
+// one the usual grades 4 and 30 stay.
+TEST_F(WallEditorCommands, ALaeDowelAsksTheAnchorageWithTheGradesOfTheMemberBelow) {
+    constexpr std::uint64_t kBelow = 90;
+    host.database.buildings[0]->floors.clear();
+    host.database.AddFloor(kBelow, 3000);
+    host.database.buildings[0]->floors.push_back(WallHost::kFloor);
+    host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
+    for (const bool column : {false, true}) {
+        SCOPED_TRACE(column);
+        if (column) {
+            auto stub = std::make_unique<testing::SupportStub>("CZhuGouJian", 0, -300, 1000, 300);
+            stub->top = 3000;
+            host.database.Put(std::move(stub), kBelow);
+        }
+        Form_QGangJin form(wall);
+        DowelGroup g;
+        MakeDowelGroup(form, g);
+        prompts.picked = {g.group};
+        prompts.scripted = true;
+        prompts.shapeScript = {Text(L"LAE"), Point(500, 0)};
+        host.document.lastLae.clear();
+        CmdDowels(&form.elevationView);
+        ASSERT_EQ(host.document.lastLae.size(), 4u);
+        EXPECT_EQ(host.document.lastLae[0], column ? 0 : 30) << "the concrete grade asked last";
+        EXPECT_EQ(g.dowel.dowelDepth, 640);
         form.elevationView.Clear();
     }
 }

@@ -425,15 +425,14 @@ void CQiangGouJian_CS_Zu::DrawUnder(IRender* renderer, bool forExtents) {
     if (e >= wall.segments.size() || e + 1 >= wall.path.size()) return;
     renderer->SetColor(0xFF0000);
     // Where the floor's partitions divide the segment, across the whole storey and beyond.
+    // The document's answer is the floor's erased flag, not whether it filled the list.
     std::vector<sys::PartitionEdge> edges;
-    sys::Document* document = OpenDocument();
-    if (document != nullptr && document->GetPartitionEdges(wall.BlockId(), &edges)) {
-        for (const sys::PartitionEdge& edge : edges) {
-            sys::Point2d crossing;
-            if (!SegmentEdgeCrossing(edge, wall.path[e].ToPolyVertex(), wall.path[e + 1].point, &crossing)) continue;
-            const double x = crossing.Subtract(origin).Length();
-            Line(renderer, x, bottom - 1000.0, x, top + 1000.0);
-        }
+    if (sys::Document* document = OpenDocument(); document != nullptr) document->GetPartitionEdges(wall.BlockId(), &edges);
+    for (const sys::PartitionEdge& edge : edges) {
+        sys::Point2d crossing;
+        if (!SegmentEdgeCrossing(edge, wall.path[e].ToPolyVertex(), wall.path[e + 1].point, &crossing)) continue;
+        const double x = crossing.Subtract(origin).Length();
+        Line(renderer, x, bottom - 1000.0, x, top + 1000.0);
     }
     // The openings of the segment on this row.
     const sys::Point2d u = wall.path[e + 1].point.Subtract(wall.path[e].point).Normalized();

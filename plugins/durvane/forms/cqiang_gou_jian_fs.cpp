@@ -95,16 +95,15 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
     renderer->SetColor(Rgb(255, 0, 0));
     // The partition lines across the wall, where an edge of the floor's partitions crosses an
     // axis edge.
+    // The document's answer is the floor's erased flag, not whether it filled the list.
     std::vector<sys::PartitionEdge> edges;
-    sys::Document* document = OpenDocument();
-    if (document != nullptr && document->GetPartitionEdges(wall.BlockId(), &edges)) {
-        for (const sys::PartitionEdge& edge : edges)
-            for (std::size_t k = 0; k + 1 < wall.path.size(); ++k) {
-                sys::Point2d p;
-                if (CrossingOnWallEdge(edge, wall.path[k].ToPolyVertex(), wall.path[k + 1].point, &p) == 0) continue;
-                Line(renderer, p.Add(edge.direction.Multiply(t)), p.Subtract(edge.direction.Multiply(t)));
-            }
-    }
+    if (sys::Document* document = OpenDocument(); document != nullptr) document->GetPartitionEdges(wall.BlockId(), &edges);
+    for (const sys::PartitionEdge& edge : edges)
+        for (std::size_t k = 0; k + 1 < wall.path.size(); ++k) {
+            sys::Point2d p;
+            if (CrossingOnWallEdge(edge, wall.path[k].ToPolyVertex(), wall.path[k + 1].point, &p) == 0) continue;
+            Line(renderer, p.Add(edge.direction.Multiply(t)), p.Subtract(edge.direction.Multiply(t)));
+        }
     for (std::size_t k = 0; k < n; ++k) {
         const sys::Point2d a = wall.path[k].point, b = wall.path[k + 1].point;
         const sys::Point2d d = b.Subtract(a).Normalized();

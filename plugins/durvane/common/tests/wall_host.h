@@ -183,14 +183,14 @@ public:
     // The last command asked to run; not run.
     sys::CommandFunction lastCommand = nullptr;
 
-    // The partition edges of every floor that a test gives; with none the question is not answered.
+    // The partition edges of every floor that a test gives. As the host's document, the answer
+    // is the floor's erased flag (false), not whether the list was filled.
     std::vector<sys::PartitionEdge> partitionEdges;
 
     sys::Database* GetDatabase() override { return database; }
     bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>* edges) override {
-        if (partitionEdges.empty() || edges == nullptr) return false;
-        *edges = partitionEdges;
-        return true;
+        if (edges != nullptr) *edges = partitionEdges;
+        return false;
     }
     void RunCommand(sys::CommandFunction function) override { lastCommand = function; }
     sys::Editor* GetEditor() override { return editor; }

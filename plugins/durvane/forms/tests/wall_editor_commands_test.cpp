@@ -673,6 +673,8 @@ TEST_F(WallEditorCommands, DowelsReachTheLengthBelowTheWallsBottomAndATypedTextI
         {{L"1.2*LAE"}, 768, L"选择钢筋,插筋长度<1.2*lae>"},
         {{L"500", L"lae+100"}, 740, L"选择钢筋,插筋长度<lae+100>"},
         {{L"no number"}, 0, L"选择钢筋,插筋长度<no number>"},
+        // A prompt of 24 characters shows whole.
+        {{L"2*1.2*Lae+500"}, 2036, L"选择钢筋,插筋长度<2*1.2*lae+500>"},
     };
     wall->bottomOffset = 100;
     for (const Case& c : cases) {

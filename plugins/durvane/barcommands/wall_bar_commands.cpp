@@ -187,7 +187,9 @@ void CmdQiangSpJinReCal() {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"选择重算水平筋的墙", kWallFilter);
         std::vector<sys::PartitionEdge> edges;
-        const bool withEdges = document->GetPartitionEdges(database->CurrentFloorId(), &edges);
+        // The document answers the floor's erased flag; the edges are what it puts in the list.
+        document->GetPartitionEdges(database->CurrentFloorId(), &edges);
+        const bool withEdges = !edges.empty();
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) return;
         for (std::uint64_t id : selection.Ids()) {

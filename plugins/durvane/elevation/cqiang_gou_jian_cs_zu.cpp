@@ -4,14 +4,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <vector>
 
 #include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/elevation/wall_edge_crossings.h"
 #include "plugins/durvane/elevation/elevation_openings.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/quickcanvas/quick_dimension.h"
 
 namespace durvane {
 
@@ -396,6 +402,17 @@ void CQiangGouJian_CS_Zu::DrawUnder(IRender* renderer, bool forExtents) {
     renderer->SetColor(0xFFA500);
     LevelText(renderer, floorBottom + bottom, -660, bottom + 40);
     LevelText(renderer, floorBottom + top, -660, top + 40);
+    // The storey's height beside the ruler.
+    {
+        wchar_t text[64] = {};
+        std::swprintf(text, 64, L"%0.3fm", (top - bottom) / 1000.0);
+        sys::QuickDimension storey;
+        storey.color = 0x00FFFF;
+        storey.textHeight = 60;
+        storey.textFormat = text;
+        renderer->SetColor(0x00FFFF);
+        storey.DrawOffset(renderer, sys::Point2d(-400, bottom), sys::Point2d(-400, top), 100);
+    }
     // The direction arrow.
     renderer->SetColor(0x73FBFD);
     const double s = IsLeftToRight() ? 1 : -1;
@@ -404,12 +421,20 @@ void CQiangGouJian_CS_Zu::DrawUnder(IRender* renderer, bool forExtents) {
     Line(renderer, x0 - 100 * s, ym - 100, x0, ym);
     Line(renderer, x0 - 100 * s, ym + 100, x0, ym);
     Line(renderer, x0 - 400 * s, ym, x0, ym);
-    // STUB: the storey dimension (the quick dimension) and the floor's partition lines across
-    // the segment come with the elevation's group drawing work.
-    // The openings of the segment on this row.
     const auto e = static_cast<std::size_t>(form->currentSegment);
     if (e >= wall.segments.size() || e + 1 >= wall.path.size()) return;
     renderer->SetColor(0xFF0000);
+    // Where the floor's partitions divide the segment, across the whole storey and beyond.
+    // The document's answer is the floor's erased flag, not whether it filled the list.
+    std::vector<sys::PartitionEdge> edges;
+    if (sys::Document* document = OpenDocument(); document != nullptr) document->GetPartitionEdges(wall.BlockId(), &edges);
+    for (const sys::PartitionEdge& edge : edges) {
+        sys::Point2d crossing;
+        if (!SegmentEdgeCrossing(edge, wall.path[e].ToPolyVertex(), wall.path[e + 1].point, &crossing)) continue;
+        const double x = crossing.Subtract(origin).Length();
+        Line(renderer, x, bottom - 1000.0, x, top + 1000.0);
+    }
+    // The openings of the segment on this row.
     const sys::Point2d u = wall.path[e + 1].point.Subtract(wall.path[e].point).Normalized();
     const double offset =
         RowOffset(wall.thickness, wall.OuterCover(), wall.InnerCover(), wall.RowCount(), form->currentRow);

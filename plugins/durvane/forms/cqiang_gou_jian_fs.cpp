@@ -4,9 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/elevation/wall_edge_crossings.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/partition/partition_edge.h"
 
 namespace durvane {
 
@@ -89,8 +93,17 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
         renderer->DrawText(L"内", 1, &inner, 100, 0, 5, 1.0);
     }
     renderer->SetColor(Rgb(255, 0, 0));
-    // STUB: the partition lines across the wall need the crossing of a partition edge with a
-    // wall axis edge (CrossingOnWallEdge), which the quick canvas does not offer yet.
+    // The partition lines across the wall, where an edge of the floor's partitions crosses an
+    // axis edge.
+    // The document's answer is the floor's erased flag, not whether it filled the list.
+    std::vector<sys::PartitionEdge> edges;
+    if (sys::Document* document = OpenDocument(); document != nullptr) document->GetPartitionEdges(wall.BlockId(), &edges);
+    for (const sys::PartitionEdge& edge : edges)
+        for (std::size_t k = 0; k + 1 < wall.path.size(); ++k) {
+            sys::Point2d p;
+            if (CrossingOnWallEdge(edge, wall.path[k].ToPolyVertex(), wall.path[k + 1].point, &p) == 0) continue;
+            Line(renderer, p.Add(edge.direction.Multiply(t)), p.Subtract(edge.direction.Multiply(t)));
+        }
     for (std::size_t k = 0; k < n; ++k) {
         const sys::Point2d a = wall.path[k].point, b = wall.path[k + 1].point;
         const sys::Point2d d = b.Subtract(a).Normalized();

@@ -37,6 +37,8 @@ class CQiangGouJian_FS final : public sys::QuickDraw {
 public:
     // One shape per segment of the form's wall.
     void BuildShapes();
+    // The segments' outlines, direction arrows and face marks, the floor's partition edges
+    // across the wall where they cross its axis, and the openings.
     void DrawUnder(IRender* renderer, bool forExtents) override;
 
     Form_QGangJin* form = nullptr;

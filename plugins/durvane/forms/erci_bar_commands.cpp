@@ -12,7 +12,7 @@
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/quick/quick_render.h"
-#include "tolvek/sys/quickcanvas/quick_dimension.h"
+#include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace durvane {
@@ -522,24 +522,6 @@ void CmdDeleteShapes(sys::QuickDraw* quick) {
     });
 }
 
-namespace {
-
-// The dimension between two points through the cursor.
-class MeasureJig final : public sys::QuickDraw::DrawJig {
-public:
-    MeasureJig(const sys::Point2d& a, const sys::Point2d& b) : first(a), second(b) {}
-    const sys::Point2d* BasePoint() override { return &second; }
-    void Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursorWorld, const POINT&) override {
-        dimension.DrawAligned(r, first, second, cursorWorld);
-    }
-
-private:
-    sys::Point2d first, second;
-    sys::QuickDimension dimension;
-};
-
-} // namespace
-
 void CmdMeasure(sys::QuickDraw* quick) {
     ErciGGQ_Quick* canvas = Canvas(quick);
     if (canvas == nullptr) return;
@@ -547,7 +529,7 @@ void CmdMeasure(sys::QuickDraw* quick) {
     sys::Point2d first, second, third;
     if (ask.GetPoint(*canvas, L"指定第1点", &first, nullptr) != 1) return;
     if (ask.GetPointWithBase(*canvas, L"指定第2点", first, &second, nullptr) != 1) return;
-    MeasureJig jig(first, second);
+    sys::QuickAlignedDimensionJig jig(first, second);
     ask.GetPointWithJig(*canvas, L"指定第3点", &jig, &third, nullptr);
 }
 

@@ -77,7 +77,6 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     SetMinimizeBox(true);
     SetMaximizeBox(true);
 
-    const ui::EventHandler command = ui::MakeEventHandler(this, &Form_QGangJin::OnCommandClick);
     planToolBar.AddButton(L"重连", ui::MakeEventHandler(this, &Form_QGangJin::OnReconnect), 0, kTextOnly, 0);
     horizontalBox = planToolBar.AddCheckBox(L"水平筋", true, kImageAndText, 0);
     horizontalBox->CheckedChanged = ui::MakeEventHandler(this, &Form_QGangJin::OnShowChanged);
@@ -91,14 +90,14 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     topClosingButton = elevationToolBar.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosing), 2,
                                                   kImageAndText, 0);
     topClosingForm.confirm = ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosingConfirmed);
-    elevationToolBar.AddButton(L"插筋", command, 6, kImageAndText, 0);
+    elevationToolBar.AddButton(L"插筋", ui::MakeEventHandler(this, &Form_QGangJin::OnDowels), 6, kImageAndText, 0);
     elevationToolBar.AddButton(L"延伸", ui::MakeEventHandler(this, &Form_QGangJin::OnExtend), 7, kImageAndText, 0);
     jointButton = elevationToolBar.AddButton(L"接头", ui::MakeEventHandler(this, &Form_QGangJin::OnJoint), 0,
                                              kImageAndText, 0);
     jointTypeForm.Accepted = ui::MakeEventHandler(this, &Form_QGangJin::OnJointChosen);
     elevationToolBar.AddButton(L"拉通", ui::MakeEventHandler(this, &Form_QGangJin::OnRemoveJoints), 1, kImageAndText,
                                0);
-    elevationToolBar.AddButton(L"标注", command, 3, kImageAndText, 0);
+    elevationToolBar.AddButton(L"标注", ui::MakeEventHandler(this, &Form_QGangJin::OnDimension), 3, kImageAndText, 0);
     elevationToolBar.AddButton(L"直线", ui::MakeEventHandler(this, &Form_QGangJin::OnDrawLines), 8, kImageAndText, 0);
     elevationToolBar.AddSeparator();
     elevationToolBar.AddButton(L"拆分组", ui::MakeEventHandler(this, &Form_QGangJin::OnSplitGroups), 0, kTextOnly, 0);
@@ -269,8 +268,7 @@ bool Form_QGangJin::ShowSegmentAt(const sys::Point2d& point) {
     return true;
 }
 
-// STUB: 插筋 (the dowel command) and 标注 (the three-point dimension of the canvas) come with the
-// bar editing work of the editor.
-void Form_QGangJin::OnCommandClick(ui::Control*, void*) {}
+void Form_QGangJin::OnDowels(ui::Control*, void*) { elevationView.RunCommand(CmdDowels, true); }
+void Form_QGangJin::OnDimension(ui::Control*, void*) { elevationView.RunCommand(DimensionCommand, true); }
 
 } // namespace durvane

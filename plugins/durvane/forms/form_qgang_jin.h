@@ -94,7 +94,8 @@ public:
     void OnUndoClick(ui::Control* sender, void* args);
     void OnRedoClick(ui::Control* sender, void* args);
     void OnShowChanged(ui::Control* sender, void* args);
-    void OnCommandClick(ui::Control* sender, void* args);
+    void OnDowels(ui::Control* sender, void* args);
+    void OnDimension(ui::Control* sender, void* args);
     void OnMergeGroups(ui::Control* sender, void* args);
     void OnRemoveJoints(ui::Control* sender, void* args);
     void OnSplitGroups(ui::Control* sender, void* args);

@@ -11,6 +11,7 @@
 #include "plugins/durvane/barcommands/editor_form_logic.h"
 #include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
@@ -21,10 +22,12 @@
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/rules/wall_formulas.h"
+#include "plugins/durvane/vertbars/wall_supports_below.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 
 namespace durvane {
 
@@ -539,6 +542,113 @@ void CmdExtendBars(sys::QuickDraw* quick) {
                 }
             }
         }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+namespace {
+
+// The steel grade and diameter the dowel length is taken with, and where the bar stands.
+struct DowelBar {
+    sys::GradeDiameter spec;
+    sys::Point3d* foot = nullptr;
+};
+
+DowelBar DowelOf(WallBar* bar) {
+    DowelBar out;
+    if (bar == nullptr) return out;
+    bar->GetGradeDiameter(&out.spec);
+    if (auto* li = dynamic_cast<CQiang_LiJin*>(bar); li != nullptr && !li->points.empty())
+        out.foot = &li->points[0].bottom;
+    else if (auto* zq = dynamic_cast<CQiang_ZQJin*>(bar); zq != nullptr && !zq->points.empty())
+        out.foot = &zq->points[0].bottom;
+    return out;
+}
+
+// The grades of the member that carries the wall under the plan point in the floor below
+// (foundation, column, beam, then wall); false when none does.
+bool GradesBelow(const CQiangGouJian& wall, const sys::Point2d& point, SupportBelow& found) {
+    sys::Matrix44 toBelow;
+    const std::uint64_t floor = FindFloorBelow(wall.BlockId(), &toBelow);
+    if (floor == 0) return false;
+    const sys::Point2d p = toBelow.TransformPoint2d(point);
+    return FindFoundationBelow(wall, floor, p, found) != nullptr || FindColumnBelow(wall, floor, p, found) != nullptr ||
+           FindBeamBelow(wall, floor, p, found) != nullptr || FindWallBelow(wall, floor, p, found) != nullptr;
+}
+
+} // namespace
+
+void CmdDowels(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr || canvas->form == nullptr || canvas->form->wall == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    std::wstring length = L"1000";
+    std::vector<sys::QuickDraw::IShape*> picked;
+    for (;;) {
+        std::wstring typed;
+        picked.clear();
+        // Prompts are whole strings: a long length text shows whole.
+        const std::wstring prompt = L"选择钢筋,插筋长度<" + length + L">";
+        const int answer = ask.GetShapes(*canvas, prompt.c_str(), IsVerticalOrStrengtheningGroup, &picked, &typed, nullptr);
+        if (answer == 0) return;
+        if (answer == 2) {
+            for (wchar_t& c : typed)
+                if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+            if (!typed.empty()) length = typed;
+            continue;
+        }
+        break;
+    }
+    if (picked.empty()) return;
+    // A text that gives a negative length for a usual bar is refused as a whole.
+    if (EvalLaeFormula(4, 30, 3, 20, length) < 0) return;
+    const bool fromSupport = length.find(L"lae") != std::wstring::npos;
+    canvas->RunOnCanvasThread([&] {
+        Form_QGangJin& form = *canvas->form;
+        const CQiangGouJian& wall = *form.wall;
+        canvas->BeginRecord();
+        ++form.editCount;
+        for (sys::QuickDraw::IShape* shape : picked) {
+            canvas->RecordModify(shape);
+            auto* vertical = dynamic_cast<Qiang_LiJin_Zu_Shape*>(shape);
+            auto* strengthening = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(shape);
+            std::vector<LiJinGroupItem>* items = vertical != nullptr        ? &vertical->items
+                                                 : strengthening != nullptr ? &strengthening->items
+                                                                            : nullptr;
+            if (items == nullptr) continue;
+            for (LiJinGroupItem& item : *items) {
+                if (!item.hasLower || item.lower.bar == nullptr) continue;
+                const DowelBar lower = DowelOf(item.lower.bar);
+                if (lower.foot == nullptr) continue;
+                const int steel = lower.spec.grade, d = lower.spec.DiameterInt();
+                std::int32_t depth = EvalLaeFormula(4, 30, steel, d, length);
+                SupportBelow support;
+                if (fromSupport && GradesBelow(wall, sys::Point2d(lower.foot->x, lower.foot->y), support))
+                    depth = EvalLaeFormula(support.seismicGrade, support.concreteGrade, steel, d, length);
+                if (vertical != nullptr)
+                    if (auto* li = dynamic_cast<CQiang_LiJin*>(item.lower.bar)) li->dowelDepth = depth;
+                lower.foot->z = static_cast<double>(wall.bottomOffset) - depth;
+            }
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
+}
+
+void DimensionCommand(sys::QuickDraw* quick) {
+    CQiangGouJian_CS_Zu* canvas = Canvas(quick);
+    if (canvas == nullptr) return;
+    ErciCommandPrompts& ask = Prompts();
+    sys::Point2d first, second, third;
+    if (ask.GetPoint(*canvas, L"指定第1点", &first, nullptr) != 1) return;
+    if (ask.GetPointWithBase(*canvas, L"指定第2点", first, &second, nullptr) != 1) return;
+    sys::QuickAlignedDimensionJig jig(first, second);
+    if (ask.GetPointWithJig(*canvas, L"指定第3点", &jig, &third, nullptr) != 1) return;
+    canvas->RunOnCanvasThread([&] {
+        // A dimension changes no bar: recorded for undo, not counted as an edit.
+        canvas->BeginRecord();
+        canvas->AddShape(new sys::QuickAlignedDimension(first, second, third));
         canvas->EndRecord();
         canvas->Redraw();
     });

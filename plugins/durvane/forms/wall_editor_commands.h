@@ -82,6 +82,15 @@ void CmdExtendBars(sys::QuickDraw* canvas);
 // One horizontal item lengthened at its start (atStart) or end by L, keeping an arc's circle.
 void ExtendRunEnd(QiangBarPath& path, std::size_t edge, bool atStart, double L);
 
+// 插筋: the lower bars of the picked vertical and strengthening groups reach the length given
+// ("1000" at every run; a typed text, lower-cased, replaces it) below the wall's bottom; a text
+// with "lae" takes the grades of the member carrying the wall in the floor below.
+void CmdDowels(sys::QuickDraw* canvas);
+
+// 标注: a dimension placed by two measured points and a third on its line, the last with a
+// preview; recorded for undo, not an edit.
+void DimensionCommand(sys::QuickDraw* canvas);
+
 void CmdMergeGroups(sys::QuickDraw* canvas);
 void CmdCopyHorizontalBars(sys::QuickDraw* canvas);
 void CmdBreakHorizontalBar(sys::QuickDraw* canvas);

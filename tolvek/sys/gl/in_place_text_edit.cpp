@@ -313,8 +313,7 @@ void InPlaceTextEdit::Commit() {
     if (scope.Get() == nullptr) return;
     HandledObject* object = scope->GetObject(entity_->Handle(), true);
     if (object != nullptr && object->IsKindOf(&Entity::ClassDesc)) {
-        static_cast<Entity*>(object)->SetTextField(static_cast<int>(static_cast<std::uint32_t>(key_)), text.c_str(),
-                                                   static_cast<int>(text.size()));
+        static_cast<Entity*>(object)->SetTextFieldByKey(key_, text.c_str(), static_cast<int>(text.size()));
     }
     scope.Commit();
 }

@@ -74,9 +74,9 @@ public:
     ~InPlaceTextEdit() = default;
 
     // Closes the editor: the entry state becomes 0, "%%" codes typed decoded, and a text
-    // that differs from the one opened is given to the entity's SetTextField (key, text,
-    // length) on its copy for writing in one transaction of the database. Exceptions of the
-    // transaction pass to the caller. A second call writes nothing.
+    // that differs from the one opened is given to the entity's SetTextFieldByKey (the whole
+    // key, text, length) on its copy for writing in one transaction of the database.
+    // Exceptions of the transaction pass to the caller. A second call writes nothing.
     void Commit();
 
     // ---- what the screen context needs (sys::InPlaceTextView) ----------------------------

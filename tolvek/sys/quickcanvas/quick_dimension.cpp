@@ -43,6 +43,25 @@ void QuickDimension::DrawAligned(QuickDraw::IRender* renderer, const Point2d& p1
     DrawLines(renderer, dir, pa, pb, a, b, std::min(pointGap, std::fabs(d)), side);
 }
 
+void QuickDimension::DrawOffset(QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2, double offset) {
+    if (p1.x == p2.x && p1.y == p2.y) return;
+    pointGap = std::fabs(pointGap);
+    overshoot = std::fabs(overshoot);
+    tickSize = std::fabs(tickSize);
+    const Point2d span = p2 - p1;
+    Point2d dir = span / std::hypot(span.x, span.y);
+    Point2d pa = p1;
+    Point2d pb = p2;
+    if (IsBackwardsDirection(dir)) {
+        std::swap(pa, pb);
+        dir = -dir;
+    }
+    const Point2d perp = Perp(dir);
+    const double side = offset < 0 ? -1.0 : 1.0;
+    const double d = std::fabs(offset);
+    DrawLines(renderer, dir, pa, pb, pa + perp * (d * side), pb + perp * (d * side), std::min(pointGap, d), side);
+}
+
 void QuickDimension::DrawLines(QuickDraw::IRender* renderer, const Point2d& dir, const Point2d& pa,
                                const Point2d& pb, const Point2d& a, const Point2d& b, double gap, double side) {
     const Point2d perp = Perp(dir);

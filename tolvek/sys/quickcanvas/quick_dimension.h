@@ -17,6 +17,9 @@ public:
     // Measured along (cos angle, sin angle), its dimension line through `through`.
     void DrawRotated(QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2, const Point2d& through,
                      double angle);
+    // Parallel to p1–p2, its dimension line `offset` to the left of the direction in which the
+    // text reads (to the right for a negative offset).
+    void DrawOffset(QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2, double offset);
     void DrawLines(QuickDraw::IRender* renderer, const Point2d& dir, const Point2d& pa, const Point2d& pb,
                    const Point2d& a, const Point2d& b, double gap, double side);
     void DrawText(QuickDraw::IRender* renderer, const Point2d& anchor, double angle, double value);

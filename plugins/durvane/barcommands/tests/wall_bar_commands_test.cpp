@@ -51,6 +51,7 @@ public:
     int segmentCalls = 0;
     int labelCalls = 0;
     const std::vector<sys::PartitionEdge>* edgesGiven = nullptr;
+    std::size_t edgeCount = 0;
     // With levels, each segment's horizontal bars: one per level along one path.
     std::vector<std::int32_t> levels;
     void ComputeSegmentRebar(WallSegmentLayout&, WallSegmentLayout&, std::int32_t, int&, CQiangGouJian&) override {
@@ -77,6 +78,7 @@ public:
                              const std::vector<HorizontalLayout>&, const PartitionEdges* edges, const WallProfileList&,
                              const WallProfileList&, HorizontalBarGroups& out) override {
         edgesGiven = edges;
+        edgeCount = edges != nullptr ? edges->size() : 0;
         for (std::size_t j = 0; j < first.size(); ++j) {
             out.emplace_back();
             if (levels.empty()) {
@@ -274,6 +276,20 @@ TEST_F(WallBarCommands, RecomputingHorizontalBarsReplacesThemAndLeavesTheVertica
     EXPECT_EQ(host.database.GetObject(oldHorizontal), nullptr) << "the old horizontal bar is erased";
     ASSERT_EQ(Wall(locked).horizontalBars.size(), 1u);
     EXPECT_EQ(Wall(locked).horizontalBars[0].barId, oldHorizontal) << "a locked wall keeps its list";
+}
+
+// The host's document answers the floor's erased flag (false) while it fills the list: the
+// edges it gives reach the horizontal bars.
+TEST_F(WallBarCommands, RecomputingHorizontalBarsHandsOnThePartitionEdgesTheDocumentGives) {
+    RelayingEngine engine;
+    SetWallBarGeneration(&engine);
+    const std::uint64_t id = AddWall({3});
+    host.document.partitionEdges = {{sys::Point2d(1000, -500), sys::Point2d(1000, 500), sys::Point2d(0, 1)}};
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id}, {}), sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    CmdQiangSpJinReCal();
+    SetWallBarGeneration(nullptr);
+    EXPECT_NE(engine.edgesGiven, nullptr);
+    EXPECT_EQ(engine.edgeCount, 1u);
 }
 
 TEST_F(WallBarCommands, RecomputedHorizontalBarsOfOneRunAreMergedIntoOneBar) {

@@ -22,6 +22,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/partition/partition_edge.h"
 
 namespace durvane::testing {
 
@@ -182,7 +183,15 @@ public:
     // The last command asked to run; not run.
     sys::CommandFunction lastCommand = nullptr;
 
+    // The partition edges of every floor that a test gives. As the host's document, the answer
+    // is the floor's erased flag (false), not whether the list was filled.
+    std::vector<sys::PartitionEdge> partitionEdges;
+
     sys::Database* GetDatabase() override { return database; }
+    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>* edges) override {
+        if (edges != nullptr) *edges = partitionEdges;
+        return false;
+    }
     void RunCommand(sys::CommandFunction function) override { lastCommand = function; }
     sys::Editor* GetEditor() override { return editor; }
     void Query(int code, void* out, ...) override {

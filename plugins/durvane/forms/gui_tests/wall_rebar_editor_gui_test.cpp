@@ -117,6 +117,8 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     opening.bottom = 900;
     opening.height = 1200;
     wall->segments[0].openings.push_back(opening);
+    // A partition edge of the floor across the wall at x 1000, drawn in both canvases.
+    host.document.partitionEdges = {{sys::Point2d(1000, -600), sys::Point2d(1000, 600), sys::Point2d(0, 1)}};
 
     const std::vector<std::uint64_t> barsBefore = wall->verticalBars;
     WallEditorValues& values = ModuleWallEditorValues();

@@ -4,6 +4,7 @@
 // break that cannot split keeping the group as it was; merging groups only with equal feet;
 // deleting the selection; and choosing the shown segment and row from a plan point.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/forms/wall_joint_choice.h"
+#include "plugins/durvane/vertbars/tests/support_stub.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 
 namespace durvane {
 namespace {
@@ -51,10 +54,17 @@ public:
     int GetPoint(sys::QuickDraw&, const wchar_t* prompt, sys::Point2d* out, std::wstring* text) override {
         return Next(prompt, out, text, nullptr);
     }
-    int GetPointWithJig(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::DrawJig*, sys::Point2d* out,
+    int GetPointWithJig(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::DrawJig* jig, sys::Point2d* out,
                         std::wstring* text) override {
+        if (onJig) onJig(jig);
         return Next(prompt, out, text, nullptr);
     }
+    int GetPointWithBase(sys::QuickDraw&, const wchar_t* prompt, const sys::Point2d&, sys::Point2d* out,
+                         std::wstring* text) override {
+        return Next(prompt, out, text, nullptr);
+    }
+    // Sees the preview while its prompt is asked.
+    std::function<void(sys::QuickDraw::DrawJig*)> onJig;
     int GetShape(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::Filter, sys::QuickDraw::IShape** out,
                  sys::Point2d* point, std::wstring* text) override {
         return Next(prompt, point, text, out);
@@ -623,6 +633,182 @@ TEST_F(WallEditorCommands, ExtendingAVerticalGroupBelowTheBottomGrowsTheDowelAbo
     EXPECT_EQ(dowel.dowelStub, 600);
     EXPECT_DOUBLE_EQ(dowel.points[0].top.z, 600);
     EXPECT_DOUBLE_EQ(upper.points[0].bottom.z, 600) << "the storey bar starts where the dowel ends";
+    form.elevationView.Clear();
+}
+
+// A dowel pair (dowel 600 below, stub 500) under a storey bar, C16, in a vertical group.
+struct DowelGroup {
+    CQiang_LiJin dowel, upper;
+    Qiang_LiJin_Zu_Shape* group = nullptr;
+};
+
+void MakeDowelGroup(Form_QGangJin& form, DowelGroup& g) {
+    g.dowel.spec = g.upper.spec = sys::GradeDiameter(3, 16);
+    g.dowel.dowelDepth = 600;
+    g.dowel.dowelStub = 500;
+    g.dowel.points.resize(1);
+    g.dowel.points[0].bottom = sys::Point3d(500, -75, -600);
+    g.dowel.points[0].top = sys::Point3d(500, -75, 500);
+    g.upper.points.resize(1);
+    g.upper.points[0].bottom = sys::Point3d(500, -75, 500);
+    g.upper.points[0].top = sys::Point3d(500, -75, 3000);
+    g.group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem item;
+    item.upper = {500, &g.upper, 0, &form.elevationView, nullptr};
+    item.lower = {500, &g.dowel, 0, &form.elevationView, nullptr};
+    item.hasUpper = item.hasLower = true;
+    g.group->items.push_back(item);
+    form.elevationView.AddShape(g.group);
+}
+
+TEST_F(WallEditorCommands, DowelsReachTheLengthBelowTheWallsBottomAndATypedTextIsLowerCasedAndKeptForTheRun) {
+    struct Case {
+        std::vector<std::wstring> typed;
+        std::int32_t depth;       // the dowel's length below the bottom afterwards
+        std::wstring lastPrompt;  // the prompt of the pick
+    } cases[] = {
+        {{}, 1000, L"选择钢筋,插筋长度<1000>"},
+        {{L"35*D"}, 560, L"选择钢筋,插筋长度<35*d>"},
+        // Lae of C16 (factor 40); nothing carries the wall below, so the usual grades stay.
+        {{L"1.2*LAE"}, 768, L"选择钢筋,插筋长度<1.2*lae>"},
+        {{L"500", L"lae+100"}, 740, L"选择钢筋,插筋长度<lae+100>"},
+        {{L"no number"}, 0, L"选择钢筋,插筋长度<no number>"},
+        // A prompt of 24 characters shows whole.
+        {{L"2*1.2*Lae+500"}, 2036, L"选择钢筋,插筋长度<2*1.2*lae+500>"},
+    };
+    wall->bottomOffset = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastPrompt);
+        Form_QGangJin form(wall);
+        DowelGroup g;
+        MakeDowelGroup(form, g);
+        prompts.prompts.clear();
+        prompts.picked = {g.group};
+        prompts.scripted = true;
+        for (const std::wstring& text : c.typed) prompts.shapeScript.push_back(Text(text));
+        prompts.shapeScript.push_back(Point(500, 0));
+        CmdDowels(&form.elevationView);
+        EXPECT_EQ(form.editCount, 1);
+        EXPECT_EQ(g.dowel.dowelDepth, c.depth);
+        EXPECT_DOUBLE_EQ(g.dowel.points[0].bottom.z, 100.0 - c.depth);
+        EXPECT_DOUBLE_EQ(g.dowel.points[0].top.z, 500) << "the dowel's top stays";
+        EXPECT_DOUBLE_EQ(g.upper.points[0].bottom.z, 500) << "the storey bar stays";
+        ASSERT_FALSE(prompts.prompts.empty());
+        EXPECT_EQ(prompts.prompts.back(), c.lastPrompt);
+        EXPECT_TRUE(form.elevationView.Undo());
+        EXPECT_EQ(g.dowel.dowelDepth, 600) << "one undo record";
+        form.elevationView.Clear();
+    }
+}
+
+// With "lae" in the text the dowel takes the grades of the member that carries the wall in the
+// floor below (here a column whose top meets the wall's bottom, answering grades 0); without
+// one the usual grades 4 and 30 stay.
+TEST_F(WallEditorCommands, ALaeDowelAsksTheAnchorageWithTheGradesOfTheMemberBelow) {
+    constexpr std::uint64_t kBelow = 90;
+    host.database.buildings[0]->floors.clear();
+    host.database.AddFloor(kBelow, 3000);
+    host.database.buildings[0]->floors.push_back(WallHost::kFloor);
+    host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
+    for (const bool column : {false, true}) {
+        SCOPED_TRACE(column);
+        if (column) {
+            auto stub = std::make_unique<testing::SupportStub>("CZhuGouJian", 0, -300, 1000, 300);
+            stub->top = 3000;
+            host.database.Put(std::move(stub), kBelow);
+        }
+        Form_QGangJin form(wall);
+        DowelGroup g;
+        MakeDowelGroup(form, g);
+        prompts.picked = {g.group};
+        prompts.scripted = true;
+        prompts.shapeScript = {Text(L"LAE"), Point(500, 0)};
+        host.document.lastLae.clear();
+        CmdDowels(&form.elevationView);
+        ASSERT_EQ(host.document.lastLae.size(), 4u);
+        EXPECT_EQ(host.document.lastLae[0], column ? 0 : 30) << "the concrete grade asked last";
+        EXPECT_EQ(g.dowel.dowelDepth, 640);
+        form.elevationView.Clear();
+    }
+}
+
+TEST_F(WallEditorCommands, ANegativeDowelLengthOrACancelChangesNothingAndAStrengtheningGroupMovesOnlyItsFoot) {
+    {
+        Form_QGangJin form(wall);
+        DowelGroup g;
+        MakeDowelGroup(form, g);
+        prompts.picked = {g.group};
+        prompts.scripted = true;
+        prompts.shapeScript = {Text(L"-100"), Point(500, 0)};
+        CmdDowels(&form.elevationView);
+        prompts.shapeScript = {Text(L"800")}; // then cancelled
+        CmdDowels(&form.elevationView);
+        EXPECT_EQ(form.editCount, 0);
+        EXPECT_EQ(g.dowel.dowelDepth, 600);
+        EXPECT_DOUBLE_EQ(g.dowel.points[0].bottom.z, -600);
+        EXPECT_FALSE(form.elevationView.Undo()) << "no record";
+        form.elevationView.Clear();
+    }
+    Form_QGangJin form(wall);
+    CQiang_ZQJin hooked, plain;
+    hooked.spec = plain.spec = sys::RebarSpacingSpec::FromText(L"C14@200");
+    hooked.points.resize(1);
+    hooked.points[0].bottom = sys::Point3d(800, -75, -200);
+    hooked.points[0].top = sys::Point3d(800, -75, 2900);
+    plain.points = hooked.points;
+    auto* group = new Qiang_ZQJin_Zu_Shape(&form.elevationView);
+    LiJinGroupItem item;
+    item.lower = {800, &hooked, 0, &form.elevationView, nullptr};
+    item.hasLower = true;
+    group->items.push_back(item);
+    LiJinGroupItem upperOnly;
+    upperOnly.upper = {800, &plain, 0, &form.elevationView, nullptr};
+    upperOnly.hasUpper = true;
+    group->items.push_back(upperOnly);
+    form.elevationView.AddShape(group);
+    prompts.picked = {group};
+    prompts.scripted = true;
+    prompts.shapeScript = {Text(L"50*d"), Point(800, 0)};
+    CmdDowels(&form.elevationView);
+    EXPECT_DOUBLE_EQ(hooked.points[0].bottom.z, -700) << "50 × 14 below the bottom at 0";
+    EXPECT_DOUBLE_EQ(hooked.points[0].top.z, 2900);
+    EXPECT_DOUBLE_EQ(plain.points[0].bottom.z, -200) << "an item without a lower bar stays";
+    EXPECT_EQ(form.editCount, 1);
+    form.elevationView.Clear();
+}
+
+TEST_F(WallEditorCommands, ADimensionTakesThreePointsWithAPreviewIsRecordedAndCountsNoEdit) {
+    Form_QGangJin form(wall);
+    prompts.script = {Point(0, 0), Point(1000, 0), Point(500, -300)};
+    bool preview = false;
+    prompts.onJig = [&](sys::QuickDraw::DrawJig* jig) {
+        auto* dimension = dynamic_cast<sys::QuickAlignedDimensionJig*>(jig);
+        preview = dimension != nullptr && dimension->dimension.p1.x == 0 && dimension->dimension.p2.x == 1000;
+    };
+    DimensionCommand(&form.elevationView);
+    prompts.onJig = nullptr;
+    ASSERT_EQ(prompts.prompts.size(), 3u);
+    EXPECT_EQ(prompts.prompts[0], L"指定第1点");
+    EXPECT_EQ(prompts.prompts[1], L"指定第2点");
+    EXPECT_EQ(prompts.prompts[2], L"指定第3点");
+    EXPECT_TRUE(preview) << "the third point is asked with the dimension of the two";
+    std::vector<sys::QuickAlignedDimension*> placed;
+    for (const auto& entry : form.elevationView.shapes)
+        if ((entry->flags & sys::QuickDraw::kRemoved) == 0)
+            if (auto* d = dynamic_cast<sys::QuickAlignedDimension*>(entry->shape)) placed.push_back(d);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_DOUBLE_EQ(placed[0]->p2.x, 1000);
+    EXPECT_DOUBLE_EQ(placed[0]->through.y, -300);
+    EXPECT_EQ(form.editCount, 0);
+    EXPECT_TRUE(form.elevationView.Undo());
+    // Cancelled at the third point: nothing placed.
+    prompts.script = {Point(0, 0), Point(1000, 0)};
+    DimensionCommand(&form.elevationView);
+    int live = 0;
+    for (const auto& entry : form.elevationView.shapes)
+        if ((entry->flags & sys::QuickDraw::kRemoved) == 0 && dynamic_cast<sys::QuickAlignedDimension*>(entry->shape))
+            ++live;
+    EXPECT_EQ(live, 0);
     form.elevationView.Clear();
 }
 

@@ -19,6 +19,7 @@
 #include "plugins/durvane/forms/form_qgang_jin.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace durvane {
@@ -431,6 +432,73 @@ TEST_F(WallRebarEditor, ThePlanShowsTheShownRowsBarsRedTheOthersGreenAndRingsWhe
     EXPECT_EQ(background.texts[1].first, L"内");
     EXPECT_DOUBLE_EQ(background.texts[1].second.y, -202);
     EXPECT_DOUBLE_EQ(background.lines[0].second.x, 1600) << "the arrow's tip half a thickness ahead";
+}
+
+// Partition edges of the floor: one across segment 0 at x 1000, one that crosses it 30 from
+// its own start at x 2000, and one that only touches the corner vertex (3000, 0).
+std::vector<sys::PartitionEdge> ThreePartitionEdges() {
+    return {{sys::Point2d(1000, -500), sys::Point2d(1000, 500), sys::Point2d(0, 1)},
+            {sys::Point2d(2000, -30), sys::Point2d(2000, 1000), sys::Point2d(0, 1)},
+            {sys::Point2d(3000, -500), sys::Point2d(3000, 500), sys::Point2d(0, 1)}};
+}
+
+bool HasLine(const PlanRender& render, const sys::Point2d& a, const sys::Point2d& b) {
+    const auto near = [](const sys::Point2d& p, const sys::Point2d& q) { return p.Subtract(q).Length() < 1e-6; };
+    for (const auto& [from, to] : render.lines)
+        if ((near(from, a) && near(to, b)) || (near(from, b) && near(to, a))) return true;
+    return false;
+}
+
+int LinesAtX(const PlanRender& render, double x) {
+    int n = 0;
+    for (const auto& [from, to] : render.lines)
+        if (std::fabs(from.x - x) < 1e-6 && std::fabs(to.x - x) < 1e-6) ++n;
+    return n;
+}
+
+TEST_F(WallRebarEditor, ThePlanMarksPartitionEdgesAcrossTheWallButNotNearTheirEndsNorAtAVertex) {
+    Form_QGangJin form(wall);
+    PlanRender without;
+    form.planView.DrawUnder(&without, false);
+    host.document.partitionEdges = ThreePartitionEdges();
+    PlanRender background;
+    form.planView.DrawUnder(&background, false);
+    // One line more than without the edges: across the wall at x 1000, a thickness to each
+    // side along the edge; none 30 from an edge's start, none at the corner it only touches.
+    EXPECT_EQ(background.lines.size(), without.lines.size() + 1);
+    EXPECT_TRUE(HasLine(background, sys::Point2d(1000, 200), sys::Point2d(1000, -200)));
+    EXPECT_EQ(LinesAtX(background, 2000), LinesAtX(without, 2000));
+    EXPECT_EQ(LinesAtX(background, 3000), LinesAtX(without, 3000));
+}
+
+TEST_F(WallRebarEditor, TheElevationDrawsTheStoreyDimensionAndAVerticalLineAtEveryPartitionCrossing) {
+    host.document.partitionEdges = ThreePartitionEdges();
+    Form_QGangJin form(wall);
+    form.elevationView.Build();
+    PlanRender background;
+    form.elevationView.DrawUnder(&background, true);
+    const double bottom = form.elevationView.bottom, top = form.elevationView.top;
+    ASSERT_EQ(top - bottom, 3000);
+    // The dimension reads upwards, 100 to the left of the points at x -400.
+    EXPECT_TRUE(HasLine(background, sys::Point2d(-500, top + 100), sys::Point2d(-500, bottom - 100)));
+    EXPECT_TRUE(HasLine(background, sys::Point2d(-500, bottom), sys::Point2d(-600, bottom)));
+    // Its fixed text at the middle of the dimension line, the text gap off it.
+    EXPECT_EQ(std::count_if(background.texts.begin(), background.texts.end(),
+                            [&](const auto& t) {
+                                return t.first == L"3.000m" &&
+                                       t.second.Subtract(sys::Point2d(-520, (top + bottom) / 2)).Length() < 1e-6;
+                            }),
+              1);
+    // Every crossing of the segment: near an end of the partition edge too, and at its end.
+    for (const double x : {1000.0, 2000.0, 3000.0}) {
+        const double along = sys::Point2d(x, 0).Subtract(form.elevationView.origin).Length();
+        EXPECT_TRUE(HasLine(background, sys::Point2d(along, bottom - 1000), sys::Point2d(along, top + 1000))) << x;
+    }
+    int partitionLines = 0;
+    for (const auto& [from, to] : background.lines)
+        if (from.y == bottom - 1000 && to.y == top + 1000) ++partitionLines;
+    EXPECT_EQ(partitionLines, 3);
+    form.elevationView.Clear();
 }
 
 TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {

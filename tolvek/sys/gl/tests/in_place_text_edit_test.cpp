@@ -43,8 +43,16 @@ public:
     void SetTextField(int field, const wchar_t* text, int option) override {
         writes.push_back({field, text != nullptr ? text : L"", option});
     }
+    void SetTextFieldByKey(std::uint64_t key, const wchar_t* text, int option) override {
+        keys.push_back(key);
+        if (wide) return;
+        sys::Entity::SetTextFieldByKey(key, text, option);
+    }
 
     std::uint64_t key = 7;
+    // Whether the entity takes whole keys itself, leaving the base's low 32 bits alone.
+    bool wide = false;
+    std::vector<std::uint64_t> keys;
     int draws = 0;
     int lastColorMode = -1;
     std::vector<Write> writes;
@@ -399,6 +407,27 @@ TEST(InPlaceTextEdit, CommitWritesAChangedTextOnceInOneTransaction) {
     o.edit.Commit();
     EXPECT_EQ(o.copy.writes.size(), 1u);
     EXPECT_EQ(o.database.begins, 1);
+}
+
+// The whole key reaches the entity; one that does not take whole keys itself gets the low 32
+// bits through SetTextField, as before.
+TEST(InPlaceTextEdit, CommitHandsTheWholeKeyAndTheBaseKeepsItsLow32Bits) {
+    LoadHostFonts();
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        Opened o(L"A", false, 0, Matrix44(), 0x100000007ULL);
+        o.copy.wide = wide;
+        o.edit.OnChar(L'B');
+        o.edit.Commit();
+        ASSERT_EQ(o.copy.keys.size(), 1u);
+        EXPECT_EQ(o.copy.keys[0], 0x100000007ULL);
+        if (wide) {
+            EXPECT_TRUE(o.copy.writes.empty());
+        } else {
+            ASSERT_EQ(o.copy.writes.size(), 1u);
+            EXPECT_EQ(o.copy.writes[0].field, 7);
+        }
+    }
 }
 
 TEST(InPlaceTextEdit, CommitOfAnEntityTheDatabaseNoLongerHasWritesNothing) {

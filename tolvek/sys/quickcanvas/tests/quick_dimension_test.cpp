@@ -1,11 +1,13 @@
 // Aligned and rotated dimensions drawn into a recording renderer: the lines, the ticks and the
 // text with its anchor, angle and value.
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
 #include "tolvek/sys/quickcanvas/backwards_direction.h"
+#include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
@@ -233,6 +235,80 @@ TEST(QuickDimension, RotatedGapHoldsDownToExactlyTheGap) {
         ASSERT_GE(r.strokes.size(), 2u);
         ExpectNear(r.strokes[1].a, c.start);
     }
+}
+
+// An offset dimension lies to the left of its reading direction for a positive offset and to
+// the right for a negative one, whichever way the points come.
+TEST(QuickDimension, OffsetPutsTheDimensionLineOnTheSignedSide) {
+    const struct {
+        Point2d p1, p2;
+        double offset;
+        double lineY; // the dimension line's height
+    } cases[] = {
+        {{0, 0}, {1000, 0}, 500, 500},
+        {{0, 0}, {1000, 0}, -500, -500},
+        {{1000, 0}, {0, 0}, 500, 500},
+        {{1000, 0}, {0, 0}, -500, -500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        StrokeSink r;
+        QuickDimension dim;
+        dim.DrawOffset(&r, c.p1, c.p2, c.offset);
+        ASSERT_EQ(r.strokes.size(), 6u);
+        ExpectNear(r.strokes[2].a, {1100, c.lineY});
+        ExpectNear(r.strokes[2].b, {-100, c.lineY});
+        // The extension lines start the gap off the points, on the dimension line's side.
+        ExpectNear(r.strokes[0].a, {0, c.lineY > 0 ? 100.0 : -100.0});
+        ASSERT_EQ(r.texts.size(), 1u);
+        EXPECT_EQ(r.texts[0].text, L"1000");
+    }
+}
+
+// A vertical dimension reads upwards; its positive offset is to the left, and a fixed text
+// stands in for the value. Coincident points draw nothing; negative sizes count as positive.
+TEST(QuickDimension, OffsetUpwardsWithAFixedTextAndNothingForOnePoint) {
+    StrokeSink r;
+    QuickDimension dim;
+    dim.textFormat = L"3.000m";
+    dim.pointGap = -100;
+    dim.DrawOffset(&r, {-400, 3000}, {-400, 0}, 100);
+    ASSERT_EQ(r.strokes.size(), 6u);
+    ExpectNear(r.strokes[2].a, {-500, 3100});
+    ExpectNear(r.strokes[2].b, {-500, -100});
+    ExpectNear(r.strokes[0].a, {-500, 0});
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_EQ(r.texts[0].text, L"3.000m");
+    EXPECT_DOUBLE_EQ(dim.pointGap, 100.0);
+    StrokeSink none;
+    dim.DrawOffset(&none, {5, 5}, {5, 5}, 100);
+    EXPECT_TRUE(none.strokes.empty());
+    EXPECT_TRUE(none.texts.empty());
+}
+
+// The three-point dimension shape draws what the aligned drawing of its points draws, keeps
+// its style's sizes as set, and copies itself whole.
+TEST(QuickAlignedDimension, DrawsTheAlignedDimensionOfItsThreePointsAndClonesWhole) {
+    sys::QuickAlignedDimension shape({0, 0}, {1000, 0}, {500, 500});
+    shape.style.overshoot = -100;
+    StrokeSink r;
+    shape.Draw(&r, false);
+    StrokeSink expected;
+    QuickDimension dim;
+    dim.DrawAligned(&expected, {0, 0}, {1000, 0}, {500, 500});
+    ASSERT_EQ(r.strokes.size(), expected.strokes.size());
+    for (std::size_t i = 0; i < r.strokes.size(); ++i) {
+        ExpectNear(r.strokes[i].a, expected.strokes[i].a);
+        ExpectNear(r.strokes[i].b, expected.strokes[i].b);
+    }
+    EXPECT_DOUBLE_EQ(shape.style.overshoot, -100.0);
+    std::unique_ptr<sys::QuickDraw::IShape> copy(shape.Clone(nullptr));
+    auto* same = dynamic_cast<sys::QuickAlignedDimension*>(copy.get());
+    ASSERT_NE(same, nullptr);
+    ExpectNear(same->through, {500, 500});
+    sys::QuickAlignedDimension into;
+    EXPECT_EQ(shape.Clone(&into), &into);
+    ExpectNear(into.p2, {1000, 0});
 }
 
 } // namespace

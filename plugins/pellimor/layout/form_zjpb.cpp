@@ -102,8 +102,7 @@ void JointKindCommand(sys::QuickDraw* base, int mode) {
         const int answer = canvas->GetShapes(L"选择接头", &ZjpbStackFilter, &picked, nullptr, &box);
         if (answer == 0 || picked.empty()) break;
         OnUiThread(*canvas, [&] {
-            const ZjpbChoices& c = StoredZjpbChoices();
-            ZjpbApplyJointKind(AsStacks(picked), box, *canvas, mode, c.jointIndex + 1, c.lapText);
+            ZjpbApplyJointKind(AsStacks(picked), box, *canvas, mode, EditorJointIndex() + 1, EditorLapText());
             canvas->Redraw();
         });
     }

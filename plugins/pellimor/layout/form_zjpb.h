@@ -12,6 +12,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/layout/czong_jin_pai_bu_tu.h"
+#include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -39,8 +40,6 @@ struct ZjpbChoices {
     std::wstring hookText = L"200";
     std::wstring capText = L"200";
     std::wstring extendText = L"200";
-    std::uint8_t jointIndex = 2; // 0 对焊 … 5 正反套; the joint kind is one more
-    std::wstring lapText = L"1.4*Lae";
 };
 ZjpbChoices& StoredZjpbChoices();
 
@@ -76,7 +75,8 @@ public:
     std::vector<const CZhuGouJian*> columns; // read from the database, not owned
     ui::ToolBar toolBar;
     ZjpbCanvasHost canvasHost{canvas};
-    ui::Form_JieTouType jointDropDown{&StoredZjpbChoices().jointIndex, &StoredZjpbChoices().lapText};
+    // The joint choice is the module's one, shared with the rebar editor's pop-up.
+    ui::Form_JieTouType jointDropDown{&EditorJointIndex(), &EditorLapText()};
     HWND statusBar = nullptr;
 };
 

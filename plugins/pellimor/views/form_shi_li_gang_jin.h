@@ -24,6 +24,7 @@ public:
     void OnLoad() override;
     void OnTypeChosen(ui::Control* sender, void* args);
     void OnOk(ui::Control* sender, void* args);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     ui::TextBox bars;
     ui::JointTypeList types;

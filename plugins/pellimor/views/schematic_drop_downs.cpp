@@ -8,6 +8,7 @@
 #include "plugins/pellimor/views/form_shi_li_gang_jin.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/painted_labels.h"
 
 namespace pellimor {
 
@@ -76,6 +77,15 @@ void Form_ShiLiGangJin::OnOk(ui::Control*, void*) {
     choices_.lengthText = TextOf(length, 10);
     Accepted.Fire(this, nullptr);
     CloseWithResult(1);
+}
+
+LRESULT Form_ShiLiGangJin::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    static constexpr ui::PaintedLabel kLabels[] = {{L"适用钢筋", 10, 12, 60, 20},
+                                                   {L"及以上", 100, 12, 60, 20},
+                                                   {L"接头类型", 10, 37, 60, 20},
+                                                   {L"接头长度", 10, 62, 60, 20}};
+    if (message == WM_PAINT && Hwnd() != nullptr) ui::PaintCentredLabels(Hwnd(), GetFont(), kLabels);
+    return ui::DropDownHolder::WndProc(message, wParam, lParam);
 }
 
 } // namespace pellimor

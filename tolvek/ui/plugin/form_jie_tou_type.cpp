@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/painted_labels.h"
 
 namespace ui {
 
@@ -59,6 +60,12 @@ void Form_JieTouType::OnOk(Control*, void*) {
     if (type >= 0 && type <= 5) *jointType_ = static_cast<std::uint8_t>(type);
     Accepted.Fire(this, nullptr);
     CloseWithResult(1);
+}
+
+LRESULT Form_JieTouType::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    static constexpr PaintedLabel kLabels[] = {{L"类型", 10, 10, 40, 20}, {L"长度", 10, 40, 40, 20}};
+    if (message == WM_PAINT && Hwnd() != nullptr) PaintCentredLabels(Hwnd(), GetFont(), kLabels);
+    return DropDownHolder::WndProc(message, wParam, lParam);
 }
 
 } // namespace ui

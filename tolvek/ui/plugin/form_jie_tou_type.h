@@ -22,6 +22,7 @@ public:
     void OnLoad() override;
     void OnTypeChosen(Control* sender, void* args);
     void OnOk(Control* sender, void* args);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     JointTypeList types;
     TextBox length;

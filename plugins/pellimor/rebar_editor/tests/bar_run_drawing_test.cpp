@@ -164,6 +164,7 @@ TEST_F(BarRunDrawing, TopEndsHooksCappingAndAnchorPlates) {
     auto view = Position(false);
     // A typed 0 caps the bar: "封" over a stroke 100 wide, not editable.
     view->SetText(Tag(kCurrentRunTag, kRunTopHook), L"0", 1, nullptr);
+    EXPECT_EQ(bar.barSet.topHook, kTopStraight);
     Recorder r = Drawn(view->current, kCurrentRunTag);
     const Recorder::Text* cap = r.Find(L"封");
     ASSERT_NE(cap, nullptr);
@@ -181,7 +182,10 @@ TEST_F(BarRunDrawing, TopEndsHooksCappingAndAnchorPlates) {
     EXPECT_NEAR(above->angle, 1.5707963, 1e-6);
 
     // −300 stores 300 reversed: the hook goes to the left and its number stays editable.
+    const bool sideBefore = bar.runs[0].topBendPositive;
     view->SetText(Tag(kCurrentRunTag, kRunTopHook), L"-300", 4, nullptr);
+    EXPECT_EQ(bar.barSet.topHook, 300) << "the length is kept positive";
+    EXPECT_NE(bar.runs[0].topBendPositive, sideBefore) << "the sign turns the hook over";
     r = Drawn(view->current, kCurrentRunTag);
     const Recorder::Text* hook = r.Tagged(Tag(kCurrentRunTag, kRunTopHook));
     ASSERT_NE(hook, nullptr);

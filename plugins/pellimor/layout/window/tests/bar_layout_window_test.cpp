@@ -1,7 +1,8 @@
 // The bar layout window on a display, over two floors of 3000 mm and one bar line from a dowel
 // up through the column above: a hook set with 弯钩 and an injected click, undo and redo, and
-// the question on closing. With QUARNEL_LAYOUT_SHOT set to a folder, screenshots are saved
-// there for a person to look at.
+// the question on closing; its joint pop-up opens on the rebar editor's choice. With
+// QUARNEL_LAYOUT_SHOT set to a folder, screenshots are saved there for a person to look at.
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/layout/form_zjpb.h"
 #include "plugins/pellimor/layout/zhu_zjpbt.h"
+#include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
@@ -204,6 +206,27 @@ TEST_F(BarLayoutWindow, AHookClickedOnAStackIsUndoneRedoneAndDroppedByNo) {
     EXPECT_EQ(asked, (std::vector<std::wstring>{L"保存修改？"}));
     EXPECT_EQ(transaction.commits, 0) << "No leaves the columns as they were";
     EXPECT_EQ(upperBar.barSet.MarkValue(), 0);
+}
+
+// The joint pop-up of this window and the rebar editor's keep one choice: what was confirmed
+// in one opens the other.
+TEST_F(BarLayoutWindow, TheJointPopUpOpensOnTheChoiceConfirmedInTheRebarEditor) {
+    Form_Zjpb& window = Open();
+    const std::uint8_t index = EditorJointIndex();
+    const std::wstring lap = EditorLapText();
+    EditorJointIndex() = 4;
+    EditorLapText() = L"35d";
+    window.jointDropDown.ShowAt(nullptr, 60, 100, 140, 100);
+    ASSERT_TRUE(PumpUntil([&] { return window.jointDropDown.Hwnd() != nullptr; }));
+    Pump();
+    EXPECT_EQ(window.jointDropDown.types.GetSelectedIndex(), 4) << "单面焊";
+    wchar_t text[32] = {};
+    window.jointDropDown.length.GetText(text, 32);
+    EXPECT_STREQ(text, L"35d");
+    window.jointDropDown.CloseWithResult(0);
+    Pump();
+    EditorJointIndex() = index;
+    EditorLapText() = lap;
 }
 
 } // namespace

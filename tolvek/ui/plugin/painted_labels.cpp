@@ -1,0 +1,38 @@
+#include "tolvek/ui/plugin/painted_labels.h"
+
+#include <cwchar>
+#include <memory>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace ui {
+
+namespace {
+
+float Scaled(int pixels) { return static_cast<float>(static_cast<int>(static_cast<float>(pixels) * UiScale() + 0.5f)); }
+
+} // namespace
+
+void PaintCentredLabels(HWND hwnd, HFONT windowFont, std::span<const PaintedLabel> labels) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd, &ps);
+    {
+        Gdiplus::Graphics graphics(dc);
+        std::unique_ptr<Gdiplus::Font> font;
+        if (windowFont != nullptr) font = std::make_unique<Gdiplus::Font>(dc, windowFont);
+        if (!font || !font->IsAvailable())
+            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        Gdiplus::StringFormat format;
+        format.SetAlignment(Gdiplus::StringAlignmentCenter);
+        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
+        for (const PaintedLabel& label : labels) {
+            const Gdiplus::RectF box(Scaled(label.x), Scaled(label.y), Scaled(label.width), Scaled(label.height));
+            graphics.DrawString(label.text, static_cast<int>(std::wcslen(label.text)), font.get(), box, &format, &black);
+        }
+    }
+    EndPaint(hwnd, &ps);
+}
+
+} // namespace ui

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "plugins/pellimor/common/painted_label.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/painted_labels.h"
 
 namespace pellimor {
 
@@ -65,7 +65,10 @@ Form_CunMoBan::Form_CunMoBan(Form_DaYang& window) : window_(window) {
 }
 
 LRESULT Form_CunMoBan::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT && Hwnd() != nullptr) PaintCentredLabel(Hwnd(), GetFont(), L"文件名", 20, 222, 60, 20);
+    if (message == WM_PAINT && Hwnd() != nullptr) {
+        const ui::PaintedLabel label{L"文件名", 20, 222, 60, 20};
+        ui::PaintCentredLabels(Hwnd(), GetFont(), {&label, 1});
+    }
     return Form::WndProc(message, wParam, lParam);
 }
 

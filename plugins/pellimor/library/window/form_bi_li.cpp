@@ -4,10 +4,10 @@
 #include <cwchar>
 #include <initializer_list>
 
-#include "plugins/pellimor/common/painted_label.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/painted_labels.h"
 
 namespace pellimor {
 namespace {
@@ -41,7 +41,10 @@ Form_BiLi::Form_BiLi() {
 }
 
 LRESULT Form_BiLi::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT && hwnd_ != nullptr) PaintCentredLabel(hwnd_, GetFont(), L"输入显示长度", 20, 20, 100, 20);
+    if (message == WM_PAINT && hwnd_ != nullptr) {
+        const ui::PaintedLabel label{L"输入显示长度", 20, 20, 100, 20};
+        ui::PaintCentredLabels(hwnd_, GetFont(), {&label, 1});
+    }
     return Form::WndProc(message, wParam, lParam);
 }
 

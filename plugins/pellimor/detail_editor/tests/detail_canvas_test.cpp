@@ -56,9 +56,26 @@ TEST(DetailCanvas, ADetailLoadsAsItsItemsThenTwoChainsAndSavesBackInOrder) {
     ASSERT_NE(canvas.HorizontalChain(), nullptr);
     ASSERT_NE(canvas.VerticalChain(), nullptr);
     EXPECT_NE(canvas.HorizontalChain(), canvas.VerticalChain());
+    std::vector<ZhuWaiKangBZ*> chains;
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+        chains.push_back(dynamic_cast<ZhuWaiKangBZ*>(it.Shape()));
+    ASSERT_EQ(chains.size(), 8u);
+    EXPECT_EQ(chains[6], canvas.HorizontalChain()) << "the horizontal chain first";
+    EXPECT_EQ(chains[7], canvas.VerticalChain());
     EXPECT_EQ(canvas.stirrupSpec.Spacing(), 100);
     for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
         EXPECT_EQ(dynamic_cast<Parent_Shapedata*>(it.Shape())->ownerDrawing, &canvas);
+
+    // Saved as loaded: the six items in their order, without the chains.
+    DaYang same;
+    SaveShapesToDaYang(canvas, &same, false);
+    ASSERT_EQ(same.ItemCount(), 6u);
+    for (std::uint32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(same.ItemAt(i)->TypeCode(), i < 2 ? static_cast<int>(i) : 2) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(static_cast<DianJin_Base*>(same.ItemAt(2 + i))->Position().x, xs[i]) << i;
+        EXPECT_EQ(static_cast<DianJin_Base*>(same.ItemAt(2 + i))->Position().y, ys[i]) << i;
+    }
 
     // A dot the user adds comes after the loaded ones.
     auto added = std::make_unique<DianJin_TuY>(*Dot(300, 40));

@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The unprivileged user a child process becomes to meet the folder's permissions.
+constexpr uid_t kNobody = 65534;
+
 class TemplateFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,11 +123,29 @@ TEST_F(TemplateFolder, ASavedTemplateListsAgainAndASaveIntoAReadOnlyFolderFails)
     fs::create_directory(dir_ / "Blocked.dat");
     EXPECT_FALSE(folder.SaveTemplate(detail, L"Blocked.dat"));
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(folder.SaveTemplate(detail, L"Other.dat"));
-    EXPECT_FALSE(folder.SaveTemplate(detail, L"Small.dat"));
+    // Read-only for everyone; root ignores the bits, so as root the save runs in a child that
+    // has become an ordinary user.
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto saves = [&] {
+        return folder.SaveTemplate(detail, L"Other.dat") || folder.SaveTemplate(detail, L"Small.dat");
+    };
+    if (geteuid() != 0) {
+        EXPECT_FALSE(saves());
+    } else {
+        EXPECT_EXIT(
+            {
+                if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                    _exit(2);
+                _exit(saves() ? 1 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "Other.dat"));
+    std::vector<std::wstring> after;
+    const auto listed = folder.LoadTemplates(Column(), after);
+    ASSERT_EQ(listed.size(), 1u) << "the template already there is untouched";
+    EXPECT_EQ(listed[0].name, L"Small");
 }
 
 } // namespace

@@ -139,6 +139,11 @@ TEST_F(SchematicDrawing, AnEqualsSignSetsTheJointHeightFromThatFloorUpAPlainNumb
     EXPECT_EQ(canvas.changeCount, 2);
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(LowHeights(shape), (std::vector<std::int32_t>{750, 800, 800, 800, 800})) << "one undo step each";
+
+    // On a fresh schematic the plain number in the same place changes floor 2 alone.
+    Zhu_LjSyt& fresh = *AddUser(0);
+    Type(fresh, 11, L"800", &canvas);
+    EXPECT_EQ(LowHeights(fresh), (std::vector<std::int32_t>{750, 800, 750, 750, 750}));
 }
 
 TEST_F(SchematicDrawing, TypingAPieceLengthMovesTheNextJointAndWithEqualsEveryPieceAbove) {

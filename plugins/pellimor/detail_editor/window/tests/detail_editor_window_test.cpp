@@ -1037,6 +1037,13 @@ TEST_F(DetailEditorWindow, PlacedBarsGoOntoTheBarLineAndATypedDiameterHoldsForTh
     const DianJin_TuY* second = dots[0]->Position().y > dots[1]->Position().y ? dots[0] : dots[1];
     EXPECT_NEAR(second->Position().y, 360, 1e-3) << "onto the top bar line";
     EXPECT_EQ(second->Spec().Diameter(), 12.0f) << "whole millimetres";
+    // 45 is no diameter: it changes nothing. The grade letter typed after it shows it was read.
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"45\r");
+    ASSERT_TRUE(WaitForPrompt());
+    Type(L"b\r");
+    ASSERT_TRUE(PumpUntil([this] { return form->barType.grade == 2; }));
+    EXPECT_EQ(form->barType.Diameter(), 12.5f);
     ASSERT_TRUE(WaitForPrompt());
     EndCommand();
     form->editorCanvas.Redraw();

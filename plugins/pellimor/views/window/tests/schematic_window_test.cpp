@@ -397,6 +397,9 @@ TEST_F(SchematicWindow, AnExportIntoAFileHeldOpenWarnsAndWritesNothingElseTheHos
     EXPECT_EQ(dwg.exports, 0);
     EXPECT_TRUE(openedFolders.empty());
     CloseHandle(held);
+    std::string kept;
+    std::getline(std::ifstream(folder / "schematics.dwg"), kept);
+    EXPECT_EQ(kept, "x") << "the held file is not touched";
     asked.clear();
     form.OnExportClick(nullptr, nullptr);
     EXPECT_TRUE(asked.empty());

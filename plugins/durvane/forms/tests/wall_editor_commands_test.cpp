@@ -563,6 +563,29 @@ TEST_F(WallEditorCommands, TopClosingBringsTheMainBarsToTheTopLessTheCoverAndAnE
     ModuleWallEditorValues().lastTopCover = 0;
 }
 
+// The hook and extend prompts carry the typed value: one longer than 20 characters in all shows
+// whole in the next prompt, and typing alone changes no bar.
+TEST_F(WallEditorCommands, ALongTypedHookOrLengthShowsWholeInTheNextPrompt) {
+    Form_QGangJin form(wall);
+    HorizontalGroup(form, 100);
+    prompts.scripted = true;
+    const std::wstring hook = L"max(12*d,150)+anything+25";
+    prompts.shapeScript = {Text(hook)};
+    CmdWallHooks(&form.elevationView);
+    ASSERT_EQ(prompts.prompts.size(), 2u);
+    EXPECT_EQ(prompts.prompts[1], L"选择钢筋,弯钩<" + hook + L">");
+    EXPECT_GT(prompts.prompts[1].size(), 20u);
+
+    prompts.prompts.clear();
+    prompts.shapeScript = {Text(L"-2147483648")};
+    CmdExtendBars(&form.elevationView);
+    ASSERT_EQ(prompts.prompts.size(), 2u);
+    EXPECT_EQ(prompts.prompts[1], L"选择要延伸的钢筋,长度<-2147483648>");
+    EXPECT_GT(prompts.prompts[1].size(), 20u);
+    EXPECT_EQ(form.editCount, 0);
+    ModuleWallEditorValues().extendLength = 100;
+}
+
 TEST_F(WallEditorCommands, ExtendingGrowsARunAtTheEndThePickIsNearerAndAnArcAlongItsCircle) {
     Form_QGangJin form(wall);
     form.elevationView.origin = sys::Point2d(0, -75);

@@ -2,6 +2,7 @@
 // only with three layers, the hooks turned by a negative end text, the step dimension in real
 // millimetres, the ties of a storey, and the elevation marks in the host's elevations.
 #include <cwchar>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +362,29 @@ TEST_F(SectionEditing, TextEditsByIdFollowTheirRules) {
     Type(sectionIds + 4, L"WQ9");
     EXPECT_EQ(item.record.name, L"WQ9") << "id 4 of the section renames it as 3 does";
     EXPECT_EQ(canvas.undoStack.Size(), static_cast<std::size_t>(canvas.changeCount - changes));
+}
+
+// The limits themselves: the thickness starts at 100, the layer count holds 2 to 9. Each case
+// starts from a value no typed text equals, so a refusal and a take are told apart.
+TEST_F(SectionEditing, ThicknessAndLayerCountTakeOnlyTheirRange) {
+    struct Case {
+        int id;
+        const wchar_t* text;
+        int thickness;
+        int layers;
+    };
+    const Case cases[] = {
+        {42, L"99", 250, 5},  {42, L"100", 100, 5}, {91, L"1", 250, 5},
+        {91, L"10", 250, 5},  {91, L"2", 250, 2},   {91, L"9", 250, 9},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        item.record.levels[0].thickness = 250;
+        item.record.levels[0].layers = 5;
+        Type(c.id, c.text);
+        EXPECT_EQ(item.record.levels[0].thickness, c.thickness) << "case " << k;
+        EXPECT_EQ(item.record.levels[0].layers, c.layers) << "case " << k;
+    }
 }
 
 TEST_F(SectionEditing, TheEnumeratorsTagOnlyTheirKind) {

@@ -32,6 +32,7 @@ namespace durvane {
 
 class CQiang_LiJin;
 class CQiang_SPGangJin;
+struct JointDimensionKey;
 struct WallSectionLevel;
 
 // The placement form's record handed to a wall.
@@ -72,6 +73,11 @@ public:
     // An elevation label edited in the view: keys 1 .. n the path vertices' top offsets,
     // n + 1 .. 2n their bottom offsets; other keys change nothing.
     void SetTextField(int key, const wchar_t* text, int option) override;
+    // A text typed in the view with its whole key (cqiang_gou_jian_text_edits.cpp): keys below
+    // 2^32 as SetTextField; 2^32 + k the bars of opening k (counted over all segments, a count
+    // notation such as "2C18"); a top byte 1 a joint dimension of a horizontal bar's run sketch
+    // (joint_dimension_edit.h). Texts that do not parse and other keys change nothing.
+    void SetTextFieldByKey(std::uint64_t key, const wchar_t* text, int option) override;
     // The double click: the wall rebar editing form, for a wall with horizontal or vertical
     // bars and not in the formwork edition.
     void OpenEditor() override;
@@ -255,6 +261,8 @@ public:
     sys::PatternFill lockHatch;
 
 private:
+    void EditOpeningBars(std::uint32_t number, const wchar_t* text);
+    void EditJointDimension(const JointDimensionKey& key, const wchar_t* text);
     void ReadPath(sys::ReadStream& s, int version);
     void FixColourAfterRead();
     int FloorBottom() const;

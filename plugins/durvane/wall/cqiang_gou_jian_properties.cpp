@@ -229,9 +229,8 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     return false;
 }
 
-// STUB: the opening labels (keys 2^32 + k) and the joint dimensions of the horizontal-bar
-// sketches (top byte 1) carry 64-bit keys, which the view's text edit does not hand through
-// its int key; they come with the wall's layout drawing and its bar edits.
+// The elevation labels; the view hands the longer keys of the opening labels and the joint
+// dimensions to SetTextFieldByKey (cqiang_gou_jian_text_edits.cpp), which passes these on.
 void CQiangGouJian::SetTextField(int key, const wchar_t* text, int) {
     const int n = static_cast<int>(path.size());
     if (text == nullptr || key < 1 || key > 2 * n) return;

@@ -86,6 +86,11 @@ public:
     std::uint64_t nextHandle = 5000;
     int begun = 0;
     int commits = 0;
+    // Levels open now, the outermost commits (each the host's one undo record), and the
+    // handles asked for writing.
+    int openLevels = 0;
+    int undoRecords = 0;
+    std::vector<std::uint64_t> openedForWrite;
     // The current floor's imported drawing, when a test gives one.
     sys::CadEntityTable* drawing = nullptr;
 
@@ -116,6 +121,7 @@ public:
 
     sys::Transaction* BeginTransaction() override {
         ++begun;
+        ++openLevels;
         return this;
     }
     std::uint64_t CurrentFloorId() override { return currentFloor; }
@@ -134,7 +140,10 @@ public:
         return n < static_cast<std::int32_t>(buildings.size()) ? buildings[static_cast<std::size_t>(n)].get() : nullptr;
     }
 
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return GetObject(handle); }
+    sys::HandledObject* GetObject(std::uint64_t handle, bool forWrite) override {
+        if (forWrite) openedForWrite.push_back(handle);
+        return GetObject(handle);
+    }
     std::uint64_t AddObject(sys::HandledObject* object) override {
         if (object == nullptr) return 0;
         const std::uint64_t handle = nextHandle++;
@@ -144,7 +153,10 @@ public:
         objects[handle] = std::move(copy);
         return handle;
     }
-    void Commit() override { ++commits; }
+    void Commit() override {
+        ++commits;
+        if (openLevels > 0 && --openLevels == 0) ++undoRecords;
+    }
 
 private:
     std::uint64_t Neighbour(std::uint64_t floor, int step) {

@@ -20,6 +20,7 @@
 #include "plugins/durvane/wall/qiang_coping_spec.h"
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/entity/keyed_text_fields.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -44,7 +45,7 @@ struct QiangPlacementData {
     sys::RebarTieSpec tieSpec;
 };
 
-class CQiangGouJian final : public sys::ZrRebarOwner {
+class CQiangGouJian final : public sys::ZrRebarOwner, public sys::KeyedTextFields {
 public:
     static constexpr int kVersion = 22;
     static constexpr int kMaxRows = 9;

@@ -78,10 +78,6 @@ void Entity::DrawInPenColor(sys::WorldDraw*, void*) {}
 
 void Entity::SetTextField(int, const wchar_t*, int) {}
 
-void Entity::SetTextFieldByKey(std::uint64_t key, const wchar_t* text, int option) {
-    SetTextField(static_cast<int>(static_cast<std::uint32_t>(key)), text, option);
-}
-
 void Entity::GetGrips(GripArray*) {}
 
 void Entity::Reserved13(Grip*, const wchar_t*) {}

@@ -26,7 +26,7 @@ class WorldDraw;
 // The 23 virtual operations in their binding order: the eight of sys::HandledObject, then
 // DisplayName, WorldDraw, DrawInPenColor, SetTextField, GetGrips, Reserved13, MoveGrip,
 // Reserved15, OpenEditor, GetProperties, SetProperty, TransformBy, Layer, SetLayer,
-// OnEditEvent; then one of this build, SetTextFieldByKey.
+// OnEditEvent.
 //
 // Records: where a class writes colour and layer they travel together in one uint32, the
 // colour's components in bits 0-23 and the layer in bits 24-31 (ColorLayerWord). Reading
@@ -91,10 +91,6 @@ public:
     virtual void SetLayer(int layer);
     // Notification of an edit (kEvent...); false in the base.
     virtual bool OnEditEvent(int event, std::uint32_t stamp);
-    // The same as SetTextField with the whole 64-bit key the view's text edit holds, for
-    // entities whose keys need more than 32 bits; the base hands the key's low 32 bits to
-    // SetTextField, as the text edit always did.
-    virtual void SetTextFieldByKey(std::uint64_t key, const wchar_t* text, int option);
 
     Color GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }

@@ -8,6 +8,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/entity/keyed_text_fields.h"
 #include "tolvek/sys/shx/text_type.h"
 
 namespace sys {
@@ -313,7 +314,12 @@ void InPlaceTextEdit::Commit() {
     if (scope.Get() == nullptr) return;
     HandledObject* object = scope->GetObject(entity_->Handle(), true);
     if (object != nullptr && object->IsKindOf(&Entity::ClassDesc)) {
-        static_cast<Entity*>(object)->SetTextFieldByKey(key_, text.c_str(), static_cast<int>(text.size()));
+        const int length = static_cast<int>(text.size());
+        if (auto* keyed = dynamic_cast<KeyedTextFields*>(object))
+            keyed->SetTextFieldByKey(key_, text.c_str(), length);
+        else
+            static_cast<Entity*>(object)->SetTextField(static_cast<int>(static_cast<std::uint32_t>(key_)), text.c_str(),
+                                                       length);
     }
     scope.Commit();
 }

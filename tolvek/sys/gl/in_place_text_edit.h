@@ -74,8 +74,9 @@ public:
     ~InPlaceTextEdit() = default;
 
     // Closes the editor: the entry state becomes 0, "%%" codes typed decoded, and a text
-    // that differs from the one opened is given to the entity's SetTextFieldByKey (the whole
-    // key, text, length) on its copy for writing in one transaction of the database.
+    // that differs from the one opened is given to the entity (the whole key to one that
+    // takes keyed text fields, else the key's low 32 bits to SetTextField; text, length) on its
+    // copy for writing in one transaction of the database.
     // Exceptions of the transaction pass to the caller. A second call writes nothing.
     void Commit();
 

@@ -115,9 +115,9 @@ struct Fixture {
     // wall's copy for writing gets the whole key in one transaction.
     void TypeOver(std::uint64_t key, const wchar_t* text) {
         sys::TransactionScope scope(host.database);
-        auto* wall = static_cast<CQiangGouJian*>(scope->GetObject(wallId, true));
+        auto* wall = dynamic_cast<sys::KeyedTextFields*>(scope->GetObject(wallId, true));
         ASSERT_NE(wall, nullptr);
-        static_cast<sys::Entity*>(wall)->SetTextFieldByKey(key, text, 0);
+        wall->SetTextFieldByKey(key, text, 0);
         scope.Commit();
     }
 

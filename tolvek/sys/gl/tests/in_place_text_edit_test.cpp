@@ -9,6 +9,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/entity/keyed_text_fields.h"
 #include "tolvek/sys/gl/in_place_text_edit.h"
 #include "tolvek/sys/gl/tests/gl_fixture.h"
 #include "tolvek/sys/shx/text_type.h"
@@ -43,19 +44,21 @@ public:
     void SetTextField(int field, const wchar_t* text, int option) override {
         writes.push_back({field, text != nullptr ? text : L"", option});
     }
-    void SetTextFieldByKey(std::uint64_t key, const wchar_t* text, int option) override {
-        keys.push_back(key);
-        if (wide) return;
-        sys::Entity::SetTextFieldByKey(key, text, option);
-    }
 
     std::uint64_t key = 7;
-    // Whether the entity takes whole keys itself, leaving the base's low 32 bits alone.
-    bool wide = false;
-    std::vector<std::uint64_t> keys;
     int draws = 0;
     int lastColorMode = -1;
     std::vector<Write> writes;
+};
+
+// An entity that takes the whole keys of its texts.
+class WholeKeyEntity final : public sys::Entity, public sys::KeyedTextFields {
+public:
+    void SetTextField(int field, const wchar_t*, int) override { fields.push_back(field); }
+    void SetTextFieldByKey(std::uint64_t key, const wchar_t*, int) override { keys.push_back(key); }
+
+    std::vector<int> fields;
+    std::vector<std::uint64_t> keys;
 };
 
 // A database whose one transaction hands out a copy of the entity for writing.
@@ -409,25 +412,24 @@ TEST(InPlaceTextEdit, CommitWritesAChangedTextOnceInOneTransaction) {
     EXPECT_EQ(o.database.begins, 1);
 }
 
-// The whole key reaches the entity; one that does not take whole keys itself gets the low 32
-// bits through SetTextField, as before.
-TEST(InPlaceTextEdit, CommitHandsTheWholeKeyAndTheBaseKeepsItsLow32Bits) {
+// An entity that takes keyed text fields gets the whole key; any other gets the low 32 bits
+// through SetTextField, as before.
+TEST(InPlaceTextEdit, CommitHandsTheWholeKeyOnlyToAnEntityThatTakesIt) {
     LoadHostFonts();
-    for (const bool wide : {false, true}) {
-        SCOPED_TRACE(wide);
+    {
         Opened o(L"A", false, 0, Matrix44(), 0x100000007ULL);
-        o.copy.wide = wide;
         o.edit.OnChar(L'B');
         o.edit.Commit();
-        ASSERT_EQ(o.copy.keys.size(), 1u);
-        EXPECT_EQ(o.copy.keys[0], 0x100000007ULL);
-        if (wide) {
-            EXPECT_TRUE(o.copy.writes.empty());
-        } else {
-            ASSERT_EQ(o.copy.writes.size(), 1u);
-            EXPECT_EQ(o.copy.writes[0].field, 7);
-        }
+        ASSERT_EQ(o.copy.writes.size(), 1u);
+        EXPECT_EQ(o.copy.writes[0].field, 7);
     }
+    Opened o(L"A", false, 0, Matrix44(), 0x100000007ULL);
+    WholeKeyEntity keyed;
+    o.database.transaction.copy = &keyed;
+    o.edit.OnChar(L'B');
+    o.edit.Commit();
+    EXPECT_EQ(keyed.keys, (std::vector<std::uint64_t>{0x100000007ULL}));
+    EXPECT_TRUE(keyed.fields.empty());
 }
 
 TEST(InPlaceTextEdit, CommitOfAnEntityTheDatabaseNoLongerHasWritesNothing) {

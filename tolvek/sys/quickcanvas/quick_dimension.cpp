@@ -24,23 +24,12 @@ void Line(QuickDraw::IRender* renderer, const Point2d& a, const Point2d& b) { re
 void QuickDimension::DrawAligned(QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2,
                                  const Point2d& through) {
     if (p1.x == p2.x && p1.y == p2.y) return;
-    pointGap = std::fabs(pointGap);
-    overshoot = std::fabs(overshoot);
-    tickSize = std::fabs(tickSize);
+    // The offset is the through point's distance from the measured line, on the side DrawOffset
+    // reckons from (its direction turned to read forwards).
     const Point2d span = p2 - p1;
     Point2d dir = span / std::hypot(span.x, span.y);
-    Point2d pa = p1;
-    Point2d pb = p2;
-    if (IsBackwardsDirection(dir)) {
-        std::swap(pa, pb);
-        dir = -dir;
-    }
-    const Point2d perp = Perp(dir);
-    const double d = Dot(perp, through - p2);
-    const Point2d a = pa + perp * d;
-    const Point2d b = pb + perp * d;
-    const double side = d < 0 ? -1.0 : 1.0;
-    DrawLines(renderer, dir, pa, pb, a, b, std::min(pointGap, std::fabs(d)), side);
+    if (IsBackwardsDirection(dir)) dir = -dir;
+    DrawOffset(renderer, p1, p2, Dot(Perp(dir), through - p2));
 }
 
 void QuickDimension::DrawOffset(QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2, double offset) {

@@ -12,6 +12,7 @@
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/forms/tests/l_shaped_wall.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
@@ -50,13 +51,7 @@ protected:
     void SetUp() override {
         previous = InstalledErciPrompts();
         InstalledErciPrompts() = &prompts;
-        auto made = std::make_unique<CQiangGouJian>();
-        made->thickness = 200;
-        made->rowCount = 2;
-        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
-                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
-                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
-        made->RebuildSegments(false, false);
+        std::unique_ptr<CQiangGouJian> made = MakeLShapedWall();
         wall = made.get();
         host.database.Put(std::move(made), WallHost::kFloor);
         form = std::make_unique<Form_QGangJin>(wall);

@@ -16,6 +16,7 @@
 #include "plugins/durvane/forms/chong_lian_form.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/forms/tests/l_shaped_wall.h"
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/forms/wall_joint_choice.h"
@@ -123,13 +124,7 @@ protected:
     void SetUp() override {
         previous = InstalledErciPrompts();
         InstalledErciPrompts() = &prompts;
-        auto made = std::make_unique<CQiangGouJian>();
-        made->thickness = 200;
-        made->rowCount = 2;
-        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
-                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
-                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
-        made->RebuildSegments(false, false);
+        std::unique_ptr<CQiangGouJian> made = MakeLShapedWall();
         wall = made.get();
         wallId = host.database.Put(std::move(made), WallHost::kFloor);
     }

@@ -17,6 +17,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/forms/tests/l_shaped_wall.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/partition/partition_edge.h"
@@ -60,14 +61,7 @@ protected:
         Form_QGangJin::Messages() = Answer;
         questions = 0;
         answer = IDNO;
-        // An L-shaped wall: segment 0 along x to 3000, segment 1 up to y 2000, 200 thick.
-        auto made = std::make_unique<CQiangGouJian>();
-        made->thickness = 200;
-        made->rowCount = 2;
-        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
-                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 0), 0), 0, 0),
-                      WallPathVertex(sys::PolyVertex(sys::Point2d(3000, 2000), 0), 0, 0)};
-        made->RebuildSegments(false, false);
+        std::unique_ptr<CQiangGouJian> made = MakeLShapedWall();
         wall = made.get();
         wallId = host.database.Put(std::move(made), WallHost::kFloor);
     }

@@ -64,6 +64,18 @@ std::wstring SymbolSpec(sys::GradeDiameter spec) {
 
 bool Hooked(std::int32_t leg) { return leg != 0 && leg != kClosed; }
 
+// The lap joint's cross and the welded joint's dot, as the layout drawing marks a joint of a
+// vertical bar or of a horizontal run.
+void ExportCrossMark(sys::VectorImage& image, double x, double y) {
+    image.SetLineWidth(kBarLine);
+    image.AddLine(static_cast<float>(x - 24), static_cast<float>(y + 24), static_cast<float>(x + 24), static_cast<float>(y - 24));
+    image.AddLine(static_cast<float>(x - 24), static_cast<float>(y - 24), static_cast<float>(x + 24), static_cast<float>(y + 24));
+}
+
+void ExportDotMark(sys::VectorImage& image, double x, double y) {
+    image.AddFilledCircle(static_cast<float>(x), static_cast<float>(y), 15);
+}
+
 void ExportVerticalBar(const CQiang_LiJin& bar, double x, const ElevationSpan& span, sys::VectorImage& image) {
     if (bar.points.empty()) return;
     const QiangBarPoint& p = bar.points.front();
@@ -107,12 +119,8 @@ void ExportVerticalBar(const CQiang_LiJin& bar, double x, const ElevationSpan& s
             image.AddLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
         };
         switch (bar.jointKind) {
-        case 0:
-            image.SetLineWidth(kBarLine);
-            line(x - 24, z0 + 24, x + 24, z0 - 24);
-            line(x - 24, z0 - 24, x + 24, z0 + 24);
-            break;
-        case 1: image.AddFilledCircle(static_cast<float>(x), static_cast<float>(z0), 15); break;
+        case 0: ExportCrossMark(image, x, z0); break;
+        case 1: ExportDotMark(image, x, z0); break;
         case 2:
             image.SetLineWidth(2 * kBarLine);
             line(x, z0 - 24, x, z0 + 24);
@@ -336,12 +344,8 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
                 break;
             }
         switch (std::abs(joint.kind)) {
-        case 0:
-            image.SetLineWidth(kBarLine);
-            line(x - 24, py + 24, x + 24, py - 24);
-            line(x - 24, py - 24, x + 24, py + 24);
-            break;
-        case 1: image.AddFilledCircle(static_cast<float>(x), static_cast<float>(py), 15); break;
+        case 0: ExportCrossMark(image, x, py); break;
+        case 1: ExportDotMark(image, x, py); break;
         case 3: Text(image, nullptr, x + d * joint.lapLength / 2, py + 16, std::to_wstring(joint.lapLength), kText, 0, 1); break;
         case 6:
             line(x + 36, py + 22, x - 36, py - 22);

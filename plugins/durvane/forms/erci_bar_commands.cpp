@@ -126,6 +126,14 @@ ErciCommandPrompts*& InstalledErciPrompts() {
     return installed;
 }
 
+bool AskAlignedDimension(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::Point2d* first,
+                         sys::Point2d* second, sys::Point2d* third) {
+    if (ask.GetPoint(canvas, L"指定第1点", first, nullptr) != 1) return false;
+    if (ask.GetPointWithBase(canvas, L"指定第2点", *first, second, nullptr) != 1) return false;
+    sys::QuickAlignedDimensionJig jig(*first, *second);
+    return ask.GetPointWithJig(canvas, L"指定第3点", &jig, third, nullptr) == 1;
+}
+
 int ErciCommandPrompts::GetPoint(sys::QuickDraw& canvas, const wchar_t* prompt, sys::Point2d* out,
                                  std::wstring* text) {
     return canvas.GetPoint(prompt, out, text);
@@ -525,12 +533,8 @@ void CmdDeleteShapes(sys::QuickDraw* quick) {
 void CmdMeasure(sys::QuickDraw* quick) {
     ErciGGQ_Quick* canvas = Canvas(quick);
     if (canvas == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
     sys::Point2d first, second, third;
-    if (ask.GetPoint(*canvas, L"指定第1点", &first, nullptr) != 1) return;
-    if (ask.GetPointWithBase(*canvas, L"指定第2点", first, &second, nullptr) != 1) return;
-    sys::QuickAlignedDimensionJig jig(first, second);
-    ask.GetPointWithJig(*canvas, L"指定第3点", &jig, &third, nullptr);
+    AskAlignedDimension(Prompts(), *canvas, &first, &second, &third);
 }
 
 } // namespace durvane

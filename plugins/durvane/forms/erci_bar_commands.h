@@ -81,6 +81,11 @@ public:
 };
 ErciCommandPrompts*& InstalledErciPrompts();
 
+// The three points of an aligned dimension, the third shown with the dimension's preview; true
+// when all three were given.
+bool AskAlignedDimension(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::Point2d* first,
+                         sys::Point2d* second, sys::Point2d* third);
+
 bool IsPlacedRowShape(sys::QuickDraw::IShape* shape);
 bool IsEditableShape(sys::QuickDraw::IShape* shape);
 

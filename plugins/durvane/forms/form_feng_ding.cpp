@@ -1,11 +1,10 @@
 #include "plugins/durvane/forms/form_feng_ding.h"
 
-#include <memory>
 #include <string>
 
-#include "platform/gdiplus/gdiplus.h"
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/painted_labels.h"
 
 namespace durvane {
 
@@ -64,26 +63,8 @@ LRESULT Form_FengDing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form_FengDing::PaintLabels() {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(hwnd_, &ps);
-    {
-        Gdiplus::Graphics graphics(dc);
-        Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
-        std::unique_ptr<Gdiplus::Font> font;
-        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
-        if (!font || !font->IsAvailable())
-            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-        Gdiplus::StringFormat format;
-        format.SetAlignment(Gdiplus::StringAlignmentCenter);
-        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-        const auto rect = [](int x, int y, int w, int h) {
-            return Gdiplus::RectF(static_cast<float>(Scaled(x)), static_cast<float>(Scaled(y)),
-                                  static_cast<float>(Scaled(w)), static_cast<float>(Scaled(h)));
-        };
-        graphics.DrawString(L"顶保护层", 4, font.get(), rect(10, 40, 70, 20), &format, &black);
-        graphics.DrawString(L"弯钩长度", 4, font.get(), rect(10, 70, 70, 20), &format, &black);
-    }
-    EndPaint(hwnd_, &ps);
+    static constexpr ui::PaintedLabel kLabels[] = {{L"顶保护层", 10, 40, 70, 20}, {L"弯钩长度", 10, 70, 70, 20}};
+    ui::PaintCentredLabels(hwnd_, GetFont(), kLabels);
 }
 
 void Form_FengDing::OnCheckClick(ui::Control*, void*) {

@@ -639,12 +639,8 @@ void CmdDowels(sys::QuickDraw* quick) {
 void DimensionCommand(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
     sys::Point2d first, second, third;
-    if (ask.GetPoint(*canvas, L"指定第1点", &first, nullptr) != 1) return;
-    if (ask.GetPointWithBase(*canvas, L"指定第2点", first, &second, nullptr) != 1) return;
-    sys::QuickAlignedDimensionJig jig(first, second);
-    if (ask.GetPointWithJig(*canvas, L"指定第3点", &jig, &third, nullptr) != 1) return;
+    if (!AskAlignedDimension(Prompts(), *canvas, &first, &second, &third)) return;
     canvas->RunOnCanvasThread([&] {
         // A dimension changes no bar: recorded for undo, not counted as an edit.
         canvas->BeginRecord();

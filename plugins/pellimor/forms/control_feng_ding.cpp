@@ -1,16 +1,13 @@
 #include "plugins/pellimor/forms/control_feng_ding.h"
 
-#include <cwchar>
 #include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "platform/gdiplus/gdiplus.h"
 #include "plugins/pellimor/commands/batch_cap_columns.h"
 #include "plugins/pellimor/forms/from_feng_ding.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/painted_labels.h"
 
 namespace pellimor {
 namespace {
@@ -85,25 +82,8 @@ LRESULT Control_FengDing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Control_FengDing::PaintLabels() {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(hwnd_, &ps);
-    {
-        Gdiplus::Graphics graphics(dc);
-        std::unique_ptr<Gdiplus::Font> font;
-        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
-        if (!font || !font->IsAvailable())
-            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-        Gdiplus::StringFormat format;
-        format.SetAlignment(Gdiplus::StringAlignmentCenter);
-        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-        Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
-        for (const auto& [text, y] : {std::pair{L"柱顶保护层", 130}, std::pair{L"弯钩长度", 160}}) {
-            const Gdiplus::RectF r(static_cast<float>(Scaled(10)), static_cast<float>(Scaled(y)),
-                                   static_cast<float>(Scaled(80)), static_cast<float>(Scaled(20)));
-            graphics.DrawString(text, static_cast<int>(std::wcslen(text)), font.get(), r, &format, &black);
-        }
-    }
-    EndPaint(hwnd_, &ps);
+    static constexpr ui::PaintedLabel kLabels[] = {{L"柱顶保护层", 10, 130, 80, 20}, {L"弯钩长度", 10, 160, 80, 20}};
+    ui::PaintCentredLabels(hwnd_, GetFont(), kLabels);
 }
 
 } // namespace pellimor

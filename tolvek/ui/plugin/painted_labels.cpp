@@ -10,7 +10,8 @@ namespace ui {
 
 namespace {
 
-float Scaled(int pixels) { return static_cast<float>(static_cast<int>(static_cast<float>(pixels) * UiScale() + 0.5f)); }
+// Truncated, as the dialogs scale the bounds of their controls.
+float Scaled(int pixels) { return static_cast<float>(static_cast<int>(static_cast<float>(pixels) * UiScale())); }
 
 } // namespace
 

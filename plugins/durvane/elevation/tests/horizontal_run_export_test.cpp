@@ -84,5 +84,35 @@ TEST(HorizontalRunExport, AStraightMiddleEdgeKeepsItsOwnExtentAndNoBends) {
     EXPECT_EQ(FirstBarLine(image), (std::vector<float>{xs, 500, xe, 500}));
 }
 
+TEST(HorizontalRunExport, ALapJointIsMarkedByACrossAndAWeldedOneByADot) {
+    ArcWall w;
+    Form_QGangJin form(w.wall);
+    form.elevationView.Build();
+    CQiang_SPGangJin bar = EndBentBar(w.wallId, 0);
+    bar.joints = {QiangBarJoint{1, 1000, 0, 0}, QiangBarJoint{1, 3000, 0, 1}};
+    const double xs = form.elevationView.PositionAlongRow(sys::Point2d(3925, 0));
+    const double xe = form.elevationView.PositionAlongRow(sys::Point2d(0, 3925));
+    const double d = xe >= xs ? 1 : -1;
+    sys::VectorImage image;
+    ExportHorizontalRun(bar, 1, 500, form.elevationView, image);
+    std::vector<const sys::VectorImage::Item*> marks;
+    for (const auto& item : image.items)
+        if (item.layer == L"水平筋_接头") marks.push_back(&item);
+    ASSERT_EQ(marks.size(), 3u);
+    // The cross: two strokes of 48 × 48 through the joint, drawn with the bar's line width.
+    const auto cx = static_cast<float>(xs + d * 1000);
+    for (const sys::VectorImage::Item* stroke : {marks[0], marks[1]}) {
+        EXPECT_EQ(stroke->kind, sys::VectorImage::kLine);
+        EXPECT_FLOAT_EQ(stroke->values[0], cx - 24);
+        EXPECT_FLOAT_EQ(stroke->values[3], cx + 24);
+        EXPECT_FLOAT_EQ(std::abs(stroke->values[4] - stroke->values[1]), 48);
+        EXPECT_FLOAT_EQ(stroke->lineWidth, 12);
+    }
+    EXPECT_FLOAT_EQ(marks[0]->values[1], marks[1]->values[4]);
+    EXPECT_EQ(marks[2]->kind, sys::VectorImage::kFilledCircle);
+    EXPECT_FLOAT_EQ(marks[2]->values[0], static_cast<float>(xs + d * 3000));
+    EXPECT_FLOAT_EQ(marks[2]->values[2], 15);
+}
+
 } // namespace
 } // namespace durvane

@@ -3,8 +3,6 @@
 // its ZhuSection, the ids of its longitudinal-bar and stirrup-set entities, its cap and its
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
-//
-// STUB: the column rebar editor comes with its own work; until then that operation keeps the base behaviour.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,6 @@
 // A column turned back into a column detail drawing, for the detail edit form: its section
-// items in the detail's own orientation, with the column's name and stirrup notation.
-//
-// STUB: the stirrup suffix, the core stirrup notation, the elevations and the section
-// polylines go into the detail once the column detail drawing holds them (with the column
-// detail library); until then the detail carries the items, name and notation only.
+// items in the detail's own orientation, with the column's name, stirrup notations (suffix and
+// core stirrup too), elevations and steel sections.
 #pragma once
 
 #include <memory>

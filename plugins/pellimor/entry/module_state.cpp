@@ -37,14 +37,14 @@ namespace {
 namespace {
 
 // The project lifecycle's handle on the node library window (node/form_zao_xing.h).
-class NodeLibraryWindowHandle final : public PendingWindow {
+class NodeLibraryWindowHandle final : public ProjectWindowHandle {
 public:
     void Reset(bool close) override { ResetNodeLibraryWindow(close); }
 };
 
 } // namespace
 
-std::unique_ptr<PendingWindow> CreateNodeLibraryWindow() {
+std::unique_ptr<ProjectWindowHandle> CreateNodeLibraryWindow() {
     return std::make_unique<NodeLibraryWindowHandle>();
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "plugins/pellimor/entry/pending_parts.h"
+#include "plugins/pellimor/entry/project_window_handle.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace pellimor {
@@ -77,7 +77,7 @@ struct ModuleState {
     std::unique_ptr<pellimor::Form_LjSyt>& Form_LjSyt = ConnectionSchematicSlot();
     // The shaped-node library ("节点库"), made at the first project open, gone only with the
     // module.
-    std::unique_ptr<PendingWindow> NodeLibraryWindow;
+    std::unique_ptr<ProjectWindowHandle> NodeLibraryWindow;
 
     // The registered window message "QuickDraw_Ivoke".
     unsigned QuickDrawIvoke = 0;
@@ -87,6 +87,6 @@ struct ModuleState {
 ModuleState& Module();
 
 // A new shaped-node library window.
-std::unique_ptr<PendingWindow> CreateNodeLibraryWindow();
+std::unique_ptr<ProjectWindowHandle> CreateNodeLibraryWindow();
 
 } // namespace pellimor

@@ -18,7 +18,6 @@
 #include "plugins/pellimor/entry/diameter_change_with_module_texts.h"
 #include "plugins/pellimor/entry/member_classes.h"
 #include "plugins/pellimor/entry/module_state.h"
-#include "plugins/pellimor/entry/pending_parts.h"
 #include "plugins/pellimor/layout/form_zjpb.h"
 #include "plugins/pellimor/node/node_placement.h"
 #include "plugins/pellimor/entry/ribbon_callbacks.h"

@@ -1,4 +1,3 @@
-// STUBS (see ribbon_callbacks.h).
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
 
 #include <memory>

@@ -88,7 +88,7 @@ TEST_F(ModuleLifecycle, AProjectOpenClosesTheLastProjectsWindowsButTheCapPanel) 
     ASSERT_NE(cap, nullptr);
     ShowColumnCapPanel();
     EXPECT_EQ(state.Form_FZ_ZM.get(), cap) << "made once";
-    PendingWindow* nodeLibrary = state.NodeLibraryWindow.get();
+    ProjectWindowHandle* nodeLibrary = state.NodeLibraryWindow.get();
     ASSERT_NE(nodeLibrary, nullptr) << "made at the first project open";
     // The schematic button opens the real window, and a second press keeps the shown one.
     const HWND schematics = state.Form_LjSyt->Hwnd();

@@ -190,7 +190,9 @@ TEST(ColumnTableRowTest, CountsBeyondAnySectionRefuseTheDetail) {
         t.Add(c.legs, 300);
         const auto row = ReadColumnTableRow(t.list, L"KZ1");
         EXPECT_EQ(row.has_value(), c.drawn);
-        if (row) EXPECT_LE(BuildTableDetailShapes(*row).stirrups.size(), 10000U);
+        if (row) {
+            EXPECT_LE(BuildTableDetailShapes(*row).stirrups.size(), 10000U);
+        }
     }
 }
 

@@ -70,6 +70,11 @@ TEST_F(SendMessage, AWaitingSenderServesOnlySentMessages) {
 }
 
 TEST_F(SendMessage, TimeOutWhileTheTargetIsBusy) {
+    // Set before the thread starts: once it pumps, its procedure reads the hook at any time.
+    CurrentHook() = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m == kAsk) return 7;
+        return std::nullopt;
+    };
     UiThread other(nullptr, false);
     DWORD_PTR result = 99;
     const ULONGLONG start = GetTickCount64();
@@ -82,10 +87,6 @@ TEST_F(SendMessage, TimeOutWhileTheTargetIsBusy) {
     other.Pump(true);
     EXPECT_TRUE(PumpUntil([&] { return !Recorder::Get().Of(kAsk).empty(); }));
     // A target that answers in time gives its answer.
-    CurrentHook() = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m == kAsk) return 7;
-        return std::nullopt;
-    };
     EXPECT_TRUE(SendMessageTimeoutW(other.Window(), kAsk, 0, 0, SMTO_NORMAL, kLongWait, &result));
     EXPECT_EQ(result, 7u);
 }

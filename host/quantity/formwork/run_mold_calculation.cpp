@@ -22,17 +22,19 @@ bool IsLockedMember(const sys::Entity* entity) {
     return static_cast<const sys::ZrRebarOwner*>(entity)->IsLocked();
 }
 
-// Adds every live member of the list to the collector; `clear` empties the stored entries
-// of the unlocked ones (first pass only).
+// Adds every live member of the list to the collector, in one calculation (their cuts made
+// current first); `clear` empties the stored entries of the unlocked ones (first pass only).
 void AddMembers(sys::MoldCollector& collector, sys::InDatabase& database, const std::vector<std::uint64_t>& ids,
                 FloorMoldData* clear) {
+    std::vector<sys::Entity*> entities;
     for (std::uint64_t id : ids) {
         sys::HandledObject* object = database.GetObject(id);
         sys::Entity* entity = object ? sys::AsEntity(object) : nullptr;
         if (!entity) continue;
-        collector.AddEntity(entity);
+        entities.push_back(entity);
         if (clear && !IsLockedMember(entity)) clear->ClearMember(id);
     }
+    collector.AddEntities(entities);
 }
 
 // The collector's rows; a failure of the solid Boolean ("err") leaves what was computed

@@ -74,7 +74,7 @@ def run(road):
     worst = report_rows(road, "worst")
     steps.expect(worst == first, "the beams drawn in the worst order report %r, not %r" % (worst, first))
 
-    road.step("undo-KL2", undo_in_view, u, window)
+    road.step("undo-KL2", undo_last_beam, u, window)
     rows = report_rows(road, "undone")
     steps.expect("KL2" not in rows, "the undone KL2 is still in the report: %r" % (rows.get("KL2"),))
     for label, value in AFTER_UNDO.items():
@@ -87,12 +87,14 @@ def run(road):
     steps.quit_without_saving(road, window, "quit-worst")
 
 
-def undo_in_view(u, window):
-    """Ctrl+Z over the view takes back the last drawn member."""
-    x, y, w, h = steps.view_region(u, window)
-    u.click(x + w - 30, y + 30)
-    u.key("Escape")
-    u.key("ctrl+z")
+def undo_last_beam(u, window):
+    """"撤销" takes back the last drawn member, KL2: its body between axes 1 and 3 on B goes."""
+    steps.ribbon_button(u, "撤销")
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    (x0, y0), (x1, _) = grid.point("1/B"), grid.point("3/B")
+    x, y = int(x0 + (x1 - x0) * 0.2), y0 + 3
+    u.wait_for("KL2 gone from the view", lambda s: not steps._beam_grey(s.pixel(x, y)))
 
 
 def exported_report(road, name):

@@ -1,6 +1,7 @@
 // A slab drawn by the four column centres, as a user draws it from the axis grid, over the
-// heads of the columns and the beams of its bay: the storey's formwork and concrete equal
-// those of the same storey with the slab placed in the bay between the beams. The overlaps
+// heads of the columns and the beams of its bay (or one drawn to the beams' outer faces): the
+// storey's formwork and concrete equal those of the same storey with the slab placed in the
+// bay between the beams. The overlaps
 // are counted once, in the column, then the beam (the columns' and beams' heights run to the
 // slab top), and the slab keeps only what lies between them.
 //
@@ -99,6 +100,8 @@ struct Storey {
 };
 
 const std::vector<sys::Point2d> kByColumnCentres = {{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}};
+// To the beams' outer faces: what lies over the beams and the columns' heads goes to them too.
+const std::vector<sys::Point2d> kToTheOuterFaces = {{-150, -150}, {6150, -150}, {6150, 4650}, {-150, 4650}};
 const std::vector<sys::Point2d> kInTheBay = {{250, 150},   {5750, 150},  {5750, 250},  {5850, 250},
                                              {5850, 4250}, {5750, 4250}, {5750, 4350}, {250, 4350},
                                              {250, 4250},  {150, 4250},  {150, 250},   {250, 250}};
@@ -106,8 +109,10 @@ const std::vector<sys::Point2d> kInTheBay = {{250, 150},   {5750, 150},  {5750, 
 TEST(StoreyOverlapQuantities, ASlabByTheColumnCentresEqualsOneInTheBay) {
     const double areas[9] = {5.616, 5.616, 5.616, 5.616, 7.59, 5.52, 7.59, 5.52, 23.9};
     const double volumes[9] = {0.75, 0.75, 0.75, 0.75, 0.99, 0.72, 0.99, 0.72, 2.868};
-    for (const auto* slab : {&kInTheBay, &kByColumnCentres}) {
-        SCOPED_TRACE(slab == &kInTheBay ? "slab in the bay" : "slab by the column centres");
+    for (const auto* slab : {&kInTheBay, &kByColumnCentres, &kToTheOuterFaces}) {
+        SCOPED_TRACE(slab == &kInTheBay          ? "slab in the bay"
+                     : slab == &kByColumnCentres ? "slab by the column centres"
+                                                 : "slab to the beams' outer faces");
         Storey storey(*slab);
         const std::vector<Measure> m = storey.Calculate();
         double area = 0, volume = 0;

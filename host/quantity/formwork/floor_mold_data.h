@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/quantity/formwork/mold_calculation_record.h"
+
 // One formula pair of a member in one partition.
 struct MoldEntry {
     // 0 the member as a whole; k >= 1 the k-th path (1-based) of the floor's partitions.
@@ -28,6 +30,8 @@ public:
     std::uint64_t floorId = 0;
     // Set by editors of the texts, cleared by a successful write of the floor's file.
     bool modified = false;
+    // The last calculation of the open project on this floor (not in the file).
+    MoldCalculationRecord calculation;
 
     void Clear() { members.clear(); }
     // Empties the member's list; the member stays in the map.

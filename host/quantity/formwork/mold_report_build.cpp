@@ -7,6 +7,7 @@
 #include "host/quantity/formwork/mold_data_store.h"
 #include "host/quantity/formwork/mold_report_table.h"
 #include "host/quantity/formwork/mold_table_form.h"
+#include "host/quantity/formwork/run_mold_calculation.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -63,6 +64,21 @@ std::vector<const sys::ZrMoldPolyline*> Polylines(sys::InDatabase& database, con
     return out;
 }
 
+// What the report says above its rows when formulas are out of date.
+std::wstring StaleNotice(sys::InDatabase& database, const std::vector<std::uint64_t>& stale) {
+    if (stale.empty()) return {};
+    std::vector<std::wstring> names;
+    for (std::uint64_t id : stale)
+        if (const sys::ZrRebarOwner* member = LiveMember(database, id)) names.push_back(LabelOf(*member));
+    std::sort(names.begin(), names.end());
+    std::wstring labels;
+    for (const std::wstring& name : names) {
+        if (!labels.empty()) labels += L"、";
+        labels += name;
+    }
+    return L"计算后已修改：" + labels + L"，其模板量已过期，请选中这些构件重新“计算模板”";
+}
+
 // The value of a formula that should count: 0 for an empty or failing one.
 double Positive(const std::wstring& text) {
     double value = 0;
@@ -116,6 +132,7 @@ void MoldTableForm::ShowFloor(FloorMoldData& data, int mode) {
     const bool concrete = mode == MTable::kConcrete;
     sys::InDatabase* database = Database();
     auto* floor = database ? dynamic_cast<sys::InBlockTable*>(LiveObject(*database, data.floorId)) : nullptr;
+    table.notice = database ? StaleNotice(*database, RefreshMoldQuantities(*database, data)) : std::wstring();
 
     // The material totals keep the order of a hash map keyed by the material text.
     std::unordered_map<std::wstring, double> materials;
@@ -337,6 +354,7 @@ void MoldTableForm::ShowTotals(int mode) {
     table.title.clear();
     if (database && database->CurrentBuilding().Name()) table.title = database->CurrentBuilding().Name();
     table.title += concrete ? L"总计砼量" : L"总计模板量";
+    table.notice.clear();
     double sum = 0;
     for (const auto& [name, total] : concrete ? concreteTotals_ : formworkTotals_) {
         MoldReportRow row;

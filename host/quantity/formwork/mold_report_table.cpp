@@ -248,9 +248,16 @@ std::uint32_t MoldTableForm::MTable::GetCellBackColor(int column, int row) {
 int MoldTableForm::MTable::GetTitleHeight() { return 80; }
 
 void MoldTableForm::MTable::PaintTitle(sys::DataGridView::GridViewRenderer* renderer, float width, float height) {
-    if (!renderer || title.empty()) return;
+    if (!renderer) return;
+    const float titleAt = notice.empty() ? height / 2 : height / 3;
     renderer->SetColor(kBlack);
-    renderer->DrawText(title.c_str(), static_cast<int>(title.size()), width / 2, height / 2, 0, titleFont,
+    if (!title.empty())
+        renderer->DrawText(title.c_str(), static_cast<int>(title.size()), width / 2, titleAt, 0, titleFont,
+                           sys::DataGridView::GridViewRenderer::kAnchorCentreX |
+                               sys::DataGridView::GridViewRenderer::kAnchorCentreY);
+    if (notice.empty()) return;
+    renderer->SetColor(kRed);
+    renderer->DrawText(notice.c_str(), static_cast<int>(notice.size()), width / 2, height * 3 / 4, 0, normalFont,
                        sys::DataGridView::GridViewRenderer::kAnchorCentreX |
                            sys::DataGridView::GridViewRenderer::kAnchorCentreY);
 }

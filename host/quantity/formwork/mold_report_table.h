@@ -72,6 +72,9 @@ public:
     // 0-2 the formwork report's columns, 3-6 the concrete report's.
     int columnWidths[7] = {100, 700, 100, 200, 200, 400, 100};
     std::wstring title;
+    // Under the title of a floor report whose formulas are out of date: which members, and
+    // how to recompute them.
+    std::wstring notice;
     std::vector<UndoRecord> undo;
 
 private:

@@ -1,9 +1,14 @@
 #include "host/quantity/formwork/run_mold_calculation.h"
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "host/frame/calc_context.h"
 #include "host/quantity/formwork/compute_mold_dialog.h"
+#include "host/quantity/formwork/mold_calculation_record.h"
 #include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -17,22 +22,31 @@
 
 namespace {
 
+sys::HandledObject* LiveObject(sys::InDatabase& database, std::uint64_t id) {
+    sys::HandledObject* object = database.Lookup(id);
+    return object && !object->IsErased() ? object : nullptr;
+}
+
 bool IsLockedMember(const sys::Entity* entity) {
     if (!entity || !entity->IsKindOfName("ZrRebarOwner")) return false;
     return static_cast<const sys::ZrRebarOwner*>(entity)->IsLocked();
 }
 
-// Adds every live member of the list to the collector; `clear` empties the stored entries
-// of the unlocked ones (first pass only).
+// Adds every live member of the list to the collector, in one calculation (their cuts made
+// current first); `clear` empties the stored entries of the unlocked ones that `Writes`
+// (first pass only).
+template <typename Writes>
 void AddMembers(sys::MoldCollector& collector, sys::InDatabase& database, const std::vector<std::uint64_t>& ids,
-                FloorMoldData* clear) {
+                FloorMoldData* clear, const Writes& writes) {
+    std::vector<sys::Entity*> entities;
     for (std::uint64_t id : ids) {
         sys::HandledObject* object = database.GetObject(id);
         sys::Entity* entity = object ? sys::AsEntity(object) : nullptr;
         if (!entity) continue;
-        collector.AddEntity(entity);
-        if (clear && !IsLockedMember(entity)) clear->ClearMember(id);
+        entities.push_back(entity);
+        if (clear && writes(id) && !IsLockedMember(entity)) clear->ClearMember(id);
     }
+    collector.AddEntities(entities);
 }
 
 // The collector's rows; a failure of the solid Boolean ("err") leaves what was computed
@@ -46,22 +60,26 @@ std::vector<sys::MoldResultRow> Compute(sys::MoldCollector& collector, const sys
     return rows;
 }
 
-} // namespace
-
-bool CalculateMoldQuantities(sys::InDatabase& database, std::uint64_t floorId, const sys::PartitionTask* partitions,
-                             bool joints, std::vector<std::uint64_t>& members) {
+// The calculation over `members`; only the formulas of the members that `writes` takes are
+// stored, and their record of what they were measured against.
+template <typename Writes>
+void Calculate(sys::InDatabase& database, FloorMoldData& data, const sys::PartitionTask* partitions, bool joints,
+               const std::vector<std::uint64_t>& members, const Writes& writes) {
     sys::MoldCollector::Regions regions;
     if (partitions)
         for (const sys::PartitionTaskPath& path : partitions->Paths()) regions.push_back(path.points);
     const sys::MoldCollector::Regions* paths = partitions && !regions.empty() ? &regions : nullptr;
 
-    FloorMoldData& data = GetFloorMoldData(floorId);
+    std::map<std::uint64_t, std::set<std::uint64_t>> neighbours;
     {
         sys::MoldCollector collector(0);
-        AddMembers(collector, database, members, &data);
+        AddMembers(collector, database, members, &data, writes);
         for (const sys::MoldResultRow& row : Compute(collector, paths)) {
             if (!row.entity || IsLockedMember(row.entity)) continue;
             const std::uint64_t id = row.entity->Handle();
+            if (!writes(id)) continue;
+            for (std::uint64_t other : row.neighbours)
+                if (other != id && other != 0) neighbours[id].insert(other);
             ui::String area;
             sys::MoldResultRow::AreaFormula(row, area);
             data.SetAreaFormula(id, row.regionIndex, area);
@@ -75,16 +93,96 @@ bool CalculateMoldQuantities(sys::InDatabase& database, std::uint64_t floorId, c
     if (joints) {
         // The joint pass: volumes only, members drawn with their joint zones.
         sys::MoldCollector collector(1);
-        AddMembers(collector, database, members, nullptr);
+        AddMembers(collector, database, members, nullptr, writes);
         for (const sys::MoldResultRow& row : Compute(collector, paths)) {
-            if (!row.entity || IsLockedMember(row.entity)) continue;
+            if (!row.entity || IsLockedMember(row.entity) || !writes(row.entity->Handle())) continue;
+            const std::uint64_t id = row.entity->Handle();
+            for (std::uint64_t other : row.neighbours)
+                if (other != id && other != 0) neighbours[id].insert(other);
             ui::String volume;
             sys::MoldResultRow::VolumeFormula(row, volume);
-            data.SetVolumeFormula(row.entity->Handle(), row.regionIndex, volume);
+            data.SetVolumeFormula(id, row.regionIndex, volume);
         }
     }
+    // What each written member was measured as and against, after the cut pass made its
+    // stored cuts current.
+    MoldCalculationRecord& record = data.calculation;
+    record.byPartition = partitions != nullptr;
+    record.joints = joints;
+    for (std::uint64_t id : members) {
+        sys::HandledObject* object = LiveObject(database, id);
+        if (!object || !writes(id)) continue;
+        MoldCalculatedMember& member = record.members[id];
+        member.fingerprint = MemberFingerprint(*object);
+        member.neighbours.insert(neighbours[id].begin(), neighbours[id].end());
+        record.live.insert(id);
+    }
+}
+
+const sys::PartitionTask* FloorPartitions(sys::InDatabase& database, std::uint64_t floorId) {
+    auto* floor = dynamic_cast<sys::InBlockTable*>(database.Lookup(floorId));
+    return floor && !floor->Partitions().Paths().empty() ? &floor->Partitions() : nullptr;
+}
+
+} // namespace
+
+bool CalculateMoldQuantities(sys::InDatabase& database, std::uint64_t floorId, const sys::PartitionTask* partitions,
+                             bool joints, std::vector<std::uint64_t>& members) {
+    FloorMoldData& data = GetFloorMoldData(floorId);
+    // A new calculation starts what each member depends on afresh.
+    for (std::uint64_t id : members)
+        data.calculation.members.erase(id);
+    Calculate(database, data, partitions, joints, members, [](std::uint64_t) { return true; });
     members.clear();
     return WriteMoldData(data);
+}
+
+std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, FloorMoldData& data) {
+    MoldCalculationRecord& record = data.calculation;
+    std::set<std::uint64_t> live, changed, gone;
+    for (const auto& [id, member] : record.members) {
+        sys::HandledObject* object = LiveObject(database, id);
+        if (!object) continue;
+        live.insert(id);
+        if (MemberFingerprint(*object) != member.fingerprint) changed.insert(id);
+    }
+    std::set_symmetric_difference(live.begin(), live.end(), record.live.begin(), record.live.end(),
+                                  std::inserter(gone, gone.end()));
+    auto dependsOn = [&record](std::uint64_t id, const std::set<std::uint64_t>& others) {
+        const auto m = record.members.find(id);
+        if (m == record.members.end()) return false;
+        for (std::uint64_t other : m->second.neighbours)
+            if (others.count(other)) return true;
+        return false;
+    };
+    if (!gone.empty()) {
+        // Members erased, undone or brought back since the formulas were written: the others
+        // that met them are measured again against the floor as it stands, unless they have
+        // changed themselves (the user recomputes those).
+        std::set<std::uint64_t> rewrite;
+        for (std::uint64_t id : live)
+            if (!changed.count(id) && (gone.count(id) || dependsOn(id, gone))) rewrite.insert(id);
+        std::vector<std::uint64_t> around;
+        for (std::uint64_t id : live)
+            if (!changed.count(id)) around.push_back(id);
+        if (!rewrite.empty()) {
+            const sys::PartitionTask* partitions =
+                record.byPartition ? FloorPartitions(database, data.floorId) : nullptr;
+            Calculate(database, data, partitions, record.joints, around,
+                      [&rewrite](std::uint64_t id) { return rewrite.count(id) != 0; });
+            // The cut pass brought the others' stored cuts up to date too: that is no change
+            // of theirs.
+            for (std::uint64_t id : around)
+                if (sys::HandledObject* object = LiveObject(database, id))
+                    record.members[id].fingerprint = MemberFingerprint(*object);
+            WriteMoldData(data);
+        }
+        record.live = live;
+    }
+    std::vector<std::uint64_t> stale;
+    for (std::uint64_t id : live)
+        if (changed.count(id) || dependsOn(id, changed)) stale.push_back(id);
+    return stale;
 }
 
 void RunMoldCalculation() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class FloorMoldData;
+
 namespace sys {
 class InDatabase;
 class PartitionTask;
@@ -29,3 +31,11 @@ std::wstring MoldCalculationNotice(std::size_t members, bool written);
 // list and writes the floor's file; answers whether the file was written.
 bool CalculateMoldQuantities(sys::InDatabase& database, std::uint64_t floorId, const sys::PartitionTask* partitions,
                              bool joints, std::vector<std::uint64_t>& members);
+
+// The floor's formulas against its members as they stand now, before a report shows them.
+// Members of the last calculation erased, undone or brought back since leave no deduction
+// behind: the formulas of the members that met them are made again, with the options of that
+// calculation, against the calculated members still there (the floor's file is written). The
+// answer is the members whose formulas are out of date and are left for the user to
+// recompute: those changed since they were measured, and those that met one of them.
+std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, FloorMoldData& data);

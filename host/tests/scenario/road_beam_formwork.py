@@ -10,7 +10,16 @@ KL3(2) along C from 1 to 3 in two spans. Their formwork, in m²:
   L1  2.725*(0.2+0.4+0.4) = 2.725
   KL3 0.6*(0.25+0.25+6.0+6.0)+0.25*6.0 = 9.000
 28.675 in all (19.675 without KL3).
+
+Then the same beams in a project of their own, drawn in the worst order (L1 before the two
+beams it stops at, KL2 last), give the same report: every beam's cuts are made again when
+"计算模板" measures. KL2 undone after the calculation: the report leaves it out, and L1, which
+stopped at its side, runs to axis B as a free end with nothing of KL2 deducted:
+  L1  3.0 - 0.15 = 2.85 long: 2 * 2.85 * 0.4 + 2.85 * 0.2 + 0.2 * 0.4 = 2.930
+  KL1 9.280 and KL3 9.000 as before: 21.210 in all.
 """
+
+import os
 
 import steps
 
@@ -29,6 +38,8 @@ FORMULAS = {
     "L1": "2.725*(0.2+0.4+0.4)",
 }
 TOTAL = 28.675
+WORST_ORDER = [BEAMS[2], BEAMS[0], BEAMS[3], BEAMS[1]]
+AFTER_UNDO = {"KL1": 9.28, "L1": 2.93, "KL3": 9.0}
 
 
 def run(road):
@@ -52,15 +63,61 @@ def run(road):
     steps.expect(again == first, "the report after reopening differs: %r against %r" % (again, first))
     steps.quit_without_saving(road, window, "quit-again")
 
+    os.makedirs(road.path("worst"), exist_ok=True)
+    program.start()
+    road.step("started-worst", steps.wait_main_window, u)
+    window = road.step("new-project-worst", steps.new_project, u, road.path("worst"), PROJECT)
+    road.step("floor-current-worst", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid-worst", steps.place_axis_grid, u, window)
+    road.step("beams-worst", steps.draw_beams, u, window, WORST_ORDER)
+    road.step("formwork-worst", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
+    worst = report_rows(road, "worst")
+    steps.expect(worst == first, "the beams drawn in the worst order report %r, not %r" % (worst, first))
 
-def report_road(road, name):
-    """The report of the floor exported and printed; what the workbook says."""
+    road.step("undo-KL2", undo_last_beam, u, window)
+    rows = report_rows(road, "undone")
+    steps.expect("KL2" not in rows, "the undone KL2 is still in the report: %r" % (rows.get("KL2"),))
+    for label, value in AFTER_UNDO.items():
+        got = rows.get(label, (None, None))[1]
+        steps.expect(got is not None and abs(got - value) < 1e-6,
+                     "after KL2 was undone, %s: %r, not %r" % (label, rows.get(label), value))
+    total = sum(AFTER_UNDO.values())
+    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - total) < 1e-6,
+                 "after KL2 was undone, the total: %r, not %r" % (rows.get("总计"), total))
+    steps.quit_without_saving(road, window, "quit-worst")
+
+
+def undo_last_beam(u, window):
+    """"撤销" takes back the last drawn member, KL2: its body between axes 1 and 3 on B goes."""
+    steps.ribbon_button(u, "撤销")
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    (x0, y0), (x1, _) = grid.point("1/B"), grid.point("3/B")
+    x, y = int(x0 + (x1 - x0) * 0.2), y0 + 3
+    u.wait_for("KL2 gone from the view", lambda s: not steps._beam_grey(s.pixel(x, y)))
+
+
+def exported_report(road, name):
+    """The floor's report shown and exported: the report's window and what the workbook says."""
     u = road.user
     report = road.step(name + "-report", steps.open_report, u)
     road.step(name + "-report-floor", steps.report_floor, u, report, FLOOR)
     workbook = road.path("out", name + ".xlsx")
     road.step(name + "-export", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
+    return report, steps.read_report_workbook(workbook)
+
+
+def report_rows(road, name):
+    """What the floor's report says, the report closed again."""
+    report, rows = exported_report(road, name)
+    road.step(name + "-report-closed", steps.close_report, road.user, report)
+    return rows
+
+
+def report_road(road, name):
+    """The report of the floor exported and printed; what the workbook says."""
+    u = road.user
+    report, rows = exported_report(road, name)
     for label, formula in FORMULAS.items():
         steps.expect(rows.get(label, (None,))[0] == formula,
                      "the workbook's row of %s: %r, not %r" % (label, rows.get(label), formula))

@@ -27,6 +27,8 @@
 #include <new>
 #include <utility>
 
+#include "plugins/zelmont/beam/measure_pass.h"
+#include "tolvek/sys/formwork/mold_measure_events.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -306,7 +308,9 @@ void ZrdMBFouces::TransformBy(const sys::Matrix44& matrix) {
     labelBase = {};
 }
 
-bool ZrdMBFouces::OnEditEvent(int, std::uint32_t) {
+bool ZrdMBFouces::OnEditEvent(int event, std::uint32_t stamp) {
+    if (event == sys::kEventBeforeMeasure) RecutForMeasure(*this, stamp);
+    if (event == sys::kEventAfterMeasure) EndMeasure(stamp);
     return false;
 }
 

@@ -38,6 +38,8 @@ public:
     std::vector<int> knownWidths;
     bool window = false;
     BeamFormSection section;
+    // Path mode: the beam being drawn is named as a frame beam (KL, WKL, KZL).
+    bool frameBeam = false;
     // Elements keep their places as more are appended: strips and chains point into them.
     std::deque<BeamFormEdge> centres;
     std::vector<const sys::CadEntity*> seen;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/beam_junction_rule.h"
 #include "plugins/zelmont/beam/whole_millimetres.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/host_access.h"
@@ -27,9 +29,45 @@ bool TakeTexts(sys::CadEntity* e) {
     return e != nullptr && e->HasTag("text");
 }
 
+// Whether the end point of a span lies on the path piece, within its half width of the line.
+bool EndsOnPiece(const sys::Point2d& p, const BeamFormEdge& piece, double halfWidth) {
+    const sys::Point2d d = piece.end - piece.start;
+    const double length = d.Length();
+    if (length == 0) return false;
+    const sys::Point2d u = d.Multiply(1.0 / length);
+    const double t = (p - piece.start).Dot(u);
+    return t >= -halfWidth && t <= length + halfWidth && std::fabs((p - piece.start).Cross(u)) <= halfWidth + 1;
+}
+
+// Whether the beam being drawn stops at the neighbour there. Members other than beams always
+// stop it. Of two beams, the path stops only at a beam it yields to by the rule the cut lines
+// follow, so that which of two beams was drawn first does not decide where a span ends (the
+// beam drawn now counts as drawn last); where the other yields, the cut lines that
+// "计算模板" makes current cut it.
+bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormNeighbour& neighbour) {
+    if (neighbour.kind != kNeighbourBeamSpan) return true;
+    const auto* member = dynamic_cast<const ZrdMBFouces*>(neighbour.entity);
+    if (member == nullptr || neighbour.index < 0 || neighbour.index >= member->SpanCount()) return true;
+    const BeamFormSpan& span = member->spans[static_cast<std::size_t>(neighbour.index)];
+    JunctionParty self;
+    self.section = r.section;
+    self.frameBeam = r.frameBeam;
+    self.endsInOther = PointInOutline(piece.start, neighbour.outline) != 0 ||
+                       PointInOutline(piece.end, neighbour.outline) != 0;
+    self.handle = UINT64_MAX;
+    JunctionParty other;
+    other.section = span.EffectiveSection();
+    other.frameBeam = IsFrameBeamName(member->name);
+    other.handle = member->Handle();
+    const double halfWidth = r.ExpectedWidth() * 0.5;
+    other.endsInOther = EndsOnPiece(span.start, piece, halfWidth) || EndsOnPiece(span.end, piece, halfWidth);
+    return YieldsAtJunction(self, other);
+}
+
 void CutPathByNeighbour(BeamRecognizer& r, const BeamFormNeighbour& neighbour) {
     const std::vector<BeamFormEdge> edges = NeighbourOutlineEdges(neighbour);
     for (std::size_t i = 0; i < r.centres.size(); ++i) {
+        if (!StopsAt(r, r.centres[i], neighbour)) continue;
         std::vector<BeamFormEdge> pieces;
         if (SplitEdgeAtNeighbour(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces)) {
             r.centres.insert(r.centres.end(), pieces.begin(), pieces.end());
@@ -178,6 +216,7 @@ void BeamStrip::FitToEdges() {
 bool BuildSpansAlongPath(ZrdMBFouces* member, const std::vector<std::vector<sys::Point2d>>& paths,
                          sys::Editor* editor) {
     BeamRecognizer r = BeamRecognizer::FromPath(paths, member->section);
+    r.frameBeam = IsFrameBeamName(member->name);
     r.CollectAlongPath(editor);
     std::vector<BeamStrip> strips(r.centres.size());
     if (!r.groups.empty()) {

@@ -6,7 +6,9 @@
 
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/formwork/mold_measure_events.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
+#include "tolvek/sys/formwork/mold_overlap_rank.h"
 #include "tolvek/sys/formwork/mold_world_draw3.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 #include "tolvek/sys/solid/combine_solids.h"
@@ -31,6 +33,7 @@ void MoldCollector::AddEntity(Entity* entity) {
     if (entity->IsKindOf(&ZrRebarOwner::ClassDesc))
         static_cast<const ZrRebarOwner*>(entity)->GetLabel(&member->label);
     member->entity = entity;
+    member->rank = MoldOverlapRank(*entity);
 
     MoldMember& kept = *members_.emplace_back(std::move(member));
     byHandle_.emplace(entity->Handle(), &kept);
@@ -40,6 +43,25 @@ void MoldCollector::AddEntity(Entity* entity) {
             kept.pieces.push_back(std::move(piece));
         pending_.erase(pending);
     }
+}
+
+void MoldCollector::AddEntities(const std::vector<Entity*>& entities) {
+    // One stamp a calculation, never 0, distinct from the one before.
+    static std::uint32_t lastStamp = 0;
+    if (++lastStamp == 0) ++lastStamp;
+    const std::uint32_t stamp = lastStamp;
+    for (Entity* entity : entities)
+        if (entity) entity->OnEditEvent(kEventBeforeMeasure, stamp);
+    try {
+        for (Entity* entity : entities)
+            AddEntity(entity);
+    } catch (...) {
+        for (Entity* entity : entities)
+            if (entity) entity->OnEditEvent(kEventAfterMeasure, stamp);
+        throw;
+    }
+    for (Entity* entity : entities)
+        if (entity) entity->OnEditEvent(kEventAfterMeasure, stamp);
 }
 
 MoldMember* MoldCollector::FindMember(std::uint64_t handle) {
@@ -59,19 +81,43 @@ void MoldCollector::AddCylinder(std::uint64_t handle, std::unique_ptr<MoldPiece>
 }
 
 void MoldCollector::Compute(const Regions* regions, std::vector<MoldResultRow>& rows) {
+    if (!overlapsResolved_) {
+        overlapsResolved_ = true;
+        ResolveOverlaps();
+    }
     const MoldFaceIndex index(members_);
     faceIndex_ = &index;
+    faceOwners_.clear();
+    for (const auto& member : members_) {
+        const std::uint64_t handle = member->entity ? member->entity->Handle() : 0;
+        for (const auto& piece : member->pieces)
+            for (const auto& face : piece->faces)
+                faceOwners_.emplace(face.get(), handle);
+    }
     try {
         for (const auto& member : members_)
             ComputeMember(*member, regions, rows);
     } catch (...) {
         faceIndex_ = nullptr;
+        faceOwners_.clear();
         throw;
     }
     faceIndex_ = nullptr;
+    faceOwners_.clear();
 }
 
 void MoldCollector::ComputeMember(const MoldMember& member, const Regions* regions,
+                                  std::vector<MoldResultRow>& rows) {
+    const std::size_t first = rows.size();
+    ComputePieces(member, regions, rows);
+    if (member.overlapNeighbours.empty()) return;
+    for (std::size_t i = first; i < rows.size(); ++i)
+        if (rows[i].entity == member.entity)
+            rows[i].neighbours.insert(rows[i].neighbours.end(), member.overlapNeighbours.begin(),
+                                      member.overlapNeighbours.end());
+}
+
+void MoldCollector::ComputePieces(const MoldMember& member, const Regions* regions,
                                   std::vector<MoldResultRow>& rows) {
     for (const auto& piecePtr : member.pieces) {
         const MoldPiece& piece = *piecePtr;

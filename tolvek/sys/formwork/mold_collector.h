@@ -50,6 +50,11 @@ public:
     // and absorbs the pieces pending under the entity's handle; one without is dropped.
     // What the drawing throws goes to the caller, and the record is dropped.
     void AddEntity(Entity* entity);
+    // The members of one calculation: each is told (kEventBeforeMeasure, one stamp for all,
+    // mold_measure_events.h) before any is drawn, so that what its faces derive from its neighbours is current
+    // whatever order they were drawn in; then each is drawn (AddEntity), then each is told the
+    // drawing is over (kEventAfterMeasure). Null entries are skipped.
+    void AddEntities(const std::vector<Entity*>& entities);
     // Files a face or a cylinder piece under the collected member with that handle, else
     // under the pending member of that handle (made on first use).
     void AddFace(std::uint64_t handle, std::unique_ptr<MoldFace> face);
@@ -65,7 +70,11 @@ public:
     // ComputeMember for every collected member in order. With regions (null for none)
     // every member gets one row per region its bodies stand in. The solid Boolean's "err"
     // goes to the caller.
+    // Overlapping bodies of ranked members are resolved first (ResolveOverlaps, once).
     void Compute(const Regions* regions, std::vector<MoldResultRow>& rows);
+    // Every piece of a ranked member loses what the bodies of members of a lower rank share
+    // with it (mold_overlaps.cpp).
+    void ResolveOverlaps();
     void ComputeMember(const MoldMember& member, const Regions* regions, std::vector<MoldResultRow>& rows);
 
     // Measures the faces of a region's cut of a body that come from formwork faces
@@ -88,8 +97,11 @@ public:
 
 private:
     MoldMember* FindMember(std::uint64_t handle);
+    // ComputeMember less the neighbours of the overlaps.
+    void ComputePieces(const MoldMember& member, const Regions* regions, std::vector<MoldResultRow>& rows);
 
     int mode_;
+    bool overlapsResolved_ = false;
     std::vector<std::unique_ptr<MoldMember>> members_;
     std::map<std::uint64_t, std::unique_ptr<MoldMember>> pending_;
     // The first collected member of each entity handle.
@@ -97,6 +109,10 @@ private:
     // The faces of the members while Compute runs; a measure made outside it indexes them
     // for that call alone.
     const MoldFaceIndex* faceIndex_ = nullptr;
+    // While Compute runs: the handle of the member each face belongs to, and the list that
+    // AddFaceArea has DeductContacts fill with the owners of the faces that covered its face.
+    std::unordered_map<const MoldFace*, std::uint64_t> faceOwners_;
+    std::vector<std::uint64_t>* touching_ = nullptr;
 };
 
 // The name under which the face sink sees the collector.

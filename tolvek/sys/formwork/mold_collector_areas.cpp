@@ -51,7 +51,9 @@ void MoldCollector::AddFaceArea(const LoopFace& f, const MoldFace& m, MoldResult
     if (x == 0.0) return;
     if ((m.flags & kMoldFaceFormwork) != 0) {
         std::vector<MoldAreaItem> contacts;
+        touching_ = &row.neighbours;
         DeductContacts(f, m, x, contacts);
+        touching_ = nullptr;
         if (x >= kMoldNegligible && !contacts.empty())
             row.contactItems.insert(row.contactItems.end(), contacts.begin(), contacts.end());
     }
@@ -91,7 +93,12 @@ void MoldCollector::DeductContacts(const LoopFace& f, const MoldFace& m, double&
     index.Candidates(f, candidates);
     for (const MoldFace* g : candidates) {
         if (g == &m) continue;
+        const std::size_t before = contacts.size();
         x -= ContactArea(f, *g, contacts);
+        if (touching_ && contacts.size() > before) {
+            const auto owner = faceOwners_.find(g);
+            if (owner != faceOwners_.end()) touching_->push_back(owner->second);
+        }
         if (x < kMoldNegligible) return;
     }
 }

@@ -1,6 +1,7 @@
 // sys::MoldMember: the collected bodies of one member entity, with its name and label.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     std::wstring label; // sys::ZrRebarOwner::GetLabel of the entity
     std::wstring name;  // sys::Entity::DisplayName of the entity
     Entity* entity = nullptr;
+    // sys::MoldOverlapRank of the entity: where bodies overlap, the lower rank keeps the overlap.
+    int rank = -1;
+    // Handles of the members whose bodies overlapped this one's (ResolveOverlaps).
+    std::vector<std::uint64_t> overlapNeighbours;
 
     // The face joins the last piece while that piece is open; after a closed piece (or
     // with none yet) it starts a new one.

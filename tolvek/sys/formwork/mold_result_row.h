@@ -2,6 +2,7 @@
 // formula texts for the quantity pane.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "tolvek/sys/formwork/mold_area_item.h"
@@ -17,6 +18,10 @@ struct MoldResultRow {
     std::vector<double> volumes; // m^3, one per piece
     std::vector<MoldAreaItem> areaItems;
     std::vector<MoldAreaItem> contactItems; // deducted from the area items
+    // Handles of the other members these quantities depend on (faces that covered the row's
+    // faces, bodies that took an overlap from it or left one to it), in no order, repeats
+    // possible: when one of them goes, the row is out of date.
+    std::vector<std::uint64_t> neighbours;
 
     // The row of this entity and index among the entity's rows at the end of the vector
     // (walking back from the last while they are the entity's), else a new empty row

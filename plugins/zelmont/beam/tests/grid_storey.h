@@ -61,12 +61,11 @@ public:
         ClearBeamFormNeighbours();
     }
 
-    // The formwork calculation of every member: per row its handle, area formula and volume
-    // formula, one line each.
+    // The formwork calculation of every member, the beams' cut pass first, as "计算模板"
+    // runs it: per row its handle, area formula and volume formula, one line each.
     std::string Report(int mode = 0) const {
         sys::MoldCollector collector(mode);
-        for (sys::Entity* member : members)
-            collector.AddEntity(member);
+        collector.AddEntities(members);
         std::vector<sys::MoldResultRow> rows;
         collector.Compute(nullptr, rows);
         std::string out;

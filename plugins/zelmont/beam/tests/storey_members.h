@@ -66,7 +66,9 @@ private:
     sys::Point3d lo_, hi_;
 };
 
-inline const sys::ClassDescriptor kSlabClass{"StoreySlab", &sys::Entity::ClassDesc, nullptr};
+// Named as the slab module's class, so that the collector gives the columns and beams what
+// they share with it.
+inline const sys::ClassDescriptor kSlabClass{"Gravik", &sys::Entity::ClassDesc, nullptr};
 
 // A flat slab: the prism of a counter-clockwise plan outline between two elevations, its
 // edges and soffit formwork. The beam module never takes a slab for a neighbour, so it

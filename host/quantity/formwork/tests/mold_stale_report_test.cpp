@@ -1,0 +1,83 @@
+// Quantities that follow the members after "计算模板": a member erased or undone leaves no
+// deduction behind in the others, one brought back by redo is deducted again, and a report
+// whose members changed since the calculation says which ones and how to recompute them.
+//
+// KL1 1000 × 300 × 600 (x 0 .. 1000, y 0 .. 300, z 0 .. 600) and a slab B1 beside it (y 300
+// .. 1300, z 480 .. 600), whose edge face covers KL1's side over 1.0 × 0.12. KL1 by hand:
+// sides 2 × 1.0 × 0.6 = 1.2, ends 2 × 0.3 × 0.6 = 0.36, bottom 1.0 × 0.3 = 0.3 (top not
+// formwork): 1.86 m², less the slab's edge 0.12: 1.74 m². Without the slab: 1.86 m².
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/quantity/formwork/floor_mold_data.h"
+#include "host/quantity/formwork/mold_data_store.h"
+#include "host/quantity/formwork/mold_report_table.h"
+#include "host/quantity/formwork/mold_table_form.h"
+#include "host/quantity/formwork/run_mold_calculation.h"
+#include "host/quantity/formwork/tests/mold_test_support.h"
+#include "tolvek/sys/db/in_database.h"
+
+namespace {
+
+using moldtest::BoxMember;
+using moldtest::MoldTest;
+using moldtest::Spec;
+
+class MoldStaleReportTest : public MoldTest {
+protected:
+    void SetUp() override {
+        MoldTest::SetUp();
+        beam_ = AddMember(Spec().Label(L"KL1").Box({0, 0, 0}, {1000, 300, 600}));
+        slab_ = AddMember(Spec().Display(L"板").Label(L"B1").Box({0, 300, 480}, {1000, 1300, 600}));
+        std::vector<std::uint64_t> list{beam_, slab_};
+        ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+        data_ = &GetFloorMoldData(Database().CurrentFloorId());
+    }
+    double Area(std::uint64_t id) {
+        double value = 0;
+        const MoldEntry* entry = data_->FindEntry(id, 0);
+        EXPECT_NE(entry, nullptr);
+        if (entry) EXPECT_TRUE(MoldTableForm::MTable::Evaluate(entry->areaFormula, value));
+        return value;
+    }
+    // The report of the floor as "查看报表" shows it.
+    std::wstring Notice() {
+        MoldTableForm form;
+        form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+        return form.Table().notice;
+    }
+    std::uint64_t beam_ = 0, slab_ = 0;
+    FloorMoldData* data_ = nullptr;
+};
+
+TEST_F(MoldStaleReportTest, AnErasedOrUndoneMemberLeavesNoDeductionBehind) {
+    EXPECT_NEAR(Area(beam_), 1.74, 1e-9);
+    Erase(slab_);
+    EXPECT_EQ(Notice(), L"") << "nothing is left out of date";
+    EXPECT_NEAR(Area(beam_), 1.86, 1e-9) << "the slab's edge is no longer deducted";
+    ASSERT_TRUE(Database().Undo()); // the slab is back
+    EXPECT_EQ(Notice(), L"");
+    EXPECT_NEAR(Area(beam_), 1.74, 1e-9) << "and deducted again";
+    ASSERT_TRUE(Database().Redo());
+    EXPECT_EQ(Notice(), L"");
+    EXPECT_NEAR(Area(beam_), 1.86, 1e-9);
+}
+
+TEST_F(MoldStaleReportTest, AReportOfChangedMembersSaysWhichAndHowToRecompute) {
+    EXPECT_EQ(Notice(), L"");
+    // The slab made thicker after the calculation: its own figures and KL1's deduction are out
+    // of date.
+    auto* slab = dynamic_cast<BoxMember*>(Database().Lookup(slab_));
+    ASSERT_NE(slab, nullptr);
+    slab->lo.z = 400;
+    EXPECT_EQ(Notice(), L"计算后已修改：B1、KL1，其模板量已过期，请选中这些构件重新“计算模板”");
+    EXPECT_NEAR(Area(beam_), 1.74, 1e-9) << "the user's figures are not replaced unasked";
+    std::vector<std::uint64_t> list{beam_, slab_};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    EXPECT_EQ(Notice(), L"");
+    EXPECT_NEAR(Area(beam_), 1.86 - 0.2, 1e-9) << "the thicker slab covers 1.0 x 0.2";
+}
+
+} // namespace

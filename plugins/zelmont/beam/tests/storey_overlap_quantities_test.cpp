@@ -1,0 +1,143 @@
+// A slab drawn by the four column centres, as a user draws it from the axis grid, over the
+// heads of the columns and the beams of its bay (or one drawn to the beams' outer faces): the
+// storey's formwork and concrete equal those of the same storey with the slab placed in the
+// bay between the beams. The overlaps
+// are counted once, in the column, then the beam (the columns' and beams' heights run to the
+// slab top), and the slab keeps only what lies between them.
+//
+// The storey (floor base 0, height 3000, everything C30): columns 500 × 500, z 0 .. 3000, at
+// (0, 0), (6000, 0), (6000, 4500), (0, 4500); beams KL1-KL4 300 × 600 drawn centre to centre;
+// slab 120 thick, z 2880 .. 3000.
+//
+// Hand working (GB 50854), the same for both slabs:
+//
+// Column, e.g. at (0, 0): sides 4 × 0.5 × 3.0 = 6.0. Covered: the end faces of the two beams
+// that stop at its faces x = 250 and y = 250 (2 × 0.3 × 0.6 = 0.36), and on the same two faces
+// the slab over the 100 that the column reaches past the beams' inner sides into the bay
+// (2 × 0.1 × 0.12 = 0.024): 6.0 − 0.384 = 5.616 m². Concrete 0.5 × 0.5 × 3.0 = 0.75 m³.
+//
+// KL1 (and KL3): between the column faces, 5.5 long: sides 2 × 5.5 × 0.6 and bottom 5.5 × 0.3
+// = 8.25, less the slab along its inner side 5.5 × 0.12 = 0.66: 7.59 m²; 5.5 × 0.3 × 0.6
+// = 0.99 m³. KL2 (and KL4): 4.0 long: 6.0 − 4.0 × 0.12 = 5.52 m²; 0.72 m³.
+//
+// Slab: the bay between the beams' inner faces, 5.7 × 4.2 = 23.94, less the four column
+// corners of 0.1 × 0.1 that reach into it: 23.9 m² of soffit; its edges all lie against
+// beams and columns: none left. Concrete 23.9 × 0.12 = 2.868 m³.
+//
+// The storey: 4 × 5.616 + 2 × (7.59 + 5.52) + 23.9 = 72.584 m²;
+// 4 × 0.75 + 2 × (0.99 + 0.72) + 2.868 = 9.288 m³.
+#include <cfloat>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
+#include "plugins/zelmont/beam/tests/storey_members.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/text_string.h"
+
+namespace zelmont {
+namespace {
+
+using testing::FloorFixture;
+using testing::StoreyColumn;
+using testing::StoreySlab;
+
+double Evaluate(const std::wstring& text) {
+    if (text.empty()) return 0;
+    const double v = sys::EvaluateExpression({}, text.c_str(), &sys::ExpressionBuiltinFunction);
+    EXPECT_NE(v, DBL_MAX) << std::string(text.begin(), text.end());
+    return v;
+}
+
+struct Measure {
+    double area = 0;
+    double volume = 0;
+};
+
+// Columns, beams (drawn centre to centre, in the order a user draws them), then the slab.
+struct Storey {
+    FloorFixture floor;
+    std::vector<sys::Entity*> members; // 4 columns, 4 beams, the slab
+
+    explicit Storey(std::vector<sys::Point2d> slab) {
+        const sys::Point2d centres[4] = {{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}};
+        for (const sys::Point2d& c : centres)
+            members.push_back(floor.Add(std::make_unique<StoreyColumn>(c, 500)));
+        const wchar_t* notations[4] = {L"KL1 300x600", L"KL2 300x600", L"KL3 300x600", L"KL4 300x600"};
+        for (int i = 0; i < 4; ++i) {
+            ZrdMBFouces* beam = floor.Beam(centres[i], centres[(i + 1) % 4], notations[i]);
+            beam->Rebuild(false);
+            ClearBeamFormNeighbours();
+            members.push_back(beam);
+        }
+        members.push_back(floor.Add(std::make_unique<StoreySlab>(std::move(slab), 2880, 3000)));
+    }
+
+    // "计算模板" over every member, evaluated per member.
+    std::vector<Measure> Calculate(int mode = 0) {
+        sys::MoldCollector collector(mode);
+        collector.AddEntities(members);
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        std::map<const sys::Entity*, Measure> byMember;
+        for (const sys::MoldResultRow& row : rows) {
+            ui::String area, volume;
+            sys::MoldResultRow::AreaFormula(row, area);
+            sys::MoldResultRow::VolumeFormula(row, volume);
+            byMember[row.entity] = {Evaluate(area.c_str()), Evaluate(volume.c_str())};
+        }
+        std::vector<Measure> out;
+        for (const sys::Entity* m : members)
+            out.push_back(byMember[m]);
+        return out;
+    }
+};
+
+const std::vector<sys::Point2d> kByColumnCentres = {{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}};
+// To the beams' outer faces: what lies over the beams and the columns' heads goes to them too.
+const std::vector<sys::Point2d> kToTheOuterFaces = {{-150, -150}, {6150, -150}, {6150, 4650}, {-150, 4650}};
+const std::vector<sys::Point2d> kInTheBay = {{250, 150},   {5750, 150},  {5750, 250},  {5850, 250},
+                                             {5850, 4250}, {5750, 4250}, {5750, 4350}, {250, 4350},
+                                             {250, 4250},  {150, 4250},  {150, 250},   {250, 250}};
+
+TEST(StoreyOverlapQuantities, ASlabByTheColumnCentresEqualsOneInTheBay) {
+    const double areas[9] = {5.616, 5.616, 5.616, 5.616, 7.59, 5.52, 7.59, 5.52, 23.9};
+    const double volumes[9] = {0.75, 0.75, 0.75, 0.75, 0.99, 0.72, 0.99, 0.72, 2.868};
+    for (const auto* slab : {&kInTheBay, &kByColumnCentres, &kToTheOuterFaces}) {
+        SCOPED_TRACE(slab == &kInTheBay          ? "slab in the bay"
+                     : slab == &kByColumnCentres ? "slab by the column centres"
+                                                 : "slab to the beams' outer faces");
+        Storey storey(*slab);
+        const std::vector<Measure> m = storey.Calculate();
+        double area = 0, volume = 0;
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            EXPECT_NEAR(m[i].area, areas[i], 1e-9) << "member " << i;
+            EXPECT_NEAR(m[i].volume, volumes[i], 1e-9) << "member " << i;
+            area += m[i].area;
+            volume += m[i].volume;
+        }
+        EXPECT_NEAR(area, 72.584, 1e-9);
+        EXPECT_NEAR(volume, 9.288, 1e-9);
+    }
+}
+
+// The concrete of the joint pass is counted once as well: the slab loses the column heads and
+// the beams, the columns and beams keep theirs.
+TEST(StoreyOverlapQuantities, TheVolumeOnlyPassCountsTheOverlapOnce) {
+    Storey storey(kByColumnCentres);
+    const std::vector<Measure> m = storey.Calculate(1);
+    double volume = 0;
+    for (const Measure& q : m)
+        volume += q.volume;
+    EXPECT_NEAR(m[8].volume, 2.868, 1e-9);
+    EXPECT_NEAR(volume, 9.288, 1e-9);
+}
+
+} // namespace
+} // namespace zelmont

@@ -1,0 +1,223 @@
+// The same beams give the same formwork and concrete however the user drew them: each beam is
+// drawn as the drawing command stores it (its path cut at the members it stops at, its cut
+// lines made against what the floor holds at that moment),
+// and the calculation brings every beam's cuts up to date before it measures. The floor is
+// 3000 high from base 0, without slab or columns; every beam is one 300 × 600 span, its top at
+// the floor top. Measured by hand after GB 50854: a junction counts once, with the beam that
+// runs through, and the beam that stops there is measured to the other's side.
+//
+// Two equal beams crossing at their middles, A (0, 0)-(6000, 0) and B (3000, -3000)-(3000, 3000):
+// the beam drawn first runs through, 6.0 long: sides 2 × 6.0 × 0.6 = 7.2, bottom 6.0 × 0.3
+// = 1.8, ends 2 × 0.3 × 0.6 = 0.36, less the two end faces of the other on its sides
+// (2 × 0.3 × 0.6 = 0.36): 9.0 m², 6.0 × 0.3 × 0.6 = 1.08 m³. The other is two pieces of
+// 3.0 − 0.15 = 2.85, each sides 2 × 2.85 × 0.6 = 3.42, bottom 2.85 × 0.3 = 0.855 and its free
+// end 0.18: 4.455 m², 2.85 × 0.3 × 0.6 = 0.513 m³; 8.91 m² and 1.026 m³. Together 17.91 m²
+// and 2.106 m³.
+//
+// Three beams at one junction: A (0, 0)-(6000, 0) runs through; B (3000, 0)-(3000, 3000) and
+// C (3000, 0)-(3000, -3000) end on A's axis. A is whole less the end faces of B and C on its
+// sides: 9.36 − 0.36 = 9.0 m², 1.08 m³. B and C each stop at A's side, 2.85 long: 4.455 m²,
+// 0.513 m³. Together 17.91 m² and 2.106 m³, in every one of the six orders of drawing.
+//
+// A secondary beam between two frame beams of other sections: KL1 300 × 600 (0, 0)-(6000, 0),
+// KL2 250 × 500 (0, 3000)-(6000, 3000) and L1 200 × 400 (3000, 0)-(3000, 3000). L1 is the
+// smaller and stops at both sides: 3.0 − 0.15 − 0.125 = 2.725 long, sides 2 × 2.725 × 0.4
+// = 2.18 and bottom 2.725 × 0.2 = 0.545: 2.725 m², 2.725 × 0.2 × 0.4 = 0.218 m³. KL1: sides
+// 2 × 6.0 × 0.6 = 7.2, ends 2 × 0.3 × 0.6 = 0.36, bottom 6.0 × 0.3 = 1.8, less L1's end on
+// its side 0.2 × 0.4 = 0.08: 9.28 m², 1.08 m³. KL2: 2 × 6.0 × 0.5 + 2 × 0.25 × 0.5 + 6.0 × 0.25
+// = 7.75, less 0.08: 7.67 m², 6.0 × 0.25 × 0.5 = 0.75 m³. Together 19.675 m² and 2.048 m³;
+// drawn with L1 first, the frame beams are not split where they pass it.
+//
+// One beam alone: 9.36 m² (sides 7.2, bottom 1.8, ends 0.36) and 1.08 m³.
+#include <algorithm>
+#include <cfloat>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "plugins/zelmont/recognition/path_recognition.h"
+#include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/text_string.h"
+
+namespace zelmont {
+namespace {
+
+using testing::FloorFixture;
+
+double Evaluate(const std::wstring& text) {
+    const double v = sys::EvaluateExpression({}, text.c_str(), &sys::ExpressionBuiltinFunction);
+    EXPECT_NE(v, DBL_MAX) << std::string(text.begin(), text.end());
+    return v;
+}
+
+struct Drawn {
+    sys::Point2d a, b;
+    const wchar_t* notation;
+};
+
+struct Report {
+    std::vector<double> areas;   // per beam, in the order given
+    std::vector<double> volumes; // per beam
+    double area = 0;
+    double volume = 0;
+};
+
+// The beam as the drawing command stores it: its picked span made into spans along the path
+// (cut at the members it stops at), stored on the floor and cut against the floor as it is
+// now, the neighbour list emptied when the command ends.
+ZrdMBFouces* Draw(FloorFixture& floor, const Drawn& d) {
+    auto drawn = std::make_unique<ZrdMBFouces>();
+    drawn->ParseNotation(d.notation);
+    EXPECT_TRUE(BuildSpansAlongPath(drawn.get(), {{d.a, d.b}}, nullptr));
+    ClearBeamFormNeighbours();
+    ZrdMBFouces* beam = floor.Add(std::move(drawn));
+    beam->Rebuild(false);
+    ClearBeamFormNeighbours();
+    return beam;
+}
+
+// "计算模板" over the beams, in the order of the selection.
+Report Calculate(const std::vector<ZrdMBFouces*>& beams) {
+    sys::MoldCollector collector(0);
+    collector.AddEntities(std::vector<sys::Entity*>(beams.begin(), beams.end()));
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    std::map<const sys::Entity*, std::pair<double, double>> byBeam;
+    for (const sys::MoldResultRow& row : rows) {
+        ui::String area, volume;
+        sys::MoldResultRow::AreaFormula(row, area);
+        sys::MoldResultRow::VolumeFormula(row, volume);
+        byBeam[row.entity] = {Evaluate(area.c_str()), Evaluate(volume.c_str())};
+    }
+    Report out;
+    for (const ZrdMBFouces* beam : beams) {
+        const auto found = byBeam.find(beam);
+        const auto q = found != byBeam.end() ? found->second : std::pair<double, double>{0, 0};
+        out.areas.push_back(q.first);
+        out.volumes.push_back(q.second);
+        out.area += q.first;
+        out.volume += q.second;
+    }
+    EXPECT_TRUE(BeamFormNeighbours().empty()) << "the calculation leaves no neighbour list behind";
+    return out;
+}
+
+std::vector<double> Sorted(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+struct OrderCase {
+    const char* name;
+    std::vector<Drawn> beams;
+    std::vector<double> areas; // sorted
+    std::vector<double> volumes;
+    double area;
+    double volume;
+};
+
+TEST(DrawingOrderQuantities, EveryOrderOfDrawingGivesTheSameReport) {
+    const OrderCase cases[] = {
+        {"two equal beams crossing",
+         {{{0, 0}, {6000, 0}, L"KL1 300x600"}, {{3000, -3000}, {3000, 3000}, L"KL2 300x600"}},
+         {8.91, 9.0},
+         {1.026, 1.08},
+         17.91,
+         2.106},
+        {"three beams at one junction",
+         {{{0, 0}, {6000, 0}, L"KL1 300x600"},
+          {{3000, 0}, {3000, 3000}, L"KL2 300x600"},
+          {{3000, 0}, {3000, -3000}, L"KL3 300x600"}},
+         {4.455, 4.455, 9.0},
+         {0.513, 0.513, 1.08},
+         17.91,
+         2.106},
+        {"a secondary beam between two frame beams",
+         {{{0, 0}, {6000, 0}, L"KL1 300x600"},
+          {{0, 3000}, {6000, 3000}, L"KL2 250x500"},
+          {{3000, 0}, {3000, 3000}, L"L1 200x400"}},
+         {2.725, 7.67, 9.28},
+         {0.218, 0.75, 1.08},
+         19.675,
+         2.048},
+    };
+    for (const OrderCase& c : cases) {
+        std::vector<int> order(c.beams.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        int orders = 0;
+        do {
+            std::string name = std::string(c.name) + ", drawn in the order";
+            for (int i : order)
+                name += ' ' + std::to_string(i);
+            SCOPED_TRACE(name);
+            FloorFixture floor;
+            std::vector<ZrdMBFouces*> beams;
+            for (int i : order)
+                beams.push_back(Draw(floor, c.beams[static_cast<std::size_t>(i)]));
+            const Report r = Calculate(beams);
+            const std::vector<double> areas = Sorted(r.areas), volumes = Sorted(r.volumes);
+            ASSERT_EQ(areas.size(), c.areas.size());
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                EXPECT_NEAR(areas[i], c.areas[i], 1e-9);
+                EXPECT_NEAR(volumes[i], c.volumes[i], 1e-9);
+            }
+            EXPECT_NEAR(r.area, c.area, 1e-9);
+            EXPECT_NEAR(r.volume, c.volume, 1e-9);
+            ++orders;
+        } while (std::next_permutation(order.begin(), order.end()));
+        EXPECT_EQ(orders, c.beams.size() == 2 ? 2 : 6);
+    }
+}
+
+// Edits that leave a beam's cuts as they were made: the next calculation measures the floor as
+// it stands. A T of equal beams, the stem B (3000, 3000)-(3000, 0) drawn before A (0, 0)-(6000, 0),
+// so that B is stopped by its cut line at A's side, not by its path: B 2.85 long, 4.455 m² and
+// 0.513 m³; A 9.36 − 0.18 = 9.18 m², 1.08 m³; together 13.635 m² and 1.593 m³. B whole, 3.0
+// long: sides 2 × 3.0 × 0.6 = 3.6, bottom 0.9, ends 0.36: 4.86 m², 0.54 m³.
+TEST(DrawingOrderQuantities, MovesErasuresUndoAndRedoLeaveNoStaleCut) {
+    FloorFixture floor;
+    ZrdMBFouces* b = Draw(floor, {{3000, 3000}, {3000, 0}, L"KL2 300x600"});
+    ZrdMBFouces* a = Draw(floor, {{0, 0}, {6000, 0}, L"KL1 300x600"});
+    const auto junction = [&] {
+        const Report r = Calculate({a, b});
+        EXPECT_NEAR(r.areas[0], 9.18, 1e-9);
+        EXPECT_NEAR(r.areas[1], 4.455, 1e-9);
+        EXPECT_NEAR(r.area, 13.635, 1e-9);
+        EXPECT_NEAR(r.volume, 1.593, 1e-9);
+    };
+    const auto whole = [&](const std::vector<ZrdMBFouces*>& beams, double area, double volume) {
+        const Report r = Calculate(beams);
+        EXPECT_NEAR(r.areas.back(), 4.86, 1e-9) << "B is whole";
+        EXPECT_NEAR(r.area, area, 1e-9);
+        EXPECT_NEAR(r.volume, volume, 1e-9);
+    };
+    junction();
+
+    // A moved 10 m away: both beams are whole; moved back: the junction again.
+    a->TransformBy(sys::Matrix44::Translation(0, -10000, 0));
+    whole({a, b}, 9.36 + 4.86, 1.08 + 0.54);
+    a->TransformBy(sys::Matrix44::Translation(0, 10000, 0));
+    junction();
+
+    // A erased (the beam B was cut at): B is whole again; the erase undone and redone.
+    std::vector<std::uint64_t>& listed = floor.host.floor.entities;
+    const auto erase = [&] { listed.erase(std::find(listed.begin(), listed.end(), a->Handle())); };
+    erase();
+    whole({b}, 4.86, 0.54);
+    listed.push_back(a->Handle()); // undo
+    junction();
+    erase(); // redo
+    whole({b}, 4.86, 0.54);
+}
+
+} // namespace
+} // namespace zelmont

@@ -1,0 +1,134 @@
+// Overlapping bodies counted once, in the member that keeps the overlap, measured by hand
+// (GB 50854: a wall is measured to the column's side, a slab between the walls under it).
+//
+// A column-wall 400 × 200 (x 0 .. 400, y −100 .. 100, z 0 .. 3000) and a secondary wall drawn
+// into it, x 300 .. 3000 of the same thickness: the secondary wall keeps x 400 .. 3000, 2.6
+// long: sides 2 × 2.6 × 3.0 = 15.6 and its free end 0.2 × 3.0 = 0.6: 16.2 m²,
+// 2.6 × 0.2 × 3.0 = 1.56 m³. Where it was cut it lies against the column-wall, which has
+// no formwork there: the column-wall's sides 2 × 0.4 × 3.0 = 2.4 and ends 2 × 0.2 × 3.0 = 1.2,
+// less the end covered, 0.6: 3.0 m²; 0.4 × 0.2 × 3.0 = 0.24 m³.
+//
+// A wall 2000 × 200 (x 500 .. 2500, y −100 .. 100, z 0 .. 3000) under a slab 3000 × 3000
+// (x 0 .. 3000, y −1500 .. 1500, z 2880 .. 3000): the wall keeps its height to the slab top,
+// 2.0 × 0.2 × 3.0 = 1.2 m³; its sides 2 × 2.0 × 3.0 + 2 × 0.2 × 3.0 = 13.2 less what lies in
+// the slab, 2 × 2.0 × 0.12 + 2 × 0.2 × 0.12 = 0.528: 12.672 m². The slab: 3 × 3 × 0.12
+// − 2.0 × 0.2 × 0.12 = 1.032 m³; soffit 9.0 − 2.0 × 0.2 = 8.6, edges 4 × 3.0 × 0.12 = 1.44:
+// 10.04 m².
+//
+// Members of no rank (a footing) keep their bodies whole: two overlapping footings of
+// 1000 × 1000 × 500, the second shifted 500 along x, each 0.5 m³.
+#include <cfloat>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/sys/formwork/mold_overlap_rank.h"
+#include "tolvek/sys/formwork/tests/formwork_test_support.h"
+#include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/text_string.h"
+
+namespace {
+
+using sys::Point3d;
+
+const sys::ClassDescriptor kColumnWall{"CGGQiangGj", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kSecondaryWall{"ErCiCGGQiangGj", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kWall{"CQiangGouJian", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kSlab{"Gravik", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kFooting{"ZrdFoot", &sys::Entity::ClassDesc, nullptr};
+
+// A box of a member class: formwork sides, and a formwork soffit for a slab.
+class NamedBox final : public sys::Entity {
+public:
+    NamedBox(const sys::ClassDescriptor& desc, Point3d lo, Point3d hi, int bottom)
+        : desc_(desc), lo_(lo), hi_(hi), bottom_(bottom) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &desc_; }
+    void WorldDraw(sys::WorldDraw* draw, int) override {
+        formworktest::DrawBox(draw, lo_, hi_, {.bottom = bottom_, .sides = sys::kMoldFaceFormwork, .top = 0});
+    }
+
+private:
+    const sys::ClassDescriptor& desc_;
+    Point3d lo_, hi_;
+    int bottom_;
+};
+
+double Evaluate(const ui::String& text) {
+    if (text.c_str()[0] == 0) return 0;
+    const double v = sys::EvaluateExpression({}, text.c_str(), &sys::ExpressionBuiltinFunction);
+    EXPECT_NE(v, DBL_MAX);
+    return v;
+}
+
+struct Box {
+    const sys::ClassDescriptor* desc;
+    Point3d lo, hi;
+    int bottom;
+    double area, volume; // by hand
+};
+
+struct OverlapCase {
+    const char* name;
+    std::vector<Box> boxes;
+};
+
+TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
+    const OverlapCase cases[] = {
+        {"a secondary wall drawn into a column-wall",
+         {{&kSecondaryWall, {300, -100, 0}, {3000, 100, 3000}, 0, 16.2, 1.56},
+          {&kColumnWall, {0, -100, 0}, {400, 100, 3000}, 0, 3.0, 0.24}}},
+        {"a wall under a slab",
+         {{&kSlab, {0, -1500, 2880}, {3000, 1500, 3000}, sys::kMoldFaceFormwork, 10.04, 1.032},
+          {&kWall, {500, -100, 0}, {2500, 100, 3000}, 0, 12.672, 1.2}}},
+        {"footings keep their bodies",
+         {{&kFooting, {0, 0, 0}, {1000, 1000, 500}, 0, 2.0, 0.5},
+          {&kFooting, {500, 0, 0}, {1500, 1000, 500}, 0, 2.0, 0.5}}},
+    };
+    for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<NamedBox>> members;
+        std::vector<sys::Entity*> entities;
+        for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+            const Box& b = c.boxes[i];
+            members.push_back(std::make_unique<NamedBox>(*b.desc, b.lo, b.hi, b.bottom));
+            members.back()->SetHandle(100 + i);
+            entities.push_back(members.back().get());
+        }
+        sys::MoldCollector collector(0);
+        collector.AddEntities(entities);
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        std::map<const sys::Entity*, const sys::MoldResultRow*> byMember;
+        for (const sys::MoldResultRow& row : rows)
+            byMember[row.entity] = &row;
+        for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+            const auto row = byMember.find(entities[i]);
+            ASSERT_NE(row, byMember.end()) << "member " << i;
+            ui::String area, volume;
+            sys::MoldResultRow::AreaFormula(*row->second, area);
+            sys::MoldResultRow::VolumeFormula(*row->second, volume);
+            EXPECT_NEAR(Evaluate(area), c.boxes[i].area, 1e-9) << "member " << i;
+            EXPECT_NEAR(Evaluate(volume), c.boxes[i].volume, 1e-9) << "member " << i;
+        }
+    }
+}
+
+TEST(MoldOverlaps, RanksFollowTheMemberKinds) {
+    const struct {
+        const sys::ClassDescriptor* desc;
+        int rank;
+    } kinds[] = {
+        {&kColumnWall, 0}, {&kWall, 1}, {&kSecondaryWall, 3}, {&kSlab, 4}, {&kFooting, sys::kMoldNoRank}};
+    for (const auto& k : kinds) {
+        NamedBox box(*k.desc, {0, 0, 0}, {1, 1, 1}, 0);
+        EXPECT_EQ(sys::MoldOverlapRank(box), k.rank) << k.desc->name;
+    }
+}
+
+} // namespace

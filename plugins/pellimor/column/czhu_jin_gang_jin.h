@@ -22,7 +22,7 @@
 namespace pellimor {
 
 class CZhuGouJian;
-struct ColumnBarPlan;
+struct ZhuBarWork;
 class CZhuJin_GangJin;
 
 // One of the column's bars is a dowel with a run at the point (column coordinates, within 1).
@@ -86,6 +86,9 @@ struct ZhuJinRun {
     std::uint64_t lowerBarId = 0;
 
     bool Equals(const ZhuJinRun& other) const;
+    // The side the bottom (top) bend turns to: +1 towards +x, else -1.
+    int BottomHookSideSign() const { return bottomBendPositive ? 1 : -1; }
+    int HookSideSign() const { return topBendPositive ? 1 : -1; }
 };
 
 class CZhuJin_GangJin final : public sys::ZrRebar {
@@ -147,6 +150,8 @@ public:
     sys::GradeDiameter EffectiveGradeDiameter(int n) const;
     sys::GradeDiameter LowerBarSpec(int n) const;
     int JointType() const;
+    // A bar of the column's own body that runs on into the bar above without a joint.
+    bool IsPlainContinuing() const { return JointType() == 0 && !barSet.isDowel; }
     std::int32_t CutLength() const;
     bool OwnerUnderRoof() const;
     void FillJointMark(sys::RebarShapeVertex& vertex) const;
@@ -157,7 +162,7 @@ public:
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     // Fills the bar set and appends one run from the plan: kind 0 dowel, 1 body, 2 top piece.
-    void InitFromPlan(const ColumnBarPlan& plan, const CZhuGouJian& column, int kind);
+    void InitFromPlan(const ZhuBarWork& plan, const CZhuGouJian& column, int kind);
     // A bar holding run n alone (appended to a given target's runs), with the bar of the
     // column's section dot at its position.
     sys::HandledObject* CloneRun(sys::HandledObject* target, int n) const;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "plugins/pellimor/column/zhu_bar_work.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/stored_angle.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -201,7 +201,7 @@ void CZhuJin_GangJin::ReadRecord(sys::ReadStream& s) {
     description = ReadText(s);
 }
 
-void CZhuJin_GangJin::InitFromPlan(const ZhuBarWork& e, const CZhuGouJian& column, int kind) {
+void CZhuJin_GangJin::InitFromPlan(const ColumnBarPlan& e, const CZhuGouJian& column, int kind) {
     ZhuJinRun run;
     run.position = e.sectionPos;
     run.crankOffset = e.crankOffset;

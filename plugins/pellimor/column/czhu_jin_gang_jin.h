@@ -22,7 +22,7 @@
 namespace pellimor {
 
 class CZhuGouJian;
-struct ZhuBarWork;
+struct ColumnBarPlan;
 class CZhuJin_GangJin;
 
 // One of the column's bars is a dowel with a run at the point (column coordinates, within 1).
@@ -162,7 +162,7 @@ public:
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     // Fills the bar set and appends one run from the plan: kind 0 dowel, 1 body, 2 top piece.
-    void InitFromPlan(const ZhuBarWork& plan, const CZhuGouJian& column, int kind);
+    void InitFromPlan(const ColumnBarPlan& plan, const CZhuGouJian& column, int kind);
     // A bar holding run n alone (appended to a given target's runs), with the bar of the
     // column's section dot at its position.
     sys::HandledObject* CloneRun(sys::HandledObject* target, int n) const;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "plugins/pellimor/column/zhu_bar_work.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/floor_below.h"
@@ -50,7 +50,7 @@ int Truncated(double v) {
 }
 
 // The top piece or top anchorage into a member of depth D above, with the member's grades.
-void TopPiece(ZhuBarWork& plan, const CZhuGouJian& column, int D, int seismic, int concrete) {
+void TopPiece(ColumnBarPlan& plan, const CZhuGouJian& column, int D, int seismic, int concrete) {
     const ColumnProjectSettings& s = CurrentColumnSettings();
     const int steel = plan.spec.grade;
     const int d = plan.spec.DiameterInt();
@@ -68,7 +68,7 @@ void TopPiece(ZhuBarWork& plan, const CZhuGouJian& column, int D, int seismic, i
 
 } // namespace
 
-ColumnSupport ResolveColumnBase(ZhuBarWork& plan, const CZhuGouJian& column, int stamp) {
+ColumnSupport ResolveColumnBase(ColumnBarPlan& plan, const CZhuGouJian& column, int stamp) {
     ColumnSupport support;
     SupportOutputs out{&support.kind, &support.seismic, &support.concrete};
     const std::uint64_t floor = column.BlockId();
@@ -132,7 +132,7 @@ ColumnSupport ResolveColumnBase(ZhuBarWork& plan, const CZhuGouJian& column, int
     return support;
 }
 
-void SetBarBendDirection(const CZhuGouJian&, ZhuBarWork& plan, const std::vector<sys::PolyVertex>& outline,
+void SetBarBendDirection(const CZhuGouJian&, ColumnBarPlan& plan, const std::vector<sys::PolyVertex>& outline,
                          const sys::HandledObject* support) {
     const sys::Point2d P = plan.sectionPos;
     const std::size_t n = outline.size();
@@ -190,7 +190,7 @@ void SetBarBendDirection(const CZhuGouJian&, ZhuBarWork& plan, const std::vector
     }
 }
 
-void ClipBarsToRoof(ZhuBarWork& plan, const CZhuGouJian& column, const std::vector<sys::HandledObject*>& roofsHere,
+void ClipBarsToRoof(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vector<sys::HandledObject*>& roofsHere,
                     const std::vector<std::vector<sys::PolyVertex>>& outlinesHere,
                     const std::vector<sys::HandledObject*>& roofsAbove,
                     const std::vector<std::vector<sys::PolyVertex>>& outlinesAbove) {
@@ -223,7 +223,7 @@ void ClipBarsToRoof(ZhuBarWork& plan, const CZhuGouJian& column, const std::vect
     }
 }
 
-void AnchorSecondaryColumnTop(ZhuBarWork& plan, const CZhuGouJian& column, int stamp) {
+void AnchorSecondaryColumnTop(ColumnBarPlan& plan, const CZhuGouJian& column, int stamp) {
     plan.topExtension = 0;
     const int C = ColumnTopLevel(column);
     int seismic = 0, concrete = 0, Bt = 0, Bb = 0;
@@ -240,7 +240,7 @@ void AnchorSecondaryColumnTop(ZhuBarWork& plan, const CZhuGouJian& column, int s
     }
 }
 
-void AnchorCastColumnTop(ZhuBarWork& plan, const CZhuGouJian& column, int stamp) {
+void AnchorCastColumnTop(ColumnBarPlan& plan, const CZhuGouJian& column, int stamp) {
     const ColumnProjectSettings& s = CurrentColumnSettings();
     plan.topExtension = 0;
     const int steel = plan.spec.grade;

@@ -152,7 +152,7 @@ double ColumnThroughLength(const CZhuGouJian& column) {
     return v;
 }
 
-void InitBarPlan(ZhuBarWork& plan, const ColumnBarSource& source, int n) {
+void InitBarPlan(ColumnBarPlan& plan, const ColumnBarSource& source, int n) {
     const CZhuGouJian& column = *source.column;
     const DianJin_Base& bar = *source.bar;
     plan.worldPos = LocalToWorld(column, bar.Position());
@@ -256,7 +256,7 @@ const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Poi
     return nullptr;
 }
 
-void LinkBarBelow(ZhuBarWork& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,
+void LinkBarBelow(ColumnBarPlan& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,
                   std::vector<LowerBarRealignment>& refresh, sys::Transaction* transaction) {
     const CZhuJin_GangJin* bar = nullptr;
     int run = 0;
@@ -281,7 +281,7 @@ void LinkBarBelow(ZhuBarWork& plan, const CZhuGouJian& column, int lower, const 
     refresh.push_back({below->Handle(), bar->Handle(), run, static_cast<double>(v + c)});
 }
 
-void LinkBarAbove(ZhuBarWork& plan, const CZhuGouJian& column, const std::vector<sys::PolyVertex>& outline,
+void LinkBarAbove(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vector<sys::PolyVertex>& outline,
                   int upper, const std::vector<ColumnBarSource>& sources, sys::Transaction* transaction) {
     const CZhuJin_GangJin* bar = nullptr;
     int run = 0;
@@ -305,7 +305,7 @@ void LinkBarAbove(ZhuBarWork& plan, const CZhuGouJian& column, const std::vector
     plan.slopeSine = std::sin(slope->TiltAngle());
 }
 
-void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, std::vector<ZhuBarWork>& plans,
+void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, std::vector<ColumnBarPlan>& plans,
                     double radius, int stamp, std::vector<LowerBarRealignment>* realigned) {
     std::vector<const CZhuGouJian*> below, above;
     if (column.ColumnType() != 1) {
@@ -332,7 +332,7 @@ void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, st
     int n = 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         if (sources[i].side != 1) continue;
-        ZhuBarWork plan;
+        ColumnBarPlan plan;
         InitBarPlan(plan, sources[i], n++);
         LinkBarBelow(plan, column, MatchBarBelow(sources, static_cast<int>(i)), sources, refresh, transaction);
         LinkBarAbove(plan, column, outline, MatchBarAbove(sources, radius, static_cast<int>(i)), sources, transaction);
@@ -387,9 +387,9 @@ void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys:
 
 void BuildColumnBars(const CZhuGouJian& column, sys::Transaction* transaction,
                      std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars, double radius, int stamp) {
-    std::vector<ZhuBarWork> plans;
+    std::vector<ColumnBarPlan> plans;
     PlanColumnBars(column, transaction, plans, radius, stamp);
-    for (const ZhuBarWork& plan : plans) {
+    for (const ColumnBarPlan& plan : plans) {
         const std::pair<std::uint8_t, int> pieces[] = {
             {plan.hasDowel, kDowelPiece}, {plan.hasBody, kBodyPiece}, {plan.hasTopPiece, kTopPiece}};
         for (const auto& [made, kind] : pieces) {

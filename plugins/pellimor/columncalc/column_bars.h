@@ -1,14 +1,14 @@
 // The longitudinal bars of a column on one floor: each bar of the section either continues a
 // bar of the column below (cranked from its top) or gets a dowel; its lower joint sits at the
 // connection schematic's stub height and its top runs on to the joint of the bar above. The
-// decisions go into ZhuBarWorks, from which the bar entities are made. Lengths in mm.
+// decisions go into ColumnBarPlans, from which the bar entities are made. Lengths in mm.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "plugins/pellimor/column/zhu_bar_work.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/columncalc/column_zones.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
@@ -47,12 +47,12 @@ void BuildColumnBars(const CZhuGouJian& column, sys::Transaction* transaction,
 // One plan per section bar in section order. The runs of the columns below whose tops are to
 // move, in ascending column handle order, go to realigned (when given); with a transaction
 // those columns are rebuilt with them.
-void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, std::vector<ZhuBarWork>& plans,
+void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, std::vector<ColumnBarPlan>& plans,
                     double radius, int stamp, std::vector<LowerBarRealignment>* realigned = nullptr);
 // Each listed column's bars rebuilt from copies of their runs, one run a bar, the realigned
 // runs with their new tops, and handed to the connection pass.
 void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys::Transaction* transaction);
-void InitBarPlan(ZhuBarWork& plan, const ColumnBarSource& source, int n);
+void InitBarPlan(ColumnBarPlan& plan, const ColumnBarSource& source, int n);
 // With a transaction the columns are read as its work sees them, so
 // that a column computed earlier in the same batch is met with its new bars.
 void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
@@ -61,9 +61,9 @@ void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJia
                          sys::Transaction* transaction = nullptr);
 int MatchBarBelow(const std::vector<ColumnBarSource>& sources, int i);
 int MatchBarAbove(const std::vector<ColumnBarSource>& sources, double radius, int i);
-void LinkBarBelow(ZhuBarWork& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,
+void LinkBarBelow(ColumnBarPlan& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,
                   std::vector<LowerBarRealignment>& refresh, sys::Transaction* transaction = nullptr);
-void LinkBarAbove(ZhuBarWork& plan, const CZhuGouJian& column, const std::vector<sys::PolyVertex>& outline,
+void LinkBarAbove(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vector<sys::PolyVertex>& outline,
                   int upper, const std::vector<ColumnBarSource>& sources, sys::Transaction* transaction = nullptr);
 // The first body bar of the column with a run within 5 mm² (squared) of the section position;
 // with a transaction the bars as its work sees them.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
-#include "plugins/pellimor/column/zhu_bar_work.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
@@ -215,8 +215,8 @@ TEST(ColumnBarRecord, CopiesAndComparison) {
     EXPECT_FALSE(bar.IsEqual(&other));
 }
 
-TEST(ColumnBarRecord, ANewWorkingRecordIsAnUprightBarWithNothingSettled) {
-    const ZhuBarWork w;
+TEST(ColumnBarRecord, ANewBarPlanIsAnUprightBarWithNothingSettled) {
+    const ColumnBarPlan w;
     EXPECT_EQ(w.worldPos, sys::Point2d(0, 0));
     EXPECT_EQ(w.crankOffset, sys::Point2d(0, 0));
     EXPECT_EQ(w.dowelBendFits, 1);
@@ -257,7 +257,7 @@ TEST(ColumnBarRecord, PlainContinuingBarsAndHookSides) {
 TEST(ColumnBarRecord, PiecesFromABarPlan) {
     CZhuGouJian column;
     column.section.topOffset = -100;
-    ZhuBarWork plan;
+    ColumnBarPlan plan;
     plan.sectionPos = {50, 50};
     plan.spec = sys::GradeDiameter(3, 20);
     plan.connectionKind = 3;

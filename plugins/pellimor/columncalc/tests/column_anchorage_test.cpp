@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/pellimor/column/zhu_bar_work.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_anchorage.h"
@@ -53,7 +53,7 @@ protected:
     testing::ProjectFloor lower, upper;
     std::vector<std::unique_ptr<StubMember>> members;
     CZhuGouJian column;
-    ZhuBarWork plan;
+    ColumnBarPlan plan;
 };
 
 TEST_F(ColumnAnchorage, AFrameColumnOnAFoundationBendsByTheHookOrFifteenDiameters) {
@@ -153,7 +153,7 @@ TEST_F(ColumnAnchorage, ASecondaryConstructionColumnSendsATopPieceIntoTheBeamAbo
     EXPECT_EQ(plan.topPieceLength, 600);
     EXPECT_EQ(plan.topPieceHook, 0);
     beam.elevations.reset();
-    ZhuBarWork none;
+    ColumnBarPlan none;
     none.worldPos = plan.worldPos;
     none.spec = plan.spec;
     AnchorSecondaryColumnTop(none, column, 3);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/pellimor/column/zhu_bar_work.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
@@ -99,7 +99,7 @@ TEST_F(ColumnBars, ThreeStubLengthsTakeTurnsWhateverTheBarsFlags) {
     for (const auto& c : cases) {
         CurrentColumnSettings().useThreeStubLengths = c.three;
         for (int n = 0; n < 5; ++n) {
-            ZhuBarWork plan;
+            ColumnBarPlan plan;
             InitBarPlan(plan, {&column, &column.sectionBarDots[static_cast<std::size_t>(n)], 0, 1}, n);
             EXPECT_EQ(plan.lowerJointHeight, c.stubs[n]) << c.three << " bar " << n;
             EXPECT_LE(plan.jointLength, plan.lowerJointHeight) << "a joint longer than its stub is cut to it";
@@ -109,7 +109,7 @@ TEST_F(ColumnBars, ThreeStubLengthsTakeTurnsWhateverTheBarsFlags) {
 }
 
 TEST_F(ColumnBars, ATopFloorBarRunsOnByItsOwnStubAndALowerOneByTheNextFloors) {
-    ZhuBarWork plan;
+    ColumnBarPlan plan;
     InitBarPlan(plan, {&below, &below.sectionBarDots[1], 0, 1}, 1);
     EXPECT_EQ(plan.lowerJointHeight, 750);
     EXPECT_EQ(plan.topExtension, 750) << "the floor above's low stub";
@@ -131,7 +131,7 @@ TEST_F(ColumnBars, ABarBelowWithin10mmOfTheNewJointIsLeftAloneAt11mmRealigned) {
     for (const auto& c : cases) {
         LowerBody(c.top);
         CurrentColumnSettings().joinLowerFloorBars = c.join;
-        ZhuBarWork plan;
+        ColumnBarPlan plan;
         InitBarPlan(plan, sources[i], 0);
         std::vector<LowerBarRealignment> refresh;
         LinkBarBelow(plan, column, 0, sources, refresh);
@@ -151,7 +151,7 @@ TEST_F(ColumnBars, ABarBelowWithin10mmOfTheNewJointIsLeftAloneAt11mmRealigned) {
 TEST_F(ColumnBars, ABarBelowThatEndsOrIsMissingGivesADowel) {
     const std::vector<ColumnBarSource> sources = Sources();
     std::vector<LowerBarRealignment> refresh;
-    ZhuBarWork plan;
+    ColumnBarPlan plan;
     InitBarPlan(plan, sources[4], 0);
     LinkBarBelow(plan, column, 0, sources, refresh);
     EXPECT_EQ(plan.hasDowel, 1) << "no bar below yet";
@@ -202,21 +202,21 @@ TEST_F(ColumnBars, ABarAboveGivesItsJointKindAndTheTopRunsToItsBottom) {
     for (const DianJin_Base& dot : column.sectionBarDots) sources.push_back({&column, &dot, 0, 2});
     ASSERT_EQ(MatchBarAbove(sources, 0, 0), 4);
     const std::vector<sys::PolyVertex> outline = below.PlanOutline();
-    ZhuBarWork plan;
+    ColumnBarPlan plan;
     InitBarPlan(plan, sources[0], 0);
     LinkBarAbove(plan, below, outline, 4, sources);
     EXPECT_EQ(plan.upperKind, 2);
     EXPECT_EQ(plan.topExtension, 1200);
     EXPECT_DOUBLE_EQ(plan.slopeSine, 1.0);
 
-    plan = ZhuBarWork();
+    plan = ColumnBarPlan();
     InitBarPlan(plan, sources[1], 1);
     LinkBarAbove(plan, below, outline, 5, sources);
     EXPECT_EQ(plan.upperKind, 255) << "no bar at that dot above";
     EXPECT_EQ(plan.topExtension, 750) << "the stub of the floor above";
 
     // A bar above whose run lies outside this column's outline is not its continuation.
-    plan = ZhuBarWork();
+    plan = ColumnBarPlan();
     InitBarPlan(plan, sources[0], 0);
     const std::vector<sys::PolyVertex> elsewhere = {{1000, 1000}, {1600, 1000}, {1600, 1600}, {1000, 1600}};
     LinkBarAbove(plan, below, elsewhere, 4, sources);
@@ -243,7 +243,7 @@ TEST_F(ColumnBars, TheFloorsColumnsAreCollectedByLevelAndOverlap) {
 
 TEST_F(ColumnBars, PlansOfAColumnOverItsLowerOneContinueItsBars) {
     LowerBody(1500);
-    std::vector<ZhuBarWork> plans;
+    std::vector<ColumnBarPlan> plans;
     std::vector<LowerBarRealignment> realigned;
     PlanColumnBars(column, nullptr, plans, 0, 1, &realigned);
     ASSERT_EQ(plans.size(), 4u);
@@ -265,7 +265,7 @@ TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
     old.runs.push_back(old.runs[0]);
     old.runs[1].position = {550, 50};
     testing::InPlaceTransaction transaction(project.document.database);
-    std::vector<ZhuBarWork> plans;
+    std::vector<ColumnBarPlan> plans;
     std::vector<LowerBarRealignment> realigned;
     PlanColumnBars(column, &transaction, plans, 0, 1, &realigned);
     ASSERT_EQ(realigned.size(), 2u) << "both runs meet bars above, a high and a low stub";

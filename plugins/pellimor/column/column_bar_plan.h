@@ -1,8 +1,6 @@
-// ZhuBarWork: the working record of one longitudinal bar of a column on one floor while the
-// column makes its bars: where the bar starts, where its lower joint lies, how it is anchored
-// at the bottom and how far it runs on at the top. The generation settles it bar by bar; the
-// bar entities are filled from it. Lengths in mm; a new record is that of an upright column's
-// bar with nothing settled yet.
+// ColumnBarPlan: where one longitudinal bar of a column on one floor starts, where its
+// lower joint lies, how it is anchored at the bottom and how far it runs on at the top. The
+// generation settles it bar by bar; the bar entities are filled from it. Lengths in mm.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +17,7 @@ enum BarPieceKind : int {
     kTopPiece = 2,   // 上接
 };
 
-struct ZhuBarWork {
+struct ColumnBarPlan {
     sys::Point2d worldPos;      // the section position through the column's placement
     sys::Point2d sectionPos;
     sys::Point2d crankOffset;   // to the top of the matched bar below; (0, 0) with a dowel

@@ -251,8 +251,7 @@ protected:
         const std::uint64_t id = transaction->AddObject(copy.get());
         static_cast<sys::InBlockTable*>(transaction->GetObject(Database().CurrentFloorId(), true))
             ->AppendEntity(copy.get());
-        transaction->Commit();
-        copy.release(); // the database's now
+        transaction->Commit(); // the database stores its own copy, as the command's goes with it
         return id;
     }
     bool AllErased(const std::vector<std::uint64_t>& ids) {

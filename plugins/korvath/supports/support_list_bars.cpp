@@ -391,6 +391,7 @@ void SupportList::SteelSectionPoints(const sys::Line3d& bar, std::vector<sys::Po
         if (s == nullptr || s->kind != kSupportColumn || !s->hasSteelSection || s->entity == nullptr) continue;
         SteelSectionQuery query;
         query.line = sys::Segment2d(origin2, plan);
+        query.elevation = static_cast<std::int32_t>(bar.origin.z);
         if (!s->entity->GetProperty(kColumnSteelSection, &query)) continue;
         if (query.points[1].Subtract(query.points[0]).Length() < 5) continue;
         for (const sys::Point2d& p : query.points) {

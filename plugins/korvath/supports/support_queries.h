@@ -58,10 +58,12 @@ struct PieceLineQuery {
     std::vector<sys::Point3d>* points = nullptr;
 };
 
-// Key 1014: the bar's plan line in, the two ends of the column's steel-section line out.
+// Key 1014: the bar's plan line and its elevation in, the two ends of the column's
+// steel-section line there out (the column shifts its polylines by its lean at that level).
 struct SteelSectionQuery {
     sys::Segment2d line;
     sys::Point2d points[2];
+    std::int32_t elevation = 0;
 };
 
 } // namespace korvath

@@ -244,7 +244,7 @@ void DrawCallout(Render* r, const MirvaleData_AT& f, const Point2d& o, int colou
     const Point2d at{o.x - 200.0, o.y + f.height / 2.0 + 120.0};
     r->SetTextTag(static_cast<std::intptr_t>(Key(1)));
     r->DrawMText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, 0.0, 0, kWidthFactor,
-                 kTextHeight * 1.5);
+                 kTextHeight + 10.0);
     r->SetTextTag(0);
 }
 

@@ -71,8 +71,15 @@ public:
     // core stirrup ("核心").
     int GetCount(std::uint16_t* multiplier, int) const override;
     // Ties as straight bars, hoops as stirrups, circular hoops and spirals as their special
-    // shapes; a construction column's hooks of codes 1 and 2 as 14 and 15.
+    // shapes, other paths as polygon stirrups; a construction column's hooks of codes 1 and 2
+    // as 14 and 15.
     void DescribeShape(sys::ZrRebarBase::Perform* visitor, int width, int height) const override;
+    // The first path as a free polyline sketch of the stirrup with one leg length per side,
+    // turned as the column stands on the plan (upright with "柱图转正"); nothing without the
+    // owning column.
+    void DescribePolygonShape(sys::ZrRebarBase::Perform* visitor, int width, int height) const;
+    // The sketch's end code of a stored hook code (0 none, else the code less 1).
+    static int HookCode(std::uint8_t hook, const CZhuGouJian* column);
     // Column 1 a leg length, 4 the bar, 5 the text, 6 the count (given out over the groups in
     // order); false for a refused edit.
     bool ApplyListEdit(int code, const wchar_t* text) override;

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -170,17 +172,26 @@ void CGuJin_GangJin::FormatLegs(std::wstring& out) const {
     }
 }
 
-void CGuJin_GangJin::DescribeShape(sys::ZrRebarBase::Perform* visitor, int, int b) const {
+int CGuJin_GangJin::HookCode(std::uint8_t hook, const CZhuGouJian* column) {
+    int c = hook != 0 ? hook - 1 : 0;
+    const bool construction = column != nullptr && (column->ColumnType() == 1 || column->ColumnType() == 2);
+    if (construction && std::abs(c) == 1) c = c < 0 ? -14 : 14;
+    if (construction && std::abs(c) == 2) c = c < 0 ? -15 : 15;
+    return c;
+}
+
+void CGuJin_GangJin::DescribePolygonShape(sys::ZrRebarBase::Perform* visitor, int, int) const {
+    const CZhuGouJian* column = OwnerColumn();
+    if (visitor == nullptr || column == nullptr || paths.empty()) return;
+    const sys::Matrix44 placement = CurrentColumnSettings().layoutUpright ? sys::Matrix44() : column->placement;
+    DescribePolygonStirrup(paths.front(), std::vector<int>(legLengths.begin(), legLengths.end()), *visitor,
+                           HookCode(startHook, column), HookCode(endHook, column), placement);
+}
+
+void CGuJin_GangJin::DescribeShape(sys::ZrRebarBase::Perform* visitor, int a, int b) const {
     if (visitor == nullptr) return;
     const CZhuGouJian* column = OwnerColumn();
-    const bool construction = column != nullptr && (column->ColumnType() == 1 || column->ColumnType() == 2);
-    const auto code = [construction](std::uint8_t hook) {
-        int c = hook != 0 ? hook - 1 : 0;
-        if (construction && std::abs(c) == 1) c = c < 0 ? -14 : 14;
-        if (construction && std::abs(c) == 2) c = c < 0 ? -15 : 15;
-        return c;
-    };
-    const int s = code(startHook), e = code(endHook);
+    const int s = HookCode(startHook, column), e = HookCode(endHook, column);
     const auto leg = [this](std::size_t i) { return i < legLengths.size() ? legLengths[i] : 0; };
     switch (shapeKind) {
     case kStraightTie:
@@ -208,10 +219,7 @@ void CGuJin_GangJin::DescribeShape(sys::ZrRebarBase::Perform* visitor, int, int 
             }
             return;
         }
-        // STUB: the shape of a polygon stirrup is told by the detail model's polygon stirrup
-        // description, which comes with the column detail library; until then it is not
-        // sketched.
-        (void)b;
+        DescribePolygonShape(visitor, a, b);
         return;
     default:
         return;

@@ -9,8 +9,9 @@ class CZhuGouJian;
 
 // A polygonal section: walked along its outlines from the lowest-left edge.
 void LayoutPolygonBars(CZhuGouJian& column, bool firstHighStub);
-// A round section: walked counter-clockwise round the circle's centre from the lowest bar
-// (the leftmost of those level with it). Nothing without a circular first outline.
+// A round section: the dots closer than 3r to the centre (r: the circle's radius less 40)
+// walked counter-clockwise round it from the lowest (the leftmost of those level with it),
+// in the list places those dots held. Nothing without a circular first outline.
 void LayoutRoundBars(CZhuGouJian& column, bool firstHighStub);
 
 } // namespace pellimor

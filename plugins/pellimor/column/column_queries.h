@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace pellimor {
@@ -32,6 +34,38 @@ struct ColumnPolylinesAtQuery {
 struct ColumnPolylineChordQuery {
     sys::Line2d line;        // in
     sys::Point2d points[2];  // out, written only with two crossings or more
+};
+
+// Keys 1007 to 1009 answer in absolute elevations (mm), as the askers put their lines, not in
+// the levels against the column's floor that its body geometry works in.
+//
+// Key 1007: the points where the line crosses the column's body (side, bottom and top faces of
+// a leaning column, the cut by the line's vertical plane of an upright one), sorted along the
+// line in plan and appended. The form in which the beams and the ramps ask every support.
+struct ColumnLineQuery {
+    sys::Line3d line;                          // in
+    std::vector<sys::Point3d>* points = nullptr; // out, appended
+};
+
+// Key 1008: the first piece of the column's body cut by the vertical plane through the
+// segment, from the far crossing at the bottom round by the top; the polygon is left alone
+// when the plane misses the column.
+struct ColumnCutQuery {
+    sys::Point3d start;                         // in
+    sys::Point3d end;                           // in
+    std::vector<sys::Point3d>* polygon = nullptr; // out
+};
+
+// Key 1009: out a std::vector<std::vector<sys::Point3d>>, the body's faces appended: the tops
+// under the roofs, then the bottom and one side face per outline edge.
+
+// Key 1014: the first and the last crossing of a plan line with the additional polylines
+// shifted by the lean at the elevation (absolute, mm); written only with two crossings or
+// more and at an elevation from the column's bottom to its top.
+struct ColumnPolylineChordAtQuery {
+    sys::Line2d line;          // in
+    sys::Point2d points[2];    // out
+    std::int32_t elevation = 0; // in
 };
 
 // Key 31: the part of the column under a band. The band runs from start along direction (a

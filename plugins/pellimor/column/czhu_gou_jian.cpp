@@ -54,14 +54,7 @@ bool SameAnnotations(const std::vector<BiaoZhu_Base>& a, const std::vector<BiaoZ
     return SameItems(a, b, [](const BiaoZhu_Base& x, const BiaoZhu_Base& y) { return x.IsSame(y); });
 }
 bool SameRectangles(const std::vector<JvXing_Base>& a, const std::vector<JvXing_Base>& b) {
-    return SameItems(a, b, [](const JvXing_Base& x, const JvXing_Base& y) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            const sys::PolyVertex& p = x.corners[i];
-            const sys::PolyVertex& q = y.corners[i];
-            if (!(p.point.x == q.point.x && p.point.y == q.point.y && p.bulge == q.bulge)) return false;
-        }
-        return true;
-    });
+    return SameItems(a, b, &JvXing_Base::SameCorners);
 }
 bool SameNotation(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word &&

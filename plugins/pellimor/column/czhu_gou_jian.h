@@ -59,8 +59,9 @@ public:
     // and 25 the outline's vertex count and vertices, 26 frame column, 27 stirrup cover, 28 the
     // outline's points appended (a list of point lists), 29 the levels under its roof-limited
     // top, 30 foundation support, 31 the part under a band, 32 the outline at an elevation,
-    // 1001 and 1002 the grades, 1010-1013 the additional polylines, 1015 leaning. The query
-    // forms are in column_queries.h.
+    // 1001 and 1002 the grades, 1007 a line's crossings with its body, 1008 the body's first
+    // cut by a vertical plane, 1009 the body's faces, 1010-1013 the additional polylines, 1014
+    // their chord at an elevation, 1015 leaning. The query forms are in column_queries.h.
     bool GetProperty(int key, void* out) const override;
     // The additional outline polylines in plan.
     std::vector<std::vector<sys::Point2d>> PlanPolylines() const;
@@ -121,6 +122,10 @@ public:
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     // The same restricted to the selected partition (by each bar's first point in plan).
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    // The host's move, rotation and mirror: the placement (and the cap) follow the matrix,
+    // and the rebar is erased in a transaction of its own; the column takes the uncomputed
+    // colour until it is computed again.
+    void TransformBy(const sys::Matrix44& matrix) override;
     // Forgets the ids (handed out when a list is given) and takes the uncomputed colour.
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // Erases the rebar through the transaction (none: only forgets it).

@@ -99,7 +99,7 @@ void CZhuGouJian::DrawBarDetailOverlay(sys::WorldDraw* draw) {
                 draw->DrawCircle({p.x, p.y, 0}, kDotRadius);
                 DiameterText(draw, p, diameter);
                 if (bend == 0) continue;
-                const double s = run.topBendPositive ? 1 : -1;
+                const double s = run.HookSideSign();
                 const sys::Point2d u =
                     placement.TransformVector2d({run.bendDirection.x * s, run.bendDirection.y * s});
                 draw->SetColor(255, 0, 0);

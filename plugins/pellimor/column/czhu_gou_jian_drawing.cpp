@@ -26,7 +26,6 @@ namespace {
 constexpr double kTiltThreshold = 1;
 constexpr double kTopOutlineWidth = 10;
 constexpr double kLineWidth = 1;
-constexpr double kFillOpacity = 0.9;
 constexpr int kHatchPattern = 2;
 constexpr double kHatchSpacing = 50;
 constexpr float kLabelWidthFactor = 0.7f;
@@ -181,7 +180,7 @@ void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
     draw->MultMatrix(placement);
     for (const BianKuang_Base& outline : sectionOutlines) {
         const std::vector<sys::PolyVertex> v = outline.GetPolyVertices();
-        draw->DrawPolyline2d(v.data(), static_cast<int>(v.size()), 0, kFillOpacity);
+        draw->DrawPolyline2d(v.data(), static_cast<int>(v.size()), 0, ProjectColumnOpacity());
         draw->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), kLineWidth, true);
         if (locked != 0 && cap.Owner() == nullptr) {
             draw->SetColor(255, 255, 255);
@@ -196,7 +195,7 @@ void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
     }
     for (const JvXing_Base& rectangle : sectionRectangles) {
         draw->SetColor(255, 255, 0);
-        draw->DrawPolyline2d(rectangle.corners.data(), 4, 0, kFillOpacity);
+        draw->DrawPolyline2d(rectangle.corners.data(), 4, 0, ProjectColumnOpacity());
         draw->DrawBulgePolyline(rectangle.corners.data(), 4, kLineWidth, true);
     }
     if (ColumnNamesShown() && !sectionOutlines.empty()) {

@@ -31,6 +31,13 @@ bool AnswerFlag(bool flag, void* out) {
     return flag;
 }
 
+// The elevation of the bottom of the column's floor, which its body's levels start from.
+double FloorBottom(std::uint64_t floor) {
+    int bottom = 0;
+    GetFloorInfo(floor, nullptr, nullptr, &bottom);
+    return bottom;
+}
+
 template <class T> void Put(void* out, T value) {
     *static_cast<T*>(out) = value;
 }
@@ -199,17 +206,55 @@ bool CZhuGouJian::GetProperty(int key, void* out) const {
     case 1002:
         Put<std::int32_t>(out, ConcreteGrade());
         return true;
-    case 1007:
-    case 1008:
-    case 1009:
-    case 1014:
-        // STUB: the body's side faces (1007), the first crossing of a segment with the body
-        // (1008), the faces of the body (1009) and the chord of the polylines at an elevation
-        // (1014) come with the column's queries for the pile-cap, raft and wall modules: the
-        // beam module asks 1007 and 1014 in other forms (a line with a point list, a chord
-        // without an elevation), so nothing is written until the forms agree. They answer
-        // true, as they do when they find nothing.
+    case 1007: {
+        auto* query = static_cast<ColumnLineQuery*>(out);
+        if (query == nullptr || query->points == nullptr || !hasOutline) return true;
+        const double base = FloorBottom(floor);
+        sys::Line3d line = query->line;
+        line.origin.z -= base;
+        std::vector<sys::Point3d> points;
+        ColumnPlaneSection(*this, line, points);
+        for (sys::Point3d& p : points)
+            query->points->push_back(sys::Point3d(p.x, p.y, p.z + base));
         return true;
+    }
+    case 1008: {
+        auto* query = static_cast<ColumnCutQuery*>(out);
+        if (query == nullptr || query->polygon == nullptr || !hasOutline) return true;
+        const double base = FloorBottom(floor);
+        const sys::Line3d line(sys::Point3d(query->start.x, query->start.y, query->start.z - base),
+                               query->end.Subtract(query->start));
+        Polygon3d cut;
+        FirstSectionCut(*this, line, cut);
+        if (cut.empty()) return true;
+        for (sys::Point3d& p : cut)
+            p.z += base;
+        *query->polygon = std::move(cut);
+        return true;
+    }
+    case 1009: {
+        auto* faces = static_cast<std::vector<Polygon3d>*>(out);
+        if (faces == nullptr || !hasOutline) return true;
+        const double base = FloorBottom(floor);
+        std::vector<Polygon3d> own;
+        ColumnFacesUnderRoof(*this, own);
+        for (Polygon3d& face : own) {
+            for (sys::Point3d& p : face)
+                p.z += base;
+            faces->push_back(std::move(face));
+        }
+        return true;
+    }
+    case 1014: {
+        auto* query = static_cast<ColumnPolylineChordAtQuery*>(out);
+        if (query == nullptr) return true;
+        sys::Segment2d chord(query->points[0], query->points[1]);
+        if (OutlineChordAtLevel(*this, query->line, chord, query->elevation)) {
+            query->points[0] = chord.start;
+            query->points[1] = chord.end;
+        }
+        return true;
+    }
     case 1010:
         return AnswerFlag(!sectionPolylines.empty(), out);
     case 1011: {

@@ -63,6 +63,19 @@ void CZhuGouJian::EraseRebar(sys::Transaction* transaction) {
     SetColor(ColourOf(CurrentColumnSettings().defaultColour));
 }
 
+void CZhuGouJian::TransformBy(const sys::Matrix44& matrix) {
+    placement = sys::Matrix44::Multiply(placement, matrix);
+    cap.TransformOutline(matrix);
+    // The hatch of a locked column lies in plan: it is built again where the column now is.
+    hatchCache.Free();
+    // Bars computed for the old place are wrong in the new one; their erasure joins the
+    // command's own step when one is open, so that one undo brings both back.
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    EraseRebar(transaction);
+    if (transaction != nullptr) transaction->Commit();
+}
+
 void CZhuGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
     if (handles != nullptr) {
         handles->insert(handles->end(), stirrupRebarIds.begin(), stirrupRebarIds.end());

@@ -86,6 +86,9 @@ struct ZhuJinRun {
     std::uint64_t lowerBarId = 0;
 
     bool Equals(const ZhuJinRun& other) const;
+    // The side the bottom (top) bend turns to: +1 towards +x, else -1.
+    int BottomHookSideSign() const { return bottomBendPositive ? 1 : -1; }
+    int HookSideSign() const { return topBendPositive ? 1 : -1; }
 };
 
 class CZhuJin_GangJin final : public sys::ZrRebar {
@@ -147,6 +150,8 @@ public:
     sys::GradeDiameter EffectiveGradeDiameter(int n) const;
     sys::GradeDiameter LowerBarSpec(int n) const;
     int JointType() const;
+    // A bar of the column's own body that runs on into the bar above without a joint.
+    bool IsPlainContinuing() const { return JointType() == 0 && !barSet.isDowel; }
     std::int32_t CutLength() const;
     bool OwnerUnderRoof() const;
     void FillJointMark(sys::RebarShapeVertex& vertex) const;

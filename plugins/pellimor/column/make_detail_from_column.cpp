@@ -12,10 +12,6 @@
 namespace pellimor {
 namespace {
 
-bool IsUnitStep(double v) {
-    return std::fabs(v) < 1e-6 || std::fabs(std::fabs(v) - 1) < 1e-6;
-}
-
 bool IsMirrored(const sys::Matrix44& m) {
     return m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] <= 0;
 }
@@ -28,17 +24,25 @@ std::unique_ptr<T> CloneAs(const T& item) {
 
 } // namespace
 
-sys::Matrix44 ColumnDetailOrientation(const CZhuGouJian& column) {
+bool AxisAlignedPlacement(const CZhuGouJian& column, sys::Matrix44& out) {
     const sys::Matrix44& p = column.placement;
-    const double a = p.m[0][0], b = p.m[0][1], c = p.m[1][0], d = p.m[1][1];
-    const bool quarterTurn = IsUnitStep(a) && IsUnitStep(b) && IsUnitStep(c) && IsUnitStep(d) &&
-                             std::fabs(std::fabs(a * d - b * c) - 1) < 1e-6;
+    out.SetIdentity();
+    // In a turn by a multiple of 90 degrees, mirrored or not, each row holds one entry of
+    // magnitude 1 and zeros: counting the zeros as 1, the row's product is then 1 or -1.
+    for (int row = 0; row < 3; ++row) {
+        double product = 1;
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(p.m[row][k]) >= 0.001) product *= p.m[row][k];
+        if (std::fabs(std::fabs(product) - 1) > 0.01) return false;
+    }
+    out = p;
+    out.m[3][0] = out.m[3][1] = out.m[3][2] = 0;
+    return true;
+}
+
+sys::Matrix44 ColumnDetailOrientation(const CZhuGouJian& column) {
     sys::Matrix44 o;
-    if (!quarterTurn) return o;
-    o.m[0][0] = a;
-    o.m[0][1] = b;
-    o.m[1][0] = c;
-    o.m[1][1] = d;
+    AxisAlignedPlacement(column, o);
     return o;
 }
 

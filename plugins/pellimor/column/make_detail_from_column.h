@@ -12,8 +12,10 @@ namespace pellimor {
 class CZhuGouJian;
 class DataBase_DaYang;
 
-// The placement without its translation when it turns by a multiple of 90 degrees (or
-// mirrors such a turn), else the identity.
+// Whether the placement turns by a multiple of 90 degrees (or mirrors such a turn): then out
+// is the placement without its translation, else the identity.
+bool AxisAlignedPlacement(const CZhuGouJian& column, sys::Matrix44& out);
+// The out matrix of AxisAlignedPlacement.
 sys::Matrix44 ColumnDetailOrientation(const CZhuGouJian& column);
 // A new detail entry holding a new column detail drawing made from the column.
 std::unique_ptr<DataBase_DaYang> MakeDetailFromColumn(const CZhuGouJian& column);

@@ -4,6 +4,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
@@ -16,7 +17,6 @@ namespace pellimor {
 namespace {
 
 constexpr double kLineWidth = 1.0;
-constexpr double kFillOpacity = 0.9;
 constexpr int kHatchPattern = 2;
 constexpr double kHatchSpacing = 50.0;
 constexpr std::uint64_t kLastFaceFlag = 0x80;
@@ -33,7 +33,7 @@ void CZhuMao_ZuJian::Draw(sys::WorldDraw* draw) const {
         GetOutlines(&outer, nullptr, nullptr, false);
         const int n = static_cast<int>(outer.size());
         draw->DrawBulgePolyline(outer.data(), n, kLineWidth, true);
-        draw->DrawPolyline2d(outer.data(), n, 0, kFillOpacity);
+        draw->DrawPolyline2d(outer.data(), n, 0, ProjectColumnOpacity());
         if (owner_->IsLocked() && n > 0) {
             draw->SetColor(255, 255, 255);
             sys::PatternFill& hatch = owner_->hatchCache;

@@ -262,7 +262,7 @@ void UpdateConnectionLabels(CZhuGouJian& column, std::vector<std::unique_ptr<CZh
                 moved[j].reset();
             }
         const bool dowel = bar.barSet.isDowel;
-        bar.description = !dowel && bar.JointType() == 0 ? L"()" : Piece(L"(%d)", ++number);
+        bar.description = bar.IsPlainContinuing() ? L"()" : Piece(L"(%d)", ++number);
         if (column.ColumnType() == 1 && dowel && bar.barSet.jointHeight == 0) {
             bar.description += Piece(L"上插%d", bar.barSet.jointLength + 20);
         } else {

@@ -4,6 +4,15 @@
 
 namespace pellimor {
 
+bool JvXing_Base::SameCorners(const JvXing_Base& a, const JvXing_Base& b) {
+    for (std::size_t i = 0; i < a.corners.size(); ++i) {
+        const double dx = a.corners[i].point.x - b.corners[i].point.x;
+        const double dy = a.corners[i].point.y - b.corners[i].point.y;
+        if (!(dx * dx + dy * dy <= 1)) return false;
+    }
+    return true;
+}
+
 void JvXing_Base::CloneInto(DY_Base& target) const {
     SameKind<JvXing_Base>(target).corners = corners;
 }

@@ -19,6 +19,8 @@ public:
     void Read(sys::MemoryStream& stream) override;
     void Write(sys::MemoryStream& stream) const override;
     void ShiftOrigin(float dx, float dy) override;
+    // Each corner of a within squared distance 1 (mm) of the same corner of b.
+    static bool SameCorners(const JvXing_Base& a, const JvXing_Base& b);
 
     std::array<sys::PolyVertex, 4> corners{};
 };

@@ -14,6 +14,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/vimage/draw_wide_polyline.h"
 #include "tolvek/sys/vimage/polyline_stroker.h"
 
 namespace pellimor {
@@ -69,30 +70,6 @@ int BarLineHook(int code) {
     if (code < 0) return code + 1;
     return 0;
 }
-
-// The stroked band's lines and arcs, each drawn at the band's width. A pick renderer is told
-// the part each belongs to.
-class BandSink final : public sys::StrokeSink {
-public:
-    BandSink(sys::QuickDraw::IRender* renderer, double width, bool pick)
-        : r_(renderer), width_(width), pick_(pick) {}
-    void Line(double x1, double y1, double x2, double y2) override {
-        const sys::Point2d ends[2] = {{x1, y1}, {x2, y2}};
-        r_->DrawPath(ends, 2, width_, false);
-    }
-    void Arc(double cx, double cy, double radius, double startAngle, double sweep) override {
-        const sys::Point2d centre(cx, cy);
-        r_->DrawArc(&centre, radius, startAngle, sweep, width_);
-    }
-    void Part(int part) override {
-        if (pick_) r_->SetItem(part);
-    }
-
-private:
-    sys::QuickDraw::IRender* r_;
-    double width_;
-    bool pick_;
-};
 
 // Liang-Barsky: the segment a-b meets the closed box.
 bool SegmentMeetsBox(const sys::Point2d& a, const sys::Point2d& b, const sys::Bound2d& box) {
@@ -195,9 +172,9 @@ void GuJin_TuY::DrawPicked(sys::QuickDraw::IRender* r, bool, const QuickPick* re
     QuickPick::Report(report, 1, &path);
     const bool pick = r->Command(100, nullptr) == kPickRenderer;
     if (!shapedNode) {
-        DrawStirrupBand(r, kBandWidth, pick);
+        DrawStirrupBand(r, kBandWidth);
     } else if (Kind() == 0) {
-        DrawStirrupBand(r, kShapedNodeBandWidth, pick);
+        DrawStirrupBand(r, kShapedNodeBandWidth);
     } else if (Kind() == 1 && pick) {
         // A line bar's filled band lies on its centre line, which tells a pick its parts.
         DrawParts(r);
@@ -233,9 +210,9 @@ void GuJin_TuY::StrokeBand(double width, sys::StrokeSink& sink) const {
     sys::StrokePolyline(vertices, std::abs(StartHook()), std::abs(EndHook()), kWrapRadius, width, sink);
 }
 
-void GuJin_TuY::DrawStirrupBand(sys::QuickDraw::IRender* r, double width, bool pick) const {
-    BandSink sink(r, width, pick);
-    StrokeBand(width, sink);
+void GuJin_TuY::DrawStirrupBand(sys::QuickDraw::IRender* r, double width) const {
+    const std::vector<sys::PolyVertex>& path = Path();
+    sys::DrawWidePolyline(r, path.data(), static_cast<int>(path.size()), StartHook(), EndHook(), kWrapRadius, width);
 }
 
 bool GuJin_TuY::PassesThroughBox(const sys::Bound2d& box) const {

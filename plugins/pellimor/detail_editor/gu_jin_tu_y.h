@@ -126,7 +126,7 @@ private:
     void DrawParts(sys::QuickDraw::IRender* renderer) const;
     // The band outside the path through the bars' centres, with its hooks; a pick renderer
     // takes each part as its item.
-    void DrawStirrupBand(sys::QuickDraw::IRender* renderer, double width, bool pick) const;
+    void DrawStirrupBand(sys::QuickDraw::IRender* renderer, double width) const;
     void StrokeBand(double width, sys::StrokeSink& sink) const;
     // The width of the band the stirrup draws; 0 for a line bar of a shaped-node drawing,
     // which draws its centred filled band instead.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
@@ -16,11 +17,6 @@
 
 namespace pellimor {
 namespace {
-
-// The base slab of a door sill, which the door-sill chain shows as its first segment. The
-// civil-air-defence members, which may change it while they draw, are later work of the
-// module; until then it keeps its default.
-constexpr float kDoorSillSlabThickness = 200.0f;
 
 bool IsCircleOutline(const BianKuang_Base& outline) {
     return outline.VertexCount() == 2 && std::abs(outline.Vertex(0).vertex.bulge - 1.0f) <= 0.01f &&
@@ -144,7 +140,7 @@ void ZhuWaiKangBZ::Recompute() {
         AppendOutlineCoordinates(*outline, horizontal_, coordinates_);
         if (door) {
             if (mode == kDoorSillDetail && !horizontal_ && !coordinates_.empty())
-                coordinates_.insert(coordinates_.begin() + 1, coordinates_[0] + kDoorSillSlabThickness);
+                coordinates_.insert(coordinates_.begin() + 1, coordinates_[0] + static_cast<float>(SillSupportDepth()));
         } else {
             skipped_.push_back(CoordinateCount() - 1);
         }

@@ -327,4 +327,17 @@ void DescribeStirrupSketch(const std::vector<sys::PolyVertex>& path, const std::
     visitor.Polyline(records.data(), static_cast<int>(n), kFreePolylineCode, kFreePolylineCode);
 }
 
+void DescribePolygonStirrup(const std::vector<sys::PolyVertex>& path, const std::vector<int>& lengths,
+                            sys::ZrRebarBase::Perform& visitor, int startHook, int endHook,
+                            const sys::Matrix44& placement) {
+    // A mirroring placement turns every arc the other way round.
+    const bool mirrors = placement.m[0][0] * placement.m[1][1] - placement.m[0][1] * placement.m[1][0] <= 0;
+    std::vector<sys::PolyVertex> plan = path;
+    for (sys::PolyVertex& v : plan) {
+        v.point = placement.TransformVector2d(v.point);
+        if (mirrors) v.bulge = -v.bulge;
+    }
+    DescribeStirrupSketch(plan, lengths, visitor, startHook, endHook);
+}
+
 } // namespace pellimor

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
@@ -38,6 +39,11 @@ bool DescribeStandardBarShape(const std::vector<sys::PolyVertex>& path, const st
 // runs along +x (hexagons and octagons upright).
 void DescribeStirrupSketch(const std::vector<sys::PolyVertex>& path, const std::vector<int>& lengths,
                            sys::ZrRebarBase::Perform& visitor, int startHook, int endHook);
+// A column's polygon stirrup as it lies on the plan: its path turned by the placement (its
+// translation left out, arcs turned round under a mirror), then as DescribeStirrupSketch.
+void DescribePolygonStirrup(const std::vector<sys::PolyVertex>& path, const std::vector<int>& lengths,
+                            sys::ZrRebarBase::Perform& visitor, int startHook, int endHook,
+                            const sys::Matrix44& placement);
 // The bend at v[1]: fills the lengths of records 0 and 1 and the bend of record 1.
 void DescribeSingleBend(const sys::Point2d v[3], const int lengths[2], sys::RebarShapeVertex records[2],
                         int& code);

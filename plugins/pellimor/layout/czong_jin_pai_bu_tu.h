@@ -18,7 +18,7 @@ class CZongJinPaiBuTu : public sys::QuickDraw {
 public:
     std::vector<std::uint64_t> floors; // the longest stack's, lowest first
     int changeCount = 0;
-    Form_Zjpb* owner = nullptr; // the layout window (later work), not owned
+    Form_Zjpb* owner = nullptr; // the layout window, not owned
 
     // The stacks of the columns, added without an undo record; the window's load handler
     // passes its picked columns.

@@ -102,7 +102,7 @@ void JointKindCommand(sys::QuickDraw* base, int mode) {
         const int answer = canvas->GetShapes(L"选择接头", &ZjpbStackFilter, &picked, nullptr, &box);
         if (answer == 0 || picked.empty()) break;
         OnUiThread(*canvas, [&] {
-            ZjpbApplyJointKind(AsStacks(picked), box, *canvas, mode, EditorJointIndex() + 1, EditorLapText());
+            ZjpbApplyJointKind(AsStacks(picked), box, *canvas, mode, LapJointTypeIndex() + 1, LapJointLength());
             canvas->Redraw();
         });
     }

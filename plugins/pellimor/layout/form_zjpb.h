@@ -76,7 +76,7 @@ public:
     ui::ToolBar toolBar;
     ZjpbCanvasHost canvasHost{canvas};
     // The joint choice is the module's one, shared with the rebar editor's pop-up.
-    ui::Form_JieTouType jointDropDown{&EditorJointIndex(), &EditorLapText()};
+    ui::Form_JieTouType jointDropDown{&LapJointTypeIndex(), &LapJointLength()};
     HWND statusBar = nullptr;
 };
 

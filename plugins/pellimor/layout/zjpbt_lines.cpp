@@ -36,8 +36,8 @@ Zjpbt_Segment ZjpbtSegmentOf(const CZhuJin_GangJin& bar, int j, std::uint64_t co
     s.lapLength = bar.barSet.jointLength;
     s.jointKind = bar.JointType();
     const ZhuJinRun& run = RunOf(bar, j);
-    s.bottomHook = (run.bottomBendPositive ? 1 : -1) * BottomHookFromCode(bar.barSet.dowelBend);
-    s.topHook = (run.topBendPositive ? 1 : -1) * bar.barSet.MarkValue();
+    s.bottomHook = run.BottomHookSideSign() * BottomHookFromCode(bar.barSet.dowelBend);
+    s.topHook = run.HookSideSign() * bar.barSet.MarkValue();
     s.columnIds = {columnId};
     s.sectionPositions = {position};
     return s;

@@ -1,9 +1,7 @@
 // What "确定" of the node detail editing form does to the model: the edited section goes
 // back into the placed node in one transaction of the open document's database, and the
 // node's bars are erased with it, so it is not computed until the next calculation.
-//
-// The editing form itself (JiDian_BianJi: its tool bar, the base-point command and the
-// "路径" box) is later work on the node's windows; it calls this on "确定".
+// The editing form (JiDian_BianJi, ji_dian_bian_ji.h) calls this on "确定".
 #pragma once
 
 #include <cstdint>

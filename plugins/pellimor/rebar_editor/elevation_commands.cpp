@@ -162,16 +162,6 @@ void Joints(sys::QuickDraw* view, int mode) {
 
 } // namespace
 
-std::uint8_t& EditorJointIndex() {
-    static std::uint8_t index = 2;
-    return index;
-}
-
-std::wstring& EditorLapText() {
-    static std::wstring text = L"1.4*Lae";
-    return text;
-}
-
 void SetJoint(View_Right& v, int type, std::int32_t length) {
     if (!v.hasCurrent || v.current.bar == nullptr || v.current.bar->runs.empty()) return;
     CZhuJin_GangJin& bar = *v.current.bar;
@@ -196,11 +186,11 @@ void ApplyJointBox(Form_ZGangJin& editor, const sys::Bound2d& box, int mode) {
         const auto foot = static_cast<std::int32_t>(bottom - b->barSet.jointLength);
         if ((box.min.y < bottom && bottom < box.max.y) || (box.min.y < foot && foot < box.max.y)) chosen.push_back(s);
     }
-    const int type = mode == 2 ? 0 : EditorJointIndex() + 1;
+    const int type = mode == 2 ? 0 : LapJointTypeIndex() + 1;
     const int seismic = editor.column != nullptr ? editor.column->SeismicGrade() : 0;
     const int concrete = editor.column != nullptr ? editor.column->ConcreteGrade() : 0;
     const std::uint64_t floor = editor.column != nullptr ? editor.column->BlockId() : 0;
-    const std::wstring lap = EditorLapText();
+    const std::wstring lap = LapJointLength();
     editor.undoMasks.push_back(2);
     editor.redoMasks.clear();
     view.BeginRecord();

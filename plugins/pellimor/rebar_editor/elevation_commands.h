@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "plugins/pellimor/settings/joint_choice.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/quick/quick_draw.h"
@@ -68,11 +69,6 @@ void ApplyDowelLength(Form_ZGangJin& editor, const std::vector<View_Right*>& pos
 // cover. One undo step of the elevation; runs on the window's thread.
 void NonCornerStraightAnchorage(Form_ZGangJin& editor);
 
-// The joint pop-up's choice, kept while the module is loaded and shared by every window that
-// opens that pop-up (the rebar editor, the bar layout): the kind (0 对焊 … 5 正反套; the joint
-// type is one more) and the lap expression.
-std::uint8_t& EditorJointIndex();
-std::wstring& EditorLapText();
 // The edited bar gets the joint type and the length it needs; no joint (0) only where its
 // diameter is that of the bar it stands on. An equal joint is left as it is.
 void SetJoint(View_Right& position, int type, std::int32_t length);

@@ -115,7 +115,7 @@ Form_ZGangJin::MessageFunction& Form_ZGangJin::Messages() {
 }
 
 Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
-    : column(edited), capDropDown(EditorCapSettings()), jointDropDown(&EditorJointIndex(), &EditorLapText()) {
+    : column(edited), capDropDown(EditorCapSettings()), jointDropDown(&LapJointTypeIndex(), &LapJointLength()) {
     jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_ZGangJin::OnJointConfirmed);
     leftView.editor = this;
     rightView.editor = this;

@@ -120,7 +120,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
 
     // Ends.
     if (set.isDowel && set.dowelBend != 0 && set.dowelBend != 0xFFFF) {
-        const double dir = first.bottomBendPositive ? 1 : -1;
+        const double dir = first.BottomHookSideSign();
         const double x1 = x - kBarHalfWidth * dir;
         pen.Stroke({x1, y0}, {x1 + kHookStroke * dir, y0}, kBarLineWidth);
         pen.Colour(kBottomHookColour);
@@ -129,7 +129,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
     }
     const int mark = set.MarkKind();
     if (mark == kMarkBend) {
-        const double dir = first.topBendPositive ? 1 : -1;
+        const double dir = first.HookSideSign();
         const double x1 = x - kBarHalfWidth * dir;
         pen.Stroke({x1, y1}, {x1 + kHookStroke * dir, y1}, kBarLineWidth);
         pen.Text(Number(std::llabs(set.MarkValue())), {x1 + 50 * dir, y1 + 31}, kRunTextHeight, 0, base | kRunTopHook);

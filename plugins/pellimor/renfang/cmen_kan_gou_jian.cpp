@@ -8,7 +8,7 @@
 #include "plugins/pellimor/columncalc/floor_below.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
-#include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/matrix44.h"
 

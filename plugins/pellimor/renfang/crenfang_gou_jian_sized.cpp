@@ -9,7 +9,7 @@
 
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/renfang_anchor_factor.h"
-#include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "plugins/pellimor/rules/project_grades.h"
 
 namespace pellimor {

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/settings/column_settings.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 
@@ -94,6 +95,10 @@ void InitRenFangDefaults(RenFangSettings& covers) {
 ColumnProjectSettings& CurrentColumnSettings() {
     static ColumnProjectSettings settings;
     return settings;
+}
+
+double ProjectColumnOpacity() {
+    return std::max(0.0, 1.0 - CurrentColumnSettings().transparency / 100.0);
 }
 
 RenFangSettings& CurrentRenFangSettings() {

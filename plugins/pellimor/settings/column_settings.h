@@ -113,6 +113,8 @@ void InitRenFangDefaults(RenFangSettings& covers);
 // The module's current records of the open project.
 ColumnProjectSettings& CurrentColumnSettings();
 RenFangSettings& CurrentRenFangSettings();
+// How opaque the columns' fills are drawn: 1 - "透明度" / 100 (none beyond 100).
+double ProjectColumnOpacity();
 
 // The per-floor records by floor id, in ascending id.
 using FloorSettingsTable = std::map<std::uint64_t, ColumnFloorSettings>;

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "plugins/pellimor/settings/joint_choice.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
-#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "plugins/pellimor/views/form_shi_li_gang_jin.h"
+#include "tolvek/ui/plugin/form_jie_tou_type.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
@@ -43,9 +44,6 @@ struct SchematicChoices {
     std::uint8_t minDiameter = 16;
     std::uint8_t jointType = 0;
     std::wstring lengthText = L"1.4Lae";
-    // The joint ("修改接头").
-    std::uint8_t modifyJointType = 2;
-    std::wstring modifyLengthText = L"1.4*Lae";
 };
 SchematicChoices& StoredSchematicChoices();
 
@@ -92,8 +90,8 @@ public:
     ui::ToolBar toolBar;
     SchematicCanvasHost canvasHost{canvas};
     Form_ShiLiGangJin sampleBarDropDown{StoredSchematicChoices()};
-    ui::Form_JieTouType jointDropDown{&StoredSchematicChoices().modifyJointType,
-                                  &StoredSchematicChoices().modifyLengthText};
+    // "修改接头": the module's one joint choice (settings/joint_choice.h).
+    ui::Form_JieTouType jointDropDown{&LapJointTypeIndex(), &LapJointLength()};
     HWND statusBar = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/common/dimension_jig.h"
+#include "plugins/pellimor/settings/joint_choice.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -116,7 +117,6 @@ void ModifyJointsCommand(sys::QuickDraw* base) {
     const int answer = canvas->GetShapes(L"选择接头", &UserSchematicFilter, &picked, nullptr, &box);
     if (answer == 0) return;
     OnUiThread(*canvas, [&] {
-        const SchematicChoices& c = StoredSchematicChoices();
         ++canvas->changeCount;
         canvas->BeginRecord();
         for (sys::QuickDraw::IShape* p : picked) {
@@ -126,8 +126,8 @@ void ModifyJointsCommand(sys::QuickDraw* base) {
             if (items.empty()) continue;
             canvas->RecordModify(shape);
             for (ConnectionFloorItem* item : items) {
-                item->jointType = c.modifyJointType;
-                item->lengthText = c.modifyLengthText;
+                item->jointType = LapJointTypeIndex();
+                item->lengthText = LapJointLength();
             }
         }
         canvas->EndRecord();

@@ -68,15 +68,18 @@ void Form_ShiLiGangJin::OnOk(ui::Control*, void*) {
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
     const std::wstring typed = TextOf(bars, 10);
+    // The first character's place is the letter's, whatever stands there; an empty text has
+    // no digits after it either.
     if (!typed.empty()) {
         const wchar_t c = typed[0];
         if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
             choices_.gradeLetter = static_cast<std::uint8_t>(c >= L'a' ? c - 32 : c);
-        choices_.minDiameter = static_cast<std::uint8_t>(LeadingNumber(typed.c_str() + 1) & 0xff);
     }
+    choices_.minDiameter =
+        static_cast<std::uint8_t>((typed.empty() ? 0 : LeadingNumber(typed.c_str() + 1)) & 0xff);
     choices_.lengthText = TextOf(length, 10);
     Accepted.Fire(this, nullptr);
-    CloseWithResult(1);
+    CloseWithResult(0);
 }
 
 LRESULT Form_ShiLiGangJin::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

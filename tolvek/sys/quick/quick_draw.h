@@ -164,6 +164,13 @@ public:
     POINT WorldToScreen(const Point2d& p);
     Point2d CursorToWorld(int x, int y);
     void* HitTestAt(void* (*fn)(void* user, IRender* pick), void* user, const Point2d& world);
+    // The items fn draws into a pick renderer over the world box (a box of no size is tested
+    // as HitTestAt's point): out is emptied, then holds them; true when it holds any. False
+    // without a window renderer, fn, user or a box.
+    bool HitTestInBox(void* (*fn)(void* user, IRender* pick), void* user, const Bound2d& box,
+                      std::vector<std::intptr_t>& out);
+    // The first item of HitTestInBox, or null.
+    void* HitTestFirstInBox(void* (*fn)(void* user, IRender* pick), void* user, const Bound2d& box);
 
     ShapeEntry* PickShape(const RECT& box, bool gatherGrips, bool clearFirst, Filter filter);
     int PickShapes(const RECT& box, bool window, bool gatherGrips, Filter filter);

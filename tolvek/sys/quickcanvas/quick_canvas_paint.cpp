@@ -1,4 +1,5 @@
 // Painting, the view, picking, grips and the in-place text editor of the canvas.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -181,6 +182,37 @@ void* QuickDraw::HitTestAt(void* (*fn)(void*, IRender*), void* user, const Point
     fn(user, pick);
     renderer->Command(7, pick);
     return items.empty() ? nullptr : reinterpret_cast<void*>(items.front());
+}
+
+bool QuickDraw::HitTestInBox(void* (*fn)(void*, IRender*), void* user, const Bound2d& box,
+                             std::vector<std::intptr_t>& out) {
+    if (renderer == nullptr || renderer->Command(100, nullptr) != 1 || fn == nullptr || user == nullptr ||
+        box.IsEmpty())
+        return false;
+    if (box.min.x == box.max.x && box.min.y == box.max.y) {
+        void* hit = HitTestAt(fn, user, box.min);
+        if (hit == nullptr) return false;
+        out.assign(1, reinterpret_cast<std::intptr_t>(hit));
+        return true;
+    }
+    Point2d a = box.min, b = box.max;
+    renderer->Command(11, &a);
+    renderer->Command(11, &b);
+    const auto pixel = [](double v) { return static_cast<int>(v + 0.5); };
+    const int x0 = pixel(a.x), y0 = pixel(a.y), x1 = pixel(b.x), y1 = pixel(b.y);
+    quick::PickRecord record{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), 4};
+    out.clear();
+    auto* pick = reinterpret_cast<IRender*>(renderer->Command(6, &record));
+    if (pick == nullptr) return false;
+    pick->Command(3, &out);
+    fn(user, pick);
+    renderer->Command(7, pick);
+    return !out.empty();
+}
+
+void* QuickDraw::HitTestFirstInBox(void* (*fn)(void*, IRender*), void* user, const Bound2d& box) {
+    std::vector<std::intptr_t> hits;
+    return HitTestInBox(fn, user, box, hits) ? reinterpret_cast<void*>(hits.front()) : nullptr;
 }
 
 // ---- selection ----

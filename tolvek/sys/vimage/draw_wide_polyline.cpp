@@ -14,7 +14,12 @@ namespace {
 
 class RenderSink final : public StrokeSink {
 public:
-    RenderSink(QuickDraw::IRender* renderer, double width) : r_(renderer), width_(width) {}
+    // A pick renderer (kind 2) is told the part each stroke belongs to.
+    RenderSink(QuickDraw::IRender* renderer, double width)
+        : r_(renderer), width_(width), pick_(renderer->Command(100, nullptr) == 2) {}
+    void Part(int part) override {
+        if (pick_) r_->SetItem(part);
+    }
     void Line(double x1, double y1, double x2, double y2) override {
         const Point2d ends[2] = {{x1, y1}, {x2, y2}};
         r_->DrawPath(ends, 2, width_, false);
@@ -27,6 +32,7 @@ public:
 private:
     QuickDraw::IRender* r_;
     double width_;
+    bool pick_;
 };
 
 // A stored hook code read as its magnitude; the one code without one reads as no hook.

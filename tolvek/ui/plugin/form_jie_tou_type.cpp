@@ -59,7 +59,8 @@ void Form_JieTouType::OnOk(Control*, void*) {
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) *jointType_ = static_cast<std::uint8_t>(type);
     Accepted.Fire(this, nullptr);
-    CloseWithResult(1);
+    // The owner hears of the choice through Accepted; the result says nothing more.
+    CloseWithResult(0);
 }
 
 LRESULT Form_JieTouType::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

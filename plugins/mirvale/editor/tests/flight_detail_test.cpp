@@ -53,6 +53,12 @@ public:
         key = 0;
         return StrokeSink::DrawText(text, length, at, height, angle, alignment, widthFactor);
     }
+    IRender* DrawMText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+                       int alignment, double widthFactor, double pitch) override {
+        linePitches.push_back(pitch);
+        return DrawText(text, length, at, height, angle, alignment, widthFactor);
+    }
+    std::vector<double> linePitches; // of the multi-line texts, in drawing order
     const Keyed* Find(std::uint32_t k) const {
         for (const Keyed& t : keyed)
             if (static_cast<std::uint32_t>(t.key) == k) return &t;
@@ -97,6 +103,8 @@ TEST_F(FlightDetail, TheRiserDimensionCalloutAndLevelsAreDrawnUnderTheirKeys) {
     EXPECT_EQ(first.Find(Key(5))->text, L"150+150.0x10=1650");
     ASSERT_NE(first.Find(Key(1)), nullptr);
     EXPECT_EQ(first.Find(Key(1))->text.substr(0, 10), L"TD1 H=120\n") << "the callout with its bars' line";
+    ASSERT_EQ(first.linePitches.size(), 1u) << "the callout is the one multi-line text";
+    EXPECT_EQ(first.linePitches[0], 100 + 10) << "its lines the text height and 10 apart";
     EXPECT_TRUE(first.Shows(L"-0.45m")) << "the base level of the first flight";
     EXPECT_TRUE(first.Shows(L"1.20m")) << "its top, 1650 above";
     ASSERT_NE(first.Find(Key(6)), nullptr) << "the run is editable";

@@ -215,6 +215,45 @@ TEST(ColumnBarRecord, CopiesAndComparison) {
     EXPECT_FALSE(bar.IsEqual(&other));
 }
 
+TEST(ColumnBarRecord, ANewBarPlanIsAnUprightBarWithNothingSettled) {
+    const ColumnBarPlan w;
+    EXPECT_EQ(w.worldPos, sys::Point2d(0, 0));
+    EXPECT_EQ(w.crankOffset, sys::Point2d(0, 0));
+    EXPECT_EQ(w.dowelBendFits, 1);
+    EXPECT_EQ(w.upperFlag, 1);
+    EXPECT_FALSE(w.spec.IsValid());
+    EXPECT_EQ(w.topHook, 0);
+    EXPECT_EQ(w.slopeSine, 1.0);
+    EXPECT_EQ(w.connectionKind, 0);
+    EXPECT_EQ(w.jointLength + w.lowerJointHeight + w.bottomOffset + w.dowelDepth + w.dowelBend, 0);
+    EXPECT_EQ(static_cast<std::int8_t>(w.upperKind), -1) << "no bar above";
+    EXPECT_EQ(w.topPieceHook + w.topPieceLength + w.topPieceLap, 0);
+    EXPECT_EQ(w.hasTopPiece, 0);
+    EXPECT_EQ(w.hasDowel, 0);
+    EXPECT_EQ(w.hasBody, 1);
+}
+
+TEST(ColumnBarRecord, PlainContinuingBarsAndHookSides) {
+    CZhuJin_GangJin bar;
+    bar.barSet.isDowel = false;
+    bar.barSet.jointType = 0;
+    EXPECT_TRUE(bar.IsPlainContinuing());
+    bar.barSet.jointType = 3;
+    EXPECT_FALSE(bar.IsPlainContinuing()) << "a lap";
+    bar.barSet.jointType = 0;
+    bar.barSet.isDowel = true;
+    EXPECT_FALSE(bar.IsPlainContinuing()) << "a dowel";
+    ZhuJinRun run;
+    run.bottomBendPositive = true;
+    run.topBendPositive = false;
+    EXPECT_EQ(run.BottomHookSideSign(), 1);
+    EXPECT_EQ(run.HookSideSign(), -1);
+    run.bottomBendPositive = false;
+    run.topBendPositive = true;
+    EXPECT_EQ(run.BottomHookSideSign(), -1);
+    EXPECT_EQ(run.HookSideSign(), 1);
+}
+
 TEST(ColumnBarRecord, PiecesFromABarPlan) {
     CZhuGouJian column;
     column.section.topOffset = -100;

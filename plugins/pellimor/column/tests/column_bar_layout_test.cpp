@@ -57,6 +57,27 @@ TEST(ColumnBarLayoutTest, RoundBarsWalkCounterClockwiseFromTheLowest) {
     }
 }
 
+TEST(ColumnBarLayoutTest, ADotThreeRadiiFromTheCentreKeepsItsPlaceAndStub) {
+    CZhuGouJian column;
+    Round(column, {90, 0});
+    // r = 400 - 40 = 360: 3r = 1080 from the centre (0, 400).
+    column.sectionBarDots.insert(column.sectionBarDots.begin() + 1,
+                                 DianJin_Base(0.0F, 400.0F + 1080.0F, true, sys::GradeDiameter(3, 20)));
+    column.sectionBarDots.emplace_back(0.0F, 400.0F - 1079.0F, false, sys::GradeDiameter(3, 20));
+    LayoutRoundBars(column, true);
+    ASSERT_EQ(column.sectionBarDots.size(), 4U);
+    EXPECT_EQ(column.sectionBarDots[1].Position().y, 1480.0) << "left where it was";
+    EXPECT_TRUE(column.sectionBarDots[1].IsHighStub());
+    // The three within 3r in the walk from the lowest: the one 1079 below, then 0, then 90
+    // degrees, high and low in turn, in the places 0, 2 and 3.
+    EXPECT_EQ(column.sectionBarDots[0].Position().y, 400.0 - 1079.0);
+    EXPECT_TRUE(column.sectionBarDots[0].IsHighStub());
+    EXPECT_EQ(column.sectionBarDots[2].Position().x, 360.0);
+    EXPECT_FALSE(column.sectionBarDots[2].IsHighStub());
+    EXPECT_NEAR(column.sectionBarDots[3].Position().y, 760.0, 1e-3);
+    EXPECT_TRUE(column.sectionBarDots[3].IsHighStub());
+}
+
 TEST(ColumnBarLayoutTest, OnlyARoundSectionIsWalkedAsACircle) {
     CZhuGouJian column;
     const sys::PolyVertex outline[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};

@@ -118,6 +118,20 @@ TEST_F(ColumnDrawing, EachRenderModeItsOwnDrawing) {
     EXPECT_EQ(high.calls.size(), 1u) << "only the pen: the cap draws nothing";
 }
 
+TEST_F(ColumnDrawing, TheFillTakesItsOpacityFromTheTransparencySetting) {
+    const struct {
+        std::uint32_t transparency;
+        double opacity;
+    } cases[] = {{10, 0.9}, {30, 0.7}, {100, 0}, {0, 1}, {250, 0}};
+    for (const auto& c : cases) {
+        CurrentColumnSettings().transparency = c.transparency;
+        EXPECT_DOUBLE_EQ(ProjectColumnOpacity(), c.opacity) << c.transparency;
+        const auto fills = Drawn(0).CallsOf("DrawPolyline2d");
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_DOUBLE_EQ(fills[0].args[2], c.opacity) << c.transparency;
+    }
+}
+
 TEST_F(ColumnDrawing, ATiltOfMoreThan1mmDrawsTheTopOutline) {
     auto topOutlines = [](const RecordingSink& sink) {
         int n = 0;

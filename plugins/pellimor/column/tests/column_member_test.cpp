@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/column_queries.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/column/make_detail_from_column.h"
 #include "plugins/pellimor/common/member_properties.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/library_drawings.h"
@@ -69,6 +72,27 @@ TEST(ColumnMember, CopiesAndTheTolerancesOfComparison) {
     CZhuJin_GangJin bar;
     EXPECT_THROW(column.Clone(&bar), const char*);
     EXPECT_EQ(column.Clone(&column), &column);
+}
+
+TEST(ColumnMember, RectanglesWithinAMillimetreAreTheSameCorners) {
+    JvXing_Base a;
+    a.corners = {sys::PolyVertex(0, 0), sys::PolyVertex(400, 0), sys::PolyVertex(400, 300), sys::PolyVertex(0, 300)};
+    const struct {
+        double dx, dy;
+        bool same;
+    } cases[] = {{0.5, 0, true}, {0.9, 0, true}, {0.7, 0.7, true}, {1.1, 0, false}, {0, -1.1, false}, {0.8, 0.8, false}};
+    for (const auto& c : cases) {
+        JvXing_Base b = a;
+        b.corners[2].point.x += c.dx;
+        b.corners[2].point.y += c.dy;
+        b.corners[2].bulge = 0.3f; // bulges are not compared
+        EXPECT_EQ(JvXing_Base::SameCorners(a, b), c.same) << c.dx << ", " << c.dy;
+        // Two columns whose rectangles lie 0.5 mm apart are alike.
+        CZhuGouJian first, second;
+        first.sectionRectangles = {a};
+        second.sectionRectangles = {b};
+        EXPECT_EQ(first.IsEqual(&second), c.same) << c.dx << ", " << c.dy;
+    }
 }
 
 TEST(ColumnMember, TypeCoverAndStirrupNotation) {
@@ -380,6 +404,124 @@ TEST(ColumnMember, NumberingAGroupInPlanOrder) {
     d.number = L"keep";
     d.SetNumber({}, L"Q1+");
     EXPECT_EQ(d.number, L"keep");
+}
+
+// A quarter turn about a point and the mirror about a vertical line, as the host's "Rotate"
+// and "Mirror" hand them to a member.
+sys::Matrix44 TurnAbout(double x, double y, double angle) {
+    sys::Matrix44 m = sys::Matrix44::Translation(-x, -y, 0);
+    m = sys::Matrix44::Multiply(m, sys::Matrix44::Rotation(0, 0, 1, angle));
+    return sys::Matrix44::Multiply(m, sys::Matrix44::Translation(x, y, 0));
+}
+sys::Matrix44 MirrorAboutVertical(double x) {
+    sys::Matrix44 m = sys::Matrix44::Translation(-x, 0, 0);
+    m = sys::Matrix44::Multiply(m, sys::Matrix44::Scaling(-1, 1, 1));
+    return sys::Matrix44::Multiply(m, sys::Matrix44::Translation(x, 0, 0));
+}
+
+// The matrices the host's "Move", "Rotate" and "Mirror" hand a member: the column follows
+// each, its outline stays counter-clockwise in plan, and each time its bars go in a
+// transaction of their own.
+TEST(ColumnMember, AMoveRotationOrMirrorMovesTheColumnAndErasesItsBars) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    project.document.database.Store(0x300, &floor);
+    testing::InPlaceTransaction tx(project.document.database);
+    project.document.database.transaction = &tx;
+    CZhuGouJian column;
+    column.SetBlockHandle(0x300);
+    // 600 along x and 400 along y, at (1000, 0): x 1000-1600, y 0-400.
+    const sys::PolyVertex outline[] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+    column.sectionOutlines.emplace_back(outline, 4);
+    column.placement = sys::Matrix44::Translation(1000, 0, 0);
+    // Each case's bars, fresh ones each time.
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
+    std::vector<std::unique_ptr<CGuJin_GangJin>> sets;
+    const auto giveBars = [&] {
+        bars.push_back(std::make_unique<CZhuJin_GangJin>());
+        sets.push_back(std::make_unique<CGuJin_GangJin>());
+        const std::uint64_t id = 0x500 + 2 * bars.size();
+        project.document.database.Store(id, bars.back().get());
+        project.document.database.Store(id + 1, sets.back().get());
+        column.barRebarIds = {id};
+        column.stirrupRebarIds = {id + 1};
+    };
+    const auto box = [&] {
+        sys::Bound2d b;
+        EXPECT_TRUE(column.GetProperty(2, &b));
+        return b;
+    };
+    struct Case {
+        const char* name;
+        sys::Matrix44 matrix;
+        double minX, minY, maxX, maxY; // the plan box after it, one case after the other
+    };
+    const double kPi = 3.14159265358979323846;
+    const Case cases[] = {
+        {"moved by 600", sys::Matrix44::Translation(600, 0, 0), 1600, 0, 2200, 400},
+        // A quarter turn about (1600, 0): (x, y) to (1600 - y, x - 1600).
+        {"turned by 90 degrees", TurnAbout(1600, 0, kPi / 2), 1200, 0, 1600, 600},
+        // Mirrored about the vertical line x = 1000: x to 2000 - x.
+        {"mirrored", MirrorAboutVertical(1000), 400, 0, 800, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        giveBars();
+        const int commits = tx.commits;
+        column.TransformBy(c.matrix);
+        const sys::Bound2d b = box();
+        EXPECT_NEAR(b.min.x, c.minX, 1e-6);
+        EXPECT_NEAR(b.min.y, c.minY, 1e-6);
+        EXPECT_NEAR(b.max.x, c.maxX, 1e-6);
+        EXPECT_NEAR(b.max.y, c.maxY, 1e-6);
+        EXPECT_EQ(tx.commits, commits + 1) << "in a transaction of its own";
+        EXPECT_TRUE(bars.back()->IsErased());
+        EXPECT_TRUE(sets.back()->IsErased());
+        EXPECT_FALSE(column.HasBars());
+        OutlineList plan;
+        ASSERT_TRUE(column.GetProperty(4, &plan));
+        double area = 0;
+        const auto& o = plan[0];
+        for (std::size_t i = 0; i < o.size(); ++i)
+            area += o[i].point.x * o[(i + 1) % o.size()].point.y - o[(i + 1) % o.size()].point.x * o[i].point.y;
+        EXPECT_GT(area, 0) << "counter-clockwise";
+    }
+    project.document.database.transaction = nullptr;
+}
+
+TEST(ColumnMember, AQuarterTurnOrAMirrorIsAxisAlignedAndAnOddAngleIsNot) {
+    const double kPi = 3.14159265358979323846;
+    struct Case {
+        const char* name;
+        sys::Matrix44 placement;
+        bool aligned;
+    };
+    const Case cases[] = {
+        {"none", sys::Matrix44::Translation(500, 700, 0), true},
+        {"a quarter turn", sys::Matrix44::Rotation(0, 0, 1, kPi / 2), true},
+        {"a half turn", sys::Matrix44::Rotation(0, 0, 1, kPi), true},
+        {"a mirror about an axis", sys::Matrix44::Scaling(-1, 1, 1), true},
+        {"45 degrees", sys::Matrix44::Rotation(0, 0, 1, kPi / 4), false},
+        {"10 degrees", sys::Matrix44::Rotation(0, 0, 1, kPi / 18), false},
+        // sin 0.0005 lies below 0.001, so it counts as 1 and cos as 1 within 0.01.
+        {"a hair off a quarter", sys::Matrix44::Rotation(0, 0, 1, 0.0005), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZhuGouJian column;
+        column.placement = sys::Matrix44::Multiply(c.placement, sys::Matrix44::Translation(3000, 4000, 0));
+        sys::Matrix44 out = sys::Matrix44::Translation(1, 1, 1);
+        EXPECT_EQ(AxisAlignedPlacement(column, out), c.aligned);
+        EXPECT_EQ(out.m[3][0], 0);
+        EXPECT_EQ(out.m[3][1], 0);
+        if (c.aligned) {
+            EXPECT_EQ(out.m[0][0], column.placement.m[0][0]);
+            EXPECT_EQ(out.m[1][0], column.placement.m[1][0]);
+        } else {
+            EXPECT_EQ(out.m[0][0], 1);
+            EXPECT_EQ(out.m[1][0], 0);
+        }
+    }
 }
 
 class GripList final : public sys::GripArray {

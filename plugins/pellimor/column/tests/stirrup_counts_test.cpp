@@ -1,5 +1,6 @@
 // A column's stirrup set in the rebar list: its count with the floor's count adjustment, the
 // shape it tells the sketch, the edits of its cells and its leg text.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +28,11 @@ std::vector<std::int32_t> Heights(int n) {
 class RecordingShape final : public sys::ZrRebarBase::Perform {
 public:
     void FreeShape(const sys::RebarShapeVertex*, int, int, int) override { calls.push_back("free"); }
-    void Polyline(const sys::RebarShapeVertex*, int, int, int) override { calls.push_back("polyline"); }
+    void Polyline(const sys::RebarShapeVertex* v, int n, int a, int b) override {
+        calls.push_back("polyline");
+        records.assign(v, v + n);
+        values = {a, b};
+    }
     void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int) override {
         calls.push_back("stirrup");
         values = {static_cast<int>(w), static_cast<int>(h), a, b};
@@ -42,6 +47,7 @@ public:
     }
     std::vector<std::string> calls;
     std::vector<int> values;
+    std::vector<sys::RebarShapeVertex> records;
 };
 
 // A column on a floor whose count adjustment is on; a hoop set "@100/200" of 24 stirrups.
@@ -213,6 +219,47 @@ TEST_F(StirrupCounts, ShapesAndLegTexts) {
     set.legLengths = {400, 360, 360};
     set.FormatLegs(legs);
     EXPECT_EQ(legs, L"400+360+360");
+}
+
+// A trapezoid stirrup in a 600 x 600 column (bar centres 520 apart at the bottom, 220 at
+// the top, 600 - 2 x 40 = 520 high) is a polygon set: its row in the rebar list is sketched as
+// a free polyline with one length per side. The lengths are the detail's own, measured over
+// the outside of the 8 mm bar as 22G101 measures stirrups: 520 + 8 = 528 at the bottom,
+// sqrt(150^2 + 520^2) + 8 = 541.2 + 8 = 549 on each leg, 220 + 8 = 228 at the top.
+TEST_F(StirrupCounts, APolygonSetsRowHasItsSketchAndItsLengths) {
+    GuJin_Base detail;
+    detail.SetWrappedBars({528, 549, 228, 549});
+    set.paths = {{{40, 40}, {560, 40}, {410, 560}, {190, 560}, {40, 40}}};
+    set.startHook = 3;
+    set.endHook = 3;
+    const std::vector<sys::PolyVertex> outline = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+    set.ComputeLegLengths(outline, detail, 20, 10, column);
+    ASSERT_EQ(set.shapeKind, kOtherPath);
+    RecordingShape row;
+    set.DescribeShape(&row, 0, 0);
+    ASSERT_EQ(row.calls, std::vector<std::string>{"polyline"});
+    EXPECT_EQ(row.values, (std::vector<int>{255, 255})) << "a free polyline";
+    ASSERT_EQ(row.records.size(), 5u) << "the closed path's vertices";
+    const std::int32_t shown[] = {528, 549, 228, 549};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<std::int32_t>(row.records[i].length & 0xFFFFFFFF), shown[i]) << i;
+    // Its bottom, parallel to its top, runs along +x; the sketch's y points down.
+    EXPECT_NEAR(row.records[1].x - row.records[0].x, 520, 1e-3);
+    EXPECT_NEAR(row.records[1].y, row.records[0].y, 1e-3);
+    EXPECT_NEAR(row.records[2].y - row.records[1].y, -520, 1e-3);
+    EXPECT_EQ((row.records[0].flags >> 3) & 0xF, 2) << "the hook code 3 - 1 at the start";
+    // The column turned a quarter on the plan: the sketch is turned back, the same.
+    column.placement = sys::Matrix44::Rotation(0, 0, 1, 3.14159265358979323846 / 2);
+    RecordingShape turned;
+    set.DescribeShape(&turned, 0, 0);
+    ASSERT_EQ(turned.records.size(), 5u);
+    EXPECT_NEAR(turned.records[1].x - turned.records[0].x, 520, 1e-3);
+    EXPECT_NEAR(turned.records[1].y, turned.records[0].y, 1e-3);
+    // Without its column the set has no sketch.
+    set.SetOwnerId(0x9999);
+    RecordingShape orphan;
+    set.DescribeShape(&orphan, 0, 0);
+    EXPECT_TRUE(orphan.calls.empty());
 }
 
 TEST_F(StirrupCounts, TheBaseZoneOverAndInsideTheFoundation) {

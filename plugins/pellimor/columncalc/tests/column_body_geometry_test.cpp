@@ -1,5 +1,6 @@
 // The column's body under roof members, cut by vertical planes and crossed by 3D lines, and
 // its faces, with the host's polygon clipping; and the water-stop plate across a column.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/column/column_queries.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/column_body_geometry.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
@@ -351,6 +353,101 @@ TEST_F(ColumnBodyGeometry, TheWaterStopPlateAcrossTheColumn) {
     EXPECT_TRUE(FindWaterStopAcross(column, outline, height, half));
     EXPECT_EQ(height, 900);
     EXPECT_EQ(half, 200);
+}
+
+// What the column answers other modules about its body, in absolute elevations: its floor
+// starts at 6000, so the column stands from 6000 to 9000.
+TEST_F(ColumnBodyGeometry, Key1007GivesALinesCrossingsWithTheBody) {
+    floor.bottomElevation = 6000;
+    std::vector<sys::Point3d> points{{1, 2, 3}};
+    ColumnLineQuery query{sys::Line3d({-1000, 200, 7500}, {1, 0, 0}), &points};
+    ASSERT_TRUE(column.GetProperty(1007, &query));
+    ASSERT_EQ(points.size(), 3u) << "appended";
+    EXPECT_NEAR(points[1].x, 0, 1e-6);
+    EXPECT_NEAR(points[2].x, 400, 1e-6);
+    EXPECT_NEAR(points[1].z, 7500, 1e-6);
+    // Above the top (9000) the line misses the body.
+    points.clear();
+    query.line.origin.z = 9100;
+    EXPECT_TRUE(column.GetProperty(1007, &query)) << "answered, with nothing";
+    EXPECT_TRUE(points.empty());
+    // A leaning column is crossed through its tilted sides: 300 over 3000 along x, so at
+    // 7500 (half way up) its faces stand 150 further on.
+    column.tiltOffset = 300;
+    column.tiltDirection = {1, 0};
+    query.line.origin.z = 7500;
+    ASSERT_TRUE(column.GetProperty(1007, &query));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, 150, 1e-6);
+    EXPECT_NEAR(points[1].x, 550, 1e-6);
+    EXPECT_NEAR(points[0].z, 7500, 1e-6);
+}
+
+TEST_F(ColumnBodyGeometry, Key1008GivesTheBodysFirstCutBySegment) {
+    floor.bottomElevation = 6000;
+    Polygon3d cut{{1, 2, 3}};
+    ColumnCutQuery query{{-500, 100, 6000}, {900, 100, 6000}, &cut};
+    ASSERT_TRUE(column.GetProperty(1008, &query));
+    ASSERT_GE(cut.size(), 4u);
+    double low = 1e9, high = -1e9, left = 1e9, right = -1e9;
+    for (const sys::Point3d& p : cut) {
+        low = std::min(low, p.z);
+        high = std::max(high, p.z);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        EXPECT_NEAR(p.y, 100, 1e-6);
+    }
+    EXPECT_NEAR(low, 6000, 1e-6) << "the bottom";
+    EXPECT_NEAR(high, 9000, 1e-6) << "the top";
+    EXPECT_NEAR(left, 0, 1e-6);
+    EXPECT_NEAR(right, 400, 1e-6);
+    Polygon3d untouched{{1, 2, 3}};
+    query = {{-500, 900, 0}, {900, 900, 0}, &untouched};
+    EXPECT_TRUE(column.GetProperty(1008, &query));
+    EXPECT_EQ(untouched.size(), 1u) << "a plane that misses the column leaves the polygon";
+}
+
+TEST_F(ColumnBodyGeometry, Key1009GivesTheBodysFaces) {
+    floor.bottomElevation = 6000;
+    std::vector<Polygon3d> faces;
+    ASSERT_TRUE(column.GetProperty(1009, &faces));
+    ASSERT_EQ(faces.size(), 6u) << "top, bottom, four sides";
+    ExpectLevel(faces[0], 9000);
+    ExpectLevel(faces[1], 6000);
+    for (std::size_t i = 2; i < 6; ++i) {
+        EXPECT_NEAR(faces[i][0].z, 6000, 1e-9);
+        EXPECT_NEAR(faces[i][2].z, 9000, 1e-9);
+    }
+    CZhuGouJian bare;
+    faces.clear();
+    EXPECT_TRUE(bare.GetProperty(1009, &faces)) << "answered without an outline";
+    EXPECT_TRUE(faces.empty());
+}
+
+TEST_F(ColumnBodyGeometry, Key1014GivesThePolylinesChordAtAnElevation) {
+    floor.bottomElevation = 6000;
+    column.sectionPolylines = {{{100, 100}, {300, 100}, {300, 300}, {100, 300}}};
+    column.tiltOffset = 300;
+    column.tiltDirection = {1, 0};
+    struct Case {
+        std::int32_t elevation;
+        bool written;
+        double shift;
+    };
+    const Case cases[] = {{5999, false, 0}, {6000, true, 0}, {7500, true, 150}, {9000, true, 300}, {9001, false, 0}};
+    for (const Case& c : cases) {
+        ColumnPolylineChordAtQuery query;
+        query.line = sys::Line2d({-1000, 200}, {1, 0});
+        query.points[0] = query.points[1] = {-7, -7};
+        query.elevation = c.elevation;
+        ASSERT_TRUE(column.GetProperty(1014, &query)) << c.elevation;
+        if (!c.written) {
+            EXPECT_EQ(query.points[0].x, -7) << c.elevation;
+            continue;
+        }
+        EXPECT_NEAR(query.points[0].x, 100 + c.shift, 1e-6) << c.elevation;
+        EXPECT_NEAR(query.points[1].x, 300 + c.shift, 1e-6) << c.elevation;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
@@ -196,6 +197,21 @@ TEST(FrameChains, TheDoorSillChainShowsItsBaseSlabFirst) {
     EXPECT_EQ(p1.y, 1100);
     EXPECT_NEAR(p2.x, 600.1, 1e-9);
     EXPECT_EQ(offset, 40);
+}
+
+// A door member drawing its detail sets its own slab depth for the time of the drawing: the
+// chain shows that slab, and the default again afterwards.
+TEST(FrameChains, TheDoorSillsBaseSlabIsTheOneItsMemberSets) {
+    DaYang drawing;
+    drawing.AddItem(Rectangle(0, 0, 600, 1000));
+    DaYang_Quick canvas;
+    canvas.mode = kDoorSillDetail;
+    SetSillSupportDepth(350);
+    LoadDaYangShapes(canvas, &drawing);
+    SetSillSupportDepth(kDefaultSillSupportDepth);
+    EXPECT_EQ(Coordinates(canvas.VerticalChain()), (std::vector<float>{0, 350, 1000}));
+    canvas.VerticalChain()->Recompute();
+    EXPECT_EQ(Coordinates(canvas.VerticalChain()), (std::vector<float>{0, 200, 1000}));
 }
 
 TEST(FrameChains, TheAnchoredNodeKeepsItsReferenceCornerAtTheOrigin) {

@@ -3,9 +3,7 @@
 // places columns of it with the mouse, "名称放置" places the detail named by a picked text of
 // the imported drawing, "自动放置" places every named column in a box of the drawing and lists
 // the names it left behind in the results tree below, which a click centres the view on.
-//
-// Not here yet (later work on settling a column): the "起始桩" choice is kept for the bar
-// layout of a new column, which does not read it yet.
+// The "起始桩" choice gives a new column's first bar its stub (high or low).
 #pragma once
 
 #include <cstdint>

@@ -3,10 +3,9 @@
 // grouped by elevation range), shows the selected one in the detail editor's view, edits its
 // name, stirrup and core-stirrup notations, elevation range and column type in a property
 // list, adds details from templates (the rectangle and the circle, then the folder
-// "Moulds\Zhu\"), and saves or backs up 柱大样.f.
-//
-// Not here yet (later work on recognition from the imported drawing): picking the scale, and
-// recognising details from the selections that the three recognition buttons hand over.
+// "Moulds\Zhu\"), and saves or backs up 柱大样.f. Details are also recognised, at the scale
+// typed into the tool bar, from the selections of the imported drawing that the three
+// recognition buttons hand over.
 #pragma once
 
 #include <cstdint>

@@ -79,15 +79,15 @@ TEST_F(ElevationCommands, JointsInTheBoxTakeTheChosenKindAndRunningThroughNeedsE
     };
     CZhuJin_GangJin& barOfA = *a->current.bar;
     CZhuJin_GangJin& barOfB = *b->current.bar;
-    EditorJointIndex() = 2; // 搭接
-    EditorLapText() = L"1.4*Lae";
+    LapJointTypeIndex() = 2; // 搭接
+    LapJointLength() = L"1.4*Lae";
     ApplyJointBox(*editor, box(900, 400, 1100, 600), 1); // round A's bottom (500) only
     EXPECT_EQ(barOfA.barSet.jointType, 3);
     EXPECT_EQ(barOfA.barSet.jointLength, 1400) << "1.4 Lae, Lae 40 d of 25";
     EXPECT_EQ(barOfB.barSet.jointType, 2) << "B lies outside";
 
     // Only the lap's foot (500 − 1400) in the box selects the bar too.
-    EditorJointIndex() = 0; // 对焊
+    LapJointTypeIndex() = 0; // 对焊
     ApplyJointBox(*editor, box(900, -1000, 1100, -800), 1);
     EXPECT_EQ(barOfA.barSet.jointType, 1);
     EXPECT_EQ(barOfA.barSet.jointLength, 0);

@@ -12,7 +12,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
-#include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "tolvek/sys/geometry/bound3d.h"
 
 namespace pellimor {

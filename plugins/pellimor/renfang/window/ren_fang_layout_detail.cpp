@@ -5,7 +5,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
-#include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "plugins/pellimor/renfang/window/ren_fang_bian_ji.h"
 #include "tolvek/sys/quick/vector_image.h"
 

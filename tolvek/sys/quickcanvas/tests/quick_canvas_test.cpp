@@ -324,6 +324,43 @@ TEST_F(CanvasTest, HitTestAtAnswersTheFirstItemDrawnUnderThePoint) {
     EXPECT_EQ(canvas.HitTestAt(draw, nullptr, {100, 100}), nullptr);
 }
 
+TEST_F(CanvasTest, HitTestInBoxAnswersTheItemsDrawnInTheBox) {
+    Attach();
+    struct Probe {
+        Point2d from;
+        Point2d to;
+        Point2d elsewhere;
+    };
+    auto draw = [](void* user, QuickDraw::IRender* pick) -> void* {
+        const auto* probe = static_cast<Probe*>(user);
+        pick->SetItem(11);
+        pick->DrawLine(&probe->from, &probe->to);
+        pick->SetItem(22);
+        pick->DrawLine(&probe->elsewhere, &probe->elsewhere);
+        return nullptr;
+    };
+    Probe probe{{95, 100}, {105, 100}, {400, 400}};
+    std::vector<std::intptr_t> hits{99};
+    ASSERT_TRUE(canvas.HitTestInBox(draw, &probe, sys::Bound2d({80, 80}, {120, 120}), hits));
+    EXPECT_EQ(hits, std::vector<std::intptr_t>{11}) << "emptied first, then only what lies in the box";
+    EXPECT_EQ(canvas.HitTestFirstInBox(draw, &probe, sys::Bound2d({80, 80}, {120, 120})), reinterpret_cast<void*>(11));
+    EXPECT_FALSE(canvas.HitTestInBox(draw, &probe, sys::Bound2d({200, 200}, {300, 300}), hits));
+    EXPECT_EQ(canvas.HitTestFirstInBox(draw, &probe, sys::Bound2d({200, 200}, {300, 300})), nullptr);
+    // A box of no size is a point.
+    ASSERT_TRUE(canvas.HitTestInBox(draw, &probe, sys::Bound2d({100, 100}, {100, 100}), hits));
+    EXPECT_EQ(hits, std::vector<std::intptr_t>{11});
+    // No box, no user data or no callback: nothing is asked.
+    int calls = 0;
+    auto counting = [](void* user, QuickDraw::IRender*) -> void* {
+        ++*static_cast<int*>(user);
+        return nullptr;
+    };
+    EXPECT_FALSE(canvas.HitTestInBox(counting, &calls, sys::Bound2d(), hits));
+    EXPECT_FALSE(canvas.HitTestInBox(draw, nullptr, sys::Bound2d({80, 80}, {120, 120}), hits));
+    EXPECT_FALSE(canvas.HitTestInBox(nullptr, &probe, sys::Bound2d({80, 80}, {120, 120}), hits));
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(CanvasTest, CursorFollowsTheStateOfTheCanvas) {
     Attach();
     AddBar({100, 100}, {300, 100}, L"B1");

@@ -1,5 +1,6 @@
 // A stirrup band on the quick sketch canvas: how far beside the path it runs, the width its
 // pieces are drawn with, the hooks at its ends, and what draws nothing.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/vimage/draw_bar_path.h"
 #include "tolvek/sys/vimage/draw_wide_polyline.h"
 
 namespace {
@@ -22,14 +24,16 @@ using Prim = std::vector<double>;
 class Render final : public sys::QuickDraw::IRender {
 public:
     std::vector<Prim> prims;
-    std::intptr_t Command(int, void*) override { return 0; }
+    int kind = 1;                    // what command 100 answers: 1 a window, 2 a pick renderer
+    std::vector<std::intptr_t> items; // SetItem, with the number of primitives drawn before it
+    std::intptr_t Command(int code, void*) override { return code == 100 ? kind : 0; }
     void PushMatrix() override {}
     void PopMatrix() override {}
     void Translate(double, double) override {}
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t) override {}
+    void SetItem(std::intptr_t item) override { items.push_back(item); }
     void DrawLine(const Point2d* a, const Point2d* b) override { prims.push_back({0, a->x, a->y, b->x, b->y, 0}); }
     void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override { prims.push_back({2}); }
     void DrawPath(const Point2d* p, unsigned n, double width, bool) override {
@@ -94,6 +98,45 @@ TEST(DrawWidePolyline, NothingWithoutARendererOrAPath) {
     sys::DrawWidePolyline(&r, kEll.data(), 1, 3, 3, 4, 4);
     sys::DrawWidePolyline(&r, kEll.data(), -5, 3, 3, 4, 4);
     EXPECT_TRUE(r.prims.empty());
+}
+
+TEST(DrawWidePolyline, APickRendererIsToldThePartOfEachStrokeAndAWindowRendererNothing) {
+    Render window;
+    sys::DrawWidePolyline(&window, kEll.data(), 3, 2, 2, 4, 4);
+    EXPECT_TRUE(window.items.empty());
+    Render pick;
+    pick.kind = 2;
+    sys::DrawWidePolyline(&pick, kEll.data(), 3, 2, 2, 4, 4);
+    ASSERT_FALSE(pick.items.empty());
+    EXPECT_EQ(pick.items.front(), 0x10000) << "the start hook first";
+    EXPECT_EQ(pick.items.back(), 0) << "and nothing after the end";
+    EXPECT_NE(std::find(pick.items.begin(), pick.items.end(), 1), pick.items.end()) << "segment 1";
+    EXPECT_NE(std::find(pick.items.begin(), pick.items.end(), 2), pick.items.end()) << "segment 2";
+    EXPECT_NE(std::find(pick.items.begin(), pick.items.end(), 0x20000), pick.items.end()) << "the end hook";
+    EXPECT_EQ(pick.prims.size(), window.prims.size()) << "the same strokes";
+}
+
+TEST(DrawBarPath, TheCentreLineWithItsFilletGoesToTheRendererAndItsPartsOnlyWhenAsked) {
+    // An L of two 1000 legs, a 20 bar bent round 40: two straight pieces and the fillet.
+    const std::vector<PolyVertex> ell = {{0, 0}, {1000, 0}, {1000, 1000}};
+    Render plain;
+    sys::DrawBarPath(&plain, ell.data(), 3, 0, 0, 20, 40, false);
+    int lines = 0, arcs = 0;
+    for (const Prim& p : plain.prims) {
+        lines += p[0] == 0;
+        arcs += p[0] == 1;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(arcs, 1);
+    EXPECT_TRUE(plain.items.empty());
+    // The first leg ends where the fillet of radius 40 + 10 (to the centre line) begins.
+    EXPECT_NEAR(plain.prims[0][1], 0, 1e-6);
+    EXPECT_NEAR(plain.prims[0][3], 1000 - 50, 1e-6);
+    Render tagged;
+    sys::DrawBarPath(&tagged, ell.data(), 3, 0, 0, 20, 40, true);
+    EXPECT_NE(std::find(tagged.items.begin(), tagged.items.end(), 1), tagged.items.end());
+    EXPECT_NE(std::find(tagged.items.begin(), tagged.items.end(), 2), tagged.items.end());
+    sys::DrawBarPath(nullptr, ell.data(), 3, 0, 0, 20, 40, true);
 }
 
 } // namespace

@@ -24,8 +24,11 @@
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/db/serialised_copy.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/command/entity_copies.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -219,6 +222,120 @@ TEST_F(HostColumnBatch, TwoFloorsOfColumnsListBarsAndStirrupSetsAndALockedOneKee
     EXPECT_NE(again, before) << "recomputed";
     const sys::HandledObject* old = Database().Lookup(before.front());
     EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier rebar is erased";
+}
+
+// The host's "Move", "Rotate", "Copy" and "Mirror" as they change a member: opened for
+// writing in the command's transaction and handed the command's matrix, a copy placed through
+// the command's own copy of the member. A computed column follows each, its bars go in the
+// same undo step, the next batch computes them again where the column now stands, and an undo
+// brings the old place and the old bars back.
+class HostColumnEdits : public HostColumnBatch {
+protected:
+    sys::Bound2d Box(std::uint64_t column) {
+        sys::Bound2d box;
+        EXPECT_TRUE(Column(column).GetProperty(2, &box));
+        return box;
+    }
+    // "Move" and "Rotate".
+    void Change(std::uint64_t column, const sys::Matrix44& matrix) {
+        sys::Transaction* transaction = Database().BeginTransaction();
+        static_cast<sys::Entity*>(transaction->GetObject(column, true))->TransformBy(matrix);
+        transaction->Commit();
+    }
+    // "Copy" and "Mirror": the copy on the current floor.
+    std::uint64_t Place(std::uint64_t column, const sys::Matrix44& matrix) {
+        std::unique_ptr<sys::Entity> copy = sys::CopyForPlacement(Column(column));
+        if (copy == nullptr) return 0;
+        sys::Transaction* transaction = Database().BeginTransaction();
+        copy->TransformBy(matrix);
+        const std::uint64_t id = transaction->AddObject(copy.get());
+        static_cast<sys::InBlockTable*>(transaction->GetObject(Database().CurrentFloorId(), true))
+            ->AppendEntity(copy.get());
+        transaction->Commit(); // the database stores its own copy, as the command's goes with it
+        return id;
+    }
+    bool AllErased(const std::vector<std::uint64_t>& ids) {
+        for (std::uint64_t id : ids) {
+            const sys::HandledObject* object = Database().Lookup(id);
+            if (object != nullptr && !object->IsErased()) return false;
+        }
+        return true;
+    }
+    static void ExpectBox(const sys::Bound2d& box, double x0, double y0, double x1, double y1) {
+        EXPECT_NEAR(box.min.x, x0, 1e-6);
+        EXPECT_NEAR(box.min.y, y0, 1e-6);
+        EXPECT_NEAR(box.max.x, x1, 1e-6);
+        EXPECT_NEAR(box.max.y, y1, 1e-6);
+    }
+};
+
+TEST_F(HostColumnEdits, AMovedOrTurnedColumnLosesItsBarsInTheSameUndoStepAndIsComputedWhereItStands) {
+    const int current = CurrentFloor();
+    ASSERT_GE(current, 0);
+    const std::uint64_t column = AddColumn(current); // 600 x 600 from (0, 0)
+    RunBatch({column});
+    const std::vector<std::uint64_t> computed = Listed(column);
+    ASSERT_FALSE(computed.empty());
+    ExpectBox(Box(column), 0, 0, 600, 600);
+
+    Change(column, sys::Matrix44::Translation(600, 0, 0));
+    ExpectBox(Box(column), 600, 0, 1200, 600);
+    EXPECT_TRUE(Listed(column).empty()) << "a moved column has no bars";
+    EXPECT_TRUE(AllErased(computed));
+    ASSERT_TRUE(host_->Document().Undo());
+    ExpectBox(Box(column), 0, 0, 600, 600);
+    EXPECT_EQ(Listed(column), computed) << "one undo brings the place and the bars back";
+    EXPECT_FALSE(AllErased(computed));
+
+    // A quarter turn about (600, 0): x 0-600 becomes y 0-600 to the left of x = 600.
+    const double kPi = 3.14159265358979323846;
+    sys::Matrix44 turn = sys::Matrix44::Translation(-600, 0, 0);
+    turn = sys::Matrix44::Multiply(turn, sys::Matrix44::Rotation(0, 0, 1, kPi / 2));
+    turn = sys::Matrix44::Multiply(turn, sys::Matrix44::Translation(600, 0, 0));
+    Change(column, turn);
+    ExpectBox(Box(column), 0, -600, 600, 0);
+    EXPECT_TRUE(Listed(column).empty());
+    RunBatch({column});
+    const std::vector<std::uint64_t> again = Listed(column);
+    EXPECT_FALSE(again.empty()) << "computed again where it stands";
+    EXPECT_EQ(ClassesOf(again), ClassesOf(computed));
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(HostColumnEdits, ACopyOrAMirroredCopyLandsWhereThePlacementPutsItWithoutBars) {
+    const int current = CurrentFloor();
+    ASSERT_GE(current, 0);
+    const std::uint64_t column = AddColumn(current);
+    RunBatch({column});
+    const std::vector<std::uint64_t> computed = Listed(column);
+    ASSERT_FALSE(computed.empty());
+
+    const std::uint64_t copy = Place(column, sys::Matrix44::Translation(0, 3000, 0));
+    ASSERT_NE(copy, 0u);
+    ExpectBox(Box(copy), 0, 3000, 600, 3600);
+    EXPECT_TRUE(Listed(copy).empty()) << "the copy comes without bars";
+    EXPECT_EQ(Listed(column), computed) << "the original keeps its own";
+    EXPECT_FALSE(AllErased(computed));
+
+    // Mirrored about the line x = -1000: x 0-600 becomes -2600 to -2000.
+    sys::Matrix44 mirror = sys::Matrix44::Translation(1000, 0, 0);
+    mirror = sys::Matrix44::Multiply(mirror, sys::Matrix44::Scaling(-1, 1, 1));
+    mirror = sys::Matrix44::Multiply(mirror, sys::Matrix44::Translation(-1000, 0, 0));
+    const std::uint64_t mirrored = Place(column, mirror);
+    ASSERT_NE(mirrored, 0u);
+    ExpectBox(Box(mirrored), -2600, 0, -2000, 600);
+    EXPECT_TRUE(Listed(mirrored).empty());
+    RunBatch({copy, mirrored});
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(ClassesOf(Listed(copy)), ClassesOf(computed));
+    EXPECT_EQ(ClassesOf(Listed(mirrored)), ClassesOf(computed)) << "a mirrored column gets its bars too";
+    // Undone: the batch, then the mirrored copy itself.
+    ASSERT_TRUE(host_->Document().Undo());
+    EXPECT_TRUE(Listed(mirrored).empty());
+    ASSERT_TRUE(host_->Document().Undo());
+    const sys::HandledObject* gone = Database().Lookup(mirrored);
+    EXPECT_TRUE(gone == nullptr || gone->IsErased());
+    ExpectBox(Box(copy), 0, 3000, 600, 3600); // the earlier copy stays
 }
 
 // Within one batch the lower column's new bars are only on the batch's working copy of the

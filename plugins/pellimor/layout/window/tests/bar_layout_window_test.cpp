@@ -212,10 +212,10 @@ TEST_F(BarLayoutWindow, AHookClickedOnAStackIsUndoneRedoneAndDroppedByNo) {
 // in one opens the other.
 TEST_F(BarLayoutWindow, TheJointPopUpOpensOnTheChoiceConfirmedInTheRebarEditor) {
     Form_Zjpb& window = Open();
-    const std::uint8_t index = EditorJointIndex();
-    const std::wstring lap = EditorLapText();
-    EditorJointIndex() = 4;
-    EditorLapText() = L"35d";
+    const std::uint8_t index = LapJointTypeIndex();
+    const std::wstring lap = LapJointLength();
+    LapJointTypeIndex() = 4;
+    LapJointLength() = L"35d";
     window.jointDropDown.ShowAt(nullptr, 60, 100, 140, 100);
     ASSERT_TRUE(PumpUntil([&] { return window.jointDropDown.Hwnd() != nullptr; }));
     Pump();
@@ -225,8 +225,8 @@ TEST_F(BarLayoutWindow, TheJointPopUpOpensOnTheChoiceConfirmedInTheRebarEditor) 
     EXPECT_STREQ(text, L"35d");
     window.jointDropDown.CloseWithResult(0);
     Pump();
-    EditorJointIndex() = index;
-    EditorLapText() = lap;
+    LapJointTypeIndex() = index;
+    LapJointLength() = lap;
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST_F(RebarEditorWindow, OneUndoAfterAReconnectionUndoesOneRecordInEachView) {
 TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
     Form_ZGangJin& editor = Open(column);
     View_Right* a = CollectBarPositionShapes(editor.rightView).front();
-    EditorJointIndex() = 0; // 对焊, as the pop-up would leave it
+    LapJointTypeIndex() = 0; // 对焊, as the pop-up would leave it
     editor.OnJointConfirmed(nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; }));
     ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x - 100, 200}));

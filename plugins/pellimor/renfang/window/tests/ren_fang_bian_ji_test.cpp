@@ -28,7 +28,7 @@
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
-#include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"

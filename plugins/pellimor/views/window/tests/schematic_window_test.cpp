@@ -451,8 +451,13 @@ protected:
         user.minDiameter = 20;
         for (std::uint64_t id : kFloors) user.items.push_back({750, 1500, L"", 0, id});
         GetCurrentBuildingSchematics().userSchematics = {user};
-        StoredSchematicChoices().modifyJointType = 1; // 套筒
-        StoredSchematicChoices().modifyLengthText = L"";
+        LapJointTypeIndex() = 1; // 套筒
+        LapJointLength() = L"";
+    }
+    void TearDown() override {
+        LapJointTypeIndex() = 2;
+        LapJointLength() = L"1.4*Lae";
+        SchematicWindow::TearDown();
     }
     static std::vector<int> JointTypes(const Zhu_LjSyt& shape) {
         std::vector<int> out;

@@ -1,4 +1,4 @@
-#include "plugins/pellimor/renfang/sill_support_depth.h"
+#include "plugins/pellimor/detail/sill_support_depth.h"
 
 namespace pellimor {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/korvath/basemodel/plan_grid.h"
+#include "plugins/korvath/common/plan_grid.h"
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
@@ -146,10 +147,15 @@ void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, 
     const sys::Bound2d box = PlanBox(*member);
     const std::uint64_t floor = member->BlockId();
     const int height = FloorElevation(floor);
-    CollectAndWrap(kColumns, scope.Get(), &box, floor, member->Handle(), height, 1, 0, out);
-    if (const std::uint64_t above = database->NextFloorId(floor); above != 0) {
-        CollectAndWrap(kColumns, scope.Get(), &box, above, member->Handle(), height, 0, 0, out);
-    }
+    // In a batch the floor's columns come from its index; the walk otherwise.
+    const auto collect = [&](std::uint64_t floorId, std::uint8_t sameFloor) {
+        std::vector<sys::Entity*> columns;
+        if (!FindIndexedColumns(scope.Get(), floorId, box, &columns))
+            CollectEntitiesByClass(false, kColumns, scope.Get(), &columns, &box, floorId);
+        MakeSupports(columns, out, member->Handle(), height, sameFloor, 0);
+    };
+    collect(floor, 1);
+    if (const std::uint64_t above = database->NextFloorId(floor); above != 0) collect(above, 0);
 }
 
 void CollectCurrentFloorRoofs(sys::Transaction* transaction, std::vector<sys::Entity*>* out)

@@ -5,6 +5,7 @@
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
+#include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
@@ -31,6 +32,7 @@ int Dispatch(int code, void* argument)
         break;
     case kDetach:
         korvath::EndCalculationBatch();
+        korvath::EndColumnIndexBatch();
         korvath::OnPluginUnload();
         break;
     case kModuleInstance:
@@ -53,12 +55,14 @@ int Dispatch(int code, void* argument)
         }
         break;
     case kCalculationBegin:
+        korvath::BeginColumnIndexBatch();
         // The beams calculate on worker threads now; their ComputeRebar stores them in order.
         if (argument != nullptr)
             korvath::BeginCalculationBatch(*static_cast<korvath::CalculationBatchRecord*>(argument));
         break;
     case kCalculationEnd:
         korvath::EndCalculationBatch();
+        korvath::EndColumnIndexBatch();
         // Before the host commits the batch, so the citations go into its undo record.
         if (argument != nullptr)
             korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));

@@ -1,4 +1,5 @@
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/common/member_class_lists.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 
@@ -142,6 +143,49 @@ TEST_F(MemberQueries, ColumnsOnAFootingAndRoofs)
     roofs.clear();
     CollectCurrentFloorRoofs(nullptr, &roofs);
     EXPECT_EQ(roofs, (std::vector<sys::Entity*>{roof2}));
+}
+
+// In a calculation batch the columns come from the batch's index: the same columns in the same
+// order as the walk of the floor gives, each column measured once for the whole batch rather
+// than once for every footing that asks; once the batch ends, a moved column is found where it
+// now stands.
+TEST_F(MemberQueries, ColumnsOnFootingsInABatchAsTheWalkFindsThem)
+{
+    std::vector<testing::FakeMember*> footings;
+    for (int i = 0; i < 6; ++i) footings.push_back(Place(host.floor, kFooting, Box(i * 3000, 0, i * 3000 + 2000, 2000)));
+    // Inside, touching the edge, touching a corner, across two footings, beside all, on the floor above.
+    Place(host.floor, kColumn, Box(800, 800, 1200, 1200));
+    Place(host.floor, kColumn, Box(2000, 500, 2400, 900));
+    Place(host.floor, kColumn, Box(5000, 2000, 5300, 2300));
+    Place(host.floor, kColumn, Box(7500, 900, 9500, 1100));
+    testing::FakeMember* beside = Place(host.floor, kColumn, Box(800, 2001, 1200, 2400));
+    Place(above, kColumn, Box(12800, 800, 13200, 1200));
+    Place(host.floor, kBeam, Box(0, 0, 20000, 300));
+
+    const auto found = [&](testing::FakeMember* footing) {
+        BeamSupportList columns;
+        CollectColumnsOnMember(footing, nullptr, &columns);
+        std::vector<std::pair<const sys::Entity*, bool>> out;
+        for (const auto& c : columns) out.emplace_back(c->entity, c->sameFloor);
+        FreeBeamSupports(columns);
+        return out;
+    };
+    std::vector<std::vector<std::pair<const sys::Entity*, bool>>> walked;
+    for (testing::FakeMember* footing : footings) walked.push_back(found(footing));
+    ASSERT_EQ(walked[0].size(), 2u);
+    ASSERT_EQ(walked[2].size(), 1u);
+    ASSERT_EQ(walked[4].size(), 1u);
+    EXPECT_FALSE(walked[4][0].second) << "the column above stands on the footing too";
+
+    BeginColumnIndexBatch();
+    const int measuredBefore = host.editor.measured;
+    for (std::size_t i = 0; i < footings.size(); ++i) EXPECT_EQ(found(footings[i]), walked[i]) << "footing " << i;
+    // A walk measures the six columns of the two floors for each of the six footings (36).
+    EXPECT_EQ(host.editor.measured - measuredBefore, 6) << "each column measured once in the batch";
+    EndColumnIndexBatch();
+
+    beside->SetBox(Box(800, 1900, 1200, 2400));
+    EXPECT_EQ(found(footings[0]).size(), 3u) << "after the batch the floor is walked again";
 }
 
 TEST_F(MemberQueries, CollectByKindsAndInBox)

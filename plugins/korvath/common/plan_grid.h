@@ -12,8 +12,10 @@ namespace korvath {
 
 class PlanGrid {
 public:
-    // Empty boxes take no part. Cells are as large as the boxes are on average.
-    explicit PlanGrid(const std::vector<sys::Bound2d>& boxes);
+    // Empty boxes take no part. Cells are as large as the boxes are on average, and at least
+    // minCell: searches with boxes much larger than the filed ones then look at a few cells
+    // rather than at many empty ones.
+    explicit PlanGrid(const std::vector<sys::Bound2d>& boxes, double minCell = 1.0);
 
     // The indices, ascending, of the boxes that meet box grown by tolerance.
     std::vector<std::size_t> Meeting(const sys::Bound2d& box, double tolerance) const;

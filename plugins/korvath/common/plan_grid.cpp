@@ -1,4 +1,4 @@
-#include "plugins/korvath/basemodel/plan_grid.h"
+#include "plugins/korvath/common/plan_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ constexpr long long kStride = 1LL << 24;
 
 } // namespace
 
-PlanGrid::PlanGrid(const std::vector<sys::Bound2d>& boxes) : boxes_(boxes), seen_(boxes.size(), 0) {
+PlanGrid::PlanGrid(const std::vector<sys::Bound2d>& boxes, double minCell) : boxes_(boxes), seen_(boxes.size(), 0) {
     double size = 0.0;
     std::size_t counted = 0;
     for (const sys::Bound2d& b : boxes_) {
@@ -26,7 +26,7 @@ PlanGrid::PlanGrid(const std::vector<sys::Bound2d>& boxes) : boxes_(boxes), seen
     }
     if (counted == 0) return;
     const double span = std::max(extent_.max.x - extent_.min.x, extent_.max.y - extent_.min.y);
-    cell_ = std::max({size / static_cast<double>(counted), span / kMaxCellsPerSide, 1.0});
+    cell_ = std::max({size / static_cast<double>(counted), span / kMaxCellsPerSide, minCell, 1.0});
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         if (boxes_[i].IsEmpty()) continue;
         ForCells(boxes_[i], 0.0, [&](long long key) { cells_[key].push_back(i); });

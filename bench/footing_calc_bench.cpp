@@ -1,0 +1,103 @@
+// Isolated footing and pile cap bar calculation on a floor as a model holds them: n footings
+// or caps in a row, each with a column standing on it and another on the floor above, all
+// stored on their floors. Sloped members whose second tier is not yet placed ask for the
+// columns standing on them, as the batch's first calculation of such a member does. Run at
+// 1 000 and 10 000 members inside a calculation batch, the time per member should stay about
+// the same; "walked" runs the same members outside a batch, where each one walks its floor
+// and the floor above (the baseline the batch's column index is measured against).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/common/floor_column_index.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/pilecaps/zrd_pile.h"
+
+namespace {
+
+const sys::ClassDescriptor kColumn{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
+
+// Reads through the database and keeps a copy of each bar entity the members add (as the
+// database takes a copy), so that the floors hold only the members and their columns.
+class OwningTransaction final : public sys::Transaction {
+public:
+    explicit OwningTransaction(korvath::testing::FakeDatabase& database) : database_(database) {}
+    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
+    std::uint64_t AddObject(sys::HandledObject* object) override {
+        kept.emplace_back(object->Clone(nullptr));
+        object->SetHandle(++next);
+        return next;
+    }
+    void Commit() override {}
+    std::vector<std::unique_ptr<sys::HandledObject>> kept;
+    std::uint64_t next = 1u << 30;
+
+private:
+    korvath::testing::FakeDatabase& database_;
+};
+
+template <typename Member, typename Params>
+struct FloorOfMembers {
+    korvath::testing::HostFixture host;
+    korvath::testing::FakeFloor above;
+    std::vector<std::unique_ptr<Member>> members;
+    std::vector<std::unique_ptr<korvath::testing::FakeMember>> columns;
+
+    explicit FloorOfMembers(int count) {
+        host.database.AddFloor(20, &above);
+        for (int i = 0; i < count; ++i) {
+            const double x = (i % 100) * 4000.0;
+            const double y = (i / 100) * 4000.0;
+            Params params;
+            params.flags = korvath::FootingBlock::kSloped | korvath::FootingBlock::kSecondTierUnplaced;
+            params.tiers[0] = korvath::FootingTier{x, y, 2400, 2400, 300};
+            params.tiers[1] = korvath::FootingTier{0, 0, 0, 0, 300};
+            auto member = std::make_unique<Member>(params);
+            Store(member.get(), host.floor);
+            members.push_back(std::move(member));
+            for (korvath::testing::FakeFloor* floor : {&host.floor, &above}) {
+                columns.push_back(std::make_unique<korvath::testing::FakeMember>(
+                    &kColumn, sys::Bound2d(sys::Point2d{x + 1000, y + 1000}, sys::Point2d{x + 1400, y + 1400})));
+                Store(columns.back().get(), *floor);
+            }
+        }
+    }
+
+    void Store(sys::Entity* entity, korvath::testing::FakeFloor& floor) {
+        host.database.AddObject(entity);
+        entity->SetBlockId(&floor);
+        floor.entities.push_back(entity->Handle());
+    }
+
+    std::size_t ComputeAll(bool inBatch) {
+        if (inBatch) korvath::BeginColumnIndexBatch();
+        OwningTransaction transaction(host.database);
+        for (auto& member : members) member->ComputeRebar(&transaction, nullptr, nullptr, 0);
+        if (inBatch) korvath::EndColumnIndexBatch();
+        return transaction.kept.size();
+    }
+};
+
+template <typename Member, typename Params>
+void Run(benchmark::State& state, bool inBatch) {
+    FloorOfMembers<Member, Params> floor(static_cast<int>(state.range(0)));
+    std::size_t bars = 0;
+    for (auto _ : state) bars += floor.ComputeAll(inBatch);
+    benchmark::DoNotOptimize(bars);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FootingsInBatch(benchmark::State& state) { Run<korvath::ZrdFoot, korvath::FootingParams>(state, true); }
+void BM_FootingsWalked(benchmark::State& state) { Run<korvath::ZrdFoot, korvath::FootingParams>(state, false); }
+void BM_PileCapsInBatch(benchmark::State& state) { Run<korvath::ZrdPile, korvath::PileCapParams>(state, true); }
+void BM_PileCapsWalked(benchmark::State& state) { Run<korvath::ZrdPile, korvath::PileCapParams>(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_FootingsInBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileCapsInBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The walk grows with the square of the count: 10 000 takes minutes, so only 1 000 and 3 000.
+BENCHMARK(BM_FootingsWalked)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileCapsWalked)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);

@@ -202,18 +202,18 @@ public:
     void FaceGroups(std::vector<WallFaceGroup>& out) const;
 
     // ---- derived values ----
-    int AbsoluteTop() const;    // floor bottom + storey height + topOffset
-    int AbsoluteBottom() const; // floor bottom + bottomOffset
+    int TopElevation() const;    // floor bottom + storey height + topOffset
+    int BottomElevation() const; // floor bottom + bottomOffset
     int Height() const;         // storey height + topOffset - bottomOffset
     int InnerCover() const;     // innerCover, else the settings' (else the project's)
     int OuterCover() const;
-    int EffectiveTieHook() const;  // tieHook, else the floor record's
+    int EffectiveTieHookMode() const;  // tieHook, else the floor record's
     int EffectiveDowelMode() const; // dowelMode, else the settings'
     int RowCount() const { return rowCount; }
     CQiangGouJian& SetRowCount(int count);
     // Row i (row 0 for -1).
-    QiangLayerSpec RowSpec(int row) const;
-    bool HasLayoutBars() const { return !horizontalBars.empty() || !verticalBars.empty(); }
+    QiangLayerSpec LayerSpecAt(int row) const;
+    bool HasBars() const { return !horizontalBars.empty() || !verticalBars.empty(); }
     // With the section flag set, the level for the wall's floor of the first section of the
     // current building named as the wall; null otherwise.
     const WallSectionLevel* SectionRecord() const;

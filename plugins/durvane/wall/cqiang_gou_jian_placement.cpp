@@ -29,11 +29,11 @@ int CQiangGouJian::StoreyHeight() const {
     return height;
 }
 
-int CQiangGouJian::AbsoluteTop() const {
+int CQiangGouJian::TopElevation() const {
     return FloorBottom() + StoreyHeight() + topOffset;
 }
 
-int CQiangGouJian::AbsoluteBottom() const {
+int CQiangGouJian::BottomElevation() const {
     return FloorBottom() + bottomOffset;
 }
 
@@ -49,7 +49,7 @@ int CQiangGouJian::OuterCover() const {
     return outerCover != 0 ? outerCover : ModuleWallSettings().OuterCover();
 }
 
-int CQiangGouJian::EffectiveTieHook() const {
+int CQiangGouJian::EffectiveTieHookMode() const {
     return tieHook != 255 ? tieHook : FindWallFloorRecord(BlockId()).TieHook;
 }
 
@@ -62,7 +62,7 @@ CQiangGouJian& CQiangGouJian::SetRowCount(int count) {
     return *this;
 }
 
-QiangLayerSpec CQiangGouJian::RowSpec(int row) const {
+QiangLayerSpec CQiangGouJian::LayerSpecAt(int row) const {
     if (row < 0 || row >= kMaxRows) row = 0;
     return rows[static_cast<std::size_t>(row)];
 }

@@ -93,11 +93,14 @@ protected:
     // buffer, rows from the bottom.
     std::vector<std::uint32_t> Frame(int colourMode) {
         sys::ViewTransform view;
-        view.pixelSize = 4.5;
+        view.pixelSize = 4.0;
+        view.pivot = sys::Point3d(900, 0, 700);
         view.matrix.m[3][0] = -900;
         view.matrix.m[3][1] = 0;
         view.matrix.m[3][2] = -700;
-        view.Orbit(-1.1f, 0.35f);
+        // Tilted up to look at the wall's face from the front, then turned to see its thickness.
+        view.Orbit(0.0f, -1.25f);
+        view.Orbit(0.55f, 0.0f);
         std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
         gl_->BeginFrame(&view, 0, 0, kW, kH);
         gl_->renderMode = 1;

@@ -35,6 +35,7 @@ class CQiang_LiJin;
 class CQiang_SPGangJin;
 struct JointDimensionKey;
 struct WallSectionLevel;
+struct WallSectionRecord;
 
 // The placement form's record handed to a wall.
 struct QiangPlacementData {
@@ -215,10 +216,13 @@ public:
     QiangLayerSpec LayerSpecAt(int row) const;
     bool HasBars() const { return !horizontalBars.empty() || !verticalBars.empty(); }
     // With the section flag set, the level for the wall's floor of the first section of the
-    // current building named as the wall; null otherwise.
-    const WallSectionLevel* SectionRecord() const;
+    // current building named as the wall that has one (that section into row when given); null
+    // otherwise.
+    const WallSectionLevel* WallTableEntry(const WallSectionRecord** row = nullptr) const;
+    // As WallTableEntry for the floor above the wall's; null on the top floor.
+    const WallSectionLevel* WallTableEntryAbove(const WallSectionRecord** row = nullptr) const;
     // The section level's coping when the wall's own is none and there is one, else the own.
-    QiangCopingSpec EffectiveCoping() const;
+    QiangCopingSpec CopingSpecOf() const;
 
     // ---- placement ----
     void ApplyPlacementData(const QiangPlacementData& data);

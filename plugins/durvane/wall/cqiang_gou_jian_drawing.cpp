@@ -114,7 +114,7 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
     const QiangSetting& settings = ModuleWallSettings();
     const double alpha = settings.FillAlpha();
     const double t = thickness;
-    const bool sideBand = !QiangLayerSpec::Equals(LayerSpecAt(rowCount - 1), LayerSpecAt(0)) || SectionRecord() != nullptr;
+    const bool sideBand = !QiangLayerSpec::Equals(LayerSpecAt(rowCount - 1), LayerSpecAt(0)) || WallTableEntry() != nullptr;
     const bool hatchWasEmpty = lockHatch.count == 0;
     bool hatchStarted = false;
     const std::size_t segmentCount = std::min(segments.size(), path.size() > 0 ? path.size() - 1 : 0);

@@ -109,7 +109,7 @@ void PlaceWallsByPoints(const CQiangGouJian& prototype) {
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
     const bool asymmetric = !(QiangLayerSpec::Equals(prototype.LayerSpecAt(0), prototype.LayerSpecAt(prototype.RowCount() - 1)) &&
-                              prototype.SectionRecord() == nullptr);
+                              prototype.WallTableEntry() == nullptr);
     for (;;) {
         CQiang_Jig jig(prototype.thickness, asymmetric);
         std::vector<sys::Point2d> points = PickWallPoints(*editor, jig);

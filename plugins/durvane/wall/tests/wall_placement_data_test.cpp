@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
@@ -131,6 +132,45 @@ TEST_F(PlacementData, TheTieHookIsTheWallsUnlessItFollowsTheFloor) {
     floor.TieHook = 1;
     SetWallFloorRecord(WallHost::kFloor, floor);
     EXPECT_EQ(wall.EffectiveTieHookMode(), 1);
+}
+
+// Floors 100 (0-3000), 101 (3000-6000) and 102 (6000-9000); the section WQ1 runs from 1500 to
+// 4500 with a level on floors 100 and 101, WQ1 again (a later entry) from 6500 on floor 102.
+TEST_F(PlacementData, TheSectionLevelsOfTheWallsFloorAndTheOneAbove) {
+    host.database.AddFloor(101, 3000).bottomElevation = 3000;
+    host.database.AddFloor(102, 3000).bottomElevation = 6000;
+    ClearSectionTable();
+    std::vector<SectionFloor> floors;
+    FillSectionFloors(floors);
+    auto add = [&](std::int32_t bottom, std::int32_t top) {
+        WallSectionRecord section;
+        section.name = L"WQ1";
+        section.bottom = bottom;
+        section.top = top;
+        section.ResetLevels(floors);
+        CurrentSectionList().push_back(section);
+    };
+    add(1500, 4500);
+    add(6500, 9000);
+    ASSERT_EQ(CurrentSectionList()[0].levels.size(), 2u);
+    CurrentSectionList()[0].levels[1].coping.height = 350;
+    CQiangGouJian wall;
+    wall.memberName = L"WQ1";
+    wall.SetBlockHandle(100);
+    EXPECT_EQ(wall.WallTableEntry(), nullptr) << "not made from a section";
+    wall.fromSection = 1;
+    const WallSectionRecord* row = nullptr;
+    EXPECT_EQ(wall.WallTableEntry(&row), &CurrentSectionList()[0].levels[0]);
+    EXPECT_EQ(row, &CurrentSectionList()[0]);
+    EXPECT_EQ(wall.WallTableEntryAbove(), &CurrentSectionList()[0].levels[1]);
+    wall.SetBlockHandle(101);
+    EXPECT_EQ(wall.WallTableEntryAbove(&row), &CurrentSectionList()[1].levels[0])
+        << "the first section of the name that has a level on the floor above";
+    EXPECT_EQ(row, &CurrentSectionList()[1]);
+    EXPECT_EQ(wall.CopingSpecOf().height, 350) << "the wall's own coping is none: its level's";
+    wall.SetBlockHandle(102);
+    EXPECT_EQ(wall.WallTableEntryAbove(), nullptr) << "the top floor";
+    ClearSectionTable();
 }
 
 } // namespace

@@ -30,14 +30,6 @@ sys::Point2d PlanPoint(const QiangTieRow& row, const sys::Point2d& position) {
     return row.origin.Add(row.direction.Multiply(position.x));
 }
 
-std::wstring TrimBlanks(const wchar_t* text) {
-    const std::wstring s = text;
-    const std::size_t first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return L"";
-    const std::size_t last = s.find_last_not_of(L' ');
-    return s.substr(first, last - first + 1);
-}
-
 } // namespace
 
 void CQiang_LaGou::WorldDraw(sys::WorldDraw* draw, int colorMode) {

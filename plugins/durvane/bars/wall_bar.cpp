@@ -20,4 +20,12 @@ const CQiangGouJian* WallBar::OwnerWall() const {
     return owner != nullptr ? dynamic_cast<const CQiangGouJian*>(owner) : nullptr;
 }
 
+std::wstring TrimBlanks(const wchar_t* text) {
+    const std::wstring s = text != nullptr ? text : L"";
+    const std::size_t first = s.find_first_not_of(L' ');
+    if (first == std::wstring::npos) return L"";
+    const std::size_t last = s.find_last_not_of(L' ');
+    return s.substr(first, last - first + 1);
+}
+
 } // namespace durvane

@@ -36,4 +36,7 @@ public:
     const CQiangGouJian* OwnerWall() const;
 };
 
+// A name typed into the rebar list, without its leading and trailing blanks (U+0020).
+std::wstring TrimBlanks(const wchar_t* text);
+
 } // namespace durvane

@@ -5,8 +5,8 @@
 
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
-#include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/commands/slab_picks.h"
+#include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/placement/direction_notations.h"
 #include "plugins/gravik/rules/slab_formulas.h"

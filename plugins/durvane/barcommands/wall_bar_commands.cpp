@@ -153,7 +153,7 @@ void CmdQiangModifyZC() {
             for (std::size_t k = 0; k < bar->points.size(); ++k)
                 copies.emplace_back(bar->CopyWithPoint(nullptr, static_cast<int>(k)));
         }
-        kept.emplace_back(id, ModifyWallStubs(std::move(copies), wall->bottomOffset, wall->AbsoluteBottom() / 1000.0,
+        kept.emplace_back(id, ModifyWallStubs(std::move(copies), wall->bottomOffset, wall->BottomElevation() / 1000.0,
                                               stubs, formula, &below));
     }
     if (!below.empty()) {

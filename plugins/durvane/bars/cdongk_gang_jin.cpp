@@ -4,10 +4,8 @@
 #include <cwchar>
 #include <new>
 
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -20,12 +18,6 @@ namespace {
 double DistanceSquared(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
-}
-
-const CQiangGouJian* OwningWall(std::uint64_t ownerId) {
-    sys::Database* database = OpenDatabase();
-    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId) : nullptr;
-    return owner != nullptr ? dynamic_cast<const CQiangGouJian*>(owner) : nullptr;
 }
 
 // The segment's first plan point and unit direction; false when the wall has no such segment
@@ -174,7 +166,7 @@ void CDongK_GangJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 }
 
 void CDongK_GangJin::DrawBars(sys::WorldDraw* draw) const {
-    const CQiangGouJian* wall = OwningWall(ownerId_);
+    const CQiangGouJian* wall = OwnerWall();
     if (draw == nullptr || wall == nullptr) return;
     const std::int32_t t = wall->thickness;
     const std::int32_t oc = wall->OuterCover();
@@ -198,7 +190,7 @@ void CDongK_GangJin::DrawBars(sys::WorldDraw* draw) const {
 }
 
 void CDongK_GangJin::PlacementMidPoint(std::size_t i, sys::Point2d& point) const {
-    const CQiangGouJian* wall = OwningWall(ownerId_);
+    const CQiangGouJian* wall = OwnerWall();
     sys::Point2d a, u;
     if (wall == nullptr || i >= placements.size() || !SegmentFrame(*wall, placements[i].segment, a, u)) return;
     point = a.Add(u.Multiply((placements[i].start.x + placements[i].end.x) * 0.5));

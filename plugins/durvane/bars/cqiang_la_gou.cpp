@@ -4,7 +4,6 @@
 #include <new>
 
 #include "plugins/durvane/common/record_reads.h"
-#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -107,17 +106,6 @@ int CQiang_LaGou::GetCount(std::uint16_t* groups, int) const {
 
 void CQiang_LaGou::AppendDescription(std::wstring* text) const {
     if (text != nullptr) *text += name;
-}
-
-bool CQiang_LaGou::LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {
-    if (rows.empty() || rows.front().positions.empty()) return false;
-    for (const QiangTieRow& row : rows) {
-        for (const sys::Point2d& p : row.positions) {
-            const sys::Point2d plan = row.origin.Add(row.direction.Multiply(p.x));
-            if (partitions.IndexOfPoint(&plan) == current) return true;
-        }
-    }
-    return false;
 }
 
 } // namespace durvane

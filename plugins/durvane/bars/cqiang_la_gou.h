@@ -45,17 +45,37 @@ public:
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
 
+    // The ties in 3D (cqiang_la_gou_view.cpp): red when selected, else green; see DrawTies.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // Every position of every row; one group.
     int GetCount(std::uint16_t* groups, int) const override;
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 2; }
+    // The rebar list (cqiang_la_gou_view.cpp): a straight bar of `length` whose end codes follow
+    // the owner wall's tie hook ("5d": 14 and 15, else "10d": 1 and 2); nothing without the wall.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 1 the length (sign kept), column 4 grade and diameter, column 5 the name, trimmed
+    // of blanks. A stored tie changes through a transaction of its own: one undo step.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+    // The ties whose plan point lies in the partition the partitions have selected; none, or a
+    // partition that selects every partition (0), counts them all.
+    int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
 
     bool IsDowel() const override { return isDowel; }
     bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const override;
 
     // The number of tie positions of all rows.
     std::size_t PositionCount() const;
+    // The ties of partition `current`.
+    int CountInPartition(const sys::PartitionObj& partitions, std::int32_t current) const;
+    // Each tie a tube across the wall with a hook at both ends: in a row's frame (its origin,
+    // x along its direction) the tie stands at (x, 0, elevation) and runs along local y over
+    // length + 50 - 2d, its hooks turned 45 degrees out of the row's plane.
+    void DrawTies(sys::WorldDraw* draw) const;
+    // The edit of ApplyListEdit on this object itself.
+    bool ApplyEdit(int code, const wchar_t* text);
 
     sys::RebarTieSpec tieSpec;
     std::int32_t length = 0;

@@ -81,14 +81,6 @@ int LeadingInteger(const wchar_t* text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN + 1, INT_MAX));
 }
 
-std::wstring TrimBlanks(const wchar_t* text) {
-    std::wstring s = text != nullptr ? text : L"";
-    const std::size_t first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return L"";
-    const std::size_t last = s.find_last_not_of(L' ');
-    return s.substr(first, last - first + 1);
-}
-
 } // namespace
 
 int CQiang_LiJin::LeadLengthCount() const {

@@ -31,14 +31,6 @@ bool SideAndLink(const CQiang_LiJin& bar) {
     return p.lowerLink == (p.topLegSide ? 1u : 0u);
 }
 
-const CQiangGouJian* OwnerWall(std::uint64_t ownerId) {
-    sys::Database* database = OpenDatabase();
-    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId) : nullptr;
-    return owner != nullptr && owner->IsKindOf(&CQiangGouJian::ClassDesc)
-               ? static_cast<const CQiangGouJian*>(owner)
-               : nullptr;
-}
-
 } // namespace
 
 bool DowelAtPoint(const QiangBarPoint& point, const sys::HandledObject& wall) {
@@ -67,7 +59,7 @@ void CQiang_LiJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 }
 
 void CQiang_LiJin::DrawBars(sys::WorldDraw* draw) const {
-    const CQiangGouJian* wall = OwnerWall(ownerId_);
+    const CQiangGouJian* wall = OwnerWall();
     if (draw == nullptr || wall == nullptr) return;
     const double h = OwnerStoreyHeight();
     const bool dowel = IsDowel();
@@ -94,7 +86,7 @@ void CQiang_LiJin::DrawBars(sys::WorldDraw* draw) const {
         for (std::size_t k = 0; k < points.size(); ++k) {
             int j = 0;
             const CQiang_LiJin* c = ContinuingBarAbove(static_cast<int>(k), j);
-            if (c == nullptr || !c->HasPoint(j) || OwnerWall(c->ownerId_) == nullptr) continue;
+            if (c == nullptr || !c->HasPoint(j) || c->OwnerWall() == nullptr) continue;
             const double hc = c->OwnerStoreyHeight();
             const QiangBarPoint& q = c->points[static_cast<std::size_t>(j)];
             sys::Point3d a = points[k].top;

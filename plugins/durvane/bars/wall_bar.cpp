@@ -1,5 +1,9 @@
 #include "plugins/durvane/bars/wall_bar.h"
 
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/db/database.h"
+
 namespace durvane {
 
 bool WallBar::LiesInPartition(const sys::PartitionObj&, std::int32_t) const {
@@ -8,6 +12,20 @@ bool WallBar::LiesInPartition(const sys::PartitionObj&, std::int32_t) const {
 
 void WallBar::CategoryText(std::wstring* text) const {
     if (text != nullptr) *text = IsDowel() ? L"插筋" : L"上接";
+}
+
+const CQiangGouJian* WallBar::OwnerWall() const {
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr && ownerId_ != 0 ? database->GetObject(ownerId_) : nullptr;
+    return owner != nullptr ? dynamic_cast<const CQiangGouJian*>(owner) : nullptr;
+}
+
+std::wstring TrimBlanks(const wchar_t* text) {
+    const std::wstring s = text != nullptr ? text : L"";
+    const std::size_t first = s.find_first_not_of(L' ');
+    if (first == std::wstring::npos) return L"";
+    const std::size_t last = s.find_last_not_of(L' ');
+    return s.substr(first, last - first + 1);
 }
 
 } // namespace durvane

@@ -1,6 +1,7 @@
 // WallBar: what every wall bar entity answers besides sys::ZrRebar: whether it belongs to the
 // dowel group (插筋, anchored in what lies below the wall) or to the bars above it (上接), which
-// also names its rebar-list category, and whether one of its samples lies in a partition.
+// also names its rebar-list category, whether one of its samples lies in a partition, and the
+// wall that owns it.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ class PartitionObj;
 }
 
 namespace durvane {
+
+class CQiangGouJian;
 
 class WallBar : public sys::ZrRebar {
 public:
@@ -28,6 +31,12 @@ public:
 
     // "插筋" for a dowel, else "上接".
     void CategoryText(std::wstring* text) const override;
+
+    // The wall the open document's database holds under the bar's owner id; null without one.
+    const CQiangGouJian* OwnerWall() const;
 };
+
+// A name typed into the rebar list, without its leading and trailing blanks (U+0020).
+std::wstring TrimBlanks(const wchar_t* text);
 
 } // namespace durvane

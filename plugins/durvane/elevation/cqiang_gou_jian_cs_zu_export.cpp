@@ -71,7 +71,7 @@ void CQiangGouJian_CS_Zu::ExportOutline(sys::VectorImage& image) const {
     float x0 = 0, y0 = 0;
     image.GetOrigin(&x0, &y0);
     AddWallDimension(image, 0, y0 - 300, length, y0 - 300, 200, static_cast<int>(length),
-                     wall.RowSpec(form->currentRow).vertical.Spacing());
+                     wall.LayerSpecAt(form->currentRow).vertical.Spacing());
     image.SetLineWidth(1);
     image.SetColor(0xFF0000);
     const auto e = static_cast<std::size_t>(form->currentSegment);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/bars/wall_bar.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/horzbars/horizontal_bar_shape.h"
 #include "plugins/durvane/rules/length_rounding.h"
@@ -27,14 +28,6 @@ long long NumberAt(const wchar_t* text, const wchar_t** end) {
     const long long value = std::wcstoll(text, &stop, 10);
     if (end != nullptr) *end = stop;
     return std::clamp<long long>(value, INT_MIN + 1, INT_MAX);
-}
-
-std::wstring TrimBlanks(const wchar_t* text) {
-    const std::wstring s = text;
-    const std::size_t first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return L"";
-    const std::size_t last = s.find_last_not_of(L' ');
-    return s.substr(first, last - first + 1);
 }
 
 std::vector<std::int32_t> PieceLengths(const CQiang_SPGangJin& bar) {

@@ -201,7 +201,7 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
 
 std::int32_t MakeRowBarRecords(const CQiangGouJian& wall, const BarRowLine& row, int r, int j, int startKind,
                                int endKind, const BarZoneCorners& corners, VerticalBarRecords& out) {
-    const sys::RebarAltSpacingSpec spec = wall.RowSpec(r).vertical;
+    const sys::RebarAltSpacingSpec spec = wall.LayerSpecAt(r).vertical;
     const std::int32_t s = spec.Spacing();
     std::vector<sys::Point2d> positions;
     const std::int32_t result =

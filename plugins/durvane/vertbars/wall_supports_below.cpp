@@ -98,7 +98,7 @@ const sys::HandledObject* FindFoundationBelow(const CQiangGouJian& wall, std::ui
     std::vector<const sys::HandledObject*> entities;
     int B = 0;
     if (!FloorEntities(floor, entities) || !GetFloorInfo(floor, nullptr, nullptr, &B)) return nullptr;
-    const std::int64_t W0 = wall.AbsoluteBottom();
+    const std::int64_t W0 = wall.BottomElevation();
     std::int64_t Wcur = W0;
     const int S = ModuleWallSettings().DowelHookToPitBottom;
     const sys::HandledObject* result = nullptr;
@@ -158,7 +158,7 @@ const sys::HandledObject* FindColumnBelow(const CQiangGouJian& wall, std::uint64
                                           const sys::Point2d& p, SupportBelow& out) {
     std::vector<const sys::HandledObject*> entities;
     if (!FloorEntities(floor, entities)) return nullptr;
-    const std::int32_t Wb = wall.AbsoluteBottom();
+    const std::int32_t Wb = wall.BottomElevation();
     for (const sys::HandledObject* e : entities) {
         if (!IsClass(e->ClassName(), "CZhuGouJian")) continue;
         Outlines outlines;
@@ -178,7 +178,7 @@ const sys::HandledObject* FindBeamBelow(const CQiangGouJian& wall, std::uint64_t
                                         SupportBelow& out) {
     std::vector<const sys::HandledObject*> entities;
     if (!FloorEntities(floor, entities)) return nullptr;
-    const std::int32_t Wb = wall.AbsoluteBottom();
+    const std::int32_t Wb = wall.BottomElevation();
     for (const sys::HandledObject* e : entities) {
         if (!IsClass(e->ClassName(), kBeamClass)) continue;
         std::int32_t spans = 0;
@@ -202,7 +202,7 @@ const sys::HandledObject* FindWallBelow(const CQiangGouJian& wall, std::uint64_t
     std::vector<const sys::HandledObject*> entities;
     int B = 0, H = 0;
     if (!FloorEntities(floor, entities) || !GetFloorInfo(floor, nullptr, &H, &B)) return nullptr;
-    const std::int64_t Wb = wall.AbsoluteBottom();
+    const std::int64_t Wb = wall.BottomElevation();
     for (const sys::HandledObject* e : entities) {
         if (!IsClass(e->ClassName(), "CQiangGouJian")) continue;
         std::int32_t top = 0;

@@ -35,6 +35,7 @@ class CQiang_LiJin;
 class CQiang_SPGangJin;
 struct JointDimensionKey;
 struct WallSectionLevel;
+struct WallSectionRecord;
 
 // The placement form's record handed to a wall.
 struct QiangPlacementData {
@@ -202,23 +203,26 @@ public:
     void FaceGroups(std::vector<WallFaceGroup>& out) const;
 
     // ---- derived values ----
-    int AbsoluteTop() const;    // floor bottom + storey height + topOffset
-    int AbsoluteBottom() const; // floor bottom + bottomOffset
+    int TopElevation() const;    // floor bottom + storey height + topOffset
+    int BottomElevation() const; // floor bottom + bottomOffset
     int Height() const;         // storey height + topOffset - bottomOffset
     int InnerCover() const;     // innerCover, else the settings' (else the project's)
     int OuterCover() const;
-    int EffectiveTieHook() const;  // tieHook, else the floor record's
+    int EffectiveTieHookMode() const;  // tieHook, else the floor record's
     int EffectiveDowelMode() const; // dowelMode, else the settings'
     int RowCount() const { return rowCount; }
     CQiangGouJian& SetRowCount(int count);
     // Row i (row 0 for -1).
-    QiangLayerSpec RowSpec(int row) const;
-    bool HasLayoutBars() const { return !horizontalBars.empty() || !verticalBars.empty(); }
+    QiangLayerSpec LayerSpecAt(int row) const;
+    bool HasBars() const { return !horizontalBars.empty() || !verticalBars.empty(); }
     // With the section flag set, the level for the wall's floor of the first section of the
-    // current building named as the wall; null otherwise.
-    const WallSectionLevel* SectionRecord() const;
+    // current building named as the wall that has one (that section into row when given); null
+    // otherwise.
+    const WallSectionLevel* WallTableEntry(const WallSectionRecord** row = nullptr) const;
+    // As WallTableEntry for the floor above the wall's; null on the top floor.
+    const WallSectionLevel* WallTableEntryAbove(const WallSectionRecord** row = nullptr) const;
     // The section level's coping when the wall's own is none and there is one, else the own.
-    QiangCopingSpec EffectiveCoping() const;
+    QiangCopingSpec CopingSpecOf() const;
 
     // ---- placement ----
     void ApplyPlacementData(const QiangPlacementData& data);

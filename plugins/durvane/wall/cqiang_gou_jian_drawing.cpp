@@ -114,7 +114,7 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
     const QiangSetting& settings = ModuleWallSettings();
     const double alpha = settings.FillAlpha();
     const double t = thickness;
-    const bool sideBand = !QiangLayerSpec::Equals(RowSpec(rowCount - 1), RowSpec(0)) || SectionRecord() != nullptr;
+    const bool sideBand = !QiangLayerSpec::Equals(LayerSpecAt(rowCount - 1), LayerSpecAt(0)) || WallTableEntry() != nullptr;
     const bool hatchWasEmpty = lockHatch.count == 0;
     bool hatchStarted = false;
     const std::size_t segmentCount = std::min(segments.size(), path.size() > 0 ? path.size() - 1 : 0);
@@ -312,7 +312,7 @@ void CQiangGouJian::DrawHorizontalBarLabel(sys::WorldDraw* draw, int i, int k, C
 }
 
 void CQiangGouJian::DrawLayout(sys::WorldDraw* draw, bool upper, bool lower) {
-    if (draw == nullptr || !HasLayoutBars() || draw->RenderMode() != 0) return;
+    if (draw == nullptr || !HasBars() || draw->RenderMode() != 0) return;
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
     const bool cad = draw->Kind() == sys::kDrawKindCad;

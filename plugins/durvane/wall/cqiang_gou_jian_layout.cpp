@@ -26,7 +26,7 @@ void Place(sys::VectorImage& whole, const sys::VectorImage& part, bool beside, f
 } // namespace
 
 void CQiangGouJian::DrawLayout(sys::VectorImage& image) const {
-    if (!HasLayoutBars() || IsFormworkEdition()) return;
+    if (!HasBars() || IsFormworkEdition()) return;
     // The hidden form only reads the wall: nothing is written back from it.
     Form_QGangJin form(const_cast<CQiangGouJian*>(this));
     CQiangGouJian_CS_Zu& canvas = form.elevationView;

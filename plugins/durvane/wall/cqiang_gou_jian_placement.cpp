@@ -29,11 +29,11 @@ int CQiangGouJian::StoreyHeight() const {
     return height;
 }
 
-int CQiangGouJian::AbsoluteTop() const {
+int CQiangGouJian::TopElevation() const {
     return FloorBottom() + StoreyHeight() + topOffset;
 }
 
-int CQiangGouJian::AbsoluteBottom() const {
+int CQiangGouJian::BottomElevation() const {
     return FloorBottom() + bottomOffset;
 }
 
@@ -49,7 +49,7 @@ int CQiangGouJian::OuterCover() const {
     return outerCover != 0 ? outerCover : ModuleWallSettings().OuterCover();
 }
 
-int CQiangGouJian::EffectiveTieHook() const {
+int CQiangGouJian::EffectiveTieHookMode() const {
     return tieHook != 255 ? tieHook : FindWallFloorRecord(BlockId()).TieHook;
 }
 
@@ -62,25 +62,45 @@ CQiangGouJian& CQiangGouJian::SetRowCount(int count) {
     return *this;
 }
 
-QiangLayerSpec CQiangGouJian::RowSpec(int row) const {
+QiangLayerSpec CQiangGouJian::LayerSpecAt(int row) const {
     if (row < 0 || row >= kMaxRows) row = 0;
     return rows[static_cast<std::size_t>(row)];
 }
 
-const WallSectionLevel* CQiangGouJian::SectionRecord() const {
-    if (fromSection == 0) return nullptr;
+namespace {
+
+// The level for the floor of the first section named `name` that has one.
+const WallSectionLevel* SectionLevelOnFloor(const std::wstring& name, std::uint64_t floor,
+                                            const WallSectionRecord** row) {
     std::vector<SectionFloor> floors;
     FillSectionFloors(floors);
     for (const WallSectionRecord& section : CurrentSectionList()) {
-        if (section.name != memberName) continue;
-        return section.LevelOfFloor(BlockId(), floors);
+        if (section.name != name) continue;
+        if (const WallSectionLevel* level = section.LevelOfFloor(floor, floors)) {
+            if (row != nullptr) *row = &section;
+            return level;
+        }
     }
     return nullptr;
 }
 
-QiangCopingSpec CQiangGouJian::EffectiveCoping() const {
+} // namespace
+
+const WallSectionLevel* CQiangGouJian::WallTableEntry(const WallSectionRecord** row) const {
+    if (fromSection == 0) return nullptr;
+    return SectionLevelOnFloor(memberName, BlockId(), row);
+}
+
+const WallSectionLevel* CQiangGouJian::WallTableEntryAbove(const WallSectionRecord** row) const {
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t above = database != nullptr && BlockId() != 0 ? database->NextFloorId(BlockId()) : 0;
+    if (fromSection == 0 || above == 0) return nullptr;
+    return SectionLevelOnFloor(memberName, above, row);
+}
+
+QiangCopingSpec CQiangGouJian::CopingSpecOf() const {
     if (coping.Kind() == QiangCopingSpec::kNone)
-        if (const WallSectionLevel* level = SectionRecord()) return level->coping;
+        if (const WallSectionLevel* level = WallTableEntry()) return level->coping;
     return coping;
 }
 

@@ -91,8 +91,8 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
     AddText(list, kWall, L"构件名", memberName);
     AddInt(list, kWall, L"墙厚(mm)", thickness);
     AddInt(list, kWall, L"基础厚度(mm)", foundationThickness, L"当没有基础时，假设基础的厚度");
-    AddText(list, kMember, L"顶标高(m)", MemberLevelText(topOffset, AbsoluteTop()), L"相对于本层层顶标高,括号内为实际标高");
-    AddText(list, kMember, L"底标高(m)", MemberLevelText(bottomOffset, AbsoluteBottom()),
+    AddText(list, kMember, L"顶标高(m)", MemberLevelText(topOffset, TopElevation()), L"相对于本层层顶标高,括号内为实际标高");
+    AddText(list, kMember, L"底标高(m)", MemberLevelText(bottomOffset, BottomElevation()),
             L"相对于本层地面标高,括号内为实际标高");
     AddInt(list, kWall, L"排数", rowCount);
     AddText(list, kHorizontal, L"弯钩方式", HookStyleText(hookStyle), L"",
@@ -113,7 +113,7 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
     AddText(list, kWall, L"墙内侧保护层", innerCover != 0 ? std::to_wstring(innerCover) : ProjectCover(InnerCover()));
     AddText(list, kWall, L"墙外侧保护层", outerCover != 0 ? std::to_wstring(outerCover) : ProjectCover(OuterCover()));
     AddText(list, kWall, L"拉勾弯钩",
-            tieHook == 255 ? L"按楼层(" + TieHookText(EffectiveTieHook()) + L")" : TieHookText(tieHook), L"",
+            tieHook == 255 ? L"按楼层(" + TieHookText(EffectiveTieHookMode()) + L")" : TieHookText(tieHook), L"",
             L"10d\n5d\n按楼层\n");
     const std::wstring floorGrade = L"按楼层(C" + std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyWall)) + L")";
     AddText(list, kMember, L"砼强度", concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorGrade, L"",
@@ -153,7 +153,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
         offset = EditedLevelOffset(t, offset, reference);
         for (WallPathVertex& v : path) (top ? v.topOffset : v.bottomOffset) = offset;
-        value->AssignString(MemberLevelText(offset, top ? AbsoluteTop() : AbsoluteBottom()).c_str());
+        value->AssignString(MemberLevelText(offset, top ? TopElevation() : BottomElevation()).c_str());
         return true;
     }
     if (Is(name, L"排数")) {
@@ -207,7 +207,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
             if (t == kTieHooks[k]) tieHook = static_cast<std::uint8_t>(k);
         if (t == L"按楼层") {
             tieHook = 255;
-            value->AssignString((L"按楼层(" + TieHookText(EffectiveTieHook()) + L")").c_str());
+            value->AssignString((L"按楼层(" + TieHookText(EffectiveTieHookMode()) + L")").c_str());
         }
         return true;
     }

@@ -39,8 +39,8 @@ bool CQiangGouJian::GetProperty(int key, void* out) const {
     switch (key) {
     case kWallTopBottom: {
         auto* levels = static_cast<std::int32_t*>(out);
-        levels[0] = AbsoluteTop();
-        levels[1] = AbsoluteBottom();
+        levels[0] = TopElevation();
+        levels[1] = BottomElevation();
         return true;
     }
     case kWallLoops: {

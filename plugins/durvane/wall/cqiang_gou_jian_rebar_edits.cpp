@@ -528,10 +528,12 @@ void CQiangGouJian::CombineRebar(sys::Transaction* transaction, bool reverse, co
     for (const PickCode& code : FirstPerEntry(Pick(*this, box))) {
         CQiang_SPGangJin* bar = OpenHorizontalBarForEdit(transaction, code.Entry());
         if (bar == nullptr || bar->runs.empty()) continue;
+        // Each bar fills the typed list from its own spec's stock length.
+        std::vector<std::int32_t> lengths = stock;
         const std::int32_t own = JointRules::For(bar->spec.Spec(), *this).stockLength;
-        if (stock.empty()) stock.push_back(own);
-        if (stock.back() == 0) stock.back() = own;
-        RecomputeHorizontalBar(*bar, Handle(), &stock, false, reverse);
+        if (lengths.empty()) lengths.push_back(own);
+        if (lengths.back() == 0) lengths.back() = own;
+        RecomputeHorizontalBar(*bar, Handle(), &lengths, false, reverse);
     }
 }
 

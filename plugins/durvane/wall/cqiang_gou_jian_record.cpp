@@ -290,7 +290,7 @@ void CQiangGouJian::ReadPath(sys::ReadStream& s, int v) {
 void CQiangGouJian::FixColourAfterRead() {
     if ((color_.Value() & 0xFFFFFFu) != 0) return;
     const QiangSetting& settings = ModuleWallSettings();
-    color_ = sys::Color(EntityColourWord(HasLayoutBars() ? settings.CalculatedColour : settings.DefaultColour));
+    color_ = sys::Color(EntityColourWord(HasBars() ? settings.CalculatedColour : settings.DefaultColour));
 }
 
 } // namespace durvane

@@ -1,8 +1,10 @@
 #include "plugins/durvane/wall/wall_records.h"
 
 #include <cmath>
+#include <limits>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/common/wall_geometry.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -40,6 +42,11 @@ void WallOpening::Read(sys::ReadStream& s) {
     bars = ReadCountSpec(s);
 }
 
+bool WallOpening::Equals(const WallOpening& o) const {
+    return std::fabs(from - o.from) < 0.1 && std::fabs(to - o.to) < 0.1 && height == o.height && bottom == o.bottom &&
+           bars.count == o.bars.count && bars.gradeByte == o.bars.gradeByte && bars.diameterByte == o.bars.diameterByte;
+}
+
 bool WallSegment::operator==(const WallSegment& o) const {
     if (loops.size() != o.loops.size() || openings != o.openings) return false;
     for (std::size_t i = 0; i < loops.size(); ++i)
@@ -49,9 +56,7 @@ bool WallSegment::operator==(const WallSegment& o) const {
 
 void WallSegment::Write(sys::WriteStream& s) const {
     s.WriteByte(kSegmentVersion);
-    bool hasBulges = false;
-    if (!loops.empty())
-        for (const sys::PolyVertex& v : loops.front()) hasBulges = hasBulges || std::fabs(v.bulge) > 0.001;
+    const bool hasBulges = HasArc();
     s.WriteByte(hasBulges ? 1 : 0);
     s.WriteVarInt(static_cast<std::int32_t>(loops.size()));
     for (const WallLoopVertices& loop : loops) {
@@ -83,15 +88,93 @@ void WallSegment::Read(sys::ReadStream& s) {
         }
         loops.push_back(std::move(loop));
     }
+    if (version < 5) return;
     openings.clear();
-    if (version >= 5) {
-        const int n = s.ReadUInt16();
-        for (int k = 0; k < n; ++k) {
-            WallOpening opening;
-            opening.Read(s);
-            openings.push_back(opening);
-        }
+    const int n = s.ReadUInt16();
+    for (int k = 0; k < n; ++k) {
+        WallOpening opening;
+        opening.Read(s);
+        openings.push_back(opening);
     }
+}
+
+bool WallSegment::HasArc() const {
+    if (loops.empty()) return false;
+    for (const sys::PolyVertex& v : loops.front())
+        if (std::fabs(v.bulge) > 0.001) return true;
+    return false;
+}
+
+sys::Bound2d WallSegment::EndBounds() const {
+    constexpr double kMost = std::numeric_limits<double>::max();
+    sys::Bound2d box(sys::Point2d(-kMost, -kMost), sys::Point2d(kMost, kMost));
+    if (loops.empty()) return box;
+    bool first = true;
+    for (const WallLoopVertices* loop : {&loops.front(), &loops.back()})
+        for (const sys::PolyVertex& v : *loop) {
+            if (first) box = sys::Bound2d(v.point);
+            else box.Extend(v.point);
+            first = false;
+        }
+    return box;
+}
+
+bool WallSegment::Corners(std::vector<sys::PolyVertex>& out) const {
+    if (loops.empty() || loops.front().size() < 2 || loops.back().size() < 4) return false;
+    out.push_back(loops.front()[0]);
+    out.push_back(loops.front()[1]);
+    out.push_back(loops.back()[2]);
+    out.push_back(loops.back()[3]);
+    return true;
+}
+
+int WallSegment::CutRing(int a, double b, double t, const sys::Point2d& P, const sys::Point2d& Q,
+                         std::vector<sys::Point2d>& out) const {
+    out.clear();
+    if (a < 0 || static_cast<std::size_t>(a) >= loops.size()) return 0;
+    const WallLoopVertices& ring = loops[static_cast<std::size_t>(a)];
+    const sys::Point2d d = Q.Subtract(P).Normalized();
+    const sys::Point2d n(-d.y, d.x);
+    const double o = (t - 0.5) * b;
+    const sys::Point2d from = P.Add(n.Multiply(o));
+    const sys::Point2d to = Q.Add(n.Multiply(o));
+    bool crossed = false;
+    sys::Point2d last;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const sys::Point2d& e0 = ring[k].point;
+        const sys::Point2d& e1 = ring[(k + 1) % ring.size()].point;
+        sys::Point2d at;
+        std::uint8_t onEdge = 1;
+        if (!IntersectLines(e0, e1, from, to, at, &onEdge, nullptr) || onEdge == 0) continue;
+        if (!crossed) out.push_back(at);
+        crossed = true;
+        last = at;
+    }
+    if (!crossed) return 0;
+    const sys::Point2d line = to.Subtract(from);
+    for (const sys::PolyVertex& v : ring) {
+        const sys::Point2d w = v.point.Subtract(from);
+        if (line.x * w.y - line.y * w.x > 0) out.push_back(v.point);
+    }
+    out.push_back(last);
+    return static_cast<int>(out.size());
+}
+
+void WallSegment::SegmentHits(const sys::Segment2d& segment, std::vector<sys::Point2d>& out) const {
+    for (const WallLoopVertices& loop : loops)
+        for (std::size_t k = 0; k + 1 < loop.size(); ++k) {
+            sys::Point2d at;
+            if (segment.Intersect(sys::Segment2d(loop[k].point, loop[k + 1].point), at) != 0) out.push_back(at);
+        }
+}
+
+bool QiangLinkedPoints::Equals(const QiangLinkedPoints& o) const {
+    if (points.size() == o.points.size())
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double dx = points[i].x - o.points[i].x, dy = points[i].y - o.points[i].y;
+            if (dx * dx + dy * dy > 10) return false;
+        }
+    return id == o.id && values == o.values;
 }
 
 QiangLayerSpec QiangLayerSpec::Default() {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
@@ -48,10 +50,9 @@ struct WallOpening {
     std::int32_t bottom = 0;
     sys::RebarCountSpec bars;
 
-    bool operator==(const WallOpening& o) const {
-        return from == o.from && to == o.to && height == o.height && bottom == o.bottom && bars.count == o.bars.count &&
-               bars.gradeByte == o.bars.gradeByte && bars.diameterByte == o.bars.diameterByte;
-    }
+    // From and to within 0.1 of each other's (they are stored as floats), the rest equal.
+    bool Equals(const WallOpening& o) const;
+    bool operator==(const WallOpening& o) const { return Equals(o); }
     void Write(sys::WriteStream& s) const;
     void Read(sys::ReadStream& s);
 };
@@ -61,7 +62,9 @@ using WallLoopVertices = std::vector<sys::PolyVertex>;
 // One segment of the path: its outline loops (derived from the path and the thickness) and
 // its openings. Record (version 5): byte 5, byte hasBulges (from the first loop alone),
 // var loops, per loop var vertices, per vertex x, y (doubles) and with hasBulges a double
-// bulge; uint16 openings, per opening its record.
+// bulge; uint16 openings, per opening its record. Versions below 4 have no hasBulges byte
+// (taken as set), below 3 no bulges, below 5 no openings: such a record leaves the openings
+// the segment holds.
 struct WallSegment {
     std::vector<WallLoopVertices> loops;
     std::vector<WallOpening> openings;
@@ -69,6 +72,35 @@ struct WallSegment {
     bool operator==(const WallSegment& o) const;
     void Write(sys::WriteStream& s) const;
     void Read(sys::ReadStream& s);
+
+    // A vertex of the first loop has a bulge of magnitude above 0.001.
+    bool HasArc() const;
+    // The box of the first and the last loop's vertices; without loops, the whole range of
+    // doubles (the box built from the extreme corners the wide way round).
+    sys::Bound2d EndBounds() const;
+    // Vertices 0 and 1 of the first loop (the start edge) and 2 and 3 of the last (the far
+    // edge), appended; nothing without loops, with an empty first loop or a last loop of fewer
+    // than four vertices. False when nothing was appended.
+    bool Corners(std::vector<sys::PolyVertex>& out) const;
+    // Loop a, closed, cut by the line parallel to P-Q moved (t - 0.5) x b to its left: the
+    // first crossing on an edge, the loop's vertices strictly left of the line in loop order,
+    // and the last crossing, into out (emptied first); their count, 0 when the line misses the
+    // loop or there is no loop a.
+    int CutRing(int a, double b, double t, const sys::Point2d& P, const sys::Point2d& Q,
+                std::vector<sys::Point2d>& out) const;
+    // Where the segment crosses the edges of every loop (each loop open: its last vertex is
+    // not joined to its first), appended.
+    void SegmentHits(const sys::Segment2d& segment, std::vector<sys::Point2d>& out) const;
+};
+
+// A group of points of a wall with a value at each: equal ids and values, and, when both
+// hold as many points, points pairwise within a squared distance of 10.
+struct QiangLinkedPoints {
+    std::uint64_t id = 0;
+    std::vector<sys::Point2d> points;
+    std::vector<std::int32_t> values;
+
+    bool Equals(const QiangLinkedPoints& o) const;
 };
 
 // One bar row across the thickness: the horizontal bars' notation, then the vertical bars'.

@@ -86,7 +86,7 @@ void GenerateCopingBars(CQiangGouJian& wall, const std::vector<SegmentBarRange>&
                         WallBarList& stirrups, const PartitionEdges* partitionEdges) {
     std::vector<WallRowTable> tables;
     PrepareSegmentRows(wall, starts, ends, tables);
-    const QiangCopingSpec spec = wall.EffectiveCoping();
+    const QiangCopingSpec spec = wall.CopingSpecOf();
     const bool hasBars = !spec.topBars.Items().empty();
     const bool beam = hasBars && spec.stirrup.Spacing() > 0;
     const WallSectionRecord* section = LowestSectionOf(wall);

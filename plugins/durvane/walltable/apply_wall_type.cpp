@@ -37,6 +37,8 @@ void ApplyWallSection(CQiangGouJian& wall, const WallSectionRecord& section) {
         wall.rows[static_cast<std::size_t>(i)] = bars;
     }
     wall.tieSpec = level->ties;
+    // A wall of a section bends its horizontal bars as the program decides (自动).
+    wall.hookStyle = 1;
     wall.fromSection = 1;
     // The level's range relative to the floor: a level that begins or ends inside the floor
     // (the section's lowest and highest) cuts the wall there, one that spans it leaves 0.

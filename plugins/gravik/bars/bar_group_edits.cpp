@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/end_texts.h"
+#include "plugins/gravik/common/slab_texts.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace gravik {
@@ -18,22 +19,11 @@ std::int32_t EvalEditLength(const wchar_t* text, double diameter) {
     return WholeMm(std::trunc(value));
 }
 
-std::vector<std::int32_t> SplitIntegersInRange(const std::wstring& text, wchar_t separator, std::int32_t low,
-                                               std::int32_t high) {
-    std::vector<std::int32_t> out;
-    for (const std::wstring& part : SplitText(text, separator)) {
-        if (!IsIntegerText(part)) continue;
-        const int v = FirstIntegerInText(part);
-        if (low < v && v < high) out.push_back(v);
-    }
-    return out;
-}
-
 std::wstring EndTextLabel(const std::wstring& text) {
     if (text.size() <= 1) return text;
     if (!IsIntegerText(text)) {
         std::wstring symbol = text;
-        EndSymbolCode(symbol);
+        ParseBarEndSymbol(symbol);
         return symbol;
     }
     const wchar_t separator = text.find(L'-') != std::wstring::npos ? L'-' : L'+';

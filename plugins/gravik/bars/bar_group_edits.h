@@ -15,10 +15,6 @@ namespace gravik {
 // that does not evaluate.
 std::int32_t EvalEditLength(const wchar_t* text, double diameter);
 
-// The whole-integer parts between the separators whose value lies strictly between low and high.
-std::vector<std::int32_t> SplitIntegersInRange(const std::wstring& text, wchar_t separator, std::int32_t low,
-                                               std::int32_t high);
-
 // The end text a typed text sets: an end symbol's canonical word; for a whole integer text the
 // first integer of 50 to 9998 between its "-" (else "+") separators, without sign; else the text.
 std::wstring EndTextLabel(const std::wstring& text);

@@ -45,7 +45,7 @@ std::int32_t CountRoundingDigit() {
     return value;
 }
 
-std::int32_t SlabBarCount(double width, std::int32_t spacing, std::int32_t startDistance) {
+std::int32_t BarCountInLength(double width, std::int32_t spacing, std::int32_t startDistance) {
     const double free = width - 2.0 * startDistance;
     if (spacing <= 10 || !(free > 50)) return 0;
     return WholeMm(free / spacing + 2.001 - 0.1 * CountRoundingDigit());
@@ -69,7 +69,7 @@ std::int32_t WeldFactor(int which) {
     return factor;
 }
 
-float BendAllowance(int angle, double diameter) {
+float BendDeduction(int angle, double diameter) {
     float factor = 0.0f;
     if (sys::Document* document = OpenDocument()) document->Query(kQueryBendFactor, &factor, angle);
     return static_cast<float>(factor * diameter);

@@ -22,7 +22,7 @@ std::int32_t RoundToStep(double x, std::int32_t step);
 // The project's count rounding (document query 11), low four bits, 1 read as 9 and 10 as 1.
 std::int32_t CountRoundingDigit();
 // 0 unless spacing > 10 and width − 2·start > 50; else (int)((W − 2s)/S + 2.001 − 0.1·r).
-std::int32_t SlabBarCount(double width, std::int32_t spacing, std::int32_t startDistance);
+std::int32_t BarCountInLength(double width, std::int32_t spacing, std::int32_t startDistance);
 
 // Document query 15 (9000 without an answer).
 std::int32_t StockBarLength(sys::GradeDiameter bar);
@@ -31,6 +31,6 @@ std::int32_t JointKindOf(sys::GradeDiameter bar);
 // Document query 12: the weld length factor of a single (0) or double (1) sided weld.
 std::int32_t WeldFactor(int which);
 // The project's bend factor for the angle (query 14) times the diameter.
-float BendAllowance(int angle, double diameter);
+float BendDeduction(int angle, double diameter);
 
 } // namespace gravik

@@ -1,8 +1,8 @@
 #include "plugins/gravik/bars/end_texts.h"
 
-#include <climits>
-#include <cwctype>
 #include <regex>
+
+#include "plugins/gravik/common/slab_texts.h"
 
 namespace gravik {
 
@@ -15,8 +15,6 @@ bool PartMatches(const std::wstring& part) {
     if (!std::regex_search(part, m, kForms)) return false;
     return static_cast<std::size_t>(m.length(0)) == part.size();
 }
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 } // namespace
 
@@ -31,13 +29,9 @@ std::wstring ValidateEndText(const std::wstring& text) {
     return IsValidEndText(text) ? text : L"0";
 }
 
-int EndSymbolCode(std::wstring& text) {
+int ParseBarEndSymbol(std::wstring& text) {
     if (text.empty() || text == L"0") return -1;
-    bool lower = true;
-    for (const wchar_t c : text)
-        if (c < L'a' || c > L'z') lower = false;
-    if (lower)
-        for (wchar_t& c : text) c = static_cast<wchar_t>(c - L'a' + L'A');
+    if (IsLowerCaseWord(text)) text = ToUpperAscii(text);
     static const struct {
         const wchar_t* text;
         int code;
@@ -51,43 +45,6 @@ int EndSymbolCode(std::wstring& text) {
         return s.code;
     }
     return -1;
-}
-
-bool IsIntegerText(const std::wstring& text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == L'-') ++i;
-    if (i == text.size()) return false;
-    for (; i < text.size(); ++i)
-        if (!IsDigit(text[i])) return false;
-    return true;
-}
-
-int FirstIntegerInText(const std::wstring& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bool negative = false;
-        std::size_t j = i;
-        if (text[j] == L'-' && j + 1 < text.size() && IsDigit(text[j + 1])) {
-            negative = true;
-            ++j;
-        }
-        if (!IsDigit(text[j])) continue;
-        long long value = 0;
-        for (; j < text.size() && IsDigit(text[j]); ++j) {
-            value = value * 10 + (text[j] - L'0');
-            if (value > INT_MAX) value = INT_MAX;
-        }
-        return static_cast<int>(negative ? -value : value);
-    }
-    return 0;
-}
-
-std::vector<std::wstring> SplitText(const std::wstring& text, wchar_t delimiter) {
-    std::vector<std::wstring> parts(1);
-    for (const wchar_t c : text) {
-        if (c == delimiter) parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
 }
 
 } // namespace gravik

@@ -1,10 +1,8 @@
-// The texts of slab bar ends and pieces: the end-text grammar that stored and typed ends must
-// satisfy ("H-30", "15d", "100+50", "套"), the end-symbol codes of joint and thread words, and
-// the integer helpers the piece edits read typed texts with.
+// The texts of slab bar ends: the end-text grammar that stored and typed ends must satisfy
+// ("H-30", "15d", "100+50", "套") and the end-symbol codes of joint and thread words.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace gravik {
 
@@ -14,16 +12,9 @@ namespace gravik {
 std::wstring ValidateEndText(const std::wstring& text);
 bool IsValidEndText(const std::wstring& text);
 
-// −1 for "" or "0"; lower-case letters alone are upper-cased first; 0 "+"/"搭", 4 "-"/"T"/"套",
+// −1 for "" or "0"; a lower-case Latin word is upper-cased first; 0 "+"/"搭", 4 "-"/"T"/"套",
 // 5 "--"/"/-"/"F"/"反", 6 "+/"/"/"/"S"/"丝", 7 "-/"/"FS"/"反丝", 8 "长丝", 9 "机", 10 "对", −1
 // else. Codes 0 to 7 put the canonical word of the code in place of the text.
-int EndSymbolCode(std::wstring& text);
-
-// "[-]?\d+" as the whole text.
-bool IsIntegerText(const std::wstring& text);
-// The first "[-]?\d+" of the text; 0 when none (held to the int range).
-int FirstIntegerInText(const std::wstring& text);
-// The parts between the delimiters, empty ones included; at least one.
-std::vector<std::wstring> SplitText(const std::wstring& text, wchar_t delimiter);
+int ParseBarEndSymbol(std::wstring& text);
 
 } // namespace gravik

@@ -10,7 +10,7 @@ bool IsMostlyHorizontal(const sys::Point2d& v) {
     return std::fabs(v.y) < std::fabs(v.x) + 0.0001;
 }
 
-bool OrderPointPair(sys::Point2d& a, sys::Point2d& b) {
+bool OrderRangeEnds(sys::Point2d& a, sys::Point2d& b) {
     const bool inOrder = IsMostlyHorizontal(b - a) ? a.x <= b.x : a.y <= b.y;
     if (!inOrder) std::swap(a, b);
     return inOrder;

@@ -14,7 +14,7 @@ namespace gravik {
 bool IsMostlyHorizontal(const sys::Point2d& v);
 // Left to right for a mostly horizontal pair, else bottom to top; an out-of-order pair is
 // swapped and false returned.
-bool OrderPointPair(sys::Point2d& a, sys::Point2d& b);
+bool OrderRangeEnds(sys::Point2d& a, sys::Point2d& b);
 // The point replaced by its foot on the line a–b; true when the foot lies within [−tol,
 // |b − a| + tol] from a.
 bool ProjectOntoLine(sys::Point2d& p, const sys::Point2d& a, const sys::Point2d& b, double tolerance);

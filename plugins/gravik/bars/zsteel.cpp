@@ -81,8 +81,8 @@ ZSteel::ZSteel(std::uint8_t kindCode, const wchar_t* notation, sys::Point2d p1, 
         lastStart = p3;
         lastEnd = p4;
     } else if (kindCode >= 1) {
-        OrderPointPair(p1, p2);
-        OrderPointPair(p3, p4);
+        OrderRangeEnds(p1, p2);
+        OrderRangeEnds(p3, p4);
         const double length = (p2 - p1).Length();
         const sys::Point2d d = (p2 - p1).Normalized();
         const sys::Point2d n = d.Perpendicular();

@@ -9,6 +9,7 @@
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/zsteel.h"
 #include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/common/slab_texts.h"
 #include "plugins/gravik/rules/slab_formulas.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/slab/find_slab_at.h"
@@ -61,7 +62,7 @@ void ZSteel::EndList(int endIndex, sys::RebarSpacingSpec barSpec, ZSteelEndList&
     const std::int32_t h = endIndex == 0 ? leftThickness : rightThickness;
     const std::vector<std::int32_t> values = EvalSlabLengthList(text, barSpec.Spec(), h);
     if (values.empty() || values[0] == 0) {
-        if (!IsIntegerText(text)) out.push_back(-EndSymbolCode(text));
+        if (!IsIntegerText(text)) out.push_back(-ParseBarEndSymbol(text));
         return;
     }
     const std::int32_t v = values[0];
@@ -151,7 +152,7 @@ void ZSteel::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::
             if ((p - firstStart).Length() <= 50 || (p - lastStart).Length() <= 50) continue;
             const sys::Point2d q = MeetEndSide(p, direction, firstEnd, lastEnd);
             const double w = std::fabs((firstEnd - firstStart).Normalized().Cross(p - firstStart));
-            const int countA = w - 2.0 * startDistance > 50 ? SlabBarCount(w, spec.Spacing(), startDistance) : 1;
+            const int countA = w - 2.0 * startDistance > 50 ? BarCountInLength(w, spec.Spacing(), startDistance) : 1;
             regions.push_back({{firstStart, firstEnd, p, q}, countA});
             regions.push_back({{p, q, lastStart, lastEnd}, barCount - countA});
             split = true;
@@ -203,7 +204,7 @@ void ZSteel::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::
         if (kind == kHiddenBeam) {
             sys::RebarSpacingSpec stirrup;
             stirrup.Set(spec.Spec(), static_cast<unsigned>(spec.Spacing()));
-            const int count = SlabBarCount((layoutTo - layoutFrom).Length(), spec.Spacing(), 50);
+            const int count = BarCountInLength((layoutTo - layoutFrom).Length(), spec.Spacing(), 50);
             const std::int32_t height = RoundToStep(barLevel - bottomLevel - beamBars.Spec().DiameterInt(), 5);
             stirrups.emplace_back(this, count, stirrup, layoutFrom + direction * 50, barLevel, direction, beamWidth,
                                   height, 2, 2);

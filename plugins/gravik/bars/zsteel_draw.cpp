@@ -83,7 +83,7 @@ void AddEndShape(std::vector<sys::Point2d>& line, const std::vector<std::int32_t
 
 void DrawJointEnd(sys::WorldDraw* draw, std::wstring& end, const sys::Point2d& p, const sys::Point2d& d,
                   bool atStart) {
-    const int code = EndSymbolCode(end);
+    const int code = ParseBarEndSymbol(end);
     if (code < 0) return;
     const sys::Point2d n = d.Perpendicular();
     const double w = atStart ? 400 : -400;
@@ -236,7 +236,7 @@ void ZSteel::DrawPlan(sys::WorldDraw* draw, int mode, bool highlight) {
     }
     if (tagEnds || tagGroups) draw->SetEntity(0);
     if (kind == kHiddenBeam) {
-        const int count = SlabBarCount((layoutTo - layoutFrom).Length(), spec.Spacing(), 50);
+        const int count = BarCountInLength((layoutTo - layoutFrom).Length(), spec.Spacing(), 50);
         const sys::Point2d a = layoutFrom + d * 50, b = a + f * beamWidth;
         for (int i = 0; i < count; ++i) Line(draw, a + d * (spec.Spacing() * i), b + d * (spec.Spacing() * i), 10);
     }

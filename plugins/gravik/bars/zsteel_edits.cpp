@@ -10,6 +10,7 @@
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/zsteel.h"
 #include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/common/slab_texts.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

@@ -6,6 +6,7 @@
 #include "plugins/gravik/bars/end_texts.h"
 #include "plugins/gravik/bars/zsteel.h"
 #include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/common/slab_texts.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -19,7 +20,7 @@ void ZSteel::ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d&, co
                                 : nullptr;
     if (floor == nullptr || barCount < 2) return;
     int n = 0;
-    if (text != nullptr && IsIntegerText(text)) n = FirstIntegerInText(text);
+    if (text != nullptr && IsIntegerText(text)) n = ParseIntegerText(text);
     if (n >= barCount || n < 1) n = static_cast<int>(barCount / 2.0 + 0.501);
 
     std::unique_ptr<ZSteel> copy(static_cast<ZSteel*>(Clone(nullptr)));

@@ -117,7 +117,7 @@ void ZSteel::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool
             firstEnd = firstEnd + layoutDirection * t;
         }
         layoutWidth = WholeMm(l);
-        barCount = static_cast<std::uint16_t>(SlabBarCount(layoutWidth, spacing, startDistance));
+        barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
         if (barCount < 2) segments2.clear();
     } else if (id == 5) {
         if (kind == kStrengtheningBars || kind == kHiddenBeam || std::fabs(s) > std::fabs(t)) {
@@ -158,15 +158,15 @@ void ZSteel::TransformBy(const sys::Matrix44& matrix) {
         startEdgeDirection = (lastStart - firstStart).Normalized();
         endEdgeDirection = (lastEnd - firstEnd).Normalized();
     };
-    if (OrderPointPair(barStart, barEnd)) {
-        if (OrderPointPair(layoutFrom, layoutTo)) return;
+    if (OrderRangeEnds(barStart, barEnd)) {
+        if (OrderRangeEnds(layoutFrom, layoutTo)) return;
         std::swap(firstStart, lastStart);
         std::swap(firstEnd, lastEnd);
         edges();
         return;
     }
-    OrderPointPair(firstStart, firstEnd);
-    OrderPointPair(lastStart, lastEnd);
+    OrderRangeEnds(firstStart, firstEnd);
+    OrderRangeEnds(lastStart, lastEnd);
     direction = direction.Negated();
     std::swap(leftEnd, rightEnd);
     edges();

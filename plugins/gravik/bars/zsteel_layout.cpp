@@ -37,7 +37,7 @@ void ZSteel::Relayout(std::uint8_t flag) {
             barEnd = sys::Point2d::MidPoint(firstEnd, lastEnd);
             segments2.clear();
         } else {
-            barCount = static_cast<std::uint16_t>(SlabBarCount(layoutWidth, spacing, startDistance));
+            barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
             const double c = barRatio > 0.6f ? 0.3 : 0.7;
             const double across = (lastStart - firstStart).Length(), acrossEnd = (lastEnd - firstEnd).Length();
             barStart = firstStart + startEdgeDirection * (across * barRatio);

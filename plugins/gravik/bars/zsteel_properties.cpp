@@ -84,13 +84,13 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
             spec = parsed;
             if (spec.Spacing() != spacing) {
                 spacing = spec.Spacing();
-                barCount = static_cast<std::uint16_t>(SlabBarCount(layoutWidth, spacing, startDistance));
+                barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
             }
         }
     } else if (key == L"起步距") {
         const std::int32_t v = value != nullptr ? value->ToInt() : 0;
         startDistance = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-        barCount = static_cast<std::uint16_t>(SlabBarCount(layoutWidth, spacing, startDistance));
+        barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
     } else if (key == L"拆分2组") {
         if (text == L"否") {
             splitInTwo = false;

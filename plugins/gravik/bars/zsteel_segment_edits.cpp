@@ -7,6 +7,7 @@
 #include "plugins/gravik/bars/segment_edits.h"
 #include "plugins/gravik/bars/zsteel.h"
 #include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/common/slab_texts.h"
 #include "tolvek/sys/app/application.h"
 
 namespace gravik {
@@ -108,7 +109,7 @@ void ZSteel::EditJointText(int index, const std::wstring& text, int group) {
         return;
     }
     list[index].joint = ParseJointKind(text);
-    list[index].lapLength = FirstIntegerInText(text);
+    list[index].lapLength = ParseIntegerText(text);
     RebalanceSegments(list, spec.Spec(), WholeMm((firstEnd - firstStart).Length() + 0.501), -1, false, 0);
 }
 
@@ -120,13 +121,13 @@ void ZSteel::EditSegmentText(int index, const std::wstring& text, int group) {
         if (plus == std::wstring::npos || plus < 1 || plus > 9999 || plus <= 2) return;
         if (index < 0 || index >= static_cast<int>(list.size())) return;
         const std::vector<std::wstring> parts = SplitText(text, L'+');
-        const int cut = FirstIntegerInText(parts[0]);
+        const int cut = ParseIntegerText(parts[0]);
         const std::wstring joint = parts.size() > 1 ? parts[1] : L"";
         int kind = 0, lap = 0;
         bool marked = false;
         if (!joint.empty()) {
             kind = ParseJointKind(joint);
-            lap = FirstIntegerInText(joint);
+            lap = ParseIntegerText(joint);
             marked = Contains(joint, L"f") || Contains(joint, L"F");
         } else {
             const ZSteelSegment& before = list[index > 0 ? index - 1 : 0];
@@ -136,7 +137,7 @@ void ZSteel::EditSegmentText(int index, const std::wstring& text, int group) {
         InsertJoint(kind, lap, marked, list, index, cut);
         return;
     }
-    const int value = FirstIntegerInText(text);
+    const int value = ParseIntegerText(text);
     const int first = group == 2 ? 2 : 0;
     const int total =
         WholeMm((firstEnd - firstStart).Length() + 0.501 - endOffsets[first] + endOffsets[first + 1]);

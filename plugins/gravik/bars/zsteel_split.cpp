@@ -190,7 +190,7 @@ void ZSteel::SpliceParams(sys::GradeDiameter barType, ZSteelSpliceParams* out) c
     if (out == nullptr) return;
     ZSteelSpliceParams p;
     p.stockLength = StockBarLength(barType);
-    const float bend = BendAllowance(90, barType.Diameter());
+    const float bend = BendDeduction(90, barType.Diameter());
     if (!leftEnd.empty())
         for (const std::int32_t v : EvalSlabLengthList(leftEnd, barType, leftThickness))
             p.leftAllowance = WholeMm(static_cast<float>(p.leftAllowance) + std::fabs(static_cast<float>(v)) + bend);

@@ -6,6 +6,7 @@
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
+#include "plugins/gravik/commands/slab_picks.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/common/slab_texts.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
@@ -21,21 +22,6 @@
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
-namespace {
-
-constexpr int kPicked = 1;
-
-bool PickPoint(sys::Editor* editor, const wchar_t* prompt, sys::Point2d& out) {
-    sys::PromptPointResult answer;
-    editor->GetPoint(answer, prompt, nullptr);
-    if (answer.Status() != kPicked) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    out = sys::Point2d(p.x, p.y);
-    return true;
-}
-
-} // namespace
 
 std::int32_t MeasureSupportAcross(const sys::Point2d& from, const sys::Point2d& to, std::vector<PlanSegment>& edges) {
     sys::Database* db = OpenDatabase();
@@ -102,7 +88,7 @@ void PlaceTopBarManual() {
     if (box.notation.empty()) return;
     for (;;) {
         sys::Point2d p, q;
-        if (!PickPoint(editor, L"拾取布筋起点", p) || !PickPoint(editor, L"拾取布筋终点", q)) return;
+        if (!PickBarRange(p, q)) return;
         const ManualTopBar bar = PlanManualTopBar(p, q, box.left, box.right, rules, &MeasureSupportAcross);
         ZGJSteel group(3, box.notation.c_str(), bar.start, bar.end, bar.p, bar.q, 0.5f);
         group.leftEnd = project.MidSlabHook;

@@ -8,6 +8,7 @@
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
+#include "plugins/gravik/commands/slab_picks.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/placement/strengthening_text.h"
 #include "plugins/gravik/rules/slab_formulas.h"
@@ -25,19 +26,8 @@
 namespace gravik {
 namespace {
 
-constexpr int kPicked = 1;
 constexpr double kProbeInside = 50;
 constexpr double kProbeBeyond = 1000;
-
-bool PickPoint(sys::Editor& editor, const wchar_t* prompt, sys::Point2d& out) {
-    sys::PromptPointResult answer;
-    editor.GetPoint(answer, prompt, nullptr);
-    if (answer.Status() != kPicked) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    out = sys::Point2d(p.x, p.y);
-    return true;
-}
 
 // The width of the support the probe from inside the line's end outwards runs through; −1
 // without one.
@@ -66,8 +56,7 @@ void StrengtheningPlacement() {
             return;
         }
         sys::Point2d a, b;
-        if (!PickPoint(*editor, L"选择起点", a) || !PickPoint(*editor, L"选择终点", b)) return;
-        OrderPointPair(a, b);
+        if (!PickTwoPoints(a, b, L"选择起点", L"选择终点")) return;
         const sys::Point2d d = (b - a).Normalized();
         const sys::Point2d n = d.Perpendicular();
         a = a - n * (bars->width / 2.0);

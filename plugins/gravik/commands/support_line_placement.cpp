@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
+#include "plugins/gravik/commands/slab_picks.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/placement/direction_notations.h"
@@ -30,19 +31,7 @@
 namespace gravik {
 namespace {
 
-constexpr int kPicked = 1;
-
 bool IsLineOrText(sys::CadEntity* item) { return item != nullptr && (item->HasTag("line") || item->HasTag("text")); }
-
-bool PickPoint(sys::Editor& editor, const wchar_t* prompt, sys::Point2d& out) {
-    sys::PromptPointResult answer;
-    editor.GetPoint(answer, prompt, nullptr);
-    if (answer.Status() != kPicked) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    out = sys::Point2d(p.x, p.y);
-    return true;
-}
 
 // Two faces of one support in each list: each list's first line starts within 501 of the 500
 // stretch from the origin of its second line.
@@ -190,10 +179,7 @@ void SupportLinePlacement() {
             if (crossings.size() < 2) return;
             BarMainRun(crossings, a, b);
         } else {
-            if (!PickPoint(*document->GetEditor(), L"拾取布筋起点", a) ||
-                !PickPoint(*document->GetEditor(), L"拾取布筋终点", b))
-                return;
-            OrderPointPair(a, b);
+            if (!PickBarRange(a, b)) return;
         }
         const std::wstring notationA = NotationAlong(IsSegmentNearHorizontal(a, b));
         const std::wstring notationB = mode == kTwoWay ? NotationAlong(IsNearHorizontal(second[0].direction)) : L"";

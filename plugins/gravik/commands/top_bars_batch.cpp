@@ -12,6 +12,7 @@
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/pick_bar_lines.h"
+#include "plugins/gravik/commands/slab_picks.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/common/slab_texts.h"
@@ -55,23 +56,6 @@ bool IsTopBarItem(sys::CadEntity* item) {
 
 void Prompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
-bool PickPoint(sys::Editor& editor, const wchar_t* prompt, sys::Point2d& out) {
-    sys::PromptPointResult answer;
-    editor.GetPoint(answer, prompt, nullptr);
-    if (answer.Status() != kPicked) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    out = sys::Point2d(p.x, p.y);
-    return true;
-}
-
-// Both points, ordered, or false.
-bool PickBarRange(sys::Editor& editor, sys::Point2d& first, sys::Point2d& second) {
-    if (!PickPoint(editor, L"拾取布筋起点", first) || !PickPoint(editor, L"拾取布筋终点", second)) return false;
-    OrderPointPair(first, second);
-    return true;
 }
 
 bool Crosses(const SlabEdge& edge, const sys::Point2d& a, const sys::Point2d& b, sys::Point2d* at = nullptr) {
@@ -193,7 +177,7 @@ TopBarSlabs CollectTopBarSlabs(sys::Database& db, sys::BlockTable& floor, std::i
         for (int k = 0; k < n; ++k) {
             SlabEdge e{outline[static_cast<std::size_t>(WrapIndex(k - 1, n))].point,
                        outline[static_cast<std::size_t>(k)].point};
-            OrderPointPair(e.first, e.second);
+            OrderRangeEnds(e.first, e.second);
             edges.push_back(e);
         }
         slabs.edges.push_back(std::move(edges));
@@ -356,7 +340,7 @@ void ContinueTopBar(const ZSteel& first) {
     first.spec.Format(buffer, true);
     for (;;) {
         sys::Point2d r, s;
-        if (!PickBarRange(*editor, r, s)) return;
+        if (!PickBarRange(r, s)) return;
         ProjectOntoSegment(r, p, q, 1);
         ProjectOntoSegment(s, p, q, 1);
         const sys::Point2d middle = (r + s) * 0.5;
@@ -416,7 +400,7 @@ void PlaceTopBarsBatch() {
             ModuleSlabRebarOptions().topBarRight = right;
             if (measure) {
                 sys::Point2d a, b;
-                if (PickBarRange(*editor, a, b)) range = SlabEdge{a, b};
+                if (PickBarRange(a, b)) range = SlabEdge{a, b};
             }
             // Crossings without a stretch of support between slab corners give no group.
             if (!range || notation.empty()) continue;

@@ -11,6 +11,7 @@
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/commands/bar_group_creation.h"
 #include "plugins/gravik/commands/pick_bar_lines.h"
+#include "plugins/gravik/commands/slab_picks.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
@@ -35,23 +36,6 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kTrialLines = 9;
 const char* const kSupportClasses[] = {"ZrdFoucs", "CQiangGouJian", nullptr};
-
-bool PickPoint(sys::Editor* editor, const wchar_t* prompt, sys::Point2d& out) {
-    sys::PromptPointResult answer;
-    editor->GetPoint(answer, prompt, nullptr);
-    if (answer.Status() != kPicked) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    out = sys::Point2d(p.x, p.y);
-    return true;
-}
-
-// The start and end of the bar range, ordered.
-bool PickBarRange(sys::Editor* editor, sys::Point2d& a, sys::Point2d& b) {
-    if (!PickPoint(editor, L"拾取布筋起点", a) || !PickPoint(editor, L"拾取布筋终点", b)) return false;
-    OrderPointPair(a, b);
-    return true;
-}
 
 // Where the straight edges of the outline cross the line through origin along direction; a
 // vertex on the line counts for both its edges.
@@ -112,7 +96,7 @@ void ContinuousPlacement(sys::Database& database, const std::wstring& notation, 
     const double length = (q - p).Length();
     for (;;) {
         sys::Point2d a, b;
-        if (!PickBarRange(editor, a, b)) return;
+        if (!PickBarRange(a, b)) return;
         FootOnLine(a, p, p + n * 100);
         FootOnLine(b, p, p + n * 100);
         PlaceBarsBetween(database, notation, a, a + u * length, a, b);
@@ -131,7 +115,7 @@ void TwoSupportPlacement() {
         editor->GetEntities(picked, L"选取墙或梁模型", kSupportClasses);
         if (picked.Status() != kPicked) return;
         sys::Point2d a, b;
-        if (!PickBarRange(editor, a, b)) return;
+        if (!PickBarRange(a, b)) return;
         std::vector<SupportOutline> supports;
         for (const std::uint64_t id : picked.Ids()) {
             const sys::HandledObject* member = database->GetObject(id);

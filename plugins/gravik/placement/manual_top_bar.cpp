@@ -26,7 +26,7 @@ std::int32_t SideOffset(std::int32_t length, std::int32_t otherLength, std::int3
 
 ManualTopBar PlanManualTopBar(sys::Point2d p, sys::Point2d q, std::int32_t left, std::int32_t right,
                               const TopBarEndSettings& settings, const SupportAcrossProbe& probe) {
-    OrderPointPair(p, q);
+    OrderRangeEnds(p, q);
     sys::Point2d s = (q - p).Normalized().Perpendicular();
     sys::Point2d c = sys::Point2d::MidPoint(p, q);
 

@@ -113,7 +113,7 @@ bool BarLineFromPolyline(const sys::CadPolyline& polyline, const sys::Matrix44* 
     double longest = -1;
     for (std::size_t i = 1; i < v.size(); ++i) {
         sys::Point2d s = v[i - 1], e = v[i];
-        OrderPointPair(s, e);
+        OrderRangeEnds(s, e);
         const double length = (e - s).Length();
         if (length >= longest) {
             longest = length;

@@ -28,7 +28,7 @@ BarMainRunResult BarMainRun(const std::vector<sys::Point2d>& points, sys::Point2
     if (n >= 2) {
         start = points[s];
         end = points[e];
-        OrderPointPair(start, end);
+        OrderRangeEnds(start, end);
     }
     return {s, e, static_cast<std::int32_t>(l1 + 0.501), static_cast<std::int32_t>(l2 + 0.501)};
 }

@@ -1,5 +1,4 @@
-// The wall tie entity's mark, record and count, and the placeholder bars that keep records
-// they do not read.
+// The wall tie entity's mark, record and count.
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +6,6 @@
 
 #include "plugins/durvane/bars/tests/bar_record_bytes.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
-#include "plugins/durvane/bars/pending_wall_bars.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
@@ -47,29 +45,6 @@ TEST(TieBar, RecordsOfEveryVersion) {
     std::vector<std::uint8_t> four = bytes;
     four[0] = 4;
     EXPECT_THROW(Load(four, older), const char*);
-}
-
-class KeptBar final : public PendingWallBar {
-public:
-    static const sys::ClassDescriptor ClassDesc;
-    static sys::HandledObject* Create() { return new KeptBar(); }
-    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-};
-const sys::ClassDescriptor KeptBar::ClassDesc{"KeptBar", &sys::ZrRebar::ClassDesc, &KeptBar::Create};
-
-TEST(PendingWallBars, KeepTheRecordTheyReadByteForByte) {
-    std::vector<std::uint8_t> record{9, 1, 2, 3, 4, 5, 6, 7, 8};
-    for (int i = 0; i < 5000; ++i) record.push_back(static_cast<std::uint8_t>(i * 7));
-    KeptBar bar;
-    Load(record, bar);
-    EXPECT_EQ(Saved(bar), record);
-    EXPECT_EQ(bar.OwnerId(), 0x0807060504030201u);
-    std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
-    EXPECT_TRUE(copy->IsEqual(&bar));
-    EXPECT_STREQ(copy->ClassName(), "KeptBar");
-    CQiang_LaGou other;
-    EXPECT_FALSE(other.IsEqual(&bar));
-    EXPECT_THROW(bar.Clone(&other), const char*);
 }
 
 } // namespace

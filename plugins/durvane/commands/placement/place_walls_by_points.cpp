@@ -108,8 +108,8 @@ void PlaceWallsByPoints(const CQiangGouJian& prototype) {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
-    const bool asymmetric = !(QiangLayerSpec::Equals(prototype.RowSpec(0), prototype.RowSpec(prototype.RowCount() - 1)) &&
-                              prototype.SectionRecord() == nullptr);
+    const bool asymmetric = !(QiangLayerSpec::Equals(prototype.LayerSpecAt(0), prototype.LayerSpecAt(prototype.RowCount() - 1)) &&
+                              prototype.WallTableEntry() == nullptr);
     for (;;) {
         CQiang_Jig jig(prototype.thickness, asymmetric);
         std::vector<sys::Point2d> points = PickWallPoints(*editor, jig);

@@ -188,6 +188,8 @@ public:
     std::uint8_t weldFactors[2] = {10, 5};
     float bendFactor = 0.0f;
     int stockLength = 9000;
+    // Stock lengths by bar diameter, where a test gives them; stockLength for the others.
+    std::map<int, int> stockByDiameter;
     int jointCode = 0;
     bool answerStock = true;
     // The arguments of the last anchorage query: concrete, steel, seismic, large.
@@ -233,9 +235,15 @@ public:
             break;
         }
         case 14: std::memcpy(out, &bendFactor, sizeof bendFactor); break;
-        case 15:
-            if (answerStock) std::memcpy(out, &stockLength, sizeof stockLength);
+        case 15: {
+            int length = stockLength;
+            if (!stockByDiameter.empty()) {
+                const sys::GradeDiameter spec = va_arg(args, sys::GradeDiameter);
+                if (const auto it = stockByDiameter.find(spec.DiameterInt()); it != stockByDiameter.end()) length = it->second;
+            }
+            if (answerStock) std::memcpy(out, &length, sizeof length);
             break;
+        }
         case 16: std::memcpy(out, &jointCode, sizeof jointCode); break;
         default: break;
         }

@@ -333,6 +333,32 @@ TEST(WallRebarEdits, CombineLaysTheJointsFromTheTypedStockLengths) {
         << "6000 each, counted from the end";
 }
 
+TEST(WallRebarEdits, CombinedBarsOfTwoSpecsEachTakeTheirOwnStockLength) {
+    auto positions = [](const std::vector<QiangBarJoint>& joints) {
+        std::vector<std::int32_t> out;
+        for (const QiangBarJoint& j : joints) out.push_back(j.position);
+        return out;
+    };
+    for (bool c14First : {false, true}) {
+        Fixture f(20000);
+        f.host.document.stockByDiameter = {{12, 9000}, {14, 6000}};
+        if (c14First) f.AddBar(0, 20000, {200}, 14);
+        f.AddBar(0, 20000, {0});
+        if (!c14First) f.AddBar(0, 20000, {200}, 14);
+        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), nullptr);
+        const CQiang_SPGangJin& c12 = f.Bar(c14First ? 1 : 0);
+        const CQiang_SPGangJin& c14 = f.Bar(c14First ? 0 : 1);
+        // C12 from 9000 pieces with laps of 575: joints every 9000 - 575 = 8425.
+        EXPECT_EQ(positions(c12.joints), (std::vector<std::int32_t>{8425, 16850})) << c14First;
+        // C14 from 6000 pieces: every 6000 - lap (a lap of at least 300), three joints on 20000.
+        const std::vector<std::int32_t> p = positions(c14.joints);
+        ASSERT_EQ(p.size(), 3u) << c14First;
+        EXPECT_LE(p[0], 6000 - 300);
+        EXPECT_EQ(p[1], 2 * p[0]);
+        EXPECT_EQ(p[2], 3 * p[0]);
+    }
+}
+
 TEST(WallRebarEdits, AJoinOfTwoBarsEndToEndKeepsTheCommonLevelsAndHandsTheRestOn) {
     Fixture f;
     f.AddBar(0, 3000, {0, 200, 400});

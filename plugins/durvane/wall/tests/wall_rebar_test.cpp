@@ -8,12 +8,14 @@
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
-#include "plugins/durvane/bars/pending_wall_bars.h"
+#include "plugins/durvane/bars/wall_bar.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
 
 namespace durvane {
 namespace {
@@ -29,14 +31,22 @@ public:
 
 // Coping bars, stirrups and opening bars whose record is one byte: their count. Two are the
 // same when their counts are below 10.
-class CountedBar final : public PendingWallBar {
+class CountedBar final : public WallBar {
 public:
     static inline const sys::ClassDescriptor ClassDesc{"CountedBar", &sys::ZrRebar::ClassDesc, nullptr};
-    explicit CountedBar(int count, bool dowel = false) : dowel_(dowel) { record.bytes = {static_cast<std::uint8_t>(count)}; }
+    explicit CountedBar(int n, bool dowel = false) : count(static_cast<std::uint8_t>(n)), dowel_(dowel) {}
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
     sys::HandledObject* Clone(sys::HandledObject*) const override { return new CountedBar(*this); }
+    bool IsEqual(const sys::HandledObject* other) const override {
+        return other == this || (other != nullptr && other->IsKindOf(&ClassDesc) &&
+                                 static_cast<const CountedBar*>(other)->count == count);
+    }
+    void Write(sys::WriteStream* stream) const override { stream->WriteByte(count); }
+    void Read(sys::ReadStream* stream) override { count = static_cast<std::uint8_t>(stream->ReadByte()); }
     bool IsDowel() const override { return dowel_; }
-    int Count() const { return record.bytes[0]; }
+    int Count() const { return count; }
+
+    std::uint8_t count;
 
 private:
     bool dowel_;
@@ -109,7 +119,7 @@ public:
     }
     void MergeBar(WallBar& into, const WallBar& from) override {
         auto& bar = static_cast<CountedBar&>(into);
-        bar.record.bytes[0] = static_cast<std::uint8_t>(bar.Count() + static_cast<const CountedBar&>(from).Count());
+        bar.count = static_cast<std::uint8_t>(bar.Count() + static_cast<const CountedBar&>(from).Count());
     }
     void PlaceHorizontalBarLabels(CQiangGouJian&, bool dowels, bool ordinary) override {
         calls.push_back(std::string("labels ") + (dowels ? "d" : "-") + (ordinary ? "o" : "-"));
@@ -285,7 +295,7 @@ TEST_F(WallCalculation, ClearingForgetsEveryBarAndTakesTheDefaultColour) {
     std::vector<std::uint64_t> handed;
     wall.ClearRebar(&handed);
     EXPECT_EQ(handed, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
-    EXPECT_FALSE(wall.HasLayoutBars());
+    EXPECT_FALSE(wall.HasBars());
     EXPECT_TRUE(wall.tieBars.empty());
     EXPECT_EQ(wall.GetColor().Value(), 0xC2FFFFFFu);
 }

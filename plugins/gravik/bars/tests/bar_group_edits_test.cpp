@@ -13,6 +13,7 @@
 #include "plugins/gravik/bars/bar_group_edits.h"
 #include "plugins/gravik/bars/tests/bar_test_support.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
+#include "plugins/gravik/common/slab_texts.h"
 #include "plugins/gravik/common/tests/slab_host.h"
 
 namespace gravik {

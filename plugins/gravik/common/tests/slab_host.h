@@ -56,6 +56,14 @@ public:
         withJig.push_back(false);
         return Next(out, prompt);
     }
+    // The base of each rubber-line prompt, in order.
+    std::vector<sys::Point3d> rubberFrom;
+    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t* prompt,
+                                         const sys::Point3d* base) override {
+        withJig.push_back(base != nullptr);
+        if (base != nullptr) rubberFrom.push_back(*base);
+        return Next(out, prompt);
+    }
     // Selections answered in order (status 1), then cancelled.
     std::deque<std::vector<std::uint64_t>> selections;
     struct EntityPick {

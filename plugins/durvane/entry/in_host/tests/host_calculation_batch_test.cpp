@@ -268,6 +268,61 @@ TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
 }
 
+class StraightBars final : public sys::ZrRebarBase::Perform {
+public:
+    struct Call {
+        std::uint64_t length;
+        int end1, end2;
+    };
+    std::vector<Call> calls;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t length, int end1, int end2, int) override { calls.push_back({length, end1, end2}); }
+    void Special(const int[4], int) override {}
+};
+
+// The ties of a computed wall in the rebar list: their sketch with the floor's hook ("10d" by
+// default: end codes 1 and 2), and a typed length, grade or name changes the stored tie as one
+// undo step that the host's undo takes back.
+TEST_F(HostWallBatch, ATiesListEditIsOneUndoStep) {
+    const std::uint64_t q1 = AddWall(WallRecipe());
+    ASSERT_NE(q1, 0u);
+    RunBatch({q1});
+    const std::vector<std::uint64_t> ties = Listed(q1, "CQiang_LaGou");
+    ASSERT_FALSE(ties.empty());
+    auto& tie = *static_cast<sys::ZrRebar*>(Database().Lookup(ties[0]));
+    StraightBars before;
+    tie.DescribeShape(&before, 0, 0);
+    ASSERT_EQ(before.calls.size(), 1u);
+    EXPECT_EQ(before.calls[0].end1, 1);
+    EXPECT_EQ(before.calls[0].end2, 2);
+    const std::uint64_t length = before.calls[0].length;
+    EXPECT_GT(length, 0u);
+
+    const std::int32_t records = Database().UndoRecords().Count();
+    EXPECT_TRUE(tie.ApplyListEdit(0x100, L"777"));
+    EXPECT_EQ(Database().UndoRecords().Count(), records + 1);
+    EXPECT_TRUE(tie.ApplyListEdit(0x500, L" T1 "));
+    EXPECT_EQ(Database().UndoRecords().Count(), records + 2);
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen());
+    StraightBars edited;
+    tie.DescribeShape(&edited, 0, 0);
+    ASSERT_EQ(edited.calls.size(), 1u);
+    EXPECT_EQ(edited.calls[0].length, 777u);
+    std::wstring name;
+    tie.AppendDescription(&name);
+    EXPECT_EQ(name, L"T1");
+
+    ASSERT_TRUE(Database().Undo()) << "the name";
+    ASSERT_TRUE(Database().Undo()) << "the length";
+    auto& restored = *static_cast<sys::ZrRebar*>(Database().Lookup(ties[0]));
+    StraightBars undone;
+    restored.DescribeShape(&undone, 0, 0);
+    ASSERT_EQ(undone.calls.size(), 1u);
+    EXPECT_EQ(undone.calls[0].length, length) << "one undo step per edit";
+}
+
 // A wall with an opening gets its opening bars through the batch: the bottom and top bars
 // (1500 + 2 Lae) fold into one entity and the two sides (1000 + 2 Lae) into another, each of
 // two placements of two bars; they are on the floor and in the list, and one undo removes them.

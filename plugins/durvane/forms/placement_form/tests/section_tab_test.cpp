@@ -112,8 +112,10 @@ TEST_F(SectionTab, ASectionIsCopiedIntoTheWallFaceByFace) {
     here.middle = Bars(L"C8@200", L"C8@150");
     here.ties = sys::RebarTieSpec::FromText(L"C8@400x400梅");
     CQiangGouJian wall;
+    wall.hookStyle = 7;
     ApplyWallSection(wall, section);
     EXPECT_EQ(wall.memberName, L"WQ1(地下)");
+    EXPECT_EQ(wall.hookStyle, 1) << "the horizontal bars' hooks go back to 自动";
     EXPECT_EQ(wall.thickness, 300);
     ASSERT_EQ(wall.rowCount, 4);
     EXPECT_EQ(wall.rows[0], here.right);

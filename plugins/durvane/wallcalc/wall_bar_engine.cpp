@@ -23,7 +23,7 @@ namespace durvane {
 
 namespace {
 
-class PendingWallBarGeneration final : public WallBarGeneration {
+class WallBarEngine final : public WallBarGeneration {
 public:
     void ComputeSegmentRebar(WallSegmentLayout& start, WallSegmentLayout& end, std::int32_t thickness, int& index,
                              CQiangGouJian& wall) override {
@@ -148,9 +148,9 @@ WallBarGeneration*& Installed() {
 } // namespace
 
 WallBarGeneration& ActiveWallBarGeneration() {
-    static PendingWallBarGeneration pending;
+    static WallBarEngine engine;
     WallBarGeneration* installed = Installed();
-    return installed != nullptr ? *installed : pending;
+    return installed != nullptr ? *installed : engine;
 }
 
 void SetWallBarGeneration(WallBarGeneration* generation) {

@@ -23,6 +23,7 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/editor/merge_groups.h"
+#include "plugins/korvath/editor/row_merging.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -41,32 +42,6 @@ int KindOf(IShape* shape) {
 QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
 
 BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
-
-MergeRowTraits TraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam) {
-    MergeRowTraits t;
-    const RebarShapeEdit& r = row.barRecord;
-    t.group = row.rowKind;
-    // A group whose layout is kept unmerged is not merged by hand either.
-    t.layoutFlagSet = beam != nullptr && !beam->IsMergeOn(row.rowKind);
-    t.kindCode = r.positionCode;
-    t.rowNumber = r.Kind();
-    t.grade = r.spec.grade;
-    t.diameter = r.spec.diameter;
-    for (const RebarJoint& j : r.joints) {
-        t.joints.push_back(j.gap);
-        t.joints.push_back(j.kind);
-        t.joints.push_back(j.length);
-        t.joints.push_back(j.spec.grade);
-        t.joints.push_back(j.spec.diameter);
-    }
-    t.startEndShape = r.startShape.header;
-    t.finishEndShape = r.endShape.header;
-    t.startDirection = r.startAxis;
-    t.endDirection = r.endAxis;
-    if (!r.lines.empty()) t.firstBar = r.lines.front().path;
-    t.barCount = static_cast<int>(r.lines.size());
-    return t;
-}
 
 // The indexes sorted: a pairing in the bars' own order keeps the record whole.
 std::vector<int> ExplodeOrder(std::vector<int> indexes) {
@@ -278,7 +253,7 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
 int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows) {
     std::vector<MergeRowTraits> traits;
     traits.reserve(rows.size());
-    for (const QuickRebarRowShape* row : rows) traits.push_back(TraitsOf(*row, canvas.beam));
+    for (const QuickRebarRowShape* row : rows) traits.push_back(MergeTraitsOf(*row, canvas.beam));
     const std::vector<std::vector<std::size_t>> groups = FindMergeGroups(traits);
     if (groups.empty()) return 0;
     EditorState().WithShapes([&] {

@@ -1,6 +1,7 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/span_guides.h"
@@ -57,6 +58,34 @@ void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
         renderer->DrawLine(&a, &b);
     }
     DrawAnnotations(renderer);
+}
+
+bool QuickKuaShape::SnapToEnd(double x, bool atBarStart, int diameter, double* out) const {
+    const double left = Left();
+    const double right = Right();
+    if (atBarStart) {
+        if (x > right) return false;
+        if (x < left) {
+            *out = left;
+            return true;
+        }
+    } else {
+        if (x < left) return false;
+        if (x > right) {
+            *out = right;
+            return false;
+        }
+    }
+    if (!(left + 1 < x && x < right - 1)) return false;
+    const double dl = std::abs(left - x);
+    const double dr = std::abs(right - x);
+    const double reach = 37.0 * diameter;
+    if (dl - dr < 1) {
+        *out = left;
+        return atBarStart ? dl >= reach || leftCantilever : dl >= reach;
+    }
+    *out = right;
+    return !atBarStart || dr >= reach;
 }
 
 bool QuickKuaShape::ClassifyEnd(double x, bool atStart, int* code) const {

@@ -7,6 +7,7 @@
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -384,8 +385,32 @@ void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
     const sys::Point2d u = (p - n) / old;
     double now = (p + delta - n).Dot(u);
     if (now < 100.0 && e - s == 1) now = 100.0;
-    const double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
+    double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
+    // Dropped near the span end it snaps to, the end goes onto it.
+    const std::optional<double>& snap = atStart ? startSnap : endSnap;
+    if (snap && std::abs(u.x) > 1e-9 &&
+        std::abs(p.x + delta.x - *snap) < 37.0 * barRecord.spec.DiameterMm()) {
+        const double along = (*snap - p.x) / u.x;
+        change = atStart ? -along : along;
+    }
     if (static_cast<int>(change) != 0) barRecord.MoveEnd(static_cast<int>(change), atStart);
+}
+
+void QuickRebarRowShape::OnSelected(sys::QuickDraw* canvas) {
+    startSnap.reset();
+    endSnap.reset();
+    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
+    const sys::Point2d* s = StartReference();
+    const sys::Point2d* e = EndReference();
+    if (editor == nullptr || s == nullptr || e == nullptr) return;
+    std::vector<QuickKuaShape*> spans;
+    editor->SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    const int diameter = barRecord.spec.DiameterMm();
+    for (const QuickKuaShape* span : spans) {
+        double out = 0.0;
+        if (!startSnap && span->SnapToEnd(s->x, true, diameter, &out)) startSnap = out;
+        if (!endSnap && span->SnapToEnd(e->x, false, diameter, &out)) endSnap = out;
+    }
 }
 
 void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {

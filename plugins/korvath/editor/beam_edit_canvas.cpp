@@ -113,22 +113,24 @@ private:
     int gap_ = 700;
 };
 
-// The first two and the last two points of a row's straight part, in editor coordinates.
+// The first two and the last two points of a row's first bar in plan, without its end
+// shapes: the bars that go on from each other lie on one line there, wherever an earlier
+// layout drew them.
 bool StraightEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
                   sys::Point2d* last) {
-    const std::size_t s = static_cast<std::size_t>(bar.StartHookPoints());
-    const std::size_t e = static_cast<std::size_t>(bar.EndHookPoints());
-    if (bar.outline.size() < s + e + 2) return false;
-    const std::size_t lastIndex = bar.outline.size() - 1 - e;
-    *first = bar.outline[s];
-    *second = bar.outline[s + 1];
-    *beforeLast = bar.outline[lastIndex - 1];
-    *last = bar.outline[lastIndex];
+    if (bar.barRecord.lines.empty()) return false;
+    const std::vector<sys::Point3d>& path = bar.barRecord.lines.front().path;
+    if (path.size() < 2) return false;
+    const auto plan = [](const sys::Point3d& p) { return sys::Point2d(p.x, p.y); };
+    *first = plan(path[0]);
+    *second = plan(path[1]);
+    *beforeLast = plan(path[path.size() - 2]);
+    *last = plan(path.back());
     return true;
 }
 
 // An unmerged row of a bent beam: its bars chained end to end, each lane one chain of bars
-// that go on along one line. A chain takes the nearest bar along the line that starts on it,
+// that go on along one line in plan. A chain takes the nearest bar along the line that starts on it,
 // runs parallel and neither covers the last bar nor lies inside it.
 std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int category, int grade) {
     std::vector<BarLane> lanes;
@@ -165,7 +167,9 @@ std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int cate
                 if (std::abs(off.x * u.y - off.y * u.x) > 50.0) continue;
                 if (ce.x < s2.x + 5 && cs.x > s.x - 5) continue;
                 if (s2.x < ce.x + 5 && s.x > cs.x - 5) continue;
+                // Only a bar ahead goes on from this one.
                 const double along = off.Dot(u);
+                if (along <= 0.0) continue;
                 if (best == group.size() || along < bestAlong) {
                     best = i;
                     bestAlong = along;

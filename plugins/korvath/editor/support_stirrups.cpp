@@ -1,5 +1,6 @@
 // Stirrups inside a support, switched on and off by double-clicking the support: the stirrup
 // shapes on both sides of it gain or lose a zone of run-on stirrups as wide as the support.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,10 +43,11 @@ int BeamEditCanvas::ToggleSupportStirrups(QuickPillarShape& support) {
     if (rings.empty()) return 0;
     std::vector<QuickKuaShape*> spans;
     SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    // The layout runs along x; a support between two spans that meet at one point has no
+    // length of its own there.
     const sys::Point2d along = support.endPoint.Subtract(support.startPoint);
     const double length = along.Length();
-    if (length <= 0.0) return 0;
-    const sys::Point2d dir = along.Divide(length);
+    const sys::Point2d dir = length > 0.0 ? along.Divide(length) : sys::Point2d(1, 0);
     QuickRingShape* left = nullptr;
     QuickRingShape* right = nullptr;
     double leftT = -std::numeric_limits<double>::infinity();
@@ -67,8 +69,14 @@ int BeamEditCanvas::ToggleSupportStirrups(QuickPillarShape& support) {
             if (shape != nullptr && span->serial == shape->spanIndex) return span;
         return nullptr;
     };
-    // The zone is as wide as the support where the span's end stands on it.
-    const int width = static_cast<int>(std::lround(std::abs(support.Right() - support.Left())));
+    // The zone is as wide as the support where the span's end stands on it: its outline's
+    // extent along the beam, else the stretch between the spans' ends.
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    for (const auto& outline : support.outlines)
+        for (const sys::Point2d& p : outline) low = std::min(low, p.x), high = std::max(high, p.x);
+    const double extent = high > low ? high - low : std::abs(support.Right() - support.Left());
+    const int width = static_cast<int>(std::lround(extent));
     int changed = 0;
     BeginRecord();
     const auto toggle = [&](QuickRingShape* shape, bool atSpanEnd) {

@@ -9,6 +9,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/editor/alone_draw_jig.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/break_rules.h"
@@ -823,8 +824,9 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(6);
-    bool keep = false;
-    std::wstring extension;
+    // The choices outlive the run, for the next one.
+    bool& keep = EditorState().breakKeep;
+    std::wstring& extension = EditorState().breakExtension;
     for (;;) {
         sys::Point2d at;
         std::wstring text;
@@ -839,7 +841,9 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
         QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
-        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension, view);
+        // A pick on a joint's mark splits the row there; a plan view's bar has no marks.
+        const int joint = view == nullptr ? row->JointHitAt(*edit, at) : -1;
+        BeamEditBreakRow(*edit, *row, at.x, joint, keep, extension, view);
     }
 }
 
@@ -847,9 +851,7 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(17);
-    RebarSpecN spec;
-    spec.spec = RebarSpec{3, 25};
-    spec.number = 2;
+    RebarSpecN& spec = EditorState().freeDrawSpec;
     sys::Point2d start;
     for (;;) {
         std::wstring prompt = L"指定起点[";
@@ -862,15 +864,17 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
         RebarSpecN typed;
         if (RebarSpecN::ParseCountPrefix(text, &typed)) spec = typed;
     }
-    std::vector<sys::Point2d> points{start};
+    // The jig lives here, on the command's stack, for as long as the prompts that show it.
+    AloneDrawJig jig(start, spec);
+    jig.shiftHeld = [] { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; };
     for (;;) {
         sys::Point2d next;
         std::wstring text;
-        if (edit->GetPointWithBase(L"指定下一点", points.back(), &next, &text) != 1) break;
-        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        points.push_back(OrthogonalPoint(points.back(), next, shift));
+        if (edit->GetPointWithJig(L"指定下一点", &jig, &next, &text) != 1) break;
+        jig.AddPoint(jig.Orthogonal(next));
     }
-    BeamEditAddFreeDrawnRow(*edit, points, spec);
+    const std::vector<sys::Point2d> points = jig.FixedPoints();
+    if (points.size() >= 2) BeamEditAddFreeDrawnRow(*edit, points, spec);
 }
 
 void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {

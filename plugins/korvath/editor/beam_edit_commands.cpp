@@ -28,6 +28,7 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/span_pieces.h"
 
 namespace korvath {
 
@@ -338,9 +339,9 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
         RebarShapeEdit rightPart;
         if (allRight && pairs.right == ExplodeOrder(pairs.right)) rightPart.Assign(r.barRecord);
         else r.barRecord.TakeLines(0, rightPart, pairs.right);
-        // STUB: the beam-kind flag of the joint rule (kind 12) is not reached from the
-        // editor's working copy yet; the concrete grade is.
-        joined.Join(rightPart, l.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, 0);
+        // The joint rule takes the beam's concrete grade and whether it is of kind 12.
+        const bool kindL = canvas.beam != nullptr && canvas.beam->Kind() == 12;
+        joined.Join(rightPart, l.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kindL ? 1 : 0);
         if (allRight) canvas.RemoveShape(&r);
         else r.Rebuild(true);
         if (allLeft) {
@@ -505,9 +506,9 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     if (rows.empty()) return false;
     std::vector<QuickKuaShape*> spanShapes;
     canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
-    std::vector<Interval> spans;
+    std::vector<SpanExtent> spans;
     for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
-    std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+    std::sort(spans.begin(), spans.end(), [](const SpanExtent& a, const SpanExtent& b) { return a.x0 < b.x0; });
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
@@ -520,28 +521,15 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
             const std::uint8_t raw = row->barRecord.spec.diameter;
             const double diameter = (raw & 0x7F) + ((raw & 0x80) != 0 ? 0.5 : 0.0);
             std::vector<RebarShapeEdit> pieces;
-            bool started = false;
-            for (const Interval& span : spans) {
-                if (!started && std::max(s, span.start) >= std::min(e, span.end)) continue;
-                if (span.start >= e) break;
-                started = true;
-                RuleVariables variables;
-                variables["l"] = span.end - span.start;
-                variables["d"] = diameter;
-                double t = EvaluateRuleText(ruleText, variables);
-                if (!(t > -1e9 && t < 1e9)) t = 0; // a text that does not evaluate
-                const double a = span.start + t;
-                const double b = span.end - t;
-                if (b - a < 100 || std::max(s, span.start) > std::min(span.end, e) || b - 100 < s || e < a + 100)
-                    continue;
+            for (const BarPiece& kept : SplitAtSpans(s, e, spans, ruleText, diameter)) {
                 RebarShapeEdit piece;
                 piece.Assign(row->barRecord);
                 piece.joints.clear();
                 piece.startShape.Clear();
                 piece.endShape.Clear();
                 for (RebarShapeLine& line : piece.lines) {
-                    if (e > b) RebarShapeLine::Trim(line, static_cast<int>(b - s), false);
-                    if (a > s) RebarShapeLine::Trim(line, static_cast<int>(a - s), true);
+                    if (e > kept.end) RebarShapeLine::Trim(line, static_cast<int>(kept.end - s), false);
+                    if (kept.start > s) RebarShapeLine::Trim(line, static_cast<int>(kept.start - s), true);
                 }
                 pieces.push_back(std::move(piece));
             }

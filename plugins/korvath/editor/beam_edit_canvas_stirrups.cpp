@@ -56,6 +56,12 @@ BeamEditCanvas::StirrupCoverage BeamEditCanvas::CollectTopBottomCoverage() const
     std::vector<sys::Segment3d> laps;
     for (const auto* rows : {&top, &bottom})
         for (const QuickRebarRowShape* row : *rows) LapJointSegments(row->barRecord, laps);
+    // The calculator's marking measures the stretches on the spans; the spans keep their own
+    // ranges, the map is what a recalculation is handed.
+    StirrupCoverage kept(context->calculators.size());
+    for (std::size_t i = 0; i < context->calculators.size(); ++i)
+        if (const BeamRebarCalculator* c = context->calculators[i].get(); c != nullptr && c->span != nullptr)
+            kept[i] = c->span->extraStirrupRanges;
     context->ClearSpanMarks();
     for (const sys::Segment3d& lap : laps) context->MarkBarStretches({lap.start.x, lap.start.y}, {lap.end.x, lap.end.y});
     context->CloseSpanMarks();
@@ -64,7 +70,8 @@ BeamEditCanvas::StirrupCoverage BeamEditCanvas::CollectTopBottomCoverage() const
     for (std::size_t i = 0; i < context->calculators.size(); ++i) {
         const BeamRebarCalculator* c = context->calculators[i].get();
         if (c == nullptr || c->span == nullptr) continue;
-        coverage[i] = c->span->extraStirrupRanges;
+        coverage[i] = std::move(c->span->extraStirrupRanges);
+        c->span->extraStirrupRanges = std::move(kept[i]);
         any = any || !coverage[i].empty();
     }
     if (!any) coverage.clear();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -180,6 +181,11 @@ TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff
     EXPECT_EQ(shapes[1]->startOffset, 0);
     form->helpDraw.Undo();
     EXPECT_EQ(form->helpDraw.RingShapes()[0]->zones.size(), 4u);
+
+    // The stirrup row has its title too, at the top of the stirrup drawing.
+    std::vector<std::wstring> titles;
+    for (const BeamEditCanvas::RowTip& tip : form->helpDraw.RowTips()) titles.push_back(tip.title);
+    EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋", L"箍筋"}));
 }
 
 // A top bar of C25 ends at 4000 in span 1: picked, its end snaps to the span's right end

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/calc_stirrup_zone.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -236,6 +237,37 @@ TEST_F(RowMergingTest, ARecomputedSpanGetsAddedStirrupsOverAnEditedLap) {
 
     ModuleBeamSettings().label &= static_cast<std::uint8_t>(~1u);
     EXPECT_TRUE(form->helpDraw.CollectTopBottomCoverage().empty()) << "no added stirrups at laps: no map";
+}
+
+// Profile mode (a roof beam whose spans follow their top profiles): span 1 rises from 3000
+// to 3600 at its middle and falls back, span 2 is level at 3000. Each span is drawn along its
+// profile, the highest elevation (3600) at the band's bottom and span 1's ends 600 below it;
+// its lower edge lies its height (600) below. The rows are spaced 200 plus the profile's
+// rise of 600 apart.
+TEST_F(RowMergingTest, InProfileModeTheSpansAreDrawnAlongTheirTopProfiles) {
+    OpenContext();
+    copy->shapeMode = static_cast<std::uint8_t>(copy->shapeMode | ZrdFoucs::kShapeTopProfile);
+    context->roofSpanFlag = true;
+    copy->GetSpan(0)->topProfile = {{0, 0, 3000}, {3000, 0, 3600}, {6000, 0, 3000}};
+    copy->GetSpan(1)->topProfile = {{6000, 0, 3000}, {12000, 0, 3000}};
+    for (auto& c : context->calculators) c->section.height = 600;
+    auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    EXPECT_EQ(EditorState().mode, 2);
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_EQ(spans.size(), 2u);
+    const std::vector<sys::Point2d>& outline = spans[0]->profileOutline;
+    ASSERT_EQ(outline.size(), 6u);
+    const double y0 = outline[1].y;
+    EXPECT_DOUBLE_EQ(outline[0].y, y0 - 600);
+    EXPECT_DOUBLE_EQ(outline[2].y, y0 - 600);
+    EXPECT_DOUBLE_EQ(outline[3].x, 6000) << "the lower edge ends on the profile's end vertical";
+    EXPECT_DOUBLE_EQ(outline[5].x, 0);
+    // Under the ridge the mitred lower edge lies 600 x sqrt(1 + 0.2^2) = 611.9 below the top.
+    EXPECT_NEAR(outline[4].y, y0 - 611.9, 0.1);
+    EXPECT_NEAR(EditorState().profileTop - EditorState().profileBottom, 600, 1e-9);
+    EXPECT_LE(EditorState().bandBottom, outline[3].y);
+    EditorState().mode = 0;
 }
 
 } // namespace

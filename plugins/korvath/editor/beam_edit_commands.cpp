@@ -28,6 +28,7 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/span_calculators.h"
 #include "plugins/korvath/editor/span_pieces.h"
 
 namespace korvath {
@@ -60,11 +61,11 @@ struct BreakAnchorages {
 };
 
 int BreakAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec, int endCase,
-                   const std::wstring& text) {
+                   int supportClass, const std::wstring& text) {
     const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
     int l0 = 0;
     ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kind,
-                                         spec, endCase, true, endCase == 4 ? 4 : 0, 0, false, 0, &l0);
+                                         spec, endCase, true, supportClass, 0, false, 0, &l0);
     if (text.empty()) return l0;
     const int typed = ExtensionFromText(text, spec.DiameterMm(), l0, l0);
     return typed != 0 ? typed : l0;
@@ -102,13 +103,18 @@ BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickReba
     const bool lastSupport = i + 1 == static_cast<long long>(supportCount);
     if (before != nullptr && SpanEndHeld(*before, false)) {
         const int endCase = !SpanEndHeld(*before, true) ? 3 : lastSupport && SpanEndHeld(*spans.back(), false) ? 1 : 2;
-        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, text);
+        // The class of the support where the calculator holding the span's finish stands.
+        BeamRebarCalculator* c = CalculatorOfSpan(*before);
+        const int cls = c != nullptr ? SupportClassOf(c->GroupLast()->rightEnd) : 2;
+        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, cls, text);
     }
     if (after != nullptr && SpanEndHeld(*after, true)) {
         const RebarSpec spec =
             !record.joints.empty() && record.joints.front().spec.diameter != 0 ? record.joints.front().spec : record.spec;
         const int endCase = after == spans.front() ? 3 : i == 0 && SpanEndHeld(*spans.front(), true) ? 1 : 2;
-        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, text);
+        const BeamRebarCalculator* c = CalculatorOfSpan(*after);
+        const int cls = c != nullptr ? SupportClassOf(c->leftEnd) : 2;
+        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, cls, text);
     }
     return out;
 }

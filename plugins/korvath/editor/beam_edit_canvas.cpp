@@ -343,6 +343,16 @@ void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
     }
 }
 
+void BeamEditCanvas::DrawOver(IRender* renderer, bool forExtents) {
+    const auto& outlines = EditorState().highlightLines;
+    if (renderer == nullptr || forExtents || outlines.empty()) return;
+    renderer->SetColor(0xCFCFCF);
+    for (const auto& outline : outlines) {
+        if (outline.size() < 2) continue;
+        renderer->DrawPath(outline.data(), static_cast<unsigned>(outline.size()), 45.0, false);
+    }
+}
+
 void BeamEditCanvas::OnSelectionChanged(int count) {
     EditorState().highlightLines.clear();
     if (count > 0) return;

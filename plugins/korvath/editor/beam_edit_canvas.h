@@ -70,6 +70,8 @@ public:
     void* statusUser = nullptr;
 
     void DrawUnder(IRender* renderer, bool forExtents) override;
+    // The selected row's anchorage outlines, over the shapes.
+    void DrawOver(IRender* renderer, bool forExtents) override;
     void OnSelectionChanged(int count) override;
     void OnShapePicked(IShape* shape, const sys::Point2d& world) override;
 

@@ -50,6 +50,9 @@ public:
     void ExtendMaxY(double& y) override;
     // Where the ends snap to while dragged, from the spans of the canvas.
     void OnSelected(sys::QuickDraw* canvas) override;
+    // The outlines a selected row shows over the drawing: its parts inside the supports its
+    // ends stand in, end shapes included.
+    void SelectedOutlines(std::vector<std::vector<sys::Point2d>>& out) const;
 
     // The outline from the record: straight points at the record's y (with layout), the end
     // hooks, and the pieces cut at the joints.

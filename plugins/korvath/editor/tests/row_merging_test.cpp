@@ -270,5 +270,23 @@ TEST_F(RowMergingTest, InProfileModeTheSpansAreDrawnAlongTheirTopProfiles) {
     EditorState().mode = 0;
 }
 
+// A selected row shows its anchorages: the top row from -200 to 12200 stands in the first
+// column (-250 to 250) and the last (11750 to 12250): its parts from -200 to 250 and from
+// 11750 to 12200. A cleared selection drops them.
+TEST_F(RowMergingTest, ASelectedRowShowsItsPartsInsideTheSupportsItsEndsStandIn) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    std::vector<std::vector<sys::Point2d>> outlines;
+    row->SelectedOutlines(outlines);
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_DOUBLE_EQ(outlines[0].front().x, -200);
+    EXPECT_DOUBLE_EQ(outlines[0].back().x, 250);
+    EXPECT_DOUBLE_EQ(outlines[1].front().x, 11750);
+    EXPECT_DOUBLE_EQ(outlines[1].back().x, 12200);
+    EditorState().highlightLines = outlines;
+    form->helpDraw.OnSelectionChanged(0);
+    EXPECT_TRUE(EditorState().highlightLines.empty());
+}
+
 } // namespace
 } // namespace korvath

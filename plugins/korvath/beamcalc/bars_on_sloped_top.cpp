@@ -13,6 +13,7 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/lap_length_memo.h"
+#include "plugins/korvath/beamcalc/top_profile_height.h"
 
 namespace korvath {
 
@@ -44,38 +45,6 @@ std::vector<sys::Point3d> BeamTop(const BeamRebarCalculator& c) {
         }
     }
     return top;
-}
-
-// The parameter along the plan segment a-b of the plan point p, and its distance across.
-double AlongSegment(const sys::Point3d& a, const sys::Point3d& b, double px, double py, double* across) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 <= 0.0) {
-        *across = std::hypot(px - a.x, py - a.y);
-        return 0.0;
-    }
-    const double t = ((px - a.x) * dx + (py - a.y) * dy) / l2;
-    *across = std::abs((px - a.x) * dy - (py - a.y) * dx) / std::sqrt(l2);
-    return t;
-}
-
-// The height of the top over the plan point: on the nearest top segment, held level beyond
-// the top's ends.
-double TopHeightAt(const std::vector<sys::Point3d>& top, double px, double py) {
-    double best = 1e300;
-    double height = top.front().z;
-    for (std::size_t k = 1; k < top.size(); ++k) {
-        double across = 0.0;
-        double t = AlongSegment(top[k - 1], top[k], px, py, &across);
-        const double off = t < 0.0 ? -t : (t > 1.0 ? t - 1.0 : 0.0);
-        const double score = across + off * 1e6;
-        if (score >= best) continue;
-        best = score;
-        t = std::clamp(t, 0.0, 1.0);
-        height = top[k - 1].z + (top[k].z - top[k - 1].z) * t;
-    }
-    return height;
 }
 
 // The path laid on the span's upper faces, lowered by the depth of its first point below the

@@ -227,7 +227,9 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     first->AnchorBarEnds();
     first->BendAtLevelChanges();
     if (!isFoundationBeam) first->StaggerBottomRows();
-    if (!OverrideMode()) first->FitJointsToSlopeLines();
+    // The slope lines exist only where the roofs put the beam in override mode: the joints
+    // are fitted to them wherever they exist.
+    first->FitJointsToSlopeLines();
     const bool force = OptionBit0() || OverrideMode() || extraFlag || spansJoinedFlag;
     rowContext = RowContext::FromCalculators(calculators, overrideFlag);
     first->PlaceBarJoints(force, flags, 0);

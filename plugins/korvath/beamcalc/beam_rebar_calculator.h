@@ -10,7 +10,7 @@
 //   calculator_hand_over.cpp           hand-over to the context, end queries, slab, kinds
 //   calculator_set_up.cpp              set-up: levels, group position, longitudinal bars
 //   calculator_set_up_extras.cpp       set-up: side bars, coupling-beam bars, haunches
-//   calculator_later_steps.cpp         the steps that later work fills in (marked stubs)
+//   calculator_slope_steps.cpp         bar rules and the joints along the roofs' slope lines
 //   bar_end_anchorage.cpp              anchorage of bar ends at supports
 //   cantilever_tip_ends.cpp            bar ends at cantilever tips
 //   extra_group_anchorage.cpp          anchorage of coupling-beam groups and haunch bars
@@ -207,7 +207,7 @@ public:
     // the run's last calculator, else opens a new run with it.
     static void AddToLevelRun(BeamRebarCalculator* member, std::vector<CalculatorRun>& runs, bool isTop);
 
-    // ---- Steps that later work fills in (calculator_later_steps.cpp) ----
+    // ---- The calculation steps, in the driver's order ----
     void BreakAtPlanKinks();
     void FitBarsToSlopedTop();
     void BreakAtProfileKinks();

@@ -13,6 +13,7 @@
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/beamcalc/join_row_lists_at_bend.h"
 #include "plugins/korvath/beamcalc/join_rows_across_support.h"
+#include "plugins/korvath/beamcalc/top_profile_height.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -370,9 +371,9 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
                             if (bar != nullptr && 2 * StraightAnchorage(beam, BeamSettings::kBottomBars, *bar) < gap - 20)
                                 continue;
                         }
-                        // stub: on a sloped top profile of more than two points both rows
-                        // are first fitted to the profile at the joint with the sloped-top
-                        // bar work; until then they join as laid.
+                        // On a sloped top both rows first meet the profile at the support.
+                        if (span != nullptr) FitRowToProfile(rowA, span->topProfile, true);
+                        if (n->span != nullptr) FitRowToProfile(n->bottomLeftBars.runs[i], n->span->topProfile, false);
                         JoinRowsAcrossSupport(rowA, joinOffset, n->bottomLeftBars.runs[i], n, BeamSettings::kBottomBars,
                                               turn, bothFree);
                     }

@@ -10,6 +10,7 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
@@ -104,11 +105,138 @@ public:
     }
 
     std::size_t Count() const { return entries_.size(); }
+    // A chain takes the next bar whatever gap or overlap it leaves.
+    void Append(QuickRebarRowShape* bar) { entries_.push_back(bar); }
 
 private:
     std::vector<QuickRebarRowShape*> entries_;
     int gap_ = 700;
 };
+
+// The first two and the last two points of a row's first bar in plan, without its end
+// shapes: the bars that go on from each other lie on one line there, wherever an earlier
+// layout drew them.
+bool StraightEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
+                  sys::Point2d* last) {
+    if (bar.barRecord.lines.empty()) return false;
+    const std::vector<sys::Point3d>& path = bar.barRecord.lines.front().path;
+    if (path.size() < 2) return false;
+    const auto plan = [](const sys::Point3d& p) { return sys::Point2d(p.x, p.y); };
+    *first = plan(path[0]);
+    *second = plan(path[1]);
+    *beforeLast = plan(path[path.size() - 2]);
+    *last = plan(path.back());
+    return true;
+}
+
+// An unmerged row of a bent beam: its bars chained end to end, each lane one chain of bars
+// that go on along one line in plan. A chain takes the nearest bar along the line that starts on it,
+// runs parallel and neither covers the last bar nor lies inside it.
+std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int category, int grade) {
+    std::vector<BarLane> lanes;
+    const auto firstPoint = [](const QuickRebarRowShape* bar) {
+        sys::Point2d a, b, c, d;
+        return StraightEnds(*bar, &a, &b, &c, &d) ? a : sys::Point2d();
+    };
+    while (!group.empty()) {
+        std::stable_sort(group.begin(), group.end(), [&](const QuickRebarRowShape* l, const QuickRebarRowShape* r) {
+            const sys::Point2d a = firstPoint(l);
+            const sys::Point2d b = firstPoint(r);
+            if (std::abs(a.y - b.y) <= 5.0) return a.x < b.x;
+            return a.y < b.y;
+        });
+        QuickRebarRowShape* current = group.front();
+        group.erase(group.begin());
+        BarLane& lane = lanes.emplace_back(current, category, grade, false);
+        for (;;) {
+            sys::Point2d cs, c2, cp, ce;
+            if (!StraightEnds(*current, &cs, &c2, &cp, &ce)) break;
+            const sys::Point2d m = ce.Subtract(cp);
+            const double mLength = m.Length();
+            if (mLength <= 0.0) break;
+            const sys::Point2d u = m.Divide(mLength);
+            std::size_t best = group.size();
+            double bestAlong = 0.0;
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                sys::Point2d s, s2, p, e;
+                if (!StraightEnds(*group[i], &s, &s2, &p, &e)) continue;
+                const sys::Point2d n = s2.Subtract(s);
+                const double nLength = n.Length();
+                if (nLength <= 0.0 || u.Dot(n.Divide(nLength)) < 0.9997) continue;
+                const sys::Point2d off = s.Subtract(cp);
+                if (std::abs(off.x * u.y - off.y * u.x) > 50.0) continue;
+                if (ce.x < s2.x + 5 && cs.x > s.x - 5) continue;
+                if (s2.x < ce.x + 5 && s.x > cs.x - 5) continue;
+                // Only a bar ahead goes on from this one.
+                const double along = off.Dot(u);
+                if (along <= 0.0) continue;
+                if (best == group.size() || along < bestAlong) {
+                    best = i;
+                    bestAlong = along;
+                }
+            }
+            if (best == group.size()) break;
+            current = group[best];
+            group.erase(group.begin() + static_cast<long>(best));
+            lane.Append(current);
+        }
+    }
+    return lanes;
+}
+
+// An unmerged row of a straight or profile beam: its bars drawn as the section shows them,
+// one column per place across the beam, the columns as far apart (scaled to a lane step per
+// bar spacing) as the bars in the widest notation of the row. A row the notation does not
+// reach stays where it is.
+void PlaceSectionColumns(std::vector<QuickRebarRowShape*> group, const std::vector<double>& widths, std::size_t row,
+                         int colour, const BeamEditorState& state, int& cursor) {
+    if (2 * row + 1 >= widths.size()) return;
+    const double n = widths[2 * row];
+    const double w = widths[2 * row + 1];
+    if (n < 1.0) return;
+    const double e = (w - 50.0) / (n > 1.0 ? n - 1.0 : 1.0);
+    if (!(e > 0.0)) return;
+    const double scale = kLaneStep / e;
+    struct Placed {
+        QuickRebarRowShape* bar;
+        double along;
+        double across;
+    };
+    std::vector<Placed> placed;
+    double maxAcross = -1e300;
+    for (QuickRebarRowShape* bar : group) {
+        const auto& lines = bar->barRecord.lines;
+        sys::Point2d p;
+        if (!lines.empty() && !lines.front().drawn.empty()) p = {lines.front().drawn.front().x, lines.front().drawn.front().y};
+        else if (!lines.empty() && !lines.front().path.empty()) p = {lines.front().path.front().x, lines.front().path.front().y};
+        const sys::Point2d d = p.Subtract(state.origin);
+        const double along = d.Dot(state.direction);
+        const double across = state.direction.x * d.y - state.direction.y * d.x;
+        placed.push_back({bar, along, across});
+        maxAcross = std::max(maxAcross, across);
+    }
+    std::vector<std::pair<int, std::vector<Placed>>> columns;
+    for (const Placed& p : placed) {
+        auto it = std::find_if(columns.begin(), columns.end(),
+                               [&](const auto& c) { return std::abs(p.across - c.first) <= 5.0; });
+        if (it == columns.end()) columns.push_back({static_cast<int>(p.across), {p}});
+        else it->second.push_back(p);
+    }
+    int lowest = cursor;
+    for (auto& [key, bars] : columns) {
+        const int y = static_cast<int>(scale * (key - maxAcross) + cursor - e);
+        std::stable_sort(bars.begin(), bars.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            QuickRebarRowShape* bar = bars[i].bar;
+            if (bar->barRecord.positionCode < 4) bar->barRecord.y = y + (i % 2 == 1 ? 30 : 0);
+            bar->Rebuild(true);
+            bar->colour = colour;
+            ForceCodeColour(*bar);
+        }
+        lowest = std::min(lowest, y);
+    }
+    cursor = lowest - static_cast<int>(kLaneStep);
+}
 
 } // namespace
 
@@ -199,6 +327,9 @@ std::vector<BeamEditCanvas::RowTip> BeamEditCanvas::RowTips() const {
     add(side, L"腰筋");
     add(bottom, L"底筋");
     add(haunch, L"加腋筋");
+    double y = -2147483647.0;
+    for (QuickRingShape* rings : RingShapes()) rings->ExtendMaxY(y);
+    if (y > -2147483647.0) tips.push_back({y, L"箍筋"});
     return tips;
 }
 
@@ -209,6 +340,16 @@ void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
     for (const RowTip& tip : RowTips()) {
         const sys::Point2d at(state.labelX, tip.y);
         renderer->DrawText(tip.title.c_str(), static_cast<unsigned>(tip.title.size()), &at, 200.0, 0.0, 6, 0.7);
+    }
+}
+
+void BeamEditCanvas::DrawOver(IRender* renderer, bool forExtents) {
+    const auto& outlines = EditorState().highlightLines;
+    if (renderer == nullptr || forExtents || outlines.empty()) return;
+    renderer->SetColor(0xCFCFCF);
+    for (const auto& outline : outlines) {
+        if (outline.size() < 2) continue;
+        renderer->DrawPath(outline.data(), static_cast<unsigned>(outline.size()), 45.0, false);
     }
 }
 
@@ -240,6 +381,11 @@ void BeamEditCanvas::OnShapePicked(IShape* shape, const sys::Point2d&) {
 
 void BeamEditCanvas::ArrangeRows(bool relayout) {
     if (beam == nullptr) return;
+    // Rows that are not merged show their bars one by one first; that layout starts afresh.
+    if (!relayout && !beam->AllMergeOn()) {
+        RebuildRows();
+        return;
+    }
     if (relayout) beam->SetHandEdited(false);
     const bool keep = beam->IsHandEdited();
     std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
@@ -274,8 +420,26 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
             return category == kBottom ? a.front()->barRecord.Kind() > b.front()->barRecord.Kind()
                                        : a.front()->barRecord.Kind() < b.front()->barRecord.Kind();
         });
-        for (auto& group : groups) {
+        const bool lanes = category == kSide || beam->IsMergeOn(category);
+        std::vector<double> widths;
+        if (!lanes && state.mode != 1) beam->CollectRowExtents(CurrentEditorContext(), category, &widths);
+        for (std::size_t k = 0; k < groups.size(); ++k) {
+            auto& group = groups[k];
             for (QuickRebarRowShape* bar : group) bar->barLength = EndX(*bar) - StartX(*bar);
+            const int colour = RowColour(category, group.front()->barRecord.Kind());
+            if (!lanes) {
+                if (state.mode == 1) {
+                    for (BarLane& lane : ChainLanes(group, category, grade)) {
+                        lane.Place(cursor, colour);
+                        cursor -= static_cast<int>(kLaneStep);
+                    }
+                    cursor -= static_cast<int>(kLaneStep);
+                } else {
+                    const std::size_t row = category == kBottom ? groups.size() - 1 - k : k;
+                    PlaceSectionColumns(group, widths, row, colour, state, cursor);
+                }
+                continue;
+            }
             std::stable_sort(group.begin(), group.end(), [&](auto* a, auto* b) {
                 return category == kBottom ? a->barLength < b->barLength : a->barLength > b->barLength;
             });
@@ -286,7 +450,6 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                     if ((taken = lane.TryAdd(bar))) break;
                 if (!taken) lanes.emplace_back(bar, category, grade, kindL);
             }
-            const int colour = RowColour(category, group.front()->barRecord.Kind());
             for (BarLane& lane : lanes) {
                 lane.Place(cursor, colour);
                 cursor -= static_cast<int>(kLaneStep);

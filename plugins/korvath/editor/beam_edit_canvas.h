@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
@@ -26,6 +27,10 @@ class QuickRebarRowShape;
 class QuickRingShape;
 class StirrupSet;
 class ZrdFoucs;
+
+// The legs of a span's stirrups in its notation, 2 when it gives none; an index beyond the
+// span shapes (by span index) stands for the last span.
+int SpanStirrupLegs(const std::vector<QuickKuaShape*>& spans, int spanIndex, ZrdFoucs* beam);
 
 class BeamEditCanvas final : public sys::QuickDraw {
 public:
@@ -65,6 +70,8 @@ public:
     void* statusUser = nullptr;
 
     void DrawUnder(IRender* renderer, bool forExtents) override;
+    // The selected row's anchorage outlines, over the shapes.
+    void DrawOver(IRender* renderer, bool forExtents) override;
     void OnSelectionChanged(int count) override;
     void OnShapePicked(IShape* shape, const sys::Point2d& world) override;
 
@@ -82,9 +89,19 @@ public:
     // shape that takes it (the shapes' earlier copies are dropped first); the records no
     // shape takes are kept aside, to be written back as they were.
     void OfferKeptGroupBars();
+    // Per span index, the stretches that the laps of the top and bottom rows cover, as the
+    // calculator marks them for added stirrups; empty when the settings add none at laps or
+    // no lap lies on a span.
+    using StirrupCoverage = std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>;
+    StirrupCoverage CollectTopBottomCoverage() const;
     // The shape's zones into the working copy's span model, and, with the editor's
     // calculation context on that beam, the span's stirrups made again into the shape.
     void RegenerateStirrups(QuickRingShape& shape);
+    // Double-clicking a support: with the settings' support-zone stirrup spacing not 0, the
+    // nearest stirrup shape on each side of it gains a zone inside the support (as wide as
+    // the support, where the span stands on it), or loses the one it has; each changed span's
+    // stirrups are made again. One undo step; the number of shapes changed.
+    int ToggleSupportStirrups(QuickPillarShape& support);
     // Which end of the span has no support under it: 1 the start alone, 2 the end alone,
     // else 0 (both held, or both free, or no such span).
     int StirrupSupportSide(int spanIndex) const;
@@ -126,11 +143,20 @@ public:
     // Value 2 switches the row's views on (bit 1), any other highlights them (bit 0); the
     // other rows' views lose their highlight.
     void MarkPlanShapes(const QuickRebarRowShape* row, int value);
-    // 面筋, 腰筋, 底筋, 加腋筋 at the top of their rows.
+    // 面筋, 腰筋, 底筋, 加腋筋 and 箍筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
     // The rows below the beam: top, side, bottom, then haunch rows; with the kept-layout
     // flag (and no relayout) the stored y of every row stays.
     void ArrangeRows(bool relayout);
+    // The merge state of the working copy's top, bottom and side rows applied: a merged row's
+    // identical bars join one item, an unmerged row's items fall apart into one per bar
+    // (position codes 5 and above stay whole); then the rows are laid out again.
+    void RebuildRows();
+    // The row's bars merged, as new shapes added beside them.
+    void MergeRowBars(const std::vector<QuickRebarRowShape*>& bars);
+    // The row's bars of position code below 5 (all of them when merged) leave the canvas with
+    // their plan views; unmerged, each comes back as one shape per bar.
+    void ReplaceRowBars(const std::vector<QuickRebarRowShape*>& bars, bool merged);
 
     // Erases the stored beam's rebar and writes the canvas's rows and the kept entities in
     // their place, through the transaction. The new entities are kept by the canvas (the

@@ -1,5 +1,7 @@
 // BeamEditCanvas::SaveBars: the canvas's rows written back into the stored beam.
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
@@ -15,6 +17,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/row_groups.h"
+#include "plugins/korvath/editor/row_merging.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
@@ -134,9 +137,13 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     const std::uint64_t owner = stored.Handle();
 
     const std::size_t firstNew = written_.size();
-    BuildRowGroupRebars(owner, kTop, top, spans, frame, written_);
-    BuildRowGroupRebars(owner, kSide, side, spans, frame, written_);
-    BuildRowGroupRebars(owner, kBottom, bottom, spans, frame, written_);
+    // Identical bars shown one by one are stored as one item, as a merged row shows them.
+    for (const auto& [category, list] : {std::pair{kTop, &top}, std::pair{kSide, &side}, std::pair{kBottom, &bottom}}) {
+        std::vector<std::unique_ptr<QuickRebarRowShape>> merged = MergeBarItems(*list);
+        std::vector<QuickRebarRowShape*> bars;
+        for (const auto& bar : merged) bars.push_back(bar.get());
+        BuildRowGroupRebars(owner, category, bars, spans, frame, written_);
+    }
     BuildRowGroupRebars(owner, kHaunch, haunch, spans, frame, written_);
     std::vector<sys::Entity*> rows;
     for (std::size_t i = firstNew; i < written_.size(); ++i) rows.push_back(written_[i].get());

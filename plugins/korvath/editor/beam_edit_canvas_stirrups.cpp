@@ -15,10 +15,14 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/stirrup_text_edit.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
+#include "tolvek/sys/geometry/segment3d.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
@@ -43,6 +47,37 @@ void BeamEditCanvas::OfferKeptGroupBars() {
     }
 }
 
+BeamEditCanvas::StirrupCoverage BeamEditCanvas::CollectTopBottomCoverage() const {
+    StirrupCoverage coverage;
+    BeamCalcContext* context = CurrentEditorContext();
+    if (context == nullptr || !ModuleBeamSettings().AddedStirrupsAtLaps()) return coverage;
+    std::vector<QuickRebarRowShape*> top, bottom;
+    SortShapesByRow(&top, &bottom, nullptr, nullptr, nullptr);
+    std::vector<sys::Segment3d> laps;
+    for (const auto* rows : {&top, &bottom})
+        for (const QuickRebarRowShape* row : *rows) LapJointSegments(row->barRecord, laps);
+    // The calculator's marking measures the stretches on the spans; the spans keep their own
+    // ranges, the map is what a recalculation is handed.
+    StirrupCoverage kept(context->calculators.size());
+    for (std::size_t i = 0; i < context->calculators.size(); ++i)
+        if (const BeamRebarCalculator* c = context->calculators[i].get(); c != nullptr && c->span != nullptr)
+            kept[i] = c->span->extraStirrupRanges;
+    context->ClearSpanMarks();
+    for (const sys::Segment3d& lap : laps) context->MarkBarStretches({lap.start.x, lap.start.y}, {lap.end.x, lap.end.y});
+    context->CloseSpanMarks();
+    bool any = false;
+    coverage.resize(context->calculators.size());
+    for (std::size_t i = 0; i < context->calculators.size(); ++i) {
+        const BeamRebarCalculator* c = context->calculators[i].get();
+        if (c == nullptr || c->span == nullptr) continue;
+        coverage[i] = std::move(c->span->extraStirrupRanges);
+        c->span->extraStirrupRanges = std::move(kept[i]);
+        any = any || !coverage[i].empty();
+    }
+    if (!any) coverage.clear();
+    return coverage;
+}
+
 void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
     BeamSpanModel* span = beam != nullptr ? beam->GetSpan(shape.spanIndex) : nullptr;
     if (span == nullptr) return;
@@ -51,7 +86,9 @@ void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
     BeamCalcContext* context = CurrentEditorContext();
     if (context == nullptr || context->beam != beam) return;
     std::vector<std::unique_ptr<ZrdGroupRing>> groups;
-    if (RecomputeGroup(*context, shape.spanIndex, 0, nullptr, &groups) == nullptr) return;
+    const StirrupCoverage coverage = CollectTopBottomCoverage();
+    if (RecomputeGroup(*context, shape.spanIndex, 0, coverage.empty() ? nullptr : &coverage, &groups) == nullptr)
+        return;
     // The calculator counts the stirrups of the zones it kept: the shape's copies take the
     // counts, so that what is saved describes the new rings.
     if (span->stirrupZones.size() == shape.zones.size())

@@ -9,6 +9,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/editor/alone_draw_jig.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/break_rules.h"
@@ -23,9 +24,12 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/editor/merge_groups.h"
+#include "plugins/korvath/editor/row_merging.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/span_calculators.h"
+#include "plugins/korvath/editor/span_pieces.h"
 
 namespace korvath {
 
@@ -42,32 +46,6 @@ QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShap
 
 BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
 
-MergeRowTraits TraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam) {
-    MergeRowTraits t;
-    const RebarShapeEdit& r = row.barRecord;
-    t.group = row.rowKind;
-    // A group whose layout is kept unmerged is not merged by hand either.
-    t.layoutFlagSet = beam != nullptr && !beam->IsMergeOn(row.rowKind);
-    t.kindCode = r.positionCode;
-    t.rowNumber = r.Kind();
-    t.grade = r.spec.grade;
-    t.diameter = r.spec.diameter;
-    for (const RebarJoint& j : r.joints) {
-        t.joints.push_back(j.gap);
-        t.joints.push_back(j.kind);
-        t.joints.push_back(j.length);
-        t.joints.push_back(j.spec.grade);
-        t.joints.push_back(j.spec.diameter);
-    }
-    t.startEndShape = r.startShape.header;
-    t.finishEndShape = r.endShape.header;
-    t.startDirection = r.startAxis;
-    t.endDirection = r.endAxis;
-    if (!r.lines.empty()) t.firstBar = r.lines.front().path;
-    t.barCount = static_cast<int>(r.lines.size());
-    return t;
-}
-
 // The indexes sorted: a pairing in the bars' own order keeps the record whole.
 std::vector<int> ExplodeOrder(std::vector<int> indexes) {
     std::sort(indexes.begin(), indexes.end());
@@ -83,11 +61,11 @@ struct BreakAnchorages {
 };
 
 int BreakAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec, int endCase,
-                   const std::wstring& text) {
+                   int supportClass, const std::wstring& text) {
     const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
     int l0 = 0;
     ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kind,
-                                         spec, endCase, true, endCase == 4 ? 4 : 0, 0, false, 0, &l0);
+                                         spec, endCase, true, supportClass, 0, false, 0, &l0);
     if (text.empty()) return l0;
     const int typed = ExtensionFromText(text, spec.DiameterMm(), l0, l0);
     return typed != 0 ? typed : l0;
@@ -125,13 +103,18 @@ BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickReba
     const bool lastSupport = i + 1 == static_cast<long long>(supportCount);
     if (before != nullptr && SpanEndHeld(*before, false)) {
         const int endCase = !SpanEndHeld(*before, true) ? 3 : lastSupport && SpanEndHeld(*spans.back(), false) ? 1 : 2;
-        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, text);
+        // The class of the support where the calculator holding the span's finish stands.
+        BeamRebarCalculator* c = CalculatorOfSpan(*before);
+        const int cls = c != nullptr ? SupportClassOf(c->GroupLast()->rightEnd) : 2;
+        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, cls, text);
     }
     if (after != nullptr && SpanEndHeld(*after, true)) {
         const RebarSpec spec =
             !record.joints.empty() && record.joints.front().spec.diameter != 0 ? record.joints.front().spec : record.spec;
         const int endCase = after == spans.front() ? 3 : i == 0 && SpanEndHeld(*spans.front(), true) ? 1 : 2;
-        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, text);
+        const BeamRebarCalculator* c = CalculatorOfSpan(*after);
+        const int cls = c != nullptr ? SupportClassOf(c->leftEnd) : 2;
+        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, cls, text);
     }
     return out;
 }
@@ -278,7 +261,7 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
 int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowShape*>& rows) {
     std::vector<MergeRowTraits> traits;
     traits.reserve(rows.size());
-    for (const QuickRebarRowShape* row : rows) traits.push_back(TraitsOf(*row, canvas.beam));
+    for (const QuickRebarRowShape* row : rows) traits.push_back(MergeTraitsOf(*row, canvas.beam));
     const std::vector<std::vector<std::size_t>> groups = FindMergeGroups(traits);
     if (groups.empty()) return 0;
     EditorState().WithShapes([&] {
@@ -362,9 +345,9 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
         RebarShapeEdit rightPart;
         if (allRight && pairs.right == ExplodeOrder(pairs.right)) rightPart.Assign(r.barRecord);
         else r.barRecord.TakeLines(0, rightPart, pairs.right);
-        // STUB: the beam-kind flag of the joint rule (kind 12) is not reached from the
-        // editor's working copy yet; the concrete grade is.
-        joined.Join(rightPart, l.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, 0);
+        // The joint rule takes the beam's concrete grade and whether it is of kind 12.
+        const bool kindL = canvas.beam != nullptr && canvas.beam->Kind() == 12;
+        joined.Join(rightPart, l.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kindL ? 1 : 0);
         if (allRight) canvas.RemoveShape(&r);
         else r.Rebuild(true);
         if (allLeft) {
@@ -529,9 +512,9 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     if (rows.empty()) return false;
     std::vector<QuickKuaShape*> spanShapes;
     canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
-    std::vector<Interval> spans;
+    std::vector<SpanExtent> spans;
     for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
-    std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+    std::sort(spans.begin(), spans.end(), [](const SpanExtent& a, const SpanExtent& b) { return a.x0 < b.x0; });
     EditorState().WithShapes([&] {
         canvas.ClearSelection();
         canvas.BeginRecord();
@@ -544,28 +527,15 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
             const std::uint8_t raw = row->barRecord.spec.diameter;
             const double diameter = (raw & 0x7F) + ((raw & 0x80) != 0 ? 0.5 : 0.0);
             std::vector<RebarShapeEdit> pieces;
-            bool started = false;
-            for (const Interval& span : spans) {
-                if (!started && std::max(s, span.start) >= std::min(e, span.end)) continue;
-                if (span.start >= e) break;
-                started = true;
-                RuleVariables variables;
-                variables["l"] = span.end - span.start;
-                variables["d"] = diameter;
-                double t = EvaluateRuleText(ruleText, variables);
-                if (!(t > -1e9 && t < 1e9)) t = 0; // a text that does not evaluate
-                const double a = span.start + t;
-                const double b = span.end - t;
-                if (b - a < 100 || std::max(s, span.start) > std::min(span.end, e) || b - 100 < s || e < a + 100)
-                    continue;
+            for (const BarPiece& kept : SplitAtSpans(s, e, spans, ruleText, diameter)) {
                 RebarShapeEdit piece;
                 piece.Assign(row->barRecord);
                 piece.joints.clear();
                 piece.startShape.Clear();
                 piece.endShape.Clear();
                 for (RebarShapeLine& line : piece.lines) {
-                    if (e > b) RebarShapeLine::Trim(line, static_cast<int>(b - s), false);
-                    if (a > s) RebarShapeLine::Trim(line, static_cast<int>(a - s), true);
+                    if (e > kept.end) RebarShapeLine::Trim(line, static_cast<int>(kept.end - s), false);
+                    if (kept.start > s) RebarShapeLine::Trim(line, static_cast<int>(kept.start - s), true);
                 }
                 pieces.push_back(std::move(piece));
             }
@@ -848,8 +818,9 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(6);
-    bool keep = false;
-    std::wstring extension;
+    // The choices outlive the run, for the next one.
+    bool& keep = EditorState().breakKeep;
+    std::wstring& extension = EditorState().breakExtension;
     for (;;) {
         sys::Point2d at;
         std::wstring text;
@@ -864,7 +835,9 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
         QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
-        BeamEditBreakRow(*edit, *row, at.x, -1, keep, extension, view);
+        // A pick on a joint's mark splits the row there; a plan view's bar has no marks.
+        const int joint = view == nullptr ? row->JointHitAt(*edit, at) : -1;
+        BeamEditBreakRow(*edit, *row, at.x, joint, keep, extension, view);
     }
 }
 
@@ -872,9 +845,7 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(17);
-    RebarSpecN spec;
-    spec.spec = RebarSpec{3, 25};
-    spec.number = 2;
+    RebarSpecN& spec = EditorState().freeDrawSpec;
     sys::Point2d start;
     for (;;) {
         std::wstring prompt = L"指定起点[";
@@ -887,15 +858,17 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
         RebarSpecN typed;
         if (RebarSpecN::ParseCountPrefix(text, &typed)) spec = typed;
     }
-    std::vector<sys::Point2d> points{start};
+    // The jig lives here, on the command's stack, for as long as the prompts that show it.
+    AloneDrawJig jig(start, spec);
+    jig.shiftHeld = [] { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; };
     for (;;) {
         sys::Point2d next;
         std::wstring text;
-        if (edit->GetPointWithBase(L"指定下一点", points.back(), &next, &text) != 1) break;
-        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        points.push_back(OrthogonalPoint(points.back(), next, shift));
+        if (edit->GetPointWithJig(L"指定下一点", &jig, &next, &text) != 1) break;
+        jig.AddPoint(jig.Orthogonal(next));
     }
-    BeamEditAddFreeDrawnRow(*edit, points, spec);
+    const std::vector<sys::Point2d> points = jig.FixedPoints();
+    if (points.size() >= 2) BeamEditAddFreeDrawnRow(*edit, points, spec);
 }
 
 void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas) {

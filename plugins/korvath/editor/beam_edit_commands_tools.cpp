@@ -21,6 +21,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/span_calculators.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
@@ -561,13 +562,6 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
 
 namespace {
 
-BeamRebarCalculator* CalculatorOfSpan(const QuickKuaShape& span) {
-    const BeamCalcContext* context = CurrentEditorContext();
-    if (context == nullptr || span.serial < 0 || static_cast<std::size_t>(span.serial) >= context->calculators.size())
-        return nullptr;
-    return context->calculators[static_cast<std::size_t>(span.serial)].get();
-}
-
 // The spans in x order as chains: a span joins the first chain whose first span's calculator
 // is its owner calculator, else starts one. Without the calculation each span is a chain.
 std::vector<AnchorageChain> AnchorageChains(const std::vector<QuickKuaShape*>& spans) {
@@ -597,14 +591,6 @@ const QuickKuaShape* ChainSpan(const std::vector<QuickKuaShape*>& spans, const s
     for (std::size_t j = 0; j < chain; ++j) at += chains[j].size();
     if (!first) at += chains[chain].size() - 1;
     return at < spans.size() ? spans[at] : nullptr;
-}
-
-// The class of a span end's first support; a column when the end knows no support entity.
-int SupportClassOf(const SpanEnd& end) {
-    constexpr int kColumnClass = 2;
-    if (end.parts.empty() || end.parts.front() == nullptr || end.parts.front()->support == nullptr)
-        return kColumnClass;
-    return end.parts.front()->support->KindClass();
 }
 
 // The support list that a bar end at V anchors in, for its class and concrete grade: at a

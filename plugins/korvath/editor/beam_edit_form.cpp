@@ -226,7 +226,7 @@ LRESULT BeamEditForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void BeamEditForm::OnMenuCommand(std::int64_t id) {
     if (id >= 100 && id <= 107) {
         helpDraw.jointKind = static_cast<int>(id - 100);
-        helpDraw.RunCommand(id == 107 ? &BeamEditDeleteJoint : &BeamEditSetJoint, false);
+        helpDraw.RunCommand(id == 107 ? &BeamEditDeleteJoint : &BeamEditSetJoint, true);
         return;
     }
     BeamSettings& settings = ModuleBeamSettings();
@@ -358,13 +358,13 @@ void BeamEditForm::OnStepChanged(ui::Control*, void*) {
     SetStatusText(L"钢筋编辑点移动模数");
 }
 
-// The dialog stores the choice into the working copy; the rows are laid out again for it.
-// Merging and unmerging the bar items of a row (the rows' merge step) is later editor work.
+// The dialog stores the choice into the working copy; the rows are merged or taken apart
+// for it and laid out again.
 void BeamEditForm::OnMergeState(ui::Control*, void*) {
     if (helpDraw.beam == nullptr) return;
     PartDialog dialog(helpDraw.beam);
     if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
-    EditorState().WithShapes([&] { helpDraw.ArrangeRows(true); });
+    EditorState().WithShapes([&] { helpDraw.RebuildRows(); });
     helpDraw.ZoomExtents();
 }
 
@@ -376,37 +376,41 @@ void BeamEditForm::OnSortRows(ui::Control*, void*) {
 void BeamEditForm::OnGuideLines(ui::Control*, void*) {
     PartDialog dialog;
     if (dialog.ShowDialog(Hwnd()) != PartDialog::kOk) return;
+    EditorState().WithShapes([&] { helpDraw.RebuildRows(); });
     helpDraw.ZoomExtents();
     helpDraw.Redraw();
 }
 
 void BeamEditForm::OnDeleteTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditDelete, true); }
 
-void BeamEditForm::OnExplodeTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExplode, false); }
+void BeamEditForm::OnExplodeTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExplode, true); }
 
-void BeamEditForm::OnConnectTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditConnect, false); }
+void BeamEditForm::OnConnectTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditConnect, true); }
 
-void BeamEditForm::OnBreakTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditBreak, false); }
+void BeamEditForm::OnBreakTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditBreak, true); }
 
-void BeamEditForm::OnFreeDrawTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFreeDraw, false); }
+void BeamEditForm::OnFreeDrawTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFreeDraw, true); }
 
 void BeamEditForm::OnCutAtSupportsTool(ui::Control*, void*) {
-    helpDraw.RunCommand(&BeamEditCutAtSupportsCommand, false);
+    helpDraw.RunCommand(&BeamEditCutAtSupportsCommand, true);
 }
 
-// 合并 starts only while one of the top, bottom and side groups is laid out unmerged.
+// 合并 starts only while one of the top, bottom and side groups is merged: it joins bars of
+// merged rows alone.
 void BeamEditForm::OnMergeTool(ui::Control*, void*) {
-    if (helpDraw.beam == nullptr || helpDraw.beam->AllMergeOn()) return;
-    helpDraw.RunCommand(&BeamEditMerge, false);
+    if (helpDraw.beam == nullptr) return;
+    const ZrdFoucs& beam = *helpDraw.beam;
+    if (!beam.IsMergeOn(1) && !beam.IsMergeOn(2) && !beam.IsMergeOn(3)) return;
+    helpDraw.RunCommand(&BeamEditMerge, true);
 }
 
-void BeamEditForm::OnCopyTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditCopy, false); }
+void BeamEditForm::OnCopyTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditCopy, true); }
 
-void BeamEditForm::OnExtendTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExtend, false); }
+void BeamEditForm::OnExtendTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditExtend, true); }
 
-void BeamEditForm::OnAnchorageTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditResetAnchorage, false); }
+void BeamEditForm::OnAnchorageTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditResetAnchorage, true); }
 
-void BeamEditForm::OnFormatPainterTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFormatPainter, false); }
+void BeamEditForm::OnFormatPainterTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditFormatPainter, true); }
 
 void BeamEditForm::StartBarEnd(int endKind) {
     helpDraw.endKind = endKind;
@@ -441,8 +445,8 @@ void BeamEditForm::OnEndShapeChosen(ui::Control*, void* result) {
     StartBarEnd(hookControl.CodeAt(hookControl.ReleasePoint.x, hookControl.ReleasePoint.y));
 }
 
-void BeamEditForm::OnMoveStirrupTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditMoveStirrup, false); }
+void BeamEditForm::OnMoveStirrupTool(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditMoveStirrup, true); }
 
-void BeamEditForm::OnRulerTool(ui::Control*, void*) { helpDraw.RunCommand(&AddRulerCommand, false); }
+void BeamEditForm::OnRulerTool(ui::Control*, void*) { helpDraw.RunCommand(&AddRulerCommand, true); }
 
 } // namespace korvath

@@ -196,7 +196,30 @@ void BeamEditForm::BuildLayout() {
         spans.push_back(shape.get());
         spanShapes.push_back(std::move(shape));
     }
-    state.profileTop = state.profileBottom = 0.0; // profile elevations are not drawn in this build
+    state.profileTop = state.profileBottom = 0.0;
+    if (state.mode == 2 && context != nullptr) {
+        // The spans along their top profiles, the highest elevation at the band's bottom
+        // lowered by 600.
+        state.bandBottom -= 600.0;
+        double top = -1e300;
+        double bottom = 1e300;
+        for (const auto& c : context->calculators)
+            if (c != nullptr && c->span != nullptr)
+                for (const sys::Point3d& p : c->span->topProfile) top = std::max(top, p.z), bottom = std::min(bottom, p.z);
+        if (top >= bottom) {
+            const double y0 = state.bandBottom;
+            for (std::size_t i = 0; i < spans.size() && i < context->calculators.size(); ++i) {
+                const BeamRebarCalculator* c = context->calculators[i].get();
+                if (c == nullptr || c->span == nullptr) continue;
+                std::vector<sys::Point2d> profile;
+                for (const sys::Point3d& p : c->span->topProfile)
+                    profile.emplace_back(ToLocal(sys::Point2d(p.x, p.y)).x, p.z - top);
+                spans[i]->ApplyProfile(y0, profile, c->section.MinHeight());
+            }
+            state.profileTop = top - y0;
+            state.profileBottom = bottom - y0;
+        }
+    }
     WidenBand();
 
     // Supports from the context's span ends; a piece shared by two spans makes one support.

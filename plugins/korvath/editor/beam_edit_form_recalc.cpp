@@ -64,7 +64,11 @@ void BeamEditForm::Recalculate(int flags) {
 
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups;
         const auto t0 = std::chrono::steady_clock::now();
-        context->Calculate(&bars, &rings, &groups, nullptr, nullptr, beamHandle_, flags);
+        // Laps the user moved get their added stirrups where only the stirrups are computed.
+        BeamEditCanvas::StirrupCoverage coverage;
+        if (flags != -1 && (flags & kRecalcStirrups) != 0) coverage = helpDraw.CollectTopBottomCoverage();
+        context->Calculate(&bars, &rings, &groups, nullptr, nullptr, beamHandle_, flags,
+                           coverage.empty() ? nullptr : &coverage);
         const auto t1 = std::chrono::steady_clock::now();
         for (auto* list : {&rings, &bars, &groups})
             for (const auto& entity : *list)

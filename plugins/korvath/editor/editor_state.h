@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugins/korvath/editor/span_guides.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace korvath {
@@ -24,13 +25,15 @@ struct BeamEditorState {
     double bandBottom = 0.0;
     double rowsTop = 0.0;
     double bandTop = 0.0;
+    // 打断's choices, from one run to the next: keep the middle third cut out of a top bar,
+    // and the formula of the length the two parts overlap by.
     bool breakKeep = false;
     std::wstring breakExtension;
     int step = 0; // the point-move step, 0, 50 or 100
     sys::Point2d origin;
     sys::Point2d direction;
-    // The free-drawing bar specification (number 1, grade 3, diameter 20) is kept by the
-    // free-drawing command of the editor tools, which owns it.
+    // The 自由画 tool's bars: one C20 until a text at its start prompt changes it.
+    RebarSpecN freeDrawSpec{RebarSpec{3, 20}, 1};
     std::wstring lastDwgFolder;
     int mode = 0; // 0 straight, 1 bent, 2 profile
     bool foundationBeam = false;

@@ -1,7 +1,9 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/span_guides.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -57,6 +59,69 @@ void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
         renderer->DrawLine(&a, &b);
     }
     DrawAnnotations(renderer);
+}
+
+void QuickKuaShape::ApplyProfile(double offset, const std::vector<sys::Point2d>& source, int minHeight) {
+    if (source.size() < 2) return;
+    // Downwards under a profile drawn left to right.
+    std::vector<sys::Point2d> q;
+    OffsetPolyline(source, minHeight, q);
+    profileOutline.clear();
+    BeamEditorState& state = EditorState();
+    const auto take = [&](const sys::Point2d& p) {
+        const sys::Point2d placed(p.x, p.y + offset);
+        profileOutline.push_back(placed);
+        state.bandBottom = std::min(state.bandBottom, placed.y);
+    };
+    for (const sys::Point2d& p : source) take(p);
+    // The lower line ends on the verticals through the profile's ends.
+    const auto clip = [&](bool atStart) {
+        if (q.size() < 2) return;
+        const double sx = (atStart ? source.front() : source.back()).x;
+        const std::size_t i0 = atStart ? 0 : q.size() - 2;
+        const std::size_t i1 = i0 + 1;
+        const double a = q[i0].x - sx;
+        const double b = q[i1].x - sx;
+        const std::size_t moved = atStart ? i0 : i1;
+        if (atStart ? (a < 2 && b < 0) : (a > 2 && b > 0)) {
+            if (q.size() > 2) q.erase(q.begin() + static_cast<std::ptrdiff_t>(moved));
+        } else if (std::abs(atStart ? a : b) > 1 && std::abs(a - b) > 1e-9) {
+            const double f = a / (a - b);
+            q[moved] = q[i0].Add(q[i1].Subtract(q[i0]).Multiply(f));
+        }
+    };
+    clip(true);
+    clip(false);
+    for (auto it = q.rbegin(); it != q.rend(); ++it) take(*it);
+    outlines.push_back(profileOutline);
+}
+
+bool QuickKuaShape::SnapToEnd(double x, bool atBarStart, int diameter, double* out) const {
+    const double left = Left();
+    const double right = Right();
+    if (atBarStart) {
+        if (x > right) return false;
+        if (x < left) {
+            *out = left;
+            return true;
+        }
+    } else {
+        if (x < left) return false;
+        if (x > right) {
+            *out = right;
+            return false;
+        }
+    }
+    if (!(left + 1 < x && x < right - 1)) return false;
+    const double dl = std::abs(left - x);
+    const double dr = std::abs(right - x);
+    const double reach = 37.0 * diameter;
+    if (dl - dr < 1) {
+        *out = left;
+        return atBarStart ? dl >= reach || leftCantilever : dl >= reach;
+    }
+    *out = right;
+    return !atBarStart || dr >= reach;
 }
 
 bool QuickKuaShape::ClassifyEnd(double x, bool atStart, int* code) const {

@@ -41,6 +41,16 @@ public:
     // The code of a bar end at x; false when the end is not on this span. A start inside the
     // span's left support, or an end inside its right support, answers kInSupport.
     bool ClassifyEnd(double x, bool atStart, int* code) const;
+    // Where a bar end at x, inside the span, snaps to when it is dragged: the nearer span end
+    // (the left one when level), when the end lies 37 diameters or more from it; a start
+    // also snaps to the left end of a span that begins free. A start left of the span snaps
+    // to its left end; an end right of it gets out = the right end and false.
+    bool SnapToEnd(double x, bool atBarStart, int diameter, double* out) const;
+    // Profile mode: the span drawn along its top profile (points along the span and
+    // elevations, placed at the offset), as deep as its smaller height, clipped to the
+    // profile's end verticals; every point below the band pulls its bottom down. Nothing for
+    // a profile of fewer than two points.
+    void ApplyProfile(double offset, const std::vector<sys::Point2d>& source, int minHeight);
 
     // In-situ annotation items, by item code: 256 top middle, 512 bottom middle, 768 top left,
     // 1024 top right, 1280 bottom left, 1536 bottom right; 0 for any other code.
@@ -62,6 +72,8 @@ public:
     // joined segments.
     std::vector<sys::Point2d> axis;
     std::vector<sys::Point2d> ownAxis;
+    // The span's outline along its top profile, in profile mode only.
+    std::vector<sys::Point2d> profileOutline;
     int width = 0;
     bool leftCantilever = false;
     bool rightCantilever = false;

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/editor_state.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
+
+bool QuickPillarShape::OnDoubleClick(const sys::Point2d&, sys::QuickDraw* canvas) {
+    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
+    if (editor == nullptr) return false;
+    EditorState().WithShapes([&] { editor->ToggleSupportStirrups(*this); });
+    return true;
+}
 
 sys::QuickDraw::IShape* QuickPillarShape::Clone(IShape* target) {
     auto* copy = target != nullptr ? dynamic_cast<QuickPillarShape*>(target) : new QuickPillarShape();

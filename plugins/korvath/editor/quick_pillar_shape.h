@@ -21,6 +21,8 @@ public:
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSupport; }
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // Switches the stirrups inside the support on or off (the editor canvas's toggle).
+    bool OnDoubleClick(const sys::Point2d& world, sys::QuickDraw* canvas) override;
 
     // Whether the bar picked at `pick`, its straight part running on along `direction` (a
     // unit vector) for `reach` to its end, ends in this support: the pick lies inside one of

@@ -5,8 +5,11 @@
 #include <cwctype>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -237,7 +240,39 @@ int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
     return -1;
 }
 
-void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) { DrawRow(renderer, selected, false); }
+void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
+    DrawRow(renderer, selected, false);
+    if (selected) SelectedOutlines(EditorState().highlightLines);
+}
+
+void QuickRebarRowShape::SelectedOutlines(std::vector<std::vector<sys::Point2d>>& out) const {
+    out.clear();
+    const BeamEditForm* form = EditorState().editor;
+    const sys::Point2d* s = StartReference();
+    const sys::Point2d* e = EndReference();
+    if (form == nullptr || s == nullptr || e == nullptr) return;
+    // The parts of the bar inside the supports its ends stand in, with its end shapes: its
+    // anchorages.
+    const std::size_t first = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t last = outline.size() - 1 - static_cast<std::size_t>(EndHookPoints());
+    for (const QuickPillarShape* support : form->helpDraw.SupportShapes()) {
+        double low = support->Left();
+        double high = support->Right();
+        for (const auto& ring : support->outlines)
+            for (const sys::Point2d& p : ring) low = std::min(low, p.x), high = std::max(high, p.x);
+        if (!(high > low)) continue;
+        if (s->x >= low - 1 && s->x <= high + 1 && s->x < e->x) {
+            std::vector<sys::Point2d> piece(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+            piece.emplace_back(std::min(high, e->x), s->y);
+            out.push_back(std::move(piece));
+        }
+        if (e->x >= low - 1 && e->x <= high + 1 && e->x > s->x) {
+            std::vector<sys::Point2d> piece{sys::Point2d(std::max(low, s->x), e->y)};
+            piece.insert(piece.end(), outline.begin() + static_cast<std::ptrdiff_t>(last), outline.end());
+            out.push_back(std::move(piece));
+        }
+    }
+}
 
 bool QuickRebarRowShape::ExportImage(sys::VectorImage& image) {
     image.SetLayer(L"钢筋");
@@ -384,8 +419,32 @@ void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
     const sys::Point2d u = (p - n) / old;
     double now = (p + delta - n).Dot(u);
     if (now < 100.0 && e - s == 1) now = 100.0;
-    const double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
+    double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
+    // Dropped near the span end it snaps to, the end goes onto it.
+    const std::optional<double>& snap = atStart ? startSnap : endSnap;
+    if (snap && std::abs(u.x) > 1e-9 &&
+        std::abs(p.x + delta.x - *snap) < 37.0 * barRecord.spec.DiameterMm()) {
+        const double along = (*snap - p.x) / u.x;
+        change = atStart ? -along : along;
+    }
     if (static_cast<int>(change) != 0) barRecord.MoveEnd(static_cast<int>(change), atStart);
+}
+
+void QuickRebarRowShape::OnSelected(sys::QuickDraw* canvas) {
+    startSnap.reset();
+    endSnap.reset();
+    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
+    const sys::Point2d* s = StartReference();
+    const sys::Point2d* e = EndReference();
+    if (editor == nullptr || s == nullptr || e == nullptr) return;
+    std::vector<QuickKuaShape*> spans;
+    editor->SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    const int diameter = barRecord.spec.DiameterMm();
+    for (const QuickKuaShape* span : spans) {
+        double out = 0.0;
+        if (!startSnap && span->SnapToEnd(s->x, true, diameter, &out)) startSnap = out;
+        if (!endSnap && span->SnapToEnd(e->x, false, diameter, &out)) endSnap = out;
+    }
 }
 
 void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {

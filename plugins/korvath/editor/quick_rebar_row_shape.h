@@ -5,6 +5,7 @@
 // runs under the editor's shapes lock and is one undo record of the canvas.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     int Kind() override { return kBarRow; }
     void Describe(std::wstring& title, std::wstring& prompt) override;
     void ExtendMaxY(double& y) override;
+    // Where the ends snap to while dragged, from the spans of the canvas.
+    void OnSelected(sys::QuickDraw* canvas) override;
+    // The outlines a selected row shows over the drawing: its parts inside the supports its
+    // ends stand in, end shapes included.
+    void SelectedOutlines(std::vector<std::vector<sys::Point2d>>& out) const;
 
     // The outline from the record: straight points at the record's y (with layout), the end
     // hooks, and the pieces cut at the joints.
@@ -90,6 +96,10 @@ public:
     const QuickKuaShape* endSpan = nullptr;
     int startPlace = 0;
     int endPlace = 0;
+    // The span end each end of the bar snaps to when dragged within 37 diameters of it; set
+    // when the bar is picked.
+    std::optional<double> startSnap;
+    std::optional<double> endSnap;
 
 private:
     // The finish end's piece length less the start end's, hooks counted; 0 without pieces.

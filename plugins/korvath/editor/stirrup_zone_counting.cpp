@@ -70,6 +70,69 @@ std::wstring RingSizeText(const StirrupSet& set) {
     return text + std::to_wstring(set.height);
 }
 
+namespace {
+
+// The set's size, with "x%d" for more than one hoop side by side; at most 49 characters.
+std::wstring SizeWithSideBySide(const StirrupSet& set, int beside) {
+    std::wstring text = RingSizeText(set);
+    if (beside > 1) text += L"x" + std::to_wstring(beside);
+    if (text.size() > 49) text.resize(49);
+    return text;
+}
+
+// Along a drawn path: on each segment, the hoops of every run that goes the segment's way and
+// overlaps it, walked from the run's start until past the segment's end; locations whose
+// plan points lie within 5 of a counted one along the segment stand beside it, are counted
+// with it (its side-by-side count) and not again on that segment. The side-by-side count is
+// the first one a run along the path had.
+int CountRingsAlongPath(const StirrupSet& set, double shift, const ZonePieceFrame& frame, int* beside) {
+    if (frame.piece == nullptr || frame.piece->size() < 2 || set.positions.empty()) return 0;
+    const Polyline2d& piece = *frame.piece;
+    int counted = 0;
+    std::vector<int> besideCounts;
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        const sys::Point2d a = piece[i - 1];
+        const sys::Point2d d = piece[i].Subtract(a);
+        const double length = d.Length();
+        if (length < 1e-9) continue;
+        const sys::Point2d u = d.Multiply(1.0 / length);
+        std::vector<bool> marked(set.locations.size(), false);
+        for (std::size_t k = 0; k < set.locations.size(); ++k) {
+            if (marked[k]) continue;
+            const sys::Point3d& location = set.locations[k];
+            const sys::Point2d start = ToBeam(location, frame.yOffset);
+            const sys::Point2d end = ToBeam(Along(location, set.direction, set.positions.back()), frame.yOffset);
+            const sys::Point2d run = end.Subtract(start);
+            if (run.Length() > 1e-9 && run.Normalized().Dot(u) < 0.99) continue;
+            const double t0 = start.Subtract(a).Dot(u);
+            const double t1 = end.Subtract(a).Dot(u);
+            if (std::max(t0, 0.0) > std::min(t1, length)) continue;
+            int here = 0;
+            for (std::uint32_t position : set.positions) {
+                const double c = t0 + position + shift;
+                if (c > length) break;
+                if (c > 0) ++here;
+            }
+            int sideBySide = 1;
+            if (here > 0) {
+                const sys::Point2d plan(location.x, location.y);
+                for (std::size_t j = k + 1; j < set.locations.size(); ++j)
+                    if (!marked[j] &&
+                        std::fabs(sys::Point2d(set.locations[j].x, set.locations[j].y).Subtract(plan).Dot(u)) < 5.0) {
+                        marked[j] = true;
+                        ++sideBySide;
+                    }
+            }
+            counted += here;
+            besideCounts.push_back(sideBySide);
+        }
+    }
+    *beside = besideCounts.empty() ? 1 : besideCounts.front();
+    return counted;
+}
+
+} // namespace
+
 bool LabelRingZone(const StirrupSet& set, std::wstring* countLabel, int zoneCount, std::wstring& sizeLabel,
                    const ZonePieceFrame& frame) {
     if (frame.piece == nullptr || frame.piece->size() < 2 || set.positions.empty()) return false;
@@ -85,56 +148,63 @@ bool LabelRingZone(const StirrupSet& set, std::wstring* countLabel, int zoneCoun
             const sys::Point2d u = d.Multiply(1.0 / length);
             const sys::Point2d run = b.Subtract(a);
             // A run of one ring has no direction of its own: it lies along the beam.
-            if (run.Length() > 1e-9 && std::fabs(run.Normalized().Dot(u)) < 0.99) continue;
-            double t0 = a.Subtract(piece[i - 1]).Dot(u), t1 = b.Subtract(piece[i - 1]).Dot(u);
-            if (t0 > t1) std::swap(t0, t1);
-            if (t1 >= 55.0 && t0 <= length - 55.0) {
-                ++runs;
-                break;
-            }
+            if (run.Length() > 1e-9 && run.Normalized().Dot(u) < 0.99) continue;
+            // Counted once on every segment it runs along, 55 clear of the segment's ends.
+            const double t = std::max(a.Subtract(piece[i - 1]).Dot(u), 55.0);
+            const double e = std::min(b.Subtract(piece[i - 1]).Dot(u), length - 55.0);
+            if (e >= t) ++runs;
         }
     }
     if (runs == 0) return false;
     if (countLabel != nullptr) *countLabel = std::to_wstring(zoneCount) + set.spec.Format(true);
-    sizeLabel = RingSizeText(set);
-    if (runs > 1) sizeLabel += L"x" + std::to_wstring(runs);
+    sizeLabel = SizeWithSideBySide(set, runs);
     return true;
 }
 
 void CountRingsInZone(const StirrupSet& set, std::vector<RingTallyEntry>& tally, std::wstring& sizeLabel,
                       bool endZone, const ZonePieceFrame& frame) {
-    double first = 0, last = 0;
-    if (!frame.single && frame.viewMode != 1 && !PieceRange(frame, first, last)) return;
     // Inner hoops stand 4 on from the outer ones at the same station.
     const double shift = set.kind == 0 ? 4.0 : 0.0;
-    const auto inPiece = [&](const sys::Point2d& at) {
-        if (frame.single) return true;
-        if (frame.viewMode == 1) return frame.piece != nullptr && ProjectsOntoPiece(at, *frame.piece);
-        return endZone ? at.x >= first - 1 && at.x <= last + 1 : at.x > first && at.x < last;
-    };
     int counted = 0;
-    const sys::Point3d* countedAt = nullptr;
-    for (const sys::Point3d& location : set.locations) {
-        int here = 0;
-        for (std::uint32_t position : set.positions)
-            if (inPiece(ToBeam(Along(location, set.direction, position + shift), frame.yOffset))) ++here;
-        if (here == 0) continue;
-        counted += here;
-        if (countedAt == nullptr) countedAt = &location;
-        // Straightened along the beam, runs side by side repeat the same rings.
-        if (frame.viewMode != 1) break;
+    int beside = 1;
+    if (frame.single) {
+        // The zone takes everything: one location's hoops, none side by side.
+        counted = static_cast<int>(set.positions.size());
+    } else if (frame.viewMode == 1) {
+        counted = CountRingsAlongPath(set, shift, frame, &beside);
+    } else {
+        double first = 0, last = 0;
+        if (!PieceRange(frame, first, last)) return;
+        const auto inPiece = [&](double x) { return endZone ? x >= first - 1 && x <= last + 1 : x > first && x < last; };
+        const sys::Point3d* countedAt = nullptr;
+        for (const sys::Point3d& location : set.locations) {
+            int here = 0;
+            for (std::uint32_t position : set.positions) {
+                const double x = ToBeam(Along(location, set.direction, position), frame.yOffset).x + shift;
+                if (inPiece(x)) ++here;
+                if (x > last + (endZone ? 1 : 0)) break;
+            }
+            if (here == 0) continue;
+            counted = here;
+            countedAt = &location;
+            // Straightened along the beam, runs side by side repeat the same rings.
+            break;
+        }
+        if (countedAt != nullptr) {
+            const sys::Point2d a = frame.piece->front();
+            const sys::Point2d b = frame.piece->back();
+            const sys::Point2d u = b.Subtract(a).Length() > 1e-9 ? b.Subtract(a).Normalized() : sys::Point2d(1, 0);
+            const sys::Point2d at(countedAt->x, countedAt->y);
+            for (const sys::Point3d* p = countedAt + 1; p != set.locations.data() + set.locations.size(); ++p)
+                if (static_cast<int>(std::fabs(sys::Point2d(p->x, p->y).Subtract(at).Dot(u))) < 5) ++beside;
+        }
     }
     if (counted == 0) return;
     const auto entry = std::find_if(tally.begin(), tally.end(), [&](const RingTallyEntry& e) { return e.spec == set.spec; });
     if (entry != tally.end()) entry->count += counted;
     else tally.push_back({counted, set.spec});
     if (!sizeLabel.empty()) return;
-    sizeLabel = RingSizeText(set);
-    const double x = ToBeam(*countedAt, frame.yOffset).x;
-    const long beside = std::count_if(set.locations.begin(), set.locations.end(), [&](const sys::Point3d& p) {
-        return std::fabs(ToBeam(p, frame.yOffset).x - x) < 5.0;
-    });
-    if (beside > 1) sizeLabel += L"x" + std::to_wstring(beside);
+    sizeLabel = SizeWithSideBySide(set, beside);
 }
 
 double StraightBarLength(const RebarShapeLine& bar) {

@@ -35,8 +35,7 @@ namespace korvath {
 namespace {
 
 // Parents: ZrRebarOwner for members, ZrRebar for bars, Entity for ZrdRoof. The entity classes
-// are owned by the beam, footing, pile-cap, roof and raft code; those not yet landed have
-// no descriptor.
+// are owned by the beam, footing, pile-cap, roof and raft code.
 constexpr PluginClass kClasses[] = {
     {"ZrdAlone", &ZrdAlone::ClassDesc},
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},

@@ -146,4 +146,20 @@ int SpanHalfWidth(int width) {
     return static_cast<int>(std::floor(width / 2.0 + 0.5));
 }
 
+void SpanLineGroup::SquareEnd(bool atStart) {
+    if (centre.size() != 2 || edge1.empty() || edge2.empty()) return;
+    const std::size_t b = atStart ? 0 : 1;
+    const std::size_t a = atStart ? 1 : 0;
+    if (edge1.size() <= std::max(a, b) || edge2.size() <= std::max(a, b)) return;
+    const sys::Point3d r = centre[a];
+    const sys::Point3d d = centre[b].Subtract(r);
+    const double length = d.Length();
+    if (length <= 0.0) return;
+    const sys::Point3d u = d.Multiply(1.0 / length);
+    const double k = std::max(edge1[b].Subtract(r).Dot(u), edge2[b].Subtract(r).Dot(u));
+    if (k <= 0.0) return;
+    edge1[b] = edge1[a].Add(u.Multiply(k));
+    edge2[b] = edge2[a].Add(u.Multiply(k));
+}
+
 } // namespace korvath

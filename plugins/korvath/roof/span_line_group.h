@@ -21,6 +21,10 @@ struct SpanLineGroup {
     // roof; *flags gets bit 0 when edge 1 lies under a roof and bit 1 for edge 2. Flags 3:
     // the whole span lies under roofs.
     void DrapeOverRoofs(std::vector<PlaneFace>& roofs, int* flags);
+    // For a two-point centre line with both edge lines: the start (or end) of both edge
+    // lines moved along the centre line to the farther of the two, so that the end is square
+    // to the centre line; nothing when neither reaches beyond the other end of the centre line.
+    void SquareEnd(bool atStart);
 };
 
 // The half width of a span: width / 2 rounded to the nearest whole mm, halves up.

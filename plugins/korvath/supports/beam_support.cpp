@@ -133,8 +133,8 @@ void GatherHaunch(BeamSupport& support, const sys::Entity& member)
     }
 }
 
-// STUB until the foundation model class lands: its own outline (its element list) is taken
-// from its answer to the outline key.
+// A member that stands as one piece, foundation members among them: its outline is its
+// answer to the outline key.
 void GatherOnePiece(BeamSupport& support, const sys::Entity& member, const char* className, int kind)
 {
     MemberOutlineList outlines;

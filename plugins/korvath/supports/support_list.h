@@ -32,8 +32,8 @@ enum SupportEndClass : std::uint8_t {
 class SupportList {
 public:
     // Whether a beam runs on straight into its span at the piece index past the end point;
-    // such a beam does not carry the end. STUB until the beam answers this itself
-    // (ZrdFoucs::ContinuesBeamAt): the beam model sets it; unset, no beam continues.
+    // such a beam does not carry the end. The module points it at the beam model's answer
+    // (ZrdFoucs::ContinuesBeamAt), which this folder cannot reach; unset, no beam continues.
     using ContinuesBeamAt = bool (*)(const sys::Entity& beam, const sys::Point2d& endPoint, const sys::Line2d& line,
                                      int width, int pieceIndex);
     static ContinuesBeamAt continuesBeamAt;

@@ -4,6 +4,7 @@
 // the anchorage reset and a placed ruler, and with the end-shape drop-down open, is saved as
 // "-format.png", "-anchorage.png", "-ruler.png" and "-end-drop-down.png", after an in-situ
 // item's paste as "-annotation-paste.png".
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -314,6 +315,84 @@ TEST_F(BeamEditToolsOnScreen, TheDropDownsRowChosenUnderTheEndButtonShapesThePic
     EXPECT_GT(Rows(*form, 2).at(0)->barRecord.startShape.SegmentCount(), 0);
     EXPECT_TRUE(form->helpDraw.CommandRunning()) << "waiting for the next end";
     End();
+}
+
+// 打断 clicked on the mark of the top row's lap (1000 long, 6000 from its start at -200, so
+// from 5800 to 6800): two rows that overlap over the lap and have no joint left; the second
+// run of the tool starts with the first run's keep choice.
+TEST_F(BeamEditToolsOnScreen, ABreakPickedOnAJointSplitsTheRowThereAndTheChoicesLastToTheNextRun) {
+    top.records[0].InsertJoint(6000, 1000, RebarJoint::kLap);
+    EditorState().breakKeep = false;
+    Show();
+    QuickRebarRowShape* row = Rows(*form, 1).at(0);
+    ASSERT_EQ(row->jointMarks.size(), 1u);
+    const auto& mark = row->jointMarks.front();
+    ASSERT_GE(mark.size(), 2u);
+    const Point2d onMark = Point2d::MidPoint(mark.front(), mark.back());
+    sys::Bound2d view(Point2d(onMark.x - 2000, onMark.y - 1000), Point2d(onMark.x + 2000, onMark.y + 1000));
+    form->helpDraw.renderer->Command(19, &view);
+    form->helpDraw.Redraw();
+    Settle(3);
+    Start(&BeamEditForm::OnBreakTool);
+    Type(L"1");
+    Click(onMark);
+    for (int i = 0; i < 50 && Records() == 0; ++i) Settle(1);
+    End();
+    std::vector<QuickRebarRowShape*> parts = Rows(*form, 1);
+    ASSERT_EQ(parts.size(), 2u);
+    std::sort(parts.begin(), parts.end(), [](auto* a, auto* b) { return StartX(*a) < StartX(*b); });
+    EXPECT_DOUBLE_EQ(StartX(*parts[0]), -200);
+    EXPECT_NEAR(EndX(*parts[0]), 6800, 1);
+    EXPECT_NEAR(StartX(*parts[1]), 5800, 1);
+    EXPECT_DOUBLE_EQ(EndX(*parts[1]), 12200);
+    EXPECT_TRUE(parts[0]->barRecord.joints.empty());
+    EXPECT_TRUE(parts[1]->barRecord.joints.empty());
+    EXPECT_TRUE(EditorState().breakKeep) << "typed 1 keeps the middle third, for the next run too";
+    EditorState().breakKeep = false;
+}
+
+// 自由画: the first bar drawn is one C20; "2C25" typed at the start prompt makes the next bar
+// two C25, and so does the run after it without typing. The preview shows while drawing.
+TEST_F(BeamEditToolsOnScreen, FreeDrawingStartsWithOneC20AndKeepsTheLastSpecification) {
+    EditorState().freeDrawSpec = RebarSpecN{RebarSpec{3, 20}, 1};
+    Show();
+    const double y = Rows(*form, 2).at(0)->EndReference()->y - 1500;
+    sys::Bound2d view(Point2d(-500, y - 2000), Point2d(12500, y + 1000));
+    form->helpDraw.renderer->Command(19, &view);
+    form->helpDraw.Redraw();
+    Settle(3);
+    const auto drawn = [&]() -> QuickRebarRowShape* {
+        for (QuickRebarRowShape* row : Rows(*form, 1))
+            if (row->barRecord.positionCode == 6) return row;
+        return nullptr;
+    };
+    const auto draw = [&](double x, const std::wstring& typed) {
+        Start(&BeamEditForm::OnFreeDrawTool);
+        if (!typed.empty()) Type(typed);
+        Click(Point2d(x, y));
+        Click(Point2d(x + 2000, y));
+        EXPECT_NE(form->helpDraw.jig.load(), nullptr) << "the preview follows the cursor";
+        Click(Point2d(x + 2000, y - 1000));
+        End();
+    };
+    draw(0, L"");
+    QuickRebarRowShape* first = drawn();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->barRecord.lines.size(), 1u);
+    EXPECT_EQ(first->barRecord.spec.diameter, 20);
+    form->helpDraw.RemoveShape(first);
+    draw(4000, L"2C25");
+    QuickRebarRowShape* second = drawn();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->barRecord.lines.size(), 2u);
+    EXPECT_EQ(second->barRecord.spec.diameter, 25);
+    form->helpDraw.RemoveShape(second);
+    draw(8000, L"");
+    QuickRebarRowShape* third = drawn();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->barRecord.lines.size(), 2u);
+    EXPECT_EQ(third->barRecord.spec.diameter, 25);
+    EditorState().freeDrawSpec = RebarSpecN{RebarSpec{3, 20}, 1};
 }
 
 } // namespace

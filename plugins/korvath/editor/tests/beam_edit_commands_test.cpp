@@ -18,6 +18,7 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
@@ -228,6 +229,21 @@ TEST_F(BeamEditCommandsTest, ABreakInsideTheMiddleSupportCutsAtItsFacesAndAnchor
     ASSERT_TRUE(form->helpDraw.Undo());
     EXPECT_EQ(Rows(*form, 1).size(), 1u);
     EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 1)[0]), 12200.0);
+}
+
+// The middle support is a beam (class 4): the beam rules anchor the new ends straight by la
+// (35 × 25 = 875, the host's factor for C25 of grade 3), not by lae as in a column.
+TEST_F(BeamEditCommandsTest, ABreakAtASupportingBeamAnchorsByItsClass) {
+    BeamSupport beamSupport;
+    beamSupport.kind = kSupportBeam;
+    columns[1].support = &beamSupport;
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 6100, -1, false);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + 875.0);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 6250.0 - 875.0);
+    columns[1].support = nullptr;
 }
 
 TEST_F(BeamEditCommandsTest, ATopBarBrokenInTheMiddleThirdLeavesTheThirdOrKeepsItAsARow20Below) {

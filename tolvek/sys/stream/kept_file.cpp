@@ -97,6 +97,10 @@ ProjectFileRead ReadProjectFile(const wchar_t* path, MemoryStream* into) {
     return ProjectFileNotRead(path);
 }
 
+void KeepProjectFile(const wchar_t* path) {
+    if (path != nullptr) Mark(path);
+}
+
 bool IsKeptFile(const wchar_t* path) {
     if (path == nullptr) return false;
     KeptFiles& kept = Kept();

@@ -28,6 +28,10 @@ ProjectFileRead ReadProjectFile(const wchar_t* path, MemoryStream* into);
 // last error (call it straight after the failed load).
 ProjectFileRead ProjectFileNotRead(const wchar_t* path);
 
+// Marks a file that read but whose content its reader could not take (the reader tells the
+// user in its own words): it is kept the same way.
+void KeepProjectFile(const wchar_t* path);
+
 // True while `path` is marked kept. Whole-file saves (MemoryStream::SaveFile) and project
 // file removals leave such a file as it is.
 bool IsKeptFile(const wchar_t* path);

@@ -209,10 +209,9 @@ TEST_F(ProjectCodes, UnreadableFilesAreReportedAtOpeningAndKeptAtSaving) {
     EXPECT_EQ(Read(u8"墙表.f"), std::string("QBDO\x03\x00\x00", 7)) << "not overwritten";
     EXPECT_EQ(Read(u8"墙剖面.f"), std::string("PMDO\x02\x01", 6));
     EXPECT_EQ(Read(u8"墙设置.xml.damaged"), "<");
-    ASSERT_EQ(host.app.messages.size(), 3u);
+    // The kept tables were told of at opening: the user hears of each once.
+    ASSERT_EQ(host.app.messages.size(), 1u);
     EXPECT_NE(host.app.messages[0].find(L"墙设置.xml.damaged"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[1].find(L"墙表.f打开工程时无法读取，保存时未改写该文件"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[2].find(L"墙剖面.f打开工程时无法读取"), std::wstring::npos);
 }
 
 TEST_F(ProjectCodes, AFailedSaveIsReported) {

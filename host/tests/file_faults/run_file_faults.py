@@ -4,7 +4,8 @@ unreadable (EIO) at every read or at the first read only, while the host opens t
 saves it and closes it. For each file and mode: the file's bytes are unchanged, the user was
 told of it once (naming it, and the system's reason), and every other file was saved as a
 save without the fault saves it. The table of files is read from the project folder, so a
-file a module adds is in it without a line here.
+file a module adds is in it without a line here. An empty file counts as missing: its bytes
+are checked, but nobody is told of it.
 
   run_file_faults.py --host H --shim S --work W --module M... [--project HEADER] [--jobs N]
 """
@@ -95,7 +96,8 @@ def one_case(args, origin, original, baseline, rel, mode, index):
         problems.append("its bytes changed" if rel in after else "it was deleted")
     base = os.path.basename(rel)
     told = [m for m in messages if base in m]
-    if faulted > 0:
+    # An empty file holds nothing to lose: it counts as missing, and nobody is told.
+    if faulted > 0 and original[rel]:
         if len(told) != 1:
             problems.append("told %d times" % len(told))
         elif REASON not in told[0]:

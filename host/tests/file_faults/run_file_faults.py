@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The project-file fault test: every file of a saved project of all eight modules, made
 unreadable (EIO) at every read or at the first read only, while the host opens the project,
-saves it and closes it. For each file and mode: the file's bytes are unchanged, the user was
-told of it once (naming it, and the system's reason), and every other file was saved as a
-save without the fault saves it. The table of files is read from the project folder, so a
-file a module adds is in it without a line here. An empty file counts as missing: its bytes
-are checked, but nobody is told of it.
+saves it and closes it. For each file and mode: the file is not written (its bytes, inode and
+time stay), the user was told of it once (naming it, and the system's reason), and every
+other file was saved as a save without the fault saves it. The table of files is read from
+the project folder, so a file a module adds is in it without a line here. An empty file
+counts as missing: a save may write it, and nobody is told of it.
 
   run_file_faults.py --host H --shim S --work W --module M... [--project HEADER] [--jobs N]
 """
@@ -79,6 +79,9 @@ def one_case(args, origin, original, baseline, rel, mode, index):
     project = os.path.join(case, "project")
     shutil.copytree(origin, project, symlinks=True)
     counter = os.path.join(case, "faulted-reads")
+    # A file written again with the same bytes was still written over: a made project holds
+    # the defaults, which is what a save without the file's content writes too.
+    target = os.stat(os.path.join(project, rel))
     env = {
         "LD_PRELOAD": args.shim,
         "QUARNEL_READ_FAULT_FILE": os.path.join(project, rel),
@@ -92,11 +95,17 @@ def one_case(args, origin, original, baseline, rel, mode, index):
     faulted = os.path.getsize(counter) if os.path.exists(counter) else 0
     after = files_of(project)
     problems = []
-    if after.get(rel) != original[rel]:
+    # An empty file holds nothing to lose: it counts as missing, and nobody is told of it.
+    if not original[rel]:
+        pass
+    elif after.get(rel) != original[rel]:
         problems.append("its bytes changed" if rel in after else "it was deleted")
+    else:
+        now = os.stat(os.path.join(project, rel))
+        if (now.st_ino, now.st_mtime_ns) != (target.st_ino, target.st_mtime_ns):
+            problems.append("it was written over (with the same bytes)")
     base = os.path.basename(rel)
     told = [m for m in messages if base in m]
-    # An empty file holds nothing to lose: it counts as missing, and nobody is told.
     if faulted > 0 and original[rel]:
         if len(told) != 1:
             problems.append("told %d times" % len(told))

@@ -15,6 +15,7 @@
 #include "fuzz/fuzz_support.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -56,6 +57,8 @@ std::vector<std::string> OtherSections(const std::string& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each input is a project of its own: a file kept from the one before is not this one's.
+    sys::ForgetKeptFiles();
     if (size > (1u << 20)) return 0;
     const std::string input = Scratch().File("input.xml");
     const std::string saved = Scratch().File("saved.xml");

@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_support.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ bool ReadAndSave(const std::string& from, const std::string& to) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each input is a project of its own: a file kept from the one before is not this one's.
+    sys::ForgetKeptFiles();
     if (size > (1u << 20)) return 0;
     const std::string input = Scratch().File("input.xml");
     const std::string first = Scratch().File("first.xml");

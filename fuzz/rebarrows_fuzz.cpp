@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/rebarrows/rebar_list_file.h"
 #include "tolvek/sys/rebarrows/rebar_row_map.h"
 #include "tolvek/sys/rebarrows/rebar_row_table.h"
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each input is a project of its own: a file kept from the one before is not this one's.
+    sys::ForgetKeptFiles();
     if (size > (1u << 20)) return 0;
     State& s = *g_state;
     if (!fuzz::ScratchFolder::Put(s.input, data, size))

@@ -14,6 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ std::string Bytes(const std::string& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each input is a project of its own: a file kept from the one before is not this one's.
+    sys::ForgetKeptFiles();
     if (size > (1u << 20)) return 0;
     const std::string input = Scratch().File("input.xml");
     const std::string saved = Scratch().File("saved.xml");

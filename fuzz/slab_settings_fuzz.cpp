@@ -16,6 +16,7 @@
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/settings/slab_settings_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -51,6 +52,8 @@ std::string Written() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each input is a project of its own: a file kept from the one before is not this one's.
+    sys::ForgetKeptFiles();
     if (size > (1u << 20)) return 0;
     const std::string input = Scratch().File("input.xml");
     if (!fuzz::ScratchFolder::Put(input, data, size)) fuzz::Fail("slab_settings_fuzz", "the scratch file cannot be written");

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/windows.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace host::print {
@@ -115,12 +116,13 @@ void AppendDefaultCoverPage(CoverShapeList& shapes) {
 }
 
 CoverLoad LoadCoverFile(const std::wstring& projectFolder, CoverShapeList& shapes) {
-    const auto file = sys::MemoryStream::LoadFile(CoverFilePath(projectFolder).c_str());
-    if (!file) {
+    // A cover file that is there but does not read is kept from the saves (the user is told).
+    sys::MemoryStream file;
+    if (sys::ReadProjectFile(CoverFilePath(projectFolder).c_str(), &file) != sys::ProjectFileRead::kRead) {
         AppendDefaultCoverPage(shapes);
         return CoverLoad::Default;
     }
-    return ReadCoverBytes(file->Data(), file->Size(), shapes);
+    return ReadCoverBytes(file.Data(), file.Size(), shapes);
 }
 
 bool SaveCoverFile(const std::wstring& projectFolder, const CoverShapeList& shapes) {
@@ -128,7 +130,7 @@ bool SaveCoverFile(const std::wstring& projectFolder, const CoverShapeList& shap
     if (!IsFolder(projectFolder + L"\\楼层")) return false;
     const std::wstring path = CoverFilePath(projectFolder);
     if (shapes.empty()) {
-        DeleteFileW(path.c_str());
+        sys::RemoveProjectFile(path.c_str());
         return false;
     }
     const auto bytes = CoverFileBytes(shapes);

@@ -52,7 +52,9 @@
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/rebarrows/rebar_list_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
 
 namespace {
 
@@ -242,9 +244,16 @@ bool CADView::OpenProject(const wchar_t* path) {
         return false;
 
     const std::wstring headerPath = path;
+    SetLastError(ERROR_SUCCESS);
     std::unique_ptr<sys::MemoryStream> header = sys::MemoryStream::LoadFile(path);
     if (!header) {
-        MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        // A header that is there but does not read is said with the system's reason.
+        const DWORD error = GetLastError();
+        if (sys::WhyUnread(path) == sys::UnreadFile::kMissing)
+            MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        else
+            MessageBoxW(window, (L"打开文件失败!\n" + headerPath + L"\n无法读取：" + sys::FileErrorText(error)).c_str(),
+                        kOpenCaption, MB_ICONWARNING | MB_OK);
         return false;
     }
     const std::size_t size = std::min<std::size_t>(header->Size(), kProjectHeaderReadLimit);
@@ -291,6 +300,8 @@ bool CADView::OpenProject(const wchar_t* path) {
     document->SetProjectFolder(folder.c_str());
     document->SetProjectName(name.c_str());
     InstallDocument(std::move(document));
+    // The host's files of the project before are no longer kept; this one's are read anew.
+    sys::ForgetKeptFiles();
     rewriteHeader = check == ProjectHeaderCheck::kRewrite;
     rebarListDamaged_ = false;
     document_->SetLightPosition(0, 19000.0f, 19000.0f, 99000.0f);

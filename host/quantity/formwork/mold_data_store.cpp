@@ -8,6 +8,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -113,7 +114,8 @@ void ReadMoldData(FloorMoldData& record) {
     std::wstring path = FilePath(record.floorId);
     if (!IsLocalFile(path)) path = PaddedFilePath(record.floorId);
     if (!IsLocalFile(path)) return;
-    std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(path.c_str());
-    if (!file) return;
-    DecodeMoldData(file->Data(), file->Size(), record);
+    // A file that is there but does not read is kept from the saves (the user is told).
+    sys::MemoryStream file;
+    if (sys::ReadProjectFile(path.c_str(), &file) != sys::ProjectFileRead::kRead) return;
+    DecodeMoldData(file.Data(), file.Size(), record);
 }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -63,18 +66,21 @@ void CQiang_LaGou::Write(sys::WriteStream* stream) const {
     s.WriteByte(isDowel ? 1 : 0);
 }
 
+// Everything is read before the member changes: a record that does not read leaves the tie
+// as it was.
 void CQiang_LaGou::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
-    ownerId_ = s.ReadUInt64();
-    tieSpec.bar.grade = s.ReadByte();
-    tieSpec.bar.diameter = s.ReadByte();
-    tieSpec.spacingAcross = s.ReadUInt16();
-    tieSpec.spacingAlong = s.ReadUInt16();
-    tieSpec.pattern = s.ReadByte() != 0 ? 1 : 0;
-    length = s.ReadVarInt();
-    rows.clear();
+    const std::uint64_t owner = s.ReadUInt64();
+    sys::RebarTieSpec spec = tieSpec;
+    spec.bar.grade = s.ReadByte();
+    spec.bar.diameter = s.ReadByte();
+    spec.spacingAcross = s.ReadUInt16();
+    spec.spacingAlong = s.ReadUInt16();
+    spec.pattern = s.ReadByte() != 0 ? 1 : 0;
+    const std::int32_t readLength = s.ReadVarInt();
+    std::vector<QiangTieRow> readRows;
     const std::int32_t rowCount = ReadVarCount(s);
     for (std::int32_t r = 0; r < rowCount; ++r) {
         QiangTieRow row;
@@ -82,10 +88,16 @@ void CQiang_LaGou::Read(sys::ReadStream* stream) {
         row.origin = s.ReadPoint2d();
         const std::int32_t n = ReadVarCount(s);
         for (std::int32_t k = 0; k < n; ++k) row.positions.push_back(s.ReadPoint2d());
-        rows.push_back(std::move(row));
+        readRows.push_back(std::move(row));
     }
-    name = ReadText(s);
-    if (version >= 3) isDowel = s.ReadByte() != 0;
+    std::wstring readName = ReadText(s);
+    const bool dowel = version >= 3 ? s.ReadByte() != 0 : isDowel;
+    ownerId_ = owner;
+    tieSpec = spec;
+    length = readLength;
+    rows = std::move(readRows);
+    name = std::move(readName);
+    isDowel = dowel;
 }
 
 sys::GradeDiameter* CQiang_LaGou::GetGradeDiameter(sys::GradeDiameter* out) const {

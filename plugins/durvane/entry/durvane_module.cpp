@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/durvane/common/host_access.h"
@@ -13,6 +14,7 @@
 #include "plugins/durvane/walltable/wall_table.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace durvane {
 
@@ -60,6 +62,8 @@ void DeleteForms(bool placementToo) {
 } // namespace
 
 void OnProjectOpened() {
+    // The files of the project before are no longer kept; these are read anew.
+    sys::ForgetKeptFiles();
     // An error of a reader ends up here as a report, never thrown back to the host.
     try {
         ClearSectionTable();
@@ -91,6 +95,7 @@ void OnProjectOpened() {
 void OnProjectSaved() {
     switch (SaveWallSettingsXml()) {
     case WallSettingsSave::kSaved:
+    case WallSettingsSave::kKept:
         break;
     case WallSettingsSave::kSavedDamagedKeptAside:
         Report(L"墙设置文件无法读取，已另存为“墙设置.xml.damaged”；墙设置已重新保存。");
@@ -99,8 +104,9 @@ void OnProjectSaved() {
         Report(L"保存文件失败!\n" + WallFilePath(nullptr, L"墙设置.xml"));
         break;
     }
-    ReportTableSave(SaveWallTable(), L"墙表.f");
-    ReportTableSave(SaveSectionTable(), L"墙剖面.f");
+    // A kept table was told of when the project opened; the project's saves say it once only.
+    for (const auto& [outcome, file] : {std::pair{SaveWallTable(), L"墙表.f"}, std::pair{SaveSectionTable(), L"墙剖面.f"}})
+        if (outcome != SaveOutcome::kKeptUnread) ReportTableSave(outcome, file);
 }
 
 void OnSettingsImported(const wchar_t* folder) {

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/windows.h"
+#include "plugins/durvane/settings/wall_settings_file.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/control/event_handler.h"
 
@@ -28,7 +29,9 @@ void QiangSettingPage::LoadPage(ui::Form* page) {
 }
 
 void QiangSettingPage::ApplyPage(ui::Form* page) {
-    if (page == &form) ModuleWallSettings() = form.working;
+    if (page != &form) return;
+    ModuleWallSettings() = form.working;
+    KeptSettingsReplaced();
 }
 
 void QiangSettingPage::BuildForm(bool formworkEdition) {
@@ -185,7 +188,9 @@ void QiangLCSettingPage::LoadPage(ui::Form* page) {
 }
 
 void QiangLCSettingPage::ApplyPage(ui::Form* page) {
-    if (page == &form) SetWallFloorRecord(form.floorId, form.working);
+    if (page != &form) return;
+    SetWallFloorRecord(form.floorId, form.working);
+    KeptSettingsReplaced();
 }
 
 void QiangLCSettingPage::BuildForm(bool formworkEdition) {

@@ -9,6 +9,7 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -21,11 +22,6 @@ constexpr int kFileVersion = 2;
 constexpr int kListVersion = 2;
 constexpr int kLegacyLimit = 1000;
 constexpr const wchar_t* kFileName = L"墙剖面.f";
-
-bool& LoadFailed() {
-    static bool failed = false;
-    return failed;
-}
 
 std::uint64_t BuildingIdOf(sys::Database& database, std::int32_t n) {
     sys::BuildingTable* building = database.GetBuilding(n);
@@ -41,7 +37,8 @@ SectionTable& ModuleSectionTable() {
 
 void ClearSectionTable() {
     ModuleSectionTable().clear();
-    LoadFailed() = false;
+    const std::wstring path = WallFilePath(nullptr, kFileName);
+    if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
 }
 
 SectionList& CurrentSectionList() {
@@ -102,17 +99,18 @@ TableLoad LoadSectionTable() {
     if (database == nullptr) return TableLoad::kMissing;
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (path.empty()) return TableLoad::kMissing;
-    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    if (bytes == nullptr) return TableLoad::kMissing;
     sys::FileStream s;
-    s.sys::MemoryStream::Write(bytes->Data(), bytes->Size());
-    s.Seek(0);
+    switch (sys::ReadProjectFile(path.c_str(), &s)) {
+    case sys::ProjectFileRead::kMissing: return TableLoad::kMissing;
+    case sys::ProjectFileRead::kKept: return TableLoad::kKept;
+    case sys::ProjectFileRead::kRead: break;
+    }
     SectionTable& table = ModuleSectionTable();
     try {
         return ReadSectionTable(table, s, BuildingIdOf(*database, 0));
     } catch (const char*) {
         table.clear();
-        LoadFailed() = true;
+        sys::KeepProjectFile(path.c_str());
         return TableLoad::kDamaged;
     }
 }
@@ -121,7 +119,7 @@ SaveOutcome SaveSectionTable() {
     sys::Database* database = OpenDatabase();
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
-    if (LoadFailed()) return SaveOutcome::kKeptUnread;
+    if (sys::IsKeptFile(path.c_str())) return SaveOutcome::kKeptUnread;
     std::set<std::uint64_t> buildings;
     for (std::int32_t i = 0; i < database->BuildingCount(); ++i) buildings.insert(BuildingIdOf(*database, i));
     SectionTable& table = ModuleSectionTable();

@@ -8,6 +8,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -140,11 +141,15 @@ void WriteFloorRecords(sys::XmlNode& root) {
     }
 }
 
-enum class TreeLoad { kLoaded, kMissing, kDamaged };
+enum class TreeLoad { kLoaded, kMissing, kKept, kDamaged };
 
 TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
     try {
-        if (sys::XmlNode::LoadFile(path.c_str(), &root)) return TreeLoad::kLoaded;
+        switch (sys::LoadProjectXml(path.c_str(), &root)) {
+        case sys::ProjectFileRead::kRead: return TreeLoad::kLoaded;
+        case sys::ProjectFileRead::kKept: return TreeLoad::kKept;
+        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
+        }
     } catch (const char*) {
         return TreeLoad::kDamaged;
     }
@@ -214,6 +219,8 @@ WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecord
     switch (LoadTree(path, root)) {
     case TreeLoad::kMissing:
         return WallSettingsLoad::kMissing;
+    case TreeLoad::kKept:
+        return WallSettingsLoad::kKept;
     case TreeLoad::kDamaged:
         return WallSettingsLoad::kDamaged;
     case TreeLoad::kLoaded:
@@ -225,6 +232,11 @@ WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecord
     return WallSettingsLoad::kLoaded;
 }
 
+void KeptSettingsReplaced() {
+    const std::wstring path = WallFilePath(nullptr, kFileName);
+    if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
+}
+
 WallSettingsSave SaveWallSettingsXml() {
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (path.empty()) return WallSettingsSave::kFailed;
@@ -234,6 +246,7 @@ WallSettingsSave SaveWallSettingsXml() {
     {
         sys::XmlNode old;
         const TreeLoad load = LoadTree(path, old);
+        if (load == TreeLoad::kKept) return WallSettingsSave::kKept;
         const bool damaged = load == TreeLoad::kDamaged || (load == TreeLoad::kLoaded && !old.NameIs(kRoot, true));
         if (damaged) {
             const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());

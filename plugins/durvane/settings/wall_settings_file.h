@@ -27,12 +27,16 @@ enum class WallSettingsLoad {
     kLoaded,
     kMissing, // no project, no file or an empty one: nothing read
     kDamaged, // the file does not parse, or its root is not 墙设置: nothing read
+    kKept,    // there but not readable: the user was told; saves leave the file alone
 };
 
 enum class WallSettingsSave {
     kSaved,
     // The file there did not parse: it was kept beside itself (".damaged") first.
     kSavedDamagedKeptAside,
+    // Nothing written: the file could not be read when the project opened, and the user has
+    // not chosen to replace it.
+    kKept,
     // Nothing written: no project, the damaged file could not be kept aside, or the write
     // failed (the old file stays as it was).
     kFailed,
@@ -46,6 +50,9 @@ void WriteWallProjectSettings(const QiangSetting& settings, sys::XmlNode& root);
 // Reads "%s\墙\墙设置.xml" of the folder (null: the open project's) into the module's record
 // and, with the flag, into its floor records.
 WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecords);
+// The user applied a settings page: the settings in memory now replace a file that could
+// not be read when the project opened.
+void KeptSettingsReplaced();
 // Writes the module's record and its floor records to the open project's file.
 WallSettingsSave SaveWallSettingsXml();
 

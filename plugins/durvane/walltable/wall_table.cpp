@@ -11,6 +11,7 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/ui/text/natural_key.h"
 
 namespace durvane {
@@ -22,11 +23,6 @@ constexpr int kFileVersion = 2;
 constexpr int kListVersion = 2;
 constexpr int kLegacyLimit = 1000;
 constexpr const wchar_t* kFileName = L"墙表.f";
-
-bool& LoadFailed() {
-    static bool failed = false;
-    return failed;
-}
 
 void ReadRows(WallTableRows& rows, sys::ReadStream& s, int count) {
     if (static_cast<int>(rows.size()) > count) rows.resize(static_cast<std::size_t>(count));
@@ -83,7 +79,8 @@ WallTable& ModuleWallTable() {
 
 void ClearWallTable() {
     ModuleWallTable().clear();
-    LoadFailed() = false;
+    const std::wstring path = WallFilePath(nullptr, kFileName);
+    if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
 }
 
 WallTableRows& WallTableFor(std::uint64_t buildingId) {
@@ -131,16 +128,17 @@ TableLoad LoadWallTable() {
     if (OpenDocument() == nullptr) return TableLoad::kMissing;
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (path.empty()) return TableLoad::kMissing;
-    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    if (bytes == nullptr) return TableLoad::kMissing;
     sys::FileStream s;
-    s.sys::MemoryStream::Write(bytes->Data(), bytes->Size());
-    s.Seek(0);
+    switch (sys::ReadProjectFile(path.c_str(), &s)) {
+    case sys::ProjectFileRead::kMissing: return TableLoad::kMissing;
+    case sys::ProjectFileRead::kKept: return TableLoad::kKept;
+    case sys::ProjectFileRead::kRead: break;
+    }
     try {
         return ReadWallTable(ModuleWallTable(), s);
     } catch (const char*) {
         ModuleWallTable().clear();
-        LoadFailed() = true;
+        sys::KeepProjectFile(path.c_str());
         return TableLoad::kDamaged;
     }
 }
@@ -149,7 +147,7 @@ SaveOutcome SaveWallTable() {
     sys::Database* database = OpenDatabase();
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
-    if (LoadFailed()) return SaveOutcome::kKeptUnread;
+    if (sys::IsKeptFile(path.c_str())) return SaveOutcome::kKeptUnread;
     std::set<std::uint64_t> buildings;
     for (std::int32_t i = 0; i < database->BuildingCount(); ++i)
         if (sys::BuildingTable* building = database->GetBuilding(i)) buildings.insert(building->BuildingId());

@@ -9,6 +9,7 @@
 #include "plugins/gravik/settings/slab_settings_file.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace gravik {
 
@@ -34,9 +35,9 @@ void ReportLoad(SlabSettingsLoad load, const std::wstring& path) {
     switch (load) {
     case SlabSettingsLoad::kLoaded:
     case SlabSettingsLoad::kMissing:
+    case SlabSettingsLoad::kUnreadable: // the library told the user, with the system's reason
         return;
     case SlabSettingsLoad::kDamaged:
-    case SlabSettingsLoad::kUnreadable:
     case SlabSettingsLoad::kNotUnderstood:
         Report(L"板设置文件无法读取，其中的设置未载入；保存工程时不改写该文件。\n" + path);
         return;
@@ -55,6 +56,8 @@ void Load(const wchar_t* path, const std::wstring& shown) {
 } // namespace
 
 void OnProjectOpened() {
+    // The files of the project before are no longer kept; this one's are read anew.
+    sys::ForgetKeptFiles();
     Load(nullptr, SlabSettingsPath(nullptr));
 }
 
@@ -72,8 +75,7 @@ void OnProjectSaved() {
     case SlabSettingsSave::kFailed:
         Report(L"保存文件失败!\n" + path);
         return;
-    case SlabSettingsSave::kKeptUnread:
-        Report(L"板设置文件无法读取，保存时未改写该文件，板设置未保存。\n" + path);
+    case SlabSettingsSave::kKeptUnread: // told when the project opened
         return;
     }
 }

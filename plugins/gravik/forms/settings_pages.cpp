@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/gravik/settings/slab_settings_file.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/text/expression_evaluator.h"
@@ -131,7 +132,9 @@ void BanSetting::LoadPage(ui::Form* page) {
 }
 
 void BanSetting::ApplyPage(ui::Form* page) {
-    if (page == &form) ModuleSlabProjectSettings() = form.working;
+    if (page != &form) return;
+    ModuleSlabProjectSettings() = form.working;
+    KeptSlabSettingsReplaced();
 }
 
 BanLCSetting::SettingLCForm::SettingLCForm() {
@@ -173,7 +176,9 @@ void BanLCSetting::LoadPage(ui::Form* page) {
 }
 
 void BanLCSetting::ApplyPage(ui::Form* page) {
-    if (page == &form) ModuleSlabFloorSettings()[form.floorId] = form.thickness.working;
+    if (page != &form) return;
+    ModuleSlabFloorSettings()[form.floorId] = form.thickness.working;
+    KeptSlabSettingsReplaced();
 }
 
 BanSetting& ModuleBanSetting() {

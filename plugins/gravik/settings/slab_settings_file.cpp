@@ -9,7 +9,7 @@
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace gravik {
@@ -24,9 +24,11 @@ enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable, kNotUnderstood }
 
 TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
     try {
-        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
-            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kUnreadable
-                                                                                 : TreeLoad::kMissing;
+        switch (sys::LoadProjectXml(path.c_str(), &root)) {
+        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
+        case sys::ProjectFileRead::kKept: return TreeLoad::kUnreadable;
+        case sys::ProjectFileRead::kRead: break;
+        }
     } catch (...) {
         return TreeLoad::kDamaged;
     }
@@ -60,10 +62,12 @@ SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path) {
     case TreeLoad::kMissing:
         return SlabSettingsLoad::kMissing;
     case TreeLoad::kDamaged:
+        sys::KeepProjectFile(file.c_str());
         return SlabSettingsLoad::kDamaged;
     case TreeLoad::kUnreadable:
         return SlabSettingsLoad::kUnreadable;
     case TreeLoad::kNotUnderstood:
+        sys::KeepProjectFile(file.c_str());
         result = SlabSettingsLoad::kNotUnderstood;
         break;
     case TreeLoad::kLoaded:
@@ -76,17 +80,19 @@ SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path) {
     return result;
 }
 
+void KeptSlabSettingsReplaced() {
+    const std::wstring file = SlabSettingsPath(nullptr);
+    if (!file.empty()) sys::ReplaceKeptFile(file.c_str());
+}
+
 SlabSettingsSave SaveSlabSettingsFile() {
     const std::wstring project = ProjectFolderText();
     if (project.empty()) return SlabSettingsSave::kFailed;
     const std::wstring folder = project + kFolder;
     const std::wstring file = folder + kFile;
-    {
-        sys::XmlNode stored;
-        const TreeLoad load = LoadTree(file, stored);
-        if (load == TreeLoad::kDamaged || load == TreeLoad::kUnreadable || load == TreeLoad::kNotUnderstood)
-            return SlabSettingsSave::kKeptUnread;
-    }
+    // Marked when the project opened; a read now that works would not make up for what the
+    // settings in memory lack.
+    if (sys::IsKeptFile(file.c_str())) return SlabSettingsSave::kKeptUnread;
     if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
         return SlabSettingsSave::kFailed;
     sys::XmlNode root(kRoot);

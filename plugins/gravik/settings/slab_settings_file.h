@@ -40,6 +40,9 @@ std::wstring SlabSettingsPath(const wchar_t* folder);
 
 // The file at the path, or the open project's one for null, into the module's values.
 SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path);
+// The user applied a settings page: the values in memory now replace a file that could not
+// be read when the project opened.
+void KeptSlabSettingsReplaced();
 // The module's values into the open project's file.
 SlabSettingsSave SaveSlabSettingsFile();
 

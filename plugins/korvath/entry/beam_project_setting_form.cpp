@@ -1,5 +1,8 @@
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/stream/kept_file.h"
+
 namespace korvath {
 
 ui::Form* Beam_Project_Setting_Form::GetPage(int, std::uint64_t floorHandle)
@@ -16,7 +19,11 @@ void Beam_Project_Setting_Form::LoadPage(ui::Form* form)
 
 void Beam_Project_Setting_Form::ApplyPage(ui::Form* form)
 {
-    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->ApplyPage();
+    if (form == &projectPage || form == &floorPage) {
+        static_cast<Beam_Form*>(form)->ApplyPage();
+        // The user chose these settings over a file that could not be read at opening.
+        sys::ReplaceKeptFile(SettingsXmlPath(L"梁设置", nullptr).c_str());
+    }
 }
 
 } // namespace korvath

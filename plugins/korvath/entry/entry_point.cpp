@@ -9,6 +9,7 @@
 #include "plugins/korvath/entry/korvath_module.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ int Dispatch(int code, void* argument)
         sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
         break;
     case kProjectOpened:
-        // The open document names the folder; the argument is the same folder.
+        // The open document names the folder; the argument is the same folder. The files of
+        // the project before are no longer kept.
+        sys::ForgetKeptFiles();
         korvath::ReloadSettings(nullptr);
         break;
     case kProjectSaved:

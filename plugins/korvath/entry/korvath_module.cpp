@@ -22,6 +22,7 @@
 #include "plugins/korvath/supports/support_list.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace korvath {
 
@@ -42,13 +43,6 @@ void ReportRoofSlab(const wchar_t* text)
 {
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kRoofSlabFile, MB_OK | MB_ICONWARNING);
 }
-
-// The foundation file that the last load found there but could not read: the options in
-// memory are the defaults, not what it holds, and are not written into it until the next
-// load has read it.
-std::wstring g_unreadFoundationPath;
-
-constexpr const wchar_t* kFoundationNotSaved = L"基础设置文件无法读取，基础设置未保存，原文件未改动。";
 
 } // namespace
 
@@ -112,11 +106,11 @@ void ReloadSettings(const std::wstring* folder)
 
     FoundationOptions loaded;
     const std::wstring foundationPath = SettingsXmlPath(kFoundationFile, folderText);
+    // This load decides anew whether the file is kept from the saves; the library tells the
+    // user of one that could not be read.
+    if (!foundationPath.empty()) sys::ReplaceKeptFile(foundationPath.c_str());
     const FoundationFileLoad load = LoadFoundationOptionsFile(foundationPath, &loaded);
-    g_unreadFoundationPath = load == FoundationFileLoad::kUnreadable ? foundationPath : std::wstring();
     if (load == FoundationFileLoad::kDamaged) ReportFoundation(L"基础设置文件无法读取；基础设置取默认值。");
-    if (load == FoundationFileLoad::kUnreadable)
-        ReportFoundation(L"基础设置文件无法读取；基础设置取默认值，保存工程时不会覆盖此文件。");
     // Assigned in place: the published variables keep their addresses.
     FoundationOptionsOfModule().Assign(loaded);
 }
@@ -129,10 +123,7 @@ void SaveSettings()
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
     if (path.empty()) return;
-    if (path == g_unreadFoundationPath) {
-        ReportFoundation(kFoundationNotSaved);
-        return;
-    }
+    if (sys::IsKeptFile(path.c_str())) return; // told when the project opened
     switch (SaveFoundationOptionsFile(path, FoundationOptionsOfModule())) {
     case FoundationFileSave::kSaved:
         break;
@@ -142,8 +133,7 @@ void SaveSettings()
     case FoundationFileSave::kFailed:
         ReportFoundation(L"基础设置保存失败，原文件未改动。");
         break;
-    case FoundationFileSave::kUnreadable:
-        ReportFoundation(kFoundationNotSaved);
+    case FoundationFileSave::kUnreadable: // the library told the user when the read failed
         break;
     }
 }

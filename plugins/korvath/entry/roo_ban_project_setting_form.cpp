@@ -1,5 +1,8 @@
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
 
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/stream/kept_file.h"
+
 namespace korvath {
 
 ui::Form* RooBanProjectSetting_Form::GetPage(int, std::uint64_t floorHandle)
@@ -14,7 +17,11 @@ void RooBanProjectSetting_Form::LoadPage(ui::Form* form)
 
 void RooBanProjectSetting_Form::ApplyPage(ui::Form* form)
 {
-    if (form == &page) page.ApplyPage();
+    if (form == &page) {
+        page.ApplyPage();
+        // The user chose these settings over a file that could not be read at opening.
+        sys::ReplaceKeptFile(SettingsXmlPath(L"屋面板设置", nullptr).c_str());
+    }
 }
 
 } // namespace korvath

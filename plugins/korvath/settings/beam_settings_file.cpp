@@ -33,7 +33,8 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -471,14 +472,6 @@ void Report(const wchar_t* text)
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"梁设置", MB_OK | MB_ICONWARNING);
 }
 
-// The file the module's last load found there but could not read; empty when it read one
-// or found none.
-std::wstring& UnreadSettingsPath()
-{
-    static std::wstring path;
-    return path;
-}
-
 } // namespace
 
 void WriteBeamSettingsTree(const BeamSettings& s, const FloorBeamSettingsStore& floors, BeamRuleHost& host,
@@ -554,9 +547,11 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
     XmlNode root;
     bool damaged = false;
     try {
-        if (!XmlNode::LoadFile(path.c_str(), &root))
-            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? SettingsLoad::kUnreadable
-                                                                                 : SettingsLoad::kMissing;
+        switch (sys::LoadProjectXml(path.c_str(), &root)) {
+        case sys::ProjectFileRead::kMissing: return SettingsLoad::kMissing;
+        case sys::ProjectFileRead::kKept: return SettingsLoad::kUnreadable;
+        case sys::ProjectFileRead::kRead: break;
+        }
         // A file that held no element at all reads as an empty tree.
         damaged = root.Name()[0] == L'\0';
     } catch (const char*) {
@@ -566,7 +561,11 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
         // The next save writes the settings in memory over the file: keep what it held, and
         // where that cannot be done, the file must not be written over at all.
         const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-        if (!bytes || !bytes->SaveFile((path + L".damaged").c_str())) return SettingsLoad::kUnreadable;
+        if (!bytes || !bytes->SaveFile((path + L".damaged").c_str())) {
+            sys::KeepProjectFile(path.c_str());
+            Report(L"梁设置文件无法读取；梁设置取默认值，保存工程时不会覆盖此文件。");
+            return SettingsLoad::kUnreadable;
+        }
         return SettingsLoad::kDamaged;
     }
     ReadBeamSettingsTree(root, settings, floors);
@@ -576,10 +575,8 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 bool SaveBeamSettings()
 {
     const std::wstring path = SettingsXmlPath(L"梁设置", nullptr);
-    if (!path.empty() && path == UnreadSettingsPath()) {
-        Report(L"梁设置文件无法读取，梁设置未保存，原文件未改动。");
-        return false;
-    }
+    // Told when the project opened; the settings in memory are the defaults.
+    if (!path.empty() && sys::IsKeptFile(path.c_str())) return false;
     const bool saved = SaveBeamSettingsFile(path, ModuleBeamSettings(), FloorBeamSettingsOfModule(), RuleHost());
     if (!saved) Report(L"梁设置保存失败，请检查工程文件夹是否可写。");
     return saved;
@@ -588,14 +585,13 @@ bool SaveBeamSettings()
 SettingsLoad LoadBeamSettings(const wchar_t* projectFolder)
 {
     const std::wstring path = SettingsXmlPath(L"梁设置", projectFolder);
-    const SettingsLoad result = LoadBeamSettingsFile(path, &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
     // The settings in memory stand for the file only after a load that read it or found
-    // none; until the next load, an unreadable file is kept from the saves.
-    UnreadSettingsPath() = result == SettingsLoad::kUnreadable ? path : std::wstring();
+    // none: this load decides anew, and until the next one an unreadable file is kept from
+    // the saves.
+    if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
+    const SettingsLoad result = LoadBeamSettingsFile(path, &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
     if (result == SettingsLoad::kDamaged)
         Report(L"梁设置文件无法读取，已另存为“梁设置.xml.damaged”；梁设置取默认值。");
-    if (result == SettingsLoad::kUnreadable)
-        Report(L"梁设置文件无法读取；梁设置取默认值，保存工程时不会覆盖此文件。");
     return result;
 }
 

@@ -8,7 +8,7 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -22,17 +22,23 @@ constexpr const wchar_t* kOptionsSection = L"基础工程设置";
 
 enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable };
 
-// A file that gave no bytes: missing (or empty), or there and unreadable.
+// A file that gave no bytes, straight after the load: missing (or empty), or there and
+// unreadable, and then kept from the saves while the project is open.
 TreeLoad Unread(const std::wstring& path)
 {
-    return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kUnreadable : TreeLoad::kMissing;
+    return sys::ProjectFileNotRead(path.c_str()) == sys::ProjectFileRead::kKept ? TreeLoad::kUnreadable
+                                                                                : TreeLoad::kMissing;
 }
 
 TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
 {
     if (path.empty()) return TreeLoad::kMissing;
     try {
-        if (!XmlNode::LoadFile(path.c_str(), root)) return Unread(path);
+        switch (sys::LoadProjectXml(path.c_str(), root)) {
+        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
+        case sys::ProjectFileRead::kKept: return TreeLoad::kUnreadable;
+        case sys::ProjectFileRead::kRead: break;
+        }
     } catch (...) {
         return TreeLoad::kDamaged;
     }

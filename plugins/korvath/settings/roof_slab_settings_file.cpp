@@ -5,7 +5,7 @@
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -21,10 +21,11 @@ RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlab
     sys::XmlNode root;
     bool damaged = false;
     try {
-        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
-            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable
-                       ? RoofSlabSettingsLoad::kUnreadable
-                       : RoofSlabSettingsLoad::kMissing;
+        switch (sys::LoadProjectXml(path.c_str(), &root)) {
+        case sys::ProjectFileRead::kMissing: return RoofSlabSettingsLoad::kMissing;
+        case sys::ProjectFileRead::kKept: return RoofSlabSettingsLoad::kUnreadable;
+        case sys::ProjectFileRead::kRead: break;
+        }
         damaged = root.Name()[0] == L'\0';
     } catch (...) {
         damaged = true;
@@ -32,7 +33,10 @@ RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlab
     if (damaged) {
         const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
         if (bytes == nullptr || bytes->Size() == 0) return RoofSlabSettingsLoad::kMissing;
-        if (!bytes->SaveFile((path + L".damaged").c_str())) return RoofSlabSettingsLoad::kUnreadable;
+        if (!bytes->SaveFile((path + L".damaged").c_str())) {
+            sys::KeepProjectFile(path.c_str());
+            return RoofSlabSettingsLoad::kUnreadable;
+        }
         return RoofSlabSettingsLoad::kDamaged;
     }
     for (int i = 0; i < root.ChildCount(); ++i) {
@@ -63,7 +67,10 @@ bool SaveRoofSlabSettingsFile(const std::wstring& path, const RoofSlabSettings& 
 }
 
 RoofSlabSettingsLoad LoadRoofSlabSettings(const wchar_t* projectFolder) {
-    return LoadRoofSlabSettingsFile(SettingsXmlPath(kFileName, projectFolder), &ModuleRoofSlabSettings());
+    // This load decides anew whether the file is kept from the saves.
+    const std::wstring path = SettingsXmlPath(kFileName, projectFolder);
+    if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
+    return LoadRoofSlabSettingsFile(path, &ModuleRoofSlabSettings());
 }
 
 bool SaveRoofSlabSettings() {

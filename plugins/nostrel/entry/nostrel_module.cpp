@@ -19,6 +19,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace nostrel {
 
@@ -69,8 +70,7 @@ void SaveModels(const wchar_t* folder) {
     case RaftSolidsSave::kNotWritten:
         Report(L"保存文件失败!\n" + path);
         return;
-    case RaftSolidsSave::kKeptUnread:
-        Report(L"基础模型文件打开工程时无法读取，保存时未改写该文件。\n" + path);
+    case RaftSolidsSave::kKeptUnread: // told when the project opened
         return;
     }
 }
@@ -78,6 +78,8 @@ void SaveModels(const wchar_t* folder) {
 } // namespace
 
 void OnProjectOpened(const wchar_t* folder) {
+    // The files of the project before are no longer kept; this one's are read anew.
+    sys::ForgetKeptFiles();
     SetRaftFormProjectFolder(folder);
     LoadModels(folder);
     RaftOwnerList().clear();

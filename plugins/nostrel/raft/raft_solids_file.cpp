@@ -4,7 +4,7 @@
 
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace nostrel {
 
@@ -133,13 +133,15 @@ RaftSolidsLoad LoadRaftSolids(const wchar_t* projectFolder, const RaftMemberLook
     KeptUnread() = false;
     if (projectFolder == nullptr || projectFolder[0] == 0) return RaftSolidsLoad::kNoFile;
     const std::wstring path = RaftSolidsPath(projectFolder);
-    std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(path.c_str());
-    if (!file || file->Size() == 0) {
-        if (!file && sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable) {
-            KeptUnread() = true;
-            return RaftSolidsLoad::kDamaged;
-        }
+    auto file = std::make_unique<sys::MemoryStream>();
+    switch (sys::ReadProjectFile(path.c_str(), file.get())) {
+    case sys::ProjectFileRead::kMissing:
         return RaftSolidsLoad::kNoFile;
+    case sys::ProjectFileRead::kKept: // the library told the user
+        KeptUnread() = true;
+        return RaftSolidsLoad::kKept;
+    case sys::ProjectFileRead::kRead:
+        break;
     }
     RaftModelStore read;
     try {

@@ -31,6 +31,7 @@ enum class RaftSolidsLoad {
     kNoFile,  // missing or empty: an empty store
     kLoaded,
     kDamaged, // the file is kept as it is; the store stays empty
+    kKept,    // there but not readable: told by the library, kept as it is; the store stays empty
 };
 
 enum class RaftSolidsSave {

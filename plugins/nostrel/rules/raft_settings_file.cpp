@@ -8,7 +8,7 @@
 #include "plugins/nostrel/rules/raft_panel_settings.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -129,9 +129,11 @@ enum class TreeLoad { kLoaded, kMissing, kDamaged };
 
 TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
     try {
-        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
-            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kDamaged
-                                                                                 : TreeLoad::kMissing;
+        switch (sys::LoadProjectXml(path.c_str(), &root)) {
+        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
+        case sys::ProjectFileRead::kKept: return TreeLoad::kDamaged; // the library told the user
+        case sys::ProjectFileRead::kRead: break;
+        }
     } catch (...) {
         root.Clear();
         return TreeLoad::kDamaged;

@@ -18,6 +18,7 @@
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace pellimor {
 
@@ -48,9 +49,7 @@ void ReportSettingsLoad(ColumnSettingsLoad load) {
                         ColumnSettingsPath(nullptr),
                     kProductTitle);
         return;
-    case ColumnSettingsLoad::kUnreadable:
-        ShowWarning(L"柱设置文件无法读取，柱设置取默认值；保存工程时不改写该文件。\n" + ColumnSettingsPath(nullptr),
-                    kProductTitle);
+    case ColumnSettingsLoad::kUnreadable: // the library told the user, with the system's reason
         return;
     }
 }
@@ -64,8 +63,7 @@ void ReportSettingsSave(ColumnSettingsSave save) {
     case ColumnSettingsSave::kSavedDamagedKeptAside:
         ShowWarning(L"柱设置文件已损坏，已另存为“柱设置.xml.damaged”；柱设置已重新保存。\n" + path, kProductTitle);
         return;
-    case ColumnSettingsSave::kUnreadable:
-        ShowWarning(L"柱设置文件无法读取，保存时未改写该文件。\n" + path, kProductTitle);
+    case ColumnSettingsSave::kUnreadable: // told when the project opened
         return;
     case ColumnSettingsSave::kFailed:
         ShowWarning(L"保存文件失败!\n" + path, kProductTitle);
@@ -74,6 +72,8 @@ void ReportSettingsSave(ColumnSettingsSave save) {
 }
 
 void ProjectOpened() {
+    // The files of the project before are no longer kept; this one's are read anew.
+    sys::ForgetKeptFiles();
     ModuleState& state = Module();
     CurrentFloorSettingsTable().clear();
     ResetSettings();

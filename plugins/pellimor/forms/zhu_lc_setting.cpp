@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/settings/stirrup_count_table.h"
 #include "plugins/pellimor/views/floor_stub_property.h"
 #include "platform/windows.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/ui/control/event_handler.h"
 
 namespace pellimor {
@@ -42,6 +44,8 @@ void ZhuLCSetting::ApplyPage(ui::Form* page) {
     if (page != &form) return;
     NormalizeStirrupCountList(form.working.stirrupCounts);
     SetFloorSettings(form.floor, form.working);
+    // The user chose these settings over a file that could not be read at opening.
+    sys::ReplaceKeptFile(ColumnSettingsPath(nullptr).c_str());
 }
 
 ZhuLCSetting::SettingLCForm::SettingLCForm() {

@@ -5,8 +5,10 @@
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/windows.h"
 #include "plugins/pellimor/settings/column_setting_rows.h"
+#include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/settings/stirrup_count_table.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/widgets/list_box.h"
 
@@ -88,6 +90,8 @@ void ZhuSetting::ApplyPage(ui::Form* page) {
     NormalizeStirrupCountList(form.working.stirrupCounts);
     CurrentColumnSettings() = form.working;
     CurrentRenFangSettings() = form.covers;
+    // The user chose these settings over a file that could not be read at opening.
+    sys::ReplaceKeptFile(ColumnSettingsPath(nullptr).c_str());
 }
 
 Form::SettingForm() {

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -86,10 +87,11 @@ void LoadConnectionSchematics() {
     if (OpenDocument() == nullptr) return;
     const std::wstring path = ConnectionSchematicPath();
     if (path.empty()) return;
-    const std::unique_ptr<sys::MemoryStream> stream = sys::MemoryStream::LoadFile(path.c_str());
-    if (stream == nullptr) return;
+    // A file that could not be read is kept by the library, which told the user.
+    sys::MemoryStream stream;
+    if (sys::ReadProjectFile(path.c_str(), &stream) != sys::ProjectFileRead::kRead) return;
     try {
-        ReadConnectionSchematicFile(*stream, ConnectionSchematics(), FirstBuildingId());
+        ReadConnectionSchematicFile(stream, ConnectionSchematics(), FirstBuildingId());
     } catch (...) {
         // A damaged file must not stop the project from opening, nor be replaced by what
         // could be read of it.
@@ -102,6 +104,7 @@ bool SaveConnectionSchematics() {
     if (OpenDocument() == nullptr) return true;
     const std::wstring path = ConnectionSchematicPath();
     if (path.empty()) return true;
+    if (sys::IsKeptFile(path.c_str())) return true; // told when the project opened
     if (FileKept()) {
         ShowWarning(L"连接示意图文件未能完整读取，为保护其中的内容，本次未写入该文件。\n" + path, kProductTitle);
         return false;

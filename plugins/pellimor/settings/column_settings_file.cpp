@@ -6,7 +6,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -185,14 +185,21 @@ void WriteFloors(sys::XmlNode& root) {
 
 enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable };
 
+// Straight after a load that gave nothing.
 TreeLoad Unread(const std::wstring& path) {
-    return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kUnreadable : TreeLoad::kMissing;
+    return sys::ProjectFileNotRead(path.c_str()) == sys::ProjectFileRead::kKept ? TreeLoad::kUnreadable
+                                                                                : TreeLoad::kMissing;
 }
 
-// The file's tree; a file that does not parse or has another root is damaged.
+// The file's tree; a file that does not parse or has another root is damaged. A file that
+// could not be read when the project opened is not read again.
 TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
     try {
-        if (!sys::XmlNode::LoadFile(path.c_str(), &root)) return Unread(path);
+        switch (sys::LoadProjectXml(path.c_str(), &root)) {
+        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
+        case sys::ProjectFileRead::kKept: return TreeLoad::kUnreadable;
+        case sys::ProjectFileRead::kRead: break;
+        }
     } catch (...) {
         return TreeLoad::kDamaged;
     }

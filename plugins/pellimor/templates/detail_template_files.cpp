@@ -13,6 +13,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -115,6 +116,14 @@ bool RefuseKeptFile(bool kept, int entries, const wchar_t* fileName) {
     return true;
 }
 
+// The file's bytes; null for a missing file and for one that could not be read, which the
+// library then keeps from the saves (and tells the user of once).
+std::unique_ptr<sys::MemoryStream> ReadKeptOrNot(const std::wstring& path) {
+    auto stream = std::make_unique<sys::MemoryStream>();
+    if (path.empty() || sys::ReadProjectFile(path.c_str(), stream.get()) != sys::ProjectFileRead::kRead) return nullptr;
+    return stream;
+}
+
 // Runs a read, marking the library's file kept when it throws.
 template <typename Read> void ReadKeepingOnFailure(bool& kept, Read read) {
     try {
@@ -157,7 +166,7 @@ bool CheckDetailDbHeader(sys::MemoryStream& stream) {
 
 void LoadColumnDetailDb(Dong_DataListEx& map) {
     if (OpenDocument() == nullptr) return;
-    const std::unique_ptr<sys::MemoryStream> stream = sys::MemoryStream::LoadFile(ColumnPath(false).c_str());
+    const std::unique_ptr<sys::MemoryStream> stream = ReadKeptOrNot(ColumnPath(false));
     if (stream == nullptr) return;
     DetailLibraries& libraries = Libraries();
     const DrawingFactory make = [] { return std::make_unique<ZhuDaYang>(); };
@@ -180,7 +189,9 @@ bool SaveColumnDetailDb(Dong_DataListEx& map, bool backup) {
     DetailLibraries& libraries = Libraries();
     const int entries = map.EntryCount();
     if (entries == 0 && libraries.ReadDetailDbVersion == 0) return true;
-    if (!backup && RefuseKeptFile(libraries.ColumnDetailDbKept, entries, L"柱大样.f")) return entries == 0;
+    if (!backup &&
+        RefuseKeptFile(libraries.ColumnDetailDbKept || sys::IsKeptFile(ColumnPath(false).c_str()), entries, L"柱大样.f"))
+        return entries == 0;
     const std::wstring path = ColumnPath(backup);
     if (path.empty()) return false;
     DropRemovedBuildings(map);
@@ -197,7 +208,7 @@ bool SaveColumnDetailDb(Dong_DataListEx& map, bool backup) {
 
 void LoadRenFangDetailDb(DataListEx& list) {
     if (OpenDocument() == nullptr) return;
-    const std::unique_ptr<sys::MemoryStream> stream = sys::MemoryStream::LoadFile(RenFangPath().c_str());
+    const std::unique_ptr<sys::MemoryStream> stream = ReadKeptOrNot(RenFangPath());
     if (stream == nullptr) return;
     ReadKeepingOnFailure(Libraries().RenFangDetailDbKept, [&] {
         ReadEntries(*stream, stream->ReadUInt16(), list, [] { return std::make_unique<RenFangDaYang>(); });
@@ -205,7 +216,8 @@ void LoadRenFangDetailDb(DataListEx& list) {
 }
 
 bool SaveRenFangDetailDb(DataListEx& list) {
-    if (RefuseKeptFile(Libraries().RenFangDetailDbKept, list.Count(), L"人防大样.f"))
+    if (RefuseKeptFile(Libraries().RenFangDetailDbKept || sys::IsKeptFile(RenFangPath().c_str()), list.Count(),
+                       L"人防大样.f"))
         return list.Count() == 0;
     const std::wstring path = RenFangPath();
     if (path.empty()) return false;
@@ -221,7 +233,7 @@ bool SaveRenFangDetailDb(DataListEx& list) {
 
 void LoadNodeDetailDb(Dong_DataListEx& map) {
     if (OpenDocument() == nullptr) return;
-    const std::unique_ptr<sys::MemoryStream> stream = sys::MemoryStream::LoadFile(NodePath().c_str());
+    const std::unique_ptr<sys::MemoryStream> stream = ReadKeptOrNot(NodePath());
     if (stream == nullptr) return;
     const DrawingFactory make = [] { return std::make_unique<ZaoXingDaYang>(); };
     ReadKeepingOnFailure(Libraries().NodeDetailDbKept, [&] {
@@ -241,7 +253,8 @@ bool SaveNodeDetailDb(Dong_DataListEx& map) {
     DetailLibraries& libraries = Libraries();
     const int entries = map.EntryCount();
     if (entries == 0 && !libraries.NodeDetailDbLoaded) return true;
-    if (RefuseKeptFile(libraries.NodeDetailDbKept, entries, L"线条造型大样.f")) return entries == 0;
+    if (RefuseKeptFile(libraries.NodeDetailDbKept || sys::IsKeptFile(NodePath().c_str()), entries, L"线条造型大样.f"))
+        return entries == 0;
     const std::wstring path = NodePath();
     if (path.empty()) return false;
     DropRemovedBuildings(map);

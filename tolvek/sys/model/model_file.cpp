@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/kernel/error.h"
 #include "platform/kernel/file.h"
 #include "platform/kernel/timing.h"
 #include "tolvek/sys/db/in_database.h"
@@ -18,10 +19,19 @@
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/partition/partition_file.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/unread_file.h"
 
 namespace sys {
 
 namespace {
+
+// A model file that gave no bytes, as the user is told of it: the path, and what the system
+// said, or that there is nothing there.
+std::wstring ModelUnreadText(const std::wstring& path, DWORD error) {
+    if (WhyUnread(path.c_str()) == UnreadFile::kMissing) return L"文件不存在！\n" + path;
+    return L"打开文件失败!\n" + path + L"\n无法读取：" + FileErrorText(error);
+}
 
 constexpr int kSaveAttempts = 3;
 constexpr DWORD kRetryDelayMs = 1000;
@@ -301,7 +311,12 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
         std::unique_ptr<FileStream>& buffer;
         ~GiveBack() { file.ReturnImageBuffer(std::move(buffer)); }
     } giveBack{*this, loaded};
-    if (!loaded->LoadFrom(readPath.c_str())) return false;
+    SetLastError(ERROR_SUCCESS);
+    if (!loaded->LoadFrom(readPath.c_str())) {
+        // The user is told which file, and why: a file that is there is not "missing".
+        f_.messages.Show(ModelUnreadText(readPath, GetLastError()), kOpenCaption, ModelMessageKind::kWarning);
+        return false;
+    }
     ModelImage image;
     Document* document = f_.database ? f_.database->GetDocument() : nullptr;
     if (ReadModelImage(*loaded, settingsOnly, document, progress, f_.messages, image) !=

@@ -37,6 +37,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/floor_partitions.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
@@ -151,8 +152,10 @@ bool WritePartitions(Database& database, const wchar_t* path) {
 bool ReadPartitions(Database& database, const wchar_t* path) {
     ForEachFloor(database, [](std::uint64_t, PartitionTask& task) { task.ClearPaths(); });
     if (!path) return true;
-    const std::unique_ptr<MemoryStream> file = MemoryStream::LoadFile(path);
-    if (!file) return true;
+    // A file that is there but does not read is kept (the user is told); it is written again
+    // only when the partitions are edited.
+    const auto file = std::make_unique<MemoryStream>();
+    if (ReadProjectFile(path, file.get()) != ProjectFileRead::kRead) return true;
 
     char magic[kMagicLength] = {};
     const std::uint32_t got = file->Read(magic, kMagicLength);

@@ -27,6 +27,7 @@
 #include "platform/kernel/file.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/rebarrows/rebar_row_map.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
@@ -67,8 +68,9 @@ bool SaveRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path) {
 
     if (owners.empty()) {
         // The network store has no deletion; an old file there is left as it is.
+        // A file that could not be read when the project opened stays too.
         if (IsNetworkPath(path) || GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return true;
-        return DeleteFileW(path) != FALSE;
+        return RemoveProjectFile(path);
     }
 
     MemoryStream image(kStartCapacity);
@@ -94,8 +96,9 @@ bool SaveRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path) {
 bool LoadRebarRows(RebarRowMap& rows, const wchar_t* path) {
     rows.ClearRebarRows();
     if (!path) return true;
-    const std::unique_ptr<MemoryStream> file = MemoryStream::LoadFile(path);
-    if (!file) return true;
+    // A file that is there but does not read is kept from the saves (the user is told).
+    const auto file = std::make_unique<MemoryStream>();
+    if (ReadProjectFile(path, file.get()) != ProjectFileRead::kRead) return true;
     char magic[kMagicLength];
     if (file->Read(magic, kMagicLength) != kMagicLength || std::memcmp(magic, kMagic, kMagicLength) != 0)
         return true;

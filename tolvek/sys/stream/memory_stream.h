@@ -88,7 +88,7 @@ public:
     // network project store; any other is local.
     // Writes the first Size() bytes (the position is not used). True only when the whole
     // file was written, flushed and put in place, its folder synced; on false the old file
-    // is unchanged.
+    // is unchanged. A kept project file (kept_file.h) is left as it is, and that is true.
     bool SaveFile(const wchar_t* path) const;
     // Removes the temporary file that a local SaveFile to path leaves beside it when the
     // process is stopped part-way (a failed save removes its own).

@@ -18,6 +18,7 @@
 #include "platform/kernel/file.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/net/network_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
@@ -103,7 +104,8 @@ std::uint32_t LoadableSize(HANDLE file) {
 }
 
 // Reads until size bytes are in or the file ends (it became shorter since its size was
-// taken); the count read, or -1 when a read fails.
+// taken); the count read, or -1 when a read fails. Its callers keep the read's error as the
+// last error past the close, so that the user can be told why.
 std::int64_t ReadUpTo(HANDLE file, std::uint8_t* data, std::uint32_t size) {
     std::uint32_t total = 0;
     while (total < size) {
@@ -120,6 +122,10 @@ std::int64_t ReadUpTo(HANDLE file, std::uint8_t* data, std::uint32_t size) {
 bool MemoryStream::SaveFile(const wchar_t* path) const {
     if (!path) return false;
     if (path[0] != L'\0' && IsNetworkPath(path)) return SaveNetworkFile(path, *this);
+
+    // A project file that was there but could not be read holds what the program does not:
+    // it stays as it is, and the save of everything else goes on.
+    if (IsKeptFile(path)) return true;
 
     const std::wstring target(path);
     const std::wstring temporary = target + kSaveSuffix;
@@ -165,8 +171,12 @@ std::unique_ptr<MemoryStream> MemoryStream::LoadFile(const wchar_t* path) {
     Buffer data = TryNewBuffer(size);
     if (!data) return nullptr;
     const std::int64_t total = ReadUpTo(file.Get(), data.get(), size);
+    const DWORD readError = GetLastError();
     file.Close();
-    if (total <= 0) return nullptr;
+    if (total <= 0) {
+        SetLastError(readError);
+        return nullptr;
+    }
 
     auto stream = std::make_unique<MemoryStream>();
     stream->Adopt(std::move(data), size, static_cast<std::uint32_t>(total), false);
@@ -194,8 +204,12 @@ bool MemoryStream::LoadFrom(const wchar_t* path) {
         return false; // no memory for it: as LoadFile, the file counts as missing
     }
     const std::int64_t total = ReadUpTo(file.Get(), buffer_, size);
+    const DWORD readError = GetLastError();
     file.Close();
-    if (total <= 0) return false;
+    if (total <= 0) {
+        SetLastError(readError);
+        return false;
+    }
     size_ = static_cast<std::uint32_t>(total);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_yd_jin.h"
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/bars/tests/bar_record_bytes.h"
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -85,6 +86,43 @@ TEST(WallRecordVersions, EachBarRecordReadsItsVersionBackAndRefusesTheNextWithEr
     ExpectBarVersions(CopingBar(), 8, "CQiang_YDJin");
     ExpectBarVersions(CopingStirrups(), 2, "CQiang_YDLGuJin");
     ExpectBarVersions(OpeningBars(), 2, "CDongK_GangJin");
+}
+
+CQiang_ZQJin StrengtheningBars() {
+    CQiang_ZQJin bar(41, 200);
+    bar.spec.diameterByte = 16;
+    bar.topLeg = 240;
+    bar.bottomLeg = 150;
+    bar.points = {{{100, 0, 0}, {100, 0, 3000}, {1, 0}, {1, 0}}, {{4900, 0, 0}, {4900, 0, 3000}, {-1, 0}, {1, 0}}};
+    return bar;
+}
+
+// A record cut short anywhere fails with "err" and leaves the bar that read it as it was
+// before, whatever it held; the bar is first given another record, so that a field read
+// part-way would show.
+template <class Bar>
+void ExpectCutRecordsChangeNothing(const Bar& bar, const Bar& held, const char* what) {
+    const std::vector<std::uint8_t> bytes = Saved(bar);
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        Bar target;
+        Load(Saved(held), target);
+        const std::vector<std::uint8_t> before = Saved(target);
+        const std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+        EXPECT_EQ(Thrown([&] { Load(part, target); }), "err") << what << " cut at " << cut;
+        EXPECT_EQ(Saved(target), before) << what << " cut at " << cut;
+    }
+}
+
+TEST(WallRecordVersions, ARecordCutShortLeavesTheBarAsItWas) {
+    CQiang_LaGou otherTies(5, sys::RebarTieSpec::FromText(L"C6@600x600梅"));
+    otherTies.rows = {{{0, 1}, {10, 10}, {{5, 5}}}};
+    otherTies.isDowel = true;
+    ExpectCutRecordsChangeNothing(Ties(), otherTies, "CQiang_LaGou");
+    CQiang_ZQJin otherBars = StrengtheningBars();
+    otherBars.points.resize(1);
+    otherBars.topLeg = 99;
+    otherBars.name = L"2C14";
+    ExpectCutRecordsChangeNothing(StrengtheningBars(), otherBars, "CQiang_ZQJin");
 }
 
 TEST(WallRecordVersions, TheSegmentOutlineIsVersion5AndRefusesVersion6WithErr) {

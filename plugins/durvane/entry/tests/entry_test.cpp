@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/durvane_module.h"
 #include "plugins/durvane/entry/module_state.h"
@@ -209,10 +211,9 @@ TEST_F(ProjectCodes, UnreadableFilesAreReportedAtOpeningAndKeptAtSaving) {
     EXPECT_EQ(Read(u8"墙表.f"), std::string("QBDO\x03\x00\x00", 7)) << "not overwritten";
     EXPECT_EQ(Read(u8"墙剖面.f"), std::string("PMDO\x02\x01", 6));
     EXPECT_EQ(Read(u8"墙设置.xml.damaged"), "<");
-    ASSERT_EQ(host.app.messages.size(), 3u);
+    // The kept tables were told of at opening: the user hears of each once.
+    ASSERT_EQ(host.app.messages.size(), 1u);
     EXPECT_NE(host.app.messages[0].find(L"墙设置.xml.damaged"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[1].find(L"墙表.f打开工程时无法读取，保存时未改写该文件"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[2].find(L"墙剖面.f打开工程时无法读取"), std::wstring::npos);
 }
 
 TEST_F(ProjectCodes, AFailedSaveIsReported) {
@@ -243,6 +244,30 @@ TEST_F(ProjectCodes, SettingsPagesEditWorkingCopies) {
     floors.form.working.TieHook = 1;
     floors.ApplyPage(floorForm);
     EXPECT_EQ(FindWallFloorRecord(555).TieHook, 1);
+}
+
+// A file that did not read at opening is told of once and kept through every save, until
+// the user applies a settings page of the file: the settings then replace it.
+TEST_F(ProjectCodes, AnUnreadSettingsFileIsKeptUntilItsPageIsApplied) {
+    const std::string user = "<\xc7\xbd\xc9\xe8\xd6\xc3><\xb9\xa4\xb3\xcc\xc9\xe8\xd6\xc3 JointSpacing=\"1\"/></\xc7\xbd\xc9\xe8\xd6\xc3>";
+    Write(u8"墙设置.xml", user);
+    PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
+    OnPluginMessage(4, nullptr);
+    PlatformSetFileFault(0, 0, 0);
+    ASSERT_EQ(host.app.messages.size(), 1u);
+    EXPECT_NE(host.app.messages[0].find(L"墙设置.xml无法读取"), std::wstring::npos);
+    EXPECT_NE(host.app.messages[0].find(L"系统无法从指定的设备上读取"), std::wstring::npos);
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(Read(u8"墙设置.xml"), user) << "the device reads again, but memory holds the defaults";
+    EXPECT_EQ(host.app.messages.size(), 1u);
+
+    QiangSettingPage& page = ModuleSettingPage();
+    ui::Form* form = page.GetPage(0, 0);
+    page.LoadPage(form);
+    page.ApplyPage(form);
+    OnPluginMessage(5, nullptr);
+    EXPECT_NE(Read(u8"墙设置.xml"), user) << "the user's settings replace it";
+    EXPECT_EQ(host.app.messages.size(), 1u);
 }
 
 } // namespace

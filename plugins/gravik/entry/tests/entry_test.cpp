@@ -19,6 +19,7 @@
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace gravik {
 namespace {
@@ -119,6 +120,7 @@ protected:
     void TearDown() override {
         ModuleSlabProjectSettings() = SlabProjectSettings{};
         ModuleSlabRebarPageData() = SlabRebarPageData{};
+        sys::ForgetKeptFiles(); // the project ends
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
@@ -149,15 +151,17 @@ TEST_F(ProjectCodes, ImportingFromAFolderWithoutTheFileChangesNothing) {
     EXPECT_TRUE(host.app.messages.empty());
 }
 
-TEST_F(ProjectCodes, ADamagedFileIsReportedAtOpeningAndAtSaving) {
+// Told once, at opening: the saves leave the file as it is without a word more.
+TEST_F(ProjectCodes, ADamagedFileIsReportedAtOpeningAndKeptAtSaving) {
     fs::create_directories(File("open").parent_path());
     std::ofstream(File("open")) << "<broken";
     OnPluginMessage(4, nullptr);
     ASSERT_EQ(host.app.messages.size(), 1u);
     EXPECT_NE(host.app.messages[0].find(L"板设置文件无法读取"), std::wstring::npos);
+    EXPECT_NE(host.app.messages[0].find(L"保存工程时不改写该文件"), std::wstring::npos);
     OnPluginMessage(5, nullptr);
-    ASSERT_EQ(host.app.messages.size(), 2u);
-    EXPECT_NE(host.app.messages[1].find(L"未改写"), std::wstring::npos);
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(host.app.messages.size(), 1u);
     std::ifstream in(File("open"));
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "<broken");
 }

@@ -16,6 +16,7 @@
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/settings/slab_settings_file.h"
 #include "platform/kernel/codepage.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace gravik {
@@ -53,6 +54,7 @@ protected:
         ModuleSlabFloorSettings().clear();
         ModuleSlabLayoutSettings() = SlabLayoutSettings{};
         ModuleSlabRebarPageData() = SlabRebarPageData{};
+        sys::ForgetKeptFiles(); // as a project opening
     }
     fs::path Folder() const { return root_ / fs::path(u8"楼层"); }
     fs::path File() const { return Folder() / fs::path(u8"板设置.xml"); }

@@ -186,13 +186,22 @@ TEST_F(ProjectSettingsTest, SettingsFilesThatCannotBeReadAtOpenAreNotWrittenOver
     PlatformSetFileFault(PLATFORM_FAULT_OPEN_READ, ERROR_READ_FAULT, 0);
     korvath.Send(4, folder.data());
     PlatformSetFileFault(0, 0, 0);
-    EXPECT_EQ(app_.messages.size(), 2u) << "told at open, one for each file";
+    // Told once for each file, its name and the system's reason, and not again at saving.
+    ASSERT_EQ(app_.messages.size(), 3u) << "told at open, one for each file";
+    for (const wchar_t* file : {L"梁设置.xml无法读取", L"屋面板设置.xml无法读取", L"基础设置.xml无法读取"}) {
+        int told = 0;
+        for (const std::wstring& message : app_.messages)
+            told += message.find(file) != std::wstring::npos && message.find(L"系统无法从指定的设备上读取") != std::wstring::npos;
+        EXPECT_EQ(told, 1);
+    }
+    const std::string roof = Bytes(project / "楼层" / "屋面板设置.xml");
     for (int save = 0; save < 2; ++save) {
         korvath.Send(5, folder.data());
         EXPECT_EQ(Bytes(project / "楼层" / "梁设置.xml"), beam);
         EXPECT_EQ(Bytes(project / "楼层" / "基础设置.xml"), foundation);
+        EXPECT_EQ(Bytes(project / "楼层" / "屋面板设置.xml"), roof);
     }
-    EXPECT_EQ(app_.messages.size(), 6u) << "each save tells of both files it did not write";
+    EXPECT_EQ(app_.messages.size(), 3u) << "the saves tell nothing more";
 
     app_.messages.clear();
     korvath.Send(4, folder.data());

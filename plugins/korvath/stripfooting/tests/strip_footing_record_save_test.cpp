@@ -20,6 +20,7 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace korvath {
 namespace {
@@ -67,6 +68,7 @@ protected:
     }
     ~StripFootingRecordSave() override {
         PlatformSetFileFault(0, 0, 0);
+        sys::ForgetKeptFiles(); // the project ends
         sys::SetAppInstance(previous_);
         std::error_code ignored;
         fs::remove_all(project_, ignored);
@@ -105,8 +107,13 @@ TEST_F(StripFootingRecordSave, AFileThatCannotBeReadIsLeftAndTheUserTold) {
     // The file's place is taken by a folder: it is there but cannot be read.
     fs::create_directories(File());
     EXPECT_EQ(SaveStripFootingRecord(record_), FoundationFileSave::kUnreadable);
-    ASSERT_EQ(app_.messages.size(), 1u);
-    EXPECT_EQ(app_.messages[0], L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
+    // The file's reading tells which file and why (once: it is kept from then on), the save
+    // that the user asked for that it did not save.
+    ASSERT_EQ(app_.messages.size(), 2u);
+    EXPECT_NE(app_.messages[0].find(L"基础设置.xml无法读取："), std::wstring::npos);
+    EXPECT_EQ(app_.messages[1], L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
+    EXPECT_EQ(SaveStripFootingRecord(record_), FoundationFileSave::kUnreadable);
+    EXPECT_EQ(app_.messages.size(), 3u) << "the kept file is told of once";
     EXPECT_TRUE(fs::is_directory(File()));
 }
 

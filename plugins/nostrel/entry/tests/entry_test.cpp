@@ -214,7 +214,7 @@ TEST_F(ProjectFiles, ADamagedModelFileIsReportedAtOpenAndKeptAtSave) {
     EXPECT_NE(app_.messages[0].find(L"basemsolid.data"), std::wstring::npos);
     EXPECT_EQ(OnPluginMessage(5, Folder()), 1);
     EXPECT_EQ(Get(), damaged);
-    EXPECT_EQ(app_.messages.size(), 2u) << "the kept file is reported at the save";
+    EXPECT_EQ(app_.messages.size(), 1u) << "told once, at the open: the save keeps the file without a word more";
 }
 
 TEST_F(ProjectFiles, ASoundProjectSavesSilentlyAndAFailedSaveIsReported) {

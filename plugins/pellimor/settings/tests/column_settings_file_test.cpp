@@ -14,6 +14,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace pellimor {
@@ -40,6 +41,7 @@ void ResetAll() {
     InitProjectColumnDefaults(CurrentColumnSettings());
     InitRenFangDefaults(CurrentRenFangSettings());
     CurrentFloorSettingsTable().clear();
+    sys::ForgetKeptFiles(); // each test is a project of its own
 }
 
 class ColumnSettingsFile : public ::testing::Test {

@@ -182,4 +182,37 @@ TEST_F(ModelTest, SaveWithoutDatabaseWritesNothing) {
     EXPECT_FALSE(fs::exists(doc.ModelFilePath()));
 }
 
+// A model file that is there but does not read is said by its path and the system's reason,
+// for each way the read can fail; the open fails and the file stays as it was. One that is
+// not there is said to be missing.
+TEST_F(ModelTest, AModelFileThatDoesNotReadSaysWhichFileAndWhy) {
+    TestDocument saved(dir_ / "工程");
+    BuildRichModel(saved);
+    ASSERT_TRUE(saved.model.SaveModel());
+    const Bytes model = FileBytes(saved.ModelFilePath());
+    struct Case {
+        const char* what;
+        DWORD ops;
+        DWORD error;
+        const wchar_t* reason;
+    };
+    for (const Case& c : {Case{"a device that fails", PLATFORM_FAULT_READ, ERROR_READ_FAULT, L"系统无法从指定的设备上读取。"},
+                          Case{"no permission", PLATFORM_FAULT_OPEN_READ, ERROR_ACCESS_DENIED, L"拒绝访问。"}}) {
+        SCOPED_TRACE(c.what);
+        TestDocument doc(dir_ / "工程");
+        PlatformSetFileFault(c.ops, c.error, 0);
+        EXPECT_FALSE(doc.Load());
+        PlatformSetFileFault(0, 0, 0);
+        ASSERT_EQ(doc.shown.size(), 1u);
+        EXPECT_NE(doc.shown[0].text.find(doc.ModelPathW()), std::wstring::npos);
+        EXPECT_NE(doc.shown[0].text.find(c.reason), std::wstring::npos);
+        EXPECT_EQ(doc.shown[0].text.find(L"文件不存在"), std::wstring::npos);
+        EXPECT_EQ(FileBytes(saved.ModelFilePath()), model);
+    }
+    TestDocument none(dir_ / "无");
+    EXPECT_FALSE(none.Load());
+    ASSERT_EQ(none.shown.size(), 1u);
+    EXPECT_EQ(none.shown[0].text.rfind(L"文件不存在！", 0), 0u);
+}
+
 } // namespace

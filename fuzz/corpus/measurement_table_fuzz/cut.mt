@@ -1,0 +1,1 @@
+{"Name":"x","Pillars":[{"Number":"1"

@@ -1,0 +1,1 @@
+{"Name":"一层","Pillars":[{"Number":"1","Name":"KZ1","Rebars":[{"Diam":"C25","Measure":"1250","Length":"1200"},{"Diam":"C20","Measure":"0","Length":"900"}]},{"Number":"10A","Name":"KZ2","Rebars":[]}]}

@@ -44,6 +44,8 @@ public:
                       int) override {}
 
     const wchar_t* DisplayName() const override { return L"下柱墩"; }
+    // Its model (filled in 3D and for the formwork), or in plan its outlines and name.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int MemberKind() const override { return 3; }
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }

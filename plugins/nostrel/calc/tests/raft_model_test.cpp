@@ -1,18 +1,23 @@
 // The foundation model of a floor: the members' solids merged and cut, each face handed to
 // the member it belongs to, and what the formwork collector then measures on them.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "plugins/nostrel/calc/raft_model.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
 #include "plugins/nostrel/raft/foundation_model_regeneration.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
+#include "plugins/nostrel/raft/raft_solids_file.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -242,6 +247,75 @@ TEST_F(RaftModel, DrawingOrAskingHeightsOfAnOutdatedMemberBuildsTheFloorsModel) 
     EXPECT_EQ(at.x, 2500);
     EXPECT_EQ(at.y, 2200);
     SetFoundationModelBuilder(nullptr);
+}
+
+// The project's folder for the model file, removed afterwards.
+class ProjectFolder {
+public:
+    ProjectFolder() {
+        root = std::filesystem::temp_directory_path() / ("raft_model_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root);
+    }
+    ~ProjectFolder() {
+        LoadRaftSolids(nullptr, nullptr); // forget a kept file
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path File() const { return root / std::filesystem::path(u8"楼层") / "basemsolid.data"; }
+    std::vector<char> Bytes() const {
+        std::ifstream in(File(), std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(RaftModel, TheModelIsSavedWithTheProjectAndBackAfterReopening) {
+    ZrdRaft* raft = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 500));
+    ZrdCatch* pit = OnFloor(Pit(4000, 3500, 6000, 4500, 1000, 45));
+    ASSERT_EQ(Build(), L"");
+    const RaftModelFaces raftFaces = *raft->model, pitFaces = *pit->model;
+    ProjectFolder folder;
+    const std::wstring path = folder.root.wstring();
+    const RaftMemberLookup lookup = [this](std::uint64_t h) {
+        return dynamic_cast<ZrdBase*>(host.database.GetObject(h));
+    };
+    ASSERT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
+    // Reopened: the members come back from their records, without their faces.
+    raft->model = pit->model = nullptr;
+    ModuleRaftModelStore().clear();
+    ASSERT_EQ(LoadRaftSolids(path.c_str(), lookup), RaftSolidsLoad::kLoaded);
+    ASSERT_NE(raft->model, nullptr);
+    ASSERT_EQ(raft->model->size(), raftFaces.size());
+    ASSERT_EQ(pit->model->size(), pitFaces.size());
+    for (std::size_t i = 0; i < raftFaces.size(); ++i) {
+        EXPECT_EQ((*raft->model)[i].loops, raftFaces[i].loops);
+        EXPECT_NEAR((*raft->model)[i].plane.d, raftFaces[i].plane.d, 1e-9);
+    }
+    const std::vector<Quantities> q = Formwork({raft, pit});
+    EXPECT_NEAR(q[0].area, 99.0, 0.005) << "the reopened model measures as the built one";
+    EXPECT_NEAR(q[1].volume, 11.333, 0.001);
+}
+
+TEST_F(RaftModel, AFileThatCouldNotBeReadIsKeptUntilTheModelIsBuiltAgain) {
+    OnFloor(MakeRaft(Rectangle(0, 0, 4000, 4000), 500));
+    ProjectFolder folder;
+    const std::wstring path = folder.root.wstring();
+    const RaftMemberLookup lookup = [this](std::uint64_t h) {
+        return dynamic_cast<ZrdBase*>(host.database.GetObject(h));
+    };
+    ASSERT_EQ(Build(), L"");
+    ASSERT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
+    // Cut short in the middle of a face.
+    std::vector<char> bytes = folder.Bytes();
+    bytes.resize(bytes.size() / 2);
+    std::ofstream(folder.File(), std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+    EXPECT_EQ(LoadRaftSolids(path.c_str(), lookup), RaftSolidsLoad::kDamaged);
+    EXPECT_TRUE(ModuleRaftModelStore().empty());
+    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kKeptUnread);
+    EXPECT_EQ(folder.Bytes(), bytes) << "not written over";
+    // "计算模型" builds it again: the next save writes the new model.
+    ASSERT_EQ(Build(), L"");
+    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
+    EXPECT_GT(folder.Bytes().size(), bytes.size());
 }
 
 } // namespace

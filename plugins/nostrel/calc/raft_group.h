@@ -46,6 +46,10 @@ public:
     // members that own them. A failed cut appends its member's text to error and ends the
     // build (raft_model.cpp).
     void BuildModelSolids(std::wstring* error);
+    // The group's concrete as one solid for "ADDTONG" and its plan outline (its rafts and its
+    // piers' upward faces); null for a group with neither rafts nor piers (concrete_solids.cpp).
+    std::unique_ptr<sys::Solid2> BuildQuantitySolid(std::vector<std::vector<sys::Point2d>>& outline,
+                                                    std::wstring* error);
     // Empties every member's model faces and clears its outdated mark: rafts, pits, piers,
     // slope edges.
     void ResetMemberSolids();

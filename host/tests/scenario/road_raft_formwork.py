@@ -3,7 +3,8 @@ and its "筏板基础"; the panel's "对角线" draws a raft B1 over the axis po
 6000 with the panel's thickness 700; on the 下柱墩 page "放置", four spaces to hold the pier
 by its centre, and a click on 3/B place the page's pier 柱墩-1 (3000 × 3000, 300 under the raft,
 slopes of 300). "计算模型" on the ribbon builds the floor's foundation model and answers
-"模型已生成" in a box "模型"; "计算模板" over the raft, and the report ("查看报表") exported,
+"模型已生成" in a box "模型"; "整层三维" from the south-west shows the raft's model, its top and
+two sides lit in different shades of its orange, and "关闭三维" the plan again; "计算模板" over the raft, and the report ("查看报表") exported,
 lists B1 and 柱墩-1 with the formwork their models give.
 
 Worked by hand from the members' model faces and their formwork flags (downward faces are
@@ -18,6 +19,7 @@ formwork, side faces formwork less what touches them, upward faces none):
 import time
 
 import steps
+import road_strip_footing
 from road_raft import draw_raft, open_raft_panel
 
 PROJECT = "新工程"
@@ -37,6 +39,9 @@ def run(road):
     grid = road.step("raft", draw_raft, u, window, lambda g: (g.point("1/C"), g.point("4/A")), snapped=True)
     road.step("pier", place_pier, u, window, grid.point("3/B"))
     road.step("model", build_model, u, window)
+    road.step("model-3d", show_model_3d, u, window)
+    u.shot(keep_as="raft-3d")
+    road.step("model-3d-closed", road_strip_footing.close_floor_3d, u)
     road.step("formwork", compute_formwork, u, window)
     report = road.step("report", steps.open_report, u)
     road.step("report-floor", steps.report_floor, u, report, FLOOR)
@@ -91,6 +96,41 @@ def compute_formwork(u, window):
     u.wait_window_gone("模板计算")
     steps.wait_status(u, "模板计算完成")
     return True
+
+
+def show_model_3d(u, window):
+    """"整层三维" seen from the south-west: the raft's model faces in its own colour, its top and
+    the two sides in view each lit differently."""
+    region = steps.view_region(u, window)
+    # A click that the ribbon did not take (the button stays 整层三维) is given once more.
+    for attempt in (1, 2):
+        steps.ribbon_button(u, "整层三维", tab="开始", panel="视图")
+        u.move(region[0] + region[2] // 2, region[1] + region[3] // 2)
+        try:
+            u.wait_text("关闭三维", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+            break
+        except steps.ScenarioError:
+            if attempt == 2 or not u.find_text("整层三维", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+                raise
+    steps.ribbon_button(u, "三维视图", tab="开始", panel="视图")
+    u.click_text("西南视图", size=steps.RIBBON_SIZE)
+    shades = u.wait_for("the raft's lit model faces in 3D", lambda s: _orange_shades(s, region) or None, timeout=30)
+    steps.expect(len(shades) >= 3, "shades of the raft's faces in 3D: %r" % shades)
+    return shades
+
+
+def _orange_shades(screen, region):
+    """The shades of the raft's orange that cover a face's worth of the view each: the plan's
+    hatch is one shade, a lit body shows one per face turned to the light differently."""
+    x, y, w, h = region
+    shades = {}
+    for r in range(y + 10, y + h - 10, 3):
+        for c in range(x + 10, x + w - 10, 3):
+            red, green, blue = screen.pixel(c, r)
+            if 60 < red and red > green + 30 and red > blue + 60:
+                shades[red // 8] = shades.get(red // 8, 0) + 1
+    wide = sorted(level * 8 for level, count in shades.items() if count >= 150)
+    return wide if len(wide) >= 3 else None
 
 
 def build_model(u, window):

@@ -46,6 +46,9 @@ public:
     const wchar_t* DisplayName() const override { return L"下柱墩"; }
     // Its model (filled in 3D and for the formwork), or in plan its outlines and name.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outlines (or the model's plan edges) and the name in the pen colour, on the export
+    // layers "下柱墩边线" and "下柱墩名称"; nothing unless bit 0 of the options is set.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
     int MemberKind() const override { return 3; }
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }

@@ -21,6 +21,7 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -247,6 +248,22 @@ TEST_F(RaftModel, DrawingOrAskingHeightsOfAnOutdatedMemberBuildsTheFloorsModel) 
     EXPECT_EQ(at.x, 2500);
     EXPECT_EQ(at.y, 2200);
     SetFoundationModelBuilder(nullptr);
+}
+
+TEST_F(RaftModel, ADepthTypedIntoThePaneChangesThePitsNextQuantities) {
+    OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 500));
+    ZrdCatch* pit = OnFloor(Pit(4000, 3500, 6000, 4500, 1000, 45));
+    ASSERT_EQ(Build(), L"");
+    sys::Variant depth = sys::Variant::FromString(L"1500");
+    ASSERT_TRUE(pit->SetProperty(L"坑深", &depth));
+    EXPECT_TRUE(pit->ModelOutdated());
+    RebuildFloorModel(nullptr, 0, 0);
+    EXPECT_FALSE(pit->ModelOutdated());
+    // The cavity now reaches 1500 below the raft's top (z 1500), the slab's underside 500 lower
+    // (z 1000): the slab's foot 3 x 2, its slopes rise 1500 at 45° to 6 x 5 at the raft's
+    // underside (z 2500), the middle 4.5 x 3.5: 1.5 / 6 x (6 + 30 + 4 x 15.75) = 24.75, less the
+    // cavity below the raft 2 x 1 x 1.0: 22.75 m³.
+    EXPECT_NEAR(Formwork({pit})[0].volume, 22.75, 0.001);
 }
 
 // The project's folder for the model file, removed afterwards.

@@ -84,24 +84,6 @@ sys::Bound3d Grown(sys::Bound3d box) {
     return box;
 }
 
-FoundationModelMember ModelMemberOf(const FoundationShape& shape) {
-    FoundationModelMember m;
-    m.member = shape.member;
-    m.box = shape.box;
-    m.bottom = shape.bottom;
-    m.top = shape.top;
-    m.outline = shape.outline;
-    return m;
-}
-
-// The first solid becomes the accumulator; each later one is united into it.
-void UniteInto(std::unique_ptr<sys::Solid2>& into, std::unique_ptr<sys::Solid2> solid) {
-    if (into == nullptr)
-        into = std::move(solid);
-    else
-        CombineInto(*into, *solid, 0);
-}
-
 // A pit or slope edge that meets the under-raft part of a pier that stops the raft's bottom
 // bars takes that part into its own solid; the pier loses what the pit or slope edge fills.
 void MergePierSeconds(std::vector<std::unique_ptr<sys::Solid2>>& solids, std::vector<PierEntry>& piers) {
@@ -121,6 +103,24 @@ void MergePierSeconds(std::vector<std::unique_ptr<sys::Solid2>>& solids, std::ve
 }
 
 } // namespace
+
+FoundationModelMember ModelMemberOf(const FoundationShape& shape) {
+    FoundationModelMember m;
+    m.member = shape.member;
+    m.box = shape.box;
+    m.bottom = shape.bottom;
+    m.top = shape.top;
+    m.outline = shape.outline;
+    return m;
+}
+
+void UniteInto(std::unique_ptr<sys::Solid2>& into, std::unique_ptr<sys::Solid2> solid) {
+    if (solid == nullptr) return;
+    if (into == nullptr)
+        into = std::move(solid);
+    else
+        CombineInto(*into, *solid, 0);
+}
 
 void CombineInto(sys::Solid2& a, const sys::Solid2& b, int operation) {
     sys::Solid2 result;
@@ -224,8 +224,6 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         std::unique_ptr<sys::Solid2> ps = BuildPitSolid(pit, members.back(), members, i, {}, floorElevation);
         if (i != -1) {
             AddRaftOwner(pit, *group.rafts[static_cast<std::size_t>(i)]->member);
-            // STUB: the cavity moved by the covers and the pit's own cover (the model's bar
-            // mode) come with the foundation model builder; this is the quantity cavity.
             cuts.push_back(std::make_unique<sys::Solid2>(
                 BuildPitCutPrism(pit, members.back(), top, group.rafts[static_cast<std::size_t>(i)]->top)));
             if (ps != nullptr) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "plugins/nostrel/calc/pier_solid.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace nostrel {
@@ -24,6 +25,12 @@ std::unique_ptr<sys::Solid2> BuildRaftCalcSolid(const FoundationShape& shape, co
 
 // Consumes the group's cut prisms and gives the context both solids and the seams.
 void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context);
+
+// The shape as the pit and pier solids read their hosts and themselves.
+FoundationModelMember ModelMemberOf(const FoundationShape& shape);
+
+// The first solid becomes the accumulator; each later one is united into it (null: nothing).
+void UniteInto(std::unique_ptr<sys::Solid2>& into, std::unique_ptr<sys::Solid2> solid);
 
 // a ∘ b into a (0 union, 1 intersection, 2 difference a − b) by the solid boolean.
 void CombineInto(sys::Solid2& a, const sys::Solid2& b, int operation);

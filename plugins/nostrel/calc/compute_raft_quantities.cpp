@@ -10,6 +10,7 @@
 #include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_group.h"
+#include "plugins/nostrel/calc/raft_model.h"
 #include "plugins/nostrel/calc/raft_rebar_numbering.h"
 #include "plugins/nostrel/calc/shape_alignment.h"
 #include "plugins/nostrel/common/floor_levels.h"
@@ -265,9 +266,9 @@ void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
 void ComputeRaftQuantities(RaftBatchRecord* batch) {
     if (batch == nullptr || batch->members == nullptr) return;
     RaftOwnerList().clear();
-    // STUB: bringing the floor's merged display model up to date (RegenerateFoundationModel)
-    // comes with the foundation model builder; the calculation builds its own solids per
-    // group below and does not read that model.
+    // The floor's model first, so that the members' faces (their formwork and their heights)
+    // follow what the calculation computes; the calculation builds its own solids below.
+    RebuildFloorModel(nullptr, 0, 0);
     std::vector<FoundationShape> shapes;
     CollectCalculationShapes(batch->transaction, *batch->members, shapes);
     sys::Database* database = OpenDatabase();

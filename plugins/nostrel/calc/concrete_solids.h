@@ -1,33 +1,28 @@
-// The concrete solids "ADDTONG" stores: the selected foundation members grouped by where they
-// meet in plan, each group's rafts, pit slabs, piers and slope edges merged into one solid
-// with the pits' voids taken out, and the group's plan polygons. This is the quantity model:
-// nothing is moved in by covers and no contact faces are kept.
+// The concrete solids "ADDTONG" stores: the selected foundation members in their raft groups
+// (model mode, no covers), each group's rafts with the overlaps of the other intersection
+// mode and the pit cavities cut out, united with its pits, slope edges and piers, and the
+// group's plan outline: its rafts and the upward faces of its piers.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "plugins/nostrel/calc/pier_solid.h"
+#include "plugins/nostrel/calc/foundation_shape.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace nostrel {
 
-struct ConcreteSolidResult {
-    sys::Solid2 solid;
-    PlanPolygons polygons;
+struct QuantitySolidEntry {
+    std::unique_ptr<sys::Solid2> solid;
+    PlanPolygons outline;
 };
 
-// The model's record of a member: elevations in floor coordinates (rafts and slope edges
-// their own; pits and piers take theirs from their host), plan outline (a pit's opening) and
-// the box of everything the member covers in plan.
-FoundationModelMember MakeFoundationModelMember(ZrdBase& member);
-
-// Members that overlap or touch in plan (by their boxes) form one group and one result, in
-// the order of each group's first member. A group whose solid cannot be built or merged adds
-// its member's error text (stage 0 building, 1 merging) to errors, one line each, and gives no
-// result; the other groups still do.
-std::vector<ConcreteSolidResult> BuildConcreteSolids(std::vector<FoundationModelMember>& members,
-                                                     int floorElevation, std::wstring* errors);
+// One entry per group whose result has a plan outline, in the order of the groups. The
+// shapes are aligned and snapped first. A group that fails and gives no solid adds its
+// member's text to error (a line break before it when error already holds one).
+void BuildQuantitySolids(std::vector<FoundationShape>& shapes, std::vector<QuantitySolidEntry>& out,
+                         std::wstring* error);
 
 } // namespace nostrel

@@ -260,9 +260,9 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                 len = layerCode == 10 ? raft->SideBarHookLength(d)
                                       : raft->EndLegLength(d, context.covers[0] + context.covers[2]);
             } else if (tK == 4) {
-                // STUB: a leg on a slope edge that knows its raft (the raft's end leg) and an
-                // anchorage that goes on along a slope edge's vertical face come with the slope
-                // edge's raft and its seam.
+                // A slope edge would take its raft's end leg from a seam that names it; the
+                // group's seams lie between rafts and never name a slope edge, so it has no
+                // raft here and its leg is the vertical face's hook.
                 len = FaceHookLength(&d);
             } else if (tK == 3) {
                 len = PierOf(tip->face)->HorizontalHookLength(gradeDiameter);
@@ -282,6 +282,13 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             return;
         }
         const sys::Point3d tn = NormalOf(tip->face);
+        // An anchorage that is not level and meets a slope edge's vertical face goes on along
+        // that face with a fixed leg (the slope edge has no raft: the vertical face's hook).
+        if (tK == 4 && std::fabs(tn.z) < 1e-5 && std::fabs(G.z) > 0.0001) {
+            tip->endMark = BarHit::kAlongFace;
+            tip->point = tip->point + G * FaceHookLength(&d);
+            return;
+        }
         if (G.z > 0.9997 && KindOf(prev.face) == 3 && tK == 1) {
             tip->endMark = BarHit::kAlongFace;
             continue;

@@ -67,6 +67,9 @@ struct RaftBarRun {
     // with the joints they force (edges and task may be null).
     void SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges, const sys::PartitionObj* task);
     void BuildEndBends(const sys::Point3d& direction);
+    // U bars laid as one group: the same partition, bar, start face and path lengths, and
+    // first start and end bends (where the run has exactly one) within 1 mm of the other's.
+    bool SameShape(const RaftBarRun& other) const;
     // A sleeve next to a bent end becomes a reverse-thread sleeve by the beam module's rule.
     void MarkReverseThreadJoints();
     void SplitFromStart(int firstCut);

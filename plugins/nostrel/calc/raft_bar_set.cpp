@@ -228,6 +228,20 @@ void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
     runs.clear();
 }
 
+bool RaftBarRun::SameShape(const RaftBarRun& other) const {
+    if (partitionIndex != other.partitionIndex || gradeDiameter.grade != other.gradeDiameter.grade ||
+        gradeDiameter.diameter != other.gradeDiameter.diameter || start.face != other.start.face ||
+        startPath.size() != other.startPath.size() || endPath.size() != other.endPath.size())
+        return false;
+    const auto firstWithin = [](const RaftBarEnd& a, const RaftBarEnd& b) {
+        if (a.segments.empty() || b.segments.empty()) return a.segments.empty() == b.segments.empty();
+        return std::abs(static_cast<int>(a.segments.front().length) - static_cast<int>(b.segments.front().length)) <= 1;
+    };
+    if (startBends.segments.size() == 1 && !firstWithin(startBends, other.startBends)) return false;
+    if (endBends.segments.size() == 1) return firstWithin(endBends, other.endBends);
+    return true;
+}
+
 void RaftBarSet::EmitGroups(RaftRebarList& out, const sys::Point3d& distribution, int spacing, bool pairs) {
     std::vector<RaftBarGroup> groups;
     GroupAndSplice(groups, pairs);
@@ -240,14 +254,12 @@ void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
     const double maxDistance2 = static_cast<double>(spacing) * spacing + 1;
     std::vector<std::vector<RaftBarRun>> groups;
     for (RaftBarRun& run : runs) {
+        // The legs are compared, so every run has them before it is grouped.
+        if (run.startBends.segments.empty() && run.endBends.segments.empty()) run.BuildEndBends({0, 0, 1});
         bool taken = false;
         for (auto& g : groups) {
             const RaftBarRun& L = g.back();
-            const bool same =
-                run.partitionIndex == L.partitionIndex && run.gradeDiameter.grade == L.gradeDiameter.grade &&
-                run.gradeDiameter.diameter == L.gradeDiameter.diameter && run.start.face == L.start.face &&
-                run.startPath.size() == L.startPath.size() && run.endPath.size() == L.endPath.size();
-            if (same && (L.start.point - run.start.point).LengthSquared() <= maxDistance2) {
+            if (run.SameShape(L) && (L.start.point - run.start.point).LengthSquared() <= maxDistance2) {
                 g.push_back(run);
                 taken = true;
                 break;
@@ -256,9 +268,8 @@ void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
         if (!taken) groups.push_back({run});
     }
     for (const auto& g : groups) {
-        RaftBarRun F = g.front();
+        const RaftBarRun& F = g.front();
         const RaftBarRun& L = g.back();
-        F.BuildEndBends({0, 0, 1});
         std::wstring label;
         if (ZrdBase* member = F.start.Member()) member->GetLabel(&label);
         out.push_back(BuildUBarRebar(label, F.startBends, F.gradeDiameter, spacing, F.start.point,

@@ -109,9 +109,13 @@ int RaftGroup::TryJoin(FoundationShape* r, std::vector<FoundationShape>& shapes)
 
 void RaftGroup::AddRaft(FoundationShape* r, std::vector<FoundationShape>& shapes) {
     rafts.push_back(r);
+    if (r->box.IsEmpty()) return;
     for (FoundationShape& m : shapes) {
+        // Every raft scans the whole list: the boxes go first, the member's kind (a virtual
+        // call) only for what lies on the raft.
+        if (m.box.IsEmpty() || !m.box.Intersects(r->box)) continue;
         const int kind = m.Kind();
-        if (kind == 1 || m.box.IsEmpty() || r->box.IsEmpty() || !m.box.Intersects(r->box)) continue;
+        if (kind == 1) continue;
         std::vector<FoundationShape*>* target = nullptr;
         std::size_t tested = m.outline.size();
         if (kind == 4) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,19 @@ public:
     void AddRaft(FoundationShape* raft, std::vector<FoundationShape>& shapes);
     void BuildSeams();
     void AddRaftSeams(FoundationShape* raft, FoundationShape* neighbour, std::vector<sys::Point2d> polygon);
+
+    // The group's foundation model (model mode): every member's solid with the overlaps of
+    // the other intersection mode and the pit cavities cut out, its faces handed to the
+    // members that own them. A failed cut appends its member's text to error and ends the
+    // build (raft_model.cpp).
+    void BuildModelSolids(std::wstring* error);
+    // The group's concrete as one solid for "ADDTONG" and its plan outline (its rafts and its
+    // piers' upward faces); null for a group with neither rafts nor piers (concrete_solids.cpp).
+    std::unique_ptr<sys::Solid2> BuildQuantitySolid(std::vector<std::vector<sys::Point2d>>& outline,
+                                                    std::wstring* error);
+    // Empties every member's model faces and clears its outdated mark: rafts, pits, piers,
+    // slope edges.
+    void ResetMemberSolids();
 
     // Prisms over the overlaps to cut out of a raft's solid, tagged with the raft that clips.
     std::map<FoundationShape*, std::vector<std::unique_ptr<sys::Solid2>>> cutSolids;

@@ -6,7 +6,6 @@
 #include "platform/dialogs/message_box.h"
 #include "plugins/nostrel/calc/concrete_solid_names.h"
 #include "plugins/nostrel/calc/concrete_solids.h"
-#include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "plugins/nostrel/raft/zrd_base_solid.h"
@@ -30,14 +29,14 @@ constexpr int kTyped = 2;
 
 // Erases every stored solid of the floor that one of the new results overlaps in plan.
 void EraseOverlappedSolids(sys::Transaction& transaction, sys::BlockTable& floor,
-                           const std::vector<ConcreteSolidResult>& results) {
+                           const std::vector<QuantitySolidEntry>& results) {
     const std::int32_t count = floor.EntityCount();
     for (std::int32_t i = 0; i < count; ++i) {
         const std::uint64_t id = floor.EntityAt(i);
         auto* stored = dynamic_cast<ZrdBaseSolid*>(transaction.GetObject(id, false));
         if (stored == nullptr || stored->IsErased()) continue;
-        for (const ConcreteSolidResult& r : results) {
-            if (!stored->OverlapsPolygons(r.polygons)) continue;
+        for (const QuantitySolidEntry& r : results) {
+            if (!stored->OverlapsPolygons(r.outline)) continue;
             if (sys::HandledObject* object = transaction.GetObject(id, true)) object->SetErased();
             break;
         }
@@ -47,12 +46,16 @@ void EraseOverlappedSolids(sys::Transaction& transaction, sys::BlockTable& floor
 void AddSolids(sys::Database& database, const std::vector<std::uint64_t>& ids) {
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
-    std::vector<FoundationModelMember> members;
+    std::vector<FoundationShape> shapes;
     for (std::uint64_t id : ids)
-        if (auto* member = dynamic_cast<ZrdBase*>(transaction->GetObject(id, false)))
-            members.push_back(MakeFoundationModelMember(*member));
+        if (auto* member = dynamic_cast<ZrdBase*>(transaction->GetObject(id, false))) {
+            FoundationShape shape(member);
+            // A member without a plan outline has no concrete.
+            if (!shape.outline.empty()) shapes.push_back(std::move(shape));
+        }
     std::wstring errors;
-    const std::vector<ConcreteSolidResult> results = BuildConcreteSolids(members, FloorElevation(0), &errors);
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(shapes, results, &errors);
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
     std::wstring& pattern = ConcreteSolidNamePattern();
     if (floor != nullptr) {
@@ -61,7 +64,7 @@ void AddSolids(sys::Database& database, const std::vector<std::uint64_t>& ids) {
         const std::vector<std::wstring> names = NameConcreteSolids(working, results.size());
         for (std::size_t i = 0; i < results.size(); ++i) {
             auto solid =
-                std::make_unique<ZrdBaseSolid>(names[i], results[i].solid.Faces(), results[i].polygons);
+                std::make_unique<ZrdBaseSolid>(names[i], results[i].solid->Faces(), results[i].outline);
             // The transaction keeps its own copy under the id it writes into the solid.
             if (transaction->AddObject(solid.get()) != 0) floor->AppendEntity(solid.get());
         }

@@ -6,11 +6,13 @@
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_floor_caches.h"
+#include "plugins/nostrel/calc/raft_model.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/entry/raft_registration.h"
+#include "plugins/nostrel/raft/foundation_model_regeneration.h"
 #include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/raft_solids_file.h"
 #include "plugins/nostrel/raft/zrd_base.h"
@@ -91,6 +93,7 @@ void OnProjectOpened(const wchar_t* folder) {
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
     case kAttach:
+        SetFoundationModelBuilder(&RebuildFloorModel);
         RegisterRaftCommands(argument);
         break;
     case kDetach:

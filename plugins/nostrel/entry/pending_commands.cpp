@@ -1,4 +1,4 @@
-// STUB: see pending_commands.h.
+// The command functions of the entry: each hands over to the command's own file.
 #include "plugins/nostrel/entry/pending_commands.h"
 
 #include "plugins/nostrel/common/host_access.h"
@@ -6,19 +6,12 @@
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/entry/raft_rebar_commands.h"
 #include "plugins/nostrel/entry/raft_rebar_split.h"
+#include "plugins/nostrel/entry/raft_solid_command.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
 namespace nostrel {
-
-namespace {
-
-void NotYet() {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
-}
-
-} // namespace
 
 void ShowRaftForm() {
     sys::Application* app = Host();
@@ -27,7 +20,7 @@ void ShowRaftForm() {
         editor->ShowPanel(&ModuleRaftForm());
 }
 void CmdRaftSolid() {
-    NotYet();
+    RaftSolidCommand();
 }
 void CmdRaftRebarJD() {
     RaftAngleCommand();

@@ -1,7 +1,7 @@
-// STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); "RAFTREBARJD"
-// and "RAFTREBARSNO" are the raft rebar commands (raft_rebar_commands), "ADDREBARSPLIT"
-// raft_rebar_split, "ADDTONG" AddConcreteSolidsCommand. "RAFTSOLID" comes with the foundation
-// model builder; until then it tells the user so on the prompt line and changes nothing.
+// The raft module's command functions as the entry registers them. 筏板基础 shows the raft
+// panel (RaftForm); "RAFTSOLID" rebuilds the floor's foundation model (raft_solid_command);
+// "RAFTREBARJD" and "RAFTREBARSNO" are the raft rebar commands (raft_rebar_commands),
+// "ADDREBARSPLIT" raft_rebar_split, "ADDTONG" AddConcreteSolidsCommand.
 #pragma once
 
 namespace nostrel {

@@ -1,9 +1,6 @@
-// What the foundation solid model hands a raft when it asks for the raft's slab solid: the
-// member's record (its level and plan polygon) and the model's context (whether, and by how
-// much, the slab is cut back at its top and bottom).
-//
-// STUB: the records and the context are filled by the foundation model builder of the later
-// model work (Nostrel II/III); here is the shape the raft's solid reads.
+// What a raft's slab solid (ZrdRaft::BuildSlabSolid) is built from: the member's record (its
+// level and plan polygon) and a context that says whether, and by how much, the slab is cut
+// back at its top and bottom.
 #pragma once
 
 #include <vector>

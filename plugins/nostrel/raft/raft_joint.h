@@ -2,10 +2,7 @@
 // The kinds and their marks: 1 搭 lap, 2 套 sleeve coupler, 3 反 reverse-thread coupler, 4 对
 // butt weld, 5 单 single-side weld, 6 双 double-side weld, 7 挤 crimped sleeve; bit 7 of kind
 // is a flag the keyword "fq" toggles.
-//
-// STUB: ResolveDefaults (the joint kind and length from the project's joint tables and the
-// beam module's lap-length setting) comes with the raft rebar calculation; here are the
-// record, its texts and its derived lengths.
+
 #pragma once
 
 #include <cstdint>

@@ -160,6 +160,10 @@ RaftSolidsLoad LoadRaftSolids(const wchar_t* projectFolder, const RaftMemberLook
     return RaftSolidsLoad::kLoaded;
 }
 
+void ForgetUnreadRaftSolids() {
+    KeptUnread() = false;
+}
+
 RaftSolidsSave SaveRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup) {
     if (KeptUnread()) return RaftSolidsSave::kKeptUnread;
     if (projectFolder == nullptr || projectFolder[0] == 0) return RaftSolidsSave::kNotWritten;

@@ -6,7 +6,8 @@
 // its loops of points).
 //
 // A file that is there but cannot be read (newer version, cut short, counts past its data,
-// not a foundation model file) is reported and kept: the next save does not write over it.
+// not a foundation model file) is reported and kept: the next save does not write over it,
+// until the model is built again ("计算模型" or a calculation), which replaces what it held.
 #pragma once
 
 #include <cstddef>
@@ -55,5 +56,7 @@ void ReadRaftSolids(const std::uint8_t* bytes, std::size_t size, RaftModelStore&
 // exists becomes that member's model, the others are dropped.
 RaftSolidsLoad LoadRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup);
 RaftSolidsSave SaveRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup);
+// The model was built again after a file that could not be read: the next save writes it.
+void ForgetUnreadRaftSolids();
 
 } // namespace nostrel

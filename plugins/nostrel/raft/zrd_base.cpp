@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/raft/foundation_model_regeneration.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 
 namespace nostrel {
@@ -15,6 +17,15 @@ const sys::ClassDescriptor ZrdBase::ClassDesc{"ZrdBase", &sys::ZrRebarOwner::Cla
 
 sys::HandledObject* ZrdBase::Create() {
     return new (std::nothrow) ZrdBase();
+}
+
+int ZrdBase::IsCalcExcluded() const {
+    return IsFormworkEdition() ? 0 : 1;
+}
+
+RaftModelFaces& ZrdBase::ModelFaces() {
+    if (model == nullptr) AttachModel(false);
+    return *model;
 }
 
 bool ZrdBase::SetLocked(bool locked) {
@@ -32,9 +43,9 @@ void ZrdBase::InvalidateModel(bool outdated) {
 }
 
 bool ZrdBase::ModelHeightsAt(sys::Point3d* io) const {
-    // STUB: a member without faces has its floor's model regenerated first; the model builder
-    // comes with the foundation model work (Nostrel II/III), so until then it has no answer.
-    if (io == nullptr || model == nullptr || model->empty()) return false;
+    if (io == nullptr) return false;
+    if (model == nullptr || model->empty()) RegenerateFoundationModel(nullptr, -5, BlockId());
+    if (model == nullptr || model->empty()) return false;
     double highest = -std::numeric_limits<double>::infinity();
     double lowest = std::numeric_limits<double>::infinity();
     for (const RaftModelFace& face : *model) {

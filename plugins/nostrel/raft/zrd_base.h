@@ -39,10 +39,13 @@ public:
     // The member's 斜坡布筋间距 (布筋间距 for piers) is 按投影: bars on slopes spaced in plan.
     bool SpacesByProjection() const { return (flags & kSpacingByProjection) != 0; }
     bool SetLocked(bool locked) override;
-    int IsCalcExcluded() const override { return 1; } // raft members are calculated with their floor
+    // The rebar calculation takes raft members with their floor, never one by one; the
+    // formwork edition offers them to "计算模板", whose quantities come from their model.
+    int IsCalcExcluded() const override;
     bool ExportLayout(const wchar_t*, void*) override { return false; }
     int SupportedEdits() const override { return 0; }
     bool ModelOutdated() const { return (flags & kModelOutdated) != 0; }
+    bool NeedsModelRebuild() const { return ModelOutdated(); }
 
     // Whether this member and other carry the same bars of the rebar parameter code (each
     // class its own codes), so that the calculation may run those bars through both.
@@ -85,14 +88,19 @@ public:
     // Draws the model's faces: filled in render mode 1, as closed loops of lines otherwise; in
     // red with bit 0 of colorMode, else in the member's colour.
     void DrawModel(sys::WorldDraw* draw, int colorMode) const;
+    // The model builder's reset before it hands out new faces: attached, emptied and, with
+    // resetOutdated, no longer outdated.
+    void ResetModelSolids(bool resetOutdated) { AttachModel(resetOutdated); }
+    // The member's faces in the store, attached (empty) on first use.
+    RaftModelFaces& ModelFaces();
     // Frees the hatch and clears the outdated mark; with outdated, sets it and empties the member's stored faces.
     virtual void InvalidateModel(bool outdated);
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing
     mutable sys::PatternFill planHatch;            // cache of the locked plan's hatch
-    // STUB: the member's faces in the module-wide model store, attached by the foundation
-    // model builder of the later model-generation work; not owned.
+    // The member's faces in the module-wide model store, attached by the model builder and
+    // the project loader; not owned.
     RaftModelFaces* model = nullptr;
 };
 

@@ -8,12 +8,15 @@
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/raft/foundation_model_regeneration.h"
+#include "plugins/nostrel/raft/model_closure.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/variant.h"
@@ -88,9 +91,8 @@ sys::Color ZrdBase::DisplayColor() const {
 
 void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
     if (draw == nullptr) return;
-    // STUB: a member without a current model has its floor's model regenerated first (render
-    // modes other than 0); the model builder comes with the foundation model work (Nostrel
-    // II/III), so until then only faces already stored are drawn.
+    if (draw->RenderMode() != 0 && (model == nullptr || model->empty()) && ModelOutdated())
+        RegenerateFoundationModel(nullptr, -1000, 0);
     if (colorMode & 1) {
         draw->SetColor(255, 0, 0);
     } else {
@@ -99,12 +101,18 @@ void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
     }
     if (model == nullptr) return;
     const int mode = draw->RenderMode();
+    // The formwork collector takes the member's concrete from the body its faces enclose.
+    const int kind = draw->Kind();
+    const std::vector<ClosureTriangle> closure =
+        mode == 1 && (kind == sys::kDrawKindMold || kind == sys::kDrawKindMoldNeighbour)
+            ? ModelClosureTriangles(*model)
+            : std::vector<ClosureTriangle>();
     for (std::size_t f = 0; f < model->size(); ++f) {
         const RaftModelFace& face = (*model)[f];
         if (mode == 1) {
             const double z = face.plane.normal.z;
             std::uint64_t faceFlags = z > 0 ? 0 : z < -0.9997 ? 2 : 1;
-            if (f + 1 == model->size()) faceFlags |= 0x80;
+            if (f + 1 == model->size() && closure.empty()) faceFlags |= 0x80;
             draw->SetFaceFlags(faceFlags);
             draw->SetNormal(face.plane.normal);
             sys::PlanarFace planar;
@@ -118,6 +126,13 @@ void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
             draw->DrawLine3d(loop.back(), loop.front());
             for (std::size_t i = 1; i < loop.size(); ++i) draw->DrawLine3d(loop[i - 1], loop[i]);
         }
+    }
+    for (std::size_t t = 0; t < closure.size(); ++t) {
+        const ClosureTriangle& c = closure[t];
+        const sys::Point3d normal = c[1].Subtract(c[0]).Cross(c[2].Subtract(c[0]));
+        if (normal.Length() > 0) draw->SetNormal(normal.Normalized());
+        draw->SetFaceFlags(t + 1 == closure.size() ? 0x80 : 0);
+        draw->DrawTriangle(c[0], c[1], c[2]);
     }
 }
 

@@ -27,6 +27,9 @@ struct CatchVertex {
     std::wstring edgeOffset;    // meaningful only with kOwnOffset in vertexFlags
     std::uint8_t vertexFlags = 0;
 
+    // The edge's own angle: 90 for 0, else 20 to 90.
+    void SetAngle(int degrees);
+
     bool operator==(const CatchVertex& o) const {
         return point.x == o.point.x && point.y == o.point.y && vertexFlags == o.vertexFlags &&
                edgeOffset == o.edgeOffset && edgeAngle == o.edgeAngle;
@@ -85,6 +88,25 @@ public:
     // The numbering command: the selection in rows or columns, each named by the pattern.
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int ConcreteGrade() const override;
+    // The property pane: 类型, 编号, 坑深, 板厚, 起坡偏移, 起坡角度 and (not in the formwork
+    // edition) 底保护层 and the bars. An edit answers with what was stored; a number the row
+    // cannot take (no number, negative, a depth or an angle of 0) is refused and changes nothing.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // The texts typed over the drawing: 1001 the name, 1002 the depth, an edge's angle (its
+    // number from 1) or, with 0xF000, its offset; "=" before the value sets every edge.
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    // Also empties the drawing's outline caches when outdated.
+    void InvalidateModel(bool outdated) override;
+    // depth := n limited to 100..65000.
+    void SetDepth(int n);
+    // slopeAngle := n (90 for 0, else 20..90); clearEdges drops every edge's own angle, else
+    // the edges' own angles are kept while they differ from it.
+    void SetDefaultAngle(int n, bool clearEdges);
+    void SetDefaultOffset(const wchar_t* text, bool clearEdges);
+    // Per-edge offsets and angles are kept only while they differ from the rest.
+    void NormaliseOffsets();
+    void NormaliseAngles();
     // 1 {top, bottom} of the model, 2 the plan box, 3 the model's box, 4 the outline layers as
     // polylines, 9 the model's heights at a plan point, 1001 the floor's seismic grade, 1002
     // the concrete grade.

@@ -7,11 +7,13 @@
 #include <cwchar>
 #include <new>
 
+#include "plugins/nostrel/common/elevation_text.h"
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/raft_top_and_outline.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
@@ -303,6 +305,25 @@ void ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
     if (width == 0 && slopeWidth == 0) slopeWidth = previous;
 }
 
+void ZrdDJ::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    ZrdBase::GetProperties(list);
+    const auto row = [&](const wchar_t* category, const wchar_t* name, const std::wstring& text, const wchar_t* hint,
+                         const wchar_t* choices) {
+        const sys::Variant v = sys::Variant::FromString(text.c_str());
+        list->Add(category, name, &v, hint, choices);
+    };
+    const wchar_t* elevationHint = L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)";
+    row(L"构件", L"类型", L"基础倒角", L"无法修改", nullptr);
+    row(L"构件", L"顶标高(m)", FormatTopElevationText(topOffset), elevationHint, nullptr);
+    row(L"构件", L"底标高(m)", FormatTopElevationText(topOffset - height),
+        L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    row(L"构件", L"高", std::to_wstring(height), L"支持格式：数字\n范围：[50,5000]", L"");
+    row(L"构件", L"宽", std::to_wstring(width), L"支持格式：数字\n范围：[0,5000]", L"");
+    row(L"构件", L"斜宽", std::to_wstring(slopeWidth), L"支持格式：数字或J45\n范围：[0,5000]\nJ[20-90]", L"");
+    row(L"配筋", L"斜坡布筋间距", SpacesByProjection() ? L"按投影" : L"按斜坡", L"下拉选择", L"按投影\n按斜坡\n");
+}
+
 bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (ZrdBase::SetProperty(name, value)) return true;
     if (IsLocked() || name == nullptr || value == nullptr) return false;
@@ -312,6 +333,23 @@ bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (n == L"斜坡布筋间距") {
         flags = static_cast<std::uint8_t>(std::wcscmp(text, L"按投影") == 0 ? flags | kSpacingByProjection
                                                                             : flags & ~kSpacingByProjection);
+        return true;
+    }
+    if (n == L"顶标高(m)" || n == L"底标高(m)") {
+        const int floorTop = FloorTopElevation(0);
+        if (n == L"顶标高(m)") {
+            int offset = topOffset;
+            ParseTopElevationText(text, &offset, floorTop);
+            topOffset = offset;
+            *value = sys::Variant::FromString(FormatTopElevationText(topOffset).c_str());
+        } else {
+            // The height stays; the slope edge moves.
+            int bottom = topOffset - height;
+            ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop);
+            topOffset = bottom + height;
+            *value = sys::Variant::FromString(FormatTopElevationText(bottom).c_str());
+        }
+        InvalidateModel(true);
         return true;
     }
     int stored = 0;
@@ -325,8 +363,6 @@ bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
         SetSlopeWidthText(text);
         stored = slopeWidth;
     } else {
-        // STUB: the elevation rows (顶标高, 底标高) come with the slope edge's property list and
-        // its command in the raft form's work (Nostrel IV).
         return false;
     }
     *value = sys::Variant::FromString(std::to_wstring(stored).c_str());

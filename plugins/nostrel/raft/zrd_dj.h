@@ -59,6 +59,8 @@ public:
     bool GetProperty(int key, void* out) const override;
     // 高, 宽, 斜宽 ("J<angle>" by angle) and 斜坡布筋间距; the elevations are edited by the
     // raft form's rows.
+    // 类型, 顶标高(m), 底标高(m), 高, 宽, 斜宽 and 斜坡布筋间距.
+    void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& m) override;
     // Grip 1 at the start, 2 at the end; none while locked.

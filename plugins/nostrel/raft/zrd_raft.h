@@ -6,7 +6,7 @@
 // object and the foundation calculation ask it for its fields.
 //
 // The raft draws itself, offers grips and takes texts typed in place; its solids and cut
-// solids serve the foundation model, which the later model work builds.
+// solids serve the foundation model.
 #pragma once
 
 #include <cstdint>

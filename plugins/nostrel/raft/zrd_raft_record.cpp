@@ -1,6 +1,7 @@
 // The raft's record in the model file, version 12, and what the older versions read
 // differently.
 #include "plugins/nostrel/raft/spec_pair.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -114,8 +115,8 @@ void ZrdRaft::Read(sys::ReadStream* stream) {
     staged.Clone(this);
     planOutline.clear();
     planHatch.Free();
-    // STUB: the attached model's faces are emptied here once the foundation model store
-    // comes with the model-generation work.
+    // The faces belonged to what the raft was before; the pointer stays attached.
+    if (model != nullptr) model->clear();
 }
 
 void ZrdRaft::ReadRecord(sys::ReadStream& s) {

@@ -44,6 +44,11 @@ public:
                       int) override {}
 
     const wchar_t* DisplayName() const override { return L"下柱墩"; }
+    // Its model (filled in 3D and for the formwork), or in plan its outlines and name.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outlines (or the model's plan edges) and the name in the pen colour, on the export
+    // layers "下柱墩边线" and "下柱墩名称"; nothing unless bit 0 of the options is set.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
     int MemberKind() const override { return 3; }
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }
@@ -64,6 +69,17 @@ public:
     // number; nothing on a locked pier.
     void SetTextField(int field, const wchar_t* text, int option) override;
     void TransformBy(const sys::Matrix44& m) override;
+    // The property pane (the formwork edition stops after 砼强度). An edit answers with what
+    // was stored; a size that is not three positive numbers is refused and changes nothing.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // "3000x3000x300": length, width, depth.
+    std::wstring FormatSize() const;
+    // Three positive numbers separated by x, X, * or ×, each limited to 100..60000; false,
+    // the pier unchanged, for anything else.
+    bool ParseSize(const wchar_t* text);
+    // "C30", or "默认[C30]" with the floor's foundation grade while the pier has none.
+    std::wstring FormatConcreteGrade() const;
 
     // The top outline where the slopes meet the raft bottom, and the bottom rectangle.
     void ComputeOutline(Corners* top, Corners* bottom) const;

@@ -1,5 +1,6 @@
 // The concrete solids of "ADDTONG": members grouped by where they meet, a pit's slab merged
 // with its raft and its void taken out, and the command's names, pattern and replacements.
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -81,20 +82,21 @@ protected:
 TEST_F(ConcreteSolids, ARaftWithAPitIsOneSolidWithThePitsSlabBelowAndItsVoidTakenOut) {
     auto raft = MakeRaft(Rectangle(0, 0, 10000, 10000), 1000);
     auto pit = Pit();
-    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*raft),
-                                                  MakeFoundationModelMember(*pit)};
+    std::vector<FoundationShape> members = {FoundationShape(raft.get()),
+                                                  FoundationShape(pit.get())};
     std::wstring errors;
-    const auto results = BuildConcreteSolids(members, 3000, &errors);
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
     EXPECT_EQ(errors, L"");
     ASSERT_EQ(results.size(), 1u);
-    const sys::Bound3d box = results[0].solid.BoundingBox();
+    const sys::Bound3d box = results[0].solid->BoundingBox();
     // The raft's top at the floor's 3000, the pit slab's underside 2500 below it.
     EXPECT_NEAR(box.max.z, 3000, 1e-6);
     EXPECT_NEAR(box.min.z, 500, 1e-6);
     // 100 m³ of raft, the slab's prismatoid from 3 × 2 at its foot to 6 × 5 at the raft
     // bottom over 1.5 m (24.75 m³), less the pit's void of 2 × 1 × 1.5.
-    EXPECT_NEAR(results[0].solid.Volume(), 100.0 + 24.75 - 3.0, 1e-6);
-    ASSERT_EQ(results[0].polygons.size(), 1u) << "the slab lies inside the raft in plan";
+    EXPECT_NEAR(results[0].solid->Volume(), 100.0 + 24.75 - 3.0, 1e-6);
+    ASSERT_EQ(results[0].outline.size(), 1u) << "the slab lies inside the raft in plan";
 }
 
 TEST_F(ConcreteSolids, MembersApartAreSolidsApartAndAPierUnderItsRaftJoinsIt) {
@@ -102,26 +104,28 @@ TEST_F(ConcreteSolids, MembersApartAreSolidsApartAndAPierUnderItsRaftJoinsIt) {
     auto b = MakeRaft(Rectangle(6000, 0, 10000, 4000), 1000);
     ZrdZD pier;
     pier.insertPoint = {8000, 2000};
-    std::vector<FoundationModelMember> members = {
-        MakeFoundationModelMember(*a), MakeFoundationModelMember(pier), MakeFoundationModelMember(*b)};
+    std::vector<FoundationShape> members = {
+        FoundationShape(a.get()), FoundationShape(&pier), FoundationShape(b.get())};
     std::wstring errors;
-    const auto results = BuildConcreteSolids(members, 3000, &errors);
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_NEAR(results[0].solid.Volume(), 16.0, 1e-6);
-    EXPECT_GT(results[1].solid.Volume(), 16.0 + 1.0) << "the pier hangs under the second raft";
-    EXPECT_LT(results[1].solid.BoundingBox().min.z, 2000 - 1e-6);
+    EXPECT_NEAR(results[0].solid->Volume(), 16.0, 1e-6);
+    EXPECT_GT(results[1].solid->Volume(), 16.0 + 1.0) << "the pier hangs under the second raft";
+    EXPECT_LT(results[1].solid->BoundingBox().min.z, 2000 - 1e-6);
 }
 
 TEST_F(ConcreteSolids, RaftsDrawnTwoMillimetresApartAreOneSolidAndFiveApartTwo) {
     for (const auto& [gap, solids] : {std::pair{2, 1u}, std::pair{5, 2u}}) {
         auto a = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
         auto b = MakeRaft(Rectangle(4000 + gap, 0, 8000, 4000), 1000);
-        std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*a), MakeFoundationModelMember(*b)};
+        std::vector<FoundationShape> members = {FoundationShape(a.get()), FoundationShape(b.get())};
         std::wstring errors;
-        const auto results = BuildConcreteSolids(members, 3000, &errors);
+        std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
         ASSERT_EQ(results.size(), solids) << gap;
         if (solids == 1) {
-            EXPECT_NEAR(results[0].solid.Volume(), 32.0, 0.02) << "the gap closed";
+            EXPECT_NEAR(results[0].solid->Volume(), 32.0, 0.02) << "the gap closed";
         }
     }
 }
@@ -129,12 +133,51 @@ TEST_F(ConcreteSolids, RaftsDrawnTwoMillimetresApartAreOneSolidAndFiveApartTwo) 
 TEST_F(ConcreteSolids, ASlopeEdgeAlongARaftsEdgeIsPartOfItsSolid) {
     auto raft = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
     ZrdDJ edge(sys::Point2d(4000, 4000), sys::Point2d(4000, 0), 0, 0, 45, 600);
-    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*raft),
-                                                  MakeFoundationModelMember(edge)};
+    std::vector<FoundationShape> members = {FoundationShape(raft.get()),
+                                                  FoundationShape(&edge)};
     std::wstring errors;
-    const auto results = BuildConcreteSolids(members, 3000, &errors);
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_GT(results[0].solid.Volume(), 16.0 + 1e-3);
+    EXPECT_GT(results[0].solid->Volume(), 16.0 + 1e-3);
+}
+
+TEST_F(ConcreteSolids, TwoRaftGroupsGiveTwoEntriesEachWithItsOwnOutline) {
+    auto a = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
+    auto b = MakeRaft(Rectangle(4000, 0, 8000, 3000), 1000); // touches a: one group
+    auto c = MakeRaft(Rectangle(20000, 0, 23000, 2000), 500);
+    std::vector<FoundationShape> members = {FoundationShape(a.get()), FoundationShape(c.get()),
+                                            FoundationShape(b.get())};
+    std::wstring errors;
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
+    EXPECT_EQ(errors, L"");
+    ASSERT_EQ(results.size(), 2u);
+    // a and b: 16 + 12 m³, one outline of 28 m²; c: 3 m³ over 6 m².
+    EXPECT_NEAR(results[0].solid->Volume(), 28.0, 1e-6);
+    ASSERT_EQ(results[0].outline.size(), 1u);
+    EXPECT_NEAR(std::fabs(SignedOutlineArea(results[0].outline[0])), 28e6, 1);
+    EXPECT_NEAR(results[1].solid->Volume(), 3.0, 1e-6);
+    ASSERT_EQ(results[1].outline.size(), 1u);
+    EXPECT_NEAR(std::fabs(SignedOutlineArea(results[1].outline[0])), 6e6, 1);
+}
+
+TEST_F(ConcreteSolids, APierOutsideEveryRaftIsItsSolidWithTheOutlineOfItsTop) {
+    auto raft = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
+    ZrdZD pier;
+    pier.insertPoint = {10000, 10000};
+    pier.length = 1000;
+    pier.width = 1000;
+    std::vector<FoundationShape> members = {FoundationShape(raft.get()), FoundationShape(&pier)};
+    std::wstring errors;
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
+    ASSERT_EQ(results.size(), 2u);
+    // The pier: 1 x 1 at its foot, slopes of 300 to 1.6 x 1.6 over its depth of 300:
+    // 0.3 / 6 x (1 + 2.56 + 4 x 1.3²) = 0.516 m³; its top 1.6 x 1.6 is the outline.
+    EXPECT_NEAR(results[1].solid->Volume(), 0.516, 1e-6);
+    ASSERT_EQ(results[1].outline.size(), 1u);
+    EXPECT_NEAR(std::fabs(SignedOutlineArea(results[1].outline[0])), 2.56e6, 1);
 }
 
 TEST_F(ConcreteSolids, JCTongNamesThreeSolidsInTurnAndTheNextRunStartsAtFour) {

@@ -1,7 +1,10 @@
 // Raft rebar objects made of bar runs: one run, two runs of two diameters, longer alternating
 // sets, and the U-bars.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/calc/raft_bar_set.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 
@@ -113,6 +116,30 @@ TEST(JointCountSplit, AGroupIsCutWhereItsBarsNeedAnotherNumberOfJoints) {
         run.straightLength = 8000;
     EXPECT_EQ(RaftBarGroup::SplitByJointCount(0, false, even), 0);
     EXPECT_EQ(even[0].runs.size(), 4u);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+// U bars go into one group only while their legs agree: the first start and end bends within
+// 1 mm of each other.
+TEST(RaftBarRunShape, UBarsOfOneGroupHaveLegsWithinAMillimetre) {
+    RaftBarRun a;
+    a.startBends.segments.push_back({-1.5707964f, 400, 0});
+    a.endBends.segments.push_back({-1.5707964f, 600, 0});
+    for (const auto& [start, end, same] : {std::tuple{400, 601, true}, std::tuple{401, 600, true},
+                                           std::tuple{400, 602, false}, std::tuple{398, 600, false}}) {
+        RaftBarRun b = a;
+        b.startBends.segments.front().length = static_cast<std::uint16_t>(start);
+        b.endBends.segments.front().length = static_cast<std::uint16_t>(end);
+        EXPECT_EQ(a.SameShape(b), same) << start << " " << end;
+    }
+    RaftBarRun other = a;
+    other.partitionIndex = 1;
+    EXPECT_FALSE(a.SameShape(other)) << "another partition";
 }
 
 } // namespace

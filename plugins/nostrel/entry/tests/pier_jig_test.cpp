@@ -52,7 +52,9 @@ TEST(PierJig, InRotationModeThePierTurnsAboutTheBasePointTowardsTheCursor) {
     // No base point yet: the pier follows the cursor.
     jig.Draw(At(300, 400), &before);
     EXPECT_EQ(pier.insertPoint.x, 300.0);
-    EXPECT_TRUE(before.CallsOf("DrawLine2d").empty());
+    // The rubber line would come first, before the pier's own drawing (and its hatch lines).
+    ASSERT_FALSE(before.calls.empty());
+    EXPECT_NE(before.calls.front().op, "DrawLine2d");
     jig.SetBasePoint(sys::Point2d(0, 0));
     drawtest::RecordingSink sink;
     jig.Draw(At(0, 1000), &sink);

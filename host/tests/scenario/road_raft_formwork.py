@@ -1,0 +1,173 @@
+"""The raft's formwork road: a new project, 1层 made current, an axis grid, the family "基础"
+and its "筏板基础"; the panel's "对角线" draws a raft B1 over the axis points 1/C and 4/A, 9000 ×
+6000 with the panel's thickness 700; on the 下柱墩 page "放置", four spaces to hold the pier
+by its centre, and a click on 3/B place the page's pier 柱墩-1 (3000 × 3000, 300 under the raft,
+slopes of 300). "计算模型" on the ribbon builds the floor's foundation model and answers
+"模型已生成" in a box "模型"; "整层三维" from the south-west shows the raft's model, its top and
+two sides lit in different shades of its orange, and "关闭三维" the plan again; "计算模板" over the raft, and the report ("查看报表") exported,
+lists B1 and 柱墩-1 with the formwork their models give.
+
+Worked by hand from the members' model faces and their formwork flags (downward faces are
+formwork, side faces formwork less what touches them, upward faces none):
+- B1: the underside 6.0 × 9.0 = 54.0 m²; the four sides 0.7 × (6.0 + 6.0 + 9.0 + 9.0) =
+  21.0 m² (nothing touches them); its top none: 75.0 m².
+- 柱墩-1: its foot 3.0 × 3.0 = 9.0 m²; four slopes rising 300 over a run of 300, each a
+  trapezoid of 3.0 at the foot and 3.6 at the raft, slant 0.3 × √2 = 0.42426: (3.0 + 3.6) / 2
+  × 0.42426 = 1.400 m² each; its top against the raft none: 9.0 + 4 × 1.400 = 14.6 m².
+"""
+
+import time
+
+import steps
+import road_strip_footing
+from road_raft import draw_raft, open_raft_panel
+
+PROJECT = "新工程"
+FLOOR = "1层"
+RAFT = "B1"
+RAFT_AREA = 75.0
+# The terms of the raft's area formula, in metres: the underside and the four sides.
+TERMS = sorted(["6.0*9.0", "0.7*(6.0+6.0+9.0+9.0)"])
+PIER = "柱墩-1"
+PIER_AREA = 14.6
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("raft-panel", open_raft_panel, u, window)
+    grid = road.step("raft", draw_raft, u, window, lambda g: (g.point("1/C"), g.point("4/A")), snapped=True)
+    road.step("pier", place_pier, u, window, grid.point("3/B"))
+    road.step("model", build_model, u, window)
+    road.step("model-3d", show_model_3d, u, window)
+    u.shot(keep_as="raft-3d")
+    road.step("model-3d-closed", road_strip_footing.close_floor_3d, u)
+    road.step("formwork", compute_formwork, u, window)
+    report = road.step("report", steps.open_report, u)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    path = road.path("out", "raft.xlsx")
+    road.step("export", steps.export_report, u, report, path)
+    check(steps.read_report_workbook(path))
+    road.step("report-closed", steps.close_report, u, report)
+    steps.quit_without_saving(road, window)
+
+
+def place_pier(u, window, point):
+    """The 下柱墩 page's "放置": four spaces move the reference point round the pier to its
+    centre, a click on the axis point places it, and Escape ends the command."""
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
+    u.click_text("下柱墩")
+    both = u.wait_text("对角放置")
+    # "放置" is also inside "对角放置": its own button is the one left of that.
+    place = [b for b in u.find_text("放置", every=True) if b.x + b.width < both.x + both.width // 2]
+    steps.expect(place, "the button 放置 left of 对角放置")
+    u.click(*min(place, key=lambda b: b.x).centre)
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定点【正常】", away)
+    for _ in range(4):
+        u.key("space")
+        time.sleep(0.5)
+    steps.wait_prompt(u, "指定点【正常】", away)
+    # The grid as the raft's drawing left it: the pier's picture under the pointer may hide
+    # part of it now.
+    steps.click_snapped(u, point)
+    steps.wait_prompt(u, "指定点【正常】", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
+    return True
+
+
+def compute_formwork(u, window):
+    """"计算模板" over every member of the floor: a box over the whole view once the pick
+    has reset it, which shows the axes 1 to 4 whole. (The raft covers the grid's lines, which
+    the box of steps.compute_formwork is found by.)"""
+    steps.ribbon_button(u, "计算模板")
+    x, y, w, h = steps.view_region(u, window)
+    steps.wait_prompt(u, "选择要计算的构件", (x + 20, y + 20))
+    time.sleep(2)
+    u.drag(x + 5, y + 5, x + w - 6, y + h - 6)
+    u.click(x + w - 6, y + h - 6, button=3)
+    u.wait_window("模板计算")
+    u.click_text("确定")
+    u.wait_window_gone("模板计算")
+    steps.wait_status(u, "模板计算完成")
+    return True
+
+
+def show_model_3d(u, window):
+    """"整层三维" seen from the south-west: the raft's model faces in its own colour, its top and
+    the two sides in view each lit differently."""
+    region = steps.view_region(u, window)
+    # A click that the ribbon did not take (the button stays 整层三维) is given once more.
+    for attempt in (1, 2):
+        steps.ribbon_button(u, "整层三维", tab="开始", panel="视图")
+        u.move(region[0] + region[2] // 2, region[1] + region[3] // 2)
+        try:
+            u.wait_text("关闭三维", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+            break
+        except steps.ScenarioError:
+            if attempt == 2 or not u.find_text("整层三维", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+                raise
+    steps.ribbon_button(u, "三维视图", tab="开始", panel="视图")
+    u.click_text("西南视图", size=steps.RIBBON_SIZE)
+    shades = u.wait_for("the raft's lit model faces in 3D", lambda s: _orange_shades(s, region) or None, timeout=30)
+    steps.expect(len(shades) >= 3, "shades of the raft's faces in 3D: %r" % shades)
+    return shades
+
+
+def _orange_shades(screen, region):
+    """The shades of the raft's orange that cover a face's worth of the view each: the plan's
+    hatch is one shade, a lit body shows one per face turned to the light differently."""
+    x, y, w, h = region
+    shades = {}
+    for r in range(y + 10, y + h - 10, 3):
+        for c in range(x + 10, x + w - 10, 3):
+            red, green, blue = screen.pixel(c, r)
+            if 60 < red and red > green + 30 and red > blue + 60:
+                shades[red // 8] = shades.get(red // 8, 0) + 1
+    wide = sorted(level * 8 for level, count in shades.items() if count >= 150)
+    return wide if len(wide) >= 3 else None
+
+
+def build_model(u, window):
+    """"计算模型" on the ribbon's 筏板基础编辑 group: the box "模型" says "模型已生成"."""
+    steps.ribbon_button(u, "计算模型", panel="筏板基础编辑")
+    u.wait_window("模型")
+    u.wait_text("模型已生成")
+    steps.answer_message(u, "模型", "确定")
+    return True
+
+
+def terms_of(formula):
+    """The terms of a formula joined by "+" outside brackets, the lengths inside a term's
+    brackets in order (the report lists the sides in the order of the faces)."""
+    terms, depth, start = [], 0, 0
+    for i, c in enumerate(formula):
+        depth += {"(": 1, ")": -1}.get(c, 0)
+        if c == "+" and depth == 0:
+            terms.append(formula[start:i])
+            start = i + 1
+    terms.append(formula[start:])
+    out = []
+    for t in terms:
+        if "(" in t and t.endswith(")"):
+            head, inner = t[:-1].split("(", 1)
+            t = head + "(" + "+".join(sorted(inner.split("+"))) + ")"
+        out.append(t)
+    return sorted(out)
+
+
+def check(rows):
+    formula, value = rows.get(RAFT, (None, None))
+    steps.expect(formula is not None, "the workbook lists %s: %r" % (RAFT, rows))
+    steps.expect(terms_of(formula) == TERMS, "the formula of %s: %r, not the terms %r" % (RAFT, formula, TERMS))
+    steps.expect(abs((value or 0) - RAFT_AREA) < 1e-6, "the formwork of %s: %r, not %r" % (RAFT, value, RAFT_AREA))
+    formula, value = rows.get(PIER, (None, None))
+    steps.expect(formula is not None and "3.0*3.0" in formula, "the workbook's row of %s: %r" % (PIER, rows))
+    steps.expect(abs((value or 0) - PIER_AREA) < 0.0015, "the formwork of %s: %r, not %r" % (PIER, value, PIER_AREA))
+    total = rows.get("总计", (None, 0))[1] or 0
+    steps.expect(abs(total - RAFT_AREA - PIER_AREA) < 0.002, "the total: %r" % (rows.get("总计"),))

@@ -1,0 +1,191 @@
+// The sump pit, the column pier and the slope edge in the property pane: their rows in the
+// formwork and the full edition, each edit's limits and answer, refused texts that leave the
+// member as it was, and the model marked outdated by edits that change its shape.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace nostrel {
+namespace {
+
+class Names final : public sys::EntityPropertyList {
+public:
+    std::vector<std::wstring> own; // category/name, the base rows left out
+    std::vector<std::wstring> values;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t*,
+             const wchar_t*) override {
+        if (std::wstring(category) == L"图元") return;
+        own.push_back(std::wstring(category) + L"/" + name);
+        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
+        values.push_back(text != nullptr ? text : L"");
+    }
+    std::wstring Value(const std::wstring& row) const {
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (own[i] == row) return values[i];
+        return L"(none)";
+    }
+};
+
+// The member's whole record: what a refused edit must leave as it was.
+template <class T> std::vector<std::uint8_t> Record(const T& member) {
+    sys::FileStream s;
+    member.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+template <class T> std::wstring Set(T& member, const wchar_t* name, const wchar_t* text) {
+    sys::Variant v = sys::Variant::FromString(text);
+    if (!member.SetProperty(name, &v)) return L"refused";
+    return v.GetString() != nullptr ? v.GetString() : L"";
+}
+
+class MemberProperties : public ::testing::Test {
+protected:
+    MemberProperties() : project_(L"") {
+        floor_.storeyHeight = 3000;
+        floor_.concreteGrades[1] = 30;
+        project_.document.database.Store(50, &floor_);
+        project_.document.database.currentFloor = 50;
+        pit_.SetBlockHandle(50);
+        pit_.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+        pit_.number = L"JSK1";
+        pit_.slopeAngle = 45;
+        pier_.SetBlockHandle(50);
+        pier_.length = 1000;
+        pier_.width = 1000;
+    }
+    template <class T> Names List(T& member) {
+        Names names;
+        member.GetProperties(&names);
+        return names;
+    }
+    pellimor::testing::OpenProject project_;
+    pellimor::testing::ProjectFloor floor_;
+    ZrdCatch pit_;
+    ZrdZD pier_;
+};
+
+TEST_F(MemberProperties, TheFormworkEditionShowsThePitUpToItsAngleAndThePierUpToItsGrade) {
+    Names pit = List(pit_);
+    EXPECT_EQ(pit.own, (std::vector<std::wstring>{L"构件/类型", L"构件/编号", L"集水坑/坑深", L"集水坑/板厚",
+                                                  L"集水坑/起坡偏移", L"集水坑/起坡角度"}));
+    EXPECT_EQ(pit.Value(L"集水坑/坑深"), L"1000");
+    EXPECT_EQ(pit.Value(L"集水坑/板厚"), L"按所在板");
+    EXPECT_EQ(pit.Value(L"集水坑/起坡角度"), L"45");
+    Names pier = List(pier_);
+    EXPECT_EQ(pier.own, (std::vector<std::wstring>{L"构件/类型", L"构件/编号", L"构件/尺寸", L"构件/底保护层",
+                                                   L"构件/砼强度"}));
+    EXPECT_EQ(pier.Value(L"构件/尺寸"), L"1000x1000x300");
+    EXPECT_EQ(pier.Value(L"构件/砼强度"), L"默认[C30]");
+}
+
+TEST_F(MemberProperties, TheFullEditionAddsTheBars) {
+    project_.app.editionTag = 0x31303066;
+    ParseRebarLayerList(L"XY:C18@200 S:C12@150", &pit_.rebarLayers, 2);
+    Names pit = List(pit_);
+    EXPECT_EQ(pit.own.size(), 11u);
+    EXPECT_EQ(pit.Value(L"配筋/配筋"), L"XY:C18@200 S:C12@150 ");
+    EXPECT_EQ(pit.Value(L"集水坑/底保护层").substr(0, 4), L"按设置[") << "the project's cover";
+    Names pier = List(pier_);
+    EXPECT_EQ(pier.own.size(), 16u);
+    EXPECT_EQ(pier.own.back(), L"放射筋/下弯钩");
+}
+
+TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* text;
+        const wchar_t* answer;
+    };
+    for (const Case& c : {Case{L"坑深", L"1500", L"1500"}, Case{L"坑深", L"70000", L"65000"},
+                          Case{L"坑深", L"50", L"100"}, Case{L"板厚", L"50", L"按所在板"},
+                          Case{L"板厚", L"600", L"600"}, Case{L"起坡角度", L"60", L"60"},
+                          Case{L"起坡角度", L"10", L"20"}, Case{L"起坡角度", L"=45", L"45"},
+                          Case{L"起坡偏移", L"h", L"20"}, Case{L"起坡偏移", L"600+h", L"600+h"}}) {
+        pit_.InvalidateModel(false);
+        EXPECT_EQ(Set(pit_, c.name, c.text), c.answer) << c.name << " " << c.text;
+        EXPECT_TRUE(pit_.ModelOutdated()) << c.name << " " << c.text;
+    }
+    EXPECT_EQ(pit_.depth, 100);
+    pier_.InvalidateModel(false);
+    EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
+    EXPECT_TRUE(pier_.ModelOutdated());
+    EXPECT_EQ(Set(pier_, L"尺寸", L"50x4000x70000"), L"100x4000x60000");
+    EXPECT_EQ(Set(pier_, L"尺寸", L"800*600*300"), L"800x600x300");
+}
+
+TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWas) {
+    pit_.InvalidateModel(false);
+    const std::vector<std::uint8_t> pit = Record(pit_);
+    for (const auto& [name, text] : {std::pair{L"坑深", L"abc"}, std::pair{L"坑深", L"-500"}, std::pair{L"坑深", L"0"},
+                                     std::pair{L"坑深", L""}, std::pair{L"起坡角度", L"x"},
+                                     std::pair{L"起坡角度", L"-45"}, std::pair{L"起坡角度", L"0"},
+                                     std::pair{L"起坡角度", L"=0"}, std::pair{L"板厚", L"abc"},
+                                     std::pair{L"板厚", L"-300"}}) {
+        EXPECT_EQ(Set(pit_, name, text), L"refused") << name << " " << text;
+        EXPECT_EQ(Record(pit_), pit) << name << " " << text;
+        EXPECT_FALSE(pit_.ModelOutdated()) << name << " " << text;
+    }
+    const std::vector<std::uint8_t> pier = Record(pier_);
+    for (const wchar_t* text : {L"abc", L"-1000x1000x300", L"1000x0x300", L"1000x1000", L"1000x1000x300x5",
+                                L"1000xax300", L"0x0x0"}) {
+        EXPECT_EQ(Set(pier_, L"尺寸", text), L"refused") << text;
+        EXPECT_EQ(Record(pier_), pier) << text;
+    }
+}
+
+TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDiffer) {
+    pit_.SetTextField(1002, L"1200", 0);
+    EXPECT_EQ(pit_.depth, 1200);
+    pit_.SetTextField(1002, L"abc", 0);
+    EXPECT_EQ(pit_.depth, 1200) << "refused";
+    // One edge's own angle, then the same on all others: it becomes the pit's angle.
+    pit_.SetTextField(1, L"60", 0);
+    EXPECT_EQ(pit_.vertices[0].edgeAngle, 0x80 | 60);
+    EXPECT_EQ(pit_.slopeAngle, 45);
+    for (int edge = 2; edge <= 4; ++edge) pit_.SetTextField(edge, L"60", 0);
+    EXPECT_EQ(pit_.slopeAngle, 60);
+    for (const CatchVertex& v : pit_.vertices) EXPECT_EQ(v.edgeAngle, 0);
+    // An offset of 10 over edge 2 is stored as 50 for that edge only; "=" sets them all.
+    pit_.SetTextField(0xF000 | 2, L"10", 0);
+    EXPECT_EQ(pit_.vertices[1].edgeOffset, L"50");
+    EXPECT_EQ(pit_.vertices[0].vertexFlags, 0);
+    pit_.SetTextField(0xF000 | 3, L"=300", 0);
+    EXPECT_EQ(pit_.slopeOffset, L"300");
+    for (const CatchVertex& v : pit_.vertices) EXPECT_EQ(v.vertexFlags, 0);
+    // "=45" for 起坡角度 drops the edges' own angles; "45" keeps them.
+    pit_.vertices[0].SetAngle(70);
+    EXPECT_EQ(Set(pit_, L"起坡角度", L"45"), L"45");
+    EXPECT_EQ(pit_.vertices[0].edgeAngle, 0x80 | 70);
+    EXPECT_EQ(Set(pit_, L"起坡角度", L"=45"), L"45");
+    EXPECT_EQ(pit_.vertices[0].edgeAngle, 0);
+}
+
+TEST_F(MemberProperties, ASlopeEdgesElevationsMoveIt) {
+    ZrdDJ edge(sys::Point2d(0, 0), sys::Point2d(4000, 0), 0, 0, 45, 600);
+    edge.SetBlockHandle(50);
+    Names rows = List(edge);
+    EXPECT_EQ(rows.own, (std::vector<std::wstring>{L"构件/类型", L"构件/顶标高(m)", L"构件/底标高(m)", L"构件/高",
+                                                   L"构件/宽", L"构件/斜宽", L"配筋/斜坡布筋间距"}));
+    edge.InvalidateModel(false);
+    // 0.5 m below the floor's top (3.0): the top lies at 2.5.
+    EXPECT_EQ(Set(edge, L"顶标高(m)", L"-500"), L"-0.500(2.500)");
+    EXPECT_EQ(edge.topOffset, -500);
+    EXPECT_TRUE(edge.ModelOutdated());
+    // The bottom moved to 1.5 m above the floor's top keeps the height: the top follows.
+    Set(edge, L"底标高(m)", L"1.5");
+    EXPECT_EQ(edge.topOffset - edge.height, 1500);
+    EXPECT_EQ(edge.height, 600);
+}
+
+} // namespace
+} // namespace nostrel

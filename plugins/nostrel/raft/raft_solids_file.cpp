@@ -170,6 +170,9 @@ RaftSolidsSave SaveRaftSolids(const wchar_t* projectFolder, const RaftMemberLook
     sys::MemoryStream s;
     WriteRaftSolids(s, ModuleRaftModelStore(), lookup);
     const std::wstring path = RaftSolidsPath(projectFolder);
+    // The mark of a file that did not read is lifted only by building the model again, the
+    // user's own choice to replace it; the library still holds its own mark until told.
+    sys::ReplaceKeptFile(path.c_str());
     return s.SaveFile(path.c_str()) ? RaftSolidsSave::kSaved : RaftSolidsSave::kNotWritten;
 }
 

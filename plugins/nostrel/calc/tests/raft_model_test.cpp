@@ -22,6 +22,7 @@
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -333,6 +334,18 @@ TEST_F(RaftModel, AFileThatCouldNotBeReadIsKeptUntilTheModelIsBuiltAgain) {
     ASSERT_EQ(Build(), L"");
     EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
     EXPECT_GT(folder.Bytes().size(), bytes.size());
+
+    // A file the system could not read at all is kept by the library as well: building the
+    // model again replaces it all the same.
+    const std::vector<char> whole = folder.Bytes();
+    sys::KeepProjectFile(RaftSolidsPath(path.c_str()).c_str());
+    EXPECT_EQ(LoadRaftSolids(path.c_str(), lookup), RaftSolidsLoad::kKept);
+    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kKeptUnread);
+    ASSERT_EQ(Build(), L"");
+    std::ofstream(folder.File(), std::ios::binary | std::ios::trunc).write("x", 1);
+    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
+    EXPECT_EQ(folder.Bytes(), whole) << "the model built again is written";
+    sys::ForgetKeptFiles();
 }
 
 } // namespace

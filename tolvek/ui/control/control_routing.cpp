@@ -76,7 +76,11 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, L
         break;
     }
     control->DispatchMessage(message, wParam, lParam);
-    return control->WndProc(message, wParam, lParam);
+    const LRESULT result = control->WndProc(message, wParam, lParam);
+    // The window is gone (with its parent, or by the side pane that showed it): a control
+    // that kept the handle would look shown to whoever shows it again, and make no window.
+    if (message == WM_NCDESTROY && control->hwnd_ == hwnd) control->hwnd_ = nullptr;
+    return result;
 }
 
 void Control::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam) {

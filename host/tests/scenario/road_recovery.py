@@ -20,9 +20,9 @@ FLOOR = "1层"
 
 
 def leave_newer_backup(folder):
-    """The model's backup ("<name>.back...") written after the model."""
+    """The model's backup ("<name>.back" beside "<name>.raro") written after the model."""
     models = [p for p in glob.glob(os.path.join(folder, "**", "*"), recursive=True)
-              if os.path.isfile(p) and os.path.splitext(p)[1].lower() == ".zrd"]
+              if os.path.isfile(p) and os.path.splitext(p)[1].lower() == ".raro"]
     steps.expect(models, "no model file in %s: %r" % (folder, sorted(os.listdir(folder))))
     model = models[0]
     stem, ext = os.path.splitext(model)
@@ -37,10 +37,12 @@ def recovery_question_on_top(u):
     """The box is seen with its question and its buttons: it lies over the progress window."""
     window = u.wait_window("文件恢复", timeout=60)
     box = u.wait_placed(window)
-    u.wait_text("是否恢复文件", region=box)
+    question = u.wait_text("是否恢复文件", region=box)
+    x, y, w, h = box
+    below = (x, question.y + question.height + 2, w, y + h - question.y - question.height - 2)
     for button in ("是", "否"):
-        u.wait_for("the button %s in the box" % button,
-                   lambda s: u.find_text(button, screen=s, region=box, every=True))
+        u.wait_for("the button %s below the question, not covered" % button,
+                   lambda s: u.find_text(button, screen=s, region=below, every=True), timeout=10)
     u.shot(keep_as="recovery-question")
     steps.answer_message(u, "文件恢复", "否")
 

@@ -10,6 +10,8 @@ and a slab drawn over 1/A-2/B is 120 thick: its formwork is 3.0*(0.12+0.12+0.12+
 box puts for a number outside 50 to 1000, said on the prompt line.
 """
 
+import time
+
 import road_slab
 import steps
 
@@ -32,26 +34,39 @@ def grid_at_typed_point(u, window):
     return u.wait_for("the axis grid placed at the typed point", lambda s: steps._grid_if_whole(u, region))
 
 
-def type_into_box(u, label, text, region=None):
-    """Clicks the box right of its label, replaces its text and presses Enter."""
-    found = u.wait_text(label, region=region) if region else u.wait_text(label)
+def type_into_box(u, label, text, leave_to, region=None):
+    """Clicks the box right of its label, replaces its text and leaves the box for the one
+    right of `leave_to`: a box takes what was typed when the focus leaves it."""
+    found = _label(u, label, region)
     u.click(found.x + found.width + 40, found.centre[1])
     u.key("ctrl+a")
     if text:
         u.type(text)
     else:
         u.key("BackSpace")
-    u.key("Return")
+    other = _label(u, leave_to, region)
+    u.click(other.x + other.width + 40, other.centre[1])
     return found
 
 
-def expect_refusal(u, title, words):
-    """The message box titled so, its text naming the field; answered 确定."""
+def _label(u, label, region):
+    """A box's label: the leftmost place its text is seen, as buttons beside the boxes hold
+    the same words ("尺寸放置", "名称放置", "识别板厚")."""
+    boxes = u.wait_for("the label " + label, lambda s: u.find_text(label, screen=s, region=region, every=True))
+    return min(boxes, key=lambda b: b.x)
+
+
+def expect_refusal(u, title, words, kept):
+    """The message box titled so, its text naming the field and the value kept; answered
+    确定."""
     window = u.wait_window(title)
     box = u.wait_placed(window)
     u.wait_text(words, region=box)
+    u.wait_text(kept, region=box)
     u.shot(keep_as="refusal-" + title)
     steps.answer_message(u, title, "确定")
+    # The focus goes back to where it was before the box came: the next click comes after.
+    time.sleep(1.5)
 
 
 def footing_sizes(u, window):
@@ -61,12 +76,10 @@ def footing_sizes(u, window):
     x, y, w, h = steps.view_region(u, window)
     side = (x + w, y, 1600 - x - w, h)
     for typed in ("abc", "-1400x1400x300"):
-        type_into_box(u, "尺寸", typed, side)
-        expect_refusal(u, "尺寸", "尺寸只接受")
-        u.wait_text("1400x1400x300", region=side)
-    type_into_box(u, "尺寸", "0x0x0", side)
-    steps.wait_status(u, "已取")
-    u.wait_text("200x200x200", region=side)
+        type_into_box(u, "尺寸", typed, "名称", side)
+        expect_refusal(u, "尺寸", "尺寸只接受", "仍为 1400x1400x300")
+    type_into_box(u, "尺寸", "0x0x0", "名称", side)
+    steps.wait_status(u, "已取 200x200x200")
 
 
 def slab_thickness(u, window):
@@ -75,18 +88,16 @@ def slab_thickness(u, window):
     u.wait_text("板编号")
     x, y, w, h = steps.view_region(u, window)
     side = (x + w, y, 1600 - x - w, h)
-    type_into_box(u, "板厚", "120", side)
-    u.wait_text("120", region=side)
-    type_into_box(u, "板厚", "abc", side)
-    expect_refusal(u, "板厚", "板厚只接受")
-    u.wait_text("120", region=side)
+    type_into_box(u, "板厚", "120", "高差", side)
+    type_into_box(u, "板厚", "abc", "高差", side)
+    expect_refusal(u, "板厚", "板厚只接受", "板厚仍为 120")
 
 
 def slab_replacement(u, window):
     x, y, w, h = steps.view_region(u, window)
     side = (x + w, y, 1600 - x - w, h)
-    type_into_box(u, "板厚", "-100", side)
-    steps.wait_status(u, "已取")
+    type_into_box(u, "板厚", "-100", "高差", side)
+    steps.wait_status(u, "已取 100")
 
 
 def run(road):

@@ -1,7 +1,7 @@
 """The view's road: commands keep where the user looks. A new project, 1层 made current, an
-axis grid; the wheel brings the cell 2-3/A-B close, off the floor's middle. Then each of
+axis grid; the plan is dragged aside with the middle button. Then each of
 异形承台, 计算模板, 三桩承台's 放置, 绘制节点, 筏板基础's 对角线 and 条形基础's 绘 制 is started
-(its panel opened first, and the view zoomed again when the panel narrowed it) and asks for
+(its panel opened first, and the plan dragged aside again when the panel narrowed the view) and asks for
 its first point or pick with the axis lines where they were; Esc ends it. Last, during the
 prompt of 异形承台 a double click of the middle button shows the whole floor and the prompt
 is still there: a point picked then is taken.
@@ -17,21 +17,37 @@ from scenario_user import ScenarioError
 
 PROJECT = "新工程"
 FLOOR = "1层"
-NOTCHES = 2
 
 
 def zoomed_lines(u, window):
-    """The whole floor, then the wheel turned over the cell 2-3/A-B: the lines then seen."""
+    """The whole floor, then the plan dragged with the middle button a good way up and to the
+    left: the lines then seen, off where the floor's own view would put them."""
     region = steps.view_region(u, window)
     steps.zoom_extents(u, region)
     grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
     (x0, y0), (x1, y1) = grid.point("2/B"), grid.point("3/A")
-    u.move((x0 + x1) // 2, (y0 + y1) // 2)
-    time.sleep(0.5)
-    u.wheel(NOTCHES)
+    start = ((x0 + x1) // 2, (y0 + y1) // 2)
+    shift = (-(x1 - x0) // 2, -(y1 - y0) // 3)
+    u.move(*start)
+    u._run(["xdotool", "mousedown", "2"])
+    for k in range(1, 9):
+        u._run(["xdotool", "mousemove", str(start[0] + shift[0] * k // 8), str(start[1] + shift[1] * k // 8)])
+        time.sleep(0.05)
+    u._run(["xdotool", "mouseup", "2"])
+    last = None
+
+    def moved(screen):
+        # The view draws the pan a moment later: the lines count once they have moved and
+        # two looks agree.
+        nonlocal last
+        seen = steps.find_axis_grid(u, region)
+        same = last is not None and seen.columns == last.columns and seen.rows == last.rows
+        last = seen
+        away = bool(seen.columns) and abs(seen.columns[0] - grid.columns[0]) > abs(shift[0]) // 2
+        return seen if same and away else None
+
+    lines = u.wait_for("the plan dragged aside", moved)
     u.move(region[0] + region[2] // 2, region[1] + 20)
-    lines = steps.settled_grid(u, region)
-    steps.expect(len(lines.columns) < len(grid.columns), "the wheel brought no cell closer: %r" % lines.columns)
     return region, lines
 
 
@@ -150,11 +166,11 @@ def zoom_extents_keeps_prompt(u, window):
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("node-template", road_shaped_node.add_template, u, road.window_manager)
     road.step("irregular-cap", irregular_cap_keeps_view, u, window)
     road.step("compute-formwork", compute_formwork_keeps_view, u, window)
     road.step("three-pile-cap", panel_command_keeps_view, u, window, "三桩承台 放置", open_three_pile,
               three_pile_button, "指定插入点")
+    road.step("node-template", road_shaped_node.add_template, u, road.window_manager)
     road.step("node", panel_command_keeps_view, u, window, "绘制节点", open_node, node_button, "指定起点")
     road.step("raft", panel_command_keeps_view, u, window, "筏板 对角线", open_raft,
               lambda u, r: u.wait_text("对角线"), "指定起点")

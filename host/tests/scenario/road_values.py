@@ -38,7 +38,10 @@ def type_into_box(u, label, text, leave_to, region=None):
     """Clicks the box right of its label, replaces its text and leaves the box for the one
     right of `leave_to`: a box takes what was typed when the focus leaves it."""
     found = _label(u, label, region)
-    u.click(found.x + found.width + 40, found.centre[1])
+    # A first click may only bring the window back to the front after a message box.
+    for _ in range(2):
+        u.click(found.x + found.width + 40, found.centre[1])
+        time.sleep(0.5)
     u.key("ctrl+a")
     if text:
         u.type(text)

@@ -556,7 +556,12 @@ def compute_formwork(u, window, box_of):
     (x0, y0), (x1, y1) = box_of(grid)
     u.drag(x0, y0, x1, y1)
     u.click(x1, y1, button=3)
-    u.wait_window("模板计算")
+    dialog = u.wait_placed(u.wait_window("模板计算"))
+    # The dialog comes over the middle of the main window, not over the ribbon.
+    mx, my, mw, mh = u.geometry(window)
+    dx, dy, dw, dh = dialog
+    expect(abs(dx + dw // 2 - (mx + mw // 2)) < mw // 4 and abs(dy + dh // 2 - (my + mh // 2)) < mh // 4,
+           "the dialog 模板计算 at %r, not over the middle of the window at %r" % (dialog, (mx, my, mw, mh)))
     u.click_text("确定")
     u.wait_window_gone("模板计算")
     wait_status(u, "模板计算完成")

@@ -37,7 +37,9 @@ TEST(LayoutBoxes, ATypedThicknessIsRefusedOrItsReplacementSaid) {
                          Case{L"99999999999", false, 100, L"板厚 99999999999 不在 50～1000 之间，已取 100"},
                          Case{L"", true, 120, refusal}, Case{L"1e9", true, 120, refusal},
                          Case{L"１５０", false, 150, L""}, Case{L" 130mm", false, 130, L""},
-                         Case{L"150", false, 150, L""}, Case{L"12x", true, 120, refusal}}) {
+                         Case{L"150", false, 150, L""}, Case{L"12x", true, 120, refusal},
+                         Case{L"1200", false, 100, L"板厚 1200 不在 50～1000 之间，已取 100"},
+                         Case{L"1000", false, 1000, L""}}) {
         const ThicknessEdit edit = EditThickness(c.typed, 120);
         EXPECT_EQ(edit.refused, c.refused) << c.typed;
         EXPECT_EQ(edit.value, c.value) << c.typed;

@@ -77,7 +77,7 @@ def place_irregular_cap(u, window, corners):
     u.click_text("异形承台", size=steps.RIBBON_SIZE)
     away = (region[0] + region[2] // 2, region[1] + 20)
     steps.wait_prompt(u, "选择承台边线或", away)
-    # The command shows the plan anew: the grid is taken once the view has settled.
+    # The grid is taken once the view has settled, the whole floor shown.
     grid = steps.whole_grid(u, region)
     before = filled_in_box(u.shot(), grid.box(corners[0], corners[2]))
     u.key("space")
@@ -109,6 +109,8 @@ def place_three_pile_cap(u, window, at):
     w = left[2]
     away = (x + w // 2, y + 20)
     steps.wait_first_prompt(u, "指定插入点", away, (x + w // 3, y + h // 3))
+    # The view may still have been settling beside the panel: the grid is taken again now.
+    grid = steps.whole_grid(u, left)
     steps.click_snapped(u, grid.point(at))
     steps.wait_prompt(u, "指定插入点", away)
     u.key("Escape")

@@ -109,8 +109,9 @@ def place_three_pile_cap(u, window, at):
     w = left[2]
     away = (x + w // 2, y + 20)
     steps.wait_first_prompt(u, "指定插入点", away, (x + w // 3, y + h // 3))
-    # The view may still have been settling beside the panel: the grid is taken again now.
-    grid = steps.whole_grid(u, left)
+    # The view may still have been settling beside the panel: the grid is taken again now,
+    # once it is at rest.
+    grid = steps.settled_grid(u, left)
     steps.click_snapped(u, grid.point(at))
     steps.wait_prompt(u, "指定插入点", away)
     u.key("Escape")

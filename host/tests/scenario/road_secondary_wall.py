@@ -107,12 +107,22 @@ def add_opening(u, window, grid, first, second):
     u.key("Return")
     steps.wait_prompt(u, "选择洞口起点，洞高900+1200", away)
     (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
-    u.click(x0 + (x1 - x0) // 4, y0)
+    # On the wall's band itself, which a pixel's rounding may leave beside the axis line.
+    screen = u.shot()
+    u.click(x0 + (x1 - x0) // 4, _band_middle(screen, x0 + (x1 - x0) // 4, y0))
     steps.wait_prompt(u, "选择洞口终点，洞高900+1200", away)
-    u.click(x0 + 3 * (x1 - x0) // 4, y0)
+    u.click(x0 + 3 * (x1 - x0) // 4, _band_middle(screen, x0 + 3 * (x1 - x0) // 4, y0))
     u.move(*away)
     u.wait_no_text("选择洞口终点", size=steps.PROMPT_SIZE)
     return grid
+
+
+def _band_middle(screen, x, y):
+    """The middle row of the wall's fill crossing the column x within a few pixels of the
+    axis row y (the axis line's own red left out); y when none is seen."""
+    rows = [r for r in range(y - 8, y + 9)
+            if sum(screen.pixel(x, r)) > 90 and not steps._axis_red(screen.pixel(x, r))]
+    return rows[len(rows) // 2] if rows else y
 
 
 def band_box(grid, first, second):

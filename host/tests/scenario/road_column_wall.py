@@ -57,7 +57,9 @@ def draw_column_wall(u, window, first, second):
     u.click(*draw.centre)
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起始点", away)
-    # The grid is taken once the view has settled, the whole floor shown.
+    # The command keeps the view, which may show part of the floor: the whole floor is shown
+    # (the prompt stays) and the grid taken once the view has settled.
+    steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     before = filled_in_box(u.shot(), grid.box(first, second))
     steps.click_snapped(u, grid.point(first))

@@ -43,7 +43,7 @@ def run(road):
                                                                "the wall's formwork", total=False),
                           FLOOR)
 
-    grid = road.step("opening", add_opening, u, window, grid, "1/A", "2/A")
+    road.step("opening", add_opening, u, window, grid, "1/A", "2/A")
 
     def windowed(rows):
         value = rows.get(WALL, (None, None))[1]
@@ -53,7 +53,6 @@ def run(road):
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "secondary_wall_opening.xlsx",
                           windowed, FLOOR, suffix="-again")
 
-    grid = steps.whole_grid(u, steps.view_region(u, window))
     road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
     road.step("measure", measure_on_canvas, u)
     road.step("template", save_template, u)
@@ -91,8 +90,7 @@ def draw_secondary_wall(u, window, first, second):
 
 def add_opening(u, window, grid, first, second):
     """The group's "洞口": the size typed as sill,height, then the window's two ends picked on
-    the wall at a quarter and three quarters of the way from `first` to `second`. Answers
-    the axis grid as the view then shows it."""
+    the wall at a quarter and three quarters of the way from `first` to `second`."""
     region = steps.view_region(u, window)
     x, y, w, h = region
     side = (x + w, y, 420, h)
@@ -101,28 +99,15 @@ def add_opening(u, window, grid, first, second):
     u.click_text("洞口", region=below)
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "选择洞口起点，洞高1000", away)
-    # The view is where the report's pick left it: the grid is looked for again.
-    grid = steps.whole_grid(u, region)
     u.type("900,1200")
     u.key("Return")
     steps.wait_prompt(u, "选择洞口起点，洞高900+1200", away)
     (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
-    # On the wall's band itself, which a pixel's rounding may leave beside the axis line.
-    screen = u.shot()
-    u.click(x0 + (x1 - x0) // 4, _band_middle(screen, x0 + (x1 - x0) // 4, y0))
+    u.click(x0 + (x1 - x0) // 4, y0)
     steps.wait_prompt(u, "选择洞口终点，洞高900+1200", away)
-    u.click(x0 + 3 * (x1 - x0) // 4, _band_middle(screen, x0 + 3 * (x1 - x0) // 4, y0))
+    u.click(x0 + 3 * (x1 - x0) // 4, y0)
     u.move(*away)
     u.wait_no_text("选择洞口终点", size=steps.PROMPT_SIZE)
-    return grid
-
-
-def _band_middle(screen, x, y):
-    """The middle row of the wall's fill crossing the column x within a few pixels of the
-    axis row y (the axis line's own red left out); y when none is seen."""
-    rows = [r for r in range(y - 8, y + 9)
-            if sum(screen.pixel(x, r)) > 90 and not steps._axis_red(screen.pixel(x, r))]
-    return rows[len(rows) // 2] if rows else y
 
 
 def band_box(grid, first, second):

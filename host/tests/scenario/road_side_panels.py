@@ -155,6 +155,7 @@ def place_node(u, window, path):
     u.click_text(road_shaped_node.TEMPLATE, size=16, region=(x + w, y, 1600 - x - w, 400))
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起点", away)
+    steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     steps.click_snapped(u, grid.point(path[0]))
     for name in path[1:]:

@@ -12,7 +12,6 @@ box puts for a number outside 50 to 1000, said on the prompt line.
 
 import time
 
-import road_slab
 import steps
 
 PROJECT = "新工程"
@@ -103,6 +102,38 @@ def slab_replacement(u, window):
     steps.wait_status(u, "已取 100")
 
 
+def draw_slab_from_open_panel(u, window, first, second):
+    """The open panel's "绘制板" (the ribbon's button of that name is not clicked again: the
+    pane's own caption, 绘制板 too, lies just below the ribbon under a window manager)."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    # The last box edited keeps the mouse after its message box: a click on the pane's empty
+    # part below the panel's buttons lets it go. A window manager may also take the first
+    # click for bringing the window back: the double click is given again while the floor is
+    # not shown whole.
+    u.click(x + w + 200, y + h - 40)
+    grid = None
+    for _ in range(3):
+        steps.zoom_extents(u, region)
+        try:
+            grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region), timeout=10)
+            break
+        except steps.ScenarioError:
+            continue
+    steps.expect(grid is not None, "the whole axis grid after three double clicks of the middle button")
+    u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "指定起始点", away)
+    u.click(*grid.point(first))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*grid.point(second))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*away, button=3)
+    steps.wait_prompt(u, "指定起始点", away)
+    u.key("Escape")
+    return grid
+
+
 def run(road):
     u = road.user
     road.program.start()
@@ -112,7 +143,7 @@ def run(road):
     road.step("grid-at-0,0", grid_at_typed_point, u, window)
     road.step("footing-sizes", footing_sizes, u, window)
     road.step("slab-thickness", slab_thickness, u, window)
-    road.step("slab", road_slab.draw_slab, u, window, "1/A", "2/B")
+    road.step("slab", draw_slab_from_open_panel, u, window, "1/A", "2/B")
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
                           lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the 120 slab's formwork"),
                           FLOOR)

@@ -548,7 +548,7 @@ def _beam_grey(p):
 
 def compute_formwork(u, window, box_of):
     """"计算模板": the members in a box (box_of(axis grid) gives its corners), then its dialog.
-    The box is taken once the view has settled, on the whole floor."""
+    The box is taken once the view has settled."""
     ribbon_button(u, "计算模板")
     region = view_region(u, window)
     wait_prompt(u, "选择要计算的构件", (region[0] + 20, region[1] + 20))
@@ -575,16 +575,14 @@ def whole_grid(u, region):
         grid = settled_grid(u, region)
         if len(grid.columns) >= 6 and len(grid.rows) >= 3:
             return grid
-        # A command keeps the view the user left, which may show only part of the floor: the
-        # whole floor is shown first (the prompt stays), and only then lines cut off at the
-        # right or the top still name the rest rightly: axis 1 and A, counted from the left
-        # and the bottom, are seen clear of the view's edges.
-        if attempt == 0:
-            zoom_extents(u, region)
-            continue
+        # Lines cut off at the right or the top still name the rest rightly: axis 1 and A,
+        # counted from the left and the bottom, are seen clear of the view's edges.
         if (len(grid.columns) >= 3 and len(grid.rows) >= 3 and grid.columns[0] > x + 30 and
                 grid.rows[0] < y + h - 30):
             return grid
+        if attempt == 0:
+            zoom_extents(u, region)
+            continue
         u.move(region[0] + region[2] // 2, region[1] + region[3] // 2)
         u.wheel(-1)
     raise ScenarioError("the whole axis grid is not seen in the view")

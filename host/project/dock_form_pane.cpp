@@ -10,8 +10,8 @@ void DockFormPane::ShowForm(ui::Control* form) {
     form_ = form;
     // The form makes its own window (a plug-in's form with the plug-in's code): a plain
     // child of the pane, or one made from its dialog template.
-    if (!form->Hwnd()) form->CreateDocked(GetSafeHwnd());
-    if (!form->Hwnd()) {
+    if (!::IsWindow(form->Hwnd())) form->CreateDocked(GetSafeHwnd());
+    if (!::IsWindow(form->Hwnd())) {
         form_ = nullptr;
         return;
     }

@@ -47,7 +47,36 @@ INT_PTR RunTemplate(const DialogTemplate& t, HINSTANCE instance, HWND parent, DL
 } // namespace
 
 HWND ModalOwnerOf(HWND parent) {
-    return parent ? GetAncestor(parent, GA_ROOT) : nullptr;
+    HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
+    // An owner kept disabled under a window of its own (a progress window over the frame)
+    // hands the box to that window: the box is then stacked over the window it belongs to,
+    // and its buttons are seen.
+    if (owner && !IsWindowEnabled(owner)) {
+        struct Search {
+            HWND owner;
+            HWND found;
+        } search{owner, nullptr};
+        const auto shownOver = [](HWND w, HWND under) {
+            return w && w != under && IsWindowEnabled(w) && IsWindowVisible(w) && GetWindow(w, GW_OWNER) == under;
+        };
+        HWND active = GetActiveWindow();
+        if (shownOver(active, owner)) {
+            search.found = active;
+        } else {
+            EnumWindows(
+                [](HWND w, LPARAM data) -> BOOL {
+                    auto* s = reinterpret_cast<Search*>(data);
+                    if (IsWindowEnabled(w) && IsWindowVisible(w) && GetWindow(w, GW_OWNER) == s->owner) {
+                        s->found = w;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+        }
+        if (search.found) owner = search.found;
+    }
+    return owner;
 }
 
 INT_PTR RunModalDialog(HWND dlg, HWND owner) {

@@ -28,6 +28,17 @@ ComputeMoldDialog::ComputeMoldDialog(bool noPartitions) {
 
 void ComputeMoldDialog::OnLoad() {
     ui::Form::OnLoad();
+    // The description text places the dialog at its own corner: it is shown over the middle
+    // of the window it belongs to, not over the ribbon.
+    if (HWND owner = GetWindow(Hwnd(), GW_OWNER)) {
+        RECT around{};
+        RECT own{};
+        GetWindowRect(owner, &around);
+        GetWindowRect(Hwnd(), &own);
+        const int x = around.left + ((around.right - around.left) - (own.right - own.left)) / 2;
+        const int y = around.top + ((around.bottom - around.top) - (own.bottom - own.top)) / 2;
+        SetWindowPos(Hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     for (int id : {1, 2})
         if (auto* button = dynamic_cast<ui::Button*>(GetControl(id)))
             button->Click = ui::MakeEventHandler(this, &ComputeMoldDialog::OnButton);

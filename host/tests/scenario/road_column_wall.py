@@ -50,12 +50,16 @@ def draw_column_wall(u, window, first, second):
     side = (x + w, y, 420, h)
     u.wait_text("结构柱墙", region=side)
     # The topmost 绘制 of the pane is the structural group's; the secondary wall's lies below.
-    draw = min(u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=side, every=True)),
-               key=lambda b: b.y)
+    # Its row also holds 快速绘制, left of it: the rightmost of the top row is the button.
+    found = u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=side, every=True))
+    top = min(b.y for b in found)
+    draw = max((b for b in found if b.y - top < 6), key=lambda b: b.x)
     u.click(*draw.centre)
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起始点", away)
-    # The command shows the plan anew: the grid is taken once the view has settled.
+    # The command keeps the view, which may show part of the floor: the whole floor is shown
+    # (the prompt stays) and the grid taken once the view has settled.
+    steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     before = filled_in_box(u.shot(), grid.box(first, second))
     steps.click_snapped(u, grid.point(first))

@@ -43,12 +43,13 @@ def run(road):
                           FLOOR)
     grid = road.step("three-pile-cap", place_three_pile_cap, u, window, "3/A")
     # Nothing else is coloured between 2 and 3: the cap's left half brings its two pile circles
-    # and a sparse hatch (about 50 of the sampled pixels).
+    # and a sparse hatch (about 50 of the sampled pixels at the width of the whole view, some 20
+    # once the whole floor is shown beside the panel; none without the cap).
     after = filled_in_box(u.shot(keep_as="three_pile_cap"), grid.box("2/A", "3/B"))
-    steps.expect(after > 20, "the three-pile cap's hatch between 2/A and 3/B: %d pixels" % after)
+    steps.expect(after > 10, "the three-pile cap's hatch between 2/A and 3/B: %d pixels" % after)
     road.step("history-pick", place_from_history, u, grid, "2/B")
     after = filled_in_box(u.shot(keep_as="history_cap"), grid.box("1/B", "2/C"))
-    steps.expect(after > 20, "the cap placed again from the history between 1/B and 2/C: %d pixels" % after)
+    steps.expect(after > 10, "the cap placed again from the history between 1/B and 2/C: %d pixels" % after)
     road.step("panel-closed", close_side_panel, u, window, "承台放置")
     road.step("three-pile-formwork", steps.compute_formwork, u, window, lambda g: g.box("2/A", "4/B", margin=40))
     report = road.step("three-pile-report", steps.open_report, u)
@@ -77,7 +78,9 @@ def place_irregular_cap(u, window, corners):
     u.click_text("异形承台", size=steps.RIBBON_SIZE)
     away = (region[0] + region[2] // 2, region[1] + 20)
     steps.wait_prompt(u, "选择承台边线或", away)
-    # The command shows the plan anew: the grid is taken once the view has settled.
+    # The command keeps the view, which may show part of the floor: the whole floor is shown
+    # (the prompt stays) and the grid taken once the view has settled.
+    steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     before = filled_in_box(u.shot(), grid.box(corners[0], corners[2]))
     u.key("space")
@@ -109,6 +112,10 @@ def place_three_pile_cap(u, window, at):
     w = left[2]
     away = (x + w // 2, y + 20)
     steps.wait_first_prompt(u, "指定插入点", away, (x + w // 3, y + h // 3))
+    # The command keeps the view the panel narrowed, which may hide axis 1: the whole floor
+    # is shown beside the panel (the prompt stays) and the grid taken again.
+    steps.zoom_extents(u, left)
+    grid = steps.whole_grid(u, left)
     steps.click_snapped(u, grid.point(at))
     steps.wait_prompt(u, "指定插入点", away)
     u.key("Escape")

@@ -76,7 +76,9 @@ def place_node(u, window):
     u.click_text(TEMPLATE, size=16, region=(x + w, y, 1600 - x - w, 400))
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起点", away)
-    # The placement turns the view to the plan: the grid is looked for again.
+    # The panel narrowed the view, which the command keeps: the whole floor is shown (the
+    # prompt stays) and the grid looked for again.
+    steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     steps.click_snapped(u, grid.point(PATH[0]))
     for name in PATH[1:]:
@@ -143,10 +145,10 @@ def run(road):
     band = teal_in(placed, inside)
     steps.expect(band > 3 * (bx - ax), "the node's band along its path: %d pixels" % band)
     steps.expect(teal_in(placed, below) < 20, "nothing of the node below its first piece yet")
-    # The whole floor shown before "计算模板": a zoom while it asks would end its question.
+    # The whole floor shown before "计算模板".
     road.step("whole-floor", show_whole_floor, u, window)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "node.xlsx", expect_node_row, FLOOR)
-    # The pick of "计算模板" may have reset the view: the grid is looked for again.
+    # The grid is looked for again.
     grid = steps.whole_grid(u, steps.view_region(u, window))
     road.step("node-to-arc", turn_to_arc, u, window, grid)
     u.wait_for("the first piece bent below row A", lambda s: s if teal_in(s, below) > (bx - ax) // 2 else None)

@@ -81,7 +81,9 @@ def place_stair(u, window, first, second):
     u.click_text("双跑楼梯", size=steps.RIBBON_SIZE, region=steps.RIBBON)
     away = (region[0] + region[2] // 2, region[1] + 20)
     steps.wait_prompt(u, "指定楼梯第一个角点", away)
-    # The command shows the plan anew: the grid is taken once the view has settled.
+    # The command keeps the view, which may show part of the floor: the whole floor is shown
+    # (the prompt stays) and the grid taken once the view has settled.
+    steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     before = white_in_box(u.shot(), grid.box(first, second))
     steps.click_snapped(u, grid.point(first))

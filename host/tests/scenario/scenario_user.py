@@ -267,7 +267,7 @@ class User:
         """Types plain ASCII text (other characters need key maps changed under the program)."""
         if any(ord(c) > 126 for c in text):
             raise ScenarioError("only ASCII is typed: %r" % text)
-        self._run(["xdotool", "type", "--delay", "60", text])
+        self._run(["xdotool", "type", "--delay", "60", "--", text])
 
     def key(self, *keys):
         for k in keys:

@@ -548,7 +548,7 @@ def _beam_grey(p):
 
 def compute_formwork(u, window, box_of):
     """"计算模板": the members in a box (box_of(axis grid) gives its corners), then its dialog.
-    The pick resets the view to the plan: the box is taken once the view has settled."""
+    The box is taken once the view has settled."""
     ribbon_button(u, "计算模板")
     region = view_region(u, window)
     wait_prompt(u, "选择要计算的构件", (region[0] + 20, region[1] + 20))
@@ -556,15 +556,20 @@ def compute_formwork(u, window, box_of):
     (x0, y0), (x1, y1) = box_of(grid)
     u.drag(x0, y0, x1, y1)
     u.click(x1, y1, button=3)
-    u.wait_window("模板计算")
+    dialog = u.wait_placed(u.wait_window("模板计算"))
+    # The dialog comes over the middle of the main window, not over the ribbon.
+    mx, my, mw, mh = u.geometry(window)
+    dx, dy, dw, dh = dialog
+    expect(abs(dx + dw // 2 - (mx + mw // 2)) < mw // 4 and abs(dy + dh // 2 - (my + mh // 2)) < mh // 4,
+           "the dialog 模板计算 at %r, not over the middle of the window at %r" % (dialog, (mx, my, mw, mh)))
     u.click_text("确定")
     u.wait_window_gone("模板计算")
     wait_status(u, "模板计算完成")
 
 
 def whole_grid(u, region):
-    """The whole axis grid once the view has settled; when part of it lies outside the view
-    (a prompt may have reset the view), the whole floor shown, then turns of the wheel away."""
+    """The whole axis grid once the view has settled; when part of it lies outside the view,
+    the whole floor shown, then turns of the wheel away."""
     x, y, w, h = region
     for attempt in range(4):
         grid = settled_grid(u, region)

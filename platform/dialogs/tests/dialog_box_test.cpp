@@ -195,6 +195,30 @@ TEST_F(DialogBox, ModalRunDisablesTheOwnerAndAnswersEndDialog) {
     EXPECT_EQ(GetWindow(owner, GW_ENABLEDPOPUP), nullptr);
 }
 
+INT_PTR CALLBACK OwnerRecordingProc(HWND dlg, UINT msg, WPARAM, LPARAM lParam) {
+    if (msg != WM_INITDIALOG) return FALSE;
+    *reinterpret_cast<HWND*>(lParam) = GetWindow(dlg, GW_OWNER);
+    EndDialog(dlg, 1);
+    return TRUE;
+}
+
+// A frame kept disabled under a progress window of its own: a question asked on the frame
+// belongs to the progress window, so that a window manager stacks it over that window;
+// once the frame is enabled again, the frame owns it.
+TEST_F(DialogBox, AnOwnerDisabledUnderItsOwnWindowHandsTheDialogToThatWindow) {
+    HWND frame = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 40, 600, 400);
+    HWND progress = Make(WS_POPUP | WS_VISIBLE, 200, 200, 200, 80, frame);
+    EnableWindow(frame, FALSE);
+    DialogTemplateBuilder t = SampleTemplate();
+    HWND owner = nullptr;
+    DialogBoxIndirectParamW(nullptr, t.Template(), frame, OwnerRecordingProc, reinterpret_cast<LPARAM>(&owner));
+    EXPECT_EQ(owner, progress);
+    EXPECT_TRUE(IsWindowEnabled(progress)) << "given back after the dialog";
+    EnableWindow(frame, TRUE);
+    DialogBoxIndirectParamW(nullptr, t.Template(), frame, OwnerRecordingProc, reinterpret_cast<LPARAM>(&owner));
+    EXPECT_EQ(owner, frame);
+}
+
 INT_PTR CALLBACK EndAtOnceProc(HWND dlg, UINT msg, WPARAM, LPARAM lParam) {
     if (msg != WM_INITDIALOG) return FALSE;
     *reinterpret_cast<bool*>(lParam) = IsWindowVisible(dlg) != FALSE;

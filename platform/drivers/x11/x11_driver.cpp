@@ -184,10 +184,21 @@ void X11Driver::ShowLocked(HWND hwnd, NativeWindow& w) {
     // shown, as a minimized window shows nothing of itself on Windows either.
     const bool iconify = topLevel && windowManager_ && w.minimized;
     const bool show = w.visible && !empty && (!w.minimized || iconify);
+    // An owner that the window manager does not stack (a popup without caption, such as a
+    // progress window) would stay over the dialog it owns: it steps below while the dialog
+    // is shown, and comes back over the others when the dialog goes.
+    NativeWindow* unmanagedOwner = nullptr;
+    if (topLevel && windowManager_ && Managed(w.style) && w.owner) {
+        auto owner = windows_.find(w.owner);
+        if (owner != windows_.end() && !owner->second.parent && !Managed(owner->second.style) &&
+            owner->second.xid && owner->second.mapped)
+            unmanagedOwner = &owner->second;
+    }
     if (show && (!w.mapped || (w.iconic && !iconify))) {
         XMapWindow(d, w.xid);
         w.mapped = true;
         w.iconic = false;
+        if (unmanagedOwner) XLowerWindow(d, unmanagedOwner->xid);
     }
     if (show && iconify && !w.iconic) {
         XIconifyWindow(d, w.xid, w.conn->screen);
@@ -198,6 +209,7 @@ void X11Driver::ShowLocked(HWND hwnd, NativeWindow& w) {
             XWithdrawWindow(d, w.xid, w.conn->screen);
         else
             XUnmapWindow(d, w.xid);
+        if (unmanagedOwner) XRaiseWindow(d, unmanagedOwner->xid);
         w.mapped = false;
         w.iconic = false;
         w.viewable = false;

@@ -49,7 +49,9 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     // ---- sys::Entity ----
-    const wchar_t* DisplayName() const override { return L"墙"; }
+    // The first character names the member's family: a column-wall of the kind 柱 is counted
+    // with the columns (as its concrete grade is), one of the kind 墙 with the walls.
+    const wchar_t* DisplayName() const override { return memberType == 1 ? L"柱" : L"墙"; }
     // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan, 1 the
     // solid, 2 and 3 the edges.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;

@@ -202,7 +202,8 @@ void BanForm::LoadValues() {
     SetSlabRangeWindow(Hwnd());
     SetText(L"绘制板");
     const SlabLayoutSettings& s = ModuleSlabLayoutSettings();
-    thickness_.SetText(Decimal(CurrentFloorSlabThickness()).c_str());
+    shownThickness_ = CurrentFloorSlabThickness();
+    thickness_.SetText(Decimal(shownThickness_).c_str());
     elevation_.SetText(Decimal(s.elevation).c_str());
     number_.SetText(s.numberPattern.c_str());
     openingSize_.SetEditText(s.openingSize);
@@ -232,7 +233,14 @@ bool BanForm::ReadLayoutValues() {
 
 void BanForm::OnValueEdited(ui::Control* sender, void*) {
     if (sender == &thickness_) {
-        thickness_.SetText(Decimal(CorrectedThickness(BoxText(thickness_).c_str())).c_str());
+        const std::wstring typed = BoxText(thickness_);
+        const ThicknessEdit edit = EditThickness(typed.c_str(), shownThickness_);
+        shownThickness_ = edit.value;
+        thickness_.SetText(Decimal(edit.value).c_str());
+        if (edit.refused)
+            MessageBoxW(Hwnd(), edit.note.c_str(), L"板厚", MB_OK | MB_ICONWARNING);
+        else if (!edit.note.empty())
+            Prompt(edit.note.c_str());
     } else if (sender == &elevation_) {
         elevation_.SetText(Decimal(CorrectedElevation(BoxText(elevation_).c_str())).c_str());
     }
@@ -254,7 +262,11 @@ void BanForm::OnButton(ui::Control* sender, void*) {
     if (document == nullptr) return;
     for (const Command& c : commands_) {
         if (c.button != sender) continue;
-        if (c.readsValues && !ReadLayoutValues()) return;
+        if (c.readsValues && !ReadLayoutValues()) {
+            const std::wstring text = L"板厚 " + BoxText(thickness_) + L" 不在 50～999 之间：请改正后再" + c.caption;
+            MessageBoxW(Hwnd(), text.c_str(), L"板厚", MB_OK | MB_ICONWARNING);
+            return;
+        }
         document->RunCommand(c.run);
         if (c.hint != nullptr) Prompt(c.hint);
         return;

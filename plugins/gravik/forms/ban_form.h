@@ -77,6 +77,8 @@ private:
 
     bool formwork_;
     HWND loadedFor_ = nullptr;
+    // The thickness the box last showed: a refused edit goes back to it.
+    std::int32_t shownThickness_ = 100;
     bool hasChairs_;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<ZButtonBan>> buttons_;

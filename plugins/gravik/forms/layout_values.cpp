@@ -1,7 +1,11 @@
 #include "plugins/gravik/forms/layout_values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <cwchar>
+
+#include "tolvek/ui/text/half_width.h"
 
 namespace gravik {
 
@@ -48,6 +52,37 @@ std::int32_t CorrectedElevation(const wchar_t* text) {
     float v = static_cast<float>(ParseLeadingNumber(text));
     if (std::fabs(v) < 9.0f) v = v * 1000.0f;
     return Rounded(v);
+}
+
+ThicknessEdit EditThickness(const wchar_t* typed, std::int32_t previous) {
+    const std::wstring text = ui::HalfWidthText(typed != nullptr ? typed : L"");
+    // A number with an optional sign and decimals, blanks around it and "mm" after it.
+    std::size_t i = text.find_first_not_of(L" \t");
+    bool number = false;
+    if (i != std::wstring::npos) {
+        if (text[i] == L'+' || text[i] == L'-') ++i;
+        std::size_t digits = 0;
+        for (; i < text.size() && std::iswdigit(text[i]); ++i) ++digits;
+        if (i < text.size() && text[i] == L'.')
+            for (++i; i < text.size() && std::iswdigit(text[i]); ++i) ++digits;
+        std::wstring rest = text.substr(std::min(i, text.size()));
+        while (!rest.empty() && (rest.back() == L' ' || rest.back() == L'\t')) rest.pop_back();
+        while (!rest.empty() && (rest.front() == L' ' || rest.front() == L'\t')) rest.erase(0, 1);
+        number = digits > 0 && (rest.empty() || rest == L"mm" || rest == L"MM");
+    }
+    ThicknessEdit edit;
+    if (!number) {
+        edit.refused = true;
+        edit.value = previous;
+        edit.note = L"板厚只接受 50～1000 之间的数（毫米）：“" + std::wstring(typed != nullptr ? typed : L"") +
+                    L"”不能采用，板厚仍为 " + std::to_wstring(previous);
+        return edit;
+    }
+    const double typedValue = ParseLeadingNumber(text.c_str());
+    edit.value = CorrectedThickness(text.c_str());
+    if (!(typedValue >= 50.0 && typedValue <= 1000.0))
+        edit.note = L"板厚 " + std::wstring(typed) + L" 不在 50～1000 之间，已取 " + std::to_wstring(edit.value);
+    return edit;
 }
 
 std::int32_t TruncatedBoxValue(const wchar_t* text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace gravik {
 
@@ -14,6 +15,16 @@ double ParseLeadingNumber(const wchar_t* text);
 // The value a box shows after it was edited.
 std::int32_t CorrectedThickness(const wchar_t* text);
 std::int32_t CorrectedElevation(const wchar_t* text);
+
+// A thickness typed into the box: refused (the box keeps `previous`) when it is no number,
+// else the corrected value; `note` says why it was refused, or what was taken instead of a
+// number outside 50 to 1000, and is empty when the number was taken as typed.
+struct ThicknessEdit {
+    bool refused = false;
+    std::int32_t value = 0;
+    std::wstring note;
+};
+ThicknessEdit EditThickness(const wchar_t* typed, std::int32_t previous);
 
 // What a command takes from a box: the leading number truncated toward zero.
 std::int32_t TruncatedBoxValue(const wchar_t* text);

@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/standard_view.h"
 #include "tolvek/sys/document/tool/tool_3d_look.h"
 #include "tolvek/sys/document/view_state_transform.h"
 #include "tolvek/sys/entity/entity.h"
@@ -37,7 +38,16 @@ Matrix44 RotationZ(double degrees) {
     return Matrix44::Rotation(0.0, 0.0, 1.0, degrees * kPi / 180.0);
 }
 
-// The fixed views by number; any other number is the plan view.
+bool ClientSize(HWND view, int* width, int* height) {
+    RECT client{};
+    if (!view || !GetClientRect(view, &client)) return false;
+    *width = client.right - client.left;
+    *height = client.bottom - client.top;
+    return *width > 0 && *height > 0;
+}
+
+} // namespace
+
 Matrix44 StandardViewMatrix(int number) {
     switch (number) {
     case 1:
@@ -61,15 +71,14 @@ Matrix44 StandardViewMatrix(int number) {
     }
 }
 
-bool ClientSize(HWND view, int* width, int* height) {
-    RECT client{};
-    if (!view || !GetClientRect(view, &client)) return false;
-    *width = client.right - client.left;
-    *height = client.bottom - client.top;
-    return *width > 0 && *height > 0;
+bool TurnedAsStandardView(const Matrix44& matrix, int number) {
+    const Matrix44 fixed = StandardViewMatrix(number);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (std::fabs(matrix.m[row][column] - fixed.m[row][column]) > 1e-9) return false;
+    return true;
 }
 
-} // namespace
 
 int DocumentA::DisplayMode() {
     return GetDisplayMode();
@@ -156,7 +165,9 @@ void DocumentA::SetStandardView(int number, bool redraw) {
 
 void DocumentA::ZoomExtents() {
     if (!database_) return;
-    SetTool(nullptr);
+    // A command's prompt keeps its tool: the whole floor shown while a point is asked for is
+    // only a new look at the work, as the wheel's zoom is.
+    if (!IsCommandRunning()) SetTool(nullptr);
     InBlockTable* floor = CurrentFloor();
     ViewState* view = View();
     int width = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/standard_view.h"
 #include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/document/tool/tool_default.h"
 
@@ -93,6 +94,12 @@ int DocumentA::OnViewMessage(WPARAM wParam, LPARAM lParam) {
         RunCommand(reinterpret_cast<CommandFunction>(lParam));
         return 1;
     case kViewStandardView:
+        // A command asks for the plan (or a fixed view) to take its points in: a view that
+        // already looks so keeps its pan, where the user left the work.
+        if (const ViewState* view = View(); view && TurnedAsStandardView(view->matrix, static_cast<int>(lParam))) {
+            Redraw();
+            return 1;
+        }
         SetStandardView(static_cast<int>(lParam), true);
         return 1;
     case kViewRegionOutlines:

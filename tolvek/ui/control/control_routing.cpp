@@ -170,7 +170,11 @@ void Control::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // ---- base behaviour of the virtual operations ----
 
 LRESULT Control::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefSubclassProc(hwnd_, message, wParam, lParam);
+    const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
+    // The window is gone (with its parent, or by the side pane that showed it): a control
+    // that kept the handle would look shown to whoever shows it again, and make no window.
+    if (message == WM_NCDESTROY) hwnd_ = nullptr;
+    return result;
 }
 
 void Control::GetCreateParams(CreateParams& params) {

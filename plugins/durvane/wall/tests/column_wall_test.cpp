@@ -258,6 +258,15 @@ TEST(ColumnWallQueries, GradesAndMaterialText) {
     EXPECT_EQ(away.ConcreteGrade(), host.document.concreteGrades[2]);
 }
 
+// The formwork report and the category lists take the family from the name's first
+// character: a column-wall of the kind 柱 is a column there, one of the kind 墙 a wall.
+TEST(ColumnWallQueries, TheKindNamesTheFamily) {
+    CGGQiangGj wall;
+    EXPECT_STREQ(wall.DisplayName(), L"墙");
+    wall.memberType = 1;
+    EXPECT_STREQ(wall.DisplayName(), L"柱");
+}
+
 TEST(ColumnWallOutline, ACircleIsTwoHalfCirclesAndItsRingFollowsTheArcs) {
     WallHost host;
     CGGQiangGj circle({sys::PolyVertex(sys::Point2d(700, 1000), 1.0f), sys::PolyVertex(sys::Point2d(1300, 1000), 1.0f)});

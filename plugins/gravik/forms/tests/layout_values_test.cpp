@@ -2,6 +2,8 @@
 // takes from a box.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include "plugins/gravik/forms/layout_values.h"
 
 namespace gravik {
@@ -17,6 +19,34 @@ TEST(LayoutBoxes, TheThicknessBoxKeeps50To1000AndRoundsBy0501) {
                          Case{L" 120mm", 120}}) {
         EXPECT_EQ(CorrectedThickness(c.typed), c.shown) << c.typed;
     }
+}
+
+// What the user sees after typing into 板厚 (the box showed 120) and what the slab drawn next
+// is made with: text that is no number is refused with a message box and 120 stays; a number
+// outside 50 to 1000 becomes the 100 the box always put there, said on the prompt line.
+TEST(LayoutBoxes, ATypedThicknessIsRefusedOrItsReplacementSaid) {
+    struct Case {
+        const wchar_t* typed;
+        bool refused;
+        std::int32_t value;
+        const wchar_t* note;
+    };
+    const wchar_t* const refusal = L"板厚只接受 50～1000 之间的数（毫米）：";
+    for (const Case c : {Case{L"abc", true, 120, refusal}, Case{L"-100", false, 100, L"板厚 -100 不在 50～1000 之间，已取 100"},
+                         Case{L"0", false, 100, L"板厚 0 不在 50～1000 之间，已取 100"},
+                         Case{L"99999999999", false, 100, L"板厚 99999999999 不在 50～1000 之间，已取 100"},
+                         Case{L"", true, 120, refusal}, Case{L"1e9", true, 120, refusal},
+                         Case{L"１５０", false, 150, L""}, Case{L" 130mm", false, 130, L""},
+                         Case{L"150", false, 150, L""}, Case{L"12x", true, 120, refusal},
+                         Case{L"1200", false, 100, L"板厚 1200 不在 50～1000 之间，已取 100"},
+                         Case{L"1000", false, 1000, L""}}) {
+        const ThicknessEdit edit = EditThickness(c.typed, 120);
+        EXPECT_EQ(edit.refused, c.refused) << c.typed;
+        EXPECT_EQ(edit.value, c.value) << c.typed;
+        EXPECT_EQ(edit.note.substr(0, std::wcslen(c.note)), c.note) << c.typed;
+        EXPECT_EQ(edit.note.empty(), *c.note == 0) << c.typed;
+    }
+    EXPECT_EQ(EditThickness(L"abc", 120).note, L"板厚只接受 50～1000 之间的数（毫米）：“abc”不能采用，板厚仍为 120");
 }
 
 TEST(LayoutBoxes, TheElevationBoxReadsSmallValuesAsMetres) {

@@ -13,6 +13,8 @@
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_jig.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
@@ -113,7 +115,15 @@ void RoofDrawCommand() {
             }
             jig.AddPoint(plan, elevation);
         }
-        if (!jig.Finish()) break;
+        const int corners = jig.FixedCount();
+        if (!jig.Finish()) {
+            // A right click before any corner ends the command; one after too few corners
+            // (a box dragged, two clicks) says why no roof came and asks for a new one.
+            if (corners == 0) break;
+            if (sys::Application* app = sys::AppInstance())
+                app->ShowPrompt(L"屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束");
+            continue;
+        }
         if (StoreRoof(roof, *database)) existing.push_back(roof);
     }
     ShowCommandHint(kHintClear);

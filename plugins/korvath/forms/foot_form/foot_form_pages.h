@@ -49,6 +49,16 @@ public:
     std::wstring EditName(int tab, std::wstring_view text);
     std::wstring EditBars(int tab, std::wstring_view text);
     std::wstring EditSize(int tab, std::wstring_view text);
+    // The size box's edit as the user meets it: full-width digits read as digits; a text
+    // that is no size (letters, a sign, fewer than three numbers, a side over 100 m) is
+    // refused, the page keeping its size, and `refusal` names the field and what it takes;
+    // a side under 200 becomes 200, and `note` says what was taken.
+    struct SizeEdit {
+        std::wstring shown;
+        std::wstring refusal;
+        std::wstring note;
+    };
+    SizeEdit EditSizeChecked(int tab, std::wstring_view text);
 
     // A copy of the record of the kind's page with the three box texts applied (the page
     // record itself unchanged), as a placement tool takes it.

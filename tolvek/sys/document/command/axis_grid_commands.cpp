@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/builtin/zr_axis_grid.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
@@ -56,12 +58,23 @@ void __AxisGridInput() {
     if (!c.Valid()) return;
     ZrAxisGrid preview(Point2d(0.0, 0.0), 0.0, kGridLinesX, kGridLinesY);
     pathJig jig(&preview);
-    PromptPointResult answer;
-    c.Editor().GetPoint(answer, L"指定插入点", &jig);
-    if (answer.Status() != 1) return;
-    Point3d at;
-    answer.GetPoint(at);
-    ZrAxisGrid grid(Point2d(at.x, at.y), 0.0, kGridLinesX, kGridLinesY);
+    Point2d at;
+    for (;;) {
+        PromptPointResult answer;
+        c.Editor().GetPoint(answer, L"指定插入点", &jig);
+        if (answer.Status() == 1) {
+            Point3d picked;
+            answer.GetPoint(picked);
+            at = Point2d(picked.x, picked.y);
+            break;
+        }
+        if (answer.Status() != 2) return;
+        // A typed insertion point: "x,y" in millimetres; anything else is said and asked again.
+        if (ReadTypedPlanPoint(answer.TypedText(), &at)) break;
+        if (Application* app = AppInstance())
+            app->ShowPrompt((L"指定插入点：“" + answer.TypedText() + L"”不是坐标，请输入 x,y（毫米）或点取").c_str());
+    }
+    ZrAxisGrid grid(at, 0.0, kGridLinesX, kGridLinesY);
     TransactionScope transaction(c.Database());
     InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());
     c.AddToFloor(*transaction.Get(), *floor, grid);

@@ -95,11 +95,13 @@ LRESULT MoldPolylineForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         }
     }
+    // The open form is forgotten while its handle is still known (the control lets the
+    // handle go when the last message comes).
+    if (message == WM_DESTROY && OpenWindow == hwnd_) OpenWindow = nullptr;
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // The window is gone: the form goes with it. Its handle is let go first, so that the
         // destructor does not destroy the window a second time.
-        if (OpenWindow == hwnd_) OpenWindow = nullptr;
         hwnd_ = nullptr;
         delete this;
     }

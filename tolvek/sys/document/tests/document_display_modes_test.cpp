@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tolvek/sys/db/floor_drawing.h"
+#include "tolvek/sys/document/standard_view.h"
 #include "tolvek/sys/document/tests/render_fixture.h"
 #include "tolvek/sys/document/tool/tool_3d_look.h"
 #include "tolvek/sys/document/tool/tool_default.h"
@@ -138,6 +139,26 @@ TEST_F(ViewControl, StandardViewsAreAbsoluteAndKeepScaleAndCentre) {
     EXPECT_EQ(view->scale, 12.0);
     EXPECT_EQ(view->centre.z, 3.0);
     EXPECT_EQ(view->planRotation, 0.25);
+}
+
+// A command that asks for the plan in a plan the user panned keeps the pan; from a turned
+// view it gets the plan itself.
+TEST_F(ViewControl, ACommandsPlanRequestKeepsAPannedPlan) {
+    sys::ViewState* view = document_->View();
+    view->matrix = sys::Matrix44::Translation(-4000.0, 2500.0, 0.0);
+    view->scale = 7.0;
+    document_->SendViewMessage(sys::kViewStandardView, 0);
+    EXPECT_EQ(view->matrix.m[3][0], -4000.0);
+    EXPECT_EQ(view->matrix.m[3][1], 2500.0);
+    EXPECT_EQ(view->scale, 7.0);
+    EXPECT_TRUE(sys::TurnedAsStandardView(view->matrix, 0));
+
+    document_->SetStandardView(5, false);
+    view->matrix.m[3][0] = 300.0;
+    document_->SendViewMessage(sys::kViewStandardView, 0);
+    EXPECT_TRUE(sys::TurnedAsStandardView(view->matrix, 0));
+    EXPECT_EQ(view->matrix.m[3][0], 0.0) << "a turned view becomes the plan itself";
+    EXPECT_FALSE(sys::TurnedAsStandardView(sys::Matrix44::Rotation(0, 0, 1, 0.1), 0));
 }
 
 TEST_F(ViewControl, ZoomExtentsFitsTheFloorUnderTheCap) {

@@ -480,7 +480,7 @@ TEST_F(ControlTest, DestroyingControlsInAnyOrderLeavesNoDanglingLinks) {
     EXPECT_FALSE(IsWindow(childWindow));
     ASSERT_EQ(parent->Children().size(), 1u);
     HWND parentWindow = parent->Hwnd();
-    DestroyWindow(parentWindow); // the survivor keeps a stale handle
+    DestroyWindow(parentWindow); // the survivor's window goes with its parent's
     EXPECT_FALSE(IsWindow(survivor.Hwnd()));
     parent->CreateWindowIn(owner); // a new window, and a new one for the survivor
     EXPECT_TRUE(IsWindow(survivor.Hwnd()));
@@ -488,6 +488,29 @@ TEST_F(ControlTest, DestroyingControlsInAnyOrderLeavesNoDanglingLinks) {
     parent.reset();
     EXPECT_EQ(survivor.Parent(), nullptr);
     EXPECT_FALSE(IsWindow(survivor.Hwnd()));
+}
+
+// A docked panel whose window its pane destroyed (the side pane changing panels) is shown
+// again: it holds no handle of the window that went, so a host asking for its window makes
+// a new one with its children in it.
+TEST_F(ControlTest, AControlForgetsTheWindowThatWentAndMakesANewOne) {
+    HWND owner = MakeOwner();
+    RecordingControl panel("panel");
+    RecordingControl button("button", L"BUTTON", BS_PUSHBUTTON);
+    panel.AddChild(&button);
+    panel.CreateDocked(owner);
+    HWND first = panel.Hwnd();
+    HWND firstButton = button.Hwnd();
+    ASSERT_TRUE(IsWindow(first));
+    ASSERT_TRUE(IsWindow(firstButton));
+    DestroyWindow(first);
+    EXPECT_EQ(panel.Hwnd(), nullptr);
+    EXPECT_EQ(button.Hwnd(), nullptr);
+    panel.CreateDocked(owner);
+    ASSERT_TRUE(IsWindow(panel.Hwnd()));
+    EXPECT_NE(panel.Hwnd(), first);
+    ASSERT_TRUE(IsWindow(button.Hwnd()));
+    EXPECT_EQ(GetParent(button.Hwnd()), panel.Hwnd());
 }
 
 } // namespace

@@ -283,8 +283,11 @@ TEST_F(FormTest, ModalPopupRunsDialogKeysUntilItsWindowIsGone) {
     bool shown = false;
     RECT placed{};
     HWND focusAfterTab = nullptr;
+    // Read while the window is there: a control forgets its handle once the window is gone.
+    HWND secondWindow = nullptr;
     ModalScript script(&form, {[&] {
                                    shown = IsWindowVisible(form.Hwnd()) != FALSE;
+                                   secondWindow = second.Hwnd();
                                    placed = WindowRect(form.Hwnd());
                                    SetForegroundWindow(form.Hwnd());
                                    SetFocus(first.Hwnd());
@@ -301,7 +304,9 @@ TEST_F(FormTest, ModalPopupRunsDialogKeysUntilItsWindowIsGone) {
     const RECT want{40, 50, 240, 200};
     EXPECT_TRUE(SameRect(placed, want));
     // The Tab key went to the form as a dialog key: the focus moved to the next button.
-    EXPECT_EQ(focusAfterTab, second.Hwnd());
+    EXPECT_EQ(focusAfterTab, secondWindow);
+    EXPECT_NE(secondWindow, nullptr);
+    EXPECT_EQ(second.Hwnd(), nullptr) << "the button's window went with the form's";
 }
 
 TEST_F(FormTest, QuitDuringAModalPopupEndsItsLoopAndIsPostedAgain) {

@@ -104,6 +104,27 @@ TEST_F(AxisGridCommands, InputPlacesAStandardGridAtThePick) {
     EXPECT_EQ(grid->Lines().size(), 9u);
 }
 
+// "0,0" typed at the prompt places the grid with its origin there; a text that is no point
+// is said on the prompt line and the prompt asks again.
+TEST_F(AxisGridCommands, InputPlacesTheGridAtATypedPoint) {
+    document_->RunCommandByName("AxisGridInput");
+    sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+    ASSERT_NE(tool, nullptr);
+    MoveOver(-5000, -2500);
+    Type(L"abc");
+    tool = WaitFor<sys::Tool_GetPoint>();
+    ASSERT_NE(tool, nullptr) << "asked again";
+    EXPECT_TRUE(Listed().empty());
+    Type(L"0,0");
+    ASSERT_TRUE(WaitIdle());
+    const auto listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    const auto* grid = Stored<sys::ZrAxisGrid>(listed[0]);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Origin().x, 0.0);
+    EXPECT_EQ(grid->Origin().y, 0.0);
+}
+
 TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
     struct Case {
         const char* command;

@@ -1,0 +1,151 @@
+"""The typed values' road: bad values are refused aloud, and a replacement is said.
+
+A new project and 1层 made current; "放置轴网" answered with the typed "0,0" places the grid
+(its origin at 0,0, shown by a middle double click). The 独立基础 panel's 尺寸 refuses "abc"
+and "-1400x1400x300" with the message box "尺寸" that names the field and what it takes,
+the box showing 1400x1400x300 again; "0x0x0" is taken as 200x200x200, which the prompt line
+says. The 绘制板 panel's 板厚 takes 120, refuses "abc" with the message box "板厚" (120 stays),
+and a slab drawn over 1/A-2/B is 120 thick: its formwork is 3.0*(0.12+0.12+0.12+0.12+3.0) =
+10.44 m² (the bottom 9.0, the four sides 4*3.0*0.12 = 1.44). Then "-100" becomes the 100 the
+box puts for a number outside 50 to 1000, said on the prompt line.
+"""
+
+import time
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+SLAB = "B1#"
+FORMULA = "3.0*(0.12+0.12+0.12+0.12+3.0)"
+TOTAL = 10.44
+
+
+def grid_at_typed_point(u, window):
+    steps.ribbon_button(u, "放置轴网", tab="工具")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.wait_prompt(u, "指定插入点", (x + w // 5, y + h * 4 // 5))
+    u.type("0,0")
+    u.key("Return")
+    steps.ribbon_tab(u, "开始")
+    steps.zoom_extents(u, region)
+    return u.wait_for("the axis grid placed at the typed point", lambda s: steps._grid_if_whole(u, region))
+
+
+def type_into_box(u, label, text, leave_to, region=None):
+    """Clicks the box right of its label, replaces its text and leaves the box for the one
+    right of `leave_to`: a box takes what was typed when the focus leaves it."""
+    found = _label(u, label, region)
+    # A first click may only bring the window back to the front after a message box.
+    for _ in range(2):
+        u.click(found.x + found.width + 40, found.centre[1])
+        time.sleep(0.5)
+    u.key("ctrl+a")
+    if text:
+        u.type(text)
+    else:
+        u.key("BackSpace")
+    other = _label(u, leave_to, region)
+    u.click(other.x + other.width + 40, other.centre[1])
+    return found
+
+
+def _label(u, label, region):
+    """A box's label: the leftmost place its text is seen, as buttons beside the boxes hold
+    the same words ("尺寸放置", "名称放置", "识别板厚")."""
+    boxes = u.wait_for("the label " + label, lambda s: u.find_text(label, screen=s, region=region, every=True))
+    return min(boxes, key=lambda b: b.x)
+
+
+def expect_refusal(u, title, words, kept):
+    """The message box titled so, its text naming the field and the value kept; answered
+    确定."""
+    window = u.wait_window(title)
+    box = u.wait_placed(window)
+    u.wait_text(words, region=box)
+    u.wait_text(kept, region=box)
+    u.shot(keep_as="refusal-" + title)
+    steps.answer_message(u, title, "确定")
+    # The focus goes back to where it was before the box came: the next click comes after.
+    time.sleep(1.5)
+
+
+def footing_sizes(u, window):
+    steps.member_family(u, "基础")
+    steps.ribbon_button(u, "独立基础", panel="基础构件")
+    u.wait_text("对角矩形")
+    x, y, w, h = steps.view_region(u, window)
+    side = (x + w, y, 1600 - x - w, h)
+    for typed in ("abc", "-1400x1400x300"):
+        type_into_box(u, "尺寸", typed, "名称", side)
+        expect_refusal(u, "尺寸", "尺寸只接受", "仍为 1400x1400x300")
+    type_into_box(u, "尺寸", "0x0x0", "名称", side)
+    steps.wait_status(u, "已取 200x200x200")
+
+
+def slab_thickness(u, window):
+    steps.member_family(u, "板")
+    steps.ribbon_button(u, "绘制板")
+    u.wait_text("板编号")
+    x, y, w, h = steps.view_region(u, window)
+    side = (x + w, y, 1600 - x - w, h)
+    type_into_box(u, "板厚", "120", "高差", side)
+    type_into_box(u, "板厚", "abc", "高差", side)
+    expect_refusal(u, "板厚", "板厚只接受", "板厚仍为 120")
+
+
+def slab_replacement(u, window):
+    x, y, w, h = steps.view_region(u, window)
+    side = (x + w, y, 1600 - x - w, h)
+    type_into_box(u, "板厚", "-100", "高差", side)
+    steps.wait_status(u, "已取 100")
+
+
+def draw_slab_from_open_panel(u, window, first, second):
+    """The open panel's "绘制板" (the ribbon's button of that name is not clicked again: the
+    pane's own caption, 绘制板 too, lies just below the ribbon under a window manager)."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    # The last box edited keeps the mouse after its message box: a click on the pane's empty
+    # part below the panel's buttons lets it go. A window manager may also take the first
+    # click for bringing the window back: the double click is given again while the floor is
+    # not shown whole.
+    u.click(x + w + 200, y + h - 40)
+    grid = None
+    for _ in range(3):
+        steps.zoom_extents(u, region)
+        try:
+            grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region), timeout=10)
+            break
+        except steps.ScenarioError:
+            continue
+    steps.expect(grid is not None, "the whole axis grid after three double clicks of the middle button")
+    u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "指定起始点", away)
+    u.click(*grid.point(first))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*grid.point(second))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*away, button=3)
+    steps.wait_prompt(u, "指定起始点", away)
+    u.key("Escape")
+    return grid
+
+
+def run(road):
+    u = road.user
+    road.program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("grid-at-0,0", grid_at_typed_point, u, window)
+    road.step("footing-sizes", footing_sizes, u, window)
+    road.step("slab-thickness", slab_thickness, u, window)
+    road.step("slab", draw_slab_from_open_panel, u, window, "1/A", "2/B")
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
+                          lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the 120 slab's formwork"),
+                          FLOOR)
+    road.step("slab-replacement", slab_replacement, u, window)
+    steps.quit_without_saving(road, window)

@@ -18,10 +18,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 # The test build is optimised as far as debugging allows (-Og): on two cores the tests phase
 # is bound by the CPU, and an unoptimised program under AddressSanitizer spends it slowly.
-# Its debug information is line tables and functions (-g1), which is what the sanitizers'
-# stack traces use: the variables' locations of -g took a fifth of a test source's compile
-# and half of its object, which every link reads. (-DCMAKE_CXX_FLAGS_DEBUG="-g -Og" for gdb.)
 quarnel_configure() {
   cmake -S "$QUARNEL_ROOT" -B "$QUARNEL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_TESTS=ON \
-    -DCMAKE_C_FLAGS_DEBUG="-g1 -Og" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" "$@" >/dev/null
+    -DCMAKE_C_FLAGS_DEBUG="-g -Og" -DCMAKE_CXX_FLAGS_DEBUG="-g -Og" "$@" >/dev/null
 }

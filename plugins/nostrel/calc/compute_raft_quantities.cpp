@@ -241,8 +241,8 @@ void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
         const char* name = object->ClassName();
         if (transaction != nullptr) {
             if (IsOtherRaftBar(name)) {
-                // STUB: the reference point of the three unregistered bar classes; no module
-                // registers them, so none is ever read.
+                // No module registers these three bar classes, so none is ever on a floor
+                // and no reference point is read for them.
                 continue;
             }
             if (std::strcmp(name, "ZrdAddRebar") == 0) {

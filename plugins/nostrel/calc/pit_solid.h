@@ -16,7 +16,7 @@ class ZrdCatch;
 // The index of the raft entry that holds the pit, or -1; top receives the highest top of the
 // rafts it overlaps by 100 mm² or more.
 // STUB: the model's nesting map (which rafts' solids are cut from which) comes with the
-// foundation model (not built yet); without it the two map rules never apply.
+// foundation model's bar mode (not built yet); without it the two map rules never apply.
 int FindPitHostRaft(const FoundationModelMember& record, const std::vector<FoundationModelMember>& members,
                     int* top);
 

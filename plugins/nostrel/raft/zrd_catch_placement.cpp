@@ -100,7 +100,7 @@ CatchLevels ZrdCatch::LevelsIn(const ZrdRaft* host, int floorElevation) const {
 
 int ZrdCatch::FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const {
     // STUB: the nesting map of the placing command (which rafts lie inside which) comes with
-    // that command (Nostrel IV); without it the two map rules never apply.
+    // the foundation model's bar mode (not built yet); without it the two map rules never apply.
     std::vector<sys::Point2d> outline;
     GetVertexPoints(&outline);
     const sys::Bound2d pitBox = BoxOf(outline);

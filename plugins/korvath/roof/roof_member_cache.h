@@ -52,6 +52,9 @@ struct RoofMemberCache {
 RoofSlabRecord MakeRoofSlabRecord(ZrdRoofBan& slab, int cover);
 // Records the edges the two slabs share (ends within 2 mm, the first pair 1 mm in y).
 void LinkAdjacentSlabs(std::vector<RoofSlabRecord>& slabs, int a, int b);
+// Links the slabs that share edges, each slab with those before it in the list, in the order
+// of the list: the adjacency that linking every pair in that order records.
+void LinkAllAdjacentSlabs(std::vector<RoofSlabRecord>& slabs);
 
 struct RoofFaceCache {
     int stamp = 0;

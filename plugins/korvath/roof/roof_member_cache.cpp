@@ -63,6 +63,7 @@ void ClearRoofMemberCache() {
     RoofMemberCache& cache = ModuleRoofMemberCache();
     cache.beams.clear();
     cache.slabs.clear();
+    cache.slabIndex.clear();
     cache.obstacles.clear();
     cache.stamp = 0;
 }
@@ -126,6 +127,7 @@ void BuildRoofMemberCache(sys::Transaction* transaction, int stamp) {
             cache.beams.push_back(std::move(strip));
         } else if (std::strcmp(name, "ZrdRoofBan") == 0 && entity->IsKindOf(&ZrdRoofBan::ClassDesc)) {
             cache.slabs.push_back(MakeRoofSlabRecord(*static_cast<ZrdRoofBan*>(entity), cover));
+            cache.slabIndex[cache.slabs.back().member] = cache.slabs.size() - 1;
         } else if (std::strcmp(name, "CQiangGouJian") == 0) {
             std::vector<std::vector<sys::PolyVertex>> pieces;
             if (entity->GetProperty(kKeyWallPieces, &pieces)) {

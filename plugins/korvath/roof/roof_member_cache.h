@@ -5,6 +5,8 @@
 // floor join the member cache with their member.
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/korvath/roof/plane_face.h"
@@ -45,6 +47,8 @@ struct RoofMemberCache {
     int stamp = 0;
     std::vector<RoofBeamStrip> beams;
     std::vector<RoofSlabRecord> slabs;
+    // Each slab member's record in slabs (the last, should the floor list a member twice).
+    std::unordered_map<const ZrdRoofBan*, std::size_t> slabIndex;
     std::vector<std::vector<sys::Point2d>> obstacles;
 };
 

@@ -1,9 +1,10 @@
 // The wall's calculation as the host's batch runs it, floor by floor: 1 000 and 10 000 walls
-// on floors of the same size (a grid of about 110 walls 6 m long between 600 mm columns), in
-// walls per second. The bar generation is the module's own, so this measures the driver: its
-// guards, the rebuilt outlines, the profiles and the storing of the tie bars. A wall looks
-// through the columns and walls of its own floor only, so the time grows with the number of
-// floors, linearly.
+// on floors of the same size (a grid of 112 walls 6 m long between 600 mm columns; 9 and 90
+// floors, so 1 008 and 10 080 walls), in walls per second. The bar generation is the module's
+// own, so this measures the driver: its guards, the rebuilt outlines, the profiles and the
+// storing of the tie bars. A wall looks through the columns and walls of its own floor only,
+// so the time grows with the number of floors, linearly; the ratio of the two rows is printed
+// after the table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -69,7 +71,8 @@ void BM_ComputeWalls(benchmark::State& state) {
     WallHost host;
     const int wanted = static_cast<int>(state.range(0));
     const int perFloor = 2 * (kBays + 1) * kBays;
-    const int floorCount = std::max(1, wanted / perFloor);
+    // Whole floors, rounded up, so that the two sizes hold walls in the ratio of the arguments.
+    const int floorCount = std::max(1, (wanted + perFloor - 1) / perFloor);
     std::vector<Floor> floors;
     for (int f = 0; f < floorCount; ++f)
         floors.push_back(BuildFloor(host, WallHost::kFloor + static_cast<std::uint64_t>(f)));
@@ -96,3 +99,8 @@ void BM_ComputeWalls(benchmark::State& state) {
 BENCHMARK(BM_ComputeWalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(
+        argc, argv, {{"10 000 over 1 000 walls", "BM_ComputeWalls/10000", "BM_ComputeWalls/1000"}});
+}

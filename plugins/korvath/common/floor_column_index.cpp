@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/plan_grid.h"
@@ -16,7 +17,7 @@ namespace korvath {
 
 namespace {
 
-constexpr const char* kColumnClass = "CZhuGouJian";
+constexpr const char* kColumnClasses[] = {"CZhuGouJian"};
 // Columns are a few hundred millimetres across and the members asking are metres across: cells
 // of 2 m keep a question to a few cells.
 constexpr double kCell = 2000.0;
@@ -26,9 +27,12 @@ struct FloorColumns {
     std::unique_ptr<PlanGrid> grid;
 };
 
+// A floor's grid for one class list, the list known by where it lies and its length.
+using FloorAndList = std::tuple<std::uint64_t, const char* const*, std::size_t>;
+
 struct ColumnBatch {
     bool open = false;
-    std::map<std::uint64_t, FloorColumns> floors;
+    std::map<FloorAndList, FloorColumns> floors;
 };
 
 ColumnBatch& Batch() {
@@ -36,7 +40,14 @@ ColumnBatch& Batch() {
     return batch;
 }
 
-FloorColumns FileFloor(sys::Transaction* transaction, std::uint64_t floorId) {
+bool Listed(const char* className, std::span<const char* const> names) {
+    if (className == nullptr) return false;
+    for (const char* name : names)
+        if (std::strcmp(className, name) == 0) return true;
+    return false;
+}
+
+FloorColumns FileFloor(sys::Transaction* transaction, std::uint64_t floorId, std::span<const char* const> names) {
     FloorColumns filed;
     std::vector<sys::Bound2d> boxes;
     auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(floorId, false));
@@ -46,8 +57,7 @@ FloorColumns FileFloor(sys::Transaction* transaction, std::uint64_t floorId) {
             const std::uint64_t id = floor->EntityAt(i);
             auto* entity = static_cast<sys::Entity*>(transaction->GetObject(id, false));
             if (entity == nullptr) continue;
-            const char* className = entity->ClassName();
-            if (className == nullptr || std::strcmp(className, kColumnClass) != 0) continue;
+            if (!Listed(entity->ClassName(), names)) continue;
             filed.ids.push_back(id);
             boxes.push_back(MeasureEntityExtents(entity));
         }
@@ -72,13 +82,19 @@ bool ColumnIndexBatchOpen() { return Batch().open; }
 
 bool FindIndexedColumns(sys::Transaction* transaction, std::uint64_t floorId, const sys::Bound2d& box,
                         std::vector<sys::Entity*>* out) {
+    return FindIndexedMembers(transaction, floorId, kColumnClasses, box, out);
+}
+
+bool FindIndexedMembers(sys::Transaction* transaction, std::uint64_t floorId, std::span<const char* const> names,
+                        const sys::Bound2d& box, std::vector<sys::Entity*>* out) {
     ColumnBatch& batch = Batch();
     if (!batch.open) return false;
     if (floorId == 0 || out == nullptr) return true;
     TransactionScope scope(transaction);
     if (scope.Get() == nullptr) return true;
-    auto it = batch.floors.find(floorId);
-    if (it == batch.floors.end()) it = batch.floors.emplace(floorId, FileFloor(scope.Get(), floorId)).first;
+    const FloorAndList key(floorId, names.data(), names.size());
+    auto it = batch.floors.find(key);
+    if (it == batch.floors.end()) it = batch.floors.emplace(key, FileFloor(scope.Get(), floorId, names)).first;
     const FloorColumns& filed = it->second;
     for (const std::size_t i : filed.grid->Meeting(box, 0.0)) {
         auto* entity = static_cast<sys::Entity*>(scope.Get()->GetObject(filed.ids[i], false));

@@ -61,8 +61,12 @@ void CollectOnMemberFloor(ClassNameList names, sys::Entity* member, sys::Transac
     if (member == nullptr || out == nullptr) return;
     TransactionScope scope(transaction);
     const sys::Bound2d box = PlanBox(*member);
-    CollectAndWrap(names, scope.Get(), &box, member->BlockId(), member->Handle(), FloorElevation(member->BlockId()), 1,
-                   0, out);
+    const std::uint64_t floor = member->BlockId();
+    // In a batch the floor's members of these classes come from its index; the walk otherwise.
+    std::vector<sys::Entity*> entities;
+    if (!FindIndexedMembers(scope.Get(), floor, names, box, &entities))
+        CollectEntitiesByClass(false, names, scope.Get(), &entities, &box, floor);
+    MakeSupports(entities, out, member->Handle(), FloorElevation(floor), 1, 0);
 }
 
 } // namespace

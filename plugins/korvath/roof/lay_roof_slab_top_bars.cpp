@@ -226,10 +226,10 @@ void LayRoofSlabTopBars(ZrdRoofBan& slab, const sys::Point2d& direction, sys::Tr
     const RoofSlabProjectSettings& settings = ModuleRoofSlabSettings().project;
     const RoofMemberCache& cache = ModuleRoofMemberCache();
     // The slab's record: the one whose member is this very object; none, no bars.
-    std::size_t index = cache.slabs.size();
-    for (std::size_t i = 0; i < cache.slabs.size(); ++i)
-        if (cache.slabs[i].member == &slab) index = i;
-    if (index == cache.slabs.size() || cache.slabs[index].top.polygon.size() < 3) return;
+    const auto found = cache.slabIndex.find(&slab);
+    if (found == cache.slabIndex.end()) return;
+    const std::size_t index = found->second;
+    if (cache.slabs[index].top.polygon.size() < 3) return;
     const RoofLayerPlane& layer = cache.slabs[index].top;
     const sys::Point2d u = direction.Normalized();
     const sys::Point2d v(-u.y, u.x);

@@ -7,6 +7,7 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/common/plan_grid.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
@@ -62,6 +63,7 @@ void ClearRoofMemberCache() {
     RoofMemberCache& cache = ModuleRoofMemberCache();
     cache.beams.clear();
     cache.slabs.clear();
+    cache.slabIndex.clear();
     cache.obstacles.clear();
     cache.stamp = 0;
 }
@@ -125,9 +127,7 @@ void BuildRoofMemberCache(sys::Transaction* transaction, int stamp) {
             cache.beams.push_back(std::move(strip));
         } else if (std::strcmp(name, "ZrdRoofBan") == 0 && entity->IsKindOf(&ZrdRoofBan::ClassDesc)) {
             cache.slabs.push_back(MakeRoofSlabRecord(*static_cast<ZrdRoofBan*>(entity), cover));
-            const int n = static_cast<int>(cache.slabs.size());
-            for (int j = 0; j + 1 < n; ++j)
-                LinkAdjacentSlabs(cache.slabs, j, n - 1);
+            cache.slabIndex[cache.slabs.back().member] = cache.slabs.size() - 1;
         } else if (std::strcmp(name, "CQiangGouJian") == 0) {
             std::vector<std::vector<sys::PolyVertex>> pieces;
             if (entity->GetProperty(kKeyWallPieces, &pieces)) {
@@ -140,6 +140,28 @@ void BuildRoofMemberCache(sys::Transaction* transaction, int stamp) {
                 cache.obstacles.push_back(PlanPoints(outlines.front()));
         }
     }
+    LinkAllAdjacentSlabs(cache.slabs);
+}
+
+void LinkAllAdjacentSlabs(std::vector<RoofSlabRecord>& slabs) {
+    // Two slabs share an edge only where their vertices lie within 2 of each other, so only
+    // slabs whose outline boxes come that near are tried: a grid of the boxes rather than
+    // every pair (which took most of a batch over a large roof floor).
+    constexpr double kNear = 2.0;
+    std::vector<sys::Bound2d> boxes;
+    boxes.reserve(slabs.size());
+    for (const RoofSlabRecord& slab : slabs) {
+        sys::Bound2d box;
+        for (const sys::Point3d& v : slab.outline)
+            box.Extend(sys::Point2d(v.x, v.y));
+        boxes.push_back(box);
+    }
+    const PlanGrid grid(boxes);
+    for (std::size_t b = 1; b < slabs.size(); ++b)
+        for (const std::size_t a : grid.Meeting(boxes[b], kNear)) {
+            if (a >= b) break;
+            LinkAdjacentSlabs(slabs, static_cast<int>(a), static_cast<int>(b));
+        }
 }
 
 RoofSlabRecord MakeRoofSlabRecord(ZrdRoofBan& slab, int cover) {

@@ -5,6 +5,8 @@
 // floor join the member cache with their member.
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/korvath/roof/plane_face.h"
@@ -45,6 +47,8 @@ struct RoofMemberCache {
     int stamp = 0;
     std::vector<RoofBeamStrip> beams;
     std::vector<RoofSlabRecord> slabs;
+    // Each slab member's record in slabs (the last, should the floor list a member twice).
+    std::unordered_map<const ZrdRoofBan*, std::size_t> slabIndex;
     std::vector<std::vector<sys::Point2d>> obstacles;
 };
 
@@ -52,6 +56,9 @@ struct RoofMemberCache {
 RoofSlabRecord MakeRoofSlabRecord(ZrdRoofBan& slab, int cover);
 // Records the edges the two slabs share (ends within 2 mm, the first pair 1 mm in y).
 void LinkAdjacentSlabs(std::vector<RoofSlabRecord>& slabs, int a, int b);
+// Links the slabs that share edges, each slab with those before it in the list, in the order
+// of the list: the adjacency that linking every pair in that order records.
+void LinkAllAdjacentSlabs(std::vector<RoofSlabRecord>& slabs);
 
 struct RoofFaceCache {
     int stamp = 0;

@@ -18,6 +18,8 @@ const sys::ClassDescriptor kSlab{"Gravik", &sys::Entity::ClassDesc, nullptr};
 const sys::ClassDescriptor kFooting{"ZrdFoot", &sys::Entity::ClassDesc, nullptr};
 const sys::ClassDescriptor kRoof{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
 const sys::ClassDescriptor kSecondaryWall{"CGGQiangGj", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kStripFooting{"ZrdShapeBasic", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kPileCap{"CCTSZ_GouJian", &sys::Entity::ClassDesc, nullptr};
 
 sys::Bound2d Box(double x0, double y0, double x1, double y1)
 {
@@ -186,6 +188,57 @@ TEST_F(MemberQueries, ColumnsOnFootingsInABatchAsTheWalkFindsThem)
 
     beside->SetBox(Box(800, 1900, 1200, 2400));
     EXPECT_EQ(found(footings[0]).size(), 3u) << "after the batch the floor is walked again";
+}
+
+// A strip footing in a batch asks for the beams and strip footings and for the footings and pile
+// caps that meet it; the batch's index answers both as the walk of its floor does: the same
+// members in the floor's order, the asking footing left out, a member 1 mm beside the box and a
+// member of another list or floor not taken.
+TEST_F(MemberQueries, MembersMeetingStripFootingsInABatchAsTheWalkFindsThem)
+{
+    std::vector<testing::FakeMember*> strips;
+    for (int i = 0; i < 4; ++i) strips.push_back(Place(host.floor, kStripFooting, Box(i * 6000, 0, i * 6000 + 6000, 800)));
+    strips.push_back(Place(host.floor, kStripFooting, Box(5600, -6000, 6400, 0)));
+    Place(host.floor, kBeam, Box(0, 200, 24000, 500));
+    Place(host.floor, kBeam, Box(12000, 801, 18000, 1100)); // 1 mm beside the strips
+    Place(host.floor, kFooting, Box(-1000, -1000, 1000, 1000));
+    Place(host.floor, kPileCap, Box(17000, 800, 19000, 2800)); // touching an edge
+    Place(host.floor, kPileCap, Box(30000, 0, 32000, 2000));
+    Place(host.floor, kColumn, Box(6000, 0, 6400, 400));
+    Place(above, kBeam, Box(0, 0, 24000, 800));
+
+    using Found = std::vector<std::pair<const sys::Entity*, bool>>;
+    const auto found = [&](testing::FakeMember* strip) {
+        std::pair<Found, Found> out;
+        BeamSupportList along, carriers;
+        CollectBeamsAndStripFootings(strip, nullptr, &along);
+        CollectFootingsAndPileCaps(strip, nullptr, &carriers);
+        for (const auto& c : along) out.first.emplace_back(c->entity, c->sameFloor);
+        for (const auto& c : carriers) out.second.emplace_back(c->entity, c->sameFloor);
+        FreeBeamSupports(along);
+        FreeBeamSupports(carriers);
+        return out;
+    };
+    std::vector<std::pair<Found, Found>> walked;
+    for (testing::FakeMember* strip : strips) walked.push_back(found(strip));
+    // The first strip: the second and the cross strip (touching its end) and the long beam; the
+    // footing under its start. The third: its two neighbours and the long beam, not the beam
+    // beside it, and the cap touching its edge, which the fourth meets too.
+    ASSERT_EQ(walked[0].first.size(), 3u);
+    ASSERT_EQ(walked[0].second.size(), 1u);
+    ASSERT_EQ(walked[1].first.size(), 4u);
+    ASSERT_TRUE(walked[1].second.empty());
+    ASSERT_EQ(walked[2].first.size(), 3u);
+    ASSERT_EQ(walked[2].second.size(), 1u);
+    ASSERT_EQ(walked[3].second.size(), 1u);
+    ASSERT_EQ(walked[4].first.size(), 2u);
+
+    BeginColumnIndexBatch();
+    const int measuredBefore = host.editor.measured;
+    for (std::size_t i = 0; i < strips.size(); ++i) EXPECT_EQ(found(strips[i]), walked[i]) << "strip " << i;
+    // Seven beams and strip footings and three footings and caps on the floor, each measured once.
+    EXPECT_EQ(host.editor.measured - measuredBefore, 10) << "each member measured once in the batch";
+    EndColumnIndexBatch();
 }
 
 TEST_F(MemberQueries, CollectByKindsAndInBox)

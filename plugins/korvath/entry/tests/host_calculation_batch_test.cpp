@@ -21,6 +21,7 @@
 #include "host/shell/plugin_loader.h"
 #include "platform/windows.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
+#include "plugins/korvath/entry/tests/beam_maker_module/footing_recipe.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
@@ -69,6 +70,7 @@ public:
     void Read(sys::ReadStream* stream) override { centre = stream->ReadPoint2d(); }
     void WorldDraw(sys::WorldDraw* draw, int) override
     {
+        ++drawn;
         const sys::Point2d corners[4] = {{Box().min.x, Box().min.y},
                                          {Box().max.x, Box().min.y},
                                          {Box().max.x, Box().max.y},
@@ -100,6 +102,8 @@ public:
     }
 
     sys::Point2d centre;
+    // How often a column was drawn, which is how the host's editor measures it.
+    static inline int drawn = 0;
 
 private:
     sys::Bound2d Box() const
@@ -284,6 +288,20 @@ protected:
         sys::CloneBySerialising(made.get(), beam.get());
         return Add(*static_cast<sys::Entity*>(beam.get()));
     }
+    // The recipe's footing, read from its stored record into the loaded module's footing class.
+    std::uint64_t AddFooting(double x, double y)
+    {
+        FootingRecipe recipe;
+        recipe.x = x;
+        recipe.y = y;
+        make_(kMakeFooting, &recipe);
+        std::unique_ptr<sys::HandledObject> made(recipe.made);
+        const sys::ClassDescriptor* footingClass = KorvathClass("ZrdFoot");
+        std::unique_ptr<sys::HandledObject> footing(footingClass != nullptr ? footingClass->factory() : nullptr);
+        if (made == nullptr || footing == nullptr) return 0;
+        sys::CloneBySerialising(made.get(), footing.get());
+        return Add(*static_cast<sys::Entity*>(footing.get()));
+    }
     std::uint64_t AddFailingMember()
     {
         FailingMember member;
@@ -331,6 +349,34 @@ protected:
     const sys::ClassDescriptor* beamClass_ = nullptr;
     std::vector<std::wstring> boxes_;
 };
+
+// The module opens its index of the floor's columns when the batch begins (code 10) and drops it
+// when the batch ends (code 11): two sloped footings whose second tier is not yet placed ask for
+// the columns on them, and in the batch each of the two columns is measured once, not once for
+// each footing; a footing computed after the batch walks the floor again and measures both.
+TEST_F(HostBeamBatch, FootingsInTheBatchAskTheColumnIndexThatTheBatchOpensAndCloses)
+{
+    AddColumn(1200, 1200);
+    AddColumn(5200, 1200);
+    const std::uint64_t first = AddFooting(0, 0);
+    const std::uint64_t second = AddFooting(4000, 0);
+    const std::uint64_t after = AddFooting(0, 0);
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    ASSERT_NE(after, 0u);
+
+    Column::drawn = 0;
+    RunBatch({first, second});
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(Column::drawn, 2) << "each column measured once in the batch (a walk for each footing makes 4)";
+
+    Column::drawn = 0;
+    auto& footing = *static_cast<sys::ZrRebarOwner*>(Database().Lookup(after));
+    sys::Transaction* transaction = Database().BeginTransaction();
+    footing.ComputeRebar(transaction, nullptr, nullptr, 0);
+    transaction->Commit();
+    EXPECT_EQ(Column::drawn, 2) << "outside the batch the footing walks the floor";
+}
 
 // The classes of a list of rebar entities as runs of letters: B grouped bars, H hanger bars,
 // R stirrup groups.

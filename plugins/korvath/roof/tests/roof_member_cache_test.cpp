@@ -24,6 +24,37 @@ TEST(RoofBeamStrip, SpansRunOnOrMeetAtCorners) {
     EXPECT_DOUBLE_EQ(strip.segments[1].halfWidth, 150);
 }
 
+// The floor's slabs linked through the grid of their boxes record the adjacency that linking
+// every pair in list order records: slabs side by side, one 1.5 mm off its neighbour (its
+// edge still shared), one 3 mm off (not shared), one higher, one far away, and one listed
+// before the slab it lies beside.
+TEST(RoofMemberCache, SlabsLinkedThroughTheGridAsEveryPairLinksThem) {
+    const auto slab = [](double x, double y, double z = 3000) {
+        RoofSlabRecord record;
+        record.outline = {{x, y, z}, {x + 3000, y, z}, {x + 3000, y + 3000, z}, {x, y + 3000, z}};
+        return record;
+    };
+    const std::vector<RoofSlabRecord> floor = {
+        slab(0, 0),      slab(3000, 0),    slab(6001.5, 0), slab(0, 3000),      slab(3000, 3003),
+        slab(6000, 3000, 3600), slab(50000, 0), slab(9001.5, 0), slab(-3000, 0)};
+    std::vector<RoofSlabRecord> walked = floor;
+    for (int b = 1; b < static_cast<int>(walked.size()); ++b)
+        for (int a = 0; a < b; ++a) LinkAdjacentSlabs(walked, a, b);
+    std::vector<RoofSlabRecord> indexed = floor;
+    LinkAllAdjacentSlabs(indexed);
+
+    const auto links = [](const RoofSlabRecord& r) {
+        std::vector<std::vector<int>> out;
+        for (const SlabAdjacency& a : r.adjacency) out.push_back({a.neighbour, a.neighbourEdge, a.ownEdge});
+        return out;
+    };
+    ASSERT_EQ(links(walked[2]).size(), 2u) << "1.5 mm off the second slab and the one beyond";
+    ASSERT_TRUE(links(walked[4]).empty()) << "3 mm off every neighbour";
+    ASSERT_TRUE(links(walked[6]).empty());
+    ASSERT_EQ(links(walked[8]).size(), 1u) << "listed last, beside the first";
+    for (std::size_t i = 0; i < floor.size(); ++i) EXPECT_EQ(links(indexed[i]), links(walked[i])) << "slab " << i;
+}
+
 TEST(RoofFaceCache, BuiltOncePerStampAndAlwaysForStampZero) {
     testing::HostFixture host;
     ZrdRoof roof;

@@ -1,4 +1,4 @@
-// A module for the tests that makes beams and horizontal haunches from a recipe with its own
+// A module for the tests that makes beams, horizontal haunches and footings from a recipe with its own
 // copy of the model, so that a test of the host can put them into the host's database without
 // a drawing command, and reads back what a loaded module's haunch computed. It never attaches
 // to a host.
@@ -7,7 +7,9 @@
 #include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
+#include "plugins/korvath/entry/tests/beam_maker_module/footing_recipe.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/haunch_recipe.h"
+#include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "tolvek/sys/app/entry_point.h"
@@ -50,6 +52,15 @@ void MakeHaunch(korvath::testing::HaunchRecipe& recipe)
     recipe.made = haunch.release();
 }
 
+void MakeFooting(korvath::testing::FootingRecipe& recipe)
+{
+    korvath::FootingParams params;
+    params.flags = korvath::FootingBlock::kSloped | korvath::FootingBlock::kSecondTierUnplaced;
+    params.tiers[0] = korvath::FootingTier{recipe.x, recipe.y, 2400, 2400, 300};
+    params.tiers[1] = korvath::FootingTier{0, 0, 0, 0, 300};
+    recipe.made = std::make_unique<korvath::ZrdFoot>(params).release();
+}
+
 void CountHaunchBars(korvath::testing::HaunchBarCount& count)
 {
     if (count.haunch == nullptr) return;
@@ -72,6 +83,7 @@ QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
     if (argument == nullptr) return 1;
     if (code == korvath::testing::kMakeBeam) Make(*static_cast<BeamRecipe*>(argument));
     if (code == korvath::testing::kMakeHaunch) MakeHaunch(*static_cast<korvath::testing::HaunchRecipe*>(argument));
+    if (code == korvath::testing::kMakeFooting) MakeFooting(*static_cast<korvath::testing::FootingRecipe*>(argument));
     if (code == korvath::testing::kCountHaunchBars)
         CountHaunchBars(*static_cast<korvath::testing::HaunchBarCount*>(argument));
     return 1;

@@ -50,7 +50,9 @@ void ShowWhole3D(CMainFrame& frame, int mode) {
     document->SetDisplayMode(mode);
     if (mode == 3 || mode == 5) document->Redraw();
     document->SetStandardView(5, false);
-    document->ZoomExtents();
+    // Fitted as the turned view sees the scene: the plan's fit would make the view a plan
+    // again and size it by the floor's outline, not by what the turned view shows.
+    document->ZoomToEntities(nullptr, 0, 0.0);
     document->Redraw();
 }
 

@@ -116,6 +116,14 @@ void ReloadFloorPane() {
         HostViewLinks().reloadFloorPane();
 }
 
+// The header path as the recent-file list keeps it: a project made here is named with "\\"
+// after its location and the same project chosen in the open dialog with "/", and the list,
+// which compares texts, would show it twice.
+std::wstring RecentFilePath(std::wstring path) {
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    return path;
+}
+
 } // namespace
 
 const wchar_t* CADView::ProjectName() const { return document_ ? document_->ProjectName().c_str() : nullptr; }
@@ -227,6 +235,8 @@ void CADView::DestroyDocument() {
 void CADView::InstallDocument(std::unique_ptr<sys::DocumentA> document) {
     SetDocument(std::move(document));
     theAppF.document = document_.get();
+    // The prompt line spoke of the project before ("工程已保存", a command's last word).
+    theAppF.ShowPrompt(L"");
 }
 
 bool CADView::OpenProject(const wchar_t* path) {
@@ -346,7 +356,7 @@ bool CADView::OpenProject(const wchar_t* path) {
 
     if (CDocument* mfcDocument = GetDocument()) {
         if (!network)
-            mfcDocument->SetPathName(headerPath.c_str(), TRUE);
+            mfcDocument->SetPathName(RecentFilePath(headerPath).c_str(), TRUE);
         mfcDocument->SetTitle(name.c_str());
     }
     progress.Finish();
@@ -431,7 +441,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
 
     if (CDocument* mfcDocument = GetDocument()) {
         if (!network)
-            mfcDocument->SetPathName(headerPath.c_str(), TRUE);
+            mfcDocument->SetPathName(RecentFilePath(headerPath).c_str(), TRUE);
         mfcDocument->SetTitle(name.c_str());
     }
     SetMainTitle(std::wstring(kMainTitle) + L"--" + name);

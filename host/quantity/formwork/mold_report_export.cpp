@@ -76,7 +76,7 @@ void MoldTableForm::ExportExcel() {
     if (table_->GetRowCount() <= 2) return;
     const std::wstring folder = theAppF.document ? theAppF.document->ProjectFolder() : std::wstring();
     wchar_t path[MAX_PATH] = {};
-    const std::wstring proposed = table_->CellText(0, 0);
+    const std::wstring proposed = table_->DocumentName();
     std::wcsncpy(path, proposed.c_str(), MAX_PATH - 1);
 
     OPENFILENAMEW ofn{};

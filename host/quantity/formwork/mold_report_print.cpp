@@ -112,7 +112,7 @@ void MoldTableForm::Print() {
     const int rows = table.GetRowCount();
     for (int row = 0; row < rows;) row = PrintPage(dc, false, layout, row);
 
-    const std::wstring name = table.CellText(0, 0);
+    const std::wstring name = table.DocumentName();
     DOCINFOW info{};
     info.cbSize = sizeof info;
     info.lpszDocName = name.c_str();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "host/quantity/formwork/floor_mold_data.h"
 #include "tolvek/sys/datagrid/grid_view_renderer.h"
@@ -107,6 +108,14 @@ std::wstring MoldTableForm::MTable::PartitionName(int partition) const {
         if (!name.empty()) return name;
     }
     return L"分区" + std::to_wstring(partition);
+}
+
+std::wstring MoldTableForm::MTable::DocumentName() {
+    std::wstring name = title.empty() ? CellText(0, 0) : title;
+    // It becomes a file name: a building named "A/B" must not turn it into a folder path.
+    for (wchar_t& c : name)
+        if (c < 0x20 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) c = L'_';
+    return name;
 }
 
 std::wstring MoldTableForm::MTable::CellText(int column, int row) {

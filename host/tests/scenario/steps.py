@@ -613,8 +613,11 @@ def report_floor(u, window, floor, report="模板量"):
     x, y, w, h = u.geometry(window)
     tree = (x, y, w // 4, h)
     node = u.wait_text(floor, region=tree)
-    u.click(*node.centre, double=True)
     below = (x, node.y + node.height, w // 4, 60)
+    # The floor being worked on comes open; a double click would close it again. Only the
+    # row right under the node counts: a floor opened further down shows its reports too.
+    if not u.find_text(report, region=(x, node.y + node.height, w // 4, node.height + 10)):
+        u.click(*node.centre, double=True)
     u.click_text(report, region=below)
 
 

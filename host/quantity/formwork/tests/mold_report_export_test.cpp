@@ -76,6 +76,7 @@ TEST_F(MoldReportExportTest, TheWorkbookHoldsEveryRowOneLowerWithNumbersForDetai
 // The save dialog answers a path of the test's choosing; message boxes are recorded.
 struct ExportAnswers {
     std::wstring path;
+    std::wstring proposed; // the name the dialog came up with
     std::vector<std::wstring> messages;
 };
 
@@ -83,6 +84,7 @@ int CALLBACK AnswerSave(void* context, UINT kind, void* record) {
     if (kind != PLATFORM_CDLG_SAVE) return 0;
     auto* ofn = static_cast<OPENFILENAMEW*>(record);
     const std::wstring& path = static_cast<ExportAnswers*>(context)->path;
+    static_cast<ExportAnswers*>(context)->proposed = ofn->lpstrFile;
     if (path.size() + 1 > ofn->nMaxFile) return 0;
     std::wcscpy(ofn->lpstrFile, path.c_str());
     return 1;
@@ -115,6 +117,29 @@ TEST_F(MoldReportExportTest, TheExportCompletesTheNameAndSaysWhenItFails) {
     PlatformSetCommonDialogHook(nullptr, nullptr);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].rfind(L"保存文件失败!", 0), 0u);
+}
+
+// The file proposed is named after the report shown (building, floor and 模板量), whatever
+// family heads its summary; characters a file name cannot hold become "_".
+TEST_F(MoldReportExportTest, TheExportProposesTheNameOfTheReportShown) {
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(AddMember(Spec().Label(L"Q1").Display(L"墙")), 0, L"2");
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    MoldTableForm::MTable& table = form.Table();
+    ASSERT_EQ(table.CellText(0, 0), L"墙");
+    ASSERT_NE(table.title.find(L"模板量"), std::wstring::npos);
+
+    ExportAnswers answers;
+    PlatformSetCommonDialogHook(&AnswerSave, &answers);
+    answers.path = project_.wstring() + L"/proposed.xlsx";
+    form.ExportExcel();
+    EXPECT_EQ(answers.proposed, table.title);
+
+    table.title = L"1#楼/2:层模板量";
+    form.ExportExcel();
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    EXPECT_EQ(answers.proposed, L"1#楼_2_层模板量");
 }
 
 } // namespace

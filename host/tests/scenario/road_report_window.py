@@ -1,0 +1,103 @@
+"""The report window's road: a new project, 1层 made current, an axis grid, one beam KL1
+300x600 along axis A from 1 to 3, "计算模板" over it, then "查看报表".
+
+The report comes up half the main window's size, a quarter in from its corner, with the
+floor being worked on (1层) open in its tree: its "模板量" is right under it, a single click
+away. Export and print propose the name of the report shown, its title (the building, 1层,
+模板量), not the first family of its summary ("梁"): the file dialog's name field says
+"1层模板量", and so does the printed document's title.
+
+KL1's formwork, in m²: 0.6*(0.3+0.3+6.0+6.0)+0.3*6.0 = 9.36 (two sides 0.6 high and the
+bottom 0.3 wide over the 6.0 m run, the two ends 0.3x0.6).
+"""
+
+import os
+import subprocess
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+BEAMS = [("KL1 300x600", [("1/A", "3/A")])]
+TITLE = FLOOR + "模板量"
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("beam", steps.draw_beams, u, window, BEAMS)
+    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/B", margin=40))
+    report = road.step("report", steps.open_report, u)
+    road.step("report-size", expect_report_size, u, window, report)
+    road.step("report-floor-open", expect_floor_open, u, report)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "report.xlsx")
+    road.step("export-proposes-title", export_with_proposed_name, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    steps.expect_report_row(rows, "KL1", "0.6*(0.3+0.3+6.0+6.0)+0.3*6.0", 9.36, "KL1's formwork")
+    pdf = road.path("out", "report.pdf")
+    road.step("print-proposes-title", print_with_proposed_name, u, report, pdf)
+    road.step("pdf-title", expect_pdf_title, pdf)
+    road.step("report-closed", steps.close_report, u, report)
+    steps.quit_without_saving(road, window)
+
+
+def expect_report_size(u, main, report):
+    """Half the main window's size, a quarter of it in from its corner (a frame of a window
+    manager around it allowed for)."""
+    _, _, mw, mh = u.geometry(main)
+    _, _, w, h = u.wait_placed(report)
+    steps.expect(w >= mw // 2 - 20 and h >= mh // 2 - 40,
+                 "the report is %dx%d, not half the main window's %dx%d" % (w, h, mw, mh))
+
+
+def expect_floor_open(u, report):
+    """Without a click, the current floor's node is open: "模板量" and "砼量" right under it."""
+    x, y, w, h = u.geometry(report)
+    tree = (x, y, w // 4, h)
+    node = u.wait_text(FLOOR, region=tree)
+    below = (x, node.y + node.height, w // 4, 2 * node.height + 20)
+    u.wait_text("模板量", region=below)
+    u.wait_text("砼量", region=below)
+
+
+def _dialog_shows(u, titles, text):
+    """Waits for a file dialog of one of the titles whose window shows the text."""
+    window = None
+
+    def shown(screen):
+        nonlocal window
+        for t in titles:
+            for w in u.windows(t):
+                window = w
+                return w
+        return None
+
+    u.wait_for("a file dialog", shown)
+    region = u.wait_placed(window)
+    u.wait_text(text, region=region)
+
+
+def export_with_proposed_name(u, report, path):
+    """"导出Excel文件": the dialog proposes the report's title as the file's name."""
+    steps.report_toolbar_button(u, report, steps.report_picture(u, steps.REPORT_EXPORT), steps.FILE_DIALOG_TITLES)
+    _dialog_shows(u, steps.FILE_DIALOG_TITLES, TITLE)
+    steps.answer_file_dialog(u, path)
+    u.wait_for("the workbook " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
+
+
+def print_with_proposed_name(u, report, path):
+    """"打印" on the PDF printer: the document it asks a place for is called after the title."""
+    steps.report_toolbar_button(u, report, steps.report_picture(u, steps.REPORT_PRINT), ("打印设置",))
+    u.wait_window("打印设置")
+    u.click_text("确定")
+    u.wait_window_gone("打印设置")
+    _dialog_shows(u, ("打印输出另存为",), TITLE)
+    steps.answer_file_dialog(u, path)
+    u.wait_for("the printed document " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
+
+
+def expect_pdf_title(path):
+    out = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
+    title = next((line.split(":", 1)[1].strip() for line in out.splitlines() if line.startswith("Title:")), "")
+    steps.expect(title.endswith(TITLE), "the printed document is titled %r, not after the report %r" % (title, TITLE))

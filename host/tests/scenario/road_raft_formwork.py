@@ -2,7 +2,8 @@
 and its "筏板基础"; the panel's "对角线" draws a raft B1 over the axis points 1/C and 4/A, 9000 ×
 6000 with the panel's thickness 700; on the 下柱墩 page "放置", four spaces to hold the pier
 by its centre, and a click on 3/B place the page's pier 柱墩-1 (3000 × 3000, 300 under the raft,
-slopes of 300). "计算模型" on the ribbon builds the floor's foundation model and answers
+slopes of 300); a click inside the pier, within the raft's fill, selects the pier: the
+property pane lists its row 尺寸. "计算模型" on the ribbon builds the floor's foundation model and answers
 "模型已生成" in a box "模型"; "整层三维" from the south-west shows the raft's model, its top and
 two sides lit in different shades of its orange, and "关闭三维" the plan again; "计算模板" over the raft, and the report ("查看报表") exported,
 lists B1 and 柱墩-1 with the formwork their models give.
@@ -38,6 +39,7 @@ def run(road):
     road.step("raft-panel", open_raft_panel, u, window)
     grid = road.step("raft", draw_raft, u, window, lambda g: (g.point("1/C"), g.point("4/A")), snapped=True)
     road.step("pier", place_pier, u, window, grid.point("3/B"))
+    road.step("pier-picked", pick_pier, u, window, grid.point("3/B"))
     road.step("model", build_model, u, window)
     road.step("model-3d", show_model_3d, u, window)
     u.shot(keep_as="raft-3d")
@@ -78,6 +80,23 @@ def place_pier(u, window, point):
     u.key("Escape")
     u.move(*away)
     u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
+    return True
+
+
+# The property pane under the floor list, left of the view.
+PROPERTY_PANE = (0, 690, 370, 240)
+
+
+def pick_pier(u, window, centre):
+    """A click a little off the pier's centre, inside it and inside the raft around it: the pier
+    is selected, not the raft, and the property pane shows its 尺寸; Escape clears it."""
+    x, y, w, h = steps.view_region(u, window)
+    u.click(centre[0] + 12, centre[1] + 12)
+    u.wait_text("尺寸", region=PROPERTY_PANE)
+    u.shot(keep_as="pier-picked")
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("尺寸", region=PROPERTY_PANE)
     return True
 
 

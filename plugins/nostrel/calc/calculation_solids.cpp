@@ -178,6 +178,8 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
     std::vector<FoundationModelMember> hosts;
     for (const FoundationShape* r : group.rafts)
         hosts.push_back(ModelMemberOf(*r));
+    const FoundationModelSettings settings = group.ModelSettings();
+    const CutSolidMap cutMap = group.CutMap();
     std::vector<PierEntry> piers;
     for (FoundationShape* s : group.piers) {
         auto& pier = *static_cast<ZrdZD*>(s->member);
@@ -190,7 +192,7 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         entry.pier = &pier;
         entry.second = std::make_unique<sys::Solid2>();
         entry.solid =
-            BuildPierSolid(pier, members.back(), members, i, {}, floorElevation, entry.second.get());
+            BuildPierSolid(pier, members.back(), members, i, cutMap, floorElevation, entry.second.get(), settings);
         if (entry.solid == nullptr) entry.solid = std::make_unique<sys::Solid2>();
         if (i != -1) {
             AddRaftOwner(pier, *group.rafts[static_cast<std::size_t>(i)]->member);
@@ -209,23 +211,18 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         piers.push_back(std::move(entry));
     }
     std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cuts;
-    // In the calculation the rafts' zones begin a bottom cover above their bottoms; a pit's
-    // slab reaches up to the zone, so that no face of it is left open in between.
-    std::vector<FoundationModelMember> pitHosts = hosts;
-    if (group.forCalculation)
-        for (FoundationModelMember& m : pitHosts)
-            m.bottom += group.covers[2];
     for (FoundationShape* s : group.pits) {
         auto& pit = *static_cast<ZrdCatch*>(s->member);
-        std::vector<FoundationModelMember> members = pitHosts;
+        std::vector<FoundationModelMember> members = hosts;
         members.push_back(ModelMemberOf(*s));
         int top = 0;
-        const int i = FindPitHostRaft(members.back(), members, &top);
-        std::unique_ptr<sys::Solid2> ps = BuildPitSolid(pit, members.back(), members, i, {}, floorElevation);
+        const int i = FindPitHostRaft(members.back(), members, &top, cutMap);
+        std::unique_ptr<sys::Solid2> ps =
+            BuildPitSolid(pit, members.back(), members, i, cutMap, floorElevation, settings);
         if (i != -1) {
             AddRaftOwner(pit, *group.rafts[static_cast<std::size_t>(i)]->member);
-            cuts.push_back(std::make_unique<sys::Solid2>(
-                BuildPitCutPrism(pit, members.back(), top, group.rafts[static_cast<std::size_t>(i)]->top)));
+            cuts.push_back(std::make_unique<sys::Solid2>(BuildPitCutPrism(
+                pit, members.back(), top, group.rafts[static_cast<std::size_t>(i)]->top, settings)));
             if (ps != nullptr) {
                 if (clip) CombineInto(*ps, prism, 1);
                 SetFaceOwner(*ps, &pit);
@@ -238,7 +235,17 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         std::vector<const ZrdDJ*> edges;
         for (const FoundationShape* s : group.slopeEdges)
             edges.push_back(static_cast<const ZrdDJ*>(s->member));
-        edgeSolids = BuildSlopeEdgeSolids(edges, floorElevation);
+        // The slope edges look for their hosts among the group's members.
+        std::vector<FoundationModelMember> members = hosts;
+        for (const auto* list : {&group.pits, &group.piers})
+            for (const FoundationShape* m : *list)
+                members.push_back(ModelMemberOf(*m));
+        std::vector<ContactFace> contacts;
+        SlopeEdgeModel model;
+        model.settings = settings;
+        model.members = &members;
+        model.contacts = &contacts;
+        edgeSolids = BuildSlopeEdgeSolids(edges, floorElevation, model);
         if (clip) {
             for (auto& d : edgeSolids) {
                 if (d == nullptr || d->Faces().empty()) continue;

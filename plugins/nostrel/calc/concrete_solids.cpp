@@ -43,14 +43,15 @@ std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline
     std::vector<FoundationModelMember> hosts;
     for (const FoundationShape* r : rafts)
         hosts.push_back(ModelMemberOf(*r));
+    const CutSolidMap cutMap = CutMap();
     std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities, pierSolids;
     for (FoundationShape* s : pits) {
         auto& pit = *static_cast<ZrdCatch*>(s->member);
         std::vector<FoundationModelMember> members = hosts;
         members.push_back(ModelMemberOf(*s));
         int top = 0;
-        const int i = FindPitHostRaft(members.back(), members, &top);
-        std::unique_ptr<sys::Solid2> p = BuildPitSolid(pit, members.back(), members, i, {}, floorElevation);
+        const int i = FindPitHostRaft(members.back(), members, &top, cutMap);
+        std::unique_ptr<sys::Solid2> p = BuildPitSolid(pit, members.back(), members, i, cutMap, floorElevation);
         if (!HasFaces(p)) continue;
         pitSolids.push_back(std::move(p));
         if (i != -1)
@@ -64,7 +65,7 @@ std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline
         members.back().box = sys::Bound2d();
         pier.GetProperty(2, &members.back().box);
         const int i = FindPierHost(pier, members.back(), members);
-        pierSolids.push_back(BuildPierSolid(pier, members.back(), members, i, {}, floorElevation, nullptr));
+        pierSolids.push_back(BuildPierSolid(pier, members.back(), members, i, cutMap, floorElevation, nullptr));
     }
     PlanPolygons plan;
     std::unique_ptr<sys::Solid2> result;

@@ -4,12 +4,10 @@
 // cut solids of those members.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/geometry/point2d.h"
+#include "plugins/nostrel/raft/foundation_model.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace nostrel {
@@ -17,28 +15,16 @@ namespace nostrel {
 class ZrdBase;
 class ZrdZD;
 
-// A member of the foundation model as the pier and pit solids read it.
-struct FoundationModelMember {
-    ZrdBase* member = nullptr;
-    sys::Bound2d box;
-    int bottom = 0; // absolute, mm
-    int top = 0;
-    std::vector<sys::Point2d> outline;
-    bool insideHost = true;
-};
-
-// The solids to take away from a piece under a member, by the member's index.
-using CutSolidMap = std::map<int, std::vector<const sys::Solid2*>>;
-
 // The index of the member the pier hangs under, or -1.
 int FindPierHost(const ZrdZD& pier, const FoundationModelMember& record,
                  const std::vector<FoundationModelMember>& members);
 // The pier's solid under the host (the floor's elevation when host is -1). The host's own
-// piece is built into second as well.
-// STUB: the model for laying bars (the faces moved in by the covers, the second solids of
-// the other pieces) comes with the foundation model's bar mode (not built yet).
+// piece is built into second as well; for laying bars also the pieces under the other
+// members, and every sloped face moves in by the side cover, the bottom up by the pier's
+// cover and each piece's top down to its member's bottom plus the bottom cover.
 std::unique_ptr<sys::Solid2> BuildPierSolid(const ZrdZD& pier, FoundationModelMember& record,
                                             const std::vector<FoundationModelMember>& members, int host,
-                                            const CutSolidMap& cuts, int floorElevation, sys::Solid2* second);
+                                            const CutSolidMap& cuts, int floorElevation, sys::Solid2* second,
+                                            const FoundationModelSettings& settings = {});
 
 } // namespace nostrel

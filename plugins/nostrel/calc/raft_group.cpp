@@ -38,6 +38,10 @@ int ProjectFoundationCover(int entry) {
     return value;
 }
 
+int ResolveCover(int memberCover) {
+    return memberCover != 0 ? memberCover : ProjectFoundationCover(0);
+}
+
 RaftGroup::RaftGroup(bool calculation, FoundationShape* raft, std::vector<FoundationShape>* shapes)
     : forCalculation(calculation ? 1 : 0) {
     if (calculation) {
@@ -46,6 +50,26 @@ RaftGroup::RaftGroup(bool calculation, FoundationShape* raft, std::vector<Founda
         covers[2] = ProjectFoundationCover(0);
     }
     if (raft != nullptr && shapes != nullptr) AddRaft(raft, *shapes);
+}
+
+FoundationModelSettings RaftGroup::ModelSettings() const {
+    FoundationModelSettings settings;
+    settings.forRebar = forCalculation != 0;
+    for (int i = 0; i < 3; ++i)
+        settings.covers[i] = covers[i];
+    return settings;
+}
+
+CutSolidMap RaftGroup::CutMap() const {
+    CutSolidMap map;
+    for (std::size_t i = 0; i < rafts.size(); ++i) {
+        const auto found = cutSolids.find(rafts[i]);
+        if (found == cutSolids.end()) continue;
+        auto& list = map[static_cast<int>(i)];
+        for (const auto& prism : found->second)
+            list.push_back(prism.get());
+    }
+    return map;
 }
 
 int RaftGroup::TryJoin(FoundationShape* r, std::vector<FoundationShape>& shapes) {

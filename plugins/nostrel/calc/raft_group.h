@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plugins/nostrel/calc/foundation_shape.h"
+#include "plugins/nostrel/raft/foundation_model.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace nostrel {
@@ -54,6 +55,11 @@ public:
     // slope edges.
     void ResetMemberSolids();
 
+    // What the member solids read of the group as their model: in calculation mode they are
+    // built for laying bars with the group's covers; the cut prisms by the index of their raft.
+    FoundationModelSettings ModelSettings() const;
+    CutSolidMap CutMap() const;
+
     // Prisms over the overlaps to cut out of a raft's solid, tagged with the raft that clips.
     std::map<FoundationShape*, std::vector<std::unique_ptr<sys::Solid2>>> cutSolids;
     std::vector<RaftSeam> seams;
@@ -73,5 +79,7 @@ void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes,
 
 // The project's cover of the foundation faces: entry 0 the bottom face, 1 the top face (mm).
 int ProjectFoundationCover(int entry);
+// A member's own bottom cover, or the project's bottom-face cover when it has none (0).
+int ResolveCover(int memberCover);
 
 } // namespace nostrel

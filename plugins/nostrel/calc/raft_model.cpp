@@ -89,6 +89,7 @@ void RaftGroup::BuildModelSolids(std::wstring* error) {
     std::vector<FoundationModelMember> hosts;
     for (const FoundationShape* r : rafts)
         hosts.push_back(ModelMemberOf(*r));
+    const CutSolidMap cutMap = CutMap();
 
     std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities, pierSolids;
     for (FoundationShape* s : pits) {
@@ -96,8 +97,8 @@ void RaftGroup::BuildModelSolids(std::wstring* error) {
         std::vector<FoundationModelMember> members = hosts;
         members.push_back(ModelMemberOf(*s));
         int top = 0;
-        const int i = FindPitHostRaft(members.back(), members, &top);
-        std::unique_ptr<sys::Solid2> p = BuildPitSolid(pit, members.back(), members, i, {}, floorElevation);
+        const int i = FindPitHostRaft(members.back(), members, &top, cutMap);
+        std::unique_ptr<sys::Solid2> p = BuildPitSolid(pit, members.back(), members, i, cutMap, floorElevation);
         if (p != nullptr && !p->Faces().empty()) pitSolids.push_back(std::move(p));
         if (i != -1)
             cavities.push_back(std::make_unique<sys::Solid2>(
@@ -110,7 +111,7 @@ void RaftGroup::BuildModelSolids(std::wstring* error) {
         members.back().box = sys::Bound2d();
         pier.GetProperty(2, &members.back().box); // the top of its slopes
         const int i = FindPierHost(pier, members.back(), members);
-        pierSolids.push_back(BuildPierSolid(pier, members.back(), members, i, {}, floorElevation, nullptr));
+        pierSolids.push_back(BuildPierSolid(pier, members.back(), members, i, cutMap, floorElevation, nullptr));
     }
 
     // A failure up to here leaves every member of the group with its previous faces.

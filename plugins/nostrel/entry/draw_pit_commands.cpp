@@ -6,6 +6,7 @@
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/raft/raft_nesting_map.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_catch_jig.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -60,7 +61,7 @@ bool PlaceNewPit(sys::Database& database, ZrdCatch& pit, const RaftPanelLink& pa
             if (const auto* raft = dynamic_cast<const ZrdRaft*>(transaction->GetObject(floor->EntityAt(i), false)))
                 rafts.push_back(raft);
     if (panel.applyPitPage) panel.applyPitPage(pit);
-    const int host = pit.FindHostRaftForPlacement(rafts, nullptr);
+    const int host = pit.FindHostRaftForPlacement(rafts, BuildRaftOverlaps(rafts), nullptr);
     if (host >= 0) pit.SetOffsetFromThickness(rafts[static_cast<std::size_t>(host)]->thickness);
     bool added = false;
     // The transaction keeps its own copy under the id it writes into the pit.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plugins/nostrel/raft/raft_bar_area.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/plane3d.h"
 
@@ -78,7 +80,99 @@ sys::Point3d Mitre(const SlopeEdgeSection& own, const SlopeEdgeSection& other, b
     return planeNormal;
 }
 
+double ClipIntersectionArea(const std::vector<sys::Point2d>& a, const std::vector<sys::Point2d>& b) {
+    double area = 0;
+    return IntersectionArea(a, b, &area) ? area : 0;
+}
+
+sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
+    sys::Bound2d box;
+    for (const sys::Point2d& p : points)
+        box.Extend(p);
+    return box;
+}
+
+// Moves point along direction onto the plane; a line parallel to the plane leaves it.
+void Slide(const sys::Plane3d& plane, const sys::Point3d& from, const sys::Point3d& direction,
+           sys::Point3d* point) {
+    sys::Point3d hit;
+    if (plane.IntersectLine(from, direction, &hit)) *point = hit;
+}
+
+// Shrinks one end's section by the covers: the top to the host's bar zone (or down by the
+// top cover without a host), the flat bottom up by the bottom cover and the sloped face in.
+void ShrinkSection(std::array<sys::Point3d, 4>& p, int n, const std::array<sys::Point3d, 4>& normals, double w,
+                   int c3) {
+    const sys::Point3d up(0, 0, 1);
+    const sys::Plane3d top(up, p[n - 1] + sys::Point3d(0, 0, w));
+    Slide(top, p[n - 3], p[n - 2] - p[n - 3], &p[n - 2]);
+    Slide(top, p[0], up, &p[n - 1]);
+    if (n == 4) {
+        const sys::Plane3d bottom(sys::Point3d(0, 0, -1), p[1] + sys::Point3d(0, 0, c3));
+        Slide(bottom, p[2], p[1] - p[2], &p[1]);
+        Slide(bottom, p[1], up, &p[0]);
+        const sys::Plane3d slope(normals[1], p[1] - normals[1] * c3);
+        Slide(slope, p[3], p[3] - p[2], &p[2]);
+        Slide(slope, p[0], p[0] - p[1], &p[1]);
+    } else {
+        const sys::Plane3d slope(normals[0], p[0] + sys::Point3d(0, 0, c3));
+        Slide(slope, p[2], p[2] - p[1], &p[1]);
+        Slide(slope, p[2], p[0] - p[2], &p[0]);
+    }
+}
+
 } // namespace
+
+const FoundationModelMember* FindSlopeEdgeHost(const ZrdDJ& g, const SlopeEdgeModel& model) {
+    if (model.members == nullptr) return nullptr;
+    const bool forRebar = model.settings.forRebar;
+    const int top = g.TopElevation();
+    const int h = g.height;
+    sys::Bound2d box(g.start);
+    box.Extend(g.end);
+    box = box.Inflate(2.0, 2.0);
+    std::vector<sys::Point2d> inner, outer;
+    g.GetOutlines(&inner, &outer);
+    const sys::Bound2d outerBox = BoxOf(outer);
+    const FoundationModelMember* found = nullptr;
+    double area = 0;
+    const auto touch = [&](const FoundationModelMember& m) {
+        if (!forRebar) return;
+        g.hostMember = m.member;
+        if (model.contacts == nullptr) return;
+        ContactFace face;
+        face.p0 = g.start;
+        face.p1 = g.end;
+        face.p2 = g.end;
+        face.p3 = g.start;
+        face.top = std::min(m.top, top);
+        face.bottom = std::max(top - h, m.bottom);
+        face.slopeEdge = &g;
+        face.other = m.member;
+        model.contacts->push_back(face);
+    };
+    for (const FoundationModelMember& m : *model.members) {
+        if (m.member == nullptr || m.outline.size() <= 2 || m.bottom > top + 1 || top - h > m.top + 1) continue;
+        if (!box.Intersects(BoxOf(m.outline))) continue;
+        const std::size_t count = m.outline.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!g.EdgeRunsAlong(m.outline[(i + count - 1) % count], m.outline[i], box)) continue;
+            if (found == nullptr && std::abs(top - m.bottom) < 3) area = ClipIntersectionArea(m.outline, outer);
+            if (area <= 100) {
+                touch(m);
+            } else {
+                if (forRebar && (m.member->flags & ZrdRaft::kClipOverlap) != 0) touch(m);
+                found = &m;
+                area = 0;
+            }
+            break;
+        }
+        if (found != nullptr && std::abs(top - m.bottom) > 3) continue;
+        if (box.Intersects(outerBox) && ClipIntersectionArea(m.outline, outer) > 100)
+            if (found == nullptr || found->bottom < m.bottom) found = &m;
+    }
+    return found;
+}
 
 bool SlopeEdgeSection::HasNeighbour(const ZrdDJ* other) const {
     return std::find(startNeighbours.begin(), startNeighbours.end(), other) != startNeighbours.end() ||
@@ -90,7 +184,7 @@ void SlopeEdgeSection::AddNeighbour(const ZrdDJ* other, int side) {
     if (side == 1) endNeighbours.push_back(other);
 }
 
-void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation) {
+void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation, const SlopeEdgeModel& model) {
     const ZrdDJ& g = *section->slopeEdge;
     const sys::Point2d u = g.Side();
     const double h = g.height;
@@ -121,10 +215,23 @@ void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation) {
     ++n;
     normals[n - 1] = {-u.x, -u.y, 0};
     section->pointCount = n;
+    if (!model.settings.forRebar) return;
+    const int* c = model.settings.covers;
+    const std::size_t count = model.contacts != nullptr ? model.contacts->size() : 0;
+    section->host = FindSlopeEdgeHost(g, model);
+    double w = -c[0];
+    if (section->host != nullptr) {
+        w = std::abs(section->host->bottom - g.TopElevation()) + c[1];
+        if (model.contacts != nullptr && model.contacts->size() > count)
+            section->contactIndex = static_cast<int>(count);
+    }
+    ShrinkSection(a, n, normals, w, c[2]);
+    ShrinkSection(b, n, normals, w, c[2]);
 }
 
 std::unique_ptr<sys::Solid2> BuildSlopeEdgeSolid(SlopeEdgeSection& s,
-                                                 const std::vector<SlopeEdgeSection>& sections) {
+                                                 const std::vector<SlopeEdgeSection>& sections,
+                                                 const SlopeEdgeModel& model) {
     const ZrdDJ& g = *s.slopeEdge;
     const sys::Point2d d = g.Direction();
     const int n = s.pointCount;
@@ -136,10 +243,37 @@ std::unique_ptr<sys::Solid2> BuildSlopeEdgeSolid(SlopeEdgeSection& s,
         if (std::fabs(d.x * other.x + d.y * other.y) >= 0.997) return nullptr;
         return FindSection(sections, list[0]);
     };
-    if (const SlopeEdgeSection* t = single(s.startNeighbours))
-        startNormal = Mitre(s, *t, true, &s.startPoints, startNormal);
-    if (const SlopeEdgeSection* t = single(s.endNeighbours))
-        endNormal = Mitre(s, *t, false, &s.endPoints, endNormal);
+    const SlopeEdgeSection* startNb = single(s.startNeighbours);
+    const SlopeEdgeSection* endNb = single(s.endNeighbours);
+    if (startNb != nullptr) startNormal = Mitre(s, *startNb, true, &s.startPoints, startNormal);
+    if (endNb != nullptr) endNormal = Mitre(s, *endNb, false, &s.endPoints, endNormal);
+    if (model.settings.forRebar) {
+        const int c2 = model.settings.covers[1];
+        // A free end moves back into the strip by the side cover.
+        if (startNb == nullptr && s.startNeighbours.empty())
+            for (int i = 0; i < n; ++i)
+                s.startPoints[i] = s.startPoints[i] - startNormal * c2;
+        if (endNb == nullptr && s.endNeighbours.empty())
+            for (int i = 0; i < n; ++i)
+                s.endPoints[i] = s.endPoints[i] - endNormal * c2;
+        if (s.contactIndex >= 0 && model.contacts != nullptr &&
+            s.contactIndex < static_cast<int>(model.contacts->size())) {
+            // The contact becomes a strip of the side cover's width on the segment's outer side.
+            ContactFace& face = (*model.contacts)[static_cast<std::size_t>(s.contactIndex)];
+            const sys::Point2d u = g.Side();
+            face.p0 = Plan(s.startPoints[0]);
+            face.p1 = Plan(s.endPoints[0]);
+            const sys::Point3d un(u.x, u.y, 0);
+            const sys::Plane3d strip(un, s.startPoints[0] - un * c2);
+            sys::Point3d p2 = At(face.p0, 0), p3 = At(face.p1, 0);
+            Slide(strip, At(face.p0, 0), s.startPoints[n - 1] - s.startPoints[n - 2], &p2);
+            Slide(strip, At(face.p1, 0), s.endPoints[n - 1] - s.endPoints[n - 2], &p3);
+            face.p2 = Plan(p2);
+            face.p3 = Plan(p3);
+            face.host = s.host != nullptr ? s.host->member : nullptr;
+            face.bottom += c2;
+        }
+    }
 
     std::vector<sys::Point3d> vertices(s.startPoints.begin(), s.startPoints.begin() + n);
     vertices.insert(vertices.end(), s.endPoints.begin(), s.endPoints.begin() + n);
@@ -173,12 +307,13 @@ std::unique_ptr<sys::Solid2> BuildSlopeEdgeSolid(SlopeEdgeSection& s,
 }
 
 std::vector<std::unique_ptr<sys::Solid2>> BuildSlopeEdgeSolids(const std::vector<const ZrdDJ*>& slopeEdges,
-                                                               int floorElevation) {
+                                                               int floorElevation, const SlopeEdgeModel& model) {
     std::vector<std::unique_ptr<sys::Solid2>> out;
     std::vector<SlopeEdgeSection> sections;
     sections.reserve(slopeEdges.size());
     for (std::size_t i = 0; i < slopeEdges.size(); ++i) {
         const ZrdDJ* g = slopeEdges[i];
+        g->hostMember = nullptr;
         FindOrAddSection(sections, g);
         for (std::size_t j = 0; j < slopeEdges.size(); ++j) {
             const ZrdDJ* f = slopeEdges[j];
@@ -198,9 +333,9 @@ std::vector<std::unique_ptr<sys::Solid2>> BuildSlopeEdgeSolids(const std::vector
         }
     }
     for (SlopeEdgeSection& s : sections)
-        BuildSlopeEdgeSection(&s, floorElevation);
+        BuildSlopeEdgeSection(&s, floorElevation, model);
     for (SlopeEdgeSection& s : sections)
-        out.push_back(BuildSlopeEdgeSolid(s, sections));
+        out.push_back(BuildSlopeEdgeSolid(s, sections, model));
     return out;
 }
 

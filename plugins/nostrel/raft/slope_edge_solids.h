@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/nostrel/raft/foundation_model.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/solid/solid2.h"
 
@@ -24,22 +25,36 @@ struct SlopeEdgeSection {
     std::array<sys::Point3d, 4> endPoints{};
     std::array<sys::Point3d, 4> faceNormals{};
     int pointCount = 0;
+    int contactIndex = -1; // the contact face the host search appended, with a host
+    const FoundationModelMember* host = nullptr;
 
     bool HasNeighbour(const ZrdDJ* other) const;
     // side 2 the start, 1 the end.
     void AddNeighbour(const ZrdDJ* other, int side);
 };
 
-// The section at the given floor elevation (the slope edge's top is that plus its offset).
-void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation);
+// The part of the foundation model the slope edges read, and in bar mode write.
+struct SlopeEdgeModel {
+    FoundationModelSettings settings;
+    const std::vector<FoundationModelMember>* members = nullptr;
+    std::vector<ContactFace>* contacts = nullptr;
+};
+
+// The member whose bottom lies within 3 mm of the slope edge's top and covers more than
+// 100 mm² of its top footprint, the higher bottom winning. In bar mode a member met along
+// the segment from outside becomes the slope edge's hostMember and gives a contact face.
+const FoundationModelMember* FindSlopeEdgeHost(const ZrdDJ& slopeEdge, const SlopeEdgeModel& model);
+// The section at the given floor elevation (the slope edge's top is that plus its offset);
+// in bar mode shrunk by the covers, its top raised into the host found above it.
+void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation, const SlopeEdgeModel& model = {});
 // The prism of a built section, mitred against its one neighbour at each end; faces are
-// tagged with the slope edge.
+// tagged with the slope edge. In bar mode a free end moves back by the side cover.
 std::unique_ptr<sys::Solid2> BuildSlopeEdgeSolid(SlopeEdgeSection& section,
-                                                 const std::vector<SlopeEdgeSection>& sections);
+                                                 const std::vector<SlopeEdgeSection>& sections,
+                                                 const SlopeEdgeModel& model = {});
 // One solid per slope edge, in the given order.
-// STUB: the model for laying bars (covers, the host member above and the contact faces)
-// comes with the foundation model's bar mode (Nostrel III, calculation side).
 std::vector<std::unique_ptr<sys::Solid2>> BuildSlopeEdgeSolids(const std::vector<const ZrdDJ*>& slopeEdges,
-                                                               int floorElevation);
+                                                               int floorElevation,
+                                                               const SlopeEdgeModel& model = {});
 
 } // namespace nostrel

@@ -88,6 +88,9 @@ public:
     // Draws the model's faces: filled in render mode 1, as closed loops of lines otherwise; in
     // red with bit 0 of colorMode, else in the member's colour.
     void DrawModel(sys::WorldDraw* draw, int colorMode) const;
+    // In a plan pick, offers the footprint as a face a millimetre above the plan: a pit or a
+    // pier lying inside a raft is then picked before the raft's fill around it.
+    static void OfferPlanFootprint(sys::WorldDraw* draw, const sys::Point2d* points, int count);
     // The model builder's reset before it hands out new faces: attached, emptied and, with
     // resetOutdated, no longer outdated.
     void ResetModelSolids(bool resetOutdated) { AttachModel(resetOutdated); }

@@ -20,6 +20,7 @@
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/matrix44.h"
 
 namespace nostrel {
 
@@ -134,6 +135,15 @@ void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
         draw->SetFaceFlags(t + 1 == closure.size() ? 0x80 : 0);
         draw->DrawTriangle(c[0], c[1], c[2]);
     }
+}
+
+void ZrdBase::OfferPlanFootprint(sys::WorldDraw* draw, const sys::Point2d* points, int count) {
+    if (draw == nullptr || points == nullptr || count < 3) return;
+    if (draw->Kind() != sys::kDrawKindDepthPick || draw->RenderMode() != 0) return;
+    draw->PushMatrix();
+    draw->MultMatrix(sys::Matrix44::Translation(0, 0, 1));
+    draw->FillPolygon2d(points, count, 0, 1.0);
+    draw->PopMatrix();
 }
 
 bool ZrdBase::DrawModelPlanEdges(sys::WorldDraw* draw) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/nostrel/raft/raft_nesting_map.h"
 #include "plugins/nostrel/raft/rebar_layer_spec.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -178,7 +179,8 @@ public:
     // Of the rafts the pit overlaps by 100 mm² or more, the one that holds it: the lower
     // bottom wins (at a higher top only when at or below); top receives the highest top.
     // -1 when none.
-    int FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const;
+    int FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, const RaftNestingMap& nesting,
+                                 int* top) const;
 
 private:
     const RebarLayerSpec* FindLayer(int param) const;

@@ -53,6 +53,7 @@ void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (outlineLayers.empty()) return;
     const Layer& opening = outlineLayers[0];
     const int n = static_cast<int>(opening.size());
+    OfferPlanFootprint(draw, opening.data(), n);
     if (IsLocked() && draw->Kind() != sys::kDrawKindCad) {
         draw->SetColor(255, 255, 255);
         if (planHatch.count == 0)

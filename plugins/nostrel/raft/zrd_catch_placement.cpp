@@ -8,6 +8,7 @@
 
 #include "plugins/nostrel/raft/offset_polyline_by_edges.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
+#include "plugins/nostrel/raft/raft_nesting_map.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -98,9 +99,8 @@ CatchLevels ZrdCatch::LevelsIn(const ZrdRaft* host, int floorElevation) const {
     return l;
 }
 
-int ZrdCatch::FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const {
-    // STUB: the nesting map of the placing command (which rafts lie inside which) comes with
-    // the foundation model's bar mode (not built yet); without it the two map rules never apply.
+int ZrdCatch::FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, const RaftNestingMap& nesting,
+                                       int* top) const {
     std::vector<sys::Point2d> outline;
     GetVertexPoints(&outline);
     const sys::Bound2d pitBox = BoxOf(outline);
@@ -121,6 +121,13 @@ int ZrdCatch::FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts,
         }
         if (top != nullptr) *top = std::max(*top, raftTop);
         const ZrdRaft* b = rafts[best];
+        // A raft nested in the holder with a lower top takes the pit; the holder keeps it
+        // from a higher raft it is nested in.
+        if (raftTop < b->TopElevation() && ListedUnder(nesting, best, static_cast<int>(i))) {
+            best = static_cast<int>(i);
+            continue;
+        }
+        if (raftTop > b->TopElevation() && ListedUnder(nesting, static_cast<int>(i), best)) continue;
         if (raftTop <= b->TopElevation()) {
             if (raft->BottomElevation() < b->BottomElevation()) best = static_cast<int>(i);
         } else if (raft->BottomElevation() <= b->BottomElevation()) {

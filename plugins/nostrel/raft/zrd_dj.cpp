@@ -408,10 +408,24 @@ void ZrdDJ::SetEnds(const std::vector<sys::Point2d>& points) {
     end = points[1];
 }
 
-void ZrdDJ::SetTopFromRafts(const std::vector<const ZrdRaft*>& rafts, int floorElevation) {
+bool ZrdDJ::EdgeRunsAlong(const sys::Point2d& a, const sys::Point2d& b, const sys::Bound2d& box) const {
     const sys::Point2d d = Direction();
-    const sys::Point2d u = Side();
     const double length = Dot(d, end - start);
+    sys::Bound2d edgeBox(a);
+    edgeBox.Extend(b);
+    edgeBox = edgeBox.Inflate(1.0, 1.0);
+    if (!edgeBox.Intersects(box)) return false;
+    const sys::Point2d ab = b - a;
+    const double abLength = std::hypot(ab.x, ab.y);
+    if (abLength <= 0 || std::fabs(Dot(d, ab / abLength)) < 0.9997) return false;
+    if (std::fabs(Dot(Side(), b - start)) > 1) return false;
+    double s = Dot(a - start, d);
+    double t = Dot(b - start, d);
+    if (Dot(d, ab) < 0) std::swap(s, t);
+    return s < length - 1 && std::max(s, 0.0) + 5 <= std::min(t, length);
+}
+
+void ZrdDJ::SetTopFromRafts(const std::vector<const ZrdRaft*>& rafts, int floorElevation) {
     sys::Bound2d box(start);
     box.Extend(end);
     box = box.Inflate(1.0, 1.0);
@@ -425,18 +439,7 @@ void ZrdDJ::SetTopFromRafts(const std::vector<const ZrdRaft*>& rafts, int floorE
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const sys::Point2d& a = outline[(i + outline.size() - 1) % outline.size()];
             const sys::Point2d& b = outline[i];
-            sys::Bound2d edgeBox(a);
-            edgeBox.Extend(b);
-            edgeBox = edgeBox.Inflate(1.0, 1.0);
-            if (!edgeBox.Intersects(box)) continue;
-            const sys::Point2d ab = b - a;
-            const double abLength = std::hypot(ab.x, ab.y);
-            if (abLength <= 0 || std::fabs(Dot(d, ab / abLength)) < 0.9997) continue;
-            if (std::fabs(Dot(u, b - start)) > 1) continue;
-            double s = Dot(a - start, d);
-            double t = Dot(b - start, d);
-            if (Dot(d, ab) < 0) std::swap(s, t);
-            if (!(s < length - 1 && std::max(s, 0.0) + 5 <= std::min(t, length))) continue;
+            if (!EdgeRunsAlong(a, b, box)) continue;
             const int top = raft->TopElevation();
             if (best == nullptr) {
                 best = raft;

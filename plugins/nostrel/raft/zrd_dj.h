@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace nostrel {
@@ -72,6 +73,9 @@ public:
     sys::Point2d Direction() const;
     // Left of the direction.
     sys::Point2d Side() const { return Direction().Perpendicular(); }
+    // An outline edge a–b runs along the segment: its box grown by 1 mm meets box, it is
+    // parallel, lies within 1 mm of the line and overlaps the segment by 5 mm or more.
+    bool EdgeRunsAlong(const sys::Point2d& a, const sys::Point2d& b, const sys::Bound2d& box) const;
     void GetOutlines(std::vector<sys::Point2d>* inner, std::vector<sys::Point2d>* outer) const;
     // The angle is held in 20..90 degrees; the run is height × tan(90° − angle).
     void SetSlopeAngle(int angle);
@@ -85,7 +89,8 @@ public:
     void SetTopFromRafts(const std::vector<const ZrdRaft*>& rafts, int floorElevation);
     void SetEnds(const std::vector<sys::Point2d>& points);
 
-    const ZrdBase* hostMember = nullptr; // not owned, not stored
+    // The member above, found by the last model built for laying bars; not owned, not stored.
+    mutable const ZrdBase* hostMember = nullptr;
     std::int32_t topOffset = 0;
     std::uint16_t width = 0;
     std::uint16_t slopeWidth = 0;

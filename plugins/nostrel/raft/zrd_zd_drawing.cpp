@@ -39,6 +39,7 @@ void ZrdZD::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw->RenderMode() != 0) return;
     Corners top{}, bottom{};
     ComputeOutline(&top, &bottom);
+    OfferPlanFootprint(draw, top.data(), 4);
     const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (IsLocked() && !cad) {
         draw->SetColor(255, 255, 255);

@@ -223,11 +223,12 @@ TEST_F(CalculationDriver, EachSlopeOfARadialPierGetsAFanAtBothEndsAndOneBarAlong
         // from the bottom corner.
         EXPECT_EQ(o->defaultGroup.rangeFirst, 2);
         EXPECT_EQ(o->firstLength, 25u);
-        // Their ends, 266 and 133 from the upper corner at the raft bottom (2000), run on up
-        // to 50 below the bar zone's top (2910): 3.6 times as far from their starts at 1650,
-        // so 413 apart.
-        EXPECT_EQ(o->lastLength, 413u);
-        EXPECT_DOUBLE_EQ(o->firstStart.z, 1650);
+        // The pier's bar zone lies a bottom cover (40) above its bottom (1650 + 40 = 1690) and
+        // reaches the raft's zone (2040): still 350 high at 45°. Their ends, 266 and 133 from
+        // the upper corner there, run on up to 50 below the bar zone's top (2910): the last
+        // bar's end 25 + (133 − 25) × (2910 − 1690) / 350 = 401 from the corner.
+        EXPECT_EQ(o->lastLength, 401u);
+        EXPECT_DOUBLE_EQ(o->firstStart.z, 1690);
         EXPECT_DOUBLE_EQ(o->lastStart.z, 2910);
         EXPECT_EQ(o->defaultGroup.flags, ZrdAddRebar::ChildRebar::kExplicitRange);
         EXPECT_EQ(o->memberLabel, L"柱墩-1+");
@@ -248,7 +249,7 @@ TEST_F(CalculationDriver, WithoutATopHookARadialBarThatEndsBelowTheRaftTopHasNoT
     const std::vector<ZrdAddRebar*> radial = RadialObjects(host);
     ASSERT_EQ(radial.size(), 12u);
     for (const ZrdAddRebar* o : radial) {
-        EXPECT_DOUBLE_EQ(o->lastStart.z, 2000) << "the bar ends at the raft bottom";
+        EXPECT_DOUBLE_EQ(o->lastStart.z, 2040) << "the bar ends at the raft's bar zone, a cover above its bottom";
         EXPECT_TRUE(o->defaultGroup.endLegs.segments.empty());
     }
     RaftOwnerList().clear();

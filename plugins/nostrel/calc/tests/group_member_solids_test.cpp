@@ -2,6 +2,7 @@
 // the foundation solid with its cavity cut out, a pier under a raft makes the pier solid, each
 // face says whose it is, and the pits and piers remember the raft that holds them.
 #include <cstdint>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -74,16 +75,21 @@ TEST_F(GroupMemberSolids, APitsSlabJoinsTheFoundationSolidWithItsCavityCutOutAnd
     const sys::Solid2* f = context.FoundationSolid();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Owners(f), (std::set<std::intptr_t>{Tag(raft.get()), Tag(&pit)}));
-    // The raft between its covers (9.92 × 9.92 × 0.92 m from 2040 to 2960); the pit slab
-    // under it from its underside at 500 up to the raft's zone at 2040 (h 1.54 m), from
-    // 3 × 2 at its foot by the slope of 45° out to 6.08 × 5.08, a prismatoid; less the
-    // cavity of 2 × 1 from 1500 up through the zone. The slab stays inside the rafts' region
-    // less the side cover, so the clipping takes nothing.
-    const double h = 1.54, foot = 3.0 * 2.0, top = (3.0 + 2 * h) * (2.0 + 2 * h),
-                 middle = (3.0 + h) * (2.0 + h);
+    // The raft between its covers (9.92 × 9.92 × 0.92 m from 2040 to 2960). The pit slab's
+    // underside lies 1500 + 1000 below the raft top (500); its slope runs at 45° from the foot
+    // 3 × 2 (the opening out by 500) to 6 × 5 at the raft bottom (2000). For bars its faces
+    // move in by the side cover 40 (0.04·√2 level), its underside rises by the cover 40 to
+    // 540, where the foot is 6 − 0.113 − 2·1.46 = 2.967 by 1.967, and its top reaches the
+    // raft's zone at 2040 (h 1.5 m): 5.967 by 4.967, a prismatoid. The cavity for bars is the
+    // opening 40 wider on every side, 2.08 × 1.08, from 40 below the pit's floor (1460) up
+    // through the zone. The slab stays inside the rafts' region less the side cover, so the
+    // clipping takes nothing.
+    const double in = 2 * 0.04 * std::sqrt(2.0), h = 1.5;
+    const double w1 = 6.0 - in - 2 * 1.46, d1 = 5.0 - in - 2 * 1.46;
+    const double foot = w1 * d1, top = (w1 + 2 * h) * (d1 + 2 * h), middle = (w1 + h) * (d1 + h);
     const double slab = h / 6 * (foot + 4 * middle + top);
-    EXPECT_NEAR(f->Volume(), 9.92 * 9.92 * 0.92 + slab - 2.0 * (2960 - 1500) / 1000.0, 1e-6);
-    EXPECT_NEAR(f->BoundingBox().min.z, 500, 1e-6);
+    EXPECT_NEAR(f->Volume(), 9.92 * 9.92 * 0.92 + slab - 2.08 * 1.08 * (2960 - 1460) / 1000.0, 1e-6);
+    EXPECT_NEAR(f->BoundingBox().min.z, 540, 1e-6);
     EXPECT_EQ(context.PierSolid(), nullptr);
     ASSERT_EQ(RaftOwnerList().size(), 1u);
     EXPECT_EQ(RaftOwnerList()[0], std::make_pair(pit.Handle(), raft->Handle()));
@@ -102,9 +108,11 @@ TEST_F(GroupMemberSolids, APierUnderTheRaftMakesThePierSolidAndBorrowsTheRaftsBo
     const sys::Solid2* z = context.PierSolid();
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(Owners(z), (std::set<std::intptr_t>{Tag(&pier)}));
-    // It hangs from the raft's bottom at 2000 by its depth of 300.
-    EXPECT_NEAR(z->BoundingBox().max.z, 2000, 1e-6);
-    EXPECT_NEAR(z->BoundingBox().min.z, 1700, 1e-6);
+    // It hangs from the raft's bottom at 2000 by its depth of 300; for bars its bottom rises
+    // by the project's bottom cover 40 (it has none of its own) and its top reaches the raft's
+    // bar zone, the bottom cover above the raft bottom.
+    EXPECT_NEAR(z->BoundingBox().max.z, 2040, 1e-6);
+    EXPECT_NEAR(z->BoundingBox().min.z, 1740, 1e-6);
     EXPECT_EQ(Owners(context.FoundationSolid()), (std::set<std::intptr_t>{Tag(raft.get())}));
     ASSERT_EQ(RaftOwnerList().size(), 1u);
     std::uint32_t fromRaft = 0;

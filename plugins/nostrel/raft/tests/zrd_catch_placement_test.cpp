@@ -116,7 +116,7 @@ TEST(CatchHost, TheSlabUnderAPitOfNoThicknessIsTheRaftsAndTheDropBelowItsBottom)
     pit.slabThickness = 300;
     EXPECT_EQ(pit.LevelsIn(&raft, 0).drop, 800);
     int top = 0;
-    EXPECT_EQ(pit.FindHostRaftForPlacement({&raft}, &top), 0);
+    EXPECT_EQ(pit.FindHostRaftForPlacement({&raft}, {}, &top), 0);
     EXPECT_EQ(top, raft.TopElevation());
 }
 
@@ -124,10 +124,10 @@ TEST(CatchHost, AnOverlapUnder100SquareMillimetresIsNoHostAndTheDeeperRaftWins) 
     ZrdCatch pit;
     pit.AppendVertices({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
     const ZrdRaft touching = Raft(999.95, 0, 5000, 1000, 0, 800); // 0.05 × 1000 = 50 mm²
-    EXPECT_EQ(pit.FindHostRaftForPlacement({&touching}, nullptr), -1);
+    EXPECT_EQ(pit.FindHostRaftForPlacement({&touching}, {}, nullptr), -1);
     const ZrdRaft thin = Raft(-5000, -5000, 5000, 5000, 0, 800);
     const ZrdRaft deep = Raft(-2000, -2000, 2000, 2000, 0, 1500);
-    EXPECT_EQ(pit.FindHostRaftForPlacement({&thin, &deep}, nullptr), 1);
+    EXPECT_EQ(pit.FindHostRaftForPlacement({&thin, &deep}, {}, nullptr), 1);
 }
 
 TEST(CatchSolidLayers, TheSlopeReachesOutByTheRunOfTheRealDrop) {
@@ -165,6 +165,22 @@ TEST(CatchDrawing, TheOpeningSymbolAndTextsWhileHighlighted) {
     pit.WorldDraw(&locked, 0);
     EXPECT_EQ(locked.CallsOf("DrawPolyline").size(), 1u); // the symbol only
     EXPECT_EQ(locked.CallsOf("DrawVertexBuffer").size(), 1u);
+}
+
+// A "裁剪" raft nested in a "合并" raft with a lower top: the placing command gives a pit
+// partly over the inner raft to the inner raft only when the nesting map lists it.
+TEST(CatchHost, TheNestingMapGivesAPitTheInnerRaft) {
+    ZrdCatch pit;
+    pit.AppendVertices({{2500, 2500}, {3500, 2500}, {3500, 3500}, {2500, 3500}}); // half over the inner
+    const ZrdRaft outer = Raft(0, 0, 10000, 10000, 0, 500);        // bottom −500
+    ZrdRaft inner = Raft(3000, 0, 7000, 10000, -300, 100);         // bottom −400
+    inner.flags |= ZrdRaft::kClipOverlap;
+    const std::vector<const ZrdRaft*> rafts = {&outer, &inner};
+    EXPECT_EQ(pit.FindHostRaftForPlacement(rafts, {}, nullptr), 0) << "the deeper bottom keeps it";
+    const RaftNestingMap nesting = BuildRaftOverlaps(rafts);
+    ASSERT_TRUE(ListedUnder(nesting, 0, 1));
+    EXPECT_FALSE(ListedUnder(nesting, 1, 0));
+    EXPECT_EQ(pit.FindHostRaftForPlacement(rafts, nesting, nullptr), 1);
 }
 
 } // namespace

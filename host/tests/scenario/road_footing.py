@@ -3,6 +3,9 @@ family "基础" and its "独立基础", whose side panel's "对角矩形" places
 clicks on the axis points 1/A and 2/B and a right click; "计算模板" over the footing, and the
 report ("查看报表") exported: the footing DJ-1, 3000 × 3000 × 300 from the form's default
 record and the two corners, is listed with its four sides, 0.3*(3.0+3.0+3.0+3.0) = 3.6 m².
+The corners are clicked as soon as the pointer is on them, without waiting for the view's snap
+label: the click still lands on the axis crossings, so that no side comes out a millimetre
+short (2.999, the footing listed 2999x3000x300).
 """
 
 import steps

@@ -7,6 +7,9 @@ and no bars, so the road stops at the drawing; the screenshot "roofs" shows the 
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
 formwork edition (screenshot "roof-slab-form"), and "刷新标高" refreshes the floor's roof
 elevations, leaving both roofs drawn.
+Between the two, "绘制屋面" once more with a box dragged over 3/A-4/B and a right click: no roof can
+come of a box, and the prompt line says why ("屋面未生成：…") while the command asks for the next
+roof's first corner; Esc ends it with no roof drawn there.
 """
 
 import steps
@@ -24,6 +27,7 @@ def run(road):
         now = orange_in_box(screen, grid.box(first, second))
         steps.expect(now > was + 200, "the roof's outline between %s and %s: %d orange pixels, %d before" %
                      (first, second, now, was))
+    road.step("roof-from-a-box", roof_from_a_box, u, window, grid, "3/A", "4/B")
     road.step("roof-slab-form", open_roof_slab_form, u)
     u.shot(keep_as="roof-slab-form")
     road.step("refresh-elevations", refresh_elevations, u)
@@ -63,6 +67,31 @@ def draw_roofs(u, window):
     u.move(*away)
     u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+TOO_FEW_CORNERS = "屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束"
+
+
+def roof_from_a_box(u, window, grid, first, second):
+    """"绘制屋面", a box dragged between two axis points and a right click: the prompt line
+    gives the reason and the command asks again; Esc; nothing orange between the points."""
+    region = steps.view_region(u, window)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.ribbon_button(u, "绘制屋面", panel="屋面板")
+    steps.wait_prompt(u, "指定标高位置点", away)
+    (x0, y0), (x1, y1) = grid.box(first, second)
+    before = orange_in_box(u.shot(), ((x0, y0), (x1, y1)))
+    u.drag(x0, y0, x1, y1)
+    u.click(x1, y1, button=3)
+    steps.wait_status(u, TOO_FEW_CORNERS, timeout=20)
+    u.shot(keep_as="roof-from-a-box")
+    steps.wait_prompt(u, "指定标高位置点", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
+    after = orange_in_box(u.shot(), ((x0, y0), (x1, y1)))
+    steps.expect(after < before + 100, "a roof drawn from a box between %s and %s: %d orange pixels, %d before" %
+                 (first, second, after, before))
 
 
 def open_roof_slab_form(u):

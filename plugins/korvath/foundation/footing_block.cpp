@@ -177,10 +177,10 @@ int FootingBlock::TotalHeight() const {
 }
 
 std::wstring FootingBlock::SizeText() const {
-    std::wstring text = std::to_wstring(TruncateToInt(tiers[0].length)) + L"x" +
-                        std::to_wstring(TruncateToInt(tiers[0].width)) + L"x" +
-                        std::to_wstring(TruncateToInt(tiers[0].height));
-    if (!IsRectangular()) text += L"+" + std::to_wstring(TruncateToInt(tiers[1].height));
+    std::wstring text = std::to_wstring(TruncateSizeToInt(tiers[0].length)) + L"x" +
+                        std::to_wstring(TruncateSizeToInt(tiers[0].width)) + L"x" +
+                        std::to_wstring(TruncateSizeToInt(tiers[0].height));
+    if (!IsRectangular()) text += L"+" + std::to_wstring(TruncateSizeToInt(tiers[1].height));
     return text;
 }
 

@@ -67,4 +67,11 @@ int TruncateToInt(double value) {
     return static_cast<int>(value);
 }
 
+int TruncateSizeToInt(double value) {
+    // Far below what a drawing can mean and far above the noise of doubles at a building's
+    // size (a few 1e-12 mm at 100 m).
+    constexpr double kNoise = 1e-6;
+    return TruncateToInt(value + std::copysign(kNoise, value));
+}
+
 } // namespace korvath

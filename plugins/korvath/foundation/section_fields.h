@@ -47,5 +47,8 @@ void WriteAltBars(sys::XmlNode& element, const wchar_t* name, const AltBarSpec& 
 // A length or angle truncated toward zero to an int: NaN gives 0, values beyond the int
 // range are held to it (a record read from a damaged model can hold anything).
 int TruncateToInt(double value);
+// A size in millimetres truncated so: a value a hair below a whole millimetre (the float
+// noise of a point computed at a crossing of two lines) counts as that millimetre.
+int TruncateSizeToInt(double value);
 
 } // namespace korvath

@@ -501,6 +501,13 @@ private:
     void LaunchPickThread();
     // Pick thread: posts the record to the view (kept in the mailbox until taken).
     void PostSnap(const SnapRecord& record, std::uint64_t generation);
+    // The snap search of a job over the current floor, between candidates ended by a stop
+    // (state 0) and, with ownQueue, by a message in the calling thread's queue; the caller
+    // holds the model. True with the snap found.
+    bool SearchSnap(const PickJob& job, const std::atomic<std::uint32_t>& state, bool ownQueue, SnapRecord* out);
+    // UI thread, a click that finds no snap shown: the snap search at the click's pixel, shown
+    // when found (false when snapping is off, the edge tool is current or the model is busy).
+    bool SnapAtClick(int x, int y);
 
     // ---- command thread (command_thread.cpp) ----
     // Steps of a start (RunCommand, RunCommandThen): false when nothing was started or

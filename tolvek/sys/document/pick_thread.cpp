@@ -135,6 +135,29 @@ void DocumentA::LaunchPickThread() {
     if (!pickThread_) pickState_ = 0;
 }
 
+bool DocumentA::SnapAtClick(int x, int y) {
+    if (IsEdgeTool(currentTool_) || !SnapSwitch() || GetCurrentThreadId() != uiThreadId_) return false;
+    // The search that the last move started has not answered: the click does not wait for
+    // it but searches at its own pixel, so that it lands on the point the label would have
+    // named rather than on the pixel's point cut to the millimetre.
+    HaltPickThread();
+    const ModelHold model = modelLock_.TryReadForView();
+    if (!model.Owns()) return false;
+    PickJob job;
+    if (!MakeViewProjection(&job.view)) return false;
+    job.renderMode = PickRenderMode();
+    job.x = x;
+    job.y = y;
+    PickRay(&job.ray, x, y, false);
+    job.hasReference = snap_.reference1Set;
+    job.reference = snap_.reference1;
+    const std::atomic<std::uint32_t> searching{1};
+    SnapRecord record;
+    if (!SearchSnap(job, searching, false, &record)) return false;
+    ShowSnap(record);
+    return true;
+}
+
 void DocumentA::HaltPickThread() {
     // The pick thread is the UI thread's: only it starts and stops one.
     if (GetCurrentThreadId() != uiThreadId_) return;
@@ -166,19 +189,30 @@ DWORD WINAPI DocumentA::SnapThread(LPVOID parameter) {
     auto* document = static_cast<DocumentA*>(parameter);
     const PickJob& job = document->pickJob_;
     std::shared_lock<std::shared_mutex> model = document->modelLock_.TryForPick();
-    if (!model.owns_lock() || !document->database_) return 0;
-    InDatabase& database = *document->database_;
+    if (!model.owns_lock()) return 0;
+    SnapRecord record;
+    if (document->SearchSnap(job, document->pickState_, true, &record) && document->pickState_.load() != 0)
+        document->PostSnap(record, job.generation);
+    return 0;
+}
+
+bool DocumentA::SearchSnap(const PickJob& job, const std::atomic<std::uint32_t>& state, bool ownQueue,
+                           SnapRecord* out) {
+    if (!database_) return false;
+    InDatabase& database = *database_;
     InBlockTable* floor = FloorAt(database, database.CurrentFloorId());
-    if (!floor) return 0;
+    if (!floor) return false;
+    // Only a pick thread's own queue may be emptied between candidates: the UI thread's
+    // messages belong to the view.
+    const auto keepSearching = [&]() { return ownQueue ? KeepSearching(state, false) : state.load() != 0; };
 
     InWorldDepth sink =
         MakeDepthSink(job.view, job.renderMode, job.x, job.y, PickBoxAt(job.x, job.y), kDepthSnap, &job.ray);
     if (job.hasReference) sink.SetReference(job.reference);
     const std::int64_t layerFilter = database.CurrentLayer();
-    const auto& state = document->pickState_;
 
     for (const EntityTable& entry : floor->Entries()) {
-        if (!KeepSearching(state, false)) return 0;
+        if (!keepSearching()) return false;
         Entity* entity = PlainEntry(entry) ? PickCandidate(database, entry, layerFilter) : nullptr;
         if (!entity) continue;
         sink.SetCandidate(entry.handle);
@@ -201,7 +235,7 @@ DWORD WINAPI DocumentA::SnapThread(LPVOID parameter) {
             sink.Rotate(there->Angle(), kZAxis);
         }
         for (const EntityTable& entry : other->Entries()) {
-            if (!KeepSearching(state, false)) return 0;
+            if (!keepSearching()) return false;
             Entity* entity = PlainEntry(entry) ? PickCandidate(database, entry, layerFilter) : nullptr;
             if (!entity) continue;
             sink.SetCandidate(entry.handle);
@@ -215,7 +249,7 @@ DWORD WINAPI DocumentA::SnapThread(LPVOID parameter) {
         std::vector<Point2d> points;
         for (const PartitionTaskPath& path : floor->Partitions().Paths()) {
             if (sink.BestKind() == static_cast<int>(kSnapEnd)) break;
-            if (!KeepSearching(state, false)) return 0;
+            if (!keepSearching()) return false;
             sink.SetCandidate(reinterpret_cast<std::uint64_t>(&path));
             sink.DrawPolyline(path.points.data(), static_cast<int>(path.points.size()), 1.0, true);
         }
@@ -229,16 +263,14 @@ DWORD WINAPI DocumentA::SnapThread(LPVOID parameter) {
         for (const CadEntry& item : drawing->Entries()) {
             if (sink.BestKind() == static_cast<int>(kSnapEnd)) break;
             if (!item.IsVisible() || !item.entity) continue;
-            if (!KeepSearching(state, false)) return 0;
+            if (!keepSearching()) return false;
             sink.SetCandidate(reinterpret_cast<std::uint64_t>(&item));
             item.entity->Draw(&sink);
         }
     }
 
-    SnapRecord record;
-    record.kind = static_cast<std::int32_t>(sink.TakeSnap(record.point));
-    if (record.kind != 0 && state.load() != 0) document->PostSnap(record, job.generation);
-    return 0;
+    out->kind = static_cast<std::int32_t>(sink.TakeSnap(out->point));
+    return out->kind != 0;
 }
 
 DWORD WINAPI DocumentA::EdgeThread(LPVOID parameter) {

@@ -55,6 +55,9 @@ void DocumentA::SetSnapReferences(const Point3d* reference1, const Point3d* refe
 
 Point3d DocumentA::CursorPoint(Point3d* out, int x, int y, bool finish) {
     Point3d point;
+    // A click that comes before the search of the last move has answered is given the snap
+    // at its own pixel.
+    if (snap_.kind == 0 && finish) SnapAtClick(x, y);
     if (snap_.kind != 0) {
         point = snap_.point;
     } else {

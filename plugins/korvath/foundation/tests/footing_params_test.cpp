@@ -74,6 +74,26 @@ TEST(FootingParamsEdits, SizeTexts) {
     EXPECT_EQ(r.SizeText(), L"2000x1600x500");
 }
 
+TEST(FootingParamsEdits, SizeTextsCutWholeMillimetresNotFloatNoise) {
+    // Corners snapped at two axis crossings 3000 apart lie 2999.9999999999995 apart: the
+    // footing is 3000 long. A real fraction is still cut toward zero.
+    struct Case {
+        double length, width;
+        const wchar_t* text;
+    } const cases[] = {
+        {2999.9999999999995, 3000.0000000000005, L"3000x3000x300"},
+        {2999.5, 3000.9, L"2999x3000x300"},
+        {1499.999, 1400.0, L"1499x1400x300"},
+    };
+    for (const Case& c : cases) {
+        FootingParams r;
+        r.tiers[0].length = c.length;
+        r.tiers[0].width = c.width;
+        r.tiers[0].height = 300;
+        EXPECT_EQ(r.SizeText(), c.text) << c.length;
+    }
+}
+
 TEST(FootingParamsEdits, BarTexts) {
     RebarSpecN a;
     RebarSpecN b;

@@ -397,6 +397,39 @@ TEST_F(Picks, WithoutASnapAClickTakesWholeMillimetresAlignedToTheReference) {
     EXPECT_EQ(sys::DocumentA::SnapLabelText(16), std::wstring(L"垂足"));
 }
 
+TEST_F(Picks, AClickBeforeItsSearchAnsweredLandsOnTheSnapAtItsPixel) {
+    // A click that comes before the search of the last move has answered, as on a busy
+    // machine: the snap at the click's pixel, not the pixel's point cut to the millimetre
+    // (a crossing at 100 seen from a pixel at 104 would otherwise give 104, a point at
+    // 99.99999 even 99).
+    AddLine<BeamLine>(Point3d(0, 50, 0), Point3d(400, 50, 0));
+    AddLine<BeamLine>(Point3d(100, -50, 0), Point3d(100, 350, 0));
+    struct Case {
+        const char* name;
+        Point3d cursor;
+        Point3d taken;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"a crossing", {104, 54, 0}, {100, 50, 0}, 1e-9},
+        {"an end point", {6, 56, 0}, {0, 50, 0}, 0.0},
+        {"nothing near", {-300, -300, 0}, {-300, -300, 0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        Doc().StopPickThread();
+        ASSERT_EQ(Doc().Snap().kind, 0) << c.name;
+        const POINT at = PixelOf(c.cursor.x, c.cursor.y);
+        const Point3d p = Doc().CursorPoint(nullptr, at.x, at.y, true);
+        EXPECT_NEAR(p.x, c.taken.x, c.tolerance) << c.name;
+        EXPECT_NEAR(p.y, c.taken.y, c.tolerance) << c.name;
+        EXPECT_EQ(Doc().Snap().kind, 0) << c.name << ": the snap was used";
+    }
+    // With the snap switch off the click keeps its pixel's point.
+    sys::DocumentA::SetSnapSwitch(false);
+    const POINT at = PixelOf(104, 54);
+    EXPECT_EQ(Doc().CursorPoint(nullptr, at.x, at.y, true).x, 104.0);
+}
+
 // No search reads the floor while a command commits to it, undo is refused while the command
 // holds the model, and the view waits for neither (run with ThreadSanitizer).
 TEST_F(Picks, SearchesNeverRunWhileACommandCommits) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 
@@ -65,6 +69,34 @@ TEST(RoofDrawCommand, NeighbourSharesTheEdgeHeights) {
     ASSERT_GE(host.editor.prompts.size(), 2u);
     EXPECT_EQ(host.editor.prompts[1].rfind(L"指定标高位置点 ", 0), 0u);
     EXPECT_NE(host.editor.prompts[1].find(L"3.6"), std::wstring::npos) << host.editor.prompts[1];
+}
+
+TEST(RoofDrawCommand, TooFewCornersSayWhyAndAskAgain) {
+    // A box dragged gives the prompt its two corners, a right click ends them: no roof can
+    // come of two points, nor of three on one line, and the command says so on the prompt
+    // line and asks for the next roof's first corner, which a right click then ends.
+    const std::wstring why = L"屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束";
+    struct Case {
+        const char* what;
+        std::vector<sys::Point2d> corners;
+    } const cases[] = {
+        {"a box's two corners", {{0, 0}, {6000, 6000}}},
+        {"one corner", {{0, 0}}},
+        {"three corners on a line", {{0, 0}, {3000, 0}, {6000, 0}}},
+    };
+    for (const Case& c : cases) {
+        DrawHost host;
+        for (const sys::Point2d& p : c.corners) host.Click(p.x, p.y);
+        host.RightClick();
+        host.RightClick();
+        RoofDrawCommand();
+        EXPECT_TRUE(host.database.Stored<ZrdRoof>().empty()) << c.what;
+        EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(), why), 1) << c.what;
+        // Every point prompt was answered, and the one after the message starts a new roof.
+        ASSERT_EQ(host.editor.prompts.size(), c.corners.size() + 2) << c.what;
+        EXPECT_EQ(host.editor.prompts.back().rfind(L"指定标高位置点 ", 0), 0u) << c.what;
+        EXPECT_TRUE(host.editor.points.empty()) << c.what;
+    }
 }
 
 } // namespace

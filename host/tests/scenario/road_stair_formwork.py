@@ -1,0 +1,48 @@
+"""The stair's formwork road: a new project, 1层 made current, an axis grid, the family "楼梯"
+and its "双跑楼梯" placed from 1/A to 2/B with the run along x (as road_stair does); "计算模板"
+over the stair (its name, left of axis 1, inside the box too), and the report ("查看报表") exported: the stair's row holds the formwork worked
+out below.
+
+The working (the stair's Parts; formwork is each face of a flight, beam or platform that the
+stair marks as formwork, less where another face lies against it): W = 1450 + 100 + 1450, run
+3000; TL1 200 wide, the platform 750 deep, each flight 3000 − 1500 − 400 = 1100 long and 1500
+high in 7 treads (bs 157.14, hs 187.5, waist 120, t′ = 186.8 measured upright); all four stair
+beams 200 × 400, the platform 100 thick.
+  each flight: 7 risers 1.45 × 0.188 = 1.9082, the soffit 1.45 × √(1.1² + 1.3125²) = 1.45 ×
+  1.713 = 2.48385, two sides 2 × 0.309; flight 0's lower end 1.45 × 0.187 = 0.27115; the other
+  ends lie wholly against a TL1 and count nothing;
+  each landing: TL1 and TL3 (3.0 long) 2 × 1.2 + 0.6 + 2 × 0.08 = 3.16 each, TL2 and TL4 (0.75
+  long) 2 × 0.3 + 0.15 + 0.16 = 0.91 each, the platform's soffit 3.0 × 0.75 = 2.25 (its edges
+  lie wholly against the beams);
+  deducted from the beams' sides: per landing 3.0 × 0.1 twice, 0.75 × 0.1 twice and a flight's
+  upper end 1.45 × 0.187; flight 0's TL1 also carries flight 1's lower end, 1.45 × 0.187 more:
+  10.29125 + 20.78 − 2.31345 = 28.7578 m².
+A soffit 1712.5 long lies on the half millimetre, which the turn of the stair's frame leaves at
+1713 or 1712 (1.45 × 0.001 less): the report's 28.756 or 28.758.
+"""
+
+import road_stair
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+STAIR = "SP_LT1"
+TOTAL = 28.7578
+# The half millimetre of a soffit, and the report's thousandths.
+TOLERANCE = 0.002
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("stair", road_stair.place_stair, u, window, "1/A", "2/B")
+    u.shot(keep_as="stair")
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=120), "stair_formwork.xlsx", check,
+                          FLOOR)
+    steps.quit_without_saving(road, window)
+
+
+def check(rows):
+    formula, value = rows.get(STAIR, (None, None))
+    steps.expect(value is not None, "no row of %s in the workbook: %r" % (STAIR, rows))
+    steps.expect(abs(value - TOTAL) < TOLERANCE, "the stair's formwork: %r (%r), not %r" % (value, formula, TOTAL))

@@ -83,8 +83,11 @@ void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiamete
                 if (std::isfinite(value) && value > 0 && value < 30000) length = static_cast<int>(value);
             }
         }
-        std::uint8_t extra = 0;
-        document->Query(13, &extra, type);
+        // The project's extra length is a signed byte per joint type, the first type at 0, in
+        // a table of six; an index past the table would have the query write the whole table.
+        constexpr int kJointAllowances = 6;
+        std::int8_t extra = 0;
+        if (type >= 1 && type <= kJointAllowances) document->Query(13, &extra, type - 1);
         joint.length = static_cast<std::int16_t>(std::clamp(length + extra, 0, 32767));
     }
 }

@@ -170,6 +170,9 @@ public:
     // The project's concrete grades by family (8).
     std::uint8_t projectConcreteGrades[7] = {30, 30, 30, 30, 30, 30, 30};
     int roundingByte = 0x01;
+    // The project's extra joint lengths (13), a byte per joint type; an index past them
+    // answers the whole table, as the host's document does.
+    std::uint8_t jointAllowances[6] = {};
     std::int64_t currentLayer = 0;
     // The arguments of the last anchorage query: concrete, steel, seismic, large.
     std::vector<int> lastAnchorageArgs;
@@ -194,6 +197,10 @@ public:
             if (index >= 0 && index < 7) *static_cast<std::uint8_t*>(out) = bytes[index];
         } else if (code == 10) {
             std::memcpy(out, &roundingByte, sizeof roundingByte);
+        } else if (code == 13) {
+            const int index = va_arg(args, int);
+            if (index >= 0 && index < 6) *static_cast<std::uint8_t*>(out) = jointAllowances[index];
+            else std::memcpy(out, jointAllowances, sizeof jointAllowances);
         } else if (code == 17) {
             std::memcpy(out, &databaseChanges, sizeof databaseChanges);
         }

@@ -83,6 +83,28 @@ TEST_F(PartitionJoints, TheLapComesFromTheBeamModulesExpression) {
     EXPECT_EQ(joint.length, static_cast<int>(1.2 * 35 * 20 + 20));
 }
 
+// The project's extra length is a signed byte per joint type, the lap (type 1) at the
+// table's first entry; a type past the table asks nothing (the query would write all six
+// bytes into the one).
+TEST_F(PartitionJoints, TheProjectsExtraLengthIsASignedBytePerJointType) {
+    host.Publish("rebarjtdjlen", L"d");
+    host.document.jointAllowances[0] = 7;                              // lap
+    host.document.jointAllowances[4] = 10;                             // type 5, welded
+    host.document.jointAllowances[5] = static_cast<std::uint8_t>(-10); // type 6, welded
+    struct Case {
+        int type;
+        int length;
+    };
+    // A weld factor of 0 (the double answers no query 12): the extra length alone, or the lap
+    // expression "d" = 20 plus 7.
+    for (const Case c : {Case{1, 20 + 7}, Case{5, 10}, Case{6, 0}, Case{7, 0}}) {
+        RaftJoint joint;
+        joint.SetType(c.type);
+        FillJointFromProject(joint, 30, sys::GradeDiameter(3, 20));
+        EXPECT_EQ(joint.length, c.length) << c.type;
+    }
+}
+
 TEST_F(PartitionJoints, ASleeveNextToBentEndsBecomesAReverseThreadOne) {
     struct Case {
         const wchar_t* rule;

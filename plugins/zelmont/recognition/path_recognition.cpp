@@ -55,10 +55,14 @@ bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormN
     self.endsInOther = PointInOutline(piece.start, neighbour.outline) != 0 ||
                        PointInOutline(piece.end, neighbour.outline) != 0;
     self.handle = UINT64_MAX;
+    self.start = piece.start;
+    self.end = piece.end;
     JunctionParty other;
     other.section = span.EffectiveSection();
     other.frameBeam = IsFrameBeamName(member->name);
     other.handle = member->Handle();
+    other.start = span.start;
+    other.end = span.end;
     const double halfWidth = r.ExpectedWidth() * 0.5;
     other.endsInOther = EndsOnPiece(span.start, piece, halfWidth) || EndsOnPiece(span.end, piece, halfWidth);
     return YieldsAtJunction(self, other);
@@ -69,7 +73,10 @@ void CutPathByNeighbour(BeamRecognizer& r, const BeamFormNeighbour& neighbour) {
     for (std::size_t i = 0; i < r.centres.size(); ++i) {
         if (!StopsAt(r, r.centres[i], neighbour)) continue;
         std::vector<BeamFormEdge> pieces;
-        if (SplitEdgeAtNeighbour(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces)) {
+        const bool split = neighbour.kind == kNeighbourBeamSpan
+                               ? SplitEdgeInBeam(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces)
+                               : SplitEdgeAtNeighbour(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces);
+        if (split) {
             r.centres.insert(r.centres.end(), pieces.begin(), pieces.end());
         }
     }

@@ -65,6 +65,10 @@ TEST(BeamJunctionRule, OneOfTwoBeamsGivesWay) {
          Party(kl, true, true, 2, {0, 0}, {0, 6000}), true, false},
         {"whichever was drawn first", Party(kl, true, true, 2), Party(kl, true, true, 1, {0, 6000}, {0, 0}),
          true, false},
+        // A corner at (6000, 0) with a diagonal beam whose middle (3000, 3000) lies above
+        // the other's (3000, 0): the lower one keeps it.
+        {"of middles one above the other the lower keeps it", Party(kl, true, true, 2),
+         Party(kl, true, true, 1, {0, 6000}, {6000, 0}), false, true},
         {"a corner of the lower pair", Party(kl, true, true, 1, {0, 6000}, {6000, 6000}),
          Party(kl, true, true, 2, {6000, 0}, {6000, 6000}), false, true},
         // Beams within 1 mm of one another: no place tells them apart.

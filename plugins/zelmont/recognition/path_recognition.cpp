@@ -41,9 +41,9 @@ bool EndsOnPiece(const sys::Point2d& p, const BeamFormEdge& piece, double halfWi
 
 // Whether the beam being drawn stops at the neighbour there. Members other than beams always
 // stop it. Of two beams, the path stops only at a beam it yields to by the rule the cut lines
-// follow, so that which of two beams was drawn first does not decide where a span ends (the
-// beam drawn now counts as drawn last); where the other yields, the cut lines that
-// "计算模板" makes current cut it.
+// follow, so that which of two beams was drawn first does not decide where a span ends (only
+// over a beam lying on top of it does the beam drawn now count as drawn last); where the other
+// yields, the cut lines that "计算模板" makes current cut it.
 bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormNeighbour& neighbour) {
     if (neighbour.kind != kNeighbourBeamSpan) return true;
     const auto* member = dynamic_cast<const ZrdMBFouces*>(neighbour.entity);

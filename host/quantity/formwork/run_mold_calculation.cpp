@@ -46,7 +46,7 @@ void AddMembers(sys::MoldCollector& collector, sys::InDatabase& database, const 
         entities.push_back(entity);
         if (clear && writes(id) && !IsLockedMember(entity)) clear->ClearMember(id);
     }
-    collector.AddEntities(entities);
+    collector.AddEntities(entities, &database);
 }
 
 // The collector's rows; a failure of the solid Boolean ("err") leaves what was computed

@@ -152,6 +152,41 @@ void LineSegmentIntersections(const sys::Point2d& origin, const sys::Point2d& di
     }
 }
 
+namespace {
+
+// Hands out the piece of the edge before each pass through the neighbour (cut points in
+// pairs, entering and leaving); the edge itself continues behind the last one. With `meet`
+// the pieces meet in the middle of each pass, else each pass is left out.
+bool HandOutPieces(const BeamFormNeighbour& n, BeamFormEdge* g,
+                   const std::vector<std::vector<sys::Point2d>>* outlines, const std::vector<sys::Point2d>& cuts,
+                   bool meet, std::vector<BeamFormEdge>* out) {
+    if (cuts.size() < 2) return false;
+    out->clear();
+    auto vertex = [outlines, g]() -> const sys::Point2d* {
+        if (outlines == nullptr || g->outlineIndex < 0 || g->vertexIndex < 0) return nullptr;
+        const auto oi = static_cast<std::size_t>(g->outlineIndex);
+        if (oi >= outlines->size()) return nullptr;
+        const auto vi = static_cast<std::size_t>(g->vertexIndex);
+        return vi < (*outlines)[oi].size() ? &(*outlines)[oi][vi] : nullptr;
+    };
+    for (std::size_t k = 1; k < cuts.size(); k += 2) {
+        const sys::Point2d middle = sys::Point2d::MidPoint(cuts[k - 1], cuts[k]);
+        BeamFormEdge c = *g;
+        g->startNeighbour = &n;
+        MoveEdgeEnd(g, meet ? middle : cuts[k], true);
+        MoveEdgeEnd(&c, meet ? middle : cuts[k - 1], false);
+        c.endNeighbour = &n;
+        if (const sys::Point2d* v = vertex()) {
+            g->offset = TruncatedInt((g->start - *v).Dot(g->direction));
+            c.offset = TruncatedInt((c.start - *v).Dot(g->direction));
+        }
+        out->push_back(c);
+    }
+    return !out->empty();
+}
+
+} // namespace
+
 bool SplitEdgeAtNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
                           const std::vector<std::vector<sys::Point2d>>* outlines,
                           const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out) {
@@ -181,28 +216,39 @@ bool SplitEdgeAtNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
         cuts.pop_back();
         g->endNeighbour = &n;
     }
-    if (cuts.empty()) return false;
-    out->clear();
-    auto vertex = [outlines, g]() -> const sys::Point2d* {
-        if (outlines == nullptr || g->outlineIndex < 0 || g->vertexIndex < 0) return nullptr;
-        const auto oi = static_cast<std::size_t>(g->outlineIndex);
-        if (oi >= outlines->size()) return nullptr;
-        const auto vi = static_cast<std::size_t>(g->vertexIndex);
-        return vi < (*outlines)[oi].size() ? &(*outlines)[oi][vi] : nullptr;
-    };
-    for (std::size_t k = 1; k < cuts.size(); k += 2) {
-        BeamFormEdge c = *g;
-        g->startNeighbour = &n;
-        MoveEdgeEnd(g, cuts[k], true);
-        MoveEdgeEnd(&c, cuts[k - 1], false);
-        c.endNeighbour = &n;
-        if (const sys::Point2d* v = vertex()) {
-            g->offset = TruncatedInt((g->start - *v).Dot(g->direction));
-            c.offset = TruncatedInt((c.start - *v).Dot(g->direction));
-        }
-        out->push_back(c);
+    return HandOutPieces(n, g, outlines, cuts, false, out);
+}
+
+bool SplitEdgeInBeam(const BeamFormNeighbour& n, BeamFormEdge* g,
+                     const std::vector<std::vector<sys::Point2d>>* outlines,
+                     const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out) {
+    if (IsEdgeSpent(*g) || g->startNeighbour == &n || g->endNeighbour == &n ||
+        !n.bounds.Intersects(g->bounds)) {
+        return false;
     }
-    return !out->empty();
+    const bool startIn = PointInOutline(g->start, n.outline) != 0;
+    const bool endIn = PointInOutline(g->end, n.outline) != 0;
+    if (startIn && endIn) {
+        if (PointInOutline(sys::Point2d::MidPoint(g->start, g->end), n.outline) != 0) g->spent = true;
+        return false;
+    }
+    std::vector<sys::Point2d> cuts;
+    for (const BeamFormEdge& e : neighbourEdges) {
+        sys::Point2d p;
+        if (CutPointOnSegment(*g, e, &p)) cuts.push_back(p);
+    }
+    if (cuts.size() >= 2) SortAlongEdge(*g, &cuts);
+    // An end inside the beam stays where it was picked: the cut lines end the formwork at
+    // the beam's side while the beam is there.
+    if (!cuts.empty() && (startIn || (cuts.front() - g->start).Length() < 2)) {
+        cuts.erase(cuts.begin());
+        g->startNeighbour = &n;
+    }
+    if (!cuts.empty() && (endIn || (cuts.back() - g->end).Length() < 2)) {
+        cuts.pop_back();
+        g->endNeighbour = &n;
+    }
+    return HandOutPieces(n, g, outlines, cuts, true, out);
 }
 
 } // namespace zelmont

@@ -43,6 +43,12 @@ void EdgesFromOutline(const std::vector<sys::Point2d>& points, std::vector<BeamF
 bool SplitEdgeAtNeighbour(const BeamFormNeighbour& neighbour, BeamFormEdge* edge,
                           const std::vector<std::vector<sys::Point2d>>* outlines,
                           const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out);
+// The same where the edge passes through a beam it gives way to, except that the pieces meet
+// in the middle of each pass and an end inside the beam stays where it is: the beam's cut
+// lines end the formwork at its side, and the edge is whole again when that beam goes.
+bool SplitEdgeInBeam(const BeamFormNeighbour& neighbour, BeamFormEdge* edge,
+                     const std::vector<std::vector<sys::Point2d>>* outlines,
+                     const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out);
 // Stable, by (point - start) · direction.
 void SortAlongEdge(const BeamFormEdge& edge, std::vector<sys::Point2d>* points);
 

@@ -184,6 +184,8 @@ JunctionParty PartyOf(const BeamFormSpan& span, bool endsInOther) {
     JunctionParty party;
     party.section = span.EffectiveSection();
     party.endsInOther = endsInOther;
+    party.start = span.start;
+    party.end = span.end;
     if (span.owner != nullptr) {
         party.frameBeam = IsFrameBeamName(span.owner->name);
         party.handle = span.owner->Handle();

@@ -41,9 +41,9 @@ bool EndsOnPiece(const sys::Point2d& p, const BeamFormEdge& piece, double halfWi
 
 // Whether the beam being drawn stops at the neighbour there. Members other than beams always
 // stop it. Of two beams, the path stops only at a beam it yields to by the rule the cut lines
-// follow, so that which of two beams was drawn first does not decide where a span ends (the
-// beam drawn now counts as drawn last); where the other yields, the cut lines that
-// "计算模板" makes current cut it.
+// follow, so that which of two beams was drawn first does not decide where a span ends (only
+// over a beam lying on top of it does the beam drawn now count as drawn last); where the other
+// yields, the cut lines that "计算模板" makes current cut it.
 bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormNeighbour& neighbour) {
     if (neighbour.kind != kNeighbourBeamSpan) return true;
     const auto* member = dynamic_cast<const ZrdMBFouces*>(neighbour.entity);
@@ -55,10 +55,14 @@ bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormN
     self.endsInOther = PointInOutline(piece.start, neighbour.outline) != 0 ||
                        PointInOutline(piece.end, neighbour.outline) != 0;
     self.handle = UINT64_MAX;
+    self.start = piece.start;
+    self.end = piece.end;
     JunctionParty other;
     other.section = span.EffectiveSection();
     other.frameBeam = IsFrameBeamName(member->name);
     other.handle = member->Handle();
+    other.start = span.start;
+    other.end = span.end;
     const double halfWidth = r.ExpectedWidth() * 0.5;
     other.endsInOther = EndsOnPiece(span.start, piece, halfWidth) || EndsOnPiece(span.end, piece, halfWidth);
     return YieldsAtJunction(self, other);
@@ -69,7 +73,10 @@ void CutPathByNeighbour(BeamRecognizer& r, const BeamFormNeighbour& neighbour) {
     for (std::size_t i = 0; i < r.centres.size(); ++i) {
         if (!StopsAt(r, r.centres[i], neighbour)) continue;
         std::vector<BeamFormEdge> pieces;
-        if (SplitEdgeAtNeighbour(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces)) {
+        const bool split = neighbour.kind == kNeighbourBeamSpan
+                               ? SplitEdgeInBeam(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces)
+                               : SplitEdgeAtNeighbour(neighbour, &r.centres[i], &r.pickedPaths, edges, &pieces);
+        if (split) {
             r.centres.insert(r.centres.end(), pieces.begin(), pieces.end());
         }
     }

@@ -45,23 +45,53 @@ void MoldCollector::AddEntity(Entity* entity) {
     }
 }
 
-void MoldCollector::AddEntities(const std::vector<Entity*>& entities) {
+void MoldCollector::AddEntities(const std::vector<Entity*>& entities, Database* database) {
+    std::vector<Entity*> told;
+    for (Entity* entity : entities)
+        if (entity) told.push_back(entity);
+    const std::size_t chosen = told.size();
+    if (database) {
+        const std::vector<Entity*> around = MembersAround(told, *database);
+        told.insert(told.end(), around.begin(), around.end());
+    }
     // One stamp a calculation, never 0, distinct from the one before.
     static std::uint32_t lastStamp = 0;
     if (++lastStamp == 0) ++lastStamp;
     const std::uint32_t stamp = lastStamp;
-    for (Entity* entity : entities)
-        if (entity) entity->OnEditEvent(kEventBeforeMeasure, stamp);
+    for (Entity* entity : told)
+        entity->OnEditEvent(kEventBeforeMeasure, stamp);
     try {
-        for (Entity* entity : entities)
-            AddEntity(entity);
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            if (i < chosen)
+                AddEntity(told[i]);
+            else
+                AddSurrounding(told[i]);
+        }
     } catch (...) {
-        for (Entity* entity : entities)
-            if (entity) entity->OnEditEvent(kEventAfterMeasure, stamp);
+        for (Entity* entity : told)
+            entity->OnEditEvent(kEventAfterMeasure, stamp);
         throw;
     }
-    for (Entity* entity : entities)
-        if (entity) entity->OnEditEvent(kEventAfterMeasure, stamp);
+    for (Entity* entity : told)
+        entity->OnEditEvent(kEventAfterMeasure, stamp);
+}
+
+void MoldCollector::AddSurrounding(Entity* entity) {
+    if (!entity) return;
+    auto member = std::make_unique<MoldMember>();
+    try {
+        MoldWorldDraw3 sink(kDrawKindMold);
+        sink.Init(nullptr, member.get());
+        entity->WorldDraw(&sink, kColorModeNormal);
+    } catch (...) {
+        // A neighbour that cannot draw itself leaves the chosen members measured without it.
+        return;
+    }
+    if (member->pieces.empty()) return;
+    member->entity = entity;
+    member->rank = MoldOverlapRank(*entity);
+    member->surrounding = true;
+    members_.push_back(std::move(member));
 }
 
 MoldMember* MoldCollector::FindMember(std::uint64_t handle) {
@@ -96,7 +126,7 @@ void MoldCollector::Compute(const Regions* regions, std::vector<MoldResultRow>& 
     }
     try {
         for (const auto& member : members_)
-            ComputeMember(*member, regions, rows);
+            if (!member->surrounding) ComputeMember(*member, regions, rows);
     } catch (...) {
         faceIndex_ = nullptr;
         faceOwners_.clear();
@@ -133,6 +163,7 @@ void MoldCollector::ComputePieces(const MoldMember& member, const Regions* regio
                 const MoldCylinder& c = *piece.cylinder;
                 row.areaItems.push_back(
                     {TruncToInt(2.0 * 3.14159265358979 * c.radius), TruncToInt(c.height)});
+                row.contactItems.insert(row.contactItems.end(), piece.coveredSide.begin(), piece.coveredSide.end());
             } else if (mode_ == 0) {
                 for (const auto& face : piece.faces) {
                     if (!face->IsFormwork()) continue;
@@ -157,6 +188,7 @@ void MoldCollector::ComputePieces(const MoldMember& member, const Regions* regio
                 row.volumes.push_back(piece.Volume());
                 row.areaItems.push_back(
                     {TruncToInt(2.0 * 3.14159265358979 * c.radius), TruncToInt(c.height)});
+                row.contactItems.insert(row.contactItems.end(), piece.coveredSide.begin(), piece.coveredSide.end());
                 continue;
             }
             if (!bodyBuilt) {

@@ -3,7 +3,7 @@
 // the areas where faces touch deducted, as rows of formula items.
 //
 // Index: collection (AddEntity, AddFace, AddCylinder) and Compute / ComputeMember are in
-// mold_collector.cpp; the face measures (FaceAreas, FaceMeasure, AddFaceArea,
+// mold_collector.cpp; the members around the chosen ones in mold_members_around.cpp; the face measures (FaceAreas, FaceMeasure, AddFaceArea,
 // DeductContacts, ContactArea) in mold_collector_areas.cpp.
 #pragma once
 
@@ -24,6 +24,7 @@
 
 namespace sys {
 
+class Database;
 class Entity;
 class Solid2;
 
@@ -54,7 +55,19 @@ public:
     // mold_measure_events.h) before any is drawn, so that what its faces derive from its neighbours is current
     // whatever order they were drawn in; then each is drawn (AddEntity), then each is told the
     // drawing is over (kEventAfterMeasure). Null entries are skipped.
-    void AddEntities(const std::vector<Entity*>& entities);
+    // With the database, the members around them (MembersAround) are told and drawn too, as
+    // members of the surroundings (AddSurrounding), so that what a member shares with them is
+    // given as when they are chosen as well.
+    void AddEntities(const std::vector<Entity*>& entities, Database* database = nullptr);
+    // The members of the floors of the ranked entities (sys::MoldOverlapRank) that are ranked
+    // themselves, not among the entities, not erased, and whose plan box (property 2) meets
+    // one of those entities' grown by the contact reach: one walk over each floor, a plan grid
+    // of the entities' boxes.
+    static std::vector<Entity*> MembersAround(const std::vector<Entity*>& entities, Database& database);
+    // Draws the entity as a member of the surroundings: it takes part in the overlaps and the
+    // contacts and gives no row; nothing it draws is filed under another handle. What its
+    // drawing throws drops it.
+    void AddSurrounding(Entity* entity);
     // Files a face or a cylinder piece under the collected member with that handle, else
     // under the pending member of that handle (made on first use).
     void AddFace(std::uint64_t handle, std::unique_ptr<MoldFace> face);
@@ -67,7 +80,7 @@ public:
         AddCylinder(handle, std::move(piece));
     }
 
-    // ComputeMember for every collected member in order. With regions (null for none)
+    // ComputeMember for every collected member in order, those of the surroundings left out. With regions (null for none)
     // every member gets one row per region its bodies stand in. The solid Boolean's "err"
     // goes to the caller.
     // Overlapping bodies of ranked members are resolved first (ResolveOverlaps, once).

@@ -21,6 +21,8 @@ public:
     Entity* entity = nullptr;
     // sys::MoldOverlapRank of the entity: where bodies overlap, the lower rank keeps the overlap.
     int rank = -1;
+    // Drawn only so that the chosen members are measured against it: it gives no row.
+    bool surrounding = false;
     // Handles of the members whose bodies overlapped this one's (ResolveOverlaps).
     std::vector<std::uint64_t> overlapNeighbours;
 

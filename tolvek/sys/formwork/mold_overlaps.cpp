@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/sys/formwork/mold_numbers.h"
 #include "tolvek/sys/formwork/mold_overlap_rank.h"
+#include "tolvek/sys/formwork/mold_plan_grid.h"
 #include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/solid/csg_context.h"
 #include "tolvek/sys/solid/solid2.h"
@@ -24,6 +28,7 @@ namespace {
 constexpr double kCell = 4000.0;     // mm, the plan grid of the pieces' boxes
 constexpr int kMaxCellsPerAxis = 64; // larger boxes are looked at by every search
 constexpr double kMinOverlap = 1.0;  // mm: boxes that only touch do not overlap
+constexpr int kRingFacets = 72;      // a cylinder's body as a prism of so many sides
 
 struct RankedPiece {
     MoldPiece* piece;
@@ -48,8 +53,8 @@ void ToolSolid(const MoldPiece& piece, Solid2& out) {
     if (piece.cylinder) {
         const MoldCylinder& c = *piece.cylinder;
         std::vector<Point2d> ring;
-        for (int i = 0; i < 72; ++i) {
-            const double t = 2 * 3.14159265358979 * i / 72;
+        for (int i = 0; i < kRingFacets; ++i) {
+            const double t = 2 * 3.14159265358979 * i / kRingFacets;
             ring.emplace_back(c.center.x + c.radius * std::cos(t), c.center.y + c.radius * std::sin(t));
         }
         out.BuildPrism(ring.data(), ring.data(), static_cast<int>(ring.size()), c.center.z, c.height, 0);
@@ -77,68 +82,51 @@ void TakeFaces(MoldPiece& piece, const Solid2& body) {
     piece.faces = std::move(faces);
 }
 
-// Plan cells of the pieces' boxes, so that the pieces near one are found without walking all.
+// The pieces' plan boxes in a grid, so that the pieces near one are found without walking all.
 class PieceGrid {
 public:
     explicit PieceGrid(const std::vector<RankedPiece>& pieces) {
-        for (std::uint32_t i = 0; i < pieces.size(); ++i) {
-            const Bound3d& b = pieces[i].box;
-            int x0, y0, x1, y1;
-            if (!Cells(b, &x0, &y0, &x1, &y1)) {
-                large_.push_back(i);
-                continue;
-            }
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    cells_[Key(x, y)].push_back(i);
-        }
+        for (const RankedPiece& piece : pieces)
+            grid_.Add(PlanOf(piece.box));
     }
-
     // The pieces whose cells meet the box's, each once, in collection order.
-    void Near(const Bound3d& b, std::vector<std::uint32_t>& out) const {
-        out = large_;
-        int x0, y0, x1, y1;
-        if (!Cells(b, &x0, &y0, &x1, &y1)) {
-            out.clear();
-            for (const auto& cell : cells_)
-                out.insert(out.end(), cell.second.begin(), cell.second.end());
-            out.insert(out.end(), large_.begin(), large_.end());
-        } else {
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    const auto cell = cells_.find(Key(x, y));
-                    if (cell != cells_.end()) out.insert(out.end(), cell->second.begin(), cell->second.end());
-                }
-        }
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-    }
+    void Near(const Bound3d& b, std::vector<std::uint32_t>& out) const { grid_.Near(PlanOf(b), out); }
 
 private:
-    static bool Cells(const Bound3d& b, int* x0, int* y0, int* x1, int* y1) {
-        const double limit = 1e12;
-        if (!(std::fabs(b.min.x) < limit && std::fabs(b.min.y) < limit && std::fabs(b.max.x) < limit &&
-              std::fabs(b.max.y) < limit))
-            return false;
-        const double fx0 = std::floor(b.min.x / kCell), fy0 = std::floor(b.min.y / kCell);
-        const double fx1 = std::floor(b.max.x / kCell), fy1 = std::floor(b.max.y / kCell);
-        if (fx1 - fx0 >= kMaxCellsPerAxis || fy1 - fy0 >= kMaxCellsPerAxis) return false;
-        if (std::fabs(fx0) > 1e8 || std::fabs(fy0) > 1e8 || std::fabs(fx1) > 1e8 || std::fabs(fy1) > 1e8)
-            return false;
-        *x0 = static_cast<int>(fx0);
-        *y0 = static_cast<int>(fy0);
-        *x1 = static_cast<int>(fx1);
-        *y1 = static_cast<int>(fy1);
-        return true;
-    }
-    static std::uint64_t Key(int x, int y) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
-               static_cast<std::uint32_t>(y);
-    }
-
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> large_;
+    static Bound2d PlanOf(const Bound3d& b) { return Bound2d({b.min.x, b.min.y}, {b.max.x, b.max.y}); }
+    MoldPlanGrid grid_{kCell, kMaxCellsPerAxis};
 };
+
+// The side of a cylinder that a body it cut lies against, as items (length along the
+// circumference, height) in mm: the faces the cut left in the body on the cylinder's ring
+// (no formwork, vertical, at the ring's apothem from the axis), grouped by their height band,
+// each band's length the share of the ring's facets it holds.
+void AddCoveredSide(const MoldCylinder& c, const MoldPiece& cut, std::vector<MoldAreaItem>& out) {
+    const double apothem = c.radius * std::cos(3.14159265358979 / kRingFacets);
+    std::map<std::pair<long long, long long>, int> bands;
+    for (const auto& face : cut.faces) {
+        if (face->IsFormwork()) continue;
+        const Point3d& n = face->plane.normal;
+        if (std::fabs(n.z) > 1e-6) continue;
+        const double distance = std::fabs(n.x * c.center.x + n.y * c.center.y + face->plane.d);
+        if (std::fabs(distance - apothem) > 0.5) continue;
+        double lo = 0, hi = 0;
+        bool first = true;
+        for (const auto& loop : face->loops)
+            for (const Point3d& p : loop) {
+                lo = first ? p.z : std::min(lo, p.z);
+                hi = first ? p.z : std::max(hi, p.z);
+                first = false;
+            }
+        if (first || hi - lo < 1.0) continue;
+        ++bands[{std::llround(lo), std::llround(hi)}];
+    }
+    const double circumference = 2.0 * 3.14159265358979 * c.radius;
+    for (const auto& [band, facets] : bands) {
+        const double share = std::min(facets, kRingFacets) / static_cast<double>(kRingFacets);
+        out.push_back({TruncToInt(circumference * share), static_cast<int>(band.second - band.first)});
+    }
+}
 
 } // namespace
 
@@ -160,6 +148,9 @@ void MoldCollector::ResolveOverlaps() {
     std::stable_sort(order.begin(), order.end(),
                      [&pieces](std::uint32_t a, std::uint32_t b) { return pieces[a].rank < pieces[b].rank; });
     std::vector<std::uint32_t> near;
+    // (round keeper, piece it cut), measured once every piece is cut: what a later cut takes
+    // from a piece no longer lies against the round body.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> roundCuts;
     for (std::uint32_t i : order) {
         RankedPiece& cut = pieces[i];
         if (cut.piece->cylinder) continue; // a round body keeps its formula of circumference and height
@@ -185,6 +176,7 @@ void MoldCollector::ResolveOverlaps() {
                 if (std::fabs(rest.Volume() - body.Volume()) >= 1e-9) {
                     cut.member->overlapNeighbours.push_back(HandleOf(*keeper.member));
                     keeper.member->overlapNeighbours.push_back(HandleOf(*cut.member));
+                    if (keeper.piece->cylinder) roundCuts.emplace_back(j, i);
                 }
                 body = std::move(rest);
             }
@@ -197,6 +189,10 @@ void MoldCollector::ResolveOverlaps() {
         if (!built || std::fabs(body.Volume() - before) < 1e-9) continue;
         TakeFaces(*cut.piece, body);
     }
+    // A round body's side is one item of circumference and height, which no face of the
+    // members it cut can cover: it carries what they lie against as its own deduction.
+    for (const auto& [keeper, cut] : roundCuts)
+        AddCoveredSide(*pieces[keeper].piece->cylinder, *pieces[cut].piece, pieces[keeper].piece->coveredSide);
 }
 
 } // namespace sys

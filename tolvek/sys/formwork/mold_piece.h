@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "tolvek/sys/formwork/mold_area_item.h"
 #include "tolvek/sys/formwork/mold_cylinder.h"
 #include "tolvek/sys/formwork/mold_face.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -20,6 +21,9 @@ class MoldPiece {
 public:
     std::vector<std::unique_ptr<MoldFace>> faces;
     std::unique_ptr<MoldCylinder> cylinder;
+    // A cylinder's side where the bodies of other members lie against it (length along the
+    // circumference, height; sys::MoldCollector::ResolveOverlaps), deducted from its item.
+    std::vector<MoldAreaItem> coveredSide;
 
     // A piece holding only the cylinder.
     static std::unique_ptr<MoldPiece> MakeCylinder(const Point3d& baseCenter, double radius, double height);

@@ -11,13 +11,24 @@
 // runs through, so the collector lists neither: each such face takes its area off the side
 // it covers.
 //
-// Two equal beams 6000 long crossing at their middles, A along x drawn first: A runs
-// through, 9.36 less the two end faces of B on its sides (2 × 0.18): 9.0 m², 1.08 m³. B is
+// Two equal beams 6000 long crossing at their middles, A along x, B along y: A, the one along
+// x, runs through whichever was drawn first, 9.36 less the two end faces of B on its sides (2 × 0.18): 9.0 m², 1.08 m³. B is
 // two pieces of 3000 − 150 = 2850, each 2.85 × (0.3 + 0.6 + 0.6) + 0.3 × 0.6 (its free end)
 // = 4.455: 8.91 m², 2 × 2.85 × 0.18 = 1.026 m³. Together 17.91 m² and 2.106 m³.
 //
 // A T of equal beams, B from 3000 beyond A to A's axis: B stops at A's side, 2850 long:
-// 4.275 + 0.18 = 4.455 m², 0.513 m³; A loses one face of 0.18: 9.18 m².
+// 4.275 + 0.18 = 4.455 m², 0.513 m³; A loses one face of 0.18: 9.18 m², in either order.
+//
+// An L corner of equal beams 400 × 600 without a column, A (0, 0)-(6000, 0) and
+// B (0, 0)-(0, 6000): the square [0, 200] × [0, 200] where both outlines lie is counted once,
+// with B, whose middle (0, 3000) lies left of A's (3000, 0), whichever was drawn first.
+// B whole: sides 2 × 6.0 × 0.6 = 7.2, ends 2 × 0.4 × 0.6 = 0.48, bottom 6.0 × 0.4 = 2.4, less
+// A's faces on it (its cut face on B's side x = 200, 0.2 × 0.6, and its step at y = 0 on B's
+// end, 0.2 × 0.6): 10.08 − 0.24 = 9.84 m², 6.0 × 0.4 × 0.6 = 1.44 m³. A without the square:
+// sides 6.0 × 0.6 = 3.6 (y = −200) and 5.8 × 0.6 = 3.48 (y = 200), far end 0.4 × 0.6 = 0.24,
+// its start x = 0 below B 0.2 × 0.6 = 0.12 (its faces on B are covered), bottom 2.4 − 0.04
+// = 2.36: 9.8 m²; 2.36 × 0.6 = 1.416 m³. Together 19.64 m² and 2.856 m³ (the L's plan 4.76 m²
+// times 0.6; its perimeter 24.8 × 0.6 = 14.88 plus the soffit 4.76 = 19.64).
 //
 // An L 250 × 500 crossing a KL 300 × 600: the L is two pieces of 2850, each
 // 2.85 × (0.25 + 0.5 + 0.5) + 0.25 × 0.5 = 3.6875: 7.375 m²; each piece's concrete,
@@ -102,10 +113,10 @@ TEST(BeamJunctionQuantities, EachJunctionIsMeasuredOnce) {
          {1.08, 1.026},
          17.91,
          2.106},
-        {"the same drawn the other way round: the first one runs through",
+        {"the same drawn the other way round: the beam along x still runs through",
          {{{3000, -3000}, {3000, 3000}, L"KL2 300x600"}, {{0, 0}, {6000, 0}, kl}},
-         {9.0, 8.91},
-         {1.08, 1.026},
+         {8.91, 9.0},
+         {1.026, 1.08},
          17.91,
          2.106},
         {"a frame beam runs through an L of its section drawn before it",
@@ -120,6 +131,24 @@ TEST(BeamJunctionQuantities, EachJunctionIsMeasuredOnce) {
          {0.513, 1.08},
          13.635,
          1.593},
+        {"the T drawn the other way round",
+         {{{0, 0}, {6000, 0}, kl}, {{3000, 3000}, {3000, 0}, L"KL2 300x600"}},
+         {9.18, 4.455},
+         {1.08, 0.513},
+         13.635,
+         1.593},
+        {"an L corner of equal beams",
+         {{{0, 0}, {6000, 0}, L"KL1 400x600"}, {{0, 0}, {0, 6000}, L"KL2 400x600"}},
+         {9.8, 9.84},
+         {1.416, 1.44},
+         19.64,
+         2.856},
+        {"the L corner drawn the other way round",
+         {{{0, 0}, {0, 6000}, L"KL2 400x600"}, {{0, 0}, {6000, 0}, L"KL1 400x600"}},
+         {9.84, 9.8},
+         {1.44, 1.416},
+         19.64,
+         2.856},
         {"a smaller beam crossing at mid-span",
          {{{3000, -3000}, {3000, 3000}, L"L1 250x500"}, {{0, 0}, {6000, 0}, kl}},
          {7.375, 9.11},

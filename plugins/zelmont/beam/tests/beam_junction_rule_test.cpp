@@ -1,5 +1,6 @@
 // Which of two beams that meet gives way: the rule decides for each pair from both sides,
-// and for every pair exactly one of the two is cut, except at a corner, where neither is.
+// and for every pair exactly one of the two is cut; at a crossing and at a corner by where
+// the beams lie, never by which was drawn first.
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -18,8 +19,10 @@ BeamFormSection Section(int width, int height, int endHeight = 0) {
     return s;
 }
 
-JunctionParty Party(BeamFormSection section, bool frame, bool ends, std::uint64_t handle) {
-    return {section, frame, ends, handle};
+// Along x from (0, 0) to (6000, 0) unless other axis ends are given.
+JunctionParty Party(BeamFormSection section, bool frame, bool ends, std::uint64_t handle,
+                    sys::Point2d start = {0, 0}, sys::Point2d end = {6000, 0}) {
+    return {section, frame, ends, handle, start, end};
 }
 
 struct JunctionCase {
@@ -47,11 +50,30 @@ TEST(BeamJunctionRule, OneOfTwoBeamsGivesWay) {
          false, true},
         {"of equal kinds the beam that ends stops (T)", Party(kl, true, false, 2), Party(kl, true, true, 1),
          false, true},
-        {"at a crossing the beam drawn first runs through", Party(kl, true, false, 1),
-         Party(kl, true, false, 2), false, true},
-        {"two L beams crossing likewise", Party(kl, false, false, 7), Party(kl, false, false, 3), true,
-         false},
-        {"at a corner neither is cut", Party(kl, true, true, 1), Party(kl, true, true, 2), false, false},
+        // Crossing at their middles (3000, 0): the one along x runs through, drawn first or not.
+        {"at a crossing the beam along x runs through", Party(kl, true, false, 1),
+         Party(kl, true, false, 2, {3000, -3000}, {3000, 3000}), false, true},
+        {"the same drawn the other way round", Party(kl, true, false, 2),
+         Party(kl, true, false, 1, {3000, -3000}, {3000, 3000}), false, true},
+        {"two L beams crossing likewise", Party(kl, false, false, 7, {3000, 3000}, {3000, -3000}),
+         Party(kl, false, false, 3, {6000, 0}, {0, 0}), true, false},
+        // Off their middles: the one whose middle lies further left, then lower, runs through.
+        {"a crossing off the middles", Party(kl, true, false, 1, {0, 1000}, {6000, 1000}),
+         Party(kl, true, false, 2, {2000, -3000}, {2000, 3000}), true, false},
+        // An L corner at (0, 0): the beam along y has its middle at x = 0, left of 3000.
+        {"at a corner the beam further left keeps it", Party(kl, true, true, 1),
+         Party(kl, true, true, 2, {0, 0}, {0, 6000}), true, false},
+        {"whichever was drawn first", Party(kl, true, true, 2), Party(kl, true, true, 1, {0, 6000}, {0, 0}),
+         true, false},
+        // A corner at (6000, 0) with a diagonal beam whose middle (3000, 3000) lies above
+        // the other's (3000, 0): the lower one keeps it.
+        {"of middles one above the other the lower keeps it", Party(kl, true, true, 2),
+         Party(kl, true, true, 1, {0, 6000}, {6000, 0}), false, true},
+        {"a corner of the lower pair", Party(kl, true, true, 1, {0, 6000}, {6000, 6000}),
+         Party(kl, true, true, 2, {6000, 0}, {6000, 6000}), false, true},
+        // Beams within 1 mm of one another: no place tells them apart.
+        {"one beam drawn over another", Party(kl, true, false, 1), Party(kl, true, false, 2, {0.5, 0.5}, {6000.5, 0.5}),
+         false, true},
     };
     for (const JunctionCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,9 +63,9 @@ public:
 
     // The formwork calculation of every member, the beams' cut pass first, as "计算模板"
     // runs it: per row its handle, area formula and volume formula, one line each.
-    std::string Report(int mode = 0) const {
+    std::string Report(int mode = 0) {
         sys::MoldCollector collector(mode);
-        collector.AddEntities(members);
+        collector.AddEntities(members, &floor.host.database);
         std::vector<sys::MoldResultRow> rows;
         collector.Compute(nullptr, rows);
         std::string out;

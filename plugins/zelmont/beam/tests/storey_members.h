@@ -1,6 +1,6 @@
 // The members of a storey that the beam formwork module does not model itself: a column as
-// the column module answers the beam module, and a flat slab. Both draw their bodies into the
-// formwork collector.
+// the column module answers the beam module, a round column, and a flat slab. They draw their
+// bodies into the formwork collector.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +66,26 @@ private:
     sys::Point3d lo_, hi_;
 };
 
+// A round column from the floor base to its top, drawn as the column module draws one: a
+// cylinder, whose side is measured as circumference times height.
+class RoundColumn final : public sys::Entity {
+public:
+    RoundColumn(sys::Point2d centre, double radius) : centre_(centre), radius_(radius) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &kColumnClass; }
+    const wchar_t* DisplayName() const override { return L"柱"; }
+    bool GetProperty(int key, void* out) const override {
+        if (key != 2) return false;
+        *static_cast<sys::Bound2d*>(out) =
+            sys::Bound2d({centre_.x - radius_, centre_.y - radius_}, {centre_.x + radius_, centre_.y + radius_});
+        return true;
+    }
+    void WorldDraw(sys::WorldDraw* draw, int) override { draw->DrawCylinder({centre_.x, centre_.y, 0}, radius_, 3000); }
+
+private:
+    sys::Point2d centre_;
+    double radius_;
+};
+
 // Named as the slab module's class, so that the collector gives the columns and beams what
 // they share with it.
 inline const sys::ClassDescriptor kSlabClass{"Gravik", &sys::Entity::ClassDesc, nullptr};
@@ -79,6 +99,11 @@ public:
         : outline_(std::move(outline)), bottom_(bottom), top_(top) {}
     const sys::ClassDescriptor* GetClassDesc() const override { return &kSlabClass; }
     const wchar_t* DisplayName() const override { return L"板"; }
+    bool GetProperty(int key, void* out) const override {
+        if (key != 2) return false;
+        *static_cast<sys::Bound2d*>(out) = sys::Bound2d(outline_.data(), static_cast<int>(outline_.size()));
+        return true;
+    }
     void WorldDraw(sys::WorldDraw* draw, int) override {
         const std::size_t n = outline_.size();
         for (std::size_t i = 0; i < n; ++i) {

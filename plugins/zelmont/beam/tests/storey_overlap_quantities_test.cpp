@@ -45,6 +45,7 @@ namespace zelmont {
 namespace {
 
 using testing::FloorFixture;
+using testing::RoundColumn;
 using testing::StoreyColumn;
 using testing::StoreySlab;
 
@@ -59,6 +60,25 @@ struct Measure {
     double area = 0;
     double volume = 0;
 };
+
+// "计算模板" over the chosen members of the floor, evaluated per member.
+std::vector<Measure> MeasureOn(FloorFixture& floor, const std::vector<sys::Entity*>& members, int mode = 0) {
+    sys::MoldCollector collector(mode);
+    collector.AddEntities(members, &floor.host.database);
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    std::map<const sys::Entity*, Measure> byMember;
+    for (const sys::MoldResultRow& row : rows) {
+        ui::String area, volume;
+        sys::MoldResultRow::AreaFormula(row, area);
+        sys::MoldResultRow::VolumeFormula(row, volume);
+        byMember[row.entity] = {Evaluate(area.c_str()), Evaluate(volume.c_str())};
+    }
+    std::vector<Measure> out;
+    for (const sys::Entity* m : members)
+        out.push_back(byMember[m]);
+    return out;
+}
 
 // Columns, beams (drawn centre to centre, in the order a user draws them), then the slab.
 struct Storey {
@@ -80,22 +100,10 @@ struct Storey {
     }
 
     // "计算模板" over every member, evaluated per member.
-    std::vector<Measure> Calculate(int mode = 0) {
-        sys::MoldCollector collector(mode);
-        collector.AddEntities(members);
-        std::vector<sys::MoldResultRow> rows;
-        collector.Compute(nullptr, rows);
-        std::map<const sys::Entity*, Measure> byMember;
-        for (const sys::MoldResultRow& row : rows) {
-            ui::String area, volume;
-            sys::MoldResultRow::AreaFormula(row, area);
-            sys::MoldResultRow::VolumeFormula(row, volume);
-            byMember[row.entity] = {Evaluate(area.c_str()), Evaluate(volume.c_str())};
-        }
-        std::vector<Measure> out;
-        for (const sys::Entity* m : members)
-            out.push_back(byMember[m]);
-        return out;
+    std::vector<Measure> Calculate(int mode = 0) { return CalculateOf(members, mode); }
+    // "计算模板" over the chosen members, the floor around them as it stands.
+    std::vector<Measure> CalculateOf(const std::vector<sys::Entity*>& chosen, int mode = 0) {
+        return MeasureOn(floor, chosen, mode);
     }
 };
 
@@ -137,6 +145,55 @@ TEST(StoreyOverlapQuantities, TheVolumeOnlyPassCountsTheOverlapOnce) {
         volume += q.volume;
     EXPECT_NEAR(m[8].volume, 2.868, 1e-9);
     EXPECT_NEAR(volume, 9.288, 1e-9);
+}
+
+// What a member shares with the others is given the same way when it is chosen alone: a slab
+// computed without its columns and beams still loses their heads, and a column or a beam still
+// has the slab and the beams that lie against it taken off; each equals its share of the whole
+// storey above.
+TEST(StoreyOverlapQuantities, AMemberChosenAloneIsMeasuredAsInTheStorey) {
+    const double areas[9] = {5.616, 5.616, 5.616, 5.616, 7.59, 5.52, 7.59, 5.52, 23.9};
+    const double volumes[9] = {0.75, 0.75, 0.75, 0.75, 0.99, 0.72, 0.99, 0.72, 2.868};
+    Storey storey(kByColumnCentres);
+    for (std::size_t i = 0; i < storey.members.size(); ++i) {
+        SCOPED_TRACE("member " + std::to_string(i) + " alone");
+        const std::vector<Measure> m = storey.CalculateOf({storey.members[i]});
+        EXPECT_NEAR(m[0].area, areas[i], 1e-9);
+        EXPECT_NEAR(m[0].volume, volumes[i], 1e-9);
+    }
+    // The slab with one column only.
+    const std::vector<Measure> m = storey.CalculateOf({storey.members[0], storey.members[8]});
+    EXPECT_NEAR(m[0].area, 5.616, 1e-9);
+    EXPECT_NEAR(m[1].area, 23.9, 1e-9);
+    EXPECT_NEAR(m[1].volume, 2.868, 1e-9);
+}
+
+// A round column of radius 250 at (0, 0), z 0 .. 3000, under a slab 3000 × 3000 about it,
+// z 2880 .. 3000, drawn over the column's head.
+//
+// Hand working (GB 50854): the column's side up to the slab's soffit, circumference
+// 2π × 0.25 = 1.5708, written to the whole mm as 1.57: 1.57 × 3.0 − 1.57 × 0.12 = 4.5216 m²;
+// its concrete to the slab top, π × 0.25² × 3.0 = 0.589 m³. The slab: soffit 9.0 less the
+// column's section π × 0.25² = 0.196: 8.804 (to three places), edges 4 × 3.0 × 0.12 = 1.44:
+// 10.244 m²; (9.0 − 0.196) × 0.12 = 1.056 m³. The same with either chosen alone.
+TEST(StoreyOverlapQuantities, TheSlabOverARoundColumnIsTakenOffItsSide) {
+    FloorFixture floor;
+    sys::Entity* column = floor.Add(std::make_unique<RoundColumn>(sys::Point2d{0, 0}, 250));
+    sys::Entity* slab = floor.Add(std::make_unique<StoreySlab>(
+        std::vector<sys::Point2d>{{-1500, -1500}, {1500, -1500}, {1500, 1500}, {-1500, 1500}}, 2880, 3000));
+    for (const auto& chosen : std::vector<std::vector<sys::Entity*>>{{column, slab}, {column}, {slab}}) {
+        SCOPED_TRACE(chosen.size() == 2 ? "both" : chosen[0] == column ? "the column alone" : "the slab alone");
+        const std::vector<Measure> m = MeasureOn(floor, chosen);
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i] == column) {
+                EXPECT_NEAR(m[i].area, 4.5216, 1e-9);
+                EXPECT_NEAR(m[i].volume, 0.589, 1e-9);
+            } else {
+                EXPECT_NEAR(m[i].area, 10.244, 1e-9);
+                EXPECT_NEAR(m[i].volume, 1.056, 1e-9);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 // runs through, and the beam that stops there is measured to the other's side.
 //
 // Two equal beams crossing at their middles, A (0, 0)-(6000, 0) and B (3000, -3000)-(3000, 3000):
-// the beam drawn first runs through, 6.0 long: sides 2 × 6.0 × 0.6 = 7.2, bottom 6.0 × 0.3
+// A, the one along x, runs through whichever was drawn first, 6.0 long: sides 2 × 6.0 × 0.6 = 7.2, bottom 6.0 × 0.3
 // = 1.8, ends 2 × 0.3 × 0.6 = 0.36, less the two end faces of the other on its sides
 // (2 × 0.3 × 0.6 = 0.36): 9.0 m², 6.0 × 0.3 × 0.6 = 1.08 m³. The other is two pieces of
 // 3.0 − 0.15 = 2.85, each sides 2 × 2.85 × 0.6 = 3.42, bottom 2.85 × 0.3 = 0.855 and its free
@@ -27,6 +27,14 @@
 // its side 0.2 × 0.4 = 0.08: 9.28 m², 1.08 m³. KL2: 2 × 6.0 × 0.5 + 2 × 0.25 × 0.5 + 6.0 × 0.25
 // = 7.75, less 0.08: 7.67 m², 6.0 × 0.25 × 0.5 = 0.75 m³. Together 19.675 m² and 2.048 m³;
 // drawn with L1 first, the frame beams are not split where they pass it.
+//
+// An L corner of equal beams 400 × 600 without a column, A (0, 0)-(6000, 0) and
+// B (0, 0)-(0, 6000): their outlines share [0, 200] × [0, 200], counted once with B, whose
+// middle lies further left. B whole: 7.2 + 0.48 + 2.4 less A's two faces on it (2 × 0.2 × 0.6):
+// 9.84 m², 1.44 m³. A without the square: sides 3.6 + 3.48, ends 0.24 + 0.12, bottom 2.36:
+// 9.8 m², 1.416 m³. Together 19.64 m² and 2.856 m³.
+//
+// Each beam's share is the same in every order, not the total alone.
 //
 // One beam alone: 9.36 m² (sides 7.2, bottom 1.8, ends 0.36) and 1.08 m³.
 #include <algorithm>
@@ -148,12 +156,20 @@ TEST(DrawingOrderQuantities, EveryOrderOfDrawingGivesTheSameReport) {
          {0.218, 0.75, 1.08},
          19.675,
          2.048},
+        {"an L corner of equal beams",
+         {{{0, 0}, {6000, 0}, L"KL1 400x600"}, {{0, 0}, {0, 6000}, L"KL2 400x600"}},
+         {9.8, 9.84},
+         {1.416, 1.44},
+         19.64,
+         2.856},
     };
     for (const OrderCase& c : cases) {
         std::vector<int> order(c.beams.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = static_cast<int>(i);
         int orders = 0;
+        // Each beam's area and volume, by its place in the case, as the first order gives them.
+        std::vector<std::pair<double, double>> shares;
         do {
             std::string name = std::string(c.name) + ", drawn in the order";
             for (int i : order)
@@ -172,6 +188,14 @@ TEST(DrawingOrderQuantities, EveryOrderOfDrawingGivesTheSameReport) {
             }
             EXPECT_NEAR(r.area, c.area, 1e-9);
             EXPECT_NEAR(r.volume, c.volume, 1e-9);
+            std::vector<std::pair<double, double>> byPlace(order.size());
+            for (std::size_t k = 0; k < order.size(); ++k)
+                byPlace[static_cast<std::size_t>(order[k])] = {r.areas[k], r.volumes[k]};
+            if (shares.empty()) shares = byPlace;
+            for (std::size_t k = 0; k < byPlace.size(); ++k) {
+                EXPECT_NEAR(byPlace[k].first, shares[k].first, 1e-9) << "beam " << k;
+                EXPECT_NEAR(byPlace[k].second, shares[k].second, 1e-9) << "beam " << k;
+            }
             ++orders;
         } while (std::next_permutation(order.begin(), order.end()));
         EXPECT_EQ(orders, c.beams.size() == 2 ? 2 : 6);
@@ -217,6 +241,39 @@ TEST(DrawingOrderQuantities, MovesErasuresUndoAndRedoLeaveNoStaleCut) {
     junction();
     erase(); // redo
     whole({b}, 4.86, 0.54);
+}
+
+// A beam drawn after an equal one it crosses gives way to it, and its path is split there
+// into two spans that meet on the other's axis: while A is there the cut lines end them at
+// A's sides (as in the crossing above: A 9.0 m², 1.08 m³; B 8.91 m², 1.026 m³), and once A is
+// erased B is whole again, one beam of 6.0: 9.36 m², 1.08 m³ (sides 7.2, bottom 1.8, ends
+// 0.36). The erase undone and redone.
+TEST(DrawingOrderQuantities, ASplitPathIsWholeAgainWhenTheCrossingBeamGoes) {
+    FloorFixture floor;
+    ZrdMBFouces* a = Draw(floor, {{0, 0}, {6000, 0}, L"KL1 300x600"});
+    ZrdMBFouces* b = Draw(floor, {{3000, -3000}, {3000, 3000}, L"KL2 300x600"});
+    ASSERT_EQ(b->SpanCount(), 2) << "B's path is split at A";
+    const auto crossing = [&] {
+        const Report r = Calculate({a, b});
+        EXPECT_NEAR(r.areas[0], 9.0, 1e-9);
+        EXPECT_NEAR(r.areas[1], 8.91, 1e-9);
+        EXPECT_NEAR(r.volumes[0], 1.08, 1e-9);
+        EXPECT_NEAR(r.volumes[1], 1.026, 1e-9);
+    };
+    const auto whole = [&] {
+        const Report r = Calculate({b});
+        EXPECT_NEAR(r.area, 9.36, 1e-9) << "B is whole";
+        EXPECT_NEAR(r.volume, 1.08, 1e-9);
+    };
+    crossing();
+    std::vector<std::uint64_t>& listed = floor.host.floor.entities;
+    const auto erase = [&] { listed.erase(std::find(listed.begin(), listed.end(), a->Handle())); };
+    erase();
+    whole();
+    listed.push_back(a->Handle()); // undo
+    crossing();
+    erase(); // redo
+    whole();
 }
 
 } // namespace

@@ -15,6 +15,14 @@
 // − 2.0 × 0.2 × 0.12 = 1.032 m³; soffit 9.0 − 2.0 × 0.2 = 8.6, edges 4 × 3.0 × 0.12 = 1.44:
 // 10.04 m².
 //
+// A beam 200 × 600 drawn from the axis of a column-wall 200 thick (x −100 .. 100,
+// y −1000 .. 1000, z 0 .. 3000), x 0 .. 3000, z 2400 .. 3000, with formwork sides and soffit:
+// the column-wall keeps the beam's end (the beam is measured to its side, x 100), 0.2 × 2.0
+// × 3.0 = 1.2 m³; sides 2 × 2.0 × 3.0 and ends 2 × 0.2 × 3.0, 13.2, less the beam's end on its
+// side 0.2 × 0.6 = 0.12: 13.08 m². The beam 2.9 long: sides 2 × 2.9 × 0.6 = 3.48, free end
+// 0.2 × 0.6 = 0.12, soffit 2.9 × 0.2 = 0.58: 4.18 m², 2.9 × 0.2 × 0.6 = 0.348 m³. The same
+// beam into a wall of that size: the same figures (a wall before a beam).
+//
 // Members of no rank (a footing) keep their bodies whole: two overlapping footings of
 // 1000 × 1000 × 500, the second shifted 500 along x, each 0.5 m³.
 #include <cfloat>
@@ -42,6 +50,8 @@ const sys::ClassDescriptor kSecondaryWall{"ErCiCGGQiangGj", &sys::Entity::ClassD
 const sys::ClassDescriptor kWall{"CQiangGouJian", &sys::Entity::ClassDesc, nullptr};
 const sys::ClassDescriptor kSlab{"Gravik", &sys::Entity::ClassDesc, nullptr};
 const sys::ClassDescriptor kFooting{"ZrdFoot", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kBeam{"ZrdMBFouces", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kColumn{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
 
 // A box of a member class: formwork sides, and a formwork soffit for a slab.
 class NamedBox final : public sys::Entity {
@@ -86,6 +96,12 @@ TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
         {"a wall under a slab",
          {{&kSlab, {0, -1500, 2880}, {3000, 1500, 3000}, sys::kMoldFaceFormwork, 10.04, 1.032},
           {&kWall, {500, -100, 0}, {2500, 100, 3000}, 0, 12.672, 1.2}}},
+        {"a beam end in a column-wall",
+         {{&kBeam, {0, -100, 2400}, {3000, 100, 3000}, sys::kMoldFaceFormwork, 4.18, 0.348},
+          {&kColumnWall, {-100, -1000, 0}, {100, 1000, 3000}, 0, 13.08, 1.2}}},
+        {"a beam into a wall",
+         {{&kBeam, {0, -100, 2400}, {3000, 100, 3000}, sys::kMoldFaceFormwork, 4.18, 0.348},
+          {&kWall, {-100, -1000, 0}, {100, 1000, 3000}, 0, 13.08, 1.2}}},
         {"footings keep their bodies",
          {{&kFooting, {0, 0, 0}, {1000, 1000, 500}, 0, 2.0, 0.5},
           {&kFooting, {500, 0, 0}, {1500, 1000, 500}, 0, 2.0, 0.5}}},
@@ -124,7 +140,8 @@ TEST(MoldOverlaps, RanksFollowTheMemberKinds) {
         const sys::ClassDescriptor* desc;
         int rank;
     } kinds[] = {
-        {&kColumnWall, 0}, {&kWall, 1}, {&kSecondaryWall, 3}, {&kSlab, 4}, {&kFooting, sys::kMoldNoRank}};
+        {&kColumn, 0}, {&kColumnWall, 0}, {&kWall, 1},           {&kBeam, 2},
+        {&kSecondaryWall, 3}, {&kSlab, 4}, {&kFooting, sys::kMoldNoRank}};
     for (const auto& k : kinds) {
         NamedBox box(*k.desc, {0, 0, 0}, {1, 1, 1}, 0);
         EXPECT_EQ(sys::MoldOverlapRank(box), k.rank) << k.desc->name;

@@ -2,11 +2,12 @@
 // opens one, saves it and closes it, with the modules of a plug-in folder. A made project
 // is given what makes every file of the host and the modules appear (a new project writes
 // only the files that hold defaults): a manual rebar row, a partition, formwork formulas,
-// a drawing sheet's place, a cover page, and the module windows that keep a file of their own opened. Those windows
-// are opened after an open too, as a user at them would, so that their files are read.
-// Every message box is answered at once (OK, or No to a question) and its text written to
-// the log, one record per box, each ended by a line "\x1e". The answer code is 0 when the
-// project was saved, 1 when it did not open or save, 2 for bad arguments.
+// a drawing sheet's place, a cover page, and the module windows that keep a file of their
+// own opened. Those windows are opened after an open too, as a user at them would, so that
+// their files are read. Every message box is answered at once (OK, or No to a question)
+// and its text written to the log, one record per box, each ended by a line "\x1e". The
+// answer code is 0 when the project was saved, 1 when it did not open or save, 2 for bad
+// arguments.
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --create <folder> <name>
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --open <header .zaz>
 #include <cstdio>

@@ -41,7 +41,9 @@ int Limited(double v, double low, double high) {
     return static_cast<int>(v);
 }
 
-bool ShownAsLetter(const sys::RebarSpacingSpec& spec) { return spec.IsValid() && spec.Spec().grade <= kLastLetterGrade; }
+bool ShownAsLetter(const sys::RebarSpacingSpec& spec) {
+    return spec.IsValid() && spec.Spec().grade <= kLastLetterGrade;
+}
 bool ShownAsLetter(const sys::RebarAltSpacingSpec& spec) {
     return IsValidAltSpec(spec) && spec.Spec().grade <= kLastLetterGrade;
 }

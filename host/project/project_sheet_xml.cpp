@@ -14,7 +14,8 @@
 // Sheets are loaded lazily (the current floor's when a project opens, each other floor's
 // when it becomes current), so the writer keeps the entries of floors whose sheets were
 // never loaded, drops those of floors that are gone, and leaves the file alone when nothing
-// changed.
+// changed. A list that is there but does not read is kept under the rule of kept files: the
+// user is told as the project opens, and saves leave it as it is while the project is open.
 #include "host/project/project_sheet_xml.h"
 
 #include <cwchar>
@@ -33,7 +34,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
-#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -58,14 +59,14 @@ sys::InBlockTable* FloorOf(sys::InDatabase& database, std::uint64_t id) {
     return static_cast<sys::InBlockTable*>(object);
 }
 
-// The file's root into tree; a malformed file leaves the tree empty. False, with the tree
-// empty, when the file gave no bytes: it is missing, empty or cannot be read.
-bool LoadTree(const wchar_t* path, sys::XmlNode& tree) {
+// The file's root into tree; a malformed file reads as an empty tree. Missing and kept
+// files leave the tree empty.
+sys::ProjectFileRead LoadTree(const wchar_t* path, sys::XmlNode& tree) {
     try {
-        return sys::XmlNode::LoadFile(path, &tree);
+        return sys::LoadProjectXml(path, &tree);
     } catch (...) {
         tree.Clear();
-        return true;
+        return sys::ProjectFileRead::kRead;
     }
 }
 
@@ -143,9 +144,9 @@ bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
 
     sys::XmlNode old;
     // The entries of floors whose sheets were never loaded live only in the old file: one
-    // that is there but cannot be read is not written over.
-    if (!LoadTree(path, old) && sys::WhyUnread(path) == sys::UnreadFile::kUnreadable)
-        return false;
+    // that is there but cannot be read is kept as it is, and the rest of the save goes on.
+    if (LoadTree(path, old) == sys::ProjectFileRead::kKept)
+        return true;
     for (int i = 0; i < old.ChildCount(); ++i) {
         const sys::XmlNode& entry = *old.Child(i);
         auto found = records.find(EntryId(entry));
@@ -176,6 +177,19 @@ bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
     return tree.SaveFile(path);
 }
 
+void CheckSheetXml() {
+    sys::DocumentA* document = theAppF.document;
+    if (!document)
+        return;
+    // A list on the network store is never kept (the store's reply does not tell a failed
+    // transfer from a missing file); it is fetched when a floor's sheet is asked for.
+    const std::wstring listPath = document->ProjectFolder() + kSheetFolder + kSheetFile;
+    if (sys::IsNetworkPath(listPath.c_str()) || !FileExists(listPath))
+        return;
+    sys::XmlNode tree;
+    LoadTree(listPath.c_str(), tree);
+}
+
 void ReadSheetXml(std::uint64_t floorId, SheetProgress progress) {
     if (CADView* view = ActiveView())
         view->DestroyStartPage();
@@ -189,7 +203,7 @@ void ReadSheetXml(std::uint64_t floorId, SheetProgress progress) {
     if (!network && !FileExists(listPath))
         return;
     sys::XmlNode tree;
-    if (!LoadTree(listPath.c_str(), tree))
+    if (LoadTree(listPath.c_str(), tree) != sys::ProjectFileRead::kRead)
         return;
 
     const sys::XmlNode* entry = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/afx/message_box.h"
 #include "platform/afx/status_bar.h"
 #include "tolvek/sys/net/network_path.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -229,7 +230,10 @@ void CViewTree::WriteDirectoryTo(const std::wstring& sheetFolder) {
     sys::XmlNode directory(L"Directory");
     for (; child; child = GetNextSiblingItem(child))
         directory.AddChild(L"R")->SetText(GetItemText(child).c_str());
-    directory.SaveFile((sheetFolder + L"Directory.xml").c_str());
+    // The user arranged the sheets: that replaces a record that could not be read.
+    const std::wstring path = sheetFolder + L"Directory.xml";
+    sys::ReplaceKeptFile(path.c_str());
+    directory.SaveFile(path.c_str());
 }
 
 LRESULT CViewTree::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

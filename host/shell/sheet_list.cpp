@@ -7,16 +7,20 @@
 #include "platform/windows.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/net/network_path.h"
+#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
 
 // The names that "Directory.xml" records, in display order; empty when there is no record.
+// A record that is there but does not read is kept (the user told once): the order the user
+// arranged is not written over until the user arranges the sheets again.
 std::vector<std::wstring> RecordedOrder(const std::wstring& sheetFolder) {
     std::vector<std::wstring> order;
     sys::XmlNode root;
     try {
-        if (!sys::XmlNode::LoadFile((sheetFolder + L"Directory.xml").c_str(), &root)) return order;
+        if (sys::LoadProjectXml((sheetFolder + L"Directory.xml").c_str(), &root) != sys::ProjectFileRead::kRead)
+            return order;
     } catch (const char*) {
         // A damaged record orders nothing: the sheets come as they are listed.
         return order;

@@ -341,6 +341,7 @@ bool CADView::OpenProject(const wchar_t* path) {
         if (const std::uint64_t last = LastFloorOf(HeaderPathOf(*document_)))
             MakeFloorCurrent(*database, last);
     }
+    CheckSheetXml();
     if (document_->CurrentFloorId() != 0)
         ReadSheetXml(document_->CurrentFloorId(), &PumpMessagesCallback);
 

@@ -12,6 +12,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace projecttest {
@@ -121,9 +122,10 @@ TEST_F(SheetXmlTest, ADamagedListIsReplacedByTheFloorsThatHaveSheets) {
 }
 
 // A list that is there but cannot be read holds the only record of the sheets of floors
-// that were not loaded: the save fails and leaves it as it was, whether the device refuses
-// to open it or fails part-way through reading it.
-TEST_F(SheetXmlTest, AListThatCannotBeReadIsNotWrittenOver) {
+// that were not loaded: it is kept, whether the device refuses to open it or fails
+// part-way through reading it. The user is told once, with the reason; the save goes on
+// and succeeds, leaving the list as it was, even once the list reads again.
+TEST_F(SheetXmlTest, AListThatCannotBeReadIsKeptAndTheSaveGoesOn) {
     AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
     WriteOldList(1);
     const std::string before = ReadBytes(list_);
@@ -136,16 +138,49 @@ TEST_F(SheetXmlTest, AListThatCannotBeReadIsNotWrittenOver) {
          {Case{"open", PLATFORM_FAULT_OPEN_READ, 0}, Case{"read at once", PLATFORM_FAULT_READ, 0},
           Case{"read part-way", PLATFORM_FAULT_READ, 10}}) {
         SCOPED_TRACE(c.what);
+        sys::ForgetKeptFiles();
+        Boxes().clear();
         PlatformSetFileFault(c.ops, ERROR_READ_FAULT, c.budget);
-        EXPECT_FALSE(WriteSheetXml(*database_, Wide(list_).c_str()));
+        EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
         PlatformSetFileFault(0, 0, 0);
         EXPECT_EQ(ReadBytes(list_), before);
+        EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str())) << "saved again, the list reading now";
+        EXPECT_EQ(ReadBytes(list_), before);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_NE(Boxes()[0].text.find(L"Sheet.xml"), std::wstring::npos);
+        EXPECT_NE(Boxes()[0].text.find(L"系统无法从指定的设备上读取"), std::wstring::npos);
     }
-    // Once it reads again, the save merges it.
+    // The project opened again, with the list reading: the save merges it.
+    sys::ForgetKeptFiles();
     EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
     sys::XmlNode tree;
     ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
     EXPECT_EQ(tree.ChildCount(), 2);
+}
+
+// The list is read as the project opens, with no floor current as well: a read that fails
+// only then is told at once and keeps the list through the saves that follow.
+TEST_F(SheetXmlTest, AListThatDoesNotReadAtOpeningIsToldThenAndKept) {
+    AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
+    WriteOldList(1);
+    const std::string before = ReadBytes(list_);
+    sys::ForgetKeptFiles();
+    Boxes().clear();
+    PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
+    CheckSheetXml();
+    PlatformSetFileFault(0, 0, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find(L"Sheet.xml"), std::wstring::npos);
+    EXPECT_NE(Boxes()[0].text.find(L"系统无法从指定的设备上读取"), std::wstring::npos);
+    EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    EXPECT_EQ(ReadBytes(list_), before);
+    EXPECT_EQ(Boxes().size(), 1u) << "told once";
+    // A list that reads is not kept, and is merged by the save.
+    sys::ForgetKeptFiles();
+    CheckSheetXml();
+    EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    EXPECT_NE(ReadBytes(list_), before);
+    EXPECT_EQ(Boxes().size(), 1u);
 }
 
 // An empty list holds nothing to keep: it is written like a missing one.

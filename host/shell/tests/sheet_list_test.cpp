@@ -11,6 +11,11 @@
 
 #include "host/shell/app_f.h"
 #include "host/shell/sheet_list.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
+#include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/xml/xml_node.h"
 
 namespace {
 
@@ -77,6 +82,43 @@ TEST_F(SheetListTest, RecordOrdersWhatIsThere) {
         if (!c.record.empty()) Record(c.record);
         EXPECT_EQ(List(), c.expected) << c.record;
     }
+}
+
+// A record that is there but does not read orders nothing and is kept: it is not read
+// again while the project is open (a read that works later does not lift the mark), and the
+// saves leave it alone until the user arranges the sheets again.
+TEST_F(SheetListTest, ARecordThatDoesNotReadIsKept) {
+    for (const char* name : {"A.dwg", "B.dwg"}) Touch(name);
+    const std::string record = "<Directory><S>B</S></Directory>";
+    Record(record);
+    const std::wstring path = project_.wstring() + L"\\图纸\\Directory.xml";
+    static std::vector<std::wstring> told;
+    told.clear();
+    PlatformSetMessageBoxHook(
+        [](void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+            told.emplace_back(text);
+            return IDOK;
+        },
+        nullptr);
+    sys::ForgetKeptFiles();
+    PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
+    const Names faulted = List();
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(faulted, (Names{L"A.dwg", L"B.dwg"}));
+    EXPECT_TRUE(sys::IsKeptFile(path.c_str()));
+    EXPECT_EQ(List(), (Names{L"A.dwg", L"B.dwg"})) << "not read again";
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    ASSERT_EQ(told.size(), 1u) << "told once";
+    EXPECT_NE(told[0].find(L"Directory.xml"), std::wstring::npos);
+    EXPECT_NE(told[0].find(L"系统无法从指定的设备上读取"), std::wstring::npos);
+    sys::XmlNode other(L"Directory");
+    other.AddChild(L"R")->SetText(L"A");
+    EXPECT_TRUE(other.SaveFile(path.c_str()));
+    std::ifstream in(Sheets() / "Directory.xml", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), record) << "left alone by a save";
+    // The project opened again: the record reads and orders the sheets.
+    sys::ForgetKeptFiles();
+    EXPECT_EQ(List(), (Names{L"B.dwg", L"A.dwg"}));
 }
 
 TEST_F(SheetListTest, NoFolderNoSheets) {

@@ -1,8 +1,13 @@
 // The host program in this process with no user at it: makes a project and saves it, or
-// opens one, saves it and closes it, with the modules of a plug-in folder. Every message box
-// is answered at once (OK, or No to a question) and its text written to the log, one record
-// per box, each ended by a line "\x1e". The answer code is 0 when the project was saved,
-// 1 when it did not open or save, 2 for bad arguments.
+// opens one, saves it and closes it, with the modules of a plug-in folder. A made project
+// is given what makes every file of the host and the modules appear (a new project writes
+// only the files that hold defaults): a manual rebar row, a partition, formwork formulas,
+// a drawing sheet's place, a cover page, and the module windows that keep a file of their
+// own opened. Those windows are opened after an open too, as a user at them would, so that
+// their files are read. Every message box is answered at once (OK, or No to a question)
+// and its text written to the log, one record per box, each ended by a line "\x1e". The
+// answer code is 0 when the project was saved, 1 when it did not open or save, 2 for bad
+// arguments.
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --create <folder> <name>
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --open <header .zaz>
 #include <cstdio>
@@ -13,12 +18,25 @@
 #include <vector>
 
 #include "host/frame/main_frame.h"
+#include "host/frame/r_button.h"
+#include "host/frame/ribbon_registration.h"
+#include "host/print/cover_file.h"
+#include "host/quantity/formwork/mold_data_store.h"
+#include "host/shell/app_f.h"
 #include "host/shell/application.h"
 #include "host/view/cad_view.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/kernel/codepage.h"
 #include "platform/windows.h"
 #include "plugins/testing/message_pump.h"
+#include "tolvek/sys/db/floor_drawing.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/partition/floor_partitions.h"
+#include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/rebarrows/rebar_row_map.h"
 
 namespace {
 
@@ -49,6 +67,69 @@ int RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT type) {
 CADView* View(Application& app) {
     CMainFrame* frame = app.Frame();
     return frame ? dynamic_cast<CADView*>(frame->GetActiveView()) : nullptr;
+}
+
+// The module windows of the formwork edition that read (and at the save write) a project
+// file of their own: the shaped-node library (线条造型大样.f) and the raft panel
+// (基础筏板设置.xml, written when the panel goes with the main window).
+constexpr const wchar_t* kFileWindows[] = {L"节点库", L"筏板基础"};
+
+// Clicks the module's ribbon button of that caption as the host's ribbon does; false when
+// no module registered one.
+bool ClickModuleButton(const wchar_t* caption) {
+    for (const auto& category : theAppF.ribbonItemLists)
+        for (const auto& panel : category->panels)
+            for (RBElement* element : panel->elements)
+                if (auto* button = dynamic_cast<RButton*>(element); button && button->GetText() == caption) {
+                    button->OnClick(CPoint());
+                    return true;
+                }
+    return false;
+}
+
+bool OpenFileWindows() {
+    bool all = true;
+    for (const wchar_t* caption : kFileWindows) {
+        if (!ClickModuleButton(caption)) {
+            std::fprintf(stderr, "file_fault_host: no module button %s\n", Utf8(caption).c_str());
+            all = false;
+        }
+        plugintest::PumpFor(100);
+    }
+    return all;
+}
+
+// What a user adds to a new project that the host keeps in files of its own. Rows and
+// formulas belong to the handle of an object the model holds; members are placed only by
+// the modules' commands, so the first floor stands in for one.
+void GiveHostContent(sys::DocumentA& document) {
+    sys::InDatabase& database = *document.GetInDatabase();
+    const std::uint64_t floor = database.DefaultBuilding().FloorIdAt(0);
+    database.RebarRows().AddRebarRow(floor, L"*", sys::GradeDiameter::FromText(L"C20"), 3, nullptr);
+    if (sys::PartitionTask* partitions = sys::FloorPartitions(database, floor)) {
+        partitions->AddPath({{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, L"一区");
+        document.SetPartitionsChanged(true);
+    }
+    FloorMoldData& formulas = GetFloorMoldData(floor);
+    formulas.SetAreaFormula(floor, 0, L"6*6");
+    formulas.SetVolumeFormula(floor, 0, L"6*6*0.12");
+    formulas.modified = true;
+    // A drawing sheet placed on the second floor, as 打开图纸 attaches one: Sheet.xml keeps
+    // its place, and the sheet is loaded only when that floor becomes current.
+    auto* second = static_cast<sys::InBlockTable*>(database.Lookup(database.DefaultBuilding().FloorIdAt(1)));
+    auto sheet = std::make_unique<sys::FloorDrawing>();
+    sheet->SetName(L"二层.dwg");
+    sheet->SetInsertionPoint(1250.0, -300.5);
+    second->SetDrawing(sheet.get());
+    database.Drawings().push_back(std::move(sheet));
+}
+
+// The cover page as the designer saves it (its folder "楼层" is there after the first save).
+bool SaveCoverPage(const sys::DocumentA& document) {
+    host::print::CoverShapeList shapes;
+    host::print::AppendDefaultCoverPage(shapes);
+    host::print::coverModified = true;
+    return host::print::SaveCoverFile(document.ProjectFolder(), shapes);
 }
 
 struct Arguments {
@@ -93,9 +174,14 @@ int main(int argc, char** argv) {
         if (app->InitInstance() && View(*app) != nullptr) {
             plugintest::PumpFor(100);
             CADView* view = View(*app);
-            const bool open = a.create.empty() ? view->OpenProject((L"&" + Wide(a.open)).c_str())
-                                               : view->CreateProject(Wide(a.create), Wide(a.name));
-            saved = open && view->SaveProject();
+            const bool made = !a.create.empty();
+            const bool open = made ? view->CreateProject(Wide(a.create), Wide(a.name))
+                                   : view->OpenProject((L"&" + Wide(a.open)).c_str());
+            sys::DocumentA* document = open ? view->Document() : nullptr;
+            if (document != nullptr && made) GiveHostContent(*document);
+            const bool windows = document != nullptr && OpenFileWindows();
+            saved = open && view->SaveProject() && windows;
+            if (saved && made) saved = SaveCoverPage(*document);
             plugintest::PumpFor(100);
         }
         if (CWnd* main = app->m_pMainWnd; main && main->GetSafeHwnd()) main->SendMessage(WM_CLOSE);

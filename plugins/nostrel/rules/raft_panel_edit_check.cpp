@@ -12,6 +12,11 @@ namespace nostrel {
 namespace {
 
 constexpr std::size_t kMaxBoxText = 255;
+// The box shows notations with the grade as a letter, and the letters that read back are
+// 'A' to 'I'. A higher grade ("%%139", or the symbol font's character in a hostile file)
+// would be shown as a letter that names nothing when the box or the file is read again: it
+// counts as no notation.
+constexpr int kLastLetterGrade = L'I' - L'A' + 1;
 
 // The box's text as the checks see it: leading blanks dropped, at most 255 characters.
 std::wstring Trimmed(const wchar_t* text) {
@@ -36,6 +41,13 @@ int Limited(double v, double low, double high) {
     return static_cast<int>(v);
 }
 
+bool ShownAsLetter(const sys::RebarSpacingSpec& spec) {
+    return spec.IsValid() && spec.Spec().grade <= kLastLetterGrade;
+}
+bool ShownAsLetter(const sys::RebarAltSpacingSpec& spec) {
+    return IsValidAltSpec(spec) && spec.Spec().grade <= kLastLetterGrade;
+}
+
 std::wstring AltSpecText(const sys::RebarAltSpacingSpec& spec) {
     wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
@@ -56,6 +68,8 @@ std::wstring CheckBarPairText(const wchar_t* text) {
     const std::wstring s = Trimmed(text);
     sys::RebarAltSpacingSpec x, y;
     ParseSpecPair(s.c_str(), &x, &y);
+    if (!ShownAsLetter(x)) x.Clear();
+    if (!ShownAsLetter(y)) y.Clear();
     return FormatSpecPair(x, y);
 }
 
@@ -63,7 +77,7 @@ std::wstring CheckMiddleBarsText(const wchar_t* text) {
     const std::wstring s = Trimmed(text);
     sys::RebarSpacingSpec spec;
     const wchar_t* after = spec.ParsePrefix(s.c_str(), nullptr);
-    if (after == nullptr || !spec.IsValid()) return {};
+    if (after == nullptr || !ShownAsLetter(spec)) return {};
     unsigned long count = 1;
     if (*after == L'*' || *after == L'x' || *after == L'X') {
         const wchar_t* digits = after + 1;
@@ -90,7 +104,7 @@ std::wstring CheckPitAngleText(const wchar_t* text) {
 std::wstring CheckMouthBarsText(const wchar_t* text) {
     const std::wstring s = Trimmed(text);
     sys::RebarSpacingSpec spec;
-    if (spec.ParsePrefix(s.c_str(), nullptr) == nullptr || !spec.IsValid()) return {};
+    if (spec.ParsePrefix(s.c_str(), nullptr) == nullptr || !ShownAsLetter(spec)) return {};
     wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
     return buffer;
@@ -103,7 +117,7 @@ std::wstring CheckAddBarSpecText(const wchar_t* text) {
     for (; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
         if (count < 100000) count = count * 10 + static_cast<unsigned long>(s[i] - L'0');
     sys::RebarAltSpacingSpec spec;
-    if (spec.ParsePrefix(s.c_str() + i, nullptr) == nullptr || !IsValidAltSpec(spec)) return {};
+    if (spec.ParsePrefix(s.c_str() + i, nullptr) == nullptr || !ShownAsLetter(spec)) return {};
     return (count > 0 ? std::to_wstring(count) : std::wstring()) + AltSpecText(spec);
 }
 

@@ -1,7 +1,9 @@
 // The raft panel's rewriting of a box's text when the user leaves it: numbers limited to
 // their range and written as integers, bar texts put into their standard form (grade as a
-// letter) or emptied when they hold no notation. Leading blanks are dropped and at most 255
-// characters are looked at. Nothing is reported: out-of-range values are limited silently.
+// letter) or emptied when they hold no notation. A notation of a grade without a letter
+// (above 'I', such as "%%139") counts as none: its letter would not read back. Leading
+// blanks are dropped and at most 255 characters are looked at. Nothing is reported:
+// out-of-range values are limited silently.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "plugins/nostrel/rules/raft_settings_file.h"
 
 #include <cstdint>
+#include <cwchar>
 #include <memory>
 
 #include "plugins/nostrel/raft/spec_pair.h"
@@ -51,9 +52,18 @@ std::wstring TextOf(const sys::XmlNode& e, const wchar_t* name, const wchar_t* d
 
 // 中筋 as the edit check leaves it ("C8@200*2") when the text carries a count, else the
 // plain notation: a box that was never edited keeps its "C8@200".
-std::wstring MiddleBarsRead(const std::wstring& text) {
-    const bool counted = text.find_first_of(L"*xX") != std::wstring::npos;
-    return counted ? CheckMiddleBarsText(text.c_str()) : CheckMouthBarsText(text.c_str());
+std::wstring MiddleBarsRead(const wchar_t* text) {
+    const bool counted = std::wcspbrk(text, L"*xX") != nullptr;
+    return counted ? CheckMiddleBarsText(text) : CheckMouthBarsText(text);
+}
+
+// A bar text as its box's check leaves it. One that holds no notation reads as a missing
+// one, the default: an empty text is never stored (the writer leaves an empty attribute
+// out), so the default is what the file gives once the panel has written it again.
+std::wstring BarsOf(const sys::XmlNode& e, const wchar_t* name, const wchar_t* defaultText,
+                    std::wstring (*check)(const wchar_t*)) {
+    std::wstring text = check(e.GetAttribute(name, defaultText));
+    return text.empty() ? check(defaultText) : text;
 }
 
 void ReadRaft(const sys::XmlNode& e, RaftPanelSettings& s) {
@@ -62,9 +72,9 @@ void ReadRaft(const sys::XmlNode& e, RaftPanelSettings& s) {
     if (thickness < 50) thickness = 50;
     s.raftThickness = NumberText(thickness);
     s.raftElevation = NumberText(IntOf(e, L"底标高", 0));
-    s.raftTopBars = CheckBarPairText(TextOf(e, L"面筋", L"C18/20@200").c_str());
-    s.raftMiddleBars = MiddleBarsRead(TextOf(e, L"中筋", L"C8@200"));
-    s.raftBottomBars = CheckBarPairText(TextOf(e, L"底筋", L"C22@200").c_str());
+    s.raftTopBars = BarsOf(e, L"面筋", L"C18/20@200", CheckBarPairText);
+    s.raftMiddleBars = BarsOf(e, L"中筋", L"C8@200", MiddleBarsRead);
+    s.raftBottomBars = BarsOf(e, L"底筋", L"C22@200", CheckBarPairText);
 }
 
 void ReadAddBars(const sys::XmlNode& e, RaftPanelSettings& s) {
@@ -84,8 +94,8 @@ void ReadPit(const sys::XmlNode& e, RaftPanelSettings& s) {
     if (depth < 50) depth = 50;
     s.pitDepth = NumberText(depth);
     s.pitAngle = NumberText(Low16Of(e, L"角度", 45));
-    s.pitMouthBars = CheckMouthBarsText(TextOf(e, L"坑口筋", L"C16@200").c_str());
-    s.pitBottomBars = CheckBarPairText(TextOf(e, L"底筋", L"C20@200").c_str());
+    s.pitMouthBars = BarsOf(e, L"坑口筋", L"C16@200", CheckMouthBarsText);
+    s.pitBottomBars = BarsOf(e, L"底筋", L"C20@200", CheckBarPairText);
 }
 
 void ReadPier(const sys::XmlNode& e, RaftPanelSettings& s) {

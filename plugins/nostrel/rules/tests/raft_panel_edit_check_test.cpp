@@ -49,6 +49,28 @@ TEST(RaftPanelEditCheck, EachBoxRewritesItsTextByItsRule) {
     for (const Case& c : cases) EXPECT_EQ(c.check(c.typed), c.shown) << "typed " << testing::PrintToString(c.typed);
 }
 
+// A grade above 'I' ("%%139" or the symbol font's character 139) has no letter that reads
+// back: the notation counts as none, so that each box's text settles after one check.
+TEST(RaftPanelEditCheck, AGradeWithoutALetterIsNoNotationAndEveryTextSettles) {
+    const std::wstring symbol10 = std::wstring(1, static_cast<wchar_t>(139)) + L"8@200*2";
+    const Case cases[] = {
+        {CheckMiddleBarsText, L"%%1398@200*2", L""},
+        {CheckMiddleBarsText, symbol10.c_str(), L""},
+        {CheckMiddleBarsText, L"%%1388@200*2", L"I8@200*2"},
+        {CheckMouthBarsText, L"%%13916@150", L""},
+        {CheckMouthBarsText, L"i16@150", L"I16@150"},
+        {CheckBarPairText, L"%%13918@200", L""},
+        {CheckBarPairText, L"C18@200 %%13920@200", L"C18@200 0"},
+        {CheckBarPairText, L"%%13918@200 C20@200", L"0 C20@200"},
+        {CheckAddBarSpecText, L"2%%1398@200", L""},
+    };
+    for (const Case& c : cases) {
+        const std::wstring once = c.check(c.typed);
+        EXPECT_EQ(once, c.shown) << "typed " << testing::PrintToString(c.typed);
+        EXPECT_EQ(c.check(once.c_str()), once) << "checked again " << testing::PrintToString(once);
+    }
+}
+
 TEST(RaftPanelEditCheck, OnlyTheFirst255CharactersAreLookedAt) {
     const std::wstring typed = std::wstring(255, L' ') + L"C8@200";
     EXPECT_EQ(CheckMouthBarsText(typed.c_str()), L"");

@@ -107,6 +107,31 @@ TEST_F(RaftSettingsFile, WhatThePanelHoldsComesBackAndAnEmptyStartDistanceIsNotW
     EXPECT_EQ(r.chamfer.height, 600);
 }
 
+// A stored bar text without a notation (a hostile or foreign file: the panel writes none,
+// an emptied box being left out) reads as a missing one, the default; grade 10 has no
+// letter and counts as no notation. What was read, written and read again stays the same.
+TEST_F(RaftSettingsFile, ABarTextWithoutANotationReadsAsTheDefaultAndSettles) {
+    Write(L"<设置 version=\"1\"><基础筏板 中筋=\"%%1398@200*2\" 面筋=\"%%13918@200\" "
+          L"底筋=\"C22@200 %%13920@200\"/><集水坑 坑口筋=\"\uFFFD8@200*2\" 底筋=\"none\"/></设置>");
+    RaftPanelSettings s;
+    ASSERT_EQ(Load(s), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(s.raftMiddleBars, L"C8@200");
+    EXPECT_EQ(s.raftTopBars, L"C18/20@200");
+    EXPECT_EQ(s.raftBottomBars, L"C22@200 0");
+    EXPECT_EQ(s.pitMouthBars, L"C16@200");
+    EXPECT_EQ(s.pitBottomBars, L"C20@200");
+    sys::XmlNode root;
+    WriteRaftSettings(s, root);
+    RaftPanelSettings again;
+    again.raftMiddleBars = again.raftTopBars = again.raftBottomBars = again.pitMouthBars = L"not read";
+    ReadRaftSettings(root, again);
+    EXPECT_EQ(again.raftMiddleBars, s.raftMiddleBars);
+    EXPECT_EQ(again.raftTopBars, s.raftTopBars);
+    EXPECT_EQ(again.raftBottomBars, s.raftBottomBars);
+    EXPECT_EQ(again.pitMouthBars, s.pitMouthBars);
+    EXPECT_EQ(again.pitBottomBars, s.pitBottomBars);
+}
+
 TEST_F(RaftSettingsFile, NumbersKeepTheirLow16BitsAndTheirLowerLimits) {
     Write(L"<其它 version=\"1\">\n"
           L"  <基础筏板 板厚=\"30\" 底标高=\"-1200\"/>\n"

@@ -133,6 +133,9 @@ void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, cons
             // Beams are always held to the end's level; other members only for a beam that
             // is neither a foundation beam nor in the special end mode.
             continue;
+        } else if (!followsProfile && specialEnds && !record->upperMember && level < floorElevation - 1) {
+            // In the special end mode the floor's own members carry no end below the floor.
+            continue;
         }
         for (SupportPart& part : record->parts) {
             if (!part.box.IntersectsWithin(box, 0.0)) continue;

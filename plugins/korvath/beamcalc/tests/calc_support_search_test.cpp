@@ -160,5 +160,42 @@ TEST_F(SupportSearch, TheSpecialEndModeHoldsOnlyBeamsToTheLevel) {
     EXPECT_EQ(Search(false).size(), 1u);
 }
 
+// In the special end mode an end below the floor's base is not carried by the floor's own
+// members; a member of the floor above is still tried. Floor base 3400 puts the end's level
+// 3300 below it.
+TEST_F(SupportSearch, TheSpecialEndModePassesOverTheFloorsOwnMembersBelowTheFloor) {
+    BeamSupport& column = f.scene.Column(6100, -300, 6700, 300, 0, 2300);
+    f.beam->notation.Diagonal.Set(2, 3, 22, 2, true);
+    context.floorElevation = 3400;
+    EXPECT_TRUE(Search(false).empty());
+    column.upperMember = true;
+    EXPECT_EQ(Search(false).size(), 1u);
+    column.upperMember = false;
+    context.floorElevation = 3301;
+    EXPECT_EQ(Search(false).size(), 1u) << "3300 is not below 3301 - 1";
+    context.floorElevation = 3400;
+    f.beam->notation.Diagonal = {};
+    EXPECT_TRUE(Search(false).empty()) << "out of the special end mode the column is held to the level";
+}
+
+// The top-floor mark: on the building's last floor always; on a floor below another, when
+// some support of the floor is no member of the floor above.
+TEST(CalcTopFloorFlag, LastFloorOrASupportOfTheFloorItself) {
+    for (const bool lastFloor : {true, false}) {
+        SCOPED_TRACE(lastFloor);
+        CalcBeamFixture f;
+        testing::FakeFloor above;
+        if (!lastFloor) f.host.database.AddFloor(20, &above);
+        f.AddSpan(0, 6000);
+        BeamSupport& left = f.ColumnAt(0);
+        BeamSupport& right = f.ColumnAt(6000);
+        left.upperMember = true;
+        right.upperMember = true;
+        EXPECT_EQ(f.Context()->topFloorFlag, lastFloor);
+        right.upperMember = false;
+        EXPECT_TRUE(f.Context()->topFloorFlag);
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -96,6 +96,27 @@ void QuickKuaShape::ApplyProfile(double offset, const std::vector<sys::Point2d>&
     outlines.push_back(profileOutline);
 }
 
+double QuickKuaShape::ProfileAtHeight(std::vector<sys::Point2d>& out, double y, int startOffset,
+                                      int endRemainder) const {
+    out = axis;
+    if (out.empty()) return 0.0;
+    if (out.size() >= 2) {
+        if (startOffset < 0) {
+            const sys::Point2d u = out[1].Subtract(out[0]).Normalized();
+            out.front() = out.front().Add(u.Multiply(startOffset));
+        }
+        if (std::abs(endRemainder) > 2) {
+            const sys::Point2d u = out.back().Subtract(out[out.size() - 2]).Normalized();
+            out.back() = out.back().Subtract(u.Multiply(endRemainder));
+        }
+    }
+    double highest = out.front().y;
+    for (const sys::Point2d& p : out) highest = std::max(highest, p.y);
+    const double shift = y - highest;
+    for (sys::Point2d& p : out) p.y += shift;
+    return shift;
+}
+
 bool QuickKuaShape::SnapToEnd(double x, bool atBarStart, int diameter, double* out) const {
     const double left = Left();
     const double right = Right();

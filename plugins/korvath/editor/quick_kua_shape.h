@@ -51,6 +51,10 @@ public:
     // profile's end verticals; every point below the band pulls its bottom down. Nothing for
     // a profile of fewer than two points.
     void ApplyProfile(double offset, const std::vector<sys::Point2d>& source, int minHeight);
+    // The axis as a profile whose highest point lies at y: its start carried out by a
+    // negative start offset of the span model, its end drawn back by the calculator's end
+    // remainder when that is more than 2; answers the shift in y.
+    double ProfileAtHeight(std::vector<sys::Point2d>& out, double y, int startOffset, int endRemainder) const;
 
     // In-situ annotation items, by item code: 256 top middle, 512 bottom middle, 768 top left,
     // 1024 top right, 1280 bottom left, 1536 bottom right; 0 for any other code.

@@ -115,7 +115,9 @@ TEST_F(BeamEditCanvasTest, TheKeptLayoutKeepsEveryRowsStoredY) {
     stored.SetHandEdited(true);
     auto form = Open();
     EXPECT_EQ(Rows(*form, 1)[0]->barRecord.y, -4321);
-    form->OnSortRows(nullptr, nullptr); // 排序 lays out afresh
+    form->OnSortRows(nullptr, nullptr); // 排序 lays out afresh, on the canvas's command thread
+    while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+    form->helpDraw.StopCommand();
     EXPECT_EQ(Rows(*form, 1)[0]->barRecord.y, -850);
     EXPECT_FALSE(copy->IsHandEdited());
 }
@@ -367,6 +369,57 @@ TEST_F(BeamEditCanvasTest, ASpanDrawsTheChosenGuideLinesAcrossItsOutline) {
     for (float x : {2000.0f, 4000.0f, 1500.0f, 4500.0f, 1200.0f, 4800.0f})
         EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
     EditorState().guides = kept;
+}
+
+// The floor's partition boundaries mark the beam where they cross it: an edge across the beam
+// at x 3000 gives a marker there, an edge crossing the axis beyond the beam's ends and one
+// running beside the beam give none. The layout drawing has them on "分区线", each with its
+// line from the band's bottom to the rows' top; the canvas draws them, and with 分区线 on
+// their lines too.
+TEST_F(BeamEditCanvasTest, PartitionBoundariesAcrossTheBeamAreMarkedAndLined) {
+    OpenContext();
+    context->partitionEdges = {{{3000, -2000}, {3000, 2000}, {0, 1}},
+                               {{20000, -2000}, {20000, 2000}, {0, 1}},
+                               {{0, 800}, {12000, 800}, {1, 0}}};
+    auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    const std::vector<BeamEditCanvas::PartitionMarker>& markers = form->helpDraw.partitionMarkers;
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_DOUBLE_EQ(markers[0][0].x, 3000.0);
+    EXPECT_GT(markers[0][0].y, EditorState().bandTop);
+
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    int closed = 0;
+    int lines = 0;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.layer != L"分区线") continue;
+        if (item.closed != 0 && item.points.size() == 6) ++closed;
+        if (item.closed == 0 && item.points.size() == 4) {
+            ++lines;
+            EXPECT_FLOAT_EQ(item.points[0], 3000.0f);
+            EXPECT_FLOAT_EQ(item.points[1], static_cast<float>(EditorState().bandBottom));
+            EXPECT_FLOAT_EQ(item.points[3], static_cast<float>(EditorState().rowsTop));
+        }
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(lines, 1);
+
+    const auto partitionLines = [&](std::uint8_t toggle) {
+        EditorState().guides.partitionLines = toggle;
+        sys::VectorImage drawn;
+        LayoutImageRender render(drawn);
+        form->helpDraw.DrawUnder(&render, false);
+        int at3000 = 0;
+        for (const sys::VectorImage::Item& item : drawn.items)
+            if (item.kind == sys::VectorImage::kLine && item.values[0] == 3000.0f && item.values[3] == 3000.0f) ++at3000;
+        return at3000;
+    };
+    const std::uint8_t kept = EditorState().guides.partitionLines;
+    const int without = partitionLines(0);
+    const int with = partitionLines(1);
+    EditorState().guides.partitionLines = kept;
+    EXPECT_EQ(without, 0);
+    EXPECT_EQ(with, 1) << "the partition line";
 }
 
 } // namespace

@@ -633,5 +633,34 @@ TEST_F(BeamEditToolsTest, AFinishEndAnchoredShorterDropsTheJointsBeyondItsNewStr
     EXPECT_EQ(row->barRecord.joints.size(), 2u);
 }
 
+// Every tool of the tool bar that runs a canvas command runs it repeatably, so that a right
+// click on an empty place runs it again; 排序 among them.
+TEST_F(BeamEditToolsTest, TheToolButtonsRunTheirCommandsRepeatably) {
+    auto form = Open();
+    struct Case {
+        void (BeamEditForm::*tool)(ui::Control*, void*);
+        sys::QuickDraw::CommandFunction command;
+    };
+    const Case cases[] = {{&BeamEditForm::OnSortRows, &BeamEditSortRows},
+                          {&BeamEditForm::OnDeleteTool, &BeamEditDelete},
+                          {&BeamEditForm::OnExplodeTool, &BeamEditExplode},
+                          {&BeamEditForm::OnConnectTool, &BeamEditConnect},
+                          {&BeamEditForm::OnBreakTool, &BeamEditBreak},
+                          {&BeamEditForm::OnFreeDrawTool, &BeamEditFreeDraw},
+                          {&BeamEditForm::OnCopyTool, &BeamEditCopy},
+                          {&BeamEditForm::OnExtendTool, &BeamEditExtend},
+                          {&BeamEditForm::OnAnchorageTool, &BeamEditResetAnchorage},
+                          {&BeamEditForm::OnFormatPainterTool, &BeamEditFormatPainter},
+                          {&BeamEditForm::OnMoveStirrupTool, &BeamEditMoveStirrup},
+                          {&BeamEditForm::OnRulerTool, &AddRulerCommand}};
+    for (const Case& c : cases) {
+        form->helpDraw.repeatCommand = nullptr;
+        ((*form).*c.tool)(nullptr, nullptr);
+        while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+        form->helpDraw.StopCommand();
+        EXPECT_EQ(form->helpDraw.repeatCommand, c.command);
+    }
+}
+
 } // namespace
 } // namespace korvath

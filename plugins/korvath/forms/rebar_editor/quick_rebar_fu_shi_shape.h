@@ -20,8 +20,8 @@ public:
     // Shows bar `index` of the row and builds the polyline.
     QuickRebarFuShiShape(QuickRebarShape& row, int index);
 
-    // The plan polyline of the owner row's bar at barIndex, in the editor's axes; empty when
-    // there is no row or the row has no bars.
+    // The plan polyline of the owner row's bar at barIndex, in the editor's axes (and in
+    // profile mode its profile); empty when there is no row or the row has no bars.
     void Rebuild();
 
     // Not owned; the editor may point it at another row.
@@ -30,6 +30,9 @@ public:
     int barIndex = 0;
     // The bar seen from above.
     std::vector<sys::Point2d> planLine;
+    // Along the spans' top profiles only: the bar's height along the beam (its measured line
+    // against the plane's elevation base); a rebuild in the other modes leaves it as it was.
+    std::vector<sys::Point2d> profileLine;
 };
 
 } // namespace korvath

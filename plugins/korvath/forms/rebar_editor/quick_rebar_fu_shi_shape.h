@@ -1,8 +1,7 @@
 // QuickRebarFuShiShape: the plan view (俯视) of one bar of a bar row in the beam rebar
 // editor. It owns no bar data: its polyline is derived from the owner row's record and is
 // rebuilt whenever that record changes or the view is pointed at another row or bar. The
-// beam rebar editor owns this shape and extends it with its view state, profile and drawing;
-// what is here is what the rebar edit tools already rely on.
+// beam rebar editor owns this shape and extends it with its view state and drawing.
 #pragma once
 
 #include <vector>

@@ -662,5 +662,27 @@ TEST_F(BeamEditToolsTest, TheToolButtonsRunTheirCommandsRepeatably) {
     }
 }
 
+// A hooked end fills the depth of the members along the beam as the calculation's support
+// list measures it, when it has one: a list running out diagonally through the 500 square
+// column crosses 500 sqrt(2) = 707 of it, so the hook's straight part reaches 207 deeper than
+// through the drawn column's 500.
+TEST_F(BeamEditToolsTest, AHookedEndFillsTheSupportListsDepthAlongTheBeam) {
+    const auto hookedStart = [&](bool diagonal) {
+        auto form = Open();
+        if (diagonal) {
+            SpanEnd& list = context->calculators[0]->leftEnd;
+            list.origin = {1000, 1000};
+            list.direction = sys::Point2d(-1, -1).Normalized();
+        }
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        EXPECT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+        EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+        return StartX(*row);
+    };
+    const double drawn = hookedStart(false);
+    const double measured = hookedStart(true);
+    EXPECT_NEAR(drawn - measured, 207.0, 1.0);
+}
+
 } // namespace
 } // namespace korvath

@@ -377,27 +377,15 @@ void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
     const double bottom = QuickDraw::renderer != nullptr ? ScreenToWorld(0, INT_MAX).y : state.rowsTop;
     if (state.guides.partitionLines != 0 && !partitionMarkers.empty()) {
         renderer->SetColor(0xFFFFFF);
-        for (const PartitionMarker& m : partitionMarkers) {
-            if (state.bandBottom <= bottom) continue;
-            const sys::Point2d from(m[0].x, state.bandBottom);
-            const sys::Point2d to(m[0].x, bottom);
-            renderer->DrawLine(&from, &to);
-        }
+        for (const PartitionMarker& m : partitionMarkers) DrawExtensionLine(renderer, m[0].x, bottom);
     }
-    // The spans' and supports' ends carried down past the rows.
-    renderer->SetColor(0xFFD700);
+    // The spans' and supports' ends, and the spans' guide lines, carried down past the rows.
     for (const auto& entry : shapes) {
         if (entry == nullptr || (entry->flags & kRemoved) != 0) continue;
         QuickEditShape* shape = AsEditShape(entry->shape);
         if (shape == nullptr || (shape->Kind() != QuickEditShape::kSpan && shape->Kind() != QuickEditShape::kSupport))
             continue;
-        const auto* beamShape = dynamic_cast<const QuickBeamShape*>(shape);
-        if (beamShape == nullptr || state.bandBottom <= bottom) continue;
-        for (const double x : {beamShape->Left(), beamShape->Right()}) {
-            const sys::Point2d from(x, state.bandBottom);
-            const sys::Point2d to(x, bottom);
-            renderer->DrawLine(&from, &to);
-        }
+        if (const auto* beamShape = dynamic_cast<const QuickBeamShape*>(shape)) beamShape->DrawExtensions(renderer, bottom, 3);
     }
 }
 

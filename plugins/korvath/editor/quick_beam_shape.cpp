@@ -1,5 +1,7 @@
 #include "plugins/korvath/editor/quick_beam_shape.h"
 
+#include "plugins/korvath/editor/editor_state.h"
+
 #include <algorithm>
 
 #include "tolvek/sys/quick/quick_render.h"
@@ -39,6 +41,21 @@ void QuickBeamShape::CopyInto(QuickBeamShape& target) const {
     target.startPoint = startPoint;
     target.endPoint = endPoint;
     target.colour = colour;
+}
+
+void QuickBeamShape::DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const {
+    if (renderer == nullptr) return;
+    renderer->SetColor(0xFFD700);
+    if ((flags & 1) != 0) DrawExtensionLine(renderer, Left(), bottom);
+    if ((flags & 2) != 0) DrawExtensionLine(renderer, Right(), bottom);
+}
+
+void DrawExtensionLine(sys::QuickDraw::IRender* renderer, double x, double bottom) {
+    const double top = EditorState().bandBottom;
+    if (renderer == nullptr || top <= bottom) return;
+    const sys::Point2d from(x, top);
+    const sys::Point2d to(x, bottom);
+    renderer->DrawLine(&from, &to);
 }
 
 } // namespace korvath

@@ -20,6 +20,9 @@ public:
     void SetName(const std::wstring& text, std::size_t capacity);
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
     void Describe(std::wstring& title, std::wstring& prompt) override;
+    // The shape's ends carried down from the band's bottom to `bottom` (the view's bottom
+    // edge), flags 1 the left end, 2 the right end; nothing when the band lies below it.
+    virtual void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const;
     double Left() const { return startPoint.x; }
     double Right() const { return endPoint.x; }
 
@@ -33,5 +36,8 @@ public:
 protected:
     void CopyInto(QuickBeamShape& target) const;
 };
+
+// A vertical line at x from the band's bottom down to `bottom`, when the band lies above it.
+void DrawExtensionLine(sys::QuickDraw::IRender* renderer, double x, double bottom);
 
 } // namespace korvath

@@ -49,16 +49,16 @@ void QuickKuaShape::BuildOutline(int sectionWidth) {
 void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     QuickBeamShape::Draw(renderer, highlighted);
     if (renderer == nullptr || outlines.empty()) return;
-    double low = outlines.front().front().y;
-    double high = low;
-    for (const sys::Point2d& p : outlines.front()) low = std::min(low, p.y), high = std::max(high, p.y);
+    DrawAnnotations(renderer);
+}
+
+void QuickKuaShape::DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const {
+    QuickBeamShape::DrawExtensions(renderer, bottom, flags);
+    if (renderer == nullptr) return;
     for (const GuideLine& line : SpanGuideLines(startPoint.x, endPoint.x, EditorState().guides)) {
         renderer->SetColor(static_cast<int>(line.colour));
-        const sys::Point2d a(line.x, low);
-        const sys::Point2d b(line.x, high);
-        renderer->DrawLine(&a, &b);
+        DrawExtensionLine(renderer, line.x, bottom);
     }
-    DrawAnnotations(renderer);
 }
 
 void QuickKuaShape::ApplyProfile(double offset, const std::vector<sys::Point2d>& source, int minHeight) {

@@ -31,9 +31,11 @@ public:
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSpan; }
-    // The outline and name, then the guide lines the 辅助线 dialog chose across the span, then
-    // the in-situ annotation items.
+    // The outline and name, then the in-situ annotation items.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The ends' extension lines, then the guide lines the 辅助线 dialog chose, from the band's
+    // bottom down.
+    void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const override;
 
     // The rectangle of the axis's x range, `width` wide about the axis; moves the band of
     // the editor state to hold it.

@@ -348,22 +348,27 @@ TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
 namespace korvath {
 namespace {
 
-// A 6000 span with thirds, quarters and fifths on draws its guides at 2000/4000, 1500/4500
-// and 1200/4800 (among the others) across its outline.
-TEST_F(BeamEditCanvasTest, ASpanDrawsTheChosenGuideLinesAcrossItsOutline) {
+// A 6000 span with thirds, quarters and fifths on has its guides at 2000/4000, 1500/4500 and
+// 1200/4800 (among the others) drawn by the canvas under the shapes, from the band's bottom
+// down (off screen to the rows' top); the span's own drawing has no guides.
+TEST_F(BeamEditCanvasTest, ASpansChosenGuideLinesRunDownFromTheBand) {
     auto form = Open();
     const GuideToggles kept = EditorState().guides;
     EditorState().guides = GuideToggles{1, 1, 1, 0};
     std::vector<QuickKuaShape*> spans;
     form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    sys::VectorImage own;
+    LayoutImageRender ownRender(own);
+    spans.at(0)->Draw(&ownRender, false);
+    for (const auto& item : own.items) EXPECT_NE(item.kind, sys::VectorImage::kLine);
     sys::VectorImage image;
     LayoutImageRender render(image);
-    spans.at(0)->Draw(&render, false);
+    form->helpDraw.DrawUnder(&render, false);
     std::vector<float> xs;
     for (const auto& item : image.items)
         if (item.kind == sys::VectorImage::kLine) {
-            EXPECT_FLOAT_EQ(item.values[1], -150.0f);
-            EXPECT_FLOAT_EQ(item.values[4], 150.0f);
+            EXPECT_FLOAT_EQ(item.values[1], static_cast<float>(EditorState().bandBottom));
+            EXPECT_FLOAT_EQ(item.values[4], static_cast<float>(EditorState().rowsTop));
             xs.push_back(item.values[0]);
         }
     for (float x : {2000.0f, 4000.0f, 1500.0f, 4500.0f, 1200.0f, 4800.0f})

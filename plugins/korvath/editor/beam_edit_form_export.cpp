@@ -21,10 +21,11 @@ namespace korvath {
 
 namespace {
 
-// The annotation, the bar rows, the stirrups and the free rulers write their own layers into
-// the layout drawing.
+// The annotation, the spans and supports, the bar rows, the stirrups and the free rulers
+// write their own layers into the layout drawing.
 bool WritesItself(QuickEditShape& shape) {
-    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kBarRow ||
+    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kSpan ||
+           shape.Kind() == QuickEditShape::kSupport || shape.Kind() == QuickEditShape::kBarRow ||
            shape.Kind() == QuickEditShape::kStirrups || shape.Kind() == QuickEditShape::kRuler;
 }
 

@@ -5,8 +5,10 @@
 
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/span_guides.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 
@@ -50,6 +52,14 @@ void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     QuickBeamShape::Draw(renderer, highlighted);
     if (renderer == nullptr || outlines.empty()) return;
     DrawAnnotations(renderer);
+}
+
+bool QuickKuaShape::ExportImage(sys::VectorImage& image) {
+    image.SetColor(0xFFFFFF);
+    QuickBeamShape::ExportImage(image);
+    LayoutImageRender render(image);
+    DrawAnnotations(&render);
+    return true;
 }
 
 void QuickKuaShape::DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const {

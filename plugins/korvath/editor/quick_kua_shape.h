@@ -33,6 +33,9 @@ public:
     int Kind() override { return kSpan; }
     // The outline and name, then the in-situ annotation items.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // White: the beam shape's layers (its outlines hold the profile outline in profile mode),
+    // then the in-situ annotation items.
+    bool ExportImage(sys::VectorImage& image) override;
     // The ends' extension lines, then the guide lines the 辅助线 dialog chose, from the band's
     // bottom down.
     void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const override;

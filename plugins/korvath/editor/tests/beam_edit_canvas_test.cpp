@@ -427,5 +427,31 @@ TEST_F(BeamEditCanvasTest, PartitionBoundariesAcrossTheBeamAreMarkedAndLined) {
     EXPECT_EQ(with, 1) << "the partition line";
 }
 
+// In the layout drawing the spans and supports write their outlines on "梁边线" and, outside
+// the bent mode, their ends on "边界线" from the band's bottom to the rows' top: the spans
+// 0-6000 and 6000-12000; a middle support's edges are the ends of the spans beside it (6000),
+// the end supports reach out to their outlines (-250 and 12250).
+TEST_F(BeamEditCanvasTest, SpansAndSupportsWriteTheirEdgesAndEndLinesOnTheirLayers) {
+    auto form = Open();
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    int edges = 0;
+    std::vector<float> ends;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.layer == L"梁边线" && item.kind == sys::VectorImage::kLine) ++edges;
+        if (item.layer != L"边界线") continue;
+        ASSERT_EQ(item.kind, sys::VectorImage::kLine);
+        EXPECT_EQ(item.color, 0xFFD700);
+        EXPECT_FLOAT_EQ(item.values[0], item.values[3]);
+        EXPECT_FLOAT_EQ(item.values[1], static_cast<float>(EditorState().bandBottom));
+        EXPECT_FLOAT_EQ(item.values[4], static_cast<float>(EditorState().rowsTop));
+        ends.push_back(item.values[0]);
+    }
+    EXPECT_GE(edges, 5 * 4) << "two span rectangles and three support outlines";
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    EXPECT_EQ(ends, (std::vector<float>{-250, 0, 6000, 12000, 12250}));
+}
+
 } // namespace
 } // namespace korvath

@@ -160,20 +160,19 @@ TEST_F(SupportSearch, TheSpecialEndModeHoldsOnlyBeamsToTheLevel) {
     EXPECT_EQ(Search(false).size(), 1u);
 }
 
-// In the special end mode an end below the floor's base is not carried by the floor's own
-// members; a member of the floor above is still tried. Floor base 3400 puts the end's level
-// 3300 below it.
+// In the special end mode an end below the floor's base (levels here are measured from it)
+// is not carried by the floor's own members; a member of the floor above is still tried. An
+// end at 0 lies on the base, not below it.
 TEST_F(SupportSearch, TheSpecialEndModePassesOverTheFloorsOwnMembersBelowTheFloor) {
-    BeamSupport& column = f.scene.Column(6100, -300, 6700, 300, 0, 2300);
+    BeamSupport& column = f.scene.Column(6100, -300, 6700, 300, -1000, 2300);
     f.beam->notation.Diagonal.Set(2, 3, 22, 2, true);
-    context.floorElevation = 3400;
-    EXPECT_TRUE(Search(false).empty());
+    context.floorElevation = 6600; // the floor's absolute base does not enter the test
+    EXPECT_TRUE(Search(false, -100).empty());
     column.upperMember = true;
-    EXPECT_EQ(Search(false).size(), 1u);
+    EXPECT_EQ(Search(false, -100).size(), 1u);
     column.upperMember = false;
-    context.floorElevation = 3301;
-    EXPECT_EQ(Search(false).size(), 1u) << "3300 is not below 3301 - 1";
-    context.floorElevation = 3400;
+    EXPECT_EQ(Search(false, 0).size(), 1u) << "0 is not below the base";
+    EXPECT_EQ(Search(false).size(), 1u) << "at 3300 the column, 1000 below, is taken";
     f.beam->notation.Diagonal = {};
     EXPECT_TRUE(Search(false).empty()) << "out of the special end mode the column is held to the level";
 }

@@ -71,8 +71,8 @@ public:
     bool IsCoveredFromOtherFloor(const BeamSupportList& supports, int kind, int secondKind) const;
     int EndConcreteGrade() const;
     bool IsColumnEndAt(int elevation) const;
-    // How deep the pieces are along the beam's line from the origin: from where the line first
-    // enters one to where it last leaves one; 0 when it meets none.
+    // How deep the pieces are along the beam's line through the origin: from where the line
+    // first enters one to where it last leaves one; 0 when it meets none.
     int Depth() const;
     // Where a hooked bar end of a roof frame beam (kind 8), or of a frame support beam (kind 9)
     // on a top or bottom row at an ordinary end (flags bit kHookReachOrdinaryRow), turns

@@ -13,14 +13,13 @@ namespace {
 
 constexpr double kCrossTolerance = 1.0;
 
-// The stretch the line runs inside the pieces, from its first crossing to its last one ahead
-// of the origin; negative when it meets none.
+// The stretch the line runs inside the pieces, from its first crossing to its last one; the
+// origin may lie inside a piece (an end point on a column's axis), so crossings behind it
+// count too. Negative when it meets none.
 double ReachAlong(const std::vector<SupportPart*>& parts, const sys::Line2d& line) {
     std::vector<SupportHit> hits;
     for (SupportPart* part : parts)
         if (part != nullptr) part->CrossLine(line, &hits, kCrossTolerance);
-    hits.erase(std::remove_if(hits.begin(), hits.end(), [](const SupportHit& h) { return h.along < 0.0; }),
-               hits.end());
     if (hits.size() < 2) return -1.0;
     const auto [low, high] = std::minmax_element(
         hits.begin(), hits.end(), [](const SupportHit& a, const SupportHit& b) { return a.along < b.along; });

@@ -25,6 +25,9 @@ protected:
 
 TEST_F(SupportDepth, IsTheColumnsDepthAlongTheBeamLine) {
     EXPECT_EQ(list_.Depth(), 600);
+    list_.origin = {1300, 0};
+    EXPECT_EQ(list_.Depth(), 600) << "from an end point on the column's axis";
+    list_.origin = {0, 0};
     BeamSupport& wall = scene_.Column(1800, -100, 2100, 100);
     list_.parts.push_back(&wall.parts[0]);
     // From the column's near face (1000) to the wall's far face (2100).

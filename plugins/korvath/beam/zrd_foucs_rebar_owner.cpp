@@ -81,6 +81,7 @@ void ZrdFoucs::OpenEditor() {
     // write-back group the bars by them, as the calculation does.
     BeamCalcContext context(workingCopy.get(), nullptr, ModuleBeamSettings().continuityFlags, nullptr,
                             CurrentFloorPartitions());
+    if (sys::Document* document = OpenDocument()) document->GetPartitionEdges(0, &context.partitionEdges);
     BeamEditForm form(&context, workingCopy.get(), edited->Handle());
     editor->ShowDialog(&form);
 }

@@ -200,11 +200,11 @@ bool IsCantileverGroup(BeamRebarCalculator* c) {
 // strips (the upper ones at the top bars' cover, or the lower ones), at least 5 ahead.
 bool HitTopFace(const BeamRebarCalculator& c, bool upperFaces, const sys::Point3d& origin,
                 const sys::Point3d& direction, sys::Point3d* out) {
-    const std::vector<sys::Point3d>& strips = upperFaces ? c.topProfileA : c.topProfileB;
+    // Copies: the hit test builds each face's plan outline on first use.
+    std::vector<PlaneFace> faces = upperFaces ? c.topProfileA : c.topProfileB;
     bool hit = false;
     double nearest = 0.0;
-    for (std::size_t k = 0; k + 4 <= strips.size(); k += 4) {
-        PlaneFace face({strips[k], strips[k + 1], strips[k + 2], strips[k + 3]});
+    for (PlaneFace& face : faces) {
         sys::Point3d at;
         if (!RayHitRoof(face, origin, direction, &at, 0)) continue;
         const double reach = at.Subtract(origin).Length();

@@ -92,6 +92,11 @@ BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supp
     if (!isFoundationBeam) {
         if (sys::Database* database = OpenDatabase())
             topFloorFlag = database->NextFloorId(database->CurrentFloorId()) == 0;
+        // Below another floor the beam counts as the top one's when some support of the floor
+        // is no member of the floor above.
+        if (!topFloorFlag && supports != nullptr)
+            topFloorFlag = std::any_of(supports->begin(), supports->end(),
+                                       [](const std::unique_ptr<BeamSupport>& s) { return s != nullptr && !s->upperMember; });
     }
     if (!calculators.empty()) calculators.front()->TestEndSupports();
 }

@@ -25,6 +25,7 @@
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -194,6 +195,9 @@ public:
     // The roofs of the beam's floor (floor frame), copied from the floor caches, and whether
     // they apply: the beam reaches below the highest of them.
     std::vector<PlaneFace> floorRoofs;
+    // The floor's partition boundaries, for the beam rebar editor's partition marks; the
+    // calculation itself asks `partitions`.
+    std::vector<sys::PartitionEdge> partitionEdges;
     bool roofApplies = false;
     std::vector<SlopeLine> secondRoofList;
     bool extraFlag = false;

@@ -10,7 +10,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/roof/span_line_group.h"
+#include "plugins/korvath/roof/beam_span_solid.h"
 
 namespace korvath {
 
@@ -19,20 +19,27 @@ namespace {
 // Both side lines of the run lie under a roof.
 constexpr int kUnderRoofs = 3;
 
-void LiftOnto(const PlaneFace& plane, SlopeLine& line) {
-    for (std::vector<sys::Point3d>& polyline : line.lines)
-        for (sys::Point3d& p : polyline)
-            plane.PlaneHeightAt(p);
+// A run's lines as the first line group of a span solid: its side lines the edges, its
+// centre line the group's two-point centre.
+BeamSpanSolid SolidOf(const SlopeLine& line) {
+    BeamSpanSolid solid;
+    solid.width = static_cast<int>(line.width);
+    SpanLineGroup& top = solid.groups[0];
+    top.edge1 = line.lines[1];
+    top.edge2 = line.lines[2];
+    if (line.lines[0].size() >= 2) top.centre = {line.lines[0].front(), line.lines[0].back()};
+    return solid;
 }
 
-// The plane of a run's top at its start (or end): through the first (last) two points of
-// each side line. Null face (no corners) when a side line is too short.
-PlaneFace EndPlane(const SlopeLine& line, bool atStart) {
-    const std::vector<sys::Point3d>& a = line.lines[1];
-    const std::vector<sys::Point3d>& b = line.lines[2];
-    if (a.size() < 2 || b.size() < 2) return PlaneFace();
-    if (atStart) return PlaneFace({b[0], b[1], a[1], a[0]});
-    return PlaneFace({b[b.size() - 2], b.back(), a.back(), a[a.size() - 2]});
+// A run outside the roofs takes the slope of its roofed neighbour's end: its side lines as
+// the span solid lifts them, its centre line with them.
+void LiftOnto(const PlaneFace& plane, SlopeLine& line) {
+    if (plane.corners.empty()) return;
+    BeamSpanSolid solid = SolidOf(line);
+    LiftSpanEdgesToPlane(solid, plane);
+    line.lines[1] = std::move(solid.groups[0].edge1);
+    line.lines[2] = std::move(solid.groups[0].edge2);
+    for (sys::Point3d& p : line.lines[0]) plane.PlaneHeightAt(p);
 }
 
 void DropPointsWithoutHeight(SlopeLine& line) {
@@ -68,14 +75,12 @@ void BeamCalcContext::FitSegmentsToRoofs() {
     for (std::size_t i = 0; i < roofSegments.size(); ++i) {
         SlopeLine& line = roofSegments[i];
         if (line.lines[0].size() < 2) continue;
-        SpanLineGroup group;
-        group.edge1 = line.lines[1];
-        group.edge2 = line.lines[2];
-        group.centre = {line.lines[0].front(), line.lines[0].back()};
+        BeamSpanSolid solid = SolidOf(line);
         int flags = 0;
-        group.DrapeOverRoofs(floorRoofs, &flags);
+        DrapeSpanOverRoofs(solid, floorRoofs, &flags);
         classes[i] = flags;
         if (flags != kUnderRoofs) continue;
+        SpanLineGroup& group = solid.groups[0];
         line.lines[0] = std::move(group.centre);
         line.lines[1] = std::move(group.edge1);
         line.lines[2] = std::move(group.edge2);
@@ -87,12 +92,12 @@ void BeamCalcContext::FitSegmentsToRoofs() {
         return;
     }
     // The runs outside carry the slope of the nearest run under the roofs.
-    const PlaneFace before = EndPlane(roofSegments[static_cast<std::size_t>(first)], true);
+    const PlaneFace before = SpanEndPlane(SolidOf(roofSegments[static_cast<std::size_t>(first)]), true);
     for (int i = 0; i < first; ++i) {
         LiftOnto(before, roofSegments[static_cast<std::size_t>(i)]);
         classes[static_cast<std::size_t>(i)] = kUnderRoofs;
     }
-    const PlaneFace after = EndPlane(roofSegments[static_cast<std::size_t>(last)], false);
+    const PlaneFace after = SpanEndPlane(SolidOf(roofSegments[static_cast<std::size_t>(last)]), false);
     for (std::size_t i = static_cast<std::size_t>(last) + 1; i < roofSegments.size(); ++i) {
         LiftOnto(after, roofSegments[i]);
         classes[i] = kUnderRoofs;

@@ -27,6 +27,8 @@ constexpr double kBandHalf = 0.6;
 constexpr double kBoxTolerance = 5.0;
 // An end level this little above a support's bottom does not rest on it.
 constexpr int kAboveBottom = 15;
+// An end level below this lies below the floor's base.
+constexpr int kBelowFloor = -1;
 // A crossed beam edge within 45 degrees of the probe may lie this share of the beam's width
 // behind the probe's start.
 constexpr double kNearlyAlong = 0.707107;
@@ -132,6 +134,10 @@ void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, cons
                    (top <= level - height || level < bottom + kAboveBottom)) {
             // Beams are always held to the end's level; other members only for a beam that
             // is neither a foundation beam nor in the special end mode.
+            continue;
+        } else if (!followsProfile && specialEnds && !record->upperMember && level < kBelowFloor) {
+            // In the special end mode the floor's own members carry no end below the floor
+            // (levels and supports are measured from the floor's base here).
             continue;
         }
         for (SupportPart& part : record->parts) {

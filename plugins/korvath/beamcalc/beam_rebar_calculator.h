@@ -31,6 +31,7 @@
 #include "plugins/korvath/beamcalc/stirrup_ring.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/haunch_spec.h"
+#include "plugins/korvath/roof/plane_face.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -118,8 +119,10 @@ public:
     // The span's centre line, arcs divided into points; its ends are moved onto the
     // supports found there.
     std::vector<sys::Point2d> centreLine;
-    std::vector<sys::Point3d> topProfileA;
-    std::vector<sys::Point3d> topProfileB;
+    // The span's upper faces (at the top bars' cover) and lower faces (at the bottom bars'),
+    // that bars are draped on and broken ends shot at.
+    std::vector<PlaneFace> topProfileA;
+    std::vector<PlaneFace> topProfileB;
     BarGroup topMidBars;
     BarGroup topLeftBars;
     BarGroup topRightBars;
@@ -190,8 +193,9 @@ public:
     void MarkSpanKinds();
 
     // ---- Top profile and face strips (span_top_profile.cpp) ----
-    // The span's top profile cut from the context's slope lines, its face strips (four
-    // corners each in topProfileA and topProfileB) and its distinct levels.
+    // The span's top profile cut from the context's slope lines, its faces (under the roofs
+    // the span's top cut along their outlines, else one strip per profile segment) and its
+    // distinct levels.
     void BuildTopProfile();
     // A flat profile at the level for a span outside the sloped stretch, with its strips.
     void MakeFlatTopFaces(int level);

@@ -136,7 +136,10 @@ void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, Bea
     const std::uint64_t current = database->CurrentFloorId();
     if ((flags & kSupportsCurrentFloor) != 0) CollectAndWrap(names, scope.Get(), bounds, current, excluded, height, 1, 1, out);
     if ((flags & kSupportsFloorAbove) != 0) {
+        const std::size_t first = out->size();
         CollectAndWrap(names, scope.Get(), bounds, database->NextFloorId(current), excluded, height, 0, 1, out);
+        for (std::size_t i = first; i < out->size(); ++i)
+            (*out)[i]->upperMember = true;
     }
     if ((flags & kSupportsFloorBelow) != 0) {
         CollectAndWrap(names, scope.Get(), bounds, database->PreviousFloorId(current), excluded, height, 0, 1, out);

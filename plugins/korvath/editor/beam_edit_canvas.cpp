@@ -1,5 +1,7 @@
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -333,13 +335,57 @@ std::vector<BeamEditCanvas::RowTip> BeamEditCanvas::RowTips() const {
     return tips;
 }
 
+void BeamEditCanvas::MarkPartitions(const std::vector<sys::PartitionEdge>& edges, double left, double right) {
+    partitionMarkers.clear();
+    const BeamEditorState& state = EditorState();
+    const sys::Point2d u = state.direction;
+    const sys::Point2d n(-u.y, u.x);
+    const auto local = [&](const sys::Point2d& p) {
+        const sys::Point2d q = p.Subtract(state.origin);
+        return sys::Point2d(q.Dot(u), q.Dot(n));
+    };
+    for (const sys::PartitionEdge& edge : edges) {
+        const sys::Point2d a = local(edge.start);
+        const sys::Point2d b = local(edge.end);
+        if ((a.y > 0.0 && b.y > 0.0) || (a.y < 0.0 && b.y < 0.0) || a.y == b.y) continue;
+        const double x = a.x + (b.x - a.x) * a.y / (a.y - b.y);
+        if (x < left - 1.0 || x > right + 1.0) continue;
+        const double tip = state.bandTop + 50.0;
+        partitionMarkers.push_back({sys::Point2d(x, tip), sys::Point2d(x - 100.0, tip + 200.0),
+                                    sys::Point2d(x + 100.0, tip + 200.0)});
+    }
+}
+
 void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
-    if (renderer == nullptr || forExtents) return;
+    if (renderer == nullptr) return;
+    renderer->SetColor(0xFFFFFF);
+    for (const PartitionMarker& m : partitionMarkers) {
+        renderer->DrawLine(&m[0], &m[1]);
+        renderer->DrawLine(&m[0], &m[2]);
+        renderer->DrawLine(&m[2], &m[1]);
+    }
+    if (forExtents) return;
     const BeamEditorState& state = EditorState();
     renderer->SetColor(0xCFCFCF);
     for (const RowTip& tip : RowTips()) {
         const sys::Point2d at(state.labelX, tip.y);
         renderer->DrawText(tip.title.c_str(), static_cast<unsigned>(tip.title.size()), &at, 200.0, 0.0, 6, 0.7);
+    }
+    if (state.mode == 1) return;
+    // The view's bottom edge, in world units; drawn off screen (into an image), the rows' top
+    // as the layout drawing takes it.
+    const double bottom = QuickDraw::renderer != nullptr ? ScreenToWorld(0, INT_MAX).y : state.rowsTop;
+    if (state.guides.partitionLines != 0 && !partitionMarkers.empty()) {
+        renderer->SetColor(0xFFFFFF);
+        for (const PartitionMarker& m : partitionMarkers) DrawExtensionLine(renderer, m[0].x, bottom);
+    }
+    // The spans' and supports' ends, and the spans' guide lines, carried down past the rows.
+    for (const auto& entry : shapes) {
+        if (entry == nullptr || (entry->flags & kRemoved) != 0) continue;
+        QuickEditShape* shape = AsEditShape(entry->shape);
+        if (shape == nullptr || (shape->Kind() != QuickEditShape::kSpan && shape->Kind() != QuickEditShape::kSupport))
+            continue;
+        if (const auto* beamShape = dynamic_cast<const QuickBeamShape*>(shape)) beamShape->DrawExtensions(renderer, bottom, 3);
     }
 }
 

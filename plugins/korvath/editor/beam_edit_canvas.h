@@ -4,6 +4,8 @@
 // beam, tells the window what was picked, and writes the rows back into the stored beam.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
@@ -69,6 +72,16 @@ public:
     void (*showStatus)(void* user, const std::wstring& status, const std::wstring& prompt) = nullptr;
     void* statusUser = nullptr;
 
+    // Where the floor's partitions divide the beam: a small triangle over the beam's band,
+    // its first point at the crossing's x, in editor coordinates.
+    using PartitionMarker = std::array<sys::Point2d, 3>;
+    std::vector<PartitionMarker> partitionMarkers;
+    // The markers of the partition edges (plan points) that cross the beam's axis within
+    // [left, right] of the layout, above the band's top.
+    void MarkPartitions(const std::vector<sys::PartitionEdge>& edges, double left, double right);
+
+    // The partition markers (also for the extents), then the row titles; outside the bent
+    // mode the partition lines (分区线 on) and the spans' and supports' extension lines.
     void DrawUnder(IRender* renderer, bool forExtents) override;
     // The selected row's anchorage outlines, over the shapes.
     void DrawOver(IRender* renderer, bool forExtents) override;

@@ -791,6 +791,13 @@ void BeamEditMerge(sys::QuickDraw* canvas) {
     }
 }
 
+void BeamEditSortRows(sys::QuickDraw* canvas) {
+    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    if (edit == nullptr) return;
+    EditorState().WithShapes([&] { edit->ArrangeRows(true); });
+    edit->ZoomExtents();
+}
+
 void BeamEditConnect(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = AsEditCanvas(canvas);
     if (edit == nullptr) return;

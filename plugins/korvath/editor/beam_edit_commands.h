@@ -218,6 +218,8 @@ void BeamEditConnect(sys::QuickDraw* canvas);
 void BeamEditBreak(sys::QuickDraw* canvas);
 void BeamEditFreeDraw(sys::QuickDraw* canvas);
 void BeamEditCutAtSupportsCommand(sys::QuickDraw* canvas);
+// 排序: the rows laid out again in a new order, the view zoomed to hold them.
+void BeamEditSortRows(sys::QuickDraw* canvas);
 // The joint command for the canvas's current joint kind (jointKind 0..6).
 void BeamEditSetJoint(sys::QuickDraw* canvas);
 void BeamEditDeleteJoint(sys::QuickDraw* canvas);

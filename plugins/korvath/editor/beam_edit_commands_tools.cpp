@@ -608,6 +608,14 @@ AnchorageSupportLists SupportListsAt(const QuickKuaShape& v, bool atStart, int e
     return {endCase == 3 ? &calculator->leftEnd : &owner, &owner};
 }
 
+// The support list whose depth a hooked end fills: the owner's start list at a start end,
+// V's own finish list at a finish end; none without the calculation.
+const SpanEnd* DepthListAt(const QuickKuaShape& v, bool atStart) {
+    BeamRebarCalculator* calculator = CalculatorOfSpan(v);
+    if (calculator == nullptr) return nullptr;
+    return atStart ? &calculator->Owner()->leftEnd : &calculator->rightEnd;
+}
+
 // How far the top of the span beside V on that side stands below V's (0 when it does not,
 // when there is none, or without the calculation).
 int LowerNeighbourStep(const std::vector<QuickKuaShape*>& spans, const QuickKuaShape& v, bool atStart) {
@@ -710,10 +718,28 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
             rules.SideBarHookLength(spec, &hookLength);
     }
     if (hook) {
-        // A hooked bar runs through the support to its far side less the row's bend offset.
+        // A hooked bar runs through the support to its far side less the row's bend offset:
+        // the calculation's depth of the members along the beam on that side, the drawn
+        // support's width without it.
+        const SpanEnd* sideList = DepthListAt(*v, atStart);
+        const int alongBeam = sideList != nullptr ? sideList->Depth() : 0;
+        const int supportDepth = alongBeam > 0 ? alongBeam : depth;
         int offset = 0;
-        rules.CoverForBar(depth, bendType, row.barRecord.Kind() - 1, &offset);
-        anchorage = depth - offset;
+        rules.CoverForBar(supportDepth, bendType, row.barRecord.Kind() - 1, &offset);
+        anchorage = supportDepth - offset;
+        // Roof frame and frame support beams turn their hooks down at the far face that the
+        // end's own line meets.
+        const int beamKind = canvas.beam != nullptr ? canvas.beam->Kind() : 0;
+        if (sideList != nullptr && !sideList->parts.empty()) {
+            const int flags = (row.rowKind == QuickRebarRowShape::kTop || row.rowKind == QuickRebarRowShape::kBottom) &&
+                                      place->endCase == 1
+                                  ? SupportList::kHookReachOrdinaryRow
+                                  : 0;
+            const sys::Line3d line(sys::Point3d(sideList->origin.x, sideList->origin.y, 0.0),
+                                   sys::Point3d(sideList->direction.x, sideList->direction.y, 0.0));
+            int reach = 0;
+            if (sideList->HookReach(line, &reach, flags, beamKind, 0)) anchorage = reach - bendOffset;
+        }
     }
     // D: how far the straight part runs inside the support from its end, by a ray back along
     // the bar; the face's distance when the ray never leaves the outline.

@@ -368,10 +368,7 @@ void BeamEditForm::OnMergeState(ui::Control*, void*) {
     helpDraw.ZoomExtents();
 }
 
-void BeamEditForm::OnSortRows(ui::Control*, void*) {
-    EditorState().WithShapes([&] { helpDraw.ArrangeRows(true); });
-    helpDraw.ZoomExtents();
-}
+void BeamEditForm::OnSortRows(ui::Control*, void*) { helpDraw.RunCommand(&BeamEditSortRows, true); }
 
 void BeamEditForm::OnGuideLines(ui::Control*, void*) {
     PartDialog dialog;

@@ -21,10 +21,11 @@ namespace korvath {
 
 namespace {
 
-// The annotation, the bar rows, the stirrups and the free rulers write their own layers into
-// the layout drawing.
+// The annotation, the spans and supports, the bar rows, the stirrups and the free rulers
+// write their own layers into the layout drawing.
 bool WritesItself(QuickEditShape& shape) {
-    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kBarRow ||
+    return shape.Kind() == QuickEditShape::kAnnotation || shape.Kind() == QuickEditShape::kSpan ||
+           shape.Kind() == QuickEditShape::kSupport || shape.Kind() == QuickEditShape::kBarRow ||
            shape.Kind() == QuickEditShape::kStirrups || shape.Kind() == QuickEditShape::kRuler;
 }
 
@@ -46,9 +47,20 @@ void BeamEditForm::DrawLayoutDrawing(sys::VectorImage& image) {
         if (shape != nullptr && WritesItself(*shape) && !shape->ExportImage(image))
             shape->Draw(&render, false);
     }
-    // The partition edges are not handed to the editor's context in this build, so the
-    // drawing has no "分区线" layer.
     const BeamEditorState& state = EditorState();
+    if (!helpDraw.partitionMarkers.empty()) {
+        image.SetColor(0xFFFFFF);
+        image.SetLayer(L"分区线");
+        image.SetLineWidth(1.0f);
+        for (const BeamEditCanvas::PartitionMarker& m : helpDraw.partitionMarkers) {
+            const float marker[] = {static_cast<float>(m[0].x), static_cast<float>(m[0].y), static_cast<float>(m[1].x),
+                                    static_cast<float>(m[1].y), static_cast<float>(m[2].x), static_cast<float>(m[2].y)};
+            image.AddPolyline(marker, 3, true);
+            const float line[] = {static_cast<float>(m[0].x), static_cast<float>(state.bandBottom),
+                                  static_cast<float>(m[0].x), static_cast<float>(state.rowsTop)};
+            image.AddPolyline(line, 2, false);
+        }
+    }
     image.SetColor(0xCFCFCF);
     image.SetLayer(L"Tip");
     for (const BeamEditCanvas::RowTip& tip : helpDraw.RowTips())

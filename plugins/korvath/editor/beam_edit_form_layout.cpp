@@ -220,6 +220,9 @@ void BeamEditForm::BuildLayout() {
             state.profileBottom = bottom - y0;
         }
     }
+    // The plan views draw their bars' heights against the same base as the spans' profiles.
+    CurrentEditorPlane().viewMode = state.mode;
+    CurrentEditorPlane().elevationBase = state.mode == 2 ? state.profileTop : 0.0;
     WidenBand();
 
     // Supports from the context's span ends; a piece shared by two spans makes one support.
@@ -267,6 +270,8 @@ void BeamEditForm::BuildLayout() {
         }
         helpDraw.rulersOnCanvas = true;
     }
+    if (context != nullptr && !spans.empty())
+        helpDraw.MarkPartitions(context->partitionEdges, spans.front()->Left(), spans.back()->Right());
     for (const sys::Entity* bar : bars_)
         if (bar != nullptr) helpDraw.MakeBarShapes(*bar);
     helpDraw.OfferKeptGroupBars();

@@ -19,7 +19,13 @@ public:
     // Cut to `capacity` characters (the stored field's room).
     void SetName(const std::wstring& text, std::size_t capacity);
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // The outlines as lines on "梁边线" and the name, in the image's current colour; outside
+    // the bent mode the two ends on "边界线", from the band's bottom to the rows' top.
+    bool ExportImage(sys::VectorImage& image) override;
     void Describe(std::wstring& title, std::wstring& prompt) override;
+    // The shape's ends carried down from the band's bottom to `bottom` (the view's bottom
+    // edge), flags 1 the left end, 2 the right end; nothing when the band lies below it.
+    virtual void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const;
     double Left() const { return startPoint.x; }
     double Right() const { return endPoint.x; }
 
@@ -33,5 +39,8 @@ public:
 protected:
     void CopyInto(QuickBeamShape& target) const;
 };
+
+// A vertical line at x from the band's bottom down to `bottom`, when the band lies above it.
+void DrawExtensionLine(sys::QuickDraw::IRender* renderer, double x, double bottom);
 
 } // namespace korvath

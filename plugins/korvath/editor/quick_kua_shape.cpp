@@ -5,8 +5,10 @@
 
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/span_guides.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 
@@ -49,16 +51,24 @@ void QuickKuaShape::BuildOutline(int sectionWidth) {
 void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     QuickBeamShape::Draw(renderer, highlighted);
     if (renderer == nullptr || outlines.empty()) return;
-    double low = outlines.front().front().y;
-    double high = low;
-    for (const sys::Point2d& p : outlines.front()) low = std::min(low, p.y), high = std::max(high, p.y);
+    DrawAnnotations(renderer);
+}
+
+bool QuickKuaShape::ExportImage(sys::VectorImage& image) {
+    image.SetColor(0xFFFFFF);
+    QuickBeamShape::ExportImage(image);
+    LayoutImageRender render(image);
+    DrawAnnotations(&render);
+    return true;
+}
+
+void QuickKuaShape::DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const {
+    QuickBeamShape::DrawExtensions(renderer, bottom, flags);
+    if (renderer == nullptr) return;
     for (const GuideLine& line : SpanGuideLines(startPoint.x, endPoint.x, EditorState().guides)) {
         renderer->SetColor(static_cast<int>(line.colour));
-        const sys::Point2d a(line.x, low);
-        const sys::Point2d b(line.x, high);
-        renderer->DrawLine(&a, &b);
+        DrawExtensionLine(renderer, line.x, bottom);
     }
-    DrawAnnotations(renderer);
 }
 
 void QuickKuaShape::ApplyProfile(double offset, const std::vector<sys::Point2d>& source, int minHeight) {
@@ -94,6 +104,27 @@ void QuickKuaShape::ApplyProfile(double offset, const std::vector<sys::Point2d>&
     clip(false);
     for (auto it = q.rbegin(); it != q.rend(); ++it) take(*it);
     outlines.push_back(profileOutline);
+}
+
+double QuickKuaShape::ProfileAtHeight(std::vector<sys::Point2d>& out, double y, int startOffset,
+                                      int endRemainder) const {
+    out = axis;
+    if (out.empty()) return 0.0;
+    if (out.size() >= 2) {
+        if (startOffset < 0) {
+            const sys::Point2d u = out[1].Subtract(out[0]).Normalized();
+            out.front() = out.front().Add(u.Multiply(startOffset));
+        }
+        if (std::abs(endRemainder) > 2) {
+            const sys::Point2d u = out.back().Subtract(out[out.size() - 2]).Normalized();
+            out.back() = out.back().Subtract(u.Multiply(endRemainder));
+        }
+    }
+    double highest = out.front().y;
+    for (const sys::Point2d& p : out) highest = std::max(highest, p.y);
+    const double shift = y - highest;
+    for (sys::Point2d& p : out) p.y += shift;
+    return shift;
 }
 
 bool QuickKuaShape::SnapToEnd(double x, bool atBarStart, int diameter, double* out) const {

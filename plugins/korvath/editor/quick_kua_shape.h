@@ -31,9 +31,14 @@ public:
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSpan; }
-    // The outline and name, then the guide lines the 辅助线 dialog chose across the span, then
-    // the in-situ annotation items.
+    // The outline and name, then the in-situ annotation items.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    // White: the beam shape's layers (its outlines hold the profile outline in profile mode),
+    // then the in-situ annotation items.
+    bool ExportImage(sys::VectorImage& image) override;
+    // The ends' extension lines, then the guide lines the 辅助线 dialog chose, from the band's
+    // bottom down.
+    void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const override;
 
     // The rectangle of the axis's x range, `width` wide about the axis; moves the band of
     // the editor state to hold it.
@@ -51,6 +56,10 @@ public:
     // profile's end verticals; every point below the band pulls its bottom down. Nothing for
     // a profile of fewer than two points.
     void ApplyProfile(double offset, const std::vector<sys::Point2d>& source, int minHeight);
+    // The axis as a profile whose highest point lies at y: its start carried out by a
+    // negative start offset of the span model, its end drawn back by the calculator's end
+    // remainder when that is more than 2; answers the shift in y.
+    double ProfileAtHeight(std::vector<sys::Point2d>& out, double y, int startOffset, int endRemainder) const;
 
     // In-situ annotation items, by item code: 256 top middle, 512 bottom middle, 768 top left,
     // 1024 top right, 1280 bottom left, 1536 bottom right; 0 for any other code.

@@ -7,6 +7,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 
@@ -33,6 +34,21 @@ void QuickPillarShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted)
         if (line.size() < 2) continue;
         renderer->DrawPath(line.data(), static_cast<unsigned>(line.size()), 0.0, true);
     }
+}
+
+bool QuickPillarShape::ExportImage(sys::VectorImage& image) {
+    image.SetColor(0xFFD700);
+    QuickBeamShape::ExportImage(image);
+    image.SetColor(0x8000);
+    image.SetLineWidth(1.0f);
+    image.SetLayer(L"型钢线");
+    for (const std::vector<sys::Point2d>& line : steelLines) {
+        if (line.size() < 2) continue;
+        std::vector<float> xy;
+        for (const sys::Point2d& p : line) xy.insert(xy.end(), {static_cast<float>(p.x), static_cast<float>(p.y)});
+        image.AddPolyline(xy.data(), static_cast<int>(line.size()), true);
+    }
+    return true;
 }
 
 namespace {

@@ -30,9 +30,6 @@ public:
     QuickRebarRowShape* OwnerRow() const;
 
     int viewState = 0;
-    // The height profile of view mode 2. Nothing fills it: the profile mode draws its outline
-    // as an extra outline of the row instead.
-    std::vector<sys::Point2d> profileLine;
 };
 
 } // namespace korvath

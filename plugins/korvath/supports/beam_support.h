@@ -47,6 +47,9 @@ public:
     // Not owned; must outlive the record.
     sys::Entity* entity = nullptr;
     bool sameFloor = false;
+    // The member stands on the floor above the one being worked on (set by the collection
+    // that reads that floor).
+    bool upperMember = false;
     bool isRound = false;
     bool isFrameColumn = true;
     bool isFoundationSupport = false;

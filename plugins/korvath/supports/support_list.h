@@ -71,6 +71,16 @@ public:
     bool IsCoveredFromOtherFloor(const BeamSupportList& supports, int kind, int secondKind) const;
     int EndConcreteGrade() const;
     bool IsColumnEndAt(int elevation) const;
+    // How deep the pieces are along the beam's line through the origin: from where the line
+    // first enters one to where it last leaves one; 0 when it meets none.
+    int Depth() const;
+    // Where a hooked bar end of a roof frame beam (kind 8), or of a frame support beam (kind 9)
+    // on a top or bottom row at an ordinary end (flags bit kHookReachOrdinaryRow), turns
+    // down: the reach of the pieces along the end segment's plan line, from where it enters
+    // them to where it leaves them, less the offset. False for other kinds or a line that
+    // meets no piece.
+    static constexpr int kHookReachOrdinaryRow = 1;
+    bool HookReach(const sys::Line3d& endSegment, int* out, int flags, int beamKind, int offset) const;
 
     // ---- support faces along a bar line ----
     bool FindBarSupports(const sys::Line3d& bar, int* out, bool anyHeight, bool frameColumnHead, bool columnHead,

@@ -3,6 +3,7 @@
 // as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -126,6 +127,101 @@ TEST(CalcRoofs, TwoSpansMeetingUnderTheRidge) {
     std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
     EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
     EXPECT_FALSE(bars.empty());
+}
+
+// Two roofs meeting along a ridge that crosses the beam askew, x = 6000 + y: the west roof
+// rises 1 in 10 towards it (z = 0.1 (x + 1000) above the floor top 3300), the east one falls
+// 1 in 10 away from it and rises 1 in 5 across (z = 1300 - 0.1 x + 0.2 y). A beam along y = 0,
+// 300 wide, has its span's top cut along the ridge: the west part ends at (5850, -150) and
+// (6150, 150), not square across the beam. Each part lies on its roof lowered by the cover,
+// measured square to the roof: c sqrt(1 + 0.1^2) below the west roof and
+// c sqrt(1 + 0.1^2 + 0.2^2) below the east one; the lower faces likewise at the smaller height
+// less the cover.
+TEST(CalcRoofs, TheSpanTopUnderTwoRoofsIsCutAlongTheirOutlines) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    caches.floorId = 10;
+    caches.roofFloorId = 10;
+    const ZrdRoof west = Roof({{-1000, -1000, 0}, {5000, -1000, 600}, {7000, 1000, 800}, {-1000, 1000, 0}});
+    const ZrdRoof east = Roof({{5000, -1000, 600}, {13000, -1000, -200}, {13000, 1000, 200}, {7000, 1000, 800}});
+    caches.roofFaces = {PlaneFace::FromRoof(west), PlaneFace::FromRoof(east)};
+    caches.roofCount = 2;
+    caches.roofBottom = 3100;
+    caches.roofTop = 4100;
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    const BeamRebarCalculator& c = *context.calculators.front();
+    const auto westZ = [](const sys::Point3d& p) { return 3300 + 0.1 * (p.x + 1000); };
+    const auto eastZ = [](const sys::Point3d& p) { return 3300 + 1300 - 0.1 * p.x + 0.2 * p.y; };
+    const auto hasCorner = [](const PlaneFace& face, double x, double y) {
+        return std::any_of(face.corners.begin(), face.corners.end(), [&](const sys::Point3d& p) {
+            return std::abs(p.x - x) < 1 && std::abs(p.y - y) < 1;
+        });
+    };
+    const struct {
+        const std::vector<PlaneFace>* faces;
+        double depth;
+    } levels[] = {{&c.topProfileA, static_cast<double>(c.sideCover)},
+                  {&c.topProfileB, static_cast<double>(c.section.MinHeight() - c.sideCover)}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.depth);
+        ASSERT_EQ(level.faces->size(), 2u);
+        const PlaneFace& w = level.faces->at(0);
+        const PlaneFace& e = level.faces->at(1);
+        EXPECT_TRUE(hasCorner(w, 5850, -150));
+        EXPECT_TRUE(hasCorner(w, 6150, 150));
+        EXPECT_TRUE(hasCorner(e, 5850, -150));
+        EXPECT_TRUE(hasCorner(e, 6150, 150));
+        for (const sys::Point3d& p : w.corners) {
+            EXPECT_LE(p.x, 6151);
+            EXPECT_NEAR(p.z, westZ(p) - level.depth * std::sqrt(1.01), 1.5) << p.x << " " << p.y;
+        }
+        for (const sys::Point3d& p : e.corners) {
+            EXPECT_GE(p.x, 5849);
+            EXPECT_NEAR(p.z, eastZ(p) - level.depth * std::sqrt(1.05), 1.5) << p.x << " " << p.y;
+        }
+    }
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+    EXPECT_FALSE(bars.empty());
+}
+
+// A beam that narrows at its middle column under the ridge is laid along two slope lines, one
+// per width, draped over the roofs and cut at the column's faces: 300 to 5700 and 6300 to
+// 11700. A top bar running through both, from 300 (at 3400) up to the ridge at 6000 (3970) and
+// down to 11700, is cut at both ends of the gap: 5400 along rising 540, sqrt(5400^2 + 540^2)
+// = 5426.9; over the column 2 x sqrt(300^2 + 30^2) = 603.0; the rest as the first, 5426.9.
+TEST(CalcRoofs, JointsFitTheSlopeLinesTheRoofsMade) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 6000);
+    BeamSpanModel& second = f.AddSpan(6000, 12000);
+    second.bottomNote.Section.Set(250, 600);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    ASSERT_EQ(context.roofSegments.size(), 2u);
+    BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+    for (auto& c : context.calculators)
+        for (BarGroup* g : {&c->topLeftBars, &c->topMidBars, &c->topRightBars, &c->bottomLeftBars, &c->bottomMidBars,
+                            &c->bottomRightBars, &c->sideBars})
+            g->runs.clear();
+    auto owned = std::make_unique<BeamBar>();
+    owned->vertices = {{300, 0, 3400}, {6000, 0, 3970}, {11700, 0, 3400}};
+    BeamBar* bar = context.AdoptBar(std::move(owned));
+    first.topMidBars.runs.emplace_back(1, sys::Point3d(1, 0, 0));
+    first.topMidBars.runs.back().bars.push_back(bar);
+    first.FitJointsToSlopeLines();
+    ASSERT_EQ(bar->jointCrossings.size(), 3u);
+    EXPECT_NEAR(bar->jointCrossings[0].pieceLength, 5426.9, 1.0);
+    EXPECT_NEAR(bar->jointCrossings[1].pieceLength, 603.0, 1.0);
+    EXPECT_NEAR(bar->jointCrossings[2].pieceLength, 5426.9, 1.0);
 }
 
 TEST(CalcRoofs, BeamAwayFromTheRoofsKeepsItsLevel) {

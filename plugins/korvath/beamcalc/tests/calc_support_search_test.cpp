@@ -160,5 +160,41 @@ TEST_F(SupportSearch, TheSpecialEndModeHoldsOnlyBeamsToTheLevel) {
     EXPECT_EQ(Search(false).size(), 1u);
 }
 
+// In the special end mode an end below the floor's base (levels here are measured from it)
+// is not carried by the floor's own members; a member of the floor above is still tried. An
+// end at 0 lies on the base, not below it.
+TEST_F(SupportSearch, TheSpecialEndModePassesOverTheFloorsOwnMembersBelowTheFloor) {
+    BeamSupport& column = f.scene.Column(6100, -300, 6700, 300, -1000, 2300);
+    f.beam->notation.Diagonal.Set(2, 3, 22, 2, true);
+    context.floorElevation = 6600; // the floor's absolute base does not enter the test
+    EXPECT_TRUE(Search(false, -100).empty());
+    column.upperMember = true;
+    EXPECT_EQ(Search(false, -100).size(), 1u);
+    column.upperMember = false;
+    EXPECT_EQ(Search(false, 0).size(), 1u) << "0 is not below the base";
+    EXPECT_EQ(Search(false).size(), 1u) << "at 3300 the column, 1000 below, is taken";
+    f.beam->notation.Diagonal = {};
+    EXPECT_TRUE(Search(false).empty()) << "out of the special end mode the column is held to the level";
+}
+
+// The top-floor mark: on the building's last floor always; on a floor below another, when
+// some support of the floor is no member of the floor above.
+TEST(CalcTopFloorFlag, LastFloorOrASupportOfTheFloorItself) {
+    for (const bool lastFloor : {true, false}) {
+        SCOPED_TRACE(lastFloor);
+        CalcBeamFixture f;
+        testing::FakeFloor above;
+        if (!lastFloor) f.host.database.AddFloor(20, &above);
+        f.AddSpan(0, 6000);
+        BeamSupport& left = f.ColumnAt(0);
+        BeamSupport& right = f.ColumnAt(6000);
+        left.upperMember = true;
+        right.upperMember = true;
+        EXPECT_EQ(f.Context()->topFloorFlag, lastFloor);
+        right.upperMember = false;
+        EXPECT_TRUE(f.Context()->topFloorFlag);
+    }
+}
+
 } // namespace
 } // namespace korvath

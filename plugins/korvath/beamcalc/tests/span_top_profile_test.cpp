@@ -57,11 +57,15 @@ TEST_F(TopProfile, ProfileIsClippedToTheSpanEnds) {
     EXPECT_NEAR(span.topProfile[1].x, 6000, 1e-9);
     EXPECT_NEAR(span.topProfile[1].z, 3600, 1e-9);
     // One segment: one upper and one lower strip of four corners, 300 wide.
-    ASSERT_EQ(c.topProfileA.size(), 4u);
-    ASSERT_EQ(c.topProfileB.size(), 4u);
-    EXPECT_NEAR(c.topProfileA[0].y - c.topProfileA[3].y, 300, 1e-6);
-    EXPECT_NEAR(c.topProfileB[3].y - c.topProfileB[0].y, 300, 1e-6);
-    EXPECT_GT(c.topProfileA[0].z, c.topProfileB[0].z);
+    ASSERT_EQ(c.topProfileA.size(), 1u);
+    ASSERT_EQ(c.topProfileB.size(), 1u);
+    const std::vector<sys::Point3d>& upper = c.topProfileA[0].corners;
+    const std::vector<sys::Point3d>& lower = c.topProfileB[0].corners;
+    ASSERT_EQ(upper.size(), 4u);
+    ASSERT_EQ(lower.size(), 4u);
+    EXPECT_NEAR(upper[0].y - upper[3].y, 300, 1e-6);
+    EXPECT_NEAR(lower[3].y - lower[0].y, 300, 1e-6);
+    EXPECT_GT(upper[0].z, lower[0].z);
 }
 
 struct AxisCase {
@@ -114,10 +118,12 @@ TEST_F(TopProfile, FlatFacesSpanTheWidthAndTheHeight) {
     EXPECT_EQ(c.topLevels, (std::vector<std::int32_t>{3200}));
     ASSERT_EQ(span.topProfile.size(), 2u);
     EXPECT_EQ(span.topProfile[0].z, 3200);
-    ASSERT_EQ(c.topProfileA.size(), 4u);
-    EXPECT_EQ(c.topProfileA[0], sys::Point3d(0, 150, 3200));
-    EXPECT_EQ(c.topProfileA[2], sys::Point3d(6000, -150, 3200));
-    EXPECT_EQ(c.topProfileB[0], sys::Point3d(0, 150, 2600));
+    ASSERT_EQ(c.topProfileA.size(), 1u);
+    ASSERT_EQ(c.topProfileA[0].corners.size(), 4u);
+    EXPECT_EQ(c.topProfileA[0].corners[0], sys::Point3d(0, 150, 3200));
+    EXPECT_EQ(c.topProfileA[0].corners[2], sys::Point3d(6000, -150, 3200));
+    ASSERT_EQ(c.topProfileB.size(), 1u);
+    EXPECT_EQ(c.topProfileB[0].corners[0], sys::Point3d(0, 150, 2600));
 }
 
 } // namespace

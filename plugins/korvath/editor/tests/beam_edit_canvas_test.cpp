@@ -115,7 +115,9 @@ TEST_F(BeamEditCanvasTest, TheKeptLayoutKeepsEveryRowsStoredY) {
     stored.SetHandEdited(true);
     auto form = Open();
     EXPECT_EQ(Rows(*form, 1)[0]->barRecord.y, -4321);
-    form->OnSortRows(nullptr, nullptr); // 排序 lays out afresh
+    form->OnSortRows(nullptr, nullptr); // 排序 lays out afresh, on the canvas's command thread
+    while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+    form->helpDraw.StopCommand();
     EXPECT_EQ(Rows(*form, 1)[0]->barRecord.y, -850);
     EXPECT_FALSE(copy->IsHandEdited());
 }
@@ -346,27 +348,109 @@ TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
 namespace korvath {
 namespace {
 
-// A 6000 span with thirds, quarters and fifths on draws its guides at 2000/4000, 1500/4500
-// and 1200/4800 (among the others) across its outline.
-TEST_F(BeamEditCanvasTest, ASpanDrawsTheChosenGuideLinesAcrossItsOutline) {
+// A 6000 span with thirds, quarters and fifths on has its guides at 2000/4000, 1500/4500 and
+// 1200/4800 (among the others) drawn by the canvas under the shapes, from the band's bottom
+// down (off screen to the rows' top); the span's own drawing has no guides.
+TEST_F(BeamEditCanvasTest, ASpansChosenGuideLinesRunDownFromTheBand) {
     auto form = Open();
     const GuideToggles kept = EditorState().guides;
     EditorState().guides = GuideToggles{1, 1, 1, 0};
     std::vector<QuickKuaShape*> spans;
     form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    sys::VectorImage own;
+    LayoutImageRender ownRender(own);
+    spans.at(0)->Draw(&ownRender, false);
+    for (const auto& item : own.items) EXPECT_NE(item.kind, sys::VectorImage::kLine);
     sys::VectorImage image;
     LayoutImageRender render(image);
-    spans.at(0)->Draw(&render, false);
+    form->helpDraw.DrawUnder(&render, false);
     std::vector<float> xs;
     for (const auto& item : image.items)
         if (item.kind == sys::VectorImage::kLine) {
-            EXPECT_FLOAT_EQ(item.values[1], -150.0f);
-            EXPECT_FLOAT_EQ(item.values[4], 150.0f);
+            EXPECT_FLOAT_EQ(item.values[1], static_cast<float>(EditorState().bandBottom));
+            EXPECT_FLOAT_EQ(item.values[4], static_cast<float>(EditorState().rowsTop));
             xs.push_back(item.values[0]);
         }
     for (float x : {2000.0f, 4000.0f, 1500.0f, 4500.0f, 1200.0f, 4800.0f})
         EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
     EditorState().guides = kept;
+}
+
+// The floor's partition boundaries mark the beam where they cross it: an edge across the beam
+// at x 3000 gives a marker there, an edge crossing the axis beyond the beam's ends and one
+// running beside the beam give none. The layout drawing has them on "分区线", each with its
+// line from the band's bottom to the rows' top; the canvas draws them, and with 分区线 on
+// their lines too.
+TEST_F(BeamEditCanvasTest, PartitionBoundariesAcrossTheBeamAreMarkedAndLined) {
+    OpenContext();
+    context->partitionEdges = {{{3000, -2000}, {3000, 2000}, {0, 1}},
+                               {{20000, -2000}, {20000, 2000}, {0, 1}},
+                               {{0, 800}, {12000, 800}, {1, 0}}};
+    auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    const std::vector<BeamEditCanvas::PartitionMarker>& markers = form->helpDraw.partitionMarkers;
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_DOUBLE_EQ(markers[0][0].x, 3000.0);
+    EXPECT_GT(markers[0][0].y, EditorState().bandTop);
+
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    int closed = 0;
+    int lines = 0;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.layer != L"分区线") continue;
+        if (item.closed != 0 && item.points.size() == 6) ++closed;
+        if (item.closed == 0 && item.points.size() == 4) {
+            ++lines;
+            EXPECT_FLOAT_EQ(item.points[0], 3000.0f);
+            EXPECT_FLOAT_EQ(item.points[1], static_cast<float>(EditorState().bandBottom));
+            EXPECT_FLOAT_EQ(item.points[3], static_cast<float>(EditorState().rowsTop));
+        }
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(lines, 1);
+
+    const auto partitionLines = [&](std::uint8_t toggle) {
+        EditorState().guides.partitionLines = toggle;
+        sys::VectorImage drawn;
+        LayoutImageRender render(drawn);
+        form->helpDraw.DrawUnder(&render, false);
+        int at3000 = 0;
+        for (const sys::VectorImage::Item& item : drawn.items)
+            if (item.kind == sys::VectorImage::kLine && item.values[0] == 3000.0f && item.values[3] == 3000.0f) ++at3000;
+        return at3000;
+    };
+    const std::uint8_t kept = EditorState().guides.partitionLines;
+    const int without = partitionLines(0);
+    const int with = partitionLines(1);
+    EditorState().guides.partitionLines = kept;
+    EXPECT_EQ(without, 0);
+    EXPECT_EQ(with, 1) << "the partition line";
+}
+
+// In the layout drawing the spans and supports write their outlines on "梁边线" and, outside
+// the bent mode, their ends on "边界线" from the band's bottom to the rows' top: the spans
+// 0-6000 and 6000-12000; a middle support's edges are the ends of the spans beside it (6000),
+// the end supports reach out to their outlines (-250 and 12250).
+TEST_F(BeamEditCanvasTest, SpansAndSupportsWriteTheirEdgesAndEndLinesOnTheirLayers) {
+    auto form = Open();
+    sys::VectorImage image;
+    form->DrawLayoutDrawing(image);
+    int edges = 0;
+    std::vector<float> ends;
+    for (const sys::VectorImage::Item& item : image.items) {
+        if (item.layer == L"梁边线" && item.kind == sys::VectorImage::kLine) ++edges;
+        if (item.layer != L"边界线") continue;
+        ASSERT_EQ(item.kind, sys::VectorImage::kLine);
+        EXPECT_EQ(item.color, 0xFFD700);
+        EXPECT_FLOAT_EQ(item.values[0], item.values[3]);
+        EXPECT_FLOAT_EQ(item.values[1], static_cast<float>(EditorState().bandBottom));
+        EXPECT_FLOAT_EQ(item.values[4], static_cast<float>(EditorState().rowsTop));
+        ends.push_back(item.values[0]);
+    }
+    EXPECT_GE(edges, 5 * 4) << "two span rectangles and three support outlines";
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    EXPECT_EQ(ends, (std::vector<float>{-250, 0, 6000, 12000, 12250}));
 }
 
 } // namespace

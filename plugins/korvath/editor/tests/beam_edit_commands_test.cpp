@@ -18,6 +18,8 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/yc_table.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -200,6 +202,34 @@ TEST_F(BeamEditCommandsTest, TheTwoBottomRowsConnectIntoOneRowOverBothSpansInOne
     ASSERT_TRUE(form->helpDraw.Undo());
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
     EXPECT_DOUBLE_EQ(EndX(*Rows(*form, 2)[0]) + EndX(*Rows(*form, 2)[1]), 6200.0 + 12200.0);
+}
+
+// The right row's first joint carries C22, so the junction gets a lap from the joint rules
+// (the material table gives laps for C25), carrying the left row's C25. The lap is 1.4 lae,
+// rounded up to whole 10 mm: a KL takes lae = 40d = 1000, 1.4 x 1000 = 1400; a beam of kind
+// L is non-seismic, its lae is la = 35d = 875, 1.4 x 875 = 1225, rounded 1230.
+TEST_F(BeamEditCommandsTest, TheLapAtAConnectedJunctionFollowsTheBeamKind) {
+    const BeamSettings saved = ModuleBeamSettings();
+    ModuleBeamSettings().rawMaterialTable.rows.push_back(YCRow::Make(3, 25, kJointLap, kJointLap, kJointLap));
+    bottom.records[1].InsertJoint(3000, 0, RebarJoint::kSleeve);
+    bottom.records[1].joints.front().spec = RebarSpec{3, 22};
+    for (const auto& [kind, lap] : {std::pair{kBeamKindKL, 1400}, std::pair{kBeamKindL, 1230}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        stored.notation.Kind = kind;
+        auto form = Open();
+        std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+        ASSERT_EQ(bottoms.size(), 2u);
+        ASSERT_TRUE(BeamEditConnectRows(form->helpDraw, *bottoms[0], *bottoms[1]));
+        const std::vector<QuickRebarRowShape*> joined = Rows(*form, 2);
+        ASSERT_EQ(joined.size(), 1u);
+        ASSERT_FALSE(joined[0]->barRecord.joints.empty());
+        const RebarJoint& junction = joined[0]->barRecord.joints.front();
+        EXPECT_EQ(junction.Type(), RebarJoint::kLap);
+        EXPECT_EQ(junction.length, lap);
+        EXPECT_EQ(junction.spec.DiameterMm(), 25);
+        EXPECT_EQ(joined[0]->barRecord.spec.DiameterMm(), 22);
+    }
+    ModuleBeamSettings() = saved;
 }
 
 TEST_F(BeamEditCommandsTest, AC25RowAndAC22RowOnOneLineConnectNothing) {

@@ -633,5 +633,56 @@ TEST_F(BeamEditToolsTest, AFinishEndAnchoredShorterDropsTheJointsBeyondItsNewStr
     EXPECT_EQ(row->barRecord.joints.size(), 2u);
 }
 
+// Every tool of the tool bar that runs a canvas command runs it repeatably, so that a right
+// click on an empty place runs it again; 排序 among them.
+TEST_F(BeamEditToolsTest, TheToolButtonsRunTheirCommandsRepeatably) {
+    auto form = Open();
+    struct Case {
+        void (BeamEditForm::*tool)(ui::Control*, void*);
+        sys::QuickDraw::CommandFunction command;
+    };
+    const Case cases[] = {{&BeamEditForm::OnSortRows, &BeamEditSortRows},
+                          {&BeamEditForm::OnDeleteTool, &BeamEditDelete},
+                          {&BeamEditForm::OnExplodeTool, &BeamEditExplode},
+                          {&BeamEditForm::OnConnectTool, &BeamEditConnect},
+                          {&BeamEditForm::OnBreakTool, &BeamEditBreak},
+                          {&BeamEditForm::OnFreeDrawTool, &BeamEditFreeDraw},
+                          {&BeamEditForm::OnCopyTool, &BeamEditCopy},
+                          {&BeamEditForm::OnExtendTool, &BeamEditExtend},
+                          {&BeamEditForm::OnAnchorageTool, &BeamEditResetAnchorage},
+                          {&BeamEditForm::OnFormatPainterTool, &BeamEditFormatPainter},
+                          {&BeamEditForm::OnMoveStirrupTool, &BeamEditMoveStirrup},
+                          {&BeamEditForm::OnRulerTool, &AddRulerCommand}};
+    for (const Case& c : cases) {
+        form->helpDraw.repeatCommand = nullptr;
+        ((*form).*c.tool)(nullptr, nullptr);
+        while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+        form->helpDraw.StopCommand();
+        EXPECT_EQ(form->helpDraw.repeatCommand, c.command);
+    }
+}
+
+// A hooked end fills the depth of the members along the beam as the calculation's support
+// list measures it, when it has one: a list running out diagonally through the 500 square
+// column crosses 500 sqrt(2) = 707 of it, so the hook's straight part reaches 207 deeper than
+// through the drawn column's 500.
+TEST_F(BeamEditToolsTest, AHookedEndFillsTheSupportListsDepthAlongTheBeam) {
+    const auto hookedStart = [&](bool diagonal) {
+        auto form = Open();
+        if (diagonal) {
+            SpanEnd& list = context->calculators[0]->leftEnd;
+            list.origin = {1000, 1000};
+            list.direction = sys::Point2d(-1, -1).Normalized();
+        }
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        EXPECT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+        EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+        return StartX(*row);
+    };
+    const double drawn = hookedStart(false);
+    const double measured = hookedStart(true);
+    EXPECT_NEAR(drawn - measured, 207.0, 1.0);
+}
+
 } // namespace
 } // namespace korvath

@@ -15,6 +15,7 @@
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/forms/rebar_editor/editor_plane.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
@@ -375,6 +376,26 @@ TEST_F(PlanViewsOnTheCanvas, AnAnchorageOrAConnectionOnBarsPickedInPlanViewWorks
     EXPECT_FALSE(canvas.Undo());
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
     EXPECT_EQ(left->barRecord.lines.size(), 3u);
+}
+
+// Along the spans' top profiles (view mode 2) a plan view also draws its bar's heights along
+// the beam, against the elevation base: a bar rising from 3300 to 3600 over a base of 3000
+// gives 300 and 600. A rebuild in another mode keeps the profile it had.
+TEST(PlanViewProfile, InProfileModeTheViewTakesTheBarsHeightsAboveTheBase) {
+    const EditorPlane saved = CurrentEditorPlane();
+    CurrentEditorPlane() = {sys::Point2d(1000, 0), sys::Point2d(1, 0), 2, 3000.0};
+    QuickRebarRowShape row;
+    row.barRecord.Assign(testing::Row(1, 1, 1, 0, 6000, 3300));
+    row.barRecord.lines[0].path.back().z = 3600;
+    QuickPlanViewShape view(row, 0);
+    const std::vector<sys::Point2d> profile{{-1000, 300}, {5000, 600}};
+    EXPECT_EQ(view.profileLine, profile);
+    CurrentEditorPlane().viewMode = 0;
+    row.barRecord.lines[0].path.back().z = 4000;
+    view.Rebuild();
+    EXPECT_EQ(view.profileLine, profile);
+    EXPECT_EQ(view.planLine.size(), 2u);
+    CurrentEditorPlane() = saved;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/stirrup_zone_counting.h"
 
@@ -92,6 +93,29 @@ TEST_F(StirrupZoneCountingTest, AlongTheBeamTheFirstLocationCountsAndTheOthersSt
     ASSERT_EQ(tally.size(), 1u);
     EXPECT_EQ(tally[0].count, 3);
     EXPECT_EQ(size, L"250x550x2");
+}
+
+// Two hoops side by side at one station, along a drawn path: the zone label counts the one
+// station ("1") with the side-by-side number in the size ("250x550x2"), and the rebar list,
+// which takes count x multiplier of the ring group, has both hoops: 1 x 2 = 2.
+TEST_F(StirrupZoneCountingTest, TwoHoopsSideBySideAlongAPathAreTwoInTheRebarList) {
+    StirrupSet set = SideBySide();
+    set.positions = {50};
+    const Polyline2d path{{0, 0}, {2000, 0}};
+    ZonePieceFrame frame;
+    frame.piece = &path;
+    frame.viewMode = 1;
+    std::vector<RingTallyEntry> tally;
+    std::wstring size;
+    CountRingsInZone(set, tally, size, false, frame);
+    ASSERT_EQ(tally.size(), 1u);
+    EXPECT_EQ(tally[0].count, 1);
+    EXPECT_EQ(size, L"250x550x2");
+
+    const ZrdGroupRing group(0, set);
+    std::uint16_t multiplier = 0;
+    const int count = group.GetCountIn(&multiplier, nullptr);
+    EXPECT_EQ(count * (multiplier == 0 ? 1 : multiplier), 2);
 }
 
 } // namespace

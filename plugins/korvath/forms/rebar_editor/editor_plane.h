@@ -14,6 +14,10 @@ namespace korvath {
 struct EditorPlane {
     sys::Point2d origin;
     sys::Point2d axis;
+    // 0 straight, 1 bent, 2 along the spans' top profiles; in mode 2 the elevation drawn at
+    // the layout's 0.
+    int viewMode = 0;
+    double elevationBase = 0.0;
 };
 
 // The module's plane; zero until the editor's layout sets it.

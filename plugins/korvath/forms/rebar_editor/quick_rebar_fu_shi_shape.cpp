@@ -17,6 +17,13 @@ void QuickRebarFuShiShape::Rebuild()
     const RebarShapeLine* bar = ownerRow->barRecord.LineAt(barIndex);
     if (bar == nullptr) return;
     ToEditorAxes(bar->drawn, planLine);
+    const EditorPlane& plane = CurrentEditorPlane();
+    if (plane.viewMode != 2) return;
+    profileLine.clear();
+    for (const sys::Point3d& p : bar->path) {
+        const sys::Point2d q(p.x - plane.origin.x, p.y - plane.origin.y);
+        profileLine.emplace_back(q.Dot(plane.axis), p.z - plane.elevationBase);
+    }
 }
 
 } // namespace korvath

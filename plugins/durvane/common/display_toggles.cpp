@@ -1,15 +1,10 @@
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 
 namespace durvane {
 
 DisplayToggles& ModuleDisplayToggles() {
     static DisplayToggles toggles;
     return toggles;
-}
-
-ModuleForms& ModuleWallForms() {
-    static ModuleForms forms;
-    return forms;
 }
 
 } // namespace durvane

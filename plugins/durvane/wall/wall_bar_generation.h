@@ -4,7 +4,7 @@
 // bars and stirrups, the ties, the opening bars; and the operations the driver uses while it
 // stores them (committing the vertical bars, merging and joining bars of a kind, placing the
 // horizontal bars' labels). The engine is reached through one module-wide object, so that
-// tests can put one of their own in its place.
+// tests can put one of their own in its place; it is built in wallcalc/.
 #pragma once
 
 #include <cstdint>
@@ -107,9 +107,13 @@ public:
                                           std::vector<std::int32_t>& stockLengths) = 0;
 };
 
-// The engine the driver uses: the module's own unless a test set another one.
+// The engine the driver uses: the one a test set, else the module's own, which the calculation
+// above the wall hands over at start-up (entry/, InstallMemberServices). Throws
+// std::logic_error when there is neither: the module was not started.
 WallBarGeneration& ActiveWallBarGeneration();
 // Puts `generation` in place of the module's engine (null restores it); the caller keeps it.
 void SetWallBarGeneration(WallBarGeneration* generation);
+// The module's own engine; the caller keeps it.
+void SetModuleWallBarGeneration(WallBarGeneration* generation);
 
 } // namespace durvane

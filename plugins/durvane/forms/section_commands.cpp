@@ -1,4 +1,4 @@
-#include "plugins/durvane/sections/section_commands.h"
+#include "plugins/durvane/forms/section_commands.h"
 
 #include <cmath>
 #include <string>

@@ -1,11 +1,8 @@
-// What the wall module keeps for as long as it is loaded: the five display toggles the host's
-// display filter flips, and its three forms, each made when its command first shows it.
+// The five display toggles of the wall module that the host's display filter flips; they live
+// as long as the module is loaded.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include "tolvek/ui/control/form.h"
 
 namespace durvane {
 
@@ -17,13 +14,6 @@ struct DisplayToggles {
     std::uint8_t ShowOpeningLabels = 0;     // 墙/洞口标注
 };
 
-struct ModuleForms {
-    std::unique_ptr<ui::Form> placementForm; // FZQiangForm
-    std::unique_ptr<ui::Form> wallTableForm; // QiangBiao_Form
-    std::unique_ptr<ui::Form> sectionForm;   // QiangPmt_Form
-};
-
 DisplayToggles& ModuleDisplayToggles();
-ModuleForms& ModuleWallForms();
 
 } // namespace durvane

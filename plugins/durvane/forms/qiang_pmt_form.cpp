@@ -1,4 +1,4 @@
-#include "plugins/durvane/sections/qiang_pmt_form.h"
+#include "plugins/durvane/forms/qiang_pmt_form.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,7 +8,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/table_save_report.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
-#include "plugins/durvane/sections/section_commands.h"
+#include "plugins/durvane/forms/section_commands.h"
 #include "plugins/durvane/sections/section_form_logic.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "tolvek/sys/app/app_instance.h"

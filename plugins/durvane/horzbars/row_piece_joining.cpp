@@ -1,4 +1,4 @@
-#include "plugins/durvane/wallcalc/row_piece_joining.h"
+#include "plugins/durvane/horzbars/row_piece_joining.h"
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/rules/rule_queries.h"

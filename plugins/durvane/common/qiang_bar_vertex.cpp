@@ -1,4 +1,4 @@
-#include "plugins/durvane/bars/qiang_bar_vertex.h"
+#include "plugins/durvane/common/qiang_bar_vertex.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "plugins/pellimor/node/node_detail_tools.h"
+#include "plugins/pellimor/node/window/node_detail_tools.h"
 
 #include <cstdint>
 #include <string>

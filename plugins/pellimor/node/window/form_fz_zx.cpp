@@ -1,4 +1,4 @@
-#include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/node/window/form_fz_zx.h"
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"

@@ -1,4 +1,4 @@
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 
 #include <algorithm>
 #include <array>

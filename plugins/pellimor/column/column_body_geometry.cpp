@@ -1,11 +1,11 @@
-#include "plugins/pellimor/columncalc/column_body_geometry.h"
+#include "plugins/pellimor/column/column_body_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "host/shell/geometry_factories.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/column_calc_context.h"
+#include "plugins/pellimor/column/column_roofs.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"

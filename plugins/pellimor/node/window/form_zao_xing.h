@@ -13,7 +13,7 @@
 
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/shu_xin_string.h"
-#include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/node/window/form_fz_zx.h"
 #include "plugins/pellimor/node/node_library_panel.h"
 #include "plugins/pellimor/node/node_name_sort.h"
 #include "plugins/pellimor/node/node_text_property.h"

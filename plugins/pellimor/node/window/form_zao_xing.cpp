@@ -1,4 +1,4 @@
-#include "plugins/pellimor/node/form_zao_xing.h"
+#include "plugins/pellimor/node/window/form_zao_xing.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +8,8 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
-#include "plugins/pellimor/node/base_point_command.h"
-#include "plugins/pellimor/node/node_detail_tools.h"
+#include "plugins/pellimor/node/window/base_point_command.h"
+#include "plugins/pellimor/node/window/node_detail_tools.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"

@@ -2,7 +2,7 @@
 // shown modally through the document's editor.
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
-#include "plugins/pellimor/node/ji_dian_bian_ji.h"
+#include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 

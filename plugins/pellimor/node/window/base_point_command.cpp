@@ -1,4 +1,4 @@
-#include "plugins/pellimor/node/base_point_command.h"
+#include "plugins/pellimor/node/window/base_point_command.h"
 
 #include <vector>
 

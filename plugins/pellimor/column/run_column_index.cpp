@@ -1,4 +1,4 @@
-#include "plugins/pellimor/columncalc/run_column_index.h"
+#include "plugins/pellimor/column/run_column_index.h"
 
 #include <algorithm>
 #include <cmath>

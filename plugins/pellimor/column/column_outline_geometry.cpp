@@ -1,4 +1,4 @@
-#include "plugins/pellimor/columncalc/column_outline_geometry.h"
+#include "plugins/pellimor/column/column_outline_geometry.h"
 
 #include <algorithm>
 #include <cfloat>

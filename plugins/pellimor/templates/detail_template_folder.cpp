@@ -1,4 +1,4 @@
-#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/detail_template_folder.h"
 
 #include "platform/windows.h"
 #include "plugins/pellimor/detail/da_yang.h"

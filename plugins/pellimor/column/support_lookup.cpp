@@ -1,10 +1,10 @@
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 
 #include <cmath>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/floor_below.h"
-#include "plugins/pellimor/columncalc/support_cell_index.h"
+#include "plugins/pellimor/common/floor_below.h"
+#include "plugins/pellimor/column/support_cell_index.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"

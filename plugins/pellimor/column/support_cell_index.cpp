@@ -1,10 +1,10 @@
 // SupportCellIndex: filing the candidates' boxes into plan cells and the point lookup.
-#include "plugins/pellimor/columncalc/support_cell_index.h"
+#include "plugins/pellimor/column/support_cell_index.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 
 namespace pellimor {
 

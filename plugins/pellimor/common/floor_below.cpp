@@ -1,4 +1,4 @@
-#include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/common/floor_below.h"
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"

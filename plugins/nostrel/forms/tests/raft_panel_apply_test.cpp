@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/raft/zrd_raft.h"
-#include "plugins/nostrel/rules/raft_panel_apply.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_panel_apply.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 
 namespace nostrel {
 namespace {

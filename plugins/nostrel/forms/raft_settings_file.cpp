@@ -1,11 +1,11 @@
-#include "plugins/nostrel/rules/raft_settings_file.h"
+#include "plugins/nostrel/forms/raft_settings_file.h"
 
 #include <cstdint>
 #include <memory>
 
 #include "plugins/nostrel/raft/spec_pair.h"
-#include "plugins/nostrel/rules/raft_panel_edit_check.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/xml/project_xml.h"

@@ -1,4 +1,4 @@
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 
 namespace nostrel {
 

@@ -1,4 +1,4 @@
-#include "plugins/nostrel/rules/raft_panel_apply.h"
+#include "plugins/nostrel/forms/raft_panel_apply.h"
 
 #include <cmath>
 #include <cwchar>
@@ -8,8 +8,8 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
-#include "plugins/nostrel/rules/raft_panel_edit_check.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 
 namespace nostrel {
 

@@ -1,4 +1,4 @@
-#include "plugins/nostrel/rules/pier_table_rows.h"
+#include "plugins/nostrel/forms/pier_table_rows.h"
 
 #include <algorithm>
 #include <cmath>

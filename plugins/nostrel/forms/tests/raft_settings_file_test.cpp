@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/codepage.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
-#include "plugins/nostrel/rules/raft_settings_file.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_settings_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace nostrel {

@@ -1,4 +1,4 @@
-#include "plugins/nostrel/rules/raft_member_groups.h"
+#include "plugins/nostrel/forms/raft_member_groups.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "plugins/nostrel/rules/pier_sketch_values.h"
+#include "plugins/nostrel/forms/pier_sketch_values.h"
 
 #include <cmath>
 #include <cstdint>

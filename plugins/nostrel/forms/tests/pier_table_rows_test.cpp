@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/raft/spec_pair.h"
-#include "plugins/nostrel/rules/pier_table_rows.h"
+#include "plugins/nostrel/forms/pier_table_rows.h"
 
 namespace nostrel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/nostrel/rules/raft_panel_edit_check.h"
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
 
 namespace nostrel {
 namespace {

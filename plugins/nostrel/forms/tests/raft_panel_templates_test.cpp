@@ -9,8 +9,8 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/chamfer_template.h"
-#include "plugins/nostrel/rules/pier_sketch_values.h"
-#include "plugins/nostrel/rules/raft_member_groups.h"
+#include "plugins/nostrel/forms/pier_sketch_values.h"
+#include "plugins/nostrel/forms/raft_member_groups.h"
 
 namespace nostrel {
 namespace {

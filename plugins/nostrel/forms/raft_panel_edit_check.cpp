@@ -1,4 +1,4 @@
-#include "plugins/nostrel/rules/raft_panel_edit_check.h"
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
 
 #include <cmath>
 #include <cwchar>

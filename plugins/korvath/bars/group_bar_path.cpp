@@ -1,6 +1,6 @@
 // A group bar's path: its length, length adjustment at either end, display polylines and
 // stream form.
-#include "plugins/korvath/beamcalc/group_bar_path.h"
+#include "plugins/korvath/bars/group_bar_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "plugins/korvath/beam/element_array_streams.h"
-#include "plugins/korvath/beamcalc/group_bar_set.h"
+#include "plugins/korvath/bars/group_bar_set.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/roof_di_jig.h"
+#include "plugins/korvath/forms/roof_di_jig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "plugins/korvath/settings/beam_page_form.h"
+#include "plugins/korvath/forms/beam_page_form.h"
 
 #include <algorithm>
 #include <exception>
 #include <span>
 #include <string>
 
-#include "plugins/korvath/settings/beam_table_menu.h"
-#include "plugins/korvath/settings/beam_table_node.h"
+#include "plugins/korvath/forms/beam_table_menu.h"
+#include "plugins/korvath/forms/beam_table_node.h"
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/node_array.h"
 #include "plugins/korvath/settings/settings_row_store.h"

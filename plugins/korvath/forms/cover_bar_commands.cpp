@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/cover_bar_commands.h"
+#include "plugins/korvath/forms/cover_bar_commands.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,11 +8,11 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/roof/cover_bar_layout.h"
-#include "plugins/korvath/roof/roof_ban_form.h"
-#include "plugins/korvath/roof/roof_slab_commands.h"
+#include "plugins/korvath/forms/roof_ban_form.h"
+#include "plugins/korvath/forms/roof_slab_commands.h"
 #include "plugins/korvath/roof/zrd_cover.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/beam_support.h"

@@ -22,7 +22,7 @@
 
 #include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/bars/rebar_shape_code.h"
-#include "plugins/korvath/beamcalc/group_bar_path.h"
+#include "plugins/korvath/bars/group_bar_path.h"
 #include "plugins/korvath/specs/rebar_spec.h"
 
 namespace korvath {

@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/roof_ban_form.h"
+#include "plugins/korvath/forms/roof_ban_form.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
-#include "plugins/korvath/roof/cover_bar_commands.h"
-#include "plugins/korvath/roof/roof_slab_commands.h"
+#include "plugins/korvath/forms/cover_bar_commands.h"
+#include "plugins/korvath/forms/roof_slab_commands.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"

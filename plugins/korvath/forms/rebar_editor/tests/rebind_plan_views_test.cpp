@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/forms/rebar_editor/plan_view_rebinding.h"
 #include "plugins/korvath/forms/rebar_editor/editor_plane.h"
 #include "plugins/korvath/forms/rebar_editor/quick_rebar_fu_shi_shape.h"
 #include "plugins/korvath/forms/rebar_editor/quick_rebar_shape.h"

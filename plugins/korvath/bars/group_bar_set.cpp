@@ -1,5 +1,5 @@
 // A group bar set: copying, comparison, display, piece lengths and the stream form.
-#include "plugins/korvath/beamcalc/group_bar_set.h"
+#include "plugins/korvath/bars/group_bar_set.h"
 
 #include <algorithm>
 #include <cmath>

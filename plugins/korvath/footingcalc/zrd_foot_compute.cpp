@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/footingcalc/footing_bar_layout.h"

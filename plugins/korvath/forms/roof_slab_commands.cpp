@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/roof_slab_commands.h"
+#include "plugins/korvath/forms/roof_slab_commands.h"
 
 #include <atomic>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/roof/roof_ban_form.h"
-#include "plugins/korvath/roof/roof_di_jig.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/forms/roof_ban_form.h"
+#include "plugins/korvath/forms/roof_di_jig.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 
 #include <cstring>
 #include <memory>

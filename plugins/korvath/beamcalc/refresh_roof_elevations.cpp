@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/refresh_roof_elevations.h"
+#include "plugins/korvath/beamcalc/refresh_roof_elevations.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 
 #include <climits>
 #include <cwctype>

@@ -13,7 +13,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"

@@ -17,7 +17,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"

@@ -16,6 +16,7 @@
 #include "bench/ratio_reporter.h"
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/entry/member_services.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
@@ -67,6 +68,7 @@ Floor BuildFloor(WallHost& host, std::uint64_t id) {
 }
 
 void BM_ComputeWalls(benchmark::State& state) {
+    durvane::InstallMemberServices();
     durvane::ModuleWallSettings() = durvane::MakeDefaultWallSettings();
     WallHost host;
     const int wanted = static_cast<int>(state.range(0));

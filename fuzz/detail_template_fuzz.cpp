@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "fuzz/fuzz_support.h"
-#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/detail_template_folder.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/stream/memory_stream.h"
 

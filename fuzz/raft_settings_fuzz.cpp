@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
-#include "plugins/nostrel/rules/raft_settings_file.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_settings_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {

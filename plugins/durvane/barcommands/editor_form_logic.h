@@ -1,7 +1,6 @@
 // The rebar editing form's rules that need no window: its size (60 % x 70 % of the main
 // window's client area at the first opening, the last size afterwards), the offsets of
-// 复制水平筋, the split of a horizontal bar's run at a point (断开), and the export's file name
-// and wall order (导出排布图).
+// 复制水平筋, and the export's file name and wall order (导出排布图).
 #pragma once
 
 #include <cstdint>
@@ -31,12 +30,6 @@ struct EditorFormSize {
 std::int32_t NextCopyOffset(std::int32_t offset, const std::wstring* typed, const double* pickedY, double baseY);
 // A copy at `level` is made only when no bar of the group lies within 50 mm of it.
 bool CopyLevelFree(const std::vector<double>& groupLevels, double level);
-
-// The run path split on edge c at the point nearest to `at`: the part up to the split point
-// and the part from it. None when the edge cannot be split (zero length, too small a sweep):
-// the bar is then left whole.
-std::optional<std::pair<QiangBarPath, QiangBarPath>> SplitRunPath(const QiangBarPath& path, std::size_t c,
-                                                                  const sys::Point2d& at);
 
 // "<floor name>墙排布图".
 std::wstring LayoutDrawingFileName(const std::wstring& floorName);

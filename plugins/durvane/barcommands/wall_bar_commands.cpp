@@ -13,7 +13,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/wall_supports_below.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"

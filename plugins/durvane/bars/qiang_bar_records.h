@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/durvane/bars/qiang_bar_vertex.h"
+#include "plugins/durvane/common/qiang_bar_vertex.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"

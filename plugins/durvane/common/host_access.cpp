@@ -18,6 +18,11 @@ sys::Application* Host() {
     return sys::AppInstance();
 }
 
+bool IsFormworkEdition() {
+    sys::Application* app = Host();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
 sys::Document* OpenDocument() {
     sys::Application* app = Host();
     return app != nullptr ? app->GetDocument() : nullptr;

@@ -16,6 +16,9 @@ class Document;
 namespace durvane {
 
 sys::Application* Host();
+
+// True when the low byte of the host's edition tag is 'm'.
+bool IsFormworkEdition();
 sys::Document* OpenDocument();
 sys::Database* OpenDatabase();
 

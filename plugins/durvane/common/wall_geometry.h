@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/durvane/bars/qiang_bar_vertex.h"
+#include "plugins/durvane/common/qiang_bar_vertex.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/point2d.h"

@@ -7,7 +7,8 @@
 #include "platform/dialogs/message_box.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/table_save_report.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/module_forms.h"
+#include "plugins/durvane/entry/member_services.h"
 #include "plugins/durvane/entry/wall_registration.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/settings/wall_settings_file.h"
@@ -122,6 +123,7 @@ int OnPluginMessage(int code, void* argument) {
     switch (code) {
     case kAttach:
         SetHostApplication(static_cast<sys::Application*>(argument));
+        InstallMemberServices();
         if (sys::Application* host = Host()) RegisterWallModule(*host);
         break;
     case kDetach:

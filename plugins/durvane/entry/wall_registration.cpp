@@ -14,7 +14,7 @@
 #include "plugins/durvane/commands/wall_column_joins.h"
 #include "plugins/durvane/commands/wall_geometry_commands.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/settings_pages.h"
 #include "plugins/durvane/recognition/kx_qiang.h"
@@ -98,11 +98,6 @@ void RegisterFullEdition(sys::Application& host) {
 }
 
 } // namespace
-
-bool IsFormworkEdition() {
-    sys::Application* app = Host();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 void RegisterWallModule(sys::Application& host) {
     const sys::ClassDescriptor* classes[] = {

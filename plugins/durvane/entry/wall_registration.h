@@ -9,8 +9,6 @@ class Application;
 
 namespace durvane {
 
-// True when the low byte of the host's edition tag is 'm'.
-bool IsFormworkEdition();
 void RegisterWallModule(sys::Application& host);
 
 } // namespace durvane

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/entry/wall_registration.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_cun_mo_ban.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/durvane/barcommands/editor_form_logic.h"
+#include "plugins/durvane/bars/run_path_split.h"
 #include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
 #include "plugins/durvane/common/floor_below.h"

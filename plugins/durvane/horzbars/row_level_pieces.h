@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/durvane/bars/qiang_bar_vertex.h"
+#include "plugins/durvane/common/qiang_bar_vertex.h"
 #include "plugins/durvane/horzbars/wall_sections.h"
 #include "tolvek/sys/geometry/point2d.h"
 

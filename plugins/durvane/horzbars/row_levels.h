@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plugins/durvane/bars/qiang_bar_vertex.h"
+#include "plugins/durvane/common/qiang_bar_vertex.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_edge.h"
 

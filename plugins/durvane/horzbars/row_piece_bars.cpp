@@ -8,7 +8,7 @@
 #include "plugins/durvane/horzbars/row_end_types.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/row_piece_joining.h"
+#include "plugins/durvane/horzbars/row_piece_joining.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
 namespace durvane {

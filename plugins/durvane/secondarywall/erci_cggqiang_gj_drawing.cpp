@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/wall/top_face_edges.h"
 #include "plugins/durvane/settings/qiang_setting.h"

@@ -11,7 +11,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/column_wall_top.h"

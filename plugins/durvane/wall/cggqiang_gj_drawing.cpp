@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/draw/world_draw.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/entity/grip.h"

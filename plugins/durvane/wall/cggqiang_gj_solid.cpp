@@ -12,7 +12,6 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/settings/qiang_setting.h"
-#include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/durvane/wall/top_face_edges.h"

@@ -16,7 +16,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/horzbars/horizontal_bar_drawing.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"

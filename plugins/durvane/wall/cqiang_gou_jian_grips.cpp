@@ -8,7 +8,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/entity/grip.h"

@@ -11,7 +11,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 #include "plugins/durvane/writeback/horizontal_bar_merge.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/durvane/barcommands/editor_form_logic.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/bars/run_path_split.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/horzbars/horizontal_bar_drawing.h"
 #include "plugins/durvane/horzbars/horizontal_bar_joints.h"

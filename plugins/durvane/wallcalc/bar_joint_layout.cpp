@@ -7,7 +7,7 @@
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
 

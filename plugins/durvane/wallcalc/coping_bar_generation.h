@@ -9,7 +9,7 @@
 #include "plugins/durvane/horzbars/wall_row_table.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/coping_bar_layout.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
 

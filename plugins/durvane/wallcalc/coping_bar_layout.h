@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plugins/durvane/bars/qiang_bar_records.h"
-#include "plugins/durvane/bars/qiang_bar_vertex.h"
+#include "plugins/durvane/common/qiang_bar_vertex.h"
 #include "plugins/durvane/wall/qiang_coping_spec.h"
 #include "plugins/durvane/wallcalc/bar_joint_layout.h"
 #include "tolvek/sys/entity/grade_diameter.h"

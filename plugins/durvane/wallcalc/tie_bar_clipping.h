@@ -7,7 +7,7 @@
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/qiang_bar_records.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace durvane {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
 

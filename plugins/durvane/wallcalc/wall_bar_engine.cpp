@@ -4,6 +4,8 @@
 // the opening bars, the copings at the wall top with their merging and the ties with their
 // split-off bar on the bottom faces (wallcalc/): a computed wall holds its vertical,
 // strengthening, horizontal, coping, tie and opening bars and the computed colour.
+#include "plugins/durvane/wallcalc/wall_bar_engine.h"
+
 #include "plugins/durvane/bars/cdongk_gang_jin.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
@@ -16,7 +18,6 @@
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
 #include "plugins/durvane/wallcalc/tie_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
 #include "plugins/durvane/writeback/horizontal_bar_merge.h"
 
 namespace durvane {
@@ -140,21 +141,11 @@ public:
                                   std::vector<std::int32_t>&) override {}
 };
 
-WallBarGeneration*& Installed() {
-    static WallBarGeneration* installed = nullptr;
-    return installed;
-}
-
 } // namespace
 
-WallBarGeneration& ActiveWallBarGeneration() {
+WallBarGeneration& ModuleWallBarEngine() {
     static WallBarEngine engine;
-    WallBarGeneration* installed = Installed();
-    return installed != nullptr ? *installed : engine;
-}
-
-void SetWallBarGeneration(WallBarGeneration* generation) {
-    Installed() = generation;
+    return engine;
 }
 
 } // namespace durvane

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
-#include "plugins/korvath/beamcalc/group_bar_set.h"
+#include "plugins/korvath/bars/group_bar_set.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace sys {

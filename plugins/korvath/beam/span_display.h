@@ -13,7 +13,7 @@ class WorldDraw;
 
 namespace korvath {
 
-class BeamCalcContext;
+class SpanEndColumns;
 class BeamSpanModel;
 class ZrdFoucs;
 
@@ -42,8 +42,8 @@ void DrawSpanPlan(BeamSpanModel& span, std::uint64_t drawMode, sys::WorldDraw* d
 
 // The span's solid in the beam's colour; for the formwork collector's second pass (kind 8)
 // the pieces cut at its joint zones, each under the id of the member it is cast with.
-// context may be null.
+// ends may be null.
 void DrawSpanSolid(BeamSpanModel& span, sys::WorldDraw* draw, const ZrdFoucs* beam, int index,
-                   std::uint32_t colour, const BeamCalcContext* context);
+                   std::uint32_t colour, const SpanEndColumns* ends);
 
 } // namespace korvath

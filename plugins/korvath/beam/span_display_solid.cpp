@@ -16,12 +16,12 @@ constexpr std::int32_t kOrdinaryBeamSolid = 2;
 } // namespace
 
 void DrawSpanSolid(BeamSpanModel& span, sys::WorldDraw* draw, const ZrdFoucs* beam, int index,
-                   std::uint32_t colour, const BeamCalcContext* context)
+                   std::uint32_t colour, const SpanEndColumns* ends)
 {
     if (draw == nullptr || beam == nullptr) return;
     const bool ringBeam = beam->Kind() == kBeamKindQL;
     if (draw->Kind() == sys::kDrawKindMoldNeighbour) {
-        BuildJointZoneSolids(span, beam, context, index);
+        BuildJointZoneSolids(span, beam, ends, index);
         if (!span.formworkPieces.empty()) {
             for (BeamSpanModel::FormworkPiece& piece : span.formworkPieces) {
                 if (ringBeam) piece.solid.kind = kOrdinaryBeamSolid;

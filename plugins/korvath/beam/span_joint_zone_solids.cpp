@@ -10,7 +10,7 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beam/span_end_columns.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/supports/beam_support.h"
@@ -116,21 +116,15 @@ double JointZoneLength(int height) {
     return std::max(500.0, half) + half;
 }
 
-void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context,
-                          int spanIndex) {
+void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const SpanEndColumns* ends, int spanIndex) {
     span.formworkPieces.clear();
-    if (beam == nullptr || context == nullptr || spanIndex < 0 ||
-        static_cast<std::size_t>(spanIndex) >= context->calculators.size())
-        return;
-    const BeamRebarCalculator* c = context->calculators[static_cast<std::size_t>(spanIndex)].get();
-    if (c == nullptr) return;
+    if (beam == nullptr || ends == nullptr || spanIndex < 0) return;
     const int beamGrade = beam->ConcreteGrade();
     JointColumn start;
     JointColumn end;
     start.grade = beamGrade;
     end.grade = beamGrade;
-    start.id = c->leftEnd.StrongestColumn(&start.grade);
-    end.id = c->rightEnd.StrongestColumn(&end.grade);
+    if (!ends->EndColumns(spanIndex, start, end)) return;
     if (start.id == 0 && end.id == 0) return;
     BuildJointZonePieces(span, beam, start, end);
 }

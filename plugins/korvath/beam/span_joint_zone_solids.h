@@ -7,9 +7,9 @@
 
 namespace korvath {
 
-class BeamCalcContext;
 class BeamSpanModel;
 class BeamSupport;
+class SpanEndColumns;
 class ZrdFoucs;
 
 // A column at a span end whose concrete the joint zone there takes: its entity id (0 none)
@@ -27,9 +27,8 @@ std::uint64_t StrongerColumnAt(const std::vector<const BeamSupport*>& endSupport
 double JointZoneLength(int height);
 
 // Fills the span's formworkPieces for the beam drawing into the formwork collector, with the
-// supports at the span's ends that the calculation context found.
-void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context,
-                          int spanIndex);
+// columns at the span's ends that the calculation found.
+void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const SpanEndColumns* ends, int spanIndex);
 
 // The pieces once the columns at both ends are known (id 0: the beam's own concrete there).
 void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const JointColumn& start,

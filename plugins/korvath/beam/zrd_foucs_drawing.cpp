@@ -9,12 +9,10 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/span_display.h"
 #include "plugins/korvath/beam/span_drawing_support.h"
+#include "plugins/korvath/beam/span_end_columns.h"
 #include "plugins/korvath/beam/span_plan_drawing.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
@@ -90,17 +88,15 @@ void ZrdFoucs::WorldDraw(sys::WorldDraw* draw, int colorMode)
         return;
     }
 
-    std::unique_ptr<BeamCalcContext> context;
+    std::unique_ptr<SpanEndColumns> ends;
     const int kind = draw->Kind();
     if (kind == sys::kDrawKindMold || kind == sys::kDrawKindMoldNeighbour) {
-        PrepareFloorCalcCaches(this, OpenDatabase(), BlockId(), false);
-        ResetSpanCaches();
-        context = std::make_unique<BeamCalcContext>(this, nullptr, ModuleBeamSettings().continuityFlags);
-        // The first collector pass needs only what building the context settles on the spans.
-        if (kind == sys::kDrawKindMold) context.reset();
+        if (SpanEndColumnsMaker make = SpanEndColumnsOfCalculation()) ends = make(*this);
+        // The first collector pass needs only what the calculation settles on the spans.
+        if (kind == sys::kDrawKindMold) ends.reset();
     }
     for (int i = 0; i < SpanCount(); ++i)
-        DrawSpanSolid(spans[static_cast<std::size_t>(i)], draw, this, i, colour, context.get());
+        DrawSpanSolid(spans[static_cast<std::size_t>(i)], draw, this, i, colour, ends.get());
 }
 
 void ZrdFoucs::DrawInPenColor(sys::WorldDraw* draw, void* argument)

@@ -8,7 +8,7 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound2d.h"
 

@@ -10,7 +10,7 @@
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/beamcalc/group_bar_set.h"
+#include "plugins/korvath/bars/group_bar_set.h"
 #include "plugins/korvath/beamcalc/row_context.h"
 
 namespace korvath {

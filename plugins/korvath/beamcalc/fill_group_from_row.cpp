@@ -7,7 +7,7 @@
 #include "plugins/korvath/beamcalc/bar_run.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/beamcalc/group_bar_set.h"
+#include "plugins/korvath/bars/group_bar_set.h"
 #include "plugins/korvath/beamcalc/row_context.h"
 
 namespace korvath {

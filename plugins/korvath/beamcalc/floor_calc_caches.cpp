@@ -14,7 +14,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "tolvek/sys/geometry/bound3d.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 
 namespace korvath {
 

@@ -4,8 +4,6 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/forms/rebar_editor/quick_rebar_fu_shi_shape.h"
-#include "plugins/korvath/forms/rebar_editor/quick_rebar_shape.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -116,19 +114,6 @@ void CollectEntitiesOfKinds(std::span<const sys::ClassDescriptor* const> classes
             if (sys::Entity* taken = TakeCopy(*scope.Get(), id, entity, writing)) out->push_back(taken);
         }
     });
-}
-
-void RebindPlanViews(QuickRebarShape& row, std::span<QuickRebarFuShiShape* const> planViews)
-{
-    int index = 0;
-    for (QuickRebarFuShiShape* view : planViews) {
-        if (view != nullptr) {
-            view->ownerRow = &row;
-            view->barIndex = index;
-            view->Rebuild();
-        }
-        ++index;
-    }
 }
 
 } // namespace korvath

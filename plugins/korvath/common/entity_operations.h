@@ -16,9 +16,6 @@ struct ClassDescriptor;
 
 namespace korvath {
 
-class QuickRebarFuShiShape;
-class QuickRebarShape;
-
 // Adds the entity to the database (which writes the new id into it) and appends it to the
 // current floor; the new id, 0 when the database took nothing.
 std::uint64_t AppendEntityToFloor(sys::Entity* entity, sys::Transaction* transaction);
@@ -41,10 +38,5 @@ void CollectEntitiesOfKinds(std::span<const sys::ClassDescriptor* const> classes
 // The entity's 2D extents as the editor measures what it draws; an empty box without an
 // editor.
 sys::Bound2d MeasureEntityExtents(sys::Entity* entity);
-
-// Points the plan views, in list order, at the row's bars 0, 1, 2 ... and rebuilds each: how
-// an edit tool renumbers a row's views after it took bars out of the row or moved views to
-// a new row. Null entries are skipped but keep their place in the numbering.
-void RebindPlanViews(QuickRebarShape& row, std::span<QuickRebarFuShiShape* const> planViews);
 
 } // namespace korvath

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "plugins/korvath/settings/beam_page_form.h"
+#include "plugins/korvath/forms/beam_page_form.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/ui/control/form.h"
 

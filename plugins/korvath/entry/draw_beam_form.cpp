@@ -12,7 +12,7 @@
 #include "plugins/korvath/commands/draw/polyline_beam_drawing.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/entry/recognition_layers.h"
 #include "plugins/korvath/recognition/recognition_commands.h"
 #include "plugins/korvath/specs/notation_text.h"

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/beam/beam_continues_at.h"
+#include "plugins/korvath/beamcalc/calculated_span_ends.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/entry/module_panels.h"
@@ -66,6 +67,8 @@ void OnPluginLoad(sys::Application* app)
     RegisterPluginClasses(*host);
     // The end-support search asks the found beams whether they run on past the end.
     SupportList::continuesBeamAt = &BeamContinuesAt;
+    // The beams' formwork drawing asks their calculation for the columns at the span ends.
+    HandSpanEndColumnsToBeams();
     RegisterRibbonItems(*host, g_formworkEdition);
     RegisterPublishedVariables(*host);
     BuildStaticFormLayouts();

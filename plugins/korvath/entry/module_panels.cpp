@@ -13,7 +13,7 @@
 #include "plugins/korvath/freebar/alone_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
-#include "plugins/korvath/roof/roof_ban_form.h"
+#include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"

@@ -8,7 +8,7 @@
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/editor/layout_batch_export.h"
 #include "plugins/korvath/entry/module_panels.h"
-#include "plugins/korvath/roof/refresh_roof_elevations.h"
+#include "plugins/korvath/beamcalc/refresh_roof_elevations.h"
 #include "tolvek/sys/app/application.h"
 
 namespace korvath {

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/footingcalc/footing_bar_joints.h"
+#include "plugins/korvath/footing/footing_bar_joints.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"

@@ -9,7 +9,7 @@
 #include "plugins/korvath/forms/io_beam_table.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
 #include "plugins/korvath/recognition/beam_table_import.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/rules/ll_table.h"

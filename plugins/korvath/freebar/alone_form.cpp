@@ -6,7 +6,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/freebar/draw_free_bar.h"
 #include "plugins/korvath/freebar/end_shape.h"

@@ -1,7 +1,7 @@
 #include "plugins/korvath/freebar/free_bar_top.h"
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/supports/outline_geometry.h"
 

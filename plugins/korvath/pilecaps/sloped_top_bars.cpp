@@ -7,7 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"

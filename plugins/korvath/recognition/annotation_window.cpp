@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 
 namespace korvath {
 

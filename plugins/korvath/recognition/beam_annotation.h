@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plugins/korvath/notation/beam_section.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/recog_line.h"
 
 namespace korvath {

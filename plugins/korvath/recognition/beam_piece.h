@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/korvath/recognition/beam_mark.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/recog_line.h"
 #include "tolvek/sys/geometry/point2d.h"
 

@@ -12,7 +12,7 @@
 #include "plugins/korvath/recognition/beam_annotation.h"
 #include "plugins/korvath/recognition/beam_mark.h"
 #include "plugins/korvath/recognition/beam_piece.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/recog_line.h"
 #include "plugins/korvath/supports/beam_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 
 namespace korvath {
 

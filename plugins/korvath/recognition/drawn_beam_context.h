@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "plugins/korvath/notation/beam_section.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/drawn_run.h"
 #include "plugins/korvath/supports/beam_segment.h"
 #include "plugins/korvath/supports/beam_support.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plugins/korvath/notation/beam_section.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/supports/beam_segment.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 

@@ -8,7 +8,7 @@
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/drawn_beam_context.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/formwork/mold_numbers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 
 namespace korvath {

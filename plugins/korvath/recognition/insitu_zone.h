@@ -3,7 +3,7 @@
 // nearest the beam.
 #pragma once
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 
 namespace korvath {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plugins/korvath/recognition/annotation_window.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/edge_interval.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "tolvek/sys/formwork/mold_numbers.h"

@@ -7,7 +7,7 @@
 
 #include "platform/user/message.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/recognition/beam_recognizer.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace korvath {

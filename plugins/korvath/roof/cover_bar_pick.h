@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace korvath {

@@ -12,7 +12,7 @@
 #include "plugins/korvath/roof/offset_surface.h"
 #include "plugins/korvath/roof/roof_bar_line.h"
 #include "plugins/korvath/roof/roof_bar_trimming.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

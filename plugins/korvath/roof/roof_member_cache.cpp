@@ -6,8 +6,8 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/member_class_lists.h"
 #include "plugins/korvath/common/plan_grid.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"

@@ -11,7 +11,7 @@
 
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/roof/roof_bar_trimming.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 

@@ -11,7 +11,7 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "tolvek/sys/db/database.h"

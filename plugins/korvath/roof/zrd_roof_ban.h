@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"

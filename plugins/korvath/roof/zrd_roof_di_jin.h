@@ -9,7 +9,7 @@
 
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/roof/offset_surface.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"

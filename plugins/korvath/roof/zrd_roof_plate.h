@@ -9,7 +9,7 @@
 
 #include "plugins/korvath/roof/offset_surface.h"
 #include "plugins/korvath/roof/plate_bar_band.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 

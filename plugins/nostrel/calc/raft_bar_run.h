@@ -8,6 +8,7 @@
 
 #include "plugins/nostrel/calc/bar_hit.h"
 #include "plugins/nostrel/raft/raft_bar_end.h"
+#include "plugins/nostrel/raft/project_joint.h"
 #include "plugins/nostrel/raft/raft_joint.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -116,8 +117,6 @@ bool FindStaggerCut(int a, int b, int c, int d, int e, int f, int g, int* firstC
 int IntersectPartitionEdge(const sys::PartitionEdge& edge, const sys::Point2d& start, const sys::Point2d& end,
                            sys::Point2d* out);
 
-// The project's joint type (a kind of 0) and lap (a length of 0) for a bar in a concrete grade.
-void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiameter gradeDiameter);
 
 // Half a stock length rounded down to a multiple of 50 mm.
 int HalfStockPiece(int stockLength);

@@ -8,7 +8,7 @@
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_number_pattern.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

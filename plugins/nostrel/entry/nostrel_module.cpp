@@ -9,7 +9,7 @@
 #include "plugins/nostrel/calc/raft_model.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/entry/raft_registration.h"
 #include "plugins/nostrel/raft/foundation_model_regeneration.h"

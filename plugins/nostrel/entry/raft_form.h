@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/nostrel/rules/pier_table_rows.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "plugins/nostrel/forms/pier_table_rows.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"

@@ -5,7 +5,7 @@
 
 #include "plugins/nostrel/calc/raft_rebar_numbering.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"

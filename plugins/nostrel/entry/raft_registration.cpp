@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/entry/pending_commands.h"
 #include "plugins/nostrel/raft/zrd_base_solid.h"
 #include "plugins/nostrel/raft/zrd_catch.h"

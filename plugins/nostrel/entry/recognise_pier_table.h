@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "plugins/nostrel/rules/pier_table_rows.h"
+#include "plugins/nostrel/forms/pier_table_rows.h"
 
 namespace sys {
 class Editor;

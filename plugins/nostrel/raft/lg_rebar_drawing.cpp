@@ -1,6 +1,6 @@
 // The plan symbols of a tie-bar or chair group: a cross of 140 mm for a chair, a caret with its
 // apex at the bar for a tie bar, the offset copies of a row drawn by moving the sink.
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/lg_rebar.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"

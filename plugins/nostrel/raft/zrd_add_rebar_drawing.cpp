@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plugins/nostrel/common/korvath_variables.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"

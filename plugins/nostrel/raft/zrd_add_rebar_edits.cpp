@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cwctype>
 
-#include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/raft/bar_length_expression.h"
+#include "plugins/nostrel/raft/project_joint.h"
 #include "plugins/nostrel/raft/raft_joint_layout.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/app/application.h"

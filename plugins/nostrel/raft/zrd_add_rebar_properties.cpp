@@ -6,10 +6,10 @@
 #include <cwchar>
 #include <string>
 
-#include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/common/elevation_text.h"
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/raft/project_joint.h"
 #include "plugins/nostrel/raft/raft_joint_layout.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/entity/entity_property_list.h"

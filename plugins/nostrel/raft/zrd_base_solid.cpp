@@ -5,7 +5,7 @@
 #include <cmath>
 #include <new>
 
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_property_list.h"

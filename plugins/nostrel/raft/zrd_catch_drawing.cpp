@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/draw/draw_kinds.h"

@@ -10,7 +10,7 @@
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

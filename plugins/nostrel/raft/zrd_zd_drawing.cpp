@@ -7,7 +7,7 @@
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/draw/draw_kinds.h"

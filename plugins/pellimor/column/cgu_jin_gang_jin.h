@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/entity/grade_diameter.h"

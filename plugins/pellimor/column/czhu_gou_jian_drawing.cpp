@@ -12,8 +12,8 @@
 
 #include "plugins/pellimor/column/column_display.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/column_body_geometry.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/column_body_geometry.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/column_bars.h"
-#include "plugins/pellimor/columncalc/column_outline_geometry.h"
+#include "plugins/pellimor/column/columns_of_floor.h"
+#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"

@@ -9,7 +9,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
-#include "plugins/pellimor/columncalc/column_calc_context.h"
+#include "plugins/pellimor/column/column_roofs.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/rules/column_formulas.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "tolvek/sys/geometry/bound2d.h"

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "plugins/pellimor/column/column_bar_plan.h"
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/columns_of_floor.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace sys {
@@ -53,12 +54,6 @@ void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, st
 // runs with their new tops, and handed to the connection pass.
 void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys::Transaction* transaction);
 void InitBarPlan(ColumnBarPlan& plan, const ColumnBarSource& source, int n);
-// With a transaction the columns are read as its work sees them, so
-// that a column computed earlier in the same batch is met with its new bars.
-void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
-                         sys::Transaction* transaction = nullptr);
-void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
-                         sys::Transaction* transaction = nullptr);
 int MatchBarBelow(const std::vector<ColumnBarSource>& sources, int i);
 int MatchBarAbove(const std::vector<ColumnBarSource>& sources, double radius, int i);
 void LinkBarBelow(ColumnBarPlan& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,

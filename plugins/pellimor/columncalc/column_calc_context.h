@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_roofs.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace sys {
@@ -31,14 +32,6 @@ struct ColumnCalcContext {
 // when the column below carries its stirrups on through this floor.
 bool ComputeColumnCalcContext(CZhuGouJian& column, std::vector<ColumnZone>& zones, std::int32_t& length);
 
-// The roof members (ZrdRoof) of the column's floor (upper: of the floor after it) whose
-// outlines meet the column's plan outline, one entry per meeting outline; false at once when
-// the column's top does not follow the roof line, else whether any was found.
-bool FindRoofsOver(const CZhuGouJian& column, std::vector<sys::HandledObject*>& roofs,
-                   std::vector<std::vector<sys::PolyVertex>>& outlines, bool upper);
-// The same on a given floor, for a column that is not on a floor yet.
-bool FindRoofsOnFloor(const CZhuGouJian& column, std::uint64_t floor, std::vector<sys::HandledObject*>& roofs,
-                      std::vector<std::vector<sys::PolyVertex>>& outlines);
 // Lowers height to the lowest roof level over a vertex of the column's plan outline.
 void LowerColumnTopToRoof(const CZhuGouJian& column, std::int32_t storeyHeight, std::int32_t& height);
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 
 namespace pellimor {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/floor_below.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/common/floor_below.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "tolvek/sys/geometry/matrix44.h"
 
 namespace pellimor {

@@ -6,7 +6,7 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
-#include "plugins/pellimor/geometry/section_polygon_queries.h"
+#include "plugins/pellimor/common/outline_orientation.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"

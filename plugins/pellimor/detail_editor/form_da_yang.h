@@ -15,7 +15,7 @@
 
 #include "platform/windows.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
-#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/from_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/tree_view_dy.h"
 #include "plugins/pellimor/detail_editor/tree_view_mo_ban.h"

@@ -3,7 +3,7 @@
 #include "platform/user/message.h"
 #include "plugins/pellimor/column/column_display.h"
 #include "plugins/pellimor/renfang/door_member_drawing.h"
-#include "plugins/pellimor/node/form_zao_xing.h"
+#include "plugins/pellimor/node/window/form_zao_xing.h"
 #include "plugins/pellimor/node/node_sweep_drawing.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -36,7 +36,7 @@ namespace {
 
 namespace {
 
-// The project lifecycle's handle on the node library window (node/form_zao_xing.h).
+// The project lifecycle's handle on the node library window (node/window/form_zao_xing.h).
 class NodeLibraryWindowHandle final : public ProjectWindowHandle {
 public:
     void Reset(bool close) override { ResetNodeLibraryWindow(close); }

@@ -24,7 +24,7 @@ class Form_DaYang_Ceng;
 // The column placement panel's slot (library/window/form_da_yang_ceng.cpp).
 std::unique_ptr<Form_DaYang_Ceng>& ColumnPlacementSlot();
 class Form_DaYang_BianJi;
-// The shaped-node placement window's slot (node/form_fz_zx.cpp).
+// The shaped-node placement window's slot (node/window/form_fz_zx.cpp).
 std::unique_ptr<Form_FZ_ZX>& NodePlacementForm();
 // The door member placement window's slot (renfang/window/form_fz_mk.cpp).
 std::unique_ptr<Form_FZ_MK>& DoorPlacementSlot();

@@ -4,7 +4,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/forms/form_da_yang_bian_ji.h"
-#include "plugins/pellimor/node/form_fz_zx.h"
+#include "plugins/pellimor/node/window/form_fz_zx.h"
 #include "plugins/pellimor/renfang/window/form_fz_mk.h"
 #include "plugins/pellimor/renfang/window/form_ren_fang_da_yang.h"
 #include "plugins/pellimor/entry/registration.h"

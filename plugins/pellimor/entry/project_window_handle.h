@@ -1,6 +1,6 @@
 // ProjectWindowHandle: how the project lifecycle reaches a window of the module that it
 // empties or closes at a project's open and close without knowing the window's class (the
-// shaped-node library, node/form_zao_xing.h).
+// shaped-node library, node/window/form_zao_xing.h).
 #pragma once
 
 namespace pellimor {

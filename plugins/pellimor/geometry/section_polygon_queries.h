@@ -1,4 +1,4 @@
-// Small queries on section outlines: orientation and reversal, the box under a
+// Small queries on section outlines (with their orientation and reversal): the box under a
 // transformation, where a ray or a segment crosses an outline, congruence of triangles and
 // three-sided chains, the order of points along a direction, and the current floor.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plugins/pellimor/common/outline_orientation.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -19,12 +20,6 @@ struct Ray2d {
     sys::Point2d direction;
 };
 
-// True when the shoelace sum over the closed outline is positive; at most 2 vertices count
-// as counter-clockwise. Bulges are ignored.
-bool IsCounterClockwise(const std::vector<sys::PolyVertex>& outline);
-// Reverses the vertex order in place; each bulge moves to the vertex that now starts its
-// edge, negated.
-void ReversePolyVertices(std::vector<sys::PolyVertex>& outline);
 // The box of the transformed outline as {largest x, largest y, smallest x, smallest y}:
 // straight vertices transformed, and for an arc edge the corners of its untransformed box.
 void BulgePolygonBounds(const std::vector<sys::PolyVertex>& outline, std::array<double, 4>& box,

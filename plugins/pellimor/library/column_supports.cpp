@@ -5,7 +5,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/column_calc_context.h"
-#include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/common/floor_below.h"
 #include "plugins/pellimor/common/column_type.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"

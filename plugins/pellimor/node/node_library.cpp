@@ -4,7 +4,7 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
-#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/detail_template_folder.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 
 namespace pellimor {

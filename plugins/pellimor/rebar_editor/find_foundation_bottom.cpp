@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/common/floor_below.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"

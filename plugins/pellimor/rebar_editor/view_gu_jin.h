@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "plugins/pellimor/rebar_editor/zhu_bj_view_obj.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"

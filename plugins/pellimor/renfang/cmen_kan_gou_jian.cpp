@@ -5,7 +5,7 @@
 #include <vector>
 #include <new>
 
-#include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/common/floor_below.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/detail/sill_support_depth.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/common/floor_below.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"

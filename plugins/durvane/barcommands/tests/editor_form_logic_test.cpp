@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/barcommands/editor_form_logic.h"
+#include "plugins/durvane/bars/run_path_split.h"
 
 namespace durvane {
 namespace {

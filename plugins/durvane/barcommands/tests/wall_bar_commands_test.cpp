@@ -15,7 +15,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 
 #include "platform/kernel/error.h"
 #include "platform/kernel/file_fault.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/durvane_module.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/member_window_openers.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/settings_pages.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/settings/wall_settings_file.h"
+#include "plugins/durvane/wall/member_windows.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
+#include "plugins/durvane/wallcalc/wall_bar_engine.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -108,6 +114,22 @@ TEST_F(Entry, VersionAndTheFirstHostKept) {
     EXPECT_EQ(sys::AppInstance(), &first);
     EXPECT_EQ(second.classes.size(), 0u) << "registration goes to the host kept";
     EXPECT_EQ(first.classes.size(), 20u);
+}
+
+// The members reach the calculation and the windows above them only through what attach hands
+// over: before it a wall has no calculation and opens no window.
+TEST_F(Entry, AttachHandsTheCalculationAndTheWindowsToTheMembers) {
+    SetModuleWallBarGeneration(nullptr);
+    ModuleMemberWindows() = MemberWindows{};
+    EXPECT_THROW(ActiveWallBarGeneration(), std::logic_error);
+    Registrations app;
+    OnPluginMessage(1, &app);
+    EXPECT_EQ(&ActiveWallBarGeneration(), &ModuleWallBarEngine());
+    const MemberWindows& windows = ModuleMemberWindows();
+    EXPECT_EQ(windows.openWallEditor, &OpenWallRebarEditor);
+    EXPECT_EQ(windows.drawWallLayout, &DrawWallLayout);
+    EXPECT_EQ(windows.editCoping, &EditCopingInDialog);
+    EXPECT_EQ(windows.openSecondaryWallEditor, &OpenSecondaryWallEditor);
 }
 
 class ProjectCodes : public ::testing::Test {

@@ -4,8 +4,7 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/entry/module_state.h"
-#include "plugins/durvane/entry/wall_registration.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"

@@ -6,7 +6,7 @@
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/wall_table_pick.h"
 #include "plugins/durvane/forms/qiang_biao_form.h"

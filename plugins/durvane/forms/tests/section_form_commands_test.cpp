@@ -10,8 +10,8 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
-#include "plugins/durvane/sections/qiang_pmt_form.h"
-#include "plugins/durvane/sections/section_commands.h"
+#include "plugins/durvane/forms/qiang_pmt_form.h"
+#include "plugins/durvane/forms/section_commands.h"
 #include "plugins/durvane/sections/section_form_logic.h"
 
 namespace durvane {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "tolvek/sys/draw/draw_kinds.h"

@@ -13,7 +13,7 @@
 #include "platform/windows.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/sections/pou_mian_tu_list.h"
-#include "plugins/durvane/sections/section_commands.h"
+#include "plugins/durvane/forms/section_commands.h"
 
 namespace durvane {
 namespace {

@@ -13,7 +13,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/wall_joint_choice.h"
-#include "plugins/durvane/sections/section_commands.h"
+#include "plugins/durvane/forms/section_commands.h"
 #include "plugins/durvane/sections/section_form_logic.h"
 #include "plugins/durvane/sections/section_part_hits.h"
 #include "tolvek/sys/geometry/matrix44.h"

@@ -14,7 +14,7 @@
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/row_recorder.h"
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/member_level_text.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"

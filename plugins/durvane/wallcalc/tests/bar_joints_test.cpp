@@ -12,8 +12,8 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/bar_joint_layout.h"
-#include "plugins/durvane/wallcalc/row_piece_joining.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/horzbars/row_piece_joining.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
 namespace {

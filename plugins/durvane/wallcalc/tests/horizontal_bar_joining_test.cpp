@@ -11,7 +11,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/vertbars/tests/support_stub.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/tie_bar_clipping.h"
-#include "plugins/durvane/wallcalc/wall_bar_generation.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
 namespace {

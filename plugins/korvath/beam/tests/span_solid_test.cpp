@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_end_columns.h"
 #include "plugins/korvath/beam/span_joint_zone_solids.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -450,6 +451,40 @@ TEST(JointZones, HaunchAtAColumnIsAPrismOwnedByIt) {
     EXPECT_EQ(box.x1, 500);
     EXPECT_EQ(box.z1, f.top - 600);
     EXPECT_EQ(box.z0, f.top - 850);
+}
+
+// The calculation's answer as the drawing asks it: the column it found at span 0's start, or
+// no such span.
+class AnsweredEnds final : public SpanEndColumns {
+public:
+    AnsweredEnds(bool known, JointColumn start) : known_(known), start_(start) {}
+    bool EndColumns(int spanIndex, JointColumn& start, JointColumn&) const override {
+        if (!known_ || spanIndex != 0) return false;
+        start = start_;
+        return true;
+    }
+
+private:
+    bool known_;
+    JointColumn start_;
+};
+
+TEST(JointZones, TheDrawingTakesTheColumnsTheCalculationFound) {
+    SpanBeam f;
+    BuildJointZoneSolids(*f.span, &f.beam, nullptr, 0);
+    EXPECT_TRUE(f.span->formworkPieces.empty()) << "no calculation handed over";
+    const AnsweredEnds unknown(false, {kStartColumn, 40});
+    BuildJointZoneSolids(*f.span, &f.beam, &unknown, 0);
+    EXPECT_TRUE(f.span->formworkPieces.empty()) << "the calculation has no such span";
+    const AnsweredEnds found(true, {kStartColumn, 40});
+    BuildJointZoneSolids(*f.span, &f.beam, &found, 0);
+    ASSERT_FALSE(f.span->formworkPieces.empty());
+    EXPECT_EQ(f.span->formworkPieces[0].ownerId, kStartColumn);
+    BuildJointZoneSolids(*f.span, &f.beam, &found, 1);
+    EXPECT_TRUE(f.span->formworkPieces.empty()) << "another span: the pieces before are cleared";
+    const AnsweredEnds noColumn(true, {});
+    BuildJointZoneSolids(*f.span, &f.beam, &noColumn, 0);
+    EXPECT_TRUE(f.span->formworkPieces.empty()) << "no column at either end";
 }
 
 TEST(JointZones, StrongerColumnAtPicksTheHighestColumnGradeAboveTheBeams) {

@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/beam/span_joint_zone_solids.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/calculated_span_ends.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 #include "plugins/korvath/notation/haunch_spec.h"
@@ -27,18 +28,19 @@ TEST(CalcSpanOutputs, JointZoneAtTheStrongerColumnOnly) {
     same.concreteGrade = static_cast<unsigned>(beamGrade);
     f.AddSpan(0, 6000);
     auto context = f.Context();
+    const ContextSpanEnds ends(*context);
     BeamSpanModel& span = f.beam->spans[0];
-    BuildJointZoneSolids(span, f.beam.get(), context.get(), 0);
+    BuildJointZoneSolids(span, f.beam.get(), &ends, 0);
     ASSERT_EQ(span.formworkPieces.size(), 2u) << "the start piece and the rest";
     EXPECT_EQ(span.formworkPieces[0].ownerId, 21u);
     EXPECT_EQ(span.formworkPieces[1].ownerId, 0u);
 
     same.concreteGrade = static_cast<unsigned>(beamGrade + 20);
-    BuildJointZoneSolids(span, f.beam.get(), context.get(), 0);
+    BuildJointZoneSolids(span, f.beam.get(), &ends, 0);
     ASSERT_EQ(span.formworkPieces.size(), 3u);
     EXPECT_EQ(span.formworkPieces[0].ownerId, 22u) << "the end piece first";
 
-    BuildJointZoneSolids(span, f.beam.get(), context.get(), 1);
+    BuildJointZoneSolids(span, f.beam.get(), &ends, 1);
     EXPECT_TRUE(span.formworkPieces.empty()) << "no calculator for that span";
 }
 

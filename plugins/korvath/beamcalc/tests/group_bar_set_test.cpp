@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/beamcalc/group_bar_set.h"
+#include "plugins/korvath/bars/group_bar_set.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {

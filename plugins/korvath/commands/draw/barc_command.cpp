@@ -7,7 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"

@@ -1,6 +1,6 @@
 #include "plugins/korvath/commands/draw/drawing_supports.h"
 
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace korvath {

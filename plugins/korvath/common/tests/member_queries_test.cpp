@@ -1,6 +1,6 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_column_index.h"
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 
 #include <gtest/gtest.h>

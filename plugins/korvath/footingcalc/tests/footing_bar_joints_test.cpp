@@ -1,4 +1,4 @@
-#include "plugins/korvath/footingcalc/footing_bar_joints.h"
+#include "plugins/korvath/footing/footing_bar_joints.h"
 
 #include <gtest/gtest.h>
 

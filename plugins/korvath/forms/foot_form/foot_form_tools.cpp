@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "plugins/korvath/commands/draw/footing_placement.h"
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "tolvek/sys/app/app_instance.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 

@@ -14,7 +14,7 @@
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
 #include "plugins/korvath/commands/draw/gui_tests/test_column.h"
 #include "plugins/korvath/forms/gui_tests/test_wall.h"
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/tool/tool_get_cad_entity.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/foundation/pile_cap_params.h"
 #include "plugins/korvath/specs/alt_bar_spec.h"

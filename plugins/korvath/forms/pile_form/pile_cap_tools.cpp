@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/tests/measuring_editor.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/geometry/matrix44.h"

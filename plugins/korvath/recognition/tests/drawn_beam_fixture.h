@@ -11,7 +11,7 @@
 
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/notation/beam_notation.h"
-#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/drawn_beam_context.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/roof/cover_bar_commands.h"
+#include "plugins/korvath/forms/cover_bar_commands.h"
 #include "plugins/korvath/roof/cover_bar_layout.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"

@@ -7,7 +7,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
-#include "plugins/korvath/roof/refresh_roof_elevations.h"
+#include "plugins/korvath/beamcalc/refresh_roof_elevations.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/roof/zrd_roof_jig.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/roof/roof_ban_form.h"
+#include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 
 namespace korvath {

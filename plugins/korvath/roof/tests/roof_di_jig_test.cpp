@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/roof/roof_di_jig.h"
+#include "plugins/korvath/forms/roof_di_jig.h"
 
 namespace korvath {
 namespace {

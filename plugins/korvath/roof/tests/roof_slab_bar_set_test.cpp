@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "plugins/korvath/specs/roof_slab_bar_set.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
 

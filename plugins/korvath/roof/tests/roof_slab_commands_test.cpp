@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/roof/roof_slab_commands.h"
+#include "plugins/korvath/forms/roof_slab_commands.h"
 
 namespace korvath {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
-#include "plugins/korvath/settings/beam_page_form.h"
+#include "plugins/korvath/forms/beam_page_form.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_page_form.h"
 #include "plugins/korvath/settings/roof_slab_page_form.h"

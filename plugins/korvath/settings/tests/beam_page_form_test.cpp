@@ -1,4 +1,4 @@
-#include "plugins/korvath/settings/beam_page_form.h"
+#include "plugins/korvath/forms/beam_page_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugins/korvath/settings/beam_table_menu.h"
+#include "plugins/korvath/forms/beam_table_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
-#include "plugins/korvath/settings/beam_page_form.h"
-#include "plugins/korvath/settings/beam_table_node.h"
+#include "plugins/korvath/forms/beam_page_form.h"
+#include "plugins/korvath/forms/beam_table_node.h"
 #include "plugins/korvath/settings/node_array.h"
 #include "plugins/korvath/settings/roof_slab_page_form.h"
 #include "tolvek/sys/app/app_instance.h"

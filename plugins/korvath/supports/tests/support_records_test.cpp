@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"

@@ -7,7 +7,7 @@
 #include "plugins/nostrel/calc/raft_rebar_numbering.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 
 namespace nostrel {
 namespace {

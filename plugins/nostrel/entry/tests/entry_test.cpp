@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/common/korvath_variables.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/entry/nostrel_module.h"
 #include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"

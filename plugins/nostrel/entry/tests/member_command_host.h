@@ -12,8 +12,8 @@
 
 #include "plugins/nostrel/calc/tests/storing_database.h"
 #include "plugins/nostrel/entry/draw_raft_commands.h"
-#include "plugins/nostrel/rules/raft_panel_apply.h"
-#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_panel_apply.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/geometry/bound3d.h"

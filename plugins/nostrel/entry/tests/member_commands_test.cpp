@@ -23,7 +23,7 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
-#include "plugins/nostrel/rules/pier_sketch_values.h"
+#include "plugins/nostrel/forms/pier_sketch_values.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
 

@@ -9,7 +9,7 @@
 
 #include "plugins/nostrel/calc/raft_rebar_numbering.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/entry/raft_rebar_commands.h"
 #include "plugins/nostrel/entry/tests/member_command_host.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"

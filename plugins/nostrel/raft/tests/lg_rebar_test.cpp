@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/lg_rebar.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"

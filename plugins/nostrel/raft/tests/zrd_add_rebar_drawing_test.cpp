@@ -10,7 +10,7 @@
 
 #include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/nostrel/common/korvath_variables.h"
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"

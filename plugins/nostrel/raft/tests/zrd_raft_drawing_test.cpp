@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/draw/draw_kinds.h"

@@ -11,7 +11,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_anchorage.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"

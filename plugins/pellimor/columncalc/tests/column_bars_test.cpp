@@ -11,7 +11,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"

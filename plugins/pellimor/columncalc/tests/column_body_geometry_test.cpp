@@ -10,7 +10,7 @@
 
 #include "plugins/pellimor/column/column_queries.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/column_body_geometry.h"
+#include "plugins/pellimor/column/column_body_geometry.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/columncalc/water_stop_across.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/column_outline_geometry.h"
+#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 
 namespace pellimor {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/run_column_index.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/run_column_index.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"

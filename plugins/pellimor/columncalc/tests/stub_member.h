@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/column/column_zones.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"

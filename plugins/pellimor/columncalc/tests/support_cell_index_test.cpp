@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/pellimor/columncalc/support_cell_index.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_cell_index.h"
+#include "plugins/pellimor/column/support_lookup.h"
 
 namespace pellimor {
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/columncalc/floor_below.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/common/floor_below.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"

@@ -10,7 +10,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/column/make_detail_from_column.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/commands/column_detail_comparison.h"
 #include "plugins/pellimor/commands/column_detail_write_back.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"

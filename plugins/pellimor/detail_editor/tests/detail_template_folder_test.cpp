@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/detail/da_yang.h"
-#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/detail_template_folder.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/stream/memory_stream.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
 #include "plugins/pellimor/rebar_editor/editor_command_values.h"

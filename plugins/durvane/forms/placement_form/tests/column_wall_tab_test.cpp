@@ -16,7 +16,7 @@
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"

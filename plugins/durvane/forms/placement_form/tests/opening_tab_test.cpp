@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/placement_form/qiang_dong_control.h"

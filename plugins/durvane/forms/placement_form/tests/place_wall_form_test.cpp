@@ -7,7 +7,7 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/placement_form/wall_table_pick.h"
 #include "plugins/durvane/walltable/wall_table.h"

@@ -15,7 +15,7 @@
 
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
-#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"

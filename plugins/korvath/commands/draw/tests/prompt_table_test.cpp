@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
-#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/common/command_hints.h"
 
 namespace korvath {
 namespace {

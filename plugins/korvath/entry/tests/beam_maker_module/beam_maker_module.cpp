@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/calculated_span_ends.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/footing_recipe.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/haunch_recipe.h"
@@ -80,6 +81,9 @@ void CountHaunchBars(korvath::testing::HaunchBarCount& count)
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
 {
+    // Its beams are drawn into the host's formwork collector with this copy's calculation.
+    static const bool connected = (korvath::HandSpanEndColumnsToBeams(), true);
+    (void)connected;
     if (argument == nullptr) return 1;
     if (code == korvath::testing::kMakeBeam) Make(*static_cast<BeamRecipe*>(argument));
     if (code == korvath::testing::kMakeHaunch) MakeHaunch(*static_cast<korvath::testing::HaunchRecipe*>(argument));

@@ -29,7 +29,7 @@
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
-#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/detail_template_folder.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"

@@ -24,7 +24,7 @@
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
-#include "plugins/pellimor/node/ji_dian_bian_ji.h"
+#include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/quick/quick_action.h"

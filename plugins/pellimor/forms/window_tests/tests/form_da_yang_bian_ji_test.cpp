@@ -16,7 +16,7 @@
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
-#include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/commands/in_place_detail_edit_command.h"
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plugins/durvane/entry/in_host/tests/wall_maker_module/wall_recipe.h"
+#include "plugins/durvane/entry/member_services.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/entry_point.h"
 
@@ -39,6 +40,9 @@ void Make(WallRecipe& recipe) {
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    // Its walls are computed by the host's batch with this copy's calculation.
+    static const bool started = (durvane::InstallMemberServices(), true);
+    (void)started;
     if (code == durvane::testing::kMakeWall && argument != nullptr) Make(*static_cast<WallRecipe*>(argument));
     return 1;
 }

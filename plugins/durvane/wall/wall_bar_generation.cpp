@@ -1,0 +1,35 @@
+#include "plugins/durvane/wall/wall_bar_generation.h"
+
+#include <stdexcept>
+
+namespace durvane {
+
+namespace {
+
+WallBarGeneration*& Installed() {
+    static WallBarGeneration* installed = nullptr;
+    return installed;
+}
+
+WallBarGeneration*& ModuleEngine() {
+    static WallBarGeneration* engine = nullptr;
+    return engine;
+}
+
+} // namespace
+
+WallBarGeneration& ActiveWallBarGeneration() {
+    if (WallBarGeneration* installed = Installed()) return *installed;
+    if (WallBarGeneration* engine = ModuleEngine()) return *engine;
+    throw std::logic_error("the wall module's bar calculation was not handed to the wall");
+}
+
+void SetWallBarGeneration(WallBarGeneration* generation) {
+    Installed() = generation;
+}
+
+void SetModuleWallBarGeneration(WallBarGeneration* generation) {
+    ModuleEngine() = generation;
+}
+
+} // namespace durvane

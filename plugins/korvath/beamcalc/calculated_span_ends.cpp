@@ -1,0 +1,47 @@
+#include "plugins/korvath/beamcalc/calculated_span_ends.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "plugins/korvath/beam/span_joint_zone_solids.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/rules/beam_settings.h"
+
+namespace korvath {
+
+ContextSpanEnds::ContextSpanEnds(const BeamCalcContext& context) : context_(&context) {}
+
+ContextSpanEnds::ContextSpanEnds(std::unique_ptr<BeamCalcContext> context)
+    : owned_(std::move(context)), context_(owned_.get()) {}
+
+ContextSpanEnds::~ContextSpanEnds() = default;
+
+bool ContextSpanEnds::EndColumns(int spanIndex, JointColumn& start, JointColumn& end) const {
+    if (context_ == nullptr || spanIndex < 0 || static_cast<std::size_t>(spanIndex) >= context_->calculators.size())
+        return false;
+    const BeamRebarCalculator* c = context_->calculators[static_cast<std::size_t>(spanIndex)].get();
+    if (c == nullptr) return false;
+    start.id = c->leftEnd.StrongestColumn(&start.grade);
+    end.id = c->rightEnd.StrongestColumn(&end.grade);
+    return true;
+}
+
+namespace {
+
+std::unique_ptr<SpanEndColumns> MakeContextSpanEnds(ZrdFoucs& beam) {
+    PrepareFloorCalcCaches(&beam, OpenDatabase(), beam.BlockId(), false);
+    beam.ResetSpanCaches();
+    return std::make_unique<ContextSpanEnds>(
+        std::make_unique<BeamCalcContext>(&beam, nullptr, ModuleBeamSettings().continuityFlags));
+}
+
+} // namespace
+
+void HandSpanEndColumnsToBeams() {
+    SpanEndColumnsOfCalculation() = &MakeContextSpanEnds;
+}
+
+} // namespace korvath

@@ -1,0 +1,113 @@
+#include "plugins/korvath/beamcalc/refresh_roof_elevations.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/supports/member_class_lists.h"
+#include "plugins/korvath/roof/roof_slab_context.h"
+#include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/roof/zrd_roof_di_jin.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound3d.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kStepPrompt = L"①刷新当前屋面折梁和屋面底板标高数据";
+
+// The formwork edition keeps column notches in the slabs and gives split beams its colours.
+bool FormworkEdition() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
+void ShowPrompt(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+} // namespace
+
+void RefreshRoofElevations() {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    ShowPrompt(kStepPrompt);
+    // The roof faces are gathered anew below; until then no beam finds the old ones.
+    FloorCalcCaches& caches = ModuleFloorCalcCaches();
+    ClearFloorCalcCaches(caches);
+    caches.roofTop = -2147483647;
+    caches.roofBottom = 2147483647;
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) {
+        ShowPrompt(L"");
+        return;
+    }
+    sys::Document* document = OpenDocument();
+    const int layer = document != nullptr ? static_cast<int>(document->CurrentLayer()) : 0;
+    const RoofSlabContext roofs = CollectFloorRoofs(transaction, layer);
+    const int notch = FormworkEdition() ? 0 : ModuleRoofSlabSettings().project.ignoreColumnFootLength;
+    const std::uint64_t floor = database->CurrentFloorId();
+
+    static constexpr std::array<const char*, 3> kNames = {"ZrdRoofDiJin", "ZrdRoof", "ZrdFoucs"};
+    std::vector<sys::Entity*> found;
+    CollectEntitiesByClass(true, ClassNameList(kNames.data(), kNames.size()), transaction, &found, nullptr, floor);
+    std::vector<ZrdFoucs*> beams;
+    for (sys::Entity* entity : found) {
+        if (entity == nullptr) continue;
+        if (entity->IsKindOf(&ZrdRoofDiJin::ClassDesc)) {
+            auto* slab = static_cast<ZrdRoofDiJin*>(entity);
+            std::vector<sys::Point2d> outline;
+            slab->GetOutline(&outline);
+            std::vector<SlopedFace> faces;
+            roofs.SplitUnderRoofs(&outline, &faces, notch);
+            slab->SetFaces(std::move(faces));
+            slab->SetSolidDirty(true);
+        } else if (entity->IsKindOf(&ZrdRoof::ClassDesc)) {
+            const auto& roof = *static_cast<const ZrdRoof*>(entity);
+            caches.roofFaces.push_back(PlaneFace::FromRoof(roof));
+            sys::Bound3d box;
+            roof.GetProperty(3, &box);
+            if (box.IsEmpty()) continue;
+            caches.roofBottom = std::min(caches.roofBottom, static_cast<std::int32_t>(std::trunc(box.min.z)));
+            caches.roofTop = std::max(caches.roofTop, static_cast<std::int32_t>(std::trunc(box.max.z)));
+        } else if (entity->IsKindOf(&ZrdFoucs::ClassDesc)) {
+            beams.push_back(static_cast<ZrdFoucs*>(entity));
+        }
+    }
+    caches.roofCount = static_cast<std::int32_t>(caches.roofFaces.size());
+    caches.roofFloorId = floor;
+    if (!caches.roofFaces.empty() && !beams.empty()) {
+        // The roofs' heights are in the floor frame; the beams' bottoms are absolute.
+        const std::uint64_t beamFloor = beams.front()->BlockId();
+        const int base = FloorTopElevation(beamFloor) - FloorElevation(beamFloor);
+        caches.roofBottom += base;
+        caches.roofTop += base;
+        for (ZrdFoucs* beam : beams) {
+            std::int32_t levels[2] = {0, 0};
+            if (!beam->GetProperty(1, levels) || levels[1] >= caches.roofTop) continue;
+            BeamCalcContext scratch;
+            scratch.floorCaches = &caches;
+            scratch.PrepareRoofPass(beam);
+            if (FormworkEdition()) beam->ApplyDisplayDefaults(2);
+        }
+    }
+    transaction->Commit();
+    ShowPrompt(L"");
+}
+
+} // namespace korvath

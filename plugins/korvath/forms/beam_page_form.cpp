@@ -1,0 +1,310 @@
+#include "plugins/korvath/forms/beam_page_form.h"
+
+#include <algorithm>
+#include <exception>
+#include <span>
+#include <string>
+
+#include "plugins/korvath/forms/beam_table_menu.h"
+#include "plugins/korvath/forms/beam_table_node.h"
+#include "plugins/korvath/settings/common_uint32_node.h"
+#include "plugins/korvath/settings/node_array.h"
+#include "plugins/korvath/settings/settings_row_store.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/ui/shape/manage_shape.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kSplitPercent = 30;
+constexpr int kPictureCharacters = 256;
+// The empty picture: a canvas that hides keeps no stale shapes.
+constexpr const wchar_t* kEmptyPicture = L"<Document/>";
+
+} // namespace
+
+BeamPageForm::BeamPageForm()
+{
+    SetText(L"梁");
+    grid_.SetFont(L"宋体", 10);
+    split_.SetOrientation(1);
+    split_.SetSplitPercent(kSplitPercent);
+    AddChild(&split_);
+    split_.AddChild(&grid_);
+    panel_.table = &table_;
+    panel_.canvas = &canvas_;
+    panel_.AddChild(&table_);
+    panel_.AddChild(&canvas_);
+    split_.AddChild(&panel_);
+}
+
+BeamPageForm::~BeamPageForm()
+{
+    ClearRows();
+    canvas_.ReleaseDocument();
+}
+
+void BeamPageForm::ClearRows()
+{
+    // The grid keeps pointers at the rows, so it lets go of them before they are deleted; the
+    // table grid likewise of the table row's document.
+    grid_.Clear();
+    table_.SetDocument(nullptr);
+    rows_.clear();
+}
+
+void BeamPageForm::LoadPage()
+{
+    ClearRows();
+    if (boundFloor == 0) {
+        working_ = ModuleBeamSettings();
+        rows_ = BuildBeamSettingsTree(working_);
+        BuildTableRow();
+    } else {
+        floorWorking_ = FloorBeamSettingsOfModule().Get(boundFloor);
+        rows_ = BuildFloorSettingsRows(floorWorking_);
+    }
+    InstallColorHandlers();
+    grid_.Show();
+    for (auto& row : rows_)
+        grid_.AddProperty(row.get());
+    table_.SetDocument(nullptr);
+    table_.Hide();
+    picture_ = nullptr;
+    shownPicture_ = 0;
+    canvas_.SetDocument(nullptr, nullptr, kWhite, 0);
+    grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &BeamPageForm::OnSelectedRowChanged);
+    grid_.PropertyValueChanged = ui::MakeEventHandler(this, &BeamPageForm::OnRowValueChanged);
+    table_.MouseUp = ui::MakeEventHandler(this, &BeamPageForm::OnTableMouseUp);
+}
+
+void BeamPageForm::OnTableMouseUp(ui::Control*, ui::MouseEventArgs* args)
+{
+    constexpr int kRightButton = 2;
+    auto* document = dynamic_cast<UIBeamTable*>(table_.GetDocument());
+    if (args == nullptr || args->button != kRightButton || document == nullptr)
+        return;
+    ui::DataGridView::Range selection;
+    table_.GetSelection(&selection);
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr)
+        return;
+    for (const TableMenuItem& item : BeamTableMenuItems(*document, selection))
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.command), item.text);
+    POINT at{};
+    GetCursorPos(&at);
+    const int chosen = static_cast<int>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Hwnd(), nullptr));
+    DestroyMenu(menu);
+    if (chosen > 0)
+        OnMenuCommand(chosen);
+}
+
+void BeamPageForm::OnMenuCommand(int command)
+{
+    auto* document = dynamic_cast<UIBeamTable*>(table_.GetDocument());
+    if (document == nullptr)
+        return;
+    ui::DataGridView::Range selection;
+    table_.GetSelection(&selection);
+    document->RunCommand(selection, command);
+    table_.Invalidate();
+}
+
+int BeamPageForm::PictureOfRow(int rowId)
+{
+    struct Picture {
+        int row;
+        int resource;
+    };
+    static constexpr Picture kPictures[] = {
+        {6, 166},   {27, 165},  {30, 109},  {33, 103},  {34, 104},    {35, 108},    {36, 107}, {37, 102},
+        {39, 106},  {40, 105},  {71, 206},  {72, 1062}, {75, 216},    {80, 220},    {82002, 223},
+        {200002, 224},
+    };
+    for (const Picture& p : kPictures)
+        if (p.row == rowId)
+            return p.resource;
+    return 0;
+}
+
+void BeamPageForm::OnSelectedRowChanged(ui::Control*, void* row)
+{
+    ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
+}
+
+void BeamPageForm::OnRowValueChanged(ui::Control*, void* row)
+{
+    auto* node = static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row));
+    if (node != nullptr && IsClickEditRow(*node))
+        ShowRowDetail(node);
+}
+
+void BeamPageForm::ShowRowDetail(CommonNode* row)
+{
+    const bool tableRow = row != nullptr && row->IsTableRow();
+    const bool pictureRow = row != nullptr && IsClickEditRow(*row);
+    if (table_.Hwnd() != nullptr) {
+        if (tableRow && !table_.IsVisible()) {
+            table_.Show();
+        } else if (!tableRow && table_.IsVisible()) {
+            table_.SetDocument(nullptr);
+            table_.Hide();
+        }
+    }
+    if (canvas_.Hwnd() != nullptr) {
+        if (pictureRow && !canvas_.IsVisible()) {
+            canvas_.Show();
+        } else if (!pictureRow && canvas_.IsVisible()) {
+            canvas_.LoadDocument(nullptr, 0, kEmptyPicture, nullptr, nullptr, nullptr, kWhite);
+            canvas_.Hide();
+        }
+    }
+    picture_ = nullptr;
+    shownPicture_ = 0;
+    if (row == nullptr)
+        return;
+    row->ShowDetail();
+    if (!pictureRow)
+        return;
+    // The overhang row's style is a choice of the row itself: the picture shows the chosen one.
+    if (row->id() == 30)
+        StoreRowToSettings(*row, &working_);
+    const int resource = PictureOfRow(row->id());
+    if (resource == 0)
+        return;
+    // The canvas draws the picture as it loads, asking for the values of this picture.
+    shownPicture_ = resource;
+    try {
+        picture_ = canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", &BeamPageForm::GetPictureValue,
+                                        &BeamPageForm::SetPictureValue, this, kWhite);
+    } catch (const std::exception&) {
+        // A picture that does not read leaves the canvas as it was: the page stays usable.
+        picture_ = nullptr;
+        shownPicture_ = 0;
+        return;
+    }
+    UpdatePictureVariants();
+}
+
+BeamPictureValues BeamPageForm::PictureValues()
+{
+    return BeamPictureValues(&working_, &floorWorking_, &ModuleBeamSettings());
+}
+
+void BeamPageForm::UpdatePictureVariants()
+{
+    if (picture_ == nullptr)
+        return;
+    static constexpr std::uint16_t kOverhangVariants[] = {4, 15, 1000, 1001, 1002, 1003, 1004};
+    static constexpr std::uint16_t kHaunchVariants[] = {1001, 1002, 1003, 1004};
+    static constexpr std::uint16_t kSteelColumnVariants[] = {6, 1001, 1002, 1003, 1004};
+    std::span<const std::uint16_t> ids;
+    if (shownPicture_ == 109)
+        ids = kOverhangVariants;
+    else if (shownPicture_ == 216)
+        ids = kHaunchVariants;
+    else if (shownPicture_ == 220)
+        ids = kSteelColumnVariants;
+    else
+        return;
+    const BeamPictureValues values = PictureValues();
+    for (std::uint16_t id : ids)
+        picture_->SetVisible(id, values.ShapeShown(shownPicture_, id));
+    canvas_.Invalidate();
+}
+
+int BeamPageForm::GetPictureValue(std::uint16_t id, void* page, wchar_t* buffer)
+{
+    auto* self = static_cast<BeamPageForm*>(page);
+    if (self == nullptr || self->shownPicture_ == 0)
+        return 0;
+    const std::wstring text = self->PictureValues().Get(self->shownPicture_, id);
+    // A check mark asks without a buffer: its answer is whether the mark is set.
+    if (buffer == nullptr)
+        return !text.empty() && text != L"0" ? 1 : 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), kPictureCharacters - 1);
+    std::copy_n(text.begin(), n, buffer);
+    buffer[n] = L'\0';
+    return static_cast<int>(n);
+}
+
+void BeamPageForm::SetPictureValue(std::uint16_t id, const wchar_t* text, void* page, ui::ShapeControl::ManageShape*)
+{
+    auto* self = static_cast<BeamPageForm*>(page);
+    if (self == nullptr || self->shownPicture_ == 0)
+        return;
+    self->PictureValues().Set(self->shownPicture_, id, text != nullptr ? text : L"");
+    self->UpdatePictureVariants();
+    self->canvas_.Invalidate();
+}
+
+void BeamPageForm::BuildTableRow()
+{
+    tableCopy_ = working_.rawMaterialTable;
+    for (auto& row : rows_)
+        if (row->id() == 41)
+            row = std::make_unique<BeamTableNode>(41, &tableIo_, tableCopy_.enabled, &table_);
+}
+
+BeamTableNode* BeamPageForm::TableRow() const
+{
+    for (const auto& row : rows_)
+        if (auto* table = dynamic_cast<BeamTableNode*>(row.get()))
+            return table;
+    return nullptr;
+}
+
+void BeamPageForm::InstallColorHandlers()
+{
+    for (auto& row : rows_) {
+        auto* group = dynamic_cast<NodeArray*>(row.get());
+        for (int i = 0; group && i < group->GetChildCount(); ++i)
+            if (auto* color = dynamic_cast<CommonUINT32Node*>(group->child(i)))
+                color->Click = ui::MakeEventHandler(this, &BeamPageForm::OnColorRowClick);
+    }
+}
+
+void BeamPageForm::OnColorRowClick(ui::Control*, ui::PropertyGrid::Property* row)
+{
+    // Rows are CommonNodes, so the handler can find out whether this one is a colour row.
+    auto* node = static_cast<CommonNode*>(row);
+    if (auto* color = dynamic_cast<CommonUINT32Node*>(node))
+        color->ChooseColor(&grid_, Hwnd());
+}
+
+void BeamPageForm::ApplyPage()
+{
+    if (boundFloor == 0) {
+        BeamSettings& settings = ModuleBeamSettings();
+        settings = working_;
+        ApplyBeamSettingsRows(rows_, &settings);
+        if (BeamTableNode* table = TableRow(); table != nullptr && table->StoreToTable(tableIo_)) {
+            settings.rawMaterialTable = tableCopy_;
+            settings.rawMaterialTable.enabled = table->table().enabled;
+        }
+    } else {
+        FloorBeamSettings& record = FloorBeamSettingsOfModule().Get(boundFloor);
+        record = floorWorking_;
+        ApplyFloorSettingsRows(rows_, &record);
+    }
+}
+
+LRESULT BeamPageForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) {
+        ClearRows();
+        table_.SetDocument(nullptr);
+    }
+    return Form::WndProc(message, wParam, lParam);
+}
+
+void BeamPageForm::OnSize(int width, int height)
+{
+    Form::OnSize(width, height);
+    split_.SetBounds(0, 0, width, height);
+}
+
+} // namespace korvath

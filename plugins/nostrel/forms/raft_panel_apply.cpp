@@ -1,0 +1,111 @@
+#include "plugins/nostrel/forms/raft_panel_apply.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "plugins/nostrel/calc/raft_number_pattern.h"
+#include "plugins/nostrel/raft/spec_pair.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr std::size_t kNameText = 254;
+constexpr std::size_t kBarText = 255;
+
+std::wstring Cut(const std::wstring& text, std::size_t n) {
+    return text.substr(0, n);
+}
+
+// The text's number truncated towards zero, inside the int range.
+int TruncatedNumber(const wchar_t* text) {
+    double v = std::wcstod(text, nullptr);
+    if (std::isnan(v)) v = 0;
+    v = std::trunc(v);
+    if (v < -2147483648.0) v = -2147483648.0;
+    if (v > 2147483647.0) v = 2147483647.0;
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+void ApplyRaftSettings(RaftPanelSettings& s, ZrdRaft& raft) {
+    std::wstring pattern = Cut(s.raftName, kNameText);
+    const std::wstring name = ExpandAutoNumber(pattern);
+    s.raftName = pattern;
+    raft.SetBasicParams(name.c_str(), Cut(s.raftTopBars, kBarText).c_str(), Cut(s.raftMiddleBars, kBarText).c_str(),
+                        Cut(s.raftBottomBars, kBarText).c_str(), Cut(s.raftElevation, kNameText).c_str(),
+                        Cut(s.raftThickness, kNameText).c_str());
+}
+
+void ApplyPitPage(RaftPanelSettings& s, ZrdCatch& pit) {
+    std::wstring pattern = Cut(s.pitName, kBarText);
+    const std::wstring name = ExpandAutoNumber(pattern);
+    s.pitName = pattern;
+    pit.SetupFromForm(name.c_str(), Cut(s.pitMouthBars, kBarText).c_str(), Cut(s.pitBottomBars, kBarText).c_str(),
+                      Cut(s.pitAngle, kBarText).c_str(), Cut(s.pitDepth, kBarText).c_str());
+}
+
+void ApplyPierTemplate(RaftPanelSettings& s, ZrdZD& pier, bool numbering) {
+    s.pierTemplate.SetColor(pier.DisplayColor());
+    // Place and axes too: the placing command keeps the pier's own around the numbered copy.
+    s.pierTemplate.Clone(&pier);
+    if (!numbering) return;
+    std::wstring pattern = Cut(s.pierTemplate.number, kBarText);
+    const std::wstring name = ExpandAutoNumber(pattern);
+    s.pierTemplate.number = pattern;
+    pier.number = name;
+}
+
+std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text) {
+    if (text == nullptr) return std::nullopt;
+    switch (target) {
+    case PickTarget::kRaftThickness:
+    case PickTarget::kPitDepth: {
+        const int v = TruncatedNumber(text);
+        return std::to_wstring(v < 0 ? 0 : v);
+    }
+    case PickTarget::kRaftElevation:
+        return std::to_wstring(TruncatedNumber(text));
+    case PickTarget::kAddBarSpec: {
+        const sys::RebarAltSpacingSpec spec = sys::RebarAltSpacingSpec::FromText(text);
+        if (!IsValidAltSpec(spec)) return std::nullopt;
+        return FormatSpecPair(spec, spec);
+    }
+    case PickTarget::kRaftTopBars:
+    case PickTarget::kRaftMiddleBars:
+    case PickTarget::kRaftBottomBars:
+    case PickTarget::kPitBottomBars:
+    case PickTarget::kPitMouthBars:
+        return CheckBarPairText(text);
+    case PickTarget::kNone:
+        break;
+    }
+    return std::nullopt;
+}
+
+void ApplyPickedText(RaftPanelSettings& s, PickTarget target, const wchar_t* text) {
+    const std::optional<std::wstring> rewritten = RewritePickedText(target, text);
+    if (!rewritten) return;
+    std::wstring* box = nullptr;
+    switch (target) {
+    case PickTarget::kRaftThickness: box = &s.raftThickness; break;
+    case PickTarget::kRaftElevation: box = &s.raftElevation; break;
+    case PickTarget::kRaftTopBars: box = &s.raftTopBars; break;
+    case PickTarget::kRaftMiddleBars: box = &s.raftMiddleBars; break;
+    case PickTarget::kRaftBottomBars: box = &s.raftBottomBars; break;
+    case PickTarget::kAddBarSpec: box = &s.addBarSpec; break;
+    case PickTarget::kPitDepth: box = &s.pitDepth; break;
+    case PickTarget::kPitBottomBars: box = &s.pitBottomBars; break;
+    case PickTarget::kPitMouthBars: box = &s.pitMouthBars; break;
+    case PickTarget::kNone: return;
+    }
+    *box = *rewritten;
+}
+
+} // namespace nostrel

@@ -1,0 +1,124 @@
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "plugins/nostrel/raft/spec_pair.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr std::size_t kMaxBoxText = 255;
+// The box shows notations with the grade as a letter, and the letters that read back are
+// 'A' to 'I'. A higher grade ("%%139", or the symbol font's character in a hostile file)
+// would be shown as a letter that names nothing when the box or the file is read again: it
+// counts as no notation.
+constexpr int kLastLetterGrade = L'I' - L'A' + 1;
+
+// The box's text as the checks see it: leading blanks dropped, at most 255 characters.
+std::wstring Trimmed(const wchar_t* text) {
+    if (text == nullptr) return {};
+    std::wstring s(text, wcsnlen(text, kMaxBoxText));
+    const std::size_t first = s.find_first_not_of(L' ');
+    return first == std::wstring::npos ? std::wstring() : s.substr(first);
+}
+
+// The text's leading number (0 for none).
+double LeadingNumber(const std::wstring& text) {
+    const double v = std::wcstod(text.c_str(), nullptr);
+    return std::isnan(v) ? 0 : v;
+}
+
+// Truncated towards zero and kept inside [low, high] before the conversion (a huge or
+// infinite number would not fit an int).
+int Limited(double v, double low, double high) {
+    v = std::trunc(v);
+    if (v < low) v = low;
+    if (v > high) v = high;
+    return static_cast<int>(v);
+}
+
+bool ShownAsLetter(const sys::RebarSpacingSpec& spec) {
+    return spec.IsValid() && spec.Spec().grade <= kLastLetterGrade;
+}
+bool ShownAsLetter(const sys::RebarAltSpacingSpec& spec) {
+    return IsValidAltSpec(spec) && spec.Spec().grade <= kLastLetterGrade;
+}
+
+std::wstring AltSpecText(const sys::RebarAltSpacingSpec& spec) {
+    wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return buffer;
+}
+
+} // namespace
+
+std::wstring CheckThicknessText(const wchar_t* text) {
+    return std::to_wstring(Limited(std::fabs(LeadingNumber(Trimmed(text))), 50, 65000));
+}
+
+std::wstring CheckElevationText(const wchar_t* text) {
+    return std::to_wstring(Limited(LeadingNumber(Trimmed(text)), -2147483648.0, 2147483647.0));
+}
+
+std::wstring CheckBarPairText(const wchar_t* text) {
+    const std::wstring s = Trimmed(text);
+    sys::RebarAltSpacingSpec x, y;
+    ParseSpecPair(s.c_str(), &x, &y);
+    if (!ShownAsLetter(x)) x.Clear();
+    if (!ShownAsLetter(y)) y.Clear();
+    return FormatSpecPair(x, y);
+}
+
+std::wstring CheckMiddleBarsText(const wchar_t* text) {
+    const std::wstring s = Trimmed(text);
+    sys::RebarSpacingSpec spec;
+    const wchar_t* after = spec.ParsePrefix(s.c_str(), nullptr);
+    if (after == nullptr || !ShownAsLetter(spec)) return {};
+    unsigned long count = 1;
+    if (*after == L'*' || *after == L'x' || *after == L'X') {
+        const wchar_t* digits = after + 1;
+        if (*digits >= L'0' && *digits <= L'9') {
+            count = 0;
+            // A count beyond any real layer is kept at the largest the text can mean.
+            for (; *digits >= L'0' && *digits <= L'9' && count < 100000; ++digits)
+                count = count * 10 + static_cast<unsigned long>(*digits - L'0');
+        }
+    }
+    wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return std::wstring(buffer) + L"*" + std::to_wstring(count);
+}
+
+std::wstring CheckPitDepthText(const wchar_t* text) {
+    return std::to_wstring(Limited(std::fabs(LeadingNumber(Trimmed(text))), 100, 65000));
+}
+
+std::wstring CheckPitAngleText(const wchar_t* text) {
+    return std::to_wstring(Limited(LeadingNumber(Trimmed(text)), 20, 90));
+}
+
+std::wstring CheckMouthBarsText(const wchar_t* text) {
+    const std::wstring s = Trimmed(text);
+    sys::RebarSpacingSpec spec;
+    if (spec.ParsePrefix(s.c_str(), nullptr) == nullptr || !ShownAsLetter(spec)) return {};
+    wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return buffer;
+}
+
+std::wstring CheckAddBarSpecText(const wchar_t* text) {
+    const std::wstring s = Trimmed(text);
+    std::size_t i = 0;
+    unsigned long count = 0;
+    for (; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
+        if (count < 100000) count = count * 10 + static_cast<unsigned long>(s[i] - L'0');
+    sys::RebarAltSpacingSpec spec;
+    if (spec.ParsePrefix(s.c_str() + i, nullptr) == nullptr || !ShownAsLetter(spec)) return {};
+    return (count > 0 ? std::to_wstring(count) : std::wstring()) + AltSpecText(spec);
+}
+
+} // namespace nostrel

@@ -1,0 +1,154 @@
+// The raft panel's templates and member list: the chamfer's total width and sketch values,
+// the pier sketch's values, and the list's groups of members with equal settings.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
+#include "plugins/nostrel/rules/chamfer_template.h"
+#include "plugins/nostrel/forms/pier_sketch_values.h"
+#include "plugins/nostrel/forms/raft_member_groups.h"
+
+namespace nostrel {
+namespace {
+
+TEST(ChamferTemplate, TotalWidthTakesTheSlantWidthOrWhatTheAngleMakes) {
+    ChamferTemplate c;
+    EXPECT_EQ(c.TotalWidth(), 800);
+    c.angle = 60;
+    EXPECT_EQ(c.TotalWidth(), 630);
+    c.slantWidth = 150;
+    EXPECT_EQ(c.TotalWidth(), 550);
+    c.slantWidth = 0;
+    c.angle = 0; // a flat slope: the run is out of range and counts nothing
+    c.height = 2000000000;
+    EXPECT_EQ(c.TotalWidth(), 400);
+}
+
+TEST(ChamferTemplate, SketchValuesAreLimitedAndANegativeNumberChangesNothing) {
+    ChamferTemplate c;
+    std::wstring shown;
+    SetChamferSketchValue(2, L"j60", c);
+    EXPECT_EQ(c.angle, 60);
+    EXPECT_EQ(c.slantWidth, 0);
+    SetChamferSketchValue(2, L"J95", c);
+    EXPECT_EQ(c.angle, 90);
+    SetChamferSketchValue(2, L"300", c);
+    EXPECT_EQ(c.slantWidth, 300);
+    EXPECT_EQ(c.angle, -1);
+    ASSERT_TRUE(GetChamferSketchValue(2, c, &shown));
+    EXPECT_EQ(shown, L"300");
+    SetChamferSketchValue(3, L"20", c);
+    EXPECT_EQ(c.height, 50);
+    SetChamferSketchValue(1, L"20000", c);
+    EXPECT_EQ(c.width, 10000);
+    SetChamferSketchValue(1, L"-5", c);
+    SetChamferSketchValue(3, L"-5", c);
+    SetChamferSketchValue(2, L"-5", c);
+    EXPECT_EQ(c.width, 10000);
+    EXPECT_EQ(c.height, 50);
+    EXPECT_EQ(c.slantWidth, 300);
+    c.angle = 0;
+    ASSERT_TRUE(GetChamferSketchValue(2, c, &shown));
+    EXPECT_EQ(shown, L"J0");
+    EXPECT_FALSE(GetChamferSketchValue(7, c, &shown));
+}
+
+TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesKeepTheirLow16Bits) {
+    ZrdZD pier;
+    bool recognize = false;
+    SetPierSketchValue(11, L"=250", pier, &recognize);
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{250, 250, 250, 250}));
+    SetPierSketchValue(10, L"120", pier, &recognize);
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{250, 250, 120, 250}));
+    SetPierSketchValue(3, L"-1200.8", pier, &recognize);
+    EXPECT_EQ(pier.width, 1200);
+    SetPierSketchValue(4, L"70000", pier, &recognize);
+    EXPECT_EQ(pier.length, 4464);
+    SetPierSketchValue(13, L"", pier, &recognize);
+    EXPECT_TRUE(recognize);
+    SetPierSketchValue(1, L"C16@150", pier, &recognize);
+    std::wstring shown;
+    ASSERT_TRUE(GetPierSketchValue(1, pier, recognize, &shown));
+    EXPECT_EQ(shown, L"C16@150");
+    SetPierSketchValue(1, L"no bars", pier, &recognize);
+    ASSERT_TRUE(GetPierSketchValue(1, pier, recognize, &shown));
+    EXPECT_EQ(shown, L"C16@150");
+    ASSERT_TRUE(GetPierSketchValue(9, pier, recognize, &shown));
+    EXPECT_EQ(shown, L"250");
+    EXPECT_FALSE(GetPierSketchValue(7, pier, recognize, &shown));
+}
+
+TEST(RaftMemberGroups, NamesSortByTheirNumbersAndEqualMembersCountTogether) {
+    std::vector<std::unique_ptr<ZrdZD>> piers;
+    for (const wchar_t* name : {L"ZD10", L"ZD2", L"ZD1", L"ZD2"}) {
+        piers.push_back(std::make_unique<ZrdZD>());
+        piers.back()->number = name;
+    }
+    std::vector<const ZrdBase*> members;
+    for (const auto& p : piers) members.push_back(p.get());
+    members.push_back(nullptr);
+    const std::vector<RaftMemberGroup> groups = GroupRaftMembers(members);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_STREQ(groups[0].representative->MemberName(), L"ZD1");
+    EXPECT_EQ(groups[0].count, 1);
+    EXPECT_STREQ(groups[1].representative->MemberName(), L"ZD2");
+    EXPECT_EQ(groups[1].count, 2);
+    EXPECT_EQ(groups[1].representative, piers[1].get());
+    EXPECT_STREQ(groups[2].representative->MemberName(), L"ZD10");
+    EXPECT_FALSE(RaftMemberGroupLine(groups[1]).empty());
+
+    piers[3]->width = 1000; // the same name, other settings: a group of its own
+    members.pop_back();
+    EXPECT_EQ(GroupRaftMembers(members).size(), 4u);
+}
+
+TEST(RaftMemberGroups, PitsJSK10JSK2JSK1JSK2ListAsJSK1JSK2TwiceAndJSK10) {
+    std::vector<std::unique_ptr<ZrdCatch>> pits;
+    for (const wchar_t* name : {L"JSK10", L"JSK2", L"JSK1", L"JSK2"}) {
+        pits.push_back(std::make_unique<ZrdCatch>());
+        pits.back()->number = name;
+    }
+    std::vector<const ZrdBase*> members;
+    for (const auto& p : pits) members.push_back(p.get());
+    std::vector<std::wstring> lines;
+    for (const RaftMemberGroup& g : GroupRaftMembers(members)) lines.push_back(RaftMemberGroupLine(g));
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"JSK1 1000 ", L"JSK2(2个) 1000 ", L"JSK10 1000 "}));
+
+    // Another depth, slope or bars make a group of their own; a pier of the same name never joins.
+    struct Change {
+        const char* what;
+        void (*apply)(ZrdCatch&);
+    };
+    const Change changes[] = {
+        {"depth", [](ZrdCatch& p) { p.depth = 1200; }},
+        {"slope", [](ZrdCatch& p) { p.slopeAngle = 60; }},
+        {"offset", [](ZrdCatch& p) { p.slopeOffset = L"300"; }},
+        {"bars", [](ZrdCatch& p) { p.SetupFromForm(L"JSK2", L"C16@200", L"C22@150", L"45", L"1000"); }},
+    };
+    for (const Change& change : changes) {
+        ZrdCatch a;
+        a.number = L"JSK2";
+        ZrdCatch b = a;
+        EXPECT_TRUE(a.SameGroupAs(&b)) << change.what;
+        change.apply(b);
+        b.number = L"JSK2";
+        EXPECT_FALSE(a.SameGroupAs(&b)) << change.what;
+    }
+    ZrdZD pier;
+    pier.number = L"JSK2";
+    EXPECT_FALSE(pits[1]->SameGroupAs(&pier));
+    EXPECT_FALSE(pits[1]->SameGroupAs(nullptr));
+    // A long name is cut to the list's line.
+    ZrdCatch longName;
+    longName.number = std::wstring(300, L'K');
+    wchar_t line[200];
+    const int count = 3;
+    EXPECT_EQ(longName.FormatGroupLabel(line, &count), 199);
+}
+
+} // namespace
+} // namespace nostrel

@@ -1,0 +1,207 @@
+// 基础筏板设置.xml: what it holds, written and read back; the defaults and limits of the
+// reader; and files that cannot be read, which change no value and are never written over.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/kernel/codepage.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
+#include "plugins/nostrel/forms/raft_settings_file.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace nostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Gbk(const std::wstring& text) {
+    const int n = WideCharToMultiByte(CP_GBK, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                      nullptr);
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_GBK, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
+    return bytes;
+}
+
+class RaftSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("nostrel_settings_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(Folder());
+        const std::string folder = root_.string();
+        path_ = RaftSettingsPath(std::wstring(folder.begin(), folder.end()));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    fs::path Folder() const { return root_ / fs::path(u8"楼层"); }
+    fs::path File() const { return Folder() / fs::path(u8"基础筏板设置.xml"); }
+    void Write(const std::wstring& text) const {
+        std::ofstream out(File(), std::ios::binary);
+        out << Gbk(text);
+    }
+    std::string Read() const {
+        std::ifstream in(File(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    RaftSettingsLoad Load(RaftPanelSettings& s) const { return LoadRaftSettingsFile(path_, s); }
+    fs::path root_;
+    std::wstring path_;
+};
+
+TEST_F(RaftSettingsFile, WhatThePanelHoldsComesBackAndAnEmptyStartDistanceIsNotWritten) {
+    RaftPanelSettings s;
+    s.raftName = L"FB1+";
+    s.raftThickness = L"800";
+    s.raftElevation = L"-1200";
+    s.raftTopBars = L"C18@200 C20@150";
+    s.raftMiddleBars = L"C8@200*2";
+    s.raftBottomBars = L"0 C22@200";
+    s.addBarKind = AddBarKind::kBottom;
+    s.addBarCover = L"30,60";
+    s.pitName = L"K1+";
+    s.pitDepth = L"2000";
+    s.pitAngle = L"60";
+    s.pitMouthBars = L"C14@150";
+    s.pitBottomBars = L"C20@200 C18@200";
+    s.pierTemplate.number = L"ZD1+";
+    s.pierTemplate.SetBarsFromText(L"C16@150", 16);
+    s.pierTemplate.width = 1200;
+    s.pierTemplate.slopeWidth = {100, 200, 300, 400};
+    s.recognizePierSpecs = true;
+    s.chamfer = {500, 250, -1, 600};
+    ASSERT_EQ(SaveRaftSettingsFile(path_, s), RaftSettingsSave::kSaved);
+    EXPECT_EQ(Read().find(Gbk(L"起步距")), std::string::npos);
+
+    RaftPanelSettings r;
+    r.addBarStart = L"S/2";
+    ASSERT_EQ(Load(r), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(r.raftName, L"FB1+");
+    EXPECT_EQ(r.raftThickness, L"800");
+    EXPECT_EQ(r.raftElevation, L"-1200");
+    EXPECT_EQ(r.raftTopBars, L"C18@200 C20@150");
+    EXPECT_EQ(r.raftMiddleBars, L"C8@200*2");
+    EXPECT_EQ(r.raftBottomBars, L"0 C22@200");
+    EXPECT_EQ(r.addBarKind, AddBarKind::kBottom);
+    EXPECT_EQ(r.addBarStart, L"");
+    EXPECT_EQ(r.addBarCover, L"30,60");
+    EXPECT_EQ(r.pitName, L"K1+");
+    EXPECT_EQ(r.pitDepth, L"2000");
+    EXPECT_EQ(r.pitAngle, L"60");
+    EXPECT_EQ(r.pitMouthBars, L"C14@150");
+    EXPECT_EQ(r.pitBottomBars, L"C20@200 C18@200");
+    EXPECT_EQ(r.pierTemplate.number, L"ZD1+");
+    EXPECT_TRUE(r.recognizePierSpecs);
+    EXPECT_EQ(r.pierTemplate.LayerSpec(16).word, s.pierTemplate.LayerSpec(16).word);
+    EXPECT_EQ(r.pierTemplate.LayerSpec(16).diameterByte, s.pierTemplate.LayerSpec(16).diameterByte);
+    EXPECT_EQ(r.pierTemplate.width, 1200);
+    EXPECT_EQ(r.pierTemplate.slopeWidth[3], 400);
+    EXPECT_EQ(r.chamfer.width, 500);
+    EXPECT_EQ(r.chamfer.slantWidth, 250);
+    EXPECT_EQ(r.chamfer.angle, -1);
+    EXPECT_EQ(r.chamfer.height, 600);
+}
+
+// A stored bar text without a notation (a hostile or foreign file: the panel writes none,
+// an emptied box being left out) reads as a missing one, the default; grade 10 has no
+// letter and counts as no notation. What was read, written and read again stays the same.
+TEST_F(RaftSettingsFile, ABarTextWithoutANotationReadsAsTheDefaultAndSettles) {
+    Write(L"<设置 version=\"1\"><基础筏板 中筋=\"%%1398@200*2\" 面筋=\"%%13918@200\" "
+          L"底筋=\"C22@200 %%13920@200\"/><集水坑 坑口筋=\"\uFFFD8@200*2\" 底筋=\"none\"/></设置>");
+    RaftPanelSettings s;
+    ASSERT_EQ(Load(s), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(s.raftMiddleBars, L"C8@200");
+    EXPECT_EQ(s.raftTopBars, L"C18/20@200");
+    EXPECT_EQ(s.raftBottomBars, L"C22@200 0");
+    EXPECT_EQ(s.pitMouthBars, L"C16@200");
+    EXPECT_EQ(s.pitBottomBars, L"C20@200");
+    sys::XmlNode root;
+    WriteRaftSettings(s, root);
+    RaftPanelSettings again;
+    again.raftMiddleBars = again.raftTopBars = again.raftBottomBars = again.pitMouthBars = L"not read";
+    ReadRaftSettings(root, again);
+    EXPECT_EQ(again.raftMiddleBars, s.raftMiddleBars);
+    EXPECT_EQ(again.raftTopBars, s.raftTopBars);
+    EXPECT_EQ(again.raftBottomBars, s.raftBottomBars);
+    EXPECT_EQ(again.pitMouthBars, s.pitMouthBars);
+    EXPECT_EQ(again.pitBottomBars, s.pitBottomBars);
+}
+
+TEST_F(RaftSettingsFile, NumbersKeepTheirLow16BitsAndTheirLowerLimits) {
+    Write(L"<其它 version=\"1\">\n"
+          L"  <基础筏板 板厚=\"30\" 底标高=\"-1200\"/>\n"
+          L"  <集水坑 坑深=\"70000\" 角度=\"0x10\"/>\n"
+          L"  <加筋 类型=\"其它\"/>\n"
+          L"  <下柱墩 识别规格=\"是的\" 宽=\"65537\"/>\n"
+          L"  <基础倒角 宽=\"20\"/>\n"
+          L"</其它>");
+    RaftPanelSettings r;
+    ASSERT_EQ(Load(r), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(r.raftThickness, L"50");
+    EXPECT_EQ(r.raftElevation, L"-1200");
+    EXPECT_EQ(r.pitDepth, L"4464");
+    EXPECT_EQ(r.pitAngle, L"0");
+    EXPECT_EQ(r.addBarKind, AddBarKind::kOther);
+    EXPECT_TRUE(r.recognizePierSpecs);
+    EXPECT_EQ(r.pierTemplate.width, 1);
+    EXPECT_EQ(r.chamfer.width, 100);
+    // Absent attributes of a present element take the defaults.
+    EXPECT_EQ(r.raftName, L"B1+");
+    EXPECT_EQ(r.raftTopBars, L"C18/20@200");
+    EXPECT_EQ(r.raftMiddleBars, L"C8@200");
+    EXPECT_EQ(r.pitMouthBars, L"C16@200");
+
+    Write(L"<设置><基础筏板 板厚=\"70000\"/><下柱墩/></设置>");
+    RaftPanelSettings w;
+    ASSERT_EQ(Load(w), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(w.raftThickness, L"4464");
+    EXPECT_FALSE(w.recognizePierSpecs);
+}
+
+TEST_F(RaftSettingsFile, APierWithoutValidBarsWritesNoneAndReadingKeepsTheTemplatesBars) {
+    RaftPanelSettings s;
+    s.pierTemplate.rebarLayers.clear();
+    ASSERT_EQ(SaveRaftSettingsFile(path_, s), RaftSettingsSave::kSaved);
+    EXPECT_EQ(Read().find(Gbk(L"X向")), std::string::npos);
+    RaftPanelSettings r;
+    r.pierTemplate.SetBarsFromText(L"C25@100", 16);
+    const auto before = r.pierTemplate.LayerSpec(16);
+    ASSERT_EQ(Load(r), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(r.pierTemplate.LayerSpec(16).word, before.word);
+    EXPECT_EQ(r.pierTemplate.LayerSpec(16).diameterByte, before.diameterByte);
+}
+
+TEST_F(RaftSettingsFile, AFileThatDoesNotParseChangesNothingAndIsNotWrittenOver) {
+    const std::wstring broken = L"<设置><基础筏板 板厚=\"900\"/><集水坑 坑深=";
+    Write(broken);
+    RaftPanelSettings r;
+    EXPECT_EQ(Load(r), RaftSettingsLoad::kDamaged);
+    EXPECT_EQ(r.raftThickness, L"700");
+    EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kKeptUnread);
+    EXPECT_EQ(Read(), Gbk(broken));
+
+    Write(L"not a settings file");
+    EXPECT_EQ(Load(r), RaftSettingsLoad::kDamaged);
+    EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kKeptUnread);
+}
+
+TEST_F(RaftSettingsFile, NoFileKeepsTheDefaultsAndAFailedSaveIsReported) {
+    RaftPanelSettings r;
+    EXPECT_EQ(Load(r), RaftSettingsLoad::kMissing);
+    EXPECT_EQ(r.pitName, L"JSK1+");
+    EXPECT_EQ(LoadRaftSettingsFile(L"", r), RaftSettingsLoad::kMissing);
+    EXPECT_EQ(SaveRaftSettingsFile(L"", r), RaftSettingsSave::kFailed);
+    EXPECT_EQ(RaftSettingsPath(L""), L"");
+    // 楼层 is a file: nothing can be written beneath it, and the save does not say it was.
+    fs::remove_all(Folder());
+    std::ofstream(Folder()) << "x";
+    EXPECT_NE(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kSaved);
+}
+
+} // namespace
+} // namespace nostrel

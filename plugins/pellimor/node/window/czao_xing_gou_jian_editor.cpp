@@ -1,0 +1,19 @@
+// The node's edit action (a double click): its section in the node detail editing form,
+// shown modally through the document's editor.
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+
+namespace pellimor {
+
+void CZaoXingGouJian::OpenEditor() {
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    JiDian_BianJi form(*this);
+    editor->ShowDialog(&form);
+}
+
+} // namespace pellimor

@@ -83,6 +83,9 @@ bool PopupForm::ShowFor(RButton* element) {
 }
 
 void PopupForm::Dismiss() {
+    // The tip goes now: the chosen item's command runs before the posted close arrives, and
+    // whatever it opens must not sit under a stale tip.
+    DestroyTip();
     if (owner) {
         owner->SetPressed(FALSE);
         owner->Redraw();

@@ -475,6 +475,7 @@ CMFCRibbonBaseElement* CMFCRibbonBar::HitTest(CPoint point) const {
 void CMFCRibbonBar::SetHot(CMFCRibbonBaseElement* pElem) {
     if (m_pHot == pElem) return;
     HideToolTip();
+    m_tipAfterClick = false;
     if (m_pHot) m_pHot->OnHighlight(FALSE);
     m_pHot = pElem;
     if (m_pHot) m_pHot->OnHighlight(TRUE);
@@ -506,7 +507,10 @@ void CMFCRibbonBar::OnMouseLeave() {
 }
 
 LRESULT CMFCRibbonBar::OnMouseHover(WPARAM, LPARAM) {
-    if (!m_pHot || m_pPressed || m_pPopup || !m_hWndToolTip || m_keyTipLevel != KeyTipsOff) return 0;
+    // A clicked element has done what its tip announced: its tip would only sit over the
+    // window or the menu the click opened.
+    if (!m_pHot || m_pPressed || m_pPopup || m_tipAfterClick || !m_hWndToolTip || m_keyTipLevel != KeyTipsOff)
+        return 0;
     const std::wstring tip = m_pHot->GetToolTipText();
     const std::wstring description = m_pHot->GetDescription();
     std::wstring text = tip;
@@ -543,6 +547,7 @@ void CMFCRibbonBar::HideToolTip() {
 
 void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point) {
     HideToolTip();
+    m_tipAfterClick = true;
     if (m_keyTipLevel != KeyTipsOff) HideKeyTips();
     if (CMFCRibbonCategory* tab = TabHitTest(point)) {
         SetActiveCategory(tab);

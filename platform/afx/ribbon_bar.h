@@ -194,4 +194,5 @@ private:
     HWND m_hWndToolTip = nullptr;
     std::wstring m_tipText; // the tool's text buffer
     std::wstring m_tipShown;
+    bool m_tipAfterClick = false; // no tip until the mouse goes to another element
 };

@@ -211,6 +211,18 @@ TEST_F(PopupFormTest, AClickClosesTheListAndRunsTheHoveredItem) {
     EXPECT_TRUE(Closed());
 }
 
+TEST_F(PopupFormTest, AClickTakesTheTipAwayBeforeTheItemRuns) {
+    Show();
+    Send(WM_MOUSEMOVE, 0, 20, 2);
+    Send(WM_MOUSEHOVER, 0, 20, 2);
+    HWND tip = list_->TipWindow();
+    ASSERT_NE(tip, nullptr);
+    // Nothing pumped: the list's close is still to come when the item's command runs.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 20, 2);
+    EXPECT_FALSE(IsWindow(tip));
+    EXPECT_TRUE(Closed());
+}
+
 TEST_F(PopupFormTest, AClickWithNoRowHoveredOnlyCloses) {
     Show();
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 20, 2);

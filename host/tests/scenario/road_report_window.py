@@ -9,6 +9,9 @@ away. Export and print propose the name of the report shown, its title (the buil
 
 KL1's formwork, in m²: 0.6*(0.3+0.3+6.0+6.0)+0.3*6.0 = 9.36 (two sides 0.6 high and the
 bottom 0.3 wide over the 6.0 m run, the two ends 0.3x0.6).
+
+Before the report, "查看模板" shows and hides the docked 模板量 pane; its tip, shown while
+the pointer rests on it, does not come back over the view after either click.
 """
 
 import os
@@ -27,6 +30,7 @@ def run(road):
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("beam", steps.draw_beams, u, window, BEAMS)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/B", margin=40))
+    road.step("mold-pane-without-tip", mold_pane_without_tip, u)
     report = road.step("report", steps.open_report, u)
     road.step("report-size", expect_report_size, u, window, report)
     road.step("report-floor-open", expect_floor_open, u, report)
@@ -40,6 +44,15 @@ def run(road):
     road.step("pdf-title", expect_pdf_title, pdf)
     road.step("report-closed", steps.close_report, u, report)
     steps.quit_without_saving(road, window)
+
+
+def mold_pane_without_tip(u):
+    box = steps.expect_ribbon_tip_on_hover(u, "查看模板")
+    u.move(900, 12)  # the tabs' row, clear of every button
+    steps.expect_no_tip_after_pointer_left(u, "查看模板", box)
+    for _ in ("shown", "hidden"):
+        u.click(*box.centre)
+        steps.expect_no_ribbon_tip(u, "查看模板", box)
 
 
 def expect_report_size(u, main, report):

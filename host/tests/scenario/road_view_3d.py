@@ -6,6 +6,9 @@ of the view one way and sits about its middle; the button now reads "关闭三�
 turned forward over the middle zooms in: the drawing grows. A preset of "三维视图" (西南视图)
 turns the view and leaves the button's word as it was, and the button then does what it
 says: "关闭三维" gives the plan back (the whole axis grid, flat) and reads "整层三维" again.
+
+The pointer resting on "三维视图" shows its tip below the ribbon; a click opens the list of
+presets and no tip comes over it, even when the click came before the tip had time to.
 """
 
 import steps
@@ -24,6 +27,7 @@ def run(road):
     road.step("floor-3d", floor_3d, u, region)
     road.step("fitted", expect_fitted, u, region)
     road.step("wheel-zooms", wheel_zooms, u, region)
+    road.step("menu-without-tip", menu_without_tip, u)
     road.step("preset", preset, u, region, "西南视图")
     road.step("button-still-closes", expect_caption, u, "关闭三维", "整层三维")
     road.step("closed", close_3d, u, window)
@@ -99,6 +103,17 @@ def wheel_zooms(u, region):
     except ScenarioError:
         raise ScenarioError("the wheel does not zoom the 3D view: %r before, %r after" % (
             before, drawn_box(u, region)))
+
+
+def menu_without_tip(u):
+    box = steps.expect_ribbon_tip_on_hover(u, "三维视图", tab="开始")
+    away_from_view(u)
+    steps.expect_no_tip_after_pointer_left(u, "三维视图", box)
+    u.click(*box.centre)
+    u.wait_text("西南视图", size=steps.RIBBON_SIZE)
+    steps.expect_no_ribbon_tip(u, "三维视图", box)
+    u.key("Escape")
+    u.wait_no_text("西南视图", size=steps.RIBBON_SIZE)
 
 
 def preset(u, region, name):

@@ -146,6 +146,46 @@ def ribbon_button(u, caption, tab=None, panel=None):
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
 
 
+# The ribbon shows the tip of the button under the pointer just below the bar, over the top
+# of the view, from the button's left edge.
+RIBBON_TIP_SIZES = (12, 13)
+TIP_WAIT = 1.5  # the bar's hover time is half a second: a tip still to come has come by then
+
+
+def ribbon_tip(u, caption, button, screen=None):
+    """The box of the tip that names `caption` below its button (the caption's box on the
+    ribbon), or None. The region starts under the caption, so the caption itself is not seen."""
+    region = (max(0, button.x - 60), button.y + button.height + 2, 400, 140)
+    return (u.find_text(caption, screen=screen, size=RIBBON_TIP_SIZES, region=region) or [None])[0]
+
+
+def expect_ribbon_tip_on_hover(u, caption, tab=None):
+    """The pointer rests on a ribbon button: its tip comes below the bar, clear of the
+    status bar at the foot of the screen where the prompts are read. Answers the caption's box."""
+    if tab:
+        ribbon_tab(u, tab)
+    box = u.wait_text(caption, size=RIBBON_SIZE, region=RIBBON)
+    u.move(*box.centre)
+    tip = u.wait_for("the tip of %r below the ribbon" % caption, lambda s: ribbon_tip(u, caption, box, s),
+                     timeout=10)
+    screen = u.shot()
+    expect(tip.y + tip.height < screen.height - 40,
+           "the tip of %r at %r reaches the status bar" % (caption, tip))
+    return box
+
+
+def expect_no_tip_after_pointer_left(u, caption, button):
+    u.wait_for("the tip of %r gone with the pointer" % caption, lambda s: not ribbon_tip(u, caption, button, s),
+               timeout=10)
+
+
+def expect_no_ribbon_tip(u, caption, button):
+    """No tip of `caption` below its button, past the time it would take to come."""
+    time.sleep(TIP_WAIT)
+    tip = ribbon_tip(u, caption, button)
+    expect(tip is None, "the tip of %r stays at %r after its button was clicked" % (caption, tip))
+
+
 def application_menu(u, item):
     """The round button at the left end of the tabs' row, then an item of its menu."""
     tab = u.wait_text("开始", size=RIBBON_SIZE, region=TAB_ROW)

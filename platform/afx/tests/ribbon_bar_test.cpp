@@ -809,6 +809,47 @@ TEST_F(RibbonBarTest, HoveringShowsTheTooltipWithItsDescription) {
     PumpApp();
 }
 
+// A click that comes before the hover time: the tip would come up after the command ran,
+// over the window or the menu the click opened. It waits until the mouse moves on.
+TEST_F(RibbonBarTest, AClickedElementShowsNoTipUntilTheMouseMovesOn) {
+    auto pumpFor = [](ULONGLONG ms) {
+        const ULONGLONG end = GetTickCount64() + ms;
+        while (GetTickCount64() < end) {
+            PumpApp();
+            Sleep(20);
+        }
+    };
+    auto moveTo = [&](CMFCRibbonBaseElement* elem) {
+        POINT p = Centre(elem->GetRect());
+        ::ClientToScreen(Bar(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PumpApp();
+    };
+    CMFCRibbonBaseElement* run = bar_->FindByID(kFrameApp);
+    moveTo(run);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    PumpApp();
+    pumpFor(1200); // well past the hover time
+    EXPECT_TRUE(bar_->GetShownToolTip().empty());
+    // Another element has its tip again, after its own hover time.
+    moveTo(bar_->FindByID(32836));
+    const ULONGLONG end = GetTickCount64() + 3000;
+    while (bar_->GetShownToolTip().empty() && GetTickCount64() < end) {
+        PumpApp();
+        Sleep(20);
+    }
+    EXPECT_EQ(bar_->GetShownToolTip(), L"平面");
+    // And the clicked one too, once the mouse came back to it.
+    moveTo(run);
+    const ULONGLONG back = GetTickCount64() + 3000;
+    while (bar_->GetShownToolTip().empty() && GetTickCount64() < back) {
+        PumpApp();
+        Sleep(20);
+    }
+    EXPECT_EQ(bar_->GetShownToolTip(), L"运行命令\n运行一个命令");
+}
+
 // Every cut of the real definition, and definitions with bytes changed, load what they can
 // and never more than the whole (the sanitizers watch the rest).
 TEST_F(RibbonBarTest, CutAndDamagedDefinitionsLoadSafely) {

@@ -3,24 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/mirvale_data_dt.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
 
-namespace {
-
 using sys::Point3d;
-
-void Face(sys::WorldDraw* draw, std::uint64_t flags, const Point3d& normal, std::vector<Point3d> points,
-          bool mirrored) {
-    if (mirrored) std::reverse(points.begin(), points.end());
-    draw->SetNormal(normal);
-    draw->SetFaceFlags(flags);
-    draw->DrawPolygon(points.data(), static_cast<int>(points.size()));
-}
-
-} // namespace
 
 void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
     if (draw == nullptr || !HasGeometry()) return;
@@ -32,24 +21,24 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * bs); };
     auto z = [&](int i) { return static_cast<double>(static_cast<float>(i) * hs); };
     for (int i = 0; i < n; ++i) {
-        Face(draw, 1, {0, -1, 0}, {{0, y(i), z(i)}, {W, y(i), z(i)}, {W, y(i), z(i + 1)}, {0, y(i), z(i + 1)}},
+        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y(i), z(i)}, {W, y(i), z(i)}, {W, y(i), z(i + 1)}, {0, y(i), z(i + 1)}},
              mirrored);
-        Face(draw, 0, {0, 0, 1},
+        DrawFlightFace(draw, 0, {0, 0, 1},
              {{0, y(i), z(i + 1)}, {W, y(i), z(i + 1)}, {W, y(i + 1), z(i + 1)}, {0, y(i + 1), z(i + 1)}}, mirrored);
     }
-    Face(draw, 1, {0, -1, 0}, {{0, Y, H}, {0, Y, H - hs}, {W, Y, H - hs}, {W, Y, H}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, T, H}, {0, Y, H}, {W, Y, H}, {W, T, H}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, T, H - t}, {0, T, H}, {W, T, H}, {W, T, H - t}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, Y, H}, {0, Y, H - hs}, {W, Y, H - hs}, {W, Y, H}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, T, H}, {0, Y, H}, {W, Y, H}, {W, T, H}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, T, H - t}, {0, T, H}, {W, T, H}, {W, T, H - t}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     const auto kinks = SoffitKinks();
     if (!kinks) return;
     const sys::Point2d K1 = kinks->first, K2 = kinks->second;
-    Face(draw, 2, {0, 0, -1}, {{0, K1.x, K1.y}, {W, K1.x, K1.y}, {W, 0, K1.y}, {0, 0, K1.y}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, K1.x, K1.y}, {W, K1.x, K1.y}, {W, 0, K1.y}, {0, 0, K1.y}}, mirrored);
     const double alpha = std::atan(double(hs) / double(bs));
-    Face(draw, 2, {0, std::sin(alpha), -std::cos(alpha)},
+    DrawFlightFace(draw, 2, {0, std::sin(alpha), -std::cos(alpha)},
          {{W, K1.x, K1.y}, {0, K1.x, K1.y}, {0, K2.x, K2.y}, {W, K2.x, K2.y}}, mirrored);
-    Face(draw, 2, {0, 0, -1}, {{0, T, H - t}, {W, T, H - t}, {W, K2.x, H - t}, {0, K2.x, H - t}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, T, H - t}, {W, T, H - t}, {W, K2.x, H - t}, {0, K2.x, H - t}}, mirrored);
     std::vector<sys::Point2d> side{{T, H}, {T, H - t}, {K2.x, H - t}, K1, {0, K1.y}, {0, 0}};
     for (int j = 0; j <= n; ++j) {
         side.push_back({y(j), z(j)});
@@ -58,8 +47,8 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     std::vector<Point3d> left, right;
     for (const sys::Point2d& p : side) left.push_back({0, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    Face(draw, 1, {-1, 0, 0}, left, mirrored);
-    Face(draw, 129, {1, 0, 0}, right, mirrored);
+    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
+    DrawFlightFace(draw, 129, {1, 0, 0}, right, mirrored);
 }
 
 void MirvaleData_DT::DrawEdges(sys::WorldDraw* draw, int w) const {

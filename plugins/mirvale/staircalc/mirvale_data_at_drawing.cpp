@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -116,12 +117,7 @@ void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {
 
 int MirvaleData_AT::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double bs = length / stepCount;
-    for (int i = 1; i < stepCount; ++i) {
-        const sys::Point2d a{origin.x + i * bs, origin.y};
-        const sys::Point2d b{origin.x + i * bs, origin.y - w};
-        render->DrawLine(&a, &b);
-    }
+    DrawTreadLineRun(render, origin, w, 0, length / stepCount, 1, stepCount - 1);
     return stepCount;
 }
 

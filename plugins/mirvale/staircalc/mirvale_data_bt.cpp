@@ -10,6 +10,7 @@
 #include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "plugins/mirvale/staircalc/landing_flight_slope.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -65,18 +66,8 @@ void MirvaleData_BT::DrawPlan(sys::WorldDraw* draw, int w) const {
 
 int MirvaleData_BT::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& p, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double l = lowerLandingLength;
-    const double bs = length / stepCount;
-    for (int i = 1; i < stepCount; ++i) {
-        if (i == 1) {
-            const Point2d a{p.x + l, p.y};
-            const Point2d b{p.x + l, p.y - w};
-            render->DrawLine(&a, &b);
-        }
-        const Point2d a{p.x + l + i * bs, p.y};
-        const Point2d b{p.x + l + i * bs, p.y - w};
-        render->DrawLine(&a, &b);
-    }
+    // The landing's end and the risers after the first; one step has no tread line.
+    if (stepCount > 1) DrawTreadLineRun(render, p, w, lowerLandingLength, length / stepCount, 0, stepCount - 1);
     return stepCount;
 }
 

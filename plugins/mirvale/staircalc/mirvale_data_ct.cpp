@@ -10,6 +10,7 @@
 #include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "plugins/mirvale/staircalc/landing_flight_slope.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -67,12 +68,7 @@ void MirvaleData_CT::DrawPlan(sys::WorldDraw* draw, int w) const {
 
 int MirvaleData_CT::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& p, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double bs = length / stepCount;
-    for (int i = 1; i <= stepCount; ++i) {
-        const Point2d a{p.x + i * bs, p.y};
-        const Point2d b{p.x + i * bs, p.y - w};
-        render->DrawLine(&a, &b);
-    }
+    DrawTreadLineRun(render, p, w, 0, length / stepCount, 1, stepCount);
     return stepCount;
 }
 

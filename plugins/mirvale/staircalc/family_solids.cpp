@@ -7,6 +7,7 @@
 
 #include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
+#include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
@@ -146,13 +147,7 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
     StepEdges(draw, W, n, y, h);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l1, 0}, {W, l1, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l1, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l1, 0});
+    DrawLowerLandingEdges(draw, W, l1, t);
     const double yn = y(n), top = std::trunc(h[static_cast<std::size_t>(n)]);
     line({0, yn, top}, {0, yn, top - dv});
     line({W, yn, top}, {W, yn, top - dv});
@@ -230,22 +225,8 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
     StepEdges(draw, W, n, y, d.h);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    line({0, ym, H}, {W, ym, H});
-    line({0, ym, H}, {0, ym, hn});
-    line({W, ym, H}, {W, ym, hn});
-    line({0, ym, H}, {0, ye, H});
-    line({W, ym, H}, {W, ye, H});
-    line({0, ye, H}, {W, ye, H});
-    line({0, ye, H - t}, {W, ye, H - t});
-    line({0, ye, H}, {0, ye, H - t});
-    line({W, ye, H}, {W, ye, H - t});
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l1, 0}, {W, l1, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l1, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l1, 0});
+    DrawUpperLandingEdges(draw, W, ym, ye, H, hn, t);
+    DrawLowerLandingEdges(draw, W, l1, t);
     if (!d.S1 || !d.S2) return;
     for (const double x : {0.0, W}) {
         const Point3d s1{x, d.S1->x, d.S1->y}, s2{x, d.S2->x, d.S2->y};
@@ -296,15 +277,7 @@ void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double zn = z[static_cast<std::size_t>(n)];
     StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
     auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
-    line({0, L, H}, {W, L, H});
-    line({0, L, H}, {0, L, zn});
-    line({W, L, H}, {W, L, zn});
-    line({0, L, H}, {0, E, H});
-    line({W, L, H}, {W, E, H});
-    line({0, E, H}, {W, E, H});
-    line({0, E, H - t}, {W, E, H - t});
-    line({0, E, H}, {0, E, H - t});
-    line({W, E, H}, {W, E, H - t});
+    DrawUpperLandingEdges(draw, W, L, E, H, zn, t);
     const Point2d soffit{L, zn - t / cosA};
     const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
     const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});

@@ -1,4 +1,4 @@
-// The steps of BT and CT as their drawings and soffit take them: the run shared evenly over
+// The steps of BT, CT and DT as their drawings and soffits take them: the run shared evenly over
 // stepCount treads, the rise over stepCount + 1 risers (single precision, the overrides not
 // counted), the first riser at y = first; with the waist depth t / cos α across the slope.
 #pragma once

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_face.h"
+#include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_bt.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -39,13 +40,7 @@ void MirvaleData_BT::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double W = w, l = s.first, t = thickness;
     DrawLandingFlightStepEdges(draw, s, W);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l, 0}, {W, l, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l, 0});
+    DrawLowerLandingEdges(draw, W, l, t);
     const double y0 = s.Y(s.n), top = s.Z(s.n), low = top - s.waist;
     line({0, y0, top}, {0, y0, low});
     line({W, y0, top}, {W, y0, low});

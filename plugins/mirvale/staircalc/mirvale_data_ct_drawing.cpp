@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_face.h"
+#include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_ct.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -41,15 +42,7 @@ void MirvaleData_CT::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
     DrawLandingFlightStepEdges(draw, s, W);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    line({0, L, H}, {W, L, H});
-    line({0, L, H}, {0, L, H - s.hs});
-    line({W, L, H}, {W, L, H - s.hs});
-    line({0, L, H}, {0, E, H});
-    line({W, L, H}, {W, E, H});
-    line({0, E, H}, {W, E, H});
-    line({0, E, H - t}, {W, E, H - t});
-    line({0, E, H}, {0, E, H - t});
-    line({W, E, H}, {W, E, H - t});
+    DrawUpperLandingEdges(draw, W, L, E, H, H - s.hs, t);
     line({0, 0, 0}, {0, 0, -s.waist});
     line({W, 0, 0}, {W, 0, -s.waist});
     line({0, 0, -s.waist}, {W, 0, -s.waist});

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_face.h"
+#include "plugins/mirvale/staircalc/landing_edges.h"
+#include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_dt.h"
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -20,12 +22,7 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const double Y = l1 + length, T = Y + upperLandingLength;
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * bs); };
     auto z = [&](int i) { return static_cast<double>(static_cast<float>(i) * hs); };
-    for (int i = 0; i < n; ++i) {
-        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y(i), z(i)}, {W, y(i), z(i)}, {W, y(i), z(i + 1)}, {0, y(i), z(i + 1)}},
-             mirrored);
-        DrawFlightFace(draw, 0, {0, 0, 1},
-             {{0, y(i), z(i + 1)}, {W, y(i), z(i + 1)}, {W, y(i + 1), z(i + 1)}, {0, y(i + 1), z(i + 1)}}, mirrored);
-    }
+    DrawLandingFlightSteps(draw, LandingFlightStepsOf(*this, l1), W, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, Y, H}, {0, Y, H - hs}, {W, Y, H - hs}, {W, Y, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, T, H}, {0, Y, H}, {W, Y, H}, {W, T, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, T, H - t}, {0, T, H}, {W, T, H}, {W, T, H - t}}, mirrored);
@@ -53,39 +50,13 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
 
 void MirvaleData_DT::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !HasGeometry()) return;
-    const int n = stepCount;
-    const float bs = static_cast<float>(length / n);
-    const float hs = static_cast<float>(height) / static_cast<float>(n + 1);
     const double W = w, l1 = lowerLandingLength, H = height, t = thickness;
     const double Y = l1 + length, T = Y + upperLandingLength;
+    const LandingFlightSteps s = LandingFlightStepsOf(*this, l1);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    for (int i = 0; i < n; ++i) {
-        const double y = l1 + static_cast<float>(i) * bs, y1 = l1 + static_cast<float>(i + 1) * bs;
-        const double z = static_cast<float>(i) * hs, z1 = static_cast<float>(i + 1) * hs;
-        line({0, y, z}, {W, y, z});
-        line({0, y, z1}, {W, y, z1});
-        line({0, y1, z1}, {W, y1, z1});
-        line({0, y, z}, {0, y, z1});
-        line({0, y, z1}, {0, y1, z1});
-        line({W, y, z}, {W, y, z1});
-        line({W, y, z1}, {W, y1, z1});
-    }
-    line({0, Y, H}, {W, Y, H});
-    line({0, Y, H}, {0, Y, H - hs});
-    line({W, Y, H}, {W, Y, H - hs});
-    line({0, Y, H}, {0, T, H});
-    line({W, Y, H}, {W, T, H});
-    line({0, T, H}, {W, T, H});
-    line({0, T, H - t}, {W, T, H - t});
-    line({0, T, H}, {0, T, H - t});
-    line({W, T, H}, {W, T, H - t});
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l1, 0}, {W, l1, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l1, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l1, 0});
+    DrawLandingFlightStepEdges(draw, s, W);
+    DrawUpperLandingEdges(draw, W, Y, T, H, H - s.hs, t);
+    DrawLowerLandingEdges(draw, W, l1, t);
     if (const auto kinks = SoffitKinks()) {
         for (const double x : {0.0, W}) {
             const Point3d k1{x, kinks->first.x, kinks->first.y}, k2{x, kinks->second.x, kinks->second.y};

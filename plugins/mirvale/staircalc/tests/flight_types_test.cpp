@@ -547,6 +547,16 @@ TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     drawtest::RecordingSink edges;
     bt.DrawEdges(&edges, 1200);
     EXPECT_EQ(edges.lines.size(), 7u * 11 + 10 + 4);
+    auto drawn = [](const drawtest::RecordingSink& sink, sys::Point3d a, sys::Point3d b) {
+        for (const auto& s : sink.lines)
+            if (std::hypot(s.a.x - a.x, s.a.y - a.y, s.a.z - a.z) < 0.01 &&
+                std::hypot(s.b.x - b.x, s.b.y - b.y, s.b.z - b.z) < 0.01)
+                return true;
+        return false;
+    };
+    // The lower landing's top along the side at x = 0 (0 to 560) and its end face 120 deep.
+    EXPECT_TRUE(drawn(edges, {0, 0, 0}, {0, 560, 0}));
+    EXPECT_TRUE(drawn(edges, {1200, 0, 0}, {1200, 0, -120}));
 
     // CT: the landing at the top, the sides wound the other way with their normals inwards.
     MirvaleData_CT ct;
@@ -562,6 +572,10 @@ TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     drawtest::RecordingSink ctEdges;
     ct.DrawEdges(&ctEdges, 1200);
     EXPECT_EQ(ctEdges.lines.size(), 7u * 11 + 12 + 4);
+    // The last riser at y = 3080 from the top 1600 down one riser, 1600 / 12, and the upper
+    // landing's end at 3080 + 560 one thickness deep.
+    EXPECT_TRUE(drawn(ctEdges, {0, 3080, 1600}, {0, 3080, 1600 - 1600.0 / 12}));
+    EXPECT_TRUE(drawn(ctEdges, {1200, 3640, 1600}, {1200, 3640, 1600 - 120}));
 
     // DT: both landings; the soffit turns under each.
     MirvaleData_DT dt;

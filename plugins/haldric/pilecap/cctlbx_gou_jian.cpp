@@ -1,9 +1,7 @@
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 
-#include <cstring>
 #include <new>
 
-#include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/handle_list.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -13,6 +11,9 @@ namespace haldric {
 namespace {
 
 constexpr std::uint8_t kVersion = 7;
+// Version 3 added the raft bottom-bar cut, 4 the lock, 5 the layer, 6 the raft top-bar cut, 7 the
+// colour.
+constexpr PileCap::StreamVersions kFrom{3, 6, 4, 5, 7};
 
 } // namespace
 
@@ -23,13 +24,9 @@ sys::HandledObject* CCTLBX_GouJian::Create() {
     return new (std::nothrow) CCTLBX_GouJian();
 }
 
-CCTLBX_GouJian::CCTLBX_GouJian() {
-    SetColor(NewPileCapColor());
-}
+CCTLBX_GouJian::CCTLBX_GouJian() = default;
 
-CCTLBX_GouJian::CCTLBX_GouJian(const CT_LBX_Data& record) : params(record) {
-    SetColor(NewPileCapColor());
-}
+CCTLBX_GouJian::CCTLBX_GouJian(const CT_LBX_Data& record) : params(record) {}
 
 sys::HandledObject* CCTLBX_GouJian::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
@@ -37,16 +34,11 @@ sys::HandledObject* CCTLBX_GouJian::Clone(sys::HandledObject* target) const {
     if (target == nullptr) return nullptr;
     sys::Entity::Clone(target);
     auto& o = *static_cast<CCTLBX_GouJian*>(target);
+    o.CopyCapState(*this);
     o.params = params;
-    o.topOffset = topOffset;
-    o.bottomCover = bottomCover;
-    o.raftBottomCut = raftBottomCut;
-    o.raftTopCut = raftTopCut;
     o.rebarIds = rebarIds;
     o.position = position;
     o.angle = angle;
-    o.number = number;
-    o.locked = locked;
     return target;
 }
 
@@ -55,74 +47,43 @@ bool CCTLBX_GouJian::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CCTLBX_GouJian*>(other);
-    return params == o.params && topOffset == o.topOffset && bottomCover == o.bottomCover &&
-           raftBottomCut == o.raftBottomCut && raftTopCut == o.raftTopCut && rebarIds == o.rebarIds &&
-           position.x == o.position.x && position.y == o.position.y && angle == o.angle && number == o.number &&
-           locked == o.locked;
+    return SameCapState(o) && params == o.params && rebarIds == o.rebarIds && position.x == o.position.x &&
+           position.y == o.position.y && angle == o.angle;
 }
 
 void CCTLBX_GouJian::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
-    s->WriteByte(raftBottomCut);
-    s->WriteByte(raftTopCut);
+    WriteCuts(*s);
     params.Write(s);
     s->WriteVarInt(topOffset);
     s->WriteDouble(position.x);
     s->WriteDouble(position.y);
     s->WriteDouble(angle);
-    s->WriteWStringN(number.c_str(), static_cast<int>(number.size()));
-    s->WriteVarUInt(bottomCover);
-    s->WriteByte(locked);
+    WriteNumberCoverLock(*s);
     WriteHandles(*s, rebarIds);
-    s->WriteByte(static_cast<std::uint8_t>(layer_));
-    s->WriteUInt32(GetColor().Value());
+    WriteLayerColor(*s);
 }
 
 void CCTLBX_GouJian::Read(sys::ReadStream* s) {
     const std::uint8_t v = s->ReadByte();
     if (v > kVersion) throw "err";
-    std::uint8_t bottomCut = raftBottomCut, topCut = raftTopCut, lock = locked;
-    if (v >= 3) bottomCut = s->ReadByte() != 0 ? 1 : 0;
-    if (v >= 6) topCut = s->ReadByte() != 0 ? 1 : 0;
-    CT_LBX_Data record = params;
-    record.Read(s);
-    const std::int32_t offset = s->ReadVarInt();
-    sys::Point2d at;
-    at.x = s->ReadDouble();
-    at.y = s->ReadDouble();
-    const double turn = s->ReadDouble();
-    std::wstring name;
-    s->ReadWString(name);
-    const std::uint32_t cover = s->ReadVarUInt();
-    if (v >= 4) lock = s->ReadByte() != 0 ? 1 : 0;
-    std::vector<std::uint64_t> ids = ReadHandles(*s);
-    std::uint64_t layer = layer_;
-    sys::Color color = GetColor();
-    if (v >= 5) layer = s->ReadByte();
-    if (v >= 7) color.Set(s->ReadUInt32());
-    raftBottomCut = bottomCut;
-    raftTopCut = topCut;
-    params = std::move(record);
-    topOffset = offset;
-    position = at;
-    angle = turn;
-    number = std::move(name);
-    bottomCover = cover;
-    locked = lock;
-    rebarIds = std::move(ids);
-    layer_ = layer;
-    SetColor(color);
+    CCTLBX_GouJian read(params);
+    read.CopyCapState(*this);
+    read.ReadCuts(*s, v, kFrom);
+    read.params.Read(s);
+    read.topOffset = s->ReadVarInt();
+    read.position.x = s->ReadDouble();
+    read.position.y = s->ReadDouble();
+    read.angle = s->ReadDouble();
+    read.ReadNumberCoverLock(*s, v, kFrom);
+    read.rebarIds = ReadHandles(*s);
+    read.ReadLayerColor(*s, v, kFrom);
+    CopyCapState(read);
+    params = std::move(read.params);
+    position = read.position;
+    angle = read.angle;
+    rebarIds = std::move(read.rebarIds);
     lockHatch.Free(); // rebuilt at the next locked drawing
-}
-
-void CCTLBX_GouJian::GetLabel(std::wstring* out) const {
-    if (out != nullptr) *out = number;
-}
-
-bool CCTLBX_GouJian::SetLocked(bool flag) {
-    if ((locked != 0) == flag) return false;
-    locked = flag ? 1 : 0;
-    return true;
 }
 
 } // namespace haldric

@@ -9,19 +9,17 @@
 
 #include "plugins/haldric/pilecap/ct_lbx_data.h"
 #include "plugins/haldric/pilecap/cap_prism_drawing.h"
-#include "tolvek/sys/draw/pattern_fill.h"
+#include "plugins/haldric/pilecap/pile_cap.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace haldric {
 
-class CCTLBX_GouJian final : public sys::ZrRebarOwner {
+class CCTLBX_GouJian final : public PileCap {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
 
-    // Coloured by the beam module's "pilecolor".
     CCTLBX_GouJian();
     explicit CCTLBX_GouJian(const CT_LBX_Data& record);
 
@@ -32,8 +30,6 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     // A locked cap refuses every edit but the base's rows.
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
-    // S + B + topOffset (absolute mm) on the floor that holds the cap.
-    int TopElevation() const;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
@@ -49,10 +45,8 @@ public:
     // The middle of the first edge follows the matrix and the inside stays left of it; the
     // bars are erased.
     void TransformBy(const sys::Matrix44& matrix) override;
-    int SupportedEdits() const override { return kEditNumber; }
     // By rows, or by columns when the first two caps lie more apart in y than in x.
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
-    int Layer() const override { return 0; }
     // Unless locked: the old sets erased through the transaction, the new ones stored in the
     // current floor; a cover of 0 becomes the project's.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
@@ -65,22 +59,11 @@ public:
     std::vector<sys::Point2d> PlanOutline() const;
     // Forgets the sets, handing their handles out when asked (copies).
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
-    void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool locked) override;
-    bool IsLocked() const override { return locked != 0; }
 
     CT_LBX_Data params;
-    std::int32_t topOffset = 0;
-    std::uint32_t bottomCover = 0; // 0: the project's cover
-    std::uint8_t raftBottomCut = 1;
-    std::uint8_t raftTopCut = 0;
     std::vector<std::uint64_t> rebarIds;
     sys::Point2d position;
     double angle = 0;
-    std::wstring number;
-    std::uint8_t locked = 0;
-    // The outline's hatch while locked; built at the first locked drawing, never stored.
-    sys::PatternFill lockHatch;
 };
 
 } // namespace haldric

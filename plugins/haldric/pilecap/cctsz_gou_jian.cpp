@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/ct_fb_data.h"
 #include "plugins/haldric/pilecap/ct_wysz_data.h"
 #include "plugins/haldric/pilecap/handle_list.h"
@@ -16,6 +15,9 @@ namespace haldric {
 namespace {
 
 constexpr std::uint8_t kVersion = 8;
+// Version 2 added the record, 3 its kind, 4 the raft bottom-bar cut, 5 the lock, 6 the layer,
+// 7 the raft top-bar cut, 8 the colour.
+constexpr PileCap::StreamVersions kFrom{4, 7, 5, 6, 8};
 
 } // namespace
 
@@ -39,13 +41,9 @@ sys::HandledObject* CCTSZ_GouJian::Create() {
     return new (std::nothrow) CCTSZ_GouJian();
 }
 
-CCTSZ_GouJian::CCTSZ_GouJian() : params(std::make_unique<CT_SZ_Data>()) {
-    SetColor(NewPileCapColor());
-}
+CCTSZ_GouJian::CCTSZ_GouJian() : params(std::make_unique<CT_SZ_Data>()) {}
 
-CCTSZ_GouJian::CCTSZ_GouJian(const CT_SZ_Data& record) : params(record.Clone()) {
-    SetColor(NewPileCapColor());
-}
+CCTSZ_GouJian::CCTSZ_GouJian(const CT_SZ_Data& record) : params(record.Clone()) {}
 
 sys::HandledObject* CCTSZ_GouJian::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
@@ -53,17 +51,12 @@ sys::HandledObject* CCTSZ_GouJian::Clone(sys::HandledObject* target) const {
     if (target == nullptr) return nullptr;
     sys::Entity::Clone(target);
     auto& o = *static_cast<CCTSZ_GouJian*>(target);
+    o.CopyCapState(*this);
     o.params = params->Clone();
-    o.topOffset = topOffset;
-    o.bottomCover = bottomCover;
-    o.raftBottomCut = raftBottomCut;
-    o.raftTopCut = raftTopCut;
     o.bottomBarIds = bottomBarIds;
     o.distributionBarIds = distributionBarIds;
     o.angle = angle;
     o.position = position;
-    o.number = number;
-    o.locked = locked;
     return target;
 }
 
@@ -72,29 +65,24 @@ bool CCTSZ_GouJian::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CCTSZ_GouJian*>(other);
-    return params->Kind() == o.params->Kind() && params->IsEqual(o.params.get()) && topOffset == o.topOffset &&
-           bottomCover == o.bottomCover && raftBottomCut == o.raftBottomCut && raftTopCut == o.raftTopCut &&
+    return SameCapState(o) && params->Kind() == o.params->Kind() && params->IsEqual(o.params.get()) &&
            bottomBarIds == o.bottomBarIds && distributionBarIds == o.distributionBarIds && angle == o.angle &&
-           position.x == o.position.x && position.y == o.position.y && number == o.number && locked == o.locked;
+           position.x == o.position.x && position.y == o.position.y;
 }
 
 void CCTSZ_GouJian::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
-    s->WriteByte(raftBottomCut);
-    s->WriteByte(raftTopCut);
+    WriteCuts(*s);
     s->WriteInt32(params->Kind());
     params->Write(s);
     s->WriteVarInt(topOffset);
     s->WriteDouble(position.x);
     s->WriteDouble(position.y);
     s->WriteDouble(angle);
-    s->WriteWStringN(number.c_str(), static_cast<int>(number.size()));
-    s->WriteVarUInt(bottomCover);
-    s->WriteByte(locked);
+    WriteNumberCoverLock(*s);
     WriteHandles(*s, bottomBarIds);
     WriteHandles(*s, distributionBarIds);
-    s->WriteByte(static_cast<std::uint8_t>(layer_));
-    s->WriteUInt32(GetColor().Value());
+    WriteLayerColor(*s);
 }
 
 void CCTSZ_GouJian::Read(sys::ReadStream* s) {
@@ -102,11 +90,8 @@ void CCTSZ_GouJian::Read(sys::ReadStream* s) {
     // Before version 2 a cap carried no record, and a cap is never left without one.
     if (v > kVersion || v < 2) throw "err";
     CCTSZ_GouJian read;
-    read.raftBottomCut = raftBottomCut;
-    read.raftTopCut = raftTopCut;
-    read.locked = locked;
-    if (v > 3) read.raftBottomCut = s->ReadByte() != 0 ? 1 : 0;
-    if (v > 6) read.raftTopCut = s->ReadByte() != 0 ? 1 : 0;
+    read.CopyCapState(*this);
+    read.ReadCuts(*s, v, kFrom);
     read.params = NewThreePileRecord(v > 2 ? s->ReadInt32() : 0);
     if (read.params == nullptr) throw "err";
     read.params->Read(s);
@@ -114,39 +99,17 @@ void CCTSZ_GouJian::Read(sys::ReadStream* s) {
     read.position.x = s->ReadDouble();
     read.position.y = s->ReadDouble();
     read.angle = s->ReadDouble();
-    s->ReadWString(read.number);
-    read.bottomCover = s->ReadVarUInt();
-    if (v > 4) read.locked = s->ReadByte();
+    read.ReadNumberCoverLock(*s, v, kFrom);
     read.bottomBarIds = ReadHandles(*s);
     read.distributionBarIds = ReadHandles(*s);
-    std::uint64_t layer = layer_;
-    sys::Color color = GetColor();
-    if (v > 5) layer = s->ReadByte();
-    if (v >= 8) color.Set(s->ReadUInt32());
+    read.ReadLayerColor(*s, v, kFrom);
+    CopyCapState(read);
     params = std::move(read.params);
-    raftBottomCut = read.raftBottomCut;
-    raftTopCut = read.raftTopCut;
-    topOffset = read.topOffset;
     position = read.position;
     angle = read.angle;
-    number = std::move(read.number);
-    bottomCover = read.bottomCover;
-    locked = read.locked;
     bottomBarIds = std::move(read.bottomBarIds);
     distributionBarIds = std::move(read.distributionBarIds);
-    layer_ = layer;
-    SetColor(color);
     lockHatch.Free(); // rebuilt at the next locked drawing
-}
-
-void CCTSZ_GouJian::GetLabel(std::wstring* out) const {
-    if (out != nullptr) *out = number;
-}
-
-bool CCTSZ_GouJian::SetLocked(bool flag) {
-    if ((locked != 0) == flag) return false;
-    locked = flag ? 1 : 0;
-    return true;
 }
 
 } // namespace haldric

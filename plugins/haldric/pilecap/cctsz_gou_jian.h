@@ -10,19 +10,18 @@
 #include <vector>
 
 #include "plugins/haldric/pilecap/ct_sz_data.h"
-#include "tolvek/sys/draw/pattern_fill.h"
+#include "plugins/haldric/pilecap/pile_cap.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace haldric {
 
-class CCTSZ_GouJian final : public sys::ZrRebarOwner {
+class CCTSZ_GouJian final : public PileCap {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
 
-    // A default three-pile record, coloured by the beam module's "pilecolor".
+    // A default three-pile record.
     CCTSZ_GouJian();
     // A copy of record (the placement dialog's).
     explicit CCTSZ_GouJian(const CT_SZ_Data& record);
@@ -50,7 +49,6 @@ public:
     // The middle of the first edge follows the matrix and the inside stays left of it (a
     // mirrored cap is placed, not mirrored); the bars are erased.
     void TransformBy(const sys::Matrix44& matrix) override;
-    int Layer() const override { return 0; }
     // Unless locked: the old sets erased through the transaction, then the bottom strips
     // stored in the current floor; a cover of 0 becomes the project's.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
@@ -65,32 +63,18 @@ public:
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // Erases both lists' sets through the transaction and empties the lists.
     void EraseBars(sys::Transaction* transaction);
-    int SupportedEdits() const override { return kEditNumber; }
     // By rows, or by columns when the first two caps lie more apart in y than in x.
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
-    void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool locked) override;
-    bool IsLocked() const override { return locked != 0; }
 
     const CT_SZ_Data* Parameters() const { return params.get(); }
-    // S + B + topOffset (absolute mm) on the floor that holds the cap.
-    int TopElevation() const;
     // The record's outline and piles in the plan; false without an outline.
     bool WorldOutline(sys::Point2d vertices[6], sys::Point2d piles[3]) const;
 
     std::unique_ptr<CT_SZ_Data> params;
-    std::int32_t topOffset = 0;
-    std::uint32_t bottomCover = 0; // 0: the project's cover
-    std::uint8_t raftBottomCut = 1;
-    std::uint8_t raftTopCut = 0;
     std::vector<std::uint64_t> bottomBarIds;
     std::vector<std::uint64_t> distributionBarIds;
     double angle = 0;
     sys::Point2d position;
-    std::wstring number;
-    std::uint8_t locked = 0;
-    // The outline's hatch while locked; built at the first locked drawing, never stored.
-    sys::PatternFill lockHatch;
 };
 
 // The record of a stored kind: 0 CT_SZ_Data, 1 CT_FB_Data, 2 CT_WYSZ_Data; null for another.

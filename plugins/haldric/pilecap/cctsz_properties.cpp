@@ -1,29 +1,20 @@
 // The three-pile cap in the property pane and in other modules' queries: its rows (the cover
 // and bar rows only outside the formwork edition), the edits that come back, and the
 // elevations, boxes and outline other members ask for.
-#include <cmath>
-#include <cstring>
-#include <cwchar>
-#include <limits>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "plugins/haldric/common/bottom_cover.h"
-#include "plugins/haldric/common/floor_levels.h"
-#include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
-#include "plugins/haldric/pilecap/cap_queries.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/geometry/number_text.h"
 
 namespace haldric {
 
 namespace {
 
+constexpr const wchar_t* kKind = L"三桩承台";
 constexpr const wchar_t* kLayouts[] = {L"从边向内", L"从桩心向两边"};
 constexpr const wchar_t* kDistributionLayouts[] = {L"轴向", L"三向满布", L"双向满布", L"分布筋满布"};
 
@@ -34,10 +25,6 @@ int IndexOf(const std::wstring& text, const wchar_t* const* names, int count) {
 }
 
 } // namespace
-
-int CCTSZ_GouJian::TopElevation() const {
-    return FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId()) + topOffset;
-}
 
 bool CCTSZ_GouJian::WorldOutline(sys::Point2d vertices[6], sys::Point2d piles[3]) const {
     if (params == nullptr || !params->Outline(vertices, piles)) return false;
@@ -53,31 +40,14 @@ std::vector<sys::Point2d> CCTSZ_GouJian::PlanOutline() const {
 }
 
 bool CCTSZ_GouJian::GetProperty(int key, void* out) const {
-    CapShape shape;
-    shape.outline = PlanOutline();
-    shape.top = TopElevation();
-    shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
-    shape.height = params != nullptr ? params->height : 0;
-    shape.floorId = BlockId();
-    shape.raftBottomCut = raftBottomCut;
-    shape.raftTopCut = raftTopCut;
-    return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
+    return AnswerQuery(key, out, PlanOutline(), params != nullptr ? params->height : 0);
 }
 
 void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    const int height = params != nullptr ? params->height : 0;
-    AddRow(list, L"构件", L"类型", L"三桩承台");
-    AddRow(list, L"构件", L"编号", number);
-    AddRow(list, L"构件", L"顶标高(m)", CapElevationText(topOffset, TopElevation()), kCapElevationHint);
-    AddRow(list, L"构件", L"底标高(m)", CapElevationText(topOffset - height, TopElevation() - height), kCapElevationHint);
-    AddRow(list, L"构件", L"高度", std::to_wstring(height));
-    if (IsFormworkEdition() || params == nullptr) return;
+    if (!AddCapRows(list, kKind, params != nullptr ? params->height : 0) || params == nullptr) return;
     const CT_SZ_Data& p = *params;
-    AddRow(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);
-    AddRow(list, L"配筋", L"筏板底筋", RaftCutText(raftBottomCut), nullptr, kRaftCutChoices);
-    AddRow(list, L"配筋", L"筏板面筋", RaftCutText(raftTopCut), nullptr, kRaftCutChoices);
     AddRow(list, L"配筋", L"底筋", p.BottomBarText());
     const std::wstring second = p.SecondBottomBarText();
     AddRow(list, L"配筋", L"底筋2", second == p.BottomBarText() ? L"" : second, L"当底侧主筋配置不同时可单独设置");
@@ -95,26 +65,9 @@ bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* given = value->GetString();
     const std::wstring text = given != nullptr ? given : L"";
     CT_SZ_Data& p = *params;
-    const int height = p.height;
-    const int floorLevels = FloorBottomElevation(BlockId()) + FloorStoreyHeight(BlockId());
-    if (n == L"类型") {
-        AnswerText(value, L"三桩承台");
-    } else if (n == L"编号") {
-        number = text;
-    } else if (n == L"顶标高(m)" || n == L"底标高(m)") {
-        if (given == nullptr) return false;
-        const int shift = n == L"顶标高(m)" ? 0 : height;
-        EditCapElevation(text, shift, floorLevels, topOffset);
-        AnswerText(value, CapElevationText(topOffset - shift, TopElevation() - shift));
-    } else if (n == L"尺寸") {
+    if (const std::optional<bool> done = EditCapRow(n, value, kKind, p.height)) return *done;
+    if (n == L"尺寸") {
         if (!p.ParseShapeText(text)) AnswerText(value, p.ShapeText());
-    } else if (n == L"高度") {
-        const double h = std::wcstod(text.c_str(), nullptr);
-        if (std::isfinite(h) && std::fabs(h) < static_cast<double>(std::numeric_limits<int>::max()))
-            p.height = static_cast<int>(h);
-    } else if (n == L"筏板底筋" || n == L"筏板面筋") {
-        const int cut = RaftCutFromText(text);
-        if (cut >= 0) (n == L"筏板底筋" ? raftBottomCut : raftTopCut) = static_cast<std::uint8_t>(cut);
     } else if (n == L"底筋") {
         return p.ParseBottomBar(text);
     } else if (n == L"底筋2") {
@@ -139,9 +92,6 @@ bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"分布筋方式") {
         const int layout = IndexOf(text, kDistributionLayouts, 4);
         if (layout >= 0) p.distributionLayout = layout;
-    } else if (n == L"底保护层") {
-        bottomCover = BottomCoverFromText(text);
-        if (bottomCover == 0) AnswerText(value, BottomCoverText(0));
     }
     return true;
 }

@@ -1,9 +1,7 @@
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 
-#include <cstring>
 #include <new>
 
-#include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/handle_list.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -13,6 +11,9 @@ namespace haldric {
 namespace {
 
 constexpr std::uint8_t kVersion = 8;
+// Version 3 added the raft bottom-bar cut, 4 the counter-clockwise outline, 5 the lock, 6 the
+// layer, 7 the raft top-bar cut, 8 the colour.
+constexpr PileCap::StreamVersions kFrom{3, 7, 5, 6, 8};
 
 } // namespace
 
@@ -23,13 +24,9 @@ sys::HandledObject* CCTYX_GouJian::Create() {
     return new (std::nothrow) CCTYX_GouJian();
 }
 
-CCTYX_GouJian::CCTYX_GouJian() {
-    SetColor(NewPileCapColor());
-}
+CCTYX_GouJian::CCTYX_GouJian() = default;
 
-CCTYX_GouJian::CCTYX_GouJian(const CT_YX_Data& record) : data(record) {
-    SetColor(NewPileCapColor());
-}
+CCTYX_GouJian::CCTYX_GouJian(const CT_YX_Data& record) : data(record) {}
 
 sys::HandledObject* CCTYX_GouJian::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
@@ -37,14 +34,9 @@ sys::HandledObject* CCTYX_GouJian::Clone(sys::HandledObject* target) const {
     if (target == nullptr) return nullptr;
     sys::Entity::Clone(target);
     auto& o = *static_cast<CCTYX_GouJian*>(target);
+    o.CopyCapState(*this);
     o.data = data;
-    o.topOffset = topOffset;
-    o.bottomCover = bottomCover;
-    o.raftBottomCut = raftBottomCut;
-    o.raftTopCut = raftTopCut;
     o.rebarIds = rebarIds;
-    o.number = number;
-    o.locked = locked;
     return target;
 }
 
@@ -53,65 +45,35 @@ bool CCTYX_GouJian::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CCTYX_GouJian*>(other);
-    return data == o.data && topOffset == o.topOffset && bottomCover == o.bottomCover &&
-           raftBottomCut == o.raftBottomCut && raftTopCut == o.raftTopCut && rebarIds == o.rebarIds &&
-           number == o.number && locked == o.locked;
+    return SameCapState(o) && data == o.data && rebarIds == o.rebarIds;
 }
 
 void CCTYX_GouJian::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
-    s->WriteByte(raftBottomCut);
-    s->WriteByte(raftTopCut);
+    WriteCuts(*s);
     data.Write(s);
     s->WriteVarInt(topOffset);
-    s->WriteWStringN(number.c_str(), static_cast<int>(number.size()));
-    s->WriteVarUInt(bottomCover);
-    s->WriteByte(locked);
+    WriteNumberCoverLock(*s);
     WriteHandles(*s, rebarIds);
-    s->WriteByte(static_cast<std::uint8_t>(layer_));
-    s->WriteUInt32(GetColor().Value());
+    WriteLayerColor(*s);
 }
 
 void CCTYX_GouJian::Read(sys::ReadStream* s) {
     const std::uint8_t v = s->ReadByte();
     if (v > kVersion) throw "err";
-    std::uint8_t bottomCut = raftBottomCut, topCut = raftTopCut, lock = locked;
-    if (v >= 3) bottomCut = s->ReadByte() != 0 ? 1 : 0;
-    if (v >= 7) topCut = s->ReadByte() != 0 ? 1 : 0;
-    CT_YX_Data record = data;
-    record.Read(s);
-    const std::int32_t offset = s->ReadVarInt();
-    std::wstring name;
-    s->ReadWString(name);
-    const std::uint32_t cover = s->ReadVarUInt();
-    if (v >= 5) lock = s->ReadByte() != 0 ? 1 : 0;
-    if (v <= 3) OrientOldOutline(record.outline);
-    std::vector<std::uint64_t> ids = ReadHandles(*s);
-    std::uint64_t layer = layer_;
-    sys::Color color = GetColor();
-    if (v >= 6) layer = s->ReadByte();
-    if (v >= 8) color.Set(s->ReadUInt32());
-    raftBottomCut = bottomCut;
-    raftTopCut = topCut;
-    data = std::move(record);
-    topOffset = offset;
-    number = std::move(name);
-    bottomCover = cover;
-    locked = lock;
-    rebarIds = std::move(ids);
-    layer_ = layer;
-    SetColor(color);
+    CCTYX_GouJian read(data);
+    read.CopyCapState(*this);
+    read.ReadCuts(*s, v, kFrom);
+    read.data.Read(s);
+    read.topOffset = s->ReadVarInt();
+    read.ReadNumberCoverLock(*s, v, kFrom);
+    if (v <= 3) OrientOldOutline(read.data.outline);
+    read.rebarIds = ReadHandles(*s);
+    read.ReadLayerColor(*s, v, kFrom);
+    CopyCapState(read);
+    data = std::move(read.data);
+    rebarIds = std::move(read.rebarIds);
     lockHatch.Free(); // rebuilt at the next locked drawing
-}
-
-void CCTYX_GouJian::GetLabel(std::wstring* out) const {
-    if (out != nullptr) *out = number;
-}
-
-bool CCTYX_GouJian::SetLocked(bool flag) {
-    if ((locked != 0) == flag) return false;
-    locked = flag ? 1 : 0;
-    return true;
 }
 
 } // namespace haldric

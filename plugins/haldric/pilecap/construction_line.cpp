@@ -37,4 +37,15 @@ bool PileTriangle::Set(double spacing, double height) {
     return true;
 }
 
+bool CrossOutline(const sys::Segment2d* const edges[6], const PileTriangle& tri, sys::Point2d vertices[6],
+                  sys::Point2d piles[3]) {
+    sys::Point2d p[6];
+    for (int i = 0; i < 6; ++i)
+        if (!Cross(*edges[(i + 5) % 6], *edges[i], p[i])) return false;
+    const sys::Point2d origin = p[0];
+    for (int i = 0; i < 6; ++i) vertices[i] = p[i] - origin;
+    for (int i = 0; i < 3; ++i) piles[i] = tri.piles[i] - origin;
+    return true;
+}
+
 } // namespace haldric

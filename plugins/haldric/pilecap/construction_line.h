@@ -31,4 +31,10 @@ struct PileTriangle {
     bool Set(double spacing, double height);
 };
 
+// The outline of six construction lines: vertex i where edge i−1 crosses edge i (P0 = e5×e0,
+// P1 = e0×e1, …), moved with the triangle's piles so that P0 is the origin. False, with
+// nothing written, when two neighbouring edges do not cross.
+bool CrossOutline(const sys::Segment2d* const edges[6], const PileTriangle& tri, sys::Point2d vertices[6],
+                  sys::Point2d piles[3]);
+
 } // namespace haldric

@@ -65,13 +65,7 @@ bool CT_FB_Data::Outline(sys::Point2d vertices[6], sys::Point2d piles[3]) const 
     const sys::Segment2d e4 = ConstructionLine(TurnedLeft(tri.u) * rowEdge, tri.u);
     const sys::Segment2d e5 = VerticalLine(-pileToSide);
     const sys::Segment2d* edges[6] = {&e0, &e1, &e2, &e3, &e4, &e5};
-    sys::Point2d p[6];
-    for (int i = 0; i < 6; ++i)
-        if (!Cross(*edges[(i + 5) % 6], *edges[i], p[i])) return false;
-    const sys::Point2d origin = p[0];
-    for (int i = 0; i < 6; ++i) vertices[i] = p[i] - origin;
-    for (int i = 0; i < 3; ++i) piles[i] = tri.piles[i] - origin;
-    return true;
+    return CrossOutline(edges, tri, vertices, piles);
 }
 
 std::wstring CT_FB_Data::ShapeText() const {

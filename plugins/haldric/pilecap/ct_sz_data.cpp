@@ -112,14 +112,7 @@ bool CT_SZ_Data::Outline(sys::Point2d vertices[6], sys::Point2d piles[3]) const 
         e5 = ConstructionLine(m0 * apexEdge, TurnedLeft(m0));
     }
     const sys::Segment2d* edges[6] = {&e0, &e1, &e2, &e3, &e4, &e5};
-    sys::Point2d p[6];
-    // P0 = e5×e0, P1 = e0×e1, …, P5 = e4×e5.
-    for (int i = 0; i < 6; ++i)
-        if (!Cross(*edges[(i + 5) % 6], *edges[i], p[i])) return false;
-    const sys::Point2d origin = p[0];
-    for (int i = 0; i < 6; ++i) vertices[i] = p[i] - origin;
-    for (int i = 0; i < 3; ++i) piles[i] = tri.piles[i] - origin;
-    return true;
+    return CrossOutline(edges, tri, vertices, piles);
 }
 
 std::wstring CT_SZ_Data::ShapeText() const {

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
+#include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
@@ -20,21 +22,13 @@ using sys::Point3d;
 
 namespace {
 
-void Face(sys::WorldDraw* draw, std::uint64_t flags, const Point3d& normal, std::vector<Point3d> points,
-          bool mirrored) {
-    if (mirrored) std::reverse(points.begin(), points.end());
-    draw->SetNormal(normal);
-    draw->SetFaceFlags(flags);
-    draw->DrawPolygon(points.data(), static_cast<int>(points.size()));
-}
-
 // The steps of a flight whose tread at i lies between y(i) and y(i + 1) at the height z[i + 1].
 template <class Y>
 void DrawSteps(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z, bool mirrored) {
     for (int i = 0; i < n; ++i) {
         const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
-        Face(draw, 1, {0, -1, 0}, {{0, y(i), a}, {W, y(i), a}, {W, y(i), b}, {0, y(i), b}}, mirrored);
-        Face(draw, 0, {0, 0, 1}, {{0, y(i), b}, {W, y(i), b}, {W, y(i + 1), b}, {0, y(i + 1), b}}, mirrored);
+        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y(i), a}, {W, y(i), a}, {W, y(i), b}, {0, y(i), b}}, mirrored);
+        DrawFlightFace(draw, 0, {0, 0, 1}, {{0, y(i), b}, {W, y(i), b}, {W, y(i + 1), b}, {0, y(i + 1), b}}, mirrored);
     }
 }
 
@@ -77,9 +71,9 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
     const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
     if (!K) return;
-    Face(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
-    Face(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
+    DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
     std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
     for (int m = n; m >= 1; --m) {
         side.push_back({m * b, z[static_cast<std::size_t>(m)]});
@@ -88,8 +82,8 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     std::vector<Point3d> left, right;
     for (const Point2d& p : side) left.push_back({0, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    Face(draw, 1, {1, 0, 0}, left, mirrored);
-    Face(draw, 129, {-1, 0, 0}, right, mirrored);
+    DrawFlightFace(draw, 1, {1, 0, 0}, left, mirrored);
+    DrawFlightFace(draw, 129, {-1, 0, 0}, right, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -123,13 +117,13 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
     DrawSteps(draw, W, n, y, h, mirrored);
     const double ye = l1 + length, yn = y(n);
-    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, ye, hn}, {W, ye, hn}, {W, ye, hn - dv}, {0, ye, hn - dv}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, hn}, {W, ye, hn}, {W, ye, hn - dv}, {0, ye, hn - dv}}, mirrored);
     const auto S = Cross({yn, hn - dv}, {cosT, sinT}, {0, -t}, {1, 0});
     if (!S) return;
-    Face(draw, 2, {0, 0, -1}, {{0, S->x, -t}, {W, S->x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
-    Face(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, S->x, -t}, {W, S->x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
+    DrawFlightFace(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
          mirrored);
     std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
     for (int k = n; k >= 1; --k) {
@@ -139,8 +133,8 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     std::vector<Point3d> left, right;
     for (const Point2d& p : side) left.push_back({0, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    Face(draw, 1, {1, 0, 0}, left, mirrored);
-    Face(draw, 0x81, {-1, 0, 0}, right, mirrored);
+    DrawFlightFace(draw, 1, {1, 0, 0}, left, mirrored);
+    DrawFlightFace(draw, 0x81, {-1, 0, 0}, right, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -153,13 +147,7 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
     StepEdges(draw, W, n, y, h);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l1, 0}, {W, l1, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l1, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l1, 0});
+    DrawLowerLandingEdges(draw, W, l1, t);
     const double yn = y(n), top = std::trunc(h[static_cast<std::size_t>(n)]);
     line({0, yn, top}, {0, yn, top - dv});
     line({W, yn, top}, {W, yn, top - dv});
@@ -205,17 +193,17 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     const double hn = d.h[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
     DrawSteps(draw, W, n, y, d.h, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     if (!d.S1 || !d.S2) return;
     const Point2d S1 = *d.S1, S2 = *d.S2;
-    Face(draw, 2, {0, 0, -1}, {{0, S1.x, -t}, {W, S1.x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
-    Face(draw, 2, {0, d.sinT, -d.cosT}, {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}},
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, S1.x, -t}, {W, S1.x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
+    DrawFlightFace(draw, 2, {0, d.sinT, -d.cosT}, {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}},
          mirrored);
-    Face(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
     std::vector<Point2d> side{{ye, H}, {ye, H - t}, {S2.x, H - t}, {S1.x, S1.y}, {0, S1.y}, {0, 0}};
     for (int k = 0; k <= n; ++k) {
         side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
@@ -224,8 +212,8 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     std::vector<Point3d> left, right;
     for (const Point2d& p : side) left.push_back({0, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    Face(draw, 1, {-1, 0, 0}, left, mirrored);
-    Face(draw, 0x81, {1, 0, 0}, right, mirrored);
+    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
+    DrawFlightFace(draw, 0x81, {1, 0, 0}, right, mirrored);
 }
 
 void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -237,22 +225,8 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
     StepEdges(draw, W, n, y, d.h);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    line({0, ym, H}, {W, ym, H});
-    line({0, ym, H}, {0, ym, hn});
-    line({W, ym, H}, {W, ym, hn});
-    line({0, ym, H}, {0, ye, H});
-    line({W, ym, H}, {W, ye, H});
-    line({0, ye, H}, {W, ye, H});
-    line({0, ye, H - t}, {W, ye, H - t});
-    line({0, ye, H}, {0, ye, H - t});
-    line({W, ye, H}, {W, ye, H - t});
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l1, 0}, {W, l1, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l1, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l1, 0});
+    DrawUpperLandingEdges(draw, W, ym, ye, H, hn, t);
+    DrawLowerLandingEdges(draw, W, l1, t);
     if (!d.S1 || !d.S2) return;
     for (const double x : {0.0, W}) {
         const Point3d s1{x, d.S1->x, d.S1->y}, s2{x, d.S2->x, d.S2->y};
@@ -271,16 +245,16 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
     const double zn = z[static_cast<std::size_t>(n)];
     DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
     const Point2d soffit{L, zn - t / cosA};
     const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
     const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});
     if (!K || !J) return;
-    Face(draw, 2, {0, 0, -1}, {{0, 0, 0}, {0, K->x, K->y}, {W, K->x, K->y}, {W, 0, 0}}, mirrored);
-    Face(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
-    Face(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, 0, 0}, {0, K->x, K->y}, {W, K->x, K->y}, {W, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
     std::vector<Point2d> side{{L, zn}, {L, H}, {E, H}, {E, H - t}, *J, *K};
     for (int i = 0; i < n; ++i) {
         side.push_back({i * b, z[static_cast<std::size_t>(i)]});
@@ -289,8 +263,8 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     std::vector<Point3d> left, right;
     for (const Point2d& p : side) left.push_back({0, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    Face(draw, 1, {-1, 0, 0}, left, mirrored);
-    Face(draw, 129, {1, 0, 0}, right, mirrored);
+    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
+    DrawFlightFace(draw, 129, {1, 0, 0}, right, mirrored);
 }
 
 void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -303,15 +277,7 @@ void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double zn = z[static_cast<std::size_t>(n)];
     StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
     auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
-    line({0, L, H}, {W, L, H});
-    line({0, L, H}, {0, L, zn});
-    line({W, L, H}, {W, L, zn});
-    line({0, L, H}, {0, E, H});
-    line({W, L, H}, {W, E, H});
-    line({0, E, H}, {W, E, H});
-    line({0, E, H - t}, {W, E, H - t});
-    line({0, E, H}, {0, E, H - t});
-    line({W, E, H}, {W, E, H - t});
+    DrawUpperLandingEdges(draw, W, L, E, H, zn, t);
     const Point2d soffit{L, zn - t / cosA};
     const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
     const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "plugins/mirvale/staircalc/mirvale_data_dt.h"
@@ -130,19 +131,7 @@ void MirvaleData_ET::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
 }
 
-namespace {
-
 using sys::Point3d;
-
-void Face(sys::WorldDraw* draw, std::uint64_t flags, const Point3d& normal, std::vector<Point3d> points,
-          bool mirrored) {
-    if (mirrored) std::reverse(points.begin(), points.end());
-    draw->SetNormal(normal);
-    draw->SetFaceFlags(flags);
-    draw->DrawPolygon(points.data(), static_cast<int>(points.size()));
-}
-
-} // namespace
 
 void MirvaleData_ET::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
     ETSteps s;
@@ -154,14 +143,14 @@ void MirvaleData_ET::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
         for (int i = 0; i < n; ++i) {
             const double ya = y + i * double(bs), yb = y + (i + 1) * double(bs);
             const double za = z + i * double(hs), zb = z + (i + 1) * double(hs);
-            Face(draw, 1, {0, -1, 0}, {{0, ya, za}, {W, ya, za}, {W, ya, zb}, {0, ya, zb}}, mirrored);
-            Face(draw, 0, {0, 0, 1}, {{0, ya, zb}, {W, ya, zb}, {W, yb, zb}, {0, yb, zb}}, mirrored);
+            DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ya, za}, {W, ya, za}, {W, ya, zb}, {0, ya, zb}}, mirrored);
+            DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ya, zb}, {W, ya, zb}, {W, yb, zb}, {0, yb, zb}}, mirrored);
         }
     };
     steps(stepCount, 0, 0, s.bs1, s.hs1);
     steps(upperStepCount, y0, H1, s.bs2, s.hs2);
-    Face(draw, 0, {0, 0, 1}, {{0, L1 + Lm, H1}, {0, L1, H1}, {W, L1, H1}, {W, L1 + Lm, H1}}, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, L1, H1}, {0, L1, H1 - s.hs1}, {W, L1, H1 - s.hs1}, {W, L1, H1}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, L1 + Lm, H1}, {0, L1, H1}, {W, L1, H1}, {W, L1 + Lm, H1}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L1, H1}, {0, L1, H1 - s.hs1}, {W, L1, H1 - s.hs1}, {W, L1, H1}}, mirrored);
     const auto kinks = SoffitKinks();
     if (kinks) {
         const std::vector<Point2d> side = ETSide(*this, s, kinks->first, kinks->second);
@@ -170,19 +159,19 @@ void MirvaleData_ET::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
             left.push_back({0, q.x, q.y});
             right.push_back({W, q.x, q.y});
         }
-        Face(draw, 1, {-1, 0, 0}, left, mirrored);
-        Face(draw, 1, {1, 0, 0}, right, mirrored);
+        DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
+        DrawFlightFace(draw, 1, {1, 0, 0}, right, mirrored);
     }
-    Face(draw, 2, {0, -1, 0}, {{0, 0, -s.tp1}, {W, 0, -s.tp1}, {W, 0, 0}, {0, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 2, {0, -1, 0}, {{0, 0, -s.tp1}, {W, 0, -s.tp1}, {W, 0, 0}, {0, 0, 0}}, mirrored);
     if (kinks) {
         const Point2d K1 = kinks->first, K2 = kinks->second;
-        Face(draw, 2, {0, std::sin(s.a1), -std::cos(s.a1)},
+        DrawFlightFace(draw, 2, {0, std::sin(s.a1), -std::cos(s.a1)},
              {{W, 0, -s.tp1}, {0, 0, -s.tp1}, {0, K1.x, K1.y}, {W, K1.x, K1.y}}, mirrored);
-        Face(draw, 2, {0, 0, -1}, {{W, K1.x, K1.y}, {0, K1.x, K1.y}, {0, K2.x, K2.y}, {W, K2.x, K2.y}}, mirrored);
-        Face(draw, 2, {0, std::sin(s.a2), -std::cos(s.a2)},
+        DrawFlightFace(draw, 2, {0, 0, -1}, {{W, K1.x, K1.y}, {0, K1.x, K1.y}, {0, K2.x, K2.y}, {W, K2.x, K2.y}}, mirrored);
+        DrawFlightFace(draw, 2, {0, std::sin(s.a2), -std::cos(s.a2)},
              {{W, K2.x, K2.y}, {0, K2.x, K2.y}, {0, T, Z - s.tp2}, {W, T, Z - s.tp2}}, mirrored);
     }
-    Face(draw, 130, {0, 1, 0}, {{W, T, Z - s.tp2}, {0, T, Z - s.tp2}, {0, T, Z}, {W, T, Z}}, mirrored);
+    DrawFlightFace(draw, 130, {0, 1, 0}, {{W, T, Z - s.tp2}, {0, T, Z - s.tp2}, {0, T, Z}, {W, T, Z}}, mirrored);
 }
 
 void MirvaleData_ET::DrawEdges(sys::WorldDraw* draw, int w) const {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -34,14 +36,6 @@ bool StepsOf(const MirvaleData_AT& f, Steps& s) {
     s.cosA = std::cos(alpha);
     s.waist = f.thickness / s.cosA;
     return true;
-}
-
-void Face(sys::WorldDraw* draw, std::uint64_t flags, const Point3d& normal, std::vector<Point3d> points,
-          bool mirrored) {
-    if (mirrored) std::reverse(points.begin(), points.end());
-    draw->SetNormal(normal);
-    draw->SetFaceFlags(flags);
-    draw->DrawPolygon(points.data(), static_cast<int>(points.size()));
 }
 
 // The outline of the flight's side, as (y, z): the soffit's two ends, then down the steps.
@@ -81,19 +75,19 @@ void MirvaleData_AT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const int n = s.n;
     for (int i = 0; i < n; ++i) {
         const double y0 = s.Y(i), y1 = s.Y(i + 1), z0 = s.Z(i), z1 = s.Z(i + 1);
-        Face(draw, 1, {0, -1, 0}, {{0, y0, z0}, {W, y0, z0}, {W, y0, z1}, {0, y0, z1}}, mirrored);
-        Face(draw, 0, {0, 0, 1}, {{0, y0, z1}, {W, y0, z1}, {W, y1, z1}, {0, y1, z1}}, mirrored);
+        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y0, z0}, {W, y0, z0}, {W, y0, z1}, {0, y0, z1}}, mirrored);
+        DrawFlightFace(draw, 0, {0, 0, 1}, {{0, y0, z1}, {W, y0, z1}, {W, y1, z1}, {0, y1, z1}}, mirrored);
     }
     const double yn = s.Y(n), zn = s.Z(n);
-    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, yn, zn - t}, {0, yn, zn}, {W, yn, zn}, {W, yn, zn - t}}, mirrored);
-    Face(draw, 2, {0, s.sinA, -s.cosA}, {{W, 0, -t}, {0, 0, -t}, {0, yn, zn - t}, {W, yn, zn - t}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, yn, zn - t}, {0, yn, zn}, {W, yn, zn}, {W, yn, zn - t}}, mirrored);
+    DrawFlightFace(draw, 2, {0, s.sinA, -s.cosA}, {{W, 0, -t}, {0, 0, -t}, {0, yn, zn - t}, {W, yn, zn - t}}, mirrored);
     const std::vector<sys::Point2d> side = SidePoints(s);
     std::vector<Point3d> far, near;
     for (const sys::Point2d& p : side) far.push_back({W, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) near.push_back({0, it->x, it->y});
-    Face(draw, 1, {1, 0, 0}, far, mirrored);
-    Face(draw, 0x81, {-1, 0, 0}, near, mirrored);
+    DrawFlightFace(draw, 1, {1, 0, 0}, far, mirrored);
+    DrawFlightFace(draw, 0x81, {-1, 0, 0}, near, mirrored);
 }
 
 void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -123,12 +117,7 @@ void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {
 
 int MirvaleData_AT::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double bs = length / stepCount;
-    for (int i = 1; i < stepCount; ++i) {
-        const sys::Point2d a{origin.x + i * bs, origin.y};
-        const sys::Point2d b{origin.x + i * bs, origin.y - w};
-        render->DrawLine(&a, &b);
-    }
+    DrawTreadLineRun(render, origin, w, 0, length / stepCount, 1, stepCount - 1);
     return stepCount;
 }
 

@@ -6,7 +6,11 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/flight_plan_symbol.h"
 #include "plugins/mirvale/staircalc/landing_dimension.h"
+#include "plugins/mirvale/staircalc/landing_flight_slope.h"
+#include "plugins/mirvale/staircalc/landing_flight_steps.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -54,60 +58,25 @@ void MirvaleData_BT::SetTotalLength(int value) {
 void MirvaleData_BT::DrawPlan(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !HasGeometry()) return;
     const double l = lowerLandingLength;
-    const double bs = static_cast<float>(static_cast<float>(length) / static_cast<float>(stepCount));
-    const double T = length + l;
-    const double W = w;
-    draw->DrawLine2d({0, 0}, {0, T});
-    draw->DrawLine2d({W, 0}, {W, T});
-    draw->DrawLine2d({0, 0}, {W, 0});
-    draw->DrawLine2d({0, T}, {W, T});
-    for (int i = 0; i < stepCount; ++i) {
-        const double y = l + static_cast<float>(i) * static_cast<float>(bs);
-        draw->DrawLine2d({0, y}, {W, y});
-    }
-    const double mid = W / 2.0;
-    draw->DrawText({mid, l + 0.2 * bs, 0}, L"上", static_cast<float>(0.6 * bs), 0.0f, 1, 0.75f);
-    draw->DrawLine2d({mid, l + bs}, {mid, l + 3 * bs});
-    draw->DrawLine2d({mid - bs / 2, l + 2.5 * bs}, {mid, l + 3 * bs});
-    draw->DrawLine2d({mid + bs / 2, l + 2.5 * bs}, {mid, l + 3 * bs});
+    const float bs = static_cast<float>(length) / static_cast<float>(stepCount);
+    std::vector<double> lines;
+    for (int i = 0; i < stepCount; ++i) lines.push_back(l + static_cast<float>(i) * bs);
+    DrawFlightPlanSymbol(draw, w, length + l, lines, l, bs);
 }
 
 int MirvaleData_BT::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& p, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double l = lowerLandingLength;
-    const double bs = length / stepCount;
-    for (int i = 1; i < stepCount; ++i) {
-        if (i == 1) {
-            const Point2d a{p.x + l, p.y};
-            const Point2d b{p.x + l, p.y - w};
-            render->DrawLine(&a, &b);
-        }
-        const Point2d a{p.x + l + i * bs, p.y};
-        const Point2d b{p.x + l + i * bs, p.y - w};
-        render->DrawLine(&a, &b);
-    }
+    // The landing's end and the risers after the first; one step has no tread line.
+    if (stepCount > 1) DrawTreadLineRun(render, p, w, lowerLandingLength, length / stepCount, 0, stepCount - 1);
     return stepCount;
 }
 
 void MirvaleData_BT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const {
     if (out == nullptr || !HasGeometry()) return;
-    const double L = length;
-    const double H = height;
-    const double t = thickness;
-    const double l = lowerLandingLength;
-    const double bs = static_cast<float>(L / stepCount);
-    const double hs = static_cast<float>(H / (stepCount + 1));
-    const double alpha = std::atan(hs / bs);
-    const double sinA = std::sin(alpha);
-    const double cosA = std::cos(alpha);
-    const double tanA = std::tan(alpha);
-    const double tp = t / cosA;
-    const double cp = 15.0 / cosA;
-    const double s = (t - 30.0) / sinA;
-    const double a = in.lowSupport;
-    const double b = in.highSupport;
-    const Point2d u{cosA, sinA};
-    const Point2d intoWaist{sinA, -cosA};
+    const LandingFlightSlope g = LandingFlightSlopeOf(*this, in);
+    const double L = g.L, H = g.H, t = g.t, l = lowerLandingLength, hs = g.hs;
+    const double sinA = g.sinA, cosA = g.cosA, tanA = g.tanA, tp = g.tp, cp = g.cp, s = g.s, a = g.a, b = g.b;
+    const Point2d u = g.u, intoWaist = g.intoWaist;
 
     // The bottom bar bends at the soffit kink.
     const double db = bottomBar.Spec().DiameterInt();
@@ -195,12 +164,8 @@ void MirvaleData_BT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* 
     // Distribution positions, bottom layer first; the landing's top run always lies under
     // the top bars.
     const double sp = distributionBar.Spacing();
-    Point2d w{-16.0 * sinA, 16.0 * cosA};
-    double k = 16.0;
-    if (!section.figures.empty()) {
-        w = {-w.x, -w.y};
-        k = -16.0;
-    }
+    const Point2d w = g.w;
+    const double k = g.k;
     std::vector<Point2d>& pos = out->distributionPositions;
     DistributePositions({0.0, K2.y + k}, {K2.x, K2.y + k}, 50.0, 0.0, sp, pos);
     DistributePositions(Along(K2, 1.0, w), Along({l + L, H - hs - tp + cp}, 1.0, w), sp, 50.0, sp, pos);
@@ -222,13 +187,9 @@ namespace mirvale {
 
 std::optional<Point2d> MirvaleData_BT::SoffitKink() const {
     if (!HasGeometry()) return std::nullopt;
-    const float bs = static_cast<float>(length / stepCount);
-    const float hs = static_cast<float>(height) / static_cast<float>(stepCount + 1);
-    const double alpha = std::atan(double(hs) / double(bs));
-    const double tp = thickness / std::cos(alpha);
-    const double l = lowerLandingLength;
-    const Point2d upper{l + stepCount * double(bs), stepCount * double(hs) - tp};
-    return Cross({0, -double(thickness)}, {1, 0}, upper, {-std::cos(alpha), -std::sin(alpha)});
+    const LandingFlightSteps st = LandingFlightStepsOf(*this, lowerLandingLength);
+    const Point2d upper{st.first + st.n * double(st.bs), st.n * double(st.hs) - st.waist};
+    return Cross({0, -double(thickness)}, {1, 0}, upper, {-st.cosA, -st.sinA});
 }
 
 void MirvaleData_BT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& p, int textHeight,
@@ -238,10 +199,10 @@ void MirvaleData_BT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     const double d = direction;
     const double l = lowerLandingLength;
     if (const auto K = SoffitKink()) {
-        const int n = stepCount;
-        const float bs = static_cast<float>(length / n);
-        const float hs = static_cast<float>(height) / static_cast<float>(n + 1);
-        const double tp = thickness / std::cos(std::atan(double(hs) / double(bs)));
+        const LandingFlightSteps st = LandingFlightStepsOf(*this, l);
+        const int n = st.n;
+        const float bs = st.bs, hs = st.hs;
+        const double tp = st.waist;
         std::vector<sys::QuickDraw::BulgeVertex> outline;
         auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
         add(l, 0);

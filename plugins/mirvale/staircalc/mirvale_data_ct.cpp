@@ -6,7 +6,11 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/flight_plan_symbol.h"
 #include "plugins/mirvale/staircalc/landing_dimension.h"
+#include "plugins/mirvale/staircalc/landing_flight_slope.h"
+#include "plugins/mirvale/staircalc/landing_flight_steps.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -56,55 +60,24 @@ void MirvaleData_CT::DrawPlan(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !HasGeometry()) return;
     // The text and the arrow stand where BT has them, one landing length up from the lower end.
     const double l = upperLandingLength;
-    const float fbs = static_cast<float>(length) / static_cast<float>(stepCount);
-    const double bs = fbs;
-    const double T = length + l;
-    const double W = w;
-    draw->DrawLine2d({0, 0}, {0, T});
-    draw->DrawLine2d({W, 0}, {W, T});
-    draw->DrawLine2d({0, 0}, {W, 0});
-    draw->DrawLine2d({0, T}, {W, T});
-    for (int i = 0; i < stepCount; ++i) {
-        const double y = static_cast<float>(i + 1) * fbs;
-        draw->DrawLine2d({0, y}, {W, y});
-    }
-    const double mid = W / 2.0;
-    draw->DrawText({mid, l + 0.2 * bs, 0}, L"上", static_cast<float>(0.6 * bs), 0.0f, 1, 0.75f);
-    draw->DrawLine2d({mid, l + bs}, {mid, l + 3 * bs});
-    draw->DrawLine2d({mid - bs / 2, l + 2.5 * bs}, {mid, l + 3 * bs});
-    draw->DrawLine2d({mid + bs / 2, l + 2.5 * bs}, {mid, l + 3 * bs});
+    const float bs = static_cast<float>(length) / static_cast<float>(stepCount);
+    std::vector<double> lines;
+    for (int i = 0; i < stepCount; ++i) lines.push_back(static_cast<float>(i + 1) * bs);
+    DrawFlightPlanSymbol(draw, w, length + l, lines, l, bs);
 }
 
 int MirvaleData_CT::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& p, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double bs = length / stepCount;
-    for (int i = 1; i <= stepCount; ++i) {
-        const Point2d a{p.x + i * bs, p.y};
-        const Point2d b{p.x + i * bs, p.y - w};
-        render->DrawLine(&a, &b);
-    }
+    DrawTreadLineRun(render, p, w, 0, length / stepCount, 1, stepCount);
     return stepCount;
 }
 
 void MirvaleData_CT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const {
     if (out == nullptr || !HasGeometry()) return;
-    const double L = length;
-    const double H = height;
-    const double t = thickness;
-    const double l = upperLandingLength;
-    const double bs = static_cast<float>(L / stepCount);
-    const double hs = static_cast<float>(H / (stepCount + 1));
-    const double alpha = std::atan(hs / bs);
-    const double sinA = std::sin(alpha);
-    const double cosA = std::cos(alpha);
-    const double tanA = std::tan(alpha);
-    const double tp = t / cosA;
-    const double cp = 15.0 / cosA;
-    const double s = (t - 30.0) / sinA;
-    const double a = in.lowSupport;
-    const double b = in.highSupport;
-    const Point2d u{cosA, sinA};
-    const Point2d intoWaist{sinA, -cosA};
+    const LandingFlightSlope g = LandingFlightSlopeOf(*this, in);
+    const double L = g.L, H = g.H, t = g.t, l = upperLandingLength, hs = g.hs;
+    const double sinA = g.sinA, cosA = g.cosA, tanA = g.tanA, tp = g.tp, cp = g.cp, s = g.s, a = g.a, b = g.b;
+    const Point2d u = g.u, intoWaist = g.intoWaist;
     // Every anchorage and hook of CT is measured with the bottom bar, the top bars' too.
     const double La = in.AnchorageOf(bottomBar);
     const double db = bottomBar.Spec().DiameterInt();
@@ -156,12 +129,8 @@ void MirvaleData_CT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* 
     }
 
     const double sp = distributionBar.Spacing();
-    Point2d w{-16.0 * sinA, 16.0 * cosA};
-    double k = 16.0;
-    if (!section.figures.empty()) {
-        w = {-w.x, -w.y};
-        k = -16.0;
-    }
+    const Point2d w = g.w;
+    const double k = g.k;
     std::vector<Point2d>& pos = out->distributionPositions;
     DistributePositions(Along({0.0, cp - tp}, 1.0, w), Along(K2, 1.0, w), 50.0, 0.0, sp, pos);
     DistributePositions({K2.x, K2.y + k}, {l + L, K2.y + k}, sp, 50.0, sp, pos);
@@ -181,12 +150,8 @@ namespace mirvale {
 
 std::optional<Point2d> MirvaleData_CT::SoffitKink() const {
     if (!HasGeometry()) return std::nullopt;
-    const float bs = static_cast<float>(length / stepCount);
-    const float hs = static_cast<float>(height) / static_cast<float>(stepCount + 1);
-    const double alpha = std::atan(double(hs) / double(bs));
-    const double tp = thickness / std::cos(alpha);
-    return Cross({0, -tp}, {std::cos(alpha), std::sin(alpha)},
-                 {length + upperLandingLength, double(height) - thickness}, {-1, 0});
+    const LandingFlightSteps st = LandingFlightStepsOf(*this, 0);
+    return Cross({0, -st.waist}, {st.cosA, st.sinA}, {length + upperLandingLength, double(height) - thickness}, {-1, 0});
 }
 
 void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& p, int textHeight,
@@ -196,10 +161,10 @@ void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     const double d = direction;
     const double L = length, l = upperLandingLength, H = height, t = thickness;
     if (const auto K = SoffitKink()) {
-        const int n = stepCount;
-        const float bs = static_cast<float>(L / n);
-        const float hs = static_cast<float>(H) / static_cast<float>(n + 1);
-        const double tp = t / std::cos(std::atan(double(hs) / double(bs)));
+        const LandingFlightSteps st = LandingFlightStepsOf(*this, 0);
+        const int n = st.n;
+        const float bs = st.bs, hs = st.hs;
+        const double tp = st.waist;
         std::vector<sys::QuickDraw::BulgeVertex> outline;
         auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
         add(L, H);

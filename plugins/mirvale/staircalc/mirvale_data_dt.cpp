@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace mirvale {
@@ -46,13 +47,7 @@ void MirvaleData_DT::SetTotalLength(int value) {
 
 int MirvaleData_DT::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& p, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double l1 = lowerLandingLength;
-    const double g = length / stepCount;
-    for (int i = 0; i <= stepCount; ++i) {
-        const sys::Point2d a{p.x + l1 + i * g, p.y};
-        const sys::Point2d b{p.x + l1 + i * g, p.y - w};
-        render->DrawLine(&a, &b);
-    }
+    DrawTreadLineRun(render, p, w, lowerLandingLength, length / stepCount, 0, stepCount);
     return stepCount;
 }
 

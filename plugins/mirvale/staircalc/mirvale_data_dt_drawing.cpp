@@ -3,24 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "plugins/mirvale/staircalc/flight_face.h"
+#include "plugins/mirvale/staircalc/landing_edges.h"
+#include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_dt.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
 
-namespace {
-
 using sys::Point3d;
-
-void Face(sys::WorldDraw* draw, std::uint64_t flags, const Point3d& normal, std::vector<Point3d> points,
-          bool mirrored) {
-    if (mirrored) std::reverse(points.begin(), points.end());
-    draw->SetNormal(normal);
-    draw->SetFaceFlags(flags);
-    draw->DrawPolygon(points.data(), static_cast<int>(points.size()));
-}
-
-} // namespace
 
 void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
     if (draw == nullptr || !HasGeometry()) return;
@@ -31,25 +22,20 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const double Y = l1 + length, T = Y + upperLandingLength;
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * bs); };
     auto z = [&](int i) { return static_cast<double>(static_cast<float>(i) * hs); };
-    for (int i = 0; i < n; ++i) {
-        Face(draw, 1, {0, -1, 0}, {{0, y(i), z(i)}, {W, y(i), z(i)}, {W, y(i), z(i + 1)}, {0, y(i), z(i + 1)}},
-             mirrored);
-        Face(draw, 0, {0, 0, 1},
-             {{0, y(i), z(i + 1)}, {W, y(i), z(i + 1)}, {W, y(i + 1), z(i + 1)}, {0, y(i + 1), z(i + 1)}}, mirrored);
-    }
-    Face(draw, 1, {0, -1, 0}, {{0, Y, H}, {0, Y, H - hs}, {W, Y, H - hs}, {W, Y, H}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, T, H}, {0, Y, H}, {W, Y, H}, {W, T, H}}, mirrored);
-    Face(draw, 1, {0, 1, 0}, {{0, T, H - t}, {0, T, H}, {W, T, H}, {W, T, H - t}}, mirrored);
-    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
-    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    DrawLandingFlightSteps(draw, LandingFlightStepsOf(*this, l1), W, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, Y, H}, {0, Y, H - hs}, {W, Y, H - hs}, {W, Y, H}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, T, H}, {0, Y, H}, {W, Y, H}, {W, T, H}}, mirrored);
+    DrawFlightFace(draw, 1, {0, 1, 0}, {{0, T, H - t}, {0, T, H}, {W, T, H}, {W, T, H - t}}, mirrored);
+    DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     const auto kinks = SoffitKinks();
     if (!kinks) return;
     const sys::Point2d K1 = kinks->first, K2 = kinks->second;
-    Face(draw, 2, {0, 0, -1}, {{0, K1.x, K1.y}, {W, K1.x, K1.y}, {W, 0, K1.y}, {0, 0, K1.y}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, K1.x, K1.y}, {W, K1.x, K1.y}, {W, 0, K1.y}, {0, 0, K1.y}}, mirrored);
     const double alpha = std::atan(double(hs) / double(bs));
-    Face(draw, 2, {0, std::sin(alpha), -std::cos(alpha)},
+    DrawFlightFace(draw, 2, {0, std::sin(alpha), -std::cos(alpha)},
          {{W, K1.x, K1.y}, {0, K1.x, K1.y}, {0, K2.x, K2.y}, {W, K2.x, K2.y}}, mirrored);
-    Face(draw, 2, {0, 0, -1}, {{0, T, H - t}, {W, T, H - t}, {W, K2.x, H - t}, {0, K2.x, H - t}}, mirrored);
+    DrawFlightFace(draw, 2, {0, 0, -1}, {{0, T, H - t}, {W, T, H - t}, {W, K2.x, H - t}, {0, K2.x, H - t}}, mirrored);
     std::vector<sys::Point2d> side{{T, H}, {T, H - t}, {K2.x, H - t}, K1, {0, K1.y}, {0, 0}};
     for (int j = 0; j <= n; ++j) {
         side.push_back({y(j), z(j)});
@@ -58,45 +44,19 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     std::vector<Point3d> left, right;
     for (const sys::Point2d& p : side) left.push_back({0, p.x, p.y});
     for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    Face(draw, 1, {-1, 0, 0}, left, mirrored);
-    Face(draw, 129, {1, 0, 0}, right, mirrored);
+    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
+    DrawFlightFace(draw, 129, {1, 0, 0}, right, mirrored);
 }
 
 void MirvaleData_DT::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !HasGeometry()) return;
-    const int n = stepCount;
-    const float bs = static_cast<float>(length / n);
-    const float hs = static_cast<float>(height) / static_cast<float>(n + 1);
     const double W = w, l1 = lowerLandingLength, H = height, t = thickness;
     const double Y = l1 + length, T = Y + upperLandingLength;
+    const LandingFlightSteps s = LandingFlightStepsOf(*this, l1);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    for (int i = 0; i < n; ++i) {
-        const double y = l1 + static_cast<float>(i) * bs, y1 = l1 + static_cast<float>(i + 1) * bs;
-        const double z = static_cast<float>(i) * hs, z1 = static_cast<float>(i + 1) * hs;
-        line({0, y, z}, {W, y, z});
-        line({0, y, z1}, {W, y, z1});
-        line({0, y1, z1}, {W, y1, z1});
-        line({0, y, z}, {0, y, z1});
-        line({0, y, z1}, {0, y1, z1});
-        line({W, y, z}, {W, y, z1});
-        line({W, y, z1}, {W, y1, z1});
-    }
-    line({0, Y, H}, {W, Y, H});
-    line({0, Y, H}, {0, Y, H - hs});
-    line({W, Y, H}, {W, Y, H - hs});
-    line({0, Y, H}, {0, T, H});
-    line({W, Y, H}, {W, T, H});
-    line({0, T, H}, {W, T, H});
-    line({0, T, H - t}, {W, T, H - t});
-    line({0, T, H}, {0, T, H - t});
-    line({W, T, H}, {W, T, H - t});
-    line({0, 0, -t}, {W, 0, -t});
-    line({0, 0, 0}, {W, 0, 0});
-    line({0, l1, 0}, {W, l1, 0});
-    line({0, 0, 0}, {0, 0, -t});
-    line({0, 0, 0}, {0, l1, 0});
-    line({W, 0, 0}, {W, 0, -t});
-    line({W, 0, 0}, {W, l1, 0});
+    DrawLandingFlightStepEdges(draw, s, W);
+    DrawUpperLandingEdges(draw, W, Y, T, H, H - s.hs, t);
+    DrawLowerLandingEdges(draw, W, l1, t);
     if (const auto kinks = SoffitKinks()) {
         for (const double x : {0.0, W}) {
             const Point3d k1{x, kinks->first.x, kinks->first.y}, k2{x, kinks->second.x, kinks->second.y};

@@ -6,6 +6,7 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -40,13 +41,7 @@ void MirvaleData_TbB::DrawPlan(sys::WorldDraw* draw, int w) const {
 
 int MirvaleData_TbB::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& o, int w) const {
     if (render == nullptr || stepCount < 2) return stepCount;
-    const double step = length / stepCount;
-    for (int j = 0; j < stepCount; ++j) {
-        const double x = o.x + lowerLandingLength + j * step;
-        const Point2d p{x, o.y};
-        const Point2d q{x, o.y - w};
-        render->DrawLine(&p, &q);
-    }
+    DrawTreadLineRun(render, o, w, lowerLandingLength, length / stepCount, 0, stepCount - 1);
     return stepCount;
 }
 

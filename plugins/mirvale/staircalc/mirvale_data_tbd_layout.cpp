@@ -6,6 +6,7 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace mirvale {
@@ -17,13 +18,7 @@ using sys::Point2d;
 
 int MirvaleData_TbD::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& o, int w) const {
     if (render == nullptr || stepCount <= 0) return stepCount;
-    const double step = length / stepCount;
-    for (int j = 0; j <= stepCount; ++j) {
-        const double x = o.x + lowerLandingLength + j * step;
-        const Point2d p{x, o.y};
-        const Point2d q{x, o.y - w};
-        render->DrawLine(&p, &q);
-    }
+    DrawTreadLineRun(render, o, w, lowerLandingLength, length / stepCount, 0, stepCount);
     return stepCount;
 }
 

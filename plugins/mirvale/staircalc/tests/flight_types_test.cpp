@@ -509,16 +509,18 @@ TEST(FlightTypeDrawing, ThePlanSymbolRunsOverTheWholeLengthWithALineAtEachTreadE
     }
 }
 
-// The faces as they arrive, with their flags.
+// The faces as they arrive, with their flags and normals.
 class FaceSink final : public drawtest::RecordingSink {
 public:
     std::vector<std::vector<sys::Point3d>> faces;
     std::vector<std::uint64_t> flags;
+    std::vector<sys::Point3d> faceNormals;
     std::uint64_t lastFlags = 0;
     void SetFaceFlags(std::uint64_t f) override { lastFlags = f; }
     void DrawPolygon(const sys::Point3d* p, int n) override {
         faces.emplace_back(p, p + n);
         flags.push_back(lastFlags);
+        faceNormals.push_back(normal);
     }
 };
 
@@ -534,6 +536,9 @@ TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     EXPECT_EQ(sink.flags.back(), 0x81u);
     EXPECT_EQ(sink.faces.back().size(), 2u * 11 + 5);
     EXPECT_EQ(sink.faces.back().front().x, 0);
+    // The sides' normals point out of the solid: +x at x = w, −x at x = 0.
+    EXPECT_EQ(sink.faceNormals[sink.faceNormals.size() - 2].x, 1);
+    EXPECT_EQ(sink.faceNormals.back().x, -1);
     FaceSink mirrored;
     bt.DrawSolid(&mirrored, 1200, true);
     ASSERT_EQ(mirrored.faces.size(), sink.faces.size());
@@ -542,6 +547,16 @@ TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     drawtest::RecordingSink edges;
     bt.DrawEdges(&edges, 1200);
     EXPECT_EQ(edges.lines.size(), 7u * 11 + 10 + 4);
+    auto drawn = [](const drawtest::RecordingSink& sink, sys::Point3d a, sys::Point3d b) {
+        for (const auto& s : sink.lines)
+            if (std::hypot(s.a.x - a.x, s.a.y - a.y, s.a.z - a.z) < 0.01 &&
+                std::hypot(s.b.x - b.x, s.b.y - b.y, s.b.z - b.z) < 0.01)
+                return true;
+        return false;
+    };
+    // The lower landing's top along the side at x = 0 (0 to 560) and its end face 120 deep.
+    EXPECT_TRUE(drawn(edges, {0, 0, 0}, {0, 560, 0}));
+    EXPECT_TRUE(drawn(edges, {1200, 0, 0}, {1200, 0, -120}));
 
     // CT: the landing at the top, the sides wound the other way with their normals inwards.
     MirvaleData_CT ct;
@@ -552,9 +567,15 @@ TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     EXPECT_NEAR(ctFaces.faces[26][0].y, 3387.11, 0.01) << "the waist's soffit from the kink";
     EXPECT_EQ(ctFaces.faces.back().size(), 2u * 11 + 7);
     EXPECT_EQ(ctFaces.flags.back(), 0x81u);
+    EXPECT_EQ(ctFaces.faceNormals[ctFaces.faceNormals.size() - 2].x, -1) << "inwards at x = w";
+    EXPECT_EQ(ctFaces.faceNormals.back().x, 1) << "inwards at x = 0";
     drawtest::RecordingSink ctEdges;
     ct.DrawEdges(&ctEdges, 1200);
     EXPECT_EQ(ctEdges.lines.size(), 7u * 11 + 12 + 4);
+    // The last riser at y = 3080 from the top 1600 down one riser, 1600 / 12, and the upper
+    // landing's end at 3080 + 560 one thickness deep.
+    EXPECT_TRUE(drawn(ctEdges, {0, 3080, 1600}, {0, 3080, 1600 - 1600.0 / 12}));
+    EXPECT_TRUE(drawn(ctEdges, {1200, 3640, 1600}, {1200, 3640, 1600 - 120}));
 
     // DT: both landings; the soffit turns under each.
     MirvaleData_DT dt;

@@ -1,0 +1,145 @@
+#include "plugins/haldric/pilecap/pile_cap.h"
+
+#include <cmath>
+#include <cwchar>
+#include <limits>
+
+#include "plugins/haldric/common/bottom_cover.h"
+#include "plugins/haldric/common/floor_levels.h"
+#include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/common/pile_display.h"
+#include "plugins/haldric/pilecap/cap_property_rows.h"
+#include "plugins/haldric/pilecap/cap_queries.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace haldric {
+
+PileCap::PileCap() {
+    SetColor(NewPileCapColor());
+}
+
+int PileCap::TopElevation() const {
+    return FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId()) + topOffset;
+}
+
+void PileCap::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = number;
+}
+
+bool PileCap::SetLocked(bool flag) {
+    if ((locked != 0) == flag) return false;
+    locked = flag ? 1 : 0;
+    return true;
+}
+
+void PileCap::CopyCapState(const PileCap& o) {
+    topOffset = o.topOffset;
+    bottomCover = o.bottomCover;
+    raftBottomCut = o.raftBottomCut;
+    raftTopCut = o.raftTopCut;
+    number = o.number;
+    locked = o.locked;
+    layer_ = o.layer_;
+    SetColor(o.GetColor());
+}
+
+bool PileCap::SameCapState(const PileCap& o) const {
+    return topOffset == o.topOffset && bottomCover == o.bottomCover && raftBottomCut == o.raftBottomCut &&
+           raftTopCut == o.raftTopCut && number == o.number && locked == o.locked;
+}
+
+void PileCap::WriteCuts(sys::WriteStream& s) const {
+    s.WriteByte(raftBottomCut);
+    s.WriteByte(raftTopCut);
+}
+
+void PileCap::ReadCuts(sys::ReadStream& s, std::uint8_t v, const StreamVersions& from) {
+    if (v >= from.bottomCut) raftBottomCut = s.ReadByte() != 0 ? 1 : 0;
+    if (v >= from.topCut) raftTopCut = s.ReadByte() != 0 ? 1 : 0;
+}
+
+void PileCap::WriteNumberCoverLock(sys::WriteStream& s) const {
+    s.WriteWStringN(number.c_str(), static_cast<int>(number.size()));
+    s.WriteVarUInt(bottomCover);
+    s.WriteByte(locked);
+}
+
+void PileCap::ReadNumberCoverLock(sys::ReadStream& s, std::uint8_t v, const StreamVersions& from) {
+    s.ReadWString(number);
+    bottomCover = s.ReadVarUInt();
+    if (v >= from.lock) locked = s.ReadByte() != 0 ? 1 : 0;
+}
+
+void PileCap::WriteLayerColor(sys::WriteStream& s) const {
+    s.WriteByte(static_cast<std::uint8_t>(layer_));
+    s.WriteUInt32(GetColor().Value());
+}
+
+void PileCap::ReadLayerColor(sys::ReadStream& s, std::uint8_t v, const StreamVersions& from) {
+    if (v >= from.layer) layer_ = s.ReadByte();
+    if (v >= from.color) {
+        sys::Color color = GetColor();
+        color.Set(s.ReadUInt32());
+        SetColor(color);
+    }
+}
+
+bool PileCap::AnswerQuery(int key, void* out, std::vector<sys::Point2d> outline, int height) const {
+    CapShape shape;
+    shape.outline = std::move(outline);
+    shape.top = TopElevation();
+    shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
+    shape.height = height;
+    shape.floorId = BlockId();
+    shape.raftBottomCut = raftBottomCut;
+    shape.raftTopCut = raftTopCut;
+    return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
+}
+
+bool PileCap::AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const {
+    AddRow(list, L"构件", L"类型", kind);
+    AddRow(list, L"构件", L"编号", number);
+    AddRow(list, L"构件", L"顶标高(m)", CapElevationText(topOffset, TopElevation()), kCapElevationHint);
+    AddRow(list, L"构件", L"底标高(m)", CapElevationText(topOffset - height, TopElevation() - height),
+           kCapElevationHint);
+    AddRow(list, L"构件", L"高度", std::to_wstring(height));
+    if (IsFormworkEdition()) return false;
+    AddRow(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);
+    AddRow(list, L"配筋", L"筏板底筋", RaftCutText(raftBottomCut), nullptr, kRaftCutChoices);
+    AddRow(list, L"配筋", L"筏板面筋", RaftCutText(raftTopCut), nullptr, kRaftCutChoices);
+    return true;
+}
+
+std::optional<bool> PileCap::EditCapRow(const std::wstring& n, sys::Variant* value, const wchar_t* kind,
+                                        int& height) {
+    const wchar_t* given = value->GetString();
+    const std::wstring text = given != nullptr ? given : L"";
+    if (n == L"类型") {
+        AnswerText(value, kind);
+    } else if (n == L"编号") {
+        number = text;
+    } else if (n == L"顶标高(m)" || n == L"底标高(m)") {
+        if (given == nullptr) return false;
+        const int shift = n == L"顶标高(m)" ? 0 : height;
+        EditCapElevation(text, shift, FloorBottomElevation(BlockId()) + FloorStoreyHeight(BlockId()), topOffset);
+        AnswerText(value, CapElevationText(topOffset - shift, TopElevation() - shift));
+    } else if (n == L"高度") {
+        const double h = std::wcstod(text.c_str(), nullptr);
+        if (std::isfinite(h) && std::fabs(h) < static_cast<double>(std::numeric_limits<int>::max()))
+            height = static_cast<int>(h);
+    } else if (n == L"筏板底筋" || n == L"筏板面筋") {
+        const int cut = RaftCutFromText(text);
+        if (cut >= 0) (n == L"筏板底筋" ? raftBottomCut : raftTopCut) = static_cast<std::uint8_t>(cut);
+    } else if (n == L"底保护层") {
+        bottomCover = BottomCoverFromText(text);
+        if (bottomCover == 0) AnswerText(value, BottomCoverText(0));
+    } else {
+        return std::nullopt;
+    }
+    return true;
+}
+
+} // namespace haldric

@@ -1,0 +1,37 @@
+// The steps of BT, CT and DT as their drawings and soffits take them: the run shared evenly over
+// stepCount treads, the rise over stepCount + 1 risers (single precision, the overrides not
+// counted), the first riser at y = first; with the waist depth t / cos α across the slope.
+#pragma once
+
+#include <vector>
+
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace sys {
+class WorldDraw;
+}
+
+namespace mirvale {
+
+class MirvaleData_AT;
+
+struct LandingFlightSteps {
+    int n = 0;
+    float bs = 0, hs = 0;
+    double first = 0, waist = 0, sinA = 0, cosA = 0;
+    double Y(int i) const { return first + static_cast<float>(i) * bs; }
+    double Z(int i) const { return static_cast<float>(i) * hs; }
+};
+
+// For a flight with geometry (stepCount > 0).
+LandingFlightSteps LandingFlightStepsOf(const MirvaleData_AT& flight, double first);
+// Each step's riser and tread across the width w.
+void DrawLandingFlightSteps(sys::WorldDraw* draw, const LandingFlightSteps& s, double w, bool mirrored);
+// Each step's seven edges: the riser's and the tread's lines across and along both sides.
+void DrawLandingFlightStepEdges(sys::WorldDraw* draw, const LandingFlightSteps& s, double w);
+// The two side faces of the outline side (y, z): at x = w with the normal (normalX, 0, 0), and
+// wound back at x = 0 with the opposite normal and the flags of the flight's last face.
+void DrawLandingFlightSides(sys::WorldDraw* draw, const std::vector<sys::Point2d>& side, double w, double normalX,
+                            bool mirrored);
+
+} // namespace mirvale

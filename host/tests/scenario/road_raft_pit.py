@@ -193,7 +193,9 @@ def show_concrete(u, window):
     x, y, w, h = u.geometry(window)
     node = u.wait_text(FLOOR, region=(x, y, w // 4, h))
     u.click_text("砼量", region=(x, node.y + node.height, w // 4, 60))
-    u.wait_text(FLOOR + "砼量")
+    # Its title is drawn bold and large, which the finder does not read: the exported
+    # workbook's first row shows which report it was.
+    time.sleep(2)
     return True
 
 
@@ -218,6 +220,8 @@ def read_rows(path):
 
 
 def check(formwork, concrete):
+    steps.expect(FLOOR + "模板量" in formwork and FLOOR + "砼量" in concrete,
+                 "the reports' titles: %r, %r" % (sorted(formwork), sorted(concrete)))
     for label, area, volume in EXPECTED:
         for rows, value, what in ((formwork, area, "formwork"), (concrete, volume, "concrete")):
             steps.expect(label in rows, "the %s report lists %s: %r" % (what, label, sorted(rows)))

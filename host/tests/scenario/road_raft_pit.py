@@ -7,8 +7,9 @@ the raft B1, 10000 × 8000 × 500; on the 集水坑 page the 坑深 1000 (角度
 "对角线" over x 6400/y 4000 and x 8400/y 3000 draw the pit JSK1, 2000 × 1000, inside it; on
 the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
 300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
-"整层三维" shows it, and "计算模板" over the whole view, its report exported, lists B1, JSK1 and
-柱墩-1 with the formwork and the concrete their model faces give.
+"整层三维" shows it, and "计算模板" over the whole view; the floor's reports 模板量 and 砼量,
+each exported, list B1, JSK1 and 柱墩-1 with the formwork and the concrete their model faces
+give.
 
 The pier reaches 1800 round its centre at the raft's underside (x and y 1200 to 4800); the
 pit's slab grows 1500 round its opening there (x 4900 to 9900, y 1500 to 5500): the two keep

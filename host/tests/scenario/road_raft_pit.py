@@ -1,0 +1,231 @@
+"""The raft, sump pit and pier road: a new project, 1层 made current and the standard axis grid
+(its lines 3000 apart: x 0 to 15000, y 0 to 6000 from its insertion point). "放置轴网" takes
+no spacings, so "偏移轴线" adds the lines the members need, each picked line offset by a typed
+distance toward the pointer: x 10000, 6400 and 8400, y 8000 and 4000. On the panel
+"基础筏板" the 板厚 500 and "对角线" over the intersections x 0/y 8000 and x 10000/y 0 draw
+the raft B1, 10000 × 8000 × 500; on the 集水坑 page the 坑深 1000 (角度 45 as it stands) and
+"对角线" over x 6400/y 4000 and x 8400/y 3000 draw the pit JSK1, 2000 × 1000, inside it; on
+the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
+300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
+"整层三维" shows it, and "计算模板" over the whole view; the floor's reports 模板量 and 砼量,
+each exported, list B1, JSK1 and 柱墩-1 with the formwork and the concrete their model faces
+give.
+
+The pier reaches 1800 round its centre at the raft's underside (x and y 1200 to 4800); the
+pit's slab grows 1500 round its opening there (x 4900 to 9900, y 1500 to 5500): the two keep
+100 apart and both stay inside the raft, so no face of one touches another member's side.
+
+Worked by hand from the members' model faces and their formwork flags (downward faces are
+formwork, side faces formwork less what touches them, upward faces none; GB 50854 measures
+the formwork by the area the concrete bears on it):
+- B1, 10 × 8 × 0.5: its underside 10 × 8 less the pit's opening 2 × 1 = 78.0 m²; its outer
+  sides 2 × (10 + 8) × 0.5 = 18.0 m²; the pit's walls through the raft 2 × (2 + 1) × 0.5 =
+  3.0 m²; its top none: 99.0 m². Concrete 10 × 8 × 0.5 less 2 × 1 × 0.5 = 39.0 m³.
+- JSK1: the cavity runs 1000 down from the raft's top, the pit's slab (the raft's 500) below
+  it: the slab's underside is the opening grown by the offset 500, 3 × 2 = 6.0 m²; its slopes
+  at 45° rise 1000 to the raft's underside, where the outline is 5 × 4, slant 1.0 × √2 =
+  1.41421: 2 × (3 + 5) / 2 × 1.41421 + 2 × (2 + 4) / 2 × 1.41421 = 19.799 m²; the cavity's walls
+  below the raft 2 × (2 + 1) × 0.5 = 3.0 m²: 28.799 m². Concrete: the frustum 1.0 / 6 × (6 +
+  20 + 4 × (4 × 3)) = 12.333 less the cavity below the raft 2 × 1 × 0.5 = 11.333 m³.
+- 柱墩-1: its foot 3.0 × 3.0 = 9.0 m²; four slopes rising 300 over a run of 300, each a
+  trapezoid of 3.0 at the foot and 3.6 at the raft, slant 0.3 × √2 = 0.42426: (3.0 + 3.6) / 2
+  × 0.42426 = 1.400 m² each; its top against the raft none: 9.0 + 4 × 1.400 = 14.6 m².
+  Concrete 0.3 / 6 × (9.0 + 12.96 + 4 × 3.3 × 3.3) = 3.276 m³.
+"""
+
+import time
+
+import steps
+import road_raft
+import road_raft_formwork
+import road_strip_footing
+import road_values
+
+PROJECT = "新工程"
+FLOOR = "1层"
+# The standard grid's lines from its insertion point, in mm.
+GRID_X = [0, 3000, 6000, 9000, 12000, 15000]
+GRID_Y = [0, 3000, 6000]
+# (a line of the grid, its direction "x" for the lines across x, the distance, the side) for
+# each offset: the new line lies at line + side × distance.
+OFFSETS = [("x", 0, 10000, +1), ("y", 0, 8000, +1), ("x", 6000, 400, +1), ("x", 9000, 600, -1),
+           ("y", 3000, 1000, +1)]
+RAFT = ((0, 8000), (10000, 0))
+PIT = ((6400, 4000), (8400, 3000))
+PIER_AT = (3000, 3000)
+RAFT_THICKNESS = "500"
+PIT_DEPTH = "1000"
+
+# The expected rows: (label, formwork m², concrete m³), worked above.
+EXPECTED = [("B1", 99.0, 39.0), ("JSK1", 28.799, 11.333), ("柱墩-1", 14.6, 3.276)]
+
+
+class PlanGrid:
+    """The axis lines seen on the screen, named by their plan positions in mm."""
+
+    def __init__(self, seen, xs, ys):
+        steps.expect(len(seen.columns) == len(xs) and len(seen.rows) == len(ys),
+                     "axis lines on the screen: columns %r rows %r, not %d by %d" % (seen.columns, seen.rows,
+                                                                                    len(xs), len(ys)))
+        self.x = dict(zip(sorted(xs), seen.columns))
+        self.y = dict(zip(sorted(ys), seen.rows))  # rows run bottom to top, as the plan's y
+
+    def point(self, at):
+        return self.x[at[0]], self.y[at[1]]
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    xs, ys = list(GRID_X), list(GRID_Y)
+    grid = None
+    for n, (axis, line, distance, side) in enumerate(OFFSETS):
+        grid = road.step("offset-%d" % n, offset_line, u, window, xs, ys, axis, line, distance, side)
+        (xs if axis == "x" else ys).append(line + side * distance)
+    u.shot(keep_as="grid")
+    road.step("raft-panel", road_raft.open_raft_panel, u, window)
+    road.step("raft-thickness", type_on_panel, u, window, "板厚", RAFT_THICKNESS, "标高")
+    # The panel took the right of the window: the lines lie elsewhere now. The raft then
+    # covers them, so this look serves the pit and the pier too.
+    grid = road.step("grid-beside-panel", seen_grid, u, window, xs, ys)
+    road.step("raft", road_raft.draw_raft, u, window, lambda g: (grid.point(RAFT[0]), grid.point(RAFT[1])),
+              snapped=True)
+    road.step("pit", draw_pit, u, window, grid)
+    u.shot(keep_as="pit")
+    road.step("pier", road_raft_formwork.place_pier, u, window, grid.point(PIER_AT))
+    u.shot(keep_as="pier")
+    road.step("model", road_raft_formwork.build_model, u, window)
+    road.step("model-3d", road_raft_formwork.show_model_3d, u, window)
+    u.shot(keep_as="model-3d")
+    road.step("model-3d-closed", road_strip_footing.close_floor_3d, u)
+    road.step("formwork", road_raft_formwork.compute_formwork, u, window)
+    report = road.step("report", steps.open_report, u)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    u.shot(keep_as="report")
+    formwork = road.path("out", "raft_pit_formwork.xlsx")
+    road.step("export", steps.export_report, u, report, formwork)
+    road.step("report-concrete", show_concrete, u, report)
+    u.shot(keep_as="report-concrete")
+    concrete = road.path("out", "raft_pit_concrete.xlsx")
+    road.step("export-concrete", steps.export_report, u, report, concrete)
+    check(read_rows(formwork), read_rows(concrete))
+    road.step("report-closed", steps.close_report, u, report)
+    steps.quit_without_saving(road, window)
+
+
+def seen_grid(u, window, xs, ys):
+    """The whole floor shown and its axis lines once they lie still, named in mm."""
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    want = (len(xs), len(ys))
+    seen = u.wait_for("%d by %d axis lines" % want,
+                      lambda s: _if_counted(steps.settled_grid(u, region), want))
+    return PlanGrid(seen, xs, ys)
+
+
+def _if_counted(seen, want):
+    return seen if (len(seen.columns), len(seen.rows)) == want else None
+
+
+def offset_line(u, window, xs, ys, axis, line, distance, side):
+    """"偏移轴线": the line picked between two crossing lines, the pointer moved to the side the
+    new line goes, the distance typed; the new line then shows. Answers the grid with it."""
+    grid = seen_grid(u, window, xs, ys)
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    away = (x + w // 2, y + 20)
+    steps.ribbon_button(u, "偏移轴线", tab="工具")
+    steps.wait_first_prompt(u, "选择轴网", away, (x + w // 2, y + h // 2))
+    if axis == "x":
+        rows = sorted(grid.y.values())
+        pick = (grid.x[line], (rows[0] + rows[1]) // 2)
+        toward = (pick[0] + side * 40, pick[1])
+    else:
+        columns = sorted(grid.x.values())
+        pick = ((columns[0] + columns[1]) // 2, grid.y[line])
+        toward = (pick[0], pick[1] - side * 40)  # the plan's y runs up the screen
+    u.move(*pick)
+    time.sleep(0.5)
+    u.press()
+    steps.wait_prompt(u, "指定位置", toward)
+    u.type(str(distance))
+    u.key("Return")
+    u.move(*away)
+    u.wait_no_text("指定位置", size=steps.PROMPT_SIZE)
+    steps.ribbon_tab(u, "开始")
+    grown = (xs + [line + side * distance], ys) if axis == "x" else (xs, ys + [line + side * distance])
+    return seen_grid(u, window, *grown)
+
+
+def type_on_panel(u, window, label, text, leave_to):
+    """A value typed into the side panel's box right of its label."""
+    x, y, w, h = steps.view_region(u, window)
+    road_values.type_into_box(u, label, text, leave_to, (x + w, y, 1600 - x - w, h))
+    return True
+
+
+def draw_pit(u, window, grid):
+    """The 集水坑 page: its 坑深 typed, then "对角线" over two intersections; the command asks
+    for a start point again and the right button ends it."""
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
+    u.click_text("集水坑")
+    u.wait_text("坑深")
+    type_on_panel(u, window, "坑深", PIT_DEPTH, "角度")
+    u.click_text("对角线")
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定起点", away)
+    steps.click_snapped(u, grid.point(PIT[0]))
+    steps.wait_prompt(u, "指定终点", away)
+    steps.click_snapped(u, grid.point(PIT[1]))
+    steps.wait_prompt(u, "指定起点", away)
+    u.move(*away)
+    u.press(button=3)
+    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    return True
+
+
+def show_concrete(u, window):
+    """The floor's "砼量", the row under its "模板量" in the report's tree, which the floor's
+    formwork left open (steps.report_floor looks only at the first row under the node and
+    would close it again)."""
+    x, y, w, h = u.geometry(window)
+    node = u.wait_text(FLOOR, region=(x, y, w // 4, h))
+    u.click_text("砼量", region=(x, node.y + node.height, w // 4, 60))
+    # Its title is drawn bold and large, which the finder does not read: the exported
+    # workbook's first row shows which report it was.
+    time.sleep(2)
+    return True
+
+
+def read_rows(path):
+    """Every row of the exported report with a text first: label -> the numbers in it."""
+    import openpyxl
+
+    rows = {}
+    for row in openpyxl.load_workbook(path, data_only=True).active.iter_rows(values_only=True):
+        cells = [c for c in row if c is not None]
+        if not cells or not isinstance(cells[0], str):
+            continue
+        numbers = []
+        for c in cells[1:]:
+            try:
+                numbers.append(float(c))
+            except (TypeError, ValueError):
+                pass
+        rows[cells[0].strip()] = (cells, numbers)
+    print("scenario: report rows %r" % rows, flush=True)
+    return rows
+
+
+def check(formwork, concrete):
+    steps.expect(FLOOR + "模板量" in formwork and FLOOR + "砼量" in concrete,
+                 "the reports' titles: %r, %r" % (sorted(formwork), sorted(concrete)))
+    for label, area, volume in EXPECTED:
+        for rows, value, what in ((formwork, area, "formwork"), (concrete, volume, "concrete")):
+            steps.expect(label in rows, "the %s report lists %s: %r" % (what, label, sorted(rows)))
+            cells, numbers = rows[label]
+            steps.expect(any(abs(n - value) < 0.0015 for n in numbers),
+                         "the %s of %s: %r, not %r" % (what, label, cells, value))

@@ -10,6 +10,10 @@ chooser.
 
 The column-wall fills 3000 × 3000 in a storey 3000 high. In the formwork edition its body has
 formwork on its sides only: the top and the bottom are flagged as no formwork.
+
+A second column-wall, its 构件类型 set to 柱 in the form, fills 3/A-4/B: the report totals it
+under the family "柱" and Q1 under "墙", 36 m² each, 72 m² in all (a column-wall of kind 柱 is
+a column to the user; its family is the first character of its name).
 """
 
 import road_strip_footing
@@ -33,15 +37,27 @@ def run(road):
     u.shot(keep_as="column-wall-3d")
     road.step("floor-3d-closed", road_strip_footing.close_floor_3d, u)
     road.step("settings", wall_settings_page, u)
-    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "column_wall.xlsx",
-                          lambda rows: steps.expect_report_row(rows, WALL, FORMULA, TOTAL,
-                                                               "the column-wall's formwork"),
-                          FLOOR)
+    road.step("column-kind", draw_column_wall, u, window, "3/A", "4/B", kind="柱")
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "4/B", margin=40), "column_wall.xlsx",
+                          check_families, FLOOR)
     steps.quit_without_saving(road, window)
 
 
-def draw_column_wall(u, window, first, second):
-    """The form's "绘制" in its group 结构柱墙: two corners at axis points and a right click."""
+def check_families(rows):
+    """Q1's own row, and the two families' totals: "墙" for Q1, "柱" for the column-wall of
+    kind 柱."""
+    steps.expect_report_row(rows, WALL, FORMULA, TOTAL, "the column-wall's formwork", total=False)
+    for family in ("墙", "柱"):
+        got = rows.get(family, (None, None))[1]
+        steps.expect(got is not None and abs(got - TOTAL) < 1e-6,
+                     "the family %s totals %r, not %r: %r" % (family, got, TOTAL, sorted(rows)))
+    got = rows.get("总计", (None, None))[1]
+    steps.expect(got is not None and abs(got - 2 * TOTAL) < 1e-6, "the workbook's total: %r" % (got,))
+
+
+def draw_column_wall(u, window, first, second, kind=None):
+    """The form's "绘制" in its group 结构柱墙: two corners at axis points and a right click.
+    With `kind` its 构件类型 is chosen first."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -49,6 +65,8 @@ def draw_column_wall(u, window, first, second):
     x, y, w, h = region
     side = (x + w, y, 420, h)
     u.wait_text("结构柱墙", region=side)
+    if kind is not None:
+        choose_kind(u, side, kind)
     # The topmost 绘制 of the pane is the structural group's; the secondary wall's lies below.
     # Its row also holds 快速绘制, left of it: the rightmost of the top row is the button.
     found = u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=side, every=True))
@@ -69,6 +87,18 @@ def draw_column_wall(u, window, first, second):
     u.click(*away, button=3)
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def choose_kind(u, side, kind):
+    """The drop-down right of "构件类型" opened and `kind` clicked in its list; the box then
+    shows it."""
+    label = u.wait_text("构件类型", region=side)
+    row = (label.x + label.width, label.y - 4, side[0] + side[2] - label.x - label.width, label.height + 8)
+    shown = u.wait_text("墙", region=row)
+    u.click(*shown.centre)
+    below = (row[0], row[1] + row[3], row[2], 120)
+    u.click_text(kind, region=below)
+    u.wait_text(kind, region=row)
 
 
 def show_floor_3d(u, window):

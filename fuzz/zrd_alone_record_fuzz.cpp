@@ -3,8 +3,6 @@
 // does not read, one with an end-shape count beyond five among them, must fail with the
 // stream's error and leave the member as it was.
 // fuzz-link: korvath_core
-// The member's end-shape rows name the shape editor, which reaches the module's prompt table.
-// fuzz-source: plugins/korvath/entry/command_hints.cpp
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

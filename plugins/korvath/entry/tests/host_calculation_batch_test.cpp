@@ -351,7 +351,7 @@ protected:
 };
 
 // The module opens its index of the floor's columns when the batch begins (code 10) and drops it
-// when the batch ends (code 11): two sloped footings whose second tier is not yet placed ask for
+// when the batch ends (code 11): two sloped footings whose second tier is left unplaced ask for
 // the columns on them, and in the batch each of the two columns is measured once, not once for
 // each footing; a footing computed after the batch walks the floor again and measures both.
 TEST_F(HostBeamBatch, FootingsInTheBatchAskTheColumnIndexThatTheBatchOpensAndCloses)

@@ -1,5 +1,5 @@
 // What the tests ask of the maker module about isolated footings: a sloped footing 2400 square
-// of its own copy of the footing class, its second tier not yet placed, so that its first
+// of its own copy of the footing class, its second tier left unplaced, so that its first
 // calculation asks for the columns standing on it.
 #pragma once
 

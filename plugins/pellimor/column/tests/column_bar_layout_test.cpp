@@ -1,5 +1,5 @@
 // The bars of a new column laid out from the first stub chosen: round the polygon from its
-// lowest-left edge, round the circle counter-clockwise from its lowest bar.
+// lowest-left edge, round the circle counter-clockwise from the bottom of the section.
 #include "plugins/pellimor/column/column_bar_layout.h"
 
 #include <cmath>
@@ -24,37 +24,73 @@ void Round(CZhuGouJian& column, const std::vector<double>& degrees) {
     }
 }
 
-double Degrees(const CZhuGouJian& column, std::size_t i, const sys::Point2d& centre) {
-    const sys::Point2d p = column.placement.TransformPoint2d(column.sectionBarDots[i].Position());
-    double d = std::atan2(p.y - centre.y, p.x - centre.x) * 180 / std::numbers::pi;
+// The dot's angle about the section's centre (0, 400), in the section's own axes.
+double SectionDegrees(const CZhuGouJian& column, std::size_t i) {
+    const sys::Point2d p = column.sectionBarDots[i].Position();
+    double d = std::atan2(p.y - 400, p.x) * 180 / std::numbers::pi;
     if (d < -0.5) d += 360;
-    return std::round(d);
+    return std::round(d * 10) / 10;
 }
 
-TEST(ColumnBarLayoutTest, RoundBarsWalkCounterClockwiseFromTheLowest) {
+// 22G101-1 (column longitudinal bars, 机械连接/焊接): the joints of neighbouring bars are
+// staggered, so walking round the ring the stubs go high, low, high, ... from the first bar.
+// The walk is read in the section's axes (the detail as drawn), so how the column is turned
+// or mirrored on the plan changes nothing:
+//   section angles 90, 180, 0, 270 -> atan2 -90, 0, 90, 180 (none below -90.57, none raised)
+//   -> walk 270, 0, 90, 180.
+TEST(ColumnBarLayoutTest, RoundBarsWalkCounterClockwiseFromTheBottomOfTheSection) {
+    const sys::Matrix44 mirrored = sys::Matrix44::Scaling(-1, 1, 1);
     const struct {
         const char* name;
         sys::Matrix44 placement;
         bool high;
-        std::vector<double> planDegrees;  // the walk, as seen on the plan
     } cases[] = {
-        {"unturned, first high", sys::Matrix44(), true, {270, 0, 90, 180}},
-        {"unturned, first low", sys::Matrix44(), false, {270, 0, 90, 180}},
-        {"turned a quarter", sys::Matrix44::Rotation(0, 0, 1, std::numbers::pi / 2), true, {270, 0, 90, 180}},
+        {"unturned, first high", sys::Matrix44(), true},
+        {"unturned, first low", sys::Matrix44(), false},
+        {"turned a quarter", sys::Matrix44::Rotation(0, 0, 1, std::numbers::pi / 2), true},
+        {"mirrored", mirrored, false},
     };
+    const double walk[] = {270, 0, 90, 180};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CZhuGouJian column;
         Round(column, {90, 180, 0, 270});  // listed out of order
         column.placement = c.placement;
-        const sys::Point2d centre = column.placement.TransformPoint2d({0, 400});
         LayoutRoundBars(column, c.high);
         ASSERT_EQ(column.sectionBarDots.size(), 4U);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(Degrees(column, i, centre), c.planDegrees[i]) << i;
+            EXPECT_EQ(SectionDegrees(column, i), walk[i]) << i;
             EXPECT_EQ(column.sectionBarDots[i].IsHighStub(), (i % 2 == 0) == c.high) << i;
         }
     }
+}
+
+// The walk begins 0.01 rad (0.573 degrees) short of the bottom: a dot at 269.5 degrees
+// (atan2 -90.5, not below -90.573) comes before the one at 270, one at 269 (atan2 -91, raised
+// to 269) comes last. Start 2 is even: the first dot low, then high, low, high.
+TEST(ColumnBarLayoutTest, TheWalkBeginsJustShortOfTheBottomAndTheStartNumberPicksTheFirstStub) {
+    CZhuGouJian column;
+    Round(column, {269, 90, 269.5, 270});
+    column.sectionBarDots[1].SetSpec(sys::GradeDiameter(3, 20));
+    ArrangeCircularBarDots(column, 2);
+    ASSERT_EQ(column.sectionBarDots.size(), 4U);
+    const double walk[] = {269.5, 270, 90, 269};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(SectionDegrees(column, i), walk[i]) << i;
+        EXPECT_EQ(column.sectionBarDots[i].IsHighStub(), i % 2 == 1) << i;
+    }
+    EXPECT_EQ(column.sectionBarDots[1].Diameter(), 20) << "the bar type stays in its place";
+    EXPECT_EQ(column.sectionBarDots[0].Diameter(), 25);
+    ArrangeCircularBarDots(column, -1);
+    EXPECT_TRUE(column.sectionBarDots[0].IsHighStub()) << "an odd start, also below 0, starts high";
+}
+
+TEST(ColumnBarLayoutTest, ALoneDotOfTheRingKeepsItsStub) {
+    CZhuGouJian column;
+    Round(column, {0});
+    column.sectionBarDots[0].SetHighStub(false);
+    LayoutRoundBars(column, true);
+    EXPECT_FALSE(column.sectionBarDots[0].IsHighStub());
 }
 
 TEST(ColumnBarLayoutTest, ADotThreeRadiiFromTheCentreKeepsItsPlaceAndStub) {

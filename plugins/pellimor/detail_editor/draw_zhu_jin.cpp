@@ -11,7 +11,9 @@
 #include "plugins/pellimor/detail_editor/placement_edge.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/vimage/draw_wide_polyline.h"
 
 namespace pellimor {
 
@@ -48,6 +50,24 @@ void Band(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& path, 
     v.reserve(path.size());
     for (const sys::PolyVertex& p : path) v.push_back({p.point.x, p.point.y, p.bulge});
     if (v.size() >= 2) r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), width, false);
+}
+
+// The red band of a stirrup or line bar in progress. Filled bands lie on the centre line with
+// the line bar's own hooks (hook codes as the finished bar reads them); the other bands run
+// beside the path with 135-degree hooks, as a finished stirrup is drawn.
+constexpr int kNoFill = 1000;
+constexpr double kFilledBend = 5;
+constexpr double kFilledWidth = 12;
+constexpr int kBandHook = 3;
+constexpr double kBandWrap = 8;
+constexpr double kBandWidth = 6;
+
+void StirrupBand(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& path, int filledHook) {
+    const int count = static_cast<int>(path.size());
+    if (filledHook != kNoFill)
+        sys::FillPolygon(r, path.data(), count, filledHook, filledHook, kFilledBend, kFilledWidth, false);
+    else
+        sys::DrawWidePolyline(r, path.data(), count, kBandHook, kBandHook, kBandWrap, kBandWidth);
 }
 
 double Cross(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c) {
@@ -132,8 +152,10 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
         for (sys::PolyVertex& v : band) v.bulge = 0;
         if ((p - last).Length() > std::sqrt(10.0)) band.emplace_back(p.x, p.y);
         r->SetColor(kBandRed);
-        const bool filled = mode == 6 || drawing.mode == 4 || drawing.mode == 3;
-        Band(r, band, filled ? 12 : 6);
+        int filledHook = kNoFill;
+        if (mode == 6 || drawing.mode == 4) filledHook = 0;
+        else if (drawing.mode == 3) filledHook = -2;
+        StirrupBand(r, band, filledHook);
         break;
     }
     case 5: {
@@ -143,7 +165,10 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
         sys::PolyVertex corners[5];
         RectangleFromCorners(points[0].point, p, corners);
         r->SetColor(kBandRed);
-        Band(r, std::vector<sys::PolyVertex>(corners, corners + 5), drawing.mode == 3 || drawing.mode == 4 ? 12 : 6);
+        int filledHook = kNoFill;
+        if (drawing.mode == 4) filledHook = 0;
+        else if (drawing.mode == 3) filledHook = -1;
+        StirrupBand(r, std::vector<sys::PolyVertex>(corners, corners + 5), filledHook);
         break;
     }
     case 22: {

@@ -4,16 +4,13 @@
 //
 //   1 a bar dot at the cursor            2 bars along a line by count
 //   3 bars on the bar-line edge           4 a stirrup or line bar through points (red band)
-//   5 a rectangular stirrup by corners    6 a hookless line bar through points
+//   5 a rectangular stirrup by corners    6 a hookless line bar through points (red band)
 //   22 a polyline                         23 a rectangle by base edge and stretch
 //   24 a rubber line from the last point  25 a stirrup annotation at the cursor
 //   26 bars along a line by spacing
 //
 // The points and the last cursor are shared with the command without a lock: the command
 // touches them only while no prompt waits, the preview only while one does.
-//
-// Not built yet: the bands' hooks (the quick renderer has no hooked band; the band is drawn
-// as a wide polyline of the band's width).
 #pragma once
 
 #include <vector>

@@ -1,6 +1,7 @@
 // The drag preview of the detail editor's commands, drawn into a recording renderer: the bar
 // circles of the line modes by count and by spacing, the bar-line edge of mode 3, the radius
-// in the shaped-node modes, and which modes align the cursor with their last point.
+// in the shaped-node modes, which modes align the cursor with their last point, and the red
+// band of the path modes with the hooks of the bar each makes.
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/vimage/draw_wide_polyline.h"
 
 namespace pellimor {
 namespace {
@@ -42,9 +45,15 @@ public:
     void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned count, double width, bool) override {
         bands.push_back({count, width});
     }
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
+    void DrawPath(const sys::Point2d* p, unsigned count, double width, bool) override {
+        strokes.push_back({color, width, count > 0 ? p[0] : sys::Point2d(), count > 0 ? p[count - 1] : sys::Point2d()});
+    }
+    void DrawBulgeArc(const sys::Point2d* a, const sys::Point2d* b, double, double width) override {
+        strokes.push_back({color, width, *a, *b});
+    }
+    void DrawArc(const sys::Point2d* c, double radius, double start, double sweep, double width) override {
+        strokes.push_back({color, width, *c, sys::Point2d(radius, start + sweep)});
+    }
     void DrawCircle(const sys::Point2d* c, double r) override { circles.push_back({color, *c, r, false}); }
     void FillCircle(const sys::Point2d* c, double r) override { circles.push_back({color, *c, r, true}); }
     void SetTextTag(std::intptr_t) override {}
@@ -65,6 +74,16 @@ public:
         unsigned count;
         double width;
     };
+    // A stroke of a band: its colour, width and two points that place it.
+    struct Stroke {
+        int color;
+        double width;
+        sys::Point2d a, b;
+        bool operator==(const Stroke& o) const {
+            return color == o.color && width == o.width && (a - o.a).Length() < 1e-6 && (b - o.b).Length() < 1e-6;
+        }
+    };
+    std::vector<Stroke> strokes;
     int color = 0;
     int lines = 0;
     std::vector<Circle> circles;
@@ -153,6 +172,21 @@ TEST(DetailPreview, OnlyThePathModesAlignTheCursorWithTheirLastPoint) {
     EXPECT_EQ(jig.BasePoint(), nullptr);
 }
 
+// The band the preview should draw for a path: a filled band on the centre line (hook bend 5,
+// width 12, no outline) with the given hook code at both ends, or, for kBeside, the band beside
+// the path with 135-degree hooks (codes 3 and 3, wrap radius 8, width 6).
+constexpr int kBeside = 99;
+
+CircleRecorder Expected(const std::vector<sys::PolyVertex>& path, int hook) {
+    CircleRecorder r;
+    r.SetColor(0xFF0000);
+    if (hook == kBeside)
+        sys::DrawWidePolyline(&r, path.data(), static_cast<int>(path.size()), 3, 3, 8, 6);
+    else
+        sys::FillPolygon(&r, path.data(), static_cast<int>(path.size()), hook, hook, 5, 12, false);
+    return r;
+}
+
 TEST(DetailPreview, TheStirrupBandRunsThroughThePointsAndTheCursorAndTellsItsSide) {
     PreviewForm form;
     Draw_ZhuJin::ShiftHeld() = [] { return false; };
@@ -161,21 +195,67 @@ TEST(DetailPreview, TheStirrupBandRunsThroughThePointsAndTheCursorAndTellsItsSid
     jig.mode = 4;
     jig.points = {sys::PolyVertex(0, 0), sys::PolyVertex(100, 0)};
     CircleRecorder r = DrawAt(jig, {100, 80});
-    ASSERT_EQ(r.bands.size(), 1u);
-    EXPECT_EQ(r.bands[0].count, 3u);
-    EXPECT_EQ(r.bands[0].width, 6);
+    const std::vector<sys::PolyVertex> three = {sys::PolyVertex(0, 0), sys::PolyVertex(100, 0), sys::PolyVertex(100, 80)};
+    ASSERT_FALSE(r.strokes.empty());
+    EXPECT_EQ(r.strokes, Expected(three, kBeside).strokes);
     EXPECT_EQ(jig.sideFlag, 1) << "the cursor left of the first leg";
     EXPECT_EQ(jig.lastCursor.y, 80);
     r = DrawAt(jig, {100, -80});
     EXPECT_EQ(jig.sideFlag, 0);
     r = DrawAt(jig, {101, 1});
-    EXPECT_EQ(r.bands[0].count, 2u) << "a cursor within the square root of 10 adds no vertex";
+    EXPECT_EQ(r.strokes, Expected({three[0], three[1]}, kBeside).strokes)
+        << "a cursor within the square root of 10 adds no vertex";
     Draw_ZhuJin::ShiftHeld() = [] { return true; };
     jig.points = {sys::PolyVertex(0, 0)};
     jig.mode = 24;
     r = DrawAt(jig, {100, 30});
     EXPECT_EQ(r.lines, 1);
     Draw_ZhuJin::ShiftHeld() = [] { return false; };
+}
+
+// Which band each path mode draws in each kind of editor drawing (0 column detail, 3 shaped
+// node, 4 shaped node anchored at its corner): the stirrup of a column detail with its
+// 135-degree hooks beside the path; a shaped node's line bar filled on its centre line with
+// 135-degree hooks (-2), its rectangle with 90-degree hooks (-1); the hookless bar and the
+// anchored node's bars filled without hooks (0).
+TEST(DetailPreview, EachPathModeDrawsItsBandWithTheHooksOfTheBarItMakes) {
+    Draw_ZhuJin::ShiftHeld() = [] { return false; };
+    const struct {
+        int mode;
+        int drawingMode;
+        int hook;
+    } cases[] = {
+        {4, 0, kBeside}, {4, 3, -2}, {4, 4, 0}, {6, 0, 0}, {6, 3, 0}, {6, 4, 0},
+        {5, 0, kBeside}, {5, 3, -1}, {5, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " in drawing mode " << c.drawingMode);
+        PreviewForm form;
+        form.editorCanvas.mode = c.drawingMode;
+        Draw_ZhuJin jig;
+        jig.form = &form;
+        jig.mode = c.mode;
+        std::vector<sys::PolyVertex> path;
+        if (c.mode == 5) {
+            jig.points = {sys::PolyVertex(0, 0)};
+            path = {sys::PolyVertex(0, 0), sys::PolyVertex(300, 0), sys::PolyVertex(300, 200), sys::PolyVertex(0, 200),
+                    sys::PolyVertex(0, 0)};
+        } else {
+            jig.points = {sys::PolyVertex(0, 0), sys::PolyVertex(300, 0)};
+            path = {sys::PolyVertex(0, 0), sys::PolyVertex(300, 0), sys::PolyVertex(300, 200)};
+        }
+        const CircleRecorder r = DrawAt(jig, {300, 200});
+        ASSERT_FALSE(r.strokes.empty());
+        EXPECT_EQ(r.strokes, Expected(path, c.hook).strokes);
+        if (c.hook != 0) {
+            CircleRecorder hookless;
+            if (c.hook == kBeside)
+                sys::DrawWidePolyline(&hookless, path.data(), static_cast<int>(path.size()), 0, 0, 8, 6);
+            else
+                sys::FillPolygon(&hookless, path.data(), static_cast<int>(path.size()), 0, 0, 5, 12, false);
+            EXPECT_GT(r.strokes.size(), hookless.strokes.size()) << "the hooks add strokes at the ends";
+        }
+    }
 }
 
 } // namespace

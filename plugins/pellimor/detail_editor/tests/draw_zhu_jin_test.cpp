@@ -3,6 +3,7 @@
 // in the shaped-node modes, which modes align the cursor with their last point, and the red
 // band of the path modes with the hooks of the bar each makes.
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ public:
         sys::Point2d a, b;
         bool operator==(const Stroke& o) const {
             return color == o.color && width == o.width && (a - o.a).Length() < 1e-6 && (b - o.b).Length() < 1e-6;
+        }
+        friend void PrintTo(const Stroke& s, std::ostream* os) {
+            *os << "width " << s.width << " (" << s.a.x << ", " << s.a.y << ") (" << s.b.x << ", " << s.b.y << ")";
         }
     };
     std::vector<Stroke> strokes;

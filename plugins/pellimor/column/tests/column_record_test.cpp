@@ -96,6 +96,19 @@ TEST(ColumnRecord, AFullColumnReadsBackEqual) {
     EXPECT_EQ(Saved(read), bytes);
 }
 
+// -2147483647 is how older records stored "no bottom found" (the smallest int32 less one);
+// it reads as the marker itself, -2147483648.
+TEST(ColumnRecord, AStoredBottomOffsetOfTheOldMarkerReadsAsTheMarker) {
+    CZhuGouJian column;
+    column.section.bottomOffset = -2147483647;
+    CZhuGouJian read;
+    Load(Saved(column), read);
+    EXPECT_EQ(read.section.bottomOffset, -2147483647 - 1);
+    column.section.bottomOffset = -2147483646;
+    Load(Saved(column), read);
+    EXPECT_EQ(read.section.bottomOffset, -2147483646) << "only the marker is changed";
+}
+
 TEST(ColumnRecord, OptionalBlocksAreWrittenOnlyWhenTheyHoldSomething) {
     CZhuGouJian plain;
     plain.SetColor(sys::Color::FromRgb(1, 2, 3));

@@ -26,6 +26,8 @@
 namespace pellimor {
 namespace {
 
+constexpr double kStirrupLineCover = 40;
+
 sys::Color ColourOf(std::uint32_t word) {
     return sys::Color::FromRgb(static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>((word >> 8) & 0xFF),
                                static_cast<std::uint8_t>((word >> 16) & 0xFF));
@@ -106,6 +108,8 @@ void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<
         const int mode = EstimateFoundationDepth(made, depth);
         section.SetFoundationThickness(depth);
         const std::vector<ColumnZone> laps = CollectLapZones(made, section.bottomOffset, height, section.topDeduction);
+        // The stirrups lie on the bar line: the concrete outline less the cover.
+        if (!sectionOutlines.empty()) sectionOutlines.front().OffsetEdges(kStirrupLineCover);
         BuildColumnStirrups(*this, sets, zones, laps, mode, length);
         std::stable_partition(sets.begin(), sets.end(),
                               [](const std::unique_ptr<CGuJin_GangJin>& s) { return s == nullptr || !IsCoreSet(*s); });

@@ -2,6 +2,7 @@
 // height loses its bars and gets none, and the rebar list takes the column's bars in its fixed
 // order (stirrup sets of the body, then dowels, then the foundation zone's sets), restricted
 // to one partition when asked.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -112,6 +113,28 @@ TEST_F(ColumnRebarBatch, AColumnOfNoHeightLosesItsOldBarsAndGetsNone) {
     const std::uint32_t white = CurrentColumnSettings().defaultColour;
     EXPECT_EQ(column.GetColor().Value(), sys::Color::FromRgb(white & 0xFF, (white >> 8) & 0xFF, (white >> 16) & 0xFF).Value())
         << "the uncomputed colour";
+}
+
+// A 600 x 600 outline whose bar line was never built: computing builds it 40 inside, from
+// (40, 40) to (560, 560).
+TEST_F(ColumnRebarBatch, ComputingBuildsTheBarLineFortyInsideTheOutline) {
+    ASSERT_TRUE(column.sectionOutlines.front().Edges().empty());
+    testing::InPlaceTransaction tx(project.document.database);
+    column.ComputeRebar(&tx, nullptr, nullptr, 0);
+    const auto& edges = column.sectionOutlines.front().Edges();
+    ASSERT_EQ(edges.size(), 4u);
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const auto& e : edges)
+        for (const sys::Point2d& p : {e->Start(), e->End()}) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    EXPECT_NEAR(minX, 40, 1e-6);
+    EXPECT_NEAR(minY, 40, 1e-6);
+    EXPECT_NEAR(maxX, 560, 1e-6);
+    EXPECT_NEAR(maxY, 560, 1e-6);
 }
 
 TEST_F(ColumnRebarBatch, ClearingWithoutATransactionForgetsTheIdsAndLeavesTheEntities) {

@@ -6,11 +6,8 @@
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_yd_jin.h"
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/horzbars/shape_marks.h"
 #include "plugins/durvane/rules/length_rounding.h"
-#include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace durvane {
@@ -306,10 +303,7 @@ void CQiang_YDJin::DescribeShapeIn(Perform* visitor, int width, int height, cons
     DescribePieces(t, visitor, startKind, endKind);
 }
 
-bool CQiang_YDJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     if (column == 4) {

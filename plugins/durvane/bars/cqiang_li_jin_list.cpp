@@ -291,11 +291,12 @@ bool CQiang_LiJin::ApplyEdit(int code, const wchar_t* text) {
                 // in the same undo step as this bar.
                 std::optional<sys::TransactionScope> scope;
                 if (database != nullptr) scope.emplace(*database);
+                sys::Transaction* transaction = scope ? scope->Get() : nullptr;
                 for (std::size_t i = 0; i < points.size(); ++i) {
                     int j = 0;
                     const CQiang_LiJin* above = ContinuingBarAbove(static_cast<int>(i), j);
-                    auto* writable = above != nullptr && scope
-                                         ? dynamic_cast<CQiang_LiJin*>((*scope)->GetObject(above->Handle(), true))
+                    auto* writable = above != nullptr && transaction != nullptr
+                                         ? dynamic_cast<CQiang_LiJin*>(transaction->GetObject(above->Handle(), true))
                                          : nullptr;
                     if (writable != nullptr) {
                         writable->topLeg = magnitude;

@@ -34,12 +34,6 @@ std::int32_t JointKind(std::int32_t kind) {
     return kind == -2147483647 - 1 ? 0 : std::abs(kind);
 }
 
-double PathLength(const QiangBarPath& path) {
-    double total = 0.0;
-    for (std::size_t k = 0; k + 1 < path.size(); ++k) total += QiangBarVertex::EdgeLength(path[k], path[k + 1]);
-    return total;
-}
-
 // The vertex at distance `along` from s in the 3D direction d (marks as z).
 QiangBarVertex AlongBar(const QiangBarVertex& s, const double d[3], double along) {
     QiangBarVertex v(s.point.x + d[0] * along, s.point.y + d[1] * along,
@@ -172,7 +166,7 @@ std::vector<std::int32_t> CQiang_YDJin::PieceLengths() const {
         pieces.push_back(Rounded(unit, threshold, static_cast<double>(j.position) + j.lapLength - prev));
         prev = j.position;
     }
-    pieces.push_back(Rounded(unit, threshold, (runs.empty() ? 0.0 : PathLength(runs[0])) - prev));
+    pieces.push_back(Rounded(unit, threshold, (runs.empty() ? 0.0 : QiangBarPathLength(runs[0])) - prev));
     return pieces;
 }
 

@@ -25,7 +25,7 @@ const CQiangGouJian* WallBar::OwnerWall() const {
 }
 
 bool WallBar::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
+    if (sys::Document* document = OpenDocument(); document != nullptr && ListEditDropsDrawing()) {
         if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
     }
     if (text == nullptr) return false;

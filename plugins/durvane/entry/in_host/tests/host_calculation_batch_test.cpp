@@ -1,8 +1,8 @@
 // Walls computed by the host's own calculation batch with Durvane.kvx loaded as the host loads
 // it: a document with its database and floor, walls brought in as stored wall records (made
 // by a test module with its own copy of the wall member), the way a model file brings them.
-// The engine makes the walls' vertical and horizontal bars (and no other bars yet), so a
-// computed wall holds those and its tie object.
+// A computed wall holds its vertical, horizontal and tie bars, and the opening and coping bars
+// its recipe asks for.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -218,7 +218,7 @@ void CDongK_GangJin::DescribeShape(Perform* visitor, int, int) const {
     visitor->Polyline(r, 2, 0, 0);
 }
 
-bool CDongK_GangJin::ApplyListEdit(int code, const wchar_t* text) {
+bool CDongK_GangJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     if (column == 4) {

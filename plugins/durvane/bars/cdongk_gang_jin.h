@@ -54,7 +54,9 @@ public:
     // A straight bar of the first placement's length, not rounded.
     void DescribeShape(Perform* visitor, int, int) const override;
     // Column 4 the spec, 5 the name, 6 the count (spread over the placements in order).
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    bool ApplyEdit(int code, const wchar_t* text) override;
+    // Its drawing is kept through a list edit.
+    bool ListEditDropsDrawing() const override { return false; }
 
     // Opening bars are always counted with the bars above (上接).
     bool IsDowel() const override { return false; }

@@ -57,8 +57,8 @@ public:
     // the owner wall's tie hook ("5d": 14 and 15, else "10d": 1 and 2); nothing without the wall.
     void DescribeShape(Perform* visitor, int width, int height) const override;
     // Column 1 the length (sign kept), column 4 grade and diameter, column 5 the name, trimmed
-    // of blanks. A stored tie changes through a transaction of its own: one undo step.
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    // of blanks (through WallBar::ApplyListEdit).
+    bool ApplyEdit(int code, const wchar_t* text) override;
     // The ties whose plan point lies in the partition the partitions have selected; none, or a
     // partition that selects every partition (0), counts them all.
     int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
@@ -74,9 +74,6 @@ public:
     // x along its direction) the tie stands at (x, 0, elevation) and runs along local y over
     // length + 50 - 2d, its hooks turned 45 degrees out of the row's plane.
     void DrawTies(sys::WorldDraw* draw) const;
-    // The edit of ApplyListEdit on this object itself.
-    bool ApplyEdit(int code, const wchar_t* text);
-
     sys::RebarTieSpec tieSpec;
     std::int32_t length = 0;
     bool isDowel = false;

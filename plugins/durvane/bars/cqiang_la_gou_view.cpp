@@ -10,7 +10,6 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -72,22 +71,6 @@ void CQiang_LaGou::DescribeShape(Perform* visitor, int, int) const {
         visitor->StraightBar(size, kShortHookStart, kShortHookEnd, 90);
     else
         visitor->StraightBar(size, kLongHookStart, kLongHookEnd, 90);
-}
-
-bool CQiang_LaGou::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
-    if (text == nullptr) return false;
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr || Handle() == 0 || database->GetObject(Handle()) != this) return ApplyEdit(code, text);
-    // The stored tie: the edit goes to the transaction's copy, which the commit writes back as
-    // one undo record (none when nothing changed).
-    sys::TransactionScope scope(*database);
-    auto* copy = dynamic_cast<CQiang_LaGou*>(scope->GetObject(Handle(), true));
-    const bool taken = copy != nullptr && copy->ApplyEdit(code, text);
-    scope.Commit();
-    return taken;
 }
 
 bool CQiang_LaGou::ApplyEdit(int code, const wchar_t* text) {

@@ -84,7 +84,7 @@ public:
     int GetCount(std::uint16_t* groups, int) const override;
     void AppendDescription(std::wstring* text) const override;
     void DescribeShape(Perform* visitor, int, int) const override;
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    bool ApplyEdit(int code, const wchar_t* text) override;
 
     // ---- WallBar ----
     // dowelDepth + dowelStub is not 0 (the wall code's QiangRebarOffsetsUnbalanced).

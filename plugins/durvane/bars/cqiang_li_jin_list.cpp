@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/rules/length_rounding.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/transaction_scope.h"
 
 namespace durvane {
 
@@ -265,7 +268,7 @@ void CQiang_LiJin::DescribeShape(Perform* visitor, int, int) const {
     }
 }
 
-bool CQiang_LiJin::ApplyListEdit(int code, const wchar_t* text) {
+bool CQiang_LiJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int sub = code & 0xFF;
@@ -284,12 +287,16 @@ bool CQiang_LiJin::ApplyListEdit(int code, const wchar_t* text) {
             }
             if (r == 2) {
                 sys::Database* database = OpenDatabase();
+                // The bar above is the database's: it changes through the transaction's copy,
+                // in the same undo step as this bar.
+                std::optional<sys::TransactionScope> scope;
+                if (database != nullptr) scope.emplace(*database);
+                sys::Transaction* transaction = scope ? scope->Get() : nullptr;
                 for (std::size_t i = 0; i < points.size(); ++i) {
                     int j = 0;
                     const CQiang_LiJin* above = ContinuingBarAbove(static_cast<int>(i), j);
-                    // The bar above is the database's: it is changed through its own object.
-                    auto* writable = above != nullptr && database != nullptr
-                                         ? dynamic_cast<CQiang_LiJin*>(database->GetObject(above->Handle()))
+                    auto* writable = above != nullptr && transaction != nullptr
+                                         ? dynamic_cast<CQiang_LiJin*>(transaction->GetObject(above->Handle(), true))
                                          : nullptr;
                     if (writable != nullptr) {
                         writable->topLeg = magnitude;

@@ -56,7 +56,7 @@ public:
     // The sketch and the cell edits of the rebar list; they live with the horizontal bars'
     // calculation (horzbars/horizontal_bar_shape.cpp, horzbars/horizontal_bar_list_edit.cpp).
     void DescribeShape(Perform* visitor, int width, int height) const override;
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    bool ApplyEdit(int code, const wchar_t* text) override;
     // The list of one partition: CountInPartition and DescribeShapeInPartition; none, or a
     // partition that selects every partition (0), answers for the whole bar.
     int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;

@@ -55,7 +55,7 @@ public:
     void DescribeShapeIn(Perform* visitor, int width, int height,
                          const sys::PartitionObj* partitions) const override;
     // Column 1 the pieces and legs; 4 the grade and diameter; 5 the name.
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    bool ApplyEdit(int code, const wchar_t* text) override;
 
     // ---- WallBar ----
     bool IsDowel() const override { return isDowel; }

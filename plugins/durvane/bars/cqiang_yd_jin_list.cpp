@@ -6,11 +6,8 @@
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_yd_jin.h"
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/horzbars/shape_marks.h"
 #include "plugins/durvane/rules/length_rounding.h"
-#include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace durvane {
@@ -35,12 +32,6 @@ std::int32_t AbsoluteLeg(std::int32_t leg) {
 // |kind| without the overflow of the most negative value, which names no joint kind.
 std::int32_t JointKind(std::int32_t kind) {
     return kind == -2147483647 - 1 ? 0 : std::abs(kind);
-}
-
-double PathLength(const QiangBarPath& path) {
-    double total = 0.0;
-    for (std::size_t k = 0; k + 1 < path.size(); ++k) total += QiangBarVertex::EdgeLength(path[k], path[k + 1]);
-    return total;
 }
 
 // The vertex at distance `along` from s in the 3D direction d (marks as z).
@@ -175,7 +166,7 @@ std::vector<std::int32_t> CQiang_YDJin::PieceLengths() const {
         pieces.push_back(Rounded(unit, threshold, static_cast<double>(j.position) + j.lapLength - prev));
         prev = j.position;
     }
-    pieces.push_back(Rounded(unit, threshold, (runs.empty() ? 0.0 : PathLength(runs[0])) - prev));
+    pieces.push_back(Rounded(unit, threshold, (runs.empty() ? 0.0 : QiangBarPathLength(runs[0])) - prev));
     return pieces;
 }
 
@@ -306,10 +297,7 @@ void CQiang_YDJin::DescribeShapeIn(Perform* visitor, int width, int height, cons
     DescribePieces(t, visitor, startKind, endKind);
 }
 
-bool CQiang_YDJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     if (column == 4) {

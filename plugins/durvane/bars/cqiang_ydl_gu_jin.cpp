@@ -179,7 +179,7 @@ void CQiang_YDLGuJin::DescribeShape(Perform* visitor, int, int) const {
     }
 }
 
-bool CQiang_YDLGuJin::ApplyListEdit(int code, const wchar_t* text) {
+bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int row = code & 0xFF;

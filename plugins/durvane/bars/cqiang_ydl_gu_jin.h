@@ -43,7 +43,7 @@ public:
     // A closed stirrup of the first width line's width, or a single-leg tie when it is 10 or less.
     void DescribeShape(Perform* visitor, int, int) const override;
     // Column 1 row 0 the height, row 1 the first width line's width; 4 the spec; 5 the name.
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    bool ApplyEdit(int code, const wchar_t* text) override;
     // Per row, in the vertical plane of its width line, a closed stirrup band at each distance,
     // or a single-leg tie with its hooks when the line is 10 or shorter.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;

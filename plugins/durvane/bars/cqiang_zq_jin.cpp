@@ -97,7 +97,7 @@ bool CQiang_ZQJin::CanMergeWith(const sys::HandledObject* other) const {
     return a.grade == b.grade && a.diameter == b.diameter && topLeg == o.topLeg;
 }
 
-bool CQiang_ZQJin::ApplyListEdit(int code, const wchar_t* text) {
+bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int sub = code & 0xFF;

@@ -57,7 +57,7 @@ public:
     void AppendDescription(std::wstring* text) const override;
     void DescribeShape(Perform* visitor, int, int) const override;
 
-    bool ApplyListEdit(int code, const wchar_t* text) override;
+    bool ApplyEdit(int code, const wchar_t* text) override;
     // Colour (255, 0, 0) in mode 2, else (124, 122, 65); then DrawBars.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void DrawBars(sys::WorldDraw* draw) const;

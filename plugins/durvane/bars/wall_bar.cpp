@@ -2,7 +2,11 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/transaction_scope.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace durvane {
 
@@ -18,6 +22,20 @@ const CQiangGouJian* WallBar::OwnerWall() const {
     sys::Database* database = OpenDatabase();
     const sys::HandledObject* owner = database != nullptr && ownerId_ != 0 ? database->GetObject(ownerId_) : nullptr;
     return owner != nullptr ? dynamic_cast<const CQiangGouJian*>(owner) : nullptr;
+}
+
+bool WallBar::ApplyListEdit(int code, const wchar_t* text) {
+    if (sys::Document* document = OpenDocument(); document != nullptr && ListEditDropsDrawing()) {
+        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
+    }
+    if (text == nullptr) return false;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr || Handle() == 0 || database->GetObject(Handle()) != this) return ApplyEdit(code, text);
+    sys::TransactionScope scope(*database);
+    auto* copy = dynamic_cast<WallBar*>(scope->GetObject(Handle(), true));
+    const bool taken = copy != nullptr && copy->ApplyEdit(code, text);
+    scope.Commit();
+    return taken;
 }
 
 std::wstring TrimBlanks(const wchar_t* text) {

@@ -34,6 +34,19 @@ public:
 
     // The wall the open document's database holds under the bar's owner id; null without one.
     const CQiangGouJian* OwnerWall() const;
+
+    // A cell edit of the rebar list. The editor first drops the bar's cached drawing (unless
+    // ListEditDropsDrawing says otherwise), so that the views draw the edited bar. A stored
+    // bar is edited through the transaction's copy of it, which the commit writes back as one
+    // undo step (none when nothing changed), so the host's undo takes the edit back; a bar the
+    // open database does not hold is edited itself.
+    bool ApplyListEdit(int code, const wchar_t* text) final;
+
+protected:
+    // The cell edit on this very object: column (code >> 8) & 0xFF, row code & 0xFF. False when
+    // the text or the cell takes no edit.
+    virtual bool ApplyEdit(int code, const wchar_t* text) = 0;
+    virtual bool ListEditDropsDrawing() const { return true; }
 };
 
 // A name typed into the rebar list, without its leading and trailing blanks (U+0020).

@@ -21,6 +21,12 @@ double PlanLength(const QiangBarVertex& a, const QiangBarVertex& b) {
 
 } // namespace
 
+QiangBarVertex QiangBarVertex::FromPoint(const sys::Point2d& point) {
+    QiangBarVertex out;
+    out.point = point;
+    return out;
+}
+
 QiangBarVertex QiangBarVertex::FromPolyVertex(const sys::PolyVertex& vertex, std::int32_t mark) {
     QiangBarVertex out;
     out.point = vertex.point;
@@ -75,14 +81,20 @@ bool QiangBarVertex::SplitEdgeAt(const QiangBarVertex& next, const sys::Point2d&
     return true;
 }
 
-double QiangBarVertex::EdgeLength(const QiangBarVertex& a, const QiangBarVertex& b) {
-    if (a.mark == b.mark) {
-        if (b.point.Subtract(a.point).LengthSquared() < 100.0) return 0.0;
-        return PlanLength(a, b);
+double QiangBarVertex::DistanceTo(const QiangBarVertex& next) const {
+    if (mark == next.mark) {
+        if (next.point.Subtract(point).LengthSquared() < 100.0) return 0.0;
+        return PlanLength(*this, next);
     }
-    const double plan = PlanLength(a, b);
-    const double rise = static_cast<double>(b.mark) - a.mark;
+    const double plan = PlanLength(*this, next);
+    const double rise = static_cast<double>(next.mark) - mark;
     return std::sqrt(plan * plan + rise * rise);
+}
+
+double QiangBarPathLength(const std::vector<QiangBarVertex>& path) {
+    double total = 0.0;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) total += path[k].DistanceTo(path[k + 1]);
+    return total;
 }
 
 } // namespace durvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -18,6 +19,8 @@ struct QiangBarVertex {
     QiangBarVertex() = default;
     QiangBarVertex(double x, double y, std::int32_t vertexMark) : point(x, y), mark(vertexMark) {}
 
+    // The point with bulge 0 and mark 0.
+    static QiangBarVertex FromPoint(const sys::Point2d& point);
     static QiangBarVertex FromPolyVertex(const sys::PolyVertex& vertex, std::int32_t mark);
     sys::PolyVertex ToPolyVertex() const { return sys::PolyVertex(point, bulge); }
 
@@ -33,10 +36,13 @@ struct QiangBarVertex {
     bool SplitEdgeAt(const QiangBarVertex& next, const sys::Point2d& at, QiangBarVertex& s1, QiangBarVertex& e1,
                      QiangBarVertex& s2, QiangBarVertex& e2) const;
 
-    // The 3D length of the edge a -> b: with equal marks 0 when the plan distance is below
-    // 10 mm, else the plan length (along the arc when |bulge| > 0.01); with different marks
-    // the root of the plan length squared plus the rise squared.
-    static double EdgeLength(const QiangBarVertex& a, const QiangBarVertex& b);
+    // The 3D length of the edge from this vertex to next: with equal marks 0 when the plan
+    // distance is below 10 mm, else the plan length (along the arc when |bulge| > 0.01); with
+    // different marks the root of the plan length squared plus the rise squared.
+    double DistanceTo(const QiangBarVertex& next) const;
 };
+
+// The sum of DistanceTo over consecutive vertices; 0 for fewer than two.
+double QiangBarPathLength(const std::vector<QiangBarVertex>& path);
 
 } // namespace durvane

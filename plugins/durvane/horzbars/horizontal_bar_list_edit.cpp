@@ -10,11 +10,8 @@
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/bars/wall_bar.h"
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/horzbars/horizontal_bar_shape.h"
 #include "plugins/durvane/rules/length_rounding.h"
-#include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/editor.h"
 
 namespace durvane {
 
@@ -162,10 +159,7 @@ bool EditCount(CQiang_SPGangJin& bar, const wchar_t* text) {
 
 } // namespace
 
-bool CQiang_SPGangJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+bool CQiang_SPGangJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     switch ((code >> 8) & 0xFF) {
     case 1:

@@ -24,7 +24,7 @@ std::int32_t Extension(const QiangSegmentEnd& end, const QiangBarVertex& at, int
 void AppendStraightBarSegment(const QiangSegmentEnd ends[2], const QiangBarVertex& start, const QiangBarVertex& end,
                               int row, std::vector<QiangBarSegment>& segments, std::int32_t edge) {
     QiangBarSegment segment;
-    segment.length = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(start, end) + 0.5);
+    segment.length = static_cast<std::int32_t>(start.DistanceTo(end) + 0.5);
     segment.startExtension = Extension(ends[0], start, row);
     segment.endExtension = Extension(ends[1], end, row);
     segment.edge = edge;
@@ -54,7 +54,7 @@ void AppendPieceJoints(int firstIndex, const std::vector<QiangBarVertex>& vertic
         return;
     }
     if (vertices.empty() || firstIndex < 0 || static_cast<std::size_t>(firstIndex) >= vertices.size()) return;
-    const auto x = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(vertices[0], vertices[static_cast<std::size_t>(firstIndex)]));
+    const auto x = static_cast<std::int32_t>(vertices[0].DistanceTo(vertices[static_cast<std::size_t>(firstIndex)]));
     for (QiangBarJoint& joint : pieceJoints) joint.position += x;
     boundary.position = x;
     barJoints.push_back(boundary);
@@ -67,7 +67,7 @@ void LayoutBarJoints(CQiangGouJian& wall, const QiangSegmentEnd ends[2], std::in
                      bool firstOfSeveral, const std::vector<std::int32_t>* stockLengths) {
     const int d = spec.DiameterInt();
     const std::int32_t lap = EvalLapFormula(spec.grade, d, wall.ConcreteGrade(), wall.BlockId());
-    const auto total = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(start, end));
+    const auto total = static_cast<std::int32_t>(start.DistanceTo(end));
     std::vector<QiangBarSegment> segments;
     if (startExtra != 0) segments.push_back({startExtra, startExtra, 0, -1, BendAdjustment(d, 90)});
     AppendStraightBarSegment(ends, start, end, row, segments, 0);

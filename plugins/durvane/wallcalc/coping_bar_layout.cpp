@@ -128,8 +128,8 @@ void LayLayer(std::uint8_t sectionFlag, double mode, int segment, CQiangGouJian&
             for (QiangBarVertex& end : pieces) end.mark = static_cast<std::int32_t>(InterpolateMark(o, p, end.point));
         } else if (fourVertices) {
             pieces = {s, v};
-            legStart = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(o, s));
-            legEnd = static_cast<std::int32_t>(QiangBarVertex::EdgeLength(v, p));
+            legStart = static_cast<std::int32_t>(o.DistanceTo(s));
+            legEnd = static_cast<std::int32_t>(v.DistanceTo(p));
         } else {
             pieces = {o, p};
         }

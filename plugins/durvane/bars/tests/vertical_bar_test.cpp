@@ -1,6 +1,7 @@
 // The wall vertical bar entity: its mark, its record across versions, its links and elevations,
 // and how the rebar list sees it (count, sketch with the joint's mark, edits); the
 // strengthening bar's mark and record.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -285,6 +286,39 @@ TEST(VerticalBarList, EditsOfLegsGradeAndName) {
     EXPECT_FALSE(dowel.ApplyListEdit(0x400, L"xyz"));
     EXPECT_TRUE(dowel.ApplyListEdit(0x400, L"C25"));
     EXPECT_EQ(dowel.spec.DiameterInt(), 25);
+}
+
+// A stored dowel's top bend typed into the list lands on the bar that continues it above
+// (joint kind 0), and both bars change in one undo step.
+TEST(VerticalBarList, ATopBendOfAStoredDowelGoesToTheBarAboveInOneStep) {
+    WallHost host;
+    auto above = std::make_unique<CQiang_LiJin>(1, 200, 0, 0);
+    above->jointKind = 0;
+    above->topLeg = 0;
+    above->points = {Point(0, 3000, 6000)};
+    above->points[0].offset = sys::Point2d(0, 0);
+    above->points[0].upperLink = 0;
+    const std::uint64_t upper = host.database.Put(std::move(above), WallHost::kFloor);
+    auto dowel = std::make_unique<CQiang_LiJin>(1, 200, 600, 0);
+    dowel->dowelDepth = 600;
+    dowel->bottomLeg = 0;
+    dowel->topLeg = 0;
+    dowel->points = {Point(0, -600, 500)};
+    dowel->points[0].upperLink = upper;
+    const std::uint64_t lower = host.database.Put(std::move(dowel), WallHost::kFloor);
+    auto& stored = *static_cast<CQiang_LiJin*>(host.database.GetObject(lower));
+    auto& continued = *static_cast<CQiang_LiJin*>(host.database.GetObject(upper));
+
+    const int records = host.database.undoRecords;
+    EXPECT_TRUE(stored.ApplyListEdit(0x101, L"-200"));
+    EXPECT_EQ(continued.topLeg, 200);
+    EXPECT_FALSE(continued.points[0].topLegSide) << "a negative value turns the bend of the bar above";
+    EXPECT_EQ(stored.topLeg, 0) << "the dowel itself keeps no bend";
+    EXPECT_EQ(host.database.undoRecords, records + 1);
+    EXPECT_EQ(host.database.openLevels, 0);
+    const std::vector<std::uint64_t>& written = host.database.openedForWrite;
+    EXPECT_NE(std::find(written.begin(), written.end(), lower), written.end());
+    EXPECT_NE(std::find(written.begin(), written.end(), upper), written.end()) << "changed through its copy";
 }
 
 TEST(StrengtheningBar, MarkRecordAndSketch) {

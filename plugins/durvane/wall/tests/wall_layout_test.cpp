@@ -15,8 +15,8 @@ namespace {
 
 using testing::WallHost;
 
-TEST(WallLayout, RowsStack500ApartFromTheImagesCornerAndTheFirstLandsAt0And500) {
-    WallHost host;
+// A stored straight wall of two rows, 3000 long, with one horizontal bar at two levels.
+CQiangGouJian* WallWithABar(WallHost& host) {
     auto made = std::make_unique<CQiangGouJian>();
     made->thickness = 200;
     made->rowCount = 2;
@@ -32,6 +32,12 @@ TEST(WallLayout, RowsStack500ApartFromTheImagesCornerAndTheFirstLandsAt0And500) 
     HorizontalBarEntry entry;
     entry.barId = host.database.Put(std::move(bar), WallHost::kFloor);
     wall->horizontalBars.push_back(entry);
+    return wall;
+}
+
+TEST(WallLayout, RowsStack500ApartFromTheImagesCornerAndTheFirstLandsAt0And500) {
+    WallHost host;
+    CQiangGouJian* wall = WallWithABar(host);
 
     sys::VectorImage one;
     wall->DrawLayout(one);
@@ -46,6 +52,18 @@ TEST(WallLayout, RowsStack500ApartFromTheImagesCornerAndTheFirstLandsAt0And500) 
             outlineBottoms.push_back(std::min(item.points[1], item.points[5]));
     ASSERT_EQ(outlineBottoms.size(), 2u) << "one elevation per row";
     EXPECT_GT(outlineBottoms[1], outlineBottoms[0] + 3000 + 500 - 1) << "the second row above the first";
+}
+
+// The formwork edition ("m001") shows no bars, so the wall adds no layout drawing there.
+TEST(WallLayout, TheFormworkEditionDrawsNoLayout) {
+    WallHost host;
+    host.app.editionTag = 0x3130306D; // "m001"
+    CQiangGouJian* wall = WallWithABar(host);
+    ASSERT_TRUE(wall->HasBars());
+
+    sys::VectorImage image;
+    wall->DrawLayout(image);
+    EXPECT_TRUE(image.IsEmpty());
 }
 
 } // namespace

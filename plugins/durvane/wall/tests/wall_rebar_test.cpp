@@ -44,6 +44,7 @@ public:
     void Write(sys::WriteStream* stream) const override { stream->WriteByte(count); }
     void Read(sys::ReadStream* stream) override { count = static_cast<std::uint8_t>(stream->ReadByte()); }
     bool IsDowel() const override { return dowel_; }
+    bool ApplyEdit(int, const wchar_t*) override { return false; }
     int Count() const { return count; }
 
     std::uint8_t count;

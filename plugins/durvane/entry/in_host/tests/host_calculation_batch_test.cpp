@@ -1,13 +1,14 @@
 // Walls computed by the host's own calculation batch with Durvane.kvx loaded as the host loads
 // it: a document with its database and floor, walls brought in as stored wall records (made
 // by a test module with its own copy of the wall member), the way a model file brings them.
-// The engine makes the walls' vertical and horizontal bars (and no other bars yet), so a
-// computed wall holds those and its tie object.
+// A computed wall holds its vertical, horizontal and tie bars, and the opening and coping bars
+// its recipe asks for.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -322,6 +324,103 @@ TEST_F(HostWallBatch, ATiesListEditIsOneUndoStep) {
     ASSERT_EQ(undone.calls.size(), 1u);
     EXPECT_EQ(undone.calls[0].length, length) << "one undo step per edit";
 }
+
+// Every wall bar kind the rebar list shows takes a typed length, grade or name as one undo
+// step, as the ties do: the stored bar changes, the host's undo gives back its record byte for
+// byte, and a text the cell refuses leaves no undo record. The walls: a plain one (horizontal,
+// vertical and tie bars), one with an opening, one with a coping beam (its bars and
+// stirrups); strengthening bars come only from a change of spec between floors, so one is
+// made by its class and stored on the floor as the project file would bring it.
+struct ListEditCase {
+    const char* className;
+    enum Wall { kPlain, kOpening, kCopingBeam, kByClass } wall;
+    int code;
+    const wchar_t* text;
+};
+
+void PrintTo(const ListEditCase& c, std::ostream* out) { *out << c.className << " code " << c.code; }
+
+class WallBarListEdit : public HostWallBatch, public ::testing::WithParamInterface<ListEditCase> {
+protected:
+    std::uint64_t StoredBar(const ListEditCase& c) {
+        if (c.wall == ListEditCase::kByClass) {
+            for (const auto& [descriptor, module] : sys::GetClassModuleMap())
+                if (module == "DURVANE" && std::string(descriptor->name) == c.className) {
+                    std::unique_ptr<sys::HandledObject> bar(descriptor->factory());
+                    return bar != nullptr ? Add(*static_cast<sys::Entity*>(bar.get())) : 0;
+                }
+            return 0;
+        }
+        WallRecipe recipe;
+        recipe.opening = c.wall == ListEditCase::kOpening;
+        if (c.wall == ListEditCase::kCopingBeam) recipe.coping = L"2C18;2C16;C8@200;300";
+        const std::uint64_t wall = AddWall(recipe);
+        if (wall == 0) return 0;
+        RunBatch({wall});
+        const std::vector<std::uint64_t> bars = Listed(wall, c.className);
+        return bars.empty() ? 0 : bars.front();
+    }
+    sys::ZrRebar* Bar(std::uint64_t id) { return dynamic_cast<sys::ZrRebar*>(Database().Lookup(id)); }
+};
+
+TEST_P(WallBarListEdit, IsOneUndoStep) {
+    const ListEditCase& c = GetParam();
+    const std::uint64_t id = StoredBar(c);
+    ASSERT_NE(id, 0u) << c.className;
+    ASSERT_NE(Bar(id), nullptr);
+    std::unique_ptr<sys::HandledObject> before(Bar(id)->GetClassDesc()->factory());
+    ASSERT_NE(before, nullptr);
+    sys::CloneBySerialising(Bar(id), before.get());
+
+    const std::int32_t records = Database().UndoRecords().Count();
+    EXPECT_FALSE(Bar(id)->ApplyListEdit(0x400, L"xyz")) << "no grade in the text";
+    EXPECT_EQ(Database().UndoRecords().Count(), records) << "a refused edit leaves no undo step";
+
+    EXPECT_TRUE(Bar(id)->ApplyListEdit(c.code, c.text));
+    EXPECT_EQ(Database().UndoRecords().Count(), records + 1);
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen());
+    sys::ZrRebar* edited = Bar(id);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_FALSE(sys::SameSerialisation(edited, before.get())) << "the stored bar changed";
+    if ((c.code >> 8) == 5) {
+        std::wstring name;
+        edited->AppendDescription(&name);
+        EXPECT_EQ(name, L"N1") << "typed with blanks around it";
+    }
+    if ((c.code >> 8) == 4) {
+        sys::GradeDiameter spec;
+        edited->GetGradeDiameter(&spec);
+        EXPECT_EQ(spec.grade, 3) << "C";
+        EXPECT_EQ(spec.DiameterInt(), 10);
+    }
+
+    ASSERT_TRUE(Database().Undo());
+    ASSERT_NE(Bar(id), nullptr);
+    EXPECT_TRUE(sys::SameSerialisation(Bar(id), before.get())) << "one undo takes the edit back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, WallBarListEdit,
+    ::testing::Values(ListEditCase{"CQiang_SPGangJin", ListEditCase::kPlain, 0x100, L"1500"},
+                      ListEditCase{"CQiang_SPGangJin", ListEditCase::kPlain, 0x400, L"C10"},
+                      ListEditCase{"CQiang_SPGangJin", ListEditCase::kPlain, 0x500, L" N1 "},
+                      ListEditCase{"CQiang_SPGangJin", ListEditCase::kPlain, 0x600, L"3"},
+                      ListEditCase{"CQiang_LiJin", ListEditCase::kPlain, 0x400, L"C10"},
+                      ListEditCase{"CQiang_LiJin", ListEditCase::kPlain, 0x500, L" N1 "},
+                      ListEditCase{"CQiang_LaGou", ListEditCase::kPlain, 0x400, L"C10"},
+                      ListEditCase{"CDongK_GangJin", ListEditCase::kOpening, 0x400, L"C10"},
+                      ListEditCase{"CDongK_GangJin", ListEditCase::kOpening, 0x500, L" N1 "},
+                      ListEditCase{"CDongK_GangJin", ListEditCase::kOpening, 0x600, L"3"},
+                      ListEditCase{"CQiang_YDJin", ListEditCase::kCopingBeam, 0x400, L"C10"},
+                      ListEditCase{"CQiang_YDJin", ListEditCase::kCopingBeam, 0x500, L" N1 "},
+                      ListEditCase{"CQiang_YDLGuJin", ListEditCase::kCopingBeam, 0x100, L"555"},
+                      ListEditCase{"CQiang_YDLGuJin", ListEditCase::kCopingBeam, 0x400, L"C10"},
+                      ListEditCase{"CQiang_YDLGuJin", ListEditCase::kCopingBeam, 0x500, L" N1 "},
+                      ListEditCase{"CQiang_ZQJin", ListEditCase::kByClass, 0x400, L"C10"},
+                      ListEditCase{"CQiang_ZQJin", ListEditCase::kByClass, 0x500, L" N1 "}),
+    [](const ::testing::TestParamInfo<ListEditCase>& info) {
+        return std::string(info.param.className) + "_column" + std::to_string(info.param.code >> 8);
+    });
 
 // A wall with an opening gets its opening bars through the batch: the bottom and top bars
 // (1500 + 2 Lae) fold into one entity and the two sides (1000 + 2 Lae) into another, each of

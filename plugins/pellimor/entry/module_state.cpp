@@ -11,8 +11,6 @@ namespace pellimor {
 
 ModuleState::ModuleState() {
     const ColumnProjectSettings& defaults = CurrentColumnSettings();
-    CapTopCover = defaults.columnTopCover;
-    CapHookLength = defaults.columnTopHook;
     LapJointLength = defaults.lapJointLength;
     DefaultStirrupSpec = sys::RebarSpacingSpec::FromText(L"C8@200");
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");

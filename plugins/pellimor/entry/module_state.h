@@ -9,6 +9,8 @@
 
 #include "plugins/pellimor/commands/module_cap_options.h"
 #include "plugins/pellimor/entry/project_window_handle.h"
+#include "plugins/pellimor/settings/joint_choice.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace pellimor {
@@ -56,12 +58,14 @@ struct ModuleState {
     // load, from the defaults; neither a project open nor a settings import refreshes them.
     int& CapTopCover = ModuleCapOptions().cover;
     std::wstring& CapHookLength = ModuleCapOptions().hookLength;
-    std::wstring LapJointLength;
+    // The lap expression the joint pop-ups confirm and every joint command applies.
+    std::wstring& LapJointLength = pellimor::LapJointLength();
 
     // The last texts used in the diameter-change form and the applicable-bars pop-up.
     std::wstring DefaultLapText = L"1.4*Lae";
     std::wstring DefaultAnchorText = L"12d";
-    std::wstring DefaultLaeText = L"1.4Lae";
+    // The sample-bar pop-up's length text, which a new connection schematic takes.
+    std::wstring& DefaultLaeText = StoredSchematicChoices().lengthText;
     sys::RebarSpacingSpec DefaultStirrupSpec;
 
     // Made at load, their windows at each show: the column detail library ("柱大样库"), the

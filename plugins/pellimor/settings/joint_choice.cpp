@@ -10,7 +10,8 @@ std::uint8_t& LapJointTypeIndex() {
 }
 
 std::wstring& LapJointLength() {
-    static std::wstring text = CurrentColumnSettings().lapJointLength;
+    // The default's, however late it is first asked: an open project's setting does not count.
+    static std::wstring text = ColumnProjectSettings().lapJointLength;
     return text;
 }
 

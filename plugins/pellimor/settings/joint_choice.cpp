@@ -10,8 +10,7 @@ std::uint8_t& LapJointTypeIndex() {
 }
 
 std::wstring& LapJointLength() {
-    // The default's, however late it is first asked: an open project's setting does not count.
-    static std::wstring text = ColumnProjectSettings().lapJointLength;
+    static std::wstring text = CurrentColumnSettings().lapJointLength;
     return text;
 }
 

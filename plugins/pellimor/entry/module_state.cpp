@@ -5,15 +5,10 @@
 #include "plugins/pellimor/renfang/door_member_drawing.h"
 #include "plugins/pellimor/node/window/form_zao_xing.h"
 #include "plugins/pellimor/node/node_sweep_drawing.h"
-#include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
 
 ModuleState::ModuleState() {
-    const ColumnProjectSettings& defaults = CurrentColumnSettings();
-    CapTopCover = defaults.columnTopCover;
-    CapHookLength = defaults.columnTopHook;
-    LapJointLength = defaults.lapJointLength;
     DefaultStirrupSpec = sys::RebarSpacingSpec::FromText(L"C8@200");
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
     BindColumnNameDisplay(&ShowColumnName);

@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "plugins/pellimor/commands/module_cap_options.h"
 #include "plugins/pellimor/entry/project_window_handle.h"
+#include "plugins/pellimor/settings/joint_choice.h"
+#include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace pellimor {
@@ -46,21 +49,23 @@ struct ModuleState {
     std::uint8_t ShowRenFangName = 0;     // "人防/人防名称"
     std::uint8_t ShowNodeName = 0;        // "线条造型/造型名称"
 
-    // Column-top capping options.
-    std::uint8_t CapOnlyUnconnected = 1;   // "只封无连接"
-    std::uint8_t CapInnerStraight = 1;     // "内部直锚"
-    std::uint8_t CapNonCornerStraight = 1; // "非角筋直锚"
-    std::uint8_t CapUseAnchorPlate = 0;    // "使用锚板"
+    // Column-top capping options, the same set the rebar editor's "封顶" caps with.
+    bool& CapOnlyUnconnected = ModuleCapOptions().onlyUnconnected;     // "只封无连接"
+    bool& CapInnerStraight = ModuleCapOptions().innerStraight;         // "内部直锚"
+    bool& CapNonCornerStraight = ModuleCapOptions().nonCornerStraight; // "非角筋直锚"
+    bool& CapUseAnchorPlate = ModuleCapOptions().useAnchorPlate;       // "使用锚板"
     // Copies of the project settings "柱顶保护层", "柱顶弯钩" and "搭接接头长度 " taken at
     // load, from the defaults; neither a project open nor a settings import refreshes them.
-    int CapTopCover = 0;
-    std::wstring CapHookLength;
-    std::wstring LapJointLength;
+    int& CapTopCover = ModuleCapOptions().cover;
+    std::wstring& CapHookLength = ModuleCapOptions().hookLength;
+    // The lap expression the joint pop-ups confirm and every joint command applies.
+    std::wstring& LapJointLength = pellimor::LapJointLength();
 
     // The last texts used in the diameter-change form and the applicable-bars pop-up.
     std::wstring DefaultLapText = L"1.4*Lae";
     std::wstring DefaultAnchorText = L"12d";
-    std::wstring DefaultLaeText = L"1.4Lae";
+    // The sample-bar pop-up's length text, which a new connection schematic takes.
+    std::wstring& DefaultLaeText = StoredSchematicChoices().lengthText;
     sys::RebarSpacingSpec DefaultStirrupSpec;
 
     // Made at load, their windows at each show: the column detail library ("柱大样库"), the

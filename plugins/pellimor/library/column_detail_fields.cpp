@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
-#include <regex>
 
+#include "plugins/pellimor/templates/column_detail_order.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -146,45 +146,7 @@ bool CompareDetailElevations(const ColumnDetailFields& a, const ColumnDetailFiel
 
 bool CompareDetailNames(const std::wstring& nameA, const ColumnDetailFields& a, const std::wstring& nameB,
                         const ColumnDetailFields& b) {
-    static const std::wregex kPrefixNumber(L"(\\D+)(\\d+)");
-    std::wsmatch ma;
-    std::wsmatch mb;
-    if (!std::regex_search(nameA, ma, kPrefixNumber) || !std::regex_search(nameB, mb, kPrefixNumber) ||
-        ma.str(1) != mb.str(1)) {
-        return nameA < nameB;
-    }
-    const std::wstring numberA = ma.str(2);
-    const std::wstring numberB = mb.str(2);
-    if (numberA != numberB) {
-        // Digit runs of any length: compare without leading zeros, by length, then by digits.
-        const auto strip = [](const std::wstring& s) {
-            const std::size_t first = s.find_first_not_of(L'0');
-            return first == std::wstring::npos ? std::wstring() : s.substr(first);
-        };
-        const std::wstring va = strip(numberA);
-        const std::wstring vb = strip(numberB);
-        if (va.size() != vb.size()) {
-            return va.size() < vb.size();
-        }
-        return va < vb;
-    }
-    const std::wstring tailA = ma.suffix().str();
-    const std::wstring tailB = mb.suffix().str();
-    if (tailA == tailB) {
-        return CompareDetailElevations(a, b);
-    }
-    const long la = std::wcstol(tailA.c_str(), nullptr, 10);
-    const long lb = std::wcstol(tailB.c_str(), nullptr, 10);
-    if (la != lb) {
-        const unsigned long absA = la < 0 ? 0UL - static_cast<unsigned long>(la) : static_cast<unsigned long>(la);
-        const unsigned long absB = lb < 0 ? 0UL - static_cast<unsigned long>(lb) : static_cast<unsigned long>(lb);
-        if (absA != absB) {
-            return absA < absB;
-        }
-    }
-    const wchar_t ca = tailA.empty() ? L'\0' : tailA[0];
-    const wchar_t cb = tailB.empty() ? L'\0' : tailB[0];
-    return ca < cb;
+    return CompareDetailNames(nameA, a.bottomElevation, a.topElevation, nameB, b.bottomElevation, b.topElevation);
 }
 
 } // namespace pellimor

@@ -39,7 +39,8 @@ std::vector<DataBase_DaYang*> DetailsForFloor(const DataListEx& list, const Floo
         if (detail != nullptr && DetailAppliesToFloor(detail->bottomElevation, detail->topElevation, floor))
             out.push_back(list.At(k));
     }
-    std::sort(out.begin(), out.end(), [](const DataBase_DaYang* a, const DataBase_DaYang* b) {
+    // Stable: mixed name forms need not order strictly, and std::sort may then run off the list.
+    std::stable_sort(out.begin(), out.end(), [](const DataBase_DaYang* a, const DataBase_DaYang* b) {
         const ZhuDaYang& da = *ColumnDetailOf(a);
         const ZhuDaYang& db = *ColumnDetailOf(b);
         return CompareDetailNames(da.name, DetailRange(da), db.name, DetailRange(db));

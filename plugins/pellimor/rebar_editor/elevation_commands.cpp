@@ -218,11 +218,6 @@ int& LastEditorCapCover() {
     return cover;
 }
 
-BatchCapSettings& EditorCapSettings() {
-    static BatchCapSettings settings;
-    return settings;
-}
-
 bool BarPositionFilter(sys::QuickDraw::IShape* shape) { return dynamic_cast<View_Right*>(shape) != nullptr; }
 
 void ApplyStubLength(View_Right& v, std::int32_t s, std::int32_t b) {
@@ -567,7 +562,8 @@ void CapCommand(sys::QuickDraw* view) {
     std::vector<sys::QuickDraw::IShape*> picked;
     if (view->GetShapes(L"选择钢筋", &BarPositionFilter, &picked, nullptr, nullptr) != kPicked || picked.empty()) return;
     editor->RunOnWindowThread([&] {
-        const BatchCapSettings options = EditorCapSettings();
+        // The pop-up edits the module's options, which "柱封顶" shares.
+        const BatchCapSettings options = editor->capDropDown.options.Settings();
         EditorCapFacts facts;
         if (editor->column != nullptr) {
             facts.floor = editor->column->BlockId();

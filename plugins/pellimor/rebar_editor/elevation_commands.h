@@ -21,7 +21,6 @@ class View_Right;
 // Kept while the module is loaded.
 std::int32_t& EditorExtendLength(); // "延伸" by a length: 100 at load, the last one typed
 int& LastEditorCapCover();          // the cover of the previous "封顶", 0 at load
-BatchCapSettings& EditorCapSettings();
 
 // The joint of the position at the length s above the column bottom: where the bar meets its
 // dowel, else the bar below. A position without an edited bar is left alone.

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/commands/module_cap_options.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rebar_editor/bar_reconnection.h"
 #include "plugins/pellimor/rebar_editor/chong_lian_form.h"
@@ -115,7 +116,7 @@ Form_ZGangJin::MessageFunction& Form_ZGangJin::Messages() {
 }
 
 Form_ZGangJin::Form_ZGangJin(CZhuGouJian* edited)
-    : column(edited), capDropDown(EditorCapSettings()), jointDropDown(&LapJointTypeIndex(), &LapJointLength()) {
+    : column(edited), capDropDown(ModuleCapOptions()), jointDropDown(&LapJointTypeIndex(), &LapJointLength()) {
     jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_ZGangJin::OnJointConfirmed);
     leftView.editor = this;
     rightView.editor = this;

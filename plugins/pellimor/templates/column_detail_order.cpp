@@ -68,26 +68,35 @@ bool CompareDetailElevations(const DataBase_DaYang* a, const DataBase_DaYang* b)
     return topA < topB;
 }
 
-bool CompareDetailNames(const DataBase_DaYang* a, const DataBase_DaYang* b) {
-    const std::wstring& nameA = NameOf(a);
-    const std::wstring& nameB = NameOf(b);
+bool CompareDetailNames(const std::wstring& nameA, std::int32_t bottomA, std::int32_t topA,
+                        const std::wstring& nameB, std::int32_t bottomB, std::int32_t topB) {
     const NameParts pa = SplitName(nameA);
     const NameParts pb = SplitName(nameB);
     if (!pa.matched || !pb.matched || pa.prefix != pb.prefix) return nameA < nameB;
+    // Different texts of one number (KZ01, KZ1) compare equal.
     if (pa.number != pb.number) return CompareNumbers(pa.number, pb.number) < 0;
-    if (pa.tail == pb.tail) return CompareDetailElevations(a, b);
+    if (pa.tail == pb.tail) return bottomA != bottomB ? bottomA < bottomB : topA < topB;
     const long ta = std::wcstol(pa.tail.c_str(), nullptr, 10);
     const long tb = std::wcstol(pb.tail.c_str(), nullptr, 10);
-    if (ta != tb) return Magnitude(ta) < Magnitude(tb);
-    const wchar_t ca = pa.tail.empty() ? L'0' : pa.tail.front();
-    const wchar_t cb = pb.tail.empty() ? L'0' : pb.tail.front();
+    if (Magnitude(ta) != Magnitude(tb)) return Magnitude(ta) < Magnitude(tb);
+    // An empty tail counts as the code unit 0, so KZ1 comes before KZ1(a) and KZ1-a.
+    const wchar_t ca = pa.tail.empty() ? L'\0' : pa.tail.front();
+    const wchar_t cb = pb.tail.empty() ? L'\0' : pb.tail.front();
     return ca < cb;
+}
+
+bool CompareDetailNames(const DataBase_DaYang* a, const DataBase_DaYang* b) {
+    const ZhuDaYang* da = ColumnDetail(a);
+    const ZhuDaYang* db = ColumnDetail(b);
+    return CompareDetailNames(NameOf(a), da != nullptr ? da->bottomElevation : 0, da != nullptr ? da->topElevation : 0,
+                              NameOf(b), db != nullptr ? db->bottomElevation : 0, db != nullptr ? db->topElevation : 0);
 }
 
 void SortDetailsByName(std::vector<DataBase_DaYang*>& entries) {
     // A merge sort: hand-typed names cannot make it read outside the list, whatever the
     // order of mixed name forms comes to.
-    std::stable_sort(entries.begin(), entries.end(), &CompareDetailNames);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DataBase_DaYang* a, const DataBase_DaYang* b) { return CompareDetailNames(a, b); });
 }
 
 } // namespace pellimor

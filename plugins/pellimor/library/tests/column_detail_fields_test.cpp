@@ -187,6 +187,8 @@ TEST(ColumnDetailFieldsTest, NaturalNameOrder) {
     const ColumnDetailFields f;
     EXPECT_FALSE(CompareDetailNames(L"KZ01", f, L"KZ1", f));
     EXPECT_FALSE(CompareDetailNames(L"KZ1", f, L"KZ01", f));
+    EXPECT_TRUE(CompareDetailNames(L"KZ1", f, L"KZ1(a)", f));
+    EXPECT_FALSE(CompareDetailNames(L"KZ1(a)", f, L"KZ1", f));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/commands/module_cap_options.h"
 #include "plugins/pellimor/rebar_editor/editor_command_values.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
@@ -212,6 +213,29 @@ TEST_F(ElevationCommands, ABarCappedBelowItsBottomHandsItsTopToItsDowel) {
     EXPECT_EQ(a->dowel.bar->barSet.topHook, 300);
     EXPECT_EQ(editor->FindSectionShape(piece), nullptr) << "its dot is gone";
     for (const auto& p : editor->currentPieces) EXPECT_NE(p.get(), piece) << "and it is not saved";
+}
+
+TEST_F(ElevationCommands, TheCappingPopUpEditsTheOptionsThatColumnTopCappingUses) {
+    // One set of options for "柱封顶" and the editor's "封顶": what is confirmed in one is what
+    // the other shows and caps with. At load they hold the project defaults 柱顶保护层 50 and
+    // 柱顶弯钩 12d, with only 使用锚板 off.
+    BatchCapSettings& module = ModuleCapOptions();
+    EXPECT_EQ(&editor->capDropDown.options.Settings(), &module);
+    EXPECT_EQ(module.cover, 50);
+    EXPECT_EQ(module.hookLength, L"12d");
+    EXPECT_TRUE(module.onlyUnconnected && module.innerStraight && module.nonCornerStraight);
+    EXPECT_FALSE(module.useAnchorPlate);
+
+    BatchCapSettings options = module;
+    options.onlyUnconnected = options.nonCornerStraight = false;
+    EditorCapFacts facts;
+    facts.storey = 3000;
+    facts.floor = kFloor;
+    ApplyCap(*b, options, facts, *editor);
+    // Hand working, bar of d 25 at a column top offset 0: top 0 − cover 50 = −50; the hook
+    // 12d = 12 × 25 = 300.
+    EXPECT_EQ(b->current.bar->runs[0].top, -50);
+    EXPECT_EQ(b->current.bar->barSet.topHook, 300);
 }
 
 } // namespace

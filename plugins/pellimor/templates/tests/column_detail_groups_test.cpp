@@ -58,6 +58,11 @@ TEST(ColumnDetailOrder, NamesGoByPrefixThenNumberThenTail) {
     // A number longer than any integer still compares by its value.
     const auto huge = Detail(L"KZ123456789012345678901234567890"), small = Detail(L"KZ99");
     EXPECT_TRUE(CompareDetailNames(small.get(), huge.get()));
+    // Equal tail numbers (both 0): the tails' first code units decide, an empty tail as 0, so
+    // the plain name comes before its marked forms.
+    const auto marked = Detail(L"KZ1(a)");
+    EXPECT_TRUE(CompareDetailNames(plain.get(), marked.get()));
+    EXPECT_FALSE(CompareDetailNames(marked.get(), plain.get()));
 }
 
 TEST(ColumnDetailOrder, ElevationsGoByBottomThenTopTheEndValuesOutside) {

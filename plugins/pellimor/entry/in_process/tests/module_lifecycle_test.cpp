@@ -73,6 +73,29 @@ TEST_F(ModuleLifecycle, BuiltAtLoadWithTheDefaults) {
     EXPECT_EQ(GetPluginVersion(), 48);
 }
 
+TEST_F(ModuleLifecycle, TheModulesTextsAndOptionsAreTheOnesItsWindowsConfirm) {
+    // The module keeps one of each: the capping options of "柱封顶" and the rebar editor's
+    // "封顶", the lap expression of the joint pop-ups, and the sample bar's length text.
+    ModuleState& state = Module();
+    const int cover = state.CapTopCover;
+    const std::wstring hook = state.CapHookLength, lap = state.LapJointLength, lae = state.DefaultLaeText;
+    ModuleCapOptions().cover = 70;
+    ModuleCapOptions().hookLength = L"10d";
+    ModuleCapOptions().useAnchorPlate = true;
+    LapJointLength() = L"1.2*Lae";
+    StoredSchematicChoices().lengthText = L"1.6Lae";
+    EXPECT_EQ(state.CapTopCover, 70);
+    EXPECT_EQ(state.CapHookLength, L"10d");
+    EXPECT_TRUE(state.CapUseAnchorPlate);
+    EXPECT_EQ(state.LapJointLength, L"1.2*Lae");
+    EXPECT_EQ(state.DefaultLaeText, L"1.6Lae");
+    ModuleCapOptions().cover = cover;
+    ModuleCapOptions().hookLength = hook;
+    ModuleCapOptions().useAnchorPlate = false;
+    LapJointLength() = lap;
+    StoredSchematicChoices().lengthText = lae;
+}
+
 TEST_F(ModuleLifecycle, AProjectOpenClosesTheLastProjectsWindowsButTheCapPanel) {
     ModuleState& state = Module();
     ShowColumnPlacementPanel();

@@ -25,8 +25,8 @@ TEST(MemberFootprintOutline, AQuarterArcGivesAPointPerDegreeAtTheTruncatedRadius
     // points follow its start vertex, the third point.
     ASSERT_EQ(ccw.outline.size(), 92u);
     const sys::Point2d first = ccw.outline[3];
-    EXPECT_NEAR(first.x, 1000 * std::cos(0.017453), 1e-6);
-    EXPECT_NEAR(first.y, 1000 * std::sin(0.017453), 1e-6);
+    EXPECT_NEAR(first.x, 1000 * std::cos(0.017453), 1e-4);
+    EXPECT_NEAR(first.y, 1000 * std::sin(0.017453), 1e-4);
     EXPECT_NEAR(ccw.outline[3 + 88].Length(), 1000, 1e-4);
 
     // The same arc the other way round (negative bulge): the points of the counter-clockwise

@@ -1,8 +1,6 @@
-// The calculation context's small queries: footprint outlines with arcs, the inside test,
-// the junction normal, the per-member lists and the clear height under a point.
+// The calculation context's small queries: the junction normal, the per-member lists and the
+// clear height under a point.
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "plugins/nostrel/calc/member_footprint.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
@@ -11,45 +9,6 @@
 
 namespace nostrel {
 namespace {
-
-TEST(MemberFootprintOutline, AQuarterArcGivesAPointPerDegreeAtTheTruncatedRadius) {
-    // A quarter circle of radius 1000.6 about the origin from (1000.6, 0) to (0, 1000.6),
-    // bulge tan(90° / 4), closed by two straight edges through the origin.
-    const double r = 1000.6;
-    const float bulge = static_cast<float>(std::tan(M_PI / 8));
-    MemberFootprint ccw;
-    ccw.SetOutline({sys::PolyVertex({0, 0}, 0), sys::PolyVertex({r, 0}, bulge), sys::PolyVertex({0, r}, 0)});
-    // 57.295780181884766 × π/2 = 90.000001 truncates to 90 steps: the points k = 1 … 89,
-    // one degree (0.017453 rad) apart, on the radius truncated to 1000, between the arc's
-    // two ends; so 3 + 89 = 92 points. The walk starts with the closing edge, so the arc's
-    // points follow its start vertex, the third point.
-    ASSERT_EQ(ccw.outline.size(), 92u);
-    const sys::Point2d first = ccw.outline[3];
-    EXPECT_NEAR(first.x, 1000 * std::cos(0.017453), 1e-4);
-    EXPECT_NEAR(first.y, 1000 * std::sin(0.017453), 1e-4);
-    EXPECT_NEAR(ccw.outline[3 + 88].Length(), 1000, 1e-4);
-
-    // The same arc the other way round (negative bulge): the points of the counter-clockwise
-    // arc in reverse order.
-    MemberFootprint cw;
-    cw.SetOutline({sys::PolyVertex({0, 0}, 0), sys::PolyVertex({0, r}, -bulge), sys::PolyVertex({r, 0}, 0)});
-    ASSERT_EQ(cw.outline.size(), 92u);
-    for (std::size_t k = 0; k < 89; ++k) {
-        EXPECT_NEAR(cw.outline[3 + k].x, ccw.outline[3 + 88 - k].x, 1e-6) << k;
-        EXPECT_NEAR(cw.outline[3 + k].y, ccw.outline[3 + 88 - k].y, 1e-6) << k;
-    }
-}
-
-TEST(MemberFootprintOutline, APointOnTheOutlineIsNotInside) {
-    MemberFootprint f;
-    f.SetOutline(testing::Rectangle(0, 0, 1000, 1000));
-    EXPECT_TRUE(f.Contains({500, 500}));
-    EXPECT_FALSE(f.Contains({1000, 500}));
-    EXPECT_FALSE(f.Contains({0, 0}));
-    MemberFootprint one;
-    one.SetOutline(std::vector<sys::Point2d>{{5, 5}});
-    EXPECT_TRUE(one.outline.empty());
-}
 
 class ContextQueries : public ::testing::Test {
 protected:

@@ -3,7 +3,8 @@ and its "筏板基础"; the panel's "对角线" draws a raft B1 over the axis po
 6000 with the panel's thickness 700; on the 下柱墩 page "放置", four spaces to hold the pier
 by its centre, and a click on 3/B place the page's pier 柱墩-1 (3000 × 3000, 300 under the raft,
 slopes of 300); a click inside the pier, within the raft's fill, selects the pier: the
-property pane lists its row 尺寸. "计算模型" on the ribbon builds the floor's foundation model and answers
+property pane lists its row 尺寸. Typed over there, "abc" is refused and the size stays;
+"2000x2000x300" is taken, one "撤销" brings 3000x3000x300 back, and typed once more it stays. "计算模型" on the ribbon builds the floor's foundation model and answers
 "模型已生成" in a box "模型"; "整层三维" from the south-west shows the raft's model, its top and
 two sides lit in different shades of its orange, and "关闭三维" the plan again; "计算模板" over the raft, and the report ("查看报表") exported,
 lists B1 and 柱墩-1 with the formwork their models give.
@@ -12,9 +13,14 @@ Worked by hand from the members' model faces and their formwork flags (downward 
 formwork, side faces formwork less what touches them, upward faces none):
 - B1: the underside 6.0 × 9.0 = 54.0 m²; the four sides 0.7 × (6.0 + 6.0 + 9.0 + 9.0) =
   21.0 m² (nothing touches them); its top none: 75.0 m².
-- 柱墩-1: its foot 3.0 × 3.0 = 9.0 m²; four slopes rising 300 over a run of 300, each a
-  trapezoid of 3.0 at the foot and 3.6 at the raft, slant 0.3 × √2 = 0.42426: (3.0 + 3.6) / 2
-  × 0.42426 = 1.400 m² each; its top against the raft none: 9.0 + 4 × 1.400 = 14.6 m².
+- 柱墩-1 as placed (3000 × 3000, 300 deep): its foot 3.0 × 3.0 = 9.0 m²; four slopes rising
+  300 over a run of 300, each a trapezoid of 3.0 at the foot and 3.6 at the raft, slant
+  0.3 × √2 = 0.42426: (3.0 + 3.6) / 2 × 0.42426 = 1.400 m² each; its top against the raft none:
+  9.0 + 4 × 1.400 = 14.6 m².
+- 柱墩-1 as typed in the property pane (2000 × 2000, 300 deep, the same slopes): its foot
+  2.0 × 2.0 = 4.0 m²; each slope (2.0 + 2.6) / 2 × 0.42426 = 0.97580 m²: 4.0 + 4 × 0.97580 =
+  7.903 m². The raft's underside stays 54.0 m² (a flat downward face counts whole), so B1 stays
+  75.0 m².
 """
 
 import time
@@ -30,7 +36,10 @@ RAFT_AREA = 75.0
 # The terms of the raft's area formula, in metres: the underside and the four sides.
 TERMS = sorted(["6.0*9.0", "0.7*(6.0+6.0+9.0+9.0)"])
 PIER = "柱墩-1"
-PIER_AREA = 14.6
+PIER_SIZE = "3000x3000x300"
+# The size typed over the pier's in the property pane before the model is built.
+NEW_SIZE = "2000x2000x300"
+PIER_AREA = 7.903
 
 
 def run(road):
@@ -40,6 +49,10 @@ def run(road):
     grid = road.step("raft", draw_raft, u, window, lambda g: (g.point("1/C"), g.point("4/A")), snapped=True)
     road.step("pier", place_pier, u, window, grid.point("3/B"))
     road.step("pier-picked", pick_pier, u, window, grid.point("3/B"))
+    road.step("pier-size-refused", type_pier_size, u, window, grid.point("3/B"), "abc", PIER_SIZE)
+    road.step("pier-size-typed", type_pier_size, u, window, grid.point("3/B"), NEW_SIZE, NEW_SIZE)
+    road.step("pier-size-undone", undo_pier_size, u, window, grid.point("3/B"))
+    road.step("pier-size-typed-again", type_pier_size, u, window, grid.point("3/B"), NEW_SIZE, NEW_SIZE)
     road.step("model", build_model, u, window)
     road.step("model-3d", show_model_3d, u, window)
     u.shot(keep_as="raft-3d")
@@ -94,6 +107,45 @@ def pick_pier(u, window, centre):
     u.click(centre[0] + 12, centre[1] + 12)
     u.wait_text("尺寸", region=PROPERTY_PANE)
     u.shot(keep_as="pier-picked")
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("尺寸", region=PROPERTY_PANE)
+    return True
+
+
+def _size_cell(u):
+    """The value cell of the pier's row 尺寸: right of its name, in the grid's value column."""
+    row = u.wait_text("尺寸", region=PROPERTY_PANE)
+    return PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1]
+
+
+def type_pier_size(u, window, centre, text, shown):
+    """The pier picked, its 尺寸 typed over in the property pane and Return: the pane then shows
+    `shown` (a text that is no size is refused and the old size stays); Escape clears it."""
+    x, y, w, h = steps.view_region(u, window)
+    u.click(centre[0] + 12, centre[1] + 12)
+    cell = _size_cell(u)
+    u.click(*cell)
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(text)
+    u.key("Return")
+    time.sleep(1)
+    u.wait_text(shown, region=PROPERTY_PANE)
+    u.shot(keep_as="pier-size-" + text)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("尺寸", region=PROPERTY_PANE)
+    return True
+
+
+def undo_pier_size(u, window, centre):
+    """One "撤销" takes the typed size back whole: the pier picked again shows its old 尺寸."""
+    x, y, w, h = steps.view_region(u, window)
+    steps.ribbon_button(u, "撤销", tab="开始")
+    time.sleep(1)
+    u.click(centre[0] + 12, centre[1] + 12)
+    u.wait_text(PIER_SIZE, region=PROPERTY_PANE)
     u.move(x + w // 2, y + 20)
     u.key("Escape")
     u.wait_no_text("尺寸", region=PROPERTY_PANE)
@@ -186,7 +238,7 @@ def check(rows):
     steps.expect(terms_of(formula) == TERMS, "the formula of %s: %r, not the terms %r" % (RAFT, formula, TERMS))
     steps.expect(abs((value or 0) - RAFT_AREA) < 1e-6, "the formwork of %s: %r, not %r" % (RAFT, value, RAFT_AREA))
     formula, value = rows.get(PIER, (None, None))
-    steps.expect(formula is not None and "3.0*3.0" in formula, "the workbook's row of %s: %r" % (PIER, rows))
+    steps.expect(formula is not None and "2.0*2.0" in formula, "the workbook's row of %s: %r" % (PIER, rows))
     steps.expect(abs((value or 0) - PIER_AREA) < 0.0015, "the formwork of %s: %r, not %r" % (PIER, value, PIER_AREA))
     total = rows.get("总计", (None, 0))[1] or 0
     steps.expect(abs(total - RAFT_AREA - PIER_AREA) < 0.002, "the total: %r" % (rows.get("总计"),))

@@ -3,8 +3,10 @@
 no spacings, so "偏移轴线" adds the lines the members need, each picked line offset by a typed
 distance toward the pointer: x 10000, 6400 and 8400, y 8000 and 4000. On the panel
 "基础筏板" the 板厚 500 and "对角线" over the intersections x 0/y 8000 and x 10000/y 0 draw
-the raft B1, 10000 × 8000 × 500; on the 集水坑 page the 坑深 1000 (角度 45 as it stands) and
-"对角线" over x 6400/y 4000 and x 8400/y 3000 draw the pit JSK1, 2000 × 1000, inside it; on
+the raft B1, 10000 × 8000 × 500; on the 集水坑 page (坑深 1500 and 角度 45 as they stand)
+"对角线" over x 6400/y 4000 and x 8400/y 3000 draws the pit JSK1, 2000 × 1000, inside it; a
+click in its opening selects it, and its 坑深 typed over in the property pane, "abc" is
+refused (1500 stays) and 1000 is taken, which the quantities below are worked from; on
 the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
 300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
 "整层三维" shows it, and "计算模板" over the whole view; the floor's reports 模板量 and 砼量,
@@ -54,6 +56,8 @@ RAFT = ((0, 8000), (10000, 0))
 PIT = ((6400, 4000), (8400, 3000))
 PIER_AT = (3000, 3000)
 RAFT_THICKNESS = "500"
+# The pit is drawn with the page's 坑深 and then takes its own in the property pane.
+PAGE_DEPTH = "1500"
 PIT_DEPTH = "1000"
 
 # The expected rows: (label, formwork m², concrete m³), worked above.
@@ -92,6 +96,8 @@ def run(road):
               snapped=True)
     road.step("pit", draw_pit, u, window, grid)
     u.shot(keep_as="pit")
+    road.step("pit-depth-refused", type_pit_depth, u, window, grid, "abc", PAGE_DEPTH)
+    road.step("pit-depth-typed", type_pit_depth, u, window, grid, PIT_DEPTH, PIT_DEPTH)
     road.step("pier", road_raft_formwork.place_pier, u, window, grid.point(PIER_AT))
     u.shot(keep_as="pier")
     road.step("model", road_raft_formwork.build_model, u, window)
@@ -165,13 +171,12 @@ def type_on_panel(u, window, label, text, leave_to):
 
 
 def draw_pit(u, window, grid):
-    """The 集水坑 page: its 坑深 typed, then "对角线" over two intersections; the command asks
-    for a start point again and the right button ends it."""
+    """The 集水坑 page as it stands (坑深 1500, 角度 45), "对角线" over two intersections; the
+    command asks for a start point again and the right button ends it."""
     x, y, w, h = steps.view_region(u, window)
     away = (x + w // 2, y + 20)
     u.click_text("集水坑")
     u.wait_text("坑深")
-    type_on_panel(u, window, "坑深", PIT_DEPTH, "角度")
     u.click_text("对角线")
     time.sleep(2)
     u.move(x + w // 3, y + h // 3)
@@ -184,6 +189,29 @@ def draw_pit(u, window, grid):
     u.move(*away)
     u.press(button=3)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    return True
+
+
+def type_pit_depth(u, window, grid, text, shown):
+    """A click inside the pit's opening selects the pit (not the raft round it); its 坑深 typed
+    over in the property pane and Return: the pane then shows `shown` (a text that is no depth
+    is refused and the depth stays); Escape clears it."""
+    x, y, w, h = steps.view_region(u, window)
+    (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    pane = road_raft_formwork.PROPERTY_PANE
+    row = u.wait_text("坑深", region=pane)
+    u.click(pane[0] + pane[2] * 3 // 4, row.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(text)
+    u.key("Return")
+    time.sleep(1)
+    u.wait_text(shown, region=pane)
+    u.shot(keep_as="pit-depth-" + text)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("坑深", region=pane)
     return True
 
 

@@ -254,6 +254,11 @@ void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
     const double maxDistance2 = static_cast<double>(spacing) * spacing + 1;
     std::vector<std::vector<RaftBarRun>> groups;
     for (RaftBarRun& run : runs) {
+        // U bars of two partitions are counted apart.
+        if (partitionTask != nullptr) {
+            const sys::Point2d at(run.start.point.x, run.start.point.y);
+            run.partitionIndex = partitionTask->IndexOfPoint(&at);
+        }
         // The legs are compared, so every run has them before it is grouped.
         if (run.startBends.segments.empty() && run.endBends.segments.empty()) run.BuildEndBends({0, 0, 1});
         bool taken = false;

@@ -145,10 +145,12 @@ int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDia
                     ++i;
                 }
             }
+            // Two crossings of two piers go only when the bar starts on one and ends on the other;
+            // two that do not keep the bar's stop in the pier it enters.
             if (hits.size() == 2 && !SamePier(context, hits[0], hits[1]) && std::fabs(hits[0].param) <= 1 &&
                 std::fabs(hits[1].param - segLen) <= 1) {
                 hits.clear();
-            } else if (hits.size() >= 2 && std::fabs(hits.back().param - segLen) <= 1 &&
+            } else if (hits.size() != 2 && std::fabs(hits.back().param - segLen) <= 1 &&
                        !SamePier(context, hits[hits.size() - 2], hits.back())) {
                 hits.pop_back();
             }

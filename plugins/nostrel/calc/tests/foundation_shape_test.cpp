@@ -2,6 +2,8 @@
 // spans, and the collection of a batch's raft members.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/foundation_shape.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
@@ -34,6 +36,10 @@ TEST(FoundationShape, CollinearSpansReportOverlapsFromTenMillimetres) {
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_DOUBLE_EQ(spans[0].first.x, 200);
     EXPECT_DOUBLE_EQ(spans[0].second.x, 500);
+    // An edge turned 5 degrees (|cos| 0.9962) is not parallel enough.
+    const double c = std::cos(5 * M_PI / 180), sn = std::sin(5 * M_PI / 180);
+    shape.CollinearSpans({0, 0}, {c, sn}, 500, spans);
+    EXPECT_TRUE(spans.empty());
     // 2.5 mm beside the edge: nothing.
     shape.CollinearSpans({200, 2.5}, {1, 0}, 300, spans);
     EXPECT_TRUE(spans.empty());

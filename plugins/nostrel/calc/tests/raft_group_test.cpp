@@ -1,10 +1,15 @@
 // Raft groups: which rafts join, where their junctions lie, and the group's solids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "plugins/nostrel/calc/calculation_solids.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 
 namespace nostrel {
 namespace {
@@ -75,6 +80,93 @@ TEST_F(RaftGroups, AfterTheFirstGroupTheLastPendingRaftSeedsTheNextOnceNoneJoins
     // E seeds the second group, then D joins it before B, which touches only D.
     EXPECT_EQ(Members(groups[1]), (std::vector<ZrdBase*>{rafts[4].get(), rafts[3].get(), rafts[1].get()}));
     EXPECT_EQ(Members(groups[2]), (std::vector<ZrdBase*>{rafts[2].get()}));
+}
+
+TEST_F(RaftGroups, ASmallRaftInsideALargerOneOfTheSameModeIsAGroupOfItsOwn) {
+    Add(Rectangle(0, 0, 10000, 8000));
+    Add(Rectangle(2000, 2000, 4000, 4000)); // no edge on the larger raft's edges
+    EXPECT_EQ(Groups().size(), 2u);
+}
+
+TEST_F(RaftGroups, AMergeRaftOverlappedByAClipRaftBySliverJoinsAndLosesThePrism) {
+    Add(Rectangle(0, 0, 3000, 3000), 500); // 合并
+    Add(Rectangle(2990, 0, 6000, 3000), 300);
+    rafts[1]->flags |= ZrdRaft::kClipOverlap; // 裁剪, overlapping by a sliver 10 wide
+    const std::vector<RaftGroup> groups = Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    const auto cut = groups[0].cutSolids.find(&shapes[0]);
+    ASSERT_NE(cut, groups[0].cutSolids.end());
+    ASSERT_EQ(cut->second.size(), 1u);
+    const sys::Solid2& prism = *cut->second.front();
+    ASSERT_FALSE(prism.Faces().empty());
+    for (const sys::SolidFace& face : prism.Faces())
+        EXPECT_EQ(face.tag, reinterpret_cast<std::intptr_t>(rafts[1].get()));
+    // Over the sliver 2990..3000 x 0..3000, from 100 m below the 裁剪 raft's bottom to 1 m
+    // above the higher top.
+    const sys::Bound3d box = prism.BoundingBox();
+    EXPECT_NEAR(box.min.x, 2990, 1e-6);
+    EXPECT_NEAR(box.max.x, 3000, 1e-6);
+    EXPECT_NEAR(box.min.z, shapes[1].bottom - 100000.0, 1e-6);
+    EXPECT_NEAR(box.max.z, std::max(shapes[0].top, shapes[1].top) + 1000.0, 1e-6);
+    EXPECT_EQ(groups[0].cutSolids.count(&shapes[1]), 0u);
+}
+
+TEST_F(RaftGroups, InModelModeNoJunctionsAndNoCovers) {
+    Add(Rectangle(0, 0, 3000, 3000));
+    Add(Rectangle(3000, 0, 6000, 3000));
+    shapes.clear();
+    for (auto& r : rafts)
+        shapes.emplace_back(r.get());
+    std::vector<RaftGroup> groups;
+    BuildRaftGroups(false, shapes, groups);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].rafts.size(), 2u);
+    EXPECT_TRUE(groups[0].junctions.empty());
+    EXPECT_EQ(groups[0].covers[0] + groups[0].covers[1] + groups[0].covers[2], 0);
+}
+
+TEST_F(RaftGroups, PitsTakeTheirRaftByOneCornerAndTheRestGoLastAndSlopeEdgesOffRaftsNowhere) {
+    Add(Rectangle(0, 0, 3000, 3000));
+    ZrdCatch corner, apart;
+    corner.AppendVertices(Rectangle(2500, 2500, 4000, 4000)); // one corner inside the raft
+    apart.AppendVertices(Rectangle(8000, 0, 9000, 1000));     // on no raft
+    ZrdDJ off(sys::Point2d(5000, 0), sys::Point2d(5000, 3000), 0, 0, 45, 600);
+    shapes.clear();
+    shapes.emplace_back(rafts[0].get());
+    shapes.emplace_back(&corner);
+    shapes.emplace_back(&apart);
+    shapes.emplace_back(&off);
+    std::vector<RaftGroup> groups;
+    BuildRaftGroups(true, shapes, groups);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].pits, (std::vector<FoundationShape*>{&shapes[1]}));
+    EXPECT_TRUE(groups[1].rafts.empty());
+    EXPECT_EQ(groups[1].pits, (std::vector<FoundationShape*>{&shapes[2]}));
+    for (const RaftGroup& g : groups)
+        EXPECT_TRUE(g.slopeEdges.empty());
+}
+
+TEST_F(RaftGroups, SeamsOnlyWhereTheRaftsShareAHeightAndOnceForRaftsThatOnlyTouch) {
+    // Both 1000 thick at the floor's top: they share their height and touch along x 3000
+    // (no overlap area), so the seams come from the other raft's whole outline, once per pair:
+    // one seam on each raft's edge x 3000, 0..3000.
+    Add(Rectangle(0, 0, 3000, 3000));
+    Add(Rectangle(3000, 0, 6000, 3000));
+    std::vector<RaftGroup> groups = Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    groups[0].BuildSeams();
+    ASSERT_EQ(groups[0].seams.size(), 1u);
+    const RaftSeam& seam = groups[0].seams[0];
+    EXPECT_EQ(seam.raft, rafts[0].get());
+    EXPECT_EQ(seam.neighbour, rafts[1].get());
+    EXPECT_DOUBLE_EQ(seam.points[0].x, 3000);
+    EXPECT_DOUBLE_EQ(std::fabs(seam.points[1].y - seam.points[0].y), 3000);
+    // The second raft 1500 lower (its top below the first's bottom): no common height.
+    rafts[1]->topOffset = -1500;
+    groups = Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    groups[0].BuildSeams();
+    EXPECT_TRUE(groups[0].seams.empty());
 }
 
 TEST_F(RaftGroups, OneRaftsSolidIsShrunkByTheCoversOnEverySide) {

@@ -7,6 +7,7 @@
 #include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/calc/raft_bar_set.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace nostrel {
 namespace {
@@ -126,6 +127,33 @@ namespace {
 
 // U bars go into one group only while their legs agree: the first start and end bends within
 // 1 mm of each other.
+// U bars 200 apart along a raft side at x 4900 and 5100 are one counted group, unless a
+// partition boundary (x 5000) lies between them: then each partition has its own object.
+TEST(CountedUBars, BarsOfTwoPartitionsAreTwoObjects) {
+    testing::CalcHost host;
+    std::unique_ptr<ZrdRaft> raft = testing::MakeRaft(testing::Rectangle(0, 0, 10000, 8000), 1000);
+    sys::SolidFace side;
+    side.tag = reinterpret_cast<std::intptr_t>(raft.get());
+    side.plane = sys::Plane3d(sys::Point3d(0, -1, 0), sys::Point3d(0, 0, 0));
+    sys::PartitionTask partitions;
+    partitions.AddPath(testing::Rectangle(0, 0, 5000, 8000), L"一区");
+    partitions.AddPath(testing::Rectangle(5000, 0, 10000, 8000), L"二区");
+    for (const auto& [task, objects] : {std::pair<sys::PartitionTask*, std::size_t>{nullptr, 1}, {&partitions, 2}}) {
+        RaftBarSet set(nullptr, task);
+        for (const double x : {4900.0, 5100.0}) {
+            RaftBarRun run;
+            run.start = BarHit(sys::Point3d(x, 0, 2040), &side);
+            run.end = BarHit(sys::Point3d(x, 0, 2960), &side);
+            run.layerCode = 11;
+            run.gradeDiameter = sys::GradeDiameter(3, 12);
+            set.runs.push_back(run);
+        }
+        RaftRebarList out;
+        set.EmitCountedGroups(200, out);
+        EXPECT_EQ(out.size(), objects) << (task != nullptr);
+    }
+}
+
 TEST(RaftBarRunShape, UBarsOfOneGroupHaveLegsWithinAMillimetre) {
     RaftBarRun a;
     a.startBends.segments.push_back({-1.5707964f, 400, 0});

@@ -58,6 +58,19 @@ TEST(AlignEdges, AnAlmostVerticalEdgeGetsTheExactAxis) {
     EXPECT_EQ(line.direction, sys::Point2d(0, 1));
 }
 
+TEST(SnapVertices, OfTwoRaftsTheLargerSignedAreaGivesTheCorner) {
+    // Both corners are rafts (kind 1 for the clean-up's order): the 6 m x 3 m one wins over
+    // the 1 m x 1 m one, listed first.
+    std::vector<FoundationShape> shapes{Shape(Rectangle(-1000, -1000, 1, 0)),
+                                        Shape(Rectangle(0, 0, 6000, 3000))};
+    SnapShapeVertices(shapes);
+    EXPECT_EQ(shapes[0].outline[2], sys::Point2d(0, 0));
+    std::swap(shapes[0], shapes[1]);
+    shapes[1].outline = Rectangle(-1000, -1000, 1, 0);
+    SnapShapeVertices(shapes);
+    EXPECT_EQ(shapes[1].outline[2], sys::Point2d(0, 0));
+}
+
 TEST(SnapVertices, CornersWithinOneAndAHalfTakeTheRaftsPoint) {
     std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 3000)),
                                         Shape(Rectangle(1.2, -1.4, -2000, -2000))};

@@ -94,6 +94,72 @@ TEST_F(PierSplit, AFootprintThatCutsBottomBarsStopsThem) {
     EXPECT_EQ(SplitBarSegment(context, segment, bar, pieces, false), 0);
 }
 
+TEST_F(PierSplit, ABarWhoseOnlyCrossingsLieAtItsEndsIsNotLaid) {
+    // A cap reaching 2 and 3 mm beyond the bar's two ends: crossings at -2 and 10003, within
+    // 5 of both ends.
+    std::vector<MemberFootprint> footprints(1), none;
+    footprints[0].SetOutline(Rectangle(-2, -200, 10003, 1200));
+    footprints[0].bottom = 1000;
+    footprints[0].height = 2000;
+    footprints[0].cutsBottomBars = 1;
+    context.SetFootprints(&footprints, &none);
+    BarSegment segment = Bar();
+    std::vector<BarSegment> pieces;
+    EXPECT_EQ(SplitBarSegment(context, segment, bar, pieces, false), -1);
+}
+
+TEST_F(PierSplit, AFoundationBeamCutsTheLayersItsRaftDoesNotLetThrough) {
+    // A foundation beam (a footprint without flags) 600 wide across the bar at x 4000.
+    std::vector<MemberFootprint> footprints(1), none;
+    footprints[0].SetOutline(Rectangle(4000, -200, 4600, 1200));
+    footprints[0].bottom = 1000;
+    footprints[0].height = 2000;
+    context.SetFootprints(&footprints, &none);
+    struct Case {
+        const wchar_t* setting;
+        bool top;
+        int pieces;
+    };
+    for (const Case c : {Case{L"底筋通", false, 0}, Case{L"底筋通", true, 2}, Case{L"全通", false, 0},
+                         Case{L"全通", true, 0}, Case{L"全不通", false, 2}, Case{L"全不通", true, 2}}) {
+        raft->SetBeamContinuity(false, std::wstring(c.setting) != L"全不通");
+        raft->SetBeamContinuity(true, std::wstring(c.setting) == L"全通");
+        ASSERT_STREQ(raft->BeamContinuityText(), c.setting);
+        BarSegment segment = Bar();
+        std::vector<BarSegment> pieces;
+        EXPECT_EQ(SplitBarSegment(context, segment, bar, pieces, c.top), c.pieces) << c.top;
+    }
+}
+
+// Two piers' faces alone, each crossed once by the bar's line: the bar enters the first pier at
+// x 4000 and ends on the second's face at its own end, x 10000. Two crossings of two piers are
+// only dropped together when the bar both starts and ends on them; here both stay, and the bar
+// stops in the first pier: the piece 0 .. 4000 + 35 × 12 = 4420. The tail would start 420
+// before the second pier's face, at the bar's end, and is not laid.
+TEST_F(PierSplit, ABarEndingOnAnotherPiersFaceStopsInTheFirstPier) {
+    StubPier second;
+    auto solid = std::make_unique<sys::Solid2>();
+    const sys::Point3d points[8] = {{4000, -200, 1000},  {4000, 1200, 1000},  {4000, 1200, 2500},
+                                    {4000, -200, 2500},  {10000, -200, 1000}, {10000, 1200, 1000},
+                                    {10000, 1200, 2500}, {10000, -200, 2500}};
+    solid->SetVertices(points, 8);
+    const std::vector<sys::Point3d>& v = solid->Vertices();
+    for (const auto& [first, member] : {std::pair<int, const ZrdBase*>{0, &pier}, {4, &second}}) {
+        sys::SolidFace face;
+        for (int k = 0; k < 4; ++k)
+            face.edges.emplace_back(&v[first + k], &v[first + (k + 1) % 4]);
+        face.plane = sys::Plane3d(sys::Point3d(-1, 0, 0), v[first]);
+        face.tag = reinterpret_cast<std::intptr_t>(member);
+        solid->Faces().push_back(std::move(face));
+    }
+    context.SetSolids(nullptr, std::move(solid), {});
+    BarSegment segment = Bar();
+    std::vector<BarSegment> pieces;
+    ASSERT_EQ(SplitBarSegment(context, segment, bar, pieces, false), 1);
+    EXPECT_NEAR(pieces[0].start.point.x, 0, 1e-6);
+    EXPECT_NEAR(pieces[0].end.point.x, 4000 + anchorage, 1e-6);
+}
+
 TEST(StaggerCut, TheWholeStockLengthIsTriedFirst) {
     int cut = 0, last = 0;
     ASSERT_TRUE(FindStaggerCut(20000, 0, 0, 500, 750, 0, 9000, &cut, &last));

@@ -2,14 +2,23 @@
 
 #include "plugins/korvath/editor/editor_state.h"
 
-#include <algorithm>
-#include <cstdint>
 
 #include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/ruler_drawing.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
+namespace {
+
+// The extent ruler over the band's top, its length inside the band, the name above it.
+constexpr double kRulerTextHeight = 180.0;
+constexpr double kRulerTextOffset = -185.0;
+constexpr int kRulerColour = 0x8000;
+constexpr double kNameHeight = 150.0;
+constexpr double kNameLift = 5.0;
+
+} // namespace
 
 void QuickBeamShape::SetName(const std::wstring& text, std::size_t capacity) {
     name = text.substr(0, capacity);
@@ -22,14 +31,12 @@ void QuickBeamShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
         if (ring.size() < 2) continue;
         renderer->DrawPath(ring.data(), static_cast<unsigned>(ring.size()), 0.0, true);
     }
+    const double top = EditorState().bandTop;
+    DrawRuler(*renderer, Left(), Right(), top, kRulerTextHeight, kRulerTextOffset, false, kRulerColour, 0);
     if (name.empty()) return;
-    double top = -1e300;
-    for (const auto& ring : outlines)
-        for (const sys::Point2d& p : ring) top = std::max(top, p.y);
-    if (top < -1e299) return;
-    const sys::Point2d at((startPoint.x + endPoint.x) / 2.0, top + 60.0);
-    renderer->SetColor(0x00FFFF);
-    renderer->DrawText(name.c_str(), static_cast<unsigned>(name.size()), &at, 200.0, 0.0, 1, 0.7);
+    // In the ruler's colour, just above it.
+    const sys::Point2d at((Left() + Right()) / 2.0, top + kNameLift);
+    renderer->DrawText(name.c_str(), static_cast<unsigned>(name.size()), &at, kNameHeight, 0.0, 1, 0.7);
 }
 
 bool QuickBeamShape::ExportImage(sys::VectorImage& image) {
@@ -43,17 +50,12 @@ bool QuickBeamShape::ExportImage(sys::VectorImage& image) {
                           static_cast<float>(b.y));
         }
     }
-    double top = -1e300;
-    for (const auto& ring : outlines)
-        for (const sys::Point2d& p : ring) top = std::max(top, p.y);
-    if (!name.empty() && top > -1e299) {
-        const std::uint32_t kept = image.color;
-        image.SetColor(0x00FFFF);
-        image.AddText(static_cast<float>((startPoint.x + endPoint.x) / 2.0), static_cast<float>(top + 60.0), name.c_str(),
-                      200.0f, 0.0f, 1, 0.7f);
-        image.SetColor(static_cast<int>(kept));
-    }
     const BeamEditorState& state = EditorState();
+    // The ruler leaves its layer and colour set: the name goes with it.
+    ExportRuler(image, Left(), Right(), state.bandTop, kRulerTextHeight, kRulerTextOffset, false, kRulerColour);
+    if (!name.empty())
+        image.AddText(static_cast<float>((Left() + Right()) / 2.0), static_cast<float>(state.bandTop + kNameLift),
+                      name.c_str(), static_cast<float>(kNameHeight), 0.0f, 1, 0.7f);
     if (state.mode != 1) {
         image.SetColor(0xFFD700);
         image.SetLayer(L"边界线");

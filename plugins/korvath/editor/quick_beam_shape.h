@@ -18,9 +18,11 @@ public:
 
     // Cut to `capacity` characters (the stored field's room).
     void SetName(const std::wstring& text, std::size_t capacity);
+    // The outlines, a ruler of the extent along the band's top and the name just above it.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
-    // The outlines as lines on "梁边线" and the name, in the image's current colour; outside
-    // the bent mode the two ends on "边界线", from the band's bottom to the rows' top.
+    // The outlines as lines on "梁边线" in the image's current colour, the extent ruler and
+    // the name on "标尺"; outside the bent mode the two ends on "边界线", from the band's bottom
+    // to the rows' top.
     bool ExportImage(sys::VectorImage& image) override;
     void Describe(std::wstring& title, std::wstring& prompt) override;
     // The shape's ends carried down from the band's bottom to `bottom` (the view's bottom

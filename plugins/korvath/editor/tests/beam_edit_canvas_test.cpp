@@ -350,7 +350,7 @@ namespace {
 
 // A 6000 span with thirds, quarters and fifths on has its guides at 2000/4000, 1500/4500 and
 // 1200/4800 (among the others) drawn by the canvas under the shapes, from the band's bottom
-// down (off screen to the rows' top); the span's own drawing has no guides.
+// down (off screen to the rows' top); the span's own drawing has no guides, only its ruler.
 TEST_F(BeamEditCanvasTest, ASpansChosenGuideLinesRunDownFromTheBand) {
     auto form = Open();
     const GuideToggles kept = EditorState().guides;
@@ -360,7 +360,12 @@ TEST_F(BeamEditCanvasTest, ASpansChosenGuideLinesRunDownFromTheBand) {
     sys::VectorImage own;
     LayoutImageRender ownRender(own);
     spans.at(0)->Draw(&ownRender, false);
-    for (const auto& item : own.items) EXPECT_NE(item.kind, sys::VectorImage::kLine);
+    // Its own lines are the extent ruler's, all within a tick of the band's top.
+    for (const auto& item : own.items)
+        if (item.kind == sys::VectorImage::kLine) {
+            EXPECT_NEAR(item.values[1], EditorState().bandTop, 50.0);
+            EXPECT_NEAR(item.values[4], EditorState().bandTop, 50.0);
+        }
     sys::VectorImage image;
     LayoutImageRender render(image);
     form->helpDraw.DrawUnder(&render, false);

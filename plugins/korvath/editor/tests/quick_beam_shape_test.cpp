@@ -1,0 +1,106 @@
+// A span or support shape draws its outline, a ruler of its extent along the band's top
+// (its length in 180 high text inside the band) and its name 150 high just above the ruler;
+// the layout drawing gets the same ruler and name on "标尺".
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_pillar_shape.h"
+#include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
+
+namespace korvath {
+namespace {
+
+class QuickBeamShapeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kept_ = {state.bandTop, state.bandBottom, state.rowsTop, static_cast<double>(state.mode)};
+        state.bandTop = 300;
+        state.bandBottom = -300;
+        state.rowsTop = -2000;
+        state.mode = 0;
+        span.SetName(L"第1跨", 64);
+        span.startPoint = {200, 0};
+        span.endPoint = {6200, 0};
+        span.outlines = {{{200, 300}, {6200, 300}, {6200, -300}, {200, -300}}};
+    }
+    void TearDown() override {
+        state.bandTop = kept_[0];
+        state.bandBottom = kept_[1];
+        state.rowsTop = kept_[2];
+        state.mode = static_cast<int>(kept_[3]);
+    }
+
+    BeamEditorState& state = EditorState();
+    QuickKuaShape span{1};
+
+private:
+    std::vector<double> kept_;
+};
+
+TEST_F(QuickBeamShapeTest, TheNameSitsJustAboveARulerAlongTheBandsTop) {
+    quicktest::StrokeSink r;
+    span.Draw(&r, false);
+    // the ruler: its line from the right end to the left one at y = 300, ticks 250..350
+    const auto line = std::find_if(r.strokes.begin(), r.strokes.end(), [](const quicktest::Stroke& s) {
+        return s.a.x == 6200 && s.b.x == 200 && s.a.y == 300 && s.b.y == 300;
+    });
+    ASSERT_NE(line, r.strokes.end());
+    EXPECT_NE(std::find_if(r.strokes.begin(), r.strokes.end(),
+                           [](const quicktest::Stroke& s) { return s.a.x == 200 && s.a.y == 250 && s.b.y == 350; }),
+              r.strokes.end());
+    ASSERT_GE(r.texts.size(), 2u);
+    // 6200 - 200 = 6000, centred at 3200, 185 below the band's top
+    EXPECT_EQ(r.texts[0].text, L"6000");
+    EXPECT_DOUBLE_EQ(r.texts[0].at.x, 3200);
+    EXPECT_DOUBLE_EQ(r.texts[0].at.y, 300 - 185);
+    EXPECT_DOUBLE_EQ(r.texts[0].height, 180);
+    EXPECT_EQ(r.texts[1].text, L"第1跨");
+    EXPECT_DOUBLE_EQ(r.texts[1].at.x, 3200);
+    EXPECT_DOUBLE_EQ(r.texts[1].at.y, 305);
+    EXPECT_DOUBLE_EQ(r.texts[1].height, 150);
+    EXPECT_EQ(r.texts[1].alignment, 1);
+    EXPECT_DOUBLE_EQ(r.texts[1].widthFactor, 0.7);
+}
+
+TEST_F(QuickBeamShapeTest, TheLayoutDrawingGetsTheRulerAndTheNameOnTheRulersLayer) {
+    sys::VectorImage image;
+    span.ExportImage(image);
+    std::vector<const sys::VectorImage::Item*> ruler;
+    for (const auto& item : image.items)
+        if (item.layer == L"标尺") ruler.push_back(&item);
+    // line, two ticks, four arrow strokes, the length and the name; no diameter text
+    ASSERT_EQ(ruler.size(), 9u);
+    for (const auto* item : ruler) EXPECT_EQ(item->color, 0x8000);
+    EXPECT_FLOAT_EQ(ruler[0]->values[0], 6200.0f);
+    EXPECT_FLOAT_EQ(ruler[0]->values[3], 200.0f);
+    EXPECT_FLOAT_EQ(ruler[0]->values[1], 300.0f);
+    EXPECT_FLOAT_EQ(ruler[3]->values[3], 240.0f); // the left arrow's stroke, 40 in
+    ASSERT_EQ(ruler[7]->kind, sys::VectorImage::kText);
+    EXPECT_EQ(ruler[7]->text, L"6000");
+    EXPECT_FLOAT_EQ(ruler[7]->values[1], 115.0f);
+    EXPECT_FLOAT_EQ(ruler[7]->textHeight, 180.0f);
+    EXPECT_EQ(ruler[8]->text, L"第1跨");
+    EXPECT_FLOAT_EQ(ruler[8]->values[0], 3200.0f);
+    EXPECT_FLOAT_EQ(ruler[8]->values[1], 305.0f);
+    EXPECT_FLOAT_EQ(ruler[8]->textHeight, 150.0f);
+    EXPECT_EQ(ruler[8]->alignment, 1);
+}
+
+TEST_F(QuickBeamShapeTest, ASupportWithoutANameDrawsItsRulerOnly) {
+    QuickPillarShape support(2);
+    support.startPoint = {-200, 0};
+    support.endPoint = {200, 0};
+    support.outlines = {{{-200, 300}, {200, 300}, {200, -300}, {-200, -300}}};
+    quicktest::StrokeSink r;
+    support.Draw(&r, false);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_EQ(r.texts[0].text, L"400");
+}
+
+} // namespace
+} // namespace korvath

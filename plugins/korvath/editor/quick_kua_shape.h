@@ -26,8 +26,8 @@ public:
     static constexpr int kNearRight = 4;
     static constexpr int kInSupport = 5;
 
-    QuickKuaShape() = default;
-    explicit QuickKuaShape(int serialNumber) : QuickBeamShape(serialNumber) {}
+    QuickKuaShape() { colour = 0xFFFFFF; }
+    explicit QuickKuaShape(int serialNumber) : QuickBeamShape(serialNumber) { colour = 0xFFFFFF; }
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSpan; }

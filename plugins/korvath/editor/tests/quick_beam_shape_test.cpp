@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -41,6 +42,22 @@ protected:
 private:
     std::vector<double> kept_;
 };
+
+// Spans are outlined in white, supports in gold, as their layout drawing has them.
+TEST_F(QuickBeamShapeTest, SpansAreWhiteAndSupportsGold) {
+    sys::VectorImage image;
+    LayoutImageRender render(image);
+    span.Draw(&render, false);
+    ASSERT_FALSE(image.items.empty());
+    EXPECT_EQ(image.items.front().color, 0xFFFFFF);
+    QuickPillarShape support(2);
+    support.outlines = span.outlines;
+    sys::VectorImage supportImage;
+    LayoutImageRender supportRender(supportImage);
+    support.Draw(&supportRender, false);
+    ASSERT_FALSE(supportImage.items.empty());
+    EXPECT_EQ(supportImage.items.front().color, 0xFFD700);
+}
 
 TEST_F(QuickBeamShapeTest, TheNameSitsJustAboveARulerAlongTheBandsTop) {
     quicktest::StrokeSink r;

@@ -460,3 +460,25 @@ TEST_F(BeamEditCanvasTest, SpansAndSupportsWriteTheirEdgesAndEndLinesOnTheirLaye
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Haunch bars go below the bottom rows in lanes 700 apart; the stirrups and the rows' top
+// then keep clear of the steepest haunch bar's rise as well.
+TEST_F(BeamEditCanvasTest, TheRowsBelowTheHaunchBarsKeepClearOfTheirRise) {
+    auto form = Open();
+    QuickRebarRowShape* bar = Rows(*form, 2).at(0);
+    bar->rowKind = QuickRebarRowShape::kHaunch;
+    std::vector<sys::Point3d>& drawn = bar->barRecord.lines.front().drawn;
+    ASSERT_GE(drawn.size(), 2u);
+    for (sys::Point3d& p : drawn) p.z = 40;
+    form->helpDraw.ArrangeRows(false);
+    const double flat = EditorState().rowsTop;
+    drawn.back().z = 40 + 450; // up the haunch by 450
+    form->helpDraw.ArrangeRows(false);
+    EXPECT_DOUBLE_EQ(EditorState().rowsTop, flat - 450);
+}
+
+} // namespace
+} // namespace korvath

@@ -2,6 +2,11 @@
 
 #include "plugins/korvath/editor/editor_state.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/ruler_drawing.h"
@@ -63,6 +68,50 @@ bool QuickBeamShape::ExportImage(sys::VectorImage& image) {
             image.AddLine(static_cast<float>(x), static_cast<float>(state.bandBottom), static_cast<float>(x),
                           static_cast<float>(state.rowsTop));
     }
+    return true;
+}
+
+bool QuickBeamShape::ContainsX(const sys::Point2d& point) const {
+    return Left() <= point.x && point.x <= Right();
+}
+
+bool QuickBeamShape::ContainsXAlong(const sys::Point2d& point, const sys::Point2d& direction) const {
+    if (std::abs(direction.y) < 0.997) return ContainsX(point);
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const std::vector<sys::Point2d>& ring : outlines)
+        for (const sys::Point2d& p : ring) {
+            low = std::min(low, p.x);
+            high = std::max(high, p.x);
+        }
+    return low <= point.x && point.x <= high;
+}
+
+bool QuickBeamShape::FirstCrossing(const sys::Point2d& origin, const sys::Point2d& direction, sys::Point2d* out) const {
+    const double length = direction.Length();
+    if (!(length > 0.0)) return false;
+    const sys::Point2d u = direction.Divide(length);
+    std::vector<std::pair<double, sys::Point2d>> crossings;
+    for (const std::vector<sys::Point2d>& ring : outlines) {
+        for (std::size_t i = 0; i < ring.size() && ring.size() >= 2; ++i) {
+            const sys::Point2d& a = ring[i];
+            const sys::Point2d& b = ring[(i + 1) % ring.size()];
+            const sys::Point2d edge = b.Subtract(a);
+            const double edgeLength = edge.Length();
+            if (!(edgeLength > 0.0) || std::abs(u.Dot(edge.Divide(edgeLength))) > 0.9997) continue;
+            // origin + t·u = a + s·edge
+            const double denominator = u.x * edge.y - u.y * edge.x;
+            if (denominator == 0.0) continue;
+            const sys::Point2d ao = a.Subtract(origin);
+            const double t = (ao.x * edge.y - ao.y * edge.x) / denominator;
+            const sys::Point2d crossing = origin.Add(u.Multiply(t));
+            if (crossing.Subtract(a).Dot(edge) < 0.0 || b.Subtract(crossing).Dot(edge) < 0.0) continue;
+            crossings.emplace_back(crossing.Subtract(origin).Dot(direction), crossing);
+        }
+    }
+    if (crossings.size() < 2) return false;
+    std::stable_sort(crossings.begin(), crossings.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    if (out != nullptr) *out = crossings.front().second;
     return true;
 }
 

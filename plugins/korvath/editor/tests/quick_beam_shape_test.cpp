@@ -119,5 +119,40 @@ TEST_F(QuickBeamShapeTest, ASupportWithoutANameDrawsItsRulerOnly) {
     EXPECT_EQ(r.texts[0].text, L"400");
 }
 
+
+// The span 200..6200 whose outline runs from y = -300 to 300; a support outline wider than
+// its extent, as a trimmed end support keeps it.
+TEST_F(QuickBeamShapeTest, ExtentTestsAlongAndAcrossTheBeam) {
+    EXPECT_TRUE(span.ContainsX({200, 5000}));
+    EXPECT_TRUE(span.ContainsX({6200, 0}));
+    EXPECT_FALSE(span.ContainsX({6200.5, 0}));
+    QuickPillarShape support(2);
+    support.startPoint = {-100, 0};
+    support.endPoint = {0, 0};
+    support.outlines = {{{-250, 300}, {250, 300}, {250, -300}, {-250, -300}}, {}};
+    EXPECT_FALSE(support.ContainsXAlong({100, 0}, {1, 0}));         // along the beam: the extent
+    EXPECT_FALSE(support.ContainsXAlong({100, 0}, {0.08, 0.9968}));  // |y| below 0.997
+    EXPECT_TRUE(support.ContainsXAlong({100, 0}, {0.07, 0.9975}));   // across: the outline
+    EXPECT_FALSE(support.ContainsXAlong({251, 0}, {0, -1}));
+}
+
+TEST_F(QuickBeamShapeTest, TheFirstCrossingAlongALineThatCrossesTheOutlineTwice) {
+    sys::Point2d at;
+    // down through the outline from above: top edge first, bottom edge second
+    ASSERT_TRUE(span.FirstCrossing({1000, 1000}, {0, -2}, &at));
+    EXPECT_DOUBLE_EQ(at.x, 1000);
+    EXPECT_DOUBLE_EQ(at.y, 300);
+    // from inside, the crossing behind the origin comes first along the direction
+    ASSERT_TRUE(span.FirstCrossing({1000, 0}, {0, 1}, &at));
+    EXPECT_DOUBLE_EQ(at.y, -300);
+    // a line that passes beside the outline answers nothing
+    EXPECT_FALSE(span.FirstCrossing({6300, 0}, {0, 1}, &at));
+    EXPECT_FALSE(span.FirstCrossing({0, 400}, {1, 0}, &at));
+    // a line along the top edge meets only the two end edges, at the corners
+    ASSERT_TRUE(span.FirstCrossing({0, 300}, {1, 0}, &at));
+    EXPECT_DOUBLE_EQ(at.x, 200);
+    EXPECT_FALSE(span.FirstCrossing({0, 0}, {0, 0}, &at));
+}
+
 } // namespace
 } // namespace korvath

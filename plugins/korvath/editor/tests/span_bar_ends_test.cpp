@@ -25,6 +25,7 @@ TEST(SpanBarEnds, ClassesByTheShareOfTheSpanFromItsLeftEnd) {
         {0, 6015, true, false, false, QuickKuaShape::kNearLeft},        // 15 past it
         {0, 8400, true, false, false, QuickKuaShape::kNearLeft},        // 2400: not past 0.4 L
         {0, 8401, true, false, false, QuickKuaShape::kMiddle},
+        {0, 10800, true, false, false, QuickKuaShape::kMiddle},         // 4800: not past 0.8 L
         {0, 10801, true, false, false, QuickKuaShape::kNearRight},      // past 0.8 L
         {0, 10801, true, false, true, QuickKuaShape::kCantileverEnd},   // ... of a free end
         {0, 12001, true, false, false, QuickKuaShape::kInSupport},      // beyond the span
@@ -33,6 +34,7 @@ TEST(SpanBarEnds, ClassesByTheShareOfTheSpanFromItsLeftEnd) {
         {6005, 9000, false, true, false, QuickKuaShape::kCantileverEnd}, // at the free start
         {6015, 9000, false, false, false, QuickKuaShape::kNearLeft},
         {9000, 11000, false, false, false, QuickKuaShape::kMiddle},
+        {10800, 11000, false, false, false, QuickKuaShape::kMiddle},
         {10900, 11000, false, false, false, QuickKuaShape::kNearRight},
         {10900, 11000, false, true, false, QuickKuaShape::kCantileverEnd},
         {12100, 13000, false, false, false, 0},                         // beside the span

@@ -513,8 +513,14 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                 bar->Rebuild(true);
             }
         } else {
+            // A haunch bar climbs along the haunch: the rows below keep clear of its rise.
+            int maxRise = 0;
             std::vector<BarLane> lanes;
             for (QuickRebarRowShape* bar : haunch) {
+                if (!bar->barRecord.lines.empty() && !bar->barRecord.lines.front().drawn.empty()) {
+                    const std::vector<sys::Point3d>& drawn = bar->barRecord.lines.front().drawn;
+                    maxRise = std::max(maxRise, static_cast<int>(std::abs(drawn.front().z - drawn.back().z)));
+                }
                 bool taken = false;
                 for (BarLane& lane : lanes)
                     if ((taken = lane.TryAdd(bar))) break;
@@ -525,6 +531,7 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                 lane.Place(cursor, kHaunchColour);
                 cursor -= static_cast<int>(kLaneStep);
             }
+            cursor -= maxRise;
         }
     }
     // The stirrups of every span on one level below the rows, each moved by its own drag.

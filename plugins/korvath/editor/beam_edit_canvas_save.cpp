@@ -44,12 +44,12 @@ void ClassifyAndName(QuickRebarRowShape& bar, int category, const std::vector<Qu
     const double startX = s->x;
     const double endX = startX + bar.barLength;
     for (QuickKuaShape* span : spans)
-        if (span->ClassifyEnd(startX, true, &bar.startPlace)) {
+        if (span->ClassifyBarEnd(startX, endX, false, &bar.startPlace)) {
             bar.startSpan = span;
             break;
         }
     for (auto it = spans.rbegin(); it != spans.rend(); ++it)
-        if ((*it)->ClassifyEnd(endX, false, &bar.endPlace)) {
+        if ((*it)->ClassifyBarEnd(startX, endX, true, &bar.endPlace)) {
             bar.endSpan = *it;
             break;
         }

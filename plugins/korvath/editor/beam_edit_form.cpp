@@ -318,30 +318,40 @@ void BeamEditForm::OnSaveAndClose(ui::Control*, void*) {
     CloseWithResult(1);
 }
 
-int BeamEditForm::TrackMenuAt(ui::Control*, HMENU menu) {
+POINT BeamEditForm::ItemCorner(ui::Control* sender, void* args) {
     POINT at{};
-    GetCursorPos(&at);
+    const auto* item = static_cast<const ui::ToolBar::ToolBarItem*>(args);
+    if (item != nullptr && sender != nullptr && sender->Hwnd() != nullptr) {
+        at = POINT{item->Bounds().left, item->Bounds().bottom};
+        ::ClientToScreen(sender->Hwnd(), &at);
+    } else {
+        GetCursorPos(&at);
+    }
+    return at;
+}
+
+int BeamEditForm::TrackMenuAt(POINT at, HMENU menu) {
     return static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0,
                                            Hwnd(), nullptr));
 }
 
-void BeamEditForm::OnJointButton(ui::Control* sender, void*) {
+void BeamEditForm::OnJointButton(ui::Control* sender, void* args) {
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr) return;
     const wchar_t* entries[] = {L"自动", L"搭接", L"套筒", L"反丝套筒", L"对焊", L"单面焊", L"双面焊", L"删除"};
     for (int i = 0; i < 8; ++i) AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(100 + i), entries[i]);
-    const int chosen = TrackMenuAt(sender, menu);
+    const int chosen = TrackMenuAt(ItemCorner(sender, args), menu);
     DestroyMenu(menu);
     if (chosen != 0) OnMenuCommand(chosen);
 }
 
-void BeamEditForm::OnAnnounceMenu(ui::Control* sender, void*) {
+void BeamEditForm::OnAnnounceMenu(ui::Control* sender, void* args) {
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr) return;
     const BeamSettings& settings = ModuleBeamSettings();
     AppendMenuW(menu, MF_STRING, 701, settings.AnnounceTools() ? L"工具 [开]" : L"工具 [关]");
     AppendMenuW(menu, MF_STRING, 702, settings.AnnounceOperations() ? L"操作 [开]" : L"操作 [关]");
-    const int chosen = TrackMenuAt(sender, menu);
+    const int chosen = TrackMenuAt(ItemCorner(sender, args), menu);
     DestroyMenu(menu);
     if (chosen != 0) OnMenuCommand(chosen);
 }
@@ -417,14 +427,7 @@ void BeamEditForm::StartBarEnd(int endKind) {
 void BeamEditForm::OnBarEndButton(ui::Control* sender, void* args) {
     // The drop-down opens at the button's bottom-left corner, 70 wide and 15 rows of 25 at
     // 96 dpi, scaled to the screen.
-    POINT at{};
-    const auto* item = static_cast<const ui::ToolBar::ToolBarItem*>(args);
-    if (item != nullptr && sender != nullptr && sender->Hwnd() != nullptr) {
-        at = POINT{item->Bounds().left, item->Bounds().bottom};
-        ::ClientToScreen(sender->Hwnd(), &at);
-    } else {
-        GetCursorPos(&at);
-    }
+    const POINT at = ItemCorner(sender, args);
     int dpi = 96;
     if (HDC screen = GetDC(nullptr)) {
         dpi = GetDeviceCaps(screen, LOGPIXELSY);

@@ -148,8 +148,11 @@ public:
 
 private:
     void AddToolBarItems();
-    // The pop-up menu's answer at the item's bottom-left corner, 0 for none.
-    int TrackMenuAt(ui::Control* sender, HMENU menu);
+    // The bottom-left corner of the clicked tool item on the screen (the cursor when the
+    // click carries no item), where its drop-down or menu opens.
+    static POINT ItemCorner(ui::Control* sender, void* args);
+    // The pop-up menu's answer, 0 for none.
+    int TrackMenuAt(POINT at, HMENU menu);
 
     HWND statusBar_ = nullptr;
     std::uint64_t beamHandle_ = 0;

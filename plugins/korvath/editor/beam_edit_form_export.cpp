@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
+#include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_drawing_path.h"
 #include "plugins/korvath/editor/layout_drawing_write.h"
@@ -129,7 +130,7 @@ void BeamEditForm::OnExportLayout(ui::Control*, void*) {
     // folder is not remembered, the beam keeps its colour and nothing is opened.
     if (!WriteLayoutDrawing(image, path, Hwnd())) return;
     EditorState().lastDwgFolder = folder;
-    SetStatusText(L"排布图导出完成。");
+    AnnounceEditorOperation(16); // the status text, and the host's prompt when announcements are on
     beam->ApplyDisplayDefaults(kBeamColourExported);
     ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -13,7 +13,10 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/forms/rebar_editor/editor_plane.h"
+#include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/support_part.h"
+#include "plugins/korvath/supports/support_queries.h"
+#include "tolvek/sys/entity/entity.h"
 
 namespace korvath {
 
@@ -41,6 +44,23 @@ std::vector<sys::Point2d> ClipToHalfPlane(const std::vector<sys::Point2d>& ring,
         }
     }
     return out;
+}
+
+// The steel sections of a steel column's piece, in plan, cut at the column's mid-height (its
+// top less half the piece's height when it has no bottom).
+std::vector<std::vector<sys::Point2d>> SteelOutlines(const SupportPart& piece) {
+    std::vector<std::vector<sys::Point2d>> outlines;
+    const BeamSupport* owner = piece.support;
+    if (owner == nullptr || owner->kind != kSupportColumn || !owner->hasSteelSection || owner->entity == nullptr)
+        return outlines;
+    std::int32_t levels[2] = {0, kUnknownElevation};
+    if (!owner->entity->GetProperty(kMemberTopBottom, levels)) return outlines;
+    const double top = levels[0];
+    const double z = levels[1] == kUnknownElevation ? top - (static_cast<double>(piece.top) - piece.bottom) / 2
+                                                    : (top + levels[1]) / 2;
+    ColumnSteelOutlinesQuery query{static_cast<std::int32_t>(z), &outlines};
+    if (!owner->entity->GetProperty(kColumnSteelOutlinesAt, &query)) outlines.clear();
+    return outlines;
 }
 
 } // namespace
@@ -105,8 +125,13 @@ void BeamEditForm::BuildSupportOutlines(QuickPillarShape& support, const std::ve
         std::vector<sys::Point2d> clipped;
         ClipOutlineToBand(ring, clipped);
         if (!clipped.empty()) support.outlines.push_back(std::move(clipped));
-        // The steel sections of steel columns are asked of the column entity, which this build's
-        // support records do not reach: such columns show their outline only.
+        for (std::vector<sys::Point2d>& line : SteelOutlines(*piece)) {
+            std::vector<sys::Point2d> local;
+            for (const sys::Point2d& p : line) local.push_back(ToLocal(p));
+            std::vector<sys::Point2d> kept;
+            ClipOutlineToBand(local, kept);
+            if (!kept.empty()) support.steelLines.push_back(std::move(kept));
+        }
     }
 }
 

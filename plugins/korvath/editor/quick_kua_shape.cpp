@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/span_guides.h"
@@ -155,19 +158,39 @@ bool QuickKuaShape::SnapToEnd(double x, bool atBarStart, int diameter, double* o
     return !atBarStart || dr >= reach;
 }
 
-bool QuickKuaShape::ClassifyEnd(double x, bool atStart, int* code) const {
-    const double x0 = startPoint.x;
-    const double x1 = endPoint.x;
-    if (x < x0 || x > x1) {
-        const bool inSupport = atStart ? (x >= leftSupportEdge - 1.0 && x < x0) : (x > x1 && x <= rightSupportEdge + 1.0);
-        if (inSupport && code != nullptr) *code = kInSupport;
-        return inSupport;
+bool QuickKuaShape::SupportMissing(bool atStart) const {
+    const BeamCalcContext* context = CurrentEditorContext();
+    if (context != nullptr && serial >= 0 && static_cast<std::size_t>(serial) < context->calculators.size()) {
+        const BeamRebarCalculator* c = context->calculators[static_cast<std::size_t>(serial)].get();
+        if (c != nullptr) return atStart ? c->leftEnd.parts.empty() : c->rightEnd.parts.empty();
     }
-    const double third = (x1 - x0) / 3.0;
-    int c = kMiddle;
-    if (x < x0 + third) c = leftCantilever ? kCantileverEnd : kNearLeft;
-    else if (x > x1 - third) c = rightCantilever ? kCantileverEnd : kNearRight;
-    if (code != nullptr) *code = c;
+    return atStart ? leftCantilever : rightCantilever;
+}
+
+bool QuickKuaShape::ClassifyBarEnd(double startX, double endX, bool atEnd, int* code) const {
+    const double left = startPoint.x;
+    const double right = endPoint.x;
+    if (endX < left || startX > right) return false;
+    const double length = right - left;
+    int found = 0;
+    if (atEnd) {
+        const double c = endX - left;
+        if (c > length) found = kInSupport;
+        else if (c > 0.8 * length) found = SupportMissing(false) ? kCantileverEnd : kNearRight;
+        else if (c > 0.4 * length) found = kMiddle;
+        else if (c > 10.0) found = kNearLeft;
+    } else {
+        const double c = startX - left;
+        if (c > 0.8 * length) found = SupportMissing(true) ? kCantileverEnd : kNearRight;
+        else if (c > 0.4 * length) found = kMiddle;
+        else if (c > 10.0) found = kNearLeft;
+        else if (c < 0.0) found = kInSupport;
+        // At the span's beginning: the free end, or the face of its start support (left to
+        // the span after it, that support would be named as the next one).
+        else found = SupportMissing(true) ? kCantileverEnd : kInSupport;
+    }
+    if (found == 0) return false;
+    if (code != nullptr) *code = found;
     return true;
 }
 

@@ -26,8 +26,8 @@ public:
     static constexpr int kNearRight = 4;
     static constexpr int kInSupport = 5;
 
-    QuickKuaShape() = default;
-    explicit QuickKuaShape(int serialNumber) : QuickBeamShape(serialNumber) {}
+    QuickKuaShape() { colour = 0xFFFFFF; }
+    explicit QuickKuaShape(int serialNumber) : QuickBeamShape(serialNumber) { colour = 0xFFFFFF; }
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSpan; }
@@ -43,9 +43,16 @@ public:
     // The rectangle of the axis's x range, `width` wide about the axis; moves the band of
     // the editor state to hold it.
     void BuildOutline(int width);
-    // The code of a bar end at x; false when the end is not on this span. A start inside the
-    // span's left support, or an end inside its right support, answers kInSupport.
-    bool ClassifyEnd(double x, bool atStart, int* code) const;
+    // The code of the start (or, with atEnd, the end) of a bar from startX to endX that
+    // overlaps this span, measured from the span's left end: beyond the end (or before the
+    // start) kInSupport; past 0.8 of the span kNearRight, or kCantileverEnd where the span
+    // has no support there; past 0.4 kMiddle; past 10 mm kNearLeft. A start within 10 mm of
+    // the left end is the free end or at the support's face. False (no code) for a bar
+    // beside the span and for an end within 10 mm of its left end (the span before has it).
+    bool ClassifyBarEnd(double startX, double endX, bool atEnd, int* code) const;
+    // The span has no support at its start (or end): its calculator's support list there is
+    // empty; without a calculation, the span is a cantilever on that side.
+    bool SupportMissing(bool atStart) const;
     // Where a bar end at x, inside the span, snaps to when it is dragged: the nearer span end
     // (the left one when level), when the end lies 37 diameters or more from it; a start
     // also snaps to the left end of a span that begins free. A start left of the span snaps

@@ -15,8 +15,8 @@ public:
     static constexpr int kStartSupport = 1;
     static constexpr int kEndSupport = 2;
 
-    QuickPillarShape() = default;
-    explicit QuickPillarShape(int serialNumber) : QuickBeamShape(serialNumber) { colour = 0x808080; }
+    QuickPillarShape() { colour = 0xFFD700; }
+    explicit QuickPillarShape(int serialNumber) : QuickBeamShape(serialNumber) { colour = 0xFFD700; }
 
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSupport; }

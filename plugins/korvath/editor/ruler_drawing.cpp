@@ -42,4 +42,29 @@ void DrawRuler(sys::QuickDraw::IRender& render, double x1, double x2, double y, 
     }
 }
 
+void ExportRuler(sys::VectorImage& image, double x1, double x2, double y, double textHeight, double textOffset,
+                 bool noArrows, int colour) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    image.SetColor(colour);
+    image.SetLineWidth(1.0f);
+    image.SetLayer(L"标尺");
+    const auto line = [&image](double ax, double ay, double bx, double by) {
+        image.AddLine(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx), static_cast<float>(by));
+    };
+    line(x2, y, x1, y);
+    line(x1, y - 50, x1, y + 50);
+    line(x2, y - 50, x2, y + 50);
+    if (!noArrows) {
+        line(x1, y, x1 + 40, y + 20);
+        line(x1, y, x1 + 40, y - 20);
+        line(x2, y, x2 - 40, y + 20);
+        line(x2, y, x2 - 40, y - 20);
+    }
+    const std::wstring text = RulerLengthText(x1, x2);
+    image.AddText(static_cast<float>((x1 + x2) / 2), static_cast<float>(y + textOffset), text.c_str(),
+                  static_cast<float>(textHeight), 0.0f, 1, 0.7f);
+}
+
 } // namespace korvath

@@ -35,6 +35,7 @@ enum SupportPropertyKey : int {
     kMemberSolidCrossing = 1007,     // SolidLineQuery
     kWallPieceCrossing = 1010,       // PieceLineQuery (walls)
     kColumnHasSteel = 1010,          // bool (columns)
+    kColumnSteelOutlinesAt = 1013,   // ColumnSteelOutlinesQuery
     kColumnSteelSection = 1014,      // SteelSectionQuery
     kColumnIsInclined = 1015,        // bool
 };
@@ -43,6 +44,12 @@ enum SupportPropertyKey : int {
 struct ColumnOutlineQuery {
     std::int32_t elevation = 0;
     MemberOutlineList* outlines = nullptr;
+};
+
+// Key 1013: the outlines of the column's steel sections at an elevation, in plan.
+struct ColumnSteelOutlinesQuery {
+    std::int32_t elevation = 0;
+    std::vector<std::vector<sys::Point2d>>* outlines = nullptr;
 };
 
 // Key 1007: the points where a line meets the member's solid.

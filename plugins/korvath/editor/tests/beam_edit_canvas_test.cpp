@@ -228,8 +228,9 @@ TEST_F(BeamEditCanvasTest, SavingWritesTheRowsWithTheirNamesTheKeptBarsTheColour
     EXPECT_EQ(hangers, 1);
     EXPECT_EQ(kinds, (std::vector<int>{1, 3, 2}));
     // With supports at both ends (b0 = 1): through, neighbouring support, mid-span to mid-span,
-    // one span's middle; the side row carries no row text and ends in N.
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"上1排(通长)", L"上1排(支座2)", L"(1跨中-2跨中)N", L"下1排(1跨中-2跨中)",
+    // one span's middle; the side row, from the first support's face (0) to the end of span 2
+    // (6000 from its left end: past 0.8 of it, not beyond it), carries no row text and ends in N.
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"上1排(通长)", L"上1排(支座2)", L"(支座1-2跨中)N", L"下1排(1跨中-2跨中)",
                                                 L"下1排(2跨中)"}));
     EXPECT_EQ(host.database.GetObject(oldTop), nullptr); // the old rows are erased
     EXPECT_EQ(form->helpDraw.Written().size(), 4u);
@@ -350,7 +351,7 @@ namespace {
 
 // A 6000 span with thirds, quarters and fifths on has its guides at 2000/4000, 1500/4500 and
 // 1200/4800 (among the others) drawn by the canvas under the shapes, from the band's bottom
-// down (off screen to the rows' top); the span's own drawing has no guides.
+// down (off screen to the rows' top); the span's own drawing has no guides, only its ruler.
 TEST_F(BeamEditCanvasTest, ASpansChosenGuideLinesRunDownFromTheBand) {
     auto form = Open();
     const GuideToggles kept = EditorState().guides;
@@ -360,7 +361,12 @@ TEST_F(BeamEditCanvasTest, ASpansChosenGuideLinesRunDownFromTheBand) {
     sys::VectorImage own;
     LayoutImageRender ownRender(own);
     spans.at(0)->Draw(&ownRender, false);
-    for (const auto& item : own.items) EXPECT_NE(item.kind, sys::VectorImage::kLine);
+    // Its own lines are the extent ruler's, all within a tick of the band's top.
+    for (const auto& item : own.items)
+        if (item.kind == sys::VectorImage::kLine) {
+            EXPECT_NEAR(item.values[1], EditorState().bandTop, 50.0);
+            EXPECT_NEAR(item.values[4], EditorState().bandTop, 50.0);
+        }
     sys::VectorImage image;
     LayoutImageRender render(image);
     form->helpDraw.DrawUnder(&render, false);
@@ -451,6 +457,28 @@ TEST_F(BeamEditCanvasTest, SpansAndSupportsWriteTheirEdgesAndEndLinesOnTheirLaye
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     EXPECT_EQ(ends, (std::vector<float>{-250, 0, 6000, 12000, 12250}));
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Haunch bars go below the bottom rows in lanes 700 apart; the stirrups and the rows' top
+// then keep clear of the steepest haunch bar's rise as well.
+TEST_F(BeamEditCanvasTest, TheRowsBelowTheHaunchBarsKeepClearOfTheirRise) {
+    auto form = Open();
+    QuickRebarRowShape* bar = Rows(*form, 2).at(0);
+    bar->rowKind = QuickRebarRowShape::kHaunch;
+    std::vector<sys::Point3d>& drawn = bar->barRecord.lines.front().drawn;
+    ASSERT_GE(drawn.size(), 2u);
+    for (sys::Point3d& p : drawn) p.z = 40;
+    form->helpDraw.ArrangeRows(false);
+    const double flat = EditorState().rowsTop;
+    drawn.back().z = 40 + 450; // up the haunch by 450
+    form->helpDraw.ArrangeRows(false);
+    EXPECT_DOUBLE_EQ(EditorState().rowsTop, flat - 450);
 }
 
 } // namespace

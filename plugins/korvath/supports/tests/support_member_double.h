@@ -53,6 +53,8 @@ public:
     std::optional<std::int32_t> grade;                              // key 1002
     bool answersSolid = true;                                       // keys 1007 and 1010 (walls)
     std::optional<std::pair<sys::Point2d, sys::Point2d>> steelLine; // key 1014
+    std::optional<std::vector<std::vector<sys::Point2d>>> steelOutlines; // key 1013
+    mutable std::int32_t steelElevation = 0;                        // as key 1013 was asked
     std::vector<int> spanWidths;                                    // key 115, per span
     mutable int solidQuestions = 0;
 
@@ -104,6 +106,13 @@ public:
             if (!grade) return false;
             *static_cast<std::int32_t*>(out) = *grade;
             return true;
+        case kColumnSteelOutlinesAt: {
+            if (!steelOutlines) return false;
+            auto* query = static_cast<ColumnSteelOutlinesQuery*>(out);
+            steelElevation = query->elevation;
+            *query->outlines = *steelOutlines;
+            return true;
+        }
         case kColumnSteelSection: {
             if (!steelLine) return false;
             auto* query = static_cast<SteelSectionQuery*>(out);

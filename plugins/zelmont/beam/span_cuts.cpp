@@ -224,7 +224,7 @@ void BeamFormSpan::CutByNeighbours(int index) {
             (record.entity == owner || (ownHandle != 0 && record.entity->Handle() == ownHandle))) {
             continue;
         }
-        if (!NeighbourOverlaps(record, bounds, top, bottom)) continue;
+        if (IsInfillUnderBeams(record) || !NeighbourOverlaps(record, bounds, top, bottom)) continue;
         if (!IsJunctionOpen(owner, index, record)) continue;
         const BeamFormSpan* other = nullptr;
         if (record.kind == kNeighbourBeamSpan) {

@@ -48,6 +48,7 @@
 
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/tests/floor_fixture.h"
+#include "plugins/zelmont/beam/tests/storey_members.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/recognition/path_recognition.h"
 #include "tolvek/sys/formwork/mold_collector.h"
@@ -59,6 +60,7 @@ namespace zelmont {
 namespace {
 
 using testing::FloorFixture;
+using testing::SecondaryWall;
 
 double Evaluate(const std::wstring& text) {
     const double v = sys::EvaluateExpression({}, text.c_str(), &sys::ExpressionBuiltinFunction);
@@ -274,6 +276,90 @@ TEST(DrawingOrderQuantities, ASplitPathIsWholeAgainWhenTheCrossingBeamGoes) {
     crossing();
     erase(); // redo
     whole();
+}
+
+struct Measure {
+    double area = 0;
+    double volume = 0;
+};
+
+// "计算模板" over the chosen members, the floor around them as it stands.
+std::vector<Measure> MeasureOn(FloorFixture& floor, const std::vector<sys::Entity*>& members) {
+    sys::MoldCollector collector(0);
+    collector.AddEntities(members, &floor.host.database);
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    std::map<const sys::Entity*, Measure> byMember;
+    for (const sys::MoldResultRow& row : rows) {
+        ui::String area, volume;
+        sys::MoldResultRow::AreaFormula(row, area);
+        sys::MoldResultRow::VolumeFormula(row, volume);
+        byMember[row.entity] = {Evaluate(area.c_str()), Evaluate(volume.c_str())};
+    }
+    std::vector<Measure> out;
+    for (const sys::Entity* m : members)
+        out.push_back(byMember[m]);
+    return out;
+}
+
+// A beam KL1 300 × 600 with free ends, x 0 .. 6000, y −150 .. 150, z 2400 .. 3000, over a
+// concrete secondary wall 200 thick drawn into its depth (as one drawn before the beam keeps
+// its top). The beam's path runs on over the wall in one span. The wall is infill built under the beam after it is cast: the beam runs on whole
+// and keeps what the two share, as it does where the wall stops at its soffit; the wall loses
+// the part inside the beam, and the faces where the two meet get no formwork. The beam's soffit
+// is formed before the wall is built on it: it keeps its formwork over the wall.
+//
+// Hand working (GB 50854). The beam alone: sides 2 × 6.0 × 0.6 = 7.2, soffit 6.0 × 0.3 = 1.8,
+// free ends 2 × 0.3 × 0.6 = 0.36: 9.36 m²; 6.0 × 0.3 × 0.6 = 1.08 m³ in every case.
+//
+// 1. Across the beam, x 2900 .. 3100, y −2000 .. 2000, top 2700 (300 into the beam). Beam:
+//    the wall beside it on each side 0.2 × 0.3 = 0.06: 9.36 − 0.12 = 9.24 m². Wall: sides 2 × 4.0 × 2.7 = 21.6, ends
+//    2 × 0.2 × 2.7 = 1.08, less its sides inside the beam 2 × 0.3 × 0.3 = 0.18: 22.5 m²;
+//    0.2 × 4.0 × 2.7 − 0.2 × 0.3 × 0.3 = 2.142 m³.
+// 2. The same wall to the beam's top, 3000. Beam: sides 2 × 0.2 × 0.6 = 0.24: 9.12 m². Wall: 2 × 4.0 × 3.0 + 2 × 0.2 × 3.0 = 25.2 less 2 × 0.3 × 0.6 = 0.36: 24.84 m²;
+//    2.4 − 0.2 × 0.3 × 0.6 = 2.364 m³.
+// 3. Along under the beam, x 0 .. 6000, y −100 .. 100, top 2700. Beam: nothing lies against
+//    its sides: 9.36 m². Wall, kept up to the soffit 2400: sides 2 × 6.0 × 2.4 = 28.8,
+//    ends 2 × 0.2 × 2.4 = 0.96: 29.76 m²; 6.0 × 0.2 × 2.4 = 2.88 m³.
+// 4. Across the beam's end, x 5900 .. 6100, top 2700: the beam's head in the wall is the
+//    beam's. Beam: the wall beside it 2 × 0.1 × 0.3 = 0.06, and against its end face the wall
+//    0.3 × 0.3 = 0.09: 9.36 − 0.15 = 9.21 m². Wall: 22.68 less its side in the beam 0.3 × 0.3
+//    = 0.09: 22.59 m²; 2.16 − 0.1 × 0.3 × 0.3 = 2.151 m³.
+// Either drawn first, and either chosen alone, gives the same.
+TEST(DrawingOrderQuantities, ABeamKeepsWhatItSharesWithASecondaryWall) {
+    const struct {
+        const char* name;
+        sys::Point3d lo, hi;
+        double beamArea, wallArea, wallVolume;
+    } cases[] = {
+        {"across, into the depth", {2900, -2000, 0}, {3100, 2000, 2700}, 9.24, 22.5, 2.142},
+        {"across, to the top", {2900, -2000, 0}, {3100, 2000, 3000}, 9.12, 24.84, 2.364},
+        {"along under it", {0, -100, 0}, {6000, 100, 2700}, 9.36, 29.76, 2.88},
+        {"across its end", {5900, -2000, 0}, {6100, 2000, 2700}, 9.21, 22.59, 2.151},
+    };
+    for (const auto& c : cases) {
+        for (const bool wallFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (wallFirst ? ", the wall drawn first" : ", the beam drawn first"));
+            FloorFixture floor;
+            sys::Entity* wall = nullptr;
+            if (wallFirst) wall = floor.Add(std::make_unique<SecondaryWall>(c.lo, c.hi));
+            ZrdMBFouces* beam = Draw(floor, {{0, 0}, {6000, 0}, L"KL1 300x600"});
+            EXPECT_EQ(beam->SpanCount(), 1);
+            if (!wallFirst) wall = floor.Add(std::make_unique<SecondaryWall>(c.lo, c.hi));
+            for (const auto& chosen : std::vector<std::vector<sys::Entity*>>{{beam, wall}, {beam}, {wall}}) {
+                const std::vector<Measure> m = MeasureOn(floor, chosen);
+                for (std::size_t i = 0; i < chosen.size(); ++i) {
+                    if (chosen[i] == beam) {
+                        EXPECT_NEAR(m[i].area, c.beamArea, 1e-9) << "beam of " << chosen.size();
+                        EXPECT_NEAR(m[i].volume, 1.08, 1e-9) << "beam of " << chosen.size();
+                    } else {
+                        EXPECT_NEAR(m[i].area, c.wallArea, 1e-9) << "wall of " << chosen.size();
+                        EXPECT_NEAR(m[i].volume, c.wallVolume, 1e-9) << "wall of " << chosen.size();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

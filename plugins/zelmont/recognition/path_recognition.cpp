@@ -59,14 +59,18 @@ bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormN
     self.handle = UINT64_MAX;
     self.start = piece.start;
     self.end = piece.end;
+    // The other beam by its straight run, as the cut lines see it: met at the joint of two
+    // of its spans, it runs through.
+    int first = neighbour.index, last = neighbour.index;
+    member->StraightRun(neighbour.index, &first, &last);
     JunctionParty other;
     other.section = span.EffectiveSection();
     other.frameBeam = IsFrameBeamName(member->name);
     other.handle = member->Handle();
-    other.start = span.start;
-    other.end = span.end;
+    other.start = member->spans[static_cast<std::size_t>(first)].start;
+    other.end = member->spans[static_cast<std::size_t>(last)].end;
     const double halfWidth = r.ExpectedWidth() * 0.5;
-    other.endsInOther = EndsOnPiece(span.start, piece, halfWidth) || EndsOnPiece(span.end, piece, halfWidth);
+    other.endsInOther = EndsOnPiece(other.start, piece, halfWidth) || EndsOnPiece(other.end, piece, halfWidth);
     return YieldsAtJunction(self, other);
 }
 

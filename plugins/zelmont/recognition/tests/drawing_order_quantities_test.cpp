@@ -71,6 +71,7 @@ double Evaluate(const std::wstring& text) {
 struct Drawn {
     sys::Point2d a, b;
     const wchar_t* notation;
+    std::vector<sys::Point2d> further = {}; // picked after b
 };
 
 struct Report {
@@ -86,7 +87,9 @@ struct Report {
 ZrdMBFouces* Draw(FloorFixture& floor, const Drawn& d) {
     auto drawn = std::make_unique<ZrdMBFouces>();
     drawn->ParseNotation(d.notation);
-    EXPECT_TRUE(BuildSpansAlongPath(drawn.get(), {{d.a, d.b}}, nullptr));
+    std::vector<sys::Point2d> path = {d.a, d.b};
+    path.insert(path.end(), d.further.begin(), d.further.end());
+    EXPECT_TRUE(BuildSpansAlongPath(drawn.get(), {path}, nullptr));
     ClearBeamFormNeighbours();
     ZrdMBFouces* beam = floor.Add(std::move(drawn));
     beam->Rebuild(false);
@@ -201,6 +204,33 @@ TEST(DrawingOrderQuantities, EveryOrderOfDrawingGivesTheSameReport) {
             ++orders;
         } while (std::next_permutation(order.begin(), order.end()));
         EXPECT_EQ(orders, c.beams.size() == 2 ? 2 : 6);
+    }
+}
+
+// A T at the joint of a beam of two spans: A picked (0, 0), (3000, 0), (6000, 0), two spans
+// that run on into each other, and the stem B (3000, 3000)-(3000, 0) ending at their joint. A
+// runs through the joint as one beam: 6.0 long, 9.36 less B's end face on its side 0.3 × 0.6
+// = 0.18: 9.18 m², 1.08 m³. B stops at A's side, 2.85 long: sides 2 × 2.85 × 0.6 = 3.42,
+// bottom 2.85 × 0.3 = 0.855, free end 0.18: 4.455 m², 2.85 × 0.3 × 0.6 = 0.513 m³. Together
+// 13.635 m² and 1.593 m³, in both orders; A keeps its two spans.
+TEST(DrawingOrderQuantities, ATAtTheJointOfTwoSpansStopsAtTheBeamsSide) {
+    const Drawn a{{0, 0}, {3000, 0}, L"KL1 300x600", {{6000, 0}}};
+    const Drawn b{{3000, 3000}, {3000, 0}, L"KL2 300x600"};
+    for (const bool stemFirst : {false, true}) {
+        SCOPED_TRACE(stemFirst ? "the stem drawn first" : "the two-span beam drawn first");
+        FloorFixture floor;
+        ZrdMBFouces* stem = stemFirst ? Draw(floor, b) : nullptr;
+        ZrdMBFouces* beam = Draw(floor, a);
+        if (!stemFirst) stem = Draw(floor, b);
+        const Report r = Calculate({beam, stem});
+        EXPECT_EQ(beam->SpanCount(), 2);
+        EXPECT_EQ(stem->SpanCount(), 1);
+        EXPECT_NEAR(r.areas[0], 9.18, 1e-9);
+        EXPECT_NEAR(r.volumes[0], 1.08, 1e-9);
+        EXPECT_NEAR(r.areas[1], 4.455, 1e-9);
+        EXPECT_NEAR(r.volumes[1], 0.513, 1e-9);
+        EXPECT_NEAR(r.area, 13.635, 1e-9);
+        EXPECT_NEAR(r.volume, 1.593, 1e-9);
     }
 }
 

@@ -11,6 +11,10 @@ KL3(2) along C from 1 to 3 in two spans. Their formwork, in m²:
   KL3 0.6*(0.25+0.25+6.0+6.0)+0.25*6.0 = 9.000
 28.675 in all (19.675 without KL3).
 
+Chosen alone, by a box around it, a beam is measured as its share of the floor: KL1 still
+loses L1's end, 9.280, and L1 still stops at the sides of KL1 and KL2, 2.725, although
+neither neighbour is chosen; the report lists the chosen beam alone.
+
 Then the same beams in a project of their own, drawn in the worst order (L1 before the two
 beams it stops at, KL2 last), give the same report: every beam's cuts are made again when
 "计算模板" measures. KL2 undone after the calculation: the report leaves it out, and L1, which
@@ -39,6 +43,8 @@ FORMULAS = {
 }
 TOTAL = 28.675
 WORST_ORDER = [BEAMS[2], BEAMS[0], BEAMS[3], BEAMS[1]]
+# "计算模板" over one member chosen by a box that holds it alone: (label, box corners, m²).
+CHOSEN_ALONE = [("KL1", "1/A", "3/A", 9.28), ("L1", "2/A", "2/B", 2.725)]
 AFTER_UNDO = {"KL1": 9.28, "L1": 2.93, "KL3": 9.0}
 
 
@@ -61,6 +67,14 @@ def run(road):
     road.step("beams-back", steps.expect_beams, u, window, BEAMS)
     again = report_road(road, "again")
     steps.expect(again == first, "the report after reopening differs: %r against %r" % (again, first))
+    for label, corner, other, value in CHOSEN_ALONE:
+        road.step("formwork-%s-alone" % label, steps.compute_formwork, u, window,
+                  lambda g, c=corner, o=other: g.box(c, o, margin=40))
+        rows = report_rows(road, label + "-alone")
+        steps.expect_report_row(rows, label, FORMULAS[label], value,
+                                "%s chosen alone, its share of the floor" % label)
+        others = sorted(k for k in FORMULAS if k != label and k in rows)
+        steps.expect(not others, "with %s chosen alone the report lists %s too" % (label, others))
     steps.quit_without_saving(road, window, "quit-again")
 
     os.makedirs(road.path("worst"), exist_ok=True)

@@ -239,8 +239,8 @@ void BeamFormSpan::CutByNeighbours(int index) {
         if (record.kind == kNeighbourBeamSpan) {
             other = SpanOfRecord(record);
             if (other == nullptr) continue;
-            if (!YieldsAtJunction(PartyOf(*this, index, record.outline), PartyOf(*other, record.index, outline)))
-                continue;
+            const JunctionParty self = PartyOf(*this, index, record.outline);
+            if (!YieldsAtJunction(self, PartyOf(*other, record.index, outline))) continue;
         }
         auto inside = [&record](const sys::Point2d& p) { return PointInOutline(p, record.outline) != 0; };
         if (inside(start) || inside(outline.front()) || inside(outline.back())) {

@@ -48,8 +48,8 @@ void ZrdMBFouces::StraightRun(int index, int* first, int* last) const {
     auto runsOn = [this](int a) {
         const BeamFormSpan& s = spans[static_cast<std::size_t>(a)];
         const BeamFormSpan& t = spans[static_cast<std::size_t>(a + 1)];
-        if (s.bulge != 0.0f || t.bulge != 0.0f || (t.start - s.end).LengthSquared() > 5.0 || !s.ContinuesInto(t))
-            return false;
+        if (s.bulge != 0.0f || t.bulge != 0.0f || (t.start - s.end).LengthSquared() > 5.0) return false;
+        if (!s.ContinuesInto(t)) return false;
         const sys::Point2d u = s.end - s.start, v = t.end - t.start;
         const double lu = u.Length(), lv = v.Length();
         return lu > 0 && lv > 0 && u.Dot(v) > 0 && std::fabs(u.Cross(v)) <= 1e-3 * lu * lv;

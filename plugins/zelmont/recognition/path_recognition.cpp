@@ -70,7 +70,8 @@ bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormN
     other.start = member->spans[static_cast<std::size_t>(first)].start;
     other.end = member->spans[static_cast<std::size_t>(last)].end;
     const double halfWidth = r.ExpectedWidth() * 0.5;
-    other.endsInOther = EndsOnPiece(other.start, piece, halfWidth) || EndsOnPiece(other.end, piece, halfWidth);
+    other.endsInOther =
+        EndsOnPiece(other.start, piece, halfWidth) || EndsOnPiece(other.end, piece, halfWidth);
     return YieldsAtJunction(self, other);
 }
 

@@ -78,6 +78,7 @@ def draw_secondary_wall(u, window, first, second):
     u.click(*draw.centre)
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起点", away)
+    steps.zoom_extents(u, region)  # the form's pane has narrowed the view: axis 1 may lie outside it
     grid = steps.whole_grid(u, region)
     before = road_column_wall.filled_in_box(u.shot(), band_box(grid, first, second))
     steps.click_snapped(u, grid.point(first))

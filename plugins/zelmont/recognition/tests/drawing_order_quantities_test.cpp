@@ -387,6 +387,11 @@ void ExpectOnceInEveryOrder(const sys::ClassDescriptor& wallClass, const WallCas
 //    beam's. Beam: the wall beside it 2 × 0.1 × 0.3 = 0.06, and against its end face the wall
 //    0.3 × 0.3 = 0.09: 9.36 − 0.15 = 9.21 m². Wall: 22.68 less its side in the beam 0.3 × 0.3
 //    = 0.09: 22.59 m²; 2.16 − 0.1 × 0.3 × 0.3 = 2.151 m³.
+// 5. Ending under the beam's middle, x 2900 .. 3100, y 0 .. 3000, to the top 3000 (as the wall
+//    is placed on a floor 3000 high). Beam: the wall against its side y = 150, 0.2 × 0.6 = 0.12:
+//    9.24 m². Wall: faces 2 × 3.0 × 3.0 = 18.0 and ends 2 × 0.2 × 3.0 = 1.2, less what lies in
+//    the beam, its faces 2 × 0.15 × 0.6 = 0.18 and its end 0.2 × 0.6 = 0.12: 18.9 m²;
+//    0.2 × 3.0 × 3.0 − 0.2 × 0.15 × 0.6 = 1.782 m³.
 // Either drawn first, and either chosen alone, gives the same.
 TEST(DrawingOrderQuantities, ABeamKeepsWhatItSharesWithASecondaryWall) {
     const Drawn kl1{{0, 0}, {6000, 0}, L"KL1 300x600"};
@@ -395,6 +400,7 @@ TEST(DrawingOrderQuantities, ABeamKeepsWhatItSharesWithASecondaryWall) {
         {"across, to the top", {2900, -2000, 0}, {3100, 2000, 3000}, kl1, 9.12, 1.08, 24.84, 2.364},
         {"along under it", {0, -100, 0}, {6000, 100, 2700}, kl1, 9.36, 1.08, 29.76, 2.88},
         {"across its end", {5900, -2000, 0}, {6100, 2000, 2700}, kl1, 9.21, 1.08, 22.59, 2.151},
+        {"ending under its middle", {2900, 0, 0}, {3100, 3000, 3000}, kl1, 9.24, 1.08, 18.9, 1.782},
     };
     for (const WallCase& c : cases)
         ExpectOnceInEveryOrder(testing::kSecondaryWallClass, c);

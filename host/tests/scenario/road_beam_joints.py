@@ -36,7 +36,8 @@ TOTAL = 41.775
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("secondary-wall", road_secondary_wall.draw_secondary_wall, u, window, "2/A", "2/B")
+    road.step("secondary-wall", road_secondary_wall.draw_secondary_wall, u, window, "2/A", "2/B",
+              whole=True)
     road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "5/C", margin=40), "beam_joints.xlsx",

@@ -12,8 +12,11 @@ KL3(2) along C from 1 to 3 in two spans. Their formwork, in m²:
 28.675 in all (19.675 without KL3).
 
 Then the same beams in a project of their own, drawn in the worst order (L1 before the two
-beams it stops at, KL2 last), give the same report: every beam's cuts are made again when
-"计算模板" measures. KL2 undone after the calculation: the report leaves it out, and L1, which
+beams it stops at, KL2 last). Before the floor is measured, one beam at a time is chosen by a
+box that holds it alone, and is measured as its share of the floor: KL1 still loses L1's end,
+9.280, and L1 still stops at the sides of KL1 and KL2, 2.725, although no neighbour is chosen;
+the report lists what was measured, 12.005 in all. Then the whole floor gives the same report
+as in the best order: every beam's cuts are made again when "计算模板" measures. KL2 undone after the calculation: the report leaves it out, and L1, which
 stopped at its side, runs to axis B as a free end with nothing of KL2 deducted:
   L1  3.0 - 0.15 = 2.85 long: 2 * 2.85 * 0.4 + 2.85 * 0.2 + 0.2 * 0.4 = 2.930
   KL1 9.280 and KL3 9.000 as before: 21.210 in all.
@@ -39,6 +42,8 @@ FORMULAS = {
 }
 TOTAL = 28.675
 WORST_ORDER = [BEAMS[2], BEAMS[0], BEAMS[3], BEAMS[1]]
+# "计算模板" over one member chosen by a box that holds it alone: (label, box corners, m²).
+CHOSEN_ALONE = [("KL1", "1/A", "3/A", 9.28), ("L1", "2/A", "2/B", 2.725)]
 AFTER_UNDO = {"KL1": 9.28, "L1": 2.93, "KL3": 9.0}
 
 
@@ -70,6 +75,21 @@ def run(road):
     road.step("floor-current-worst", steps.make_floor_current, u, FLOOR)
     road.step("axis-grid-worst", steps.place_axis_grid, u, window)
     road.step("beams-worst", steps.draw_beams, u, window, WORST_ORDER)
+    # Before the floor is measured as a whole: one beam chosen at a time, so that the report
+    # holds only what those calculations measured.
+    total, measured = 0.0, []
+    for label, corner, other, value in CHOSEN_ALONE:
+        road.step("formwork-%s-alone" % label, steps.compute_formwork, u, window,
+                  lambda g, c=corner, o=other: g.box(c, o, margin=40))
+        rows = report_rows(road, label + "-alone")
+        total += value
+        measured.append(label)
+        steps.expect_report_row(rows, label, FORMULAS[label], value,
+                                "%s chosen alone, its share of the floor" % label, total=False)
+        listed = sorted(k for k in FORMULAS if k in rows)
+        steps.expect(listed == sorted(measured), "with %s chosen alone the report lists %s" % (label, listed))
+        steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - total) < 1e-6,
+                     "with %s chosen alone the total: %r, not %r" % (label, rows.get("总计"), total))
     road.step("formwork-worst", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
     worst = report_rows(road, "worst")
     steps.expect(worst == first, "the beams drawn in the worst order report %r, not %r" % (worst, first))

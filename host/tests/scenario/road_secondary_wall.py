@@ -62,8 +62,10 @@ def run(road):
     steps.quit_without_saving(road, window)
 
 
-def draw_secondary_wall(u, window, first, second):
-    """The group 二次结构墙's "绘制": the start and the end at axis points, centred on the line."""
+def draw_secondary_wall(u, window, first, second, whole=False):
+    """The group 二次结构墙's "绘制": the start and the end at axis points, centred on the line.
+    With `whole` the whole floor is shown first: the form's pane narrows the view, and the
+    axes then name the points of the whole grid."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -78,6 +80,8 @@ def draw_secondary_wall(u, window, first, second):
     u.click(*draw.centre)
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起点", away)
+    if whole:
+        steps.zoom_extents(u, region)
     grid = steps.whole_grid(u, region)
     before = road_column_wall.filled_in_box(u.shot(), band_box(grid, first, second))
     steps.click_snapped(u, grid.point(first))

@@ -129,6 +129,11 @@ bool MakeNeighbourOutline(BeamFormNeighbour* record, const std::vector<sys::Poly
     return true;
 }
 
+bool IsInfillUnderBeams(const BeamFormNeighbour& record) {
+    return record.kind == kNeighbourWall && record.entity != nullptr &&
+           std::string_view(record.entity->ClassName()) == "ErCiCGGQiangGj";
+}
+
 bool NeighbourOverlaps(const BeamFormNeighbour& record, const sys::Bound2d& box, int top, int bottom) {
     return record.bounds.Intersects(box) &&
            static_cast<long long>(std::min(top, record.top)) - 5 >= std::max(bottom, record.bottom);

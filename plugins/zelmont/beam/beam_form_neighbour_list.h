@@ -57,6 +57,10 @@ void AddBeamFormNeighbour(sys::Entity* entity, int floorHeight);
 // counter-clockwise, with its bounds and range; false for fewer than 2 vertices.
 bool MakeNeighbourOutline(BeamFormNeighbour* record, const std::vector<sys::PolyVertex>& polyline, int top,
                           int bottom);
+// A secondary-structure wall is infill, built under the beams after they are cast, so a beam
+// that reaches into it keeps what the two share: it stays in the list for the beams'
+// recognition, but it cuts no beam and ends no drawn span.
+bool IsInfillUnderBeams(const BeamFormNeighbour& record);
 // Bounds meet and the vertical ranges share at least 5 mm.
 bool NeighbourOverlaps(const BeamFormNeighbour& record, const sys::Bound2d& box, int top, int bottom);
 // Bounds meet and the vertical ranges share more than 5 mm.

@@ -165,27 +165,36 @@ const BeamFormSpan* SpanOfRecord(const BeamFormNeighbour& record) {
     return &member->spans[static_cast<std::size_t>(record.index)];
 }
 
-// Whether an end of the span (its axis end point or an end corner of its outline) lies in
+// Whether the span's start (or end): its axis point or an end corner of its outline, lies in
 // the polygon, boundary included.
-bool SpanEndsIn(const BeamFormSpan& span, const std::vector<sys::Point2d>& polygon) {
+bool SpanEndIn(const BeamFormSpan& span, const std::vector<sys::Point2d>& polygon, bool atStart) {
     std::vector<sys::Point2d> outline;
     const int n = span.Outline(&outline);
-    const sys::Point2d ends[6] = {span.start,
-                                  span.end,
-                                  outline.front(),
-                                  outline.back(),
-                                  outline[static_cast<std::size_t>(n - 1)],
-                                  outline[static_cast<std::size_t>(n)]};
+    const sys::Point2d ends[3] = {atStart ? span.start : span.end,
+                                  atStart ? outline.front() : outline[static_cast<std::size_t>(n - 1)],
+                                  atStart ? outline.back() : outline[static_cast<std::size_t>(n)]};
     return std::any_of(std::begin(ends), std::end(ends),
                        [&polygon](const sys::Point2d& p) { return PointInOutline(p, polygon) != 0; });
 }
 
-JunctionParty PartyOf(const BeamFormSpan& span, bool endsInOther) {
+// Span `index` of its member as a party at a junction with the polygon: its straight run's
+// axis and whether an end of the run lies there, so that a beam met at the joint of two
+// spans runs through it.
+JunctionParty PartyOf(const BeamFormSpan& span, int index, const std::vector<sys::Point2d>& polygon) {
     JunctionParty party;
     party.section = span.EffectiveSection();
-    party.endsInOther = endsInOther;
-    party.start = span.start;
-    party.end = span.end;
+    const BeamFormSpan* first = &span;
+    const BeamFormSpan* last = &span;
+    if (span.owner != nullptr && index >= 0 && index < span.owner->SpanCount() &&
+        &span.owner->spans[static_cast<std::size_t>(index)] == &span) {
+        int a = index, b = index;
+        span.owner->StraightRun(index, &a, &b);
+        first = &span.owner->spans[static_cast<std::size_t>(a)];
+        last = &span.owner->spans[static_cast<std::size_t>(b)];
+    }
+    party.endsInOther = SpanEndIn(*first, polygon, true) || SpanEndIn(*last, polygon, false);
+    party.start = first->start;
+    party.end = last->end;
     if (span.owner != nullptr) {
         party.frameBeam = IsFrameBeamName(span.owner->name);
         party.handle = span.owner->Handle();
@@ -224,14 +233,14 @@ void BeamFormSpan::CutByNeighbours(int index) {
             (record.entity == owner || (ownHandle != 0 && record.entity->Handle() == ownHandle))) {
             continue;
         }
-        if (!NeighbourOverlaps(record, bounds, top, bottom)) continue;
+        if (IsInfillUnderBeams(record) || !NeighbourOverlaps(record, bounds, top, bottom)) continue;
         if (!IsJunctionOpen(owner, index, record)) continue;
         const BeamFormSpan* other = nullptr;
         if (record.kind == kNeighbourBeamSpan) {
             other = SpanOfRecord(record);
             if (other == nullptr) continue;
-            const JunctionParty self = PartyOf(*this, SpanEndsIn(*this, record.outline));
-            if (!YieldsAtJunction(self, PartyOf(*other, SpanEndsIn(*other, outline)))) continue;
+            const JunctionParty self = PartyOf(*this, index, record.outline);
+            if (!YieldsAtJunction(self, PartyOf(*other, record.index, outline))) continue;
         }
         auto inside = [&record](const sys::Point2d& p) { return PointInOutline(p, record.outline) != 0; };
         if (inside(start) || inside(outline.front()) || inside(outline.back())) {

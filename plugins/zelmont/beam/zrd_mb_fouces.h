@@ -110,6 +110,10 @@ public:
     // Recomputes the cut lines of every span against the floor's neighbours; the span
     // count, or 0 when the floor has no neighbour (the cuts then stay as they were).
     int Rebuild(bool clearList);
+    // The straight spans that run on from one into the next along one line through span
+    // `index` (the span alone when it is an arc or turns at both ends): first and last index.
+    // Where another beam meets the joint of two of them, the beam runs through it.
+    void StraightRun(int index, int* first, int* last) const;
     // The span chain from *index (advanced past it) as bulge vertices; true when it has an
     // arc.
     bool GetSpanChain(int* index, std::vector<sys::PolyVertex>* out);

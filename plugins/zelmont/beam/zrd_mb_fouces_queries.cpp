@@ -2,6 +2,7 @@
 // grades, and the edit requests of the module's commands.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/beam_form_requests.h"
@@ -38,6 +39,26 @@ struct SpanRange {
 };
 
 } // namespace
+
+void ZrdMBFouces::StraightRun(int index, int* first, int* last) const {
+    *first = *last = index;
+    const int count = SpanCount();
+    if (index < 0 || index >= count) return;
+    // Joined end to end as the spans' chains join them, straight and along one direction.
+    auto runsOn = [this](int a) {
+        const BeamFormSpan& s = spans[static_cast<std::size_t>(a)];
+        const BeamFormSpan& t = spans[static_cast<std::size_t>(a + 1)];
+        if (s.bulge != 0.0f || t.bulge != 0.0f || (t.start - s.end).LengthSquared() > 5.0) return false;
+        if (!s.ContinuesInto(t)) return false;
+        const sys::Point2d u = s.end - s.start, v = t.end - t.start;
+        const double lu = u.Length(), lv = v.Length();
+        return lu > 0 && lv > 0 && u.Dot(v) > 0 && std::fabs(u.Cross(v)) <= 1e-3 * lu * lv;
+    };
+    while (*first > 0 && runsOn(*first - 1))
+        --*first;
+    while (*last + 1 < count && runsOn(*last))
+        ++*last;
+}
 
 bool ZrdMBFouces::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;

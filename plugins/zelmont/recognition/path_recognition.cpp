@@ -43,8 +43,10 @@ bool EndsOnPiece(const sys::Point2d& p, const BeamFormEdge& piece, double halfWi
 // stop it. Of two beams, the path stops only at a beam it yields to by the rule the cut lines
 // follow, so that which of two beams was drawn first does not decide where a span ends (only
 // over a beam lying on top of it does the beam drawn now count as drawn last); where the other
-// yields, the cut lines that "计算模板" makes current cut it.
+// yields, the cut lines that "计算模板" makes current cut it. An infill wall is built under the
+// beam: the beam runs on over it in one span.
 bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormNeighbour& neighbour) {
+    if (IsInfillUnderBeams(neighbour)) return false;
     if (neighbour.kind != kNeighbourBeamSpan) return true;
     const auto* member = dynamic_cast<const ZrdMBFouces*>(neighbour.entity);
     if (member == nullptr || neighbour.index < 0 || neighbour.index >= member->SpanCount()) return true;
@@ -57,14 +59,19 @@ bool StopsAt(const BeamRecognizer& r, const BeamFormEdge& piece, const BeamFormN
     self.handle = UINT64_MAX;
     self.start = piece.start;
     self.end = piece.end;
+    // The other beam by its straight run, as the cut lines see it: met at the joint of two
+    // of its spans, it runs through.
+    int first = neighbour.index, last = neighbour.index;
+    member->StraightRun(neighbour.index, &first, &last);
     JunctionParty other;
     other.section = span.EffectiveSection();
     other.frameBeam = IsFrameBeamName(member->name);
     other.handle = member->Handle();
-    other.start = span.start;
-    other.end = span.end;
+    other.start = member->spans[static_cast<std::size_t>(first)].start;
+    other.end = member->spans[static_cast<std::size_t>(last)].end;
     const double halfWidth = r.ExpectedWidth() * 0.5;
-    other.endsInOther = EndsOnPiece(span.start, piece, halfWidth) || EndsOnPiece(span.end, piece, halfWidth);
+    other.endsInOther =
+        EndsOnPiece(other.start, piece, halfWidth) || EndsOnPiece(other.end, piece, halfWidth);
     return YieldsAtJunction(self, other);
 }
 

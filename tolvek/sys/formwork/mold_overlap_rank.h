@@ -1,7 +1,8 @@
 // sys::MoldOverlapRank: which of two members whose concrete bodies overlap keeps the overlap
 // in the formwork calculation, as the quantity rules measure a storey: columns (and
-// column-walls) before walls, walls before beams, beams before secondary walls, and all of
-// them before the slab that lies on them.
+// column-walls) before walls, walls before beams, beams before secondary walls (infill built
+// under the beams once they are cast, which the beam module does not cut a beam at either),
+// and all of them before the slab that lies on them.
 #pragma once
 
 namespace sys {

@@ -86,6 +86,47 @@ private:
     double radius_;
 };
 
+inline const sys::ClassDescriptor kWallClass{"CQiangGouJian", &sys::Entity::ClassDesc, nullptr};
+inline const sys::ClassDescriptor kColumnWallClass{"CGGQiangGj", &sys::Entity::ClassDesc, nullptr};
+inline const sys::ClassDescriptor kSecondaryWallClass{"ErCiCGGQiangGj", &sys::Entity::ClassDesc, nullptr};
+
+// A concrete wall of one of the wall module's classes (wall, column-wall or secondary-structure
+// wall), a box between two plan corners and two elevations, answering the beam module as the
+// wall module does (plan box, 3D box, outline, and the one part of a wall) and drawing its
+// body with formwork sides.
+class WallBox final : public sys::Entity {
+public:
+    WallBox(const sys::ClassDescriptor& desc, sys::Point3d lo, sys::Point3d hi)
+        : desc_(desc), lo_(lo), hi_(hi) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &desc_; }
+    const wchar_t* DisplayName() const override { return L"墙"; }
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case 2:
+            *static_cast<sys::Bound2d*>(out) = sys::Bound2d({lo_.x, lo_.y}, {hi_.x, hi_.y});
+            return true;
+        case 3:
+            *static_cast<sys::Bound3d*>(out) = sys::Bound3d(lo_, hi_);
+            return true;
+        case 4:
+        case 16:
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                {sys::PolyVertex(lo_.x, lo_.y), sys::PolyVertex(hi_.x, lo_.y), sys::PolyVertex(hi_.x, hi_.y),
+                 sys::PolyVertex(lo_.x, hi_.y)});
+            return true;
+        default:
+            return false;
+        }
+    }
+    void WorldDraw(sys::WorldDraw* draw, int) override {
+        formworktest::DrawBox(draw, lo_, hi_, {.bottom = 0, .sides = sys::kMoldFaceFormwork, .top = 0});
+    }
+
+private:
+    const sys::ClassDescriptor& desc_;
+    sys::Point3d lo_, hi_;
+};
+
 // Named as the slab module's class, so that the collector gives the columns and beams what
 // they share with it.
 inline const sys::ClassDescriptor kSlabClass{"Gravik", &sys::Entity::ClassDesc, nullptr};

@@ -168,6 +168,86 @@ TEST(StoreyOverlapQuantities, AMemberChosenAloneIsMeasuredAsInTheStorey) {
     EXPECT_NEAR(m[1].volume, 2.868, 1e-9);
 }
 
+// Two bays side by side: columns 500 × 500 at x 0, 6000, 12000 on y 0 and 4500; beams
+// 300 × 600 drawn centre to centre, two along each of y 0 and y 4500 and one along each of
+// x 0, 6000 and 12000; one slab drawn by the outer column centres over both bays and the
+// middle beam (as a user draws it from the axis grid), or one slab in each bay. Hand working
+// (GB 50854), the same for both:
+//
+// A corner column: 5.616 m² as in the single bay. A middle column (6000, 0): sides 6.0, less
+// the end faces of its three beams 3 × 0.3 × 0.6 = 0.54, and the slab where the column reaches
+// past the beams into the two bays: on its inner face y = 250 the 100 left and right of the
+// beam along x 6000 (2 × 0.1 × 0.12 = 0.024), and on its faces x = 5750 and 6250 the 100
+// past the beam along y 0 (2 × 0.1 × 0.12 = 0.024): 5.412 m². Each column 0.75 m³.
+//
+// The four beams along x: 5.5 long between the column faces, 8.25 less the slab along the
+// inner side 0.66: 7.59 m², 0.99 m³. The beams along x 0 and 12000: 4.0 long, 6.0 − 0.48
+// = 5.52 m²; the middle one has the slab on both sides: 6.0 − 2 × 0.48 = 5.04 m²; 0.72 m³ each.
+//
+// The slab: each bay between the beams' inner faces 5.7 × 4.2 = 23.94 less the four column
+// corners 4 × 0.1 × 0.1: 23.9, both bays 47.8 m² of soffit and no edge left free; 47.8 × 0.12
+// = 5.736 m³.
+//
+// The storey: 4 × 5.616 + 2 × 5.412 + 4 × 7.59 + 2 × 5.52 + 5.04 + 47.8 = 127.528 m²;
+// 6 × 0.75 + 4 × 0.99 + 3 × 0.72 + 5.736 = 16.356 m³.
+TEST(StoreyOverlapQuantities, ASlabByTheColumnCentresOverTwoBaysEqualsOneInEachBay) {
+    const std::vector<sys::Point2d> overBoth = {{0, 0}, {12000, 0}, {12000, 4500}, {0, 4500}};
+    std::vector<sys::Point2d> secondBay = kInTheBay;
+    for (sys::Point2d& p : secondBay)
+        p.x += 6000;
+    for (const bool inEachBay : {false, true}) {
+        SCOPED_TRACE(inEachBay ? "a slab in each bay" : "one slab by the outer column centres");
+        FloorFixture floor;
+        std::vector<sys::Entity*> columns, beams, slabs;
+        for (const double y : {0.0, 4500.0})
+            for (const double x : {0.0, 6000.0, 12000.0})
+                columns.push_back(floor.Add(std::make_unique<StoreyColumn>(sys::Point2d{x, y}, 500)));
+        const std::pair<sys::Point2d, sys::Point2d> axes[] = {
+            {{0, 0}, {6000, 0}},         {{6000, 0}, {12000, 0}},
+            {{0, 4500}, {6000, 4500}},   {{6000, 4500}, {12000, 4500}},
+            {{0, 0}, {0, 4500}},         {{6000, 0}, {6000, 4500}},
+            {{12000, 0}, {12000, 4500}}};
+        for (const auto& [a, b] : axes) {
+            ZrdMBFouces* beam = floor.Beam(a, b, L"KL1 300x600");
+            beam->Rebuild(false);
+            ClearBeamFormNeighbours();
+            beams.push_back(beam);
+        }
+        if (inEachBay) {
+            slabs.push_back(floor.Add(std::make_unique<StoreySlab>(kInTheBay, 2880, 3000)));
+            slabs.push_back(floor.Add(std::make_unique<StoreySlab>(secondBay, 2880, 3000)));
+        } else {
+            slabs.push_back(floor.Add(std::make_unique<StoreySlab>(overBoth, 2880, 3000)));
+        }
+        std::vector<sys::Entity*> all = columns;
+        all.insert(all.end(), beams.begin(), beams.end());
+        all.insert(all.end(), slabs.begin(), slabs.end());
+        const std::vector<Measure> m = MeasureOn(floor, all);
+        const double columnAreas[6] = {5.616, 5.412, 5.616, 5.616, 5.412, 5.616};
+        const double beamAreas[7] = {7.59, 7.59, 7.59, 7.59, 5.52, 5.04, 5.52};
+        const double beamVolumes[7] = {0.99, 0.99, 0.99, 0.99, 0.72, 0.72, 0.72};
+        double area = 0, volume = 0, slabArea = 0, slabVolume = 0;
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            if (i < 6) {
+                EXPECT_NEAR(m[i].area, columnAreas[i], 1e-9) << "column " << i;
+                EXPECT_NEAR(m[i].volume, 0.75, 1e-9) << "column " << i;
+            } else if (i < 13) {
+                EXPECT_NEAR(m[i].area, beamAreas[i - 6], 1e-9) << "beam " << i - 6;
+                EXPECT_NEAR(m[i].volume, beamVolumes[i - 6], 1e-9) << "beam " << i - 6;
+            } else {
+                slabArea += m[i].area;
+                slabVolume += m[i].volume;
+            }
+            area += m[i].area;
+            volume += m[i].volume;
+        }
+        EXPECT_NEAR(slabArea, 47.8, 1e-9);
+        EXPECT_NEAR(slabVolume, 5.736, 1e-9);
+        EXPECT_NEAR(area, 127.528, 1e-9);
+        EXPECT_NEAR(volume, 16.356, 1e-9);
+    }
+}
+
 // A round column of radius 250 at (0, 0), z 0 .. 3000, under a slab 3000 × 3000 about it,
 // z 2880 .. 3000, drawn over the column's head.
 //

@@ -214,6 +214,13 @@ TEST(VerticalBarList, TheJointMarkNamesTheLapAndTheCouplerOverAThickerBar) {
 }
 
 TEST(VerticalBarList, StaggeredLengthsShowARangeAndCountInGroups) {
+    // By hand (22G101: the joints of alternate wall vertical bars are staggered, here 600
+    // apart): the storey is 3000 and the tops are kept from the storey top, so bars of
+    // stored length 0 and 600 run 3000 and 3600 to the floor above, each with its lap of 100
+    // at the bottom: 3100 and 3700, shown as the range. The first and last bar differ by 600,
+    // so the leading group is point 0 and the one further point of its length: 2 groups, and
+    // 4 bars / 2 = 2 of each length. With the last bar 5 longer instead (within 10) the bars
+    // form one group of 4.
     WallHost host;
     const std::uint64_t wall = host.database.Put(std::make_unique<CQiangGouJian>(), WallHost::kFloor);
     CQiang_LiJin bar(wall, 200, 0, 0);

@@ -699,6 +699,10 @@ TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {
 }
 
 TEST(RowLevels, StepsFromFiftyAboveTheBottomAndCloseSeventyBelowTheTop) {
+    // By hand (22G101: the first horizontal bar lies 50 above the floor): a 3000 wall at 200,
+    // levels 50, 250, ..., 50 + 14 x 200 = 2850 while at most 3000 - 50; 15 levels. The rest
+    // (2950 - 2850) / 200 = 0.5 is above the default threshold 5 x 0.09999 = 0.49995, so a
+    // closing bar 70 below the top, at 2930: 16 levels.
     std::vector<int> levels;
     RowHeightsByStep(0, 3000, 200, levels);
     ASSERT_EQ(levels.size(), 16u);
@@ -710,14 +714,19 @@ TEST(RowLevels, StepsFromFiftyAboveTheBottomAndCloseSeventyBelowTheTop) {
     EXPECT_TRUE(levels.empty());
     RowHeightsByStep(0, 3000, 0, levels);
     EXPECT_TRUE(levels.empty());
-    // A remainder within the rounding threshold gets no closing level: 50 .. 2850 and 2950 - 2850 = 100 of
-    // 250.
+    // At 400: 50, 450, ..., 50 + 7 x 400 = 2850; the rest (2950 - 2850) / 400 = 0.25 is within
+    // the threshold 0.49995, so no closing bar: 8 levels.
     levels.clear();
-    RowHeightsByStep(0, 3000, 400, levels); // 50 .. 2850, remainder 0.25
+    RowHeightsByStep(0, 3000, 400, levels);
+    EXPECT_EQ(levels.size(), 8u);
     EXPECT_EQ(levels.back(), 2850);
 }
 
 TEST(RowLevels, FoundationLevelsStepDownToTheBottomCover) {
+    // By hand: foundation 500 deep under z 0, its bottom at -500. The bars below the top offset
+    // 100 share A = 400: k = 400 / 500 = 0, the rest 0.8 is above 0.4995 so k = 1, at least 2;
+    // step 400 / 2 = 200, 3 levels, of which the walk lays count - 1 = 2: -100 and -300 (both
+    // above the bottom cover, -500 + 150 = -350). Two positioning bars at 2 and 12 above.
     std::vector<int> levels;
     FoundationBarHeights(500, 0, true, levels);
     EXPECT_EQ(levels, (std::vector<int>{2, 12, -100, -300}));

@@ -144,6 +144,12 @@ TEST_F(CopingLayout, ARowLineBentOffItsReferenceArcGivesFourVertexPaths) {
 }
 
 TEST(CopingStirrupOffsets, TheLastStirrupFollowsTheRemainderAndTheThreshold) {
+    // By hand, at 200 along a 2900 run: stirrups at 0, 200, ..., 2800 (15); the rest
+    // (2900 - 2800) / 200 = 0.5 is above the default threshold 5 x 0.0999 = 0.4995, so one more
+    // at 2900: 16. At 2850 the rest 0.25 is below it: 15. At 3000 a whole spacing is left:
+    // 0 .. 2800 and 3000, 16 (3000 / 200 + 1). Threshold 0 always adds the closing stirrup (2850:
+    // 16); threshold 10 (0.999) only for a whole spacing (2900: 15). A 90 run keeps the one at
+    // its start (0.45); a 150 run gets a second at 150 (0.75).
     auto range = [](int last, int extra) {
         std::vector<std::int32_t> v;
         for (int d = 0; d <= last; d += 200) {

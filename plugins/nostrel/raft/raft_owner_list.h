@@ -18,6 +18,7 @@ class ZrdRaft;
 // (pit or pier id, raft id) pairs in the order they were made; a member may appear more than
 // once, the first pair counts. Every pit and pier of a floor asks for its raft, so the first
 // pair of each member is filed by its id beside the list rather than found by a walk of it.
+// It keeps the vector's names for what callers did with the list when it was a vector.
 class RaftOwners {
 public:
     using value_type = std::pair<std::uint64_t, std::uint64_t>;

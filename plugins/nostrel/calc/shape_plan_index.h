@@ -14,7 +14,8 @@ namespace nostrel {
 class ShapePlanIndex {
 public:
     // Empty boxes are never found. The cells are as large as the boxes are on average, so that
-    // a box meets a few cells and a cell holds a few boxes.
+    // a box meets a few cells and a cell holds a few boxes. Boxes with a coordinate that is not
+    // finite (a damaged member) stay out of the grid and are tried on every search.
     explicit ShapePlanIndex(std::vector<sys::Bound2d> boxes);
 
     // The positions, ascending, of the boxes that meet box, border included (as
@@ -26,6 +27,7 @@ private:
 
     std::vector<sys::Bound2d> boxes_;
     std::unordered_map<long long, std::vector<std::size_t>> cells_;
+    std::vector<std::size_t> unfiled_;
     sys::Bound2d extent_;
     double cell_ = 1.0;
 };

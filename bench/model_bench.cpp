@@ -10,8 +10,8 @@
 //                  then the file read back into a buffer already in memory.
 //   BM_LoadModel   sys::ModelFile::LoadModel, a full read into a new database (the database
 //                  read before is freed between the runs, outside the measured time). Each
-//                  iteration first reads the model file raw into a fresh buffer (allocated
-//                  inside the measured time, freed outside it), and into a warm one.
+//                  iteration first reads the model file raw into a fresh 64-byte-aligned
+//                  buffer (allocated inside the measured time, freed outside it), and into a warm one.
 //   BM_WriteImage  the image alone, built in memory that the runs before left (the CPU part
 //                  of a save, which writes into the buffer of the save before it)
 //   BM_ReadImage   the image alone, read from memory into a new database
@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -215,12 +216,20 @@ bool SaveRaw(const fs::path& target, const std::uint8_t* data, std::size_t size,
     return folderSynced && ReadRaw(target, buffer, size) == static_cast<std::int64_t>(size);
 }
 
-// The file read into a buffer allocated for it; answers the bytes read or -1.
-std::int64_t ReadFresh(const fs::path& path, std::unique_ptr<std::uint8_t[]>& out) {
+// A buffer on a 64-byte boundary, as a reader that cares for its copy speed allocates it: a
+// plain new[] of this size lands 16 bytes past a page, where this machine copies slowly, and
+// would make the raw read look slower than it is.
+struct AlignedFree {
+    void operator()(std::uint8_t* p) const { ::operator delete[](p, std::align_val_t{64}); }
+};
+using FreshBuffer = std::unique_ptr<std::uint8_t[], AlignedFree>;
+
+// The file read into a 64-byte-aligned buffer allocated for it; answers the bytes read or -1.
+std::int64_t ReadFresh(const fs::path& path, FreshBuffer& out) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || st.st_size <= 0) return -1;
     const auto size = static_cast<std::size_t>(st.st_size);
-    out.reset(new std::uint8_t[size]);
+    out.reset(static_cast<std::uint8_t*>(::operator new[](size, std::align_val_t{64})));
     return ReadRaw(path, out.get(), size);
 }
 
@@ -425,7 +434,7 @@ void BM_LoadModel(benchmark::State& state) {
     double total = 0.0;
     double warmTotal = 0.0;
     for (auto _ : state) {
-        std::unique_ptr<std::uint8_t[]> fresh;
+        FreshBuffer fresh;
         std::int64_t got = -1;
         const double raw = SecondsOf([&] { got = ReadFresh(model.ModelFile(), fresh); });
         fresh.reset();

@@ -1,11 +1,10 @@
 // One raft calculation batch as the host's code 10 runs it, over a floor of 1 000 or 10 000
 // members: rafts 3 m square, 1 m apart, each holding a sump pit and a column pier. Every
 // raft is its own group, so the groups' solids and bars cost the same per member at both
-// sizes. The collection's vertex snapping compares every outline point with every cluster
-// made before it (a plain scan, no spatial index), and the grouping offers each pending raft
-// to each new group: both grow with the square of the members, so the ratio of the two rows
-// lies above 10 (about 20 in the sanitizer build, where the snapping takes over half the
-// larger run). In members per second.
+// sizes. The vertex snapping finds its clusters through a grid, the grouping offers a new
+// group only the pending rafts whose boxes meet its rafts' and each raft asks a plan index of
+// the floor's shapes for its pits and piers, and each pit and pier finds its raft by its id:
+// the rows should stand about 1 : 10. In members per second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -64,6 +64,21 @@ struct RecentProgram {
 };
 thread_local RecentProgram recentPrograms[kRecent];
 
+// The programs a thread used last by where their text lies: the rule texts are the settings'
+// strings, evaluated again and again from the same place, and comparing a text with the
+// program's is cheaper than hashing it. A text changed or freed in between fails the
+// comparison and goes the hashed way.
+struct PlacedProgram {
+    const wchar_t* text = nullptr;
+    const StoredProgram* program = nullptr;
+};
+thread_local PlacedProgram placedPrograms[kRecent];
+
+PlacedProgram& PlacedSlot(const std::wstring& text) {
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    return placedPrograms[(at >> 4 ^ at >> 12) % kRecent];
+}
+
 // FNV-1a over the names, each closed by a 0, and the text's characters.
 std::uint64_t HashOf(std::span<const std::string_view> names, const std::wstring& text) {
     std::uint64_t h = 1469598103934665603ull;
@@ -92,10 +107,15 @@ double& RuleVariables::operator[](std::string_view name) {
 
 double EvaluateRuleText(const std::wstring& text, const RuleVariables& variables) {
     const std::span<const std::string_view> names = variables.Names();
+    PlacedProgram& placed = PlacedSlot(text);
+    if (placed.program != nullptr && placed.text == text.data() && placed.program->Matches(names, text))
+        return placed.program->program.Run(variables.Values());
     const std::uint64_t hash = HashOf(names, text);
     RecentProgram& recent = recentPrograms[hash % kRecent];
-    if (recent.program != nullptr && recent.hash == hash && recent.program->Matches(names, text))
+    if (recent.program != nullptr && recent.hash == hash && recent.program->Matches(names, text)) {
+        placed = {text.data(), recent.program};
         return recent.program->program.Run(variables.Values());
+    }
     ProgramStore& store = Programs();
     const StoredProgram* found = nullptr;
     {
@@ -112,6 +132,7 @@ double EvaluateRuleText(const std::wstring& text, const RuleVariables& variables
     }
     if (found == nullptr) return Compile(text, names).Run(variables.Values());
     recent = {hash, found};
+    placed = {text.data(), found};
     return found->program.Run(variables.Values());
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
@@ -42,14 +44,15 @@ int ResolveCover(int memberCover) {
     return memberCover != 0 ? memberCover : ProjectFoundationCover(0);
 }
 
-RaftGroup::RaftGroup(bool calculation, FoundationShape* raft, std::vector<FoundationShape>* shapes)
+RaftGroup::RaftGroup(bool calculation, FoundationShape* raft, std::vector<FoundationShape>* shapes,
+                     const ShapePlanIndex* index)
     : forCalculation(calculation ? 1 : 0) {
     if (calculation) {
         covers[0] = ProjectFoundationCover(1);
         covers[1] = ProjectFoundationCover(0);
         covers[2] = ProjectFoundationCover(0);
     }
-    if (raft != nullptr && shapes != nullptr) AddRaft(raft, *shapes);
+    if (raft != nullptr && shapes != nullptr) AddRaft(raft, *shapes, index);
 }
 
 FoundationModelSettings RaftGroup::ModelSettings() const {
@@ -72,7 +75,7 @@ CutSolidMap RaftGroup::CutMap() const {
     return map;
 }
 
-int RaftGroup::TryJoin(FoundationShape* r, std::vector<FoundationShape>& shapes) {
+int RaftGroup::TryJoin(FoundationShape* r, std::vector<FoundationShape>& shapes, const ShapePlanIndex* index) {
     if (Holds(r, rafts)) return -1;
     r->BuildEdges();
     const bool rClips = ClipsIntersection(r);
@@ -127,19 +130,18 @@ int RaftGroup::TryJoin(FoundationShape* r, std::vector<FoundationShape>& shapes)
         }
     }
     if (!joined) return 0;
-    AddRaft(r, shapes);
+    AddRaft(r, shapes, index);
     return 1;
 }
 
-void RaftGroup::AddRaft(FoundationShape* r, std::vector<FoundationShape>& shapes) {
+void RaftGroup::AddRaft(FoundationShape* r, std::vector<FoundationShape>& shapes, const ShapePlanIndex* index) {
     rafts.push_back(r);
     if (r->box.IsEmpty()) return;
-    for (FoundationShape& m : shapes) {
-        // Every raft scans the whole list: the boxes go first, the member's kind (a virtual
-        // call) only for what lies on the raft.
-        if (m.box.IsEmpty() || !m.box.Intersects(r->box)) continue;
+    // The boxes go first, the member's kind (a virtual call) only for what lies on the raft.
+    const auto offer = [&](FoundationShape& m) {
+        if (m.box.IsEmpty() || !m.box.Intersects(r->box)) return;
         const int kind = m.Kind();
-        if (kind == 1) continue;
+        if (kind == 1) return;
         std::vector<FoundationShape*>* target = nullptr;
         std::size_t tested = m.outline.size();
         if (kind == 4) {
@@ -150,16 +152,23 @@ void RaftGroup::AddRaft(FoundationShape* r, std::vector<FoundationShape>& shapes
         } else if (kind == 2) {
             target = &pits;
         } else {
-            continue;
+            return;
         }
-        if (Holds(&m, *target)) continue;
+        if (Holds(&m, *target)) return;
         for (std::size_t i = 0; i < tested; ++i) {
             if (!OnOrInside(m.outline[i], r->outline)) continue;
             m.claimed = 1;
             target->push_back(&m);
             break;
         }
+    };
+    if (index == nullptr) {
+        for (FoundationShape& m : shapes)
+            offer(m);
+        return;
     }
+    for (const std::size_t i : index->Meeting(r->box))
+        offer(shapes[i]);
 }
 
 void RaftGroup::BuildSeams() {
@@ -214,37 +223,59 @@ void RaftGroup::AddRaftSeams(FoundationShape* a, FoundationShape* b, std::vector
 void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes,
                      std::vector<RaftGroup>& groups) {
     std::vector<FoundationShape*> pending;
-    for (FoundationShape& s : shapes)
+    std::vector<sys::Bound2d> boxes;
+    boxes.reserve(shapes.size());
+    for (FoundationShape& s : shapes) {
+        boxes.push_back(s.box);
         if (s.Kind() == 1) pending.push_back(&s);
+    }
     // Every pending raft is offered to the groups in order from the first pending raft again
     // after each change, and the first that joins is taken. A join test that failed fails
-    // again until its group changes, and only the group changed last can have changed: so
-    // the first pending raft that joins any group is the first that joins that one. Offering
-    // the pending rafts to it alone gives the same groups in the same order with up to n²
-    // join tests, where offering each to every group again would take n³.
-    std::size_t changed = 0;
-    bool any = false;
-    while (!pending.empty()) {
-        if (!any) {
-            // No group yet: the first pending raft seeds one.
-            groups.emplace_back(forCalculation, pending.front(), &shapes);
-            pending.erase(pending.begin());
-            changed = groups.size() - 1;
-            any = true;
-            continue;
-        }
-        bool joined = false;
-        for (std::size_t i = 0; i < pending.size(); ++i) {
-            if (groups[changed].TryJoin(pending[i], shapes) != 1) continue;
-            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
-            joined = true;
+    // again until its group changes, and only the group made last can have changed: so the
+    // first pending raft that joins any group is the first that joins that one. And a raft
+    // joins only where its box meets the box of one of the group's rafts: the pending rafts
+    // worth offering are those that the group's rafts' boxes meet, in pending order. That
+    // gives the same groups in the same order as offering every pending raft each time, with
+    // the join tests of neighbours only.
+    const ShapePlanIndex shapeIndex(std::move(boxes));
+    std::vector<sys::Bound2d> pendingBoxes;
+    pendingBoxes.reserve(pending.size());
+    for (const FoundationShape* r : pending)
+        pendingBoxes.push_back(r->box);
+    const ShapePlanIndex pendingIndex(std::move(pendingBoxes));
+    std::vector<std::uint8_t> waiting(pending.size(), 1);
+    std::size_t left = pending.size();
+    std::size_t last = pending.size(); // past the last waiting raft
+    std::set<std::size_t> candidates;  // waiting rafts near the last group, by pending position
+    const auto taken = [&](std::size_t p) {
+        waiting[p] = 0;
+        --left;
+        candidates.erase(p);
+        while (last > 0 && waiting[last - 1] == 0)
+            --last;
+        for (const std::size_t q : pendingIndex.Meeting(pending[p]->box))
+            if (waiting[q] != 0) candidates.insert(q);
+    };
+    if (left != 0) {
+        // The first pending raft seeds the first group.
+        groups.emplace_back(forCalculation, pending.front(), &shapes, &shapeIndex);
+        taken(0);
+    }
+    while (left != 0) {
+        std::size_t joined = pending.size();
+        for (const std::size_t q : candidates) {
+            if (groups.back().TryJoin(pending[q], shapes, &shapeIndex) != 1) continue;
+            joined = q;
             break;
         }
-        if (joined) continue;
+        if (joined != pending.size()) {
+            taken(joined);
+            continue;
+        }
         // No pending raft joins any group: the last one seeds the next.
-        groups.emplace_back(forCalculation, pending.back(), &shapes);
-        pending.pop_back();
-        changed = groups.size() - 1;
+        candidates.clear();
+        groups.emplace_back(forCalculation, pending[last - 1], &shapes, &shapeIndex);
+        taken(last - 1);
     }
     RaftGroup leftover(forCalculation, nullptr, nullptr);
     for (FoundationShape& s : shapes) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plugins/nostrel/calc/foundation_shape.h"
+#include "plugins/nostrel/calc/shape_plan_index.h"
 #include "plugins/nostrel/raft/foundation_model.h"
 #include "tolvek/sys/solid/solid2.h"
 
@@ -31,14 +32,19 @@ struct RaftSeam {
 
 class RaftGroup {
 public:
-    // An empty group, or one seeded with raft (taken from shapes).
-    RaftGroup(bool forCalculation, FoundationShape* raft, std::vector<FoundationShape>* shapes);
+    // An empty group, or one seeded with raft (taken from shapes). Where an index of the
+    // shapes' boxes (by their position in shapes) is given, a raft looks only at the shapes it
+    // finds; without one it walks them all, with the same result.
+    RaftGroup(bool forCalculation, FoundationShape* raft, std::vector<FoundationShape>* shapes,
+              const ShapePlanIndex* index = nullptr);
     RaftGroup(RaftGroup&&) = default;
     RaftGroup& operator=(RaftGroup&&) = default;
 
     // 1 joined, 0 not, -1 already a member.
-    int TryJoin(FoundationShape* raft, std::vector<FoundationShape>& shapes);
-    void AddRaft(FoundationShape* raft, std::vector<FoundationShape>& shapes);
+    int TryJoin(FoundationShape* raft, std::vector<FoundationShape>& shapes,
+                const ShapePlanIndex* index = nullptr);
+    void AddRaft(FoundationShape* raft, std::vector<FoundationShape>& shapes,
+                 const ShapePlanIndex* index = nullptr);
     void BuildSeams();
     void AddRaftSeams(FoundationShape* raft, FoundationShape* neighbour, std::vector<sys::Point2d> polygon);
 

@@ -63,5 +63,31 @@ TEST(RuleVariables, ANameIsSetOnceAndSetAgainInItsSlot) {
     EXPECT_EQ(EvaluateRuleText(L"w/2", w), 200);
 }
 
+// A settings text edited where it lies, and one of the same place asked with other names,
+// read as what they say now.
+TEST(RuleVariables, ATextChangedInPlaceOrAskedWithOtherNamesIsReadAgain) {
+    std::wstring text = L"max(lae,0.4*la+15d)";
+    RuleVariables variables;
+    variables["la"] = 700;
+    variables["lae"] = 800;
+    variables["d"] = 20;
+    // 0.4 × 700 + 15 × 20 = 580 against 800
+    EXPECT_EQ(EvaluateRuleText(text, variables), 800);
+    const wchar_t* const place = text.data();
+    text[4] = L'L'; // max(Lae,...): names are read ignoring case, the same value
+    EXPECT_EQ(EvaluateRuleText(text, variables), 800);
+    text.replace(text.size() - 4, 3, L"40d"); // max(Lae,0.4*la+40d)
+    ASSERT_EQ(text.data(), place);
+    // 0.4 × 700 + 40 × 20 = 1 080
+    EXPECT_EQ(EvaluateRuleText(text, variables), 1080);
+    RuleVariables other;
+    other["la"] = 700;
+    other["d"] = 20;
+    other["lae"] = 900;
+    EXPECT_EQ(EvaluateRuleText(text, other), 1080);
+    other["lae"] = 1200;
+    EXPECT_EQ(EvaluateRuleText(text, other), 1200);
+}
+
 } // namespace
 } // namespace korvath

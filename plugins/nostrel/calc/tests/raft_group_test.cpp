@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "plugins/nostrel/calc/calculation_solids.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
@@ -10,6 +12,7 @@
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 
 namespace nostrel {
 namespace {
@@ -167,6 +170,112 @@ TEST_F(RaftGroups, SeamsOnlyWhereTheRaftsShareAHeightAndOnceForRaftsThatOnlyTouc
     ASSERT_EQ(groups.size(), 1u);
     groups[0].BuildSeams();
     EXPECT_TRUE(groups[0].seams.empty());
+}
+
+// The grouping as every pending raft offered to the group made last, from the first again
+// after each join, each raft walking every shape: what the indexed grouping must equal.
+std::vector<RaftGroup> GroupsByWalking(std::vector<FoundationShape>& shapes) {
+    std::vector<RaftGroup> groups;
+    std::vector<FoundationShape*> pending;
+    for (FoundationShape& s : shapes)
+        if (s.Kind() == 1) pending.push_back(&s);
+    if (!pending.empty()) {
+        groups.emplace_back(true, pending.front(), &shapes);
+        pending.erase(pending.begin());
+    }
+    while (!pending.empty()) {
+        const auto joins = std::find_if(pending.begin(), pending.end(), [&](FoundationShape* r) {
+            return groups.back().TryJoin(r, shapes) == 1;
+        });
+        if (joins != pending.end()) {
+            pending.erase(joins);
+            continue;
+        }
+        groups.emplace_back(true, pending.back(), &shapes);
+        pending.pop_back();
+    }
+    return groups;
+}
+
+TEST_F(RaftGroups, GroupsFoundThroughThePlanIndexAreTheWalksGroups) {
+    // A row of three touching rafts offered out of order, a raft apart, a raft nested in
+    // another that clips it and one nested that merges, two rafts meeting at a corner only,
+    // and a pit and a pier on each of several rafts, one pit on the shared edge of two.
+    Add(Rectangle(6000, 0, 9000, 3000));   // 0, third of the row
+    Add(Rectangle(0, 0, 3000, 3000));      // 1, first of the row
+    Add(Rectangle(40000, 0, 43000, 3000)); // 2, apart
+    Add(Rectangle(3000, 0, 6000, 3000));   // 3, between 1 and 0
+    Add(Rectangle(20000, 0, 30000, 10000)); // 4, holds 5 and 6
+    Add(Rectangle(22000, 2000, 24000, 4000)); // 5, nested, clips
+    rafts.back()->flags |= ZrdRaft::kClipOverlap;
+    Add(Rectangle(26000, 6000, 28000, 8000)); // 6, nested, merges: no shared edge
+    Add(Rectangle(0, 20000, 3000, 23000));  // 7
+    Add(Rectangle(3000, 23000, 6000, 26000)); // 8, meets 7 at a corner only
+    std::vector<std::unique_ptr<ZrdBase>> others;
+    const auto pit = [&](double x0, double y0, double x1, double y1) {
+        auto p = std::make_unique<ZrdCatch>();
+        p->AppendVertices(Rectangle(x0, y0, x1, y1));
+        p->slopeAngle = 45;
+        p->depth = 600;
+        others.push_back(std::move(p));
+    };
+    const auto pier = [&](double x, double y) {
+        auto p = std::make_unique<ZrdZD>();
+        p->insertPoint = {x, y};
+        p->length = p->width = 600;
+        others.push_back(std::move(p));
+    };
+    pit(1000, 1000, 1600, 1600);
+    pit(2800, 1000, 3400, 1600); // across the edge of 1 and 3
+    pier(7500, 1500);
+    pier(22500, 2500); // on the clipping raft and under the raft it clips
+    pit(26500, 6500, 27000, 7000);
+    pier(41500, 1500);
+    pit(60000, 60000, 60600, 60600); // on no raft
+    pier(3000, 23000);               // on the corner of 7 and 8
+    const auto build = [&](std::vector<FoundationShape>& list) {
+        list.clear();
+        for (auto& r : rafts)
+            list.emplace_back(r.get());
+        for (auto& o : others)
+            list.emplace_back(o.get());
+    };
+    std::vector<FoundationShape> walked;
+    build(walked);
+    const std::vector<RaftGroup> expected = GroupsByWalking(walked);
+    build(shapes);
+    std::vector<RaftGroup> groups;
+    BuildRaftGroups(true, shapes, groups);
+    // The list built last holds the pits and piers on no raft.
+    ASSERT_FALSE(groups.empty());
+    ASSERT_TRUE(groups.back().rafts.empty());
+    groups.pop_back();
+
+    // The same shapes by their position in their own list.
+    const auto positions = [](const std::vector<FoundationShape*>& list, const std::vector<FoundationShape>& all) {
+        std::vector<std::ptrdiff_t> out;
+        for (const FoundationShape* s : list)
+            out.push_back(s - all.data());
+        return out;
+    };
+    ASSERT_EQ(groups.size(), expected.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        EXPECT_EQ(positions(groups[g].rafts, shapes), positions(expected[g].rafts, walked)) << g;
+        EXPECT_EQ(positions(groups[g].pits, shapes), positions(expected[g].pits, walked)) << g;
+        EXPECT_EQ(positions(groups[g].piers, shapes), positions(expected[g].piers, walked)) << g;
+        EXPECT_EQ(groups[g].junctions, expected[g].junctions) << g;
+        EXPECT_EQ(groups[g].cutSolids.size(), expected[g].cutSolids.size()) << g;
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(shapes[i].claimed, walked[i].claimed) << i;
+    // The row joins whole from its third raft; the corner and the merging nested raft join
+    // nothing; the clipping raft joins the raft it lies in, which is cut under it.
+    using P = std::vector<std::ptrdiff_t>;
+    std::vector<P> members;
+    for (const RaftGroup& g : groups)
+        members.push_back(positions(g.rafts, shapes));
+    EXPECT_EQ(members, (std::vector<P>{{0, 3, 1}, {8}, {7}, {6}, {5, 4}, {2}}));
+    EXPECT_EQ(groups[4].cutSolids.size(), 1u);
 }
 
 TEST_F(RaftGroups, OneRaftsSolidIsShrunkByTheCoversOnEverySide) {

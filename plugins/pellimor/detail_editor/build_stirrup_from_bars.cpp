@@ -20,7 +20,9 @@ std::unique_ptr<GuJin_TuY> BuildStirrupFromBars(const sys::RebarAltDenseSpacingS
         std::vector<sys::Point2d> points;
         for (const DianJin_TuY* d : dots)
             points.push_back(d->Position());
-        std::sort(points.begin(), points.end(), [](const sys::Point2d& a, const sys::Point2d& b) {
+        // Positions less than 2 apart in x go by y, so the order is not strict across a
+        // chain of near columns; std::sort may then run off the list, a stable sort may not.
+        std::stable_sort(points.begin(), points.end(), [](const sys::Point2d& a, const sys::Point2d& b) {
             if (std::abs(a.x - b.x) < 2)
                 return a.y < b.y;
             return a.x < b.x;

@@ -273,6 +273,32 @@ TEST(StirrupFromBars, FourCornersCloseAHullARowGivesATieAndOneDotNothing) {
     EXPECT_EQ(BuildStirrupFromBars(notation, Raw(one)), nullptr);
 }
 
+TEST(StirrupFromBars, ManyDotsOfTwoSidesDrawnSlightlyOffStillGiveTheClosedHullRoundThem) {
+    // Two sides of a wall-like section, 20 dots each, drawn up to 1 off their side line: the
+    // dots of one side lie less than 2 apart in x and go by y, the sides 400 apart go by x.
+    std::vector<std::unique_ptr<DianJin_TuY>> dots;
+    for (int i = 0; i < 20; ++i)
+        for (const double side : {400.0, 0.0})
+            dots.push_back(std::make_unique<DianJin_TuY>(DianJin_Base(static_cast<float>(side + (i % 3) * 0.5),
+                                                                      static_cast<float>(1000 - 50 * i), true,
+                                                                      sys::GradeDiameter(3, 20))));
+    const auto hoop = BuildStirrupFromBars(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100"), Raw(dots));
+    ASSERT_NE(hoop, nullptr);
+    const int n = hoop->PathVertexCount();
+    ASSERT_GE(n, 5);
+    EXPECT_EQ(hoop->PathVertex(0).point.x, hoop->PathVertex(n - 1).point.x);
+    EXPECT_EQ(hoop->PathVertex(0).point.y, hoop->PathVertex(n - 1).point.y);
+    // The end dots of both sides are corners of the hull: i = 0 at x + 0, i = 19 at x + 0.5.
+    for (const sys::Point2d corner : {sys::Point2d(0, 1000), sys::Point2d(0.5, 50), sys::Point2d(400, 1000),
+                                      sys::Point2d(400.5, 50)}) {
+        bool found = false;
+        for (int k = 0; k < n; ++k)
+            found = found || (std::abs(hoop->PathVertex(k).point.x - corner.x) < 1e-3 &&
+                              std::abs(hoop->PathVertex(k).point.y - corner.y) < 1e-3);
+        EXPECT_TRUE(found) << corner.x << ", " << corner.y;
+    }
+}
+
 } // namespace
 } // namespace pellimor
 

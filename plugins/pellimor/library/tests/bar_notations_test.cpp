@@ -175,6 +175,27 @@ TEST(BarNotationMarks, ACornerBoxGivesItsCornerBarsTheFirstPartAndTheOthersTheRe
     }
 }
 
+TEST(BarNotationMarks, ABarOnTheCornerBoxIsNoGroupBarAndACornerWithNoBarNearItGivesNothing) {
+    testing::ImportedDrawing drawing;
+    DaYang detail;
+    DianJin_Base* nearCorner = Bar(detail, 40, 40);  // 40² + 40² = 3200 from (0, 0): below 300²
+    DianJin_Base* middle = Bar(detail, 500, 200);    // 500² + 200² = 290000 from (1000, 0): beyond 300²
+    DianJin_Base* inner = Bar(detail, 600, 600);     // 400² + 400² = 320000 from (1000, 1000): beyond 300²
+    DianJin_Base* onEdge = Bar(detail, 1000, 500);   // on the right side of the box
+    std::vector<DianJin_Base*> bars{nearCorner, middle, inner, onEdge};
+    drawing.Poly({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, true);
+    drawing.Line({500, 900}, {500, 1500});
+    const sys::CadText* text = drawing.Text(L"4C25角+2C20", {500, 1500}, 50);
+    EXPECT_TRUE(NotationByCornerBox(*text, drawing.Geometry(), bars));
+    // Only the corner (0, 0) has a group bar within 300; the other three corners give nothing.
+    EXPECT_EQ(nearCorner->Diameter(), 25);
+    EXPECT_EQ(middle->Diameter(), 20);
+    EXPECT_EQ(inner->Diameter(), 20);
+    // The bar on the boundary is not in the group: it keeps no notation and stays pending.
+    EXPECT_EQ(onEdge->Diameter(), 0);
+    EXPECT_EQ(bars, (std::vector<DianJin_Base*>{onEdge}));
+}
+
 // ---- middle bars of the sides ----
 
 TEST(EdgeMiddleBars, ATextBelowTheBottomSideServesItsMiddleBarsAndTheTopOnes) {

@@ -110,13 +110,13 @@ void EncloseDetailCommand() {
         if (const auto* text = dynamic_cast<const sys::CadText*>(texts.At(n))) state.pickedTexts.push_back(text);
 
     sys::PromptPointResult point;
-    editor->GetPoint(point, L"指定柱大样外框起点", nullptr);
+    editor->GetPointPlain(point, L"指定柱大样外框起点");
     while (point.Status() == kPicked) {
         sys::Point3d p;
         point.GetPoint(p);
         state.outlinePoints.emplace_back(p.x, p.y);
-        // The rubber line from the last corner is the view's; the prompt is the same.
-        editor->GetPoint(point, L"指定柱大样外框起点", nullptr);
+        // Each further corner is asked with a rubber line from the last one.
+        editor->GetPointFrom(point, L"指定柱大样外框起点", &p);
         if (point.Status() != kPicked) break;
         sys::Point3d next;
         point.GetPoint(next);

@@ -553,6 +553,12 @@ TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTh
     EXPECT_EQ(editor_.boxes[0].min, sys::Point2d(0, 0));
     EXPECT_EQ(editor_.boxes[0].max, sys::Point2d(1000, 800));
     EXPECT_EQ(editor_.points.size(), 1u) << "the closing point ends the prompts";
+    // Every corner after the first is asked with a rubber line from the corner before it.
+    ASSERT_EQ(editor_.rubberFrom.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(editor_.rubberFrom[k].x, LibraryPicks().outlinePoints[k].x) << k;
+        EXPECT_EQ(editor_.rubberFrom[k].y, LibraryPicks().outlinePoints[k].y) << k;
+    }
 
     // Two corners and a cancel: nothing is selected.
     editor_.boxes.clear();

@@ -1,17 +1,22 @@
 """The slab's formwork road: a new project, 1层 made current, an axis grid, the family "板"
 and its "绘制板", whose panel's "绘制板" draws a slab by clicks on the axis points 1/A and
-2/B and a right click; "计算模板" over the slab, and the report ("查看报表") exported: the
-slab B1# is listed with its formwork, 3.0*(0.1+0.1+0.1+0.1+3.0) = 10.2 m².
+2/B and a right click, which numbers it B1# from the panel's 编号 "B1+#". The panel's 编号 then
+takes "L1+#" and "板编号" renumbers the slab picked by a box around it: L1#, the box then
+showing L2+#. "计算模板" over the slab, and the report ("查看报表") exported: the slab L1# is
+listed with its formwork, 3.0*(0.1+0.1+0.1+0.1+3.0) = 10.2 m².
 
 The slab spans 3000 × 3000 at the floor's thickness of 100: its bottom 3.0*3.0 = 9.0 m² and
 its four sides 0.1 high, 4*3.0*0.1 = 1.2 m², 10.2 m² in all.
 """
 
+import road_values
 import steps
 
 PROJECT = "新工程"
 FLOOR = "1层"
-SLAB = "B1#"
+SLAB = "L1#"
+PATTERN = "L1+#"
+NEXT_PATTERN = "L2+#"
 FORMULA = "3.0*(0.1+0.1+0.1+0.1+3.0)"
 TOTAL = 10.2
 
@@ -19,7 +24,8 @@ TOTAL = 10.2
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("slab", draw_slab, u, window, "1/A", "2/B")
+    grid = road.step("slab", draw_slab, u, window, "1/A", "2/B")
+    road.step("number", number_slab, u, window, grid, PATTERN)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
                           lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the slab's formwork"),
                           FLOOR)
@@ -46,3 +52,19 @@ def draw_slab(u, window, first, second):
     steps.wait_prompt(u, "指定起始点", away)
     u.key("Escape")
     return grid
+
+
+def number_slab(u, window, grid, pattern):
+    """The panel's 编号 takes the pattern; "板编号" and a box around the slab, ended by a right
+    click: one slab, one pick, so the command ends."""
+    x, y, w, h = steps.view_region(u, window)
+    side = (x + w, y, 1600 - x - w, h)
+    road_values.type_into_box(u, "编号", pattern, "高差", side)
+    u.click_text("板编号", region=side)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "选取要编号的板", away)
+    (x0, y0), (x1, y1) = grid.box("1/A", "2/B", margin=40)
+    u.drag(x0, y0, x1, y1)
+    u.click(x1, y1, button=3)
+    # One slab numbered from 1: the box moves on to the next number.
+    u.wait_text(NEXT_PATTERN, region=side)

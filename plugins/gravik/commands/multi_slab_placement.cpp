@@ -47,8 +47,10 @@ void PlaceThroughBars(sys::BlockTable* floor, sys::Transaction* transaction, sys
     std::vector<sys::PolyVertex> corners;
     for (int i = 0; i < 4; ++i) corners.emplace_back(rectangle[i]);
     const SupportOutline region = MakeSupportOutline(corners, SupportKind::kSlab);
-    // Top bars over a group replace the support top bars in it, not the slab top bars.
+    // Top bars over a group replace the support top bars in it, and an earlier set of top bars
+    // as single-slab placement does: two sets would count the bars twice.
     RemoveBarGroupsInRegion(floor, transaction, database, region, top ? "ZGJSteel" : "ZDJSteel", slabs.front()->Layer());
+    if (top) RemoveBarGroupsInRegion(floor, transaction, database, region, "ZMJSteel", slabs.front()->Layer());
     CreateBarGroups(floor, transaction, kind, slabs.front(), first, plan.first, true);
     CreateBarGroups(floor, transaction, kind, slabs.front(), second, plan.second, true);
 }

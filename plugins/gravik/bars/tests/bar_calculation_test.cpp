@@ -109,6 +109,33 @@ TEST(BarCalculation, EndTextsGiveTheirEndLists) {
     }
 }
 
+TEST(BarCalculation, SupportTopBarsTakeTheSlabsAtTheirStartAndEnd) {
+    // Three slabs along the bars (0 → 3000): 100 thick up to 1000, 120 up to 2000, 150 beyond.
+    // The bar starts in the first, its middle (1500) lies in the second, its end in the third.
+    testing::SlabHost host;
+    testing::AddSlab(host, -500, -500, 1000, 2500, 100);
+    testing::AddSlab(host, 1000, -500, 2000, 2500, 120);
+    testing::AddSlab(host, 2000, -500, 4000, 2500, 150);
+    const struct {
+        int kind;
+        const wchar_t* left;
+        const wchar_t* right;
+        std::int32_t leftThickness, rightThickness;
+    } cases[] = {
+        {13, L"15d", L"0", 100, 150},   // support top bars: the start, then the end
+        {13, L"15d", L"15d", 100, 120}, // both ends anchored by d: the start, then the middle
+        {12, L"15d", L"0", 120, 120},   // other kinds look only at the middle
+    };
+    for (const auto& c : cases) {
+        ZDJSteel group = BarsAlongX(static_cast<std::uint8_t>(c.kind), L"C10@200", 0, 3000, 2000);
+        group.leftEnd = c.left;
+        group.rightEnd = c.right;
+        group.ComputeRebar(&host.database, nullptr, nullptr, 0);
+        EXPECT_EQ(group.leftThickness, c.leftThickness) << c.kind << " " << std::wstring(c.right).size();
+        EXPECT_EQ(group.rightThickness, c.rightThickness) << c.kind << " " << std::wstring(c.right).size();
+    }
+}
+
 TEST(BarCalculation, APartitionEdgeAlongTheBarsSplitsTheRegion) {
     Floor floor;
     // Bars along x over y 0..2000; partition edges along x.

@@ -74,6 +74,47 @@ TEST(StockPieces, APieceWhoseJointFallsInAZoneIsShortenedIn500Steps) {
     EXPECT_EQ(PieceByStockAvoiding(Lap(9000, 500), 9000, everywhere, 16000, 0)[0].length, 9000);
 }
 
+TEST(StockPieces, AMiddleSpanBetweenTwoPickedJointsIsShortenedToLeaveRoomForTheLaps) {
+    // Span 9050 between two picked joints, stock 9000, lap 500, mode 1 (a middle span):
+    // 9000 − 500 = 8500 < 9050, so a piece is needed; 9050 + 500 − 9000 = 550 < 500 + 100, so
+    // the piece is 9050 + 2 × 500 − 3000 = 7050; left over 9050 + 500 − 7050 = 2500, which
+    // 8500 covers; the closing piece 2500 + 500 = 3000.
+    std::vector<ZSteelSegment> middle;
+    PieceSpan(middle, Lap(9000, 500), 9050, 1);
+    EXPECT_EQ(Lengths(middle), (std::vector<int>{7050, 3000}));
+    // A first span (mode 0) is built back from the point: span 12000, stock 9000, lap 500:
+    // 12000 + 500 − 9000 = 3500 ≥ 600, so a full 9000 goes in front; left 12000 + 500 − 9000
+    // = 3500 ≤ 9000; the closing piece 3500 + 250 (half the lap) goes in front of it.
+    std::vector<ZSteelSegment> first;
+    PieceSpan(first, Lap(9000, 500), 12000, 0);
+    EXPECT_EQ(Lengths(first), (std::vector<int>{3750, 9000}));
+}
+
+TEST(StockPieces, TheSecondLayerIsPiecedFromTheEndWhenItStartsWhereTheFirstDoes) {
+    testing::SlabHost host;
+    host.document.stockLength = 9000;
+    host.document.jointKind = 0;
+    // C10/8@200, straight ends, 20000 long. Lap of the 8 mm layer: 42 × 8 = 336 → 340.
+    // Layer 2 from its start: 9000; 9000 + 9000 − 340 = 17660 < 20000 − 30, a second 9000;
+    // 17660 + 8660 ≥ 19970, the last piece 20000 + 340 − 17660 = 2680.
+    ZDJSteel same = testing::BarsAlongX(11, L"C10/8@200", 0, 20000, 2000);
+    same.leftEnd = same.rightEnd = L"0";
+    same.AutoSplit(0, false);
+    // Both layers start at the same place (|0 − 0| < 500): the second is reversed so that
+    // its joints do not line up with the first layer's.
+    EXPECT_EQ(Lengths(same.segments2), (std::vector<int>{2680, 9000, 9000}));
+    EXPECT_TRUE(same.splitInTwo);
+    // Lap of the 10 mm layer 420: 9000, 9000 (at 17580), last 20000 + 420 − 17580 = 2840.
+    EXPECT_EQ(Lengths(same.segments1), (std::vector<int>{9000, 9000, 2840}));
+    // The second layer starts 600 further on: 20000 − 600 = 19400 long, pieced from its
+    // start: 9000, 9000 (at 17660 < 19370), last 19400 + 340 − 17660 = 2080.
+    ZDJSteel offset = testing::BarsAlongX(11, L"C10/8@200", 0, 20000, 2000);
+    offset.leftEnd = offset.rightEnd = L"0";
+    offset.endOffsets[2] = 600;
+    offset.AutoSplit(0, false);
+    EXPECT_EQ(Lengths(offset.segments2), (std::vector<int>{9000, 9000, 2080}));
+}
+
 TEST(PieceTexts, TypingAnExactLengthMovesTheDifferenceToTheLastPiece) {
     testing::SlabHost host;
     ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 12000, 2000);

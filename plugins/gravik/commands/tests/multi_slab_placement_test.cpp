@@ -1,5 +1,6 @@
 // 多选布置: two slabs within 12 m get bottom bars through both in one group and one group per slab
 // the other way, none over the gap; beyond 12 m, or one slab alone, each slab is placed by itself.
+// Top bars placed twice over the same slabs leave one set.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -70,6 +71,37 @@ TEST(MultiSlabPlacement, BeyondTwelveMetresOrAloneEachSlabIsPlacedByItself) {
         EXPECT_EQ(placed.alongY.size(), static_cast<std::size_t>(count)) << count << " " << width;
         for (double l : placed.alongX) EXPECT_LE(l, width + 1e-6);
     }
+}
+
+TEST(MultiSlabPlacement, TopBarsPlacedTwiceOverTheSameSlabsLeaveOneSet) {
+    SlabHost host;
+    ModuleSlabRebarChoices() = SlabRebarChoices{};
+    ModuleSlabRebarPageData() = SlabRebarPageData{};
+    ModuleSlabRebarPageData().TopBars = true;
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < 2; ++i) {
+        const double x = i * 6000.0;
+        const sys::Point2d points[4] = {{x, 0}, {x + 5800, 0}, {x + 5800, 4000}, {x, 4000}};
+        auto slab = std::make_unique<Gravik>(points, 4, false);
+        slab->SetThickness(120);
+        ids.push_back(host.database.Put(std::move(slab), SlabHost::kFloor));
+    }
+    const auto topGroups = [&] {
+        int n = 0;
+        for (std::uint64_t id : host.Floor().entities) {
+            const sys::HandledObject* o = host.database.GetObject(id);
+            if (o != nullptr && !o->IsErased() && o->IsKindOfName("ZMJSteel")) ++n;
+        }
+        return n;
+    };
+    host.editor.selections.push_back(ids);
+    MultiPickPlacement();
+    const int once = topGroups();
+    // Through both slabs along X (the pair 0..11800) and one group per slab along Y.
+    EXPECT_EQ(once, 3);
+    host.editor.selections.push_back(ids);
+    MultiPickPlacement();
+    EXPECT_EQ(topGroups(), once) << "the first set is replaced, not doubled";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -27,24 +28,37 @@ namespace korvath {
 
 namespace {
 
-// Query keys.
-constexpr int kQueryElevations = 1;
-constexpr int kQueryPlanBound = 2;
-constexpr int kQueryBound = 3;
-constexpr int kQueryOutlines = 4;
-constexpr int kQueryParams = 7;
-constexpr int kQuerySeismicGrade = 1001;
-constexpr int kQueryConcreteGrade = 1002;
-constexpr int kQueryRaftBottomBroken = 1008;
-constexpr int kQueryCorners = 1009;
-constexpr int kQueryRaftTopBroken = 1012;
-constexpr int kQueryHeight = 10008;
-
 std::uint32_t DefaultColour() {
     sys::Application* host = sys::AppInstance();
     if (host != nullptr && (host->GetEditionTag() & 0xFF) == 'm') return ZrdFoot::kFormworkColour;
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().footingColor);
 }
+
+// The footing as the foundation queries see it.
+class ZrdFootView final : public FoundationMemberView {
+public:
+    explicit ZrdFootView(const ZrdFoot& foot) : foot_(foot) {}
+    std::uint64_t FloorId() const override { return foot_.BlockId(); }
+    int TopOffset() const override { return foot_.params.topOffset; }
+    void Elevations(int* top, int* bottom) const override { foot_.Elevations(top, bottom); }
+    std::vector<sys::Point2d> Footprint() const override { return foot_.params.BaseOutline(); }
+    void BoxLevels(double* top, double* bottom) const override {
+        *top = foot_.params.TopLevel(foot_.BlockId());
+        *bottom = foot_.params.BottomLevel(foot_.BlockId());
+    }
+    void Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const override { foot_.Outlines(outlines); }
+    void CopyRecord(void* out) const override { static_cast<FootingParams*>(out)->Assign(foot_.params); }
+    int ConcreteGrade() const override { return foot_.ConcreteGrade(); }
+    bool RaftBottomBarsBroken() const override { return foot_.params.RaftBottomBarsBroken(); }
+    bool RaftTopBarsBroken() const override { return foot_.params.RaftTopBarsBroken(); }
+    bool FirstTierHeight(std::int32_t* height) const override {
+        *height = TruncateToInt(foot_.params.tiers[0].height);
+        return true;
+    }
+
+private:
+    const ZrdFoot& foot_;
+};
 
 } // namespace
 
@@ -145,68 +159,7 @@ void ZrdFoot::Elevations(int* top, int* bottom) const {
 }
 
 bool ZrdFoot::GetProperty(int key, void* out) const {
-    switch (key) {
-    case kQueryElevations: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case kQueryPlanBound:
-        PlanBound(static_cast<sys::Bound2d*>(out));
-        return true;
-    case kQueryBound: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const double top = params.TopLevel(BlockId());
-        const double bottom = params.BottomLevel(BlockId());
-        for (const sys::Point2d& p : params.BaseOutline()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, bottom));
-        }
-        return true;
-    }
-    case kQueryOutlines: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<std::vector<sys::Point2d>> outlines;
-        Outlines(&outlines);
-        for (const auto& outline : outlines) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : outline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        }
-        return true;
-    }
-    case kQueryParams:
-        static_cast<FootingParams*>(out)->Assign(params);
-        return true;
-    case kQuerySeismicGrade:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case kQueryConcreteGrade:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case kQueryRaftBottomBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryCorners: {
-        struct Corners {
-            std::int32_t top;
-            std::vector<sys::Point2d>* points;
-        };
-        auto* corners = static_cast<Corners*>(out);
-        if (corners->points != nullptr) *corners->points = params.BaseOutline();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case kQueryRaftTopBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryHeight:
-        *static_cast<std::int32_t*>(out) = TruncateToInt(params.tiers[0].height);
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(ZrdFootView(*this), key, out);
 }
 
 void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {

@@ -6,6 +6,7 @@
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -22,21 +23,30 @@ namespace korvath {
 
 namespace {
 
-constexpr int kQueryElevations = 1;
-constexpr int kQueryPlanBound = 2;
-constexpr int kQueryBound = 3;
-constexpr int kQueryOutlines = 4;
-constexpr int kQueryParams = 7;
-constexpr int kQuerySeismicGrade = 1001;
-constexpr int kQueryConcreteGrade = 1002;
-constexpr int kQueryRaftBottomBroken = 1008;
-constexpr int kQueryCorners = 1009;
-constexpr int kQueryRaftTopBroken = 1012;
-constexpr int kQueryHeight = 10008;
+// The cap as the foundation queries see it.
+class ZrdPileView final : public FoundationMemberView {
+public:
+    explicit ZrdPileView(const ZrdPile& cap) : cap_(cap) {}
+    std::uint64_t FloorId() const override { return cap_.BlockId(); }
+    int TopOffset() const override { return cap_.params.topOffset; }
+    void Elevations(int* top, int* bottom) const override { cap_.Elevations(top, bottom); }
+    std::vector<sys::Point2d> Footprint() const override { return cap_.Footprint(); }
+    void BoxLevels(double* top, double* bottom) const override {
+        *top = cap_.params.TopLevel(cap_.BlockId());
+        *bottom = *top - cap_.params.TotalHeight();
+    }
+    void Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const override { cap_.Outline(outlines); }
+    void CopyRecord(void* out) const override { static_cast<PileCapParams*>(out)->Assign(cap_.params); }
+    int ConcreteGrade() const override { return cap_.ConcreteGrade(); }
+    bool RaftBottomBarsBroken() const override { return cap_.params.RaftBottomBarsBroken(); }
+    bool RaftTopBarsBroken() const override { return cap_.params.RaftTopBarsBroken(); }
+    bool FirstTierHeight(std::int32_t* height) const override {
+        *height = static_cast<std::int32_t>(cap_.params.tiers[0].height);
+        return true;
+    }
 
-struct Corners {
-    std::int32_t top;
-    std::vector<sys::Point2d>* points;
+private:
+    const ZrdPile& cap_;
 };
 
 } // namespace
@@ -144,66 +154,7 @@ void ZrdPile::Elevations(int* top, int* bottom) const {
 }
 
 bool ZrdPile::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    switch (key) {
-    case kQueryElevations: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case kQueryPlanBound:
-        for (const sys::Point2d& p : Footprint())
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case kQueryBound: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const double top = params.TopLevel(BlockId());
-        const double bottom = top - params.TotalHeight();
-        for (const sys::Point2d& p : Footprint()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, bottom));
-        }
-        return true;
-    }
-    case kQueryOutlines: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<std::vector<sys::Point2d>> outlines;
-        Outline(&outlines);
-        for (const auto& outline : outlines) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : outline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        }
-        return true;
-    }
-    case kQueryParams:
-        static_cast<PileCapParams*>(out)->Assign(params);
-        return true;
-    case kQuerySeismicGrade:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case kQueryConcreteGrade:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case kQueryRaftBottomBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryCorners: {
-        auto* corners = static_cast<Corners*>(out);
-        if (corners->points != nullptr) *corners->points = Footprint();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case kQueryRaftTopBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryHeight:
-        *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(params.tiers[0].height);
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(ZrdPileView(*this), key, out);
 }
 
 void ZrdPile::TransformBy(const sys::Matrix44& matrix) {

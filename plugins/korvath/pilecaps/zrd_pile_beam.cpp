@@ -6,6 +6,7 @@
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
@@ -23,9 +24,25 @@ namespace korvath {
 
 namespace {
 
-struct CornerQuery {
-    std::int32_t top;
-    std::vector<sys::Point2d>* points;
+// The cap as the foundation queries see it.
+class ZrdPileBeamView final : public FoundationMemberView {
+public:
+    explicit ZrdPileBeamView(const ZrdPileBeam& cap) : cap_(cap) {}
+    std::uint64_t FloorId() const override { return cap_.BlockId(); }
+    int TopOffset() const override { return cap_.params.topOffset; }
+    void Elevations(int* top, int* bottom) const override { cap_.Elevations(top, bottom); }
+    std::vector<sys::Point2d> Footprint() const override { return cap_.Corners(); }
+    void BoxLevels(double* top, double* bottom) const override {
+        *top = FloorElevation(cap_.BlockId()) + cap_.params.topOffset;
+        *bottom = *top - cap_.params.section.height;
+    }
+    void CopyRecord(void* out) const override { static_cast<PileBeamSettings*>(out)->Assign(cap_.params); }
+    int ConcreteGrade() const override { return cap_.ConcreteGrade(); }
+    bool RaftBottomBarsBroken() const override { return cap_.params.RaftBottomBarsBroken(); }
+    bool RaftTopBarsBroken() const override { return cap_.params.RaftTopBarsBroken(); }
+
+private:
+    const ZrdPileBeam& cap_;
 };
 
 } // namespace
@@ -144,58 +161,7 @@ void ZrdPileBeam::Elevations(int* top, int* bottom) const {
 }
 
 bool ZrdPileBeam::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    switch (key) {
-    case 1: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case 2:
-        for (const sys::Point2d& p : Corners())
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case 3: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const double top = FloorElevation(BlockId()) + params.topOffset;
-        for (const sys::Point2d& p : Corners()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, top - params.section.height));
-        }
-        return true;
-    }
-    case 4: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<sys::PolyVertex> vertices;
-        for (const sys::Point2d& p : Corners())
-            vertices.emplace_back(p);
-        lists->push_back(std::move(vertices));
-        return true;
-    }
-    case 7:
-        static_cast<PileBeamSettings*>(out)->Assign(params);
-        return true;
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case 1008:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case 1009: {
-        auto* corners = static_cast<CornerQuery*>(out);
-        if (corners->points != nullptr) *corners->points = this->Corners();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case 1012:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(ZrdPileBeamView(*this), key, out);
 }
 
 void ZrdPileBeam::TransformBy(const sys::Matrix44& matrix) {

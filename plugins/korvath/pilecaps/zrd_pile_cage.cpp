@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -24,9 +25,27 @@ namespace korvath {
 
 namespace {
 
-struct CornerQuery {
-    std::int32_t top;
-    std::vector<sys::Point2d>* points;
+// The cage as the foundation queries see it.
+class ZrdPileCageView final : public FoundationMemberView {
+public:
+    explicit ZrdPileCageView(const ZrdPileCage& cage) : cage_(cage) {}
+    std::uint64_t FloorId() const override { return cage_.BlockId(); }
+    int TopOffset() const override { return cage_.params.topOffset; }
+    void Elevations(int* top, int* bottom) const override { cage_.Elevations(top, bottom); }
+    std::vector<sys::Point2d> Footprint() const override { return cage_.Corners(); }
+    // Whole millimetres, the bottom cut towards zero.
+    void BoxLevels(double* top, double* bottom) const override {
+        const int high = FloorElevation(cage_.BlockId()) + cage_.params.topOffset;
+        *top = high;
+        *bottom = static_cast<int>(high - cage_.params.height);
+    }
+    void CopyRecord(void* out) const override { static_cast<PileCageSettings*>(out)->Assign(cage_.params); }
+    int ConcreteGrade() const override { return cage_.ConcreteGrade(); }
+    bool RaftBottomBarsBroken() const override { return cage_.params.RaftBottomBarsBroken(); }
+    bool RaftTopBarsBroken() const override { return cage_.params.RaftTopBarsBroken(); }
+
+private:
+    const ZrdPileCage& cage_;
 };
 
 } // namespace
@@ -141,59 +160,7 @@ void ZrdPileCage::Elevations(int* top, int* bottom) const {
 }
 
 bool ZrdPileCage::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    switch (key) {
-    case 1: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case 2:
-        for (const sys::Point2d& p : Corners())
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case 3: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const int top = FloorElevation(BlockId()) + params.topOffset;
-        const int bottom = static_cast<int>(top - params.height);
-        for (const sys::Point2d& p : Corners()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, bottom));
-        }
-        return true;
-    }
-    case 4: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<sys::PolyVertex> vertices;
-        for (const sys::Point2d& p : Corners())
-            vertices.emplace_back(p);
-        lists->push_back(std::move(vertices));
-        return true;
-    }
-    case 7:
-        static_cast<PileCageSettings*>(out)->Assign(params);
-        return true;
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case 1008:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case 1009: {
-        auto* corners = static_cast<CornerQuery*>(out);
-        if (corners->points != nullptr) *corners->points = Corners();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case 1012:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(ZrdPileCageView(*this), key, out);
 }
 
 void ZrdPileCage::TransformBy(const sys::Matrix44& matrix) {

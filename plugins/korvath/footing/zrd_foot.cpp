@@ -9,6 +9,8 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -196,8 +198,7 @@ int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partition
 }
 
 void ZrdFoot::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdFoot::GetLabel(std::wstring* out) const {
@@ -205,14 +206,12 @@ void ZrdFoot::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdFoot::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & ~0x01) | (locked ? 0x01 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdFoot::ConcreteGrade() const {
-    if (lockAndGrade > 1) return lockAndGrade / 2;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdFoot::ConcreteGradeText() const {

@@ -7,6 +7,9 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -48,6 +51,13 @@ public:
 private:
     const ZrdPile& cap_;
 };
+
+// The centre of a bar row the cap lays.
+bool PileRebarCentre(const sys::HandledObject& bar, sys::Point2d* point) {
+    if (std::strcmp(bar.ClassName(), "ZrdPileRebar") != 0) return false;
+    *point = static_cast<const ZrdPileRebar&>(bar).CenterPoint();
+    return true;
+}
 
 } // namespace
 
@@ -168,27 +178,11 @@ int ZrdPile::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 int ZrdPile::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    const int all = static_cast<int>(rebarIds.size());
-    if (list == nullptr) return all;
-    if (partition == nullptr) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return all;
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdPileRebar") != 0) continue;
-        const sys::Point2d centre = static_cast<const ZrdPileRebar*>(object)->CenterPoint();
-        if (partition->IndexOfPoint(&centre) == own) list->AddRebarId(id);
-    }
-    return all;
+    return ListBarIdsIn(rebarIds, list, partition, PileRebarCentre, UnknownBar::kSkipped);
 }
 
 void ZrdPile::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdPile::GetLabel(std::wstring* out) const {
@@ -196,14 +190,12 @@ void ZrdPile::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdPile::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & ~0x01) | (locked ? 0x01 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdPile::ConcreteGrade() const {
-    if (lockAndGrade > 1) return lockAndGrade >> 1;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPile::GradeText() const {
@@ -211,13 +203,7 @@ std::wstring ZrdPile::GradeText() const {
 }
 
 void ZrdPile::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    std::vector<ZrdPile*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* cap = dynamic_cast<ZrdPile*>(member)) group.push_back(cap);
-    if (group.empty()) group.push_back(this);
-    NumberPileCaps(
-        group, pattern, [](const ZrdPile* cap) { return MemberPlanBox(*cap); },
-        [](ZrdPile* cap) -> std::wstring& { return cap->params.name; });
+    NumberMembersOfClass(this, members, pattern, [](const ZrdPile* cap) { return MemberPlanBox(*cap); });
 }
 
 sys::Bound2d MemberPlanBox(const ZrdPile& cap) {

@@ -7,6 +7,9 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
@@ -44,6 +47,19 @@ public:
 private:
     const ZrdPileBeam& cap_;
 };
+
+// The centre of a bar row or a stirrup set the cap lays.
+bool BarCentre(const sys::HandledObject& bar, sys::Point2d* point) {
+    if (std::strcmp(bar.ClassName(), "ZrdPileRebar") == 0) {
+        *point = static_cast<const ZrdPileRebar&>(bar).CenterPoint();
+        return true;
+    }
+    if (std::strcmp(bar.ClassName(), "ZrdPileRectRebar") == 0) {
+        *point = static_cast<const ZrdPileRectRebar&>(bar).CenterPoint();
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -175,32 +191,12 @@ int ZrdPileBeam::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 int ZrdPileBeam::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    const int all = static_cast<int>(rebarIds.size());
-    if (list == nullptr) return all;
-    if (partition == nullptr) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return all;
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    sys::Point2d point(0.0, 0.0);
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr) continue;
-        // An object of another class keeps the point of the bar before it.
-        if (std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)
-            point = static_cast<const ZrdPileRebar*>(object)->CenterPoint();
-        else if (std::strcmp(object->ClassName(), "ZrdPileRectRebar") == 0)
-            point = static_cast<const ZrdPileRectRebar*>(object)->CenterPoint();
-        if (partition->IndexOfPoint(&point) == own) list->AddRebarId(id);
-    }
-    return all;
+    // An object of another class keeps the point of the bar before it.
+    return ListBarIdsIn(rebarIds, list, partition, BarCentre, UnknownBar::kAtLastPoint);
 }
 
 void ZrdPileBeam::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdPileBeam::GetLabel(std::wstring* out) const {
@@ -208,14 +204,12 @@ void ZrdPileBeam::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdPileBeam::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & 0xFE) | (locked ? 1 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdPileBeam::ConcreteGrade() const {
-    if ((lockAndGrade >> 1) != 0) return lockAndGrade >> 1;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPileBeam::GradeText() const {
@@ -223,13 +217,7 @@ std::wstring ZrdPileBeam::GradeText() const {
 }
 
 void ZrdPileBeam::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    std::vector<ZrdPileBeam*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* cap = dynamic_cast<ZrdPileBeam*>(member)) group.push_back(cap);
-    if (group.empty()) group.push_back(this);
-    NumberPileCaps(
-        group, pattern, [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); },
-        [](ZrdPileBeam* cap) -> std::wstring& { return cap->params.name; });
+    NumberMembersOfClass(this, members, pattern, [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); });
 }
 
 } // namespace korvath

@@ -9,6 +9,9 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -47,6 +50,13 @@ public:
 private:
     const ZrdPileCage& cage_;
 };
+
+// The centre of a hoop set the cage lays.
+bool HoopCentre(const sys::HandledObject& bar, sys::Point2d* point) {
+    if (std::strcmp(bar.ClassName(), "ZrdPileRectRebar") != 0) return false;
+    *point = static_cast<const ZrdPileRectRebar&>(bar).CenterPoint();
+    return true;
+}
 
 } // namespace
 
@@ -176,27 +186,11 @@ int ZrdPileCage::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 int ZrdPileCage::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    const int all = static_cast<int>(rebarIds.size());
-    if (list == nullptr) return all;
-    if (partition == nullptr) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return all;
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdPileRectRebar") != 0) continue;
-        const sys::Point2d centre = static_cast<const ZrdPileRectRebar*>(object)->CenterPoint();
-        if (partition->IndexOfPoint(&centre) == own) list->AddRebarId(id);
-    }
-    return all;
+    return ListBarIdsIn(rebarIds, list, partition, HoopCentre, UnknownBar::kSkipped);
 }
 
 void ZrdPileCage::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdPileCage::GetLabel(std::wstring* out) const {
@@ -205,14 +199,12 @@ void ZrdPileCage::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdPileCage::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & 0xFE) | (locked ? 1 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdPileCage::ConcreteGrade() const {
-    if (lockAndGrade > 1) return lockAndGrade >> 1;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPileCage::GradeText() const {
@@ -220,13 +212,7 @@ std::wstring ZrdPileCage::GradeText() const {
 }
 
 void ZrdPileCage::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    std::vector<ZrdPileCage*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* cage = dynamic_cast<ZrdPileCage*>(member)) group.push_back(cage);
-    if (group.empty()) group.push_back(this);
-    NumberPileCaps(
-        group, pattern, [](const ZrdPileCage* cage) { return cage->PlanBox(); },
-        [](ZrdPileCage* cage) -> std::wstring& { return cage->params.name; });
+    NumberMembersOfClass(this, members, pattern, [](const ZrdPileCage* cage) { return cage->PlanBox(); });
 }
 
 } // namespace korvath

@@ -22,6 +22,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -89,13 +90,9 @@ const wchar_t* ZrdFoot::DisplayName() const {
 }
 
 sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdFoot err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdFoot& to = *static_cast<ZrdFoot*>(target);
+    ZrdFoot* copy = sys::CloneTargetOf(this, target, "ZrdFoot err !");
+    if (copy == nullptr) return target;
+    ZrdFoot& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.solidDirty = solidDirty;
@@ -108,12 +105,10 @@ sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdFoot::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdFoot& o = *static_cast<const ZrdFoot*>(other);
-    return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
-           lockAndGrade == o.lockAndGrade && cover == o.cover && reductionModes == o.reductionModes;
+    return sys::EqualAs(this, other, [this](const ZrdFoot& o) {
+        return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
+               lockAndGrade == o.lockAndGrade && cover == o.cover && reductionModes == o.reductionModes;
+    });
 }
 
 void ZrdFoot::Write(sys::WriteStream* stream) const {

@@ -18,6 +18,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -92,13 +93,9 @@ void ZrdPile::SetParams(const PileCapParams& record) {
 }
 
 sys::HandledObject* ZrdPile::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPile err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPile& to = *static_cast<ZrdPile*>(target);
+    ZrdPile* copy = sys::CloneTargetOf(this, target, "ZrdPile err !");
+    if (copy == nullptr) return target;
+    ZrdPile& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.solidDirty = solidDirty;
@@ -110,12 +107,10 @@ sys::HandledObject* ZrdPile::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPile::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPile& o = *static_cast<const ZrdPile*>(other);
-    return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
-           lockAndGrade == o.lockAndGrade && cover == o.cover;
+    return sys::EqualAs(this, other, [this](const ZrdPile& o) {
+        return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
+               lockAndGrade == o.lockAndGrade && cover == o.cover;
+    });
 }
 
 void ZrdPile::Write(sys::WriteStream* stream) const {

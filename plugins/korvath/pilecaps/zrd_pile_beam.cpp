@@ -19,6 +19,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -85,13 +86,9 @@ const sys::ClassDescriptor* ZrdPileBeam::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileBeam err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPileBeam& to = *static_cast<ZrdPileBeam*>(target);
+    ZrdPileBeam* copy = sys::CloneTargetOf(this, target, "ZrdPileBeam err !");
+    if (copy == nullptr) return target;
+    ZrdPileBeam& to = *copy;
     sys::Entity::Clone(&to);
     to.start = start;
     to.rebarIds = rebarIds;
@@ -105,13 +102,11 @@ sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPileBeam::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPileBeam& o = *static_cast<const ZrdPileBeam*>(other);
-    return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y && params.Equals(o.params) &&
-           end.x == o.end.x && end.y == o.end.y && solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade &&
-           cover == o.cover;
+    return sys::EqualAs(this, other, [this](const ZrdPileBeam& o) {
+        return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y && params.Equals(o.params) &&
+               end.x == o.end.x && end.y == o.end.y && solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade &&
+               cover == o.cover;
+    });
 }
 
 void ZrdPileBeam::Write(sys::WriteStream* stream) const {

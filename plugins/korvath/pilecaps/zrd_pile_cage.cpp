@@ -20,6 +20,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -80,13 +81,9 @@ const sys::ClassDescriptor* ZrdPileCage::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileCage err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPileCage& to = *static_cast<ZrdPileCage*>(target);
+    ZrdPileCage* copy = sys::CloneTargetOf(this, target, "ZrdPileCage err !");
+    if (copy == nullptr) return target;
+    ZrdPileCage& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.params.Assign(params);
@@ -98,12 +95,10 @@ sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPileCage::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPileCage& o = *static_cast<const ZrdPileCage*>(other);
-    return rebarIds == o.rebarIds && params.Equals(o.params) && lockAndGrade == o.lockAndGrade &&
-           solidDirty == o.solidDirty && pileHeadHeight == o.pileHeadHeight;
+    return sys::EqualAs(this, other, [this](const ZrdPileCage& o) {
+        return rebarIds == o.rebarIds && params.Equals(o.params) && lockAndGrade == o.lockAndGrade &&
+               solidDirty == o.solidDirty && pileHeadHeight == o.pileHeadHeight;
+    });
 }
 
 void ZrdPileCage::Write(sys::WriteStream* stream) const {

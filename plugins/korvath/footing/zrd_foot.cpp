@@ -37,31 +37,6 @@ std::uint32_t DefaultColour() {
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().footingColor);
 }
 
-// The footing as the foundation queries see it.
-class ZrdFootView final : public FoundationMemberView {
-public:
-    explicit ZrdFootView(const ZrdFoot& foot) : foot_(foot) {}
-    std::uint64_t FloorId() const override { return foot_.BlockId(); }
-    int TopOffset() const override { return foot_.params.topOffset; }
-    void Elevations(int* top, int* bottom) const override { foot_.Elevations(top, bottom); }
-    std::vector<sys::Point2d> Footprint() const override { return foot_.params.BaseOutline(); }
-    void BoxLevels(double* top, double* bottom) const override {
-        *top = foot_.params.TopLevel(foot_.BlockId());
-        *bottom = foot_.params.BottomLevel(foot_.BlockId());
-    }
-    void Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const override { foot_.Outlines(outlines); }
-    void CopyRecord(void* out) const override { static_cast<FootingParams*>(out)->Assign(foot_.params); }
-    int ConcreteGrade() const override { return foot_.ConcreteGrade(); }
-    bool RaftBottomBarsBroken() const override { return foot_.params.RaftBottomBarsBroken(); }
-    bool RaftTopBarsBroken() const override { return foot_.params.RaftTopBarsBroken(); }
-    bool FirstTierHeight(std::int32_t* height) const override {
-        *height = TruncateToInt(foot_.params.tiers[0].height);
-        return true;
-    }
-
-private:
-    const ZrdFoot& foot_;
-};
 
 } // namespace
 
@@ -155,8 +130,17 @@ void ZrdFoot::Elevations(int* top, int* bottom) const {
     *bottom = TruncateToInt(low);
 }
 
+void ZrdFoot::BoxLevels(double* top, double* bottom) const {
+    *top = params.TopLevel(BlockId());
+    *bottom = params.BottomLevel(BlockId());
+}
+
+std::int32_t ZrdFoot::FirstTierHeight() const {
+    return TruncateToInt(params.tiers[0].height);
+}
+
 bool ZrdFoot::GetProperty(int key, void* out) const {
-    return AnswerFoundationQuery(ZrdFootView(*this), key, out);
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {

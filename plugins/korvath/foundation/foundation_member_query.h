@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -54,5 +56,42 @@ public:
 
 // False for an unknown key or a null `out`.
 bool AnswerFoundationQuery(const FoundationMemberView& member, int key, void* out);
+
+// The view of a member that keeps its record in `params` (with topOffset, Assign and the raft
+// bar flags) and gives its own Elevations, Footprint, BoxLevels and ConcreteGrade; where it
+// has them, its Outlines or Outline (all its outlines) and its FirstTierHeight are used too.
+template <class Member>
+class MemberView final : public FoundationMemberView {
+public:
+    explicit MemberView(const Member& member) : m_(member) {}
+    std::uint64_t FloorId() const override { return m_.BlockId(); }
+    int TopOffset() const override { return m_.params.topOffset; }
+    void Elevations(int* top, int* bottom) const override { m_.Elevations(top, bottom); }
+    std::vector<sys::Point2d> Footprint() const override { return m_.Footprint(); }
+    void BoxLevels(double* top, double* bottom) const override { m_.BoxLevels(top, bottom); }
+    void Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const override {
+        if constexpr (requires { m_.Outlines(outlines); })
+            m_.Outlines(outlines);
+        else if constexpr (requires { m_.Outline(outlines); })
+            m_.Outline(outlines);
+        else
+            FoundationMemberView::Outlines(outlines);
+    }
+    void CopyRecord(void* out) const override { static_cast<Record*>(out)->Assign(m_.params); }
+    int ConcreteGrade() const override { return m_.ConcreteGrade(); }
+    bool RaftBottomBarsBroken() const override { return m_.params.RaftBottomBarsBroken(); }
+    bool RaftTopBarsBroken() const override { return m_.params.RaftTopBarsBroken(); }
+    bool FirstTierHeight([[maybe_unused]] std::int32_t* height) const override {
+        if constexpr (requires { m_.FirstTierHeight(); }) {
+            *height = m_.FirstTierHeight();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    using Record = std::remove_cvref_t<decltype(std::declval<const Member&>().params)>;
+    const Member& m_;
+};
 
 } // namespace korvath

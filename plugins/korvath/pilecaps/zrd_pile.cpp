@@ -27,32 +27,6 @@ namespace korvath {
 
 namespace {
 
-// The cap as the foundation queries see it.
-class ZrdPileView final : public FoundationMemberView {
-public:
-    explicit ZrdPileView(const ZrdPile& cap) : cap_(cap) {}
-    std::uint64_t FloorId() const override { return cap_.BlockId(); }
-    int TopOffset() const override { return cap_.params.topOffset; }
-    void Elevations(int* top, int* bottom) const override { cap_.Elevations(top, bottom); }
-    std::vector<sys::Point2d> Footprint() const override { return cap_.Footprint(); }
-    void BoxLevels(double* top, double* bottom) const override {
-        *top = cap_.params.TopLevel(cap_.BlockId());
-        *bottom = *top - cap_.params.TotalHeight();
-    }
-    void Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const override { cap_.Outline(outlines); }
-    void CopyRecord(void* out) const override { static_cast<PileCapParams*>(out)->Assign(cap_.params); }
-    int ConcreteGrade() const override { return cap_.ConcreteGrade(); }
-    bool RaftBottomBarsBroken() const override { return cap_.params.RaftBottomBarsBroken(); }
-    bool RaftTopBarsBroken() const override { return cap_.params.RaftTopBarsBroken(); }
-    bool FirstTierHeight(std::int32_t* height) const override {
-        *height = static_cast<std::int32_t>(cap_.params.tiers[0].height);
-        return true;
-    }
-
-private:
-    const ZrdPile& cap_;
-};
-
 // The centre of a bar row the cap lays.
 bool PileRebarCentre(const sys::HandledObject& bar, sys::Point2d* point) {
     if (std::strcmp(bar.ClassName(), "ZrdPileRebar") != 0) return false;
@@ -158,8 +132,13 @@ void ZrdPile::Elevations(int* top, int* bottom) const {
     *bottom = *top - params.TotalHeight();
 }
 
+void ZrdPile::BoxLevels(double* top, double* bottom) const {
+    *top = params.TopLevel(BlockId());
+    *bottom = *top - params.TotalHeight();
+}
+
 bool ZrdPile::GetProperty(int key, void* out) const {
-    return AnswerFoundationQuery(ZrdPileView(*this), key, out);
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdPile::TransformBy(const sys::Matrix44& matrix) {

@@ -28,27 +28,6 @@ namespace korvath {
 
 namespace {
 
-// The cap as the foundation queries see it.
-class ZrdPileBeamView final : public FoundationMemberView {
-public:
-    explicit ZrdPileBeamView(const ZrdPileBeam& cap) : cap_(cap) {}
-    std::uint64_t FloorId() const override { return cap_.BlockId(); }
-    int TopOffset() const override { return cap_.params.topOffset; }
-    void Elevations(int* top, int* bottom) const override { cap_.Elevations(top, bottom); }
-    std::vector<sys::Point2d> Footprint() const override { return cap_.Corners(); }
-    void BoxLevels(double* top, double* bottom) const override {
-        *top = FloorElevation(cap_.BlockId()) + cap_.params.topOffset;
-        *bottom = *top - cap_.params.section.height;
-    }
-    void CopyRecord(void* out) const override { static_cast<PileBeamSettings*>(out)->Assign(cap_.params); }
-    int ConcreteGrade() const override { return cap_.ConcreteGrade(); }
-    bool RaftBottomBarsBroken() const override { return cap_.params.RaftBottomBarsBroken(); }
-    bool RaftTopBarsBroken() const override { return cap_.params.RaftTopBarsBroken(); }
-
-private:
-    const ZrdPileBeam& cap_;
-};
-
 // The centre of a bar row or a stirrup set the cap lays.
 bool BarCentre(const sys::HandledObject& bar, sys::Point2d* point) {
     if (std::strcmp(bar.ClassName(), "ZrdPileRebar") == 0) {
@@ -171,8 +150,13 @@ void ZrdPileBeam::Elevations(int* top, int* bottom) const {
     *bottom = *top - params.section.height;
 }
 
+void ZrdPileBeam::BoxLevels(double* top, double* bottom) const {
+    *top = FloorElevation(BlockId()) + params.topOffset;
+    *bottom = *top - params.section.height;
+}
+
 bool ZrdPileBeam::GetProperty(int key, void* out) const {
-    return AnswerFoundationQuery(ZrdPileBeamView(*this), key, out);
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdPileBeam::TransformBy(const sys::Matrix44& matrix) {

@@ -29,29 +29,6 @@ namespace korvath {
 
 namespace {
 
-// The cage as the foundation queries see it.
-class ZrdPileCageView final : public FoundationMemberView {
-public:
-    explicit ZrdPileCageView(const ZrdPileCage& cage) : cage_(cage) {}
-    std::uint64_t FloorId() const override { return cage_.BlockId(); }
-    int TopOffset() const override { return cage_.params.topOffset; }
-    void Elevations(int* top, int* bottom) const override { cage_.Elevations(top, bottom); }
-    std::vector<sys::Point2d> Footprint() const override { return cage_.Corners(); }
-    // Whole millimetres, the bottom cut towards zero.
-    void BoxLevels(double* top, double* bottom) const override {
-        const int high = FloorElevation(cage_.BlockId()) + cage_.params.topOffset;
-        *top = high;
-        *bottom = static_cast<int>(high - cage_.params.height);
-    }
-    void CopyRecord(void* out) const override { static_cast<PileCageSettings*>(out)->Assign(cage_.params); }
-    int ConcreteGrade() const override { return cage_.ConcreteGrade(); }
-    bool RaftBottomBarsBroken() const override { return cage_.params.RaftBottomBarsBroken(); }
-    bool RaftTopBarsBroken() const override { return cage_.params.RaftTopBarsBroken(); }
-
-private:
-    const ZrdPileCage& cage_;
-};
-
 // The centre of a hoop set the cage lays.
 bool HoopCentre(const sys::HandledObject& bar, sys::Point2d* point) {
     if (std::strcmp(bar.ClassName(), "ZrdPileRectRebar") != 0) return false;
@@ -164,8 +141,14 @@ void ZrdPileCage::Elevations(int* top, int* bottom) const {
     *bottom = static_cast<int>(*top - params.height);
 }
 
+void ZrdPileCage::BoxLevels(double* top, double* bottom) const {
+    const int high = FloorElevation(BlockId()) + params.topOffset;
+    *top = high;
+    *bottom = static_cast<int>(high - params.height);
+}
+
 bool ZrdPileCage::GetProperty(int key, void* out) const {
-    return AnswerFoundationQuery(ZrdPileCageView(*this), key, out);
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdPileCage::TransformBy(const sys::Matrix44& matrix) {

@@ -49,8 +49,7 @@ inline void StoreOnFloor(korvath::testing::FakeDatabase& database, sys::Entity* 
 
 // Runs `compute` inside the host's calculation batch, where the members find the columns and
 // members around them through the batch's index, or outside it, where each walks its floors.
-template <class Compute>
-auto InColumnIndexBatch(bool inBatch, Compute compute) {
+template <class Compute> auto InColumnIndexBatch(bool inBatch, Compute compute) {
     if (inBatch) korvath::BeginColumnIndexBatch();
     auto result = compute();
     if (inBatch) korvath::EndColumnIndexBatch();
@@ -73,8 +72,8 @@ void TimeRecomputedBatch(benchmark::State& state, Floor& floor, const char* rate
         state.ResumeTiming();
     }
     if (stored == 0) state.SkipWithError(nothingStored);
-    state.counters[rate] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters[rate] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 
 } // namespace bench

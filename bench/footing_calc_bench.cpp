@@ -49,7 +49,8 @@ struct FloorOfMembers {
     std::size_t ComputeAll(bool inBatch) {
         return bench::InColumnIndexBatch(inBatch, [&] {
             bench::KeepingTransaction transaction(&host.database);
-            for (auto& member : members) member->ComputeRebar(&transaction, nullptr, nullptr, 0);
+            for (auto& member : members)
+                member->ComputeRebar(&transaction, nullptr, nullptr, 0);
             return transaction.kept.size();
         });
     }

@@ -234,7 +234,7 @@ WallSettingsSave SaveWallSettingsXml() {
     WriteFloorRecords(root);
     if (!root.SaveFile(path.c_str())) return WallSettingsSave::kFailed;
     return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? WallSettingsSave::kSavedDamagedKeptAside
-                                                                    : WallSettingsSave::kSaved;
+                                                                   : WallSettingsSave::kSaved;
 }
 
 } // namespace durvane

@@ -103,9 +103,10 @@ bool PileCap::AnswerQuery(int key, void* out, std::vector<sys::Point2d> outline,
 bool PileCap::AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const {
     sys::AddTextRow(list, L"构件", L"类型", kind);
     sys::AddTextRow(list, L"构件", L"编号", number);
-    sys::AddTextRow(list, L"构件", L"顶标高(m)", CapElevationText(topOffset, TopElevation()), kCapElevationHint);
-    sys::AddTextRow(list, L"构件", L"底标高(m)", CapElevationText(topOffset - height, TopElevation() - height),
-           kCapElevationHint);
+    sys::AddTextRow(list, L"构件", L"顶标高(m)", CapElevationText(topOffset, TopElevation()),
+                    kCapElevationHint);
+    sys::AddTextRow(list, L"构件", L"底标高(m)",
+                    CapElevationText(topOffset - height, TopElevation() - height), kCapElevationHint);
     sys::AddTextRow(list, L"构件", L"高度", std::to_wstring(height));
     if (IsFormworkEdition()) return false;
     sys::AddTextRow(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);

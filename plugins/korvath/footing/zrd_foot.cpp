@@ -16,11 +16,11 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
@@ -36,7 +36,6 @@ std::uint32_t DefaultColour() {
     if (host != nullptr && (host->GetEditionTag() & 0xFF) == 'm') return ZrdFoot::kFormworkColour;
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().footingColor);
 }
-
 
 } // namespace
 

@@ -61,23 +61,27 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"独基类型", SectionKindName(params), L"无法修改", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
     if (FormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
-           L"支持格式：数字\n范围：[0,180]", L"");
+                    L"支持格式：数字\n范围：[0,180]", L"");
     sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
-           L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
-           L"连通\n断开\n");
+                    L"连通\n断开\n");
     sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
-           L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"X向", params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
-           L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"Y向", params.barsY.spec.IsEmpty() ? std::wstring() : params.barsY.FormatSpacing(),
-           L"支持格式：\nC8@100", L"");
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"X向",
+                    params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"Y向",
+                    params.barsY.spec.IsEmpty() ? std::wstring() : params.barsY.FormatSpacing(),
+                    L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -66,10 +66,11 @@ sys::HandledObject* ZrdRebarFoot::Clone(sys::HandledObject* target) const {
 
 bool ZrdRebarFoot::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const ZrdRebarFoot& o) {
-        return spec == o.spec && barFlags == o.barFlags && barLength == o.barLength && ownerId_ == o.ownerId_ &&
-               extent == o.extent && barCount == o.barCount && step.x == o.step.x && step.y == o.step.y &&
-               tail == o.tail && start.x == o.start.x && start.y == o.start.y && start.z == o.start.z &&
-               joints == o.joints && spare == o.spare && explicitSpacing == o.explicitSpacing && cover == o.cover;
+        return spec == o.spec && barFlags == o.barFlags && barLength == o.barLength &&
+               ownerId_ == o.ownerId_ && extent == o.extent && barCount == o.barCount && step.x == o.step.x &&
+               step.y == o.step.y && tail == o.tail && start.x == o.start.x && start.y == o.start.y &&
+               start.z == o.start.z && joints == o.joints && spare == o.spare &&
+               explicitSpacing == o.explicitSpacing && cover == o.cover;
     });
 }
 

@@ -22,9 +22,9 @@ inline constexpr int kQueryParams = 7;           // the member's own record type
 inline constexpr int kQuerySeismicGrade = 1001;  // std::int32_t: the floor's
 inline constexpr int kQueryConcreteGrade = 1002; // std::int32_t
 inline constexpr int kQueryRaftBottomBroken = 1008;
-inline constexpr int kQueryCorners = 1009;       // FoundationCornerQuery
+inline constexpr int kQueryCorners = 1009; // FoundationCornerQuery
 inline constexpr int kQueryRaftTopBroken = 1012;
-inline constexpr int kQueryHeight = 10008;       // std::int32_t: the first tier's height
+inline constexpr int kQueryHeight = 10008; // std::int32_t: the first tier's height
 
 // What query 1009 fills: the footprint and the top relative to the floor's top elevation.
 struct FoundationCornerQuery {
@@ -60,8 +60,7 @@ bool AnswerFoundationQuery(const FoundationMemberView& member, int key, void* ou
 // The view of a member that keeps its record in `params` (with topOffset, Assign and the raft
 // bar flags) and gives its own Elevations, Footprint, BoxLevels and ConcreteGrade; where it
 // has them, its Outlines or Outline (all its outlines) and its FirstTierHeight are used too.
-template <class Member>
-class MemberView final : public FoundationMemberView {
+template <class Member> class MemberView final : public FoundationMemberView {
 public:
     explicit MemberView(const Member& member) : m_(member) {}
     std::uint64_t FloorId() const override { return m_.BlockId(); }

@@ -53,13 +53,14 @@ void NumberInPlanOrder(std::vector<Member*> group, const wchar_t* pattern, BoxFn
 // The picked members of `self`'s class (or `self` alone when none is) numbered in plan order
 // by their boxes; the name is the record's `name`.
 template <class Member, class BoxFn>
-void NumberMembersOfClass(Member* self, const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern,
-                          BoxFn box) {
+void NumberMembersOfClass(Member* self, const std::vector<sys::ZrRebarOwner*>& members,
+                          const wchar_t* pattern, BoxFn box) {
     std::vector<Member*> group;
     for (sys::ZrRebarOwner* member : members)
         if (auto* same = dynamic_cast<Member*>(member)) group.push_back(same);
     if (group.empty()) group.push_back(self);
-    NumberInPlanOrder(std::move(group), pattern, box, [](Member* m) -> std::wstring& { return m->params.name; });
+    NumberInPlanOrder(std::move(group), pattern, box,
+                      [](Member* m) -> std::wstring& { return m->params.name; });
 }
 
 } // namespace korvath

@@ -18,7 +18,8 @@ std::vector<sys::Point3d> CornerRing(const std::vector<sys::Point2d>& corners, d
 }
 
 void DrawFourCornerCapPlan(sys::WorldDraw* draw, int flags, const std::vector<sys::Point2d>& c, bool locked,
-                           sys::PatternFill& lockHatch, const sys::Point2d& namePlace, const std::wstring& name) {
+                           sys::PatternFill& lockHatch, const sys::Point2d& namePlace,
+                           const std::wstring& name) {
     const FoundationOptions& options = FoundationOptionsOfModule();
     const int fill = options.pileCapFillType.ToInt();
     if (fill == 0 || PileCapFormworkEdition())

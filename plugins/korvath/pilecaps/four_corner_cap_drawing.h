@@ -23,6 +23,7 @@ std::vector<sys::Point3d> CornerRing(const std::vector<sys::Point2d>& corners, d
 // edge as its own item with flags bit 2, the outline in white, the name at `namePlace` while
 // the display shows the caps' names, and a locked cap's hatch, built on its first drawing.
 void DrawFourCornerCapPlan(sys::WorldDraw* draw, int flags, const std::vector<sys::Point2d>& c, bool locked,
-                           sys::PatternFill& lockHatch, const sys::Point2d& namePlace, const std::wstring& name);
+                           sys::PatternFill& lockHatch, const sys::Point2d& namePlace,
+                           const std::wstring& name);
 
 } // namespace korvath

@@ -82,9 +82,9 @@ sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
 
 bool ZrdPileBeam::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const ZrdPileBeam& o) {
-        return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y && params.Equals(o.params) &&
-               end.x == o.end.x && end.y == o.end.y && solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade &&
-               cover == o.cover;
+        return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y &&
+               params.Equals(o.params) && end.x == o.end.x && end.y == o.end.y &&
+               solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade && cover == o.cover;
     });
 }
 
@@ -196,7 +196,8 @@ std::wstring ZrdPileBeam::GradeText() const {
 }
 
 void ZrdPileBeam::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    NumberMembersOfClass(this, members, pattern, [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); });
+    NumberMembersOfClass(this, members, pattern,
+                         [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); });
 }
 
 } // namespace korvath

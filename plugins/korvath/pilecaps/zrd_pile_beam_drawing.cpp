@@ -32,7 +32,8 @@ void ZrdPileBeam::WorldDraw(sys::WorldDraw* draw, int flags) {
         solid.Draw(draw);
         return;
     }
-    DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch, sys::Point2d::MidPoint(start, end), params.name);
+    DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch, sys::Point2d::MidPoint(start, end),
+                          params.name);
 }
 
 void ZrdPileBeam::DrawInPenColor(sys::WorldDraw* draw, void* argument) {

@@ -41,23 +41,34 @@ void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"承台类型", L"梁式", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
     sys::AddTextRow(list, kPart, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
-    sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数", L"");
+    sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数",
+                    L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
-    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25", L"");
+    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25",
+                    L"");
     sys::AddTextRow(list, kHooks, L"面筋弯钩", params.HookText(1), L"支持格式：\n15*d、正整数", L"");
-    sys::AddTextRow(list, kBars, L"腰筋", Shown(params, PileBeamSettings::kSideBars), L"支持格式：\nN4C10\nG6C10\nNC8@100", L"");
+    sys::AddTextRow(list, kBars, L"腰筋", Shown(params, PileBeamSettings::kSideBars),
+                    L"支持格式：\nN4C10\nG6C10\nNC8@100", L"");
     sys::AddTextRow(list, kHooks, L"腰筋弯钩", params.HookText(3), L"支持格式：\n15*d、正整数", L"");
-    sys::AddTextRow(list, kBars, L"底筋", Shown(params, PileBeamSettings::kBottomBars), L"支持格式：\n4C25", L"");
+    sys::AddTextRow(list, kBars, L"底筋", Shown(params, PileBeamSettings::kBottomBars), L"支持格式：\n4C25",
+                    L"");
     sys::AddTextRow(list, kHooks, L"底筋弯钩", params.HookText(2), L"支持格式：\n15*d、正整数", L"");
-    sys::AddTextRow(list, kBars, L"箍筋", Shown(params, PileBeamSettings::kStirrups), L"支持格式：\nC8@100(4)", L"");
-    sys::AddTextRow(list, kBars, L"拉钩", Shown(params, PileBeamSettings::kTies), L"支持格式：\nLC6@100", L"");
+    sys::AddTextRow(list, kBars, L"箍筋", Shown(params, PileBeamSettings::kStirrups),
+                    L"支持格式：\nC8@100(4)", L"");
+    sys::AddTextRow(list, kBars, L"拉钩", Shown(params, PileBeamSettings::kTies), L"支持格式：\nLC6@100",
+                    L"");
 }
 
 bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {

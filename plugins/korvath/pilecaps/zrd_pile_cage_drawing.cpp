@@ -36,8 +36,8 @@ void ZrdPileCage::WorldDraw(sys::WorldDraw* draw, int flags) {
         return;
     }
     const sys::Bound2d box = PlanBox();
-    DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch, sys::Point2d::MidPoint(box.min, box.max),
-                          params.name);
+    DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch,
+                          sys::Point2d::MidPoint(box.min, box.max), params.name);
 }
 
 void ZrdPileCage::DrawInPenColor(sys::WorldDraw* draw, void* argument) {

@@ -37,20 +37,26 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"承台类型", L"笼式", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长/宽/高 连续三个数字", L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
-    sys::AddTextRow(list, kPart, L"桩头高度", std::to_wstring(pileHeadHeight), L"支持格式：数字\n范围：[0,2000]", L"");
+    sys::AddTextRow(list, kPart, L"桩头高度", std::to_wstring(pileHeadHeight),
+                    L"支持格式：数字\n范围：[0,2000]", L"");
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
-           L"支持格式：数字\n范围：[0,180]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
+                    L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
     sys::AddTextRow(list, kBars, L"X向", BarsText(params.barsX), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"Y向", BarsText(params.barsY), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"水平筋", BarsText(params.barsH), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择", L"在内\n在外\n");
+    sys::AddTextRow(list, kBars, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择",
+                    L"在内\n在外\n");
 }
 
 bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -93,7 +99,9 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向") || sys::RowIs(name, L"水平筋")) {
-        RebarSpecN& bars = sys::RowIs(name, L"X向") ? params.barsX : sys::RowIs(name, L"Y向") ? params.barsY : params.barsH;
+        RebarSpecN& bars = sys::RowIs(name, L"X向")   ? params.barsX
+                           : sys::RowIs(name, L"Y向") ? params.barsY
+                                                      : params.barsH;
         RebarSpecN found;
         if (RebarSpecN::FindSpacing(text, &found)) {
             bars = found;

@@ -39,16 +39,21 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
-           L"支持格式：数字\n范围：[0,180]", L"");
-    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
+                    L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
     if (params.SectionKind() != FootingBlock::kStepped) {
         sys::AddTextRow(list, kBars, L"X向面筋", BarsText(params.topBarsX), L"支持格式：\nC8@100", L"");
         sys::AddTextRow(list, kBars, L"Y向面筋", BarsText(params.topBarsY), L"支持格式：\nC8@100", L"");
@@ -98,11 +103,12 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;
-    } else if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋") || sys::RowIs(name, L"X向底筋") || sys::RowIs(name, L"Y向底筋")) {
+    } else if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋") || sys::RowIs(name, L"X向底筋") ||
+               sys::RowIs(name, L"Y向底筋")) {
         AltBarSpec& bars = sys::RowIs(name, L"X向面筋")   ? params.topBarsX
                            : sys::RowIs(name, L"Y向面筋") ? params.topBarsY
                            : sys::RowIs(name, L"X向底筋") ? params.bottomBarsX
-                                                  : params.bottomBarsY;
+                                                          : params.bottomBarsY;
         AltBarSpec parsed;
         if (AltBarSpec::Parse(text, &parsed)) {
             bars = parsed;

@@ -543,8 +543,10 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
     if (path.empty()) return SettingsLoad::kMissing;
     XmlNode root;
     switch (sys::ReadSettingsFile(path, root)) {
-    case sys::SettingsFileRead::kMissing: return SettingsLoad::kMissing;
-    case sys::SettingsFileRead::kUnreadable: return SettingsLoad::kUnreadable;
+    case sys::SettingsFileRead::kMissing:
+        return SettingsLoad::kMissing;
+    case sys::SettingsFileRead::kUnreadable:
+        return SettingsLoad::kUnreadable;
     case sys::SettingsFileRead::kDamaged:
         // The next save writes the settings in memory over the file: keep what it held, and
         // where that cannot be done, the file must not be written over at all.
@@ -554,7 +556,8 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
             return SettingsLoad::kUnreadable;
         }
         return SettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kLoaded: break;
+    case sys::SettingsFileRead::kLoaded:
+        break;
     }
     ReadBeamSettingsTree(root, settings, floors);
     return SettingsLoad::kLoaded;

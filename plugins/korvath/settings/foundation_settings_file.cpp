@@ -165,8 +165,9 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
         }
     }
     if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? FoundationFileSave::kSavedDamagedKeptAside
-                                                                    : FoundationFileSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? FoundationFileSave::kSavedDamagedKeptAside
+               : FoundationFileSave::kSaved;
 }
 
 FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model)
@@ -232,8 +233,9 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
         if (!AppendCopy(element, &root)) return FoundationFileSave::kFailed;
     }
     if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? FoundationFileSave::kSavedDamagedKeptAside
-                                                                    : FoundationFileSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? FoundationFileSave::kSavedDamagedKeptAside
+               : FoundationFileSave::kSaved;
 }
 
 FoundationFileSave SaveFoundationSettings(const FoundationSettings& model)

@@ -18,8 +18,10 @@ RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlab
     if (path.empty() || settings == nullptr) return RoofSlabSettingsLoad::kMissing;
     sys::XmlNode root;
     switch (sys::ReadSettingsFile(path, root)) {
-    case sys::SettingsFileRead::kMissing: return RoofSlabSettingsLoad::kMissing;
-    case sys::SettingsFileRead::kUnreadable: return RoofSlabSettingsLoad::kUnreadable;
+    case sys::SettingsFileRead::kMissing:
+        return RoofSlabSettingsLoad::kMissing;
+    case sys::SettingsFileRead::kUnreadable:
+        return RoofSlabSettingsLoad::kUnreadable;
     case sys::SettingsFileRead::kDamaged:
         // A save would write the defaults over what the file held: it goes aside first, or
         // the file is kept from the saves.
@@ -28,7 +30,8 @@ RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlab
             return RoofSlabSettingsLoad::kUnreadable;
         }
         return RoofSlabSettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kLoaded: break;
+    case sys::SettingsFileRead::kLoaded:
+        break;
     }
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode& child = *root.Child(i);

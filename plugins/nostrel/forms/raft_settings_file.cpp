@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/forms/raft_panel_edit_check.h"
 #include "plugins/nostrel/forms/raft_panel_settings.h"
+#include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"

@@ -314,8 +314,9 @@ ColumnSettingsSave WriteColumnSettingsXml() {
     WriteRenFangSettings(CurrentRenFangSettings(), root);
     WriteFloors(root);
     if (!root.SaveFile(path.c_str())) return ColumnSettingsSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? ColumnSettingsSave::kSavedDamagedKeptAside
-                                                                    : ColumnSettingsSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? ColumnSettingsSave::kSavedDamagedKeptAside
+               : ColumnSettingsSave::kSaved;
 }
 
 } // namespace pellimor

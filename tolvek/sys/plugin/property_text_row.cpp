@@ -7,8 +7,8 @@
 
 namespace sys {
 
-void AddTextRow(EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-                const wchar_t* hint, const wchar_t* choices) {
+void AddTextRow(EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+                const std::wstring& value, const wchar_t* hint, const wchar_t* choices) {
     const Variant v = Variant::FromString(value.c_str());
     list->Add(category, name, &v, hint, choices);
 }

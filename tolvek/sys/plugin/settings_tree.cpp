@@ -16,9 +16,12 @@ SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root) {
     }
     try {
         switch (LoadProjectXml(path.c_str(), &root)) {
-        case ProjectFileRead::kMissing: return SettingsTreeRead::kMissing;
-        case ProjectFileRead::kKept: return SettingsTreeRead::kKept;
-        case ProjectFileRead::kRead: break;
+        case ProjectFileRead::kMissing:
+            return SettingsTreeRead::kMissing;
+        case ProjectFileRead::kKept:
+            return SettingsTreeRead::kKept;
+        case ProjectFileRead::kRead:
+            break;
         }
     } catch (...) {
         // The reader stops where the markup breaks (or memory runs out on an oversized file):
@@ -37,13 +40,18 @@ SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root) {
 
 SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName) {
     switch (ReadSettingsTree(path, root)) {
-    case SettingsTreeRead::kMissing: return SettingsFileRead::kMissing;
-    case SettingsTreeRead::kKept: return SettingsFileRead::kUnreadable;
+    case SettingsTreeRead::kMissing:
+        return SettingsFileRead::kMissing;
+    case SettingsTreeRead::kKept:
+        return SettingsFileRead::kUnreadable;
     case SettingsTreeRead::kBroken:
-    case SettingsTreeRead::kNoElement: return SettingsFileRead::kDamaged;
-    case SettingsTreeRead::kRead: break;
+    case SettingsTreeRead::kNoElement:
+        return SettingsFileRead::kDamaged;
+    case SettingsTreeRead::kRead:
+        break;
     }
-    return rootName == nullptr || root.NameIs(rootName, true) ? SettingsFileRead::kLoaded : SettingsFileRead::kDamaged;
+    return rootName == nullptr || root.NameIs(rootName, true) ? SettingsFileRead::kLoaded
+                                                              : SettingsFileRead::kDamaged;
 }
 
 bool KeepDamagedCopy(const std::wstring& path) {
@@ -54,11 +62,13 @@ bool KeepDamagedCopy(const std::wstring& path) {
 
 SettingsSaveStart BeginSettingsSave(const std::wstring& path, XmlNode& stored, const wchar_t* rootName) {
     switch (ReadSettingsFile(path, stored, rootName)) {
-    case SettingsFileRead::kUnreadable: return SettingsSaveStart::kUnreadable;
+    case SettingsFileRead::kUnreadable:
+        return SettingsSaveStart::kUnreadable;
     case SettingsFileRead::kDamaged:
         return KeepDamagedCopy(path) ? SettingsSaveStart::kWriteDamagedKeptAside : SettingsSaveStart::kFailed;
     case SettingsFileRead::kMissing:
-    case SettingsFileRead::kLoaded: break;
+    case SettingsFileRead::kLoaded:
+        break;
     }
     return SettingsSaveStart::kWrite;
 }

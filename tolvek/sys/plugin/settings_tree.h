@@ -21,8 +21,8 @@ enum class SettingsTreeRead {
 
 // Reads the project file at `path` into `root` under the rule of kept files. A file that reads
 // as an empty tree is looked at again as bytes, to tell an empty file from one whose text is
-// not a tree (white space alone, a declaration line); when even the bytes cannot be read now, the file counts as not read (kKept with
-// the user told, or kMissing where it has gone).
+// not a tree (white space alone, a declaration line); when even the bytes cannot be read now, the file counts
+// as not read (kKept with the user told, or kMissing where it has gone).
 SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root);
 
 // The four outcomes most readers act on.
@@ -42,15 +42,16 @@ SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const
 bool KeepDamagedCopy(const std::wstring& path);
 
 enum class SettingsSaveStart {
-    kWrite,                  // nothing there that the save would lose
-    kWriteDamagedKeptAside,  // the damaged file is copied beside it: the save may replace it
-    kUnreadable,             // the file cannot be read and may hold what nothing in memory has
-    kFailed,                 // damaged, and the copy beside it could not be made
+    kWrite,                 // nothing there that the save would lose
+    kWriteDamagedKeptAside, // the damaged file is copied beside it: the save may replace it
+    kUnreadable,            // the file cannot be read and may hold what nothing in memory has
+    kFailed,                // damaged, and the copy beside it could not be made
 };
 
 // What a whole-file save of `path` must do first: the file there is read into `stored` (as
 // ReadSettingsFile does, so `stored` holds its tree only where it loaded), and a damaged one
 // is copied aside whole, since only a person can recover what no longer parses.
-SettingsSaveStart BeginSettingsSave(const std::wstring& path, XmlNode& stored, const wchar_t* rootName = nullptr);
+SettingsSaveStart BeginSettingsSave(const std::wstring& path, XmlNode& stored,
+                                    const wchar_t* rootName = nullptr);
 
 } // namespace sys

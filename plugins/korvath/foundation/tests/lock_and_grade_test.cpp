@@ -20,12 +20,10 @@ TEST(LockAndGrade, TheMembersOwnGradeOrItsFloorsFoundationGrade) {
         std::uint8_t byte;
         int grade;
     } cases[] = {
-        {0, 35},       // no grade, unlocked: the floor's
-        {1, 35},       // no grade, locked
-        {2 * 30, 30},  // C30 of its own
-        {2 * 30 + 1, 30},
-        {2 * 45 + 1, 45},
-        {0xFF, 127},   // the highest seven bits hold
+        {0, 35},                                         // no grade, unlocked: the floor's
+        {1, 35},                                         // no grade, locked
+        {2 * 30, 30},                                    // C30 of its own
+        {2 * 30 + 1, 30}, {2 * 45 + 1, 45}, {0xFF, 127}, // the highest seven bits hold
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.byte));

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/common/floor_column_index.h"
+#include "bench/floor_bench.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -18,25 +18,6 @@
 namespace {
 
 const sys::ClassDescriptor kColumn{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
-
-// Reads through the database and keeps a copy of each bar entity the members add (as the
-// database takes a copy), so that the floors hold only the members and their columns.
-class OwningTransaction final : public sys::Transaction {
-public:
-    explicit OwningTransaction(korvath::testing::FakeDatabase& database) : database_(database) {}
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        kept.emplace_back(object->Clone(nullptr));
-        object->SetHandle(++next);
-        return next;
-    }
-    void Commit() override {}
-    std::vector<std::unique_ptr<sys::HandledObject>> kept;
-    std::uint64_t next = 1u << 30;
-
-private:
-    korvath::testing::FakeDatabase& database_;
-};
 
 template <typename Member, typename Params>
 struct FloorOfMembers {
@@ -55,28 +36,23 @@ struct FloorOfMembers {
             params.tiers[0] = korvath::FootingTier{x, y, 2400, 2400, 300};
             params.tiers[1] = korvath::FootingTier{0, 0, 0, 0, 300};
             auto member = std::make_unique<Member>(params);
-            Store(member.get(), host.floor);
+            bench::StoreOnFloor(host.database, member.get(), host.floor);
             members.push_back(std::move(member));
             for (korvath::testing::FakeFloor* floor : {&host.floor, &above}) {
                 columns.push_back(std::make_unique<korvath::testing::FakeMember>(
                     &kColumn, sys::Bound2d(sys::Point2d{x + 1000, y + 1000}, sys::Point2d{x + 1400, y + 1400})));
-                Store(columns.back().get(), *floor);
+                bench::StoreOnFloor(host.database, columns.back().get(), *floor);
             }
         }
     }
 
-    void Store(sys::Entity* entity, korvath::testing::FakeFloor& floor) {
-        host.database.AddObject(entity);
-        entity->SetBlockId(&floor);
-        floor.entities.push_back(entity->Handle());
-    }
-
     std::size_t ComputeAll(bool inBatch) {
-        if (inBatch) korvath::BeginColumnIndexBatch();
-        OwningTransaction transaction(host.database);
-        for (auto& member : members) member->ComputeRebar(&transaction, nullptr, nullptr, 0);
-        if (inBatch) korvath::EndColumnIndexBatch();
-        return transaction.kept.size();
+        return bench::InColumnIndexBatch(inBatch, [&] {
+            bench::KeepingTransaction transaction(&host.database);
+            for (auto& member : members)
+                member->ComputeRebar(&transaction, nullptr, nullptr, 0);
+            return transaction.kept.size();
+        });
     }
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/floor_bench.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
@@ -68,9 +69,7 @@ struct FloorOfCaps {
                 break;
             }
             }
-            host.database.AddObject(cap.get());
-            cap->SetBlockHandle(10);
-            host.floor.entities.push_back(cap->Handle());
+            bench::StoreOnFloor(host.database, cap.get(), host.floor);
             caps.push_back(std::move(cap));
         }
     }
@@ -103,18 +102,7 @@ struct FloorOfCaps {
 
 void BM_HaldricCapCalculation(benchmark::State& state) {
     FloorOfCaps floor(static_cast<int>(state.range(0)));
-    floor.ComputeAll(); // the sets a user's model holds before the batch recomputes them
-    floor.DropErased();
-    std::size_t sets = 0;
-    for (auto _ : state) {
-        sets += floor.ComputeAll();
-        state.PauseTiming();
-        floor.DropErased();
-        state.ResumeTiming();
-    }
-    if (sets == 0) state.SkipWithError("no bar sets were stored");
-    state.counters["caps/s"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                  benchmark::Counter::kIsIterationInvariantRate);
+    bench::TimeRecomputedBatch(state, floor, "caps/s", "no bar sets were stored");
 }
 BENCHMARK(BM_HaldricCapCalculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

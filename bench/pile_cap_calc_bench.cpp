@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/floor_bench.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
@@ -14,27 +15,14 @@
 
 namespace {
 
-// Keeps a copy of each bar entity until the next cap, as a floor would hold it.
-class CopyingTransaction final : public sys::Transaction {
-public:
-    sys::HandledObject* GetObject(std::uint64_t, bool) override { return nullptr; }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        kept.emplace_back(object->Clone(nullptr));
-        object->SetHandle(++next);
-        return next;
-    }
-    void Commit() override {}
-    std::vector<std::unique_ptr<sys::HandledObject>> kept;
-    std::uint64_t next = 1;
-};
-
 void BM_PileCapCalculation(benchmark::State& state) {
     korvath::testing::HostFixture host;
     const int count = static_cast<int>(state.range(0));
     std::size_t bars = 0;
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
-            CopyingTransaction t;
+            // Keeps a copy of each bar entity until the next cap, as a floor would hold it.
+            bench::KeepingTransaction t;
             switch (i % 4) {
             case 0: {
                 korvath::PileCapParams p;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/floor_bench.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
@@ -63,18 +64,8 @@ struct FloorOfSlabs {
 
 void BM_RoofSlabCalculation(benchmark::State& state) {
     FloorOfSlabs floor(static_cast<int>(state.range(0)));
-    floor.ComputeAll(); // the bars a user's model holds before the batch recomputes them
-    std::size_t entities = 0;
-    for (auto _ : state) {
-        entities += floor.ComputeAll();
-        state.PauseTiming();
-        floor.DropErased();
-        state.ResumeTiming();
-    }
+    bench::TimeRecomputedBatch(state, floor, "slabs/s", "no bar entities were stored");
     korvath::ClearRoofMemberCache();
-    if (entities == 0) state.SkipWithError("no bar entities were stored");
-    state.counters["slabs/s"] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RoofSlabCalculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -12,33 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "bench/floor_bench.h"
 #include "bench/ratio_reporter.h"
-#include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 
 namespace {
 
 constexpr double kPitch = 6000;
-
-// Reads through the database and keeps a copy of each bar entity the footings add (as the
-// database takes a copy); the floor lists the bars' handles as the host's floor does.
-class OwningTransaction final : public sys::Transaction {
-public:
-    explicit OwningTransaction(korvath::testing::FakeDatabase& database) : database_(database) {}
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        kept.emplace_back(object->Clone(nullptr));
-        object->SetHandle(++next);
-        return next;
-    }
-    void Commit() override {}
-    std::vector<std::unique_ptr<sys::HandledObject>> kept;
-    std::uint64_t next = 1u << 30;
-
-private:
-    korvath::testing::FakeDatabase& database_;
-};
 
 struct FloorOfStrips {
     korvath::testing::HostFixture host;
@@ -59,22 +40,21 @@ struct FloorOfStrips {
         auto footing = std::make_unique<korvath::ZrdShapeBasic>();
         footing->start = sys::Point3d(x0, y0, 0);
         footing->end = sys::Point3d(x1, y1, 0);
-        host.database.AddObject(footing.get());
-        footing->SetBlockHandle(10);
-        host.floor.entities.push_back(footing->Handle());
+        bench::StoreOnFloor(host.database, footing.get(), host.floor);
         footings.push_back(std::move(footing));
     }
 
     std::size_t ComputeAll(bool inBatch) {
-        if (inBatch) korvath::BeginColumnIndexBatch();
-        OwningTransaction transaction(host.database);
-        for (auto& footing : footings) {
-            footing->rebarIds.clear(); // the bars of the run before are gone with its transaction
-            footing->ComputeRebar(&transaction, nullptr, nullptr, 1);
-        }
-        if (inBatch) korvath::EndColumnIndexBatch();
+        const std::size_t stored = bench::InColumnIndexBatch(inBatch, [&] {
+            bench::KeepingTransaction transaction(&host.database);
+            for (auto& footing : footings) {
+                footing->rebarIds.clear(); // the bars of the run before are gone with its transaction
+                footing->ComputeRebar(&transaction, nullptr, nullptr, 1);
+            }
+            return transaction.kept.size();
+        });
         host.floor.entities.resize(footings.size());
-        return transaction.kept.size();
+        return stored;
     }
 };
 

@@ -26,17 +26,9 @@ TOLERANCE = 0.0006
 
 
 def run(road):
-    u = road.user
-    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("triangle-cap", road_pile_cap.place_irregular_cap, u, window, ["2/A", "3/A", "3/B"])
-    u.shot(keep_as="triangle_cap")
-    steps.formwork_report(road, window, lambda g: g.box("2/A", "3/B", margin=40), "triangle_cap.xlsx", check,
-                          FLOOR)
-    steps.quit_without_saving(road, window)
+    steps.one_member_formwork(road, "triangle-cap", road_pile_cap.place_irregular_cap, [["2/A", "3/A", "3/B"]],
+                              ("2/A", "3/B"), 40, "triangle_cap.xlsx", check, PROJECT, FLOOR)
 
 
 def check(rows):
-    formula, value = rows.get(CAP, (None, None))
-    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r (all rows: %r)" % (CAP, rows.get(CAP),
-                                                                                          FORMULA, rows))
-    steps.expect(abs((value or 0) - TOTAL) < TOLERANCE, "the triangle cap's formwork: %r, not %r" % (value, TOTAL))
+    steps.expect_member_formwork(rows, CAP, TOTAL, TOLERANCE, "the triangle cap's formwork", FORMULA)

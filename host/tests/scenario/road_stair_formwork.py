@@ -33,16 +33,9 @@ TOLERANCE = 0.002
 
 
 def run(road):
-    u = road.user
-    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("stair", road_stair.place_stair, u, window, "1/A", "2/B")
-    u.shot(keep_as="stair")
-    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=120), "stair_formwork.xlsx", check,
-                          FLOOR)
-    steps.quit_without_saving(road, window)
+    steps.one_member_formwork(road, "stair", road_stair.place_stair, ["1/A", "2/B"], ("1/A", "2/B"), 120,
+                              "stair_formwork.xlsx", check, PROJECT, FLOOR)
 
 
 def check(rows):
-    formula, value = rows.get(STAIR, (None, None))
-    steps.expect(value is not None, "no row of %s in the workbook: %r" % (STAIR, rows))
-    steps.expect(abs(value - TOTAL) < TOLERANCE, "the stair's formwork: %r (%r), not %r" % (value, formula, TOTAL))
+    steps.expect_member_formwork(rows, STAIR, TOTAL, TOLERANCE, "the stair's formwork")

@@ -82,6 +82,33 @@ def formwork_report(road, window, box_of, workbook, check, floor="1层", suffix=
     road.step("report-closed" + suffix, close_report, u, report)
 
 
+def one_member_formwork(road, name, place, place_args, corners, margin, workbook, check, project="新工程",
+                        floor="1层"):
+    """A road of one member alone on the floor: opened on an axis grid (open_on_axis_grid),
+    the member placed by `place(user, window, *place_args)` and kept as the shot `name`, its
+    formwork computed over the box of the axis points `corners` (`margin` pixels wider) and
+    the report's workbook looked at by `check` (formwork_report), and the program quit
+    without saving."""
+    u = road.user
+    window = open_on_axis_grid(road, project, floor)
+    road.step(name, place, u, window, *place_args)
+    u.shot(keep_as=name.replace("-", "_"))
+    first, second = corners
+    formwork_report(road, window, lambda g: g.box(first, second, margin=margin), workbook, check, floor)
+    quit_without_saving(road, window)
+
+
+def expect_member_formwork(rows, label, value, tolerance, what, formula=None):
+    """The workbook holds a row of the member whose value is within `tolerance` of the
+    hand-worked `value` and, where given, whose formula is `formula`."""
+    got_formula, got_value = rows.get(label, (None, None))
+    expect(got_value is not None, "no row of %s in the workbook: %r" % (label, rows))
+    if formula is not None:
+        expect(got_formula == formula, "the workbook's row of %s: %r, not %r (all rows: %r)" % (label, rows.get(label),
+                                                                                              formula, rows))
+    expect(abs(got_value - value) < tolerance, "%s: %r (%r), not %r" % (what, got_value, got_formula, value))
+
+
 def expect_report_row(rows, label, formula, value, what, total=True):
     """The workbook's row of a member shows the formula and its value, and with `total` the
     report's "总计" is that value too."""

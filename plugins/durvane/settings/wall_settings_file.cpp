@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <cwchar>
-#include <memory>
 #include <string>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
-#include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/xml/project_xml.h"
+#include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -141,21 +140,6 @@ void WriteFloorRecords(sys::XmlNode& root) {
     }
 }
 
-enum class TreeLoad { kLoaded, kMissing, kKept, kDamaged };
-
-TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), &root)) {
-        case sys::ProjectFileRead::kRead: return TreeLoad::kLoaded;
-        case sys::ProjectFileRead::kKept: return TreeLoad::kKept;
-        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
-        }
-    } catch (const char*) {
-        return TreeLoad::kDamaged;
-    }
-    return TreeLoad::kMissing;
-}
-
 } // namespace
 
 void ReadWallProjectSettings(QiangSetting& s, const sys::XmlNode& root) {
@@ -216,17 +200,16 @@ WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecord
     const std::wstring path = WallFilePath(folder, kFileName);
     if (path.empty()) return WallSettingsLoad::kMissing;
     sys::XmlNode root;
-    switch (LoadTree(path, root)) {
-    case TreeLoad::kMissing:
+    switch (sys::ReadSettingsFile(path, root, kRoot)) {
+    case sys::SettingsFileRead::kMissing:
         return WallSettingsLoad::kMissing;
-    case TreeLoad::kKept:
+    case sys::SettingsFileRead::kUnreadable:
         return WallSettingsLoad::kKept;
-    case TreeLoad::kDamaged:
+    case sys::SettingsFileRead::kDamaged:
         return WallSettingsLoad::kDamaged;
-    case TreeLoad::kLoaded:
+    case sys::SettingsFileRead::kLoaded:
         break;
     }
-    if (!root.NameIs(kRoot, true)) return WallSettingsLoad::kDamaged;
     ReadWallProjectSettings(ModuleWallSettings(), root);
     if (withFloorRecords) ReadFloorRecords(root);
     return WallSettingsLoad::kLoaded;
@@ -242,23 +225,16 @@ WallSettingsSave SaveWallSettingsXml() {
     if (path.empty()) return WallSettingsSave::kFailed;
     // A file that no longer parses holds what only a person can recover: it goes aside whole
     // before the settings in memory replace it.
-    bool keptAside = false;
-    {
-        sys::XmlNode old;
-        const TreeLoad load = LoadTree(path, old);
-        if (load == TreeLoad::kKept) return WallSettingsSave::kKept;
-        const bool damaged = load == TreeLoad::kDamaged || (load == TreeLoad::kLoaded && !old.NameIs(kRoot, true));
-        if (damaged) {
-            const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-            if (bytes == nullptr || !bytes->SaveFile((path + L".damaged").c_str())) return WallSettingsSave::kFailed;
-            keptAside = true;
-        }
-    }
+    sys::XmlNode old;
+    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, old, kRoot);
+    if (start == sys::SettingsSaveStart::kUnreadable) return WallSettingsSave::kKept;
+    if (start == sys::SettingsSaveStart::kFailed) return WallSettingsSave::kFailed;
     sys::XmlNode root(kRoot);
     WriteWallProjectSettings(ModuleWallSettings(), root);
     WriteFloorRecords(root);
     if (!root.SaveFile(path.c_str())) return WallSettingsSave::kFailed;
-    return keptAside ? WallSettingsSave::kSavedDamagedKeptAside : WallSettingsSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? WallSettingsSave::kSavedDamagedKeptAside
+                                                                   : WallSettingsSave::kSaved;
 }
 
 } // namespace durvane

@@ -1,15 +1,13 @@
 #include "plugins/gravik/settings/slab_settings_file.h"
 
-#include <memory>
-
 #include "platform/kernel/file.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/settings/slab_floor_settings.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
-#include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/xml/project_xml.h"
+#include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace gravik {
@@ -19,25 +17,6 @@ namespace {
 constexpr const wchar_t* kRoot = L"板设置";
 constexpr const wchar_t* kFolder = L"\\楼层";
 constexpr const wchar_t* kFile = L"\\板设置.xml";
-
-enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable, kNotUnderstood };
-
-TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), &root)) {
-        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
-        case sys::ProjectFileRead::kKept: return TreeLoad::kUnreadable;
-        case sys::ProjectFileRead::kRead: break;
-        }
-    } catch (...) {
-        return TreeLoad::kDamaged;
-    }
-    if (root.Name()[0] != L'\0') return TreeLoad::kLoaded;
-    // An empty tree: an empty file, or a text that does not begin with an element.
-    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    if (bytes == nullptr) return TreeLoad::kUnreadable;
-    return bytes->Size() > 0 ? TreeLoad::kNotUnderstood : TreeLoad::kMissing;
-}
 
 std::wstring ProjectFolderText() {
     std::wstring folder;
@@ -58,19 +37,20 @@ SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path) {
     if (file.empty()) return SlabSettingsLoad::kMissing;
     sys::XmlNode root;
     SlabSettingsLoad result = SlabSettingsLoad::kLoaded;
-    switch (LoadTree(file, root)) {
-    case TreeLoad::kMissing:
+    switch (sys::ReadSettingsTree(file, root)) {
+    case sys::SettingsTreeRead::kMissing:
         return SlabSettingsLoad::kMissing;
-    case TreeLoad::kDamaged:
+    case sys::SettingsTreeRead::kBroken:
         sys::KeepProjectFile(file.c_str());
         return SlabSettingsLoad::kDamaged;
-    case TreeLoad::kUnreadable:
+    case sys::SettingsTreeRead::kKept:
         return SlabSettingsLoad::kUnreadable;
-    case TreeLoad::kNotUnderstood:
+    case sys::SettingsTreeRead::kNoElement:
+        // The readers meet an empty tree and read nothing but their seeds.
         sys::KeepProjectFile(file.c_str());
         result = SlabSettingsLoad::kNotUnderstood;
         break;
-    case TreeLoad::kLoaded:
+    case sys::SettingsTreeRead::kRead:
         break;
     }
     ReadProjectSettings(ModuleSlabProjectSettings(), root);

@@ -7,6 +7,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace haldric {
@@ -28,12 +29,6 @@ bool Millimetres(const std::wstring& text, int* out) {
 }
 
 } // namespace
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* hint, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, hint, choices);
-}
 
 void AnswerText(sys::Variant* value, const std::wstring& text) { *value = sys::Variant::FromString(text.c_str()); }
 

@@ -1,4 +1,4 @@
-// What the caps' property lists share: adding a text row, the elevation rows' texts
+// What the caps' property lists share: the elevation rows' texts
 // ("随层" or the offset in metres, then the actual elevation in brackets) and their edits, and
 // the "连通"/"断开" choice of the raft-bar rows.
 #pragma once
@@ -13,8 +13,6 @@ class Variant;
 
 namespace haldric {
 
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* hint = nullptr, const wchar_t* choices = nullptr);
 void AnswerText(sys::Variant* value, const std::wstring& text);
 std::wstring CapElevationText(int offset, int actual);
 // The edit of "顶标高(m)" (shift 0) or "底标高(m)" (shift H) applied to topOffset; floorLevels

@@ -9,6 +9,7 @@
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace haldric {
 
@@ -48,14 +49,17 @@ void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (!AddCapRows(list, kKind, params != nullptr ? params->height : 0) || params == nullptr) return;
     const CT_SZ_Data& p = *params;
-    AddRow(list, L"配筋", L"底筋", p.BottomBarText());
+    sys::AddTextRow(list, L"配筋", L"底筋", p.BottomBarText());
     const std::wstring second = p.SecondBottomBarText();
-    AddRow(list, L"配筋", L"底筋2", second == p.BottomBarText() ? L"" : second, L"当底侧主筋配置不同时可单独设置");
-    AddRow(list, L"配筋", L"底筋弯钩", p.bottomHook);
-    AddRow(list, L"配筋", L"布筋方式", kLayouts[p.barLayout != 0], L"", L"从边向内\n从桩心向两边\n");
-    AddRow(list, L"配筋", L"分布筋", p.distributionBars.Spacing() != 0 ? p.DistributionText() : L"无");
+    sys::AddTextRow(list, L"配筋", L"底筋2", second == p.BottomBarText() ? L"" : second,
+                    L"当底侧主筋配置不同时可单独设置");
+    sys::AddTextRow(list, L"配筋", L"底筋弯钩", p.bottomHook);
+    sys::AddTextRow(list, L"配筋", L"布筋方式", kLayouts[p.barLayout != 0], L"", L"从边向内\n从桩心向两边\n");
+    sys::AddTextRow(list, L"配筋", L"分布筋",
+                    p.distributionBars.Spacing() != 0 ? p.DistributionText() : L"无");
     const int layout = p.distributionLayout >= 0 && p.distributionLayout <= 3 ? p.distributionLayout : 0;
-    AddRow(list, L"配筋", L"分布筋方式", kDistributionLayouts[layout], L"", L"轴向\n三向满布\n双向满布\n分布筋满布\n");
+    sys::AddTextRow(list, L"配筋", L"分布筋方式", kDistributionLayouts[layout], L"",
+                    L"轴向\n三向满布\n双向满布\n分布筋满布\n");
 }
 
 bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

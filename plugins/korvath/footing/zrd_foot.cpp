@@ -8,17 +8,21 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -26,19 +30,6 @@
 namespace korvath {
 
 namespace {
-
-// Query keys.
-constexpr int kQueryElevations = 1;
-constexpr int kQueryPlanBound = 2;
-constexpr int kQueryBound = 3;
-constexpr int kQueryOutlines = 4;
-constexpr int kQueryParams = 7;
-constexpr int kQuerySeismicGrade = 1001;
-constexpr int kQueryConcreteGrade = 1002;
-constexpr int kQueryRaftBottomBroken = 1008;
-constexpr int kQueryCorners = 1009;
-constexpr int kQueryRaftTopBroken = 1012;
-constexpr int kQueryHeight = 10008;
 
 std::uint32_t DefaultColour() {
     sys::Application* host = sys::AppInstance();
@@ -73,13 +64,9 @@ const wchar_t* ZrdFoot::DisplayName() const {
 }
 
 sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdFoot err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdFoot& to = *static_cast<ZrdFoot*>(target);
+    ZrdFoot* copy = sys::CloneTargetOf(this, target, "ZrdFoot err !");
+    if (copy == nullptr) return target;
+    ZrdFoot& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.solidDirty = solidDirty;
@@ -92,12 +79,10 @@ sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdFoot::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdFoot& o = *static_cast<const ZrdFoot*>(other);
-    return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
-           lockAndGrade == o.lockAndGrade && cover == o.cover && reductionModes == o.reductionModes;
+    return sys::EqualAs(this, other, [this](const ZrdFoot& o) {
+        return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
+               lockAndGrade == o.lockAndGrade && cover == o.cover && reductionModes == o.reductionModes;
+    });
 }
 
 void ZrdFoot::Write(sys::WriteStream* stream) const {
@@ -144,69 +129,17 @@ void ZrdFoot::Elevations(int* top, int* bottom) const {
     *bottom = TruncateToInt(low);
 }
 
+void ZrdFoot::BoxLevels(double* top, double* bottom) const {
+    *top = params.TopLevel(BlockId());
+    *bottom = params.BottomLevel(BlockId());
+}
+
+std::int32_t ZrdFoot::FirstTierHeight() const {
+    return TruncateToInt(params.tiers[0].height);
+}
+
 bool ZrdFoot::GetProperty(int key, void* out) const {
-    switch (key) {
-    case kQueryElevations: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case kQueryPlanBound:
-        PlanBound(static_cast<sys::Bound2d*>(out));
-        return true;
-    case kQueryBound: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const double top = params.TopLevel(BlockId());
-        const double bottom = params.BottomLevel(BlockId());
-        for (const sys::Point2d& p : params.BaseOutline()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, bottom));
-        }
-        return true;
-    }
-    case kQueryOutlines: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<std::vector<sys::Point2d>> outlines;
-        Outlines(&outlines);
-        for (const auto& outline : outlines) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : outline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        }
-        return true;
-    }
-    case kQueryParams:
-        static_cast<FootingParams*>(out)->Assign(params);
-        return true;
-    case kQuerySeismicGrade:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case kQueryConcreteGrade:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case kQueryRaftBottomBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryCorners: {
-        struct Corners {
-            std::int32_t top;
-            std::vector<sys::Point2d>* points;
-        };
-        auto* corners = static_cast<Corners*>(out);
-        if (corners->points != nullptr) *corners->points = params.BaseOutline();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case kQueryRaftTopBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryHeight:
-        *static_cast<std::int32_t*>(out) = TruncateToInt(params.tiers[0].height);
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {
@@ -243,8 +176,7 @@ int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partition
 }
 
 void ZrdFoot::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdFoot::GetLabel(std::wstring* out) const {
@@ -252,14 +184,12 @@ void ZrdFoot::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdFoot::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & ~0x01) | (locked ? 0x01 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdFoot::ConcreteGrade() const {
-    if (lockAndGrade > 1) return lockAndGrade / 2;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdFoot::ConcreteGradeText() const {

@@ -128,6 +128,11 @@ public:
     void PlanBound(sys::Bound2d* bound) const;
     // The top and bottom in absolute elevations (query 1).
     void Elevations(int* top, int* bottom) const;
+    std::vector<sys::Point2d> Footprint() const { return params.BaseOutline(); }
+    // The levels of the footing's box: its top and its bottom in absolute elevations.
+    void BoxLevels(double* top, double* bottom) const;
+    // The first tier's height, cut to whole millimetres.
+    std::int32_t FirstTierHeight() const;
 
 private:
     void ReadRecord(sys::ReadStream& stream);

@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -27,16 +28,6 @@ constexpr float kDegree = 0.017453292F;
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
     return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
-            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
 }
 
 int RotationDegrees(double rotation) {
@@ -67,26 +58,30 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     const std::wstring grades = L"默认[C" +
                                 std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyFoundation)) +
                                 L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    AddRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
-    AddRow(list, kPart, L"编号", params.name, L"", L"");
-    AddRow(list, kPart, L"独基类型", SectionKindName(params), L"无法修改", L"");
-    AddRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    AddRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    AddRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
-    AddRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
+    sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, kPart, L"独基类型", SectionKindName(params), L"无法修改", L"");
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
+    sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
     if (FormworkEdition()) return;
-    AddRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
-           L"支持格式：数字\n范围：[0,180]", L"");
-    AddRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
-           L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    AddRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
-           L"连通\n断开\n");
-    AddRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
-           L"连通\n断开\n");
-    AddRow(list, kBars, L"X向", params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
-           L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"Y向", params.barsY.spec.IsEmpty() ? std::wstring() : params.barsY.FormatSpacing(),
-           L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
+                    L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"X向",
+                    params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"Y向",
+                    params.barsY.spec.IsEmpty() ? std::wstring() : params.barsY.FormatSpacing(),
+                    L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -95,20 +90,20 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* raw = value->GetString();
     const std::wstring text = raw != nullptr ? raw : L"";
     std::wstring shown;
-    if (Is(name, L"编号")) {
+    if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (Is(name, L"底保护层")) {
+    } else if (sys::RowIs(name, L"底保护层")) {
         const int v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
         shown = FormatValueOrDefault(cover);
-    } else if (Is(name, L"顶标高(m)")) {
+    } else if (sys::RowIs(name, L"顶标高(m)")) {
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         params.topOffset = offset;
         FormatTopElevationText(params.topOffset, &shown);
         solidDirty = true;
-    } else if (Is(name, L"底标高(m)")) {
+    } else if (sys::RowIs(name, L"底标高(m)")) {
         const int floorTop = FloorTopElevation(0);
         const int height = params.TotalHeight();
         int bottom = params.topOffset - height;
@@ -116,19 +111,19 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.topOffset = bottom + height;
         FormatTopElevationText(params.topOffset - height, &shown);
         solidDirty = true;
-    } else if (Is(name, L"筏板底筋")) {
+    } else if (sys::RowIs(name, L"筏板底筋")) {
         params.SetRaftBottomBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"筏板面筋")) {
+    } else if (sys::RowIs(name, L"筏板面筋")) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"尺寸")) {
+    } else if (sys::RowIs(name, L"尺寸")) {
         // Fewer than three numbers change nothing: the edit is not reported as applied.
         if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;
-    } else if (Is(name, L"X向") || Is(name, L"Y向")) {
-        RebarSpecN& bars = Is(name, L"X向") ? params.barsX : params.barsY;
+    } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向")) {
+        RebarSpecN& bars = sys::RowIs(name, L"X向") ? params.barsX : params.barsY;
         RebarSpecN found;
         if (RebarSpecN::FindSpacing(text, &found)) {
             bars = found;
@@ -136,7 +131,7 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         } else {
             bars.Clear();
         }
-    } else if (Is(name, L"旋转角度")) {
+    } else if (sys::RowIs(name, L"旋转角度")) {
         long long v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
         // Whole turns come off while the angle is above 360 or below 0: 720 stays 360.
         if (v > 360) v = (v - 1) % 360 + 1;
@@ -144,7 +139,7 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.rotation = static_cast<float>(kDegree * static_cast<float>(v));
         shown = std::to_wstring(RotationDegrees(params.rotation));
         solidDirty = true;
-    } else if (Is(name, L"砼强度")) {
+    } else if (sys::RowIs(name, L"砼强度")) {
         const int lock = lockAndGrade & 0x01;
         if (!text.empty() && text[0] == L'默') {
             lockAndGrade = static_cast<std::uint8_t>(lock);

@@ -12,6 +12,7 @@
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -43,13 +44,9 @@ const sys::ClassDescriptor* ZrdRebarFoot::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRebarFoot::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRebarFoot Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdRebarFoot& to = *static_cast<ZrdRebarFoot*>(target);
+    ZrdRebarFoot* copy = sys::CloneTargetOf(this, target, "ZrdRebarFoot Error !");
+    if (copy == nullptr) return target;
+    ZrdRebarFoot& to = *copy;
     sys::Entity::Clone(&to);
     to.ownerId_ = ownerId_;
     to.spec = spec;
@@ -68,14 +65,13 @@ sys::HandledObject* ZrdRebarFoot::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdRebarFoot::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdRebarFoot& o = *static_cast<const ZrdRebarFoot*>(other);
-    return spec == o.spec && barFlags == o.barFlags && barLength == o.barLength && ownerId_ == o.ownerId_ &&
-           extent == o.extent && barCount == o.barCount && step.x == o.step.x && step.y == o.step.y &&
-           tail == o.tail && start.x == o.start.x && start.y == o.start.y && start.z == o.start.z &&
-           joints == o.joints && spare == o.spare && explicitSpacing == o.explicitSpacing && cover == o.cover;
+    return sys::EqualAs(this, other, [this](const ZrdRebarFoot& o) {
+        return spec == o.spec && barFlags == o.barFlags && barLength == o.barLength &&
+               ownerId_ == o.ownerId_ && extent == o.extent && barCount == o.barCount && step.x == o.step.x &&
+               step.y == o.step.y && tail == o.tail && start.x == o.start.x && start.y == o.start.y &&
+               start.z == o.start.z && joints == o.joints && spare == o.spare &&
+               explicitSpacing == o.explicitSpacing && cover == o.cover;
+    });
 }
 
 void ZrdRebarFoot::Write(sys::WriteStream* stream) const {

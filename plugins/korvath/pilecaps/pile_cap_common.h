@@ -1,10 +1,8 @@
 // What the three pile-cap classes share: the colour of a new or reset cap, the edition
 // test, the concrete grade row, the rotation row, the bar count rule, the footprint overlap
-// test of the placement jigs and the numbering order.
+// test of the placement jigs and the box of an outline.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,7 +11,6 @@
 
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/text_string.h"
 
 namespace sys {
 class Entity;
@@ -57,40 +54,5 @@ bool LiesWithinExistingCap(const std::vector<sys::Point2d>& outline, const sys::
 
 // The box of the points.
 sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points);
-
-// Numbers the members in plan order: by rows when the first two boxes are further apart in
-// x than in y, else by columns; each takes the pattern's next name.
-template <class Member, class BoxFn, class NameFn>
-void NumberPileCaps(std::vector<Member*> group, const wchar_t* pattern, BoxFn box, NameFn name) {
-    if (pattern == nullptr || group.empty()) return;
-    if (group.size() > 1) {
-        const sys::Bound2d first = box(group[0]);
-        const sys::Bound2d second = box(group[1]);
-        const double dx = std::fabs(first.min.x - second.min.x);
-        const double dy = std::fabs(first.min.y - second.min.y);
-        const auto byRows = [&](const Member* a, const Member* b) {
-            const sys::Bound2d p = box(a);
-            const sys::Bound2d q = box(b);
-            if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
-            return p.min.y < q.min.y;
-        };
-        const auto byColumns = [&](const Member* a, const Member* b) {
-            const sys::Bound2d p = box(a);
-            const sys::Bound2d q = box(b);
-            if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
-            return p.min.x < q.min.x;
-        };
-        if (dy < dx)
-            std::stable_sort(group.begin(), group.end(), byRows);
-        else
-            std::stable_sort(group.begin(), group.end(), byColumns);
-    }
-    ui::String counter(pattern);
-    for (Member* member : group) {
-        ui::String next;
-        counter.IncrementNumber(&next);
-        name(member) = next;
-    }
-}
 
 } // namespace korvath

@@ -6,6 +6,10 @@
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -14,6 +18,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -22,22 +27,12 @@ namespace korvath {
 
 namespace {
 
-constexpr int kQueryElevations = 1;
-constexpr int kQueryPlanBound = 2;
-constexpr int kQueryBound = 3;
-constexpr int kQueryOutlines = 4;
-constexpr int kQueryParams = 7;
-constexpr int kQuerySeismicGrade = 1001;
-constexpr int kQueryConcreteGrade = 1002;
-constexpr int kQueryRaftBottomBroken = 1008;
-constexpr int kQueryCorners = 1009;
-constexpr int kQueryRaftTopBroken = 1012;
-constexpr int kQueryHeight = 10008;
-
-struct Corners {
-    std::int32_t top;
-    std::vector<sys::Point2d>* points;
-};
+// The centre of a bar row the cap lays.
+bool PileRebarCentre(const sys::HandledObject& bar, sys::Point2d* point) {
+    if (std::strcmp(bar.ClassName(), "ZrdPileRebar") != 0) return false;
+    *point = static_cast<const ZrdPileRebar&>(bar).CenterPoint();
+    return true;
+}
 
 } // namespace
 
@@ -72,13 +67,9 @@ void ZrdPile::SetParams(const PileCapParams& record) {
 }
 
 sys::HandledObject* ZrdPile::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPile err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPile& to = *static_cast<ZrdPile*>(target);
+    ZrdPile* copy = sys::CloneTargetOf(this, target, "ZrdPile err !");
+    if (copy == nullptr) return target;
+    ZrdPile& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.solidDirty = solidDirty;
@@ -90,12 +81,10 @@ sys::HandledObject* ZrdPile::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPile::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPile& o = *static_cast<const ZrdPile*>(other);
-    return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
-           lockAndGrade == o.lockAndGrade && cover == o.cover;
+    return sys::EqualAs(this, other, [this](const ZrdPile& o) {
+        return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
+               lockAndGrade == o.lockAndGrade && cover == o.cover;
+    });
 }
 
 void ZrdPile::Write(sys::WriteStream* stream) const {
@@ -143,67 +132,13 @@ void ZrdPile::Elevations(int* top, int* bottom) const {
     *bottom = *top - params.TotalHeight();
 }
 
+void ZrdPile::BoxLevels(double* top, double* bottom) const {
+    *top = params.TopLevel(BlockId());
+    *bottom = *top - params.TotalHeight();
+}
+
 bool ZrdPile::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    switch (key) {
-    case kQueryElevations: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case kQueryPlanBound:
-        for (const sys::Point2d& p : Footprint())
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case kQueryBound: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const double top = params.TopLevel(BlockId());
-        const double bottom = top - params.TotalHeight();
-        for (const sys::Point2d& p : Footprint()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, bottom));
-        }
-        return true;
-    }
-    case kQueryOutlines: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<std::vector<sys::Point2d>> outlines;
-        Outline(&outlines);
-        for (const auto& outline : outlines) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : outline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        }
-        return true;
-    }
-    case kQueryParams:
-        static_cast<PileCapParams*>(out)->Assign(params);
-        return true;
-    case kQuerySeismicGrade:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case kQueryConcreteGrade:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case kQueryRaftBottomBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryCorners: {
-        auto* corners = static_cast<Corners*>(out);
-        if (corners->points != nullptr) *corners->points = Footprint();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case kQueryRaftTopBroken:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    case kQueryHeight:
-        *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(params.tiers[0].height);
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdPile::TransformBy(const sys::Matrix44& matrix) {
@@ -217,27 +152,11 @@ int ZrdPile::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 int ZrdPile::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    const int all = static_cast<int>(rebarIds.size());
-    if (list == nullptr) return all;
-    if (partition == nullptr) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return all;
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdPileRebar") != 0) continue;
-        const sys::Point2d centre = static_cast<const ZrdPileRebar*>(object)->CenterPoint();
-        if (partition->IndexOfPoint(&centre) == own) list->AddRebarId(id);
-    }
-    return all;
+    return ListBarIdsIn(rebarIds, list, partition, PileRebarCentre, UnknownBar::kSkipped);
 }
 
 void ZrdPile::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdPile::GetLabel(std::wstring* out) const {
@@ -245,14 +164,12 @@ void ZrdPile::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdPile::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & ~0x01) | (locked ? 0x01 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdPile::ConcreteGrade() const {
-    if (lockAndGrade > 1) return lockAndGrade >> 1;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPile::GradeText() const {
@@ -260,13 +177,7 @@ std::wstring ZrdPile::GradeText() const {
 }
 
 void ZrdPile::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    std::vector<ZrdPile*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* cap = dynamic_cast<ZrdPile*>(member)) group.push_back(cap);
-    if (group.empty()) group.push_back(this);
-    NumberPileCaps(
-        group, pattern, [](const ZrdPile* cap) { return MemberPlanBox(*cap); },
-        [](ZrdPile* cap) -> std::wstring& { return cap->params.name; });
+    NumberMembersOfClass(this, members, pattern, [](const ZrdPile* cap) { return MemberPlanBox(*cap); });
 }
 
 sys::Bound2d MemberPlanBox(const ZrdPile& cap) {

@@ -97,6 +97,9 @@ public:
     void Outline(std::vector<std::vector<sys::Point2d>>* outlines) const;
     std::vector<sys::Point2d> Footprint() const { return params.BaseOutline(); }
     void Elevations(int* top, int* bottom) const;
+    // The levels of the cap's box: its top, and the top less the whole height.
+    void BoxLevels(double* top, double* bottom) const;
+    std::int32_t FirstTierHeight() const { return static_cast<std::int32_t>(params.tiers[0].height); }
     int TotalHeight() const { return params.TotalHeight(); }
     std::wstring GradeText() const;
     void BuildSolid();

@@ -6,6 +6,10 @@
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
@@ -15,6 +19,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -23,10 +28,18 @@ namespace korvath {
 
 namespace {
 
-struct CornerQuery {
-    std::int32_t top;
-    std::vector<sys::Point2d>* points;
-};
+// The centre of a bar row or a stirrup set the cap lays.
+bool BarCentre(const sys::HandledObject& bar, sys::Point2d* point) {
+    if (std::strcmp(bar.ClassName(), "ZrdPileRebar") == 0) {
+        *point = static_cast<const ZrdPileRebar&>(bar).CenterPoint();
+        return true;
+    }
+    if (std::strcmp(bar.ClassName(), "ZrdPileRectRebar") == 0) {
+        *point = static_cast<const ZrdPileRectRebar&>(bar).CenterPoint();
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -52,13 +65,9 @@ const sys::ClassDescriptor* ZrdPileBeam::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileBeam err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPileBeam& to = *static_cast<ZrdPileBeam*>(target);
+    ZrdPileBeam* copy = sys::CloneTargetOf(this, target, "ZrdPileBeam err !");
+    if (copy == nullptr) return target;
+    ZrdPileBeam& to = *copy;
     sys::Entity::Clone(&to);
     to.start = start;
     to.rebarIds = rebarIds;
@@ -72,13 +81,11 @@ sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPileBeam::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPileBeam& o = *static_cast<const ZrdPileBeam*>(other);
-    return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y && params.Equals(o.params) &&
-           end.x == o.end.x && end.y == o.end.y && solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade &&
-           cover == o.cover;
+    return sys::EqualAs(this, other, [this](const ZrdPileBeam& o) {
+        return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y &&
+               params.Equals(o.params) && end.x == o.end.x && end.y == o.end.y &&
+               solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade && cover == o.cover;
+    });
 }
 
 void ZrdPileBeam::Write(sys::WriteStream* stream) const {
@@ -143,59 +150,13 @@ void ZrdPileBeam::Elevations(int* top, int* bottom) const {
     *bottom = *top - params.section.height;
 }
 
+void ZrdPileBeam::BoxLevels(double* top, double* bottom) const {
+    *top = FloorElevation(BlockId()) + params.topOffset;
+    *bottom = *top - params.section.height;
+}
+
 bool ZrdPileBeam::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    switch (key) {
-    case 1: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case 2:
-        for (const sys::Point2d& p : Corners())
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case 3: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const double top = FloorElevation(BlockId()) + params.topOffset;
-        for (const sys::Point2d& p : Corners()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, top - params.section.height));
-        }
-        return true;
-    }
-    case 4: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<sys::PolyVertex> vertices;
-        for (const sys::Point2d& p : Corners())
-            vertices.emplace_back(p);
-        lists->push_back(std::move(vertices));
-        return true;
-    }
-    case 7:
-        static_cast<PileBeamSettings*>(out)->Assign(params);
-        return true;
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case 1008:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case 1009: {
-        auto* corners = static_cast<CornerQuery*>(out);
-        if (corners->points != nullptr) *corners->points = this->Corners();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case 1012:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdPileBeam::TransformBy(const sys::Matrix44& matrix) {
@@ -209,32 +170,12 @@ int ZrdPileBeam::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 int ZrdPileBeam::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    const int all = static_cast<int>(rebarIds.size());
-    if (list == nullptr) return all;
-    if (partition == nullptr) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return all;
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    sys::Point2d point(0.0, 0.0);
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr) continue;
-        // An object of another class keeps the point of the bar before it.
-        if (std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)
-            point = static_cast<const ZrdPileRebar*>(object)->CenterPoint();
-        else if (std::strcmp(object->ClassName(), "ZrdPileRectRebar") == 0)
-            point = static_cast<const ZrdPileRectRebar*>(object)->CenterPoint();
-        if (partition->IndexOfPoint(&point) == own) list->AddRebarId(id);
-    }
-    return all;
+    // An object of another class keeps the point of the bar before it.
+    return ListBarIdsIn(rebarIds, list, partition, BarCentre, UnknownBar::kAtLastPoint);
 }
 
 void ZrdPileBeam::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdPileBeam::GetLabel(std::wstring* out) const {
@@ -242,14 +183,12 @@ void ZrdPileBeam::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdPileBeam::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & 0xFE) | (locked ? 1 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdPileBeam::ConcreteGrade() const {
-    if ((lockAndGrade >> 1) != 0) return lockAndGrade >> 1;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPileBeam::GradeText() const {
@@ -257,13 +196,8 @@ std::wstring ZrdPileBeam::GradeText() const {
 }
 
 void ZrdPileBeam::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    std::vector<ZrdPileBeam*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* cap = dynamic_cast<ZrdPileBeam*>(member)) group.push_back(cap);
-    if (group.empty()) group.push_back(this);
-    NumberPileCaps(
-        group, pattern, [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); },
-        [](ZrdPileBeam* cap) -> std::wstring& { return cap->params.name; });
+    NumberMembersOfClass(this, members, pattern,
+                         [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); });
 }
 
 } // namespace korvath

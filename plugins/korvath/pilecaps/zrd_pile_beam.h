@@ -97,6 +97,10 @@ public:
     double Length() const { return (end - start).Length(); }
     sys::Point2d AxisDirection() const;
     void Elevations(int* top, int* bottom) const;
+    std::vector<sys::Point2d> Footprint() const { return Corners(); }
+    // The levels of the cap's box: from the floor's elevation and the offset, the section's
+    // height below.
+    void BoxLevels(double* top, double* bottom) const;
     std::wstring GradeText() const;
     void BuildSolid();
 

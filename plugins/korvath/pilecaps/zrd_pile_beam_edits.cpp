@@ -13,6 +13,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -22,16 +23,6 @@ constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr const wchar_t* kHooks = L"弯钩";
 constexpr const wchar_t* kBroken = L"断开";
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* hint, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, hint, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
 
 std::wstring Shown(const PileBeamSettings& p, int item) {
     const std::wstring text = p.Text(item);
@@ -47,26 +38,37 @@ void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     FormatTopElevationText(params.topOffset, &top);
     std::wstring bottom;
     FormatTopElevationText(params.topOffset - params.section.height, &bottom);
-    AddRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    AddRow(list, kPart, L"编号", params.name, L"", L"");
-    AddRow(list, kPart, L"承台类型", L"梁式", L"无法修改", nullptr);
-    AddRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    AddRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    AddRow(list, kPart, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
-    AddRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数", L"");
-    AddRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
+    sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, kPart, L"承台类型", L"梁式", L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
+    sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数",
+                    L"");
+    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
-    AddRow(list, kPart, L"底保护层", FormatValueOrDefault(cover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    AddRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    AddRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    AddRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25", L"");
-    AddRow(list, kHooks, L"面筋弯钩", params.HookText(1), L"支持格式：\n15*d、正整数", L"");
-    AddRow(list, kBars, L"腰筋", Shown(params, PileBeamSettings::kSideBars), L"支持格式：\nN4C10\nG6C10\nNC8@100", L"");
-    AddRow(list, kHooks, L"腰筋弯钩", params.HookText(3), L"支持格式：\n15*d、正整数", L"");
-    AddRow(list, kBars, L"底筋", Shown(params, PileBeamSettings::kBottomBars), L"支持格式：\n4C25", L"");
-    AddRow(list, kHooks, L"底筋弯钩", params.HookText(2), L"支持格式：\n15*d、正整数", L"");
-    AddRow(list, kBars, L"箍筋", Shown(params, PileBeamSettings::kStirrups), L"支持格式：\nC8@100(4)", L"");
-    AddRow(list, kBars, L"拉钩", Shown(params, PileBeamSettings::kTies), L"支持格式：\nLC6@100", L"");
+    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25",
+                    L"");
+    sys::AddTextRow(list, kHooks, L"面筋弯钩", params.HookText(1), L"支持格式：\n15*d、正整数", L"");
+    sys::AddTextRow(list, kBars, L"腰筋", Shown(params, PileBeamSettings::kSideBars),
+                    L"支持格式：\nN4C10\nG6C10\nNC8@100", L"");
+    sys::AddTextRow(list, kHooks, L"腰筋弯钩", params.HookText(3), L"支持格式：\n15*d、正整数", L"");
+    sys::AddTextRow(list, kBars, L"底筋", Shown(params, PileBeamSettings::kBottomBars), L"支持格式：\n4C25",
+                    L"");
+    sys::AddTextRow(list, kHooks, L"底筋弯钩", params.HookText(2), L"支持格式：\n15*d、正整数", L"");
+    sys::AddTextRow(list, kBars, L"箍筋", Shown(params, PileBeamSettings::kStirrups),
+                    L"支持格式：\nC8@100(4)", L"");
+    sys::AddTextRow(list, kBars, L"拉钩", Shown(params, PileBeamSettings::kTies), L"支持格式：\nLC6@100",
+                    L"");
 }
 
 bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -85,21 +87,21 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
         const wchar_t* row;
         int which;
     } hooks[] = {{L"面筋弯钩", 1}, {L"腰筋弯钩", 3}, {L"底筋弯钩", 2}};
-    if (Is(name, L"编号")) {
+    if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (Is(name, L"底保护层")) {
+    } else if (sys::RowIs(name, L"底保护层")) {
         const double d = std::wcstod(text.c_str(), nullptr);
         const int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
         shown = FormatValueOrDefault(cover);
-    } else if (Is(name, L"顶标高(m)")) {
+    } else if (sys::RowIs(name, L"顶标高(m)")) {
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         params.topOffset = offset;
         FormatTopElevationText(params.topOffset, &shown);
         solidDirty = true;
-    } else if (Is(name, L"底标高(m)")) {
+    } else if (sys::RowIs(name, L"底标高(m)")) {
         const int floorTop = FloorTopElevation(0);
         const int height = params.section.height;
         int bottom = params.topOffset - height;
@@ -107,38 +109,38 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.topOffset = bottom + height;
         FormatTopElevationText(bottom, &shown);
         solidDirty = true;
-    } else if (Is(name, L"筏板底筋")) {
+    } else if (sys::RowIs(name, L"筏板底筋")) {
         params.flags = static_cast<std::uint8_t>((params.flags & ~PileBeamSettings::kRaftBottomBarsBroken) |
                                                  (text == kBroken ? PileBeamSettings::kRaftBottomBarsBroken : 0));
         return true;
-    } else if (Is(name, L"筏板面筋")) {
+    } else if (sys::RowIs(name, L"筏板面筋")) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"截面")) {
+    } else if (sys::RowIs(name, L"截面")) {
         notation::BeamSection section;
         if (notation::FindBeamSection(text, &section)) params.section = section;
         shown = params.section.Format();
         solidDirty = true;
-    } else if (Is(name, L"长度")) {
+    } else if (sys::RowIs(name, L"长度")) {
         int numbers[4] = {};
         const int n = notation::ParseIntList(text, numbers, 4);
         if (n < 1 || numbers[0] < kMinLength) return false;
         end = start + AxisDirection() * static_cast<double>(numbers[0]);
         shown = std::to_wstring(numbers[0]);
         solidDirty = true;
-    } else if (Is(name, L"砼强度")) {
+    } else if (sys::RowIs(name, L"砼强度")) {
         if (!ApplyPileCapGradeText(text, &lockAndGrade)) return false;
         shown = GradeText();
     } else {
         bool handled = false;
         for (const auto& item : items) {
-            if (!Is(name, item.row)) continue;
+            if (!sys::RowIs(name, item.row)) continue;
             params.SetText(text, item.item);
             shown = Shown(params, item.item);
             handled = true;
         }
         for (const auto& hook : hooks) {
-            if (!Is(name, hook.row)) continue;
+            if (!sys::RowIs(name, hook.row)) continue;
             params.SetHookText(text, hook.which);
             shown = params.HookText(hook.which);
             handled = true;

@@ -8,6 +8,10 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/foundation_member_query.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -16,6 +20,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -24,10 +29,12 @@ namespace korvath {
 
 namespace {
 
-struct CornerQuery {
-    std::int32_t top;
-    std::vector<sys::Point2d>* points;
-};
+// The centre of a hoop set the cage lays.
+bool HoopCentre(const sys::HandledObject& bar, sys::Point2d* point) {
+    if (std::strcmp(bar.ClassName(), "ZrdPileRectRebar") != 0) return false;
+    *point = static_cast<const ZrdPileRectRebar&>(bar).CenterPoint();
+    return true;
+}
 
 } // namespace
 
@@ -51,13 +58,9 @@ const sys::ClassDescriptor* ZrdPileCage::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileCage err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPileCage& to = *static_cast<ZrdPileCage*>(target);
+    ZrdPileCage* copy = sys::CloneTargetOf(this, target, "ZrdPileCage err !");
+    if (copy == nullptr) return target;
+    ZrdPileCage& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.params.Assign(params);
@@ -69,12 +72,10 @@ sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPileCage::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPileCage& o = *static_cast<const ZrdPileCage*>(other);
-    return rebarIds == o.rebarIds && params.Equals(o.params) && lockAndGrade == o.lockAndGrade &&
-           solidDirty == o.solidDirty && pileHeadHeight == o.pileHeadHeight;
+    return sys::EqualAs(this, other, [this](const ZrdPileCage& o) {
+        return rebarIds == o.rebarIds && params.Equals(o.params) && lockAndGrade == o.lockAndGrade &&
+               solidDirty == o.solidDirty && pileHeadHeight == o.pileHeadHeight;
+    });
 }
 
 void ZrdPileCage::Write(sys::WriteStream* stream) const {
@@ -140,60 +141,14 @@ void ZrdPileCage::Elevations(int* top, int* bottom) const {
     *bottom = static_cast<int>(*top - params.height);
 }
 
+void ZrdPileCage::BoxLevels(double* top, double* bottom) const {
+    const int high = FloorElevation(BlockId()) + params.topOffset;
+    *top = high;
+    *bottom = static_cast<int>(high - params.height);
+}
+
 bool ZrdPileCage::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    switch (key) {
-    case 1: {
-        auto* levels = static_cast<std::int32_t*>(out);
-        Elevations(&levels[0], &levels[1]);
-        return true;
-    }
-    case 2:
-        for (const sys::Point2d& p : Corners())
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case 3: {
-        auto* box = static_cast<sys::Bound3d*>(out);
-        const int top = FloorElevation(BlockId()) + params.topOffset;
-        const int bottom = static_cast<int>(top - params.height);
-        for (const sys::Point2d& p : Corners()) {
-            box->Extend(sys::Point3d(p.x, p.y, top));
-            box->Extend(sys::Point3d(p.x, p.y, bottom));
-        }
-        return true;
-    }
-    case 4: {
-        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        std::vector<sys::PolyVertex> vertices;
-        for (const sys::Point2d& p : Corners())
-            vertices.emplace_back(p);
-        lists->push_back(std::move(vertices));
-        return true;
-    }
-    case 7:
-        static_cast<PileCageSettings*>(out)->Assign(params);
-        return true;
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
-    case 1008:
-        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
-        return true;
-    case 1009: {
-        auto* corners = static_cast<CornerQuery*>(out);
-        if (corners->points != nullptr) *corners->points = Corners();
-        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
-        return true;
-    }
-    case 1012:
-        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
-        return true;
-    default:
-        return false;
-    }
+    return AnswerFoundationQuery(MemberView(*this), key, out);
 }
 
 void ZrdPileCage::TransformBy(const sys::Matrix44& matrix) {
@@ -209,27 +164,11 @@ int ZrdPileCage::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 int ZrdPileCage::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    const int all = static_cast<int>(rebarIds.size());
-    if (list == nullptr) return all;
-    if (partition == nullptr) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return all;
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdPileRectRebar") != 0) continue;
-        const sys::Point2d centre = static_cast<const ZrdPileRectRebar*>(object)->CenterPoint();
-        if (partition->IndexOfPoint(&centre) == own) list->AddRebarId(id);
-    }
-    return all;
+    return ListBarIdsIn(rebarIds, list, partition, HoopCentre, UnknownBar::kSkipped);
 }
 
 void ZrdPileCage::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdPileCage::GetLabel(std::wstring* out) const {
@@ -238,14 +177,12 @@ void ZrdPileCage::GetLabel(std::wstring* out) const {
 }
 
 bool ZrdPileCage::SetLocked(bool locked) {
-    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & 0xFE) | (locked ? 1 : 0));
-    if (!locked) lockHatch.Free();
+    SetLockBit(&lockAndGrade, locked, &lockHatch);
     return true;
 }
 
 int ZrdPileCage::ConcreteGrade() const {
-    if (lockAndGrade > 1) return lockAndGrade >> 1;
-    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPileCage::GradeText() const {
@@ -253,13 +190,7 @@ std::wstring ZrdPileCage::GradeText() const {
 }
 
 void ZrdPileCage::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    std::vector<ZrdPileCage*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* cage = dynamic_cast<ZrdPileCage*>(member)) group.push_back(cage);
-    if (group.empty()) group.push_back(this);
-    NumberPileCaps(
-        group, pattern, [](const ZrdPileCage* cage) { return cage->PlanBox(); },
-        [](ZrdPileCage* cage) -> std::wstring& { return cage->params.name; });
+    NumberMembersOfClass(this, members, pattern, [](const ZrdPileCage* cage) { return cage->PlanBox(); });
 }
 
 } // namespace korvath

@@ -83,6 +83,9 @@ public:
     // Angles above 6.2831 become 0.
     void SetAngle(double angle);
     void Elevations(int* top, int* bottom) const;
+    std::vector<sys::Point2d> Footprint() const { return Corners(); }
+    // The levels of the cage's box in whole millimetres, the bottom cut towards zero.
+    void BoxLevels(double* top, double* bottom) const;
     std::wstring GradeText() const;
     void BuildSolid();
 

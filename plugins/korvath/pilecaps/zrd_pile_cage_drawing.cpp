@@ -1,39 +1,25 @@
 #include <cstring>
 #include <vector>
 
-#include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/pilecaps/four_corner_cap_drawing.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
-#include "plugins/korvath/settings/foundation_option_variables.h"
-#include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace korvath {
-
-namespace {
-
-std::vector<sys::Point3d> Ring(const std::vector<sys::Point2d>& corners, double z) {
-    std::vector<sys::Point3d> ring;
-    for (const sys::Point2d& p : corners)
-        ring.emplace_back(p.x, p.y, z);
-    return ring;
-}
-
-} // namespace
 
 void ZrdPileCage::BuildSolid() {
     SolidModel::Assign(solid, SolidModel::SolidModelOfKind(8));
     const int top = FloorElevation(BlockId()) + params.topOffset;
     const int bottom = static_cast<int>(top - params.height);
     const std::vector<sys::Point2d> c = Corners();
-    solid.Extrude(Ring(c, top), Ring(c, bottom), 3, SolidModel::kSide, false);
+    solid.Extrude(CornerRing(c, top), CornerRing(c, bottom), 3, SolidModel::kSide, false);
 }
 
 void ZrdPileCage::WorldDraw(sys::WorldDraw* draw, int flags) {
@@ -49,34 +35,9 @@ void ZrdPileCage::WorldDraw(sys::WorldDraw* draw, int flags) {
         solid.Draw(draw);
         return;
     }
-    const std::vector<sys::Point2d> c = Corners();
-    const FoundationOptions& options = FoundationOptionsOfModule();
-    const int fill = options.pileCapFillType.ToInt();
-    if (fill == 0 || PileCapFormworkEdition())
-        draw->FillPolygon2d(c.data(), 4, 0, options.pileCapTransparency.ToInt() * 0.01);
-    else if (!((fill == 1 || fill == 2) && IsLocked()))
-        draw->FillPolygon2d(c.data(), 4, fill, 200.0);
-    if ((flags & 0x04) != 0) {
-        draw->SetEntity(4);
-        draw->DrawLine2d(c[3], c[0]);
-        for (std::size_t k = 0; k < 3; ++k) {
-            draw->SetEntity(k + 1);
-            draw->DrawLine2d(c[k], c[k + 1]);
-        }
-        draw->SetEntity(0);
-    }
-    draw->SetColor(255, 255, 255);
-    draw->DrawPolyline(c.data(), 4, 5.0, true);
-    if (ModuleDisplayToggles().pileCapName != 0) {
-        const sys::Bound2d box = PlanBox();
-        const sys::Point2d centre = sys::Point2d::MidPoint(box.min, box.max);
-        draw->SetTextKey(1);
-        draw->DrawText(sys::Point3d(centre.x, centre.y, 0.0), params.name.c_str(), 300.0F, 0.0F, 5, 0.7F);
-    }
-    if (IsLocked()) {
-        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, c.data(), 4, 2, 50.0);
-        draw->DrawVertexBuffer(lockHatch);
-    }
+    const sys::Bound2d box = PlanBox();
+    DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch,
+                          sys::Point2d::MidPoint(box.min, box.max), params.name);
 }
 
 void ZrdPileCage::DrawInPenColor(sys::WorldDraw* draw, void* argument) {

@@ -11,6 +11,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -19,16 +20,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr const wchar_t* kBroken = L"断开";
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* hint, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, hint, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
 
 std::wstring BarsText(const RebarSpecN& bars) {
     return bars.spec.IsEmpty() ? std::wstring() : bars.FormatSpacing();
@@ -43,23 +34,29 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     FormatTopElevationText(params.topOffset, &top);
     std::wstring bottom;
     FormatTopElevationText(static_cast<int>(params.topOffset - params.height), &bottom);
-    AddRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    AddRow(list, kPart, L"编号", params.name, L"", L"");
-    AddRow(list, kPart, L"承台类型", L"笼式", L"无法修改", nullptr);
-    AddRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    AddRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    AddRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长/宽/高 连续三个数字", L"");
-    AddRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
+    sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, kPart, L"承台类型", L"笼式", L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长/宽/高 连续三个数字", L"");
+    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
-    AddRow(list, kPart, L"桩头高度", std::to_wstring(pileHeadHeight), L"支持格式：数字\n范围：[0,2000]", L"");
-    AddRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
-           L"支持格式：数字\n范围：[0,180]", L"");
-    AddRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    AddRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    AddRow(list, kBars, L"X向", BarsText(params.barsX), L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"Y向", BarsText(params.barsY), L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"水平筋", BarsText(params.barsH), L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择", L"在内\n在外\n");
+    sys::AddTextRow(list, kPart, L"桩头高度", std::to_wstring(pileHeadHeight),
+                    L"支持格式：数字\n范围：[0,2000]", L"");
+    sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
+                    L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"X向", BarsText(params.barsX), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"Y向", BarsText(params.barsY), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"水平筋", BarsText(params.barsH), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择",
+                    L"在内\n在外\n");
 }
 
 bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -68,41 +65,43 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* raw = value->GetString();
     const std::wstring text = raw != nullptr ? raw : L"";
     std::wstring shown;
-    if (Is(name, L"编号")) {
+    if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (Is(name, L"桩头高度")) {
+    } else if (sys::RowIs(name, L"桩头高度")) {
         const double d = std::wcstod(text.c_str(), nullptr);
         int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         v = std::clamp(v, 0, kMaxPileHead);
         if (v >= params.height) v = 0;
         pileHeadHeight = static_cast<std::uint16_t>(v);
         shown = std::to_wstring(v);
-    } else if (Is(name, L"顶标高(m)")) {
+    } else if (sys::RowIs(name, L"顶标高(m)")) {
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         params.topOffset = offset;
         FormatTopElevationText(params.topOffset, &shown);
         solidDirty = true;
-    } else if (Is(name, L"底标高(m)")) {
+    } else if (sys::RowIs(name, L"底标高(m)")) {
         const int floorTop = FloorTopElevation(0);
         int bottom = static_cast<int>(params.topOffset - params.height);
         notation::ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop);
         params.topOffset = static_cast<int>(bottom + params.height);
         FormatTopElevationText(bottom, &shown);
         solidDirty = true;
-    } else if (Is(name, L"筏板底筋")) {
+    } else if (sys::RowIs(name, L"筏板底筋")) {
         params.SetRaftBottomBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"筏板面筋")) {
+    } else if (sys::RowIs(name, L"筏板面筋")) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"尺寸")) {
+    } else if (sys::RowIs(name, L"尺寸")) {
         params.SetSizeText(text);
         shown = params.SizeText();
         solidDirty = true;
-    } else if (Is(name, L"X向") || Is(name, L"Y向") || Is(name, L"水平筋")) {
-        RebarSpecN& bars = Is(name, L"X向") ? params.barsX : Is(name, L"Y向") ? params.barsY : params.barsH;
+    } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向") || sys::RowIs(name, L"水平筋")) {
+        RebarSpecN& bars = sys::RowIs(name, L"X向")   ? params.barsX
+                           : sys::RowIs(name, L"Y向") ? params.barsY
+                                                      : params.barsH;
         RebarSpecN found;
         if (RebarSpecN::FindSpacing(text, &found)) {
             bars = found;
@@ -110,14 +109,14 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         } else {
             bars.Clear();
         }
-    } else if (Is(name, L"位置")) {
+    } else if (sys::RowIs(name, L"位置")) {
         params.SetInside(text == L"在内");
         shown = params.IsInside() ? L"在内" : L"在外";
-    } else if (Is(name, L"旋转角度")) {
+    } else if (sys::RowIs(name, L"旋转角度")) {
         params.rotation = PileCapRotationFromText(text);
         shown = std::to_wstring(PileCapRotationDegrees(params.rotation));
         solidDirty = true;
-    } else if (Is(name, L"砼强度")) {
+    } else if (sys::RowIs(name, L"砼强度")) {
         if (!ApplyPileCapGradeText(text, &lockAndGrade)) return false;
         shown = GradeText();
     } else {

@@ -13,6 +13,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -21,16 +22,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr const wchar_t* kBroken = L"断开";
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* hint, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, hint, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
 
 std::wstring BarsText(const AltBarSpec& bars) {
     return bars.IsEmpty() ? std::wstring() : bars.Format();
@@ -45,27 +36,32 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     FormatTopElevationText(params.topOffset, &top);
     std::wstring bottom;
     FormatTopElevationText(params.topOffset - TotalHeight(), &bottom);
-    AddRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    AddRow(list, kPart, L"编号", params.name, L"", L"");
-    AddRow(list, kPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
-    AddRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    AddRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    AddRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
-    AddRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
+    sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, kPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
+                    nullptr);
+    sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
+    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
-    AddRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
-           L"支持格式：数字\n范围：[0,180]", L"");
-    AddRow(list, kPart, L"底保护层", FormatValueOrDefault(cover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    AddRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
-    AddRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择", L"连通\n断开\n");
+    sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
+                    L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
+    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+                    L"连通\n断开\n");
     if (params.SectionKind() != FootingBlock::kStepped) {
-        AddRow(list, kBars, L"X向面筋", BarsText(params.topBarsX), L"支持格式：\nC8@100", L"");
-        AddRow(list, kBars, L"Y向面筋", BarsText(params.topBarsY), L"支持格式：\nC8@100", L"");
-        AddRow(list, kBars, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
+        sys::AddTextRow(list, kBars, L"X向面筋", BarsText(params.topBarsX), L"支持格式：\nC8@100", L"");
+        sys::AddTextRow(list, kBars, L"Y向面筋", BarsText(params.topBarsY), L"支持格式：\nC8@100", L"");
+        sys::AddTextRow(list, kBars, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
     }
-    AddRow(list, kBars, L"X向底筋", BarsText(params.bottomBarsX), L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"Y向底筋", BarsText(params.bottomBarsY), L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
+    sys::AddTextRow(list, kBars, L"X向底筋", BarsText(params.bottomBarsX), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"Y向底筋", BarsText(params.bottomBarsY), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
 }
 
 bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -74,21 +70,21 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* raw = value->GetString();
     const std::wstring text = raw != nullptr ? raw : L"";
     std::wstring shown;
-    if (Is(name, L"底保护层")) {
+    if (sys::RowIs(name, L"底保护层")) {
         const double d = std::wcstod(text.c_str(), nullptr);
         const int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
         shown = FormatValueOrDefault(cover);
-    } else if (Is(name, L"编号")) {
+    } else if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (Is(name, L"顶标高(m)")) {
+    } else if (sys::RowIs(name, L"顶标高(m)")) {
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         params.topOffset = offset;
         FormatTopElevationText(params.topOffset, &shown);
         solidDirty = true;
-    } else if (Is(name, L"底标高(m)")) {
+    } else if (sys::RowIs(name, L"底标高(m)")) {
         const int floorTop = FloorTopElevation(0);
         const int height = TotalHeight();
         int bottom = params.topOffset - height;
@@ -96,22 +92,23 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.topOffset = bottom + height;
         FormatTopElevationText(params.topOffset - height, &shown);
         solidDirty = true;
-    } else if (Is(name, L"筏板底筋")) {
+    } else if (sys::RowIs(name, L"筏板底筋")) {
         params.SetRaftBottomBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"筏板面筋")) {
+    } else if (sys::RowIs(name, L"筏板面筋")) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
-    } else if (Is(name, L"尺寸")) {
+    } else if (sys::RowIs(name, L"尺寸")) {
         // Fewer than three numbers change nothing: the edit is not reported as applied.
         if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;
-    } else if (Is(name, L"X向面筋") || Is(name, L"Y向面筋") || Is(name, L"X向底筋") || Is(name, L"Y向底筋")) {
-        AltBarSpec& bars = Is(name, L"X向面筋")   ? params.topBarsX
-                           : Is(name, L"Y向面筋") ? params.topBarsY
-                           : Is(name, L"X向底筋") ? params.bottomBarsX
-                                                  : params.bottomBarsY;
+    } else if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋") || sys::RowIs(name, L"X向底筋") ||
+               sys::RowIs(name, L"Y向底筋")) {
+        AltBarSpec& bars = sys::RowIs(name, L"X向面筋")   ? params.topBarsX
+                           : sys::RowIs(name, L"Y向面筋") ? params.topBarsY
+                           : sys::RowIs(name, L"X向底筋") ? params.bottomBarsX
+                                                          : params.bottomBarsY;
         AltBarSpec parsed;
         if (AltBarSpec::Parse(text, &parsed)) {
             bars = parsed;
@@ -119,15 +116,15 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
         } else {
             bars.Clear();
         }
-    } else if (Is(name, L"面筋弯钩") || Is(name, L"底筋弯钩")) {
-        const int which = Is(name, L"面筋弯钩") ? 1 : 2;
+    } else if (sys::RowIs(name, L"面筋弯钩") || sys::RowIs(name, L"底筋弯钩")) {
+        const int which = sys::RowIs(name, L"面筋弯钩") ? 1 : 2;
         params.SetHookText(text, which);
         shown = which == 1 ? params.topHook : params.bottomHook;
-    } else if (Is(name, L"旋转角度")) {
+    } else if (sys::RowIs(name, L"旋转角度")) {
         params.rotation = PileCapRotationFromText(text);
         shown = std::to_wstring(PileCapRotationDegrees(params.rotation));
         solidDirty = true;
-    } else if (Is(name, L"砼强度")) {
+    } else if (sys::RowIs(name, L"砼强度")) {
         if (!ApplyPileCapGradeText(text, &lockAndGrade)) return false;
         shown = GradeText();
     } else {

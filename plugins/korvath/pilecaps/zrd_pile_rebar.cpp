@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -114,13 +115,9 @@ const sys::ClassDescriptor* ZrdPileRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileRebar::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileRebar Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPileRebar& to = *static_cast<ZrdPileRebar*>(target);
+    ZrdPileRebar* copy = sys::CloneTargetOf(this, target, "ZrdPileRebar Error !");
+    if (copy == nullptr) return target;
+    ZrdPileRebar& to = *copy;
     sys::Entity::Clone(&to);
     to.ownerId_ = ownerId_;
     to.groups = groups;
@@ -131,14 +128,12 @@ sys::HandledObject* ZrdPileRebar::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPileRebar::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPileRebar& o = *static_cast<const ZrdPileRebar*>(other);
-    return ownerId_ == o.ownerId_ &&
-           std::equal(groups.begin(), groups.end(), o.groups.begin(), o.groups.end(),
-                      [](const PileBarGroup& a, const PileBarGroup& b) { return a.Equals(b); }) &&
-           text == o.text && spacing == o.spacing && kind == o.kind;
+    return sys::EqualAs(this, other, [this](const ZrdPileRebar& o) {
+        return ownerId_ == o.ownerId_ &&
+               std::equal(groups.begin(), groups.end(), o.groups.begin(), o.groups.end(),
+                          [](const PileBarGroup& a, const PileBarGroup& b) { return a.Equals(b); }) &&
+               text == o.text && spacing == o.spacing && kind == o.kind;
+    });
 }
 
 void ZrdPileRebar::Write(sys::WriteStream* stream) const {

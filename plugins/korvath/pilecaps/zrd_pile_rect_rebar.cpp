@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -44,13 +45,9 @@ const sys::ClassDescriptor* ZrdPileRectRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileRectRebar::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileRectRebar Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdPileRectRebar& to = *static_cast<ZrdPileRectRebar*>(target);
+    ZrdPileRectRebar* copy = sys::CloneTargetOf(this, target, "ZrdPileRectRebar Error !");
+    if (copy == nullptr) return target;
+    ZrdPileRectRebar& to = *copy;
     sys::Entity::Clone(&to);
     to.ownerId_ = ownerId_;
     to.text = text;
@@ -60,11 +57,9 @@ sys::HandledObject* ZrdPileRectRebar::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdPileRectRebar::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdPileRectRebar& o = *static_cast<const ZrdPileRectRebar*>(other);
-    return ownerId_ == o.ownerId_ && text == o.text && flags == o.flags && groups == o.groups;
+    return sys::EqualAs(this, other, [this](const ZrdPileRectRebar& o) {
+        return ownerId_ == o.ownerId_ && text == o.text && flags == o.flags && groups == o.groups;
+    });
 }
 
 void ZrdPileRectRebar::Write(sys::WriteStream* stream) const {

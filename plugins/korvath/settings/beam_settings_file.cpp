@@ -24,17 +24,14 @@
 // it and never changed by reading.
 #include "plugins/korvath/settings/beam_settings_file.h"
 
-#include <memory>
-
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/rules/beam_rule_host.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
-#include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -545,28 +542,22 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 {
     if (path.empty()) return SettingsLoad::kMissing;
     XmlNode root;
-    bool damaged = false;
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), &root)) {
-        case sys::ProjectFileRead::kMissing: return SettingsLoad::kMissing;
-        case sys::ProjectFileRead::kKept: return SettingsLoad::kUnreadable;
-        case sys::ProjectFileRead::kRead: break;
-        }
-        // A file that held no element at all reads as an empty tree.
-        damaged = root.Name()[0] == L'\0';
-    } catch (const char*) {
-        damaged = true;
-    }
-    if (damaged) {
+    switch (sys::ReadSettingsFile(path, root)) {
+    case sys::SettingsFileRead::kMissing:
+        return SettingsLoad::kMissing;
+    case sys::SettingsFileRead::kUnreadable:
+        return SettingsLoad::kUnreadable;
+    case sys::SettingsFileRead::kDamaged:
         // The next save writes the settings in memory over the file: keep what it held, and
         // where that cannot be done, the file must not be written over at all.
-        const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-        if (!bytes || !bytes->SaveFile((path + L".damaged").c_str())) {
+        if (!sys::KeepDamagedCopy(path)) {
             sys::KeepProjectFile(path.c_str());
             Report(L"梁设置文件无法读取；梁设置取默认值，保存工程时不会覆盖此文件。");
             return SettingsLoad::kUnreadable;
         }
         return SettingsLoad::kDamaged;
+    case sys::SettingsFileRead::kLoaded:
+        break;
     }
     ReadBeamSettingsTree(root, settings, floors);
     return SettingsLoad::kLoaded;

@@ -7,8 +7,7 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
-#include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/xml/project_xml.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -19,35 +18,6 @@ using sys::XmlNode;
 
 constexpr const wchar_t* kRoot = L"设置";
 constexpr const wchar_t* kOptionsSection = L"基础工程设置";
-
-enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable };
-
-// A file that gave no bytes, straight after the load: missing (or empty), or there and
-// unreadable, and then kept from the saves while the project is open.
-TreeLoad Unread(const std::wstring& path)
-{
-    return sys::ProjectFileNotRead(path.c_str()) == sys::ProjectFileRead::kKept ? TreeLoad::kUnreadable
-                                                                                : TreeLoad::kMissing;
-}
-
-TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
-{
-    if (path.empty()) return TreeLoad::kMissing;
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), root)) {
-        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
-        case sys::ProjectFileRead::kKept: return TreeLoad::kUnreadable;
-        case sys::ProjectFileRead::kRead: break;
-        }
-    } catch (...) {
-        return TreeLoad::kDamaged;
-    }
-    // The reader empties the tree when the markup breaks off; an empty file reads empty too.
-    if (root->Name()[0] != L'\0') return TreeLoad::kLoaded;
-    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    if (bytes == nullptr) return Unread(path);
-    return bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
-}
 
 // Makes `target` a copy of `element`: the element written out and read back, which keeps
 // its attributes, texts and children exactly as the file will hold them.
@@ -73,12 +43,6 @@ bool CopyInto(const XmlNode& element, XmlNode* target)
 bool AppendCopy(const XmlNode& element, XmlNode* parent)
 {
     return CopyInto(element, parent->AddChild(element.Name()));
-}
-
-bool KeepAside(const std::wstring& path)
-{
-    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    return bytes != nullptr && bytes->SaveFile((path + L".damaged").c_str());
 }
 
 constexpr const wchar_t* kFileName = L"基础设置";
@@ -148,14 +112,14 @@ std::unique_ptr<XmlNode> CopyOf(const XmlNode& element)
 FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options)
 {
     XmlNode root;
-    switch (LoadTree(path, &root)) {
-    case TreeLoad::kMissing:
+    switch (sys::ReadSettingsFile(path, root)) {
+    case sys::SettingsFileRead::kMissing:
         return FoundationFileLoad::kMissing;
-    case TreeLoad::kDamaged:
+    case sys::SettingsFileRead::kDamaged:
         return FoundationFileLoad::kDamaged;
-    case TreeLoad::kUnreadable:
+    case sys::SettingsFileRead::kUnreadable:
         return FoundationFileLoad::kUnreadable;
-    case TreeLoad::kLoaded:
+    case sys::SettingsFileRead::kLoaded:
         break;
     }
     for (int i = 0; i < root.ChildCount(); ++i) {
@@ -169,15 +133,16 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
 {
     if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
-    const TreeLoad load = LoadTree(path, &stored);
+    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, stored);
     // What the file held but this module does not read must survive the save: a file that
     // does not parse is kept whole beside the new one, or not replaced at all; one that
     // cannot be read is not replaced.
-    if (load == TreeLoad::kUnreadable) return FoundationFileSave::kUnreadable;
-    if (load == TreeLoad::kDamaged && !KeepAside(path)) return FoundationFileSave::kFailed;
+    if (start == sys::SettingsSaveStart::kUnreadable) return FoundationFileSave::kUnreadable;
+    if (start == sys::SettingsSaveStart::kFailed) return FoundationFileSave::kFailed;
+    const bool holdsTree = start == sys::SettingsSaveStart::kWrite;
 
     bool hasOptions = false;
-    for (int i = 0; load == TreeLoad::kLoaded && i < stored.ChildCount(); ++i)
+    for (int i = 0; holdsTree && i < stored.ChildCount(); ++i)
         hasOptions = hasOptions || stored.Child(i)->NameIs(kOptionsSection, true);
 
     XmlNode root(kRoot);
@@ -188,7 +153,7 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
         options.WriteXml(*root.AddChild(kOptionsSection));
         written = true;
     }
-    for (int i = 0; load == TreeLoad::kLoaded && i < stored.ChildCount(); ++i) {
+    for (int i = 0; holdsTree && i < stored.ChildCount(); ++i) {
         const XmlNode& section = *stored.Child(i);
         if (section.NameIs(kOptionsSection, true)) {
             // A later copy would be read over the one written here on the next load: the
@@ -200,21 +165,22 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
         }
     }
     if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return load == TreeLoad::kDamaged ? FoundationFileSave::kSavedDamagedKeptAside
-                                      : FoundationFileSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? FoundationFileSave::kSavedDamagedKeptAside
+               : FoundationFileSave::kSaved;
 }
 
 FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model)
 {
     XmlNode root;
-    switch (LoadTree(path, &root)) {
-    case TreeLoad::kMissing:
+    switch (sys::ReadSettingsFile(path, root)) {
+    case sys::SettingsFileRead::kMissing:
         return FoundationSettingsLoad::kMissing;
-    case TreeLoad::kDamaged:
+    case sys::SettingsFileRead::kDamaged:
         return FoundationSettingsLoad::kDamaged;
-    case TreeLoad::kUnreadable:
+    case sys::SettingsFileRead::kUnreadable:
         return FoundationSettingsLoad::kUnreadable;
-    case TreeLoad::kLoaded:
+    case sys::SettingsFileRead::kLoaded:
         break;
     }
     // The version is read by no one: every version is read the same way.
@@ -246,10 +212,10 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
 {
     if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
-    const TreeLoad load = LoadTree(path, &stored);
+    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, stored);
     // A file that is there but cannot be read may hold what no model has: never replaced.
-    if (load == TreeLoad::kUnreadable) return FoundationFileSave::kUnreadable;
-    if (load == TreeLoad::kDamaged && !KeepAside(path)) return FoundationFileSave::kFailed;
+    if (start == sys::SettingsSaveStart::kUnreadable) return FoundationFileSave::kUnreadable;
+    if (start == sys::SettingsSaveStart::kFailed) return FoundationFileSave::kFailed;
 
     XmlNode root(kRoot);
     root.SetAttribute(L"version", L"1");
@@ -267,8 +233,9 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
         if (!AppendCopy(element, &root)) return FoundationFileSave::kFailed;
     }
     if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return load == TreeLoad::kDamaged ? FoundationFileSave::kSavedDamagedKeptAside
-                                      : FoundationFileSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? FoundationFileSave::kSavedDamagedKeptAside
+               : FoundationFileSave::kSaved;
 }
 
 FoundationFileSave SaveFoundationSettings(const FoundationSettings& model)

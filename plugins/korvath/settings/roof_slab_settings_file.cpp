@@ -1,11 +1,9 @@
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
 
-#include <memory>
-
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
-#include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/xml/project_xml.h"
+#include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -19,25 +17,21 @@ constexpr const wchar_t* kFileName = L"屋面板设置";
 RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlabSettings* settings) {
     if (path.empty() || settings == nullptr) return RoofSlabSettingsLoad::kMissing;
     sys::XmlNode root;
-    bool damaged = false;
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), &root)) {
-        case sys::ProjectFileRead::kMissing: return RoofSlabSettingsLoad::kMissing;
-        case sys::ProjectFileRead::kKept: return RoofSlabSettingsLoad::kUnreadable;
-        case sys::ProjectFileRead::kRead: break;
-        }
-        damaged = root.Name()[0] == L'\0';
-    } catch (...) {
-        damaged = true;
-    }
-    if (damaged) {
-        const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-        if (bytes == nullptr || bytes->Size() == 0) return RoofSlabSettingsLoad::kMissing;
-        if (!bytes->SaveFile((path + L".damaged").c_str())) {
+    switch (sys::ReadSettingsFile(path, root)) {
+    case sys::SettingsFileRead::kMissing:
+        return RoofSlabSettingsLoad::kMissing;
+    case sys::SettingsFileRead::kUnreadable:
+        return RoofSlabSettingsLoad::kUnreadable;
+    case sys::SettingsFileRead::kDamaged:
+        // A save would write the defaults over what the file held: it goes aside first, or
+        // the file is kept from the saves.
+        if (!sys::KeepDamagedCopy(path)) {
             sys::KeepProjectFile(path.c_str());
             return RoofSlabSettingsLoad::kUnreadable;
         }
         return RoofSlabSettingsLoad::kDamaged;
+    case sys::SettingsFileRead::kLoaded:
+        break;
     }
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode& child = *root.Child(i);

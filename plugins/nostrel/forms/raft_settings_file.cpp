@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <cwchar>
-#include <memory>
 
-#include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/forms/raft_panel_edit_check.h"
 #include "plugins/nostrel/forms/raft_panel_settings.h"
+#include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/geometry/number_text.h"
-#include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/xml/project_xml.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -135,24 +133,10 @@ void SetPierBars(sys::XmlNode& e, const wchar_t* name, const ZrdZD& pier, int pa
     e.SetAttribute(name, buffer);
 }
 
-enum class TreeLoad { kLoaded, kMissing, kDamaged };
-
-TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), &root)) {
-        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
-        case sys::ProjectFileRead::kKept: return TreeLoad::kDamaged; // the library told the user
-        case sys::ProjectFileRead::kRead: break;
-        }
-    } catch (...) {
-        root.Clear();
-        return TreeLoad::kDamaged;
-    }
-    if (root.Name()[0] != L'\0') return TreeLoad::kLoaded;
-    // No element at all: an empty file, or a text that is not this file's form (a save
-    // would lose it).
-    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    return bytes != nullptr && bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
+// A file there that gives no tree: unreadable (the library told the user), not parsing, or a
+// text that is not this file's form. A save would lose what it holds.
+bool Damaged(sys::SettingsFileRead read) {
+    return read == sys::SettingsFileRead::kDamaged || read == sys::SettingsFileRead::kUnreadable;
 }
 
 } // namespace
@@ -228,14 +212,9 @@ void WriteRaftSettings(const RaftPanelSettings& s, sys::XmlNode& root) {
 RaftSettingsLoad LoadRaftSettingsFile(const std::wstring& path, RaftPanelSettings& settings) {
     if (path.empty()) return RaftSettingsLoad::kMissing;
     sys::XmlNode root;
-    switch (LoadTree(path, root)) {
-    case TreeLoad::kMissing:
-        return RaftSettingsLoad::kMissing;
-    case TreeLoad::kDamaged:
-        return RaftSettingsLoad::kDamaged;
-    case TreeLoad::kLoaded:
-        break;
-    }
+    const sys::SettingsFileRead read = sys::ReadSettingsFile(path, root);
+    if (Damaged(read)) return RaftSettingsLoad::kDamaged;
+    if (read == sys::SettingsFileRead::kMissing) return RaftSettingsLoad::kMissing;
     ReadRaftSettings(root, settings);
     return RaftSettingsLoad::kLoaded;
 }
@@ -244,7 +223,7 @@ RaftSettingsSave SaveRaftSettingsFile(const std::wstring& path, const RaftPanelS
     if (path.empty()) return RaftSettingsSave::kFailed;
     {
         sys::XmlNode stored;
-        if (LoadTree(path, stored) == TreeLoad::kDamaged) return RaftSettingsSave::kKeptUnread;
+        if (Damaged(sys::ReadSettingsFile(path, stored))) return RaftSettingsSave::kKeptUnread;
     }
     sys::XmlNode root;
     WriteRaftSettings(settings, root);

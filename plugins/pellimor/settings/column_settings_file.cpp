@@ -1,12 +1,10 @@
 #include "plugins/pellimor/settings/column_settings_file.h"
 
 #include <cwchar>
-#include <memory>
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
-#include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/xml/project_xml.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -183,35 +181,6 @@ void WriteFloors(sys::XmlNode& root) {
     }
 }
 
-enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable };
-
-// Straight after a load that gave nothing.
-TreeLoad Unread(const std::wstring& path) {
-    return sys::ProjectFileNotRead(path.c_str()) == sys::ProjectFileRead::kKept ? TreeLoad::kUnreadable
-                                                                                : TreeLoad::kMissing;
-}
-
-// The file's tree; a file that does not parse or has another root is damaged. A file that
-// could not be read when the project opened is not read again.
-TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
-    try {
-        switch (sys::LoadProjectXml(path.c_str(), &root)) {
-        case sys::ProjectFileRead::kMissing: return TreeLoad::kMissing;
-        case sys::ProjectFileRead::kKept: return TreeLoad::kUnreadable;
-        case sys::ProjectFileRead::kRead: break;
-        }
-    } catch (...) {
-        return TreeLoad::kDamaged;
-    }
-    if (root.Name()[0] == L'\0') {
-        // The reader empties the tree when the markup breaks off; an empty file reads empty too.
-        const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-        if (bytes == nullptr) return Unread(path);
-        return bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
-    }
-    return root.NameIs(kRoot, true) ? TreeLoad::kLoaded : TreeLoad::kDamaged;
-}
-
 } // namespace
 
 std::wstring ColumnSettingsPath(const wchar_t* folder) {
@@ -314,14 +283,16 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
     const std::wstring path = ColumnSettingsPath(folder);
     if (path.empty()) return ColumnSettingsLoad::kMissing;
     sys::XmlNode root;
-    switch (LoadTree(path, root)) {
-    case TreeLoad::kMissing:
+    // A file that does not parse or has another root is damaged. A file that could not be read
+    // when the project opened is not read again.
+    switch (sys::ReadSettingsFile(path, root, kRoot)) {
+    case sys::SettingsFileRead::kMissing:
         return ColumnSettingsLoad::kMissing;
-    case TreeLoad::kDamaged:
+    case sys::SettingsFileRead::kDamaged:
         return ColumnSettingsLoad::kDamaged;
-    case TreeLoad::kUnreadable:
+    case sys::SettingsFileRead::kUnreadable:
         return ColumnSettingsLoad::kUnreadable;
-    case TreeLoad::kLoaded:
+    case sys::SettingsFileRead::kLoaded:
         break;
     }
     ReadProjectColumnSettings(CurrentColumnSettings(), root);
@@ -333,31 +304,19 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
 ColumnSettingsSave WriteColumnSettingsXml() {
     const std::wstring path = ColumnSettingsPath(nullptr);
     if (path.empty()) return ColumnSettingsSave::kNoProject;
-    bool keptAside = false;
-    {
-        sys::XmlNode old;
-        switch (LoadTree(path, old)) {
-        case TreeLoad::kUnreadable:
-            // What could not be read may hold what no record has: it is never replaced.
-            return ColumnSettingsSave::kUnreadable;
-        case TreeLoad::kDamaged: {
-            // Only a person can recover a file that no longer parses: it goes aside whole first.
-            const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-            if (bytes == nullptr || !bytes->SaveFile((path + L".damaged").c_str())) return ColumnSettingsSave::kFailed;
-            keptAside = true;
-            break;
-        }
-        case TreeLoad::kMissing:
-        case TreeLoad::kLoaded:
-            break;
-        }
-    }
+    sys::XmlNode old;
+    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, old, kRoot);
+    // What could not be read may hold what no record has: it is never replaced.
+    if (start == sys::SettingsSaveStart::kUnreadable) return ColumnSettingsSave::kUnreadable;
+    if (start == sys::SettingsSaveStart::kFailed) return ColumnSettingsSave::kFailed;
     sys::XmlNode root(kRoot);
     WriteProjectColumnSettings(CurrentColumnSettings(), root);
     WriteRenFangSettings(CurrentRenFangSettings(), root);
     WriteFloors(root);
     if (!root.SaveFile(path.c_str())) return ColumnSettingsSave::kFailed;
-    return keptAside ? ColumnSettingsSave::kSavedDamagedKeptAside : ColumnSettingsSave::kSaved;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? ColumnSettingsSave::kSavedDamagedKeptAside
+               : ColumnSettingsSave::kSaved;
 }
 
 } // namespace pellimor

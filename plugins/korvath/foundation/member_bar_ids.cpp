@@ -1,0 +1,37 @@
+#include "plugins/korvath/foundation/member_bar_ids.h"
+
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+
+namespace korvath {
+
+void HandOverBarIds(std::vector<std::uint64_t>& ids, std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), ids.begin(), ids.end());
+    ids.clear();
+}
+
+int ListBarIdsIn(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list,
+                 const sys::PartitionObj* partition, BarPointOf pointOf, UnknownBar unknown) {
+    const int all = static_cast<int>(ids.size());
+    if (list == nullptr) return all;
+    if (partition == nullptr) {
+        for (std::uint64_t id : ids)
+            list->AddRebarId(id);
+        return all;
+    }
+    const std::int32_t own = partition->Selected();
+    sys::Database* database = OpenDatabase();
+    sys::Point2d point(0.0, 0.0);
+    for (std::uint64_t id : ids) {
+        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
+        if (object == nullptr) continue;
+        if (!pointOf(*object, &point) && unknown == UnknownBar::kSkipped) continue;
+        if (partition->IndexOfPoint(&point) == own) list->AddRebarId(id);
+    }
+    return all;
+}
+
+} // namespace korvath

@@ -1,0 +1,57 @@
+// ReadSettingsTree, ReadSettingsFile, KeepDamagedCopy and BeginSettingsSave: what every
+// module's settings-file reader does before it reads its own elements, and what its save does
+// first with the file it is about to replace.
+// The modules differ in what they tell the user and whether a save goes on, so each maps the
+// answer to its own outcome; the files' forms stay each module's own.
+#pragma once
+
+#include <string>
+
+namespace sys {
+
+class XmlNode;
+
+enum class SettingsTreeRead {
+    kRead,      // the tree is in `root`, its root element named
+    kMissing,   // no file there, an empty one, or no path
+    kKept,      // there but unreadable (the user was told), or kept from an earlier read
+    kBroken,    // the markup does not parse; `root` is left empty
+    kNoElement, // a text that does not begin with an element (a declaration line, other text)
+};
+
+// Reads the project file at `path` into `root` under the rule of kept files. A file that reads
+// as an empty tree is looked at again as bytes, to tell an empty file from one whose text is
+// not a tree (white space alone, a declaration line); when even the bytes cannot be read now, the file counts
+// as not read (kKept with the user told, or kMissing where it has gone).
+SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root);
+
+// The four outcomes most readers act on.
+enum class SettingsFileRead {
+    kLoaded,     // the tree is in `root`
+    kMissing,    // no file, or an empty one: defaults stand, and a save writes the file
+    kDamaged,    // does not parse, is no tree, or (with a root name) is another file's tree
+    kUnreadable, // there but unreadable: the user was told, and saves leave it alone
+};
+
+// ReadSettingsTree folded into those four; with `rootName`, a tree under another root is
+// damaged (and `root` holds it still).
+SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName = nullptr);
+
+// Copies the file's bytes whole to `path` + ".damaged", for a person to recover what a save
+// is about to write over; false where the copy could not be made.
+bool KeepDamagedCopy(const std::wstring& path);
+
+enum class SettingsSaveStart {
+    kWrite,                 // nothing there that the save would lose
+    kWriteDamagedKeptAside, // the damaged file is copied beside it: the save may replace it
+    kUnreadable,            // the file cannot be read and may hold what nothing in memory has
+    kFailed,                // damaged, and the copy beside it could not be made
+};
+
+// What a whole-file save of `path` must do first: the file there is read into `stored` (as
+// ReadSettingsFile does, so `stored` holds its tree only where it loaded), and a damaged one
+// is copied aside whole, since only a person can recover what no longer parses.
+SettingsSaveStart BeginSettingsSave(const std::wstring& path, XmlNode& stored,
+                                    const wchar_t* rootName = nullptr);
+
+} // namespace sys

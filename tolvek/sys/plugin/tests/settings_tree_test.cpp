@@ -1,0 +1,179 @@
+// The modules' settings files as their readers and saves first meet them: each way a file can
+// stand (none, empty, not parsing, no element, another root, unreadable) has one answer, and a
+// save copies a damaged file aside whole before it may replace it, or does not replace it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/kernel/codepage.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sys::SettingsFileRead;
+using sys::SettingsSaveStart;
+using sys::SettingsTreeRead;
+
+std::wstring Wide(const std::string& utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+class QuietApplication : public test::FakeApplication {
+public:
+    std::int32_t ShowMessage(const wchar_t*, const wchar_t*, std::int32_t) override {
+        ++told;
+        return 1;
+    }
+    int told = 0;
+};
+
+class SettingsTreeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        dir_ = fs::temp_directory_path() /
+               ("quarnel-settings-tree-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir_);
+        sys::SetAppInstance(&app_);
+        sys::ForgetKeptFiles();
+    }
+    void TearDown() override {
+        PlatformSetFileFault(0, 0, 0);
+        sys::ForgetKeptFiles();
+        sys::SetAppInstance(nullptr);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    std::wstring W(const std::string& name) const { return Wide((dir_ / name).string()); }
+    // The files are in code page 936, as the modules write them.
+    void Put(const std::string& name, const std::string& utf8) const {
+        const std::wstring text = Wide(utf8);
+        std::string bytes(text.size() * 2, '\0');
+        const int n = WideCharToMultiByte(CP_GBK, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                                          static_cast<int>(bytes.size()), nullptr, nullptr);
+        bytes.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
+    std::string Bytes(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    fs::path dir_;
+    QuietApplication app_;
+};
+
+struct Case {
+    const char* what;
+    const char* text; // null: no file
+    SettingsTreeRead tree;
+    SettingsFileRead file;       // under the root name 设置
+    SettingsSaveStart saveStart; // under the root name 设置
+};
+
+const Case kCases[] = {
+    {"no file", nullptr, SettingsTreeRead::kMissing, SettingsFileRead::kMissing, SettingsSaveStart::kWrite},
+    {"an empty file", "", SettingsTreeRead::kMissing, SettingsFileRead::kMissing, SettingsSaveStart::kWrite},
+    {"the file's own tree", "<设置 version=\"1\"><项目设置 字高=\"200\"/></设置>", SettingsTreeRead::kRead,
+     SettingsFileRead::kLoaded, SettingsSaveStart::kWrite},
+    {"another file's tree", "<梁设置 version=\"1\"/>", SettingsTreeRead::kRead, SettingsFileRead::kDamaged,
+     SettingsSaveStart::kWriteDamagedKeptAside},
+    {"markup that breaks off", "<设置 version=\"1\"><项目设置 字高=\"200\"", SettingsTreeRead::kBroken,
+     SettingsFileRead::kDamaged, SettingsSaveStart::kWriteDamagedKeptAside},
+    {"an unclosed element", "<设置><项目设置></设置>", SettingsTreeRead::kBroken, SettingsFileRead::kDamaged,
+     SettingsSaveStart::kWriteDamagedKeptAside},
+    {"a declaration line first", "<?xml version=\"1.0\"?>\n<设置/>", SettingsTreeRead::kNoElement,
+     SettingsFileRead::kDamaged, SettingsSaveStart::kWriteDamagedKeptAside},
+    {"white space alone", " \r\n", SettingsTreeRead::kNoElement, SettingsFileRead::kDamaged,
+     SettingsSaveStart::kWriteDamagedKeptAside},
+    {"plain text", "user's notes", SettingsTreeRead::kNoElement, SettingsFileRead::kDamaged,
+     SettingsSaveStart::kWriteDamagedKeptAside},
+};
+
+TEST_F(SettingsTreeTest, EachWayAFileStandsHasOneAnswer) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        sys::ForgetKeptFiles();
+        fs::remove(dir_ / "设置.xml");
+        fs::remove(dir_ / "设置.xml.damaged");
+        if (c.text != nullptr) Put("设置.xml", c.text);
+        const std::wstring path = W("设置.xml");
+        const std::string before = Bytes("设置.xml");
+
+        sys::XmlNode root;
+        EXPECT_EQ(sys::ReadSettingsTree(path, root), c.tree);
+        EXPECT_EQ(root.Name()[0] != L'\0', c.tree == SettingsTreeRead::kRead) << "no tree but a read one";
+        EXPECT_EQ(sys::ReadSettingsFile(path, root, L"设置"), c.file);
+        // Without a root name, any read tree is the file's.
+        EXPECT_EQ(sys::ReadSettingsFile(path, root),
+                  c.tree == SettingsTreeRead::kRead ? SettingsFileRead::kLoaded : c.file);
+
+        sys::XmlNode stored;
+        EXPECT_EQ(sys::BeginSettingsSave(path, stored, L"设置"), c.saveStart);
+        if (c.saveStart == SettingsSaveStart::kWriteDamagedKeptAside) {
+            EXPECT_EQ(Bytes("设置.xml.damaged"), before) << "the copy is the file byte for byte";
+        } else {
+            EXPECT_FALSE(Exists("设置.xml.damaged"));
+        }
+        EXPECT_EQ(Bytes("设置.xml"), before) << "the save's start leaves the file";
+        EXPECT_FALSE(sys::IsKeptFile(path.c_str()));
+    }
+    EXPECT_EQ(app_.told, 0) << "none of these is an unreadable file";
+}
+
+TEST_F(SettingsTreeTest, AnUnreadableFileIsKeptAndNeverCopiedOrReplaced) {
+    Put("设置.xml", "<设置 version=\"1\"/>");
+    const std::wstring path = W("设置.xml");
+    sys::XmlNode root;
+    PlatformSetFileFault(PLATFORM_FAULT_OPEN_READ, ERROR_ACCESS_DENIED, 0);
+    EXPECT_EQ(sys::ReadSettingsTree(path, root), SettingsTreeRead::kKept);
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_TRUE(sys::IsKeptFile(path.c_str()));
+    EXPECT_EQ(app_.told, 1) << "told once, where it was read";
+    // A later read that would work does not lift the mark.
+    EXPECT_EQ(sys::ReadSettingsFile(path, root, L"设置"), SettingsFileRead::kUnreadable);
+    sys::XmlNode stored;
+    EXPECT_EQ(sys::BeginSettingsSave(path, stored, L"设置"), SettingsSaveStart::kUnreadable);
+    EXPECT_FALSE(Exists("设置.xml.damaged"));
+    EXPECT_EQ(app_.told, 1);
+}
+
+TEST_F(SettingsTreeTest, ADamagedFileThatCannotBeCopiedAsideStopsTheSave) {
+    Put("设置.xml", "<设置><broken");
+    const std::wstring path = W("设置.xml");
+    sys::XmlNode stored;
+    PlatformSetFileFault(PLATFORM_FAULT_CREATE, ERROR_DISK_FULL, 0);
+    EXPECT_EQ(sys::BeginSettingsSave(path, stored, L"设置"), SettingsSaveStart::kFailed);
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_FALSE(Exists("设置.xml.damaged"));
+    EXPECT_FALSE(Bytes("设置.xml").empty());
+    EXPECT_FALSE(sys::KeepDamagedCopy(L"")) << "no path, no copy";
+}
+
+TEST_F(SettingsTreeTest, NoPathIsNoFile) {
+    sys::XmlNode root(L"left over");
+    EXPECT_EQ(sys::ReadSettingsTree(L"", root), SettingsTreeRead::kMissing);
+    EXPECT_EQ(root.Name()[0], L'\0');
+    EXPECT_EQ(sys::ReadSettingsFile(L"", root, L"设置"), SettingsFileRead::kMissing);
+}
+
+} // namespace

@@ -172,6 +172,9 @@ TEST(CalcTransverseBars, SingleLegsForOddLegCountsAndStirrupCounts) {
         s.c->CreateTransverseBars(nullptr, 0);
         // 5400 between the column faces: dense 900 at each end, 3600 normal between.
         // The dense zone's tenth stirrup stands just past its end and still counts there.
+        // Hand working (C8@100/200(2), first stirrup 50 off each face, dense 1.5h = 900):
+        //   each dense zone (900 - 50) / 100 + 1 = 9.5 -> 10; middle (5400 - 2 x 900) / 200 - 1
+        //   = 17; span 10 + 17 + 10 = 37.
         std::vector<int> counts;
         int counted = 0;
         for (const StirrupZone& z : s.f.beam->spans[0].stirrupZones) {

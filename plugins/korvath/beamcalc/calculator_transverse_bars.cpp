@@ -27,6 +27,9 @@ namespace {
 
 using CreatedHangers = std::vector<std::pair<std::int32_t, std::unique_ptr<ZrdDiaoJin>>>;
 
+// How far a hanger's bottom runs on past each side face of the beam it carries.
+constexpr int kHangerBottomReach = 50;
+
 // v turned about the unit axis by the angle (radians).
 sys::Point3d Rotate(const sys::Point3d& v, const sys::Point3d& axis, double angle) {
     const double c = std::cos(angle);
@@ -398,8 +401,11 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                 settings.HangerBarHeight(m->section.MaxHeight(), &height);
                 shape = HangerShapeFor(m->section.MaxHeight(), height);
             }
-            CutPath(path, piece, mark.position - consumed - mark.width * 0.5, overrideMode);
-            consumed = mark.position - mark.width * 0.5;
+            // The bottom of a hanger reaches 50 past each face of the beam it carries.
+            const double bottomStart = mark.position - mark.width * 0.5 - kHangerBottomReach;
+            const auto bottom16 = static_cast<std::uint16_t>(std::min(mark.width + 2 * kHangerBottomReach, 0xFFFF));
+            CutPath(path, piece, bottomStart - consumed, overrideMode);
+            consumed = bottomStart;
             if (path.size() < 2) continue;
             int straight = 0;
             settings.HangerBarStraightPart(mark.hangerBar.spec.DiameterMm(), &straight);
@@ -427,7 +433,7 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                 if (entry.first != partition || entry.second == nullptr) continue;
                 if (entry.second->TryAddPlacement(mark.hangerBar.spec, h16,
                                                   static_cast<std::uint8_t>(shape.angle), straight16, slope16,
-                                                  mark.width, placement)) {
+                                                  bottom16, placement)) {
                     joined = true;
                     break;
                 }
@@ -436,7 +442,7 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                 created->emplace_back(
                     partition, std::make_unique<ZrdDiaoJin>(ownerId, mark.hangerBar.spec,
                                                             static_cast<std::uint8_t>(shape.angle), h16,
-                                                            mark.width, straight16, slope16, placement));
+                                                            bottom16, straight16, slope16, placement));
         }
     }
 

@@ -62,6 +62,34 @@ TEST(CalcAnchorage, StraightExactlyWhenTheSupportHoldsTheAnchorageAndTheCover) {
     }
 }
 
+// KL 300x600, bottom 4C25 between two end columns 600 deep along the beam; laE = 40d = 1000.
+// Hand working for a bottom bar at an end support:
+//   straight anchorage needs hc - c >= laE: 600 - 25 = 575 < 1000, so the bar is bent;
+//   it runs to the column's outer face less the end cover: the support (600) is deeper than
+//   the end-cover limit (300), so the larger cover 50 applies: 600 - 50 = 550 inside the
+//   column, which is at least 0.4 laE = 0.4 x 1000 = 400;
+//   then it turns 15d = 15 x 25 = 375.
+TEST(CalcAnchorage, ABarBentAtAnEndColumnHasTheHandWorkingsStraightPartAndHook) {
+    CalcBeamFixture f;
+    ColumnOfDepth(f, 0, 600);
+    ColumnOfDepth(f, 8000, 600);
+    f.AddSpan(0, 8000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    c.AnchorBarEnds();
+    const BeamBar& bar = BarAt(c.bottomLeftBars, 0, 0);
+    // Column faces at -300 / 300 and 7700 / 8300.
+    EXPECT_NEAR(bar.vertices.front().x, -300 + 50, 1e-6);
+    EXPECT_NEAR(bar.vertices.back().x, 8300 - 50, 1e-6);
+    EXPECT_GE(300 - bar.vertices.front().x, 0.4 * 1000);
+    int startHook = 0;
+    int endHook = 0;
+    bar.startShape.SegmentLength(0, &startHook);
+    bar.endShape.SegmentLength(0, &endHook);
+    EXPECT_EQ(startHook, 375);
+    EXPECT_EQ(endHook, 375);
+}
+
 // At a middle support too shallow for the anchorage, a bar that the next span lets run on is
 // anchored straight into it instead of being bent.
 TEST(CalcAnchorage, ShallowMiddleSupportLetsTheBarRunOnIntoTheNextSpan) {

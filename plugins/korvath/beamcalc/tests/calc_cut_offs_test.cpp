@@ -168,5 +168,35 @@ TEST(CalcCutOffs, NeighbourLengthIsThatOfTheWholeGroupBefore) {
     EXPECT_EQ(last->CutOffForRow(1, 1, RebarSpec{3, 25}, false), 2000 / 3);
 }
 
+// The default rules for the top support bars, against the hand working: KL over two spans
+// of clear 6000 and 4500 between columns 600 deep.
+//   middle support: ln = the larger clear span = max(6000, 4500) = 6000;
+//     first row ln/3 = 2000 into each span, second row ln/4 = 1500 into each span;
+//   end supports: ln = the span's own clear span: 6000/3 = 2000 and 4500/3 = 1500.
+TEST(CalcCutOffs, TheDefaultRulesReachAThirdAndAQuarterOfTheLargerSpan) {
+    CalcBeamFixture f;
+    const BeamSettings defaults;
+    ModuleBeamSettings().firstRowExtension = defaults.firstRowExtension;
+    ModuleBeamSettings().secondRowExtension = defaults.secondRowExtension;
+    f.ColumnAt(0);
+    f.AddSpan(300, 6300);
+    f.ColumnAt(6600);
+    f.AddSpan(6900, 11400);
+    f.ColumnAt(11700);
+    auto context = f.Context();
+    ASSERT_EQ(context->calculators.size(), 2u);
+    BeamRebarCalculator& first = *context->calculators[0];
+    BeamRebarCalculator& second = *context->calculators[1];
+    ASSERT_DOUBLE_EQ(first.GroupLength(), 6000.0);
+    ASSERT_DOUBLE_EQ(second.GroupLength(), 4500.0);
+    const RebarSpec c25{3, 25};
+    EXPECT_EQ(first.CutOffForRow(1, 1, c25, true), 2000);
+    EXPECT_EQ(first.CutOffForRow(1, 1, c25, false), 2000);
+    EXPECT_EQ(second.CutOffForRow(1, 1, c25, true), 2000);
+    EXPECT_EQ(second.CutOffForRow(1, 1, c25, false), 1500);
+    EXPECT_EQ(first.CutOffForRow(2, 1, c25, false), 1500);
+    EXPECT_EQ(second.CutOffForRow(2, 1, c25, true), 1500);
+}
+
 } // namespace
 } // namespace korvath

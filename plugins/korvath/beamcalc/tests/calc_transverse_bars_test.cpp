@@ -69,7 +69,9 @@ TEST(CalcTransverseBars, HangerShapeByBeamHeight) {
         const ZrdDiaoJin& h = *created[0].second;
         EXPECT_EQ(h.angle, k.angle);
         EXPECT_EQ(h.height, k.sectionHeight - 80) << "the default height formula H-80";
-        EXPECT_EQ(h.bottomLength, 250);
+        // Hand working: the bottom of a hanger under a secondary beam b = 250 wide runs 50
+        // past each of its faces: b + 2 x 50 = 350.
+        EXPECT_EQ(h.bottomLength, 350);
         EXPECT_EQ(created[0].first, -1);
     }
 }
@@ -92,7 +94,7 @@ TEST(CalcTransverseBars, HangerBarsSpreadAcrossTheBeam) {
         ASSERT_GE(path.size(), 2u);
         Created created;
         s.c->CreateTransverseBars(&created, 77);
-        ASSERT_EQ(created.size(), 2u) << "bottom lengths 250 and 300: two entities";
+        ASSERT_EQ(created.size(), 2u) << "bottom lengths 250 + 100 and 300 + 100: two entities";
         const ZrdDiaoJin& h = *created[0].second;
         ASSERT_EQ(h.placements.size(), 1u);
         ASSERT_EQ(created[1].second->placements.size(), 1u);
@@ -106,8 +108,10 @@ TEST(CalcTransverseBars, HangerBarsSpreadAcrossTheBeam) {
             EXPECT_EQ(half, 101);
         }
         EXPECT_NEAR(first.base.y, -half, 1e-6);
-        EXPECT_NEAR(first.base.x - path[0].x, 1875.0, 1e-6);
-        EXPECT_NEAR(created[1].second->placements[0].base.x - path[0].x, 4850.0, 1e-6);
+        // The bottoms start 50 before the secondary beams' faces: 2000 - 125 - 50 and
+        // 5000 - 150 - 50.
+        EXPECT_NEAR(first.base.x - path[0].x, 1825.0, 1e-6);
+        EXPECT_NEAR(created[1].second->placements[0].base.x - path[0].x, 4800.0, 1e-6);
         if (foundation) {
             EXPECT_EQ(first.spacing, -half);
             EXPECT_NEAR(first.across.y, -1.0, 1e-9);
@@ -120,6 +124,26 @@ TEST(CalcTransverseBars, HangerBarsSpreadAcrossTheBeam) {
         }
         EXPECT_EQ(first.label, L"1跨");
     }
+}
+
+// Hand working for 2C20 hangers in a main beam 300 x 600 under a secondary beam b = 250:
+//   height between the bars' levels: the default rule H - 80 = 600 - 80 = 520;
+//   h <= 800, so the legs rise at 45 degrees: each leg 520 / sin 45 = 735.4 -> 735;
+//   top ends 20d = 20 x 20 = 400 each; bottom b + 2 x 50 = 350;
+//   one bar: 2 x 400 + 2 x 735 + 350 = 2620.
+TEST(CalcTransverseBars, AHangersPartsFollowTheHandWorking) {
+    OneSpan s;
+    s.f.beam->spans[0].marks.push_back(Crossing(3000, 250, 2));
+    s.Start();
+    Created created;
+    s.c->CreateTransverseBars(&created, 77);
+    ASSERT_EQ(created.size(), 1u);
+    const ZrdDiaoJin& h = *created[0].second;
+    EXPECT_EQ(h.angle, 45);
+    EXPECT_EQ(h.slopeLength, 735);
+    EXPECT_EQ(h.straightLength, 400);
+    EXPECT_EQ(h.bottomLength, 350);
+    EXPECT_EQ(2 * h.straightLength + 2 * h.slopeLength + h.bottomLength, 2620);
 }
 
 TEST(CalcTransverseBars, EqualHangersShareOneEntity) {
@@ -172,6 +196,9 @@ TEST(CalcTransverseBars, SingleLegsForOddLegCountsAndStirrupCounts) {
         s.c->CreateTransverseBars(nullptr, 0);
         // 5400 between the column faces: dense 900 at each end, 3600 normal between.
         // The dense zone's tenth stirrup stands just past its end and still counts there.
+        // Hand working (C8@100/200(2), first stirrup 50 off each face, dense 1.5h = 900):
+        //   each dense zone (900 - 50) / 100 + 1 = 9.5 -> 10; middle (5400 - 2 x 900) / 200 - 1
+        //   = 17; span 10 + 17 + 10 = 37.
         std::vector<int> counts;
         int counted = 0;
         for (const StirrupZone& z : s.f.beam->spans[0].stirrupZones) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
+#include "plugins/korvath/beamcalc/stirrup_zone_layout.h"
 
 namespace korvath {
 namespace {
@@ -239,6 +240,40 @@ TEST(StirrupPositions, CloseSpacedMiddleZoneIsLaidAtItsSpacing) {
     EXPECT_GE(middle, 10);
     for (std::size_t i = 1; i < sites.size(); ++i)
         EXPECT_LE(sites[i].point.x - sites[i - 1].point.x, 90.0 + 1e-6) << i;
+}
+
+// A frame beam's span laid out zone by zone gives the stirrup count of the hand working.
+// Clear span 6000, section 300 x 600, C8@100/200(2), seismic grade 2:
+//   dense zone = max(1.5 h, 500) = max(900, 500) = 900 at each end;
+//   first stirrup 50 off each support face;
+//   each dense zone: (900 - 50) / 100 + 1 = 9.5 -> 10 stirrups;
+//   middle: (6000 - 2 x 900) / 200 - 1 = 20 stirrups;
+//   span: 2 x 10 + 20 = 40 stirrups.
+TEST(StirrupPositions, AFrameSpanGetsTheHandWorkingsStirrupCount) {
+    SingleGroupZoneInput in;
+    in.spec.dense.Set(3, 8);
+    in.spec.denseSpacing = 100;
+    in.spec.normalSpacing = 200;
+    in.spec.legs = 2;
+    in.denseAtEnds = true;
+    in.denseLength = 900;
+    in.groupLength = 6000;
+    std::vector<CalcStirrupZone> zones;
+    std::vector<StirrupZone> spanZones;
+    LayOutSingleGroupZones(in, &zones, &spanZones);
+    std::vector<StirrupSegment> segments = Segments(zones);
+    std::vector<StirrupSite> sites;
+    LayOutStirrups(segments, sites, 0.999, true, 5950);
+    EXPECT_EQ(sites.size(), 40u);
+    ASSERT_FALSE(sites.empty());
+    EXPECT_DOUBLE_EQ(sites.front().point.x, 50.0);
+    EXPECT_DOUBLE_EQ(sites.back().point.x, 5950.0);
+    int dense = 0;
+    for (const StirrupSite& s : sites)
+        if (s.kind == CalcStirrupZone::kDense) ++dense;
+    EXPECT_EQ(dense, 20);
+    for (std::size_t i = 1; i < sites.size(); ++i)
+        EXPECT_LE(sites[i].point.x - sites[i - 1].point.x, 200.0 + 1e-6) << i;
 }
 
 } // namespace

@@ -52,6 +52,10 @@ struct ShapeBasicBarRow {
 
     // The path's lengths summed, truncated after each addition.
     int BarLength() const;
+    // What the leg of one side adds to the bar: its whole millimetres plus the project's 90
+    // degree bend adjustment for the row's diameter. A side without a leg adds nothing, and
+    // neither does an end given by its code: its length is not known here.
+    int LegLength(bool startSide) const;
     // The offset of bar i along the direction: i × spacing, the last of two or more at span.
     double BarOffset(int i) const;
     // The middle of the first bar, and that point moved by the span.

@@ -173,8 +173,7 @@ void ZrdShapeBasicRebar::PlaceJoints() {
     if (!joints.empty() || rows.empty()) return;
     int length = rows.front().BarLength();
     if (rows.size() > 1) length = std::min(length, rows.back().BarLength());
-    const sys::Point3d& leg = rows.front().startLeg;
-    const int legLength = leg.x == 0.0 && leg.y == 0.0 && leg.z == 0.0 ? 0 : static_cast<int>(leg.Length());
+    const int legLength = rows.front().LegLength(true);
     RebarJoint joint;
     int stock = 0;
     MakeBarJoint(rows.front().spec.spec, &joint, &stock);

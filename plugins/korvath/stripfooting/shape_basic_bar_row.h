@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -14,6 +15,7 @@
 
 namespace sys {
 class ReadStream;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -78,6 +80,10 @@ struct ShapeBasicBarRow {
     void StraightRuns(std::vector<std::pair<int, int>>* runs) const;
     // The vertices as (distance along the bar's plan direction, height).
     void ProfilePoints(std::vector<sys::Point2d>* points) const;
+    // Every bar of the row in 3D, the joints marked along each plain bar; staggered rows and
+    // edge pairs draw their bars alone, in the sink's colour.
+    void Draw3d(sys::WorldDraw* draw, int colorMode, const std::vector<RebarJoint>& joints) const;
+
     // The bar's vertices from its start.
     std::vector<sys::Point3d> Vertices() const;
 

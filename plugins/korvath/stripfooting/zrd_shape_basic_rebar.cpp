@@ -191,22 +191,9 @@ void ZrdShapeBasicRebar::PlaceJoints() {
     }
 }
 
-void ZrdShapeBasicRebar::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
+void ZrdShapeBasicRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    for (const ShapeBasicBarRow& row : rows) {
-        const double radius = std::max(row.spec.spec.DiameterMm() / 2.0, 1.0);
-        const int count = row.kind == kRowEdgePair ? std::min<int>(row.count, 2) : row.count;
-        for (int i = 0; i < count; ++i) {
-            const double offset = row.kind == kRowEdgePair && i == 1 ? row.span : row.BarOffset(i);
-            sys::Point3d p = row.start + row.direction * offset;
-            // Staggered bars lie alternately against either side.
-            if (row.kind == kRowStaggered && i % 2 == 1 && !row.path.empty()) p = p + row.path.front() * (1.0 / 9.0);
-            std::vector<sys::Point3d> points{p};
-            for (const sys::Point3d& v : row.path)
-                points.push_back(points.back() + v);
-            draw->DrawTube(radius, 2 * radius, points.data(), static_cast<int>(points.size()), 10, false);
-        }
-    }
+    for (const ShapeBasicBarRow& row : rows) row.Draw3d(draw, colorMode, joints);
 }
 
 void ZrdShapeBasicRebar::DrawRowsInPlan(sys::WorldDraw* draw) const {

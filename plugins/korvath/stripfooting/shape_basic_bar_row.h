@@ -84,6 +84,10 @@ struct ShapeBasicBarRow {
     // edge pairs draw their bars alone, in the sink's colour.
     void Draw3d(sys::WorldDraw* draw, int colorMode, const std::vector<RebarJoint>& joints) const;
 
+    // The row's representative bar in plan with its count, spec and lengths (the distribution
+    // bar of a row at 45 % of its span, a main bar at half of it), its joints marked.
+    void DrawPlan(sys::WorldDraw* draw, const std::vector<RebarJoint>& joints, bool mainBar) const;
+
     // The bar's vertices from its start.
     std::vector<sys::Point3d> Vertices() const;
 

@@ -19,8 +19,6 @@ namespace {
 
 // Bars of one row may differ by this much in length (mm).
 constexpr int kMergeTolerance = 5;
-constexpr double kMainBarAt = 0.5;
-constexpr double kDistributionBarAt = 0.45;
 
 } // namespace
 
@@ -197,25 +195,8 @@ void ZrdShapeBasicRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 }
 
 void ZrdShapeBasicRebar::DrawRowsInPlan(sys::WorldDraw* draw) const {
-    if (draw == nullptr || rows.empty()) return;
-    draw->SetColor(0, 128, 0);
-    for (const ShapeBasicBarRow& row : rows) {
-        const double at = mainBars ? kMainBarAt : kDistributionBarAt;
-        sys::Point3d p = row.start + row.direction * (row.span * at);
-        std::vector<sys::Point2d> points{{p.x, p.y}};
-        for (const sys::Point3d& v : row.path) {
-            p = p + v;
-            points.emplace_back(p.x, p.y);
-        }
-        draw->DrawPolyline(points.data(), static_cast<int>(points.size()), 0.0, false);
-        std::wstring label = std::to_wstring(row.count) + row.spec.spec.Format(false);
-        if (points.size() >= 2) {
-            const sys::Point2d mid = sys::Point2d::MidPoint(points[0], points[1]);
-            const sys::Point2d turned = (points[1] - points[0]).Normalized().Perpendicular();
-            const sys::Point2d text = mid + turned * 20.0;
-            draw->DrawText(sys::Point3d(text.x, text.y, 0.0), label.c_str(), 100.0F, 0.0F, 1, 0.8F);
-        }
-    }
+    if (draw == nullptr) return;
+    for (const ShapeBasicBarRow& row : rows) row.DrawPlan(draw, joints, mainBars);
 }
 
 } // namespace korvath

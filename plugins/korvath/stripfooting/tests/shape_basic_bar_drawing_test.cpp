@@ -130,5 +130,64 @@ TEST(JointMarks, AMarkCentredOnItsJointTurnsOneVertexAndPositionsCountFromTheJoi
     EXPECT_EQ(marks[1][1], sys::Point3d(1000, 0, 700));
 }
 
+std::vector<std::wstring> TextsOf(const drawtest::RecordingSink& sink) {
+    std::vector<std::wstring> out;
+    for (const auto& t : sink.texts) out.push_back(t.text);
+    return out;
+}
+
+TEST(ShapeBasicBarPlan, ADistributionBarLiesAtFortyFivePercentOfItsSpanAMainBarAtHalf) {
+    // Five C12 bars 1000 long at 200 (span 800): the spec text "5" + the bar, the length 1000.
+    drawtest::RecordingSink distribution;
+    Row(5, kRowPlain, 800).DrawPlan(&distribution, {}, false);
+    ASSERT_EQ(distribution.texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(distribution.texts[0].position.y, 0.45 * 800 + 20);
+    EXPECT_EQ(distribution.texts[1].text, L"1000");
+    EXPECT_DOUBLE_EQ(distribution.texts[1].position.x, 500);
+    EXPECT_EQ(distribution.texts[0].text.substr(0, 1), L"5");
+    EXPECT_EQ(distribution.CallsOf("DrawStrokedPolyline").size(), 1u);
+
+    drawtest::RecordingSink main;
+    Row(5, kRowPlain, 800).DrawPlan(&main, {}, true);
+    ASSERT_FALSE(main.texts.empty());
+    EXPECT_DOUBLE_EQ(main.texts[0].position.y, 0.5 * 800 + 20);
+}
+
+TEST(ShapeBasicBarPlan, ALappedBarIsLabelledPieceByPieceWithOneLapEach) {
+    // Hand working (22G101-3 strip footing distribution bar, C12 run 20000, stock 9000 with
+    // one lap joint of 420 at 9000):
+    //   first piece 9000 + 420 = 9420 (it runs the lap past the joint);
+    //   second piece 20000 - 9000 = 11000;
+    //   9420 + 11000 = 20420 = 20000 + one lap of 420.
+    RebarSpecN spec;
+    spec.Set(3, 12, 200);
+    ShapeBasicBarRow row({0, 0, 0}, {0, 1, 0}, {{20000, 0, 0}}, 5, spec, kRowPlain, 800);
+    drawtest::RecordingSink sink;
+    row.DrawPlan(&sink, {RebarJoint(9000, RebarJoint::kLap, 420)}, false);
+    const std::vector<std::wstring> texts = TextsOf(sink);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1], L"9420");
+    EXPECT_EQ(texts[3], L"11000");
+    wchar_t label[RebarJoint::kLabelCapacity] = {};
+    RebarJoint(9000, RebarJoint::kLap, 420).FormatLabel(label, nullptr);
+    EXPECT_EQ(texts[2], std::wstring(label));
+    // The mark is as long as the lap.
+    const auto marks = sink.CallsOf("DrawPolyline");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(marks[0].args[5] - marks[0].args[3], 420);
+    EXPECT_DOUBLE_EQ(marks[0].args[1], 70);
+}
+
+TEST(ShapeBasicBarPlan, AStaggeredRowShowsItsCountAndSpacingAndTheBarLength) {
+    drawtest::RecordingSink sink;
+    Row(5, kRowStaggered, 800).DrawPlan(&sink, {}, true);
+    const std::vector<std::wstring> texts = TextsOf(sink);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].substr(0, 1), L"5");
+    EXPECT_NE(texts[0].find(L"200"), std::wstring::npos);
+    EXPECT_EQ(texts[1], L"1000");
+    EXPECT_FLOAT_EQ(sink.texts[0].height, 200.0F);
+}
+
 } // namespace
 } // namespace korvath

@@ -1,10 +1,13 @@
 #include "plugins/korvath/stripfooting/shape_basic_bar_row.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/find_first_crossing.h"
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -16,6 +19,14 @@ sys::Point2d Plan(const sys::Point3d& p) {
     return sys::Point2d(p.x, p.y);
 }
 
+// The project's bend adjustment per diameter for a bend of this angle (negative for a
+// deduction); 0 without a project.
+float BendAdjustment(int angle) {
+    float value = 0.0f;
+    if (sys::Document* document = OpenDocument()) document->Query(14, &value, angle);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
 } // namespace
 
 ShapeBasicBarRow::ShapeBasicBarRow(const sys::Point3d& startPoint, const sys::Point3d& directionVector,
@@ -25,6 +36,16 @@ ShapeBasicBarRow::ShapeBasicBarRow(const sys::Point3d& startPoint, const sys::Po
       span(static_cast<std::uint32_t>(rowSpan < 0 ? 0 : rowSpan)),
       count(static_cast<std::uint16_t>(barCount < 0 ? 0 : barCount)), path(std::move(shape)),
       direction(directionVector), start(startPoint) {}
+
+int ShapeBasicBarRow::LegLength(bool startSide) const {
+    const sys::Point3d& leg = startSide ? startLeg : endLeg;
+    if (leg.x == 0.0 && leg.y == 0.0 && leg.z == 0.0) return 0;
+    if (leg.x == DBL_MAX && leg.y == 0.0) return 0;
+    const double length = leg.Length();
+    if (!std::isfinite(length) || length > 1e9) return 0;
+    const float diameter = static_cast<float>(spec.spec.DiameterMm());
+    return static_cast<int>(std::trunc(length)) + static_cast<int>(BendAdjustment(90) * diameter);
+}
 
 int ShapeBasicBarRow::BarLength() const {
     double length = 0.0;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -14,6 +15,7 @@
 
 namespace sys {
 class ReadStream;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -52,6 +54,10 @@ struct ShapeBasicBarRow {
 
     // The path's lengths summed, truncated after each addition.
     int BarLength() const;
+    // What the leg of one side adds to the bar: its whole millimetres plus the project's 90
+    // degree bend adjustment for the row's diameter. A side without a leg adds nothing, and
+    // neither does an end given by its code: its length is not known here.
+    int LegLength(bool startSide) const;
     // The offset of bar i along the direction: i × spacing, the last of two or more at span.
     double BarOffset(int i) const;
     // The middle of the first bar, and that point moved by the span.
@@ -74,6 +80,14 @@ struct ShapeBasicBarRow {
     void StraightRuns(std::vector<std::pair<int, int>>* runs) const;
     // The vertices as (distance along the bar's plan direction, height).
     void ProfilePoints(std::vector<sys::Point2d>* points) const;
+    // Every bar of the row in 3D, the joints marked along each plain bar; staggered rows and
+    // edge pairs draw their bars alone, in the sink's colour.
+    void Draw3d(sys::WorldDraw* draw, int colorMode, const std::vector<RebarJoint>& joints) const;
+
+    // The row's representative bar in plan with its count, spec and lengths (the distribution
+    // bar of a row at 45 % of its span, a main bar at half of it), its joints marked.
+    void DrawPlan(sys::WorldDraw* draw, const std::vector<RebarJoint>& joints, bool mainBar) const;
+
     // The bar's vertices from its start.
     std::vector<sys::Point3d> Vertices() const;
 

@@ -1242,7 +1242,7 @@ std::vector<ZrdShapeBasicRebar> StripLayout::MakeDistributionRebarByPartition() 
             RebarJoint joint;
             int stock = 0;
             MakeBarJoint(first.spec.spec, &joint, &stock);
-            const int extra = static_cast<int>(first.startLeg.Length());
+            const int extra = first.LegLength(true);
             ZrdShapeBasicRebar& bar = entities.emplace_back(ownerId);
             for (const ShapeBasicBarRow& row : group.rows) bar.AppendRow(row);
             bar.joints = PartitionPieces(group.entries, stub, stock, joint, extra);

@@ -19,8 +19,6 @@ namespace {
 
 // Bars of one row may differ by this much in length (mm).
 constexpr int kMergeTolerance = 5;
-constexpr double kMainBarAt = 0.5;
-constexpr double kDistributionBarAt = 0.45;
 
 } // namespace
 
@@ -173,8 +171,7 @@ void ZrdShapeBasicRebar::PlaceJoints() {
     if (!joints.empty() || rows.empty()) return;
     int length = rows.front().BarLength();
     if (rows.size() > 1) length = std::min(length, rows.back().BarLength());
-    const sys::Point3d& leg = rows.front().startLeg;
-    const int legLength = leg.x == 0.0 && leg.y == 0.0 && leg.z == 0.0 ? 0 : static_cast<int>(leg.Length());
+    const int legLength = rows.front().LegLength(true);
     RebarJoint joint;
     int stock = 0;
     MakeBarJoint(rows.front().spec.spec, &joint, &stock);
@@ -192,44 +189,14 @@ void ZrdShapeBasicRebar::PlaceJoints() {
     }
 }
 
-void ZrdShapeBasicRebar::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
+void ZrdShapeBasicRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    for (const ShapeBasicBarRow& row : rows) {
-        const double radius = std::max(row.spec.spec.DiameterMm() / 2.0, 1.0);
-        const int count = row.kind == kRowEdgePair ? std::min<int>(row.count, 2) : row.count;
-        for (int i = 0; i < count; ++i) {
-            const double offset = row.kind == kRowEdgePair && i == 1 ? row.span : row.BarOffset(i);
-            sys::Point3d p = row.start + row.direction * offset;
-            // Staggered bars lie alternately against either side.
-            if (row.kind == kRowStaggered && i % 2 == 1 && !row.path.empty()) p = p + row.path.front() * (1.0 / 9.0);
-            std::vector<sys::Point3d> points{p};
-            for (const sys::Point3d& v : row.path)
-                points.push_back(points.back() + v);
-            draw->DrawTube(radius, 2 * radius, points.data(), static_cast<int>(points.size()), 10, false);
-        }
-    }
+    for (const ShapeBasicBarRow& row : rows) row.Draw3d(draw, colorMode, joints);
 }
 
 void ZrdShapeBasicRebar::DrawRowsInPlan(sys::WorldDraw* draw) const {
-    if (draw == nullptr || rows.empty()) return;
-    draw->SetColor(0, 128, 0);
-    for (const ShapeBasicBarRow& row : rows) {
-        const double at = mainBars ? kMainBarAt : kDistributionBarAt;
-        sys::Point3d p = row.start + row.direction * (row.span * at);
-        std::vector<sys::Point2d> points{{p.x, p.y}};
-        for (const sys::Point3d& v : row.path) {
-            p = p + v;
-            points.emplace_back(p.x, p.y);
-        }
-        draw->DrawPolyline(points.data(), static_cast<int>(points.size()), 0.0, false);
-        std::wstring label = std::to_wstring(row.count) + row.spec.spec.Format(false);
-        if (points.size() >= 2) {
-            const sys::Point2d mid = sys::Point2d::MidPoint(points[0], points[1]);
-            const sys::Point2d turned = (points[1] - points[0]).Normalized().Perpendicular();
-            const sys::Point2d text = mid + turned * 20.0;
-            draw->DrawText(sys::Point3d(text.x, text.y, 0.0), label.c_str(), 100.0F, 0.0F, 1, 0.8F);
-        }
-    }
+    if (draw == nullptr) return;
+    for (const ShapeBasicBarRow& row : rows) row.DrawPlan(draw, joints, mainBars);
 }
 
 } // namespace korvath

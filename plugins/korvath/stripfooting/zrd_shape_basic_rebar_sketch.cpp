@@ -58,6 +58,70 @@ int DescribeLeg(const sys::Point3d& leg, sys::RebarShapeVertex* records, int* n)
     return 4;
 }
 
+// A joint placed on the run of a bent bar it falls on, at its offset from that run's start.
+struct RunJoint {
+    std::size_t run;
+    int offset;
+    const RebarJoint* joint;
+};
+
+// Equal neighbouring joints of one run shown once with their count.
+struct RunJointItem {
+    int count;
+    int length;
+    const RebarJoint* joint;
+};
+
+// The joints' positions count from the joint before; each falls on the first run whose end
+// it does not pass (the last run takes whatever lies beyond).
+std::vector<RunJoint> JointsOnRuns(const std::vector<RebarJoint>& joints,
+                                   const std::vector<std::pair<int, int>>& runs) {
+    std::vector<RunJoint> entries;
+    long long sum = 0;
+    for (const RebarJoint& joint : joints) {
+        long long pos = sum + joint.gap;
+        std::size_t k = 0;
+        while (k + 1 < runs.size() && pos > runs[k].first) {
+            pos -= runs[k].first;
+            ++k;
+        }
+        entries.push_back({k, static_cast<int>(std::min<long long>(pos, joint.gap)), &joint});
+        sum += joint.gap;
+    }
+    return entries;
+}
+
+// The stretches of run k up to its joints. `used` takes what the joints use of the run,
+// their laps included, as the straight bar counts them: the last stretch then holds the
+// run's rest with one lap, and each lap is counted once.
+std::vector<RunJointItem> CollectRunJoints(const std::vector<RunJoint>& entries, std::size_t k, int* used) {
+    std::vector<RunJointItem> items;
+    const RunJoint* previous = nullptr;
+    for (const RunJoint& entry : entries) {
+        if (entry.run > k) break;
+        if (entry.run < k) continue;
+        const int e = entry.joint->EffectiveLength();
+        *used += entry.offset + e;
+        const int length = entry.offset + e + (previous != nullptr ? previous->joint->EffectiveLength() : 0);
+        if (previous != nullptr && previous->joint->Type() == entry.joint->Type() &&
+            previous->offset == entry.offset)
+            ++items.back().count;
+        else
+            items.push_back({1, length, entry.joint});
+        previous = &entry;
+    }
+    return items;
+}
+
+void SetItemLength(sys::RebarShapeVertex& r, const RunJointItem& item) {
+    if (item.count > 1) {
+        r.flags = static_cast<std::uint16_t>(r.flags | kRepeatCount);
+        SetLength(r, (static_cast<std::int64_t>(item.count) << 32) | static_cast<std::uint32_t>(item.length));
+    } else {
+        SetLength(r, item.length);
+    }
+}
+
 } // namespace
 
 void ZrdShapeBasicRebar::JointRunRecords(sys::RebarShapeVertex* records, int length, int* n) const {
@@ -219,18 +283,33 @@ void ZrdShapeBasicRebar::DescribeShapeIn(Perform* visitor, int width, int height
     };
     // The vertex at which each run ends.
     std::vector<std::size_t> ends;
-    {
-        std::size_t v = 0;
-        for (std::size_t i = 1; i < row.path.size(); ++i)
-            if (row.path[i - 1].Normalized().Dot(row.path[i].Normalized()) < 0.17365) ends.push_back(v = i);
-        ends.push_back(row.path.size());
-        (void)v;
-    }
+    for (std::size_t i = 1; i < row.path.size(); ++i)
+        if (row.path[i - 1].Normalized().Dot(row.path[i].Normalized()) < 0.17365) ends.push_back(i);
+    ends.push_back(row.path.size());
+    const std::vector<RunJoint> entries = JointsOnRuns(joints, runs);
     place(0, points.front());
     for (std::size_t k = 0; k < runs.size() && n < kMaxRecords - 1; ++k) {
-        SetLength(records[n], runs[k].first);
-        ++n;
-        place(n, points[std::min(ends[k], points.size() - 1)]);
+        const sys::Point2d from = points[std::min(k == 0 ? std::size_t{0} : ends[k - 1], points.size() - 1)];
+        const sys::Point2d to = points[std::min(ends[k], points.size() - 1)];
+        int used = 0;
+        const std::vector<RunJointItem> items = CollectRunJoints(entries, k, &used);
+        if (items.empty()) {
+            SetLength(records[n], runs[k].first);
+            ++n;
+        } else {
+            // The run shows each stretch up to its joints, the joints spread evenly along it.
+            SetItemLength(records[n], items.front());
+            ++n;
+            for (std::size_t m = 0; m < items.size() && n < kMaxRecords - 1; ++m) {
+                if (m > 0) SetItemLength(records[n - 1], items[m]);
+                const double t = static_cast<double>(m + 1) / static_cast<double>(items.size() + 1);
+                place(n, from.Add(to.Subtract(from).Multiply(t)));
+                SetJoint(records[n], *items[m].joint);
+                ++n;
+            }
+            SetLength(records[n - 1], runs[k].first - used + items.back().joint->EffectiveLength());
+        }
+        place(n, to);
     }
     if (n > 0) {
         int last = static_cast<int>(records[n - 1].length & 0xFFFFFFFF);

@@ -107,6 +107,35 @@ TEST(ZrdShapeBasicRebarSketch, ABentBarIsAPositionedSketchInsideItsCell) {
     }
 }
 
+TEST(ZrdShapeBasicRebarSketch, ABentBarShowsItsJointOnTheRunItFallsOnWithOneLap) {
+    // Hand working: a C12 bar bent down and along, runs 9000, 600 and 9000 (developed 18600),
+    // one lap joint of 420 whose position is 12000 from the start.
+    //   12000 - 9000 - 600 = 2400 into the third run;
+    //   the first stock piece runs on past the joint by the lap: 9000 + 600 + (2400 + 420);
+    //   the second piece is the rest: 9000 - 2400 = 6600;
+    //   pieces 12420 + 6600 = 19020 = 18600 + one lap of 420.
+    testing::HostFixture host;
+    RebarSpecN spec;
+    spec.Set(3, 12, 200);
+    ZrdShapeBasicRebar bar(1);
+    bar.AppendRow(ShapeBasicBarRow({0, 0, 0}, {0, 1, 0}, {{9000, 0, 0}, {0, 0, -600}, {9000, 0, 0}}, 5, spec,
+                                   kRowPlain, 800));
+    bar.joints = {RebarJoint(12000, RebarJoint::kLap, 420)};
+    Visitor visitor;
+    bar.DescribeShape(&visitor, 300, 100);
+    EXPECT_TRUE(visitor.positioned);
+    ASSERT_EQ(visitor.records.size(), 5u);
+    EXPECT_EQ(Field(visitor.records[0].length), 9000);
+    EXPECT_EQ(Field(visitor.records[1].length), 600);
+    EXPECT_EQ(Field(visitor.records[2].length), 2820);
+    EXPECT_EQ(Field(visitor.records[3].flags) & 1, 1) << "the joint point";
+    EXPECT_EQ(Field(visitor.records[3].flags) >> 12, RebarJoint::kLap - 1);
+    EXPECT_EQ(Field(visitor.records[3].length), 6600);
+    // The joint point lies halfway along the third run's sketch.
+    EXPECT_FLOAT_EQ(Field(visitor.records[3].x), (Field(visitor.records[2].x) + Field(visitor.records[4].x)) / 2);
+    EXPECT_EQ(Field(visitor.records[2].flags) & 1, 0);
+}
+
 // Partition 1 left of x 5000, partition 2 right of it; the list shows `own`.
 class HalfPartition final : public sys::PartitionObj {
 public:

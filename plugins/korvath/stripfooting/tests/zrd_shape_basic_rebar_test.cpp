@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdarg>
+#include <cstring>
 #include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -201,6 +204,89 @@ TEST(ShapeBasicBarRow, AnEdgePairCutAnywhereGivesItsTwoBarsSingly) {
         EXPECT_DOUBLE_EQ(last.start.y, 1800);
         EXPECT_EQ(last.kind, kRowPlain);
     }
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A project with 9 m stock bars, butt joints that take no length of the bar (joint code 2)
+// and a 90 degree bend adjustment of -2 d.
+class JointProjectDocument final : public testing::NullDocument {
+public:
+    float bend90 = -2.0f;
+    std::vector<int> bendAngles;
+
+    void Query(int code, void* out, ...) override
+    {
+        va_list args;
+        va_start(args, out);
+        if (code == 14) {
+            const int angle = va_arg(args, int);
+            bendAngles.push_back(angle);
+            const float value = angle == 90 ? bend90 : 0.0f;
+            std::memcpy(out, &value, sizeof value);
+        } else if (code == 15) {
+            const int stock = 9000;
+            std::memcpy(out, &stock, sizeof stock);
+        } else if (code == 16) {
+            const int jointCode = 2;
+            std::memcpy(out, &jointCode, sizeof jointCode);
+        } else if (code == 13) {
+            *static_cast<std::int8_t*>(out) = 0;
+        }
+        va_end(args);
+    }
+};
+
+class JointProject : public ::testing::Test {
+protected:
+    testing::FakeApplication app;
+    JointProjectDocument document;
+    sys::Application* previous = nullptr;
+
+    void SetUp() override
+    {
+        app.document = &document;
+        previous = sys::AppInstance();
+        sys::SetAppInstance(&app);
+    }
+    void TearDown() override { sys::SetAppInstance(previous); }
+};
+
+TEST_F(JointProject, ALegAddsItsLengthLessTheBendAdjustmentAndNothingWithoutOne) {
+    // C12 bars with a 150 mm leg: 150 + trunc(-2.0 × 12) = 150 - 24 = 126.
+    ShapeBasicBarRow row = Row(20000, 5);
+    row.startLeg = {0, 0, 150};
+    EXPECT_EQ(row.LegLength(true), 126);
+    EXPECT_EQ(document.bendAngles, std::vector<int>{90});
+    // No leg at the end: 0, not the -24 of the adjustment.
+    EXPECT_EQ(row.LegLength(false), 0);
+    // A leg 150.9 long counts 150 whole millimetres; -2.05 × 12 = -24.6 counts -24.
+    document.bend90 = -2.05f;
+    row.endLeg = {0, 0, 150.9};
+    EXPECT_EQ(row.LegLength(false), 126);
+    // An end given by its code has no length here.
+    row.endLeg = {DBL_MAX, 0, 4};
+    EXPECT_EQ(row.LegLength(false), 0);
+}
+
+TEST_F(JointProject, TheFirstJointLeavesRoomOnTheFirstStockBarForTheLegAndItsBend) {
+    // Hand working (22G101-3 strip footing bottom bar, C12, straight run 20000 with a 150 mm
+    // leg at its start; stock 9000, butt joints of no length, bend adjustment -2 d):
+    //   the leg uses 150 - 2 × 12 = 126 of the first stock bar;
+    //   first joint 9000 - 126 = 8874 from the start, the next 9000 after it at 17874;
+    //   a third would lie at 26874, beyond the 20000 of the bar: two joints.
+    ZrdShapeBasicRebar bar;
+    ShapeBasicBarRow row = Row(20000, 5);
+    row.startLeg = {0, 0, 150};
+    bar.AppendRow(row);
+    bar.PlaceJoints();
+    ASSERT_EQ(bar.joints.size(), 2u);
+    EXPECT_EQ(bar.joints[0].gap, 8874);
+    EXPECT_EQ(bar.joints[1].gap, 9000);
 }
 
 } // namespace

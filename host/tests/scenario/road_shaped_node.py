@@ -6,7 +6,10 @@ takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1
 right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
 exported: the node is listed with its formwork; then "节点转弧" picks the node's first piece
 and a third point below it, and the piece becomes an arc; last, a double click on the node's
-second piece opens its section in "编辑节点大样", whose "确定" closes it.
+second piece opens its section in "编辑节点大样", whose "确定" closes it. Before the arc, a click
+on the second piece selects the node and its "标高(m)" is typed over in the property pane with
+1.001: the pane shows the offset as typed, 1.001 m = 1001 mm (not the 1000 that 1.001 × 1000
+toward zero would give in doubles), followed by the absolute elevation in brackets.
 
 The template "矩形" is 200 wide (x from -200 to 0): the node's band lies to the right of its
 path, below the piece from 1/A to 2/A on the screen, and the arc bends the piece downwards.
@@ -18,6 +21,8 @@ outside) and the two end caps 0.2 × 0.1:
 0.1*(0.2+0.2+3.0+3.0+3.0+3.2+3.2+3.4)+0.62+0.62+0.62+0.62+0.64+0.64 = 5.68 m². The node's
 label is its number (none yet), a blank and its name.
 """
+
+import time
 
 import steps
 
@@ -117,6 +122,32 @@ def show_whole_floor(u, window):
     steps.whole_grid(u, region)
 
 
+# The property pane under the floor list, left of the view.
+PROPERTY_PANE = (0, 690, 370, 240)
+OFFSET_TYPED = "1.001"
+
+
+def type_offset(u, window, grid):
+    """A click inside the band of the second piece selects the node; its "标高(m)" typed over
+    in the property pane and Return: the pane shows the offset as typed; Escape clears it."""
+    x, y, w, _ = steps.view_region(u, window)
+    (x0, y0), (_, y1) = grid.point(PATH[1]), grid.point(PATH[2])
+    u.click(x0 + 2, (y0 + y1) // 2)
+    row = u.wait_text("标高(m)", region=PROPERTY_PANE)
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(OFFSET_TYPED)
+    u.key("Return")
+    time.sleep(1)
+    u.wait_text(OFFSET_TYPED + "(", region=PROPERTY_PANE)
+    u.shot(keep_as="node-offset")
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("标高(m)", region=PROPERTY_PANE)
+    return True
+
+
 EDIT_FORM = "编辑节点大样"
 
 
@@ -150,6 +181,7 @@ def run(road):
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "node.xlsx", expect_node_row, FLOOR)
     # The grid is looked for again.
     grid = steps.whole_grid(u, steps.view_region(u, window))
+    road.step("node-offset", type_offset, u, window, grid)
     road.step("node-to-arc", turn_to_arc, u, window, grid)
     u.wait_for("the first piece bent below row A", lambda s: s if teal_in(s, below) > (bx - ax) // 2 else None)
     u.shot(keep_as="node-arc")

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/typed_metres.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/columns_of_floor.h"
 #include "plugins/pellimor/column/column_outline_geometry.h"
@@ -61,15 +62,7 @@ std::wstring Metres(std::int64_t mm) {
 
 // Metres read from the start of the text (0 without a number) as whole millimetres, toward
 // zero, held in the int range.
-std::int32_t Millimetres(const wchar_t* text) {
-    const double mm = std::trunc(std::wcstod(text, nullptr) * 1000.0);
-    if (std::isnan(mm)) return 0;
-    if (mm >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (mm <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(mm);
-}
+std::int32_t Millimetres(const wchar_t* text) { return TypedMetresToMillimetres(std::wcstod(text, nullptr)); }
 
 std::int32_t Clamped(std::int64_t value) {
     if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();

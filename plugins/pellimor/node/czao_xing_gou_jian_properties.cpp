@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/common/typed_metres.h"
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/rules/project_grades.h"
@@ -31,11 +32,6 @@ double FloorTop(std::uint64_t floor) {
     return static_cast<double>(storey) + bottom;
 }
 
-std::int32_t Millimetres(double metres) {
-    const double mm = std::trunc(metres * 1000);
-    if (!(mm > -2.0e9 && mm < 2.0e9)) return 0;
-    return static_cast<std::int32_t>(mm);
-}
 
 } // namespace
 
@@ -83,12 +79,12 @@ bool CZaoXingGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (bracket == std::wstring::npos) {
         if (given == nullptr) return false;
         // A text that does not start with a number ("随层") reads as 0.
-        fields.elevationOffset = Millimetres(std::wcstod(text.c_str(), nullptr));
+        fields.elevationOffset = TypedMetresToMillimetres(std::wcstod(text.c_str(), nullptr));
     } else {
-        const std::int32_t offset = Millimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
+        const std::int32_t offset = TypedMetresToMillimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
         if (offset == fields.elevationOffset) {
             // The offset was left as shown: the absolute elevation was edited.
-            const std::int32_t absolute = Millimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
+            const std::int32_t absolute = TypedMetresToMillimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
             fields.elevationOffset = absolute - static_cast<std::int32_t>(FloorTop(GetCurrentFloorHandle()));
         } else {
             fields.elevationOffset = offset;

@@ -187,6 +187,9 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCorbelStirrups(const CZaoX
     const double H = (top - bottom) + 0.5;
     const int s = fields.notation.Spacing();
     if (s <= 0) return out; // no spacing, no levels
+    // A corbel shallower than its two clearances by more than half a spacing has no room
+    // for a level; within that, the one level stands at the bottom.
+    if (H < -0.5 * s) return out;
     int intervals = static_cast<int>(std::trunc(H / s + 0.5));
     if (intervals * static_cast<double>(s) < H - 20) ++intervals;
     const int spacing = intervals != 0 ? static_cast<int>(std::trunc(H / intervals)) : 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/typed_metres.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -24,11 +25,6 @@ constexpr const wchar_t* kLintelElevation = L"顶标高(m)";
 constexpr const wchar_t* kSillTip = L"相对于本层地面标高,括号内为实际标高";
 constexpr const wchar_t* kLintelTip = L"相对于本层层顶标高,括号内为实际标高";
 
-std::int32_t Millimetres(double metres) {
-    const double mm = std::trunc(metres * 1000);
-    if (!(mm > -2.0e9 && mm < 2.0e9)) return 0;
-    return static_cast<std::int32_t>(mm);
-}
 
 bool SameNotation(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word &&
@@ -101,12 +97,12 @@ bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const std::size_t bracket = text.find(L'(');
     if (bracket == std::wstring::npos) {
         // A text that does not start with a number ("随层") reads as 0.
-        fields.elevationOffset = Millimetres(std::wcstod(text.c_str(), nullptr));
+        fields.elevationOffset = TypedMetresToMillimetres(std::wcstod(text.c_str(), nullptr));
     } else {
-        const std::int32_t offset = Millimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
+        const std::int32_t offset = TypedMetresToMillimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
         if (offset == fields.elevationOffset) {
             // The offset was left as shown: the absolute elevation was edited.
-            const std::int32_t absolute = Millimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
+            const std::int32_t absolute = TypedMetresToMillimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
             fields.elevationOffset = absolute - (ReferenceElevation() - fields.elevationOffset);
         } else {
             fields.elevationOffset = offset;

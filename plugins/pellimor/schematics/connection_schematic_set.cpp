@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/common/typed_metres.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
@@ -150,10 +151,7 @@ std::wstring FoundationTopText(const BuildingSchematics& building) {
 
 void SetFoundationTopFromText(BuildingSchematics& building, const wchar_t* text) {
     if (text == nullptr) text = L"";
-    const double metres = std::wcstod(text, nullptr);
-    const double mm = std::trunc(metres * 1000);
-    const std::int32_t value =
-        !std::isfinite(mm) ? 0 : static_cast<std::int32_t>(std::fmax(-2147483647.0, std::fmin(2147483647.0, mm)));
+    const std::int32_t value = TypedMetresToMillimetres(std::wcstod(text, nullptr));
     if (value == 0 && std::wcschr(text, L'0') == nullptr) {
         building.foundationTop = kFoundationTopNotSet;
         return;

@@ -128,6 +128,32 @@ TEST_F(NodeCountedStirrups, TheCorbelsLevelsGiveHorizontalStirrupsAndGradedSets)
     EXPECT_TRUE(BuildNodeCorbelStirrups(node, 20, 4).empty()) << "no spacing, no levels";
 }
 
+// The same corbel with a path offset that eats its height. The slope face r0 = (300, 500),
+// d = (0.7071, 0.7071), n = (-0.7071, 0.7071); the vertical x = 300 - p meets the slope face
+// moved in by p at q.y = 500 + (sqrt 2 - 1) p. top = trunc(1000 - p - 50), bottom =
+// trunc(q.y + 50), H = top - bottom + 0.5, spacing 100:
+//   p = 300: top 650, q.y = 624.26, bottom 674, H = -23.5: not below -50, n = trunc(0.265) = 0,
+//            one level at the bottom, 674;
+//   p = 350: top 600, q.y = 644.97, bottom 694, H = -93.5: more than half a spacing below
+//            zero, no level at all (a level at 694 would stand 94 above the top limit).
+TEST_F(NodeCountedStirrups, ACorbelTooShallowForItsClearancesGetsNoLevel) {
+    const sys::PolyVertex corbel[] = {{0, 0},     {300, 0},    {300, 500}, {600, 800},
+                                      {600, 1000}, {300, 1000}, {0, 1000},  {0, 500}};
+    node.fields.outline = BianKuang_Base(corbel, 8);
+    node.fields.path = {sys::PolyVertex(0, 0), sys::PolyVertex(480, 0)};
+    node.fields.notation.SetSpecs(3, 10, 0);
+    node.fields.notation.SetSpacings(100, 4);
+    const auto levelsAt = [&](int offset) {
+        node.fields.pathOffset = offset;
+        std::vector<double> levels;
+        for (const auto& bar : BuildNodeCorbelStirrups(node, 20, 0))
+            for (const NodeStirrupGroup& g : bar->groups) levels.push_back(g.position.y);
+        return levels;
+    };
+    EXPECT_EQ(levelsAt(300), (std::vector<double>{674}));
+    EXPECT_TRUE(levelsAt(350).empty());
+}
+
 TEST(NodeGradedSets, ARunOfOneStepBecomesOneGradedBar) {
     const auto make = [](std::vector<int> seconds) {
         std::vector<std::unique_ptr<CZaoXing_GuJin>> group;

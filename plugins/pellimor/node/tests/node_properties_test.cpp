@@ -82,6 +82,15 @@ TEST_F(NodeProperties, EditsTakeTheOffsetOrTheAbsoluteElevation) {
     EXPECT_EQ(node.fields.elevationOffset, -250);
     EXPECT_TRUE(Set(L"标高(m)", L"随层"));
     EXPECT_EQ(node.fields.elevationOffset, 0);
+    // Typed to the millimetre, kept to the millimetre: 1.001 m is 1001 mm over the floor's
+    // top at 12 000, shown as 1.001(13.001); 2.010 m likewise 2010 mm.
+    EXPECT_TRUE(Set(L"标高(m)", L"1.001", &shown));
+    EXPECT_EQ(node.fields.elevationOffset, 1001);
+    EXPECT_EQ(shown, L"1.001(13.001)");
+    // The absolute elevation typed: 14.010 m - 12.000 m = 2.010 m.
+    EXPECT_TRUE(Set(L"标高(m)", L"1.001(14.010)"));
+    EXPECT_EQ(node.fields.elevationOffset, 2010);
+    EXPECT_TRUE(Set(L"标高(m)", L"随层"));
     EXPECT_TRUE(Set(L"编号", L"J2"));
     EXPECT_EQ(node.fields.number, L"J2");
     EXPECT_TRUE(Set(L"构件名", L"牛腿"));

@@ -9,7 +9,7 @@
 
 namespace nostrel {
 
-// With the alternate flag (a spec of two diameters) the group holds the bars of its first
+// With the alternate flag (bars of two diameters) the group holds the bars of its first
 // run's position parity in the object: even positions the first diameter, odd the second.
 ZrdAddRebar::ChildRebar ChildRebarFromChain(ZrdAddRebar* owner, const RaftBarRun& first,
                                             const RaftBarRun& last, const sys::Point3d& barDir,

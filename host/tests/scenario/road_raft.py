@@ -4,11 +4,15 @@ its buttons. "对角线" draws a raft over the corners 1/B and 3/A; a second "�
 rectangle across it, from below A to above B between the axes 1 and 2, which the first raft
 splits into two free pieces: two more rafts beside the first, B2 and B3, and the panel's
 name box shows B4+. On the 集水坑 page "对角线" draws a pit inside the first raft between the axes
-2 and 3; on the 下柱墩 page "放置" asks for the pier's point, and F1 there switches the prompt
+2 and 3; a click inside it shows its edge grips, and the grip in the middle of its right edge,
+picked and put down half-way to axis 3, moves that edge there; on the 下柱墩 page "放置" asks for the pier's point, and F1 there switches the prompt
 from "正常" to "旋转" and back. The wheel then brings the empty cell 3-4/A-B close, so that a
 few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 150 x 500 mm one
 (B4); on the 集水坑 page 150 x 50 and 300 x 50 mm place no pit and end the command, while
-150 x 150 mm places JSK2 and the command asks for the next. "生成模型" on the ribbon then asks
+150 x 150 mm places JSK2 and the command asks for the next. On the 倒角 page "放置" lays a slope
+edge along the first raft's edge on axis B from 2 to 3 (the right button ends the line, a
+second one the command); a click beside that edge selects it, and the property pane names it
+基础倒角. "生成模型" on the ribbon then asks
 for the foundation members under the name pattern JCTong1+; a box over the rafts and the right
 button store their concrete solid. The solid lies on layer 4, which the plan shows only under
 图层4 or 图层0 (the project opens on 图层1): choosing 图层4 on the 开始 tab shows it white,
@@ -37,6 +41,8 @@ def run(road):
     road.step("three-rafts", expect_pieces, u, window, True)
     road.step("pit", draw_pit, u, window)
     u.shot(keep_as="pit")
+    road.step("pit-edge-dragged", drag_pit_edge, u, window)
+    u.shot(keep_as="pit-edge-dragged")
     road.step("pier-prompt", pier_prompt_f1, u, window)
     cell = road.step("zoom-cell", zoom_on_empty_cell, u, window)
     road.step("raft-80x500-refused", refused_raft, u, window, cell)
@@ -44,6 +50,8 @@ def run(road):
     road.step("pit-150x50-refused", refused_pit, u, window, cell, (2000, 2200), (2150, 2250))
     road.step("pit-300x50-refused", refused_pit, u, window, cell, (1900, 1400), (2200, 1450))
     road.step("pit-150x150", small_pit, u, window, cell)
+    road.step("chamfer", place_chamfer, u, window)
+    u.shot(keep_as="chamfer")
     road.step("concrete-model", concrete_model, u, window)
     u.shot(keep_as="concrete_model")
     steps.quit_without_saving(road, window)
@@ -129,6 +137,38 @@ def draw_pit(u, window):
                        lambda s: _teal(u.shot(), left - 3, right + 3, top - 3, bottom + 3) or None)
     steps.expect(after > before + 20, "the pit's teal: %r before, %r after" % (before, after))
     return after
+
+
+def drag_pit_edge(u, window):
+    """A click inside the pit selects it; a click on the grip in the middle of its right edge
+    picks that grip and a click half-way to axis 3 puts the edge there: the pit's teal outline
+    then runs down that column, where only the raft's orange was; Escape clears the
+    selection."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    (left, top), (right, bottom) = in_first_raft(grid)
+    (x3, _) = grid.point("3/A")
+    target = right + (x3 - right) // 2
+    middle = (top + bottom) // 2
+    # Rows of the upper quarter: clear of the pit's name and depth at its centre.
+    column = (target - 3, target + 4, top + 4, top + (bottom - top) // 4)
+    before = _teal(u.shot(), *column)
+    away = (x + w // 2, y + 20)
+    u.click((left + right) // 2, middle)
+    time.sleep(1.0)
+    u.click(right, middle)
+    time.sleep(0.5)
+    u.move((right + target) // 2, middle)
+    time.sleep(0.5)
+    u.click(target, middle)
+    time.sleep(1.0)
+    u.move(*away)
+    u.key("Escape")
+    after = u.wait_for("the pit's right edge moved to the new column",
+                       lambda s: (lambda n: n if n > before + 4 else None)(_teal(s, *column)))
+    return before, after
 
 
 def pier_prompt_f1(u, window):
@@ -416,6 +456,65 @@ def _orange(screen, c0, c1, r0, r1):
             if red > 150 and 60 < green < 200 and blue < 110 and red - green > 40:
                 count += 1
     return count
+
+
+# The property pane under the floor list, left of the view.
+PROPERTY_PANE = (0, 690, 370, 240)
+
+
+def place_chamfer(u, window):
+    """The 倒角 page's "放置" with the page's template: two snapped points on axis B, from 2 to
+    3, make one line; the right button places its slope edge and the command asks for the next
+    line, which the right button ends empty. The edge lies on one side of the line: a click
+    200 mm off it, above or else below, selects it."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    a, b = grid.point("2/B"), grid.point("3/B")
+    away = (x + w // 2, y + 20)
+    u.click_text("倒角")
+    u.wait_text("刷新列表")
+    u.click_text("放置")
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定位置点", away)
+    click(u, a, True)
+    steps.wait_prompt(u, "指定位置点", away)
+    click(u, b, True)
+    u.move(*away)
+    time.sleep(1)
+    u.press(button=3)
+    # The command places the edge and asks for the next line; a right button that comes
+    # before it asks is not seen, so it is pressed again until the prompt is gone.
+    for _ in range(5):
+        time.sleep(2)
+        u.move(x + w // 3, y + h // 3)
+        time.sleep(1)
+        u.move(*away)
+        u.press(button=3)
+        time.sleep(1)
+        if not u.find_text("指定位置点", size=steps.PROMPT_SIZE):
+            break
+    u.wait_no_text("指定位置点", size=steps.PROMPT_SIZE)
+    off = max(4, (b[0] - a[0]) * 200 // 3000)  # the axes lie 3000 apart
+    middle = (a[0] + b[0]) // 2
+    for dy in (-off, off):
+        u.click(middle, a[1] + dy)
+        try:
+            u.wait_text("基础倒角", region=PROPERTY_PANE, timeout=6)
+        except steps.ScenarioError:
+            u.move(*away)
+            u.key("Escape")
+            time.sleep(1)
+            continue
+        u.shot(keep_as="chamfer-picked")
+        u.move(*away)
+        u.key("Escape")
+        u.wait_no_text("基础倒角", region=PROPERTY_PANE)
+        return True
+    raise steps.ScenarioError("no slope edge beside axis B between 2 and 3")
 
 
 def click(u, point, snapped):

@@ -38,7 +38,7 @@ std::int32_t TwoValues(std::int32_t first, std::int32_t last) {
 ZrdAddRebar::ChildRebar ChildRebarFromChain(ZrdAddRebar* owner, const RaftBarRun& first,
                                             const RaftBarRun& last, const sys::Point3d& barDir,
                                             const ZrdAddRebar::BarLine& firstLine,
-                                            const ZrdAddRebar::BarLine& lastLine, bool /*alternate*/) {
+                                            const ZrdAddRebar::BarLine& lastLine, bool alternate) {
     ZrdAddRebar::ChildRebar group;
     group.owner = owner;
     group.joints = first.pieces;
@@ -56,6 +56,11 @@ ZrdAddRebar::ChildRebar ChildRebarFromChain(ZrdAddRebar* owner, const RaftBarRun
         group.rangeFirst = static_cast<std::uint16_t>(first.posIndex);
         group.rangeLast = static_cast<std::uint16_t>(last.posIndex);
     }
+    // With two diameters a chain gives two groups, each of every other bar: the bars at even
+    // positions of the object carry the first diameter, those at odd positions the second.
+    if (alternate)
+        group.flags |= first.posIndex % 2 == 0 ? ZrdAddRebar::ChildRebar::kEvenBars
+                                               : ZrdAddRebar::ChildRebar::kOddBars;
     if (const sys::SolidFace* face = first.start.face) {
         if (std::fabs(face->plane.normal.z) < 0.9997 ||
             std::fabs(first.start.point.z - firstLine.start.z) > 5.0) {

@@ -9,8 +9,8 @@
 
 namespace nostrel {
 
-// The alternate flag (a spec of two diameters) is taken and not read: the two groups of a
-// chain carry no odd/even mark.
+// With the alternate flag (bars of two diameters) the group holds the bars of its first
+// run's position parity in the object: even positions the first diameter, odd the second.
 ZrdAddRebar::ChildRebar ChildRebarFromChain(ZrdAddRebar* owner, const RaftBarRun& first,
                                             const RaftBarRun& last, const sys::Point3d& barDir,
                                             const ZrdAddRebar::BarLine& firstLine,

@@ -76,12 +76,19 @@ int ZrdAddRebar::ChildRebar::GroupBarCount() const {
     if (owner == nullptr) return 0;
     if (owner->RebarKind() == kRadialBars) return rangeFirst;
     const int n = owner->BarCount();
-    if (flags & kEvenBars) return (n + 1) / 2;
-    if (flags & kOddBars) return n / 2;
+    const int parity = flags & (kEvenBars | kOddBars);
     if (flags & kExplicitRange) {
         const int r = std::min(n - 1, static_cast<int>(rangeLast));
-        return r < rangeFirst ? 0 : r - rangeFirst + 1;
+        if (r < rangeFirst) return 0;
+        if (parity == 0 || parity == (kEvenBars | kOddBars)) return r - rangeFirst + 1;
+        // Half the bars of a range: those of the group's position parity in the object, so
+        // that the even and the odd group of one range count each bar once between them.
+        const int want = parity == kEvenBars ? 0 : 1;
+        const int from = rangeFirst % 2 == want ? rangeFirst : rangeFirst + 1;
+        return from > r ? 0 : (r - from) / 2 + 1;
     }
+    if (flags & kEvenBars) return (n + 1) / 2;
+    if (flags & kOddBars) return n / 2;
     return n;
 }
 

@@ -89,6 +89,12 @@ public:
     // The numbering command: the selection in rows or columns, each named by the pattern.
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int ConcreteGrade() const override;
+    // One grip per edge at its middle, none while locked; dragging one moves its edge along
+    // the edge that follows, never closer than 100 mm to the vertex before it.
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // Moves, turns and mirrors the vertices; the edges keep their settings.
+    void TransformBy(const sys::Matrix44& m) override;
     // The property pane: 类型, 编号, 坑深, 板厚, 起坡偏移, 起坡角度 and (not in the formwork
     // edition) 底保护层 and the bars. An edit answers with what was stored; a number the row
     // cannot take (no number, negative, a depth or an angle of 0) is refused and changes nothing.

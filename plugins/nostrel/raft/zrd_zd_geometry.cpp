@@ -141,13 +141,16 @@ bool ZrdZD::GetProperty(int key, void* out) const {
 
 int ZrdZD::ParseSlopeWidth(const wchar_t* text) const {
     if (text == nullptr) return 0;
-    if (text[0] != L'J' && text[0] != L'j') return TruncatedNumber(text);
+    // The width is kept in 16 bits: a negative one would come back as some 65 m of slope and
+    // a longer one as a short remainder, so both are held at the ends of the range.
+    const auto held = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 65535.0)); };
+    if (text[0] != L'J' && text[0] != L'j') return held(TruncatedNumber(text));
     int angle = TruncatedNumber(text + 1);
     if (angle == kFlatAngle) return 0;
     if (angle < kMinAngle) angle = kMinAngle;
     const double run = depth / std::tan(angle * 0.01745329238474369);
     if (!(run > -2147483648.0 && run < 2147483647.0)) return 0;
-    return static_cast<int>(run);
+    return held(std::trunc(run));
 }
 
 void ZrdZD::SetAllSlopeWidths(int value) {

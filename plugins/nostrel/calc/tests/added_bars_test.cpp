@@ -78,6 +78,43 @@ TEST_F(AddedBars, TwoDiametersGiveTwoGroupsPerChainAndOtherKindsKeepTheirs) {
     EXPECT_EQ(computed->groups.size(), 3u);
 }
 
+TEST_F(AddedBars, TwoDiametersCountEachBarOnceWithItsOwnDiameter) {
+    // Hand working (22G101 spacing count): the field spreads over 3000 - 1000 = 2000 at 200,
+    // n = 2000 / 200 + 1 = 11 bars. Alternating C12/14: positions 0, 2, .. 10 are C12,
+    // ceil(11 / 2) = 6 bars; positions 1, 3, .. 9 are C14, floor(11 / 2) = 5 bars.
+    OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
+    ZrdAddRebar* field = Field(22, L"C12/14@200", 1000, 1000, 5000, 3000);
+    field->ComputeRebar(nullptr, nullptr, nullptr, 4244);
+    ASSERT_EQ(field->groups.size(), 2u);
+    ASSERT_EQ(field->BarCount(), 11);
+    std::uint16_t multiplier = 0;
+    sys::GradeDiameter d0, d1;
+    field->groups[0].GetGradeDiameter(&d0);
+    field->groups[1].GetGradeDiameter(&d1);
+    EXPECT_EQ(field->groups[0].GetCount(&multiplier, 0), 6);
+    EXPECT_EQ(d0.DiameterInt(), 12);
+    EXPECT_EQ(field->groups[1].GetCount(&multiplier, 0), 5);
+    EXPECT_EQ(d1.DiameterInt(), 14);
+}
+
+TEST_F(AddedBars, TwoDiametersOverAPartOfTheFieldCountEachBarOnce) {
+    // The raft ends at y = 2500, so the field's bars at y = 1000, 1200, .. 2400 lie on it:
+    // (2400 - 1000) / 200 + 1 = 8 bars of the 11, positions 0 .. 7. C12 at 0, 2, 4, 6 = 4 bars,
+    // C14 at 1, 3, 5, 7 = 4 bars; the three bars off the raft are not laid.
+    OnFloor(MakeRaft(Rectangle(0, 0, 6000, 2500), 1000));
+    ZrdAddRebar* field = Field(22, L"C12/14@200", 1000, 1000, 5000, 3000);
+    field->ComputeRebar(nullptr, nullptr, nullptr, 4245);
+    int c12 = 0, c14 = 0;
+    for (const ZrdAddRebar::ChildRebar& g : field->groups) {
+        std::uint16_t multiplier = 0;
+        sys::GradeDiameter d;
+        g.GetGradeDiameter(&d);
+        (d.DiameterInt() == 12 ? c12 : c14) += g.GetCount(&multiplier, 0);
+    }
+    EXPECT_EQ(c12, 4);
+    EXPECT_EQ(c14, 4);
+}
+
 TEST_F(AddedBars, TwoFieldsOfOneBatchScanTheFloorOnce) {
     OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
     ZrdAddRebar* a = Field(22, L"C12@200", 1000, 1000, 5000, 3000);

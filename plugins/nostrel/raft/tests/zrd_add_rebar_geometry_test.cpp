@@ -127,6 +127,13 @@ TEST(ZrdAddRebarGeometry, GroupRangesAndCounts) {
     EXPECT_EQ(g.GroupBarCount(), 3);
     g.rangeFirst = 7;
     EXPECT_EQ(g.GroupBarCount(), 0);
+    // An even and an odd group of one range share its bars: range 3..5 of 6 bars holds
+    // position 4 (even, 1 bar) and positions 3, 5 (odd, 2 bars).
+    g.rangeFirst = 3;
+    g.flags = ZrdAddRebar::ChildRebar::kExplicitRange | ZrdAddRebar::ChildRebar::kEvenBars;
+    EXPECT_EQ(g.GroupBarCount(), 1);
+    g.flags = ZrdAddRebar::ChildRebar::kExplicitRange | ZrdAddRebar::ChildRebar::kOddBars;
+    EXPECT_EQ(g.GroupBarCount(), 2);
     o.spec = sys::RebarAltSpacingSpec::FromText(L"C12/14@200");
     sys::GradeDiameter spec;
     g.flags = ZrdAddRebar::ChildRebar::kOddBars;

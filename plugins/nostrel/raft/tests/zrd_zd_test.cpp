@@ -37,7 +37,9 @@ TEST(PierSlopeText, AnAngleGivesTheRunOverTheDepth) {
     ZrdZD pier;
     ASSERT_EQ(pier.depth, 300);
     for (Case c : {Case{L"J45", 300}, Case{L"J20", 519}, Case{L"j30", 519}, Case{L"J88", 0},
-                   Case{L"J60", 173}, Case{L"250", 250}, Case{L"abc", 0}}) {
+                   Case{L"J60", 173}, Case{L"250", 250}, Case{L"abc", 0},
+                   // A slope cannot be narrower than none nor wider than its 16 bits hold.
+                   Case{L"-300", 0}, Case{L"70000", 65535}}) {
         EXPECT_EQ(pier.ParseSlopeWidth(c.text), c.run) << static_cast<const void*>(c.text);
     }
 }
@@ -50,6 +52,10 @@ TEST(PierSlopeText, AnEqualsSignSetsAllFourSlopesAndOtherwiseOneSide) {
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{150, 150, 150, 150}));
     pier.SetTextField(1, L"=J45", 0);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300}));
+    // A minus typed over one slope leaves that side without a slope, not 65 m wide.
+    pier.SetTextField(2, L"-120", 0);
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 0, 300, 300}));
+    pier.SetTextField(2, L"300", 0);
     pier.SetLocked(true);
     pier.SetTextField(1, L"=100", 0);
     pier.SetTextField(5, L"1000", 0);

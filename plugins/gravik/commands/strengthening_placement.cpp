@@ -7,13 +7,13 @@
 
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
-#include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/slab_picks.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/placement/strengthening_text.h"
 #include "plugins/gravik/rules/slab_formulas.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/slab/find_slab_at.h"
+#include "plugins/gravik/slab/find_supports.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -27,19 +27,20 @@ namespace gravik {
 namespace {
 
 constexpr double kProbeInside = 50;
-constexpr double kProbeBeyond = 1000;
+// The probe beyond a bar end that is cut back to the support's far face keeps it straight only
+// when it runs on inside a slab without crossing the slab's edge.
+constexpr std::int32_t kProbeInsideASlab = -2;
 
-// The width of the support the probe from inside the line's end outwards runs through; −1
-// without one.
+// The width of the support (beam, wall or column) the probe from just inside the line's end
+// outwards runs into; negative without one.
 double SupportWidthAt(const sys::Point2d& end, const sys::Point2d& outwards) {
-    std::vector<PlanSegment> edges;
-    return MeasureSupportAcross(end - outwards * kProbeInside, end + outwards * (kProbeInside + kProbeBeyond), edges);
+    return MeasureSupportAcross(end - outwards * kProbeInside, end + outwards * kProbeInside, false);
 }
 
-// Whether a slab of the current layer goes on behind the bar end.
-bool SlabBehind(sys::Database& database, sys::BlockTable* floor, std::int64_t layer, const sys::Point2d& end,
-                const sys::Point2d& outwards) {
-    return floor != nullptr && FindSlabAt(database, *floor, end + outwards * kProbeInside, layer) != nullptr;
+// Whether the bar end past a narrow support is cut back to the support: always, unless the bar
+// runs on straight inside a slab behind the support.
+bool CutBackAt(const sys::Point2d& end, const sys::Point2d& outwards) {
+    return MeasureSupportAcross(end, end + outwards * kProbeInside, true) != kProbeInsideASlab;
 }
 
 } // namespace
@@ -72,11 +73,11 @@ void StrengtheningPlacement() {
         sys::BlockTable* floor = FloorObject(0);
         const std::int64_t layer = document->CurrentLayer();
         std::int32_t startBend = 0, endBend = 0;
-        if (fs > 0 && fs < ls && SlabBehind(*database, floor, layer, p, d * -1.0)) {
+        if (fs > 0 && fs < ls && CutBackAt(p, d * -1.0)) {
             p = a - d * (fs - 25);
             startBend = ShortSupportBendOff(fs, ls);
         }
-        if (fe > 0 && fe < le && SlabBehind(*database, floor, layer, q, d)) {
+        if (fe > 0 && fe < le && CutBackAt(q, d)) {
             q = b + d * (fe - 25);
             endBend = ShortSupportBendOff(fe, le);
         }

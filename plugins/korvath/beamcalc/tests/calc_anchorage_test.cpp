@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,26 @@ TEST(CalcCantileverTips, TipBendStaysBelowTheSectionHeight) {
     int bend = 0;
     BarAt(t.TipBars(), 0, 0).endShape.SegmentLength(0, &bend);
     EXPECT_EQ(bend, 550);
+}
+
+// Hand working for the top bars at the tip of a cantilever (22G101-1): 2C25 in a 600 deep
+// cantilever of 3000, both corner bars run to the tip:
+//   end of the bar: the tip less the cantilever cover, 6300 + 3000 - 25 = 9275;
+//   bend down at the tip: the default "悬挑梁上弯钩" 12d = 12 x 25 = 300 (below h - 50 = 550),
+//   one 90-degree leg.
+TEST(CalcCantileverTips, CornerBarsRunToTheTipAndBendDownTwelveD) {
+    Cantilever t(3000, 600, L"2C25");
+    t.Anchor();
+    const BarRun& row = t.TipBars().runs.front();
+    ASSERT_EQ(row.bars.size(), 2u);
+    for (const BeamBar* bar : row.bars) {
+        EXPECT_NEAR(bar->vertices.back().x, 9275.0, 1e-6);
+        ASSERT_EQ(bar->endShape.SegmentCount(), 1);
+        int bend = 0;
+        bar->endShape.SegmentLength(0, &bend);
+        EXPECT_EQ(bend, 300);
+        EXPECT_EQ(std::abs(bar->endShape.SegmentTurn(0)), 90);
+    }
 }
 
 // A tapered cantilever (600 at the support, 400 at the tip) lifts its bottom bars at the tip

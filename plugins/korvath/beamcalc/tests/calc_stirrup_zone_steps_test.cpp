@@ -148,6 +148,35 @@ TEST(CalcStirrupZoneSteps, TiesAlternateBetweenStaggeredSets) {
             EXPECT_GT(std::abs(x - y), 1.0);
 }
 
+// The tie length by hand (22G101-1, a 300 wide beam, side cover 25 to the stirrups' outer
+// faces, ties of the dense stirrup spec C8 since the tie rule is empty):
+//   ties round the main bars ("拉主筋"): 300 - 2 x 25 = 250;
+//   ties round the stirrups ("拉箍筋"): 300 - 2 x 25 + 2 x 8 = 266, rounded up to 10: 270.
+TEST(CalcStirrupZoneSteps, TieLengthFollowsWhatTheTiesHoldOn) {
+    for (const bool roundStirrups : {false, true}) {
+        SCOPED_TRACE(roundStirrups);
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.AddSpan(0, 6000);
+        ModuleBeamSettings().SetTieOption1(roundStirrups);
+        auto context = f.Context();
+        BeamRebarCalculator* c = context->calculators.front().get();
+        c->SetUp();
+        c->BuildStirrupZones();
+        c->sideBars.runs.push_back(BarRun{});
+        c->sideBarOffsets = {150};
+        c->sideBarTies.runs.clear();
+        c->CreateTransverseBars(nullptr, 0);
+        ASSERT_FALSE(c->sideBarTies.runs.empty());
+        for (const BeamBar* bar : c->sideBarTies.runs.front().bars) {
+            ASSERT_EQ(bar->vertices.size(), 2u);
+            EXPECT_NEAR(bar->vertices[1].y - bar->vertices[0].y, roundStirrups ? 270.0 : 250.0, 1e-6);
+            EXPECT_EQ(bar->kindSpec.spec, (RebarSpec{3, 8}));
+        }
+    }
+}
+
 } // namespace
 } // namespace korvath
 

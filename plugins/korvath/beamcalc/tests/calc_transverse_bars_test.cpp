@@ -258,5 +258,33 @@ TEST(CalcTransverseBars, OuterRingsOfLikeSpansShareOneRingGroup) {
     }
 }
 
+// The rebar list's count of the ring group of two like spans, by hand (22G101-1, KL 300 x 600,
+// C8@100/200(2), 600 columns at 0, 6000 and 12000, so each clear span is 5400):
+//   dense zone max(1.5 h, 500) = 900 at each end; first stirrup 50 off each face;
+//   each dense zone (900 - 50) / 100 + 1 = 9.5 -> 10; middle (5400 - 2 x 900) / 200 - 1 = 17;
+//   one span 10 + 17 + 10 = 37; the group 2 x 37 = 74 stirrups, listed once (multiplier 1);
+//   each stirrup 300 - 2 x 25 = 250 wide and 600 - 2 x 25 = 550 high (outer faces at the cover).
+TEST(CalcTransverseBars, TheRingGroupListsTheHandWorkingsStirrupsOfBothSpans) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 5700);
+    f.AddSpan(6300, 12000);
+    auto context = f.Context();
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 77, -1), 0);
+    ASSERT_EQ(rings.size(), 1u);
+    const auto* group = dynamic_cast<const ZrdGroupRing*>(rings[0].get());
+    ASSERT_NE(group, nullptr);
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(group->GetCount(&multiplier, 0), 74);
+    EXPECT_EQ(multiplier, 1);
+    for (const StirrupSet& set : group->Sets()) {
+        EXPECT_EQ(set.width, 250u);
+        EXPECT_EQ(set.height, 550u);
+    }
+}
+
 } // namespace
 } // namespace korvath

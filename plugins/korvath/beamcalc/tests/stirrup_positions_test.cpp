@@ -242,6 +242,46 @@ TEST(StirrupPositions, CloseSpacedMiddleZoneIsLaidAtItsSpacing) {
         EXPECT_LE(sites[i].point.x - sites[i - 1].point.x, 90.0 + 1e-6) << i;
 }
 
+// A dense zone too short for its second stirrup hands it on to the zone after it: a 100 long
+// dense zone (C10@100, 4 legs) starts 50 in, which leaves 50 of its spacing, more than 0.45 x
+// 100. Its second stirrup stands 100 - 50 = 50 into the next zone that can hold it, at 150,
+// with the dense zone's kind and legs; a 30 long zone in between is passed over. The normal
+// zones (C8@200, 2 legs) then go on at their spacing from that stirrup: 350, 550, ...
+TEST(StirrupPositions, AShortDenseZoneCarriesItsLastStirrupIntoTheNextZone) {
+    struct Case {
+        const char* name;
+        std::vector<CalcStirrupZone> zones;
+    };
+    const Case cases[] = {
+        {"next zone holds it",
+         {CalcStirrupZone(100, 4, 0, 100, 1, 0, 1, 1), CalcStirrupZone(200, 2, 100, 1000, 0, 0, 1, 0),
+          CalcStirrupZone(200, 2, 1100, 1000, 0, 0, 1, 0)}},
+        {"short zone passed over",
+         {CalcStirrupZone(100, 4, 0, 100, 1, 0, 1, 1), CalcStirrupZone(200, 2, 100, 30, 0, 0, 1, 0),
+          CalcStirrupZone(200, 2, 130, 1000, 0, 0, 1, 0), CalcStirrupZone(200, 2, 1130, 1000, 0, 0, 1, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<StirrupSegment> segments = Segments(c.zones);
+        std::vector<StirrupSite> sites;
+        LayOutStirrups(segments, sites, 0.999, true, c.zones.back().End() - 50);
+        ASSERT_GE(sites.size(), 4u);
+        EXPECT_DOUBLE_EQ(sites[0].point.x, 50.0);
+        EXPECT_DOUBLE_EQ(sites[1].point.x, 150.0);
+        EXPECT_EQ(sites[1].distance, 150);
+        EXPECT_EQ(sites[1].kind, CalcStirrupZone::kDense);
+        EXPECT_EQ(sites[1].legs, 4);
+        EXPECT_DOUBLE_EQ(sites[2].point.x, 350.0);
+        EXPECT_DOUBLE_EQ(sites[3].point.x, 550.0);
+        for (std::size_t i = 2; i < sites.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(sites[i].kind, CalcStirrupZone::kNormal);
+            EXPECT_EQ(sites[i].legs, 2) << "the normal zones keep their own legs";
+        }
+        EXPECT_DOUBLE_EQ(sites.back().point.x, c.zones.back().End() - 50.0);
+    }
+}
+
 // A frame beam's span laid out zone by zone gives the stirrup count of the hand working.
 // Clear span 6000, section 300 x 600, C8@100/200(2), seismic grade 2:
 //   dense zone = max(1.5 h, 500) = max(900, 500) = 900 at each end;

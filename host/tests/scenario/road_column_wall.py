@@ -14,6 +14,11 @@ formwork on its sides only: the top and the bottom are flagged as no formwork.
 A second column-wall, its 构件类型 set to 柱 in the form, fills 3/A-4/B: the report totals it
 under the family "柱" and Q1 under "墙", 36 m² each, 72 m² in all (a column-wall of kind 柱 is
 a column to the user; its family is the first character of its name).
+
+Then "画圆": the centre clicked at 5/B and the radius 1000 typed gives the round column-wall Q3,
+whose fill shows round its centre; "计算模板" over it and the report again: Q3 is listed with
+the formwork of its round side. Last "转弧" turns Q1's edge on axis 2 into a half circle that
+bulges toward axis 3, and its formwork takes the round face in place of the straight one.
 """
 
 import road_strip_footing
@@ -24,6 +29,21 @@ FLOOR = "1层"
 WALL = "Q1"
 FORMULA = "3.0*(3.0+3.0+3.0+3.0)"
 TOTAL = 36.0
+# "画圆" at 5/B with the typed radius 1000 gives Q3, the third member of the name Q1+. Its
+# formwork (GB 50854: a round column's contact area is its circumference times its height) is
+# pi * 2.0 * 3.0 = 18.850 m2; the circumference taken to the whole millimetre, 6283 mm, gives
+# 6.283 * 3.0 = 18.849 m2. The top and the bottom take none.
+CENTRE = "5/B"
+RADIUS = 1000
+CIRCLE = "Q3"
+CIRCLE_TOTAL = 18.850
+# "转弧" on Q1's edge along axis 2, through a point half way to axis 3: the arc snaps to a half
+# circle of radius 1.5 m. GB 50854 measures the contact faces: three straight ones of 3.0 m and
+# the round one. The body follows the arc of 4712 mm in chords, halved while one is longer than
+# max(10, 0.1 * 1500) = 150 mm: 32 chords of 2 * 1500 * sin(pi / 64) = 147.2 mm, each taken to
+# the whole millimetre, 0.147 m. 3.0 * (32 * 0.147 + 3 * 3.0) = 3.0 * 13.704 = 41.112 m2 (the
+# true half circle, pi * 1.5 * 3.0 + 27.0 = 41.137 m2, is 0.06 % more).
+ARC_TOTAL = 41.112
 
 
 def run(road):
@@ -40,6 +60,16 @@ def run(road):
     road.step("column-kind", draw_column_wall, u, window, "3/A", "4/B", kind="柱")
     steps.formwork_report(road, window, lambda g: g.box("1/A", "4/B", margin=40), "column_wall.xlsx",
                           check_families, FLOOR)
+    grid, before = road.step("circle", draw_circle, u, window, CENTRE, RADIUS)
+    after = filled_in_box(u.shot(keep_as="column-wall-circle"), circle_box(grid, CENTRE, RADIUS))
+    steps.expect(after > before + 500, "the circular column-wall's fill round %s: %d pixels, %d before" %
+                 (CENTRE, after, before))
+    steps.formwork_report(road, window, lambda g: g.box("4/A", "6/C", margin=40), "column_wall_circle.xlsx",
+                          check_circle, FLOOR, suffix="-circle")
+    road.step("arc-edge", arc_edge, u, window)
+    u.shot(keep_as="column-wall-arc")
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "3/B", margin=20), "column_wall_arc.xlsx",
+                          check_arc, FLOOR, suffix="-arc")
     steps.quit_without_saving(road, window)
 
 
@@ -86,6 +116,89 @@ def draw_column_wall(u, window, first, second, kind=None):
     steps.wait_prompt(u, "指定下一点", away)
     u.click(*away, button=3)
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def check_circle(rows):
+    """Q3's row holds the formwork of its round side."""
+    got = rows.get(CIRCLE, (None, None))[1]
+    steps.expect(got is not None and abs(got - CIRCLE_TOTAL) < 0.002,
+                 "the circular column-wall's formwork: %r, not %r: %r" % (got, CIRCLE_TOTAL, sorted(rows)))
+
+
+def check_arc(rows):
+    """Q1's row holds the formwork of its three straight sides and its round one."""
+    got = rows.get(WALL, (None, None))[1]
+    steps.expect(got is not None and abs(got - ARC_TOTAL) < 1e-6,
+                 "Q1's formwork with its arc edge: %r, not %r: %r" % (got, ARC_TOTAL, rows.get(WALL)))
+
+
+def arc_edge(u, window):
+    """The form's "转弧" in its group 结构柱墙 (the upper of the two): Q1 picked on its left
+    edge, then its right edge along axis 2, and the arc's point half way to axis 3. The arc
+    then bulges out of Q1 between 2/A and 2/B."""
+    steps.member_family(u, "柱墙")
+    steps.ribbon_button(u, "放置柱墙")
+    u.wait_text("柱墙放置")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    u.wait_text("结构柱墙", region=side)
+    found = u.wait_for("the button 转弧", lambda s: u.find_text("转弧", screen=s, region=side, every=True))
+    u.click(*min(found, key=lambda b: b.y).centre)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "选择结构柱墙", away)
+    steps.zoom_extents(u, region)
+    grid = steps.whole_grid(u, region)
+    (x1, ya), (x2, _), (x3, _) = grid.point("1/A"), grid.point("2/A"), grid.point("3/A")
+    yb = grid.point("1/B")[1]
+    middle = (ya + yb) // 2
+    u.click(x1, middle)
+    steps.wait_prompt(u, "选择边，进行转弧", away)
+    u.click(x2, middle)
+    steps.wait_prompt(u, "指定弧度", away)
+    before = filled_in_box(u.shot(), ((x2 + 4, middle - 10), ((x2 + x3) // 2 - 8, middle + 10)))
+    u.click((x2 + x3) // 2, middle)
+    u.move(*away)
+    u.wait_no_text("指定弧度", size=steps.PROMPT_SIZE)
+    after = u.wait_for("the arc's fill right of axis 2", lambda s: (lambda n: n if n > before + 200 else None)(
+        filled_in_box(s, ((x2 + 4, middle - 10), ((x2 + x3) // 2 - 8, middle + 10)))), timeout=10)
+    return before, after
+
+
+def circle_box(grid, centre, radius):
+    """A screen box inside the circle of `radius` mm round the axis point, the axis lines through
+    it left out by the fill count."""
+    (x0, _), (x1, _) = grid.point("1/A"), grid.point("2/A")
+    half = int(abs(x1 - x0) * radius / 3000 * 0.6)
+    x, y = grid.point(centre)
+    return (x - half, y - half), (x + half, y + half)
+
+
+def draw_circle(u, window, centre, radius):
+    """The form's "画圆" in its group 结构柱墙: the centre clicked at an axis point, the radius
+    typed at "指定半径" and Enter."""
+    steps.member_family(u, "柱墙")
+    steps.ribbon_button(u, "放置柱墙")
+    u.wait_text("柱墙放置")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    u.wait_text("结构柱墙", region=side)
+    # The structural group's button row reads 画圆, 快速绘制, 绘制; the secondary wall's lies below.
+    found = u.wait_for("the button 画圆", lambda s: u.find_text("画圆", screen=s, region=side, every=True))
+    u.click(*min(found, key=lambda b: b.y).centre)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "指定圆心", away)
+    steps.zoom_extents(u, region)
+    grid = steps.whole_grid(u, region)
+    before = filled_in_box(u.shot(), circle_box(grid, centre, radius))
+    steps.click_snapped(u, grid.point(centre))
+    steps.wait_prompt(u, "指定半径", away)
+    u.type(str(radius))
+    u.key("Return")
+    u.move(*away)
+    u.wait_no_text("指定半径", size=steps.PROMPT_SIZE)
     return grid, before
 
 

@@ -189,5 +189,73 @@ TEST(WallDrawing, ElevationLabelsStandInFromTheEnds) {
     EXPECT_EQ(keys[3].args[0], 4.0);
 }
 
+TEST(WallDrawing, JustPastStraightDownTheNameTurnsButTheOpeningLabelDoesNot) {
+    WallHost host;
+    Toggles keep;
+    ModuleDisplayToggles().ShowWallNames = 1;
+    ModuleDisplayToggles().ShowOpeningLabels = 1;
+    // The name turns outside -pi/2 + 0.01, the opening labels only outside -pi/2 + 0.0001: a
+    // wall at -pi/2 + 0.005 lies between the two.
+    const double pi = std::numbers::pi;
+    const double theta = -pi / 2 + 0.005;
+    CQiangGouJian wall = StraightWall(0, 0, 3000 * std::cos(theta), 3000 * std::sin(theta));
+    WallOpening opening;
+    opening.from = 1000;
+    opening.to = 2000;
+    wall.segments[0].openings.push_back(opening);
+    drawtest::RecordingSink plan;
+    wall.WorldDraw(&plan, 0);
+    ASSERT_EQ(plan.texts.size(), 2u);
+    EXPECT_NEAR(plan.texts[0].angle, theta + pi, 1e-6) << "the name";
+    EXPECT_NEAR(plan.texts[1].angle, theta, 1e-6) << "the opening label";
+    // The opening label stands t/2 + 10 = 110 on the left of the path at the opening's middle.
+    const sys::Point2d u(std::cos(theta), std::sin(theta));
+    const sys::Point3d& at = plan.texts[1].position;
+    EXPECT_NEAR(at.x, u.x * 1500 - u.y * 110, 1e-3);
+    EXPECT_NEAR(at.y, u.y * 1500 + u.x * 110, 1e-3);
+}
+
+TEST(WallDrawing, OnlyASecondArgumentOfOneCountsAsSelected) {
+    WallHost host;
+    Toggles keep;
+    ModuleDisplayToggles().ShowWallNames = 1;
+    ModuleWallSettings().DisplayOptions[kShowNames] = kDisplayWhenSelected;
+    CQiangGouJian wall = StraightWall(0, 0, 3000, 0);
+    for (const int argument : {0, 2, -1, 1}) {
+        drawtest::RecordingSink plan;
+        wall.WorldDraw(&plan, argument);
+        EXPECT_EQ(plan.texts.size(), argument == 1 ? 1u : 0u) << argument;
+    }
+    ModuleWallSettings().DisplayOptions[kShowNames] = kDisplayNever;
+    drawtest::RecordingSink never;
+    wall.WorldDraw(&never, 1);
+    EXPECT_TRUE(never.texts.empty());
+}
+
+TEST(WallDrawing, AnUnlockedWallDrawsNoHatch) {
+    WallHost host;
+    Toggles keep;
+    CQiangGouJian wall = StraightWall(0, 0, 3000, 0);
+    drawtest::RecordingSink plan;
+    wall.WorldDraw(&plan, 0);
+    EXPECT_TRUE(plan.CallsOf("DrawVertexBuffer").empty());
+    EXPECT_EQ(wall.lockHatch.count, 0);
+}
+
+TEST(WallDrawing, ElevationLabelsOfASlopingWallStandHundredIn) {
+    WallHost host;
+    Toggles keep;
+    ModuleDisplayToggles().ShowElevationLabels = 1;
+    // A 3-4-5 slope: 100 along it is (60, 80) from the first vertex and back from the last.
+    CQiangGouJian wall = StraightWall(0, 0, 3000, 4000);
+    drawtest::RecordingSink plan;
+    wall.WorldDraw(&plan, 0);
+    ASSERT_EQ(plan.texts.size(), 4u);
+    EXPECT_NEAR(plan.texts[0].position.x, 60.0, 1e-9);
+    EXPECT_NEAR(plan.texts[0].position.y, 80.0, 1e-9);
+    EXPECT_NEAR(plan.texts[1].position.x, 2940.0, 1e-9);
+    EXPECT_NEAR(plan.texts[1].position.y, 3920.0, 1e-9);
+}
+
 } // namespace
 } // namespace durvane

@@ -1,6 +1,6 @@
 // Isolated footing and pile cap bar calculation on a floor as a model holds them: n footings
 // or caps in a row, each with a column standing on it and another on the floor above, all
-// stored on their floors. Sloped members whose second tier is not yet placed ask for the
+// stored on their floors. Sloped members that have no second tier placed ask for the
 // columns standing on them, as the batch's first calculation of such a member does. Run at
 // 1 000 and 10 000 members inside a calculation batch, the time per member should stay about
 // the same; "walked" runs the same members outside a batch, where each one walks its floor

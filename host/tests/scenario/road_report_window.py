@@ -44,7 +44,7 @@ def run(road):
     road.step("export-proposes-title", export_with_proposed_name, u, report, workbook)
     rows = steps.read_report_workbook(workbook)
     steps.expect_report_row(rows, "KL1", "0.6*(0.3+0.3+6.0+6.0)+0.3*6.0", 9.36, "KL1's formwork")
-    road.step("formula-typed", type_formula, u, report, "KL1", "1+2")
+    road.step("formula-typed", type_formula, u, report, "KL1", "1+2", "9.36")
     edited = road.path("out", "edited.xlsx")
     road.step("export-edited", steps.export_report, u, report, edited)
     # 1+2 = 3 m², and KL1 is the floor's only member.
@@ -71,11 +71,15 @@ def mold_pane_without_tip(u):
         steps.expect_no_ribbon_tip(u, "查看模板", box)
 
 
-def type_formula(u, report, label, text):
+def type_formula(u, report, label, text, old_total):
     """The member's formula cell clicked (the column right of its label), the text typed over
-    it and Enter pressed: the editor closes and the report stays."""
+    it and Enter pressed: the editor closes at once, the "总计" row no longer says the old
+    total, and the report stays."""
     x, y, w, h = u.geometry(report)
     grid = (x + w // 6, y, w - w // 6, h)
+    total = u.wait_text("总计", region=grid, bold=True)
+    beside = (total.x + total.width, total.y - 6, w // 2, total.height + 12)
+    u.wait_text(old_total, region=beside, bold=True)
     name = u.wait_text(label, region=grid)
     # The label is centred in its column, 100 wide; the formula column starts 50 past its middle.
     cx, cy = name.centre
@@ -83,7 +87,8 @@ def type_formula(u, report, label, text):
     time.sleep(0.3)
     u.type(text)
     u.key("Return")
-    time.sleep(0.5)
+    u.wait_for("the total without %s after Enter" % old_total,
+               lambda s: not u.find_text(old_total, screen=s, region=beside, bold=True), timeout=10)
     steps.expect(u.windows("报表"), "Enter closed the report")
 
 

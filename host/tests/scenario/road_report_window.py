@@ -14,6 +14,9 @@ In the report, KL1's formula is typed over with "1+2" and Enter ends the edit (t
 stays open): the workbook then says 1+2 = 3 for KL1 and 3 in all. "撤销" brings the formula
 back, and with it 9.36.
 
+With "查看模板" shown and KL1 picked in the view, the 模板量 pane lists KL1, its formula and
+9.360.
+
 Before the report, "查看模板" shows and hides the docked 模板量 pane; its tip, shown while
 the pointer rests on it, does not come back over the view after either click.
 """
@@ -36,6 +39,7 @@ def run(road):
     road.step("beam", steps.draw_beams, u, window, BEAMS)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/B", margin=40))
     road.step("mold-pane-without-tip", mold_pane_without_tip, u)
+    road.step("mold-pane-rows", mold_pane_rows, u, window)
     report = road.step("report", steps.open_report, u)
     road.step("report-size", expect_report_size, u, window, report)
     road.step("report-floor-open", expect_floor_open, u, report)
@@ -69,6 +73,22 @@ def mold_pane_without_tip(u):
     for _ in ("shown", "hidden"):
         u.click(*box.centre)
         steps.expect_no_ribbon_tip(u, "查看模板", box)
+
+
+def mold_pane_rows(u, window):
+    """"查看模板" shown again and KL1 picked in the view: the pane lists KL1, its formula and
+    its formwork, 9.36 m² as worked above, written with three decimals; then the pane is
+    hidden and the pick dropped."""
+    steps.ribbon_button(u, "查看模板")
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    (x0, y0), (x1, y1) = grid.point("1/A"), grid.point("2/A")
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    u.wait_text("KL1", timeout=20)
+    u.wait_text("0.6*(0.3+0.3+6.0+6.0)+0.3*6.0", timeout=20)
+    u.wait_text("9.360", timeout=20)
+    steps.ribbon_button(u, "查看模板")
+    u.key("Escape")
 
 
 def type_formula(u, report, label, text, old_total):

@@ -140,8 +140,13 @@ void MoldTableForm::FillTree() {
 }
 
 BOOL MoldTableForm::PreTranslateMessage(MSG* pMsg) {
-    // Enter does not close the report.
-    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) return TRUE;
+    // Enter does not close the report. In the table it ends the edit of a formula as it does
+    // in any table, so the table gets it straight rather than through the dialog's keys.
+    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        if (gridWindow_ && (pMsg->hwnd == gridWindow_ || ::IsChild(gridWindow_, pMsg->hwnd)))
+            ::DispatchMessageW(pMsg);
+        return TRUE;
+    }
     return CDialogEx::PreTranslateMessage(pMsg);
 }
 

@@ -12,6 +12,7 @@
 #include "host/quantity/formwork/mold_table_form.h"
 #include "host/quantity/formwork/tests/modal_script.h"
 #include "host/quantity/formwork/tests/mold_test_support.h"
+#include "tolvek/sys/datagrid/edit_view.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 
@@ -378,6 +379,63 @@ TEST_F(MoldReportFormTest, UndoScrollsBackToTheRowsShownAtTheEdit) {
     form.DoModal();
     ASSERT_TRUE(script.Finished());
     EXPECT_EQ(firstRows, (std::vector<int>{0, 2, 4}));
+}
+
+// Enter ends the edit of a formula as it does in any table, and still does not close the
+// report: typed "8" over KL2's "3", the 梁 family sums KL10 (2 + 4) and KL2 8 = 14, and with
+// 柱 5 the floor's total is 19.
+TEST_F(MoldReportFormTest, EnterEndsAFormulaEditWithoutClosingTheReport) {
+    Fill();
+    MoldTableForm form;
+    int row = -1;
+    bool editing = false, stillOpen = false, editingAfter = true;
+    std::wstring formula, beams, total;
+    const int current = [&] {
+        const auto& floors = Database().CurrentBuilding().Floors();
+        return static_cast<int>(std::find(floors.begin(), floors.end(), Database().CurrentFloorId()) - floors.begin());
+    }();
+    ModalScript script(L"报表", {
+        [&](HWND) {
+            HTREEITEM r = form.Tree().GetRootItem();
+            for (int i = 0; r && i < current; ++i) r = form.Tree().GetNextSiblingItem(r);
+            form.ShowItem(form.Tree().GetChildItem(r));
+            form.Grid().Refresh();
+        },
+        [&](HWND) {
+            sys::DataGridView& grid = form.Grid();
+            row = RowNamed(form.Table(), L"KL2");
+            // The middle of the cell, from the table's own sizes (grid units).
+            const float x = grid.RowHeaderWidth() + grid.ColumnSpan(0, 1) + grid.ColumnSpan(1, 2) / 2;
+            const float y = grid.HeaderBandHeight() + grid.RowSpan(0, row) + grid.RowSpan(row, row + 1) / 2;
+            const float z = grid.Zoom();
+            const LPARAM at = MAKELPARAM(static_cast<int>(x * z), static_cast<int>(y * z));
+            ::SendMessageW(grid.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+            ::SendMessageW(grid.Hwnd(), WM_LBUTTONUP, 0, at);
+            // The keys come through the report's own message loop, as a user's do.
+            ::PostMessageW(grid.Hwnd(), WM_CHAR, L'8', 0);
+        },
+        [&](HWND) {
+            editing = form.Grid().GetEditView().IsEditing();
+            ::PostMessageW(form.Grid().Hwnd(), WM_KEYDOWN, VK_RETURN, 0);
+        },
+        [&](HWND) {
+            stillOpen = ::IsWindow(form.GetSafeHwnd()) && ::IsWindowVisible(form.GetSafeHwnd());
+            editingAfter = form.Grid().GetEditView().IsEditing();
+            formula = form.Table().CellText(1, row);
+            beams = form.Table().CellText(1, RowNamed(form.Table(), L"梁"));
+            total = form.Table().CellText(1, RowNamed(form.Table(), L"总计"));
+            PostMessageW(form.GetSafeHwnd(), WM_CLOSE, 0, 0);
+        },
+    });
+    form.DoModal();
+    ASSERT_TRUE(script.Finished());
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(editing) << "the typed key opened the cell's editor";
+    EXPECT_TRUE(stillOpen) << "Enter closed the report";
+    EXPECT_FALSE(editingAfter) << "Enter left the editor open";
+    EXPECT_EQ(formula, L"8");
+    EXPECT_EQ(beams, L"14");
+    EXPECT_EQ(total, L"19");
 }
 
 } // namespace

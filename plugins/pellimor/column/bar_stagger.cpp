@@ -100,11 +100,14 @@ void StaggerPass(CZhuGouJian& column, const BianKuang_Base& outline, int& parity
     std::vector<bool> takenFlag(bars.size(), false);
     std::vector<std::size_t> taken;
     std::vector<DianJin_Base> ordered;
-    const auto take = [&](std::size_t b, bool high) {
+    const auto flag = [&](std::size_t b, bool high) {
         bars[b].SetHighStub(high);
+        ordered.push_back(bars[b]);
+    };
+    const auto take = [&](std::size_t b, bool high) {
         takenFlag[b] = true;
         taken.push_back(b);
-        ordered.push_back(bars[b]);
+        flag(b, high);
     };
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const Segment2& s = segments[(first + k) % segments.size()];
@@ -112,12 +115,15 @@ void StaggerPass(CZhuGouJian& column, const BianKuang_Base& outline, int& parity
         for (std::size_t b = 0; b < bars.size(); ++b) {
             float t = 0;
             if (takenFlag[b] || !OnSegment(at[b], s, t) || !(t < 1.01f)) continue;
+            // A segment's bars join the taken list in list order, before they are sorted along
+            // it: the nearest-bar rule below weighs each taken bar by that position.
             takenFlag[b] = true;
+            taken.push_back(b);
             here.emplace_back(t, b);
         }
         std::stable_sort(here.begin(), here.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (const auto& [t, b] : here) {
-            take(b, parity % 2 != 0);
+            flag(b, parity % 2 != 0);
             ++parity;
         }
     }

@@ -173,6 +173,9 @@ void CZhuGouJian::Read(sys::ReadStream* stream) {
     Clone(&staged);
     staged.ReadRecord(*stream);
     staged.Clone(this);
+    // The hatch of a locked column was built from the outline it had; the outline read may
+    // differ, so it is built again at the next drawing.
+    hatchCache.Free();
 }
 
 void CZhuGouJian::ReadRecord(sys::ReadStream& s) {

@@ -204,6 +204,25 @@ void DaYang::PlaceByOutline() {
     outlines.front()->StartAtLowestLeft();
 }
 
+void DaYang::PlaceByOutlineBox() {
+    const BianKuang_Base* main = FirstOutline();
+    if (main == nullptr || main->VertexCount() == 0) return;
+    const std::vector<sys::PolyVertex> v = main->GetPolyVertices();
+    double minX = v.front().point.x, minY = v.front().point.y;
+    for (const sys::PolyVertex& p : v) {
+        minX = std::min(minX, p.point.x);
+        minY = std::min(minY, p.point.y);
+    }
+    const auto dx = static_cast<float>(minX), dy = static_cast<float>(minY);
+    for (auto& outline : outlines)
+        outline->ShiftOrigin(dx, dy);
+    for (auto& stirrup : stirrups)
+        stirrup->ShiftOrigin(dx, dy);
+    for (auto& dot : barDots)
+        dot->ShiftOrigin(dx, dy);
+    outlines.front()->StartAtLowestLeft();
+}
+
 void DaYang::GetOutlines(std::vector<BianKuang_Base*>& out) const {
     Pointers(outlines, out);
 }

@@ -56,6 +56,10 @@ public:
     // Moves outlines, stirrups and bar dots so that the main outline starts at the origin,
     // and starts its vertex list at its lowest-left vertex. Nothing without an outline.
     virtual void PlaceByOutline();
+    // The same move, by the smallest x and the smallest y over all the main outline's
+    // vertices, so that its whole box starts at the origin: the door and shaped-node
+    // drawings place themselves so.
+    void PlaceByOutlineBox();
 
     void GetOutlines(std::vector<BianKuang_Base*>& out) const;
     void GetStirrups(std::vector<GuJin_Base*>& out) const;

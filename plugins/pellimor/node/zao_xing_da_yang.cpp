@@ -38,6 +38,10 @@ void ZaoXingDaYang::Write(sys::MemoryStream& stream) const {
     DaYang::Write(stream);
 }
 
+void ZaoXingDaYang::PlaceByOutline() {
+    PlaceByOutlineBox();
+}
+
 bool NotationUsesBarCounts(const sys::RebarAltDenseSpacingSpec& spec) {
     const int normal = spec.NormalSpacing();
     return normal >= 2 && normal <= 19;

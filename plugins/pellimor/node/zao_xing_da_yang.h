@@ -27,6 +27,10 @@ public:
     void Read(sys::MemoryStream& stream) override;
     void Write(sys::MemoryStream& stream) const override;
 
+    // Outlines, stirrups and bar dots moved so that the main outline's box starts at the
+    // origin (annotations stay), the main outline starting at its lowest-left vertex.
+    void PlaceByOutline() override;
+
     // The normal spacing of the notation lies between 2 and 19: the number is a bar count.
     bool UsesBarCounts() const;
 

@@ -40,6 +40,27 @@ TEST(BarStagger, BarsAlternateAroundTheSectionAndAMiddleBarOpposesItsNearest) {
     EXPECT_FALSE(column.sectionBarDots[0].IsHighStub()) << "parity 0 starts low";
 }
 
+TEST(BarStagger, ATieBetweenTwoNeighboursGoesToTheOneListedFirst) {
+    // The bottom offset segment runs along y = 40 from x = 40 to 360 and starts the walk.
+    // A (120, 40) comes first along it and is the high stub, B (280, 40) the low one.
+    // B is listed before A, so the taken list holds B at 0 and A at 1. The middle bar
+    // M (200, 200) lies 80^2 + 160^2 = 32000 mm^2 from both: B weighs 32000 + 0, A 32000 + 1.
+    // B is the nearest, so M takes the opposite of B's low stub: high.
+    CZhuGouJian column;
+    Rectangle(column);
+    AddBar(column, 280, 40);
+    AddBar(column, 120, 40);
+    AddBar(column, 200, 200);
+    AssignBarStubsAlongOutline(column, 1);
+    ASSERT_EQ(column.sectionBarDots.size(), 3u);
+    EXPECT_EQ(column.sectionBarDots[0].Position().x, 120);
+    EXPECT_TRUE(column.sectionBarDots[0].IsHighStub());
+    EXPECT_EQ(column.sectionBarDots[1].Position().x, 280);
+    EXPECT_FALSE(column.sectionBarDots[1].IsHighStub());
+    EXPECT_EQ(column.sectionBarDots[2].Position().y, 200);
+    EXPECT_TRUE(column.sectionBarDots[2].IsHighStub());
+}
+
 TEST(BarStagger, WithNoBarOnTheWalkTheFirstIsALowStub) {
     CZhuGouJian column;
     Rectangle(column);

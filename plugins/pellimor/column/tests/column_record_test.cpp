@@ -9,6 +9,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace pellimor {
@@ -94,6 +95,18 @@ TEST(ColumnRecord, AFullColumnReadsBackEqual) {
     EXPECT_EQ(read.barRebarIds, column.barRebarIds);
     EXPECT_NEAR(read.tiltDirection.y, 1.0, 1e-6);
     EXPECT_EQ(Saved(read), bytes);
+}
+
+TEST(ColumnRecord, ReadingDropsTheHatchBuiltForTheOutlineBefore) {
+    CZhuGouJian column;
+    column.locked = 1;
+    const sys::Point2d square[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    sys::BuildPatternFill(column.hatchCache, square, 4, 2, 100);
+    ASSERT_GT(column.hatchCache.count, 0);
+    CZhuGouJian other;
+    Fill(other);
+    Load(Saved(other), column);
+    EXPECT_EQ(column.hatchCache.count, 0);
 }
 
 // -2147483647 is how older records stored "no bottom found" (the smallest int32 less one);

@@ -1,6 +1,7 @@
 // The shaped node's detail drawing: its defaults, bar-count mode and its record.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,36 @@ TEST(NodeDetail, BarCountModeByNormalSpacing) {
     }
     ZaoXingDaYang plain;
     EXPECT_FALSE(plain.UsesBarCounts());
+}
+
+TEST(NodeDetail, PlacingMovesTheOutlineBoxToTheOrigin) {
+    // A section wider at its top: the lowest vertices are (-100, -200) and (100, -200), the
+    // smallest x of all is -150. The box form moves outlines, stirrups and bar dots by
+    // (150, 200): the lowest-left vertex (-100, -200) becomes (50, 0) and starts the outline,
+    // the bar at (-50, -150) goes to (100, 50); the annotation at (0, 0) stays.
+    ZaoXingDaYang drawing;
+    const sys::PolyVertex v[] = {{100, 200}, {-150, 200}, {-100, -200}, {100, -200}};
+    drawing.AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    drawing.AddItem(std::make_unique<DianJin_Base>(-50, -150, false, sys::GradeDiameter(3, 20)));
+    auto note = std::make_unique<BiaoZhu_Base>();
+    note->SetAnchor({0, 0});
+    drawing.AddItem(std::move(note));
+    DaYang& base = drawing;
+    base.PlaceByOutline();
+    const BianKuang_Base& outline = *drawing.FirstOutline();
+    EXPECT_DOUBLE_EQ(outline.Vertex(0).vertex.point.x, 50);
+    EXPECT_DOUBLE_EQ(outline.Vertex(0).vertex.point.y, 0);
+    EXPECT_DOUBLE_EQ(outline.Vertex(2).vertex.point.x, 250);
+    EXPECT_DOUBLE_EQ(outline.Vertex(2).vertex.point.y, 400);
+    std::vector<DianJin_Base*> dots;
+    drawing.GetBarDots(dots);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_DOUBLE_EQ(dots[0]->Position().x, 100);
+    EXPECT_DOUBLE_EQ(dots[0]->Position().y, 50);
+    std::vector<BiaoZhu_Base*> notes;
+    drawing.GetAnnotations(notes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_DOUBLE_EQ(notes[0]->Anchor().x, 0);
 }
 
 } // namespace

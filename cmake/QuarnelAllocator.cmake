@@ -6,12 +6,14 @@
 # loaded into the program and take its malloc, so linking it into the executable covers
 # them too.
 #
-# QUARNEL_ALLOCATOR: jemalloc (Debian's libjemalloc-dev, listed in tools/packages.txt),
-# tcmalloc (libgoogle-perftools-dev, not installed by tools/setup) or system (glibc's).
+# QUARNEL_ALLOCATOR: tcmalloc (Debian's libgoogle-perftools-dev, listed in tools/packages.txt),
+# jemalloc (libjemalloc-dev, not installed by tools/setup) or system (glibc's). tcmalloc,
+# because jemalloc, a little slower on the beams, made the model load (700 000 fresh
+# entities) about 1.6 times slower, where tcmalloc loads as fast as glibc.
 # Builds with sanitizers ignore it: AddressSanitizer brings its own allocator, and it must
 # see every block.
-set(QUARNEL_ALLOCATOR "jemalloc" CACHE STRING "Allocator of the program and the benchmarks: jemalloc, tcmalloc or system")
-set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS jemalloc tcmalloc system)
+set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
+set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS tcmalloc jemalloc system)
 
 # quarnel_link_allocator(<targets...>): links each executable with the chosen allocator.
 function(quarnel_link_allocator)
@@ -24,7 +26,7 @@ function(quarnel_link_allocator)
     # The minimal library: the allocator without the heap profiler and its signal handlers.
     set(names tcmalloc_minimal)
   else()
-    message(FATAL_ERROR "QUARNEL_ALLOCATOR is ${QUARNEL_ALLOCATOR}: jemalloc, tcmalloc or system")
+    message(FATAL_ERROR "QUARNEL_ALLOCATOR is ${QUARNEL_ALLOCATOR}: tcmalloc, jemalloc or system")
   endif()
   find_library(QUARNEL_ALLOCATOR_LIBRARY_${QUARNEL_ALLOCATOR} NAMES ${names})
   set(library ${QUARNEL_ALLOCATOR_LIBRARY_${QUARNEL_ALLOCATOR}})

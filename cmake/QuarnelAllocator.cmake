@@ -15,7 +15,8 @@
 set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
 set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS tcmalloc jemalloc system)
 
-# quarnel_link_allocator(<targets...>): links each executable with the chosen allocator.
+# quarnel_link_allocator(<targets...>): links each executable among them with the chosen
+# allocator (the others are left as they are).
 function(quarnel_link_allocator)
   if(QUARNEL_SANITIZE OR QUARNEL_ALLOCATOR STREQUAL "system")
     return()
@@ -35,6 +36,10 @@ function(quarnel_link_allocator)
                         "or configure with -DQUARNEL_ALLOCATOR=system")
   endif()
   foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
     # Kept as a dependency even where the linker drops libraries nothing names: the program
     # names malloc, which the C library also defines.
     target_link_options(${target} PRIVATE -Wl,--push-state,--no-as-needed ${library} -Wl,--pop-state)

@@ -10,8 +10,8 @@
 //                  then the file read back into a buffer already in memory.
 //   BM_LoadModel   sys::ModelFile::LoadModel, a full read into a new database (the database
 //                  read before is freed between the runs, outside the measured time). Each
-//                  iteration first reads the model file raw into a fresh 64-byte-aligned
-//                  buffer (allocated inside the measured time, freed outside it), and into a warm one.
+//                  iteration first reads the model file raw into a fresh page-aligned
+//                  buffer (mapped inside the measured time, unmapped outside it), and into a warm one.
 //   BM_WriteImage  the image alone, built in memory that the runs before left (the CPU part
 //                  of a save, which writes into the buffer of the save before it)
 //   BM_ReadImage   the image alone, read from memory into a new database
@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,20 +217,43 @@ bool SaveRaw(const fs::path& target, const std::uint8_t* data, std::size_t size,
     return folderSynced && ReadRaw(target, buffer, size) == static_cast<std::int64_t>(size);
 }
 
-// A buffer on a 64-byte boundary, as a reader that cares for its copy speed allocates it: a
-// plain new[] of this size lands 16 bytes past a page, where this machine copies slowly, and
-// would make the raw read look slower than it is.
-struct AlignedFree {
-    void operator()(std::uint8_t* p) const { ::operator delete[](p, std::align_val_t{64}); }
-};
-using FreshBuffer = std::unique_ptr<std::uint8_t[], AlignedFree>;
+// A buffer of pages mapped for it, so on a page (and so a 64-byte) boundary, as a reader that
+// cares for its copy speed allocates it: a plain new[] of this size lands 16 bytes past a page,
+// where this machine copies slowly. Mapped, not allocated, so that its pages are fresh whatever
+// allocator the program links: a thread-caching allocator hands a freed block of this size back
+// already touched, and the baseline would no longer count the first touch the load pays.
+class FreshBuffer {
+public:
+    FreshBuffer() = default;
+    FreshBuffer(const FreshBuffer&) = delete;
+    FreshBuffer& operator=(const FreshBuffer&) = delete;
+    ~FreshBuffer() { reset(); }
+    bool Map(std::size_t size) {
+        reset();
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return false;
+        data_ = static_cast<std::uint8_t*>(p);
+        size_ = size;
+        return true;
+    }
+    std::uint8_t* get() const { return data_; }
+    void reset() {
+        if (data_) ::munmap(data_, size_);
+        data_ = nullptr;
+        size_ = 0;
+    }
 
-// The file read into a 64-byte-aligned buffer allocated for it; answers the bytes read or -1.
+private:
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// The file read into a fresh page-aligned buffer mapped for it; answers the bytes read or -1.
 std::int64_t ReadFresh(const fs::path& path, FreshBuffer& out) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || st.st_size <= 0) return -1;
     const auto size = static_cast<std::size_t>(st.st_size);
-    out.reset(static_cast<std::uint8_t*>(::operator new[](size, std::align_val_t{64})));
+    if (!out.Map(size)) return -1;
     return ReadRaw(path, out.get(), size);
 }
 

@@ -1,0 +1,47 @@
+# The allocator of the program and the benchmarks. The calculations make and free many
+# small blocks at once (a beam's bars, runs and point paths, some 1 800 blocks a beam,
+# most of them 64 bytes or less, all freed when the beam is done), past what glibc's thread
+# cache holds, so glibc's allocator takes a third of a beam's time in its bins; a
+# thread-caching allocator serves them from per-thread size classes. The plug-ins are
+# loaded into the program and take its malloc, so linking it into the executable covers
+# them too.
+#
+# QUARNEL_ALLOCATOR: tcmalloc (Debian's libgoogle-perftools-dev, listed in tools/packages.txt),
+# jemalloc (libjemalloc-dev, not installed by tools/setup) or system (glibc's). tcmalloc,
+# because jemalloc, a little slower on the beams, made the model load (700 000 fresh
+# entities) about 1.6 times slower, where tcmalloc loads as fast as glibc.
+# Builds with sanitizers ignore it: AddressSanitizer brings its own allocator, and it must
+# see every block.
+set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
+set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS tcmalloc jemalloc system)
+
+# quarnel_link_allocator(<targets...>): links each executable among them with the chosen
+# allocator (the others are left as they are).
+function(quarnel_link_allocator)
+  if(QUARNEL_SANITIZE OR QUARNEL_ALLOCATOR STREQUAL "system")
+    return()
+  endif()
+  if(QUARNEL_ALLOCATOR STREQUAL "jemalloc")
+    set(names jemalloc)
+  elseif(QUARNEL_ALLOCATOR STREQUAL "tcmalloc")
+    # The minimal library: the allocator without the heap profiler and its signal handlers.
+    set(names tcmalloc_minimal)
+  else()
+    message(FATAL_ERROR "QUARNEL_ALLOCATOR is ${QUARNEL_ALLOCATOR}: tcmalloc, jemalloc or system")
+  endif()
+  find_library(QUARNEL_ALLOCATOR_LIBRARY_${QUARNEL_ALLOCATOR} NAMES ${names})
+  set(library ${QUARNEL_ALLOCATOR_LIBRARY_${QUARNEL_ALLOCATOR}})
+  if(NOT library)
+    message(FATAL_ERROR "No ${names} library for QUARNEL_ALLOCATOR=${QUARNEL_ALLOCATOR}: run tools/setup, "
+                        "or configure with -DQUARNEL_ALLOCATOR=system")
+  endif()
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    # Kept as a dependency even where the linker drops libraries nothing names: the program
+    # names malloc, which the C library also defines.
+    target_link_options(${target} PRIVATE -Wl,--push-state,--no-as-needed ${library} -Wl,--pop-state)
+  endforeach()
+endfunction()

@@ -10,15 +10,16 @@
 # jemalloc (libjemalloc-dev, not installed by tools/setup) or system (glibc's). tcmalloc,
 # because jemalloc, a little slower on the beams, made the model load (700 000 fresh
 # entities) about 1.6 times slower, where tcmalloc loads as fast as glibc.
-# Builds with sanitizers ignore it: AddressSanitizer brings its own allocator, and it must
-# see every block.
+# Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
+# allocator, and it must see every block.
 set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
 set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS tcmalloc jemalloc system)
 
 # quarnel_link_allocator(<targets...>): links each executable among them with the chosen
 # allocator (the others are left as they are).
 function(quarnel_link_allocator)
-  if(QUARNEL_SANITIZE OR QUARNEL_ALLOCATOR STREQUAL "system")
+  # The ThreadSanitizer tree passes its flags by hand, without QUARNEL_SANITIZE.
+  if(QUARNEL_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR QUARNEL_ALLOCATOR STREQUAL "system")
     return()
   endif()
   if(QUARNEL_ALLOCATOR STREQUAL "jemalloc")

@@ -92,7 +92,11 @@ void ZrdCatch::Read(sys::ReadStream* stream) {
     ZrdCatch staged;
     Clone(&staged);
     staged.ReadRecord(*stream);
+    // A record marked outdated would make the copy drop the link to the stored faces; the
+    // link stays, and the faces are emptied below.
+    RaftModelFaces* faces = model;
     staged.Clone(this);
+    model = faces;
     outlineLayers.clear();
     planOutline.clear();
     planHatch.Free();

@@ -76,6 +76,9 @@ public:
     // The opening, the pit symbol, with highlighting each edge's angle and offset, and the
     // name and depth while the names are shown; a locked pit as a white hatch.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Drawing export: the opening (unless the model's plan edges stand for it), the symbol and,
+    // while names are shown, the name and depth, each on its own drawing layer.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
     // The pit symbol (a broken diagonal across the opening); nothing under four vertices.
     void BuildSymbol(std::vector<sys::Point2d>* out) const;
     int MemberKind() const override { return 2; }
@@ -190,6 +193,9 @@ public:
 
 private:
     const RebarLayerSpec* FindLayer(int param) const;
+    // The name, depth and "坑深:" at the centre of the opening (layers built); keyed for the
+    // in-place edit on screen.
+    void DrawNameTexts(sys::WorldDraw* draw, bool keyed) const;
     void ReadRecord(sys::ReadStream& s);
 };
 

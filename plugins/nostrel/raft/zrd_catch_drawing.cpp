@@ -1,6 +1,9 @@
 // The pit in plan: its opening (unless its model draws it), the pit symbol, the per-edge
-// texts while highlighted and the name and depth while the names are shown.
+// texts while highlighted and the name and depth while the names are shown; and the same
+// lines and name for drawing export.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "plugins/nostrel/common/module_state.h"
@@ -8,8 +11,10 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/readable_direction.h"
 
 namespace nostrel {
 
@@ -25,13 +30,21 @@ constexpr std::uint64_t kOffsetKeyBase = 0xF000;
 constexpr std::uint64_t kNameKey = 1001;
 constexpr std::uint64_t kDepthKey = 1002;
 
-// The direction turned so that a text along it reads from the left or from below.
-sys::Point2d Readable(sys::Point2d v) {
-    if (v.x < -1e-9 || (std::fabs(v.x) <= 1e-9 && v.y < 0)) v = -v;
-    return v;
-}
-
 } // namespace
+
+void ZrdCatch::DrawNameTexts(sys::WorldDraw* draw, bool keyed) const {
+    sys::Bound2d box;
+    for (const sys::Point2d& p : outlineLayers[0])
+        box.Extend(p);
+    const sys::Point2d centre = box.Center();
+    const sys::Point3d at(centre.x, centre.y, 0);
+    if (keyed) draw->SetTextKey(kNameKey);
+    draw->DrawText(at, number.c_str(), kNameTextHeight, 0, 1, kTextWidth);
+    if (keyed) draw->SetTextKey(kDepthKey);
+    draw->DrawText(at, std::to_wstring(depth).c_str(), kNameTextHeight, 0, 8, kTextWidth);
+    if (keyed) draw->SetTextKey(0);
+    draw->DrawText(at, L"坑深:", kNameTextHeight, 0, 10, kTextWidth);
+}
 
 void ZrdCatch::BuildSymbol(std::vector<sys::Point2d>* out) const {
     if (out == nullptr || vertices.size() < 4) return;
@@ -75,7 +88,8 @@ void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
             const sys::Point2d along = foot[q] - foot[p];
             const double length = std::hypot(along.x, along.y);
             if (length <= 0) continue;
-            const sys::Point2d normal = Readable((along / length).Perpendicular());
+            sys::Point2d normal = (along / length).Perpendicular();
+            sys::FlipToReadable(normal);
             const float angle = static_cast<float>(std::atan2(normal.y, normal.x));
             const sys::Point3d at(mid.x, mid.y, 0);
             draw->DrawText(at, L"角度：", kEdgeTextHeight, angle, 10, kTextWidth);
@@ -91,19 +105,32 @@ void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
             draw->SetTextKey(0);
         }
     }
+    if (ModuleDisplayToggles().PitNames != 0) DrawNameTexts(draw, true);
+}
+
+void ZrdCatch::DrawInPenColor(sys::WorldDraw* draw, void* options) {
+    // Bit 0 of the options' second 32-bit word asks for the outlines.
+    if (draw == nullptr || options == nullptr) return;
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const char*>(options) + 4, sizeof flags);
+    if ((flags & 1) == 0) return;
+    EnsureLayers();
+    if (outlineLayers.empty() || outlineLayers[0].empty()) return;
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (ModuleDisplayToggles().PitNames != 0) {
-        sys::Bound2d box;
-        for (const sys::Point2d& p : opening)
-            box.Extend(p);
-        const sys::Point2d centre = box.Center();
-        const sys::Point3d at(centre.x, centre.y, 0);
-        draw->SetTextKey(kNameKey);
-        draw->DrawText(at, number.c_str(), kNameTextHeight, 0, 1, kTextWidth);
-        draw->SetTextKey(kDepthKey);
-        draw->DrawText(at, std::to_wstring(depth).c_str(), kNameTextHeight, 0, 8, kTextWidth);
-        draw->SetTextKey(0);
-        draw->DrawText(at, L"坑深:", kNameTextHeight, 0, 10, kTextWidth);
+        if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:集水坑信息"));
+        DrawNameTexts(draw, false);
     }
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:集水坑线"));
+    if (!DrawModelPlanEdges(draw)) {
+        const Layer& opening = outlineLayers[0];
+        const std::size_t n = opening.size();
+        for (std::size_t i = 0; i < n; ++i) draw->DrawLine2d(opening[(i + n - 1) % n], opening[i]);
+    }
+    std::vector<sys::Point2d> symbol;
+    BuildSymbol(&symbol);
+    for (std::size_t i = 1; i < symbol.size(); ++i) draw->DrawLine2d(symbol[i - 1], symbol[i]);
+    if (cad) draw->SetTextKey(0);
 }
 
 } // namespace nostrel

@@ -112,10 +112,13 @@ void ZrdRaft::Read(sys::ReadStream* stream) {
     ZrdRaft staged;
     Clone(&staged);
     staged.ReadRecord(*stream);
+    // A record marked outdated would make the copy drop the link to the stored faces; the
+    // link stays and the faces, which belonged to what the raft was before, are emptied.
+    RaftModelFaces* faces = model;
     staged.Clone(this);
+    model = faces;
     planOutline.clear();
     planHatch.Free();
-    // The faces belonged to what the raft was before; the pointer stays attached.
     if (model != nullptr) model->clear();
 }
 

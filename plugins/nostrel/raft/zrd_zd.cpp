@@ -129,7 +129,11 @@ void ZrdZD::Read(sys::ReadStream* stream) {
     ZrdZD staged;
     Clone(&staged);
     staged.ReadRecord(*stream);
+    // A record marked outdated would make the copy drop the link to the stored faces; the
+    // link stays, and the faces are emptied below.
+    RaftModelFaces* faces = model;
     staged.Clone(this);
+    model = faces;
     planOutline.clear();
     planHatch.Free();
     if (model != nullptr) model->clear();

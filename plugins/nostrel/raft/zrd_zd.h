@@ -103,7 +103,11 @@ public:
     // and y; each with its fallback in the pier, and for X and Y then the bottom bars of the
     // raft the last calculation found holding the pier.
     void GetRebarParam(std::uint32_t* out, int param) const override;
+    // The family's bars found in the pier's layers and its fallbacks inside the pier (the
+    // radial and horizontal bars fall back on the X and Y bars as GetRebarParam answers them).
     sys::RebarAltSpacingSpec LayerSpec(int param) const;
+    // GetRebarParam as a spec.
+    sys::RebarAltSpacingSpec ResolvedSpec(int param) const;
     // Of the X and Y bars, each taken at its larger diameter, the thicker.
     sys::RebarAltSpacingSpec ThickerMeshBar() const;
     // Whether the radial spacing less 10 is below every slope's run.

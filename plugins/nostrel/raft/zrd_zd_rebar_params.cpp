@@ -34,6 +34,15 @@ void CollapseToLargerDiameter(sys::RebarAltSpacingSpec* spec) {
 
 } // namespace
 
+// The family's bars as the calculation gets them: the pier's own, else those the raft lends.
+sys::RebarAltSpacingSpec ZrdZD::ResolvedSpec(int param) const {
+    std::uint32_t packed = 0;
+    GetRebarParam(&packed, param);
+    sys::RebarAltSpacingSpec spec;
+    std::memcpy(static_cast<void*>(&spec), &packed, sizeof packed);
+    return spec;
+}
+
 sys::RebarAltSpacingSpec ZrdZD::LayerSpec(int param) const {
     const auto first = [this](auto matches) -> const RebarLayerSpec* {
         for (const RebarLayerSpec& layer : rebarLayers)
@@ -58,7 +67,7 @@ sys::RebarAltSpacingSpec ZrdZD::LayerSpec(int param) const {
     case 18:
     case 19:
         found = first([](int code) { return code == 4; });
-        if (found == nullptr) return LayerSpec(param == 18 ? 16 : 17);
+        if (found == nullptr) return ResolvedSpec(param == 18 ? 16 : 17);
         break;
     default:
         break;
@@ -78,9 +87,9 @@ void ZrdZD::GetRebarParam(std::uint32_t* out, int param) const {
 }
 
 sys::RebarAltSpacingSpec ZrdZD::ThickerMeshBar() const {
-    sys::RebarAltSpacingSpec x = LayerSpec(16);
+    sys::RebarAltSpacingSpec x = ResolvedSpec(16);
     CollapseToLargerDiameter(&x);
-    sys::RebarAltSpacingSpec y = LayerSpec(17);
+    sys::RebarAltSpacingSpec y = ResolvedSpec(17);
     if (!IsValidAltSpec(y)) return x;
     CollapseToLargerDiameter(&y);
     return x.diameterByte < y.diameterByte ? y : x;
@@ -114,7 +123,9 @@ int ZrdZD::RadialAnchorageLength(const sys::GradeDiameter& bar) const {
 void ZrdZD::SetBarsFromText(const wchar_t* text, int param) {
     const sys::RebarAltSpacingSpec spec = sys::RebarAltSpacingSpec::FromText(text != nullptr ? text : L"");
     if (!IsValidAltSpec(spec)) return;
-    const sys::RebarAltSpacingSpec other = LayerSpec(param == 16 ? 17 : 16);
+    // The other direction as the pier lays it now, lent by its raft included, is kept as the
+    // pier's own.
+    const sys::RebarAltSpacingSpec other = ResolvedSpec(param == 16 ? 17 : 16);
     rebarLayers.clear();
     RebarLayerSpec layer;
     if (Same(other, spec)) {

@@ -182,6 +182,41 @@ TEST_F(CalculationDriver, ARaftWithAPitAndAPierComputesAndEachRemembersItsRaft) 
     RaftOwnerList().clear();
 }
 
+// A pier without bars of its own takes the bottom bars of the raft that holds it for its X
+// and Y bars, and through them for its horizontal bars (no S layer) and its radial bars (no
+// F layer, the thicker of X and Y); the notation texts then keep the lent direction as the
+// pier's own.
+TEST_F(CalculationDriver, APierWithoutItsOwnBarsLaysThoseOfItsRaft) {
+    auto raft = MakeRaft(Rectangle(0, 0, 10000, 8000), 1000);
+    raft->bottomBarsX.AssignText(L"C14@150");
+    raft->bottomBarsY.AssignText(L"C16@200");
+    const std::uint64_t id = OnFloor(std::move(raft));
+    auto owned = std::make_unique<ZrdZD>();
+    owned->rebarLayers.clear();
+    ZrdZD* pier = owned.get();
+    const std::uint64_t pierId = OnFloor(std::move(owned));
+    RaftOwnerList().clear();
+    RaftOwnerList().emplace_back(pierId, id);
+    const auto text = [pier](int code) {
+        wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+        pier->ResolvedSpec(code).Format(buffer, true);
+        return std::wstring(buffer);
+    };
+    struct Case {
+        int code;
+        const wchar_t* bars;
+    };
+    for (const Case c : {Case{16, L"C14@150"}, Case{17, L"C16@200"}, Case{18, L"C14@150"}, Case{19, L"C16@200"},
+                         Case{14, L"C16@200"}, Case{15, L"C16@200"}})
+        EXPECT_EQ(text(c.code), c.bars) << c.code;
+    pier->SetBarsFromText(L"C18@200", 16);
+    ASSERT_EQ(pier->rebarLayers.size(), 2u);
+    EXPECT_EQ(pier->rebarLayers[1].code, 2);
+    EXPECT_EQ(text(17), L"C16@200");
+    RaftOwnerList().clear();
+    EXPECT_EQ(text(17), L"C16@200") << "now the pier's own";
+}
+
 // The added objects of kind 8 (柱墩放射筋).
 std::vector<ZrdAddRebar*> RadialObjects(testing::StoringHost& host) {
     std::vector<ZrdAddRebar*> out;

@@ -122,7 +122,9 @@ TEST_F(GroupMemberSolids, APierUnderTheRaftMakesThePierSolidAndBorrowsTheRaftsBo
     EXPECT_EQ(spec, fromRaft) << "X from the raft's bottom bars in X";
     std::uint32_t radial = 0;
     pier.GetRebarParam(&radial, 15);
-    EXPECT_EQ(radial, 0u) << "only X and Y ask the raft";
+    // Only X and Y ask the raft; the radial bars, with no F layer, are the thicker of X and Y
+    // as the pier lays them: the raft's C20@150 over its C12@200.
+    EXPECT_EQ(radial, fromRaft);
 }
 
 TEST_F(GroupMemberSolids, ASlopeEdgeAlongTheRaftJoinsTheFoundationSolidUnderItsOwnName) {

@@ -1,5 +1,6 @@
 // Placing a sump pit: the rectangle jig, the settings from the raft form, the host raft, the
 // levels in it, the outlines of the slope for a real drop, and the plan drawing.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "plugins/nostrel/raft/zrd_catch_jig.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 
 namespace nostrel {
 namespace {
@@ -165,6 +168,78 @@ TEST(CatchDrawing, TheOpeningSymbolAndTextsWhileHighlighted) {
     pit.WorldDraw(&locked, 0);
     EXPECT_EQ(locked.CallsOf("DrawPolyline").size(), 1u); // the symbol only
     EXPECT_EQ(locked.CallsOf("DrawVertexBuffer").size(), 1u);
+}
+
+// The per-edge texts of a pit turned by half a degree read from the left or from below, as
+// those of an unturned pit do: none of them reads downwards.
+TEST(CatchDrawing, EdgeTextsOfASlightlyTurnedPitReadFromTheLeftOrFromBelow) {
+    const double a = 0.5 * 3.14159265358979 / 180;
+    const sys::Point2d x(std::cos(a), std::sin(a));
+    const sys::Point2d y = x.Perpendicular();
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, x * 2000, x * 2000 + y * 1000, y * 1000});
+    pit.slopeAngle = 45;
+    drawtest::RecordingSink sink;
+    pit.WorldDraw(&sink, 1);
+    int seen = 0;
+    for (const auto& t : sink.texts) {
+        if (t.text != L"角度：") continue;
+        ++seen;
+        const bool across = std::fabs(t.angle - a) < 1e-3;          // the two short edges
+        const bool up = std::fabs(t.angle - (a + 3.14159265358979 / 2)) < 1e-3; // the long ones
+        EXPECT_TRUE(across || up) << t.angle;
+    }
+    EXPECT_EQ(seen, 4);
+}
+
+// The export sink records the layer each stroke and text goes to.
+struct ExportSink : drawtest::RecordingSink {
+    std::vector<std::wstring> layers;
+    std::vector<std::pair<std::wstring, std::wstring>> textLayers; // (layer, text)
+    std::vector<std::wstring> lineLayers;
+    std::wstring current;
+    void SetTextKey(std::uint64_t key) override {
+        RecordingSink::SetTextKey(key);
+        const wchar_t* text = sys::CadLayerKeyText(key);
+        current = text != nullptr ? text : L"";
+        layers.push_back(current);
+    }
+    void DrawText(const sys::Point3d& p, const wchar_t* text, float h, float angle, int align, float w) override {
+        RecordingSink::DrawText(p, text, h, angle, align, w);
+        textLayers.emplace_back(current, text);
+    }
+    void DrawLine2d(const sys::Point2d& a, const sys::Point2d& b) override {
+        RecordingSink::DrawLine2d(a, b);
+        lineLayers.push_back(current);
+    }
+};
+
+TEST(CatchDrawing, TheExportDrawsTheOpeningSymbolAndNameOnTheirLayers) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    pit.number = L"JSK1";
+    pit.depth = 1500;
+    // The options: a first byte, then a 32-bit word whose bit 0 asks for the outlines.
+    unsigned char options[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    ExportSink off;
+    off.kind = sys::kDrawKindCad;
+    pit.DrawInPenColor(&off, options);
+    EXPECT_TRUE(off.calls.empty()) << "not asked for";
+    options[4] = 1;
+    ExportSink sink;
+    sink.kind = sys::kDrawKindCad;
+    pit.DrawInPenColor(&sink, options);
+    // Four edges of the opening and the symbol's two strokes, all on the line layer.
+    ASSERT_EQ(sink.lineLayers.size(), 6u);
+    for (const std::wstring& layer : sink.lineLayers) EXPECT_EQ(layer, L"Layer:集水坑线");
+    EXPECT_EQ(sink.lines.front().a, sys::Point3d(0, 1000, 0)) << "the closing edge first";
+    const std::vector<std::pair<std::wstring, std::wstring>> texts = {
+        {L"Layer:集水坑信息", L"JSK1"}, {L"Layer:集水坑信息", L"1500"}, {L"Layer:集水坑信息", L"坑深:"}};
+    EXPECT_EQ(sink.textLayers, texts);
+    ASSERT_FALSE(sink.layers.empty());
+    EXPECT_EQ(sink.layers.back(), L"") << "the layer key is reset";
+    // On screen the same pit keeps its in-place keys; the export has none.
+    EXPECT_EQ(sink.CallsOf("SetTextKey").size(), 3u);
 }
 
 // A "裁剪" raft nested in a "合并" raft with a lower top: the placing command gives a pit

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -168,6 +169,18 @@ std::vector<std::uint8_t> OldRecord(int version, std::uint8_t layerCode) {
     if (version >= 3) s.WriteWString(L"la");
     if (version >= 5) s.WriteUInt32(0x00ABCDEF);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+TEST(CatchRecord, ReadingKeepsTheAttachedFacesAndEmptiesThem) {
+    ZrdCatch saved = FullPit();
+    saved.flags |= ZrdBase::kModelOutdated;
+    const std::vector<std::uint8_t> bytes = Saved(saved);
+    ZrdCatch pit;
+    RaftModelFaces faces(1);
+    pit.model = &faces;
+    Load(bytes, pit);
+    EXPECT_EQ(pit.model, &faces);
+    EXPECT_TRUE(faces.empty());
 }
 
 TEST(CatchRecord, AVersionZeroRecordKeepsTheDefaultsOfWhatItLacks) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -268,6 +269,22 @@ TEST(RaftRecord, ARefusedRecordLeavesTheRaftAsItWas) {
         EXPECT_ANY_THROW(Load(bad, raft));
         EXPECT_EQ(Saved(raft), bytes);
     }
+}
+
+TEST(RaftRecord, ReadingKeepsTheAttachedFacesAndEmptiesThem) {
+    // A saved raft is outdated (its faces are not stored); reading it must not leave the old
+    // faces in the store, detached and never emptied.
+    ZrdRaft saved = FullRaft();
+    saved.flags |= ZrdBase::kModelOutdated;
+    const std::vector<std::uint8_t> bytes = Saved(saved);
+    ZrdRaft raft;
+    RaftModelFaces faces(1);
+    raft.model = &faces;
+    raft.planOutline = {{1, 1}, {2, 2}, {3, 1}};
+    Load(bytes, raft);
+    EXPECT_EQ(raft.model, &faces);
+    EXPECT_TRUE(faces.empty());
+    EXPECT_TRUE(raft.planOutline.empty());
 }
 
 TEST(RaftRecord, AHugeCountPastTheDataEndsInAnErrorNotAnAllocation) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -143,6 +144,18 @@ TEST(PierRecord, TheCurrentVersionReadsBackAndSavesTheSameBytes) {
     EXPECT_EQ(back.rebarLayers[1].code, 8);
     EXPECT_EQ(back.GetColor().Value(), 0x123456u);
     EXPECT_EQ(Saved(back), bytes);
+}
+
+TEST(PierRecord, ReadingKeepsTheAttachedFacesAndEmptiesThem) {
+    ZrdZD saved = FullPier();
+    saved.flags |= ZrdBase::kModelOutdated;
+    const std::vector<std::uint8_t> bytes = Saved(saved);
+    ZrdZD pier;
+    RaftModelFaces faces(1);
+    pier.model = &faces;
+    Load(bytes, pier);
+    EXPECT_EQ(pier.model, &faces);
+    EXPECT_TRUE(faces.empty());
 }
 
 TEST(PierRecord, AMirroredRotatedPierReadsBackMirrored) {

@@ -17,8 +17,12 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$QUARNEL_ROOT/tools/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 # The test build is optimised as far as debugging allows (-Og): on two cores the tests phase
-# is bound by the CPU, and an unoptimised program under AddressSanitizer spends it slowly.
+# is bound by the CPU, and an unoptimised program under AddressSanitizer spends it slowly. Its
+# sources compile in batches (cmake/QuarnelUnity.cmake) with line tables alone (-g1): a cold
+# build from nothing on two cores must fit CI's time, and that halves it. The optimised
+# program (tools/run) is not batched, so a call that a batch lets another file's overload take
+# shows as a difference between the tests and nothing ships with it.
 quarnel_configure() {
   cmake -S "$QUARNEL_ROOT" -B "$QUARNEL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_TESTS=ON \
-    -DCMAKE_C_FLAGS_DEBUG="-g -Og" -DCMAKE_CXX_FLAGS_DEBUG="-g -Og" "$@" >/dev/null
+    -DQUARNEL_UNITY=ON -DCMAKE_C_FLAGS_DEBUG="-g1 -Og" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" "$@" >/dev/null
 }

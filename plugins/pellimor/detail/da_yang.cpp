@@ -178,6 +178,16 @@ void DaYang::Write(sys::MemoryStream& stream) const {
     WriteGroup(stream, otherItems);
 }
 
+void DaYang::MoveToOrigin(float dx, float dy) {
+    for (auto& outline : outlines)
+        outline->ShiftOrigin(dx, dy);
+    for (auto& stirrup : stirrups)
+        stirrup->ShiftOrigin(dx, dy);
+    for (auto& dot : barDots)
+        dot->ShiftOrigin(dx, dy);
+    outlines.front()->StartAtLowestLeft();
+}
+
 void DaYang::PlaceByOutline() {
     const BianKuang_Base* main = FirstOutline();
     if (main == nullptr || main->VertexCount() == 0) return;
@@ -195,13 +205,7 @@ void DaYang::PlaceByOutline() {
     }
     const float dx = static_cast<float>(minX);
     const float dy = static_cast<float>(minY);
-    for (auto& outline : outlines)
-        outline->ShiftOrigin(dx, dy);
-    for (auto& stirrup : stirrups)
-        stirrup->ShiftOrigin(dx, dy);
-    for (auto& dot : barDots)
-        dot->ShiftOrigin(dx, dy);
-    outlines.front()->StartAtLowestLeft();
+    MoveToOrigin(dx, dy);
 }
 
 void DaYang::PlaceByOutlineBox() {
@@ -214,13 +218,7 @@ void DaYang::PlaceByOutlineBox() {
         minY = std::min(minY, p.point.y);
     }
     const auto dx = static_cast<float>(minX), dy = static_cast<float>(minY);
-    for (auto& outline : outlines)
-        outline->ShiftOrigin(dx, dy);
-    for (auto& stirrup : stirrups)
-        stirrup->ShiftOrigin(dx, dy);
-    for (auto& dot : barDots)
-        dot->ShiftOrigin(dx, dy);
-    outlines.front()->StartAtLowestLeft();
+    MoveToOrigin(dx, dy);
 }
 
 void DaYang::GetOutlines(std::vector<BianKuang_Base*>& out) const {

@@ -60,6 +60,9 @@ public:
     // vertices, so that its whole box starts at the origin: the door and shaped-node
     // drawings place themselves so.
     void PlaceByOutlineBox();
+    // Makes (dx, dy) the origin of the outlines, stirrups and bar dots and starts the main
+    // outline's vertex list at its lowest-left vertex: the end of both placements.
+    void MoveToOrigin(float dx, float dy);
 
     void GetOutlines(std::vector<BianKuang_Base*>& out) const;
     void GetStirrups(std::vector<GuJin_Base*>& out) const;

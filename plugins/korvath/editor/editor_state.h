@@ -15,7 +15,7 @@
 
 namespace korvath {
 
-class BeamEditForm; // the editor window; built later with the window
+class BeamEditForm; // the editor window, which sets this pointer when it opens
 
 struct BeamEditorState {
     BeamEditForm* editor = nullptr;

@@ -113,30 +113,31 @@ def pick_pier(u, window, centre):
     return True
 
 
-def _size_cell(u):
-    """The value cell of the pier's row 尺寸: right of its name, in the grid's value column."""
-    row = u.wait_text("尺寸", region=PROPERTY_PANE)
-    return PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1]
-
-
-def type_pier_size(u, window, centre, text, shown):
-    """The pier picked, its 尺寸 typed over in the property pane and Return: the pane then shows
-    `shown` (a text that is no size is refused and the old size stays); Escape clears it."""
+def type_in_row(u, window, name, text, shown, keep_as):
+    """With a member selected, the value cell of its pane row `name` (right of the name, in the
+    grid's value column) typed over and Return: the pane then shows `shown` (a refused text leaves
+    the old value); Escape clears the selection and the pane."""
     x, y, w, h = steps.view_region(u, window)
-    u.click(centre[0] + 12, centre[1] + 12)
-    cell = _size_cell(u)
-    u.click(*cell)
+    row = u.wait_text(name, region=PROPERTY_PANE)
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
     time.sleep(0.5)
     u.key("ctrl+a")
     u.type(text)
     u.key("Return")
     time.sleep(1)
     u.wait_text(shown, region=PROPERTY_PANE)
-    u.shot(keep_as="pier-size-" + text)
+    u.shot(keep_as=keep_as)
     u.move(x + w // 2, y + 20)
     u.key("Escape")
-    u.wait_no_text("尺寸", region=PROPERTY_PANE)
+    u.wait_no_text(name, region=PROPERTY_PANE)
     return True
+
+
+def type_pier_size(u, window, centre, text, shown):
+    """The pier picked, its 尺寸 typed over in the property pane and Return: the pane then shows
+    `shown` (a text that is no size is refused and the old size stays); Escape clears it."""
+    u.click(centre[0] + 12, centre[1] + 12)
+    return type_in_row(u, window, "尺寸", text, shown, "pier-size-" + text)
 
 
 def undo_pier_size(u, window, centre):

@@ -196,23 +196,9 @@ def type_pit_depth(u, window, grid, text, shown):
     """A click inside the pit's opening selects the pit (not the raft round it); its 坑深 typed
     over in the property pane and Return: the pane then shows `shown` (a text that is no depth
     is refused and the depth stays); Escape clears it."""
-    x, y, w, h = steps.view_region(u, window)
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
-    pane = road_raft_formwork.PROPERTY_PANE
-    row = u.wait_text("坑深", region=pane)
-    u.click(pane[0] + pane[2] * 3 // 4, row.centre[1])
-    time.sleep(0.5)
-    u.key("ctrl+a")
-    u.type(text)
-    u.key("Return")
-    time.sleep(1)
-    u.wait_text(shown, region=pane)
-    u.shot(keep_as="pit-depth-" + text)
-    u.move(x + w // 2, y + 20)
-    u.key("Escape")
-    u.wait_no_text("坑深", region=pane)
-    return True
+    return road_raft_formwork.type_in_row(u, window, "坑深", text, shown, "pit-depth-" + text)
 
 
 def show_concrete(u, window):

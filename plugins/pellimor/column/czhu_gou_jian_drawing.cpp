@@ -16,8 +16,7 @@
 #include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
-#include "tolvek/sys/geometry/bulge_polyline.h"
+#include "tolvek/sys/fill/build_pattern_fill_from_path.h"
 
 namespace pellimor {
 
@@ -182,16 +181,23 @@ void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
         const std::vector<sys::PolyVertex> v = outline.GetPolyVertices();
         draw->DrawPolyline2d(v.data(), static_cast<int>(v.size()), 0, ProjectColumnOpacity());
         draw->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), kLineWidth, true);
-        if (locked != 0 && cap.Owner() == nullptr) {
-            draw->SetColor(255, 255, 255);
-            if (hatchCache.count == 0) {
-                std::vector<sys::Point2d> path;
-                sys::TessellateBulgePolyline(v.data(), static_cast<int>(v.size()), true, path);
-                sys::BuildPatternFill(hatchCache, path.data(), static_cast<int>(path.size()), kHatchPattern,
-                                      kHatchSpacing);
+    }
+    // One hatch over every outline, drawn after all of them: a cache built from the first
+    // outline alone would leave the others bare, and a white pen set between outlines would
+    // fill the later ones white.
+    if (locked != 0 && cap.Owner() == nullptr && !sectionOutlines.empty()) {
+        draw->SetColor(255, 255, 255);
+        if (hatchCache.count == 0) {
+            for (const BianKuang_Base& outline : sectionOutlines) {
+                const std::vector<sys::PolyVertex> v = outline.GetPolyVertices();
+                if (hatchCache.count == 0)
+                    sys::BuildPatternFillFromPath(hatchCache, v.data(), static_cast<int>(v.size()), kHatchPattern,
+                                                  kHatchSpacing);
+                else
+                    hatchCache.AddPath(v.data(), static_cast<int>(v.size()), kHatchSpacing);
             }
-            draw->DrawVertexBuffer(hatchCache);
         }
+        draw->DrawVertexBuffer(hatchCache);
     }
     for (const JvXing_Base& rectangle : sectionRectangles) {
         draw->SetColor(255, 255, 0);

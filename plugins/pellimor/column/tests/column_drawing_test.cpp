@@ -164,6 +164,32 @@ TEST_F(ColumnDrawing, ALockedColumnIsHatchedInWhiteWithAHatchBuiltOnce) {
     }
 }
 
+TEST_F(ColumnDrawing, ALockedColumnOfTwoOutlinesIsHatchedOverBothAndFillsBothInItsColour) {
+    // An L-column kept as a 400 x 600 outline and a second one 1000 mm to its right.
+    const sys::PolyVertex second[] = {{1000, 0}, {1300, 0}, {1300, 300}, {1000, 300}};
+    column.sectionOutlines.emplace_back(second, 4);
+    column.SetColor(sys::Color::FromRgb(20, 30, 40));
+    column.locked = 1;
+    const PolygonSink sink = Drawn(0);
+    ASSERT_EQ(sink.CallsOf("DrawVertexBuffer").size(), 1u) << "one hatch for the column";
+    bool inFirst = false, inSecond = false;
+    for (int k = 0; k < column.hatchCache.count; ++k) {
+        const sys::Point2d& p = column.hatchCache.points[k];
+        inFirst = inFirst || (p.x > -0.5 && p.x < 400.5);
+        inSecond = inSecond || (p.x > 999.5 && p.x < 1300.5);
+    }
+    EXPECT_TRUE(inFirst);
+    EXPECT_TRUE(inSecond) << "the second outline has its own hatch";
+    std::vector<double> pen;
+    std::vector<std::vector<double>> fillColours;
+    for (const Call& c : sink.calls) {
+        if (c.op == "SetColor") pen = c.args;
+        if (c.op == "DrawPolyline2d") fillColours.push_back(pen);
+    }
+    ASSERT_EQ(fillColours.size(), 2u);
+    EXPECT_EQ(fillColours[1], (std::vector<double>{20, 30, 40})) << "not white";
+}
+
 TEST_F(ColumnDrawing, TheLabelIsOrangeWithAnOffsetAndSitsOffTheBoxCorner) {
     std::uint8_t names = 0;
     BindColumnNameDisplay(&names);

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/plugin/rebar_dense_spacing_spec.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace pellimor {
@@ -111,6 +113,20 @@ TEST(ColumnRecord, ReadingDropsTheHatchBuiltForTheOutlineBefore) {
 
 // -2147483647 is how older records stored "no bottom found" (the smallest int32 less one);
 // it reads as the marker itself, -2147483648.
+TEST(ColumnRecord, CheckMarkersAreNotStoredButAReadBackColumnKeepsTheOnesItShows) {
+    CZhuGouJian column;
+    Fill(column);
+    column.markerFlags = 0x11;
+    const Bytes bytes = Saved(column);
+    CZhuGouJian fresh;
+    Load(bytes, fresh);
+    EXPECT_EQ(fresh.markerFlags, 0) << "a column read from the file starts unmarked";
+    // An undo reads the column's earlier record into it; the markers set by the check
+    // commands outside any transaction stay on until "清除标记".
+    Load(bytes, column);
+    EXPECT_EQ(column.markerFlags, 0x11);
+}
+
 TEST(ColumnRecord, AStoredBottomOffsetOfTheOldMarkerReadsAsTheMarker) {
     CZhuGouJian column;
     column.section.bottomOffset = -2147483647;
@@ -325,6 +341,98 @@ TEST(ColumnSection, HeightsThicknessAndTop) {
     s.SetTop(-80, false);
     EXPECT_EQ(s.TopOffset(false), -80);
     EXPECT_EQ(s.TopOffset(true), 0);
+}
+
+TEST(ColumnSection, TheHeightIsTheMagnitudeOfTheStoreyWithItsOffsets) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    floor.storeyHeight = 3000;
+    floor.bottomElevation = 6000;
+    project.document.database.Store(0x201, &floor);
+    const struct {
+        std::int32_t bottom, top, height, bottomElevation;
+    } cases[] = {
+        {500, -200, 2300, 6500},  // 3000 - 200 - 500
+        {500, -3000, 500, 6500},  // 3000 - 3000 - 500 = -500: its magnitude
+        {0, 0, 3000, 6000},       // 随层 at both ends
+        {-400, 300, 3700, 5600},  // 3000 + 300 + 400
+    };
+    for (const auto& c : cases) {
+        ZhuSection s;
+        s.bottomOffset = c.bottom;
+        s.topOffset = c.top;
+        EXPECT_EQ(s.Height(0x201), c.height) << c.bottom << " " << c.top;
+        EXPECT_EQ(s.BottomElevation(0x201), c.bottomElevation) << c.bottom;
+    }
+}
+
+TEST(ColumnSection, OlderRecordsConvertTheirStirrupAndCoreNotations) {
+    // Version 2 keeps the stirrups in the older 5-byte dense form and the core in 3 bytes.
+    sys::RebarDenseSpacingSpec older;
+    older.diameterByte = 10;
+    older.word = static_cast<std::uint16_t>(0x3000 | 100);
+    older.normalSpacing = 200;
+    wchar_t olderText[sys::RebarDenseSpacingSpec::kFormatCapacity] = {};
+    ASSERT_GT(older.Format(olderText, true), 0);
+    const std::uint16_t core = static_cast<std::uint16_t>(0x2000 | 150);
+    for (int version : {2, 3}) {
+        sys::FileStream s;
+        s.WriteByte(static_cast<std::uint8_t>(version));
+        s.WriteInt32(0);
+        for (int v : {0, 0, 0, 0, -500}) s.WriteVarInt(v);
+        if (version == 2) {
+            s.Write(&older.diameterByte, 1);
+            s.Write(&older.word, 2);
+            s.Write(&older.normalSpacing, 2);
+        } else {
+            const sys::RebarAltDenseSpacingSpec alt = sys::RebarAltDenseSpacingSpec::FromText(L"C12@100/150");
+            s.Write(&alt.diameterByte, 1);
+            s.Write(&alt.secondDiameterByte, 1);
+            s.Write(&alt.word, 2);
+            s.Write(&alt.normalSpacing, 2);
+        }
+        const std::uint8_t coreDiameter = 8;
+        s.Write(&coreDiameter, 1);
+        s.Write(&core, 2);
+        s.WriteWString(L"KZ1");
+        s.WriteVarInt(0);
+        s.Seek(0);
+        ZhuSection section;
+        section.stirrupSuffix = 2;
+        section.Read(s);
+        const sys::RebarAltDenseSpacingSpec expected = sys::RebarAltDenseSpacingSpec::FromText(
+            version == 2 ? olderText : L"C12@100/150");
+        EXPECT_EQ(section.stirrupSpec.diameterByte, expected.diameterByte) << version;
+        EXPECT_EQ(section.stirrupSpec.word, expected.word) << version;
+        EXPECT_EQ(section.stirrupSpec.normalSpacing, expected.normalSpacing) << version;
+        EXPECT_EQ(section.coreStirrupSpec.diameterByte, 8) << version;
+        EXPECT_EQ(section.coreStirrupSpec.secondDiameterByte, 0) << version;
+        EXPECT_EQ(section.coreStirrupSpec.word, core) << version;
+        EXPECT_EQ(section.flags, 0) << "no flags before version 5";
+        EXPECT_EQ(section.stirrupSuffix, 2) << "no suffix before version 8: the value stays";
+        EXPECT_EQ(section.name, L"KZ1");
+    }
+}
+
+TEST(ColumnSection, FootingStirrupsReadAsCountsBelowFiftyAndAsSpacingsAbove) {
+    const struct {
+        const wchar_t* typed;
+        int spacingPart;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"4C10", 4, L"4C10"},        // a count: the count in the spacing part
+        {L"C8@100", 100, L"C8@100"},  // a spacing
+        {L"C8@50", 50, L"C8@50"},     // 50 is the first spacing printed as a spacing
+        {L"C8@49", 49, L"49C8"},      // 49 and below print as a count
+        {L"junk", 0, nullptr},        // cleared
+    };
+    for (const auto& c : cases) {
+        ZhuSection s;
+        s.footingStirrupSpec = sys::RebarSpacingSpec::FromText(L"C12@200");
+        s.SetFootingStirrupText(c.typed);
+        EXPECT_EQ(s.footingStirrupSpec.Spacing(), c.spacingPart) << c.typed;
+        if (c.shown != nullptr) EXPECT_EQ(FormatFootingStirrupText(s), c.shown) << c.typed;
+    }
 }
 
 } // namespace

@@ -265,6 +265,32 @@ TEST_F(ColumnDrawing, ACircularColumnIsACylinderUprightAndAnEightSidedPrismTilte
     EXPECT_DOUBLE_EQ(tilted.polygons[1][0].z, 3000);
 }
 
+TEST_F(ColumnDrawing, ACappedColumnsBodyEndsAtTheCapsBottom) {
+    // Floor 3000, a cap of two slopes (500 + 300 = 800 deep by default) under a slab of 100:
+    // the column's body runs from the floor to 3000 - 100 - 800 = 2100. The formwork of its
+    // four faces (GB 50854: perimeter x height to the underside of what it carries) is then
+    // 2 x (400 + 600) x 2100 = 4 200 000 mm², 4.2 m², not 2 x 1000 x 3000 = 6 m².
+    ZhuMao_Data data;
+    data.kind = static_cast<std::uint8_t>(VariableSlope);
+    column.cap = CZhuMao_ZuJian(data, &column);
+    ASSERT_EQ(column.cap.CapHeight(), 800);
+    const PolygonSink solid = Drawn(1, 6);
+    // The column's own faces come first; the cap draws its own after them.
+    const std::vector<double> flags = FaceFlags(solid);
+    ASSERT_GE(flags.size(), 6u);
+    EXPECT_EQ(std::vector<double>(flags.begin(), flags.begin() + 6), (std::vector<double>{0, 1, 1, 1, 1, 128}));
+    EXPECT_DOUBLE_EQ(solid.polygons[0][0].z, 2100) << "the top face";
+    double area = 0;
+    for (int side = 1; side <= 4; ++side) {
+        const auto& q = solid.polygons[static_cast<std::size_t>(side)];
+        ASSERT_EQ(q.size(), 4u);
+        EXPECT_DOUBLE_EQ(q[2].z, 2100) << side;
+        EXPECT_DOUBLE_EQ(q[3].z, 2100) << side;
+        area += std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) * (q[2].z - q[1].z);
+    }
+    EXPECT_DOUBLE_EQ(area, 4200000);
+}
+
 TEST_F(ColumnDrawing, ThePrismsSideFacesStandOnTheBottomAndFaceOutwards) {
     column.section.bottomOffset = -100;
     const PolygonSink solid = Drawn(1);

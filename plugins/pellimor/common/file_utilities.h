@@ -10,6 +10,10 @@
 namespace pellimor {
 
 using sys::IsFileLocked;
+// Answers of IsFileLocked that forbid writing: another program holds the file, or it
+// cannot be tested.
+constexpr int kFileHeld = 1;
+constexpr int kFileUntestable = 2;
 
 // The folder the DWG save dialog starts in: the project folder and the subfolder ("\柱",
 // "\人防"), made when it is missing (one level). Empty for a project on the network store

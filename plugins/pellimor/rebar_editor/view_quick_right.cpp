@@ -28,6 +28,12 @@ bool Near(const sys::Point2d& a, const sys::Point2d& b) {
 }
 
 sys::Point2d PlanPoint(const CZhuJin_GangJin& bar) { return bar.RunWorldPosition(0); }
+// Where the bar stands at its column's top: a leaning column carries its bars over by its lean.
+sys::Point2d TopPoint(const CZhuJin_GangJin& bar) {
+    sys::Point2d p = PlanPoint(bar);
+    if (const CZhuGouJian* column = bar.Owner()) column->ApplyTiltToPoint(p);
+    return p;
+}
 sys::Point2d ConnectionPoint(const CZhuJin_GangJin& bar) {
     return PlanPoint(bar).Add(bar.runs.front().crankOffset);
 }
@@ -99,12 +105,12 @@ std::vector<std::unique_ptr<View_Right>> View_Quick_Right::CollectBarPositions()
                 break;
             }
         if (bar->barSet.topHook == kTopContinues)
-            if (CZhuJin_GangJin* u = upperAt(p)) {
+            if (CZhuJin_GangJin* u = upperAt(TopPoint(*bar))) {
                 v->upper.Init(floor, u, kUpperRun);
                 v->hasUpper = true;
             }
         for (CZhuJin_GangJin* l : lower)
-            if (l->barSet.topHook == kTopContinues && Near(PlanPoint(*l), ConnectionPoint(*bar))) {
+            if (l->barSet.topHook == kTopContinues && Near(TopPoint(*l), ConnectionPoint(*bar))) {
                 v->lower.Init(floor, l, kLowerRun);
                 v->hasLower = true;
                 break;

@@ -23,8 +23,6 @@ namespace {
 constexpr int kNothingPicked = 0;
 constexpr int kKeyPressed = 3;
 constexpr int kEscape = 27;
-constexpr int kFileHeld = 1;
-constexpr int kFileUntestable = 2;
 constexpr float kGap = 500;
 const char* const kDoorClasses[] = {"CMenKanGouJian", "CMenLiangGouJian", nullptr};
 

@@ -233,13 +233,20 @@ void Form_LjSyt::ExportSchematicsToCad() {
     DrawBackgroundToImage(canvas, image);
     const std::wstring path = SavePaths()(Hwnd(), CurrentFloorName() + L"连接示意图");
     if (path.empty()) return;
+    // A file held by another program, or one that cannot be tested, is left alone.
     const int locked = IsFileLocked(path);
-    if (locked == 1) {
+    if (locked == kFileHeld || locked == kFileUntestable) {
         const std::wstring text = path + L"处于打开状态，无法写入";
         Messages()(MainWindow(), text.c_str(), L"警告", MB_ICONEXCLAMATION);
         return;
     }
-    image.ToCadEntities(path.c_str(), 0, 0);
+    // The host answers whether it wrote the file: a drawing it could not write is told, as
+    // the module's other layout exports tell it, and its folder is not opened. An empty
+    // drawing (a building without floors) is not written at all, which is no failure.
+    if (!image.IsEmpty() && !image.ToCadEntities(path.c_str(), 0, 0)) {
+        Messages()(MainWindow(), L"导出失败，检查DWG文件是否未在使用！", L"提示", MB_OK);
+        return;
+    }
     const std::size_t cut = path.find_last_of(L"\\/");
     if (cut != std::wstring::npos) OpenFolder()(path.substr(0, cut));
 }

@@ -99,6 +99,19 @@ TEST_F(RebarEditor, TheViewsShowEachBarOnceWithTheRunsJoinedToIt) {
     EXPECT_EQ(editor->rightView.FindStirrupView(), nullptr) << "the column has no stirrups";
 }
 
+TEST_F(RebarEditor, ALeaningColumnBelowMeetsTheBarsAboveWhereItsBarsReachTheTop) {
+    // The lower column leans 30 mm towards -y: LA (50, 80) tops out at (50, 50) under A, and
+    // LB (550, 50) at (550, 20), away from B.
+    lowerColumn.tiltDirection = {0, -1};
+    lowerColumn.tiltOffset = 30;
+    auto editor = Open(column);
+    const std::vector<View_Right*> positions = CollectBarPositionShapes(editor->rightView);
+    ASSERT_EQ(positions.size(), 2u);
+    ASSERT_TRUE(positions[0]->hasLower) << "A meets LA's top";
+    EXPECT_EQ(positions[0]->lower.bar->runs[0].position.y, 80);
+    EXPECT_FALSE(positions[1]->hasLower) << "LB's top stands 30 mm off B";
+}
+
 TEST_F(RebarEditor, ADotDraggedOntoABarBelowRelinksItAndOneUndoTakesBackBothViews) {
     auto editor = Open(column);
     View_Left* a = DotAt(*editor, 50, 50);

@@ -55,6 +55,8 @@ struct DwgReceived {
     int exports = 0;
     std::wstring fileName;
     std::size_t entities = 0;
+    // What the host answers: whether it wrote the file.
+    bool written = true;
 };
 DwgReceived dwg;
 
@@ -68,7 +70,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         ++dwg.exports;
         dwg.entities = reinterpret_cast<const std::vector<void*>*>(wParam)->size();
         dwg.fileName = reinterpret_cast<const wchar_t*>(lParam);
-        return 0;
+        return dwg.written ? 1 : 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -411,6 +413,18 @@ TEST_F(SchematicWindow, AnExportIntoAFileHeldOpenWarnsAndWritesNothingElseTheHos
     chosenPath.clear();
     form.OnExportClick(nullptr, nullptr);
     EXPECT_EQ(dwg.exports, 1) << "a cancelled dialog ends the export";
+
+    // A host that could not write the file (no DWG exchange library, a full disk) answers 0:
+    // the user is told and no folder is opened as if the drawing were there.
+    chosenPath = folder.wstring() + L"/schematics.dwg";
+    dwg.written = false;
+    form.OnExportClick(nullptr, nullptr);
+    dwg.written = true;
+    EXPECT_EQ(dwg.exports, 2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, L"导出失败，检查DWG文件是否未在使用！");
+    EXPECT_EQ(asked[0].caption, L"提示");
+    EXPECT_EQ(openedFolders.size(), 1u) << "only the export that was written opened its folder";
 }
 
 TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStoresThemAndPlaces) {

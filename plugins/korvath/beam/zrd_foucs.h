@@ -225,6 +225,10 @@ public:
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The beam's rebar ids (those of the beam it cites when it has none) whose entity lies in
+    // the partition shown; all of them without a partition or for partition 0. The number
+    // of ids added.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // ClearRebar, with the entities it lets go erased through the transaction (when there is
     // one), so that no bar stays in the floor without its beam.
@@ -272,6 +276,9 @@ public:
 private:
     void ReadRecord(sys::ReadStream& stream);
     void CopyFieldsTo(ZrdFoucs& target) const;
+    // The beam whose rebar ids stand for this one's: itself, or the beam it cites when it has
+    // none of its own; null when a citation names no beam or the citations run in a circle.
+    const ZrdFoucs* RebarSource() const;
 };
 
 } // namespace korvath

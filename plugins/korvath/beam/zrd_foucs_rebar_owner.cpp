@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plugins/korvath/beam/rebar_in_partition.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/entity_operations.h"
@@ -12,30 +13,52 @@
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace korvath {
 
-int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {
-    (void)option;
-    // A beam without rebar of its own lists the beam it cites. The citations are followed
-    // with a record of the beams passed, so that beams citing each other round a circle end
-    // with nothing rather than never.
+int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
+    return CollectRebarIn(list, nullptr);
+}
+
+const ZrdFoucs* ZrdFoucs::RebarSource() const {
+    // A beam without rebar of its own stands for the beam it cites. The citations are
+    // followed with a record of the beams passed, so that beams citing each other round a
+    // circle end with nothing rather than never.
     const ZrdFoucs* source = this;
     std::vector<const ZrdFoucs*> passed;
     while (source->rebarIds.empty() && source->citedBeamId != 0) {
         passed.push_back(source);
         sys::Database* database = OpenDatabase();
         sys::HandledObject* cited = database != nullptr ? database->GetObject(source->citedBeamId) : nullptr;
-        if (cited == nullptr || !cited->IsKindOfName("ZrdFoucs")) return 0;
+        if (cited == nullptr || !cited->IsKindOfName("ZrdFoucs")) return nullptr;
         source = static_cast<const ZrdFoucs*>(cited);
-        if (std::find(passed.begin(), passed.end(), source) != passed.end()) return 0;
+        if (std::find(passed.begin(), passed.end(), source) != passed.end()) return nullptr;
     }
-    if (list != nullptr) {
-        for (std::uint64_t id : source->rebarIds)
-            list->AddRebarId(id);
+    return source;
+}
+
+int ZrdFoucs::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
+    const ZrdFoucs* source = RebarSource();
+    if (source == nullptr) return 0;
+    // The list's partition 0 shows every partition.
+    if (partition == nullptr || partition->Selected() == 0) {
+        if (list != nullptr) {
+            for (std::uint64_t id : source->rebarIds)
+                list->AddRebarId(id);
+        }
+        return static_cast<int>(source->rebarIds.size());
     }
-    return static_cast<int>(source->rebarIds.size());
+    sys::Database* database = OpenDatabase();
+    int added = 0;
+    for (std::uint64_t id : source->rebarIds) {
+        const sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
+        if (object == nullptr || !RebarLiesIn(*object, *partition)) continue;
+        if (list != nullptr) list->AddRebarId(id);
+        ++added;
+    }
+    return added;
 }
 
 void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles) {

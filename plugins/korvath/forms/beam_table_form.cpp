@@ -126,8 +126,11 @@ BeamTable::~BeamTable()
 
 void BeamTable::OnLoad()
 {
-    grid_.AddFont(L"DODI", 9.0F, 0);
-    grid_.AddFont(L"宋体", 9.0F, 0);
+    // The window may be made again; the grid keeps the fonts of the first time.
+    if (grid_.GetLastFontIndex() == 0) {
+        grid_.AddFont(L"DODI", 9.0F, 0);
+        grid_.AddFont(L"宋体", 9.0F, 0);
+    }
     toolBar_.LoadImageStrip(sys::ModuleInstance(), kImageStrip, 16, 16, RGB(255, 255, 255));
     SetText(CaptionOfKind(kind_));
     if ((kind_ == BeamTableScope::kSideBarTable || kind_ == BeamTableScope::kStirrupTable) && tabs_.GetTabCount() == 0) {

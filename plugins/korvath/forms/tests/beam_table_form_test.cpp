@@ -43,6 +43,17 @@ TEST(BeamTableForm, EnableKeepsTheDocumentAndBeamHeightRebuildsIt)
     form.OnEnableClicked(nullptr, nullptr);
 }
 
+// A form whose window is made again loads again: the grid keeps the rebar-symbol font and
+// 宋体 as its fonts 1 and 2, which the document's cells name.
+TEST(BeamTableForm, LoadingAgainAddsNoFonts)
+{
+    BeamTable form(BeamTableScope::kSideBarTable);
+    for (int load = 0; load < 2; ++load) {
+        form.OnLoad();
+        EXPECT_EQ(form.Grid().GetLastFontIndex(), 2) << "load " << load;
+    }
+}
+
 TEST(BeamTableForm, PickedLLTableIsAppendedOrReplacesTheFloorsTable)
 {
     BeamTable form(BeamTableScope::kLLTable);

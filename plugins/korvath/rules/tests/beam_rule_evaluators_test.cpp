@@ -189,6 +189,66 @@ TEST_F(BeamRulesTest, AnchorageTextsByPositionAndSide)
     }
 }
 
+// The default rules against the detailing standard 22G101-1, for C30 concrete, HRB400 bars
+// (grade C) and seismic grade 2: l_ab = 35d and l_abE = 40d (so la = 35d, laE = 40d).
+//   KL top bar, straight into an end column 600 wide, d 25: laE = 40 x 25 = 1000, which must
+//     also reach 0.5hc + 5d = 300 + 125 = 425: 1000.
+//   KL top bar, straight into an end column 1600 wide, d 16: laE = 640, but 0.5hc + 5d =
+//     800 + 80 = 880 governs: 880.
+//   KL bottom bar through a middle column 500 wide, d 20: laE = 800 >= 250 + 100: 800.
+//   L beam bottom bar on a supporting beam, d 20: 12d (ribbed bars) = 240.
+//   Coupling-beam top bar, d 12: laE = 480, but at least 600: 600; d 14: laE = 560, also
+//     600; d 20: laE = 800.
+//   Construction side bars (G), d 12: anchorage and lap 15d = 180.
+//   Torsion side bars (N), d 12: anchorage laE = 480; lap l_lE = 1.4 laE = 672, written to
+//     the next 10 mm: 670.
+//   KL top bar bent at an end column, d 25: hook 15d = 375; WKL top bar at an end column:
+//     1.7 l_abE = 1.7 x 1000 = 1700.
+//   KL top bars lapped, d 25 (half the bars in one lap zone): l_lE = 1.4 laE = 1400.
+TEST_F(BeamRulesTest, TheDefaultRulesGiveTheDetailingStandardsLengths)
+{
+    host.laFactor = 35;
+    host.laeFactor = 40;
+    struct Case {
+        const char* what;
+        int position;
+        BeamKind kind;
+        int side;
+        int supportKind;
+        int hc;
+        bool torsion;
+        int diameter;
+        int expected;
+    } const anchorages[] = {
+        {"KL top, end column", 1, kBeamKindKL, 1, 2, 600, false, 25, 1000},
+        {"KL top, wide end column", 1, kBeamKindKL, 1, 2, 1600, false, 16, 880},
+        {"KL bottom, middle column", 2, kBeamKindKL, 2, 2, 500, false, 20, 800},
+        {"L bottom, on a beam", 2, kBeamKindL, 1, 4, 300, false, 20, 240},
+        {"LL top, short laE", 1, kBeamKindLL, 1, 2, 400, false, 12, 600},
+        {"LL top, laE just short", 1, kBeamKindLL, 1, 2, 400, false, 14, 600},
+        {"LL top", 1, kBeamKindLL, 1, 2, 400, false, 20, 800},
+        {"construction side bars", 3, kBeamKindKL, 2, 2, 500, false, 12, 180},
+        {"torsion side bars", 3, kBeamKindKL, 2, 2, 500, true, 12, 480},
+    };
+    for (const Case& c : anchorages) {
+        int out = -1;
+        settings.AnchorageLength(c.position, 3, c.kind, Bar(c.diameter), c.side, false, c.supportKind, c.hc,
+                                 c.torsion, 0, &out);
+        EXPECT_EQ(out, c.expected) << c.what;
+    }
+
+    JointType joint = kJointLap;
+    EXPECT_EQ(settings.EvaluateBeamBarRule(BeamSettings::kTopBars, 3, false, false, Bar(25), &joint, nullptr), 1400);
+    EXPECT_EQ(settings.EvaluateBeamBarRule(BeamSettings::kSideBars, 3, false, false, Bar(12), &joint, nullptr), 180);
+    EXPECT_EQ(settings.EvaluateBeamBarRule(BeamSettings::kSideBars, 3, true, false, Bar(12), &joint, nullptr), 670);
+
+    int hook = -1;
+    settings.TopHookLength(kBeamKindKL, 3, Bar(25), 1000, 1, 2, 0, 600, 0, 600, 0, &hook);
+    EXPECT_EQ(hook, 375);
+    settings.TopHookLength(kBeamKindWKL, 3, Bar(25), 1000, 1, 2, 0, 600, 0, 600, 0, &hook);
+    EXPECT_EQ(hook, 1700);
+}
+
 TEST_F(BeamRulesTest, AnchorageLeavesTheResultAloneWithoutASpec)
 {
     int out = 77;

@@ -1,0 +1,17 @@
+// Whether one of a beam's rebar entities lies in the partition of the floor that a list or
+// a print is made for.
+#pragma once
+
+namespace sys {
+class HandledObject;
+class PartitionObj;
+} // namespace sys
+
+namespace korvath {
+
+// Bars are tested along their paths (a run crossing into the partition counts), stirrup
+// hoops at each of their stations, hanger bars along the bottom part of each placement;
+// the first piece that the partition holds decides. Other entities never lie in one.
+bool RebarLiesIn(const sys::HandledObject& rebar, const sys::PartitionObj& partition);
+
+} // namespace korvath

@@ -80,6 +80,17 @@ std::vector<RaftBarGroup> Arranged(std::vector<RaftBarPath> bars) {
     return out;
 }
 
+// Each family of edge bars lands in its own kind of set; the joint type ignores the mark bit.
+TEST(RaftBarKind, EachFamilyHasItsSetKindAndAJointTypeIsTheLowSevenBits) {
+    EXPECT_EQ(RaftBarKind(kU), 17);
+    EXPECT_EQ(RaftBarKind(kSide), 16);
+    EXPECT_EQ(RaftBarKind(kPit), 18);
+    RebarJoint joint;
+    joint.kind = 0x85;
+    EXPECT_EQ(joint.Type(), 5);
+    EXPECT_TRUE(joint.IsMarked());
+}
+
 TEST(RaftBarGroup, ConsecutiveEqualBarsShareASubGroupAndASequenceGapStartsANewOne) {
     testing::HostFixture host;
     const auto out = Arranged({Straight(0, 0, 3000), Straight(1, 200, 3000), Straight(3, 400, 3000)});

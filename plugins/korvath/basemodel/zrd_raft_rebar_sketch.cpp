@@ -16,6 +16,8 @@ namespace {
 
 // At most this many items describe one set.
 constexpr int kMaxItems = 49;
+// The U-bar picture is handed over as a ready item list drawn with this line width.
+constexpr int kUBarLineWidth = 2;
 constexpr std::uint16_t kJointPoint = 0x0001;
 constexpr std::uint16_t kProduct = 1 << 1;
 constexpr std::uint16_t kRange = 2 << 1;
@@ -163,7 +165,7 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
         } else {
             place(cx + 40, cy + 16);
         }
-        visitor->FreeShape(items, n + 1, 0, 0);
+        visitor->FreeShape(items, n + 1, 0, kUBarLineWidth);
         return;
     }
     if (startLegs.empty() && endLegs.empty()) {

@@ -215,6 +215,32 @@ TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
     EXPECT_EQ(calculation.Sets()[2].Kind(), ZrdRaftRebar::kPitMouthBars);
 }
 
+// The U-shaped closure's legs come from the slab's default leg expression max(15d,200)
+// (22G101-3, U-shaped edge closure of a raft: each leg at least 15d and at least 200):
+//   C12: 15 x 12 = 180 < 200 -> 200;  C16: 15 x 16 = 240;  C20: 15 x 20 = 300.
+// The legs turn into the slab from the bar on the stepped face x = 4000 - 40 = 3960.
+TEST(RaftRebarCalculation, UBarLegsFollowTheDefaultLegRule) {
+    struct Case {
+        int diameter;
+        double leg;
+    } const cases[] = {{12, 200}, {16, 240}, {20, 300}};
+    for (const Case& c : cases) {
+        testing::HostFixture host;
+        ZrdBasicModelClass model = SteppedRaft();
+        model.slabs[0].uEdgeHook = RaftParams().uEdgeHook;
+        model.slabs[0].uBars.Set(kGradeC, c.diameter, 200);
+        BoxFactory factory;
+        RaftRebarCalculation calculation(model, &factory);
+        calculation.Layout(L"0");
+        const auto u = std::find_if(calculation.Bars().begin(), calculation.Bars().end(),
+                                    [](const RaftBarPath& b) { return b.type == RaftRebarCalculation::kUBar; });
+        ASSERT_NE(u, calculation.Bars().end()) << c.diameter;
+        ASSERT_EQ(u->vertices.size(), 4u);
+        EXPECT_DOUBLE_EQ(u->vertices[1].point.x - u->vertices[0].point.x, c.leg) << "C" << c.diameter;
+        EXPECT_DOUBLE_EQ(u->vertices[2].point.x - u->vertices[3].point.x, c.leg) << "C" << c.diameter;
+    }
+}
+
 // Two slabs side by side at the same level are one body: the border they share is inside
 // the concrete, so no U-bar or side bar is laid along it. Edge bars run only along borders
 // with a slab at another level, so these two get none at all; one of them lowered by 300

@@ -138,7 +138,7 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
     }
     sys::RebarShapeVertex items[kMaxItems] = {};
     int n = 0;
-    if (Kind() == kUBars) {
+    if (RaftKind() == kUBars) {
         // Three lengths at fixed places round the middle of the cell: the two legs and the body.
         const float cx = static_cast<float>(width / 2);
         const float cy = static_cast<float>(height / 2);
@@ -178,7 +178,7 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
     int endKind = EndShapeCode(endLegs, u * -1.0, 1);
     const bool startCode = IsEndCode(startLegs);
     const bool endCode = IsEndCode(endLegs);
-    if (Kind() == kSideBars && (startLegs.size() >= 2 || endLegs.size() >= 2)) {
+    if (RaftKind() == kSideBars && (startLegs.size() >= 2 || endLegs.size() >= 2)) {
         if (!startLegs.empty()) {
             if (startCode) {
                 SetEndKind(items[n], startLegs[0].second);
@@ -301,7 +301,7 @@ void ZrdRaftRebar::BendAngles(std::vector<std::uint8_t>* out) const {
 }
 
 bool ZrdRaftRebar::PieceInPartition(const sys::PartitionObj& partition, ZrdRaftRebar* out) const {
-    if (Kind() != kSideBars || joints.empty() || bars.empty()) return false;
+    if (RaftKind() != kSideBars || joints.empty() || bars.empty()) return false;
     std::vector<std::vector<sys::Point3d>> pieces;
     JointPieces(&pieces);
     std::vector<int> in;

@@ -148,7 +148,7 @@ TEST(RaftBarGroup, FourEqualLongBarsAreStaggeredThirtySeventyAndTwoUnequalOnesAr
     ASSERT_EQ(sets[1].joints.size(), 1u);
     EXPECT_EQ(sets[1].joints[0].gap, 3000);
     EXPECT_EQ(sets[0].OwnerId(), 77u);
-    EXPECT_EQ(sets[0].Kind(), ZrdRaftRebar::kPitMouthBars);
+    EXPECT_EQ(sets[0].RaftKind(), ZrdRaftRebar::kPitMouthBars);
 
     sets.clear();
     group.bars = {Straight(0, 0, 12000), Straight(1, 200, 12011)};
@@ -238,7 +238,7 @@ TEST(RaftBarGroup, EqualRunsOfTwoEdgesBecomeOneSetWithDirectionLegs) {
     CreateRaftRebars(group, 5, &sets, false);
     ASSERT_EQ(sets.size(), 1u);
     const ZrdRaftRebar& set = sets[0];
-    EXPECT_EQ(set.Kind(), ZrdRaftRebar::kUBars);
+    EXPECT_EQ(set.RaftKind(), ZrdRaftRebar::kUBars);
     EXPECT_EQ(set.bars.size(), 5u);
     ASSERT_EQ(set.startLegs.size(), 2u);
     EXPECT_EQ(set.startLegs[0].length, 200);

@@ -159,7 +159,7 @@ TEST(RaftRebarCalculation, WithoutASolidOnlyPitMouthBarsAreLaid) {
     EXPECT_DOUBLE_EQ(calculation.Bars()[8].vertices[0].point.z, top - 1500 + 1502);
     EXPECT_DOUBLE_EQ((first.vertices[1].point - first.vertices[0].point).Length(), 1080);
     ASSERT_EQ(calculation.Sets().size(), 1u);
-    EXPECT_EQ(calculation.Sets()[0].Kind(), ZrdRaftRebar::kPitMouthBars);
+    EXPECT_EQ(calculation.Sets()[0].RaftKind(), ZrdRaftRebar::kPitMouthBars);
     EXPECT_EQ(calculation.Sets()[0].label, L"1#");
 }
 
@@ -206,13 +206,13 @@ TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
     EXPECT_EQ(CountOf(calculation.Bars(), RaftRebarCalculation::kPitBar), 36u);
     // One set per family, each numbered from 1#.
     ASSERT_EQ(calculation.Sets().size(), 3u);
-    EXPECT_EQ(calculation.Sets()[0].Kind(), ZrdRaftRebar::kUBars);
+    EXPECT_EQ(calculation.Sets()[0].RaftKind(), ZrdRaftRebar::kUBars);
     EXPECT_EQ(calculation.Sets()[0].bars.size(), 20u);
     EXPECT_EQ(calculation.Sets()[0].startLegs.size(), 1u);
     EXPECT_EQ(calculation.Sets()[0].startLegs[0].length, 200);
-    EXPECT_EQ(calculation.Sets()[1].Kind(), ZrdRaftRebar::kSideBars);
+    EXPECT_EQ(calculation.Sets()[1].RaftKind(), ZrdRaftRebar::kSideBars);
     EXPECT_EQ(calculation.Sets()[1].label, L"1#");
-    EXPECT_EQ(calculation.Sets()[2].Kind(), ZrdRaftRebar::kPitMouthBars);
+    EXPECT_EQ(calculation.Sets()[2].RaftKind(), ZrdRaftRebar::kPitMouthBars);
 }
 
 // The U-shaped closure's legs come from the slab's default leg expression max(15d,200)
@@ -431,7 +431,7 @@ TEST(RaftRebarCalculation, ASideBarEndTurnsRoundTheCornerFaceByItsAnchorage) {
     // The set carries the bends as its legs.
     const ZrdRaftRebar* set = nullptr;
     for (ZrdRaftRebar& s : calculation.Sets())
-        if (s.Kind() == ZrdRaftRebar::kSideBars) set = &s;
+        if (s.RaftKind() == ZrdRaftRebar::kSideBars) set = &s;
     ASSERT_NE(set, nullptr);
     ASSERT_EQ(set->startLegs.size(), 1u);
     EXPECT_EQ(set->startLegs[0].length, 490);

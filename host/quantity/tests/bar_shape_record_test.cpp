@@ -5,12 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "host/quantity/added_bar_rows_equal.h"
 #include "host/quantity/bars_have_same_shape.h"
 #include "host/quantity/shape_draw2.h"
 #include "host/quantity/shape_record.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "host/quantity/tests/fake_bar.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
+#include "tolvek/sys/rebarrows/rebar_row.h"
 
 namespace {
 
@@ -240,4 +242,54 @@ TEST(BarShapeRecordTest, ForwardComparisonSeesPositionsAndTexts) {
     b = a;
     b[2].length = 99;
     EXPECT_EQ(ShapeRecord::CompareForward(a.data(), b.data(), 3), 1);
+}
+
+namespace {
+
+std::unique_ptr<sys::RebarRow> AddedRow(int count, const wchar_t* remark, std::vector<Vertex> shape) {
+    auto row = std::make_unique<sys::RebarRow>();
+    row->gradeDiameter = sys::GradeDiameter('C', 12);
+    row->count = count;
+    row->name = remark;
+    row->shape = std::move(shape);
+    return row;
+}
+
+} // namespace
+
+TEST(AddedBarRowsEqualTest, RowsMatchBySpecificationCountRemarkAndShapeEitherWayRound) {
+    const AddedBarRowList none;
+    EXPECT_TRUE(AddedBarRowsEqual(nullptr, nullptr));
+    EXPECT_TRUE(AddedBarRowsEqual(&none, &none)) << "two empty lists";
+    EXPECT_FALSE(AddedBarRowsEqual(&none, nullptr)) << "an empty list is not a missing one";
+
+    AddedBarRowList base;
+    base.push_back(AddedRow(2, L"a", Pieces({1000, 2000, 3000})));
+    struct Case {
+        const char* name;
+        int count;
+        const wchar_t* remark;
+        std::vector<std::int64_t> pieces;
+        bool equal;
+    } const cases[] = {
+        {"the same row", 2, L"a", {1000, 2000, 3000}, true},
+        {"the pieces run the other way", 2, L"a", {3000, 2000, 1000}, true},
+        {"another count", 3, L"a", {1000, 2000, 3000}, false},
+        {"another remark", 2, L"b", {1000, 2000, 3000}, false},
+        {"another piece", 2, L"a", {1000, 2500, 3000}, false},
+        {"one piece fewer", 2, L"a", {1000, 2000}, false},
+    };
+    for (const Case& c : cases) {
+        AddedBarRowList other;
+        other.push_back(AddedRow(c.count, c.remark, Pieces(c.pieces)));
+        EXPECT_EQ(AddedBarRowsEqual(&base, &other), c.equal) << c.name;
+    }
+    AddedBarRowList longer;
+    longer.push_back(AddedRow(2, L"a", Pieces({1000, 2000, 3000})));
+    longer.push_back(AddedRow(1, L"", Pieces({500})));
+    EXPECT_FALSE(AddedBarRowsEqual(&base, &longer)) << "a row more";
+    AddedBarRowList thicker;
+    thicker.push_back(AddedRow(2, L"a", Pieces({1000, 2000, 3000})));
+    thicker.back()->gradeDiameter = sys::GradeDiameter('C', 14);
+    EXPECT_FALSE(AddedBarRowsEqual(&base, &thicker)) << "another specification";
 }

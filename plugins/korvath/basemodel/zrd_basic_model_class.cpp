@@ -342,7 +342,7 @@ int ZrdBasicModelClass::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys
         if (found == nullptr) continue;
         const ZrdRaftRebar& set = *found;
         int index = -1;
-        if (set.Kind() == ZrdRaftRebar::kUBars) {
+        if (set.RaftKind() == ZrdRaftRebar::kUBars) {
             if (!set.bars.empty()) {
                 const sys::Point2d p(set.bars[0].start.x, set.bars[0].start.y);
                 index = partition->IndexOfPoint(&p);

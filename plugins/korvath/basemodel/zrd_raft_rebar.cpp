@@ -167,7 +167,7 @@ void ZrdRaftRebar::AppendDescription(std::wstring* text) const {
 
 void ZrdRaftRebar::CategoryText(std::wstring* text) const {
     if (text == nullptr) return;
-    switch (Kind()) {
+    switch (RaftKind()) {
     case kSideBars: *text += L"侧面筋"; break;
     case kUBars: *text += L"U型筋"; break;
     case kPitMouthBars: *text += L"基坑口"; break;
@@ -187,7 +187,7 @@ void ZrdRaftRebar::AppendLegs(const RaftLegList& legs, std::size_t i, bool atSta
             points->push_back(p);
     };
     sys::Point3d from = atStart ? points->front() : points->back();
-    if ((Kind() == kSideBars || Kind() == kUBars) && legs.size() >= 2) {
+    if ((RaftKind() == kSideBars || RaftKind() == kUBars) && legs.size() >= 2) {
         // The legs name, by bar index, from which bar on each direction applies.
         sys::Point3d direction = legs.front().direction;
         for (std::size_t k = 1; k < legs.size(); ++k)
@@ -286,7 +286,7 @@ void ZrdRaftRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     std::vector<sys::Point3d> path;
     for (std::size_t i = 0; i < bars.size(); ++i) {
         if (colorMode == 0) {
-            switch (Kind()) {
+            switch (RaftKind()) {
             case kSideBars: draw->SetColor(0, 128, 0); break;
             case kUBars: draw->SetColor(128, 155, 192); break;
             case kPitMouthBars: draw->SetColor(173, 255, 89); break;

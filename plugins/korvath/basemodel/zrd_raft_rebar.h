@@ -81,8 +81,10 @@ public:
     void DescribeShapeIn(Perform* visitor, int width, int height,
                          const sys::PartitionObj* partition) const override;
 
-    // Kinds 16 to 18 lie in the low five bits, clear of the category bits.
-    int Kind() const override { return flags & 0x1F; }
+    // The set's own kind (16 side bars, 17 U-bars, 18 pit-mouth bars), in the low five bits,
+    // clear of the category bits. It is not the bar kind the lists ask for: that stays the
+    // base's 0, since the printed list merges every bar of another kind as a stirrup.
+    int RaftKind() const { return flags & 0x1F; }
     bool HasCustomCategory() const { return (flags & kCustomCategory) != 0; }
     bool IsX() const { return (flags & kAlongX) != 0; }
     void AddBar(const sys::Point3d& start, const sys::Point3d& end) { bars.push_back({start, end}); }

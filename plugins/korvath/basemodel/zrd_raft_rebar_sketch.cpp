@@ -16,6 +16,8 @@ namespace {
 
 // At most this many items describe one set.
 constexpr int kMaxItems = 49;
+// The U-bar picture is handed over as a ready item list drawn with this line width.
+constexpr int kUBarLineWidth = 2;
 constexpr std::uint16_t kJointPoint = 0x0001;
 constexpr std::uint16_t kProduct = 1 << 1;
 constexpr std::uint16_t kRange = 2 << 1;
@@ -136,7 +138,7 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
     }
     sys::RebarShapeVertex items[kMaxItems] = {};
     int n = 0;
-    if (Kind() == kUBars) {
+    if (RaftKind() == kUBars) {
         // Three lengths at fixed places round the middle of the cell: the two legs and the body.
         const float cx = static_cast<float>(width / 2);
         const float cy = static_cast<float>(height / 2);
@@ -163,7 +165,7 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
         } else {
             place(cx + 40, cy + 16);
         }
-        visitor->FreeShape(items, n + 1, 0, 0);
+        visitor->FreeShape(items, n + 1, 0, kUBarLineWidth);
         return;
     }
     if (startLegs.empty() && endLegs.empty()) {
@@ -176,7 +178,7 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
     int endKind = EndShapeCode(endLegs, u * -1.0, 1);
     const bool startCode = IsEndCode(startLegs);
     const bool endCode = IsEndCode(endLegs);
-    if (Kind() == kSideBars && (startLegs.size() >= 2 || endLegs.size() >= 2)) {
+    if (RaftKind() == kSideBars && (startLegs.size() >= 2 || endLegs.size() >= 2)) {
         if (!startLegs.empty()) {
             if (startCode) {
                 SetEndKind(items[n], startLegs[0].second);
@@ -299,7 +301,7 @@ void ZrdRaftRebar::BendAngles(std::vector<std::uint8_t>* out) const {
 }
 
 bool ZrdRaftRebar::PieceInPartition(const sys::PartitionObj& partition, ZrdRaftRebar* out) const {
-    if (Kind() != kSideBars || joints.empty() || bars.empty()) return false;
+    if (RaftKind() != kSideBars || joints.empty() || bars.empty()) return false;
     std::vector<std::vector<sys::Point3d>> pieces;
     JointPieces(&pieces);
     std::vector<int> in;

@@ -68,6 +68,9 @@ struct RebarSpec {
     // The diameter byte, half-millimetre bit included, copied into *out and returned.
     std::uint8_t GetDiameter(std::uint8_t* out) const { return *out = diameter; }
     bool IsEmpty() const { return DiameterMm() == 0; }
+    // No grade and no diameter, the half bit included; a bare half millimetre is empty but
+    // not null.
+    bool IsNull() const { return grade == 0 && diameter == 0; }
     void Clear() { grade = 0, diameter = 0; }
     void Set(int gradeValue, int diameterValue);
     void SetRaw(std::uint8_t gradeByte, std::uint8_t diameterByte) { grade = gradeByte, diameter = diameterByte; }

@@ -80,6 +80,17 @@ std::vector<RaftBarGroup> Arranged(std::vector<RaftBarPath> bars) {
     return out;
 }
 
+// Each family of edge bars lands in its own kind of set; the joint type ignores the mark bit.
+TEST(RaftBarKind, EachFamilyHasItsSetKindAndAJointTypeIsTheLowSevenBits) {
+    EXPECT_EQ(RaftBarKind(kU), 17);
+    EXPECT_EQ(RaftBarKind(kSide), 16);
+    EXPECT_EQ(RaftBarKind(kPit), 18);
+    RebarJoint joint;
+    joint.kind = 0x85;
+    EXPECT_EQ(joint.Type(), 5);
+    EXPECT_TRUE(joint.IsMarked());
+}
+
 TEST(RaftBarGroup, ConsecutiveEqualBarsShareASubGroupAndASequenceGapStartsANewOne) {
     testing::HostFixture host;
     const auto out = Arranged({Straight(0, 0, 3000), Straight(1, 200, 3000), Straight(3, 400, 3000)});
@@ -137,7 +148,7 @@ TEST(RaftBarGroup, FourEqualLongBarsAreStaggeredThirtySeventyAndTwoUnequalOnesAr
     ASSERT_EQ(sets[1].joints.size(), 1u);
     EXPECT_EQ(sets[1].joints[0].gap, 3000);
     EXPECT_EQ(sets[0].OwnerId(), 77u);
-    EXPECT_EQ(sets[0].Kind(), ZrdRaftRebar::kPitMouthBars);
+    EXPECT_EQ(sets[0].RaftKind(), ZrdRaftRebar::kPitMouthBars);
 
     sets.clear();
     group.bars = {Straight(0, 0, 12000), Straight(1, 200, 12011)};
@@ -227,7 +238,7 @@ TEST(RaftBarGroup, EqualRunsOfTwoEdgesBecomeOneSetWithDirectionLegs) {
     CreateRaftRebars(group, 5, &sets, false);
     ASSERT_EQ(sets.size(), 1u);
     const ZrdRaftRebar& set = sets[0];
-    EXPECT_EQ(set.Kind(), ZrdRaftRebar::kUBars);
+    EXPECT_EQ(set.RaftKind(), ZrdRaftRebar::kUBars);
     EXPECT_EQ(set.bars.size(), 5u);
     ASSERT_EQ(set.startLegs.size(), 2u);
     EXPECT_EQ(set.startLegs[0].length, 200);

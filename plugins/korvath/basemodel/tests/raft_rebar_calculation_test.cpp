@@ -159,7 +159,7 @@ TEST(RaftRebarCalculation, WithoutASolidOnlyPitMouthBarsAreLaid) {
     EXPECT_DOUBLE_EQ(calculation.Bars()[8].vertices[0].point.z, top - 1500 + 1502);
     EXPECT_DOUBLE_EQ((first.vertices[1].point - first.vertices[0].point).Length(), 1080);
     ASSERT_EQ(calculation.Sets().size(), 1u);
-    EXPECT_EQ(calculation.Sets()[0].Kind(), ZrdRaftRebar::kPitMouthBars);
+    EXPECT_EQ(calculation.Sets()[0].RaftKind(), ZrdRaftRebar::kPitMouthBars);
     EXPECT_EQ(calculation.Sets()[0].label, L"1#");
 }
 
@@ -206,13 +206,39 @@ TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
     EXPECT_EQ(CountOf(calculation.Bars(), RaftRebarCalculation::kPitBar), 36u);
     // One set per family, each numbered from 1#.
     ASSERT_EQ(calculation.Sets().size(), 3u);
-    EXPECT_EQ(calculation.Sets()[0].Kind(), ZrdRaftRebar::kUBars);
+    EXPECT_EQ(calculation.Sets()[0].RaftKind(), ZrdRaftRebar::kUBars);
     EXPECT_EQ(calculation.Sets()[0].bars.size(), 20u);
     EXPECT_EQ(calculation.Sets()[0].startLegs.size(), 1u);
     EXPECT_EQ(calculation.Sets()[0].startLegs[0].length, 200);
-    EXPECT_EQ(calculation.Sets()[1].Kind(), ZrdRaftRebar::kSideBars);
+    EXPECT_EQ(calculation.Sets()[1].RaftKind(), ZrdRaftRebar::kSideBars);
     EXPECT_EQ(calculation.Sets()[1].label, L"1#");
-    EXPECT_EQ(calculation.Sets()[2].Kind(), ZrdRaftRebar::kPitMouthBars);
+    EXPECT_EQ(calculation.Sets()[2].RaftKind(), ZrdRaftRebar::kPitMouthBars);
+}
+
+// The U-shaped closure's legs come from the slab's default leg expression max(15d,200)
+// (22G101-3, U-shaped edge closure of a raft: each leg at least 15d and at least 200):
+//   C12: 15 x 12 = 180 < 200 -> 200;  C16: 15 x 16 = 240;  C20: 15 x 20 = 300.
+// The legs turn into the slab from the bar on the stepped face x = 4000 - 40 = 3960.
+TEST(RaftRebarCalculation, UBarLegsFollowTheDefaultLegRule) {
+    struct Case {
+        int diameter;
+        double leg;
+    } const cases[] = {{12, 200}, {16, 240}, {20, 300}};
+    for (const Case& c : cases) {
+        testing::HostFixture host;
+        ZrdBasicModelClass model = SteppedRaft();
+        model.slabs[0].uEdgeHook = RaftParams().uEdgeHook;
+        model.slabs[0].uBars.Set(kGradeC, c.diameter, 200);
+        BoxFactory factory;
+        RaftRebarCalculation calculation(model, &factory);
+        calculation.Layout(L"0");
+        const auto u = std::find_if(calculation.Bars().begin(), calculation.Bars().end(),
+                                    [](const RaftBarPath& b) { return b.type == RaftRebarCalculation::kUBar; });
+        ASSERT_NE(u, calculation.Bars().end()) << c.diameter;
+        ASSERT_EQ(u->vertices.size(), 4u);
+        EXPECT_DOUBLE_EQ(u->vertices[1].point.x - u->vertices[0].point.x, c.leg) << "C" << c.diameter;
+        EXPECT_DOUBLE_EQ(u->vertices[2].point.x - u->vertices[3].point.x, c.leg) << "C" << c.diameter;
+    }
 }
 
 // Two slabs side by side at the same level are one body: the border they share is inside
@@ -405,7 +431,7 @@ TEST(RaftRebarCalculation, ASideBarEndTurnsRoundTheCornerFaceByItsAnchorage) {
     // The set carries the bends as its legs.
     const ZrdRaftRebar* set = nullptr;
     for (ZrdRaftRebar& s : calculation.Sets())
-        if (s.Kind() == ZrdRaftRebar::kSideBars) set = &s;
+        if (s.RaftKind() == ZrdRaftRebar::kSideBars) set = &s;
     ASSERT_NE(set, nullptr);
     ASSERT_EQ(set->startLegs.size(), 1u);
     EXPECT_EQ(set->startLegs[0].length, 490);

@@ -19,9 +19,11 @@ public:
     std::vector<sys::RebarShapeVertex> items;
     int kinds[2] = {-1, -1};
     bool positioned = false;
-    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int) override {
+    int lineWidth = -1;
+    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int width) override {
         items.assign(v, v + count);
         positioned = true;
+        lineWidth = width;
     }
     void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
         items.assign(v, v + count);
@@ -62,6 +64,7 @@ TEST(ZrdRaftRebarSketch, UBarsShowTheirLengthsAtFixedPlaces) {
     Visitor visitor;
     set.DescribeShape(&visitor, 200, 100);
     ASSERT_TRUE(visitor.positioned);
+    EXPECT_EQ(visitor.lineWidth, 2) << "the U-bar picture is drawn twice as wide as a hairline";
     ASSERT_EQ(visitor.items.size(), 3u) << "start leg, body, closing point";
     EXPECT_EQ(Field(visitor.items[0].x), 60.0f);
     EXPECT_EQ(Field(visitor.items[0].y), 30.0f);

@@ -106,6 +106,17 @@ TEST(ZrdRaftRebar, AnotherClassIsRefusedAndATransformLeavesLegDirections) {
     EXPECT_EQ(set.endLegs[0].direction, sys::Point3d(0, 0, 1));
 }
 
+// The lists ask every bar for its kind and merge the bars of a non-zero kind as stirrups
+// (the printed stirrup list); a raft set is no stirrup, whatever kind of set it is.
+TEST(ZrdRaftRebar, TheListsSeeNoStirrupKindWhateverTheSetsOwnKind) {
+    for (const int kind : {ZrdRaftRebar::kSideBars, ZrdRaftRebar::kUBars, ZrdRaftRebar::kPitMouthBars}) {
+        const ZrdRaftRebar set(1, RebarSpec{3, 12}, static_cast<std::uint8_t>(kind));
+        const sys::ZrRebarBase& listed = set;
+        EXPECT_EQ(set.RaftKind(), kind);
+        EXPECT_EQ(listed.Kind(), 0) << kind;
+    }
+}
+
 TEST(ZrdRaftRebar, ASleeveCutGivesTwoOverlappingPiecesWithEndCodes) {
     ZrdRaftRebar set = SideBars(1);
     RebarJoint cut(1000, RebarJoint::kSleeve | ZrdRaftRebar::kPartitionCut, 40);

@@ -48,6 +48,27 @@ struct DiameterCase {
     int looseByte;
 };
 
+// Empty looks at the whole millimetres only; null at both bytes, the half bit included.
+TEST(RebarSpecEmptyAndNull, TheHalfBitAndTheGradeDecideApart)
+{
+    struct Case {
+        std::uint8_t grade, diameter;
+        bool empty, null;
+    };
+    const Case cases[] = {
+        {0, 0, true, true},
+        {0, RebarSpec::kHalfMillimetre, true, false},
+        {3, 0, true, false},
+        {3, 8, false, false},
+    };
+    for (const Case& c : cases) {
+        RebarSpec spec;
+        spec.SetRaw(c.grade, c.diameter);
+        EXPECT_EQ(spec.IsEmpty(), c.empty) << int(c.grade) << "/" << int(c.diameter);
+        EXPECT_EQ(spec.IsNull(), c.null) << int(c.grade) << "/" << int(c.diameter);
+    }
+}
+
 TEST(RebarSpecDiameter, StrictAndLooseReadings)
 {
     const DiameterCase cases[] = {

@@ -1,7 +1,9 @@
 """The beams' formwork road: a new project, 1层 made current, an axis grid, four beams drawn
 by clicks on its points, "计算模板", the report ("查看报表") exported and printed, the project
 saved, the program ended and started again, the project opened: the beams, their formulas
-and the floor are back.
+and the floor are back. Before the save, the project's settings (工程设置, page 梁): the row
+型钢柱 shows its picture, a click on the picture's mark 面筋 connects the top bars to steel
+columns, and the saved 梁设置.xml says so while the bottom and side bars stay 断开.
 
 The layout: KL1 along axis A and KL2 along axis B from 1 to 3, L1 on axis 2 between them,
 KL3(2) along C from 1 to 3 in two spans. Their formwork, in m²:
@@ -23,6 +25,8 @@ stopped at its side, runs to axis B as a free end with nothing of KL2 deducted:
 """
 
 import os
+import time
+import xml.etree.ElementTree as ElementTree
 
 import steps
 
@@ -56,7 +60,10 @@ def run(road):
     road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
     first = report_road(road, "first")
+    road.step("steel-column-top-bars", connect_steel_column_top_bars, u)
     road.step("save", steps.save_project, u)
+    road.step("steel-column-saved", expect_steel_column_connections, road,
+              {"面筋": "连接", "底筋": "断开", "腰筋": "断开"})
     steps.quit_without_saving(road, window)
 
     program.start()
@@ -105,6 +112,42 @@ def run(road):
     steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - total) < 1e-6,
                  "after KL2 was undone, the total: %r, not %r" % (rows.get("总计"), total))
     steps.quit_without_saving(road, window, "quit-worst")
+
+
+def connect_steel_column_top_bars(u):
+    """工程设置 (the first button of the floor pane's bar), page 梁: the row 型钢柱, far down
+    the grid, shows its picture; a click on the picture's mark 面筋 sets it, 确定 takes it."""
+    found = u.wait_text("基础", region=(0, 100, 320, 120))
+    u.click(found.x - 30, found.centre[1])
+    dialog = u.wait_placed(u.wait_window("工程设置"))
+    x, y, w, h = dialog
+    u.click_text("梁", region=(x, y, w, 100))
+    first = u.wait_text("直锚附加长度", region=dialog)
+    # The grid scrolls under the wheel once it has the focus; a value row shows no picture.
+    u.click(*first.centre)
+    u.move(first.x + 40, first.centre[1] + 100)
+    u.wheel(-25)
+    row = u.wait_text("型钢柱", region=dialog, bold=True)
+    u.click(*row.centre)
+    picture = (row.x + 250, y + 40, x + w - row.x - 260, h - 100)
+    mark = u.wait_text("面筋", region=picture)
+    u.click(*mark.centre)
+    # The canvas draws the mark set as it takes the click.
+    time.sleep(0.5)
+    u.shot(keep_as="steel-column-picture")
+    u.click_text("确定", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
+
+
+def expect_steel_column_connections(road, expected):
+    """The project's 楼层/梁设置.xml (code page 936), element 型钢柱: each bar's connection word."""
+    path = os.path.join(road.path("projects"), PROJECT, "楼层", "梁设置.xml")
+    with open(path, "rb") as f:
+        root = ElementTree.fromstring(f.read().decode("gbk"))
+    element = root.find("型钢柱")
+    steps.expect(element is not None, "梁设置.xml holds no 型钢柱")
+    got = {bar: element.get(bar) for bar in expected}
+    steps.expect(got == expected, "型钢柱 in 梁设置.xml: %r, not %r" % (got, expected))
 
 
 def undo_last_beam(u, window):

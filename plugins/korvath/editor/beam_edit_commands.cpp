@@ -581,9 +581,11 @@ bool ApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const
         // A chosen kind asks the rules for its own length (a lap its lap formula); only kind 0
         // has the rules choose the kind as well.
         JointType ruled = static_cast<JointType>(kind);
+        // A lap on a kind-12 beam is measured from la, not laE.
+        const bool kindL = canvas.beam != nullptr && canvas.beam->Kind() == kBeamKindL;
         const int ruledLength = ModuleBeamSettings().EvaluateBeamBarRule(
             row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, row.barRecord.positionCode == 3,
-            false, row.barRecord.spec, &ruled, nullptr);
+            kindL, row.barRecord.spec, &ruled, nullptr);
         if ((ruled & 0x7F) == 0) return false;
         if (kind == 0) kind = ruled & 0x7F;
         length = ruledLength;

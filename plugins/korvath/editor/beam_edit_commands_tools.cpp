@@ -125,7 +125,8 @@ int BarLapLength(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, Re
         return lap;
     }
     JointType joint = kJointLap;
-    return rules.EvaluateBeamBarRule(row.rowKind, c, false, false, spec, &joint, nullptr);
+    const bool kindL = canvas.beam != nullptr && canvas.beam->Kind() == kBeamKindL;
+    return rules.EvaluateBeamBarRule(row.rowKind, c, false, kindL, spec, &joint, nullptr);
 }
 
 const ExtendSupport* SupportHolding(const std::vector<ExtendSupport>& supports, double x, std::size_t* index) {

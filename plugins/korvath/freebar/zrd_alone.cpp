@@ -7,13 +7,16 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -300,7 +303,19 @@ void ZrdAlone::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
 
 int ZrdAlone::CollectRebar(sys::HandledTableOnlyAdd* list, int)
 {
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZrdAlone::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const
+{
     if (list == nullptr || rebarId == 0) return 0;
+    if (partition != nullptr && partition->Selected() != 0) {
+        sys::Database* database = OpenDatabase();
+        sys::HandledObject* object = database != nullptr ? database->GetObject(rebarId) : nullptr;
+        if (object == nullptr || !object->IsKindOf(&ZrdRebarAlone::ClassDesc)) return 0;
+        const sys::Point2d middle = static_cast<const ZrdRebarAlone*>(object)->MidPoint();
+        if (partition->IndexOfPoint(&middle) != partition->Selected()) return 0;
+    }
     list->AddRebarId(rebarId);
     return 1;
 }

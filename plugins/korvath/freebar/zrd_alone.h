@@ -15,6 +15,10 @@
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
+namespace sys {
+class PartitionObj;
+}
+
 namespace korvath {
 
 class ZrdAlone : public sys::ZrRebarOwner {
@@ -83,6 +87,9 @@ public:
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The bar when the list's partition holds the middle of its bars (partition 0 or none:
+    // always).
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     // A free bar cannot be locked.

@@ -234,6 +234,9 @@ std::wstring BeamPictureValues::Get(int picture, int id) const
             return Number(s.steelColumnDistance);
         if (id == 6)
             return s.steelColumnHook;
+        // 7, 8 and 9: the top, bottom and side bars are connected to the column.
+        if (id >= 7 && id <= 9)
+            return Mark(s.SteelColumnConnection(id - 6));
         return L"";
     default:
         return L"";
@@ -378,6 +381,8 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
             s.steelColumnDistance = static_cast<std::uint8_t>(std::min<long long>(n, 200));
         else if (id == 6)
             cutText(&s.steelColumnHook, BeamSettings::kLongCapacity);
+        else if (id >= 7 && id <= 9)
+            s.ToggleSteelColumnConnection(id - 6);
         break;
     default:
         break;

@@ -86,7 +86,7 @@ SettingsRows BuildBeamSettingsTree(const BeamSettings& s)
     rows.push_back(Group(66, false, Byte(s.Continuity(BeamSettings::kContinuitySide), 66003),
                          Byte(s.Continuity(BeamSettings::kContinuityNonLBottom), 66001),
                          Byte(s.Continuity(BeamSettings::kContinuityLBottom), 66002)));
-    // Stand-in of the raw-material table row until the beam tables form provides its document.
+    // The page puts its table row here, built on its own copy of the table (BeamPageForm).
     rows.push_back(Plain(41));
     rows.push_back(Byte(s.autoReference & 0x01, 91));
     rows.push_back(Group(59, true, Color(s.colorDefault, 59001), Color(s.colorComputed, 59002),

@@ -14,6 +14,9 @@ namespace {
 
 // |cos| above which the two edges of a closed two-vertex polyline are one line.
 constexpr double kParallelCos = 0.9999;
+// A closed polyline of two vertices whose closing edge bends by a half circle or more is a
+// circle (a column, an axis bubble): no straight line of the drawing.
+constexpr double kCircleBulge = 0.9997;
 
 bool Distinct(const sys::Point2d& a, const sys::Point2d& b) {
     return a.x != b.x || a.y != b.y;
@@ -22,6 +25,7 @@ bool Distinct(const sys::Point2d& a, const sys::Point2d& b) {
 void AddPolylineEdges(const sys::CadPolyline& poly, const sys::Matrix44& matrix,
                       std::vector<sys::Segment2d>* out) {
     const int n = poly.VertexCount();
+    if (poly.IsClosed() && n == 2 && std::abs(poly.GetVertex(1).bulge) > kCircleBulge) return;
     std::vector<sys::Point2d> points;
     for (int i = 0; i < n; ++i) {
         const sys::Point2d p = poly.GetVertex(i, &matrix).point;

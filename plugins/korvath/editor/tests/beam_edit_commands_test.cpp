@@ -591,6 +591,24 @@ TEST_F(BeamEditCommandsTest, AJointTypedAOrDTakesItsKindOrLengthFromTheBeamRules
     EXPECT_EQ(Records(*form), 2u);
 }
 
+TEST_F(BeamEditCommandsTest, ALapJointTypedDOnAKind12BeamIsMeasuredFromLa) {
+    // The lap formula 1.4*lae on a C25 bottom bar, concrete C30: a KL takes laE = 40d = 1000,
+    // 1.4 * 1000 = 1400; an L beam (kind 12, non-seismic) takes la = 35d = 875 in its place,
+    // 1.4 * 875 = 1225, rounded to the next 10: 1230.
+    for (const auto& [kind, lap] : {std::pair{kBeamKindKL, 1400}, std::pair{kBeamKindL, 1230}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        stored.notation.Kind = kind;
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 2).at(0);
+        JointChoice choice;
+        ApplyJointText(L"d", choice);
+        ASSERT_TRUE(BeamEditApplyJoint(form->helpDraw, *row, 2800, choice));
+        ASSERT_EQ(row->barRecord.joints.size(), 1u);
+        EXPECT_EQ(row->barRecord.joints[0].Type(), RebarJoint::kLap);
+        EXPECT_EQ(row->barRecord.joints[0].length, lap);
+    }
+}
+
 TEST_F(BeamEditCommandsTest, TheFiltersTakeComputedRowsButNotHaunchOrFreeDrawnRows) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 1)[0];

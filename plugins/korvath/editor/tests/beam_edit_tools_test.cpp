@@ -482,6 +482,30 @@ TEST_F(BeamEditToolsTest, ATopEndInASpansMiddleThirdIsExtendedToTheLastThirdPoin
     EXPECT_EQ(Records(*form), 2u);
 }
 
+TEST_F(BeamEditToolsTest, ATopEndExtendedPastTheThirdPointLapsByTheBeamKind) {
+    // A C25 top bar, C30, ending in the first span's middle third: it goes to the last third
+    // point, 4000, plus the lap. laE = 40d = 1000, la = 35d = 875; a kind-12 (L) beam takes la
+    // where the formula says lae.
+    // - a through bar (kind code 1) by its own rule 1.4*lae: KL 1400, L 1.4 * 875 = 1225;
+    // - another top bar (kind code 2) by the lap joint's 1.4*lae, rounded to 10: KL 1400,
+    //   L 1225 -> 1230.
+    struct Case {
+        int position;
+        BeamKind kind;
+        int lap;
+    };
+    for (const Case c : {Case{1, kBeamKindKL, 1400}, Case{1, kBeamKindL, 1225}, Case{2, kBeamKindKL, 1400},
+                         Case{2, kBeamKindL, 1230}}) {
+        SCOPED_TRACE(c.position * 100 + static_cast<int>(c.kind));
+        stored.notation.Kind = c.kind;
+        top.records[0] = Row(1, c.position, 4, -200, 3000, 560);
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 1)[0];
+        ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 2900, L""));
+        EXPECT_NEAR(EndX(*row), 4000.0 + c.lap, 1.0);
+    }
+}
+
 TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeEnd) {
     bottom.records[0] = Row(1, 1, 3, 500, 6200, 40);
     auto form = Open(false);

@@ -92,6 +92,29 @@ TEST(BeamPictureValues, MechanicalSteelColumnJointHidesTheHookLength)
     EXPECT_EQ(values.Get(220, 2), L"1");
 }
 
+TEST(BeamPictureValues, SteelColumnMarksConnectTheirBarsOneByOne)
+{
+    // Marks 7, 8, 9 of picture 220: top, bottom and side bars; a click switches that one
+    // alone and leaves the connection type in the low bits as it was.
+    struct Case {
+        int id;
+        int part;
+    };
+    for (const Case c : {Case{7, 1}, Case{8, 2}, Case{9, 3}}) {
+        BeamSettings s;
+        s.SetSteelColumnType(3);
+        BeamPictureValues values(&s, nullptr, nullptr);
+        EXPECT_EQ(values.Get(220, c.id), L"0") << c.id;
+        values.Set(220, c.id, L"true");
+        for (int part = 1; part <= 3; ++part)
+            EXPECT_EQ(s.SteelColumnConnection(part), part == c.part) << c.id << " part " << part;
+        EXPECT_EQ(values.Get(220, c.id), L"1") << c.id;
+        EXPECT_EQ(s.SteelColumnType(), 3) << c.id;
+        values.Set(220, c.id, L"");
+        EXPECT_FALSE(s.SteelColumnConnection(c.part)) << c.id;
+    }
+}
+
 TEST(BeamPictureValues, NegativeCoverEntriesAreIgnored)
 {
     BeamSettings s;

@@ -171,6 +171,15 @@ TEST_F(BeamPageDetail, ThePictureDrawsAndTakesTheWorkingCopy)
     EXPECT_TRUE(Shown(6));
     EXPECT_TRUE(Shown(1002));
     EXPECT_FALSE(Shown(1003));
+    // 面筋 connected on the picture: the working copy only, the other two bars as they were.
+    const bool bottomBefore = page.working().SteelColumnConnection(2);
+    ASSERT_FALSE(page.working().SteelColumnConnection(1)) << "top bars start 断开";
+    EXPECT_EQ(picture->GetValue(7, nullptr), 0);
+    picture->SetValue(7, L"true");
+    EXPECT_NE(picture->GetValue(7, nullptr), 0);
+    EXPECT_TRUE(page.working().SteelColumnConnection(1));
+    EXPECT_EQ(page.working().SteelColumnConnection(2), bottomBefore);
+    EXPECT_EQ(page.working().SteelColumnType(), 1) << "the type stays 弯钩";
 }
 
 TEST_F(BeamPageDetail, RawMaterialRowShowsItsTableInTheGridAndHidesThePicture)

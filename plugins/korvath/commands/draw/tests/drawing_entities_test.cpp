@@ -93,6 +93,20 @@ TEST(DrawingEntities, SegmentsOfLinesAndPolylines) {
         CollectCadSegments(items.Result(), &segments);
         EXPECT_EQ(segments.size(), c.segments) << c.what;
     }
+    // A circle drawn as a closed polyline of two half-circle arcs (bulge 1, either way round)
+    // is no line; the same two vertices with a flatter arc give their chord.
+    struct Arc {
+        float bulge;
+        std::size_t segments;
+    };
+    for (const Arc a : {Arc{1.0f, 0}, Arc{-1.0f, 0}, Arc{0.5f, 1}}) {
+        const sys::PolyVertex vertices[] = {{{0, 0}, a.bulge}, {{1000, 0}, a.bulge}};
+        Items items;
+        items.Add(std::make_unique<sys::CadPolyline>(vertices, 2, true, 0.0f));
+        std::vector<sys::Segment2d> segments;
+        CollectCadSegments(items.Result(), &segments);
+        EXPECT_EQ(segments.size(), a.segments) << "bulge " << a.bulge;
+    }
     Items lines;
     lines.Add(std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(0, 0)));
     lines.Add(std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(100, 0)));

@@ -63,6 +63,7 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
     copy->endPlace = endPlace;
     copy->pieces = pieces;
     copy->jointMarks = jointMarks;
+    copy->jointZones = jointZones;
     copy->modified = modified;
     copy->needsName = needsName;
     copy->barLength = 0;
@@ -101,6 +102,7 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     outline.clear();
     pieces.clear();
     jointMarks.clear();
+    jointZones.clear();
     if (barRecord.lines.empty()) return;
     const std::vector<sys::Point3d>& path = barRecord.lines.front().path;
     if (path.empty()) return;
@@ -110,7 +112,10 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     const auto along = [&](const sys::Point3d& p) { return sys::Point2d(p.x, p.y).Subtract(state.origin).Dot(axis); };
     const auto side = [&](const sys::Point3d& p) { return sys::Point2d(p.x, p.y).Subtract(state.origin).Dot(across); };
     const int y = barRecord.y;
-    if (state.mode != 0 || rowKind == kHaunch) {
+    if (barRecord.positionCode >= kOwnPointsRole) {
+        // Freely drawn bars hold the points they were drawn at, in the editor's frame.
+        for (const sys::Point3d& p : path) outline.push_back({p.x, p.y + y});
+    } else if (state.mode != 0 || rowKind == kHaunch) {
         for (const sys::Point3d& p : path) outline.push_back({along(p) + 0.5, state.mode == 1 ? side(p) : p.z});
         if (layout && !outline.empty()) {
             double top = outline.front().y;
@@ -127,9 +132,9 @@ void QuickRebarRowShape::Rebuild(bool layout) {
         pieces.push_back(outline);
         return;
     }
-    // The hooks turn down from top rows and up from bottom rows (and side rows laid the
-    // other way).
-    const bool upward = rowKind == kBottom;
+    // The hooks turn down from top rows and up from bottom rows and from side rows whose
+    // bars point downwards.
+    const bool upward = rowKind == kBottom || (rowKind == kSide && barRecord.startAxis.z < 0);
     const int sense = upward ? -1 : 1;
     std::vector<sys::Point2d> start;
     sys::Point2d at = outline.front();
@@ -156,11 +161,13 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     std::vector<sys::Point2d> piece(outline.begin(), outline.begin() + static_cast<long>(s) + 1);
     double cut = 0.0;
     double walked = 0.0;
+    std::vector<double> cuts;
     std::size_t next = s + 1;
     const std::size_t e = outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1;
     for (std::size_t j = 0; j < barRecord.joints.size(); ++j) {
         const RebarJoint& joint = barRecord.joints[j];
         cut += (j == 0 ? 0.0 : barRecord.joints[j - 1].length / 2.0) + joint.gap + joint.length / 2.0;
+        cuts.push_back(cut);
         while (next <= e && walked + (outline[next] - outline[next - 1]).Length() < cut) {
             walked += (outline[next] - outline[next - 1]).Length();
             piece.push_back(outline[next]);
@@ -176,6 +183,7 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     piece.insert(piece.end(), outline.begin() + static_cast<long>(next), outline.end());
     pieces.push_back(piece);
     BuildJointMarks();
+    BuildJointZones(cuts);
 }
 
 namespace {
@@ -198,6 +206,21 @@ std::vector<sys::Point2d> WalkFor(const std::vector<sys::Point2d>& line, double 
     return out;
 }
 
+// Removes `length` from the front of line: the points passed go and the first point moves to
+// where the walk stops.
+void DropFront(std::vector<sys::Point2d>& line, double length) {
+    while (line.size() >= 2 && length > 0) {
+        const sys::Point2d step = line[1] - line[0];
+        const double segment = step.Length();
+        if (segment > length) {
+            line[0] = line[0] + step.Normalized() * length;
+            return;
+        }
+        length -= segment;
+        line.erase(line.begin());
+    }
+}
+
 } // namespace
 
 void QuickRebarRowShape::BuildJointMarks() {
@@ -214,6 +237,26 @@ void QuickRebarRowShape::BuildJointMarks() {
         const std::vector<sys::Point2d> ahead = WalkFor(pieces[k + 1], half);
         mark.insert(mark.end(), ahead.begin() + (ahead.empty() ? 0 : 1), ahead.end());
         jointMarks.push_back(std::move(mark));
+    }
+}
+
+void QuickRebarRowShape::BuildJointZones(const std::vector<double>& cuts) {
+    jointZones.clear();
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t e = outline.size() - static_cast<std::size_t>(EndHookPoints());
+    if (e <= s + 1) return;
+    // The straight part, 100 below the row.
+    std::vector<sys::Point2d> straight(outline.begin() + static_cast<std::ptrdiff_t>(s),
+                                       outline.begin() + static_cast<std::ptrdiff_t>(e));
+    for (sys::Point2d& p : straight) p.y -= 100.0;
+    for (std::size_t k = 0; k < cuts.size() && k < barRecord.joints.size(); ++k) {
+        const double half = std::max(barRecord.joints[k].length / 2.0, 50.0);
+        std::vector<sys::Point2d> rest = straight;
+        const double from = cuts[k] - half;
+        if (from > 0) DropFront(rest, from);
+        const double length = from > 0 ? 2.0 * half : 2.0 * half + from;
+        if (length <= 0) continue;
+        jointZones.push_back(WalkFor(rest, length));
     }
 }
 
@@ -241,8 +284,9 @@ int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
 }
 
 void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
-    DrawRow(renderer, selected, false);
+    // The anchorage outlines first: they replace the foreground list, the joint zones join it.
     if (selected) SelectedOutlines(EditorState().highlightLines);
+    DrawRow(renderer, selected, false);
 }
 
 void QuickRebarRowShape::SelectedOutlines(std::vector<std::vector<sys::Point2d>>& out) const {
@@ -279,94 +323,6 @@ bool QuickRebarRowShape::ExportImage(sys::VectorImage& image) {
     LayoutImageRender render(image);
     DrawRow(&render, false, true);
     return true;
-}
-
-void QuickRebarRowShape::DrawJointMarks(sys::QuickDraw::IRender* renderer, bool exported) {
-    for (std::size_t k = 0; k < jointMarks.size() && k < barRecord.joints.size(); ++k) {
-        const std::vector<sys::Point2d>& mark = jointMarks[k];
-        if (mark.size() < 2) continue;
-        const RebarJoint& joint = barRecord.joints[k];
-        // The flag colour and the reverse thread's cross stroke are the screen's only.
-        renderer->SetColor(!exported && joint.IsMarked() ? 0xFF8040 : 0x00FFFF);
-        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), exported ? 30.0 : 45.0, false);
-        const sys::Point2d along = mark[1] - mark[0];
-        if (exported || joint.kind != RebarJoint::kReverseSleeve || along.Length() < 1e-9) continue;
-        constexpr double kTurn = 0.7585;
-        const sys::Point2d u = along.Normalized();
-        const sys::Point2d v = sys::Point2d(u.x * std::cos(kTurn) - u.y * std::sin(kTurn),
-                                            u.x * std::sin(kTurn) + u.y * std::cos(kTurn)) *
-                               70.0;
-        const sys::Point2d stroke[] = {mark[1] + v, mark[1] - v};
-        renderer->DrawPath(stroke, 2, 15.0, false);
-    }
-    // Each joint's label ("搭1200") beside the end of the piece before it, typed over on
-    // screen to change the joint.
-    renderer->SetColor(exported ? 0xFFFFFF : 0x503737);
-    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
-        const std::vector<sys::Point2d>& piece = pieces[k];
-        if (piece.size() < 2) continue;
-        const sys::Point2d& q = piece[piece.size() - 2];
-        const sys::Point2d& r = piece.back();
-        if ((r - q).Length() < 1e-9) continue;
-        sys::Point2d d = (r - q).Normalized();
-        const sys::Point2d at = r - d.Perpendicular() * (exported ? 80.0 : 120.0);
-        sys::FlipToReadable(d);
-        wchar_t label[RebarJoint::kLabelCapacity] = {};
-        const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
-        const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
-        renderer->SetTextTag(exported ? 0 : static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
-        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
-    }
-    renderer->SetTextTag(0);
-}
-
-void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selected, bool exported) {
-    if (renderer == nullptr || outline.size() < 2) return;
-    // The export keeps the row's own colour, whatever the screen highlights.
-    const auto rowColour = !exported && (highlighted || selected) ? 0xFF0000u : colour;
-    renderer->SetColor(rowColour);
-    for (const std::vector<sys::Point2d>& piece : pieces) {
-        if (piece.size() < 2) continue;
-        renderer->DrawPath(piece.data(), static_cast<unsigned>(piece.size()), 0.0, false);
-    }
-    renderer->SetColor(rowColour);
-    const sys::Point2d* first = StartReference();
-    const sys::Point2d* last = EndReference();
-    if (first == nullptr || last == nullptr) return;
-    // The count and spec over the row's middle, the piece lengths under their pieces, the
-    // hook segments beside them: every label can be typed over.
-    const std::wstring count = RebarSpecN::FromSpec(barRecord.spec, static_cast<std::uint16_t>(barRecord.lines.size()))
-                                   .FormatCount();
-    const sys::Point2d middle((first->x + last->x) / 2.0, first->y + 40.0);
-    renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kCountLabel, 0)));
-    renderer->DrawText(count.c_str(), static_cast<unsigned>(count.size()), &middle, 120.0, 0.0, 1, 0.7);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const std::vector<sys::Point2d>& piece = pieces[k];
-        if (piece.size() < 2) continue;
-        const int length = static_cast<int>(PolylineLength(piece, 0, piece.size() - 1) + 0.5);
-        const std::wstring text = std::to_wstring(length);
-        const sys::Point2d at((piece.front().x + piece.back().x) / 2.0, first->y - 40.0);
-        renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kPieceLabel, static_cast<int>(k))));
-        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, 0.0, 9, 0.7);
-    }
-    const auto hookLabels = [&](const RebarShapeCode& code, int item, std::size_t base, int step) {
-        for (int i = 0; i < code.SegmentCount(); ++i) {
-            int length = 0;
-            code.SegmentLength(i, &length);
-            const std::size_t a = base + static_cast<std::size_t>(step * i);
-            const std::size_t b = base + static_cast<std::size_t>(step * (i + 1));
-            if (a >= outline.size() || b >= outline.size()) break;
-            const std::wstring text = std::to_wstring(length);
-            const sys::Point2d at = sys::Point2d::MidPoint(outline[a], outline[b]);
-            renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(item, i)));
-            renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, 0.0, 6, 0.7);
-        }
-    };
-    const int s = StartHookPoints();
-    hookLabels(barRecord.startShape, kStartHookLabel, static_cast<std::size_t>(s), -1);
-    hookLabels(barRecord.endShape, kEndHookLabel, outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1, 1);
-    // The joint marks over the pieces and their labels.
-    DrawJointMarks(renderer, exported);
 }
 
 void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {

@@ -141,9 +141,9 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
         RebarSpec spec = barRecord.spec;
         if (i < barRecord.joints.size() && i != lastPiece && barRecord.joints[i].spec.DiameterMm() != 0)
             spec = barRecord.joints[i].spec;
-        const std::size_t first = 1 + (i == 0 ? static_cast<std::size_t>(startCount) : 0);
-        const std::size_t last =
-            piece.size() - (i == lastPiece ? std::min(piece.size(), static_cast<std::size_t>(EndHookPoints())) : 0);
+        std::size_t first = 0;
+        std::size_t last = 0;
+        LabelledSegments(i, &first, &last);
         if (first >= last) continue;
         int len = 0;
         int len2 = 0;
@@ -153,17 +153,7 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
         for (std::size_t k = first; k < last; ++k) {
             const sys::Point2d& a = piece[k - 1];
             const sys::Point2d& b = piece[k];
-            int shown = len;
-            if (labelled > 1) {
-                double segment = (b - a).Length();
-                // A lap or weld's length belongs half to each piece it joins.
-                if (!exported && k == first && i > 0 && barRecord.joints[i - 1].IsFullLength())
-                    segment += barRecord.joints[i - 1].length / 2.0;
-                if (!exported && k + 1 == last && i < barRecord.joints.size() && i != lastPiece &&
-                    barRecord.joints[i].IsFullLength())
-                    segment += barRecord.joints[i].length / 2.0;
-                shown = static_cast<int>(segment);
-            }
+            const int shown = labelled > 1 ? ShownSegmentLength(i, k, exported) : len;
             const sys::Point2d d = (b - a).Normalized();
             sys::Point2d n = Perp(d);
             if (n.x > 0.999) n = n * -1.0;

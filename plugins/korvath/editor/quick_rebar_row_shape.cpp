@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cwchar>
 #include <cwctype>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -426,12 +428,57 @@ void QuickRebarRowShape::SetText(std::uint64_t textTag, const wchar_t* text, uns
     const RowLabelId id = DecodeRowLabelId(static_cast<unsigned>(textTag));
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
     Edit(canvas, [&] {
-        ApplyText(id.item, id.index, typed);
+        ApplyText(id.item, id.index, id.point, typed);
         if (id.item != kCountLabel) Rebuild(true);
     });
 }
 
-void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text) {
+void QuickRebarRowShape::LabelledSegments(std::size_t piece, std::size_t* first, std::size_t* last) const {
+    *first = *last = 0;
+    if (piece >= pieces.size()) return;
+    const std::size_t lastPiece = pieces.size() - 1;
+    const std::size_t size = pieces[piece].size();
+    *first = 1 + (piece == 0 ? static_cast<std::size_t>(StartHookPoints()) : 0);
+    *last = size - (piece == lastPiece ? std::min(size, static_cast<std::size_t>(EndHookPoints())) : 0);
+}
+
+int QuickRebarRowShape::ShownSegmentLength(std::size_t piece, std::size_t k, bool exported) const {
+    std::size_t first = 0, last = 0;
+    LabelledSegments(piece, &first, &last);
+    if (first >= last || k < first || k >= last) return 0;
+    const std::size_t lastPiece = pieces.size() - 1;
+    if (last - first == 1) {
+        int len = 0, full = 0;
+        barRecord.StretchLength(static_cast<int>(piece), &len, &full, piece == 0 || piece == lastPiece);
+        return len;
+    }
+    const std::vector<sys::Point2d>& points = pieces[piece];
+    double segment = (points[k] - points[k - 1]).Length();
+    // A lap or weld's length belongs half to each piece it joins.
+    if (!exported && k == first && piece > 0 && piece - 1 < barRecord.joints.size() &&
+        barRecord.joints[piece - 1].IsFullLength())
+        segment += barRecord.joints[piece - 1].length / 2.0;
+    if (!exported && k + 1 == last && piece < barRecord.joints.size() && piece != lastPiece &&
+        barRecord.joints[piece].IsFullLength())
+        segment += barRecord.joints[piece].length / 2.0;
+    return static_cast<int>(segment);
+}
+
+bool QuickRebarRowShape::ApplyBentSegmentText(int item, int point, const std::wstring& text) {
+    if (item != kPieceLabel && item != kSegmentLabel) return false;
+    if (barRecord.positionCode != kOwnPointsRole || !barRecord.joints.empty() || barRecord.lines.empty() ||
+        barRecord.lines.front().drawn.size() < 3)
+        return false;
+    const int segment = point - 1 - StartHookPoints();
+    const int sign = !text.empty() && text[0] == L'+' ? 1 : (!text.empty() && text[0] == L'-' ? -1 : 0);
+    const double value = std::wcstod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > 2147483647.0) return true;
+    barRecord.SetSegmentLength(segment, static_cast<int>(std::fabs(value)), sign == -1);
+    return true;
+}
+
+void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::wstring& text) {
+    if (ApplyBentSegmentText(item, point, text)) return;
     if (item == kStartHookLabel || item == kEndHookLabel) {
         const std::optional<HookSegmentText> hook = ParseHookSegmentText(text);
         RebarShapeCode& code = item == kStartHookLabel ? barRecord.startShape : barRecord.endShape;
@@ -448,11 +495,37 @@ void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text
         for (wchar_t c : text)
             if (c == L'+' || c == L'-' || std::iswdigit(c)) kept += c;
         if (kept.empty() || kept.size() > 254) return;
-        int mode = item == kPieceLabel ? (kept[0] == L'+' ? 2 : 0) : (kept[0] == L'+' ? 0 : 2);
+        const bool plus = kept[0] == L'+';
         long value = std::wcstol(kept.c_str(), nullptr, 10);
+        if (item == kPieceLabel) {
+            int mode = plus ? 2 : 0;
+            if (value < 0) mode = 1, value = -value;
+            if (value == 0) return;
+            barRecord.SetStretchLength(index, static_cast<int>(value), mode, true);
+            return;
+        }
+        if (index < 0 || static_cast<std::size_t>(index) >= pieces.size()) return;
+        const std::size_t piece = static_cast<std::size_t>(index);
+        const bool manyPoints = pieces[piece].size() > 2;
+        int mode = plus ? 0 : 2;
+        // The first segment of the bar's first piece is lengthened at the bar's start.
+        if (piece == 0 && manyPoints && point - 1 == 0 && !plus) value = -value;
         if (value < 0) mode = 1, value = -value;
+        if (mode == 2 && (barRecord.startShape.SegmentCount() > 0 || barRecord.endShape.SegmentCount() > 0))
+            mode = 0;
         if (value == 0) return;
-        barRecord.SetStretchLength(index, static_cast<int>(value), mode, item == kPieceLabel);
+        std::int64_t length = value;
+        std::size_t first = 0, last = 0;
+        LabelledSegments(piece, &first, &last);
+        if (manyPoints && last > first + 1 && point >= static_cast<int>(first) && point < static_cast<int>(last)) {
+            // The typed length stands for the segment's label: the piece changes by what it
+            // differs from the label, so that typing a label back leaves the piece as it is.
+            int current = 0, full = 0;
+            barRecord.StretchLength(index, &current, &full, false);
+            length = std::int64_t{current} + value - ShownSegmentLength(piece, static_cast<std::size_t>(point), false);
+        }
+        if (length <= 0 || length > 2147483647) return;
+        barRecord.SetStretchLength(index, static_cast<int>(length), mode, false);
         return;
     }
     if (item == kJointLabel) {

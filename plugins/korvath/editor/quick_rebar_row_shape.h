@@ -76,6 +76,12 @@ public:
     // How far the end's shape reaches out beyond the straight part, along it (whole mm); 0
     // for a 135° or 180° hook and for an end without shape.
     int HookReach(bool atStart) const;
+    // The length the label of the segment ending at point k of a piece shows: a piece of one
+    // labelled segment shows its length between joints (rounded at the bar's ends); a longer
+    // piece each segment's length with half an adjacent lap or weld (none for the export).
+    int ShownSegmentLength(std::size_t piece, std::size_t k, bool exported) const;
+    // The labelled segments of a piece: ending at points first .. last - 1.
+    void LabelledSegments(std::size_t piece, std::size_t* first, std::size_t* last) const;
     // The index of the first joint mark within 23 of the point, -1 for none.
     int JointAt(const sys::Point2d& point) const;
     // The joint whose mark or label (as DrawJointMarksForHit draws them) is under the point,
@@ -120,7 +126,10 @@ private:
     void Edit(sys::QuickDraw* canvas, F&& change);
     void MoveEndGrip(bool atStart, const sys::Point2d& delta);
     void MoveJointGrip(int joint, const sys::Point2d& delta);
-    void ApplyText(int item, int index, const std::wstring& text);
+    void ApplyText(int item, int index, int point, const std::wstring& text);
+    // A typed segment length of a bent bar drawn freely: the segment ending at the point
+    // takes it.
+    bool ApplyBentSegmentText(int item, int point, const std::wstring& text);
 };
 
 // The marks of the ends without bends, at the bar end with `inner` the next point inwards:

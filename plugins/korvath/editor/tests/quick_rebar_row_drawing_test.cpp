@@ -1,6 +1,7 @@
 // A bar row as the editor canvas shows it: the outline of a freely drawn bar, the side the
 // hooks of a downward side row bend to, the joint zones under the row, and the labels,
-// markers and strokes the row draws, each text under the tag its edit answers to.
+// markers and strokes the row draws, each text under the tag its edit answers to; and the
+// lengths typed over those labels.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -237,6 +238,54 @@ TEST_F(RowDrawingTest, SleevedAndThreadedEndsDrawTheirMarkers) {
         ASSERT_EQ(markers.size(), c.strokes) << "standard end " << int(c.standardEnd);
         EXPECT_DOUBLE_EQ(markers.front()->width, c.firstWidth);
     }
+}
+
+TEST_F(RowDrawingTest, ALengthTypedOverASegmentOfAFreelyDrawnBarSetsThatSegment) {
+    RebarShapeEdit record;
+    record.positionCode = 6;
+    record.spec = RebarSpec{3, 20};
+    record.AddLineFromPoints({{0, -3000, 0}, {600, -3000, 0}, {600, -2000, 0}}, nullptr);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    // The first segment ends at point 1; typed 800 it grows by 200 and the leg moves along.
+    const std::wstring typed = L"800";
+    row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 1), typed.c_str(), 3, nullptr);
+    EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -3000}, {800, -3000}, {800, -2000}}));
+}
+
+TEST_F(RowDrawingTest, ALengthTypedOverAHookedBarsSegmentMovesOnlyItsPlainEnd) {
+    // 6000 straight with a hook at the start, typed 6500: the end moves 500, the hooked start
+    // stays; typed "+6500" the change would go to the end too.
+    RebarShapeEdit record = Straight(0, 6000);
+    record.startShape.SetSingleSegment(200, -90);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    const std::wstring typed = L"6500";
+    row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 2), typed.c_str(), 4, nullptr);
+    ASSERT_NE(row.StartReference(), nullptr);
+    EXPECT_DOUBLE_EQ(row.StartReference()->x, 0.0);
+    EXPECT_DOUBLE_EQ(row.EndReference()->x, 6500.0);
+}
+
+TEST_F(RowDrawingTest, TypingBackTheLabelOfASegmentOfABentPieceLeavesThePiece) {
+    // A bar bent in plan (view mode 1): 3000 along, 1000 across, 3000 along.
+    EditorState().mode = 1;
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, 25}, sys::Point3d(0, 0, 1), 1);
+    record.SetKind(1);
+    record.AddLineFromPoints({{0, 0, 500}, {3000, 0, 500}, {3000, 1000, 500}, {6000, 1000, 500}}, nullptr);
+    record.y = 1000;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.pieces.size(), 1u);
+    const int shown = row.ShownSegmentLength(0, 2, false);
+    EXPECT_EQ(shown, 1000);
+    const std::wstring typed = std::to_wstring(shown);
+    row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 2), typed.c_str(),
+                static_cast<unsigned>(typed.size()), nullptr);
+    EXPECT_NEAR(row.barRecord.lines.front().path.back().x, 6000.0, 1.0);
+    EXPECT_NEAR(row.barRecord.lines.front().path.front().x, 0.0, 1.0);
+    EditorState().mode = 0;
 }
 
 } // namespace

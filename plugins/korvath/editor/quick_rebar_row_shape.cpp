@@ -1,6 +1,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
@@ -14,7 +15,9 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/row_text_edit.h"
+#include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -25,6 +28,12 @@ namespace korvath {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The stock length a joint drag keeps to when the rules name none.
+constexpr int kLongestStockBar = 12000;
+
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 sys::Point2d Rotate(const sys::Point2d& v, double degrees) {
     const double a = degrees * kPi / 180.0;
@@ -361,7 +370,7 @@ void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, con
     const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
     Edit(canvas, [&] {
         if (code == kStartGrip || code == kEndGrip) MoveEndGrip(code == kStartGrip, delta);
-        else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta);
+        else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta, canvas);
         if (!barRecord.lines.empty() && barRecord.lines.front().path.size() > 1) Rebuild(true);
     });
 }
@@ -405,7 +414,7 @@ void QuickRebarRowShape::OnSelected(sys::QuickDraw* canvas) {
     }
 }
 
-void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {
+void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta, sys::QuickDraw* canvas) {
     if (joint < 0 || static_cast<std::size_t>(joint) >= barRecord.joints.size() ||
         static_cast<std::size_t>(joint) >= pieces.size())
         return;
@@ -419,9 +428,45 @@ void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {
         current += PolylineLength(piece, 0, piece.size() - 1);
     }
     current -= PolylineLength(outline, 0, static_cast<std::size_t>(StartHookPoints()));
-    // The stock-length limit of a joint moved away from the start belongs to the bar rules'
-    // maximum length, which the editor's joint command owns; the move is taken as dropped.
-    barRecord.MoveJoint(joint, static_cast<int>(SnapToMoveStep(distance - current, EditorState().step)));
+    int shift = static_cast<int>(SnapToMoveStep(distance - current, EditorState().step));
+    // Dropped above the row, the joint keeps the pieces it moves within the stock length.
+    if (dropped.y > first->y) shift = LimitJointShift(joint, shift, canvas);
+    barRecord.MoveJoint(joint, shift);
+}
+
+int QuickRebarRowShape::LimitJointShift(int joint, int shift, sys::QuickDraw* canvas) const {
+    const auto* editor = dynamic_cast<const BeamEditCanvas*>(canvas);
+    const int grade = editor != nullptr && editor->beam != nullptr ? editor->beam->ConcreteGrade() : 0;
+    JointType type = JointType{};
+    std::vector<int> stock;
+    ModuleBeamSettings().EvaluateBeamBarRule(rowKind, grade, barRecord.positionCode == 3, false, barRecord.spec, &type,
+                                             &stock);
+    const std::int64_t limit = stock.empty() ? kLongestStockBar : stock.front();
+    const std::size_t j = static_cast<std::size_t>(joint);
+    const std::vector<RebarJoint>& joints = barRecord.joints;
+    const bool lastJoint = j + 1 == joints.size();
+    const int diameter = barRecord.spec.DiameterMm();
+    const std::int64_t effective = joints[j].EffectiveLength();
+    if (shift < 0) {
+        // The piece after the joint grows.
+        std::int64_t following = 0;
+        if (!lastJoint) {
+            following = std::int64_t{joints[j + 1].gap} + effective + joints[j + 1].EffectiveLength();
+        } else if (!pieces.empty()) {
+            const std::vector<sys::Point2d>& tail = pieces.back();
+            const std::size_t straightEnd = tail.size() - std::min(tail.size(), static_cast<std::size_t>(EndHookPoints()));
+            following = static_cast<std::int64_t>(PolylineLength(tail, 0, straightEnd == 0 ? 0 : straightEnd - 1)) +
+                        CodeLength(barRecord.endShape, diameter) + effective;
+        }
+        if (following - shift > limit) return ClampToInt(following - limit - (lastJoint ? effective / 2 : 0));
+        return shift;
+    }
+    // The piece before the joint grows; before the first joint the start's shape counts
+    // where a joint would.
+    const std::int64_t before = j == 0 ? CodeLength(barRecord.startShape, diameter) : joints[j - 1].EffectiveLength();
+    const std::int64_t preceding = std::int64_t{joints[j].gap} + shift + effective + before;
+    if (preceding > limit) return ClampToInt(limit - joints[j].gap - effective - before);
+    return shift;
 }
 
 void QuickRebarRowShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {

@@ -125,7 +125,10 @@ private:
     template <class F>
     void Edit(sys::QuickDraw* canvas, F&& change);
     void MoveEndGrip(bool atStart, const sys::Point2d& delta);
-    void MoveJointGrip(int joint, const sys::Point2d& delta);
+    void MoveJointGrip(int joint, const sys::Point2d& delta, sys::QuickDraw* canvas);
+    // A joint shift dragged above the row kept within the longest stock bar: the piece the
+    // joint moves into may grow to it and no further.
+    int LimitJointShift(int joint, int shift, sys::QuickDraw* canvas) const;
     void ApplyText(int item, int index, int point, const std::wstring& text);
     // A typed segment length of a bent bar drawn freely: the segment ending at the point
     // takes it.

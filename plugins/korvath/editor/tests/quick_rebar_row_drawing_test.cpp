@@ -12,6 +12,7 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
@@ -286,6 +287,36 @@ TEST_F(RowDrawingTest, TypingBackTheLabelOfASegmentOfABentPieceLeavesThePiece) {
     EXPECT_NEAR(row.barRecord.lines.front().path.back().x, 6000.0, 1.0);
     EXPECT_NEAR(row.barRecord.lines.front().path.front().x, 0.0, 1.0);
     EditorState().mode = 0;
+}
+
+TEST_F(RowDrawingTest, AJointDraggedAboveTheRowKeepsThePieceItGrowsWithinTheStockLength) {
+    // Stock bars of 9000; a 16000 bar joined by a butt weld of no length after 8000, so two
+    // pieces of 8000. Dragged 2000 towards the start above the row, the second piece would
+    // be 10000: the joint stops where it is 9000, at 16000 − 9000 = 7000. Dragged 2000 the
+    // other way the first piece would be 10000 and stops at 9000. Below the row the drag is
+    // taken as dropped: 8000 − 2000 = 6000.
+    YC_Table& table = ModuleBeamSettings().rawMaterialTable;
+    const YC_Table kept = table;
+    YCRow only;
+    only.stockLengths = {9000};
+    table.rows = {only};
+    const struct {
+        Point2d delta;
+        int gap;
+    } cases[] = {{{-2000, 100}, 7000}, {{2000, 100}, 9000}, {{-2000, -100}, 6000}};
+    for (const auto& c : cases) {
+        RebarShapeEdit record = Straight(0, 16000);
+        record.joints.resize(1);
+        record.joints[0].kind = RebarJoint::kButtWeld;
+        record.joints[0].gap = 8000;
+        record.joints[0].length = 0;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        row.MoveGrip(reinterpret_cast<void*>(std::intptr_t{4}), c.delta, nullptr, 0, nullptr);
+        ASSERT_EQ(row.barRecord.joints.size(), 1u);
+        EXPECT_EQ(row.barRecord.joints[0].gap, c.gap) << "dragged by " << c.delta.x << ", " << c.delta.y;
+    }
+    table = kept;
 }
 
 } // namespace

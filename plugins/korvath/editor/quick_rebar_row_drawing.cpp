@@ -117,7 +117,7 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
 
     // The start hook's segments, segment 0 next to the straight bar: a top row writes the
     // one next to the bar close above it and the outer ones further off.
-    const int startCount = StartHookPoints();
+    const int startCount = barRecord.startShape.SegmentCount();
     for (int u = startCount - 1; u >= 0; --u) {
         const std::size_t j = static_cast<std::size_t>(startCount - 1 - u);
         if (j + 1 >= outline.size()) continue;
@@ -186,7 +186,7 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
     }
 
     // The end hook's segments from the last straight point outwards.
-    const int endCount = EndHookPoints();
+    const int endCount = barRecord.endShape.SegmentCount();
     for (int m = 1; m <= endCount; ++m) {
         const std::size_t j = outline.size() - static_cast<std::size_t>(endCount) - 1 + static_cast<std::size_t>(m - 1);
         if (j + 1 >= outline.size()) break;
@@ -219,11 +219,11 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
     const double startEdge = startSnap.value_or(0.0);
     const double endEdge = endSnap.value_or(0.0);
     DrawRuler(render, startEdge, s->x, s->y - 120.0, 100.0, -110.0, true, kAnchorageColour, diameter);
-    if (startCount > 0 && outline.front().x < s->x - 2)
+    if (StartHookPoints() > 0 && outline.front().x < s->x - 2)
         DrawRuler(render, startEdge, outline.front().x, outline.front().y - 120.0, 100.0, -110.0, true,
                   kAnchorageColour, diameter);
     DrawRuler(render, e->x, endEdge, e->y - 120.0, 100.0, -110.0, true, kAnchorageColour, diameter);
-    if (endCount > 0 && outline.back().x > e->x + 2)
+    if (EndHookPoints() > 0 && outline.back().x > e->x + 2)
         DrawRuler(render, outline.back().x, endEdge, outline.back().y - 120.0, 100.0, -110.0, true,
                   kAnchorageColour, diameter);
     render.SetColor(rowColour);

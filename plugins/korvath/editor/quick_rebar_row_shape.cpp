@@ -27,7 +27,6 @@ namespace korvath {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The stock length a joint drag keeps to when the rules name none.
 constexpr int kLongestStockBar = 12000;
 
@@ -35,10 +34,6 @@ int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-sys::Point2d Rotate(const sys::Point2d& v, double degrees) {
-    const double a = degrees * kPi / 180.0;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
-}
 
 double PolylineLength(const std::vector<sys::Point2d>& points, std::size_t from, std::size_t to) {
     double length = 0.0;
@@ -83,12 +78,12 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
 }
 
 const sys::Point2d* QuickRebarRowShape::StartReference() const {
-    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t s = static_cast<std::size_t>(barRecord.startShape.SegmentCount());
     return s < outline.size() ? &outline[s] : nullptr;
 }
 
 const sys::Point2d* QuickRebarRowShape::EndReference() const {
-    const std::size_t e = static_cast<std::size_t>(EndHookPoints());
+    const std::size_t e = static_cast<std::size_t>(barRecord.endShape.SegmentCount());
     return outline.size() > e ? &outline[outline.size() - e - 1] : nullptr;
 }
 
@@ -147,26 +142,8 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     // bars point downwards.
     const bool upward = rowKind == kBottom || (rowKind == kSide && barRecord.startAxis.z < 0);
     const int sense = upward ? -1 : 1;
-    std::vector<sys::Point2d> start;
-    sys::Point2d at = outline.front();
-    sys::Point2d dir = (outline.front() - outline[1]).Normalized();
-    for (int i = 0; i < barRecord.startShape.SegmentCount(); ++i) {
-        int length = 0;
-        barRecord.startShape.SegmentLength(i, &length);
-        dir = Rotate(dir, sense * barRecord.startShape.SegmentTurn(i));
-        at = at + dir * length;
-        start.insert(start.begin(), at);
-    }
-    outline.insert(outline.begin(), start.begin(), start.end());
-    at = outline.back();
-    dir = (outline.back() - outline[outline.size() - 2]).Normalized();
-    for (int i = 0; i < barRecord.endShape.SegmentCount(); ++i) {
-        int length = 0;
-        barRecord.endShape.SegmentLength(i, &length);
-        dir = Rotate(dir, -sense * barRecord.endShape.SegmentTurn(i));
-        at = at + dir * length;
-        outline.push_back(at);
-    }
+    RebarShapeCode::AppendSymbolPath(barRecord.startShape, outline, true, sense);
+    RebarShapeCode::AppendSymbolPath(barRecord.endShape, outline, false, sense);
     // Pieces: cut along the straight part at each joint's middle.
     const std::size_t s = static_cast<std::size_t>(StartHookPoints());
     std::vector<sys::Point2d> piece(outline.begin(), outline.begin() + static_cast<long>(s) + 1);
@@ -342,8 +319,12 @@ void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {
         if (pieces[k].empty()) continue;
         grips->Add(pieces[k].back(), reinterpret_cast<void*>(static_cast<std::intptr_t>(4 * (k + 1))), false);
     }
-    if (const sys::Point2d* p = StartReference()) grips->Add(*p, reinterpret_cast<void*>(std::intptr_t{kStartGrip}), false);
-    if (const sys::Point2d* p = EndReference()) grips->Add(*p, reinterpret_cast<void*>(std::intptr_t{kEndGrip}), false);
+    // The end grips sit on the first and the last straight point, past any hook.
+    const std::size_t first = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t ends = static_cast<std::size_t>(EndHookPoints());
+    if (first < outline.size()) grips->Add(outline[first], reinterpret_cast<void*>(std::intptr_t{kStartGrip}), false);
+    if (ends < outline.size())
+        grips->Add(outline[outline.size() - ends - 1], reinterpret_cast<void*>(std::intptr_t{kEndGrip}), false);
 }
 
 template <class F>
@@ -514,7 +495,7 @@ bool QuickRebarRowShape::ApplyBentSegmentText(int item, int point, const std::ws
     if (barRecord.positionCode != kOwnPointsRole || !barRecord.joints.empty() || barRecord.lines.empty() ||
         barRecord.lines.front().drawn.size() < 3)
         return false;
-    const int segment = point - 1 - StartHookPoints();
+    const int segment = point - 1 - barRecord.startShape.SegmentCount();
     const int sign = !text.empty() && text[0] == L'+' ? 1 : (!text.empty() && text[0] == L'-' ? -1 : 0);
     const double value = std::wcstod(text.c_str(), nullptr);
     if (!std::isfinite(value) || std::fabs(value) > 2147483647.0) return true;

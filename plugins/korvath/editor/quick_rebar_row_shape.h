@@ -68,9 +68,12 @@ public:
     // A label's tag from its item, index (from 0) and point.
     static std::uint64_t LabelTag(int item, int index, int point = 0);
 
-    int StartHookPoints() const { return barRecord.startShape.SegmentCount(); }
-    int EndHookPoints() const { return barRecord.endShape.SegmentCount(); }
-    // The first and the last straight point of the outline.
+    // The outline points each end's shape adds: one per bend, two for a 135° or 180° hook,
+    // which is drawn as a tick and a slanted stroke.
+    int StartHookPoints() const { return barRecord.startShape.DrawnSegmentCount(); }
+    int EndHookPoints() const { return barRecord.endShape.DrawnSegmentCount(); }
+    // The first and the last straight point of the outline, except after a 135° or 180°
+    // hook, where it is the hook's tick next to the straight part.
     const sys::Point2d* StartReference() const;
     const sys::Point2d* EndReference() const;
     // How far the end's shape reaches out beyond the straight part, along it (whole mm); 0

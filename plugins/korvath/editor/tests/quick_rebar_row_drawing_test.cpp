@@ -13,6 +13,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
@@ -132,6 +133,46 @@ TEST_F(RowDrawingTest, HooksBendAwayFromTheRowsBarsUnlessTheyPointDown) {
         ASSERT_EQ(row.outline.size(), 3u);
         EXPECT_DOUBLE_EQ(row.outline[0].y, c.hookY) << "row kind " << c.kind << ", axis z " << c.axisZ;
     }
+}
+
+// Collects the grips a shape offers, by code.
+class GripRecorder final : public sys::QuickDraw::IGripList {
+public:
+    sys::QuickDraw::Grip* Add(const Point2d& at, void* data, bool) override {
+        grips.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(data)), at);
+        return nullptr;
+    }
+    void SetKind(int) override {}
+    std::vector<std::pair<int, Point2d>> grips;
+};
+
+TEST_F(RowDrawingTest, AHookOf135DegreesIsATickAndASlantedStroke) {
+    // A 120 hook at the start of a top row at y 1000: a 60 tick down at right angles to the
+    // bar, to (0, 940), then the stroke turned 45° further, towards the bar:
+    // (0 + 120 × 0.7071, 940 − 120 × 0.7071) = (84.85, 855.15).
+    RebarShapeEdit record = Straight(0, 6000);
+    RebarShapeCode::BuildEnd(&record.startShape, 6, 0, 25, 120, 0);
+    ASSERT_TRUE(record.startShape.IsHook());
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.outline.size(), 4u);
+    EXPECT_NEAR(row.outline[0].x, 84.85, 0.01);
+    EXPECT_NEAR(row.outline[0].y, 855.15, 0.01);
+    EXPECT_NEAR(row.outline[1].x, 0.0, 1e-9);
+    EXPECT_NEAR(row.outline[1].y, 940.0, 1e-9);
+    EXPECT_EQ(row.outline[2], Point2d(0, 1000));
+    // The start reference is the tick's end; the start grip stays on the straight bar.
+    EXPECT_EQ(*row.StartReference(), row.outline[1]);
+    GripRecorder grips;
+    row.GetGrips(&grips);
+    ASSERT_EQ(grips.grips.size(), 2u);
+    EXPECT_EQ(grips.grips[0], std::make_pair(int{QuickRebarRowShape::kStartGrip}, Point2d(0, 1000)));
+    // The hook's label names the stroke's length.
+    RowRecorder render;
+    row.Draw(&render, false);
+    const DrawnText* hook = render.Tagged((1u << 3) + 6);
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->text, L"120");
 }
 
 TEST_F(RowDrawingTest, EachJointHasAZoneAHundredBelowTheRowAroundItsCut) {

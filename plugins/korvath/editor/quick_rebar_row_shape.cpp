@@ -248,6 +248,64 @@ void QuickRebarRowShape::BuildJointZones(const std::vector<double>& cuts) {
     }
 }
 
+namespace {
+
+// The point's projection on the segment from a to b, from a; false for a segment of no length.
+bool ProjectOn(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& point, double* along, double* across,
+               double* length) {
+    const sys::Point2d d = b - a;
+    *length = d.Length();
+    if (*length < 1e-9) return false;
+    const sys::Point2d u = d * (1.0 / *length);
+    *along = (point - a).Dot(u);
+    *across = std::fabs((point - a).Dot(u.Perpendicular()));
+    return true;
+}
+
+// The point projects onto the segment, 5 beyond either end at most.
+bool WithinSegmentSpan(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& point) {
+    double along = 0, across = 0, length = 0;
+    return ProjectOn(a, b, point, &along, &across, &length) && along >= -5 && along <= length + 5;
+}
+
+// The point lies by one of the segments from point `from` to point `to`: within their span
+// and at most 10 off the line.
+bool NearSegments(const std::vector<sys::Point2d>& line, std::size_t from, std::size_t to, const sys::Point2d& point) {
+    for (std::size_t k = from; k + 1 <= to && k + 1 < line.size(); ++k) {
+        double along = 0, across = 0, length = 0;
+        if (ProjectOn(line[k], line[k + 1], point, &along, &across, &length) && along >= -5 && along <= length + 5 &&
+            across <= 10)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<bool> QuickRebarRowShape::EndAt(const sys::Point2d& point) const {
+    if (pieces.empty() || pieces.front().size() < 2 || pieces.back().size() < 2) return std::nullopt;
+    const std::vector<sys::Point2d>& head = pieces.front();
+    const std::vector<sys::Point2d>& tail = pieces.back();
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t e = static_cast<std::size_t>(EndHookPoints());
+    if (s > 0 && NearSegments(head, 0, s, point)) return true;
+    if (e > 0 && tail.size() > e && NearSegments(tail, tail.size() - 1 - e, tail.size() - 1, point)) return false;
+    // The straight segments at the bar's two ends.
+    if (head.size() < s + 2 || tail.size() < e + 2) return std::nullopt;
+    const sys::Point2d& firstA = head[s];
+    const sys::Point2d& firstB = head[s + 1];
+    const sys::Point2d& lastA = tail[tail.size() - e - 2];
+    const sys::Point2d& lastB = tail[tail.size() - e - 1];
+    if (pieces.size() == 1 && outline.size() - s - e == 2) {
+        double along = 0, across = 0, length = 0;
+        if (!ProjectOn(firstA, firstB, point, &along, &across, &length)) return std::nullopt;
+        return along < length / 2;
+    }
+    if (WithinSegmentSpan(firstA, firstB, point)) return true;
+    if (WithinSegmentSpan(lastA, lastB, point)) return false;
+    return std::nullopt;
+}
+
 int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
     constexpr double kReach = 23.0;
     for (std::size_t k = 0; k < jointMarks.size(); ++k) {

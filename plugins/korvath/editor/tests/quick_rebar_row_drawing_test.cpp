@@ -4,6 +4,7 @@
 // lengths typed over those labels.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,38 @@ TEST_F(RowDrawingTest, TypingBackTheLabelOfASegmentOfABentPieceLeavesThePiece) {
     EXPECT_NEAR(row.barRecord.lines.front().path.back().x, 6000.0, 1.0);
     EXPECT_NEAR(row.barRecord.lines.front().path.front().x, 0.0, 1.0);
     EditorState().mode = 0;
+}
+
+TEST_F(RowDrawingTest, TheEndShapeToolPicksAnEndOnlyNearIt) {
+    // 9000 with a 200 bend at the start (hanging from (0, 1000) to (0, 800)) and two joints
+    // cutting it at 3000 and 6000.
+    RebarShapeEdit record = Straight(0, 9000);
+    record.startShape.SetSingleSegment(200, -90);
+    record.joints.resize(2);
+    record.joints[0].kind = record.joints[1].kind = RebarJoint::kButtWeld;
+    record.joints[0].gap = record.joints[1].gap = 3000;
+    QuickRebarRowShape jointed(record, QuickRebarRowShape::kTop);
+    jointed.Rebuild(true);
+    ASSERT_EQ(jointed.pieces.size(), 3u);
+    const struct {
+        Point2d at;
+        int end; // 1 start, 0 end, -1 none
+    } cases[] = {
+        {{8, 900}, 1},      // by the start's bend
+        {{1500, 1000}, 1},  // on the first piece
+        {{4500, 1000}, -1}, // on the middle piece
+        {{7500, 1000}, 0},  // on the last piece
+        {{9004, 1000}, 0},  // just past the end
+    };
+    for (const auto& c : cases) {
+        const std::optional<bool> picked = jointed.EndAt(c.at);
+        EXPECT_EQ(picked ? (*picked ? 1 : 0) : -1, c.end) << c.at.x << ", " << c.at.y;
+    }
+    // One piece of two straight points: the nearer half decides.
+    QuickRebarRowShape plain(Straight(0, 6000), QuickRebarRowShape::kTop);
+    plain.Rebuild(true);
+    EXPECT_EQ(plain.EndAt({2999, 1000}), std::optional<bool>(true));
+    EXPECT_EQ(plain.EndAt({3001, 1000}), std::optional<bool>(false));
 }
 
 TEST_F(RowDrawingTest, AJointDraggedAboveTheRowKeepsThePieceItGrowsWithinTheStockLength) {

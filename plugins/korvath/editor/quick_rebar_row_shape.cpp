@@ -670,22 +670,25 @@ int QuickRebarRowShape::EndPiecesDifference() {
 }
 
 void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) {
-    const sys::Point2d* reference = StartReference();
+    // A freely drawn bar is measured by its first point, the others by their straight start.
+    const bool ownPoints = barRecord.positionCode >= kOwnPointsRole;
+    const sys::Point2d* reference = ownPoints ? (outline.empty() ? nullptr : &outline.front()) : StartReference();
     const double before = reference != nullptr ? reference->y : 0.0;
     for (sys::Point2d& p : outline) p = m.TransformPoint2d(p);
-    for (auto& piece : pieces)
-        for (sys::Point2d& p : piece) p = m.TransformPoint2d(p);
-    if (barRecord.positionCode == 6 || canvas == nullptr) return;
-    reference = StartReference();
+    for (auto* lines : {&pieces, &jointMarks, &jointZones})
+        for (auto& line : *lines)
+            for (sys::Point2d& p : line) p = m.TransformPoint2d(p);
+    if (canvas == nullptr) return;
+    // The row keeps where it was dropped: its y follows every move, so a rebuild lays it
+    // there again.
+    reference = ownPoints ? (outline.empty() ? nullptr : &outline.front()) : StartReference();
     if (reference != nullptr) barRecord.y += static_cast<int>(reference->y - before);
 }
 
 void QuickRebarRowShape::ConstrainDrag(sys::Point2d& delta, const sys::Point2d&) {
     delta.x = 0.0;
-    if (barRecord.positionCode == 6) {
-        barRecord.y = static_cast<int>(delta.y);
-        return;
-    }
+    // A freely drawn bar goes where it is dragged.
+    if (barRecord.positionCode >= kOwnPointsRole) return;
     // A row never rises into the beam's drawing.
     const sys::Point2d* reference = StartReference();
     const double limit = EditorState().bandBottom;

@@ -14,7 +14,9 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
@@ -114,6 +116,24 @@ TEST_F(RowDrawingTest, AFreelyDrawnBarKeepsItsDrawnPointsMovedByItsY) {
     row.Rebuild(true);
     // Its bend stays: (0, -2750), (600, -2750), (600, -1750).
     EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -2750}, {600, -2750}, {600, -1750}}));
+}
+
+TEST_F(RowDrawingTest, AFreelyDrawnBarDraggedTwiceIsLaidOutWhereItWasDropped) {
+    RebarShapeEdit record;
+    record.positionCode = 6;
+    record.AddLineFromPoints({{0, -3000, 0}, {600, -3000, 0}}, nullptr);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    // Two drops, 500 and 300 up (sideways parts are dropped): laid out again at −3000 + 800.
+    sys::QuickDraw canvas;
+    for (double dy : {500.0, 300.0}) {
+        Point2d delta(40, dy);
+        row.ConstrainDrag(delta, Point2d());
+        EXPECT_EQ(delta, Point2d(0, dy));
+        row.TransformBy(sys::Matrix44::Translation(delta.x, delta.y, 0), &canvas);
+    }
+    row.Rebuild(true);
+    EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -2200}, {600, -2200}}));
 }
 
 TEST_F(RowDrawingTest, HooksBendAwayFromTheRowsBarsUnlessTheyPointDown) {

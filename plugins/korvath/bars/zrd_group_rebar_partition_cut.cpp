@@ -6,6 +6,10 @@
 
 #include "plugins/korvath/bars/stretch_partitions.h"
 #include "plugins/korvath/bars/whole_millimetres.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
@@ -76,6 +80,24 @@ std::uint8_t SleeveEnd(int jointType, bool neighbourLater) {
     return jointType == RebarJoint::kSleeve ? kSleeveThreadEnd : kReverseThreadEnd;
 }
 
+// Bars drawn in the rebar editor keep the editor's frame: x along the beam from its first
+// axis point. The owning beam's first axis point and direction put them into plan.
+constexpr std::uint8_t kEditorFramePosition = 6;
+
+bool OwnerPlanAxis(std::uint64_t ownerId, sys::Point2d* origin, sys::Point2d* direction) {
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId) : nullptr;
+    if (owner == nullptr || !owner->IsKindOf(&ZrdFoucs::ClassDesc)) return false;
+    const BeamSpanModel* span = static_cast<const ZrdFoucs*>(owner)->GetSpan(0);
+    if (span == nullptr) return false;
+    std::vector<sys::Point2d> axis;
+    span->CollectEdgePoints(axis, true);
+    if (axis.size() < 2) return false;
+    *origin = axis[0];
+    *direction = axis[1].Subtract(axis[0]).Normalized();
+    return direction->LengthSquared() > 0;
+}
+
 bool IsSleeve(int jointType) {
     return jointType == RebarJoint::kSleeve || jointType == RebarJoint::kReverseSleeve;
 }
@@ -94,11 +116,20 @@ bool ZrdGroupRebar::CutToPartition(const sys::PartitionObj& partition, ZrdGroupR
     if (target.records.empty() || target.records.front().lines.empty()) return true;
     RebarShapeEdit& record = target.records.front();
 
-    // The beam's plan frame is not at hand here; a bar laid in elevation is measured as it
-    // stands.
     std::vector<Polyline> stretches;
     record.StretchPolylines(stretches, false, {}, {1.0, 0.0});
-    const std::vector<int> numbers = AssignStretchPartitions(stretches, partition);
+    // A bar in the editor's frame finds its partitions where it lies in plan; it is cut as it
+    // stands, so that its bends and lengths stay.
+    sys::Point2d origin;
+    sys::Point2d direction;
+    std::vector<int> numbers;
+    if (record.positionCode == kEditorFramePosition && OwnerPlanAxis(OwnerId(), &origin, &direction)) {
+        std::vector<Polyline> placed;
+        record.StretchPolylines(placed, true, origin, direction);
+        numbers = AssignStretchPartitions(placed, partition);
+    } else {
+        numbers = AssignStretchPartitions(stretches, partition);
+    }
     const int count = static_cast<int>(stretches.size());
     std::vector<RebarJoint>& joints = record.joints;
 

@@ -124,9 +124,10 @@ QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRow
 // False, with nothing recorded, for no item or the text the item already has.
 bool BeamEditPasteAnnotation(BeamEditCanvas& canvas, QuickKuaShape& span, int code, const std::wstring& text);
 
-// 端部: the end of the row nearest x gets the drop-down's end kind (0 removes the shape);
-// one undo record. False for a kind outside 0..14.
-bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, int endKind);
+// 端部: the end of the row the point picks (QuickRebarRowShape::EndAt) gets the drop-down's
+// end kind (0 removes the shape); one undo record. False for a kind outside 0..14 and for a
+// point near neither end.
+bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const sys::Point2d& at, int endKind);
 std::wstring BarEndPrompt(int endKind);
 
 // 延伸 and 锚固: which end a pick at x names (the start end wins where both hold), from the

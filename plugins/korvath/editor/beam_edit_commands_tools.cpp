@@ -225,11 +225,13 @@ std::wstring BarEndPrompt(int endKind) {
     }
 }
 
-bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, int endKind) {
+bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const sys::Point2d& at, int endKind) {
     if (endKind < 0 || endKind > 14) return false;
     double s = 0, e = 0;
     if (!BarExtent(row, s, e)) return false;
-    const bool atStart = std::fabs(x - s) <= std::fabs(x - e);
+    const std::optional<bool> picked = row.EndAt(at);
+    if (!picked) return false;
+    const bool atStart = *picked;
     // The bends of the drop-down's rows 2 to 8 on a computed or added row stand as high as
     // the smaller section height of the span under that end (400 without one).
     int height = 400;
@@ -518,7 +520,7 @@ void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(BarEndPrompt(edit->endKind).c_str(), &IsEndEditableShape, &picked, &at, &text) != 1) return;
-        if (QuickRebarRowShape* row = AsRow(picked)) BeamEditSetBarEndAt(*edit, *row, at.x, edit->endKind);
+        if (QuickRebarRowShape* row = AsRow(picked)) BeamEditSetBarEndAt(*edit, *row, at, edit->endKind);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cwchar>
 #include <cwctype>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -12,7 +15,9 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/row_text_edit.h"
+#include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -22,12 +27,13 @@ namespace korvath {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// The stock length a joint drag keeps to when the rules name none.
+constexpr int kLongestStockBar = 12000;
 
-sys::Point2d Rotate(const sys::Point2d& v, double degrees) {
-    const double a = degrees * kPi / 180.0;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
+
 
 double PolylineLength(const std::vector<sys::Point2d>& points, std::size_t from, std::size_t to) {
     double length = 0.0;
@@ -63,6 +69,7 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
     copy->endPlace = endPlace;
     copy->pieces = pieces;
     copy->jointMarks = jointMarks;
+    copy->jointZones = jointZones;
     copy->modified = modified;
     copy->needsName = needsName;
     copy->barLength = 0;
@@ -71,12 +78,12 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
 }
 
 const sys::Point2d* QuickRebarRowShape::StartReference() const {
-    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t s = static_cast<std::size_t>(barRecord.startShape.SegmentCount());
     return s < outline.size() ? &outline[s] : nullptr;
 }
 
 const sys::Point2d* QuickRebarRowShape::EndReference() const {
-    const std::size_t e = static_cast<std::size_t>(EndHookPoints());
+    const std::size_t e = static_cast<std::size_t>(barRecord.endShape.SegmentCount());
     return outline.size() > e ? &outline[outline.size() - e - 1] : nullptr;
 }
 
@@ -101,6 +108,7 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     outline.clear();
     pieces.clear();
     jointMarks.clear();
+    jointZones.clear();
     if (barRecord.lines.empty()) return;
     const std::vector<sys::Point3d>& path = barRecord.lines.front().path;
     if (path.empty()) return;
@@ -110,7 +118,10 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     const auto along = [&](const sys::Point3d& p) { return sys::Point2d(p.x, p.y).Subtract(state.origin).Dot(axis); };
     const auto side = [&](const sys::Point3d& p) { return sys::Point2d(p.x, p.y).Subtract(state.origin).Dot(across); };
     const int y = barRecord.y;
-    if (state.mode != 0 || rowKind == kHaunch) {
+    if (barRecord.positionCode >= kOwnPointsRole) {
+        // Freely drawn bars hold the points they were drawn at, in the editor's frame.
+        for (const sys::Point3d& p : path) outline.push_back({p.x, p.y + y});
+    } else if (state.mode != 0 || rowKind == kHaunch) {
         for (const sys::Point3d& p : path) outline.push_back({along(p) + 0.5, state.mode == 1 ? side(p) : p.z});
         if (layout && !outline.empty()) {
             double top = outline.front().y;
@@ -127,40 +138,24 @@ void QuickRebarRowShape::Rebuild(bool layout) {
         pieces.push_back(outline);
         return;
     }
-    // The hooks turn down from top rows and up from bottom rows (and side rows laid the
-    // other way).
-    const bool upward = rowKind == kBottom;
+    // The hooks turn down from top rows and up from bottom rows and from side rows whose
+    // bars point downwards.
+    const bool upward = rowKind == kBottom || (rowKind == kSide && barRecord.startAxis.z < 0);
     const int sense = upward ? -1 : 1;
-    std::vector<sys::Point2d> start;
-    sys::Point2d at = outline.front();
-    sys::Point2d dir = (outline.front() - outline[1]).Normalized();
-    for (int i = 0; i < barRecord.startShape.SegmentCount(); ++i) {
-        int length = 0;
-        barRecord.startShape.SegmentLength(i, &length);
-        dir = Rotate(dir, sense * barRecord.startShape.SegmentTurn(i));
-        at = at + dir * length;
-        start.insert(start.begin(), at);
-    }
-    outline.insert(outline.begin(), start.begin(), start.end());
-    at = outline.back();
-    dir = (outline.back() - outline[outline.size() - 2]).Normalized();
-    for (int i = 0; i < barRecord.endShape.SegmentCount(); ++i) {
-        int length = 0;
-        barRecord.endShape.SegmentLength(i, &length);
-        dir = Rotate(dir, -sense * barRecord.endShape.SegmentTurn(i));
-        at = at + dir * length;
-        outline.push_back(at);
-    }
+    RebarShapeCode::AppendSymbolPath(barRecord.startShape, outline, true, sense);
+    RebarShapeCode::AppendSymbolPath(barRecord.endShape, outline, false, sense);
     // Pieces: cut along the straight part at each joint's middle.
     const std::size_t s = static_cast<std::size_t>(StartHookPoints());
     std::vector<sys::Point2d> piece(outline.begin(), outline.begin() + static_cast<long>(s) + 1);
     double cut = 0.0;
     double walked = 0.0;
+    std::vector<double> cuts;
     std::size_t next = s + 1;
     const std::size_t e = outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1;
     for (std::size_t j = 0; j < barRecord.joints.size(); ++j) {
         const RebarJoint& joint = barRecord.joints[j];
         cut += (j == 0 ? 0.0 : barRecord.joints[j - 1].length / 2.0) + joint.gap + joint.length / 2.0;
+        cuts.push_back(cut);
         while (next <= e && walked + (outline[next] - outline[next - 1]).Length() < cut) {
             walked += (outline[next] - outline[next - 1]).Length();
             piece.push_back(outline[next]);
@@ -176,6 +171,7 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     piece.insert(piece.end(), outline.begin() + static_cast<long>(next), outline.end());
     pieces.push_back(piece);
     BuildJointMarks();
+    BuildJointZones(cuts);
 }
 
 namespace {
@@ -198,6 +194,21 @@ std::vector<sys::Point2d> WalkFor(const std::vector<sys::Point2d>& line, double 
     return out;
 }
 
+// Removes `length` from the front of line: the points passed go and the first point moves to
+// where the walk stops.
+void DropFront(std::vector<sys::Point2d>& line, double length) {
+    while (line.size() >= 2 && length > 0) {
+        const sys::Point2d step = line[1] - line[0];
+        const double segment = step.Length();
+        if (segment > length) {
+            line[0] = line[0] + step.Normalized() * length;
+            return;
+        }
+        length -= segment;
+        line.erase(line.begin());
+    }
+}
+
 } // namespace
 
 void QuickRebarRowShape::BuildJointMarks() {
@@ -215,6 +226,84 @@ void QuickRebarRowShape::BuildJointMarks() {
         mark.insert(mark.end(), ahead.begin() + (ahead.empty() ? 0 : 1), ahead.end());
         jointMarks.push_back(std::move(mark));
     }
+}
+
+void QuickRebarRowShape::BuildJointZones(const std::vector<double>& cuts) {
+    jointZones.clear();
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t e = outline.size() - static_cast<std::size_t>(EndHookPoints());
+    if (e <= s + 1) return;
+    // The straight part, 100 below the row.
+    std::vector<sys::Point2d> straight(outline.begin() + static_cast<std::ptrdiff_t>(s),
+                                       outline.begin() + static_cast<std::ptrdiff_t>(e));
+    for (sys::Point2d& p : straight) p.y -= 100.0;
+    for (std::size_t k = 0; k < cuts.size() && k < barRecord.joints.size(); ++k) {
+        const double half = std::max(barRecord.joints[k].length / 2.0, 50.0);
+        std::vector<sys::Point2d> rest = straight;
+        const double from = cuts[k] - half;
+        if (from > 0) DropFront(rest, from);
+        const double length = from > 0 ? 2.0 * half : 2.0 * half + from;
+        if (length <= 0) continue;
+        jointZones.push_back(WalkFor(rest, length));
+    }
+}
+
+namespace {
+
+// The point's projection on the segment from a to b, from a; false for a segment of no length.
+bool ProjectOn(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& point, double* along, double* across,
+               double* length) {
+    const sys::Point2d d = b - a;
+    *length = d.Length();
+    if (*length < 1e-9) return false;
+    const sys::Point2d u = d * (1.0 / *length);
+    *along = (point - a).Dot(u);
+    *across = std::fabs((point - a).Dot(u.Perpendicular()));
+    return true;
+}
+
+// The point projects onto the segment, 5 beyond either end at most.
+bool WithinSegmentSpan(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& point) {
+    double along = 0, across = 0, length = 0;
+    return ProjectOn(a, b, point, &along, &across, &length) && along >= -5 && along <= length + 5;
+}
+
+// The point lies by one of the segments from point `from` to point `to`: within their span
+// and at most 10 off the line.
+bool NearSegments(const std::vector<sys::Point2d>& line, std::size_t from, std::size_t to, const sys::Point2d& point) {
+    for (std::size_t k = from; k + 1 <= to && k + 1 < line.size(); ++k) {
+        double along = 0, across = 0, length = 0;
+        if (ProjectOn(line[k], line[k + 1], point, &along, &across, &length) && along >= -5 && along <= length + 5 &&
+            across <= 10)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<bool> QuickRebarRowShape::EndAt(const sys::Point2d& point) const {
+    if (pieces.empty() || pieces.front().size() < 2 || pieces.back().size() < 2) return std::nullopt;
+    const std::vector<sys::Point2d>& head = pieces.front();
+    const std::vector<sys::Point2d>& tail = pieces.back();
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t e = static_cast<std::size_t>(EndHookPoints());
+    if (s > 0 && NearSegments(head, 0, s, point)) return true;
+    if (e > 0 && tail.size() > e && NearSegments(tail, tail.size() - 1 - e, tail.size() - 1, point)) return false;
+    // The straight segments at the bar's two ends.
+    if (head.size() < s + 2 || tail.size() < e + 2) return std::nullopt;
+    const sys::Point2d& firstA = head[s];
+    const sys::Point2d& firstB = head[s + 1];
+    const sys::Point2d& lastA = tail[tail.size() - e - 2];
+    const sys::Point2d& lastB = tail[tail.size() - e - 1];
+    if (pieces.size() == 1 && outline.size() - s - e == 2) {
+        double along = 0, across = 0, length = 0;
+        if (!ProjectOn(firstA, firstB, point, &along, &across, &length)) return std::nullopt;
+        return along < length / 2;
+    }
+    if (WithinSegmentSpan(firstA, firstB, point)) return true;
+    if (WithinSegmentSpan(lastA, lastB, point)) return false;
+    return std::nullopt;
 }
 
 int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
@@ -241,8 +330,9 @@ int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {
 }
 
 void QuickRebarRowShape::Draw(sys::QuickDraw::IRender* renderer, bool selected) {
-    DrawRow(renderer, selected, false);
+    // The anchorage outlines first: they replace the foreground list, the joint zones join it.
     if (selected) SelectedOutlines(EditorState().highlightLines);
+    DrawRow(renderer, selected, false);
 }
 
 void QuickRebarRowShape::SelectedOutlines(std::vector<std::vector<sys::Point2d>>& out) const {
@@ -281,102 +371,18 @@ bool QuickRebarRowShape::ExportImage(sys::VectorImage& image) {
     return true;
 }
 
-void QuickRebarRowShape::DrawJointMarks(sys::QuickDraw::IRender* renderer, bool exported) {
-    for (std::size_t k = 0; k < jointMarks.size() && k < barRecord.joints.size(); ++k) {
-        const std::vector<sys::Point2d>& mark = jointMarks[k];
-        if (mark.size() < 2) continue;
-        const RebarJoint& joint = barRecord.joints[k];
-        // The flag colour and the reverse thread's cross stroke are the screen's only.
-        renderer->SetColor(!exported && joint.IsMarked() ? 0xFF8040 : 0x00FFFF);
-        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), exported ? 30.0 : 45.0, false);
-        const sys::Point2d along = mark[1] - mark[0];
-        if (exported || joint.kind != RebarJoint::kReverseSleeve || along.Length() < 1e-9) continue;
-        constexpr double kTurn = 0.7585;
-        const sys::Point2d u = along.Normalized();
-        const sys::Point2d v = sys::Point2d(u.x * std::cos(kTurn) - u.y * std::sin(kTurn),
-                                            u.x * std::sin(kTurn) + u.y * std::cos(kTurn)) *
-                               70.0;
-        const sys::Point2d stroke[] = {mark[1] + v, mark[1] - v};
-        renderer->DrawPath(stroke, 2, 15.0, false);
-    }
-    // Each joint's label ("搭1200") beside the end of the piece before it, typed over on
-    // screen to change the joint.
-    renderer->SetColor(exported ? 0xFFFFFF : 0x503737);
-    for (std::size_t k = 0; k < barRecord.joints.size() && k + 1 < pieces.size(); ++k) {
-        const std::vector<sys::Point2d>& piece = pieces[k];
-        if (piece.size() < 2) continue;
-        const sys::Point2d& q = piece[piece.size() - 2];
-        const sys::Point2d& r = piece.back();
-        if ((r - q).Length() < 1e-9) continue;
-        sys::Point2d d = (r - q).Normalized();
-        const sys::Point2d at = r - d.Perpendicular() * (exported ? 80.0 : 120.0);
-        sys::FlipToReadable(d);
-        wchar_t label[RebarJoint::kLabelCapacity] = {};
-        const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
-        const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
-        renderer->SetTextTag(exported ? 0 : static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
-        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
-    }
-    renderer->SetTextTag(0);
-}
-
-void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selected, bool exported) {
-    if (renderer == nullptr || outline.size() < 2) return;
-    // The export keeps the row's own colour, whatever the screen highlights.
-    const auto rowColour = !exported && (highlighted || selected) ? 0xFF0000u : colour;
-    renderer->SetColor(rowColour);
-    for (const std::vector<sys::Point2d>& piece : pieces) {
-        if (piece.size() < 2) continue;
-        renderer->DrawPath(piece.data(), static_cast<unsigned>(piece.size()), 0.0, false);
-    }
-    renderer->SetColor(rowColour);
-    const sys::Point2d* first = StartReference();
-    const sys::Point2d* last = EndReference();
-    if (first == nullptr || last == nullptr) return;
-    // The count and spec over the row's middle, the piece lengths under their pieces, the
-    // hook segments beside them: every label can be typed over.
-    const std::wstring count = RebarSpecN::FromSpec(barRecord.spec, static_cast<std::uint16_t>(barRecord.lines.size()))
-                                   .FormatCount();
-    const sys::Point2d middle((first->x + last->x) / 2.0, first->y + 40.0);
-    renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kCountLabel, 0)));
-    renderer->DrawText(count.c_str(), static_cast<unsigned>(count.size()), &middle, 120.0, 0.0, 1, 0.7);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const std::vector<sys::Point2d>& piece = pieces[k];
-        if (piece.size() < 2) continue;
-        const int length = static_cast<int>(PolylineLength(piece, 0, piece.size() - 1) + 0.5);
-        const std::wstring text = std::to_wstring(length);
-        const sys::Point2d at((piece.front().x + piece.back().x) / 2.0, first->y - 40.0);
-        renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(kPieceLabel, static_cast<int>(k))));
-        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, 0.0, 9, 0.7);
-    }
-    const auto hookLabels = [&](const RebarShapeCode& code, int item, std::size_t base, int step) {
-        for (int i = 0; i < code.SegmentCount(); ++i) {
-            int length = 0;
-            code.SegmentLength(i, &length);
-            const std::size_t a = base + static_cast<std::size_t>(step * i);
-            const std::size_t b = base + static_cast<std::size_t>(step * (i + 1));
-            if (a >= outline.size() || b >= outline.size()) break;
-            const std::wstring text = std::to_wstring(length);
-            const sys::Point2d at = sys::Point2d::MidPoint(outline[a], outline[b]);
-            renderer->SetTextTag(static_cast<std::intptr_t>(LabelTag(item, i)));
-            renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, 0.0, 6, 0.7);
-        }
-    };
-    const int s = StartHookPoints();
-    hookLabels(barRecord.startShape, kStartHookLabel, static_cast<std::size_t>(s), -1);
-    hookLabels(barRecord.endShape, kEndHookLabel, outline.size() - static_cast<std::size_t>(EndHookPoints()) - 1, 1);
-    // The joint marks over the pieces and their labels.
-    DrawJointMarks(renderer, exported);
-}
-
 void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {
     if (grips == nullptr || outline.size() < 2) return;
     for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
         if (pieces[k].empty()) continue;
         grips->Add(pieces[k].back(), reinterpret_cast<void*>(static_cast<std::intptr_t>(4 * (k + 1))), false);
     }
-    if (const sys::Point2d* p = StartReference()) grips->Add(*p, reinterpret_cast<void*>(std::intptr_t{kStartGrip}), false);
-    if (const sys::Point2d* p = EndReference()) grips->Add(*p, reinterpret_cast<void*>(std::intptr_t{kEndGrip}), false);
+    // The end grips sit on the first and the last straight point, past any hook.
+    const std::size_t first = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t ends = static_cast<std::size_t>(EndHookPoints());
+    if (first < outline.size()) grips->Add(outline[first], reinterpret_cast<void*>(std::intptr_t{kStartGrip}), false);
+    if (ends < outline.size())
+        grips->Add(outline[outline.size() - ends - 1], reinterpret_cast<void*>(std::intptr_t{kEndGrip}), false);
 }
 
 template <class F>
@@ -403,7 +409,7 @@ void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, con
     const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
     Edit(canvas, [&] {
         if (code == kStartGrip || code == kEndGrip) MoveEndGrip(code == kStartGrip, delta);
-        else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta);
+        else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta, canvas);
         if (!barRecord.lines.empty() && barRecord.lines.front().path.size() > 1) Rebuild(true);
     });
 }
@@ -447,7 +453,7 @@ void QuickRebarRowShape::OnSelected(sys::QuickDraw* canvas) {
     }
 }
 
-void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {
+void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta, sys::QuickDraw* canvas) {
     if (joint < 0 || static_cast<std::size_t>(joint) >= barRecord.joints.size() ||
         static_cast<std::size_t>(joint) >= pieces.size())
         return;
@@ -461,21 +467,102 @@ void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta) {
         current += PolylineLength(piece, 0, piece.size() - 1);
     }
     current -= PolylineLength(outline, 0, static_cast<std::size_t>(StartHookPoints()));
-    // The stock-length limit of a joint moved away from the start belongs to the bar rules'
-    // maximum length, which the editor's joint command owns; the move is taken as dropped.
-    barRecord.MoveJoint(joint, static_cast<int>(SnapToMoveStep(distance - current, EditorState().step)));
+    int shift = static_cast<int>(SnapToMoveStep(distance - current, EditorState().step));
+    // Dropped above the row, the joint keeps the pieces it moves within the stock length.
+    if (dropped.y > first->y) shift = LimitJointShift(joint, shift, canvas);
+    barRecord.MoveJoint(joint, shift);
+}
+
+int QuickRebarRowShape::LimitJointShift(int joint, int shift, sys::QuickDraw* canvas) const {
+    const auto* editor = dynamic_cast<const BeamEditCanvas*>(canvas);
+    const int grade = editor != nullptr && editor->beam != nullptr ? editor->beam->ConcreteGrade() : 0;
+    JointType type = JointType{};
+    std::vector<int> stock;
+    ModuleBeamSettings().EvaluateBeamBarRule(rowKind, grade, barRecord.positionCode == 3, false, barRecord.spec, &type,
+                                             &stock);
+    const std::int64_t limit = stock.empty() ? kLongestStockBar : stock.front();
+    const std::size_t j = static_cast<std::size_t>(joint);
+    const std::vector<RebarJoint>& joints = barRecord.joints;
+    const bool lastJoint = j + 1 == joints.size();
+    const int diameter = barRecord.spec.DiameterMm();
+    const std::int64_t effective = joints[j].EffectiveLength();
+    if (shift < 0) {
+        // The piece after the joint grows.
+        std::int64_t following = 0;
+        if (!lastJoint) {
+            following = std::int64_t{joints[j + 1].gap} + effective + joints[j + 1].EffectiveLength();
+        } else if (!pieces.empty()) {
+            const std::vector<sys::Point2d>& tail = pieces.back();
+            const std::size_t straightEnd = tail.size() - std::min(tail.size(), static_cast<std::size_t>(EndHookPoints()));
+            following = static_cast<std::int64_t>(PolylineLength(tail, 0, straightEnd == 0 ? 0 : straightEnd - 1)) +
+                        CodeLength(barRecord.endShape, diameter) + effective;
+        }
+        if (following - shift > limit) return ClampToInt(following - limit - (lastJoint ? effective / 2 : 0));
+        return shift;
+    }
+    // The piece before the joint grows; before the first joint the start's shape counts
+    // where a joint would.
+    const std::int64_t before = j == 0 ? CodeLength(barRecord.startShape, diameter) : joints[j - 1].EffectiveLength();
+    const std::int64_t preceding = std::int64_t{joints[j].gap} + shift + effective + before;
+    if (preceding > limit) return ClampToInt(limit - joints[j].gap - effective - before);
+    return shift;
 }
 
 void QuickRebarRowShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
     const RowLabelId id = DecodeRowLabelId(static_cast<unsigned>(textTag));
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
     Edit(canvas, [&] {
-        ApplyText(id.item, id.index, typed);
+        ApplyText(id.item, id.index, id.point, typed);
         if (id.item != kCountLabel) Rebuild(true);
     });
 }
 
-void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text) {
+void QuickRebarRowShape::LabelledSegments(std::size_t piece, std::size_t* first, std::size_t* last) const {
+    *first = *last = 0;
+    if (piece >= pieces.size()) return;
+    const std::size_t lastPiece = pieces.size() - 1;
+    const std::size_t size = pieces[piece].size();
+    *first = 1 + (piece == 0 ? static_cast<std::size_t>(StartHookPoints()) : 0);
+    *last = size - (piece == lastPiece ? std::min(size, static_cast<std::size_t>(EndHookPoints())) : 0);
+}
+
+int QuickRebarRowShape::ShownSegmentLength(std::size_t piece, std::size_t k, bool exported) const {
+    std::size_t first = 0, last = 0;
+    LabelledSegments(piece, &first, &last);
+    if (first >= last || k < first || k >= last) return 0;
+    const std::size_t lastPiece = pieces.size() - 1;
+    if (last - first == 1) {
+        int len = 0, full = 0;
+        barRecord.StretchLength(static_cast<int>(piece), &len, &full, piece == 0 || piece == lastPiece);
+        return len;
+    }
+    const std::vector<sys::Point2d>& points = pieces[piece];
+    double segment = (points[k] - points[k - 1]).Length();
+    // A lap or weld's length belongs half to each piece it joins.
+    if (!exported && k == first && piece > 0 && piece - 1 < barRecord.joints.size() &&
+        barRecord.joints[piece - 1].IsFullLength())
+        segment += barRecord.joints[piece - 1].length / 2.0;
+    if (!exported && k + 1 == last && piece < barRecord.joints.size() && piece != lastPiece &&
+        barRecord.joints[piece].IsFullLength())
+        segment += barRecord.joints[piece].length / 2.0;
+    return static_cast<int>(segment);
+}
+
+bool QuickRebarRowShape::ApplyBentSegmentText(int item, int point, const std::wstring& text) {
+    if (item != kPieceLabel && item != kSegmentLabel) return false;
+    if (barRecord.positionCode != kOwnPointsRole || !barRecord.joints.empty() || barRecord.lines.empty() ||
+        barRecord.lines.front().drawn.size() < 3)
+        return false;
+    const int segment = point - 1 - barRecord.startShape.SegmentCount();
+    const int sign = !text.empty() && text[0] == L'+' ? 1 : (!text.empty() && text[0] == L'-' ? -1 : 0);
+    const double value = std::wcstod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > 2147483647.0) return true;
+    barRecord.SetSegmentLength(segment, static_cast<int>(std::fabs(value)), sign == -1);
+    return true;
+}
+
+void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::wstring& text) {
+    if (ApplyBentSegmentText(item, point, text)) return;
     if (item == kStartHookLabel || item == kEndHookLabel) {
         const std::optional<HookSegmentText> hook = ParseHookSegmentText(text);
         RebarShapeCode& code = item == kStartHookLabel ? barRecord.startShape : barRecord.endShape;
@@ -492,11 +579,37 @@ void QuickRebarRowShape::ApplyText(int item, int index, const std::wstring& text
         for (wchar_t c : text)
             if (c == L'+' || c == L'-' || std::iswdigit(c)) kept += c;
         if (kept.empty() || kept.size() > 254) return;
-        int mode = item == kPieceLabel ? (kept[0] == L'+' ? 2 : 0) : (kept[0] == L'+' ? 0 : 2);
+        const bool plus = kept[0] == L'+';
         long value = std::wcstol(kept.c_str(), nullptr, 10);
+        if (item == kPieceLabel) {
+            int mode = plus ? 2 : 0;
+            if (value < 0) mode = 1, value = -value;
+            if (value == 0) return;
+            barRecord.SetStretchLength(index, static_cast<int>(value), mode, true);
+            return;
+        }
+        if (index < 0 || static_cast<std::size_t>(index) >= pieces.size()) return;
+        const std::size_t piece = static_cast<std::size_t>(index);
+        const bool manyPoints = pieces[piece].size() > 2;
+        int mode = plus ? 0 : 2;
+        // The first segment of the bar's first piece is lengthened at the bar's start.
+        if (piece == 0 && manyPoints && point - 1 == 0 && !plus) value = -value;
         if (value < 0) mode = 1, value = -value;
+        if (mode == 2 && (barRecord.startShape.SegmentCount() > 0 || barRecord.endShape.SegmentCount() > 0))
+            mode = 0;
         if (value == 0) return;
-        barRecord.SetStretchLength(index, static_cast<int>(value), mode, item == kPieceLabel);
+        std::int64_t length = value;
+        std::size_t first = 0, last = 0;
+        LabelledSegments(piece, &first, &last);
+        if (manyPoints && last > first + 1 && point >= static_cast<int>(first) && point < static_cast<int>(last)) {
+            // The typed length stands for the segment's label: the piece changes by what it
+            // differs from the label, so that typing a label back leaves the piece as it is.
+            int current = 0, full = 0;
+            barRecord.StretchLength(index, &current, &full, false);
+            length = std::int64_t{current} + value - ShownSegmentLength(piece, static_cast<std::size_t>(point), false);
+        }
+        if (length <= 0 || length > 2147483647) return;
+        barRecord.SetStretchLength(index, static_cast<int>(length), mode, false);
         return;
     }
     if (item == kJointLabel) {
@@ -557,22 +670,25 @@ int QuickRebarRowShape::EndPiecesDifference() {
 }
 
 void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) {
-    const sys::Point2d* reference = StartReference();
+    // A freely drawn bar is measured by its first point, the others by their straight start.
+    const bool ownPoints = barRecord.positionCode >= kOwnPointsRole;
+    const sys::Point2d* reference = ownPoints ? (outline.empty() ? nullptr : &outline.front()) : StartReference();
     const double before = reference != nullptr ? reference->y : 0.0;
     for (sys::Point2d& p : outline) p = m.TransformPoint2d(p);
-    for (auto& piece : pieces)
-        for (sys::Point2d& p : piece) p = m.TransformPoint2d(p);
-    if (barRecord.positionCode == 6 || canvas == nullptr) return;
-    reference = StartReference();
+    for (auto* lines : {&pieces, &jointMarks, &jointZones})
+        for (auto& line : *lines)
+            for (sys::Point2d& p : line) p = m.TransformPoint2d(p);
+    if (canvas == nullptr) return;
+    // The row keeps where it was dropped: its y follows every move, so a rebuild lays it
+    // there again.
+    reference = ownPoints ? (outline.empty() ? nullptr : &outline.front()) : StartReference();
     if (reference != nullptr) barRecord.y += static_cast<int>(reference->y - before);
 }
 
 void QuickRebarRowShape::ConstrainDrag(sys::Point2d& delta, const sys::Point2d&) {
     delta.x = 0.0;
-    if (barRecord.positionCode == 6) {
-        barRecord.y = static_cast<int>(delta.y);
-        return;
-    }
+    // A freely drawn bar goes where it is dragged.
+    if (barRecord.positionCode >= kOwnPointsRole) return;
     // A row never rises into the beam's drawing.
     const sys::Point2d* reference = StartReference();
     const double limit = EditorState().bandBottom;

@@ -1,6 +1,6 @@
 // QuickRebarRowShape: a bar row (kind 7) on the beam rebar editor's canvas: the row's bar
-// record (QuickRebarShape) drawn as a horizontal polyline at the record's y, with its end
-// hooks, its pieces between joints and its labels. Grips move the ends and the joints;
+// record (QuickRebarShape) drawn as a polyline at the record's y (a freely drawn bar keeps
+// its own drawn points, moved by that y), with its end hooks, its pieces between joints and its labels. Grips move the ends and the joints;
 // labels typed over change hooks, the count and spec, and swap the end pieces. Every change
 // runs under the editor's shapes lock and is one undo record of the canvas.
 #pragma once
@@ -29,6 +29,8 @@ public:
     // Grip codes: 1 start, 2 end, 4·k joint k (from 1).
     static constexpr int kStartGrip = 1;
     static constexpr int kEndGrip = 2;
+    // Rows of this role and above keep the points their bar was drawn at.
+    static constexpr int kOwnPointsRole = 6;
 
     QuickRebarRowShape() = default;
     QuickRebarRowShape(const RebarShapeEdit& record, int kind);
@@ -66,14 +68,26 @@ public:
     // A label's tag from its item, index (from 0) and point.
     static std::uint64_t LabelTag(int item, int index, int point = 0);
 
-    int StartHookPoints() const { return barRecord.startShape.SegmentCount(); }
-    int EndHookPoints() const { return barRecord.endShape.SegmentCount(); }
-    // The first and the last straight point of the outline.
+    // The outline points each end's shape adds: one per bend, two for a 135° or 180° hook,
+    // which is drawn as a tick and a slanted stroke.
+    int StartHookPoints() const { return barRecord.startShape.DrawnSegmentCount(); }
+    int EndHookPoints() const { return barRecord.endShape.DrawnSegmentCount(); }
+    // The first and the last straight point of the outline, except after a 135° or 180°
+    // hook, where it is the hook's tick next to the straight part.
     const sys::Point2d* StartReference() const;
     const sys::Point2d* EndReference() const;
     // How far the end's shape reaches out beyond the straight part, along it (whole mm); 0
     // for a 135° or 180° hook and for an end without shape.
     int HookReach(bool atStart) const;
+    // The length the label of the segment ending at point k of a piece shows: a piece of one
+    // labelled segment shows its length between joints (rounded at the bar's ends); a longer
+    // piece each segment's length with half an adjacent lap or weld (none for the export).
+    int ShownSegmentLength(std::size_t piece, std::size_t k, bool exported) const;
+    // The labelled segments of a piece: ending at points first .. last - 1.
+    void LabelledSegments(std::size_t piece, std::size_t* first, std::size_t* last) const;
+    // The end a pick of the end-shape tool means: true the start, false the end, none when
+    // the point lies near neither (on a middle piece, or beside an inner segment).
+    std::optional<bool> EndAt(const sys::Point2d& point) const;
     // The index of the first joint mark within 23 of the point, -1 for none.
     int JointAt(const sys::Point2d& point) const;
     // The joint whose mark or label (as DrawJointMarksForHit draws them) is under the point,
@@ -86,6 +100,10 @@ public:
     // One mark per joint: the outline from half the joint's length before its cut to half
     // after it (at least 75 each way for laps and sleeves).
     std::vector<std::vector<sys::Point2d>> jointMarks;
+    // One zone per joint: the straight part from half the joint's length (at least 50) before
+    // its cut to as far after it, 100 below the row; shown while the row is selected or
+    // highlighted.
+    std::vector<std::vector<sys::Point2d>> jointZones;
     int barLength = 0;
     int colour = 0x0FFFFF;
     bool highlighted = false;
@@ -105,6 +123,7 @@ private:
     // The finish end's piece length less the start end's, hooks counted; 0 without pieces.
     int EndPiecesDifference();
     void BuildJointMarks();
+    void BuildJointZones(const std::vector<double>& cuts);
     void DrawRow(sys::QuickDraw::IRender* renderer, bool selected, bool exported);
     // The joint marks and their labels, on screen or for the export.
     void DrawJointMarks(sys::QuickDraw::IRender* renderer, bool exported);
@@ -112,9 +131,22 @@ private:
     template <class F>
     void Edit(sys::QuickDraw* canvas, F&& change);
     void MoveEndGrip(bool atStart, const sys::Point2d& delta);
-    void MoveJointGrip(int joint, const sys::Point2d& delta);
-    void ApplyText(int item, int index, const std::wstring& text);
+    void MoveJointGrip(int joint, const sys::Point2d& delta, sys::QuickDraw* canvas);
+    // A joint shift dragged above the row kept within the longest stock bar: the piece the
+    // joint moves into may grow to it and no further.
+    int LimitJointShift(int joint, int shift, sys::QuickDraw* canvas) const;
+    void ApplyText(int item, int index, int point, const std::wstring& text);
+    // A typed segment length of a bent bar drawn freely: the segment ending at the point
+    // takes it.
+    bool ApplyBentSegmentText(int item, int point, const std::wstring& text);
 };
+
+// The marks of the ends without bends, at the bar end with `inner` the next point inwards:
+// kinds 4 sleeve 套, 5 reverse sleeve 反套, 6 thread 丝, 7 reverse thread 反丝 and 9
+// mechanical 机; any other kind draws nothing. The export draws them thinner.
+void DrawEndMarker(sys::QuickDraw::IRender& render, const sys::Point2d& end, const sys::Point2d& inner, int kind);
+void ExportEndMarker(sys::QuickDraw::IRender& render, const sys::Point2d& end, const sys::Point2d& inner,
+                     int kind);
 
 // The canvas hit test's drawing of the row's joints: for each joint mark of more than one
 // point, under item joint index + 1, the mark as a path of width 35 and the joint's label 50

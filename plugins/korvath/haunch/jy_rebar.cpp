@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -112,10 +113,14 @@ void JYRebar::Read(sys::ReadStream& stream, std::uint64_t owner, int ownerVersio
 
 namespace {
 
-std::vector<double> SegmentLengths(const std::vector<sys::Point2d>& path) {
-    std::vector<double> lengths;
-    for (std::size_t i = 1; i < path.size(); ++i)
-        lengths.push_back((path[i] - path[i - 1]).Length());
+// Each segment's length truncated to whole millimetres: paths are compared, and short
+// distribution paths dropped, by the lengths the rebar list shows.
+std::vector<long long> SegmentLengths(const std::vector<sys::Point2d>& path) {
+    std::vector<long long> lengths;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double length = (path[i] - path[i - 1]).Length();
+        lengths.push_back(std::isfinite(length) ? static_cast<long long>(std::min(length, 1e12)) : 0);
+    }
     return lengths;
 }
 
@@ -123,10 +128,10 @@ std::vector<double> SegmentLengths(const std::vector<sys::Point2d>& path) {
 
 bool JYRebar::TryAddPath(std::vector<sys::Point2d> path, sys::GradeDiameter pathSpec) {
     if (pathSpec.grade != spec.grade || pathSpec.diameter != spec.diameter) return false;
-    const std::vector<double> lengths = SegmentLengths(path);
+    const std::vector<long long> lengths = SegmentLengths(path);
     if (isDistribution != 0) {
-        double total = 0;
-        for (double l : lengths)
+        long long total = 0;
+        for (long long l : lengths)
             total += l;
         const double spacing = layers.empty() ? 0 : layers.front().countOrSpacing;
         if (total >= 0.75 * spacing) paths.push_back(std::move(path));
@@ -136,12 +141,12 @@ bool JYRebar::TryAddPath(std::vector<sys::Point2d> path, sys::GradeDiameter path
         paths.push_back(std::move(path));
         return true;
     }
-    const std::vector<double> first = SegmentLengths(paths.front());
+    const std::vector<long long> first = SegmentLengths(paths.front());
     if (first.size() != lengths.size()) return false;
     const auto within = [&](bool backwards) {
         for (std::size_t k = 0; k < lengths.size(); ++k) {
-            const double other = backwards ? first[first.size() - 1 - k] : first[k];
-            if (std::fabs(lengths[k] - other) > 5) return false;
+            const long long other = backwards ? first[first.size() - 1 - k] : first[k];
+            if (std::llabs(lengths[k] - other) > 5) return false;
         }
         return true;
     };

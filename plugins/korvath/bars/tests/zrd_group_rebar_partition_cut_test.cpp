@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 
@@ -155,6 +158,34 @@ TEST(GroupPartitionCut, WholeBarWhenNothingToCut) {
     ZrdGroupRebar spacer = ThreeStretchBar(ZrdGroupRebar::kSpacerBars, 1, 400);
     ZrdGroupRebar unused;
     EXPECT_FALSE(spacer.CutToPartition(StripPartitions(2), unused));
+}
+
+// A bar drawn in the rebar editor lies in the editor's frame, x along its beam. Its beam runs
+// in plan from (9000, 500) back to (0, 500), so the bar's first 3000 lie in partition 3 and
+// its last 3000 in partition 1. Cut for partition 1 it keeps its last stretch: from 6000 less
+// half of the 400 lap, 5800, to its end at 9000 with its end bend, as drawn.
+TEST(GroupPartitionCut, AnEditorDrawnBarIsCutWhereItsBeamLiesInPlan) {
+    testing::HostFixture host;
+    ZrdFoucs beam;
+    beam.AppendSpan(BeamSpanModel(sys::Point2d(9000, 500), sys::Point2d(0, 500)));
+    host.database.AddObject(&beam);
+    const ZrdGroupRebar source = ThreeStretchBar(ZrdGroupRebar::kTopBars, 1, 400);
+    ZrdGroupRebar group(beam.Handle(), ZrdGroupRebar::kTopBars, false);
+    group.records = source.records;
+    group.records[0].positionCode = 6;
+    ZrdGroupRebar cut;
+    ASSERT_TRUE(group.CutToPartition(StripPartitions(1), cut));
+    ASSERT_EQ(cut.records.size(), 1u);
+    const RebarShapeEdit& item = cut.records[0];
+    ASSERT_EQ(item.lines.size(), 1u);
+    const std::vector<sys::Point3d>& path = item.lines[0].path;
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_NEAR(path.front().x, 5800, 0.5);
+    EXPECT_NEAR(path.back().x, 9000, 0.5);
+    EXPECT_NEAR(path.front().y, 0, 0.5) << "the bar stays in the editor's frame";
+    EXPECT_EQ(item.startShape.header, 0);
+    EXPECT_NE(item.endShape.header, 0) << "its own end keeps its bend";
+    host.database.objects.clear();
 }
 
 TEST(GroupPartitionCut, CalculatedSetBecomesOneItem) {

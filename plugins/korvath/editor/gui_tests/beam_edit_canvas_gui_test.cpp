@@ -96,16 +96,20 @@ TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePie
     ASSERT_NE(form->helpDraw.renderer, nullptr);
     QuickRebarRowShape* row = Rows(*form, 1).at(0);
     ASSERT_GE(row->outline.size(), 3u);
-    // The hook's label ends at the hook's middle (right-aligned).
-    TypeOver(Point2d::MidPoint(row->outline[0], row->outline[1]) - Point2d(30, 0), L"J90 300");
+    // The hook's label stands on a line 20 beside the hook, on its outer side, and reads
+    // along it: its middle lies 20 + 50 (half its height) off the hook.
+    const Point2d hookMiddle = Point2d::MidPoint(row->outline[0], row->outline[1]);
+    const Point2d along = (row->outline[0] - row->outline[1]).Normalized();
+    TypeOver(hookMiddle + Point2d(along.y, -along.x) * 70.0, L"J90 300");
     int length = 0;
     row->barRecord.startShape.SegmentLength(0, &length);
     EXPECT_EQ(length, 300);
     EXPECT_EQ(std::abs(row->barRecord.startShape.SegmentTurn(0)), 90);
 
-    // The count stands centred over the row's middle; a pick finds a label by its strokes.
+    // The piece's count and spec stand centred 120 under its straight segment's middle; a
+    // pick finds a label by its strokes.
     const double middle = (row->StartReference()->x + row->EndReference()->x) / 2;
-    TypeOver(Point2d(middle - 50, row->StartReference()->y + 80), L"6C25");
+    TypeOver(Point2d(middle, row->StartReference()->y - 120), L"6C25");
     EXPECT_EQ(row->barRecord.lines.size(), 6u);
 
     QuickRebarRowShape* jointed = nullptr;
@@ -114,8 +118,8 @@ TEST_F(BeamEditCanvasOnScreen, LabelsTypedOverChangeTheHookTheCountAndSwapThePie
     ASSERT_NE(jointed, nullptr);
     ASSERT_EQ(jointed->pieces.size(), 2u);
     const auto& first = jointed->pieces[0];
-    // A piece's length stands centred under it.
-    TypeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y - 80), L"d");
+    // A piece's length stands centred on a line 50 over it, 250 high.
+    TypeOver(Point2d((first.front().x + first.back().x) / 2, first.front().y + 150), L"d");
     EXPECT_EQ(jointed->barRecord.joints[0].gap, 5400);
     if (const char* shot = std::getenv("QUARNEL_EDITOR_SHOT")) {
         form->helpDraw.ZoomExtents();

@@ -26,6 +26,11 @@
 namespace korvath {
 namespace {
 
+// A point on the row's straight part at x.
+sys::Point2d OnRow(const QuickRebarRowShape& row, double x) {
+    return sys::Point2d(x, row.outline.at(static_cast<std::size_t>(row.StartHookPoints())).y);
+}
+
 using testing::Row;
 
 class BeamEditToolsTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -163,17 +168,17 @@ TEST_F(BeamEditToolsTest, AnAnnotationItemPastedOntoAnotherSpansItemIsOneUndoSte
 TEST_F(BeamEditToolsTest, AnEndKindGoesToTheNearestEndAndKindZeroRemovesIt) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
-    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, 9));
+    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, 100), 9));
     EXPECT_GT(row->barRecord.startShape.SegmentCount(), 0);
     EXPECT_EQ(row->barRecord.endShape.SegmentCount(), 0);
     EXPECT_EQ(Records(*form), 1u);
-    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 6000, 3));
+    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, 6000), 3));
     EXPECT_GT(row->barRecord.endShape.SegmentCount(), 0);
-    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, -500, 0));
+    ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, -500), 0));
     EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 0);
     EXPECT_GT(row->barRecord.endShape.SegmentCount(), 0);
     EXPECT_EQ(Records(*form), 3u);
-    EXPECT_FALSE(BeamEditSetBarEndAt(form->helpDraw, *row, 0, 15));
+    EXPECT_FALSE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, 0), 15));
     EXPECT_EQ(Records(*form), 3u);
     ASSERT_TRUE(form->helpDraw.Undo());
     EXPECT_GT(Rows(*form, 2)[0]->barRecord.startShape.SegmentCount(), 0);
@@ -200,7 +205,7 @@ TEST_F(BeamEditToolsTest, AnEndShapeReachingOutShortensTheBarAndTheJointsKeepThe
         QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200
         row->barRecord.InsertJoint(3000, 1000, 1);
         row->Rebuild(true);
-        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, c.kind));
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, 100), c.kind));
         EXPECT_EQ(row->HookReach(true), c.reach);
         double outer = 1e9;
         for (const sys::Point2d& p : row->outline) outer = std::min(outer, p.x);
@@ -219,7 +224,7 @@ TEST_F(BeamEditToolsTest, AnEndShapeReachingOutShortensTheBarAndTheJointsKeepThe
         QuickRebarRowShape* row = Rows(*form, 2)[0];
         RebarShapeEdit expected = row->barRecord;
         expected.SetEndShape(true, 2, 0, expectedHeight);
-        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, 100, 2));
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, 100), 2));
         std::vector<int> got, want;
         row->barRecord.startShape.Lengths(got);
         expected.startShape.Lengths(want);

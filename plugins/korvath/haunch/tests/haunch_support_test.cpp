@@ -459,6 +459,8 @@ TEST(JYRebarPaths, SegmentLengthsWithinFiveMillimetresForwardsOrBackwards) {
         {{300, 2000, 304}, {300, 2000, 300}, true},  {{300, 2000, 304}, {2000, 300}, false},
         {{300, 2000, 500}, {500, 2000, 300}, true},  {{300, 2000, 500}, {500, 2000, 400}, false},
         {{300, 2000, 300}, {306, 2000, 300}, false},
+        // Lengths compare in whole millimetres: 305.9 counts as 305, 5 from 300.
+        {{300, 2000, 300}, {305.9, 2000, 300}, true}, {{300.9, 2000, 300}, {306.2, 2000, 300}, false},
     };
     for (const auto& c : cases) {
         JYRebar bar;
@@ -477,6 +479,9 @@ TEST(JYRebarPaths, SegmentLengthsWithinFiveMillimetresForwardsOrBackwards) {
     distribution.AddLayer(450, 200, 2975);
     EXPECT_TRUE(distribution.TryAddPath(PathOf({149}), distribution.spec));
     EXPECT_TRUE(distribution.paths.empty()) << "shorter than 0.75 of the spacing: answered, not kept";
+    // 149.9 mm is 149 whole millimetres, under 0.75 × 200 = 150.
+    EXPECT_TRUE(distribution.TryAddPath(PathOf({149.9}), distribution.spec));
+    EXPECT_TRUE(distribution.paths.empty());
     EXPECT_TRUE(distribution.TryAddPath(PathOf({150}), distribution.spec));
     EXPECT_EQ(distribution.paths.size(), 1U);
 }

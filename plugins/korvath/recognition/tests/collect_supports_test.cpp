@@ -1,4 +1,5 @@
-// Which crossing members cut a drawn beam's path into spans and which only border it.
+// Which crossing members cut a drawn beam's path into spans and which only border it, and how
+// the plan's lines and texts around the path are grouped by direction.
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
@@ -127,6 +128,33 @@ TEST(DrawnBeamContext, ShortPathSegmentsAreDropped) {
                              Section(300, 600));
     ASSERT_EQ(context.segments.size(), 1u);
     EXPECT_NEAR(context.segments[0].length, 5000, 1e-9);
+}
+
+TEST(DrawnBeamContext, LinesGroupByDirectionWithOppositeSensesReversed) {
+    DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
+    // |x| + |y| of 9 is no line; the second edge drawn right to left joins the first
+    // reversed; a line across the path opens a group of its own.
+    context.GroupLines({Line(0, 0, 9, 0), Line(0, 150, 6000, 150), Line(6000, -150, 0, -150), Line(3000, -500, 3000, 500)});
+    ASSERT_EQ(context.lineGroups.size(), 2u);
+    ASSERT_EQ(context.lineGroups[0].size(), 2u);
+    EXPECT_EQ(context.lineGroups[0][1].start, sys::Point2d(0, -150));
+    EXPECT_EQ(context.lineGroups[0][1].end, sys::Point2d(6000, -150));
+    EXPECT_EQ(context.lineGroupDirs[1], sys::Point2d(0, 1));
+    ASSERT_NE(context.LineGroupAlong(sys::Point2d(-1, 0)), nullptr);
+    EXPECT_EQ(context.LineGroupAlong(sys::Point2d(-1, 0)), &context.lineGroups[0]);
+    EXPECT_EQ(context.LineGroupAlong(sys::Point2d(1, 1).Normalized()), nullptr);
+}
+
+TEST(DrawnBeamContext, ATextReadUpsideDownOpensItsOwnGroup) {
+    DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
+    CadTextPick along = TextAt(L"4C25", 1000, 200, 200, 800);
+    CadTextPick also = TextAt(L"2C20", 4000, 200, 200, 800);
+    CadTextPick upsideDown = TextAt(L"C8@100", 3000, -200, 200, 1200);
+    upsideDown.direction = sys::Point2d(-1, 0);
+    context.GroupTexts({along, also, upsideDown});
+    ASSERT_EQ(context.textGroups.size(), 2u);
+    EXPECT_EQ(context.textGroups[0].size(), 2u);
+    EXPECT_EQ(context.textGroupDirs[1], sys::Point2d(-1, 0));
 }
 
 } // namespace

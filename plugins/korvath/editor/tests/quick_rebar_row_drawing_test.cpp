@@ -1,0 +1,417 @@
+// A bar row as the editor canvas shows it: the outline of a freely drawn bar, the side the
+// hooks of a downward side row bend to, the joint zones under the row, and the labels,
+// markers and strokes the row draws, each text under the tag its edit answers to; and the
+// lengths typed over those labels.
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quick/quick_draw.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace korvath {
+namespace {
+
+using sys::Point2d;
+
+struct DrawnText {
+    std::wstring text;
+    Point2d at;
+    double height = 0;
+    int alignment = 0;
+    std::intptr_t tag = 0;
+};
+
+struct DrawnPath {
+    std::vector<Point2d> points;
+    double width = 0;
+    int colour = 0;
+};
+
+// Records the texts and paths drawn, in order, with the tag and colour they were drawn in.
+class RowRecorder final : public sys::QuickDraw::IRender {
+public:
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int color) override { colour = color; }
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const Point2d*, const Point2d*) override { ++lines; }
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
+    void DrawPath(const Point2d* points, unsigned count, double width, bool) override {
+        paths.push_back({std::vector<Point2d>(points, points + count), width, colour});
+    }
+    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
+    void DrawArc(const Point2d*, double, double, double, double) override {}
+    void DrawCircle(const Point2d*, double) override {}
+    void FillCircle(const Point2d*, double) override {}
+    void SetTextTag(std::intptr_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* position, double height, double, int alignment,
+                      double) override {
+        texts.push_back({std::wstring(text, length), *position, height, alignment, tag});
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0.0; }
+
+    const DrawnText* Tagged(std::uint64_t wanted) const {
+        for (const DrawnText& t : texts)
+            if (static_cast<std::uint64_t>(t.tag) == wanted) return &t;
+        return nullptr;
+    }
+
+    std::vector<DrawnText> texts;
+    std::vector<DrawnPath> paths;
+    std::intptr_t tag = 0;
+    int colour = 0;
+    int lines = 0;
+};
+
+class RowDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BeamEditorState& state = EditorState();
+        state.origin = Point2d(0, 0);
+        state.direction = Point2d(1, 0);
+        state.mode = 0;
+        state.highlightLines.clear();
+    }
+    void TearDown() override { EditorState().highlightLines.clear(); }
+
+    // One bar of C25 from x0 to x1 at height 500, laid out at y = 1000.
+    static RebarShapeEdit Straight(double x0, double x1, std::uint8_t position = 1) {
+        RebarShapeEdit record;
+        record.Init(RebarSpec{3, 25}, sys::Point3d(0, 0, 1), position);
+        record.SetKind(1);
+        record.AddLineFromPoints({{x0, 0, 500}, {x1, 0, 500}}, nullptr);
+        record.y = 1000;
+        return record;
+    }
+
+    testing::HostFixture host;
+};
+
+TEST_F(RowDrawingTest, AFreelyDrawnBarKeepsItsDrawnPointsMovedByItsY) {
+    RebarShapeEdit record;
+    record.positionCode = 6;
+    record.spec = RebarSpec{3, 20};
+    record.AddLineFromPoints({{0, -3000, 0}, {600, -3000, 0}, {600, -2000, 0}}, nullptr);
+    record.y = 250;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    // Its bend stays: (0, -2750), (600, -2750), (600, -1750).
+    EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -2750}, {600, -2750}, {600, -1750}}));
+}
+
+TEST_F(RowDrawingTest, AFreelyDrawnBarDraggedTwiceIsLaidOutWhereItWasDropped) {
+    RebarShapeEdit record;
+    record.positionCode = 6;
+    record.AddLineFromPoints({{0, -3000, 0}, {600, -3000, 0}}, nullptr);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    // Two drops, 500 and 300 up (sideways parts are dropped): laid out again at −3000 + 800.
+    sys::QuickDraw canvas;
+    for (double dy : {500.0, 300.0}) {
+        Point2d delta(40, dy);
+        row.ConstrainDrag(delta, Point2d());
+        EXPECT_EQ(delta, Point2d(0, dy));
+        row.TransformBy(sys::Matrix44::Translation(delta.x, delta.y, 0), &canvas);
+    }
+    row.Rebuild(true);
+    EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -2200}, {600, -2200}}));
+}
+
+TEST_F(RowDrawingTest, HooksBendAwayFromTheRowsBarsUnlessTheyPointDown) {
+    const struct {
+        int kind;
+        double axisZ;
+        double hookY; // the outer hook point: 1000 ∓ 200
+    } cases[] = {
+        {QuickRebarRowShape::kTop, 1, 800},     {QuickRebarRowShape::kBottom, 1, 1200},
+        {QuickRebarRowShape::kSide, 1, 800},    {QuickRebarRowShape::kSide, -1, 1200},
+    };
+    for (const auto& c : cases) {
+        RebarShapeEdit record = Straight(0, 6000);
+        record.startAxis = record.endAxis = sys::Point3d(0, 0, c.axisZ);
+        record.startShape.SetSingleSegment(200, -90);
+        QuickRebarRowShape row(record, c.kind);
+        row.Rebuild(true);
+        ASSERT_EQ(row.outline.size(), 3u);
+        EXPECT_DOUBLE_EQ(row.outline[0].y, c.hookY) << "row kind " << c.kind << ", axis z " << c.axisZ;
+    }
+}
+
+// Collects the grips a shape offers, by code.
+class GripRecorder final : public sys::QuickDraw::IGripList {
+public:
+    sys::QuickDraw::Grip* Add(const Point2d& at, void* data, bool) override {
+        grips.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(data)), at);
+        return nullptr;
+    }
+    void SetKind(int) override {}
+    std::vector<std::pair<int, Point2d>> grips;
+};
+
+TEST_F(RowDrawingTest, AHookOf135DegreesIsATickAndASlantedStroke) {
+    // A 120 hook at the start of a top row at y 1000: a 60 tick down at right angles to the
+    // bar, to (0, 940), then the stroke turned 45° further, towards the bar:
+    // (0 + 120 × 0.7071, 940 − 120 × 0.7071) = (84.85, 855.15).
+    RebarShapeEdit record = Straight(0, 6000);
+    RebarShapeCode::BuildEnd(&record.startShape, 6, 0, 25, 120, 0);
+    ASSERT_TRUE(record.startShape.IsHook());
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.outline.size(), 4u);
+    EXPECT_NEAR(row.outline[0].x, 84.85, 0.01);
+    EXPECT_NEAR(row.outline[0].y, 855.15, 0.01);
+    EXPECT_NEAR(row.outline[1].x, 0.0, 1e-9);
+    EXPECT_NEAR(row.outline[1].y, 940.0, 1e-9);
+    EXPECT_EQ(row.outline[2], Point2d(0, 1000));
+    // The start reference is the tick's end; the start grip stays on the straight bar.
+    EXPECT_EQ(*row.StartReference(), row.outline[1]);
+    GripRecorder grips;
+    row.GetGrips(&grips);
+    ASSERT_EQ(grips.grips.size(), 2u);
+    EXPECT_EQ(grips.grips[0], std::make_pair(int{QuickRebarRowShape::kStartGrip}, Point2d(0, 1000)));
+    // The hook's label names the stroke's length.
+    RowRecorder render;
+    row.Draw(&render, false);
+    const DrawnText* hook = render.Tagged((1u << 3) + 6);
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->text, L"120");
+}
+
+TEST_F(RowDrawingTest, EachJointHasAZoneAHundredBelowTheRowAroundItsCut) {
+    // A 9000 bar with a lap of 600 after 1000 and a butt weld of no length 4000 further on:
+    // cuts at 1000 + 300 = 1300 and 300 + 4000 + 0 = 4300 beyond, at 5600; the lap's zone
+    // runs 300 either side (1000 to 1600), the weld's the least 50 either side (5550 to 5650).
+    RebarShapeEdit record = Straight(0, 9000);
+    record.joints.resize(2);
+    record.joints[0].kind = RebarJoint::kLap;
+    record.joints[0].gap = 1000;
+    record.joints[0].length = 600;
+    record.joints[1].kind = RebarJoint::kButtWeld;
+    record.joints[1].gap = 4000;
+    record.joints[1].length = 0;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.jointZones.size(), 2u);
+    EXPECT_EQ(row.jointZones[0], (std::vector<Point2d>{{1000, 900}, {1600, 900}}));
+    EXPECT_EQ(row.jointZones[1], (std::vector<Point2d>{{5550, 900}, {5650, 900}}));
+    EXPECT_EQ(row.pieces.size(), 3u);
+
+    // Selected, the row hands its zones to the canvas's foreground once, however often it
+    // repaints.
+    RowRecorder render;
+    row.Draw(&render, true);
+    row.Draw(&render, true);
+    std::size_t zones = 0;
+    for (const auto& line : EditorState().highlightLines)
+        if (line == row.jointZones[0] || line == row.jointZones[1]) ++zones;
+    EXPECT_EQ(zones, 2u);
+}
+
+TEST_F(RowDrawingTest, APlainRowShowsItsLengthOverItAndItsCountAndSpecUnderIt) {
+    RebarShapeEdit record = Straight(0, 6000);
+    record.AddLineFromPoints({{0, 40, 500}, {6000, 40, 500}}, nullptr);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    RowRecorder render;
+    row.Draw(&render, false);
+    ASSERT_FALSE(render.paths.empty());
+    EXPECT_EQ(render.paths.front().points, row.outline);
+    EXPECT_DOUBLE_EQ(render.paths.front().width, 20.0);
+    // Piece 0, segment ending at point 1: tag (1 << 24) + (1 << 3) + 5.
+    const DrawnText* length = render.Tagged((1u << 24) + (1u << 3) + 5);
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->text, L"6000");
+    EXPECT_EQ(length->at, Point2d(3000, 1050));
+    EXPECT_DOUBLE_EQ(length->height, 250.0);
+    EXPECT_EQ(length->alignment, 1);
+    const DrawnText* count = render.Tagged((1u << 3) + 1);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text.substr(0, 1), L"2") << "two bars";
+    EXPECT_EQ(count->at, Point2d(3000, 880));
+    EXPECT_EQ(count->alignment, 5);
+    EXPECT_EQ(render.Tagged((1u << 24) + (1u << 3) + 3), nullptr) << "no hook, no bracketed length";
+}
+
+TEST_F(RowDrawingTest, AHookedPieceShowsItsLengthWithTheHookInBracketsAndItsHookSegment) {
+    // 6000 straight with a 200 hook, bend adjustment 0: the piece is 6000, with the hook
+    // 6200.
+    RebarShapeEdit record = Straight(0, 6000);
+    record.startShape.SetSingleSegment(200, -90);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    RowRecorder render;
+    row.Draw(&render, false);
+    // The straight segment ends at outline point 2.
+    const DrawnText* length = render.Tagged((2u << 24) + (1u << 3) + 5);
+    const DrawnText* withHook = render.Tagged((2u << 24) + (1u << 3) + 3);
+    ASSERT_NE(length, nullptr);
+    ASSERT_NE(withHook, nullptr);
+    EXPECT_EQ(length->text, L"6000");
+    EXPECT_EQ(length->alignment, 2);
+    EXPECT_EQ(withHook->text, L"[6200]");
+    EXPECT_EQ(withHook->alignment, 0);
+    EXPECT_EQ(withHook->at, Point2d(3000, 1060));
+    // The hook hangs from (0, 1000) to (0, 800); a top row writes its segment next to the bar
+    // 20 off it, on the side away from the bar's end: (−20, 900).
+    const DrawnText* hook = render.Tagged((1u << 3) + 6);
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->text, L"200");
+    EXPECT_NEAR(hook->at.x, -20.0, 1e-9);
+    EXPECT_NEAR(hook->at.y, 900.0, 1e-9);
+}
+
+TEST_F(RowDrawingTest, SleevedAndThreadedEndsDrawTheirMarkers) {
+    // Standard ends 7 to 11 are the sleeve, the reverse sleeve, the thread, the reverse
+    // thread and the mechanical coupler (kinds 4, 5, 6, 7 and 9).
+    const struct {
+        std::uint8_t standardEnd;
+        std::size_t strokes;
+        double firstWidth;
+    } cases[] = {{7, 1, 50.0}, {8, 2, 50.0}, {9, 3, 20.0}, {10, 3, 20.0}, {11, 2, 20.0}};
+    for (const auto& c : cases) {
+        RebarShapeEdit record = Straight(0, 6000);
+        RebarShapeCode::BuildEnd(&record.endShape, c.standardEnd, 0, 0, 0, 0);
+        ASSERT_TRUE(record.endShape.IsSymbolEnd());
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        RowRecorder render;
+        row.Draw(&render, false);
+        std::vector<const DrawnPath*> markers;
+        for (const DrawnPath& p : render.paths)
+            if (p.colour == 0x00FFFF && p.points.size() == 2) markers.push_back(&p);
+        ASSERT_EQ(markers.size(), c.strokes) << "standard end " << int(c.standardEnd);
+        EXPECT_DOUBLE_EQ(markers.front()->width, c.firstWidth);
+    }
+}
+
+TEST_F(RowDrawingTest, ALengthTypedOverASegmentOfAFreelyDrawnBarSetsThatSegment) {
+    RebarShapeEdit record;
+    record.positionCode = 6;
+    record.spec = RebarSpec{3, 20};
+    record.AddLineFromPoints({{0, -3000, 0}, {600, -3000, 0}, {600, -2000, 0}}, nullptr);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    // The first segment ends at point 1; typed 800 it grows by 200 and the leg moves along.
+    const std::wstring typed = L"800";
+    row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 1), typed.c_str(), 3, nullptr);
+    EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -3000}, {800, -3000}, {800, -2000}}));
+}
+
+TEST_F(RowDrawingTest, ALengthTypedOverAHookedBarsSegmentMovesOnlyItsPlainEnd) {
+    // 6000 straight with a hook at the start, typed 6500: the end moves 500, the hooked start
+    // stays; typed "+6500" the change would go to the end too.
+    RebarShapeEdit record = Straight(0, 6000);
+    record.startShape.SetSingleSegment(200, -90);
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    const std::wstring typed = L"6500";
+    row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 2), typed.c_str(), 4, nullptr);
+    ASSERT_NE(row.StartReference(), nullptr);
+    EXPECT_DOUBLE_EQ(row.StartReference()->x, 0.0);
+    EXPECT_DOUBLE_EQ(row.EndReference()->x, 6500.0);
+}
+
+TEST_F(RowDrawingTest, TypingBackTheLabelOfASegmentOfABentPieceLeavesThePiece) {
+    // A bar bent in plan (view mode 1): 3000 along, 1000 across, 3000 along.
+    EditorState().mode = 1;
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, 25}, sys::Point3d(0, 0, 1), 1);
+    record.SetKind(1);
+    record.AddLineFromPoints({{0, 0, 500}, {3000, 0, 500}, {3000, 1000, 500}, {6000, 1000, 500}}, nullptr);
+    record.y = 1000;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.pieces.size(), 1u);
+    const int shown = row.ShownSegmentLength(0, 2, false);
+    EXPECT_EQ(shown, 1000);
+    const std::wstring typed = std::to_wstring(shown);
+    row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 2), typed.c_str(),
+                static_cast<unsigned>(typed.size()), nullptr);
+    EXPECT_NEAR(row.barRecord.lines.front().path.back().x, 6000.0, 1.0);
+    EXPECT_NEAR(row.barRecord.lines.front().path.front().x, 0.0, 1.0);
+    EditorState().mode = 0;
+}
+
+TEST_F(RowDrawingTest, TheEndShapeToolPicksAnEndOnlyNearIt) {
+    // 9000 with a 200 bend at the start (hanging from (0, 1000) to (0, 800)) and two joints
+    // cutting it at 3000 and 6000.
+    RebarShapeEdit record = Straight(0, 9000);
+    record.startShape.SetSingleSegment(200, -90);
+    record.joints.resize(2);
+    record.joints[0].kind = record.joints[1].kind = RebarJoint::kButtWeld;
+    record.joints[0].gap = record.joints[1].gap = 3000;
+    QuickRebarRowShape jointed(record, QuickRebarRowShape::kTop);
+    jointed.Rebuild(true);
+    ASSERT_EQ(jointed.pieces.size(), 3u);
+    const struct {
+        Point2d at;
+        int end; // 1 start, 0 end, -1 none
+    } cases[] = {
+        {{8, 900}, 1},      // by the start's bend
+        {{1500, 1000}, 1},  // on the first piece
+        {{4500, 1000}, -1}, // on the middle piece
+        {{7500, 1000}, 0},  // on the last piece
+        {{9004, 1000}, 0},  // just past the end
+    };
+    for (const auto& c : cases) {
+        const std::optional<bool> picked = jointed.EndAt(c.at);
+        EXPECT_EQ(picked ? (*picked ? 1 : 0) : -1, c.end) << c.at.x << ", " << c.at.y;
+    }
+    // One piece of two straight points: the nearer half decides.
+    QuickRebarRowShape plain(Straight(0, 6000), QuickRebarRowShape::kTop);
+    plain.Rebuild(true);
+    EXPECT_EQ(plain.EndAt({2999, 1000}), std::optional<bool>(true));
+    EXPECT_EQ(plain.EndAt({3001, 1000}), std::optional<bool>(false));
+}
+
+TEST_F(RowDrawingTest, AJointDraggedAboveTheRowKeepsThePieceItGrowsWithinTheStockLength) {
+    // Stock bars of 9000; a 16000 bar joined by a butt weld of no length after 8000, so two
+    // pieces of 8000. Dragged 2000 towards the start above the row, the second piece would
+    // be 10000: the joint stops where it is 9000, at 16000 − 9000 = 7000. Dragged 2000 the
+    // other way the first piece would be 10000 and stops at 9000. Below the row the drag is
+    // taken as dropped: 8000 − 2000 = 6000.
+    YC_Table& table = ModuleBeamSettings().rawMaterialTable;
+    const YC_Table kept = table;
+    YCRow only;
+    only.stockLengths = {9000};
+    table.rows = {only};
+    const struct {
+        Point2d delta;
+        int gap;
+    } cases[] = {{{-2000, 100}, 7000}, {{2000, 100}, 9000}, {{-2000, -100}, 6000}};
+    for (const auto& c : cases) {
+        RebarShapeEdit record = Straight(0, 16000);
+        record.joints.resize(1);
+        record.joints[0].kind = RebarJoint::kButtWeld;
+        record.joints[0].gap = 8000;
+        record.joints[0].length = 0;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        row.MoveGrip(reinterpret_cast<void*>(std::intptr_t{4}), c.delta, nullptr, 0, nullptr);
+        ASSERT_EQ(row.barRecord.joints.size(), 1u);
+        EXPECT_EQ(row.barRecord.joints[0].gap, c.gap) << "dragged by " << c.delta.x << ", " << c.delta.y;
+    }
+    table = kept;
+}
+
+} // namespace
+} // namespace korvath

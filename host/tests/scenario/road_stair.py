@@ -3,6 +3,10 @@
 space that turns the run along x, its second corner at 2/B. The stair is drawn in plan: its
 outline and its flights' tread lines, white, fill the box of the two corners. In the formwork
 edition a stair has no formwork and no bars to compute.
+"跑道反向" over the stair (its prompt "选择楼梯", a box around it, a right click) mirrors it across
+its run: the same rectangle, its two flights in each other's column, so the plan changes inside
+the box; a second "跑道反向" gives back the plan as it was placed. "平台交换" does the same across
+the run's middle: the landings change ends, and a second one brings them back.
 Then a double click on the stair opens its editor "楼梯编辑", which draws the flights' detail: TD1
 in brown rising to the right, TD2 in blue coming back. Its "梯段" goes from 2 to 4 (typed in the
 field): the view is fitted again, so that the two new flights show above the first two, a second
@@ -25,6 +29,8 @@ def run(road):
     after = white_in_box(u.shot(keep_as="stair"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 300, "the stair's lines between 1/A and 2/B: %d white pixels, %d before" %
                  (after, before))
+    for caption in ("跑道反向", "平台交换"):
+        road.step("mirrored-" + caption, mirror_twice, u, window, grid, caption, "1/A", "2/B")
     form = road.step("stair-editor", open_stair_editor, u, grid, "1/A", "2/B")
     bands, clear = flight_bands(u.shot(), form)
     steps.expect(bands == 1 and clear, "the editor shows one falling (blue) flight, on the canvas: %d, %s" %
@@ -150,14 +156,52 @@ def wait_flight_bands(u, form, wanted, timeout=10):
         time.sleep(0.3)
 
 
-def white_in_box(screen, box):
-    """The white pixels inside the box, a few pixels clear of its axis lines."""
+def mirror_twice(u, window, grid, caption, first, second):
+    """The stair panel's `caption` run twice over the stair: the first changes the plan in the box
+    of the two corners while keeping about as many lines, the second gives the placed plan back."""
+    box = grid.box(first, second)
+    placed = white_pixels(u.shot(), box)
+    mirror_stair(u, window, grid, caption, first, second)
+    mirrored = u.wait_for("the stair's plan changed by %s" % caption,
+                          lambda s: (lambda w: w if len(w ^ placed) > 100 else None)(white_pixels(s, box)))
+    u.shot(keep_as="stair-" + ("run-reversed" if caption == "跑道反向" else "landings-swapped"))
+    steps.expect(abs(len(mirrored) - len(placed)) < len(placed) // 5,
+                 "after %s the stair keeps its rectangle and lines: %d white pixels, %d before" %
+                 (caption, len(mirrored), len(placed)))
+    mirror_stair(u, window, grid, caption, first, second)
+    back = u.wait_for("the stair's plan back after a second %s" % caption,
+                      lambda s: (lambda w: w if len(w ^ placed) < 20 else None)(white_pixels(s, box)))
+    steps.expect(len(back ^ placed) < 20, "a second %s gives the placed plan back" % caption)
+
+
+def mirror_stair(u, window, grid, caption, first, second):
+    """The stair panel's `caption`, the stair picked by a box a little wider than it (its name
+    stands left of its first corner) and a right click."""
+    region = steps.view_region(u, window)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.ribbon_button(u, caption, panel="楼梯")
+    steps.wait_prompt(u, "选择楼梯", away)
+    (x0, y0), (x1, y1) = grid.box(first, second, margin=120)
+    u.drag(x0, y0, x1, y1)
+    u.click(x1, y1, button=3)
+    u.move(*away)
+    u.wait_no_text("选择楼梯", size=steps.PROMPT_SIZE)
+
+
+def white_pixels(screen, box):
+    """The white pixels inside the box, a few pixels clear of its axis lines, as a set."""
     (x0, y0), (x1, y1) = box
     left, right = sorted((x0, x1))
     top, bottom = sorted((y0, y1))
-    count = 0
+    found = set()
     for y in range(top + 4, bottom - 3):
         for x in range(left + 4, right - 3):
             r, g, b = screen.pixel(x, y)
-            count += r > 200 and g > 200 and b > 200
-    return count
+            if r > 200 and g > 200 and b > 200:
+                found.add((x, y))
+    return found
+
+
+def white_in_box(screen, box):
+    """The number of white pixels inside the box, a few pixels clear of its axis lines."""
+    return len(white_pixels(screen, box))

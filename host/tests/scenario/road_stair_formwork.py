@@ -1,7 +1,8 @@
 """The stair's formwork road: a new project, 1层 made current, an axis grid, the family "楼梯"
 and its "双跑楼梯" placed from 1/A to 2/B with the run along x (as road_stair does); "计算模板"
 over the stair (its name, left of axis 1, inside the box too), and the report ("查看报表") exported: the stair's row holds the formwork worked
-out below.
+out below. Then "平台交换" over the stair (as road_stair does it) and "计算模板" again: the stair,
+mirrored across the middle of its run, keeps every face, so its row holds the same formwork.
 
 The working (the stair's Parts; formwork is each face of a flight, beam or platform that the
 stair marks as formwork, less where another face lies against it): W = 1450 + 100 + 1450, run
@@ -33,8 +34,22 @@ TOLERANCE = 0.002
 
 
 def run(road):
-    steps.one_member_formwork(road, "stair", road_stair.place_stair, ["1/A", "2/B"], ("1/A", "2/B"), 120,
-                              "stair_formwork.xlsx", check, PROJECT, FLOOR)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("stair", road_stair.place_stair, u, window, "1/A", "2/B")
+    u.shot(keep_as="stair")
+    box = lambda grid: grid.box("1/A", "2/B", margin=120)
+    steps.formwork_report(road, window, box, "stair_formwork.xlsx", check, FLOOR)
+    road.step("landings-swapped", swap_landings, u, window)
+    steps.formwork_report(road, window, box, "stair_formwork_swapped.xlsx", check, FLOOR, suffix="-again")
+    steps.quit_without_saving(road, window)
+
+
+def swap_landings(u, window):
+    """"平台交换" over the stair, on the axis grid as the view shows it now."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    road_stair.mirror_stair(u, window, grid, "平台交换", "1/A", "2/B")
+    u.shot(keep_as="stair_landings_swapped")
 
 
 def check(rows):

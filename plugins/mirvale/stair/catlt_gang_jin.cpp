@@ -1,7 +1,6 @@
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <new>
 
@@ -228,7 +227,8 @@ void CATLT_GangJin::DescribeShape(Perform* visitor, int width, int height) const
         v[j].length = lengths[j];
         if (std::fabs(v[j].y) < 4) v[j].flags |= 0x100;
     }
-    visitor->FreeShape(v.data(), static_cast<int>(n), 0, std::bit_cast<int>(2.0f));
+    // The list draws a free shape with the line width it is given, as a whole number.
+    visitor->FreeShape(v.data(), static_cast<int>(n), 0, 2);
 }
 
 bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {

@@ -181,7 +181,7 @@ TEST(FlightBar, AStraightBarIsOneSegmentABentOneIsLaidOut) {
     BentBar().DescribeShape(&bent, 300, 100);
     EXPECT_EQ(bent.op, "FreeShape");
     EXPECT_EQ(bent.a, 0);
-    EXPECT_EQ(bent.b, std::bit_cast<int>(2.0f));
+    EXPECT_EQ(bent.b, 2) << "the line width, a whole number";
     EXPECT_EQ(bent.Lengths(), (std::vector<std::int64_t>{180, 3354, 300, 0}));
     float minX = 1e9f, maxX = -1e9f;
     for (const auto& v : bent.vertices) {

@@ -14,6 +14,25 @@
 namespace mirvale {
 namespace {
 
+// The segment lengths a bar shows in the rebar list's sketch.
+struct ListedLengths final : sys::ZrRebarBase::Perform {
+    std::vector<std::int64_t> lengths;
+    void FreeShape(const sys::RebarShapeVertex* v, int n, int, int) override { Take(v, n); }
+    void Polyline(const sys::RebarShapeVertex* v, int n, int, int) override { Take(v, n); }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int*, int) override {}
+    void Take(const sys::RebarShapeVertex* v, int n) {
+        for (int i = 0; i < n; ++i) lengths.push_back(static_cast<std::int64_t>(v[i].length));
+    }
+};
+
+std::vector<std::int64_t> Listed(const CATLT_GangJin& bar) {
+    ListedLengths sketch;
+    bar.DescribeShape(&sketch, 300, 100);
+    return sketch.lengths;
+}
+
 TEST(FlightRebar, WidthSixteenHundredGivesTwelveBottomBarsAt136) {
     testing::BarProject project;
     MirvaleData_AT flight;
@@ -45,6 +64,34 @@ TEST(FlightRebar, WidthSixteenHundredGivesTwelveBottomBarsAt136) {
     EXPECT_EQ(ids[3], bars[2]->Handle());
     EXPECT_EQ(ids[4], distribution[0]->Handle());
     EXPECT_EQ(project.database().floor.entities, std::vector<std::uint64_t>(ids.begin() + 1, ids.end()));
+}
+
+TEST(FlightRebar, TheDefaultFlightsBarsListTheLengthsWorkedByHand) {
+    testing::BarProject project;
+    MirvaleData_AT flight; // n = 11, H = 1600, L = 3080, t = 120, C12@150, C10@200, straight anchor
+    std::vector<std::uint64_t> ids;
+    flight.GenerateRebar(&project.database(), 1300, 200, 200, 100, true, 77, &ids);
+    const auto bars = project.database().All<CATLT_GangJin>();
+    ASSERT_EQ(bars.size(), 3u);
+
+    // By hand: tread 3080 / 11 = 280, riser 1600 / 12 = 133.33, tan a = 0.47619, so a sloped
+    // length is its plan length times k = sqrt(1 + 0.47619^2) = 1.10759.
+    // Bottom bar C12: from 50 short of the lower beam's far face (plan 200 - 50 = 150 behind the
+    // first riser) to the middle of the upper beam (b/2 = 100, more than 5d = 60):
+    // (150 + 3080 + 100) x 1.10759 = 3688.3. 1300 wide: (1300 - 100) / 150 + 1 = 9 spaces,
+    // 1200 / 9 = 133 apart, 10 bars.
+    EXPECT_EQ(Listed(*bars[0]), (std::vector<std::int64_t>{3688, 0}));
+    EXPECT_EQ(bars[0]->count, 10);
+    EXPECT_EQ(bars[0]->spacing, 133);
+    // Lower top bar C10: 15d = 150 down into the lower beam, up the slope to ln/4 = 770 in plan
+    // ((150 + 770) x 1.10759 = 1019.0), then t/2 = 60 into the slab.
+    EXPECT_EQ(Listed(*bars[1]), (std::vector<std::int64_t>{150, 1019, 60, 0}));
+    // Upper top bar C10, anchored straight into the landing with la = 35d = 350 (HRB400, C30):
+    // t/2 = 60 out of the slab at 3/4 ln = 2310, up the slope to the point a riser less 35
+    // above the stepped part's end (98.33 up, 98.33 / 0.47619 = 206.5 along: 3286.5), which is
+    // 98.33 x sqrt(1 + 2.1^2) = 228.7 of slope; (3286.5 - 2310) x 1.10759 = 1081.6; the rest of
+    // la, 350 - 228.7 = 121.3, runs level into the landing (121 whole).
+    EXPECT_EQ(Listed(*bars[2]), (std::vector<std::int64_t>{60, 1082, 121, 0}));
 }
 
 TEST(FlightRebar, TheUpperAnchorageUsesTheFloorsLa) {

@@ -15,6 +15,7 @@
 
 #include "host/frame/calc_context.h"
 #include "host/frame/calculation_batch.h"
+#include "host/quantity/shape_draw.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/windows.h"
@@ -31,6 +32,7 @@
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/ui/grid/sketch_draw.h"
 
 namespace mirvale {
 namespace {
@@ -47,6 +49,21 @@ public:
     std::vector<std::uint64_t> ids;
     void AddRebar(sys::ZrRebarBase*) override {}
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+// The line widths the rebar list's sketches are drawn with.
+class WidthSink final : public ui::SketchDraw {
+public:
+    std::vector<float> widths;
+    void Draw(const ui::SketchVertex*, int, std::uint32_t, float width, int, int, std::uint8_t) override {
+        widths.push_back(width);
+    }
+    void Translate(float, float) override {}
+    int Measure(const ui::SketchVertex*, int, float* xExtent) override {
+        if (xExtent != nullptr) xExtent[0] = xExtent[1] = 0;
+        return 0;
+    }
+    float GetDpi() override { return 96.0f; }
 };
 
 class SilentProgress final : public CalculationProgress {
@@ -205,6 +222,24 @@ TEST_F(HostStairBatch, TwoAssembliesFillTwoGroupsOfListedBars) {
     EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + 80);
     ASSERT_TRUE(Database().Undo()) << "the batch, as one record";
     EXPECT_TRUE(Listed(lt1).empty());
+}
+
+TEST_F(HostStairBatch, EveryComputedBarIsSketchedInTheListWithThinLines) {
+    const std::uint64_t stair = AddStair({});
+    RunBatch({stair});
+    const std::vector<std::uint64_t> bars = Listed(stair);
+    ASSERT_EQ(bars.size(), 40u);
+    int bent = 0;
+    for (const std::uint64_t id : bars) {
+        auto* bar = dynamic_cast<sys::ZrRebarBase*>(Database().Lookup(id));
+        ASSERT_NE(bar, nullptr);
+        WidthSink sink;
+        ShapeDraw draw(&sink, 300, 100, false);
+        bar->DescribeShape(&draw, 300, 100);
+        for (const float width : sink.widths) EXPECT_EQ(width, 2.0f) << Description(id);
+        if (std::string(Database().Lookup(id)->ClassName()) == "CATLT_GangJin" && !sink.widths.empty()) ++bent;
+    }
+    EXPECT_GT(bent, 0) << "the flight's bent bars reach the list's sketch";
 }
 
 TEST_F(HostStairBatch, AFailingStairStopsTheBatchWithItsMessageTheOnesBeforeKeepTheirBars) {

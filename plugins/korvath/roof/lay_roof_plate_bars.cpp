@@ -86,11 +86,12 @@ void RelayPlateZones(int kind, PlateBarBand& band, int selector, const AltBarSpe
     std::size_t counter = 0;
     for (std::size_t j = first; j < last; ++j) {
         PlateBarZone& zone = band.zones[j];
-        int offset = 0;
-        if (j == 0)
-            offset = project.StartDistance(spec.spacing, RoofSlabProjectSettings::kTopBars);
-        else if (selector > 0)
-            offset = zone.spacing;
+        // A zone holds the stations from one spacing past its origin up to and including the
+        // one at its length, as the zones were built: the station at a zone's origin is the
+        // previous zone's last. Relaying must give back every station it had, the band's last
+        // one included, or a plate read back from its file would lose a bar line per band.
+        int offset = zone.spacing;
+        if (j == 0) offset = project.StartDistance(spec.spacing, RoofSlabProjectSettings::kTopBars);
         p = p.Add(t3.Multiply(offset));
         RoofBarList list;
         list.kind = kind;
@@ -98,7 +99,9 @@ void RelayPlateZones(int kind, PlateBarBand& band, int selector, const AltBarSpe
         // A zone of spacing 0 lays its first station only.
         const int step = zone.spacing;
         int station = 0;
-        while (remaining > 0) {
+        // The zone length was truncated to the millimetre: its last station may lie up to one
+        // millimetre past it.
+        while (remaining >= -1) {
             const Station pieces = CutFacesAtStation(faces, p, t, w);
             if (!pieces.empty()) {
                 AddBottomBarStation(list, kind, pieces, station++, StationBar(spec, counter),

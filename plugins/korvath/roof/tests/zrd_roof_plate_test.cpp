@@ -101,8 +101,11 @@ TEST(ZrdRoofPlate, FacesOfDifferentSlopeGiveTwoZones) {
         const std::vector<RoofBarLine>& built = plate.xBand.zones[j].barLines;
         const std::vector<RoofBarLine>& laid = back.xBand.zones[j].barLines;
         ASSERT_EQ(laid.size(), built.size()) << "zone " << j;
+        // The stored spacing is whole millimetres: each station laid again may fall up to a
+        // millimetre further behind.
         for (std::size_t k = 0; k < built.size(); ++k)
-            EXPECT_NEAR(laid[k].First().y, built[k].First().y, 1.5) << "zone " << j << " line " << k;
+            EXPECT_NEAR(laid[k].First().y, built[k].First().y, 1.0 + static_cast<double>(k))
+                << "zone " << j << " line " << k;
     }
 }
 

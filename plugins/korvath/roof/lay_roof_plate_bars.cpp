@@ -73,16 +73,17 @@ void RelayPlateZones(int kind, PlateBarBand& band, int selector, const AltBarSpe
                      const std::vector<SlopedFace>& faces, const std::vector<SlopedFace>& otherFaces,
                      const sys::Point2d& t, const sys::Point2d& w, const RoofSlabProjectSettings& project) {
     const sys::Point3d t3(t.x, t.y, 0);
-    sys::Point3d p(band.origin.x, band.origin.y, 0);
     std::size_t first = 0;
     std::size_t last = band.zones.size();
     if (selector >= 0) {
         if (static_cast<std::size_t>(selector) >= band.zones.size()) return;
         first = static_cast<std::size_t>(selector);
         last = first + 1;
-        for (std::size_t j = 0; j < first; ++j)
-            p = p.Add(t3.Multiply(band.zones[j].length));
     }
+    // Each zone begins where the zones before it end.
+    double zoneOrigin = 0;
+    for (std::size_t j = 0; j < first; ++j)
+        zoneOrigin += band.zones[j].length;
     std::size_t counter = 0;
     for (std::size_t j = first; j < last; ++j) {
         PlateBarZone& zone = band.zones[j];
@@ -92,7 +93,9 @@ void RelayPlateZones(int kind, PlateBarBand& band, int selector, const AltBarSpe
         // one included, or a plate read back from its file would lose a bar line per band.
         int offset = zone.spacing;
         if (j == 0) offset = project.StartDistance(spec.spacing, RoofSlabProjectSettings::kTopBars);
-        p = p.Add(t3.Multiply(offset));
+        sys::Point3d p(band.origin.x, band.origin.y, 0);
+        p = p.Add(t3.Multiply(zoneOrigin + offset));
+        zoneOrigin += zone.length;
         RoofBarList list;
         list.kind = kind;
         double remaining = static_cast<double>(zone.length) - offset;

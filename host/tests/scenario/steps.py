@@ -773,7 +773,8 @@ def _differs(a, b):
 
 def place_by_corners(u, window, button, first, second):
     """A member of the 基础构件 group placed by its panel's "对角矩形": two diagonal corners at
-    axis points and a right click. Answers the axis grid."""
+    axis points and a right click. The tool says on the prompt line what it waits for. Answers
+    the axis grid."""
     member_family(u, "基础")
     ribbon_button(u, button, panel="基础构件")
     u.wait_text("对角矩形")
@@ -783,6 +784,7 @@ def place_by_corners(u, window, button, first, second):
     grid = u.wait_for("the axis grid", lambda s: _grid_if_whole(u, region))
     u.click_text("对角矩形", region=(x + w, y, 420, 200))
     away = (x + w // 2, y + 20)
+    wait_status(u, "点取矩形的对角点")
     wait_prompt(u, "指定起点", away)
     u.click(*grid.point(first))
     wait_prompt(u, "指定终点", away)

@@ -2,10 +2,9 @@
 
 namespace korvath {
 
-std::vector<RebarJoint> FootingBarJoints(int barLength, bool staggered, int stockLength,
-                                         const RebarJoint& joint) {
+std::vector<RebarJoint> FootingBarJoints(int barLength, int stockLength, const RebarJoint& joint) {
     std::vector<RebarJoint> joints;
-    int rest = staggered ? static_cast<int>(barLength * 0.9) : barLength;
+    int rest = barLength;
     if (stockLength <= 0 || rest < stockLength) return joints;
     const int j = joint.EffectiveLength();
     int piece = stockLength - j;

@@ -9,10 +9,10 @@
 
 namespace korvath {
 
-// `joint` gives the type and length of every joint; its gap is set per joint. A staggered
-// set's bars count 0.9 of their length. No joints for a bar shorter than the stock, or
-// without a stock length.
-std::vector<RebarJoint> FootingBarJoints(int barLength, bool staggered, int stockLength,
-                                         const RebarJoint& joint);
+// `joint` gives the type and length of every joint; its gap is set per joint. No joints for a
+// bar shorter than the stock, or without a stock length. The bars of a staggered set are
+// already 0.9 of the footing long, and that is the length they are cut from: shortening them
+// once more would leave bars longer than the stock without a joint.
+std::vector<RebarJoint> FootingBarJoints(int barLength, int stockLength, const RebarJoint& joint);
 
 } // namespace korvath

@@ -198,7 +198,7 @@ void ZrdRebarFoot::PlaceJoints() {
     if (joint.Type() == RebarJoint::kLap)
         joint.length = static_cast<std::int16_t>(joint.length + FoundationOptionsOfModule().LapLength(spec));
     joint.spec = spec;
-    joints = FootingBarJoints(static_cast<int>(barLength), (barFlags & kStaggered) != 0, stock, joint);
+    joints = FootingBarJoints(static_cast<int>(barLength), stock, joint);
 }
 
 sys::Point2d ZrdRebarFoot::ReferencePoint() const {

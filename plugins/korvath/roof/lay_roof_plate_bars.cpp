@@ -73,32 +73,38 @@ void RelayPlateZones(int kind, PlateBarBand& band, int selector, const AltBarSpe
                      const std::vector<SlopedFace>& faces, const std::vector<SlopedFace>& otherFaces,
                      const sys::Point2d& t, const sys::Point2d& w, const RoofSlabProjectSettings& project) {
     const sys::Point3d t3(t.x, t.y, 0);
-    sys::Point3d p(band.origin.x, band.origin.y, 0);
     std::size_t first = 0;
     std::size_t last = band.zones.size();
     if (selector >= 0) {
         if (static_cast<std::size_t>(selector) >= band.zones.size()) return;
         first = static_cast<std::size_t>(selector);
         last = first + 1;
-        for (std::size_t j = 0; j < first; ++j)
-            p = p.Add(t3.Multiply(band.zones[j].length));
     }
+    // Each zone begins where the zones before it end.
+    double zoneOrigin = 0;
+    for (std::size_t j = 0; j < first; ++j)
+        zoneOrigin += band.zones[j].length;
     std::size_t counter = 0;
     for (std::size_t j = first; j < last; ++j) {
         PlateBarZone& zone = band.zones[j];
-        int offset = 0;
-        if (j == 0)
-            offset = project.StartDistance(spec.spacing, RoofSlabProjectSettings::kTopBars);
-        else if (selector > 0)
-            offset = zone.spacing;
-        p = p.Add(t3.Multiply(offset));
+        // A zone holds the stations from one spacing past its origin up to and including the
+        // one at its length, as the zones were built: the station at a zone's origin is the
+        // previous zone's last. Relaying must give back every station it had, the band's last
+        // one included, or a plate read back from its file would lose a bar line per band.
+        int offset = zone.spacing;
+        if (j == 0) offset = project.StartDistance(spec.spacing, RoofSlabProjectSettings::kTopBars);
+        sys::Point3d p(band.origin.x, band.origin.y, 0);
+        p = p.Add(t3.Multiply(zoneOrigin + offset));
+        zoneOrigin += zone.length;
         RoofBarList list;
         list.kind = kind;
         double remaining = static_cast<double>(zone.length) - offset;
         // A zone of spacing 0 lays its first station only.
         const int step = zone.spacing;
         int station = 0;
-        while (remaining > 0) {
+        // The zone length was truncated to the millimetre: its last station may lie up to one
+        // millimetre past it.
+        while (remaining >= -1) {
             const Station pieces = CutFacesAtStation(faces, p, t, w);
             if (!pieces.empty()) {
                 AddBottomBarStation(list, kind, pieces, station++, StationBar(spec, counter),

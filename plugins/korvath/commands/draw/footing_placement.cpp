@@ -42,6 +42,15 @@ void AppendCopy(const ZrdFoot& footing, const FootingPlacementHooks* hooks) {
     if (hooks != nullptr && hooks->placed) hooks->placed(copy.params);
 }
 
+// The preview takes the record of the next placement; it keeps its own position, which the
+// jig sets again from the next point.
+void TakeNextRecord(ZrdFoot& footing, const FootingPlacementHooks* hooks) {
+    if (hooks == nullptr || !hooks->next) return;
+    FootingParams record = footing.params;
+    hooks->next(record);
+    footing.ApplyParams(record);
+}
+
 // The insertion point, with its keys; false when the prompt ended otherwise.
 bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
     for (;;) {
@@ -98,6 +107,7 @@ int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHook
         if (jig.rotate && !PickRotation(*editor, jig)) break;
         if (!jig.Finish()) continue;
         AppendCopy(footing, hooks);
+        TakeNextRecord(footing, hooks);
         ++placed;
     }
     return placed;
@@ -113,6 +123,7 @@ int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHo
         if (!PickCorner(*editor, jig, L"指定起点") || !PickCorner(*editor, jig, L"指定终点")) break;
         if (!jig.Finish()) continue;
         AppendCopy(footing, hooks);
+        TakeNextRecord(footing, hooks);
         ++placed;
     }
     return placed;

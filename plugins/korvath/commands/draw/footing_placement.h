@@ -11,10 +11,12 @@ namespace korvath {
 class FootingParams;
 
 // What the footing form does around each accepted placement: `name` may rename the footing
-// just before it is added, `placed` hears of it once it is on the floor.
+// just before it is added, `placed` hears of it once it is on the floor, and `next` gives the
+// record the preview takes for the next placement (the form's page as it stands then).
 struct FootingPlacementHooks {
     std::function<void(FootingParams&)> name;
     std::function<void(const FootingParams&)> placed;
+    std::function<void(FootingParams&)> next;
 };
 
 // The key that moves the insertion point to the next corner or the centre.

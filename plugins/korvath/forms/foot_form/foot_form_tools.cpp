@@ -21,7 +21,10 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
-// The module's prompt table: 23 (empty) ends the pick.
+// The module's prompt table: 0 starts the corner tool, 7 (the insertion keys) a placement at a
+// point, 23 (empty) ends every tool.
+constexpr int kCornersHint = 0;
+constexpr int kInsertionHint = 7;
 constexpr int kEndHint = 23;
 
 HWND FormWindow() { return ModuleFootForm().Hwnd(); }
@@ -40,10 +43,12 @@ void ListPlaced(const FootingParams& placed) {
 }
 
 // The record of the visible page with the boxes' sizes and bars, and hooks that give each
-// placed footing the next name of the page's pattern and list it.
-bool StartRecord(FootingParams* record, FootingPlacementHooks* hooks) {
+// placed footing the next name of the page's pattern, list it, and hand the next preview the
+// page record as it stands then (a size edited while the tool runs reaches the next footing).
+// The corner tool takes the second tier from the corners' footing, never from old offsets.
+bool StartRecord(FootingParams* record, FootingPlacementHooks* hooks, bool corners) {
     const HWND form = FormWindow();
-    if (form == nullptr || !IsWindow(form)) return false;
+    if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return false;
     int kind = 0;
     SendMessageW(form, FootForm::kVisibleKind, 0, reinterpret_cast<LPARAM>(&kind));
     *record = FootingParams::ForKind(kind);
@@ -55,6 +60,12 @@ bool StartRecord(FootingParams* record, FootingPlacementHooks* hooks) {
         placed.name = named.name;
     };
     hooks->placed = ListPlaced;
+    hooks->next = [corners](FootingParams& next) {
+        if (IsWindow(FormWindow()))
+            SendMessageW(FormWindow(), FootForm::kCopyPageRecord, 0, reinterpret_cast<LPARAM>(&next));
+        if (corners) next.ClearSecondTierOffsets();
+    };
+    if (corners) record->ClearSecondTierOffsets();
     return true;
 }
 
@@ -73,7 +84,9 @@ void PlaceListedFooting() {
     if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
     FootingPlacementHooks hooks;
     hooks.placed = ListPlaced;
+    ShowCommandHint(kInsertionHint);
     PlaceFootingsAtPoint(record, &hooks);
+    ShowCommandHint(kEndHint);
 }
 
 void PickFootingData() {
@@ -137,13 +150,21 @@ void PlaceFootingByName() {
 void FootCornersCommand() {
     FootingParams record;
     FootingPlacementHooks hooks;
-    if (StartRecord(&record, &hooks)) PlaceFootingsByCorners(record, &hooks);
+    if (!StartRecord(&record, &hooks, true)) return;
+    ShowCommandHint(kCornersHint);
+    PlaceFootingsByCorners(record, &hooks);
+    ShowCommandHint(kEndHint);
 }
 
 void FootSizeCommand() {
     FootingParams record;
     FootingPlacementHooks hooks;
-    if (StartRecord(&record, &hooks)) PlaceFootingsAtPoint(record, &hooks);
+    if (!StartRecord(&record, &hooks, false)) return;
+    // A record without a width or a height places nothing.
+    if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
+    ShowCommandHint(kInsertionHint);
+    PlaceFootingsAtPoint(record, &hooks);
+    ShowCommandHint(kEndHint);
 }
 
 } // namespace korvath

@@ -86,6 +86,27 @@ TEST(ZrdRoofPlate, FacesOfDifferentSlopeGiveTwoZones) {
     ASSERT_GE(plate.xBand.zones.size(), 2u);
     EXPECT_EQ(plate.xBand.zones[0].spacing, 200);
     EXPECT_NEAR(plate.xBand.zones.back().spacing, 173, 1);
+
+    // Read back from its record and laid again, every zone holds the lines it was built with:
+    // the station where the spacing changes stays with the zone it ends, the last one with
+    // the band.
+    sys::FileStream s;
+    plate.Write(&s);
+    s.Seek(0);
+    ZrdRoofPlate back;
+    back.Read(&s);
+    back.EnsureBandLines();
+    ASSERT_EQ(back.xBand.zones.size(), plate.xBand.zones.size());
+    for (std::size_t j = 0; j < plate.xBand.zones.size(); ++j) {
+        const std::vector<RoofBarLine>& built = plate.xBand.zones[j].barLines;
+        const std::vector<RoofBarLine>& laid = back.xBand.zones[j].barLines;
+        ASSERT_EQ(laid.size(), built.size()) << "zone " << j;
+        // The stored spacing is whole millimetres: each station laid again may fall up to a
+        // millimetre further behind.
+        for (std::size_t k = 0; k < built.size(); ++k)
+            EXPECT_NEAR(laid[k].First().y, built[k].First().y, 1.0 + static_cast<double>(k))
+                << "zone " << j << " line " << k;
+    }
 }
 
 TEST(ZrdRoofPlate, SpacingTypedOnTheDrawing) {
@@ -141,8 +162,11 @@ TEST(ZrdRoofPlate, RecordCloneAndBands) {
     ASSERT_EQ(back.xBand.zones.size(), 1u);
     EXPECT_TRUE(back.xBand.zones[0].barLines.empty()) << "laid again when needed";
     back.EnsureBandLines();
-    // Relaying stops before the zone's length: the band's very last station is not laid again.
-    EXPECT_EQ(back.xBand.zones[0].barLines.size(), plate.xBand.zones[0].barLines.size() - 1);
+    // Laid again from the stored zone, the band has the bar lines it was built with: across
+    // the 3000 band at S = 200 with the start distance S/2 = 100 on both sides,
+    // (3000 - 2 x 100) / 200 + 1 = 15 lines, the last at 2900.
+    ASSERT_EQ(back.xBand.zones[0].barLines.size(), 15u);
+    EXPECT_NEAR(back.xBand.zones[0].barLines.back().First().y, 2900, 1e-6);
 
     ZrdRoofPlate copy;
     plate.Clone(&copy);

@@ -85,5 +85,43 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     EXPECT_EQ(host.editor.prompts[8], L"输入角度/指定插入点");
 }
 
+TEST(FootingPlacement, EachNextPreviewTakesTheRecordTheFormHandsOn) {
+    // The form's size box is changed to 2000 x 2000 x 500 after the first footing: the first
+    // keeps the 1400 x 1400 x 300 it was started with, both later ones are 2000 x 2000 x 500.
+    struct Case {
+        bool corners;
+        double length, width; // of the second and third footing
+    };
+    for (const Case& c : {Case{false, 2000, 2000}, Case{true, 1500, 800}}) {
+        DrawHost host;
+        for (double x : {0.0, 10000.0, 20000.0}) {
+            host.Click(x, 0);
+            if (c.corners) host.Click(x + 1500, 800);
+        }
+        host.RightClick();
+        FootingPlacementHooks hooks;
+        int asked = 0;
+        hooks.next = [&asked](FootingParams& next) {
+            ++asked;
+            next.tiers[0].length = 2000;
+            next.tiers[0].width = 2000;
+            next.tiers[0].height = 500;
+        };
+        const int placed =
+            c.corners ? PlaceFootingsByCorners(Square1400(), &hooks) : PlaceFootingsAtPoint(Square1400(), &hooks);
+        EXPECT_EQ(placed, 3) << c.corners;
+        EXPECT_EQ(asked, 3) << "once after every placement";
+        const auto stored = host.database.Stored<ZrdFoot>();
+        ASSERT_EQ(stored.size(), 3u) << c.corners;
+        EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].height, 300) << c.corners;
+        for (std::size_t i = 1; i < 3; ++i) {
+            // The corners give length and width; the height is the form's.
+            EXPECT_DOUBLE_EQ(stored[i]->params.tiers[0].length, c.length) << c.corners << i;
+            EXPECT_DOUBLE_EQ(stored[i]->params.tiers[0].width, c.width) << c.corners << i;
+            EXPECT_DOUBLE_EQ(stored[i]->params.tiers[0].height, 500) << c.corners << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -18,13 +18,6 @@ namespace {
 
 constexpr double kShortTopBar = 921;
 constexpr double kTopBarPullIn = 460;
-constexpr double kUnevenLength = 5;
-
-bool Uneven(const ZSteel& group) {
-    return std::fabs((group.firstEnd - group.firstStart).Length() - (group.lastEnd - group.lastStart).Length()) >
-           kUnevenLength;
-}
-
 } // namespace
 
 void CreateBarGroups(sys::BlockTable* floor, sys::Transaction* transaction, std::uint8_t kind, const Gravik* slab,
@@ -44,7 +37,8 @@ void CreateBarGroups(sys::BlockTable* floor, sys::Transaction* transaction, std:
         group->leftThickness = thickness;
         group->rightThickness = thickness;
         if (fitEnds) {
-            const int start = Uneven(*group) ? EvalStartDistance(group->spacing) : 0;
+            // The group's own layout tells a trapezoid from a rectangle.
+            const int start = group->skewed ? EvalStartDistance(group->spacing) : 0;
             group->FitEndsToSupports(top, start);
         } else if (top) {
             group->leftEnd = ModuleSlabProjectSettings().SupportHook;

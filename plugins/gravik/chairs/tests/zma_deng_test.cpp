@@ -124,6 +124,44 @@ TEST(Chairs, SpacingEditsLayOutAgainAndZeroDividesNothing) {
     EXPECT_EQ(chairs.bar.DiameterInt(), 8);
 }
 
+// Slabs that are not rectangles: the frame's corner and extents come from the whole outline.
+TEST(Chairs, TheFrameOfAnOutlineThatIsNoRectangle) {
+    const struct {
+        const char* name;
+        std::vector<sys::Point2d> outline;
+        std::int32_t extentX, extentY;
+        std::uint16_t columns, rows, count;
+    } cases[] = {
+        // L of 6000 × 3000 below and 3000 × 3000 above on the left; the corner at (0, 0) is
+        // square, the frame runs along X and Y from (0, 0), 6000 × 6000. Start 600/2 = 300:
+        // (6000 − 600) / 600 + 2 = 11 lines each way at 300 + 600·k. Strictly inside: below
+        // y = 3000 the rows 300 … 2700 (5) × the columns 300 … 5700 (10) = 50; above it the
+        // rows 3300 … 5700 (5) × the columns 300 … 2700 (5) = 25; 75 in all.
+        {"L", {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}}, 6000, 6000, 11, 11, 75},
+        // Parallelogram leaning right by 1200 over 3000: no square corner at (0, 0); the first
+        // edge gives X = (1, 0), Y = (0, 1); extents 5200 (the far top corner) and 3000.
+        // Columns (5200 − 600) / 600 + 2 = 9, rows (3000 − 600) / 600 + 2 = 6. A row at y lies
+        // between x = 0.4·y and 4000 + 0.4·y: y 300 → x 300 … 3900 (7); 900 → 900 … 3900 (6);
+        // 1500 → 900 … 4500 (7); 2100 → 900 … 4500 (7); 2700 → 1500 … 4500 (6); 3300 is out:
+        // 33 chairs.
+        {"parallelogram", {{0, 0}, {4000, 0}, {5200, 3000}, {1200, 3000}}, 5200, 3000, 9, 6, 33},
+    };
+    for (const auto& c : cases) {
+        Gravik slab(c.outline.data(), static_cast<int>(c.outline.size()), false);
+        slab.SetThickness(120);
+        ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+        chairs.LayOut();
+        EXPECT_EQ(chairs.origin, sys::Point2d(0, 0)) << c.name;
+        EXPECT_EQ(chairs.directionX, sys::Point2d(1, 0)) << c.name;
+        EXPECT_EQ(chairs.directionY, sys::Point2d(0, 1)) << c.name;
+        EXPECT_EQ(chairs.extentX, c.extentX) << c.name;
+        EXPECT_EQ(chairs.extentY, c.extentY) << c.name;
+        EXPECT_EQ(chairs.columns, c.columns) << c.name;
+        EXPECT_EQ(chairs.rows, c.rows) << c.name;
+        EXPECT_EQ(chairs.count, c.count) << c.name;
+    }
+}
+
 TEST(Chairs, AnExclusionOfTwoPointsExcludesNothing) {
     const Gravik slab = Slab(3000, 4000, 120);
     ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);

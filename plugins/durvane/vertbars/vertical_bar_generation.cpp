@@ -111,12 +111,12 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
             kind = kSupportBeam;
         if (FindColumnsUnderBars(stamp, previous, wallBottom, searched) != nullptr) kind = kSupportColumn;
         if (FindWallsUnderBars(stamp, previous, searched) != nullptr) kind = kSupportWall;
+        // A bar that found nothing keeps the 500 below the bottom it started with, and counts.
         if (kind != kSupportNone) {
             std::int32_t deepest = INT_MIN;
             for (const BarRecordHead* bar : searched)
-                if (bar->support != nullptr)
-                    deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
-            if (deepest != INT_MIN) range.FoundationDepth = deepest;
+                deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
+            range.FoundationDepth = deepest;
         }
         FindWaterStopLevel(wall, j, range.WaterStopLevel);
     }

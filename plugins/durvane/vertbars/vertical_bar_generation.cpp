@@ -177,16 +177,15 @@ void FinishWallTableVerticalBars(CQiangGouJian& wall, int stamp, int j, const Se
     sys::Matrix44 toBelow;
     const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
 
-    // Dowels start with no levels of their own; upward bars stand on the segment's bottom.
+    // Every bar stands on the segment's bottom; a dowel looks for its support from there, 500
+    // below it until a member is found, as the ordinary bars do.
     BarFeet dowels;
     for (const auto& r : records) {
         r->topLevel = range.TopLevel;
+        r->supportTop = range.BottomLevel;
         if (r->needsAnchorage) {
-            r->supportTop = 0;
-            r->supportBottom = 0;
+            r->supportBottom = range.BottomLevel - 500;
             dowels.push_back(r.get());
-        } else {
-            r->supportTop = range.BottomLevel;
         }
     }
     const std::int32_t wallBottom = floorBottom + range.BottomLevel;

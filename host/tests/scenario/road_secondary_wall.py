@@ -6,6 +6,9 @@ concrete wall 200 wide lies centred on axis A between them. "计算模板" over 
 Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
 quarters of its length, and "计算模板" again takes the window off the faces and adds its
 reveals and soffit, but no formwork on its sill.
+Then the wall picked shows its rows in the property pane: 墙宽 typed as "abc" is refused and
+stays 200; typed as 300 it is taken; typed as "-300" it is refused and stays 300; and "计算模板"
+again measures the wall 300 thick.
 Last a double click on the wall opens its editing form "二次结构墙编辑". Its dimension button
 asks 指定第1点 and 指定第2点 on the canvas, then 指定第3点 with the aligned dimension of the two
 points following the pointer, and the third point ends it. Its "模板" opens the
@@ -16,11 +19,15 @@ The wall is 3000 long and 200 wide in a storey 3000 high: its faces 2*3.0*3.0 = 
 ends 2*0.2*3.0 = 1.2 m², 19.2 m² in all; its top and bottom have none. A window w m wide and
 1.2 m high takes 2*1.2*w off the faces and adds its jambs 2*0.2*1.2 = 0.48 m² and its soffit
 0.2*w: 19.68 - 2.2*w m², 16.38 m² for w = 1.5 (the points are picked to a pixel, about 16 mm).
+300 thick, the ends are 2*0.3*3.0 = 1.8 m², the jambs 2*0.3*1.2 = 0.72 m² and the soffit 0.3*w:
+18.0 + 1.8 + 0.72 - 2.4*w + 0.3*w = 20.52 - 2.1*w m², 17.37 m² for w = 1.5.
 """
 
 import pathlib
+import time
 
 import road_column_wall
+import road_raft_formwork
 import steps
 
 PROJECT = "新工程"
@@ -30,6 +37,7 @@ FORMULA = "3.0*(0.2+0.2+3.0+3.0)"
 TOTAL = 19.2
 WINDOWED = 19.68 - 2.2 * 1.5
 WINDOWED_TOLERANCE = 0.15
+WIDER = 20.52 - 2.1 * 1.5
 
 
 def run(road):
@@ -52,6 +60,19 @@ def run(road):
 
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "secondary_wall_opening.xlsx",
                           windowed, FLOOR, suffix="-again")
+
+    road.step("width-refused", type_width, u, window, grid, "1/A", "2/A", "abc", "200")
+    road.step("width", type_width, u, window, grid, "1/A", "2/A", "300", "300")
+    # The finder cannot tell "-300" from "300": the report below shows which width the wall kept.
+    road.step("width-negative", type_width, u, window, grid, "1/A", "2/A", "-300", "300")
+
+    def wider(rows):
+        value = rows.get(WALL, (None, None))[1]
+        steps.expect(value is not None and abs(value - WIDER) < WINDOWED_TOLERANCE,
+                     "the wall's formwork 300 thick: %r, not about %r" % (rows.get(WALL), WIDER))
+
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "secondary_wall_wider.xlsx",
+                          wider, FLOOR, suffix="-wider")
 
     road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
     road.step("measure", measure_on_canvas, u)
@@ -118,6 +139,32 @@ def band_box(grid, first, second):
     """A band a few pixels across the axis between two points: where the wall's fill shows."""
     (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
     return ((min(x0, x1) + 8, min(y0, y1) - 10), (max(x0, x1) - 8, max(y0, y1) + 10))
+
+
+def type_width(u, window, grid, first, second, text, shown):
+    """The wall picked an eighth of the way along, clear of its window, and its 墙宽 typed over in
+    the property pane and Return: the row then shows `shown`, and a refused text is gone from it.
+    Escape clears the selection."""
+    pane = road_raft_formwork.PROPERTY_PANE
+    (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
+    x, y, w, h = steps.view_region(u, window)
+    u.click(x0 + (x1 - x0) // 8, y0 + (y1 - y0) // 8)
+    row = u.wait_text("墙宽", region=pane)
+    band = (pane[0], row.y - 4, pane[2], row.height + 8)
+    u.click(pane[0] + pane[2] * 3 // 4, row.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(text)
+    u.key("Return")
+    time.sleep(1)
+    u.wait_text(shown, region=band)
+    if text != shown and not text.startswith("-"):
+        u.wait_no_text(text, region=band)
+    u.shot(keep_as="width" + text)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("墙宽", region=pane)
+    return True
 
 
 EDIT_FORM = "二次结构墙编辑"

@@ -183,6 +183,17 @@ bool ErCiXYJ::ApplyListEdit(int code, const wchar_t* text) {
     if ((code >> 8) != kGradeDiameterColumn || text == nullptr) return false;
     const sys::GradeDiameter bar = sys::GradeDiameter::FromText(text);
     if (!bar.IsValid()) return false;
+    // A stored item is changed in the wall's record, so that one undo takes the edit back; the
+    // far-face copies of an arc wall follow their item. A derived copy alone is not stored.
+    for (std::size_t i = 0; owner != nullptr && i < owner->barItems.size(); ++i) {
+        if (&owner->barItems[i] != this) continue;
+        return owner->EditRecord([i, bar](ErCiCGGQiangGj& wall) {
+            if (i >= wall.barItems.size()) return false;
+            wall.barItems[i].spacing.SetSpec(bar.grade, bar.Diameter());
+            wall.RebuildArcItems();
+            return true;
+        });
+    }
     spacing.SetSpec(bar.grade, bar.Diameter());
     return true;
 }
@@ -244,6 +255,11 @@ bool ErCiLaGou::ApplyListEdit(int code, const wchar_t* text) {
     if ((code >> 8) != kGradeDiameterColumn || text == nullptr) return false;
     const sys::GradeDiameter bar = sys::GradeDiameter::FromText(text);
     if (!bar.IsValid()) return false;
+    if (owner != nullptr && &owner->ties == this)
+        return owner->EditRecord([bar](ErCiCGGQiangGj& wall) {
+            wall.ties.tie.bar = bar;
+            return true;
+        });
     tie.bar = bar;
     return true;
 }

@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/member_material_text.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -271,6 +274,16 @@ void ErCiCGGQiangGj::RebuildArcItems() {
         derivedItems.back().layers = kFarFace;
         derivedItems.back().owner = this;
     }
+}
+
+bool ErCiCGGQiangGj::EditRecord(const std::function<bool(ErCiCGGQiangGj&)>& edit) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr || Handle() == 0 || database->GetObject(Handle()) != this) return edit(*this);
+    sys::TransactionScope scope(*database);
+    auto* copy = dynamic_cast<ErCiCGGQiangGj*>(scope->GetObject(Handle(), true));
+    const bool taken = copy != nullptr && edit(*copy);
+    scope.Commit();
+    return taken;
 }
 
 int ErCiCGGQiangGj::CollectRebar(sys::HandledTableOnlyAdd* list, int) {

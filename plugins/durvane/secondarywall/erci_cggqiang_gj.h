@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,10 @@ public:
     void RestoreItemAnchors(const ItemAnchors& anchors);
     // An arc wall's two-face items along it get a far-face copy in the derived list.
     void RebuildArcItems();
+    // Runs `edit` on the wall that holds its bar items in the record: when the database holds
+    // this wall, on the transaction's copy, so the change is one undo step; otherwise on this
+    // wall. The edit gets the wall it is to change and answers whether it changed it.
+    bool EditRecord(const std::function<bool(ErCiCGGQiangGj&)>& edit);
 
     // ---- fields ----
     ErCiLaGou ties;

@@ -138,7 +138,7 @@ void ErCiCGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
     const int n = static_cast<int>(outline.size());
     if (n > 0) {
         draw->DrawBulgePolyline(outline.data(), n, kEdgeWidth, true);
-        draw->DrawPolyline2d(outline.data(), n, kSolidFill, settings.FillAlpha());
+        draw->DrawPolyline2d(outline.data(), n, kSolidFill, settings.OpacityFactor());
     }
     if (path.size() >= 2) {
         draw->SetColor(255, 255, 255);
@@ -158,9 +158,7 @@ void ErCiCGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
             for (int i = 0; i < 4; ++i) draw->DrawLine2d(corners[i], corners[(i + 1) % 4]);
         }
     }
-    const std::int32_t shown = settings.DisplayOptions[kShowNames];
-    if (ModuleDisplayToggles().ShowWallNames != 0 && path.size() >= 2 &&
-        (shown == kDisplayAlways || (shown == kDisplayWhenSelected && colorMode == 1))) {
+    if (ModuleDisplayToggles().ShowWallNames != 0 && path.size() >= 2 && settings.ShowItem(kShowNames, colorMode == 1)) {
         draw->SetColor(191, 54, 170);
         DrawLabel(draw);
     }

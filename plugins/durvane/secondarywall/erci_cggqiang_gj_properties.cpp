@@ -74,9 +74,9 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (Is(name, kWidth)) {
-        // A text with no width in it leaves the width, and says so.
+        // A text with no width in it, or a width of nothing or less, leaves the width, and says so.
         const std::int32_t typed = TypedWidth(text);
-        if (typed == 0) return false;
+        if (typed <= 0) return false;
         width = typed;
         return true;
     }

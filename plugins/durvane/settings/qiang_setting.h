@@ -85,8 +85,15 @@ struct QiangSetting {
     Rgb DefaultColourRgb() const { return RgbOfColourWord(DefaultColour); }
     Rgb CalculatedColourRgb() const { return RgbOfColourWord(CalculatedColour); }
     Rgb SecondaryWallColourRgb() const { return RgbOfColourWord(SecondaryWallColour); }
-    // 1 - Transparency / 100.
-    double FillAlpha() const { return 1.0 - Transparency / 100.0; }
+    // 1 - Transparency / 100: the alpha of filled wall faces.
+    double OpacityFactor() const { return 1.0 - Transparency / 100.0; }
+    // Whether a display option shows its item: always (0), or only when the draw call's flag
+    // (its colour mode is 1) is set (1); any other value hides it.
+    bool ShowItem(int option, bool flag) const {
+        if (option < 0 || option >= kDisplayOptionCount) return false;
+        const std::int32_t value = DisplayOptions[static_cast<std::size_t>(option)];
+        return value == kDisplayWhenSelected ? flag : value == kDisplayAlways;
+    }
 
     // The covers in effect: the setting when not 0, else the project's wall cover (document
     // query 9, index 4).

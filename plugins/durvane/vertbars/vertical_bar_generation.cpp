@@ -111,12 +111,12 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
             kind = kSupportBeam;
         if (FindColumnsUnderBars(stamp, previous, wallBottom, searched) != nullptr) kind = kSupportColumn;
         if (FindWallsUnderBars(stamp, previous, searched) != nullptr) kind = kSupportWall;
+        // A bar that found nothing keeps the 500 below the bottom it started with, and counts.
         if (kind != kSupportNone) {
             std::int32_t deepest = INT_MIN;
             for (const BarRecordHead* bar : searched)
-                if (bar->support != nullptr)
-                    deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
-            if (deepest != INT_MIN) range.FoundationDepth = deepest;
+                deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
+            range.FoundationDepth = deepest;
         }
         FindWaterStopLevel(wall, j, range.WaterStopLevel);
     }
@@ -177,16 +177,15 @@ void FinishWallTableVerticalBars(CQiangGouJian& wall, int stamp, int j, const Se
     sys::Matrix44 toBelow;
     const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
 
-    // Dowels start with no levels of their own; upward bars stand on the segment's bottom.
+    // Every bar stands on the segment's bottom; a dowel looks for its support from there, 500
+    // below it until a member is found, as the ordinary bars do.
     BarFeet dowels;
     for (const auto& r : records) {
         r->topLevel = range.TopLevel;
+        r->supportTop = range.BottomLevel;
         if (r->needsAnchorage) {
-            r->supportTop = 0;
-            r->supportBottom = 0;
+            r->supportBottom = range.BottomLevel - 500;
             dowels.push_back(r.get());
-        } else {
-            r->supportTop = range.BottomLevel;
         }
     }
     const std::int32_t wallBottom = floorBottom + range.BottomLevel;

@@ -48,16 +48,14 @@ void CGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 void CGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
     const QiangSetting& settings = ModuleWallSettings();
     const int n = static_cast<int>(outline.size());
-    if (n > 0) draw->DrawPolyline2d(outline.data(), n, kSolidFill, settings.FillAlpha());
+    if (n > 0) draw->DrawPolyline2d(outline.data(), n, kSolidFill, settings.OpacityFactor());
     for (int i = 0; i < n; ++i) {
         draw->SetEntity(static_cast<std::uint64_t>(i) + 1);
         const sys::PolyVertex edge[2] = {outline[static_cast<std::size_t>(i)],
                                          outline[static_cast<std::size_t>((i + 1) % n)]};
         draw->DrawBulgePolyline(edge, 2, kEdgeWidth, false);
     }
-    const std::int32_t shown = settings.DisplayOptions[kShowNames];
-    if (ModuleDisplayToggles().ShowWallNames != 0 && n > 0 &&
-        (shown == kDisplayAlways || (shown == kDisplayWhenSelected && colorMode == 1))) {
+    if (ModuleDisplayToggles().ShowWallNames != 0 && n > 0 && settings.ShowItem(kShowNames, colorMode == 1)) {
         draw->SetColor(191, 54, 170);
         const sys::Point2d at = LabelAnchor().Add(labelOffset);
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(), static_cast<float>(settings.NameTextHeight), 0.0f,

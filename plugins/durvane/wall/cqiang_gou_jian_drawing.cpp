@@ -40,11 +40,6 @@ constexpr int kLockPattern = 2;
 constexpr double kLockSpacing = 50.0;
 constexpr float kLabelHeight = 100.0f;
 
-bool OptionShown(int option, bool selected) {
-    const std::int32_t value = ModuleWallSettings().DisplayOptions[static_cast<std::size_t>(option)];
-    return value == kDisplayAlways || (value == kDisplayWhenSelected && selected);
-}
-
 sys::Point2d LeftNormal(const sys::Point2d& u) {
     return sys::Point2d(-u.y, u.x);
 }
@@ -112,7 +107,7 @@ void CQiangGouJian::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 
 void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
     const QiangSetting& settings = ModuleWallSettings();
-    const double alpha = settings.FillAlpha();
+    const double alpha = settings.OpacityFactor();
     const double t = thickness;
     const bool sideBand = !QiangLayerSpec::Equals(LayerSpecAt(rowCount - 1), LayerSpecAt(0)) || WallTableEntry() != nullptr;
     const bool hatchWasEmpty = lockHatch.count == 0;
@@ -199,7 +194,7 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
     }
     const DisplayToggles& toggles = ModuleDisplayToggles();
     constexpr double kHalfTurn = std::numbers::pi / 2;
-    if (toggles.ShowWallNames != 0 && OptionShown(kShowNames, selected)) {
+    if (toggles.ShowWallNames != 0 && ModuleWallSettings().ShowItem(kShowNames, selected)) {
         if (topOffset != 0 || bottomOffset != 0)
             draw->SetColor(240, 134, 80);
         else
@@ -219,10 +214,10 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
         }
     }
     if (toggles.ShowUpperSpliceLayout != 0 || toggles.ShowDowelLayout != 0)
-        DrawLayout(draw, toggles.ShowUpperSpliceLayout != 0 && OptionShown(kShowUpperSplice, selected),
-                   toggles.ShowDowelLayout != 0 && OptionShown(kShowDowels, selected));
+        DrawLayout(draw, toggles.ShowUpperSpliceLayout != 0 && ModuleWallSettings().ShowItem(kShowUpperSplice, selected),
+                   toggles.ShowDowelLayout != 0 && ModuleWallSettings().ShowItem(kShowDowels, selected));
     const std::size_t n = path.size();
-    if (toggles.ShowElevationLabels != 0 && OptionShown(kShowElevations, selected) && n >= 2) {
+    if (toggles.ShowElevationLabels != 0 && ModuleWallSettings().ShowItem(kShowElevations, selected) && n >= 2) {
         const double bottom = FloorBottom(), height = StoreyHeight();
         const sys::Point2d us = Unit(path[0].point, path[1].point);
         const sys::Point2d ue = Unit(path[n - 2].point, path[n - 1].point);
@@ -245,7 +240,7 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
             draw->DrawText(position(k), text.c_str(), kLabelHeight, 0.0f, kCentredBelow, kWidthFactor);
         }
     }
-    if (toggles.ShowOpeningLabels != 0 && OptionShown(kShowOpenings, selected)) {
+    if (toggles.ShowOpeningLabels != 0 && ModuleWallSettings().ShowItem(kShowOpenings, selected)) {
         std::uint64_t number = 0;
         for (std::size_t i = 0; i < segmentCount; ++i) {
             const sys::Point2d u = Unit(path[i].point, path[i + 1].point);
@@ -271,7 +266,7 @@ constexpr double kHalfTurn = std::numbers::pi / 2;
 // The bar's position marks: a circle at each position and, where the hooks are shown, each
 // bend as a thick stroke along the bend direction.
 void DrawVerticalBarMarks(sys::WorldDraw* draw, const CQiang_LiJin& bar) {
-    const bool hooks = OptionShown(kShowVerticalHooks, true);
+    const bool hooks = ModuleWallSettings().ShowItem(kShowVerticalHooks, true);
     for (const QiangBarPoint& point : bar.points) {
         const sys::Point2d at(point.bottom.x, point.bottom.y);
         draw->DrawCircle(sys::Point3d(at.x, at.y, 0), 6);

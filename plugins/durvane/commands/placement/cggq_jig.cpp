@@ -21,7 +21,7 @@ bool CGGQ_Jig::GetSecondBasePoint(sys::Point3d& out) {
 
 void CGGQ_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     draw->SetColor(255, 255, 255);
-    const double opacity = ModuleWallSettings().FillAlpha();
+    const double opacity = ModuleWallSettings().OpacityFactor();
     const sys::Point2d at(cursor.point.x, cursor.point.y);
     if (points.size() == 1) {
         const sys::PolyVertex& p = points.front();

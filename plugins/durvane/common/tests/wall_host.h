@@ -93,6 +93,12 @@ public:
     std::vector<std::uint64_t> openedForWrite;
     // The current floor's imported drawing, when a test gives one.
     sys::CadEntityTable* drawing = nullptr;
+    // With copyOnWrite a write gets a private copy, one per transaction, which the outermost
+    // commit stores in place of the object, as the host does; the objects it replaces are kept
+    // in `replaced` (what one undo would bring back), so pointers into them stay valid.
+    bool copyOnWrite = false;
+    std::map<std::uint64_t, std::unique_ptr<sys::HandledObject>> copies;
+    std::vector<std::unique_ptr<sys::HandledObject>> replaced;
 
     TestDatabase() { buildings.push_back(std::make_unique<TestBuilding>()); }
 
@@ -142,7 +148,13 @@ public:
 
     sys::HandledObject* GetObject(std::uint64_t handle, bool forWrite) override {
         if (forWrite) openedForWrite.push_back(handle);
-        return GetObject(handle);
+        if (!forWrite || !copyOnWrite) return GetObject(handle);
+        if (const auto it = copies.find(handle); it != copies.end()) return it->second.get();
+        sys::HandledObject* stored = GetObject(handle);
+        if (stored == nullptr) return nullptr;
+        std::unique_ptr<sys::HandledObject> copy(stored->Clone(nullptr));
+        copy->SetHandle(handle);
+        return (copies[handle] = std::move(copy)).get();
     }
     std::uint64_t AddObject(sys::HandledObject* object) override {
         if (object == nullptr) return 0;
@@ -155,7 +167,14 @@ public:
     }
     void Commit() override {
         ++commits;
-        if (openLevels > 0 && --openLevels == 0) ++undoRecords;
+        if (openLevels > 0 && --openLevels == 0) {
+            ++undoRecords;
+            for (auto& [handle, copy] : copies) {
+                replaced.push_back(std::move(objects[handle]));
+                objects[handle] = std::move(copy);
+            }
+            copies.clear();
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 // diameters of an alternating notation by level parity, the dowel split at a water stop, and
 // the levels the bars lie at.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -689,6 +690,43 @@ TEST(RowPieceBars, AnArcRowsBarRunsFromItsCutsAlongTheRowArc) {
     shortArc.lineStart = sys::PolyVertex(sys::Point2d(0, 0), 0.5f);
     shortArc.lineEnd = sys::PolyVertex(sys::Point2d(40, 0), 0.0f);
     EXPECT_EQ(CreateRowBar(7, shortArc, spec, {100}, false).size(), 1u);
+}
+
+// A coupler at the end of a bar with an end hook turns into a reverse coupler (正反套) only when
+// the hook's leg is at least "反丝弯钩大于"; by default (the largest int) never. A wall 20 m long
+// gets C25 bars cut by the 9000 stock, joined by couplers.
+TEST(HorizontalBarGeneration, ACouplerBecomesAReverseCouplerOnlyBehindAHookAtLeastTheSetting) {
+    const std::int32_t kept = ModuleWallSettings().ReverseThreadHookAbove;
+    struct Case {
+        bool byDefault;
+        int aboveTheLeg; // the setting less the hook's leg
+        int kind;        // the last joint's kind
+    };
+    for (const Case c : {Case{true, 0, 2}, Case{false, 0, 6}, Case{false, 1, 2}}) {
+        WallHost host;
+        host.document.jointCode = 1; // 套筒
+        CQiangGouJian& wall = PutWall(host, 2, 1, L"C25@200");
+        wall.path[1].point = sys::Point2d(20000, 0);
+        wall.RebuildSegments(false, false);
+        ModuleWallSettings().ReverseThreadHookAbove = INT_MAX;
+        const std::vector<RowBarList> plain = Generate(wall);
+        const CQiang_SPGangJin* hooked = nullptr;
+        for (const auto& bar : plain.at(0))
+            if (!bar->joints.empty() && !bar->endBends.empty()) hooked = bar.get();
+        ASSERT_NE(hooked, nullptr) << "a jointed bar with an end hook";
+        ASSERT_EQ(std::abs(hooked->joints.back().kind), 2);
+        const int leg = std::abs(hooked->endBends[0].length);
+        ModuleWallSettings().ReverseThreadHookAbove = c.byDefault ? INT_MAX : leg + c.aboveTheLeg;
+        const std::vector<RowBarList> out = Generate(wall);
+        bool found = false;
+        for (const auto& bar : out.at(0))
+            if (!bar->joints.empty() && !bar->endBends.empty() && std::abs(bar->endBends[0].length) == leg) {
+                EXPECT_EQ(std::abs(bar->joints.back().kind), c.kind) << "the setting " << leg + c.aboveTheLeg;
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+    ModuleWallSettings().ReverseThreadHookAbove = kept;
 }
 
 TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {

@@ -2,6 +2,7 @@
 // and kept tied to the wall's corners, and the wall's rebar list.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,66 @@ TEST(SecondaryWallItems, OnAnArcTheNearFaceCountsAndTheCopyMeasuresTheFarFace) {
     EXPECT_TRUE(wall.barItems[0].IsArcFaceRow());
     EXPECT_LT(wall.barItems[0].BarLength(), wall.derivedItems[0].BarLength())
         << "the near face has the smaller radius";
+}
+
+// The list edits the grade of an item the wall keeps in its record: a stored wall is changed
+// through the transaction's copy, so that "撤销" takes the edit back in one step.
+TEST(SecondaryWallItems, AGradeEditOfAStoredWallsItemIsOneStepOnTheWallsRecord) {
+    struct Case {
+        const char* item;
+        int index; // in the collected list: the bar item, its arc far-face copy, the ties
+    };
+    for (const Case c : {Case{"bar item", 0}, Case{"ties", 2}}) {
+        SCOPED_TRACE(c.item);
+        WallHost host;
+        host.database.copyOnWrite = true;
+        auto made = std::make_unique<ErCiCGGQiangGj>();
+        made->SetBlockHandle(WallHost::kFloor);
+        made->path = {{sys::PolyVertex(0, 0), {}}, {sys::PolyVertex(2000, 0), {}}};
+        made->path[0].vertex.bulge = 1.0f;
+        made->barItems = {Horizontal(*made, L"C8@200", 0, 1000)};
+        made->ties.tie = sys::RebarTieSpec::FromText(L"C6@600x600矩");
+        made->RebuildArcItems();
+        const std::uint64_t handle = host.database.Put(std::move(made), WallHost::kFloor);
+        auto* stored = static_cast<ErCiCGGQiangGj*>(host.database.GetObject(handle));
+        Collected list;
+        stored->CollectRebar(&list, 0);
+        ASSERT_EQ(list.bars.size(), 3u);
+
+        EXPECT_FALSE(list.bars[static_cast<std::size_t>(c.index)]->ApplyListEdit(0x400, L"xyz"));
+        EXPECT_EQ(host.database.begun, 0) << "a refused edit opens no transaction";
+        EXPECT_TRUE(list.bars[static_cast<std::size_t>(c.index)]->ApplyListEdit(0x400, L"C12"));
+        EXPECT_EQ(host.database.undoRecords, 1);
+        EXPECT_EQ(host.database.openLevels, 0);
+
+        auto* now = static_cast<ErCiCGGQiangGj*>(host.database.GetObject(handle));
+        ASSERT_NE(now, stored) << "the record was changed through its copy";
+        sys::GradeDiameter after, before;
+        Collected changed;
+        now->CollectRebar(&changed, 0);
+        ASSERT_EQ(changed.bars.size(), 3u);
+        changed.bars[static_cast<std::size_t>(c.index)]->GetGradeDiameter(&after);
+        list.bars[static_cast<std::size_t>(c.index)]->GetGradeDiameter(&before);
+        EXPECT_EQ(after.DiameterInt(), 12);
+        EXPECT_EQ(before.DiameterInt(), c.index == 2 ? 6 : 8) << "what undo brings back is untouched";
+        if (c.index == 0) {
+            changed.bars[1]->GetGradeDiameter(&after);
+            EXPECT_EQ(after.DiameterInt(), 12) << "the far-face copy follows its item";
+        }
+    }
+}
+
+TEST(SecondaryWallItems, AGradeEditOfAWallTheDatabaseDoesNotHoldChangesTheItemInPlace) {
+    WallHost host;
+    host.database.copyOnWrite = true;
+    ErCiCGGQiangGj wall;
+    Straight(wall, 3000);
+    wall.barItems = {Horizontal(wall, L"C8@200", 0, 1000)};
+    EXPECT_TRUE(wall.barItems[0].ApplyListEdit(0x400, L"C12"));
+    sys::GradeDiameter after;
+    wall.barItems[0].GetGradeDiameter(&after);
+    EXPECT_EQ(after.DiameterInt(), 12);
+    EXPECT_EQ(host.database.begun, 0);
 }
 
 } // namespace

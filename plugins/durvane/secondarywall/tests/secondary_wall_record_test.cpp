@@ -307,8 +307,10 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
         bool applied;
     };
     for (const Case c : {Case{L"240", 240, true}, Case{L"abc", 240, false}, Case{L"0", 240, false},
-                         Case{L"120mm", 120, true}}) {
+                         Case{L"120mm", 120, true}, Case{L"-200", 120, false}}) {
         sys::Variant value = sys::Variant::FromString(c.typed);
+        // A wall has no negative width: its outline would turn inside out and its faces measure
+        // below nothing.
         EXPECT_EQ(wall.SetProperty(L"墙宽", &value), c.applied) << "a width kept is not reported as applied";
         EXPECT_EQ(wall.width, c.width) << c.typed;
     }

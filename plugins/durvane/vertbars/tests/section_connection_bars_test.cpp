@@ -264,6 +264,25 @@ TEST(WallTableStrengtheningBars, ADowelWithNothingBelowReachesTheFoundationDepth
     EXPECT_TRUE(Strengthening(g, false).empty());
 }
 
+// A dowel stands on the segment's bottom, also where the wall starts below its floor's bottom:
+// a wall 300 below the floor, with nothing under it, has its dowel from -300 - (640 - 150) =
+// -790 up to -300 + 500 = 200 (its lower text A is the foundation depth less the bottom cover,
+// its upper text 500 above the bottom).
+TEST(WallTableStrengtheningBars, ADowelStandsOnTheBottomOfAWallBelowItsFloor) {
+    Sectioned s(L"", L"", L"");
+    s.wall->foundationThickness = 640;
+    s.wall->bottomOffset = -300;
+    for (WallPathVertex& v : s.wall->path) v.bottomOffset = -300;
+    const Generated g = Generate(*s.wall, 5612);
+    const std::vector<const CQiang_ZQJin*> dowels = Strengthening(g, true);
+    ASSERT_FALSE(dowels.empty());
+    for (const CQiang_ZQJin* bar : dowels)
+        for (const QiangZQJinPoint& p : bar->points) {
+            EXPECT_EQ(p.bottom.z, -790);
+            EXPECT_EQ(p.top.z, 200);
+        }
+}
+
 TEST(WallTableStrengtheningBars, AColumnsAreaKeepsThemOutAndOtherMembersAreNotAsked) {
     Sectioned s(L"A", L"500", L"");
     auto column = std::make_unique<KeepOutMember>("CZhuGouJian", -200, 500);

@@ -231,6 +231,25 @@ TEST(WallVerticalBars, TheShallowestSupportOfTheSegmentsSetsTheFoundationThickne
     EXPECT_TRUE(strengthening.empty()) << "a wall that follows no section";
 }
 
+// The support depth is the deepest over every bar that was searched; a bar that found nothing
+// keeps the 500 it started with. A raft 300 deep under the first half of a 3000 wall: the
+// bars over the raft reach 300, the others 500, so the segment's depth is 500 and the bars
+// without a support go 500 - 150 (foundation bottom cover) = 350 down.
+TEST(WallVerticalBars, ABarThatFoundNoSupportCountsItsDefaultDepth) {
+    WallHost host;
+    const std::uint64_t id = host.database.Put(Wall(), WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    auto raft = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, 1500, 1000);
+    raft->levels = sys::Point3d(0, -300, -300);
+    host.database.Put(std::move(raft), WallHost::kFloor);
+    std::vector<WallBarList> ordinary, strengthening;
+    std::vector<SegmentBarRange> ranges;
+    GenerateVerticalBars(wall, 5611, 30, {}, {}, ordinary, strengthening, ranges);
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0].FoundationDepth, 500);
+    EXPECT_EQ(wall.foundationThickness, 500);
+}
+
 } // namespace
 } // namespace durvane
 

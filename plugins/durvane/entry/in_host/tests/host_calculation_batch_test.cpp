@@ -325,6 +325,60 @@ TEST_F(HostWallBatch, ATiesListEditIsOneUndoStep) {
     EXPECT_EQ(undone.calls[0].length, length) << "one undo step per edit";
 }
 
+// The bars a member hands the rebar list without storing them: the secondary wall's bar rows and
+// ties, which it keeps in its own record.
+class LooseBars final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<sys::ZrRebarBase*> bars;
+    void AddRebar(sys::ZrRebarBase* bar) override { bars.push_back(bar); }
+    void AddRebarId(std::uint64_t) override {}
+};
+
+// A grade typed into the rebar list over a secondary wall's bar row or its ties changes the
+// wall's record in one undo step, and one "撤销" gives the old grade back; a text that is no
+// grade leaves no undo record.
+TEST_F(HostWallBatch, ASecondaryWallsBarRowAndTiesTakeATypedGradeAsOneUndoStep) {
+    testing::SecondaryWallRecipe recipe;
+    make_(testing::kMakeSecondaryWall, &recipe);
+    std::unique_ptr<sys::HandledObject> made(recipe.made);
+    ASSERT_NE(made, nullptr);
+    const sys::ClassDescriptor* secondaryClass = nullptr;
+    for (const auto& [descriptor, module] : sys::GetClassModuleMap())
+        if (module == "DURVANE" && std::string(descriptor->name) == "ErCiCGGQiangGj") secondaryClass = descriptor;
+    ASSERT_NE(secondaryClass, nullptr);
+    std::unique_ptr<sys::HandledObject> wall(secondaryClass->factory());
+    ASSERT_NE(wall, nullptr);
+    sys::CloneBySerialising(made.get(), wall.get());
+    const std::uint64_t id = Add(*static_cast<sys::Entity*>(wall.get()));
+    const auto diameterOf = [&](std::size_t index) {
+        LooseBars list;
+        Wall(id).CollectRebar(&list, 0);
+        sys::GradeDiameter spec;
+        if (index < list.bars.size()) list.bars[index]->GetGradeDiameter(&spec);
+        return spec.DiameterInt();
+    };
+    struct Case {
+        const char* what;
+        std::size_t index; // in the list: the bar row, then the ties
+        int before;
+    };
+    for (const Case c : {Case{"bar row", 0, 8}, Case{"ties", 1, 6}}) {
+        SCOPED_TRACE(c.what);
+        LooseBars list;
+        Wall(id).CollectRebar(&list, 0);
+        ASSERT_EQ(list.bars.size(), 2u);
+        const std::int32_t records = Database().UndoRecords().Count();
+        EXPECT_FALSE(list.bars[c.index]->ApplyListEdit(0x400, L"xyz"));
+        EXPECT_EQ(Database().UndoRecords().Count(), records);
+        EXPECT_TRUE(list.bars[c.index]->ApplyListEdit(0x400, L"C12"));
+        EXPECT_EQ(Database().UndoRecords().Count(), records + 1);
+        EXPECT_FALSE(Database().CurrentTransaction().IsOpen());
+        EXPECT_EQ(diameterOf(c.index), 12);
+        ASSERT_TRUE(Database().Undo());
+        EXPECT_EQ(diameterOf(c.index), c.before) << "one undo gives the old grade back";
+    }
+}
+
 // Every wall bar kind the rebar list shows takes a typed length, grade or name as one undo
 // step, as the ties do: the stored bar changes, the host's undo gives back its record byte for
 // byte, and a text the cell refuses leaves no undo record. The walls: a plain one (horizontal,

@@ -2,14 +2,17 @@
 // so that a test of the host can put walls into the host's database without a placement
 // command. It never attaches to a host.
 #include <memory>
+#include <vector>
 
 #include "plugins/durvane/entry/in_host/tests/wall_maker_module/wall_recipe.h"
 #include "plugins/durvane/entry/member_services.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/entry_point.h"
 
 namespace {
 
+using durvane::testing::SecondaryWallRecipe;
 using durvane::testing::WallRecipe;
 
 void Make(WallRecipe& recipe) {
@@ -37,6 +40,20 @@ void Make(WallRecipe& recipe) {
     recipe.made = wall.release();
 }
 
+void MakeSecondary(SecondaryWallRecipe& recipe) {
+    auto wall = std::make_unique<durvane::ErCiCGGQiangGj>(
+        std::vector<sys::PolyVertex>{sys::PolyVertex(0, 0), sys::PolyVertex(3000, 0)});
+    durvane::ErCiXYJ row;
+    row.spacing.AssignText(L"C8@200");
+    row.direction = sys::Point2d(1, 0);
+    row.alongEnd = 3000;
+    row.acrossEnd = 1000;
+    row.owner = wall.get();
+    wall->barItems.push_back(row);
+    wall->ties.tie = sys::RebarTieSpec::FromText(L"C6@600x600矩");
+    recipe.made = wall.release();
+}
+
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
@@ -44,5 +61,7 @@ QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
     static const bool started = (durvane::InstallMemberServices(), true);
     (void)started;
     if (code == durvane::testing::kMakeWall && argument != nullptr) Make(*static_cast<WallRecipe*>(argument));
+    if (code == durvane::testing::kMakeSecondaryWall && argument != nullptr)
+        MakeSecondary(*static_cast<SecondaryWallRecipe*>(argument));
     return 1;
 }

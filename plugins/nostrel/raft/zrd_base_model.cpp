@@ -8,6 +8,7 @@
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/common/members_changed_notice.h"
 #include "plugins/nostrel/raft/foundation_model_regeneration.h"
 #include "plugins/nostrel/raft/model_closure.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
@@ -39,6 +40,7 @@ int FloorBase(std::uint64_t floorId) { return FloorTopElevation(floorId) - Floor
 } // namespace
 
 bool ZrdBase::OnEditEvent(int event, std::uint32_t) {
+    if (event == kEventCreated || event == kEventErased || event == kEventPropertyEdited) NoticeMembersChanged();
     if (event != 1 && event != 2 && event != 4 && event != 6 && event != 8) return false;
     model = nullptr;
     sys::Application* app = Host();

@@ -197,6 +197,45 @@ TEST(RaftForm, TheMemberListGroupsTheFloorsPitsAndAClickedGroupFillsThePage) {
     EXPECT_EQ(form.ListLines().size(), 2u);
 }
 
+TEST(RaftForm, AMemberEditedOutsideThePanelRebuildsItsList) {
+    testing::StoringHost host;
+    std::vector<std::unique_ptr<ZrdCatch>> pits;
+    for (const wchar_t* name : {L"JSK1", L"JSK2"}) {
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->number = name;
+        pit->depth = 1000;
+        host.floor.entities.push_back(host.database.Store(pit.get()));
+        pits.push_back(std::move(pit));
+    }
+    RaftForm form(true);
+    form.LoadSettings();
+    form.ShowPage(RaftForm::kPitPage);
+    ASSERT_EQ(form.ListLines(), (std::vector<std::wstring>{L"JSK1 1000 ", L"JSK2 1000 "}));
+
+    // What the host reports after each edit, and the list the user then sees.
+    const struct {
+        const char* what;
+        void (*edit)(std::vector<std::unique_ptr<ZrdCatch>>&);
+        int edited, event;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {"a depth typed in the property pane", [](auto& p) { p[0]->depth = 1500; },
+         0, sys::Entity::kEventPropertyEdited, {L"JSK1 1500 ", L"JSK2 1000 "}},
+        {"a name typed in the property pane", [](auto& p) { p[1]->number = L"JSK1"; p[1]->depth = 1500; },
+         1, sys::Entity::kEventPropertyEdited, {L"JSK1(2个) 1500 "}},
+        {"an erase", [](auto& p) { p[1]->SetErased(); }, 1, sys::Entity::kEventErased, {L"JSK1 1500 "}},
+    };
+    for (const auto& c : cases) {
+        c.edit(pits);
+        pits[static_cast<std::size_t>(c.edited)]->OnEditEvent(c.event, 0);
+        EXPECT_EQ(form.ListLines(), c.lines) << c.what;
+    }
+    // A move changes nothing the list shows and leaves it as it is.
+    pits[0]->depth = 900;
+    pits[0]->OnEditEvent(sys::Entity::kEventAfterMove, 0);
+    EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"JSK1 1500 "}));
+}
+
 TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
     RaftForm form(false);
     form.LoadSettings();

@@ -148,6 +148,13 @@ void ZrdBase::OfferPlanFootprint(sys::WorldDraw* draw, const sys::Point2d* point
     draw->PopMatrix();
 }
 
+bool ZrdBase::OutlinesAsked(const void* options) {
+    if (options == nullptr) return false;
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const char*>(options) + 4, sizeof flags);
+    return (flags & 1) != 0;
+}
+
 bool ZrdBase::DrawModelPlanEdges(sys::WorldDraw* draw) const {
     if (draw == nullptr || model == nullptr || model->empty() || ModelOutdated()) return false;
     for (const RaftModelFace& face : *model)

@@ -6,12 +6,15 @@ distance toward the pointer: x 10000, 6400 and 8400, y 8000 and 4000. On the pan
 the raft B1, 10000 × 8000 × 500; on the 集水坑 page (坑深 1500 and 角度 45 as they stand)
 "对角线" over x 6400/y 4000 and x 8400/y 3000 draws the pit JSK1, 2000 × 1000, inside it; a
 click in its opening selects it, and its 坑深 typed over in the property pane, "abc" is
-refused (1500 stays) and 1000 is taken, which the quantities below are worked from; on
+refused (1500 stays) and 1000 is taken, which the quantities below are worked from (the
+panel's member list, "JSK1 1500" after the drawing, stays after "abc" and follows the edit); on
 the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
 300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
 "整层三维" shows it, and "计算模板" over the whole view; the floor's reports 模板量 and 砼量,
 each exported, list B1, JSK1 and 柱墩-1 with the formwork and the concrete their model faces
-give.
+give. Before the 3D look, "打印图纸" over a range just round the raft prints the floor's
+drawing on the PDF printer: the printed sheet shows the pit's symbol and texts inside its
+opening, the raft's name and the pier's hips, and leaves the raft blank elsewhere.
 
 The pier reaches 1800 round its centre at the raft's underside (x and y 1200 to 4800); the
 pit's slab grows 1500 round its opening there (x 4900 to 9900, y 1500 to 5500): the two keep
@@ -35,8 +38,11 @@ the formwork by the area the concrete bears on it):
   Concrete 0.3 / 6 × (9.0 + 12.96 + 4 × 3.3 × 3.3) = 3.276 m³.
 """
 
+import os
+import subprocess
 import time
 
+import scenario_user
 import steps
 import road_raft
 import road_raft_formwork
@@ -59,6 +65,28 @@ RAFT_THICKNESS = "500"
 # The pit is drawn with the page's 坑深 and then takes its own in the property pane.
 PAGE_DEPTH = "1500"
 PIT_DEPTH = "1000"
+
+# The printed range: picked this many pixels outside the raft's corners, far from every
+# snap, so that the raft's edges and the axis lines on them print whole inside the range.
+PRINT_MARGIN = 30
+# The printer that writes a PDF file, which every machine has.
+PDF_PRINTER = "Quarnel PDF"
+# What the printed sheet shows: (what, plan box x0, y0, x1, y1 in mm, least and most dark
+# pixels in it). Each box keeps 50 mm or more from every line that is not its member's own.
+SHEET_LOOKS = [
+    # The pit's opening 6400-8400 by 3000-4000 less a tenth round it (the axis lines lie on
+    # its edges): its symbol crosses it and its name and depth stand at its centre.
+    ("the pit's symbol and texts inside its opening", (6600, 3100, 8200, 3900), 40, None),
+    # The raft's name "B1", 300 high, centred above its label point, the middle of its box
+    # (5000, 4000); the box holds its right half, right of the pit slab's edge at x 4900.
+    ("the raft's name", (4960, 4060, 5220, 4260), 10, None),
+    # The pier's hip at its corner: the foot 1500, the slope of 300 at 45° reaching the raft's
+    # underside at 1200, so the line runs from (1500, 1500) to (1200, 1200).
+    ("the pier's hip at its corner", (1250, 1250, 1450, 1450), 10, None),
+    # Between the lines y 6000 and 8000 and x 6400 and 8400, above the pit's slab (to 5500):
+    # nothing of any member.
+    ("the raft is blank", (6600, 6600, 8200, 7400), None, 4),
+]
 
 # The expected rows: (label, formwork m², concrete m³), worked above.
 EXPECTED = [("B1", 99.0, 39.0), ("JSK1", 28.799, 11.333), ("柱墩-1", 14.6, 3.276)]
@@ -96,11 +124,17 @@ def run(road):
               snapped=True)
     road.step("pit", draw_pit, u, window, grid)
     u.shot(keep_as="pit")
+    listed = road.step("pit-listed", pit_list_line, u, window)
     road.step("pit-depth-refused", type_pit_depth, u, window, grid, "abc", PAGE_DEPTH)
+    road.step("pit-list-kept", expect_pit_list_line, u, window, listed, True)
     road.step("pit-depth-typed", type_pit_depth, u, window, grid, PIT_DEPTH, PIT_DEPTH)
+    road.step("pit-list-follows", expect_pit_list_line, u, window, listed, False)
     road.step("pier", road_raft_formwork.place_pier, u, window, grid.point(PIER_AT))
     u.shot(keep_as="pier")
     road.step("model", road_raft_formwork.build_model, u, window)
+    sheet = road.path("out", "raft_pit_sheet.pdf")
+    road.step("print-sheet", print_drawing, road, window, grid, sheet)
+    road.step("printed-sheet", check_printed_sheet, sheet, road.path("out", "raft_pit_sheet"), xs, ys)
     road.step("model-3d", road_raft_formwork.show_model_3d, u, window)
     u.shot(keep_as="model-3d")
     road.step("model-3d-closed", road_strip_footing.close_floor_3d, u)
@@ -117,6 +151,119 @@ def run(road):
     check(read_rows(formwork), read_rows(concrete))
     road.step("report-closed", steps.close_report, u, report)
     steps.quit_without_saving(road, window)
+
+
+def print_drawing(road, window, grid, path):
+    """"打印图纸" from the menu, its range by two points just outside the raft's corners (the
+    prompt "选择打印范围" asks for both), and "打印" on the print form with the PDF printer,
+    the sheet kept at the path; the form is then closed as its user closes it."""
+    u = road.user
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
+    (left, top), (right, bottom) = grid.point(RAFT[0]), grid.point(RAFT[1])
+    steps.application_menu(u, "打印图纸")
+    steps.wait_first_prompt(u, "选择打印范围", away, (x + w // 2, y + h // 2))
+    u.move(left - PRINT_MARGIN, top - PRINT_MARGIN)
+    time.sleep(0.5)
+    u.press()
+    time.sleep(1)
+    u.move(right + PRINT_MARGIN - 40, bottom + PRINT_MARGIN - 40)
+    u.move(right + PRINT_MARGIN, bottom + PRINT_MARGIN)
+    time.sleep(0.5)
+    u.press()
+    form = u.wait_window("打印")
+    fx, fy, fw, _ = u.geometry(form)
+    bar = (fx, fy, fw, 80)
+    if not u.find_text(PDF_PRINTER, region=bar):
+        label = u.wait_text("打印机", region=bar)
+        u.click(label.x + label.width + 60, label.centre[1])
+        u.click_text(PDF_PRINTER)
+    u.wait_text(PDF_PRINTER, region=bar)
+    steps.report_toolbar_button(u, form, steps.report_picture(u, steps.REPORT_PRINT), steps.FILE_DIALOG_TITLES)
+    steps.answer_file_dialog(u, path)
+    u.wait_for("the printed sheet " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
+    u.shot(keep_as="print-form")
+    if road.window_manager:
+        u.activate(form)
+        u.key("alt+F4")
+    else:
+        u.click(fx + fw - 12, fy + 11)
+    u.wait_window_gone("打印")
+    if road.window_manager:
+        # The main window, active again, takes the Alt's release and shows the ribbon's key
+        # tips over the tabs; Escape puts them away, as its user would.
+        time.sleep(1)
+        if not u.find_text("开始", size=steps.RIBBON_SIZE, region=steps.TAB_ROW):
+            u.key("Escape")
+            u.wait_text("开始", size=steps.RIBBON_SIZE, region=steps.TAB_ROW)
+    return True
+
+
+def check_printed_sheet(path, base, xs, ys):
+    """The printed sheet as a picture (poppler's pdftoppm, 100 dpi). Its plan is found by the
+    axis lines over the raft (long straight lines across the sheet, at the grid's positions
+    from x 0 to 10000 and y 0 to 8000, one scale both ways); then each box of SHEET_LOOKS has
+    its members' ink, and the blank box none."""
+    out = subprocess.run(["pdftoppm", "-r", "100", "-singlefile", path, base], capture_output=True, text=True,
+                         timeout=120)
+    steps.expect(out.returncode == 0, "pdftoppm cannot read %s: %s" % (path, out.stderr.strip()))
+    sheet = scenario_user.Screen(base + ".ppm")
+    # The lines print a pixel wide, anti-aliased to grey (two light rows where one falls between
+    # two); the paper is 254.
+    dark = [[sum(sheet.pixels[3 * (r * sheet.width + c):3 * (r * sheet.width + c) + 3]) < 700
+             for c in range(sheet.width)] for r in range(sheet.height)]
+    columns = [sum(dark[r][c] for r in range(sheet.height)) for c in range(sheet.width)]
+    rows = [sum(line) for line in dark]
+    across = _fit(_lines(columns, 0.6 * sheet.height), [x for x in xs if 0 <= x <= 10000], upward=False)
+    up = _fit(_lines(rows, 0.6 * sheet.width), [y for y in ys if 0 <= y <= 8000], upward=True)
+    steps.expect(across and up, "the axis lines over the raft are not on the printed sheet (%r, %r)" % (across, up))
+    (ox, sx), (oy, sy) = across, up
+    print("scenario: the printed plan: column %.1f + %.5f x, row %.1f %+.5f y" % (ox, sx, oy, sy), flush=True)
+    steps.expect(abs(sx + sy) < 0.03 * sx, "the printed plan is scaled %.5f across and %.5f up" % (sx, -sy))
+
+    def ink(box):
+        c0, c1 = int(ox + box[0] * sx), int(ox + box[2] * sx)
+        r0, r1 = int(oy + box[3] * sy), int(oy + box[1] * sy)
+        return sum(dark[r][c] for r in range(max(r0, 0), min(r1, sheet.height))
+                   for c in range(max(c0, 0), min(c1, sheet.width)))
+
+    for what, box, least, most in SHEET_LOOKS:
+        n = ink(box)
+        print("scenario: %s: %d dark pixels" % (what, n), flush=True)
+        if least is not None:
+            steps.expect(n >= least, "the printed sheet lacks %s (%d dark pixels)" % (what, n))
+        if most is not None:
+            steps.expect(n <= most, "the printed sheet is not blank where %s (%d dark pixels)" % (what, n))
+    return True
+
+
+def _lines(counts, least):
+    """The centres of the runs of neighbouring columns (or rows) with at least `least` dark
+    pixels each: the long straight lines."""
+    centres, run = [], []
+    for i, n in enumerate(counts + [0]):
+        if n >= least:
+            run.append(i)
+        elif run:
+            centres.append(sum(run) / len(run))
+            run = []
+    return centres
+
+
+def _fit(found, wanted, upward):
+    """(origin, scale) with pixel = origin + scale × mm such that every wanted position has a
+    found line within 2 pixels; the scale is negative for rows (they run down, the plan's y
+    up). None when no pair of found lines gives one."""
+    lo, hi = min(wanted), max(wanted)
+    for a in found:
+        for b in found:
+            scale = (b - a) / float(hi - lo)
+            if scale == 0 or (scale < 0) != upward:
+                continue
+            origin = a - lo * scale
+            if all(any(abs(origin + w * scale - f) <= 2 for f in found) for w in wanted):
+                return origin, scale
+    return None
 
 
 def seen_grid(u, window, xs, ys):
@@ -189,6 +336,31 @@ def draw_pit(u, window, grid):
     u.move(*away)
     u.press(button=3)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    return True
+
+
+def pit_list_line(u, window):
+    """The panel below the 集水坑 page's buttons, where the member list stands, as pixels once
+    the list holds a line (the pit's name and depth). The finder does not read the list's face."""
+    x, y, w, h = steps.view_region(u, window)
+    button = u.wait_text("刷新列表", region=(x + w, y, 1600 - x - w, h))
+    top = button.y + button.height + 4
+
+    def line(screen):
+        pixels = [screen.pixel(c, r) for r in range(top, min(top + 300, y + h)) for c in range(x + w + 2, x + w + 160)]
+        return pixels if any(sum(p) < 300 for p in pixels) else None
+
+    return u.wait_for("a line in the member list", line)
+
+
+def expect_pit_list_line(u, window, before, same):
+    """The list's line as it was (`same`: a refused edit leaves the pit as it was) or changed
+    (the depth taken)."""
+    if same:
+        time.sleep(2)
+        steps.expect(pit_list_line(u, window) == before, "the member list changed after a refused edit")
+        return True
+    u.wait_for("the member list's line changed", lambda s: pit_list_line(u, window) != before, timeout=10)
     return True
 
 

@@ -46,7 +46,8 @@ bool SubtractCutSolids(sys::Solid2* solid, const std::vector<std::unique_ptr<sys
                        std::wstring* error) {
     if (solid == nullptr || cavities.empty() || solid->Faces().empty()) return true;
     const sys::Bound2d box = solid->BoundingBox().ToBound2d();
-    const std::intptr_t own = solid->Faces().front().tag;
+    ZrdBase* const owner = OwnerOf(*solid);
+    const auto own = reinterpret_cast<std::intptr_t>(owner);
     for (const auto& cavity : cavities) {
         if (cavity == nullptr || cavity->Faces().empty()) continue;
         if (!cavity->BoundingBox().ToBound2d().Intersects(box)) continue;
@@ -56,7 +57,7 @@ bool SubtractCutSolids(sys::Solid2* solid, const std::vector<std::unique_ptr<sys
             CombineInto(*solid, *cavity, 2);
         } catch (...) {
             SetTag(*cavity, kept);
-            if (ZrdBase* member = reinterpret_cast<ZrdBase*>(own)) member->AppendModelError(error, 2);
+            if (owner != nullptr) owner->AppendModelError(error, 2);
             return false;
         }
         SetTag(*cavity, kept);

@@ -9,6 +9,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/members_changed_notice.h"
 #include "plugins/nostrel/entry/additional_bars.h"
 #include "plugins/nostrel/entry/draw_pier_commands.h"
 #include "plugins/nostrel/entry/draw_pit_commands.h"
@@ -38,6 +39,12 @@
 namespace nostrel {
 
 namespace {
+
+// The panel that hears of member edits: the one made last (the module keeps one).
+RaftForm*& ListeningForm() {
+    static RaftForm* form = nullptr;
+    return form;
+}
 
 constexpr const wchar_t* kCaption = L"基础筏板";
 constexpr const wchar_t* kFont = L"Arial";
@@ -148,10 +155,27 @@ RaftForm::RaftForm(bool formworkEdition) : formworkEdition_(formworkEdition) {
     for (int p = 0; p < kPageCount; ++p)
         if (p != kAddBarPage || !formworkEdition_) BuildPage(p);
     SetText(kCaption);
+    ListeningForm() = this;
+    SetMembersChangedListener([this] { OnMembersChanged(); });
 }
 
 RaftForm::~RaftForm() {
+    if (ListeningForm() == this) {
+        ListeningForm() = nullptr;
+        SetMembersChangedListener(nullptr);
+    }
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void RaftForm::OnMembersChanged() {
+    // The edit may come on the command thread (an erase): the window's own thread rebuilds
+    // the list, once for a run of edits.
+    if (Hwnd() == nullptr) {
+        RefreshList();
+        return;
+    }
+    if (refreshPosted_) return;
+    refreshPosted_ = PostMessageW(Hwnd(), kRefreshList, 1, 0) != FALSE;
 }
 
 void RaftForm::BuildPage(int p) {
@@ -235,6 +259,7 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         TakePickedText(lParam);
         break;
     case kRefreshList:
+        refreshPosted_ = false;
         RefreshList();
         break;
     case kRecognisedRows:

@@ -148,6 +148,7 @@ private:
     void OnListSelect(ui::Control*, void* index);
     void OnListDoubleClick(ui::Control*, void*);
     void OnRecognisedSelect(ui::Control*, void* index);
+    void OnMembersChanged();
     int SelectedPage();
 
     std::array<PageControls, kPageCount> pages_;
@@ -165,6 +166,8 @@ private:
     };
     std::vector<ListGroup> groups_;
     std::vector<PierTableRow> recognisedRows_;
+    // A rebuild asked by a member edit is posted once until it runs.
+    bool refreshPosted_ = false;
     int shownPage_ = kRaftPage;
     int clientWidth_ = 0;
     int clientHeight_ = 0;

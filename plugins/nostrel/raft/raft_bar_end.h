@@ -77,6 +77,10 @@ public:
     // The end code (bits 3-6) and the text ("套", "反套", "丝", "反丝") of the shape sketch's
     // vertex; only the code for legs.
     void DescribeMechanical(sys::RebarShapeVertex* vertex) const;
+    // Each half alone: a free sketch marks the end at its end vertex and writes the text on
+    // the vertex that starts the last segment.
+    void MarkMechanicalKind(sys::RebarShapeVertex* vertex) const;
+    void WriteMechanicalText(sys::RebarShapeVertex* vertex) const;
 
     void Write(sys::WriteStream& s) const;
     void Read(sys::ReadStream& s);

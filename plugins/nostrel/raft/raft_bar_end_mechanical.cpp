@@ -68,11 +68,29 @@ void RaftBarEnd::DrawMechanical3d(sys::WorldDraw* draw, const sys::Point3d& d, c
 }
 
 void RaftBarEnd::DescribeMechanical(sys::RebarShapeVertex* vertex) const {
+    MarkMechanicalKind(vertex);
+    WriteMechanicalText(vertex);
+}
+
+namespace {
+
+// The marker's kind, whether it is one of the four or not.
+int MarkedKind(const std::vector<RaftBarEndSegment>& segments) {
+    const bool marker = segments.size() == 1 && segments.front().length == RaftBarEnd::kMechanicalMark;
+    return marker ? segments.front().lastLength : 0;
+}
+
+} // namespace
+
+void RaftBarEnd::MarkMechanicalKind(sys::RebarShapeVertex* vertex) const {
     if (vertex == nullptr) return;
-    // The marker's kind, whether it is one of the four or not.
-    const bool marker = segments.size() == 1 && segments.front().length == kMechanicalMark;
-    const int kind = marker ? segments.front().lastLength : 0;
+    const int kind = MarkedKind(segments);
     vertex->flags = static_cast<std::uint16_t>((vertex->flags & ~0x0078) | ((kind & 0x0F) << 3));
+}
+
+void RaftBarEnd::WriteMechanicalText(sys::RebarShapeVertex* vertex) const {
+    if (vertex == nullptr) return;
+    const int kind = MarkedKind(segments);
     const char16_t* text = kind == 4 ? u"套" : kind == 5 ? u"反套" : kind == 6 ? u"丝" : kind == 7 ? u"反丝" : nullptr;
     if (text == nullptr) return;
     // The record is packed: its text is written as bytes, never through a char16_t reference.

@@ -12,6 +12,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -63,10 +64,12 @@ sys::Matrix44 EndFrame(const sys::Point3d& d, const sys::Point3d& origin, bool v
 sys::Point2d Meet(const sys::Point2d& a, const sys::Point2d& d, const sys::Point2d& p,
                   const sys::Point2d& q) {
     const sys::Point2d e = q - p;
-    const double den = d.x * e.y - d.y * e.x;
-    if (std::fabs(den) < 1e-12) return a + d * (p - a).Dot(d);
-    const double s = ((p.x - a.x) * e.y - (p.y - a.y) * e.x) / den;
-    return a + d * s;
+    // Lines this close to parallel meet, if at all, far beyond the outline.
+    if (std::fabs(d.x * e.y - d.y * e.x) < 1e-12) return a + d * (p - a).Dot(d);
+    sys::Point3d m;
+    sys::Line3d(sys::Point3d(a.x, a.y, 0), sys::Point3d(d.x, d.y, 0))
+        .IntersectLine(sys::Line3d(sys::Point3d(p.x, p.y, 0), sys::Point3d(e.x, e.y, 0)), &m);
+    return {m.x, m.y};
 }
 
 sys::Point3d Unit(const sys::Point3d& v) {

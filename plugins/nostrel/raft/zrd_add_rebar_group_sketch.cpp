@@ -293,7 +293,7 @@ void ChildRebar::SketchShape(Perform* visitor, int width, int height, int c, int
     point = e + 1;
     place(k, point);
     if (endLegs.IsMechanical()) {
-        endLegs.DescribeMechanical(&v[static_cast<std::size_t>(k)]);
+        endLegs.MarkMechanicalKind(&v[static_cast<std::size_t>(k)]);
     } else {
         for (int j = 0; j < f && k < kMaxVertices - 2; ++j) {
             const RaftBarEndSegment& leg = endLegs.segments[static_cast<std::size_t>(j)];
@@ -305,7 +305,7 @@ void ChildRebar::SketchShape(Perform* visitor, int width, int height, int c, int
         }
     }
     if (startLegs.IsMechanical()) startLegs.DescribeMechanical(&v[0]);
-    if (endLegs.IsMechanical() && k > 0) endLegs.DescribeMechanical(&v[static_cast<std::size_t>(k - 1)]);
+    if (endLegs.IsMechanical() && k > 0) endLegs.WriteMechanicalText(&v[static_cast<std::size_t>(k - 1)]);
     visitor->FreeShape(v.data(), k + 1, 0, 2);
 }
 

@@ -79,6 +79,10 @@ public:
     // The plan lines of the model's edges (a vertical edge is no line); false when there is no
     // current model.
     bool DrawModelPlanEdges(sys::WorldDraw* draw) const;
+    // The drawing options that the printed drawing and the drawing export hand every member
+    // (first word, then the flag word): bit 0 of the flag word asks the foundation members for
+    // their outlines. False for no options.
+    static bool OutlinesAsked(const void* options);
     // The box of the model's faces, in absolute elevations; its plan box.
     void ExtendByModelBounds(sys::Bound3d* box) const;
     void ExtendByModelPlanBounds(sys::Bound2d* box) const;

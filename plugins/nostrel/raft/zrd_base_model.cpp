@@ -8,6 +8,7 @@
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/common/members_changed_notice.h"
 #include "plugins/nostrel/raft/foundation_model_regeneration.h"
 #include "plugins/nostrel/raft/model_closure.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
@@ -39,6 +40,7 @@ int FloorBase(std::uint64_t floorId) { return FloorTopElevation(floorId) - Floor
 } // namespace
 
 bool ZrdBase::OnEditEvent(int event, std::uint32_t) {
+    if (event == kEventCreated || event == kEventErased || event == kEventPropertyEdited) NoticeMembersChanged();
     if (event != 1 && event != 2 && event != 4 && event != 6 && event != 8) return false;
     model = nullptr;
     sys::Application* app = Host();
@@ -144,6 +146,13 @@ void ZrdBase::OfferPlanFootprint(sys::WorldDraw* draw, const sys::Point2d* point
     draw->MultMatrix(sys::Matrix44::Translation(0, 0, 1));
     draw->FillPolygon2d(points, count, 0, 1.0);
     draw->PopMatrix();
+}
+
+bool ZrdBase::OutlinesAsked(const void* options) {
+    if (options == nullptr) return false;
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const char*>(options) + 4, sizeof flags);
+    return (flags & 1) != 0;
 }
 
 bool ZrdBase::DrawModelPlanEdges(sys::WorldDraw* draw) const {

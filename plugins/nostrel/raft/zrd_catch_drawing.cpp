@@ -109,11 +109,7 @@ void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 }
 
 void ZrdCatch::DrawInPenColor(sys::WorldDraw* draw, void* options) {
-    // Bit 0 of the options' second 32-bit word asks for the outlines.
-    if (draw == nullptr || options == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const char*>(options) + 4, sizeof flags);
-    if ((flags & 1) == 0) return;
+    if (draw == nullptr || !OutlinesAsked(options)) return;
     EnsureLayers();
     if (outlineLayers.empty() || outlineLayers[0].empty()) return;
     const bool cad = draw->Kind() == sys::kDrawKindCad;

@@ -53,11 +53,7 @@ void ZrdDJ::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 }
 
 void ZrdDJ::DrawInPenColor(sys::WorldDraw* draw, void* options) {
-    // Bit 0 of the options' second 32-bit word asks for the outlines.
-    if (draw == nullptr || options == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const char*>(options) + 4, sizeof flags);
-    if ((flags & 1) == 0) return;
+    if (draw == nullptr || !OutlinesAsked(options)) return;
     const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:基础倒角边线"));
     if (model != nullptr && !model->empty()) {

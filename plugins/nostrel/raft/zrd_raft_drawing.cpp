@@ -50,7 +50,7 @@ void ZrdRaft::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     const int mode = draw->RenderMode();
     if (mode != 0) {
         DrawModel(draw, colorMode);
-        std::uint8_t all[2] = {1, 15};
+        std::uint32_t all[2] = {1, 15}; // first word, then the flag word: outlines asked
         if (mode == 3) DrawInPenColor(draw, all);
         return;
     }
@@ -73,12 +73,12 @@ void ZrdRaft::WorldDraw(sys::WorldDraw* draw, int colorMode) {
             draw->FillPolygon2d(planOutline.data(), n, 0, (tran != nullptr ? tran->ToDouble() : 0.0) / 100.0);
         }
     }
-    std::uint8_t all[2] = {1, 15};
+    std::uint32_t all[2] = {1, 15}; // first word, then the flag word: outlines asked
     DrawInPenColor(draw, all);
 }
 
 void ZrdRaft::DrawInPenColor(sys::WorldDraw* draw, void* filter) {
-    if (draw == nullptr || filter == nullptr || (*static_cast<const std::uint8_t*>(filter) & 1) == 0) return;
+    if (draw == nullptr || !OutlinesAsked(filter)) return;
     const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (draw->RenderMode() == 0) {
         if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:基础筏板边线"));

@@ -113,7 +113,7 @@ void ZrdZD::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 }
 
 void ZrdZD::DrawInPenColor(sys::WorldDraw* draw, void* options) {
-    if (draw == nullptr || options == nullptr || (*static_cast<const std::uint8_t*>(options) & 1) == 0) return;
+    if (draw == nullptr || !OutlinesAsked(options)) return;
     const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:下柱墩边线"));
     if (!DrawModelPlanEdges(draw)) {

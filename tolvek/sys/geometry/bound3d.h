@@ -67,6 +67,9 @@ struct Bound3d {
     // The corners of the bottom face (z = min.z), numbered as Bound2d::Corner; the origin
     // for an empty box.
     Point3d Corner(int n) const;
+    // Corner n of the top face (z = max.z), numbered as Corner, written to out and returned;
+    // the origin for an empty box. Plug-ins' build only.
+    const Point3d& TopCorner(Point3d& out, int n) const;
 };
 
 } // namespace sys

@@ -26,6 +26,11 @@ struct Line3d {
 
     Point3d Origin() const { return origin; }
     Point3d Direction() const { return direction; }
+
+    // Where this line meets the other, both taken to lie in one plane: the point on this
+    // line found in the first coordinate plane (XY, XZ, YZ) where the two are not parallel.
+    // False, and out untouched, when they are parallel in all three. Plug-ins' build only.
+    bool IntersectLine(const Line3d& other, Point3d* out) const;
 };
 
 inline constexpr Line3d Line3d::XAxis{Point3d{0.0, 0.0, 0.0}, Point3d{1.0, 0.0, 0.0}};

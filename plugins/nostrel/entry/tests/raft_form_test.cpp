@@ -14,6 +14,7 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/ui/control/ui_scale.h"
 
 namespace nostrel {
 namespace {
@@ -195,6 +196,116 @@ TEST(RaftForm, TheMemberListGroupsTheFloorsPitsAndAClickedGroupFillsThePage) {
     onFloor(std::move(more));
     form.WndProc(RaftForm::kRefreshList, 1, 0);
     EXPECT_EQ(form.ListLines().size(), 2u);
+}
+
+TEST(RaftForm, AMemberEditedOutsideThePanelRebuildsItsList) {
+    testing::StoringHost host;
+    std::vector<std::unique_ptr<ZrdCatch>> pits;
+    for (const wchar_t* name : {L"JSK1", L"JSK2"}) {
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->number = name;
+        pit->depth = 1000;
+        host.floor.entities.push_back(host.database.Store(pit.get()));
+        pits.push_back(std::move(pit));
+    }
+    RaftForm form(true);
+    form.LoadSettings();
+    form.ShowPage(RaftForm::kPitPage);
+    ASSERT_EQ(form.ListLines(), (std::vector<std::wstring>{L"JSK1 1000 ", L"JSK2 1000 "}));
+
+    // What the host reports after each edit, and the list the user then sees.
+    const struct {
+        const char* what;
+        void (*edit)(std::vector<std::unique_ptr<ZrdCatch>>&);
+        int edited, event;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {"a depth typed in the property pane", [](auto& p) { p[0]->depth = 1500; },
+         0, sys::Entity::kEventPropertyEdited, {L"JSK1 1500 ", L"JSK2 1000 "}},
+        {"a name typed in the property pane", [](auto& p) { p[1]->number = L"JSK1"; p[1]->depth = 1500; },
+         1, sys::Entity::kEventPropertyEdited, {L"JSK1(2个) 1500 "}},
+        {"an erase", [](auto& p) { p[1]->SetErased(); }, 1, sys::Entity::kEventErased, {L"JSK1 1500 "}},
+    };
+    for (const auto& c : cases) {
+        c.edit(pits);
+        pits[static_cast<std::size_t>(c.edited)]->OnEditEvent(c.event, 0);
+        EXPECT_EQ(form.ListLines(), c.lines) << c.what;
+    }
+    // A move changes nothing the list shows and leaves it as it is.
+    pits[0]->depth = 900;
+    pits[0]->OnEditEvent(sys::Entity::kEventAfterMove, 0);
+    EXPECT_EQ(form.ListLines(), (std::vector<std::wstring>{L"JSK1 1500 "}));
+}
+
+struct Bounds {
+    int left, top, width, height;
+};
+
+Bounds BoundsOf(const ui::Control& c) {
+    int width = 0, height = 0;
+    c.GetSize(&width, &height);
+    return {c.GetLeft(), c.GetTop(), width, height};
+}
+
+TEST(RaftForm, TheLayoutBelowAWidthOf200KeepsTheStripAndPagesAt200AndTheBoxesAtTheRealWidth) {
+    ASSERT_FLOAT_EQ(ui::UiScale(), 1.0f);
+    RaftForm form(false);
+    form.OnSize(150, 700);
+    // At scale 1: m2 = 2, m5 = 5, m1 = 1, gap = 8, x0 = 7; cw = max(150, 200) = 200, the page
+    // width pw = 200 - 4 = 196. Without a window the tab strip's display area starts at 0.
+    const int h = form.Box(RaftForm::kRaftPage, RaftForm::kRaftName)->GetLineHeight();
+    const int rowH = (h * 13 + 5) / 10, btnH = (h * 16 + 5) / 10;
+    EXPECT_EQ(BoundsOf(form.tabs).width, 200);
+    const int row2 = 27 + rowH + 8;
+    const struct {
+        const char* what;
+        Bounds got, want;
+    } cases[] = {
+        // 筏板, label column 35: boxes at 35 + 15 = 50, bw = 150 - 35 - 4 - 5 - 15 = 91.
+        {"名称", BoundsOf(*form.Box(RaftForm::kRaftPage, RaftForm::kRaftName)), {50, 27, 91, rowH}},
+        // A row with "》": the box 91 - 25 = 66, the button at 35 + 91 - 8 = 118.
+        {"面筋", BoundsOf(*form.Box(RaftForm::kRaftPage, RaftForm::kRaftTop)), {50, row2, 66, rowH}},
+        {"面筋 》", BoundsOf(*form.PickButton(RaftForm::kRaftPage, RaftForm::kRaftTop)), {118, row2, 25, rowH}},
+        // 集水坑, label column 39: the box at 54, bw = 150 - 39 - 24 = 87, less 25 = 62; the
+        // button at 39 + 87 - 8 = 118.
+        {"坑深", BoundsOf(*form.Box(RaftForm::kPitPage, RaftForm::kPitDepth)), {54, row2, 62, rowH}},
+        {"坑深 》", BoundsOf(*form.PickButton(RaftForm::kPitPage, RaftForm::kPitDepth)), {118, row2, 25, rowH}},
+        // Four columns on 筏板: (196 - 3 * 5 - 1) / 4 = 45 wide at 7 + i * 46, after six rows.
+        {"对角线", BoundsOf(*form.PageButton(RaftForm::kRaftPage, 0)), {7, 27 + 6 * (rowH + 8), 45, btnH}},
+        {"计算模型", BoundsOf(*form.PageButton(RaftForm::kRaftPage, 3)), {145, 27 + 6 * (rowH + 8), 45, btnH}},
+        // Three columns on 集水坑: (196 - 2 * 5 - 1) / 3 = 61 wide at 7 + i * 62, after five rows.
+        {"刷新列表", BoundsOf(*form.PageButton(RaftForm::kPitPage, 2)), {131, 27 + 5 * (rowH + 8), 61, btnH}},
+        // The sketch pages' buttons at 27 + 310; the chamfer's in the second and third columns.
+        {"倒角 放置", BoundsOf(*form.PageButton(RaftForm::kChamferPage, 0)), {69, 337, 61, btnH}},
+        {"下柱墩 刷新列表", BoundsOf(*form.PageButton(RaftForm::kPierPage, 3)), {145, 337, 45, btnH}},
+        // 绘 制 alone, in the third of three columns.
+        {"绘 制", BoundsOf(*form.PageButton(RaftForm::kAddBarPage, 0)), {131, 27 + 5 * (rowH + 8), 61, btnH}},
+        {"pier sketch", BoundsOf(form.pierSketch), {3, 27, 191, 300}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got.left, c.want.left) << c.what;
+        EXPECT_EQ(c.got.top, c.want.top) << c.what;
+        EXPECT_EQ(c.got.width, c.want.width) << c.what;
+        EXPECT_EQ(c.got.height, c.want.height) << c.what;
+    }
+
+    // The lists under the page, which stands at 6 and is as high as the y after its buttons
+    // plus 3: the pit page ends at pb = 6 + 27 + 5 * (rowH + 8) + btnH + 8 + 3.
+    form.ShowPage(RaftForm::kPitPage);
+    const int pitBottom = 6 + 27 + 5 * (rowH + 8) + btnH + 8 + 3;
+    const Bounds list = BoundsOf(form.memberList);
+    EXPECT_EQ(list.left, 4);
+    EXPECT_EQ(list.top, pitBottom + 4);
+    EXPECT_EQ(list.width, 150 - 8);
+    EXPECT_EQ(list.height, 700 - pitBottom - 8);
+    // On 下柱墩 the recognised piers take 0.3 of the room below the page (337 + btnH + 8 + 3).
+    form.ShowPage(RaftForm::kPierPage);
+    const int pierBottom = 6 + 337 + btnH + 8 + 3;
+    const int s2 = static_cast<int>((700 - pierBottom) * 0.3);
+    EXPECT_EQ(form.recognisedList.GetTop(), pierBottom + 4);
+    EXPECT_EQ(form.recognisedList.GetHeight(), s2);
+    EXPECT_EQ(form.memberList.GetTop(), pierBottom + s2 + 8);
+    EXPECT_EQ(form.memberList.GetHeight(), 700 - pierBottom - s2 - 4);
 }
 
 TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {

@@ -431,6 +431,42 @@ TEST_F(RaftBarGroup, AFreeShapeWithMoreLegsThanTheSketchHoldsStaysWithinIt) {
     EXPECT_LE(shapes.vertices.size(), 49u);
 }
 
+std::u16string VertexText(const sys::RebarShapeVertex& v) {
+    char16_t units[7] = {};
+    std::memcpy(units, reinterpret_cast<const unsigned char*>(&v) + offsetof(sys::RebarShapeVertex, text),
+                sizeof units);
+    std::u16string text;
+    for (const char16_t unit : units) {
+        if (unit == 0) break;
+        text += unit;
+    }
+    return text;
+}
+
+TEST_F(RaftBarGroup, AFreeShapesCouplerEndMarksTheEndVertexAndWritesItsTextOnTheLastSegment) {
+    // Three start legs make the shape free; the sleeve at the end draws no leg. The vertices:
+    // three leg vertices and the straight start, then the straight end, which the host marks
+    // as a sleeve end; the text "套" labels the last segment, the one that starts a vertex
+    // before the end.
+    for (const int kind : {4, 6}) {
+        ZrdAddRebar o;
+        Spread(o, 400, 5000, 5000);
+        o.defaultGroup.startLegs.segments = {Leg(90, 300), Leg(-90, 200), Leg(90, 150)};
+        o.defaultGroup.endLegs.SetMechanical(kind);
+        Shapes shapes;
+        o.defaultGroup.DescribeShape(&shapes, 300, 100);
+        ASSERT_TRUE(shapes.free) << kind;
+        ASSERT_EQ(shapes.vertices.size(), 5u) << kind;
+        const sys::RebarShapeVertex& end = shapes.vertices[4];
+        const sys::RebarShapeVertex& last = shapes.vertices[3];
+        EXPECT_EQ((end.flags >> 3) & 0xF, kind) << kind;
+        EXPECT_EQ(VertexText(end), u"") << kind;
+        EXPECT_EQ((last.flags >> 3) & 0xF, 0) << kind;
+        EXPECT_EQ(VertexText(last), kind == 4 ? u"套" : u"丝") << kind;
+        EXPECT_EQ(Low(last), 5000u) << kind; // the straight part's length stays on it
+    }
+}
+
 TEST(RaftSketchPoints, AWideShapeShrinksIntoTheBoxAndIsCentred) {
     std::vector<sys::Point2d> points = {{0, 0}, {0, 300}, {6000, 300}, {6000, 0}};
     SpreadSketchPoints(points, 200, 70);

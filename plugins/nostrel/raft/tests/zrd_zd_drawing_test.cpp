@@ -70,10 +70,11 @@ TEST(ZrdZDDrawing, InThePenColourTheOutlinesGoToTheirExportLayer) {
     ZrdZD pier = Pier();
     drawtest::RecordingSink sink;
     sink.kind = sys::kDrawKindCad;
-    std::uint8_t none = 0, all = 1;
-    pier.DrawInPenColor(&sink, &none);
+    // The options: a first word, then the flag word whose bit 0 asks for the outlines.
+    std::uint32_t none[2] = {1, 0}, all[2] = {0, 1};
+    pier.DrawInPenColor(&sink, none);
     EXPECT_TRUE(sink.calls.empty());
-    pier.DrawInPenColor(&sink, &all);
+    pier.DrawInPenColor(&sink, all);
     // Both outlines, then the four hips, then per corner two sides and the hip again.
     EXPECT_EQ(sink.CallsOf("DrawPolyline").size(), 2u);
     EXPECT_EQ(sink.CallsOf("DrawLine2d").size(), 4u + 12u);

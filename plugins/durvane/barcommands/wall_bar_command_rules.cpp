@@ -35,7 +35,8 @@ std::int32_t Held(double v) {
 
 // The top hook when its magnitude lies from 50 to 2999, else 0.
 std::int32_t HookForJoint(std::int32_t topLeg) {
-    const std::int32_t m = topLeg < 0 ? -topLeg : topLeg;
+    // In 64 bits: a stored leg may be the int32 minimum, whose negation does not fit.
+    const long long m = topLeg < 0 ? -static_cast<long long>(topLeg) : topLeg;
     return m >= 50 && m <= 2999 ? topLeg : 0;
 }
 

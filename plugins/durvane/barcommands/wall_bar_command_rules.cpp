@@ -179,7 +179,7 @@ std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::uniq
             const sys::Point2d q(g->points[0].bottom.x, g->points[0].bottom.y);
             const double dx = q.x - p.x, dy = q.y - p.y;
             if (dx * dx + dy * dy > 100.0) continue;
-            g->dowelStub = numberMode ? v : g->dowelStub + v;
+            g->dowelStub = numberMode ? v : Held(static_cast<double>(g->dowelStub) + v);
             g->points[0].top.z = record.bottom.z;
             return;
         }

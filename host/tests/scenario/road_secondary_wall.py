@@ -15,6 +15,10 @@ points following the pointer, and the third point ends it. Its "模板" opens th
 dialog "保存模板", whose "保存" writes the wall's rows as the project's template Q1.zqmb; the
 form, unchanged, closes without a question.
 
+Then a second wall Q2 drawn from 1/B to 2/B, and the group's "转弧" on it through the point
+half way from its middle to axis C, turns it into a half circle bulging toward C; "计算模板"
+over it, and its report row holds the formwork of its two round faces and its two ends.
+
 The wall is 3000 long and 200 wide in a storey 3000 high: its faces 2*3.0*3.0 = 18.0 m² and its
 ends 2*0.2*3.0 = 1.2 m², 19.2 m² in all; its top and bottom have none. A window w m wide and
 1.2 m high takes 2*1.2*w off the faces and adds its jambs 2*0.2*1.2 = 0.48 m² and its soffit
@@ -38,6 +42,19 @@ TOTAL = 19.2
 WINDOWED = 19.68 - 2.2 * 1.5
 WINDOWED_TOLERANCE = 0.15
 WIDER = 20.52 - 2.1 * 1.5
+# The second wall Q2, turned into a half circle over its 3000 mm chord: its axis radius is
+# 1500 mm, its faces' radii 1600 and 1400 mm. GB 50854 takes a wall's contact faces: the two
+# straight ends, 2 * 0.2 * 3.0 = 1.2 m2, and the two round faces. Each round face is drawn as a
+# run of facets, its arc halved while a piece is longer than max(10, 0.1 * r), and a facet of a
+# curved face is measured by its area to the nearest 0.001 m2:
+#   r = 1600: 160 mm; the half circle of 5027 mm halved 5 times, 32 facets of
+#             2 * 1600 * sin(pi / 64) = 157.02 mm by 3.0 m = 0.47106, taken as 0.471 m2
+#   r = 1400: 140 mm; 4398 mm halved 5 times, 32 facets of 2 * 1400 * sin(pi / 64) = 137.39 mm
+#             by 3.0 m = 0.41217, taken as 0.412 m2
+# 32 * (0.471 + 0.412) + 1.2 = 28.256 + 1.2 = 29.456 m2 (the true half circle,
+# 3.0 * pi * (1.6 + 1.4) + 1.2 = 29.474 m2, is 0.06 % more).
+ARC_WALL = "Q2"
+ARC_TOTAL = 29.456
 
 
 def run(road):
@@ -80,6 +97,18 @@ def run(road):
     templates = list(pathlib.Path(road.path("projects")).rglob("*.zqmb"))
     steps.expect([t.name for t in templates] == ["Q1.zqmb"], "the saved templates: %r" % templates)
     road.step("edit-form-closed", close_editing_form, u, road.window_manager)
+
+    road.step("second-wall", draw_secondary_wall, u, window, "1/B", "2/B", True)
+    road.step("arc", arc_wall, u, window, "1/B", "2/B", "1/C")
+    u.shot(keep_as="secondary-wall-arc")
+
+    def arced(rows):
+        got = rows.get(ARC_WALL, (None, None))[1]
+        steps.expect(got is not None and abs(got - ARC_TOTAL) < 1e-6,
+                     "Q2's formwork as a half circle: %r, not %r: %r" % (got, ARC_TOTAL, rows.get(ARC_WALL)))
+
+    steps.formwork_report(road, window, lambda g: g.box("1/B", "2/C", margin=40), "secondary_wall_arc.xlsx",
+                          arced, FLOOR, suffix="-arc")
     steps.quit_without_saving(road, window)
 
 
@@ -133,6 +162,33 @@ def add_opening(u, window, grid, first, second):
     u.click(x0 + 3 * (x1 - x0) // 4, y0)
     u.move(*away)
     u.wait_no_text("选择洞口终点", size=steps.PROMPT_SIZE)
+
+
+def arc_wall(u, window, first, second, toward):
+    """The group's "转弧": the wall from `first` to `second` picked at its middle, then the arc's
+    point half way from there to the axis line of `toward`. The circle through the wall's ends
+    and that point is a half circle, whose crest is the point itself: the fill shows there."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    group = u.wait_text("二次结构墙", region=side)
+    below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    u.click_text("转弧", region=below)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "选择需要转弧的段", away)
+    grid = steps.whole_grid(u, region)
+    (x0, y0), (x1, _) = grid.point(first), grid.point(second)
+    middle = (x0 + x1) // 2
+    u.click(middle, y0)
+    steps.wait_prompt(u, "指定弧度", away)
+    crest = (y0 + grid.point(toward)[1]) // 2
+    box = ((middle - 20, crest - 8), (middle + 20, crest + 8))
+    before = road_column_wall.filled_in_box(u.shot(), box)
+    u.click(middle, crest)
+    u.move(*away)
+    u.wait_no_text("指定弧度", size=steps.PROMPT_SIZE)
+    return u.wait_for("the arc's fill at its crest", lambda s: (lambda n: n if n > before + 100 else None)(
+        road_column_wall.filled_in_box(s, box)), timeout=10)
 
 
 def band_box(grid, first, second):

@@ -35,7 +35,8 @@ std::int32_t Held(double v) {
 
 // The top hook when its magnitude lies from 50 to 2999, else 0.
 std::int32_t HookForJoint(std::int32_t topLeg) {
-    const std::int32_t m = topLeg < 0 ? -topLeg : topLeg;
+    // In 64 bits: a stored leg may be the int32 minimum, whose negation does not fit.
+    const long long m = topLeg < 0 ? -static_cast<long long>(topLeg) : topLeg;
     return m >= 50 && m <= 2999 ? topLeg : 0;
 }
 
@@ -178,7 +179,7 @@ std::vector<std::unique_ptr<CQiang_LiJin>> ModifyWallStubs(std::vector<std::uniq
             const sys::Point2d q(g->points[0].bottom.x, g->points[0].bottom.y);
             const double dx = q.x - p.x, dy = q.y - p.y;
             if (dx * dx + dy * dy > 100.0) continue;
-            g->dowelStub = numberMode ? v : g->dowelStub + v;
+            g->dowelStub = numberMode ? v : Held(static_cast<double>(g->dowelStub) + v);
             g->points[0].top.z = record.bottom.z;
             return;
         }

@@ -119,11 +119,13 @@ void JointCommand(int kind, sys::QuickDraw* quick) {
     Prompts().GetShapes(*canvas, kind != 0 ? L"选择要修改的接头" : L"选择要去除的接头", nullptr, &picked, nullptr, &box);
     if (picked.empty()) return;
     const CQiangGouJian& wall = *canvas->form->wall;
-    const std::wstring formula = ModuleWallSettings().VerticalLap;
-    auto lengthFor = [&](const sys::GradeDiameter& spec) {
-        return JointLength(spec.grade, spec.DiameterInt(), wall.ConcreteGrade(), kind, wall.BlockId(), formula.c_str());
-    };
     canvas->RunOnCanvasThread([&] {
+        // The lap text as the 接头 drop-down left it; the drop-down writes it on this thread.
+        const std::wstring formula = ModuleJointChoice().lengthText;
+        auto lengthFor = [&](const sys::GradeDiameter& spec) {
+            return JointLength(spec.grade, spec.DiameterInt(), wall.ConcreteGrade(), kind, wall.BlockId(),
+                               formula.c_str());
+        };
         canvas->BeginRecord();
         ++canvas->form->editCount;
         for (sys::QuickDraw::IShape* shape : picked) {

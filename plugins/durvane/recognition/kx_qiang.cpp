@@ -53,12 +53,6 @@ FloorRange CurrentFloorRange() {
     return {bottom, static_cast<long long>(bottom) + height};
 }
 
-std::uint64_t CurrentBuildingId() {
-    sys::Database* database = OpenDatabase();
-    sys::BuildingTable* building = database != nullptr ? database->GetBuilding(-1) : nullptr;
-    return building != nullptr ? building->BuildingId() : 0;
-}
-
 std::wstring KeyOf(const std::wstring& name) {
     return name.substr(0, name.find(L'('));
 }
@@ -133,7 +127,7 @@ void FindWallTableEntry(const std::wstring& name, std::int32_t thickness, const 
     *row = nullptr;
     *section = nullptr;
     const FloorRange floor = CurrentFloorRange();
-    for (const WallTableRow& r : WallTableFor(CurrentBuildingId())) {
+    for (const WallTableRow& r : WallTableOfCurrentBuilding()) {
         if (r.thickness == thickness && KeyOf(r.name) == name && floor.Overlaps(r.from, r.to)) {
             *row = &r;
             return;
@@ -179,7 +173,9 @@ void AssignWallNames(RecognisedWalls& walls, const std::vector<WallNameText>& te
                 ApplyWallSection(*wall, *section);
         }
         if (wall->rowCount != 0) continue;
-        const WallTableRows& table = WallTableFor(CurrentBuildingId());
+        // Recognising reads the table and never adds the building's default row to it; an empty
+        // table gives the plain default row of the floor.
+        const WallTableRows& table = WallTableOfCurrentBuilding();
         WallTableRow fallback;
         const auto overlapping =
             std::find_if(table.begin(), table.end(), [&](const WallTableRow& r) { return floor.Overlaps(r.from, r.to); });

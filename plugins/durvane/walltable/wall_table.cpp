@@ -95,6 +95,12 @@ WallTableRows& WallTableFor(std::uint64_t buildingId) {
     return rows;
 }
 
+WallTableRows& WallTableOfCurrentBuilding() {
+    sys::Database* database = OpenDatabase();
+    sys::BuildingTable* building = database != nullptr ? database->GetBuilding(-1) : nullptr;
+    return ModuleWallTable()[building != nullptr ? building->BuildingId() : 0];
+}
+
 void WriteWallTable(const WallTable& table, sys::WriteStream& s) {
     s.Write(kMagic, 4);
     s.WriteByte(kFileVersion);

@@ -37,6 +37,8 @@ WallTable& ModuleWallTable();
 void ClearWallTable();
 // The building's rows; a building without rows first gets the row "默认Q1" from 基础 to 顶.
 WallTableRows& WallTableFor(std::uint64_t buildingId);
+// The current building's rows as they are: a building without rows is given none.
+WallTableRows& WallTableOfCurrentBuilding();
 
 TableLoad LoadWallTable();
 SaveOutcome SaveWallTable();

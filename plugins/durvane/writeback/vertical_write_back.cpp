@@ -61,7 +61,7 @@ std::wstring WrittenBackMark(const std::wstring& mark, std::int32_t dowelLength,
 }
 
 bool IsFootBar(const CQiang_LiJin& bar) {
-    return bar.dowelDepth == -bar.dowelStub;
+    return !bar.IsDowel();
 }
 
 void MarkWrittenBackBars(std::vector<std::vector<std::unique_ptr<CQiang_LiJin>>>& segments) {

@@ -21,6 +21,7 @@ public:
     explicit FieldComboBox(bool listOnly) { listOnly_ = listOnly; }
     // The edit field's text, kept for the window until it exists.
     void SetEditText(const std::wstring& text);
+    int ItemCount() const { return static_cast<int>(items_.size()); }
 };
 
 // What the control's window shows, at most `capacity` - 1 characters; empty without a window.

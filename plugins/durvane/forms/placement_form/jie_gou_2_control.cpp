@@ -88,6 +88,8 @@ void JieGou_2_Control::Restore() {
     materialBox.SetEditText(storedMaterial);
     specBox.SetEditText(storedSpec);
     widthBox.SetText(storedWidth.c_str());
+    // The template list may have been built shorter since the index was taken.
+    if (templateBox.ItemCount() > storedTemplate) templateBox.SetSelectedIndex(storedTemplate);
 }
 
 void JieGou_2_Control::FillSpecs(bool store) {

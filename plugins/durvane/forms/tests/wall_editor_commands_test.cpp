@@ -391,6 +391,39 @@ TEST_F(WallEditorCommands, TheJointDropDownsChoiceGivesTheKindItsIndexPlusOne) {
     EXPECT_EQ(form.editCount, 1);
 }
 
+TEST_F(WallEditorCommands, ALapJointTakesTheLapTextTypedInTheDropDown) {
+    // Lap lengths as the drop-down's text gives them, rounded to 5 mm and at least 300 mm
+    // (22G101 lap l_lE, never under 300):
+    //   "673" -> 673 = 134 * 5 + 3, a remainder of 3 rounds up: 675
+    //   "671" -> 671 = 134 * 5 + 1, rounds down: 670
+    //   "250" -> under the least lap: 300
+    struct Case {
+        const wchar_t* text;
+        int length;
+    } cases[] = {{L"673", 675}, {L"671", 670}, {L"250", 300}};
+    const WallJointChoice saved = ModuleJointChoice();
+    for (const Case& c : cases) {
+        Form_QGangJin form(wall);
+        CQiang_LiJin bar;
+        bar.spec = sys::GradeDiameter(3, 16);
+        bar.jointKind = 2;
+        bar.points.resize(1);
+        auto* group = new Qiang_LiJin_Zu_Shape(&form.elevationView);
+        LiJinGroupItem item;
+        item.upper.bar = &bar;
+        item.hasUpper = true;
+        group->items.push_back(item);
+        form.elevationView.AddShape(group);
+        ModuleJointChoice().typeIndex = 2; // 搭接
+        ModuleJointChoice().lengthText = c.text;
+        prompts.picked = {group};
+        CmdJointOfChosenKind(&form.elevationView);
+        EXPECT_EQ(bar.jointKind, 3) << c.text;
+        EXPECT_EQ(bar.jointLength, c.length) << c.text;
+    }
+    ModuleJointChoice() = saved;
+}
+
 TEST_F(WallEditorCommands, SplittingMovesTheItemsInsideTheBoxIntoANewGroupAndCountsNoEdit) {
     Form_QGangJin form(wall);
     std::vector<std::unique_ptr<CQiang_LiJin>> bars;

@@ -152,7 +152,10 @@ TEST_F(WallRecognition, AnOpenPolylineEndingNearItsStartIsAGroupOfItsOwn) {
     ASSERT_EQ(walls.size(), 2u);
     EXPECT_EQ(walls[0]->thickness, 200);
     EXPECT_EQ(walls[1]->thickness, 300);
-    EXPECT_EQ(walls[1]->memberName, L"默认Q1") << "no name text: the table's row for the floor";
+    // No name text and an empty table: the plain default row, and the table stays empty.
+    EXPECT_EQ(walls[1]->memberName, L"Q1");
+    EXPECT_EQ(walls[1]->rowCount, 2);
+    EXPECT_TRUE(ModuleWallTable()[1].empty());
 }
 
 TEST(PolylineToWallEdges, TheClosingPieceOnlyWhenItIsLongerThan10) {

@@ -1,5 +1,7 @@
 // Reconnecting a segment's foot bars with the floor below: dowels where nothing matches, once,
 // and a matched foot bar moved onto the bar below, losing its dowel.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/writeback/vertical_reconnection.h"
@@ -39,6 +41,21 @@ struct Reconnection : ::testing::Test {
     ReconnectionWall wall{7, 0};
     int released = 0;
 };
+
+TEST(FootBar, TheTwoLengthsMustCancelEvenAtTheEndsOfTheirRange) {
+    // A stored bar may hold any pair; the test must not overflow on the int32 extremes.
+    struct Case {
+        std::int32_t dowel, stub;
+        bool foot;
+    } cases[] = {{600, -600, true}, {0, 0, true}, {0, INT32_MIN, false}, {INT32_MIN, 0, false},
+                 {INT32_MAX, -INT32_MAX, true}, {300, -250, false}};
+    for (const Case& c : cases) {
+        CQiang_LiJin bar;
+        bar.dowelDepth = c.dowel;
+        bar.dowelStub = c.stub;
+        EXPECT_EQ(IsFootBar(bar), c.foot) << c.dowel << ", " << c.stub;
+    }
+}
 
 TEST_F(Reconnection, WithoutBarsBelowEveryFootBarGetsOneDowelAndRunningTwiceAddsNone) {
     Run({}, 30);

@@ -139,6 +139,24 @@ TEST_F(PlaceWallForm, OneInstanceWhoseTypedValuesOutliveItsWindow) {
     EXPECT_EQ(again.tabs.GetTabCount(), 1) << "the tabs are added again with the window";
 }
 
+TEST_F(PlaceWallForm, TheTemplateChoiceComesBackOnlyWhenTheListStillHoldsIt) {
+    FZQiangForm& form = Shown();
+    FieldComboBox& list = form.secondaryWalls.templateBox;
+    list.AddItem(L"A");
+    list.AddItem(L"B"); // 无, A, B
+    list.SetSelectedIndex(1);
+    struct Case {
+        int remembered;
+        int shown;
+    } cases[] = {{3, 1}, {2, 2}, {0, 0}};
+    for (const Case& c : cases) {
+        form.secondaryWalls.storedTemplate = c.remembered;
+        DestroyWindow(form.Hwnd());
+        Shown();
+        EXPECT_EQ(list.GetSelectedIndex(), c.shown) << "remembered " << c.remembered;
+    }
+}
+
 TEST_F(PlaceWallForm, WithoutADocumentTheFormIsMadeButNotShown) {
     host.app.document = nullptr;
     ShowPlaceWallForm();

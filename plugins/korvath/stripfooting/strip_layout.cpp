@@ -1121,8 +1121,9 @@ std::vector<RebarJoint> PartitionPieces(std::vector<PartitionEntry> entries, int
         if (mark) j.SetMark();
         return j;
     };
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const PartitionEntry& entry = entries[i];
+        const bool last = i + 1 == entries.size();
         std::vector<RebarJoint> made;
         int rest = entry.length;
         if (i == 0) {
@@ -1147,7 +1148,9 @@ std::vector<RebarJoint> PartitionPieces(std::vector<PartitionEntry> entries, int
                 made.push_back(piece(stock - 2 * lj, false));
                 rest -= stock;
             }
-            made.push_back(piece(rest - lj, true));
+            // Beyond the last cut the bar runs to its end, which no piece needs to name; a
+            // stretch longer than the stock is still spliced.
+            if (!last) made.push_back(piece(rest - lj, true));
         }
         pieces.insert(pieces.end(), made.begin(), made.end());
     }

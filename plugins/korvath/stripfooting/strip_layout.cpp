@@ -93,13 +93,15 @@ bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& 
     const double z = FloorElevation(footing.BlockId()) + footing.params.topOffset - footing.params.H2 -
                      footing.params.H1 + cover;
     std::vector<sys::Point3d> bottom;
-    footing.BottomProfile(&bottom);
+    // Step records that leave the bottom level still give a profile, so the layout is the
+    // stepped one; the junctions are analysed unless the bottom really steps.
+    const bool stepped = footing.BottomProfile(&bottom);
     for (sys::Point3d& p : bottom)
         p.z += cover;
     if (!InitFrom(sys::Point3d(footing.start.x, footing.start.y, footing.start.z + z),
                   sys::Point3d(footing.end.x, footing.end.y, footing.end.z + z), footing.params, std::move(bottom)))
         return false;
-    if (profile.size() < 2) {
+    if (!stepped) {
         BeamSupportList supports;
         CollectBeamsAndStripFootings(const_cast<ZrdShapeBasic*>(&footing), transaction, &supports);
         footing.GetProperty(3, &bounds); // the 3D box

@@ -769,7 +769,9 @@ std::vector<sys::Point3d> IntersectOutlineWithPlane(const std::vector<sys::Point
         const sys::Point3d& b = outline[(i + 1) % n];
         const double sa = (a - origin).Dot(planeNormal);
         const double sb = (b - origin).Dot(planeNormal);
-        if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0) || sa == sb) continue;
+        // A corner within a millionth of the plane lies on it, whichever side rounding put it.
+        const auto side = [](double v) { return v < -1e-6 ? -1 : (v > 1e-6 ? 1 : 0); };
+        if (side(sa) == side(sb)) continue;
         hits.push_back(a + (b - a) * (sa / (sa - sb)));
     }
     std::sort(hits.begin(), hits.end(), [&](const sys::Point3d& p, const sys::Point3d& q) {

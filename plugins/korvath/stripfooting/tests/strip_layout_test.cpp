@@ -559,3 +559,30 @@ TEST(StripLayout, ABoundaryWithinTheStubLimitOfAnEndDoesNotCutTheDistributionBar
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(StripLayout, AnOutlineIsCutByAPlaneAlsoWhereItsEdgeLiesOnThePlane) {
+    // The neighbour's bottom outline, 1000 along the axis and 600 across it; planes across it
+    // (normal along y) at the offsets below. A plane through the outline's long edge, rounded
+    // a ten-millionth to either side, still meets both short edges at that edge's corners.
+    const std::vector<sys::Point3d> outline{{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}, {0, 600, 0}};
+    const struct {
+        double y;
+        std::size_t hits;
+    } cases[] = {{300.0, 2}, {1e-7, 2}, {-1e-7, 2}, {700.0, 0}};
+    for (const auto& c : cases) {
+        const std::vector<sys::Point3d> hits =
+            IntersectOutlineWithPlane(outline, sys::Point3d(0, c.y, 0), sys::Point3d(0, 1, 0), sys::Point3d(1, 0, 0));
+        ASSERT_EQ(hits.size(), c.hits) << c.y;
+        if (c.hits == 2) {
+            EXPECT_NEAR(hits[0].x, 0.0, 1e-9) << c.y;
+            EXPECT_NEAR(hits[1].x, 1000.0, 1e-9) << c.y;
+            EXPECT_NEAR(hits[0].y, std::max(c.y, 0.0), 1e-6) << c.y;
+        }
+    }
+}
+
+} // namespace
+} // namespace korvath

@@ -7,13 +7,19 @@ the axis points 1/A and 2/B and a right click; "计算模板" over the cap, and 
 The corners give a cap of 3000.5 × 3000.5 (the pile cap's +0.5 on each side), 300 high, from
 the form's default record; its sides are shown to the millimetre, 3.0 and 3.001 as the half
 millimetre rounds.
+
+Before the report, a click inside the cap selects it and its property pane row 尺寸 is typed
+over with "1800x900": two numbers are no size, so the row shows the kept size 3000x3000x300
+again and the cap keeps its 3000.5 sides (the report's 3.601 shows it).
 """
 
 import steps
+from road_raft_formwork import PROPERTY_PANE, type_in_row
 
 PROJECT = "新工程"
 FLOOR = "1层"
 CAP = "CT-1"
+CAP_SIZE = "3000x3000x300"
 FORMULA = "0.3*(3.0+3.0+3.001+3.001)"
 TOTAL = 3.601
 
@@ -21,8 +27,22 @@ TOTAL = 3.601
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("pile-cap", steps.place_by_corners, u, window, "承台基础", "1/A", "2/B")
+    grid = road.step("pile-cap", steps.place_by_corners, u, window, "承台基础", "1/A", "2/B")
+    road.step("pile-cap-size-kept", type_cap_size, u, window, grid, "1800x900", CAP_SIZE)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "pile_cap.xlsx",
                           lambda rows: steps.expect_report_row(rows, CAP, FORMULA, TOTAL, "the cap's formwork"),
                           FLOOR)
     steps.quit_without_saving(road, window)
+
+
+def type_cap_size(u, window, grid, text, shown):
+    """A click inside the cap, a little off its centre, selects it; the pane's grid, focused by a
+    click on the row name 类型, scrolls under the wheel down to 尺寸, which is typed over and
+    Return: the pane then shows `shown`."""
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/B")
+    u.click((ax + bx) // 2 + 12, (ay + by) // 2 + 12)
+    kind = u.wait_text("类型", region=PROPERTY_PANE)
+    u.click(*kind.centre)
+    u.move(kind.x + 40, kind.centre[1])
+    u.wheel(-5)
+    return type_in_row(u, window, "尺寸", text, shown, "cap-size-" + text)

@@ -99,8 +99,9 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers change nothing: the edit is not reported as applied.
-        if (!params.SetSizeText(text)) return false;
+        // Fewer than three numbers keep the sizes; the row then shows them again rather than
+        // the text that was not taken.
+        params.SetSizeText(text);
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋") || sys::RowIs(name, L"X向底筋") ||

@@ -93,13 +93,15 @@ bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& 
     const double z = FloorElevation(footing.BlockId()) + footing.params.topOffset - footing.params.H2 -
                      footing.params.H1 + cover;
     std::vector<sys::Point3d> bottom;
-    footing.BottomProfile(&bottom);
+    // Step records that leave the bottom level still give a profile, so the layout is the
+    // stepped one; the junctions are analysed unless the bottom really steps.
+    const bool stepped = footing.BottomProfile(&bottom);
     for (sys::Point3d& p : bottom)
         p.z += cover;
     if (!InitFrom(sys::Point3d(footing.start.x, footing.start.y, footing.start.z + z),
                   sys::Point3d(footing.end.x, footing.end.y, footing.end.z + z), footing.params, std::move(bottom)))
         return false;
-    if (profile.size() < 2) {
+    if (!stepped) {
         BeamSupportList supports;
         CollectBeamsAndStripFootings(const_cast<ZrdShapeBasic*>(&footing), transaction, &supports);
         footing.GetProperty(3, &bounds); // the 3D box
@@ -767,7 +769,9 @@ std::vector<sys::Point3d> IntersectOutlineWithPlane(const std::vector<sys::Point
         const sys::Point3d& b = outline[(i + 1) % n];
         const double sa = (a - origin).Dot(planeNormal);
         const double sb = (b - origin).Dot(planeNormal);
-        if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0) || sa == sb) continue;
+        // A corner within a millionth of the plane lies on it, whichever side rounding put it.
+        const auto side = [](double v) { return v < -1e-6 ? -1 : (v > 1e-6 ? 1 : 0); };
+        if (side(sa) == side(sb)) continue;
         hits.push_back(a + (b - a) * (sa / (sa - sb)));
     }
     std::sort(hits.begin(), hits.end(), [&](const sys::Point3d& p, const sys::Point3d& q) {
@@ -1121,8 +1125,9 @@ std::vector<RebarJoint> PartitionPieces(std::vector<PartitionEntry> entries, int
         if (mark) j.SetMark();
         return j;
     };
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const PartitionEntry& entry = entries[i];
+        const bool last = i + 1 == entries.size();
         std::vector<RebarJoint> made;
         int rest = entry.length;
         if (i == 0) {
@@ -1147,7 +1152,9 @@ std::vector<RebarJoint> PartitionPieces(std::vector<PartitionEntry> entries, int
                 made.push_back(piece(stock - 2 * lj, false));
                 rest -= stock;
             }
-            made.push_back(piece(rest - lj, true));
+            // Beyond the last cut the bar runs to its end, which no piece needs to name; a
+            // stretch longer than the stock is still spliced.
+            if (!last) made.push_back(piece(rest - lj, true));
         }
         pieces.insert(pieces.end(), made.begin(), made.end());
     }

@@ -135,6 +135,59 @@ TEST(ZrdPileCageCompute, TheDefaultCage) {
     EXPECT_DOUBLE_EQ(t2.Of<ZrdPileRectRebar>().at(1)->groups.at(0).base.z, 1708.0);
 }
 
+// Default cage 1400 x 1400 x 1400 on a 3000 storey, covers cb = ct = 40, C8@150 in every
+// set, start distances tX = tY = 25, tH = S/2 = 75. Outside horizontal bars take dH = 8 off
+// the standing hoops on both faces:
+//   X hoops: base (40 + 8 + 25, 40 + 8) = (73, 48); sideB = 1400 - 80 - 16 = 1304;
+//            D = 1400 - 50 - 80 - 16 = 1254 -> 8 @150 rest 54 < 67.5 -> 9 hoops
+//   Y hoops: sideB = 1400 - 80 - 16 = 1304 (D keeps 2 dX: 1400 - 50 - 80 - 16 = 1254)
+//   horizontal hoops: no inward move: base (40, 40, 3000 - 40 - 8 - 8 - 75 = 2869),
+//            sides 1400 - 80 = 1320 each, D = 1400 - 80 - 2 (8 + 8 + 75) = 1138 -> 9 hoops
+// With only X and horizontal bars, dY = 0: horizontal sideA = 1320 - 0 = 1320 (inside),
+//   D = 1400 - 80 - 2 (8 + 0 + 75) = 1154 -> 7 @150 rest 104 > 67.5 -> 9 hoops, z = 2877.
+TEST(ZrdPileCageCompute, OutsideHorizontalBarsAndAMissingYSet) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    ZrdPileCage cage;
+    cage.params.barsH = cage.params.barsX;
+    cage.params.flags |= PileCageSettings::kOutside;
+    cage.ComputeRebar(&t, nullptr, nullptr, 0);
+    const auto sets = t.Of<ZrdPileRectRebar>();
+    ASSERT_EQ(sets.size(), 3u);
+    const PileStirrupGroup& x = sets[0]->groups.at(0);
+    EXPECT_DOUBLE_EQ(x.base.x, 73.0);
+    EXPECT_DOUBLE_EQ(x.base.y, 48.0);
+    EXPECT_EQ(x.sideB, 1304);
+    EXPECT_EQ(x.length, 1254);
+    EXPECT_EQ(x.count, 9);
+    const PileStirrupGroup& y = sets[1]->groups.at(0);
+    EXPECT_EQ(y.sideB, 1304);
+    EXPECT_EQ(y.length, 1254);
+    const PileStirrupGroup& h = sets[2]->groups.at(0);
+    EXPECT_DOUBLE_EQ(h.base.x, 40.0);
+    EXPECT_DOUBLE_EQ(h.base.y, 40.0);
+    EXPECT_DOUBLE_EQ(h.base.z, 2869.0);
+    EXPECT_EQ(h.sideA, 1320);
+    EXPECT_EQ(h.sideB, 1320);
+    EXPECT_EQ(h.length, 1138);
+    EXPECT_EQ(h.count, 9);
+
+    testing::KeepingTransaction t2(host);
+    ZrdPileCage noY;
+    noY.params.barsH = noY.params.barsX;
+    noY.params.barsY.Clear();
+    noY.ComputeRebar(&t2, nullptr, nullptr, 0);
+    const auto two = t2.Of<ZrdPileRectRebar>();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1]->Direction(), 2);
+    const PileStirrupGroup& h2 = two[1]->groups.at(0);
+    EXPECT_EQ(h2.sideA, 1320);
+    EXPECT_EQ(h2.sideB, 1304);
+    EXPECT_EQ(h2.length, 1154);
+    EXPECT_EQ(h2.count, 9);
+    EXPECT_DOUBLE_EQ(h2.base.z, 2877.0);
+}
+
 TEST(ZrdPileCageCompute, CountsAndCagesTooSmallForTheirCovers) {
     testing::HostFixture host;
     testing::KeepingTransaction t(host);

@@ -123,6 +123,25 @@ TEST(StripJunctions, TheBatchFindsTheFootingsOnTheFloor) {
     EXPECT_EQ(up.rebarIds.size(), 3u);
 }
 
+TEST(StripJunctions, StepRecordsThatLeaveTheBottomLevelStillMeetTheOtherFootings) {
+    // The junctions are still analysed (the L corner moves the start out by the other
+    // footing's 720 half width), while the layout follows the two-point profile.
+    testing::HostFixture host;
+    ZrdShapeBasic along = FootingFrom(0, 0, 10000, 0);
+    ZrdShapeBasic level = FootingFrom(0, 0, 0, 10000);
+    along.SetBlockHandle(10);
+    level.SetBlockHandle(10);
+    level.levelChanges = {{0.5, 0, 0}};
+    ASSERT_NE(AppendEntityToFloor(&along, &host.database), 0u);
+    ASSERT_NE(AppendEntityToFloor(&level, &host.database), 0u);
+    StripLayout levelLayout;
+    ASSERT_TRUE(levelLayout.Init(&host.database, level, 40));
+    EXPECT_EQ(levelLayout.profile.size(), 2u);
+    ASSERT_EQ(levelLayout.junctions.size(), 1u);
+    EXPECT_EQ(levelLayout.junctions[0].kind, JunctionRecord::kSharedStart);
+    EXPECT_DOUBLE_EQ(levelLayout.startPoint.y, -720);
+}
+
 } // namespace
 } // namespace korvath
 

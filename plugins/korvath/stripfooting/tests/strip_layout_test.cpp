@@ -504,6 +504,12 @@ TEST(StripPartitionPieces, CrossingsMoveByTheStubAndLongPiecesTakeStockLengths) 
         {{{1, 9000}, {-1, 1000}}, 0, 4000, {{1000, false}, {4000, false}, {4000, true}}},
         // Two crossings give consecutive pieces, each ending at its own cut.
         {{{1, 3000}, {1, 3000}, {-1, 3000}}, 500, 0, {{3500, true}, {3000, true}}},
+        // Beyond the last cut: 20000 bar cut at 5000 from the side before it, stub 1000:
+        // 6000 up to the cut; 14000 beyond it is longer than the 9000 stock, so one more
+        // stock piece 9000 and the rest 5000 to the bar's end (6000 + 9000 + 5000 = 20000).
+        {{{1, 5000}, {-1, 15000}}, 1000, 9000, {{6000, true}, {9000, false}}},
+        // Two cuts, 22000 beyond the second at stock 9000: 9000, 9000, the rest 4000 at the end.
+        {{{1, 3000}, {1, 3000}, {-1, 22000}}, 0, 9000, {{3000, true}, {3000, true}, {9000, false}, {9000, false}}},
         // Nothing crossed: no pieces.
         {{{-1, 3000}}, 500, 4000, {}},
     };
@@ -548,6 +554,33 @@ TEST(StripLayout, ABoundaryWithinTheStubLimitOfAnEndDoesNotCutTheDistributionBar
         ASSERT_EQ(bars.size(), layout.MakeRebar(0).size()) << x;
         for (const ZrdShapeBasicRebar& bar : bars)
             for (const RebarJoint& j : bar.joints) EXPECT_FALSE(j.IsMarked()) << x;
+    }
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(StripLayout, AnOutlineIsCutByAPlaneAlsoWhereItsEdgeLiesOnThePlane) {
+    // The neighbour's bottom outline, 1000 along the axis and 600 across it; planes across it
+    // (normal along y) at the offsets below. A plane through the outline's long edge, rounded
+    // a ten-millionth to either side, still meets both short edges at that edge's corners.
+    const std::vector<sys::Point3d> outline{{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}, {0, 600, 0}};
+    const struct {
+        double y;
+        std::size_t hits;
+    } cases[] = {{300.0, 2}, {1e-7, 2}, {-1e-7, 2}, {700.0, 0}};
+    for (const auto& c : cases) {
+        const std::vector<sys::Point3d> hits =
+            IntersectOutlineWithPlane(outline, sys::Point3d(0, c.y, 0), sys::Point3d(0, 1, 0), sys::Point3d(1, 0, 0));
+        ASSERT_EQ(hits.size(), c.hits) << c.y;
+        if (c.hits == 2) {
+            EXPECT_NEAR(hits[0].x, 0.0, 1e-9) << c.y;
+            EXPECT_NEAR(hits[1].x, 1000.0, 1e-9) << c.y;
+            EXPECT_NEAR(hits[0].y, std::max(c.y, 0.0), 1e-6) << c.y;
+        }
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kComboPadX = 3;     // room left of the label and inside the box
-constexpr int kPadY = 3;     // room above and below
+constexpr int kComboPadY = 3;     // room above and below
 constexpr int kLabelGap = 5; // between the label and the box
 
 bool Contains(const RECT& r, POINT p) {
@@ -115,7 +115,7 @@ SIZE CMFCRibbonComboBox::GetRegularSize(CDC* pDC) {
                                                           static_cast<int>(m_strText.size()), &extent))
             m_nLabelWidth = kComboPadX + extent.cx + kLabelGap;
     }
-    m_nBoxHeight = lineHeight + 2 * kPadY;
+    m_nBoxHeight = lineHeight + 2 * kComboPadY;
     return SIZE{m_nLabelWidth + m_nWidth + kArrowWidth, m_nBoxHeight};
 }
 

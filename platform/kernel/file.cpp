@@ -102,7 +102,7 @@ void syncFolder(const std::string& folder) {
 }
 
 // MOVEFILE_WRITE_THROUGH: both folders of a move are synced. A folder that cannot be synced
-// does not make the move FileFail: the move is done and cannot be taken back, and a power loss
+// does not make the move fail: the move is done and cannot be taken back, and a power loss
 // can then at worst undo it, which leaves the old file whole. Answering FALSE would tell
 // the caller that the old file is still in place when it is not.
 void syncFoldersOfMove(const std::string& from, const std::string& to) {

@@ -23,7 +23,7 @@ Bytes Narrow(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
-// WideBytes text and its NUL as they lie in a CF_UNICODETEXT block.
+// Wide text and its NUL as they lie in a CF_UNICODETEXT block.
 Bytes WideBytes(const std::wstring& text) {
     Bytes out((text.size() + 1) * sizeof(wchar_t), 0);
     std::memcpy(out.data(), text.data(), text.size() * sizeof(wchar_t));

@@ -11,7 +11,9 @@
 #
 # A batch whose files clash (two files of it defining the same file-scope name) still builds:
 # tools/unity_cc, the compiler launcher, then compiles its files one by one and joins their
-# objects into the batch's object. Left out of the batches: sources with compile options,
+# objects into the batch's object. That costs a failed compile and parts that read the same
+# headers again, so tools/test names every batch compiled in parts; the cure is to rename the
+# clashing name in one of the files (QUARNEL_UNITY_REPORT=1 shows it). Left out of the batches: sources with compile options,
 # definitions or include folders of their own, generated sources, sources that more than one
 # target compiles, and those marked SKIP_UNITY_BUILD_INCLUSION; a target with the property
 # QUARNEL_NO_UNITY is left as it is.

@@ -22,7 +22,7 @@
 
 namespace {
 
-sys::DocumentA* OpenDocument() { return theAppF.document; }
+sys::DocumentA* CommandsOpenDocument() { return theAppF.document; }
 
 bool HasCurrentFloor(sys::DocumentA* document) {
     return document && document->GetInDatabase() && document->CurrentFloorId() != 0;
@@ -36,7 +36,7 @@ sys::InBlockTable* CurrentFloor(sys::DocumentA* document) {
 // The 3D views of the three buttons; a second press (or a press of another of them) goes
 // back to the plan.
 void ShowWhole3D(CMainFrame& frame, int mode) {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document) return;
     const int state = sys::DocumentA::DisplayMode();
     if (state == sys::kDisplayRebar) return;
@@ -77,7 +77,7 @@ void CMainFrame::OnShowAll3D() { ShowWhole3D(*this, 5); }
 void CMainFrame::OnShowFloor3D() { ShowWhole3D(*this, 4); }
 
 void CMainFrame::OnShowRebar() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document) return;
     const int state = sys::DocumentA::DisplayMode();
     if (state == sys::kDisplayBuilding || state == sys::kDisplayFloor3d || state == sys::kDisplayAllBuildings)
@@ -94,7 +94,7 @@ void CMainFrame::OnHideRebar() {
         m_rebarListPane->ShowPane(FALSE, FALSE, FALSE);
         RecalcLayout();
     }
-    if (sys::DocumentA* document = OpenDocument()) {
+    if (sys::DocumentA* document = CommandsOpenDocument()) {
         document->ResetRebarHidden();
         document->SetDisplayMode(0);
         document->SetStandardView(0, true);
@@ -108,7 +108,7 @@ void CMainFrame::OnMoldFormat() {
         RecalcLayout();
         return;
     }
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (HasCurrentFloor(document)) document->RunCommand(&RequestMoldPane);
 }
 
@@ -116,7 +116,7 @@ void CMainFrame::OnMoldFormat() {
 void CMainFrame::OnCoverDesign() { host::print::RunCoverDesign(this); }
 
 void CMainFrame::OnNamedCommand(UINT nID) {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     const char* name = NamedCommand(nID);
     if (!document || !name) return;
     if (nID == 32862 || nID == 32863) document->SetDisplayMode(0);
@@ -124,7 +124,7 @@ void CMainFrame::OnNamedCommand(UINT nID) {
 }
 
 void CMainFrame::OnHideMembers() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document || sys::DocumentA::DisplayMode() != sys::kDisplayFloor) return;
     document->RunCommand(&HideMembers);
 }
@@ -132,11 +132,11 @@ void CMainFrame::OnHideMembers() {
 void CMainFrame::OnShowAllMembers() {
     if (sys::DocumentA::DisplayMode() != sys::kDisplayFloor) return;
     ShowAllComponentCategories(theAppF.categoryRoots);
-    if (sys::DocumentA* document = OpenDocument()) document->RunCommand(&ShowAllMembers);
+    if (sys::DocumentA* document = CommandsOpenDocument()) document->RunCommand(&ShowAllMembers);
 }
 
 void CMainFrame::OnToggleDrawingSheet() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (sys::InBlockTable* floor = CurrentFloor(document)) {
         floor->SetDrawingShown(!floor->IsDrawingShown());
         document->Redraw();
@@ -144,32 +144,32 @@ void CMainFrame::OnToggleDrawingSheet() {
 }
 
 void CMainFrame::OnUpdateToggleDrawingSheet(CCmdUI* pCmdUI) {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     sys::InBlockTable* floor = CurrentFloor(document);
     pCmdUI->SetCheck(floor && floor->IsDrawingShown() ? 1 : 0);
 }
 
 void CMainFrame::OnShowLowerFloor() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document) return;
     document->SetNeighbourFloor(document->NeighbourFloor() == 0 ? 1 : 0);
     document->Redraw();
 }
 
 void CMainFrame::OnUpdateShowLowerFloor(CCmdUI* pCmdUI) {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     pCmdUI->SetCheck(document && document->NeighbourFloor() == 1 ? 1 : 0);
 }
 
 void CMainFrame::OnShowUpperFloor() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document) return;
     document->SetNeighbourFloor(document->NeighbourFloor() == 0 ? 2 : 0);
     document->Redraw();
 }
 
 void CMainFrame::OnUpdateShowUpperFloor(CCmdUI* pCmdUI) {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     pCmdUI->SetCheck(document && document->NeighbourFloor() == 2 ? 1 : 0);
 }
 
@@ -179,11 +179,11 @@ void CMainFrame::OnToggleSnap() {
 }
 
 void CMainFrame::OnUpdateToggleSnap(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(OpenDocument() && ObjectSnapEnabled ? 1 : 0);
+    pCmdUI->SetCheck(CommandsOpenDocument() && ObjectSnapEnabled ? 1 : 0);
 }
 
 void CMainFrame::OnMoldPolyline() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document || !document->GetInEditor()) return;
     // The side panel takes the form over.
     document->GetInEditor()->ShowPanel(new sys::MoldPolylineForm());
@@ -196,7 +196,7 @@ void CMainFrame::OnOpenConsole() {
 }
 
 void CMainFrame::OnCalculate() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document) return;
     document->SetDisplayMode(0);
     document->RunCommand(&SelectComponentsToCalculate);
@@ -214,7 +214,7 @@ void CMainFrame::OnPartitionCommand(UINT id) {
 void CMainFrame::OnMoldReport() { ShowMoldReport(); }
 
 void CMainFrame::OnMoldCompute() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = CommandsOpenDocument();
     if (!document) return;
     document->SetDisplayMode(0);
     document->RunCommand(&SelectComponentsForFormwork);

@@ -6,7 +6,7 @@
 
 namespace {
 
-CWinAppEx* HostApp() { return dynamic_cast<CWinAppEx*>(AfxGetApp()); }
+CWinAppEx* MainFrameLookHostApp() { return dynamic_cast<CWinAppEx*>(AfxGetApp()); }
 
 } // namespace
 
@@ -66,7 +66,7 @@ void CMainFrame::OnApplicationLook(UINT id) {
     if (m_wndRibbonBar.GetSafeHwnd()) m_wndRibbonBar.SetWindows7Look(windows7 ? TRUE : FALSE);
     if (GetSafeHwnd())
         RedrawWindow(nullptr, nullptr, RDW_ALLCHILDREN | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_ERASE);
-    if (CWinAppEx* app = HostApp()) app->WriteInt(L"ApplicationLook", CurrentApplicationLook);
+    if (CWinAppEx* app = MainFrameLookHostApp()) app->WriteInt(L"ApplicationLook", CurrentApplicationLook);
 }
 
 void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI) {

@@ -26,7 +26,7 @@ constexpr int kTyped = 2;
 constexpr int kKey = 3;
 constexpr std::int32_t kHiddenFlag = 2;
 
-sys::DocumentA* OpenDocument() { return theAppF.document; }
+sys::DocumentA* MemberOpenDocument() { return theAppF.document; }
 
 bool RebarListPaneVisible() {
     TableViewPane* pane = HostInvokeFrame ? HostInvokeFrame->GetRebarListPane() : nullptr;
@@ -56,7 +56,7 @@ std::wregex QueryExpression(const std::wstring& query) {
 } // namespace
 
 void ShowMemberRebar() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = MemberOpenDocument();
     sys::Editor* editor = document ? document->GetEditor() : nullptr;
     if (!editor) return;
     static const char* const filter[] = {"ZrRebarOwner", nullptr};
@@ -92,7 +92,7 @@ void ShowMemberRebar() {
 }
 
 void HideMembers() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = MemberOpenDocument();
     sys::Editor* editor = document ? document->GetEditor() : nullptr;
     if (!editor || !document->GetInDatabase() || document->CurrentFloorId() == 0) return;
     sys::PromptEntitysResult picked;
@@ -132,7 +132,7 @@ void HideMembers() {
 }
 
 void ShowAllMembers() {
-    sys::DocumentA* document = OpenDocument();
+    sys::DocumentA* document = MemberOpenDocument();
     if (!document || !document->GetInDatabase() || document->CurrentFloorId() == 0) return;
     sys::Transaction* transaction = document->GetDatabase()->BeginTransaction();
     // Entry handle 0: every entry whose entity exists, is not erased and is no bar.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const wchar_t* kUnnamed = L"分区";
 
-std::wstring Trimmed(const std::wstring& text) {
+std::wstring PartitionTrimmed(const std::wstring& text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && text[begin] == L' ') ++begin;
@@ -97,7 +97,7 @@ std::wstring PartitionForm::Label(const std::wstring& name, int number) {
 }
 
 std::wstring PartitionForm::EditedLabel(const std::wstring& typed, const std::wstring& oldLabel, std::wstring* name) {
-    std::wstring text = Trimmed(typed);
+    std::wstring text = PartitionTrimmed(typed);
     text.erase(text.size() - ClosingDigits(text).size());
     while (!text.empty() && text.back() == L' ') text.pop_back();
     if (text.empty()) text = kUnnamed;

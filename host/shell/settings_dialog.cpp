@@ -17,7 +17,7 @@ std::wstring CaptionOf(ui::Form* form) {
     return std::wstring(caption, static_cast<std::size_t>(std::max(length, 0)));
 }
 
-std::size_t LastSeparator(const std::wstring& path) {
+std::size_t SettingsLastSeparator(const std::wstring& path) {
     return path.find_last_of(L"\\/");
 }
 
@@ -143,7 +143,7 @@ void SettingDialog::OnOK() {
 void SettingDialog::OnImport() {
     std::wstring path;
     if (!host_.AskImportFile(&path)) return;
-    const std::size_t slash = LastSeparator(path);
+    const std::size_t slash = SettingsLastSeparator(path);
     if (slash == std::wstring::npos) return;
     const std::wstring folder = path.substr(0, slash);
     // Without an open project there is nothing to import into.

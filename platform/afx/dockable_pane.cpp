@@ -17,7 +17,7 @@ constexpr int kCaptionHeight = 22;
 constexpr int kButtonGap = 3;
 constexpr int kDragThreshold = 4; // pixels the caption moves before a drag starts
 
-bool Inside(const RECT& r, POINT p) {
+bool InsidePane(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 } // namespace
@@ -183,9 +183,9 @@ UINT CDockablePane::HitCaption(POINT screen) const {
     RECT window{};
     GetWindowRect(&window);
     const POINT p{screen.x - window.left, screen.y - window.top};
-    if (!Inside(CaptionRect(), p)) return HTNOWHERE;
+    if (!InsidePane(CaptionRect(), p)) return HTNOWHERE;
     for (UINT hit : {AFX_HTCLOSE, AFX_HTPIN})
-        if (ShowsButton(hit) && Inside(ButtonRect(hit), p)) return hit;
+        if (ShowsButton(hit) && InsidePane(ButtonRect(hit), p)) return hit;
     return HTCAPTION;
 }
 

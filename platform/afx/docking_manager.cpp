@@ -23,25 +23,25 @@ constexpr int kDockZone = 40;         // how near a side of the room a dragged p
 constexpr int kMaxSavedSize = 100000; // sizes and coordinates beyond this are not ours
 constexpr int kMaxSavedColumns = 64;
 
-int Width(const RECT& r) {
+int DockWidth(const RECT& r) {
     return static_cast<int>(r.right - r.left);
 }
-int Height(const RECT& r) {
+int DockHeight(const RECT& r) {
     return static_cast<int>(r.bottom - r.top);
 }
-bool Inside(const RECT& r, POINT p) {
+bool InsideDock(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 void MoveTo(HWND hwnd, const RECT& r, HWND after, UINT flags) {
-    ::SetWindowPos(hwnd, after, r.left, r.top, Width(r), Height(r), flags | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd, after, r.left, r.top, DockWidth(r), DockHeight(r), flags | SWP_NOACTIVATE);
 }
 
 // The pane's length along a column on that side, from its window.
 int LengthOf(const CDockablePane* pane, int side) {
     RECT r{};
     pane->GetWindowRect(&r);
-    return CDockLayout::IsVerticalSide(side) ? Height(r) : Width(r);
+    return CDockLayout::IsVerticalSide(side) ? DockHeight(r) : DockWidth(r);
 }
 
 // A floating frame saved on a screen that is no longer there comes back near the frame.
@@ -143,7 +143,7 @@ BOOL CDockingManager::DockPane(CDockablePane* pPane, DWORD dwAlignment) {
     if (CDockLayout::IsVerticalSide(side) != CDockLayout::IsVerticalSide(pPane->m_nLastSide)) {
         // Docked across the other way: its size comes from the other edge of its rectangle.
         const RECT& r = pPane->m_rectCreate;
-        pPane->m_nDockSize = CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r);
+        pPane->m_nDockSize = CDockLayout::IsVerticalSide(side) ? DockWidth(r) : DockHeight(r);
     }
     pPane->m_nLastSide = side;
     pPane->m_bExtentHeld = false;
@@ -167,7 +167,7 @@ BOOL CDockingManager::DockPaneBeside(CDockablePane* pPane, CDockablePane* pTarge
                                 : (dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0;
     pPane->m_nLastSide = side;
     if (!along) {
-        pPane->m_nDockSize = vertical ? Width(rect) : Height(rect);
+        pPane->m_nDockSize = vertical ? DockWidth(rect) : DockHeight(rect);
         pPane->m_bExtentHeld = false;
         m_columns.insert(column + 1, Column{side, pPane->m_nDockSize, {pPane}});
         RecalcFrame();
@@ -176,7 +176,7 @@ BOOL CDockingManager::DockPaneBeside(CDockablePane* pPane, CDockablePane* pTarge
     // The new pane takes its length out of the target's; the others keep theirs.
     for (CDockablePane* other : column->panes)
         if (other->m_bShown) other->m_nExtent = std::max(LengthOf(other, side), 1);
-    const int length = std::max(vertical ? Height(rect) : Width(rect), 1);
+    const int length = std::max(vertical ? DockHeight(rect) : DockWidth(rect), 1);
     pTarget->m_nExtent = std::max(pTarget->m_nExtent - length - CDockLayout::kDivider, 1);
     // The length asked for holds when the frame grows or shrinks later; the target takes
     // the change.
@@ -192,7 +192,7 @@ BOOL CDockingManager::DockPaneBeside(CDockablePane* pPane, CDockablePane* pTarge
 
 BOOL CDockingManager::FloatPane(CDockablePane* pPane, const RECT& rectFloat) {
     if (!pPane || !pPane->GetSafeHwnd() || !m_pFrame->GetSafeHwnd()) return FALSE;
-    if (Width(rectFloat) <= 0 || Height(rectFloat) <= 0) return FALSE;
+    if (DockWidth(rectFloat) <= 0 || DockHeight(rectFloat) <= 0) return FALSE;
     Register(pPane);
     if (CPaneFrameWnd* mini = pPane->m_pMiniFrame) {
         MoveTo(mini->GetSafeHwnd(), rectFloat, nullptr, SWP_NOZORDER);
@@ -427,8 +427,8 @@ void CDockingManager::AdjustDockingLayout() {
         if (CPaneDivider* d = divider())
             d->Place(placed.divider, vertical, CPaneDivider::Target{columnOf[p], -1, side, placed.size, 0});
         for (size_t i = 0; i < placed.dividers.size(); ++i) {
-            const int a = vertical ? Height(placed.panes[i]) : Width(placed.panes[i]);
-            const int b = vertical ? Height(placed.panes[i + 1]) : Width(placed.panes[i + 1]);
+            const int a = vertical ? DockHeight(placed.panes[i]) : DockWidth(placed.panes[i]);
+            const int b = vertical ? DockHeight(placed.panes[i + 1]) : DockWidth(placed.panes[i + 1]);
             if (CPaneDivider* d = divider())
                 d->Place(placed.dividers[i], !vertical,
                          CPaneDivider::Target{columnOf[p], static_cast<int>(i), side, a, a + b});
@@ -493,7 +493,7 @@ int CDockingManager::DockSideAt(const CDockablePane* pPane, POINT screen) const 
     if (!frame || !pPane) return -1;
     RECT room = m_room;
     ::MapWindowPoints(frame, nullptr, reinterpret_cast<POINT*>(&room), 2);
-    if (!Inside(room, screen)) return -1;
+    if (!InsideDock(room, screen)) return -1;
     const int distance[4] = {static_cast<int>(screen.x - room.left), static_cast<int>(screen.y - room.top),
                              static_cast<int>(room.right - 1 - screen.x),
                              static_cast<int>(room.bottom - 1 - screen.y)};
@@ -524,7 +524,7 @@ void CDockingManager::ShowDockHighlight(const CDockablePane* pPane, int side) {
     }
     // The strip the pane would take: a new column goes inside the others, at the view's side.
     RECT r = m_layout.view;
-    const int room = CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r);
+    const int room = CDockLayout::IsVerticalSide(side) ? DockWidth(r) : DockHeight(r);
     const int size = std::max(std::min(std::max(pPane->m_nDockSize, CDockLayout::kMinPane),
                                        room - CDockLayout::kDivider - CDockLayout::kMinView),
                               0);
@@ -639,7 +639,7 @@ bool CDockingManager::ParsePaneState(const std::wstring& text, PaneState& out) {
         return false;
     if (s.size < 1 || s.extent < 1 || (values[10] != 0 && values[10] != 1)) return false;
     if (s.state == 1 &&
-        (Width(s.floatRect) < CDockLayout::kMinPane || Height(s.floatRect) < CDockLayout::kMinPane))
+        (DockWidth(s.floatRect) < CDockLayout::kMinPane || DockHeight(s.floatRect) < CDockLayout::kMinPane))
         return false;
     const int maxPlace[] = {1, 0, 2}; // docked, floating, auto-hidden
     if (s.place < 0 || s.place > maxPlace[s.state]) return false;

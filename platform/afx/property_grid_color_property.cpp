@@ -10,7 +10,7 @@ constexpr wchar_t kChooserClass[] = L"AfxPropertyGridColorChooser";
 constexpr int kColumns = 8;
 constexpr int kRows = 5;
 constexpr int kCell = 18;   // a swatch with its gap
-constexpr int kMargin = 4;
+constexpr int kPaletteMargin = 4;
 
 // The chooser's colours, row by row.
 constexpr COLORREF kColours[kRows * kColumns] = {
@@ -33,8 +33,8 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
 }
 
 RECT CellRect(int index) {
-    const int x = kMargin + (index % kColumns) * kCell;
-    const int y = kMargin + (index / kColumns) * kCell;
+    const int x = kPaletteMargin + (index % kColumns) * kCell;
+    const int y = kPaletteMargin + (index / kColumns) * kCell;
     return RECT{x + 1, y + 1, x + kCell - 1, y + kCell - 1};
 }
 
@@ -119,8 +119,8 @@ void CMFCPropertyGridColorProperty::OpenChooser() {
     RegisterChooser();
     POINT at{m_pWndList->GetLeftColumnWidth() + 1, m_Rect.bottom};
     ::ClientToScreen(m_pWndList->GetSafeHwnd(), &at);
-    const int width = 2 * kMargin + kColumns * kCell + 2;
-    const int height = 2 * kMargin + kRows * kCell + 2;
+    const int width = 2 * kPaletteMargin + kColumns * kCell + 2;
+    const int height = 2 * kPaletteMargin + kRows * kCell + 2;
     m_hWndChooser = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kChooserClass, L"", WS_POPUP | WS_BORDER,
                                       at.x, at.y, width, height, m_pWndList->GetSafeHwnd(), nullptr, nullptr, nullptr);
     if (!m_hWndChooser) return;

@@ -22,7 +22,7 @@ constexpr UINT_PTR kSubclassComboEdit = 3; // the edit field of a drop-down comb
 const COLORREF kLine = RGB(224, 224, 224);
 const COLORREF kGroupFace = RGB(240, 240, 240);
 
-void Fill(HDC dc, const RECT& r, COLORREF colour) {
+void FillGrid(HDC dc, const RECT& r, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &r, brush);
     DeleteObject(brush);
@@ -30,12 +30,12 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
 
 void HLine(HDC dc, int x0, int x1, int y, COLORREF colour) {
     const RECT r{x0, y, x1, y + 1};
-    Fill(dc, r, colour);
+    FillGrid(dc, r, colour);
 }
 
 void VLine(HDC dc, int x, int y0, int y1, COLORREF colour) {
     const RECT r{x, y0, x + 1, y1};
-    Fill(dc, r, colour);
+    FillGrid(dc, r, colour);
 }
 
 bool Inside(const RECT& r, POINT p) {
@@ -372,13 +372,13 @@ void CMFCPropertyGridCtrl::OnPaint() {
     if (!dc) return;
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
-    Fill(dc, client, GetSysColor(COLOR_WINDOW));
+    FillGrid(dc, client, GetSysColor(COLOR_WINDOW));
     HGDIOBJ oldFont = SelectObject(dc, GetFont());
     SetBkMode(dc, TRANSPARENT);
     if (m_bVSDotNetLook) {
         // The gutter where the expand boxes of the top-level rows sit.
         const RECT gutter{m_rectList.left, m_rectList.top, m_rectList.left + m_nRowHeight, m_rectList.bottom};
-        Fill(dc, gutter, kGroupFace);
+        FillGrid(dc, gutter, kGroupFace);
     }
     for (CMFCPropertyGridProperty* row : ShownRows())
         if (row->m_Rect.bottom > row->m_Rect.top) DrawRow(dc, *row);
@@ -389,7 +389,7 @@ void CMFCPropertyGridCtrl::OnPaint() {
 }
 
 void CMFCPropertyGridCtrl::DrawHeader(HDC dc) {
-    Fill(dc, m_rectHeader, GetSysColor(COLOR_BTNFACE));
+    FillGrid(dc, m_rectHeader, GetSysColor(COLOR_BTNFACE));
     HLine(dc, m_rectHeader.left, m_rectHeader.right, m_rectHeader.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
     VLine(dc, m_nLeftColumnWidth, m_rectHeader.top + 2, m_rectHeader.bottom - 2, GetSysColor(COLOR_BTNSHADOW));
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -410,11 +410,11 @@ void CMFCPropertyGridCtrl::DrawRow(HDC dc, CMFCPropertyGridProperty& prop) {
         const int by = r.top + (r.bottom - r.top - box) / 2;
         if (prop.IsGroup()) {
             const RECT face{r.left + (m_bVSDotNetLook ? m_nRowHeight : 0), r.top, r.right, r.bottom};
-            Fill(dc, face, kGroupFace);
+            FillGrid(dc, face, kGroupFace);
         }
         if (prop.GetSubItemsCount() > 0) {
             const RECT frame{bx, by, bx + box, by + box};
-            Fill(dc, frame, GetSysColor(COLOR_WINDOW));
+            FillGrid(dc, frame, GetSysColor(COLOR_WINDOW));
             HBRUSH edge = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
             FrameRect(dc, &frame, edge);
             DeleteObject(edge);
@@ -427,7 +427,7 @@ void CMFCPropertyGridCtrl::DrawRow(HDC dc, CMFCPropertyGridProperty& prop) {
         RECT name{r.left + indent, r.top, r.right, r.bottom};
         if (prop.IsSelected()) {
             const RECT mark{name.left, r.top, r.right, r.bottom};
-            Fill(dc, mark, GetSysColor(COLOR_BTNFACE));
+            FillGrid(dc, mark, GetSysColor(COLOR_BTNFACE));
         }
         SetTextColor(dc, GetSysColor(prop.IsEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
         name.left += 3;
@@ -447,9 +447,9 @@ void CMFCPropertyGridCtrl::DrawRow(HDC dc, CMFCPropertyGridProperty& prop) {
 }
 
 void CMFCPropertyGridCtrl::DrawDescription(HDC dc) {
-    Fill(dc, m_rectDescr, GetSysColor(COLOR_BTNFACE));
+    FillGrid(dc, m_rectDescr, GetSysColor(COLOR_BTNFACE));
     const RECT inner{m_rectDescr.left + 1, m_rectDescr.top + kDescrGap, m_rectDescr.right - 1, m_rectDescr.bottom - 1};
-    Fill(dc, inner, GetSysColor(COLOR_WINDOW));
+    FillGrid(dc, inner, GetSysColor(COLOR_WINDOW));
     HBRUSH edge = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
     FrameRect(dc, &inner, edge);
     DeleteObject(edge);

@@ -9,7 +9,7 @@
 namespace {
 constexpr int kMaxOption = 255; // longer option texts are cut
 
-void Fill(HDC dc, const RECT& r, COLORREF colour) {
+void FillProperty(HDC dc, const RECT& r, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &r, brush);
     DeleteObject(brush);
@@ -226,7 +226,7 @@ void CMFCPropertyGridProperty::OnDrawName(CDC* pDC, RECT rect) {
     if (selected && !m_bGroup) {
         const bool focused = m_pWndList && ::GetFocus() && (::GetFocus() == m_pWndList->GetSafeHwnd() ||
                                                             ::IsChild(m_pWndList->GetSafeHwnd(), ::GetFocus()));
-        Fill(dc, rect, GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+        FillProperty(dc, rect, GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
         SetTextColor(dc, GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     } else {
         SetTextColor(dc, GetSysColor(m_bEnabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
@@ -252,7 +252,7 @@ void CMFCPropertyGridProperty::OnDrawValue(CDC* pDC, RECT rect) {
 void CMFCPropertyGridProperty::OnDrawButton(CDC* pDC, RECT rectButton) {
     if (!pDC) return;
     HDC dc = *pDC;
-    Fill(dc, rectButton, GetSysColor(COLOR_BTNFACE));
+    FillProperty(dc, rectButton, GetSysColor(COLOR_BTNFACE));
     HBRUSH edge = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
     FrameRect(dc, &rectButton, edge);
     DeleteObject(edge);
@@ -266,7 +266,7 @@ void CMFCPropertyGridProperty::OnDrawButton(CDC* pDC, RECT rectButton) {
     } else {
         for (int dot = -1; dot <= 1; ++dot) {
             const RECT d{cx + dot * 4 - 1, cy + 2, cx + dot * 4 + 1, cy + 4};
-            Fill(dc, d, ink);
+            FillProperty(dc, d, ink);
         }
     }
 }

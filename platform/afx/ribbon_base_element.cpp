@@ -13,7 +13,7 @@ IMPLEMENT_DYNAMIC(CMFCRibbonBaseElement, CObject)
 
 namespace {
 
-bool Contains(const RECT& r, POINT p) {
+bool ContainsElement(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
@@ -85,7 +85,7 @@ void CMFCRibbonBaseElement::Redraw() {
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBaseElement::HitTest(CPoint point) {
-    return m_bIsVisible && Contains(m_rect, point) ? this : nullptr;
+    return m_bIsVisible && ContainsElement(m_rect, point) ? this : nullptr;
 }
 
 void CMFCRibbonBaseElement::OnHighlight(BOOL bHighlight) {
@@ -106,7 +106,7 @@ void CMFCRibbonBaseElement::OnLButtonUp(CPoint point) {
     const BOOL wasPressed = m_bIsPressed;
     m_bIsPressed = FALSE;
     Redraw();
-    if (wasPressed && !IsDisabled() && Contains(m_rect, point)) OnClick(point);
+    if (wasPressed && !IsDisabled() && ContainsElement(m_rect, point)) OnClick(point);
 }
 
 void CMFCRibbonBaseElement::OnClick(CPoint) {

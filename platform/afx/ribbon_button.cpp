@@ -16,7 +16,7 @@ namespace {
 constexpr int kArrowWidth = 12;
 constexpr int kLargeHeight = 3 * CMFCRibbonButton::kRowHeight;
 
-bool Contains(const RECT& r, POINT p) {
+bool ContainsButton(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
@@ -262,7 +262,7 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
 
 void CMFCRibbonButton::OnLButtonDown(CPoint point) {
     if (IsDisabled()) return;
-    m_bMenuPressed = HasMenu() && Contains(GetMenuRect(), point);
+    m_bMenuPressed = HasMenu() && ContainsButton(GetMenuRect(), point);
     if (m_bMenuPressed) {
         // The button looks pressed while its pop-up is open; a pop-up of a derived button
         // that stays open after this call clears the state itself when it closes.

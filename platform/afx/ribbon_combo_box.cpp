@@ -9,8 +9,8 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int kPadX = 3;     // room left of the label and inside the box
-constexpr int kPadY = 3;     // room above and below
+constexpr int kComboPadX = 3;     // room left of the label and inside the box
+constexpr int kComboPadY = 3;     // room above and below
 constexpr int kLabelGap = 5; // between the label and the box
 
 bool Contains(const RECT& r, POINT p) {
@@ -113,9 +113,9 @@ SIZE CMFCRibbonComboBox::GetRegularSize(CDC* pDC) {
         SIZE extent{};
         if (!m_strText.empty() && ::GetTextExtentPoint32W(pDC->GetSafeHdc(), m_strText.c_str(),
                                                           static_cast<int>(m_strText.size()), &extent))
-            m_nLabelWidth = kPadX + extent.cx + kLabelGap;
+            m_nLabelWidth = kComboPadX + extent.cx + kLabelGap;
     }
-    m_nBoxHeight = lineHeight + 2 * kPadY;
+    m_nBoxHeight = lineHeight + 2 * kComboPadY;
     return SIZE{m_nLabelWidth + m_nWidth + kArrowWidth, m_nBoxHeight};
 }
 
@@ -126,7 +126,7 @@ void CMFCRibbonComboBox::OnDraw(CDC* pDC) {
     const COLORREF ink = disabled ? RibbonFlatLook::kDisabledText : RibbonFlatLook::kText;
     if (m_nLabelWidth > 0) {
         RECT label = m_rect;
-        label.left += kPadX;
+        label.left += kComboPadX;
         label.right = std::min<LONG>(m_rect.right, m_rect.left + m_nLabelWidth);
         RibbonFlatLook::Text(hdc, m_strText, label, ink, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
@@ -141,7 +141,7 @@ void CMFCRibbonComboBox::OnDraw(CDC* pDC) {
     RibbonFlatLook::Frame(hdc, box, !disabled && (open || IsHighlighted()) ? RibbonFlatLook::kAccent : RibbonFlatLook::kBorder);
     if (const LPCWSTR shown = GetItem(m_iSelIndex)) {
         RECT text = box;
-        text.left += kPadX;
+        text.left += kComboPadX;
         text.right = arrow.left - 1;
         RibbonFlatLook::Text(hdc, shown, text, ink, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }

@@ -8,15 +8,15 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int kPadX = 4; // room left and right of an item's text
-constexpr int kPadY = 3; // room above and below it
+constexpr int kDropPadX = 4; // room left and right of an item's text
+constexpr int kDropPadY = 3; // room above and below it
 constexpr int kBorder = 1;
 
 HFONT ListFont() {
     return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 }
 
-bool Contains(const RECT& r, POINT p) {
+bool ContainsDrop(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
@@ -52,11 +52,11 @@ RibbonComboDropList* RibbonComboDropList::Open(CMFCRibbonComboBox& combo, const 
     if (HDC dc = ::GetDC(nullptr)) {
         HGDIOBJ old = ::SelectObject(dc, ListFont());
         TEXTMETRICW tm{};
-        if (::GetTextMetricsW(dc, &tm)) rowHeight = tm.tmHeight + 2 * kPadY;
+        if (::GetTextMetricsW(dc, &tm)) rowHeight = tm.tmHeight + 2 * kDropPadY;
         for (const std::wstring& item : combo.m_items) {
             SIZE extent{};
             if (::GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &extent))
-                width = std::max<int>(width, extent.cx + 2 * kPadX + 2 * kBorder);
+                width = std::max<int>(width, extent.cx + 2 * kDropPadX + 2 * kBorder);
         }
         ::SelectObject(dc, old);
         ::ReleaseDC(nullptr, dc);
@@ -137,7 +137,7 @@ RECT RibbonComboDropList::ItemRect(int item) const {
 
 int RibbonComboDropList::ItemAt(CPoint point) const {
     const RECT rows = RowsRect();
-    if (!Contains(rows, point)) return -1;
+    if (!ContainsDrop(rows, point)) return -1;
     const int item = m_topRow + (point.y - rows.top) / m_rowHeight;
     return item < ItemCount() && item - m_topRow < VisibleRows() ? item : -1;
 }
@@ -178,8 +178,8 @@ void RibbonComboDropList::OnPaint() {
         else if (item == m_pCombo->m_iSelIndex)
             RibbonFlatLook::Fill(dc, row, RibbonFlatLook::kBarFace);
         RECT text = row;
-        text.left += kPadX;
-        text.right -= kPadX;
+        text.left += kDropPadX;
+        text.right -= kDropPadX;
         RibbonFlatLook::Text(dc, m_pCombo->m_items[static_cast<size_t>(item)], text, RibbonFlatLook::kText,
                              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
@@ -199,7 +199,7 @@ void RibbonComboDropList::OnLButtonDown(UINT, CPoint point) {
     ::GetClientRect(m_hWnd, &client);
     // A press outside closes the list and goes no further: a press on the box that opened
     // the list must not open it again.
-    if (!Contains(client, point)) {
+    if (!ContainsDrop(client, point)) {
         Close();
         return;
     }

@@ -5,8 +5,8 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int kPadX = 4; // room left and right of the text
-constexpr int kPadY = 3; // room above and below
+constexpr int kLabelPadX = 4; // room left and right of the text
+constexpr int kLabelPadY = 3; // room above and below
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMFCRibbonLabel, CMFCRibbonBaseElement)
@@ -25,14 +25,14 @@ SIZE CMFCRibbonLabel::GetRegularSize(CDC* pDC) {
                                                           static_cast<int>(m_strText.size()), &extent))
             text.cx = extent.cx;
     }
-    return SIZE{text.cx + 2 * kPadX, text.cy + 2 * kPadY};
+    return SIZE{text.cx + 2 * kLabelPadX, text.cy + 2 * kLabelPadY};
 }
 
 void CMFCRibbonLabel::OnDraw(CDC* pDC) {
     if (!pDC || !pDC->GetSafeHdc() || m_strText.empty()) return;
     RECT text = m_rect;
-    text.left += kPadX;
-    text.right -= kPadX;
+    text.left += kLabelPadX;
+    text.right -= kLabelPadX;
     RibbonFlatLook::Text(pDC->GetSafeHdc(), m_strText, text, IsDisabled() ? RibbonFlatLook::kDisabledText : RibbonFlatLook::kText,
                          DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

@@ -770,7 +770,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // ---- registration ----
 
-const bool registered = AddControlClass(WC_COMBOBOXW, ComboProc, CS_DBLCLKS);
+const bool combo_box_registered = AddControlClass(WC_COMBOBOXW, ComboProc, CS_DBLCLKS);
 
 } // namespace
 

@@ -20,7 +20,7 @@ namespace platform::controls {
 
 namespace {
 
-constexpr LPCWSTR kStateProp = L"Quarnel.Edit";
+constexpr LPCWSTR kEditStateProp = L"Quarnel.Edit";
 constexpr int kWheelLines = 3;
 
 bool KeyDown(int vk) {
@@ -413,14 +413,14 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCCREATE: {
         auto state = std::make_unique<EditState>();
         state->hwnd = hwnd;
-        EditState* e = AttachState(hwnd, kStateProp, std::move(state));
+        EditState* e = AttachState(hwnd, kEditStateProp, std::move(state));
         if (!e) return FALSE;
         LayoutEdit(*e); // every position query finds at least one line from now on
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
     case WM_NCDESTROY:
         if (s->focused) DestroyCaret();
-        ReleaseState<EditState>(hwnd, kStateProp);
+        ReleaseState<EditState>(hwnd, kEditStateProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -633,12 +633,12 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-const bool registered = AddControlClass(WC_EDITW, EditProc, CS_DBLCLKS, IDC_IBEAM);
+const bool edit_registered = AddControlClass(WC_EDITW, EditProc, CS_DBLCLKS, IDC_IBEAM);
 
 } // namespace
 
 EditState* EditOf(HWND hwnd) {
-    return StateOf<EditState>(hwnd, kStateProp);
+    return StateOf<EditState>(hwnd, kEditStateProp);
 }
 
 DWORD EditStyle(const EditState& e) {

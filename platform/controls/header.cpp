@@ -522,7 +522,7 @@ LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-const bool registered = AddControlClass(WC_HEADERW, &RecordProc<Header, Dispatch>, CS_DBLCLKS);
+const bool header_registered = AddControlClass(WC_HEADERW, &RecordProc<Header, Dispatch>, CS_DBLCLKS);
 
 } // namespace
 

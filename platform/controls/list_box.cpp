@@ -28,13 +28,13 @@ namespace platform::controls {
 
 namespace {
 
-constexpr WCHAR kProp[] = L"Quarnel.ListBox";
+constexpr WCHAR kListBoxProp[] = L"Quarnel.ListBox";
 constexpr int kMaxItemHeight = 255; // the largest height LB_SETITEMHEIGHT accepts
 constexpr int kTextIndent = 2;
 
 // ---- state ----
 
-struct Item {
+struct ListItem {
     std::wstring text;
     ULONG_PTR data = 0;
     int height = 0;        // owner-drawn variable items only
@@ -45,7 +45,7 @@ struct ListBox {
     HWND hwnd = nullptr;
     HWND combo = nullptr; // combo mode: the combo box this list drops down for
     DWORD style = 0;
-    std::vector<Item> items;
+    std::vector<ListItem> items;
     int sel = -1;   // single selection (the highlight of a combo box's list)
     int caret = -1; // the item with the focus
     int top = 0;
@@ -59,8 +59,8 @@ struct ListBox {
     int wheelRest = 0;
 };
 
-ListBox* Get(HWND hwnd) {
-    return StateOf<ListBox>(hwnd, kProp);
+ListBox* ListBoxGet(HWND hwnd) {
+    return StateOf<ListBox>(hwnd, kListBoxProp);
 }
 
 int Count(const ListBox& lb) {
@@ -188,7 +188,7 @@ void UpdateScrollBar(ListBox& lb) {
     lb.adjusting = true; // showing or hiding the bar resizes the client area (WM_SIZE)
     HWND hwnd = lb.hwnd;
     SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
-    if (ListBox* again = Get(hwnd)) again->adjusting = false;
+    if (ListBox* again = ListBoxGet(hwnd)) again->adjusting = false;
     const RECT after = Client(lb);
     if (after.right != before.right || after.bottom != before.bottom) InvalidateRect(hwnd, nullptr, TRUE);
 }
@@ -237,7 +237,7 @@ void FitIntegralHeight(ListBox& lb) {
     HWND hwnd = lb.hwnd;
     SetWindowPos(hwnd, nullptr, 0, 0, w.right - w.left, w.bottom - w.top - rest,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (ListBox* again = Get(hwnd)) again->adjusting = false;
+    if (ListBox* again = ListBoxGet(hwnd)) again->adjusting = false;
 }
 
 // ---- painting ----
@@ -264,7 +264,7 @@ UINT ItemState(const ListBox& lb, int i) {
 // Draws item i at `rect`. Answers false when the window went away meanwhile (an owner that
 // handles WM_DRAWITEM may do anything).
 bool PaintItem(ListBox& lb, HDC dc, int i, const RECT& rect, UINT action, HBRUSH background) {
-    const Item& item = lb.items[static_cast<std::size_t>(i)];
+    const ListItem& item = lb.items[static_cast<std::size_t>(i)];
     if (OwnerDrawn(lb)) {
         // The owner paints over an erased item, as after the background erase of a paint.
         FillRect(dc, &rect, background);
@@ -314,7 +314,7 @@ void Paint(ListBox& lb, HDC dc) {
     for (int i = lb.top; i < Count(lb) && y < c.bottom; ++i) {
         const RECT r{0, y, c.right, y + HeightOf(lb, i)};
         if (!PaintItem(lb, dc, i, r, ODA_DRAWENTIRE, background)) return;
-        if (!Get(self)) return;
+        if (!ListBoxGet(self)) return;
         y = r.bottom;
     }
     if (y < c.bottom) {
@@ -377,7 +377,7 @@ int DefaultItemHeight(const ListBox& lb) {
 }
 
 int Insert(ListBox& lb, int index, LPARAM value) {
-    Item item;
+    ListItem item;
     if (HasStrings(lb)) {
         const auto* text = reinterpret_cast<LPCWSTR>(value);
         if (text) item.text = text;
@@ -429,7 +429,7 @@ void Reset(ListBox& lb) {
     InvalidateRect(lb.hwnd, nullptr, TRUE);
 }
 
-bool Matches(const ListBox& lb, const Item& item, LPARAM value, bool exact) {
+bool Matches(const ListBox& lb, const ListItem& item, LPARAM value, bool exact) {
     if (!HasStrings(lb)) return item.data == static_cast<ULONG_PTR>(value);
     const auto* text = reinterpret_cast<LPCWSTR>(value);
     if (!text) return false;
@@ -453,7 +453,7 @@ int Find(const ListBox& lb, int start, LPARAM value, bool exact) {
 
 int CopyText(const ListBox& lb, int index, LPARAM buffer) {
     if (!Valid(lb, index) || !buffer) return LB_ERR;
-    const Item& item = lb.items[static_cast<std::size_t>(index)];
+    const ListItem& item = lb.items[static_cast<std::size_t>(index)];
     if (!HasStrings(lb)) {
         std::memcpy(reinterpret_cast<void*>(buffer), &item.data, sizeof item.data);
         return static_cast<int>(sizeof item.data);
@@ -484,16 +484,16 @@ bool OnItem(const ListBox& lb, POINT p, int* index) {
 }
 
 void ButtonDown(HWND hwnd, POINT p) {
-    ListBox* lb = Get(hwnd);
+    ListBox* lb = ListBoxGet(hwnd);
     if (!lb->focused) {
         SetFocus(hwnd);
-        lb = Get(hwnd);
+        lb = ListBoxGet(hwnd);
         if (!lb) return;
     }
     int index;
     if (!OnItem(*lb, p, &index)) return;
     if (Multi(*lb)) {
-        Item& item = lb->items[static_cast<std::size_t>(index)];
+        ListItem& item = lb->items[static_cast<std::size_t>(index)];
         item.selected = !item.selected;
         const int old = lb->caret;
         lb->caret = index;
@@ -518,16 +518,16 @@ void DragTo(ListBox& lb, POINT p) {
 }
 
 void ButtonUp(HWND hwnd) {
-    ListBox* lb = Get(hwnd);
+    ListBox* lb = ListBoxGet(hwnd);
     if (!lb->captured) return;
     lb->captured = false;
     if (GetCapture() == hwnd) ReleaseCapture();
-    lb = Get(hwnd);
+    lb = ListBoxGet(hwnd);
     if (lb && Count(*lb) > 0) Notify(*lb, LBN_SELCHANGE);
 }
 
 void KeyDown(HWND hwnd, UINT vk) {
-    ListBox* lb = Get(hwnd);
+    ListBox* lb = ListBoxGet(hwnd);
     const int n = Count(*lb);
     if (n == 0) return;
     const int from = lb->caret < 0 ? 0 : lb->caret;
@@ -554,7 +554,7 @@ void KeyDown(HWND hwnd, UINT vk) {
         break;
     case VK_SPACE:
         if (Multi(*lb) && Valid(*lb, lb->caret)) {
-            Item& item = lb->items[static_cast<std::size_t>(lb->caret)];
+            ListItem& item = lb->items[static_cast<std::size_t>(lb->caret)];
             item.selected = !item.selected;
             RedrawItem(*lb, lb->caret, ODA_SELECT);
             Notify(*lb, LBN_SELCHANGE);
@@ -612,7 +612,7 @@ void VScroll(ListBox& lb, WPARAM wParam) {
 
 // Combo mode: the list holds the capture while it is dropped.
 LRESULT ComboMouse(HWND hwnd, UINT msg, LPARAM lParam) {
-    ListBox* lb = Get(hwnd);
+    ListBox* lb = ListBoxGet(hwnd);
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const bool inside = Contains(Client(*lb), p);
     int index = -1;
@@ -656,7 +656,7 @@ LRESULT Create(HWND hwnd, const CREATESTRUCTW* cs, bool comboMode) {
     state->style = static_cast<DWORD>(cs->style);
     if (comboMode) state->combo = static_cast<HWND>(cs->lpCreateParams);
     state->vscroll = (cs->style & WS_VSCROLL) != 0;
-    ListBox* lb = AttachState(hwnd, kProp, std::move(state));
+    ListBox* lb = AttachState(hwnd, kListBoxProp, std::move(state));
     if (!lb) return -1;
     lb->itemHeight = DefaultItemHeight(*lb);
     // No horizontal extent is kept: the horizontal bar stays hidden.
@@ -668,7 +668,7 @@ LRESULT Create(HWND hwnd, const CREATESTRUCTW* cs, bool comboMode) {
         mis.itemWidth = static_cast<UINT>(Client(*lb).right);
         mis.itemHeight = static_cast<UINT>(lb->itemHeight);
         SendMessageW(GetParent(hwnd), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
-        lb = Get(hwnd);
+        lb = ListBoxGet(hwnd);
         if (!lb) return -1;
         lb->itemHeight = static_cast<int>(std::clamp<UINT>(mis.itemHeight, 1, 32767));
     }
@@ -678,12 +678,12 @@ LRESULT Create(HWND hwnd, const CREATESTRUCTW* cs, bool comboMode) {
 
 LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool comboMode) {
     if (msg == WM_CREATE) return Create(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam), comboMode);
-    ListBox* lb = Get(hwnd);
+    ListBox* lb = ListBoxGet(hwnd);
     if (!lb) return DefWindowProcW(hwnd, msg, wParam, lParam);
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (msg) {
     case WM_NCDESTROY:
-        ReleaseState<ListBox>(hwnd, kProp);
+        ReleaseState<ListBox>(hwnd, kListBoxProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
 
     // ---- items ----
@@ -759,7 +759,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         return Selected(*lb, index) ? 1 : 0;
     case LB_GETSELCOUNT:
         if (!Multi(*lb)) return LB_ERR;
-        return std::count_if(lb->items.begin(), lb->items.end(), [](const Item& i) { return i.selected; });
+        return std::count_if(lb->items.begin(), lb->items.end(), [](const ListItem& i) { return i.selected; });
     case LB_GETSELITEMS: {
         if (!Multi(*lb)) return LB_ERR;
         auto* out = reinterpret_cast<int*>(lParam);
@@ -806,7 +806,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         lb->font = reinterpret_cast<HFONT>(wParam);
         if (!OwnerDrawn(*lb)) lb->itemHeight = DefaultItemHeight(*lb);
         FitIntegralHeight(*lb);
-        if ((lb = Get(hwnd)) == nullptr) return 0;
+        if ((lb = ListBoxGet(hwnd)) == nullptr) return 0;
         lb->top = std::clamp(lb->top, 0, MaxTop(*lb));
         UpdateScrollBar(*lb);
         if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
@@ -816,7 +816,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
     case WM_SIZE:
         if (lb->adjusting) return 0;
         FitIntegralHeight(*lb);
-        if ((lb = Get(hwnd)) == nullptr) return 0;
+        if ((lb = ListBoxGet(hwnd)) == nullptr) return 0;
         lb->top = std::clamp(lb->top, 0, MaxTop(*lb));
         UpdateScrollBar(*lb);
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -882,7 +882,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         if (lb->captured) {
             lb->captured = false;
             if (GetCapture() == hwnd) ReleaseCapture();
-            if ((lb = Get(hwnd)) == nullptr) return 0;
+            if ((lb = ListBoxGet(hwnd)) == nullptr) return 0;
         }
         Notify(*lb, LBN_KILLFOCUS);
         return 0;
@@ -919,7 +919,7 @@ LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 // ---- registration ----
 
-const bool registered = AddControlClass(WC_LISTBOXW, ListBoxProc, CS_DBLCLKS);
+const bool list_box_registered = AddControlClass(WC_LISTBOXW, ListBoxProc, CS_DBLCLKS);
 const bool comboListRegistered = AddControlClass(kComboListClass, ComboListProc, CS_DBLCLKS | CS_SAVEBITS);
 
 } // namespace

@@ -12,8 +12,8 @@ namespace platform::controls::listview {
 
 namespace {
 
-constexpr int kLabelMargin = 2;
-constexpr int kCellMargin = 6;
+constexpr int kPaintLabelMargin = 2;
+constexpr int kListViewPaintCellMargin = 6;
 
 void Fill(HDC dc, const RECT& r, COLORREF c) {
     if (r.right <= r.left || r.bottom <= r.top) return;
@@ -50,7 +50,7 @@ struct Look {
 // The part of the first column the selection covers without full-row selection: the label's text.
 RECT LabelBox(HDC dc, const ItemParts& p, const std::wstring& text) {
     RECT r = p.label;
-    r.right = std::min<int>(p.label.right, p.label.left + TextWidth(dc, text) + 2 * kLabelMargin);
+    r.right = std::min<int>(p.label.right, p.label.left + TextWidth(dc, text) + 2 * kPaintLabelMargin);
     return r;
 }
 
@@ -76,13 +76,13 @@ void PaintCell(List& l, HDC dc, int i, int column, const RECT& cell, const Look&
                       p.stateIcon);
         if (l.smallImages) DrawImage(l.smallImages, shown.image, dc, p.icon);
         text = p.label;
-        text.left += kLabelMargin;
-        text.right -= kLabelMargin;
+        text.left += kPaintLabelMargin;
+        text.right -= kPaintLabelMargin;
     } else {
         if (look.back != CLR_NONE) Fill(dc, cell, look.back);
         if (look.highlight && fullRow) Fill(dc, cell, look.highBack);
-        text.left += kCellMargin;
-        text.right -= kCellMargin;
+        text.left += kListViewPaintCellMargin;
+        text.right -= kListViewPaintCellMargin;
     }
     if (shown.text.empty() || text.right <= text.left) return;
     const bool lit = look.highlight && (first || fullRow);

@@ -33,7 +33,7 @@ namespace platform::controls::menus {
 
 namespace {
 
-constexpr int kMaxDepth = 32;
+constexpr int kMaxTemplateDepth = 32;
 constexpr int kMaxItems = 65535;
 
 struct Reader {
@@ -76,7 +76,7 @@ struct Reader {
 
 // Reads one list of items into `menu`, up to and including the item flagged MF_END.
 bool ReadList(Reader& r, HMENU menu, int depth) {
-    if (depth >= kMaxDepth) return false;
+    if (depth >= kMaxTemplateDepth) return false;
     for (;;) {
         if (++r.items > kMaxItems) return false;
         WORD option;

@@ -18,13 +18,13 @@ ControlState* State(HWND hwnd) {
     return StateOf<ControlState>(hwnd, kStateProp);
 }
 
-void Redraw(HWND hwnd) {
+void RedrawBar(HWND hwnd) {
     RedrawBar(BarTarget{hwnd, SB_CTL}, BarPart::None);
 }
 
 int SetValues(HWND hwnd, ControlState& s, const SCROLLINFO& si, bool redraw) {
     ApplyScrollInfo(s.values, si);
-    if (redraw) Redraw(hwnd);
+    if (redraw) RedrawBar(hwnd);
     return s.values.pos;
 }
 
@@ -87,14 +87,14 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     }
     case SBM_ENABLE_ARROWS:
         s->values.disabledArrows = static_cast<UINT>(wParam) & ESB_DISABLE_BOTH;
-        Redraw(hwnd);
+        RedrawBar(hwnd);
         return TRUE;
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
-const bool registered = AddControlClass(WC_SCROLLBARW, ScrollBarProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+const bool scroll_bar_registered = AddControlClass(WC_SCROLLBARW, ScrollBarProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 
 } // namespace
 

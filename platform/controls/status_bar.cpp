@@ -287,7 +287,7 @@ LRESULT CALLBACK StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     }
 }
 
-const bool registered = AddControlClass(STATUSCLASSNAMEW, StatusBarProc, CS_DBLCLKS);
+const bool status_bar_registered = AddControlClass(STATUSCLASSNAMEW, StatusBarProc, CS_DBLCLKS);
 
 } // namespace
 

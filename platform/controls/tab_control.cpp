@@ -14,7 +14,7 @@ namespace platform::controls {
 
 namespace {
 
-constexpr WCHAR kProp[] = L"Quarnel.TabControl";
+constexpr WCHAR kTabProp[] = L"Quarnel.TabControl";
 constexpr int kPadding = 6; // between a tab's text and its sides
 constexpr int kRowTop = 2;  // the selected tab rises this far above the others
 constexpr int kSpread = 2;  // and is this much wider on each side
@@ -37,8 +37,8 @@ struct TabControl {
     bool focused = false;
 };
 
-TabControl* Get(HWND hwnd) {
-    return StateOf<TabControl>(hwnd, kProp);
+TabControl* TabControlGet(HWND hwnd) {
+    return StateOf<TabControl>(hwnd, kTabProp);
 }
 int Count(const TabControl& t) {
     return static_cast<int>(t.tabs.size());
@@ -178,11 +178,11 @@ void Paint(TabControl& t, HDC dc) {
 
 // A change asked for by the user: the parent may refuse it.
 void UserSelect(HWND hwnd, int index) {
-    TabControl* t = Get(hwnd);
+    TabControl* t = TabControlGet(hwnd);
     if (!t || !Valid(*t, index) || index == t->sel) return;
     NMHDR header{};
     if (NotifyParent(hwnd, header, TCN_SELCHANGING) != 0) return;
-    if ((t = Get(hwnd)) == nullptr || !Valid(*t, index)) return;
+    if ((t = TabControlGet(hwnd)) == nullptr || !Valid(*t, index)) return;
     t->sel = index;
     InvalidateRect(hwnd, nullptr, TRUE);
     NMHDR changed{};
@@ -218,9 +218,9 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         auto state = std::make_unique<TabControl>();
         state->hwnd = hwnd;
         state->style = static_cast<DWORD>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->style);
-        return AttachState(hwnd, kProp, std::move(state)) ? 0 : -1;
+        return AttachState(hwnd, kTabProp, std::move(state)) ? 0 : -1;
     }
-    TabControl* t = Get(hwnd);
+    TabControl* t = TabControlGet(hwnd);
     if (!t) return DefWindowProcW(hwnd, msg, wParam, lParam);
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (msg) {
@@ -307,7 +307,7 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         const int hit = HitTest(*t, p);
         if ((t->style & TCS_FOCUSONBUTTONDOWN) && hit >= 0 && GetFocus() != hwnd) {
             SetFocus(hwnd);
-            if (!Get(hwnd)) return 0;
+            if (!TabControlGet(hwnd)) return 0;
         }
         UserSelect(hwnd, hit);
         return 0;
@@ -335,14 +335,14 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(*t, dc); });
         return PaintAnswer(msg);
     case WM_NCDESTROY:
-        ReleaseState<TabControl>(hwnd, kProp);
+        ReleaseState<TabControl>(hwnd, kTabProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
-const bool registered = AddControlClass(WC_TABCONTROLW, TabProc, CS_DBLCLKS);
+const bool tab_control_registered = AddControlClass(WC_TABCONTROLW, TabProc, CS_DBLCLKS);
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace platform::controls {
 
 namespace {
 
-constexpr WCHAR kProp[] = L"Quarnel.Tooltip";
+constexpr WCHAR kTooltipProp[] = L"Quarnel.Tooltip";
 constexpr int kPadX = 4; // between the frame and the text
 constexpr int kPadY = 2;
 
@@ -43,8 +43,8 @@ struct Tooltip {
     HFONT font = nullptr;
 };
 
-Tooltip* Get(HWND hwnd) {
-    return StateOf<Tooltip>(hwnd, kProp);
+Tooltip* TooltipGet(HWND hwnd) {
+    return StateOf<Tooltip>(hwnd, kTooltipProp);
 }
 
 HFONT FontOf(const Tooltip& t) {
@@ -103,7 +103,7 @@ void Hide(HWND hwnd) {
 
 // Shows (or moves) the tip of the tracked tool; hides it when there is nothing to show.
 void Show(HWND hwnd) {
-    Tooltip* t = Get(hwnd);
+    Tooltip* t = TooltipGet(hwnd);
     Tool* tool = t->tracking ? Find(*t, t->trackHwnd, t->trackId) : nullptr;
     if (!t->active || !tool || tool->text.empty()) {
         Hide(hwnd);
@@ -119,8 +119,8 @@ void Show(HWND hwnd) {
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-void Paint(HWND hwnd, HDC dc) {
-    Tooltip* t = Get(hwnd);
+void TooltipPaint(HWND hwnd, HDC dc) {
+    Tooltip* t = TooltipGet(hwnd);
     RECT client{};
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, SysBrush(COLOR_INFOBK));
@@ -146,9 +146,9 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         auto state = std::make_unique<Tooltip>();
         state->hwnd = hwnd;
         state->style = static_cast<DWORD>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->style);
-        return AttachState(hwnd, kProp, std::move(state)) ? 0 : -1;
+        return AttachState(hwnd, kTooltipProp, std::move(state)) ? 0 : -1;
     }
-    Tooltip* t = Get(hwnd);
+    Tooltip* t = TooltipGet(hwnd);
     if (!t) return DefWindowProcW(hwnd, msg, wParam, lParam);
     const auto* ti = reinterpret_cast<const TTTOOLINFOW*>(lParam);
     switch (msg) {
@@ -240,17 +240,17 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { TooltipPaint(hwnd, dc); });
         return PaintAnswer(msg);
     case WM_NCDESTROY:
-        ReleaseState<Tooltip>(hwnd, kProp);
+        ReleaseState<Tooltip>(hwnd, kTooltipProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
-const bool registered = AddControlClass(TOOLTIPS_CLASSW, TooltipProc, CS_SAVEBITS);
+const bool tooltip_registered = AddControlClass(TOOLTIPS_CLASSW, TooltipProc, CS_SAVEBITS);
 
 } // namespace
 

@@ -21,8 +21,8 @@ namespace platform::controls {
 
 namespace {
 
-constexpr WCHAR kProp[] = L"Quarnel.Trackbar";
-constexpr UINT_PTR kRepeatTimer = 1;
+constexpr WCHAR kTrackbarProp[] = L"Quarnel.Trackbar";
+constexpr UINT_PTR kTrackbarRepeatTimer = 1;
 constexpr UINT kRepeatDelayMs = 400; // before a held press on the channel repeats
 constexpr UINT kRepeatMs = 100;
 constexpr int kThumbAlong = 11; // the thumb's width along the channel
@@ -46,8 +46,8 @@ struct Trackbar {
     int pointer = 0; // last pointer position along the channel while paging
 };
 
-Trackbar* Get(HWND hwnd) {
-    return StateOf<Trackbar>(hwnd, kProp);
+Trackbar* TrackbarGet(HWND hwnd) {
+    return StateOf<Trackbar>(hwnd, kTrackbarProp);
 }
 
 bool Vertical(const Trackbar& t) {
@@ -189,12 +189,12 @@ void PaintThumb(const Trackbar& t, HDC dc, const Geometry& g, bool enabled) {
     }
 }
 
-void Paint(HWND hwnd, HDC dc) {
-    Trackbar* t = Get(hwnd);
+void TrackbarPaint(HWND hwnd, HDC dc) {
+    Trackbar* t = TrackbarGet(hwnd);
     RECT client{};
     GetClientRect(hwnd, &client);
     const HBRUSH face = ControlColor(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_BTNFACE, COLOR_BTNTEXT);
-    if ((t = Get(hwnd)) == nullptr) return;
+    if ((t = TrackbarGet(hwnd)) == nullptr) return;
     FillRect(dc, &client, face);
     const Geometry g = Measure(*t);
     const RECT channel = ChannelRect(*t, g);
@@ -208,7 +208,7 @@ void Paint(HWND hwnd, HDC dc) {
 // ---- moves ----
 
 void Notify(HWND hwnd, UINT code, int pos = 0) {
-    Trackbar* t = Get(hwnd);
+    Trackbar* t = TrackbarGet(hwnd);
     HWND parent = GetParent(hwnd);
     if (!t || !parent) return;
     const bool withPos = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
@@ -227,7 +227,7 @@ bool MoveTo(HWND hwnd, Trackbar& t, std::int64_t pos) {
 
 // One page towards the pointer while the channel is held.
 void PageStep(HWND hwnd) {
-    Trackbar* t = Get(hwnd);
+    Trackbar* t = TrackbarGet(hwnd);
     if (!t || !t->paging) return;
     const Geometry g = Measure(*t);
     const bool beyond = t->paging < 0 ? t->pointer < g.thumbStart : t->pointer >= g.thumbStart + kThumbAlong;
@@ -238,7 +238,7 @@ void PageStep(HWND hwnd) {
 
 void ButtonDown(HWND hwnd, POINT p) {
     if (GetFocus() != hwnd) SetFocus(hwnd);
-    Trackbar* t = Get(hwnd);
+    Trackbar* t = TrackbarGet(hwnd);
     if (!t) return;
     const Geometry g = Measure(*t);
     const int along = Vertical(*t) ? p.y : p.x;
@@ -250,25 +250,25 @@ void ButtonDown(HWND hwnd, POINT p) {
     }
     t->paging = along < g.thumbStart ? -1 : 1;
     t->pointer = along;
-    SetTimer(hwnd, kRepeatTimer, kRepeatDelayMs, nullptr);
+    SetTimer(hwnd, kTrackbarRepeatTimer, kRepeatDelayMs, nullptr);
     PageStep(hwnd);
 }
 
 void ButtonUp(HWND hwnd) {
-    Trackbar* t = Get(hwnd);
+    Trackbar* t = TrackbarGet(hwnd);
     if (!t || (!t->dragging && !t->paging)) return;
     const bool dragged = t->dragging;
     t->dragging = false;
     t->paging = 0;
-    KillTimer(hwnd, kRepeatTimer);
+    KillTimer(hwnd, kTrackbarRepeatTimer);
     if (GetCapture() == hwnd) ReleaseCapture();
-    if ((t = Get(hwnd)) == nullptr) return;
+    if ((t = TrackbarGet(hwnd)) == nullptr) return;
     if (dragged) Notify(hwnd, TB_THUMBPOSITION, t->pos);
     Notify(hwnd, TB_ENDTRACK);
 }
 
 void KeyDown(HWND hwnd, UINT vk) {
-    Trackbar* t = Get(hwnd);
+    Trackbar* t = TrackbarGet(hwnd);
     std::int64_t target = t->pos;
     UINT code;
     switch (vk) {
@@ -333,9 +333,9 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         auto state = std::make_unique<Trackbar>();
         state->hwnd = hwnd;
         state->style = static_cast<DWORD>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->style);
-        return AttachState(hwnd, kProp, std::move(state)) ? 0 : -1;
+        return AttachState(hwnd, kTrackbarProp, std::move(state)) ? 0 : -1;
     }
-    Trackbar* t = Get(hwnd);
+    Trackbar* t = TrackbarGet(hwnd);
     if (!t) return DefWindowProcW(hwnd, msg, wParam, lParam);
     switch (msg) {
     case TBM_GETPOS:
@@ -410,12 +410,12 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (reinterpret_cast<HWND>(lParam) != hwnd && (t->dragging || t->paging)) {
             t->dragging = false;
             t->paging = 0;
-            KillTimer(hwnd, kRepeatTimer);
+            KillTimer(hwnd, kTrackbarRepeatTimer);
         }
         return 0;
     case WM_TIMER:
-        if (wParam == kRepeatTimer && t->paging) {
-            SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
+        if (wParam == kTrackbarRepeatTimer && t->paging) {
+            SetTimer(hwnd, kTrackbarRepeatTimer, kRepeatMs, nullptr);
             PageStep(hwnd);
         }
         return 0;
@@ -439,20 +439,20 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { TrackbarPaint(hwnd, dc); });
         return PaintAnswer(msg);
     case WM_DESTROY:
-        KillTimer(hwnd, kRepeatTimer);
+        KillTimer(hwnd, kTrackbarRepeatTimer);
         return 0;
     case WM_NCDESTROY:
-        ReleaseState<Trackbar>(hwnd, kProp);
+        ReleaseState<Trackbar>(hwnd, kTrackbarProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
-const bool registered = AddControlClass(TRACKBAR_CLASSW, TrackbarProc, CS_DBLCLKS);
+const bool trackbar_registered = AddControlClass(TRACKBAR_CLASSW, TrackbarProc, CS_DBLCLKS);
 
 } // namespace
 

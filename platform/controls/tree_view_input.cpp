@@ -19,10 +19,6 @@ namespace platform::controls::tree {
 
 namespace {
 
-DWORD Style(const Tree& t) {
-    return static_cast<DWORD>(GetWindowLongW(t.hwnd, GWL_STYLE));
-}
-
 LRESULT SimpleNotify(Tree& t, UINT code) {
     NMHDR header{};
     return Notify(t, header, code);

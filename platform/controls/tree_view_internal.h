@@ -73,6 +73,11 @@ struct Tree {
     bool dead = false;
 };
 
+// The tree window's own style bits.
+inline DWORD Style(const Tree& t) {
+    return static_cast<DWORD>(GetWindowLongW(t.hwnd, GWL_STYLE));
+}
+
 // The tree of a window of the class (null for any other window).
 Tree* TreeOf(HWND hwnd);
 

@@ -27,10 +27,6 @@ std::wstring TextFrom(LPCWSTR text) {
     return text;
 }
 
-DWORD Style(const Tree& t) {
-    return static_cast<DWORD>(GetWindowLongW(t.hwnd, GWL_STYLE));
-}
-
 bool IsInSubtree(Tree& t, HTREEITEM candidate, const Item* root) {
     for (Item* it = Find(t, candidate); it; it = it->parent)
         if (it == root) return true;

@@ -14,10 +14,6 @@ namespace platform::controls::tree {
 
 namespace {
 
-DWORD Style(const Tree& t) {
-    return static_cast<DWORD>(GetWindowLongW(t.hwnd, GWL_STYLE));
-}
-
 SIZE ImageSize(HIMAGELIST list) {
     int cx = 0, cy = 0;
     if (!list || !ImageList_GetIconSize(list, &cx, &cy)) return SIZE{0, 0};

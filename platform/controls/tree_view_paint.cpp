@@ -9,10 +9,6 @@ namespace platform::controls::tree {
 
 namespace {
 
-DWORD Style(const Tree& t) {
-    return static_cast<DWORD>(GetWindowLongW(t.hwnd, GWL_STYLE));
-}
-
 // Dotted lines: every other pixel, on the even squares of the window, as the classic tree
 // draws them, so lines of neighbouring rows join up.
 void DottedHorz(HDC dc, int x0, int x1, int y, COLORREF c) {

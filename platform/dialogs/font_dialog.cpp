@@ -40,7 +40,7 @@ struct FontDialog {
     bool updating = false;
 };
 
-std::wstring ListText(HWND list, LRESULT index) {
+std::wstring FontListText(HWND list, LRESULT index) {
     const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -82,7 +82,7 @@ void UpdateSample(HWND dlg, FontDialog& d) {
 void SelectText(HWND list, const std::wstring& text) {
     const LRESULT n = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < n; ++i)
-        if (ListText(list, i) == text) {
+        if (FontListText(list, i) == text) {
             SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
             return;
         }
@@ -164,7 +164,7 @@ INT_PTR CALLBACK FontProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (code == LBN_SELCHANGE) {
                 HWND list = GetDlgItem(dlg, kFontFaceListId);
                 const LRESULT sel = SendMessageW(list, LB_GETCURSEL, 0, 0);
-                if (sel >= 0) d->face = ListText(list, sel);
+                if (sel >= 0) d->face = FontListText(list, sel);
                 UpdateSample(dlg, *d);
             }
             return TRUE;
@@ -179,7 +179,7 @@ INT_PTR CALLBACK FontProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (code == LBN_SELCHANGE) {
                 HWND list = GetDlgItem(dlg, kFontSizeListId);
                 const LRESULT sel = SendMessageW(list, LB_GETCURSEL, 0, 0);
-                if (sel >= 0) d->points = std::stoi(ListText(list, sel));
+                if (sel >= 0) d->points = std::stoi(FontListText(list, sel));
                 ShowSize(dlg, *d);
                 UpdateSample(dlg, *d);
             }

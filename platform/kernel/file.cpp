@@ -23,13 +23,13 @@ namespace {
 
 using platform::FileObject;
 
-BOOL fail(DWORD error) {
+BOOL FileFail(DWORD error) {
     SetLastError(error);
     return FALSE;
 }
 
 BOOL failErrno(int e, const std::string& path) {
-    return fail(platform::ErrorFromErrno(e, path));
+    return FileFail(platform::ErrorFromErrno(e, path));
 }
 
 std::shared_ptr<platform::StreamObject> streamOf(HANDLE h) {
@@ -51,7 +51,7 @@ BOOL copyFile(const std::string& from, const std::string& to, bool failIfExists)
     if (!source) return FALSE;
     struct stat st {};
     if (source->WithFd([&](int fd) { return ::fstat(fd, &st); }) != 0) return failErrno(errno, from);
-    if (!S_ISREG(st.st_mode)) return fail(ERROR_ACCESS_DENIED);
+    if (!S_ISREG(st.st_mode)) return FileFail(ERROR_ACCESS_DENIED);
     auto target =
         platform::OpenFile(to, GENERIC_WRITE, 0, failIfExists ? CREATE_NEW : CREATE_ALWAYS, 0, &existed);
     if (!target) return FALSE;
@@ -78,7 +78,7 @@ BOOL copyFile(const std::string& from, const std::string& to, bool failIfExists)
     if (!target->Close() && error == ERROR_SUCCESS) error = GetLastError();
     if (error != ERROR_SUCCESS) {
         ::unlink(to.c_str());
-        return fail(error);
+        return FileFail(error);
     }
     return TRUE;
 }
@@ -144,9 +144,9 @@ PLATFORM_API BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOf
                                   LPDWORD lpNumberOfBytesRead, LPVOID lpOverlapped) {
     if (lpNumberOfBytesRead != nullptr) *lpNumberOfBytesRead = 0;
     if (lpOverlapped != nullptr || (lpBuffer == nullptr && nNumberOfBytesToRead > 0))
-        return fail(ERROR_INVALID_PARAMETER);
+        return FileFail(ERROR_INVALID_PARAMETER);
     auto stream = streamOf(hFile);
-    if (!stream) return fail(ERROR_INVALID_HANDLE);
+    if (!stream) return FileFail(ERROR_INVALID_HANDLE);
     DWORD done = 0;
     BOOL ok = stream->Read(lpBuffer, nNumberOfBytesToRead, &done);
     if (lpNumberOfBytesRead != nullptr) *lpNumberOfBytesRead = done;
@@ -157,9 +157,9 @@ PLATFORM_API BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumber
                                    LPDWORD lpNumberOfBytesWritten, LPVOID lpOverlapped) {
     if (lpNumberOfBytesWritten != nullptr) *lpNumberOfBytesWritten = 0;
     if (lpOverlapped != nullptr || (lpBuffer == nullptr && nNumberOfBytesToWrite > 0))
-        return fail(ERROR_INVALID_PARAMETER);
+        return FileFail(ERROR_INVALID_PARAMETER);
     auto stream = streamOf(hFile);
-    if (!stream) return fail(ERROR_INVALID_HANDLE);
+    if (!stream) return FileFail(ERROR_INVALID_HANDLE);
     DWORD done = 0;
     BOOL ok = stream->Write(lpBuffer, nNumberOfBytesToWrite, &done);
     if (lpNumberOfBytesWritten != nullptr) *lpNumberOfBytesWritten = done;
@@ -168,14 +168,14 @@ PLATFORM_API BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumber
 
 PLATFORM_API BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
     auto stream = streamOf(hFile);
-    if (!stream) return fail(ERROR_INVALID_HANDLE);
+    if (!stream) return FileFail(ERROR_INVALID_HANDLE);
     return stream->Flush();
 }
 
 PLATFORM_API BOOL WINAPI GetFileSizeEx(HANDLE hFile, LARGE_INTEGER* lpFileSize) {
     auto file = fileOf(hFile);
-    if (!file) return fail(ERROR_INVALID_HANDLE);
-    if (lpFileSize == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (!file) return FileFail(ERROR_INVALID_HANDLE);
+    if (lpFileSize == nullptr) return FileFail(ERROR_INVALID_PARAMETER);
     struct stat st {};
     if (file->WithFd([&](int fd) { return ::fstat(fd, &st); }) != 0) return failErrno(errno, std::string());
     lpFileSize->QuadPart = static_cast<LONGLONG>(st.st_size);
@@ -244,8 +244,8 @@ PLATFORM_API DWORD WINAPI SetFilePointer(HANDLE hFile, LONG lDistanceToMove, LON
 
 PLATFORM_API BOOL WINAPI SetEndOfFile(HANDLE hFile) {
     auto file = fileOf(hFile);
-    if (!file) return fail(ERROR_INVALID_HANDLE);
-    if (!file->CanWrite()) return fail(ERROR_ACCESS_DENIED);
+    if (!file) return FileFail(ERROR_INVALID_HANDLE);
+    if (!file->CanWrite()) return FileFail(ERROR_ACCESS_DENIED);
     int r = file->WithFd([](int fd) {
         off_t at = ::lseek(fd, 0, SEEK_CUR);
         return at < 0 ? -1 : ::ftruncate(fd, at);
@@ -272,7 +272,7 @@ PLATFORM_API DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
 PLATFORM_API BOOL WINAPI SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes) {
     std::string path;
     DWORD error = 0;
-    if (!platform::DiskPath(lpFileName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpFileName, path, &error)) return FileFail(error);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return failErrno(errno, path);
     // Only the read-only attribute has a counterpart here: the write permission bits.
@@ -289,32 +289,32 @@ PLATFORM_API BOOL WINAPI CreateDirectoryW(LPCWSTR lpPathName,
                                           LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/) {
     std::string path;
     DWORD error = 0;
-    if (!platform::DiskPath(lpPathName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpPathName, path, &error)) return FileFail(error);
     if (::mkdir(path.c_str(), 0777) == 0) return TRUE;
-    if (errno == EEXIST) return fail(ERROR_ALREADY_EXISTS);
-    if (errno == ENOENT) return fail(ERROR_PATH_NOT_FOUND);
+    if (errno == EEXIST) return FileFail(ERROR_ALREADY_EXISTS);
+    if (errno == ENOENT) return FileFail(ERROR_PATH_NOT_FOUND);
     return failErrno(errno, path);
 }
 
 PLATFORM_API BOOL WINAPI RemoveDirectoryW(LPCWSTR lpPathName) {
     std::string path;
     DWORD error = 0;
-    if (!platform::DiskPath(lpPathName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpPathName, path, &error)) return FileFail(error);
     if (::rmdir(path.c_str()) == 0) return TRUE;
-    if (errno == ENOTDIR) return fail(ERROR_DIRECTORY);
+    if (errno == ENOTDIR) return FileFail(ERROR_DIRECTORY);
     return failErrno(errno, path);
 }
 
 PLATFORM_API BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
     std::string path;
     DWORD error = 0;
-    if (!platform::DiskPath(lpFileName, path, &error)) return fail(error);
-    if (platform::FileFaultFails(PLATFORM_FAULT_DELETE, &error)) return fail(error);
+    if (!platform::DiskPath(lpFileName, path, &error)) return FileFail(error);
+    if (platform::FileFaultFails(PLATFORM_FAULT_DELETE, &error)) return FileFail(error);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return failErrno(errno, path);
-    if (S_ISDIR(st.st_mode)) return fail(ERROR_ACCESS_DENIED);
-    if (S_ISREG(st.st_mode) && isReadOnly(st)) return fail(ERROR_ACCESS_DENIED);
-    if (DWORD sharing = platform::CheckDeleteSharing(path); sharing != ERROR_SUCCESS) return fail(sharing);
+    if (S_ISDIR(st.st_mode)) return FileFail(ERROR_ACCESS_DENIED);
+    if (S_ISREG(st.st_mode) && isReadOnly(st)) return FileFail(ERROR_ACCESS_DENIED);
+    if (DWORD sharing = platform::CheckDeleteSharing(path); sharing != ERROR_SUCCESS) return FileFail(sharing);
     if (::unlink(path.c_str()) != 0) return failErrno(errno, path);
     return TRUE;
 }
@@ -324,26 +324,26 @@ PLATFORM_API BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFile
     DWORD error = 0;
     if (!platform::DiskPath(lpExistingFileName, from, &error) ||
         !platform::DiskPath(lpNewFileName, to, &error))
-        return fail(error);
-    if (platform::FileFaultFails(PLATFORM_FAULT_MOVE, &error)) return fail(error);
+        return FileFail(error);
+    if (platform::FileFaultFails(PLATFORM_FAULT_MOVE, &error)) return FileFail(error);
     return copyFile(from, to, bFailIfExists != FALSE);
 }
 
 PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags) {
     std::string from, to;
     DWORD error = 0;
-    if (lpNewFileName == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (lpNewFileName == nullptr) return FileFail(ERROR_INVALID_PARAMETER);
     std::string given;
     if (!platform::DiskPath(lpExistingFileName, from, &error) ||
         !platform::NativePath(lpNewFileName, given, &error))
-        return fail(error);
+        return FileFail(error);
     to = platform::ResolvePathCase(given);
-    if (platform::FileFaultFails(PLATFORM_FAULT_MOVE, &error)) return fail(error);
+    if (platform::FileFaultFails(PLATFORM_FAULT_MOVE, &error)) return FileFail(error);
     bool replace = (dwFlags & MOVEFILE_REPLACE_EXISTING) != 0;
     struct stat src {
     }, dst{};
     if (::lstat(from.c_str(), &src) != 0) return failErrno(errno, from);
-    if (DWORD sharing = platform::CheckDeleteSharing(from); sharing != ERROR_SUCCESS) return fail(sharing);
+    if (DWORD sharing = platform::CheckDeleteSharing(from); sharing != ERROR_SUCCESS) return FileFail(sharing);
     bool targetExists = ::lstat(to.c_str(), &dst) == 0;
     bool sameFile = targetExists && src.st_dev == dst.st_dev && src.st_ino == dst.st_ino;
     // A new name that differs from the old one only in case names the same file: the move
@@ -354,10 +354,10 @@ PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFi
         sameFile = targetExists && src.st_dev == dst.st_dev && src.st_ino == dst.st_ino;
     }
     if (targetExists && !sameFile) {
-        if (!replace) return fail(ERROR_ALREADY_EXISTS);
+        if (!replace) return FileFail(ERROR_ALREADY_EXISTS);
         if (S_ISDIR(dst.st_mode) || (S_ISREG(dst.st_mode) && isReadOnly(dst)))
-            return fail(ERROR_ACCESS_DENIED);
-        if (DWORD sharing = platform::CheckDeleteSharing(to); sharing != ERROR_SUCCESS) return fail(sharing);
+            return FileFail(ERROR_ACCESS_DENIED);
+        if (DWORD sharing = platform::CheckDeleteSharing(to); sharing != ERROR_SUCCESS) return FileFail(sharing);
     }
     int r = replace ? ::rename(from.c_str(), to.c_str())
                     : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
@@ -368,11 +368,11 @@ PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFi
         if (writeThrough) syncFoldersOfMove(from, to);
         return TRUE;
     }
-    if (errno == EEXIST) return fail(ERROR_ALREADY_EXISTS);
+    if (errno == EEXIST) return FileFail(ERROR_ALREADY_EXISTS);
     if (errno == ENOENT) return failErrno(errno, to); // the source was there: the target's folder is not
     if (errno != EXDEV) return failErrno(errno, from);
     // Another file system: copy, then delete the original.
-    if (!S_ISREG(src.st_mode)) return fail(ERROR_NOT_SAME_DEVICE);
+    if (!S_ISREG(src.st_mode)) return FileFail(ERROR_NOT_SAME_DEVICE);
     // The copy's data is synced when copyFile closes it.
     if (!copyFile(from, to, !replace)) return FALSE;
     if (::unlink(from.c_str()) != 0) return failErrno(errno, from);

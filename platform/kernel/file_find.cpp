@@ -69,7 +69,7 @@ void fill(WIN32_FIND_DATAW& data, const std::wstring& name, const struct stat& s
     data.cFileName[n] = 0;
 }
 
-BOOL fail(DWORD error) {
+BOOL FindFail(DWORD error) {
     SetLastError(error);
     return FALSE;
 }
@@ -142,15 +142,15 @@ PLATFORM_API HANDLE WINAPI FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW
 
 PLATFORM_API BOOL WINAPI FindNextFileW(HANDLE hFindFile, LPWIN32_FIND_DATAW lpFindFileData) {
     auto object = platform::LookupHandleAs<FindObject>(hFindFile);
-    if (!object) return fail(ERROR_INVALID_HANDLE);
-    if (lpFindFileData == nullptr) return fail(ERROR_INVALID_PARAMETER);
-    if (object->next >= object->entries.size()) return fail(ERROR_NO_MORE_FILES);
+    if (!object) return FindFail(ERROR_INVALID_HANDLE);
+    if (lpFindFileData == nullptr) return FindFail(ERROR_INVALID_PARAMETER);
+    if (object->next >= object->entries.size()) return FindFail(ERROR_NO_MORE_FILES);
     *lpFindFileData = object->entries[object->next++];
     return TRUE;
 }
 
 PLATFORM_API BOOL WINAPI FindClose(HANDLE hFindFile) {
-    if (!platform::LookupHandleAs<FindObject>(hFindFile)) return fail(ERROR_INVALID_HANDLE);
+    if (!platform::LookupHandleAs<FindObject>(hFindFile)) return FindFail(ERROR_INVALID_HANDLE);
     platform::RemoveHandle(hFindFile);
     return TRUE;
 }

@@ -153,3 +153,6 @@ PROC GlxConnection::ProcAddress(const char* name) {
 }
 
 } // namespace platform::wgl
+
+// X11 names a constant None; the sources built after this one in a batch use the word for their own.
+#undef None

@@ -25,14 +25,14 @@ struct Hook {
     HOOKPROC proc;
 };
 
-struct Hooks {
+struct HookList {
     std::mutex lock;
     std::map<UINT_PTR, Hook> bySeq; // by sequence number
     UINT_PTR next = 1;
 };
 
-Hooks& TheHooks() {
-    static Hooks* hooks = new Hooks; // threads may end (and drop their hooks) during exit
+HookList& TheHooks() {
+    static HookList* hooks = new HookList; // threads may end (and drop their hooks) during exit
     return *hooks;
 }
 
@@ -46,7 +46,7 @@ HHOOK HandleOf(UINT_PTR seq) {
 }
 
 // The newest hook of the thread's chain older than `below` (0: the newest of all).
-HOOKPROC NextLocked(Hooks& h, DWORD thread, int id, UINT_PTR below, UINT_PTR* seq) {
+HOOKPROC NextLocked(HookList& h, DWORD thread, int id, UINT_PTR below, UINT_PTR* seq) {
     auto it = below ? h.bySeq.lower_bound(below) : h.bySeq.end();
     while (it != h.bySeq.begin()) {
         --it;
@@ -63,7 +63,7 @@ struct ThreadHooks {
     DWORD thread = 0;
     ~ThreadHooks() {
         if (!thread) return;
-        Hooks& h = TheHooks();
+        HookList& h = TheHooks();
         std::lock_guard guard(h.lock);
         for (auto it = h.bySeq.begin(); it != h.bySeq.end();)
             it = it->second.thread == thread ? h.bySeq.erase(it) : std::next(it);
@@ -75,7 +75,7 @@ thread_local UINT_PTR runningHook = 0; // the sequence number of the hook runnin
 
 // Runs the thread's next hook older than `below` (0: its newest); 0 when there is none.
 LRESULT RunFrom(UINT_PTR below, int code, WPARAM wParam, LPARAM lParam) {
-    Hooks& h = TheHooks();
+    HookList& h = TheHooks();
     HOOKPROC proc;
     UINT_PTR seq = 0;
     {
@@ -122,7 +122,7 @@ PLATFORM_API HHOOK WINAPI SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE
         return nullptr;
     }
     if (dwThreadId == GetCurrentThreadId()) threadHooks.thread = dwThreadId;
-    Hooks& h = TheHooks();
+    HookList& h = TheHooks();
     std::lock_guard guard(h.lock);
     const UINT_PTR seq = h.next++;
     h.bySeq.emplace(seq, Hook{dwThreadId, idHook, lpfn});
@@ -130,7 +130,7 @@ PLATFORM_API HHOOK WINAPI SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE
 }
 
 PLATFORM_API BOOL WINAPI UnhookWindowsHookEx(HHOOK hhk) {
-    Hooks& h = TheHooks();
+    HookList& h = TheHooks();
     std::lock_guard guard(h.lock);
     if (!h.bySeq.erase(SeqOf(hhk))) {
         SetLastError(ERROR_INVALID_HOOK_HANDLE);

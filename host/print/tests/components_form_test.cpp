@@ -17,7 +17,7 @@ using host::print::ComponentsForm;
 
 constexpr std::uint64_t High(std::uint32_t bits) { return static_cast<std::uint64_t>(bits) << 32; }
 
-void Pump() {
+void PumpForm() {
     MSG msg;
     for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
         TranslateMessage(&msg);
@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override {
         owner.DestroyWindow();
-        Pump();
+        PumpForm();
     }
     static HTREEITEM Next(HWND tree, HTREEITEM item, WPARAM how) {
         return reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
@@ -113,7 +113,7 @@ TEST_F(ComponentsFormTest, ColumnDowelMarkUnchecksTheSpliceMarkInTreeAndWord) {
         GetWindowRect(shown->GetSafeHwnd(), &box);
         InvalidateRect(shown->GetSafeHwnd(), nullptr, TRUE);
         UpdateWindow(shown->GetSafeHwnd());
-        Pump();
+        PumpForm();
         windowgolden::Picture picture(box.right - box.left, box.bottom - box.top);
         ASSERT_TRUE(picture.Valid());
         windowgolden::Composite(picture, shown->GetSafeHwnd(), POINT{box.left, box.top});
@@ -123,7 +123,7 @@ TEST_F(ComponentsFormTest, ColumnDowelMarkUnchecksTheSpliceMarkInTreeAndWord) {
     // Losing activation sends the word once more and closes the drop-down.
     const HWND window = shown->GetSafeHwnd();
     ::SendMessageW(window, WM_ACTIVATE, WA_INACTIVE, 0);
-    Pump();
+    PumpForm();
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_EQ(owner.words.size(), 3u);
 }
@@ -148,7 +148,7 @@ TEST_F(ComponentsFormTest, SeventeenOptionItemsAndAnEmptyListIsOneItemHigh) {
     // Closing it without a change sends nothing.
     ComponentsForm* shown = empty.release();
     ::SendMessageW(shown->GetSafeHwnd(), WM_ACTIVATE, WA_INACTIVE, 0);
-    Pump();
+    PumpForm();
     EXPECT_EQ(owner.changes, 0);
 }
 

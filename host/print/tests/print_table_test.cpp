@@ -20,7 +20,7 @@ using host::print::PrintRowSet;
 using host::print::PrintTable;
 using listtest::ListBar;
 
-void Pump() {
+void PrintTablePump() {
     MSG msg;
     for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
         TranslateMessage(&msg);
@@ -153,10 +153,10 @@ TEST_F(PrintTableTest, Screenshot) {
         table.textFont = grid.AddFont(L"宋体", 12.0f, 0);
         table.boldFont = grid.AddFont(L"宋体", 14.0f, 1);
         grid.SetDocument(&table);
-        Pump();
+        PrintTablePump();
         InvalidateRect(grid.Hwnd(), nullptr, TRUE);
         UpdateWindow(grid.Hwnd());
-        Pump();
+        PrintTablePump();
         windowgolden::Picture picture(900, 600);
         ASSERT_TRUE(picture.Valid());
         windowgolden::Composite(picture, frame, POINT{0, 0});

@@ -24,7 +24,7 @@ namespace {
 using floortest::RecordingHost;
 using floortest::ScopedMessageBoxes;
 
-void Pump(DWORD milliseconds) {
+void FloorPanePump(DWORD milliseconds) {
     const DWORD end = ::GetTickCount() + milliseconds;
     do {
         MSG message;
@@ -64,7 +64,7 @@ protected:
         frame_->ShowWindow(SW_SHOW);
         frame_->RecalcLayout();
         pane_.Reload();
-        Pump(100);
+        FloorPanePump(100);
     }
     void TearDown() override {
         if (frame_ && ::IsWindow(frame_->GetSafeHwnd())) frame_->DestroyWindow();
@@ -122,7 +122,7 @@ TEST_F(FloorPaneTest, ThePictureOnlySettingsButtonShowsItsTip) {
     PlatformInjectMouseMove(p.x - 2, p.y - 2, 0);
     PlatformInjectMouseMove(p.x, p.y, 0);
     // The tip waits for the mouse to rest: rounds of 20 ms, three seconds at most.
-    for (int i = 0; i < 150 && !visibleTip(); ++i) Pump(20);
+    for (int i = 0; i < 150 && !visibleTip(); ++i) FloorPanePump(20);
     EXPECT_TRUE(visibleTip()) << "the settings button has no tip";
 }
 
@@ -153,9 +153,9 @@ TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {
     EXPECT_EQ(view.Grid().GetRowCount(), 3);
     EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[1]);
     view.Grid().Invalidate();
-    Pump(200);
+    FloorPanePump(200);
     if (const char* hold = std::getenv("QUARNEL_FLOOR_PANE_HOLD_MS"))
-        Pump(static_cast<DWORD>(std::atoi(hold)));
+        FloorPanePump(static_cast<DWORD>(std::atoi(hold)));
 
     // A double click on the bottom row's header makes 1层 current.
     HWND grid = view.Grid().Hwnd();

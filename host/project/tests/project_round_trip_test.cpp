@@ -18,7 +18,7 @@ namespace {
 
 // Every building with its floors, bottom first: name, height and count, and the base
 // elevation of the bottom floor (the others' levels follow from it).
-std::vector<std::wstring> Describe(sys::InDatabase& database) {
+std::vector<std::wstring> RoundTripDescribe(sys::InDatabase& database) {
     std::vector<std::wstring> out;
     for (std::int32_t b = 0; b < database.BuildingCount(); ++b) {
         sys::BuildingTable* building = database.GetBuilding(b);
@@ -58,7 +58,7 @@ TEST_F(ProjectTest, ABuildingAndThreeFloorsMadeInTheFloorListComeBack) {
     ASSERT_EQ(database.AddedBuildings()[0]->FloorCount(), 3);
     // The added building stands 0.3 m up (its bottom row's level).
     ASSERT_TRUE(floors.SetCellText(1, 2, L"0.3", 3));
-    const std::vector<std::wstring> before = Describe(database);
+    const std::vector<std::wstring> before = RoundTripDescribe(database);
 
     PretendPluginLoaded();
     ASSERT_TRUE(view_->SaveProject());
@@ -66,7 +66,7 @@ TEST_F(ProjectTest, ABuildingAndThreeFloorsMadeInTheFloorListComeBack) {
     Create(L"另一个");
     ASSERT_TRUE(view_->OpenProject(Wide(Header(L"往返")).c_str()));
     ASSERT_NE(view_->Document(), nullptr);
-    EXPECT_EQ(Describe(*view_->Document()->GetInDatabase()), before);
+    EXPECT_EQ(RoundTripDescribe(*view_->Document()->GetInDatabase()), before);
     EXPECT_EQ(view_->Document()->GetInDatabase()->AddedBuildings().size(), 1u);
 }
 

@@ -32,14 +32,14 @@ double Evaluate(const std::wstring& text) {
     return sys::EvaluateExpression(none, text.c_str(), sys::ExpressionBuiltinFunction);
 }
 
-std::wstring Number3(double value) {
+std::wstring TableNumber3(double value) {
     if (value == kFailed) return L"错误";
     wchar_t buffer[sys::kFormatNumberBufferSize];
     sys::FormatNumber(value, 3, buffer);
     return buffer;
 }
 
-sys::InDatabase* Database() {
+sys::InDatabase* MoldTableDatabase() {
     sys::DocumentA* document = theAppF.document;
     return document ? document->GetInDatabase() : nullptr;
 }
@@ -85,7 +85,7 @@ void MoldTable::OnSize(UINT nType, int cx, int cy) {
 }
 
 sys::InBlockTable* MoldTable::Floor() {
-    sys::InDatabase* database = Database();
+    sys::InDatabase* database = MoldTableDatabase();
     return database ? dynamic_cast<sys::InBlockTable*>(database->Lookup(floorId_)) : nullptr;
 }
 
@@ -115,7 +115,7 @@ const std::vector<MoldPaneRow>& MoldTable::Rows() {
 }
 
 void MoldTable::SetSelection(sys::Entity* const* objects, int count) {
-    sys::InDatabase* database = Database();
+    sys::InDatabase* database = MoldTableDatabase();
     if (!database || database->CurrentFloorId() == 0) return;
     generation_ = MoldDataGeneration();
     floorId_ = database->CurrentFloorId();
@@ -199,15 +199,15 @@ std::wstring MoldTable::CellText(int column, int row) {
     if (row >= n) {
         if (n < 2 || row != n) return {};
         if (column == 0) return L"总计";
-        if (column == 2) return Number3(totalArea_);
-        if (column == 3) return Number3(totalVolume_);
+        if (column == 2) return TableNumber3(totalArea_);
+        if (column == 3) return TableNumber3(totalVolume_);
         return {};
     }
     const MoldPaneRow& r = rows_[static_cast<std::size_t>(row)];
     switch (column) {
     case 0: {
         std::wstring text;
-        sys::InDatabase* database = Database();
+        sys::InDatabase* database = MoldTableDatabase();
         sys::HandledObject* object = database ? database->Lookup(r.objectId) : nullptr;
         if (object && r.source == 1 && object->IsKindOfName("ZrMoldPolyline"))
             text = static_cast<const sys::ZrMoldPolyline*>(object)->Name();
@@ -225,8 +225,8 @@ std::wstring MoldTable::CellText(int column, int row) {
         const std::wstring* text = AreaText(r);
         return text ? *text : std::wstring();
     }
-    case 2: return Number3(r.area);
-    default: return Number3(r.volume);
+    case 2: return TableNumber3(r.area);
+    default: return TableNumber3(r.volume);
     }
 }
 

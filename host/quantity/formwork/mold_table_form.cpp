@@ -22,9 +22,9 @@ constexpr UINT kProgramIcon = 128;
 constexpr WPARAM kIconSmall = 0; // ICON_SMALL of WM_SETICON
 constexpr DWORD_PTR kTotalsFormwork = 1;
 constexpr DWORD_PTR kTotalsConcrete = 2;
-constexpr wchar_t kGridClass[] = L"MoldReportGrid";
+constexpr wchar_t kFormGridClass[] = L"MoldReportGrid";
 
-LRESULT CALLBACK GridHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MoldTableFormGridHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -32,8 +32,8 @@ void RegisterGridHost() {
     static bool registered = false;
     if (registered) return;
     WNDCLASSW wc{};
-    wc.lpfnWndProc = &GridHostProc;
-    wc.lpszClassName = kGridClass;
+    wc.lpfnWndProc = &MoldTableFormGridHostProc;
+    wc.lpszClassName = kFormGridClass;
     RegisterClassW(&wc);
     registered = true;
 }
@@ -81,7 +81,7 @@ BOOL MoldTableForm::OnInitDialog() {
     // The reports' pictures: the first two of the report toolbars' strip.
     if (treeImages_.Create(kReportToolbar, 16, 0, RGB(255, 0, 255))) tree_.SetImageList(&treeImages_, TVSIL_NORMAL);
     RegisterGridHost();
-    gridWindow_ = CreateWindowExW(0, kGridClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, splitter_.GetSafeHwnd(),
+    gridWindow_ = CreateWindowExW(0, kFormGridClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, splitter_.GetSafeHwnd(),
                                   nullptr, nullptr, nullptr);
     splitter_.SetPanes(tree_.GetSafeHwnd(), gridWindow_);
     if (gridWindow_) grid_.Attach(gridWindow_);

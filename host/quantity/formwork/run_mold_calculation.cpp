@@ -22,7 +22,7 @@
 
 namespace {
 
-sys::HandledObject* LiveObject(sys::InDatabase& database, std::uint64_t id) {
+sys::HandledObject* RunMoldCalculationLiveObject(sys::InDatabase& database, std::uint64_t id) {
     sys::HandledObject* object = database.Lookup(id);
     return object && !object->IsErased() ? object : nullptr;
 }
@@ -110,7 +110,7 @@ void Calculate(sys::InDatabase& database, FloorMoldData& data, const sys::Partit
     record.byPartition = partitions != nullptr;
     record.joints = joints;
     for (std::uint64_t id : members) {
-        sys::HandledObject* object = LiveObject(database, id);
+        sys::HandledObject* object = RunMoldCalculationLiveObject(database, id);
         if (!object || !writes(id)) continue;
         MoldCalculatedMember& member = record.members[id];
         member.fingerprint = MemberFingerprint(*object);
@@ -141,7 +141,7 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
     MoldCalculationRecord& record = data.calculation;
     std::set<std::uint64_t> live, changed, gone;
     for (const auto& [id, member] : record.members) {
-        sys::HandledObject* object = LiveObject(database, id);
+        sys::HandledObject* object = RunMoldCalculationLiveObject(database, id);
         if (!object) continue;
         live.insert(id);
         if (MemberFingerprint(*object) != member.fingerprint) changed.insert(id);
@@ -173,7 +173,7 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
             // The cut pass brought the others' stored cuts up to date too: that is no change
             // of theirs.
             for (std::uint64_t id : around)
-                if (sys::HandledObject* object = LiveObject(database, id))
+                if (sys::HandledObject* object = RunMoldCalculationLiveObject(database, id))
                     record.members[id].fingerprint = MemberFingerprint(*object);
             WriteMoldData(data);
         }

@@ -87,7 +87,7 @@ std::vector<sys::RebarShapeVertex> Shape(int count, std::uint16_t innerFlags = 0
     return shape;
 }
 
-int Mode(const sys::RebarShapeVertex& v) {
+int ListMode(const sys::RebarShapeVertex& v) {
     return (v.flags >> 1) & 3;
 }
 
@@ -115,7 +115,7 @@ TEST(AddedRowSketchValue, LengthsTakeTheirModeFromTheShape) {
         SCOPED_TRACE(c.index);
         auto shape = Shape(c.count, c.inner);
         ASSERT_TRUE(ApplyAddedRowSketchValue(shape, 0x100 | c.index, c.text));
-        EXPECT_EQ(Mode(shape[static_cast<std::size_t>(c.index)]), c.mode);
+        EXPECT_EQ(ListMode(shape[static_cast<std::size_t>(c.index)]), c.mode);
         const std::int64_t value = shape[static_cast<std::size_t>(c.index)].length; // packed: copied out
         EXPECT_EQ(value, c.value);
         const int joint = shape[static_cast<std::size_t>(c.index)].flags & 1;

@@ -21,7 +21,7 @@ SketchLengthRules OpenDocument() {
 
 SketchLengthRules NoDocument() { return SketchLengthRules{}; }
 
-ui::SketchVertex Item(int endKind = 0, std::int32_t value = 0) {
+ui::SketchVertex WeightItem(int endKind = 0, std::int32_t value = 0) {
     ui::SketchVertex v{};
     v.flags = static_cast<std::uint16_t>(endKind << 3);
     v.value = value;
@@ -38,13 +38,13 @@ ui::SketchVertex Joint(int jointType, std::int32_t value, int mode = 0, std::int
 
 // A joint type without the joint bit.
 ui::SketchVertex PlainWithJointType(int jointType, std::int32_t value) {
-    ui::SketchVertex v = Item(0, value);
+    ui::SketchVertex v = WeightItem(0, value);
     v.flags = static_cast<std::uint16_t>(jointType << 12);
     return v;
 }
 
 std::vector<ui::SketchVertex> Straight(int first, int last, std::int32_t value = 3000) {
-    return {Item(first, value), Item(last)};
+    return {WeightItem(first, value), WeightItem(last)};
 }
 
 void DrawInto(ShapeWeightDraw& sink, const std::vector<ui::SketchVertex>& items) {
@@ -122,7 +122,7 @@ TEST(ShapeWeightDrawTest, InnerJointsCountByTypeAndProduct) {
         std::vector<JointMark> marks;
         ShapeWeightDraw sink(&marks, NoDocument);
         sink.SetDiameterAndCount(16.0f, 1);
-        DrawInto(sink, {Item(0, 3000), c.joint, Item(0)});
+        DrawInto(sink, {WeightItem(0, 3000), c.joint, WeightItem(0)});
         EXPECT_EQ(Flatten(marks), c.marks) << c.name;
     }
 }
@@ -139,12 +139,12 @@ TEST(ShapeWeightDrawTest, HalfMillimetreDiameterWritesWholeMarksButMeasuresExact
     std::vector<JointMark> marks;
     ShapeWeightDraw sink(&marks, OpenDocument);
     sink.SetDiameterAndCount(12.5f, 1);
-    const std::vector<ui::SketchVertex> bar = {Item(4, 2000), Item(4)};
+    const std::vector<ui::SketchVertex> bar = {WeightItem(4, 2000), WeightItem(4)};
     DrawInto(sink, bar);
     EXPECT_EQ(Flatten(marks), (Marks{{L"套筒12", 2}, {L"丝头12", 2}}));
 
     // A hooked bar whose length depends on the half millimetre.
-    const std::vector<ui::SketchVertex> hooked = {Item(3, 1667), Item(3)};
+    const std::vector<ui::SketchVertex> hooked = {WeightItem(3, 1667), WeightItem(3)};
     const auto table = OpenDocument().bendTable;
     const int exact = ui::SketchLength(hooked.data(), 2, 12.5f, table.data(), nullptr);
     ASSERT_NE(exact, ui::SketchLength(hooked.data(), 2, 12.0f, table.data(), nullptr));
@@ -199,7 +199,7 @@ TEST(ShapeWeightDrawTest, EmptyAndMissingItemListsAreIgnored) {
     ShapeWeightDraw sink(&marks, OpenDocument);
     sink.SetDiameterAndCount(20.0f, 1);
     sink.Draw(nullptr, 3, 0, 2.0f, 0, 0, 0);
-    const ui::SketchVertex one = Item(4, 100);
+    const ui::SketchVertex one = WeightItem(4, 100);
     sink.Draw(&one, 0, 0, 2.0f, 0, 0, 0);
     EXPECT_TRUE(marks.empty());
     EXPECT_EQ(sink.TakeTotal(), 0u);

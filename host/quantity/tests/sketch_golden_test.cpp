@@ -22,11 +22,11 @@
 
 namespace {
 
-SketchLengthRules NoDocument() {
+SketchLengthRules GoldenNoDocument() {
     return SketchLengthRules{};
 }
 
-sys::RebarShapeVertex Item(std::int32_t value, std::uint16_t flags = 0) {
+sys::RebarShapeVertex SketchGoldenItem(std::int32_t value, std::uint16_t flags = 0) {
     sys::RebarShapeVertex v{};
     v.length = static_cast<std::uint32_t>(value);
     v.flags = flags;
@@ -92,14 +92,14 @@ TEST(SketchGoldenTest, FiveLaidOutShapesPaintAsBefore) {
         {"stirrup", 200, 80, [](ShapeDraw& d) { d.Stirrup(250, 550, 2, 2, std::bit_cast<int>(0.6f)); }},
         {"bent_with_hooks", 240, 90,
          [](ShapeDraw& d) {
-             const sys::RebarShapeVertex bar[] = {Item(200), Item(300), Item(5200), Item(0), Item(0)};
+             const sys::RebarShapeVertex bar[] = {SketchGoldenItem(200), SketchGoldenItem(300), SketchGoldenItem(5200), SketchGoldenItem(0), SketchGoldenItem(0)};
              d.Polyline(bar, 5, 5, 1);
          }},
         {"jointed_in_lines", 280, 180,
          [](ShapeDraw& d) {
              std::vector<sys::RebarShapeVertex> bar;
              for (int i = 0; i <= 8; ++i)
-                 bar.push_back(Item(i < 8 ? (i % 2 ? 6000 : 9000) : 0,
+                 bar.push_back(SketchGoldenItem(i < 8 ? (i % 2 ? 6000 : 9000) : 0,
                                     static_cast<std::uint16_t>(i > 0 && i < 8 ? 1 | (1 << 12) : 0)));
              d.Polyline(bar.data(), static_cast<int>(bar.size()), 0, 0);
          }},
@@ -117,7 +117,7 @@ TEST(SketchGoldenTest, FiveLaidOutShapesPaintAsBefore) {
         }
         {
             ui::GdiPlusHelper surface(&bitmap);
-            InSketchDraw sink(&surface, font.get(), 12.0f, nullptr, nullptr, &NoDocument);
+            InSketchDraw sink(&surface, font.get(), 12.0f, nullptr, nullptr, &GoldenNoDocument);
             ShapeDraw draw(&sink, s.width, s.height, true);
             s.describe(draw);
         }

@@ -18,19 +18,19 @@
 
 namespace {
 
-constexpr int kChildSeconds = 300;
+constexpr int kGridChildSeconds = 300;
 constexpr DWORD kWait = 10000; // bounds every wait that is expected to succeed
 constexpr UINT kPrint = 261;
 
-bool IsChild() {
+bool PropertyGridX11IsChild() {
     return std::getenv("PLATFORM_AFX_X11_CHILD") != nullptr;
 }
 
 TEST(PropertyGridOnX11, RunOnAnXServerOfTheirOwn) {
-    if (IsChild()) GTEST_SKIP() << "the child drives the grid";
+    if (PropertyGridX11IsChild()) GTEST_SKIP() << "the child drives the grid";
     if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
     ownx::RunChildOnOwnServer({"-screen", "0", "1024x768x24", "-dpi", "96"}, "PLATFORM_AFX_X11_CHILD",
-                              "DISABLED_PropertyGridX11Child.*", kChildSeconds);
+                              "DISABLED_PropertyGridX11Child.*", kGridChildSeconds);
 }
 
 // ---- the child part, on the parent's X server ----
@@ -60,7 +60,7 @@ void Dispatch() {
     }
 }
 
-bool PumpUntil(const std::function<bool()>& done) {
+bool PropertyGridX11PumpUntil(const std::function<bool()>& done) {
     const ULONGLONG end = GetTickCount64() + kWait;
     for (;;) {
         Dispatch();
@@ -74,7 +74,7 @@ bool PumpUntil(const std::function<bool()>& done) {
 class DISABLED_PropertyGridX11Child : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
+        if (!PropertyGridX11IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
         GetSystemMetrics(SM_CXSCREEN); // chooses the driver: X11, since DISPLAY is set
         ASSERT_STREQ(PlatformDriverName(), "x11");
         ASSERT_TRUE(pane_.CreateEx(0, AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW),
@@ -129,7 +129,7 @@ TEST_F(DISABLED_PropertyGridX11Child, EditChooseExpandAndClick) {
     more->Expand(FALSE);
     grid.AddProperty(basic);
     grid.AddProperty(more);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] {
         RECT r{};
         return !GetUpdateRect(grid.GetSafeHwnd(), &r, FALSE);
     }));
@@ -139,38 +139,38 @@ TEST_F(DISABLED_PropertyGridX11Child, EditChooseExpandAndClick) {
 
     // An edit in place, taken with Enter.
     ClickAt(grid.GetSafeHwnd(), valueAt(label));
-    ASSERT_TRUE(PumpUntil([&] { return label->IsInPlaceEditing() && GetFocus() != grid.GetSafeHwnd(); }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return label->IsInPlaceEditing() && GetFocus() != grid.GetSafeHwnd(); }));
     for (wchar_t c : std::wstring(L"KL12")) PlatformInjectChar(c, 0);
     Key(VK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return !pane_.notices.empty(); }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return !pane_.notices.empty(); }));
     EXPECT_EQ(pane_.notices[0], label);
     EXPECT_EQ(label->FormatProperty(), L"KL12");
     EXPECT_TRUE(label->IsModified());
 
     // An option chosen by keys in the drop-down list.
     ClickAt(grid.GetSafeHwnd(), valueAt(layer));
-    ASSERT_TRUE(PumpUntil([&] { return layer->IsInPlaceEditing(); }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return layer->IsInPlaceEditing(); }));
     Key(VK_DOWN);
     Key(VK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return pane_.notices.size() == 2; }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return pane_.notices.size() == 2; }));
     EXPECT_EQ(layer->FormatProperty(), L"图层2");
 
     // A collapsed group opened by its box.
     ClickAt(grid.GetSafeHwnd(), POINT{grid.GetRowHeight() / 2, (more->GetRect().top + more->GetRect().bottom) / 2});
-    ASSERT_TRUE(PumpUntil([&] { return more->IsExpanded(); }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return more->IsExpanded(); }));
     EXPECT_GT(note->GetRect().bottom, note->GetRect().top);
     ClickAt(grid.GetSafeHwnd(), POINT{40, (label->GetRect().top + label->GetRect().bottom) / 2});
-    ASSERT_TRUE(PumpUntil([&] { return grid.GetCurSel() == label; }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return grid.GetCurSel() == label; }));
 
     // A toolbar click sends the command to the pane.
     RECT button{};
     bar.GetItemRect(0, &button);
     ClickAt(bar.GetSafeHwnd(), POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
-    ASSERT_TRUE(PumpUntil([&] { return !pane_.commands.empty(); }));
+    ASSERT_TRUE(PropertyGridX11PumpUntil([&] { return !pane_.commands.empty(); }));
     EXPECT_EQ(pane_.commands[0], kPrint);
 
     if (const char* shot = std::getenv("QUARNEL_AFX_SHOT")) {
-        PumpUntil([&] {
+        PropertyGridX11PumpUntil([&] {
             RECT r{};
             return !GetUpdateRect(grid.GetSafeHwnd(), &r, FALSE);
         });

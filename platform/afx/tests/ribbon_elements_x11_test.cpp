@@ -17,7 +17,7 @@ using namespace afxtest;
 
 namespace {
 
-constexpr int kChildSeconds = 120;
+constexpr int kRibbonChildSeconds = 120;
 constexpr ULONGLONG kLongWait = 10000; // ms for the server to bring an input back
 
 bool IsChild() {
@@ -28,7 +28,7 @@ TEST(RibbonElementsOnX11, RunOnAnXServerOfTheirOwn) {
     if (IsChild()) GTEST_SKIP() << "the child drives the elements";
     if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
     ownx::RunChildOnOwnServer({"-screen", "0", "1024x768x24", "-dpi", "96"}, "AFX_RIBBON_X11_CHILD",
-                              "DISABLED_RibbonElementsX11Child.*", kChildSeconds);
+                              "DISABLED_RibbonElementsX11Child.*", kRibbonChildSeconds);
 }
 
 // Dispatches messages until `done` or the wait ran out.
@@ -48,9 +48,9 @@ void ClickScreen(POINT p) {
     PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
 }
 
-class ByteCheckBox : public CMFCRibbonCheckBox {
+class ByteCheckBoxX11 : public CMFCRibbonCheckBox {
 public:
-    ByteCheckBox(LPCWSTR text, std::uint8_t* state) : CMFCRibbonCheckBox(0, text), state_(state) {}
+    ByteCheckBoxX11(LPCWSTR text, std::uint8_t* state) : CMFCRibbonCheckBox(0, text), state_(state) {}
     void OnClick(CPoint) override {
         *state_ = *state_ == 0 ? 1 : 0;
         Redraw();
@@ -81,7 +81,7 @@ TEST(DISABLED_RibbonElementsX11Child, AListChoiceAndATickThroughTheServer) {
         combo->SetDropDownHeight(200);
         combo->SelectItem(1);
         std::uint8_t state = 0;
-        auto* box = new ByteCheckBox(L"显示轴网", &state);
+        auto* box = new ByteCheckBoxX11(L"显示轴网", &state);
         bar.AddElement(prompt, L"");
         bar.AddElement(new CMFCRibbonSeparator(FALSE), L"");
         bar.AddElement(combo, L"");

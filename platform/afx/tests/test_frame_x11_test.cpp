@@ -19,18 +19,18 @@ using namespace testframe;
 
 namespace {
 
-constexpr int kChildSeconds = 300;
+constexpr int kFrameChildSeconds = 300;
 constexpr DWORD kWait = 10000; // bounds every wait that is expected to succeed
 
-bool IsChild() {
+bool TestFrameX11IsChild() {
     return std::getenv("TEST_FRAME_X11_CHILD") != nullptr;
 }
 
 TEST(TestFrameOnX11, RunOnAnXServerOfItsOwn) {
-    if (IsChild()) GTEST_SKIP() << "the child drives the frame";
+    if (TestFrameX11IsChild()) GTEST_SKIP() << "the child drives the frame";
     if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
     ownx::RunChildOnOwnServer({"-screen", "0", "1280x800x24", "-dpi", "96"}, "TEST_FRAME_X11_CHILD",
-                              "DISABLED_TestFrameX11Child.*", kChildSeconds);
+                              "DISABLED_TestFrameX11Child.*", kFrameChildSeconds);
 }
 
 void Dispatch() {
@@ -42,7 +42,7 @@ void Dispatch() {
     }
 }
 
-bool PumpUntil(const std::function<bool()>& done) {
+bool TestFrameX11PumpUntil(const std::function<bool()>& done) {
     const ULONGLONG end = GetTickCount64() + kWait;
     for (;;) {
         Dispatch();
@@ -52,7 +52,7 @@ bool PumpUntil(const std::function<bool()>& done) {
     }
 }
 
-void PumpFor(DWORD ms) {
+void TestFrameX11PumpFor(DWORD ms) {
     const ULONGLONG end = GetTickCount64() + ms;
     while (GetTickCount64() < end) {
         Dispatch();
@@ -76,14 +76,14 @@ POINT Centre(const RECT& r) {
 class DISABLED_TestFrameX11Child : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
+        if (!TestFrameX11IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
         GetSystemMetrics(SM_CXSCREEN); // chooses the driver: X11, since DISPLAY is set
         ASSERT_STREQ(PlatformDriverName(), "x11");
         FrameCalls().clear();
         app_ = std::make_unique<FrameTestApp>();
         ASSERT_TRUE(app_->InitInstance());
         SetForegroundWindow(app_->Frame()->GetSafeHwnd());
-        PumpFor(300);
+        TestFrameX11PumpFor(300);
     }
     void TearDown() override {
         if (app_) app_->Close();
@@ -99,14 +99,14 @@ TEST_F(DISABLED_TestFrameX11Child, ClickRunsACommandAndANarrowFrameCollapsesPane
     app_->AddToRecentFileList(L"/工程/二层.zaz");
     app_->Frame()->OnUpdateCmdUI();
     ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    PumpFor(300);
+    TestFrameX11PumpFor(300);
     const char* shot = std::getenv("QUARNEL_TEST_FRAME_SHOT");
     if (shot) {
         EXPECT_TRUE(ownx::SaveScreen(shot));
         // The same after the whole frame is drawn again, to tell stale pixels from drawing.
         ::RedrawWindow(app_->Frame()->GetSafeHwnd(), nullptr, nullptr,
                        RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
-        PumpFor(300);
+        TestFrameX11PumpFor(300);
         EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".redrawn.png"));
     }
 
@@ -114,23 +114,23 @@ TEST_F(DISABLED_TestFrameX11Child, ClickRunsACommandAndANarrowFrameCollapsesPane
     CMFCRibbonBaseElement* measure = ribbon.FindByID(kMeasure, TRUE, TRUE);
     ASSERT_NE(measure, nullptr);
     ClickAt(bar, Centre(measure->GetRect()));
-    EXPECT_TRUE(PumpUntil([] { return !FrameCalls().empty(); }));
+    EXPECT_TRUE(TestFrameX11PumpUntil([] { return !FrameCalls().empty(); }));
     EXPECT_EQ(FrameCalls(), std::vector<std::string>{"document"});
 
     // The application menu with the recent files.
     ClickAt(bar, Centre(ribbon.GetApplicationButton()->GetRect()));
-    ASSERT_TRUE(PumpUntil([&] { return ribbon.IsMainPanelShown() != FALSE; }));
-    PumpFor(300);
+    ASSERT_TRUE(TestFrameX11PumpUntil([&] { return ribbon.IsMainPanelShown() != FALSE; }));
+    TestFrameX11PumpFor(300);
     if (shot) {
         EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".menu.png"));
     }
     ribbon.ClosePopup();
-    PumpFor(200);
+    TestFrameX11PumpFor(200);
 
     CMFCRibbonCategory* home = ribbon.GetCategory(1);
     ::MoveWindow(app_->Frame()->GetSafeHwnd(), 20, 20, 420, 600, TRUE);
-    EXPECT_TRUE(PumpUntil([&] { return home->GetPanel(home->GetPanelCount() - 1)->IsCollapsed() != FALSE; }));
-    PumpFor(300);
+    EXPECT_TRUE(TestFrameX11PumpUntil([&] { return home->GetPanel(home->GetPanelCount() - 1)->IsCollapsed() != FALSE; }));
+    TestFrameX11PumpFor(300);
     if (shot) {
         EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".narrow.png"));
     }

@@ -406,7 +406,7 @@ TEST_F(ComboBox, OwnerDrawnEntries) {
     UpdateWindow(list);
     draws = Take(WM_DRAWITEM);
     std::vector<UINT> states(3, 0xFFFF);
-    for (const Notice& n : draws) {
+    for (const auto& n : draws) {
         if (n.draw.hwndItem != cb || n.draw.itemID >= 3 || (n.draw.itemState & ODS_COMBOBOXEDIT)) continue;
         EXPECT_EQ(n.draw.CtlType, static_cast<UINT>(ODT_COMBOBOX));
         EXPECT_EQ(n.draw.rcItem.bottom - n.draw.rcItem.top, 18);

@@ -117,7 +117,7 @@ TEST_F(ControlColour, ControlsPaintWithWhatTheParentChose) {
         Take();
         Repaint(w);
         bool asked = false;
-        for (const Notice& n : Take())
+        for (const auto& n : Take())
             asked = asked || (n.message == c.message && reinterpret_cast<HWND>(n.lParam) == w);
         EXPECT_TRUE(asked) << "the parent was asked with the control's handle";
         const Count seen = Look(w);

@@ -140,7 +140,7 @@ TEST_F(ListBox, NoticesCarryTheIdAndTheListHandle) {
     Click(lb, Middle(lb, 1).x, Middle(lb, 1).y);
     const auto notices = Take(WM_COMMAND);
     ASSERT_FALSE(notices.empty());
-    for (const Notice& n : notices) {
+    for (const auto& n : notices) {
         EXPECT_EQ(n.id(), 31);
         EXPECT_EQ(reinterpret_cast<HWND>(n.lParam), lb);
     }
@@ -410,11 +410,11 @@ TEST_F(ListBox, OwnerDrawFixedMeasuresOnceAndDrawsEachVisibleItem) {
     Click(lb, 20, 50);
     const auto redraws = Take(WM_DRAWITEM);
     std::vector<UINT> ids;
-    for (const Notice& n : redraws)
+    for (const auto& n : redraws)
         if (n.draw.itemAction == ODA_SELECT) ids.push_back(n.draw.itemID);
     EXPECT_EQ(ids, (std::vector<UINT>{1, 2}));
     bool focusedSelected = false;
-    for (const Notice& n : redraws)
+    for (const auto& n : redraws)
         if (n.draw.itemID == 2 &&
             (n.draw.itemState & (ODS_SELECTED | ODS_FOCUS)) == (ODS_SELECTED | ODS_FOCUS))
             focusedSelected = true;

@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr int kChildSeconds = 300;
+constexpr int kReportChildSeconds = 300;
 constexpr DWORD kWait = 10000; // bounds every wait that is expected to succeed
 constexpr int kRows = 10000;
 constexpr int kListId = 21;
 constexpr int kBarId = 22;
 
-bool IsChild() {
+bool ReportControlsX11IsChild() {
     return std::getenv("PLATFORM_CONTROLS_X11_CHILD") != nullptr;
 }
 
 TEST(ReportControlsOnX11, RunOnAnXServerOfTheirOwn) {
-    if (IsChild()) GTEST_SKIP() << "the child drives the controls";
+    if (ReportControlsX11IsChild()) GTEST_SKIP() << "the child drives the controls";
     if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
     ownx::RunChildOnOwnServer({"-screen", "0", "1024x768x24", "-dpi", "96"}, "PLATFORM_CONTROLS_X11_CHILD",
-                              "DISABLED_ReportControlsX11Child.*", kChildSeconds);
+                              "DISABLED_ReportControlsX11Child.*", kReportChildSeconds);
 }
 
 // ---- the child part, on the parent's X server ----
@@ -111,7 +111,7 @@ TBBUTTON Button(int image, int command, BYTE style, BYTE state = TBSTATE_ENABLED
 class DISABLED_ReportControlsX11Child : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
+        if (!ReportControlsX11IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
         GetSystemMetrics(SM_CXSCREEN); // chooses the driver: X11, since DISPLAY is set
         ASSERT_STREQ(PlatformDriverName(), "x11");
         WNDCLASSW wc{};

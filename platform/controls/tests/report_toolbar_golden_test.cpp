@@ -167,7 +167,7 @@ TEST_F(ReportToolbarLook, ListViewReport) {
     ExpectMatchesGolden(*picture, "list_view");
 }
 
-TBBUTTON Button(int image, int command, BYTE style, const wchar_t* text = nullptr,
+TBBUTTON GoldenButton(int image, int command, BYTE style, const wchar_t* text = nullptr,
                 BYTE state = TBSTATE_ENABLED) {
     TBBUTTON b{};
     b.iBitmap = image;
@@ -186,16 +186,16 @@ TEST_F(ReportToolbarLook, Toolbars) {
     SendMessageW(flat, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
     SendMessageW(flat, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS | TBSTYLE_EX_MIXEDBUTTONS);
     const TBBUTTON flatButtons[] = {
-        Button(0, 1, BTNS_BUTTON | BTNS_SHOWTEXT | BTNS_AUTOSIZE, L"打印"),
-        Button(0, 2, BTNS_SEP),
-        Button(1, 3, BTNS_CHECK, nullptr, TBSTATE_ENABLED | TBSTATE_CHECKED),
-        Button(2, 4, BTNS_CHECKGROUP, nullptr, TBSTATE_ENABLED | TBSTATE_CHECKED),
-        Button(3, 5, BTNS_CHECKGROUP),
-        Button(0, 6, BTNS_SEP),
-        Button(1, 7, BTNS_DROPDOWN),
-        Button(2, 8, BTNS_WHOLEDROPDOWN),
-        Button(3, 9, BTNS_BUTTON, nullptr, 0),
-        Button(0, 10, BTNS_BUTTON),
+        GoldenButton(0, 1, BTNS_BUTTON | BTNS_SHOWTEXT | BTNS_AUTOSIZE, L"打印"),
+        GoldenButton(0, 2, BTNS_SEP),
+        GoldenButton(1, 3, BTNS_CHECK, nullptr, TBSTATE_ENABLED | TBSTATE_CHECKED),
+        GoldenButton(2, 4, BTNS_CHECKGROUP, nullptr, TBSTATE_ENABLED | TBSTATE_CHECKED),
+        GoldenButton(3, 5, BTNS_CHECKGROUP),
+        GoldenButton(0, 6, BTNS_SEP),
+        GoldenButton(1, 7, BTNS_DROPDOWN),
+        GoldenButton(2, 8, BTNS_WHOLEDROPDOWN),
+        GoldenButton(3, 9, BTNS_BUTTON, nullptr, 0),
+        GoldenButton(0, 10, BTNS_BUTTON),
     };
     SendMessageW(flat, TB_ADDBUTTONSW, 10, reinterpret_cast<LPARAM>(flatButtons));
     SendMessageW(flat, TB_SETHOTITEM, 9, 0);
@@ -204,11 +204,11 @@ TEST_F(ReportToolbarLook, Toolbars) {
     SendMessageW(classic, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(classic, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
     const TBBUTTON classicButtons[] = {
-        Button(0, 11, BTNS_BUTTON, L"保存"),
-        Button(1, 12, BTNS_BUTTON, L"打开", TBSTATE_ENABLED | TBSTATE_PRESSED),
-        Button(0, 13, BTNS_SEP),
-        Button(2, 14, BTNS_BUTTON, L"导出", 0),
-        Button(3, 15, BTNS_CHECK, L"撤销", TBSTATE_ENABLED | TBSTATE_CHECKED),
+        GoldenButton(0, 11, BTNS_BUTTON, L"保存"),
+        GoldenButton(1, 12, BTNS_BUTTON, L"打开", TBSTATE_ENABLED | TBSTATE_PRESSED),
+        GoldenButton(0, 13, BTNS_SEP),
+        GoldenButton(2, 14, BTNS_BUTTON, L"导出", 0),
+        GoldenButton(3, 15, BTNS_CHECK, L"撤销", TBSTATE_ENABLED | TBSTATE_CHECKED),
     };
     SendMessageW(classic, TB_ADDBUTTONSW, 5, reinterpret_cast<LPARAM>(classicButtons));
     wmtest::Pump();

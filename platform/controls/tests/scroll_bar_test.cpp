@@ -54,7 +54,7 @@ protected:
     // The scroll codes (and positions) of the notices of one message, in order.
     std::vector<std::pair<WORD, WORD>> Requests(UINT message, LPARAM from) {
         std::vector<std::pair<WORD, WORD>> out;
-        for (const Notice& n : Take(message)) {
+        for (const auto& n : Take(message)) {
             EXPECT_EQ(n.lParam, from);
             out.emplace_back(LOWORD(n.wParam), HIWORD(n.wParam));
         }

@@ -9,7 +9,7 @@
 namespace {
 
 // A pentagram: its centre is wound twice, so ALTERNATE leaves it out and WINDING keeps it.
-const std::vector<POINT> kStar{{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
+const std::vector<POINT> kStarPoints{{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
 // Two squares overlapping in [10, 20) x [10, 20), drawn the same way round or opposite ways.
 const std::vector<POINT> kSameWay{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};
 const std::vector<POINT> kOppositeWays{{0, 0},   {20, 0},  {20, 20}, {0, 20},
@@ -45,11 +45,11 @@ TEST_P(PolygonPoint, FollowsTheFillMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PolygonPoint,
-    ::testing::Values(PointCase{"StarCentreAlternate", &kStar, false, ALTERNATE, {50, 50}, false},
-                      PointCase{"StarCentreWinding", &kStar, false, WINDING, {50, 50}, true},
-                      PointCase{"StarTipAlternate", &kStar, false, ALTERNATE, {50, 10}, true},
-                      PointCase{"StarTipWinding", &kStar, false, WINDING, {50, 10}, true},
-                      PointCase{"StarOutsideWinding", &kStar, false, WINDING, {10, 80}, false},
+    ::testing::Values(PointCase{"StarCentreAlternate", &kStarPoints, false, ALTERNATE, {50, 50}, false},
+                      PointCase{"StarCentreWinding", &kStarPoints, false, WINDING, {50, 50}, true},
+                      PointCase{"StarTipAlternate", &kStarPoints, false, ALTERNATE, {50, 10}, true},
+                      PointCase{"StarTipWinding", &kStarPoints, false, WINDING, {50, 10}, true},
+                      PointCase{"StarOutsideWinding", &kStarPoints, false, WINDING, {10, 80}, false},
                       PointCase{"SameWayOverlapAlternate", &kSameWay, true, ALTERNATE, {15, 15}, false},
                       PointCase{"SameWayOverlapWinding", &kSameWay, true, WINDING, {15, 15}, true},
                       PointCase{"OppositeWaysOverlapWinding", &kOppositeWays, true, WINDING, {15, 15}, false},

@@ -15,11 +15,11 @@
 
 namespace {
 
-void PutText(const std::string& path, const std::string& text) {
+void PutFileText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string GetText(const std::string& path) {
+std::string FileGetText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -67,7 +67,7 @@ TEST_F(FileTest, CreationDispositionsFollowTheDocumentedTable) {
     int i = 0;
     for (const Case& c : cases) {
         std::string name = "case" + std::to_string(i++);
-        if (c.exists) PutText(Native(name), "hello");
+        if (c.exists) PutFileText(Native(name), "hello");
         SetLastError(12345);
         HANDLE h = Open(name, GENERIC_READ | GENERIC_WRITE, 0, c.disposition);
         EXPECT_EQ(h != INVALID_HANDLE_VALUE, c.opens) << name;
@@ -79,7 +79,7 @@ TEST_F(FileTest, CreationDispositionsFollowTheDocumentedTable) {
         }
         EXPECT_EQ(Exists(Native(name)), c.exists || c.opens) << name;
         if (c.exists) {
-            EXPECT_EQ(GetText(Native(name)).size(), c.sizeAfter) << name;
+            EXPECT_EQ(FileGetText(Native(name)).size(), c.sizeAfter) << name;
         }
     }
 }
@@ -92,14 +92,14 @@ TEST_F(FileTest, MissingFolderReadOnlyFileAndFolderAreRefused) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 
     // The read-only attribute holds for every user (these tests may run as root).
-    PutText(Native("ro.txt"), "keep");
+    PutFileText(Native("ro.txt"), "keep");
     ::chmod(Native("ro.txt").c_str(), 0444);
     EXPECT_EQ(GetFileAttributesW(Wide("ro.txt").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(Open("ro.txt", GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_FALSE(DeleteFileW(Wide("ro.txt").c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-    EXPECT_EQ(GetText(Native("ro.txt")), "keep");
+    EXPECT_EQ(FileGetText(Native("ro.txt")), "keep");
     HANDLE h = Open("ro.txt", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
     EXPECT_NE(h, INVALID_HANDLE_VALUE);
     CloseHandle(h);
@@ -122,14 +122,14 @@ TEST_F(FileTest, ChineseNamesReachTheDiskAsUtf8) {
     EXPECT_TRUE(WriteFile(h, "<a/>", 4, &put, nullptr));
     EXPECT_EQ(put, 4u);
     EXPECT_TRUE(CloseHandle(h));
-    EXPECT_EQ(GetText(Native("\xE6\xA5\xBC\xE5\xB1\x82/\xE6\xA2\x81\xE8\xAE\xBE\xE7\xBD\xAE.xml")), "<a/>");
+    EXPECT_EQ(FileGetText(Native("\xE6\xA5\xBC\xE5\xB1\x82/\xE6\xA2\x81\xE8\xAE\xBE\xE7\xBD\xAE.xml")), "<a/>");
 }
 
 TEST_F(FileTest, ReadsWholeFileThenReportsEndOfFile) {
     std::string content(100000, 'x');
     for (std::size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>('a' + i % 26);
-    PutText(Native("big"), content);
+    PutFileText(Native("big"), content);
     HANDLE h = Open("big", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     std::string got(content.size() + 10, '\0');
@@ -164,7 +164,7 @@ TEST_F(FileTest, ShortWriteOnFullDiskIsReported) {
     EXPECT_EQ(put, 0u);
     PlatformSetFileFault(0, 0, 0);
     EXPECT_TRUE(CloseHandle(h));
-    EXPECT_EQ(GetText(Native("model.raro")), "012");
+    EXPECT_EQ(FileGetText(Native("model.raro")), "012");
 }
 
 TEST_F(FileTest, RealNoSpaceErrorIsDiskFull) {
@@ -179,7 +179,7 @@ TEST_F(FileTest, RealNoSpaceErrorIsDiskFull) {
 }
 
 TEST_F(FileTest, FaultsOfCreateFlushReadAndMove) {
-    PutText(Native("a"), "0123456789");
+    PutFileText(Native("a"), "0123456789");
     PlatformSetFileFault(PLATFORM_FAULT_CREATE, ERROR_ACCESS_DENIED, 0);
     EXPECT_EQ(Open("new", GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
@@ -213,13 +213,13 @@ TEST_F(FileTest, FaultsOfCreateFlushReadAndMove) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_FALSE(CopyFileW(Wide("a").c_str(), Wide("c").c_str(), FALSE));
     EXPECT_FALSE(Exists(Native("c")));
-    EXPECT_EQ(GetText(Native("a")), "0123456789");
+    EXPECT_EQ(FileGetText(Native("a")), "0123456789");
 }
 
 // A file that exists but cannot be read: opening it for reading fails, as on a device that
 // answers EIO, while opening for writing and deleting are separate faults.
 TEST_F(FileTest, FaultsOfOpeningForReadingAndOfDeleting) {
-    PutText(Native("a"), "0123456789");
+    PutFileText(Native("a"), "0123456789");
     PlatformSetFileFault(PLATFORM_FAULT_OPEN_READ, ERROR_READ_FAULT, 0);
     EXPECT_EQ(Open("a", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_READ_FAULT));
@@ -253,7 +253,7 @@ TEST_F(FileTest, StepPlanFailsTheNamedStepsOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PutText(Native("src"), "s");
+        PutFileText(Native("src"), "s");
         HANDLE h = Open("w", GENERIC_WRITE, 0, CREATE_ALWAYS); // before the plan: not a step
         ASSERT_NE(h, INVALID_HANDLE_VALUE);
         PlatformSetFileFaultSteps(PLATFORM_FAULT_WRITE | PLATFORM_FAULT_MOVE, ERROR_WRITE_FAULT, c.failing,
@@ -267,7 +267,7 @@ TEST_F(FileTest, StepPlanFailsTheNamedStepsOnly) {
         EXPECT_EQ(PlatformFileFaultStepCount(), 3u);
         PlatformSetFileFaultSteps(0, 0, 0, FALSE);
         CloseHandle(h);
-        EXPECT_EQ(GetText(Native("w")), std::string(c.firstWrite ? "ab" : "") + (c.secondWrite ? "cd" : ""));
+        EXPECT_EQ(FileGetText(Native("w")), std::string(c.firstWrite ? "ab" : "") + (c.secondWrite ? "cd" : ""));
         EXPECT_EQ(Exists(Native("dst")), c.move);
         ::unlink(Native("dst").c_str());
     }
@@ -276,7 +276,7 @@ TEST_F(FileTest, StepPlanFailsTheNamedStepsOnly) {
 // A planned kill ends the process at that step, before the operation: what the files then
 // hold is what a crash leaves.
 TEST_F(FileTest, StepPlanKillsTheProcessBeforeTheStep) {
-    PutText(Native("src"), "s");
+    PutFileText(Native("src"), "s");
     EXPECT_EXIT(
         {
             PlatformSetFileFaultSteps(PLATFORM_FAULT_MOVE, 0, 0x2, TRUE);
@@ -290,7 +290,7 @@ TEST_F(FileTest, StepPlanKillsTheProcessBeforeTheStep) {
 }
 
 TEST_F(FileTest, CopyUnderDiskFullLeavesNoPartialTarget) {
-    PutText(Native("src"), std::string(200000, 's'));
+    PutFileText(Native("src"), std::string(200000, 's'));
     PlatformSetFileFault(PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 1000);
     EXPECT_FALSE(CopyFileW(Wide("src").c_str(), Wide("dst").c_str(), FALSE));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
@@ -309,7 +309,7 @@ TEST_F(FileTest, SharingModesBetweenHandlesOfThisProcess) {
         {W, 0, R, SR | SW, false}, {R | W, SR | SW, R | W, SR | SW, true},
         {R, 0, R, SR, false},
     };
-    PutText(Native("f"), "data");
+    PutFileText(Native("f"), "data");
     for (const Case& c : cases) {
         HANDLE first = Open("f", c.access1, c.share1, OPEN_EXISTING);
         ASSERT_NE(first, INVALID_HANDLE_VALUE);
@@ -331,12 +331,12 @@ TEST_F(FileTest, SharingModesBetweenHandlesOfThisProcess) {
 }
 
 TEST_F(FileTest, RefusedOpenDoesNotTruncateAndOpenFileIsNotDeleted) {
-    PutText(Native("f"), "precious");
+    PutFileText(Native("f"), "precious");
     HANDLE reader = Open("f", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     EXPECT_EQ(Open("f", GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    EXPECT_EQ(GetText(Native("f")), "precious");
+    EXPECT_EQ(FileGetText(Native("f")), "precious");
     EXPECT_FALSE(DeleteFileW(Wide("f").c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     EXPECT_FALSE(MoveFileExW(Wide("f").c_str(), Wide("g").c_str(), 0));
@@ -352,16 +352,16 @@ TEST_F(FileTest, RefusedOpenDoesNotTruncateAndOpenFileIsNotDeleted) {
 }
 
 TEST_F(FileTest, MoveReplacesOnlyWhenAsked) {
-    PutText(Native("new"), "new");
-    PutText(Native("old"), "old");
+    PutFileText(Native("new"), "new");
+    PutFileText(Native("old"), "old");
     EXPECT_FALSE(MoveFileExW(Wide("new").c_str(), Wide("old").c_str(), 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
-    EXPECT_EQ(GetText(Native("old")), "old");
+    EXPECT_EQ(FileGetText(Native("old")), "old");
     EXPECT_TRUE(MoveFileExW(Wide("new").c_str(), Wide("old").c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(GetText(Native("old")), "new");
+    EXPECT_EQ(FileGetText(Native("old")), "new");
     EXPECT_FALSE(Exists(Native("new")));
     EXPECT_TRUE(MoveFileExW(Wide("old").c_str(), Wide("moved").c_str(), 0));
-    EXPECT_EQ(GetText(Native("moved")), "new");
+    EXPECT_EQ(FileGetText(Native("moved")), "new");
 
     EXPECT_FALSE(MoveFileExW(Wide("none").c_str(), Wide("x").c_str(), MOVEFILE_REPLACE_EXISTING));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
@@ -380,13 +380,13 @@ TEST_F(FileTest, WriteThroughMoveReplacesAlsoWhenTheFolderSyncFails) {
     for (const Case& c : {Case{0, "t1"}, Case{PLATFORM_FAULT_SYNC_FOLDER, "t2"}, Case{0, "sub/t3"},
                           Case{PLATFORM_FAULT_SYNC_FOLDER, "sub/t4"}}) {
         SCOPED_TRACE(c.target);
-        PutText(Native("src"), "new");
-        PutText(Native(c.target), "old");
+        PutFileText(Native("src"), "new");
+        PutFileText(Native(c.target), "old");
         PlatformSetFileFault(c.fault, ERROR_WRITE_FAULT, 0);
         EXPECT_TRUE(MoveFileExW(Wide("src").c_str(), Wide(c.target).c_str(),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
         PlatformSetFileFault(0, 0, 0);
-        EXPECT_EQ(GetText(Native(c.target)), "new");
+        EXPECT_EQ(FileGetText(Native(c.target)), "new");
         EXPECT_FALSE(Exists(Native("src")));
     }
 }
@@ -397,30 +397,30 @@ TEST_F(FileTest, MoveAcrossFileSystemsCopiesAndDeletes) {
     if (::stat(root_.c_str(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
         GTEST_SKIP() << "no second file system to move to";
     std::string target = "/dev/shm/pfiles-move-" + std::to_string(::getpid());
-    PutText(Native("m"), "across");
+    PutFileText(Native("m"), "across");
     std::wstring wideTarget(target.begin(), target.end());
     EXPECT_TRUE(MoveFileExW(Wide("m").c_str(), wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(GetText(target), "across");
+    EXPECT_EQ(FileGetText(target), "across");
     EXPECT_FALSE(Exists(Native("m")));
     ::unlink(target.c_str());
 }
 
 TEST_F(FileTest, CopyKeepsContentAndWriteTime) {
-    PutText(Native("a"), "content");
+    PutFileText(Native("a"), "content");
     timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     ::utimensat(AT_FDCWD, Native("a").c_str(), times, 0);
-    PutText(Native("b"), "other");
+    PutFileText(Native("b"), "other");
     EXPECT_FALSE(CopyFileW(Wide("a").c_str(), Wide("b").c_str(), TRUE));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
-    EXPECT_EQ(GetText(Native("b")), "other");
+    EXPECT_EQ(FileGetText(Native("b")), "other");
     EXPECT_TRUE(CopyFileW(Wide("a").c_str(), Wide("b").c_str(), FALSE));
-    EXPECT_EQ(GetText(Native("b")), "content");
+    EXPECT_EQ(FileGetText(Native("b")), "content");
     struct stat st {};
     ::stat(Native("b").c_str(), &st);
     EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
     // A copy onto itself must not destroy the file.
     EXPECT_FALSE(CopyFileW(Wide("a").c_str(), Wide("a").c_str(), FALSE));
-    EXPECT_EQ(GetText(Native("a")), "content");
+    EXPECT_EQ(FileGetText(Native("a")), "content");
 }
 
 TEST_F(FileTest, FoldersAndTheirErrors) {
@@ -429,7 +429,7 @@ TEST_F(FileTest, FoldersAndTheirErrors) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
     EXPECT_FALSE(CreateDirectoryW(Wide("x/y").c_str(), nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
-    PutText(Native("d/f"), "");
+    PutFileText(Native("d/f"), "");
     EXPECT_FALSE(RemoveDirectoryW(Wide("d").c_str()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
     EXPECT_FALSE(DeleteFileW(Wide("d").c_str()));
@@ -464,8 +464,8 @@ TEST_F(FileTest, PointerSizeAndEndOfFile) {
 }
 
 TEST_F(FileTest, FileTimesAreHundredNanosecondsSince1601) {
-    PutText(Native("early"), "");
-    PutText(Native("late"), "");
+    PutFileText(Native("early"), "");
+    PutFileText(Native("late"), "");
     timespec epoch[2] = {{0, 0}, {0, 0}};
     ::utimensat(AT_FDCWD, Native("early").c_str(), epoch, 0);
     HANDLE early = Open("early", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);

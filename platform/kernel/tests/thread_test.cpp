@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr DWORD kLongWait = 10000;
+constexpr DWORD kThreadLongWait = 10000;
 
 struct Gate {
     HANDLE release;
@@ -17,7 +17,7 @@ struct Gate {
 DWORD WINAPI WaitsThenAnswers(LPVOID parameter) {
     auto* gate = static_cast<Gate*>(parameter);
     gate->seenId = GetCurrentThreadId();
-    return WaitForSingleObject(gate->release, kLongWait) == WAIT_OBJECT_0 ? 1234 : 99;
+    return WaitForSingleObject(gate->release, kThreadLongWait) == WAIT_OBJECT_0 ? 1234 : 99;
 }
 
 TEST(Thread, ExitCodeIsStillActiveUntilTheRoutineReturns) {
@@ -31,7 +31,7 @@ TEST(Thread, ExitCodeIsStillActiveUntilTheRoutineReturns) {
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
 
     SetEvent(gate.release);
-    ASSERT_EQ(WaitForSingleObject(thread, kLongWait), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread, kThreadLongWait), WAIT_OBJECT_0);
     ASSERT_TRUE(GetExitCodeThread(thread, &code));
     EXPECT_EQ(code, 1234u);
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0); // stays signalled
@@ -51,7 +51,7 @@ TEST(Thread, WaitAllOnSeveralThreads) {
         thread = CreateThread(nullptr, 64 * 1024, WaitsThenAnswers, &gate, 0, nullptr);
     EXPECT_EQ(WaitForMultipleObjects(3, threads, TRUE, 10), WAIT_TIMEOUT);
     SetEvent(gate.release);
-    EXPECT_EQ(WaitForMultipleObjects(3, threads, TRUE, kLongWait), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForMultipleObjects(3, threads, TRUE, kThreadLongWait), WAIT_OBJECT_0);
     for (HANDLE thread : threads) {
         DWORD code = 0;
         EXPECT_TRUE(GetExitCodeThread(thread, &code));
@@ -78,7 +78,7 @@ DWORD WINAPI MakesPerThreadObject(LPVOID) {
 
 TEST(Thread, IsSignalledOnlyAfterItsPerThreadObjectsAreGone) {
     HANDLE thread = CreateThread(nullptr, 0, MakesPerThreadObject, nullptr, 0, nullptr);
-    ASSERT_EQ(WaitForSingleObject(thread, kLongWait), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread, kThreadLongWait), WAIT_OBJECT_0);
     EXPECT_TRUE(perThreadObjectGone);
     CloseHandle(thread);
 }
@@ -93,7 +93,7 @@ TEST(Thread, RunsOnWhenItsHandleIsClosedEarly) {
     HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE thread = CreateThread(nullptr, 0, SetsEventLater, done, 0, nullptr);
     ASSERT_TRUE(CloseHandle(thread));
-    EXPECT_EQ(WaitForSingleObject(done, kLongWait), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(done, kThreadLongWait), WAIT_OBJECT_0);
     CloseHandle(done);
 }
 

@@ -36,7 +36,7 @@ Bytes Wide(const std::wstring& text) {
 
 const Bytes kRebar936{0xB8, 0xD6, 0xBD, 0xEE, ' ', 'H', 'R', 'B', '4', '0', '0', 0};
 
-Bytes Record() {
+Bytes RecordBytes() {
     Bytes record(40);
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = static_cast<BYTE>(i * 7); // zeros included
@@ -94,7 +94,7 @@ protected:
 TEST_F(ClipboardRender, AskingForADelayedFormatHasTheOwnerRenderItOnce) {
     for (const bool otherThread : {false, true}) {
         SCOPED_TRACE(otherThread ? "read on another thread" : "read on the owner's thread");
-        DelayingOwner owner({{CF_UNICODETEXT, Wide(L"钢筋 HRB400")}, {entity, Record()}});
+        DelayingOwner owner({{CF_UNICODETEXT, Wide(L"钢筋 HRB400")}, {entity, RecordBytes()}});
         ASSERT_NE(owner.Create(), nullptr);
         ASSERT_TRUE(owner.Place({entity, CF_UNICODETEXT}));
         EXPECT_EQ(GetClipboardOwner(), owner.Window());
@@ -128,7 +128,7 @@ TEST_F(ClipboardRender, AskingForADelayedFormatHasTheOwnerRenderItOnce) {
         EXPECT_EQ(ansiAgain, kRebar936);
         EXPECT_TRUE(sameBlock);
         EXPECT_EQ(wide, Wide(L"钢筋 HRB400"));
-        EXPECT_EQ(record, Record());
+        EXPECT_EQ(record, RecordBytes());
         // The text is made from the rendered wide text: one render per placed format.
         EXPECT_EQ(owner.Notices(),
                   (std::vector<Notice>{{WM_RENDERFORMAT, CF_UNICODETEXT}, {WM_RENDERFORMAT, entity}}));
@@ -140,7 +140,7 @@ TEST_F(ClipboardRender, OnlyARenderingOwnerPutsDataWithoutOpening) {
     DelayingOwner owner({});
     ASSERT_NE(owner.Create(), nullptr);
     ASSERT_TRUE(owner.Place({entity}));
-    HGLOBAL block = BlockOf(Record());
+    HGLOBAL block = BlockOf(RecordBytes());
     EXPECT_EQ(SetClipboardData(entity, block), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLIPBOARD_NOT_OPEN));
     EXPECT_EQ(GlobalFree(block), nullptr); // still the caller's
@@ -177,7 +177,7 @@ TEST_F(ClipboardRender, ADestroyedOwnerRendersWhatItDelayedFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DelayingOwner owner({{CF_UNICODETEXT, Wide(L"梁")}, {entity, Record()}});
+        DelayingOwner owner({{CF_UNICODETEXT, Wide(L"梁")}, {entity, RecordBytes()}});
         ASSERT_NE(owner.Create(), nullptr);
         ASSERT_TRUE(owner.Place({entity, CF_UNICODETEXT}));
         if (c.readBefore) {
@@ -201,7 +201,7 @@ TEST_F(ClipboardRender, ADestroyedOwnerRendersWhatItDelayedFirst) {
 }
 
 TEST_F(ClipboardRender, AnOwnerWithNothingDelayedGoesQuietly) {
-    DelayingOwner owner({{entity, Record()}});
+    DelayingOwner owner({{entity, RecordBytes()}});
     ASSERT_NE(owner.Create(), nullptr);
     ASSERT_TRUE(owner.Place({entity}));
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -210,7 +210,7 @@ TEST_F(ClipboardRender, AnOwnerWithNothingDelayedGoesQuietly) {
     ASSERT_TRUE(DestroyWindow(owner.Window()));
     EXPECT_EQ(owner.Notices(), (std::vector<Notice>{{WM_RENDERFORMAT, entity}, {WM_DESTROY, 0}}));
     ASSERT_TRUE(OpenClipboard(nullptr));
-    EXPECT_EQ(BytesOf(GetClipboardData(entity)), Record());
+    EXPECT_EQ(BytesOf(GetClipboardData(entity)), RecordBytes());
     CloseClipboard();
 }
 
@@ -229,7 +229,7 @@ TEST_F(ClipboardRender, AnOwnerWhoseThreadEndsLeavesOnlyWhatItRendered) {
 }
 
 TEST_F(ClipboardRender, EmptyingTellsThePreviousOwner) {
-    DelayingOwner first({{entity, Record()}});
+    DelayingOwner first({{entity, RecordBytes()}});
     DelayingOwner second({});
     ASSERT_NE(first.Create(), nullptr);
     ASSERT_NE(second.Create(), nullptr);

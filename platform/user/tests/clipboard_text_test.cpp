@@ -24,14 +24,14 @@ Bytes Narrow(const std::string& text) {
 }
 
 // Wide text and its NUL as they lie in a CF_UNICODETEXT block.
-Bytes Wide(const std::wstring& text) {
+Bytes WideBytes(const std::wstring& text) {
     Bytes out((text.size() + 1) * sizeof(wchar_t), 0);
     std::memcpy(out.data(), text.data(), text.size() * sizeof(wchar_t));
     return out;
 }
 
 // "钢筋 HRB400" in code page 936, and its NUL.
-const std::string kRebar936("\xB8\xD6\xBD\xEE HRB400", 11);
+const std::string kClipboardTextRebar936("\xB8\xD6\xBD\xEE HRB400", 11);
 
 class ClipboardText : public ::testing::Test {
 protected:
@@ -62,20 +62,20 @@ TEST_F(ClipboardText, EachTextFormatIsReadInTheOthers) {
         Bytes expected;
     };
     const Case cases[] = {
-        {"wide to ANSI", {{CF_UNICODETEXT, Wide(L"钢筋 HRB400")}}, CF_TEXT, Narrow(kRebar936 + '\0')},
-        {"wide to OEM", {{CF_UNICODETEXT, Wide(L"钢筋 HRB400")}}, CF_OEMTEXT, Narrow(kRebar936 + '\0')},
-        {"ANSI to wide", {{CF_TEXT, Narrow(kRebar936 + '\0')}}, CF_UNICODETEXT, Wide(L"钢筋 HRB400")},
-        {"ANSI to OEM", {{CF_TEXT, Narrow(kRebar936 + '\0')}}, CF_OEMTEXT, Narrow(kRebar936 + '\0')},
-        {"OEM to ANSI", {{CF_OEMTEXT, Narrow(kRebar936 + '\0')}}, CF_TEXT, Narrow(kRebar936 + '\0')},
-        {"OEM to wide", {{CF_OEMTEXT, Narrow(kRebar936 + '\0')}}, CF_UNICODETEXT, Wide(L"钢筋 HRB400")},
+        {"wide to ANSI", {{CF_UNICODETEXT, WideBytes(L"钢筋 HRB400")}}, CF_TEXT, Narrow(kClipboardTextRebar936 + '\0')},
+        {"wide to OEM", {{CF_UNICODETEXT, WideBytes(L"钢筋 HRB400")}}, CF_OEMTEXT, Narrow(kClipboardTextRebar936 + '\0')},
+        {"ANSI to wide", {{CF_TEXT, Narrow(kClipboardTextRebar936 + '\0')}}, CF_UNICODETEXT, WideBytes(L"钢筋 HRB400")},
+        {"ANSI to OEM", {{CF_TEXT, Narrow(kClipboardTextRebar936 + '\0')}}, CF_OEMTEXT, Narrow(kClipboardTextRebar936 + '\0')},
+        {"OEM to ANSI", {{CF_OEMTEXT, Narrow(kClipboardTextRebar936 + '\0')}}, CF_TEXT, Narrow(kClipboardTextRebar936 + '\0')},
+        {"OEM to wide", {{CF_OEMTEXT, Narrow(kClipboardTextRebar936 + '\0')}}, CF_UNICODETEXT, WideBytes(L"钢筋 HRB400")},
         {"a character 936 lacks",
-         {{CF_UNICODETEXT, Wide(L"a\u0E01b")}},
+         {{CF_UNICODETEXT, WideBytes(L"a\u0E01b")}},
          CF_TEXT,
          Narrow(std::string("a?b", 4))},
         {"the text ends at its NUL",
          {{CF_TEXT, Narrow(std::string("ab\0zz", 5))}},
          CF_UNICODETEXT,
-         Wide(L"ab")},
+         WideBytes(L"ab")},
         {"a block without NUL or whole units",
          {{CF_UNICODETEXT, Bytes{'a', 0, 0, 0, 'b', 0, 0, 0, 'c'}}},
          CF_TEXT,
@@ -83,14 +83,14 @@ TEST_F(ClipboardText, EachTextFormatIsReadInTheOthers) {
         {"a lead byte without its trail",
          {{CF_TEXT, Narrow(std::string("x\x81", 2))}},
          CF_UNICODETEXT,
-         Wide(L"x\xFFFD")},
-        {"empty text", {{CF_TEXT, Bytes{0}}}, CF_UNICODETEXT, Wide(L"")},
+         WideBytes(L"x\xFFFD")},
+        {"empty text", {{CF_TEXT, Bytes{0}}}, CF_UNICODETEXT, WideBytes(L"")},
         {"a placed format is never made",
-         {{CF_TEXT, Narrow(std::string("ansi", 5))}, {CF_UNICODETEXT, Wide(L"wide")}},
+         {{CF_TEXT, Narrow(std::string("ansi", 5))}, {CF_UNICODETEXT, WideBytes(L"wide")}},
          CF_TEXT,
          Narrow(std::string("ansi", 5))},
         {"wide text is the source when there is a choice",
-         {{CF_TEXT, Narrow(std::string("ansi", 5))}, {CF_UNICODETEXT, Wide(L"wide")}},
+         {{CF_TEXT, Narrow(std::string("ansi", 5))}, {CF_UNICODETEXT, WideBytes(L"wide")}},
          CF_OEMTEXT,
          Narrow(std::string("wide", 5))},
     };
@@ -108,13 +108,13 @@ TEST_F(ClipboardText, EachTextFormatIsReadInTheOthers) {
 }
 
 TEST_F(ClipboardText, PlacingTextAgainRemakesTheOtherForms) {
-    Put({{CF_UNICODETEXT, Wide(L"一")}});
+    Put({{CF_UNICODETEXT, WideBytes(L"一")}});
     ASSERT_TRUE(OpenClipboard(nullptr));
     EXPECT_EQ(BytesOf(GetClipboardData(CF_TEXT)), Narrow(std::string("\xD2\xBB", 3)));
     EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, BlockOf(Wide(L"二")));
+    SetClipboardData(CF_UNICODETEXT, BlockOf(WideBytes(L"二")));
     EXPECT_EQ(BytesOf(GetClipboardData(CF_TEXT)), Narrow(std::string("\xB6\xFE", 3)));
-    SetClipboardData(CF_UNICODETEXT, BlockOf(Wide(L"三")));
+    SetClipboardData(CF_UNICODETEXT, BlockOf(WideBytes(L"三")));
     EXPECT_EQ(BytesOf(GetClipboardData(CF_TEXT)), Narrow(std::string("\xC8\xFD", 3)));
     CloseClipboard();
 }
@@ -134,7 +134,7 @@ TEST_F(ClipboardText, PlacedFormatsAreListedFirstThenTheMadeOnes) {
     for (const Case& c : cases) {
         std::vector<std::pair<UINT, Bytes>> blocks;
         for (UINT f : c.placed)
-            blocks.emplace_back(f, Wide(L"x"));
+            blocks.emplace_back(f, WideBytes(L"x"));
         Put(blocks);
         ASSERT_TRUE(OpenClipboard(nullptr));
         std::vector<UINT> listed;

@@ -28,7 +28,7 @@ LRESULT CALLBACK BandsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return 0;
 }
 
-bool Same(const RECT& a, const RECT& b) {
+bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -101,17 +101,17 @@ TEST_F(Scroll, PixelsMoveAndTheUncoveredPartIsTheUpdate) {
         RECT bounds{-1, -1, -1, -1};
         HRGN region = CreateRectRgn(0, 0, 0, 0);
         EXPECT_EQ(ScrollWindowEx(w_, c.dx, c.dy, c.scroll, c.clip, region, &bounds, c.flags), c.result);
-        EXPECT_TRUE(Same(bounds, c.update)) << bounds.left << "," << bounds.top << "," << bounds.right << ","
+        EXPECT_TRUE(SameRect(bounds, c.update)) << bounds.left << "," << bounds.top << "," << bounds.right << ","
                                             << bounds.bottom;
         RECT box{};
         GetRgnBox(region, &box);
-        EXPECT_TRUE(Same(box, c.update)) << "the region has it too";
+        EXPECT_TRUE(SameRect(box, c.update)) << "the region has it too";
         DeleteObject(region);
         EXPECT_EQ(At(c.probe.x, c.probe.y), before) << "the pixels moved";
         if (c.clip) {
             EXPECT_EQ(At(5, 150), outsideClip) << "nothing changes outside the clip";
         }
-        EXPECT_TRUE(Same(Update(), c.invalid ? c.update : RECT{0, 0, 0, 0}));
+        EXPECT_TRUE(SameRect(Update(), c.invalid ? c.update : RECT{0, 0, 0, 0}));
         ValidateRect(w_, nullptr);
     }
 }
@@ -122,7 +122,7 @@ TEST_F(Scroll, InvalidPartsMoveWithThePixels) {
     ScrollWindowEx(w_, 0, -60, nullptr, nullptr, nullptr, nullptr, 0);
     RECT r{};
     GetUpdateRect(w_, &r, FALSE);
-    EXPECT_TRUE(Same(r, (RECT{0, 40, 200, 110}))) << "its old place and its new one";
+    EXPECT_TRUE(SameRect(r, (RECT{0, 40, 200, 110}))) << "its old place and its new one";
 }
 
 TEST_F(Scroll, ChildrenMoveAlongInOrder) {
@@ -171,7 +171,7 @@ TEST_F(Scroll, ChildrenMoveAlongInOrder) {
     EXPECT_EQ(p.y, 110);
     RECT r{};
     EXPECT_TRUE(GetUpdateRect(w_, &r, FALSE)); // the uncovered rows, and where the children were
-    EXPECT_TRUE(Same(r, (RECT{0, 0, 200, 110})));
+    EXPECT_TRUE(SameRect(r, (RECT{0, 0, 200, 110})));
 }
 
 TEST_F(Scroll, TheCaretMovesAlong) {

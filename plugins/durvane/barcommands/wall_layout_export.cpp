@@ -24,7 +24,7 @@ namespace durvane {
 
 namespace {
 
-const char* const kWallFilter[] = {"CQiangGouJian", nullptr};
+const char* const kWallLayoutExportWallFilter[] = {"CQiangGouJian", nullptr};
 constexpr std::size_t kDialogPathCapacity = 260;
 constexpr int kEscape = 27;
 
@@ -88,7 +88,7 @@ void CmdQiangLiJinPaiBu() {
     if (database == nullptr || editor == nullptr) return;
     if (sys::Application* app = Host()) app->ShowPrompt(L"Ⅰ选择墙；Ⅱ右键确认导出");
     sys::PromptEntitysResult selection;
-    editor->GetEntities(selection, L"选择墙", kWallFilter);
+    editor->GetEntities(selection, L"选择墙", kWallLayoutExportWallFilter);
     if (selection.Status() == 0 || (selection.Status() == 3 && selection.Key() == kEscape)) return;
 
     std::vector<const CQiangGouJian*> walls;

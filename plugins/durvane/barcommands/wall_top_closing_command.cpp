@@ -38,7 +38,7 @@ namespace durvane {
 
 namespace {
 
-const char* const kWallFilter[] = {"CQiangGouJian", nullptr};
+const char* const kWallTopClosingCommandWallFilter[] = {"CQiangGouJian", nullptr};
 
 // A one-record copy and the bar and record it came from.
 struct SourcedCopy {
@@ -269,7 +269,7 @@ void CmdQiangFengDing() {
         if (editor->ShowDialog(&dialog) != 1) return;
     }
     sys::PromptEntitysResult selection;
-    editor->GetEntities(selection, L"选择墙", kWallFilter);
+    editor->GetEntities(selection, L"选择墙", kWallTopClosingCommandWallFilter);
     int H = 0;
     if (!GetFloorInfo(database->CurrentFloorId(), nullptr, &H, nullptr)) H = 0;
 

@@ -45,7 +45,7 @@ double LengthSquared3d(const QiangBarVertex& a, const QiangBarVertex& b) {
     return dx * dx + dy * dy + dz * dz;
 }
 
-bool SameSpec(const sys::GradeDiameter& a, const sys::GradeDiameter& b) {
+bool CqiangYdJinSameSpec(const sys::GradeDiameter& a, const sys::GradeDiameter& b) {
     return a.grade == b.grade && a.diameter == b.diameter;
 }
 
@@ -122,7 +122,7 @@ bool CQiang_YDJin::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CQiang_YDJin*>(other);
-    return ownerId_ == o.ownerId_ && SameSpec(spec, o.spec) && SameRuns(runs, o.runs) && joints == o.joints &&
+    return ownerId_ == o.ownerId_ && CqiangYdJinSameSpec(spec, o.spec) && SameRuns(runs, o.runs) && joints == o.joints &&
            isDowel == o.isDowel && name == o.name && startLeg == o.startLeg && endLeg == o.endLeg;
 }
 
@@ -219,7 +219,7 @@ void CQiang_YDJin::Read(sys::ReadStream* stream) {
 }
 
 bool CQiang_YDJin::CanMergeWith(const CQiang_YDJin& other) const {
-    if (isDowel != other.isDowel || !SameSpec(spec, other.spec) || joints != other.joints) return false;
+    if (isDowel != other.isDowel || !CqiangYdJinSameSpec(spec, other.spec) || joints != other.joints) return false;
     // The products in 64 bits: legs from a forged record must not overflow.
     if (static_cast<std::int64_t>(startLeg) * endLeg != static_cast<std::int64_t>(other.startLeg) * other.endLeg)
         return false;

@@ -22,7 +22,7 @@ namespace durvane {
 
 namespace {
 
-double DistanceSquared3(const sys::Point3d& a, const sys::Point3d& b) {
+double CqiangZqJinDistanceSquared3(const sys::Point3d& a, const sys::Point3d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return dx * dx + dy * dy + dz * dz;
 }
@@ -37,7 +37,7 @@ sys::HandledObject* CQiang_ZQJin::Create() {
 }
 
 bool QiangZQJinPoint::Equals(const QiangZQJinPoint& o) const {
-    return DistanceSquared3(bottom, o.bottom) < 2.0 && DistanceSquared3(top, o.top) < 2.0 &&
+    return CqiangZqJinDistanceSquared3(bottom, o.bottom) < 2.0 && CqiangZqJinDistanceSquared3(top, o.top) < 2.0 &&
            direction.Subtract(o.direction).LengthSquared() < 0.001 &&
            side.Subtract(o.side).LengthSquared() < 0.001;
 }

@@ -19,7 +19,7 @@ namespace durvane {
 
 namespace {
 
-const char* const kWallFilter[] = {"CQiangGouJian", nullptr};
+const char* const kWallGeometryCommandsWallFilter[] = {"CQiangGouJian", nullptr};
 // Vertices closer than this (squared, mm²) to an end of the bent piece are that end.
 constexpr double kSameVertexSquared = 10.0;
 
@@ -46,7 +46,7 @@ void CmdQiangNeiWaiDD() {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntitysResult selection;
-    editor->GetEntities(selection, L"选择需要 调转内外 的墙", kWallFilter);
+    editor->GetEntities(selection, L"选择需要 调转内外 的墙", kWallGeometryCommandsWallFilter);
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
     for (std::uint64_t id : selection.Ids()) {
@@ -66,7 +66,7 @@ void CmdQiangZhuanHu() {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntityResult pick;
-    editor->GetEntity(pick, L"选择需要转弧的墙段", kWallFilter);
+    editor->GetEntity(pick, L"选择需要转弧的墙段", kWallGeometryCommandsWallFilter);
     if (pick.Status() != 1) return;
     const auto* picked = dynamic_cast<const CQiangGouJian*>(database->GetObject(pick.EntityId()));
     if (picked == nullptr || picked->IsLocked()) return;

@@ -17,8 +17,8 @@ namespace durvane {
 
 namespace {
 
-constexpr int kPlanBoxKey = 2;
-constexpr int kOutlinesKey = 4;
+constexpr int kMemberQueriesPlanBoxKey = 2;
+constexpr int kMemberQueriesOutlinesKey = 4;
 // The building that every database starts with.
 constexpr std::uint64_t kDefaultBuildingId = 1;
 
@@ -29,11 +29,11 @@ void CollectRoofs(std::uint64_t floorId, const sys::Bound2d* box, OutlineList& o
     for (sys::HandledObject* roof : found) {
         if (box != nullptr) {
             sys::Bound2d roofBox;
-            roof->GetProperty(kPlanBoxKey, &roofBox);
+            roof->GetProperty(kMemberQueriesPlanBoxKey, &roofBox);
             if (!roofBox.Intersects(*box)) continue;
         }
         OutlineList answer;
-        roof->GetProperty(kOutlinesKey, &answer);
+        roof->GetProperty(kMemberQueriesOutlinesKey, &answer);
         if (answer.empty()) continue;
         Outline outline = answer.front();
         if (sys::BulgePolygonArea(outline.data(), static_cast<int>(outline.size())) < 0)

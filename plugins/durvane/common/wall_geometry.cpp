@@ -11,7 +11,7 @@ namespace durvane {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kWallGeometryTwoPi = 2.0 * std::numbers::pi;
 constexpr double kFar = 10000000.0;
 
 sys::Point2d Left(const sys::Point2d& d) {
@@ -71,8 +71,8 @@ void CrossingsWithHeights(const sys::Segment2d& probe, const std::vector<sys::Po
 }
 
 double ArcTurn(double delta, double sweepSign) {
-    if (delta < 0 && sweepSign > 0) return delta + kTwoPi;
-    if (delta > 0 && sweepSign < 0) return delta - kTwoPi;
+    if (delta < 0 && sweepSign > 0) return delta + kWallGeometryTwoPi;
+    if (delta > 0 && sweepSign < 0) return delta - kWallGeometryTwoPi;
     return delta;
 }
 

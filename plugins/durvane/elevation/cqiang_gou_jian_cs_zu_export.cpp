@@ -14,7 +14,7 @@ namespace durvane {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCqiangGouJianCsZuExportPi = 3.14159265358979323846;
 
 float F(double v) { return static_cast<float>(v); }
 
@@ -47,7 +47,7 @@ void AddWallDimension(sys::VectorImage& image, double x1, double y1, double x2, 
     for (const auto& [px, py] : {std::pair{x1, y1}, std::pair{x2, y2}})
         image.AddLine(F(px - 0.3 * L * nx), F(py - 0.3 * L * ny), F(px + 0.7 * L * nx), F(py + 0.7 * L * ny));
     image.SetLineWidth(F(0.05 * L));
-    const double c = std::cos(kPi / 4), s = std::sin(kPi / 4);
+    const double c = std::cos(kCqiangGouJianCsZuExportPi / 4), s = std::sin(kCqiangGouJianCsZuExportPi / 4);
     double tx = qx * c - qy * s, ty = qx * s + qy * c;
     if (spacing == 0) tx = -tx, ty = -ty;
     for (const auto& [px, py] : {std::pair{x1, y1}, std::pair{x2, y2}})

@@ -15,11 +15,11 @@ namespace {
 using Render = sys::QuickDraw::IRender;
 
 constexpr double kBarWidth = 12; // g, the size unit of the elevation
-constexpr double kHalfBar = 6;
+constexpr double kQiangGjGroupTextsHalfBar = 6;
 constexpr double kTextHeight = 48;
 constexpr double kUpright = std::numbers::pi / 2;
 constexpr int kCentred = 1;
-constexpr std::int32_t kClosedTop = CQiang_LiJin::kStraightEnd;
+constexpr std::int32_t kQiangGjGroupTextsClosedTop = CQiang_LiJin::kStraightEnd;
 
 constexpr int kJointColour = 0xFF0000;
 constexpr int kReverseSleeveColour = 0xF85722;
@@ -58,7 +58,7 @@ void Text(Render* r, std::uint64_t key, const std::wstring& text, double x, doub
     r->SetTextTag(0);
 }
 
-bool DrawnHook(std::int32_t hook) { return hook != 0 && hook != kClosedTop; }
+bool DrawnHook(std::int32_t hook) { return hook != 0 && hook != kQiangGjGroupTextsClosedTop; }
 
 // The joint marks both bar kinds draw alike: a cross (kind 0) and a filled dot (kind 1).
 void DrawCrossMark(Render* r, double x, double y) {
@@ -77,21 +77,21 @@ void DrawHooks(Render* r, const CQiang_LiJin& bar, double x, double z0, double t
     if (DrawnHook(bar.bottomLeg)) {
         const double d = p.bottomLegSide ? 1 : -1;
         r->SetColor(colour);
-        Line(r, x - kHalfBar * d, z0, x + 94 * d, z0, kBarWidth);
+        Line(r, x - kQiangGjGroupTextsHalfBar * d, z0, x + 94 * d, z0, kBarWidth);
         Text(r, GroupTextKey(item, dowel ? 6 : 16), std::to_wstring(std::abs(static_cast<long long>(bar.bottomLeg))),
              x + 44 * d, z0 - 58, 0);
     }
-    if (bar.topLeg == kClosedTop) {
+    if (bar.topLeg == kQiangGjGroupTextsClosedTop) {
         r->SetColor(colour);
         Line(r, x - 50, top, x + 50, top, kBarWidth);
         r->SetColor(kBarTextColour);
-        Text(r, 0, L"封", x, top + kHalfBar, 0);
+        Text(r, 0, L"封", x, top + kQiangGjGroupTextsHalfBar, 0);
     } else if (DrawnHook(bar.topLeg)) {
         const double d = p.topLegSide ? 1 : -1;
         r->SetColor(colour);
-        Line(r, x - kHalfBar * d, top, x + 94 * d, top, kBarWidth);
+        Line(r, x - kQiangGjGroupTextsHalfBar * d, top, x + 94 * d, top, kBarWidth);
         Text(r, GroupTextKey(item, dowel ? 7 : 17), std::to_wstring(std::abs(static_cast<long long>(bar.topLeg))),
-             x + 44 * d, top + kHalfBar, 0);
+             x + 44 * d, top + kQiangGjGroupTextsHalfBar, 0);
     }
 }
 
@@ -109,7 +109,7 @@ void DrawJoint(Render* r, const CQiang_LiJin& bar, double x, double z0, std::siz
         break;
     case 3: {
         const double lap = bar.jointLength;
-        Line(r, x + kHalfBar, z0, x + kHalfBar, z0 - lap, kBarWidth);
+        Line(r, x + kQiangGjGroupTextsHalfBar, z0, x + kQiangGjGroupTextsHalfBar, z0 - lap, kBarWidth);
         Text(r, GroupTextKey(item, 9), std::to_wstring(bar.jointLength), x + 58, z0 - lap / 2 - 29, kUpright);
         break;
     }
@@ -197,7 +197,7 @@ void DrawVerticalGap(Render* r, const CQiang_LiJin& bar, double x, bool highligh
     r->SetColor(highlighted ? kJointColour : kGapColour);
     Line(r, x, z0, x, span.bottom, kBarWidth);
     r->SetColor(kGapColour);
-    Text(r, GroupTextKey(item, 2), Number(z0 - span.bottom), x - kHalfBar, (z0 + span.bottom) / 2, kUpright);
+    Text(r, GroupTextKey(item, 2), Number(z0 - span.bottom), x - kQiangGjGroupTextsHalfBar, (z0 + span.bottom) / 2, kUpright);
 }
 
 void DrawStrengtheningSlot(Render* r, const CQiang_ZQJin& bar, double x, int colour, const ElevationSpan& span,
@@ -213,24 +213,24 @@ void DrawStrengtheningSlot(Render* r, const CQiang_ZQJin& bar, double x, int col
         const double d = hook < 1 ? -1 : 1;
         const double y = bar.isDowel ? z0 : top;
         r->SetColor(colour);
-        Line(r, x - kHalfBar, y, x - kHalfBar + 100 * d, y, kBarWidth);
+        Line(r, x - kQiangGjGroupTextsHalfBar, y, x - kQiangGjGroupTextsHalfBar + 100 * d, y, kBarWidth);
         r->SetColor(bar.isDowel ? kDowelSpecColour : kStrengtheningTopText);
-        Text(r, GroupTextKey(item, bar.isDowel ? 6 : 7), std::to_wstring(hook), x - kHalfBar + 50 * d,
-             bar.isDowel ? y - 58 : y + kHalfBar, 0);
+        Text(r, GroupTextKey(item, bar.isDowel ? 6 : 7), std::to_wstring(hook), x - kQiangGjGroupTextsHalfBar + 50 * d,
+             bar.isDowel ? y - 58 : y + kQiangGjGroupTextsHalfBar, 0);
     }
     const std::wstring spec = LetterSpec(bar.spec.Spec());
     if (bar.isDowel) {
         r->SetColor(kLengthColour);
-        Text(r, GroupTextKey(item, 1), Number(z1 - span.bottom), x - kHalfBar, z1 - (z1 - span.bottom) / 2, kUpright);
-        Text(r, GroupTextKey(item, 8), Number(span.bottom - z0), x - kHalfBar, z0 + (span.bottom - z0) / 2, kUpright);
+        Text(r, GroupTextKey(item, 1), Number(z1 - span.bottom), x - kQiangGjGroupTextsHalfBar, z1 - (z1 - span.bottom) / 2, kUpright);
+        Text(r, GroupTextKey(item, 8), Number(span.bottom - z0), x - kQiangGjGroupTextsHalfBar, z0 + (span.bottom - z0) / 2, kUpright);
         r->SetColor(kDowelSpecColour);
         Text(r, 0, spec + L"-" + Rounded(z1 - z0), x + 58, (z1 + z0) / 2, kUpright);
         return;
     }
     r->SetColor(kBarTextColour);
-    Text(r, GroupTextKey(item, 3), Number(top - z0), x - kHalfBar, (top + z0) / 2, kUpright);
+    Text(r, GroupTextKey(item, 3), Number(top - z0), x - kQiangGjGroupTextsHalfBar, (top + z0) / 2, kUpright);
     const std::wstring label = spec + L"-";
-    Text(r, 0, label, x - kHalfBar, (top + z0) / 2 - static_cast<double>(label.size()) * kTextHeight * 0.7, kUpright);
+    Text(r, 0, label, x - kQiangGjGroupTextsHalfBar, (top + z0) / 2 - static_cast<double>(label.size()) * kTextHeight * 0.7, kUpright);
     if (bar.topLeg == 0) {
         r->SetColor(kLengthColour);
         Text(r, GroupTextKey(item, 4), Number(span.top - z0), x + 58, (span.top + z0) / 2, kUpright);
@@ -257,7 +257,7 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
             DrawDotMark(r, x, y);
             break;
         case 3:
-            Line(r, x, y + kHalfBar, x + d * record.lapLength, y + kHalfBar, kBarWidth);
+            Line(r, x, y + kQiangGjGroupTextsHalfBar, x + d * record.lapLength, y + kQiangGjGroupTextsHalfBar, kBarWidth);
             Text(r, GroupTextKey(item, static_cast<int>(joint.index)), std::to_wstring(record.lapLength),
                  x + d * record.lapLength / 2, y + 16, 0);
             break;

@@ -16,7 +16,7 @@ namespace durvane {
 
 namespace {
 
-constexpr int Rgb(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
+constexpr int RgbWord(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
 
 void Line(sys::QuickDraw::IRender* renderer, const sys::Point2d& a, const sys::Point2d& b) {
     renderer->DrawLine(&a, &b);
@@ -40,7 +40,7 @@ void DuanQiang_Shape::Draw(sys::QuickDraw::IRender* renderer, bool) {
         for (const QiangBarPoint& point : bar->points) {
             const sys::Point2d p(point.bottom.x, point.bottom.y);
             const bool shown = segment == form.currentSegment && QiangRowAtPoint(p, *form.wall, segment) == form.currentRow;
-            renderer->SetColor(shown ? Rgb(255, 0, 0) : Rgb(0, 255, 0));
+            renderer->SetColor(shown ? RgbWord(255, 0, 0) : RgbWord(0, 255, 0));
             renderer->FillCircle(&p, 8);
             if (bar->IsDowel()) dowels.push_back(p);
         }
@@ -52,7 +52,7 @@ void DuanQiang_Shape::Draw(sys::QuickDraw::IRender* renderer, bool) {
             bool dowelHere = false;
             for (const sys::Point2d& d : dowels) dowelHere = dowelHere || d.Subtract(p).LengthSquared() < 10.0;
             if (dowelHere) continue;
-            renderer->SetColor(Rgb(255, 255, 255));
+            renderer->SetColor(RgbWord(255, 255, 255));
             const sys::Point2d partner = p.Add(point.offset);
             renderer->DrawCircle(&partner, 12);
         }
@@ -72,7 +72,7 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
     const std::size_t n = std::min(wall.segments.size(), wall.path.size() > 0 ? wall.path.size() - 1 : 0);
     for (std::size_t k = 0; k < n; ++k) {
         const sys::Point2d a = wall.path[k].point, b = wall.path[k + 1].point;
-        renderer->SetColor(Rgb(255, 255, 255));
+        renderer->SetColor(RgbWord(255, 255, 255));
         for (const WallLoopVertices& loop : wall.segments[k].loops) {
             std::vector<sys::QuickDraw::BulgeVertex> vertices;
             for (const sys::PolyVertex& v : loop) vertices.push_back({v.point.x, v.point.y, v.bulge});
@@ -83,16 +83,16 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
         const sys::Point2d d = b.Subtract(a).Normalized();
         const sys::Point2d e = d.Perpendicular();
         const sys::Point2d tip = m.Add(d.Multiply(t * 0.5));
-        renderer->SetColor(Rgb(115, 251, 253));
+        renderer->SetColor(RgbWord(115, 251, 253));
         Line(renderer, m.Add(e.Multiply(t * 0.5)), tip);
         Line(renderer, m.Subtract(e.Multiply(t * 0.5)), tip);
         Line(renderer, tip.Subtract(d.Multiply(400)), tip);
-        renderer->SetColor(Rgb(210, 105, 30));
+        renderer->SetColor(RgbWord(210, 105, 30));
         const sys::Point2d outer = m.Add(e.Multiply(t + 2)), inner = m.Subtract(e.Multiply(t + 2));
         renderer->DrawText(L"外", 1, &outer, 100, 0, 5, 1.0);
         renderer->DrawText(L"内", 1, &inner, 100, 0, 5, 1.0);
     }
-    renderer->SetColor(Rgb(255, 0, 0));
+    renderer->SetColor(RgbWord(255, 0, 0));
     // The partition lines across the wall, where an edge of the floor's partitions crosses an
     // axis edge.
     // The document's answer is the floor's erased flag, not whether it filled the list.

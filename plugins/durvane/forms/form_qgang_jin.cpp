@@ -18,13 +18,13 @@ namespace durvane {
 
 namespace {
 
-constexpr int kImageOnly = 0;
+constexpr int kFormQgangJinImageOnly = 0;
 constexpr int kImageAndText = 1;
-constexpr int kTextOnly = 2;
+constexpr int kFormQgangJinTextOnly = 2;
 constexpr int kPlanStrip = 111;
 constexpr int kElevationStrip = 110;
 
-int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+int FormQgangJinShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
     return MessageBoxW(owner, text, caption, type);
 }
 
@@ -36,7 +36,7 @@ WallEditorValues& ModuleWallEditorValues() {
 }
 
 Form_QGangJin::MessageFunction& Form_QGangJin::Messages() {
-    static MessageFunction function = &ShowMessage;
+    static MessageFunction function = &FormQgangJinShowMessage;
     return function;
 }
 
@@ -77,14 +77,14 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     SetMinimizeBox(true);
     SetMaximizeBox(true);
 
-    planToolBar.AddButton(L"重连", ui::MakeEventHandler(this, &Form_QGangJin::OnReconnect), 0, kTextOnly, 0);
+    planToolBar.AddButton(L"重连", ui::MakeEventHandler(this, &Form_QGangJin::OnReconnect), 0, kFormQgangJinTextOnly, 0);
     horizontalBox = planToolBar.AddCheckBox(L"水平筋", true, kImageAndText, 0);
     horizontalBox->CheckedChanged = ui::MakeEventHandler(this, &Form_QGangJin::OnShowChanged);
     verticalBox = planToolBar.AddCheckBox(L"立筋", true, kImageAndText, 0);
     verticalBox->CheckedChanged = ui::MakeEventHandler(this, &Form_QGangJin::OnShowChanged);
     planToolBar.AddSeparator();
-    planToolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_QGangJin::OnUndoClick), 0, kImageOnly, 0);
-    planToolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_QGangJin::OnRedoClick), 1, kImageOnly, 0);
+    planToolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_QGangJin::OnUndoClick), 0, kFormQgangJinImageOnly, 0);
+    planToolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_QGangJin::OnRedoClick), 1, kFormQgangJinImageOnly, 0);
 
     elevationToolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_QGangJin::OnHooks), 5, kImageAndText, 0);
     topClosingButton = elevationToolBar.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_QGangJin::OnTopClosing), 2,
@@ -100,12 +100,12 @@ Form_QGangJin::Form_QGangJin(CQiangGouJian* edited) : wall(edited) {
     elevationToolBar.AddButton(L"标注", ui::MakeEventHandler(this, &Form_QGangJin::OnDimension), 3, kImageAndText, 0);
     elevationToolBar.AddButton(L"直线", ui::MakeEventHandler(this, &Form_QGangJin::OnDrawLines), 8, kImageAndText, 0);
     elevationToolBar.AddSeparator();
-    elevationToolBar.AddButton(L"拆分组", ui::MakeEventHandler(this, &Form_QGangJin::OnSplitGroups), 0, kTextOnly, 0);
-    elevationToolBar.AddButton(L"合并组", ui::MakeEventHandler(this, &Form_QGangJin::OnMergeGroups), 0, kTextOnly, 0);
+    elevationToolBar.AddButton(L"拆分组", ui::MakeEventHandler(this, &Form_QGangJin::OnSplitGroups), 0, kFormQgangJinTextOnly, 0);
+    elevationToolBar.AddButton(L"合并组", ui::MakeEventHandler(this, &Form_QGangJin::OnMergeGroups), 0, kFormQgangJinTextOnly, 0);
     elevationToolBar.AddButton(L"复制水平筋", ui::MakeEventHandler(this, &Form_QGangJin::OnCopyHorizontalBars), 0,
-                               kTextOnly, 0);
+                               kFormQgangJinTextOnly, 0);
     elevationToolBar.AddButton(L"打断水平筋", ui::MakeEventHandler(this, &Form_QGangJin::OnBreakHorizontalBar), 0,
-                               kTextOnly, 0);
+                               kFormQgangJinTextOnly, 0);
     elevationToolBar.AddSeparator();
     elevationToolBar.AddButton(L"确定并关闭", ui::MakeEventHandler(this, &Form_QGangJin::OnConfirmAndClose), 4,
                                kImageAndText, 0);

@@ -36,7 +36,7 @@ namespace {
 
 CQiangGouJian_CS_Zu* Canvas(sys::QuickDraw* quick) { return dynamic_cast<CQiangGouJian_CS_Zu*>(quick); }
 
-ErciCommandPrompts& Prompts() {
+ErciCommandPrompts& WallEditorCommandsPrompts() {
     static ErciCommandPrompts canvasPrompts;
     ErciCommandPrompts* installed = InstalledErciPrompts();
     return installed != nullptr ? *installed : canvasPrompts;
@@ -116,7 +116,7 @@ void JointCommand(int kind, sys::QuickDraw* quick) {
     if (canvas == nullptr || canvas->form == nullptr || canvas->form->wall == nullptr) return;
     std::vector<sys::QuickDraw::IShape*> picked;
     sys::Bound2d box;
-    Prompts().GetShapes(*canvas, kind != 0 ? L"选择要修改的接头" : L"选择要去除的接头", nullptr, &picked, nullptr, &box);
+    WallEditorCommandsPrompts().GetShapes(*canvas, kind != 0 ? L"选择要修改的接头" : L"选择要去除的接头", nullptr, &picked, nullptr, &box);
     if (picked.empty()) return;
     const CQiangGouJian& wall = *canvas->form->wall;
     canvas->RunOnCanvasThread([&] {
@@ -202,7 +202,7 @@ void CmdSplitGroups(sys::QuickDraw* quick) {
     if (canvas == nullptr) return;
     std::vector<sys::QuickDraw::IShape*> picked;
     sys::Bound2d box;
-    Prompts().GetShapes(*canvas, L"选择钢筋", IsBarGroup, &picked, nullptr, &box);
+    WallEditorCommandsPrompts().GetShapes(*canvas, L"选择钢筋", IsBarGroup, &picked, nullptr, &box);
     if (picked.empty()) return;
     canvas->RunOnCanvasThread([&] {
         canvas->BeginRecord();
@@ -236,7 +236,7 @@ void CmdSplitGroups(sys::QuickDraw* quick) {
 void CmdDrawLines(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
+    ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     Draw_Line jig;
     for (;;) {
         sys::Point2d point;
@@ -358,7 +358,7 @@ void ApplyHooks(CQiangGouJian_CS_Zu& canvas, const std::vector<sys::QuickDraw::I
 void CmdWallHooks(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
+    ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     std::wstring hook = L"200";
     for (;;) {
         std::vector<sys::QuickDraw::IShape*> picked;
@@ -381,7 +381,7 @@ void CmdWallTopClosing(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr || canvas->form->wall == nullptr) return;
     std::vector<sys::QuickDraw::IShape*> picked;
-    Prompts().GetShapes(*canvas, L"选择钢筋", nullptr, &picked, nullptr, nullptr);
+    WallEditorCommandsPrompts().GetShapes(*canvas, L"选择钢筋", nullptr, &picked, nullptr, nullptr);
     if (picked.empty()) return;
     canvas->RunOnCanvasThread([&] {
         Form_QGangJin& form = *canvas->form;
@@ -481,7 +481,7 @@ void ExtendRunEnd(QiangBarPath& path, std::size_t e, bool atStart, double L) {
 void CmdExtendBars(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
+    ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     WallEditorValues& values = ModuleWallEditorValues();
     std::vector<sys::QuickDraw::IShape*> picked;
     sys::Bound2d box;
@@ -585,7 +585,7 @@ bool GradesBelow(const CQiangGouJian& wall, const sys::Point2d& point, SupportBe
 void CmdDowels(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr || canvas->form->wall == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
+    ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     std::wstring length = L"1000";
     std::vector<sys::QuickDraw::IShape*> picked;
     for (;;) {
@@ -643,7 +643,7 @@ void DimensionCommand(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr) return;
     sys::Point2d first, second, third;
-    if (!AskAlignedDimension(Prompts(), *canvas, &first, &second, &third)) return;
+    if (!AskAlignedDimension(WallEditorCommandsPrompts(), *canvas, &first, &second, &third)) return;
     canvas->RunOnCanvasThread([&] {
         // A dimension changes no bar: recorded for undo, not counted as an edit.
         canvas->BeginRecord();
@@ -657,7 +657,7 @@ void CmdMergeGroups(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
     std::vector<sys::QuickDraw::IShape*> picked;
-    Prompts().GetShapes(*canvas, L"选择钢筋", IsBarGroup, &picked, nullptr, nullptr);
+    WallEditorCommandsPrompts().GetShapes(*canvas, L"选择钢筋", IsBarGroup, &picked, nullptr, nullptr);
     if (picked.empty()) return;
     canvas->RunOnCanvasThread([&] {
         canvas->BeginRecord();
@@ -689,7 +689,7 @@ void CmdMergeGroups(sys::QuickDraw* quick) {
 void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
+    ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     sys::QuickDraw::IShape* picked = nullptr;
     sys::Point2d at;
     if (ask.GetShape(*canvas, L"选择钢筋", IsHorizontalGroup, &picked, &at, nullptr) != 1) return;
@@ -738,7 +738,7 @@ void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
 void CmdBreakHorizontalBar(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
-    ErciCommandPrompts& ask = Prompts();
+    ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     sys::Point2d point;
     if (ask.GetPoint(*canvas, L"选择钢筋", &point, nullptr) != 1) return;
     canvas->RunOnCanvasThread([&] {
@@ -787,7 +787,7 @@ void CmdDeleteSelected(sys::QuickDraw* quick) {
     CQiangGouJian_CS_Zu* canvas = Canvas(quick);
     if (canvas == nullptr || canvas->form == nullptr) return;
     std::vector<sys::QuickDraw::IShape*> taken;
-    Prompts().GetSelection(*canvas, IsGroupOrLine, &taken);
+    WallEditorCommandsPrompts().GetSelection(*canvas, IsGroupOrLine, &taken);
     if (taken.empty()) return;
     canvas->RunOnCanvasThread([&] {
         ++canvas->form->editCount;

@@ -308,13 +308,13 @@ void WallBottomVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stam
 
 namespace {
 
-double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
+double WallFacesPlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
 bool BelongsToEdge(const sys::Point3d& f, const sys::Point2d& a, const sys::Point2d& b) {
     const sys::Point3d a3(a.x, a.y, 0.0), b3(b.x, b.y, 0.0);
-    if (PlanDistanceSquared(f, a3) < 100.0 || PlanDistanceSquared(f, b3) < 100.0) return true;
+    if (WallFacesPlanDistanceSquared(f, a3) < 100.0 || WallFacesPlanDistanceSquared(f, b3) < 100.0) return true;
     const sys::Point2d fa(f.x - a.x, f.y - a.y), fb(f.x - b.x, f.y - b.y);
     return std::fabs(fa.Cross(fb)) < 100.0 && fa.Dot(fb) < 0.0;
 }
@@ -324,7 +324,7 @@ bool BelongsToEdge(const sys::Point3d& f, const sys::Point2d& a, const sys::Poin
 void UntangleVerticalSteps(std::vector<sys::Point3d>& list) {
     for (std::size_t p = 1; p + 2 < list.size(); ++p) {
         if (std::fabs(list[p].z - list[p + 1].z) > 10.0 &&
-            PlanDistanceSquared(list[p], list[p + 1]) < 100.0 &&
+            WallFacesPlanDistanceSquared(list[p], list[p + 1]) < 100.0 &&
             std::fabs(list[p - 1].z - list[p].z) > 10.0 && std::fabs(list[p + 2].z - list[p + 1].z) > 10.0)
             std::swap(list[p].z, list[p + 1].z);
     }
@@ -360,7 +360,7 @@ void WallSideFaces(const std::vector<sys::PolyVertex>& outline, const WallFacePo
                 if (k > 0 && !face.empty()) {
                     const sys::Point3d& last = face.back();
                     const double dz = f.z - last.z;
-                    if (PlanDistanceSquared(f, last) + dz * dz <= 100.0) continue;
+                    if (WallFacesPlanDistanceSquared(f, last) + dz * dz <= 100.0) continue;
                 }
                 face.push_back(f);
             }

@@ -7,13 +7,13 @@ namespace durvane {
 
 namespace {
 
-constexpr int kQueryLengthRounding = 10;
+constexpr int kProjectLengthRoundingQueryLengthRounding = 10;
 
 } // namespace
 
 std::int32_t ProjectLengthRounding(std::int32_t* unit) {
     std::int32_t setting = 5;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryLengthRounding, &setting);
+    if (sys::Document* document = OpenDocument()) document->Query(kProjectLengthRoundingQueryLengthRounding, &setting);
     std::int32_t u = setting & 0x0F;
     switch (u) {
     case 1: u = 1; break;

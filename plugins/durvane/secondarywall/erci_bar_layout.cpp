@@ -18,7 +18,7 @@ namespace durvane {
 namespace {
 
 constexpr std::int64_t kMargin = 50; // bars keep this far from the ends of a straight range
-constexpr double kAlongAxis = 0.99;
+constexpr double kErciBarLayoutAlongAxis = 0.99;
 constexpr double kRemainderStep = 0.099; // a count-rounding digit's share of a spacing
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::int64_t kTieStart = 50;
@@ -128,7 +128,7 @@ void ErCiXYJ::ArcFacePositions(std::vector<std::int32_t>& out, int face) const {
 }
 
 bool ErCiXYJ::IsArcFaceRow() const {
-    return owner != nullptr && owner->IsArcWall() && direction.y < kAlongAxis && (layers & 3) != 0;
+    return owner != nullptr && owner->IsArcWall() && direction.y < kErciBarLayoutAlongAxis && (layers & 3) != 0;
 }
 
 std::int32_t ErCiXYJ::BarLength() const {
@@ -151,7 +151,7 @@ int ErCiXYJ::GetCount(std::uint16_t* multiplier, int) const {
             ArcFacePositions(positions, 1);
             bars += positions.size();
         }
-        if (layers == 2 || ((layers & 2) != 0 && direction.y > kAlongAxis)) {
+        if (layers == 2 || ((layers & 2) != 0 && direction.y > kErciBarLayoutAlongAxis)) {
             ArcFacePositions(positions, 2);
             bars += positions.size();
         }

@@ -24,7 +24,7 @@ constexpr int kSeismicKey = 1001;
 constexpr int kConcreteKey = 1002;
 constexpr int kMaterialKey = 0x4C54414D; // the bytes M, A, T, L
 // A direction component above this runs along that axis.
-constexpr double kAlongAxis = 0.99;
+constexpr double kErciCggqiangGjAlongAxis = 0.99;
 constexpr std::uint8_t kBothFaces = 3;
 constexpr std::uint8_t kFarFace = 2;
 
@@ -260,7 +260,7 @@ void ErCiCGGQiangGj::SaveItemAnchors(ItemAnchors& out) const {
 void ErCiCGGQiangGj::RestoreItemAnchors(const ItemAnchors& anchors) {
     for (std::size_t i = 0; i < barItems.size() && i < anchors.size(); ++i) {
         ErCiXYJ& item = barItems[i];
-        const wchar_t* text = item.direction.x > kAlongAxis ? L"sp" : item.direction.y > kAlongAxis ? L"sz" : L"qx";
+        const wchar_t* text = item.direction.x > kErciCggqiangGjAlongAxis ? L"sp" : item.direction.y > kErciCggqiangGjAlongAxis ? L"sz" : L"qx";
         item.ApplyAnchors(anchors[i], text);
     }
 }
@@ -269,7 +269,7 @@ void ErCiCGGQiangGj::RebuildArcItems() {
     derivedItems.clear();
     if (!IsArcWall()) return;
     for (const ErCiXYJ& item : barItems) {
-        if (item.layers != kBothFaces || item.direction.y >= kAlongAxis) continue;
+        if (item.layers != kBothFaces || item.direction.y >= kErciCggqiangGjAlongAxis) continue;
         derivedItems.push_back(item);
         derivedItems.back().layers = kFarFace;
         derivedItems.back().owner = this;

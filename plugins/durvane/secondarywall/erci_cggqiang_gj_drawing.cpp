@@ -36,7 +36,7 @@ constexpr float kLabelWidthFactor = 0.7f;
 constexpr int kLabelAlignment = 1;
 constexpr double kArcOpening = 0.01;
 constexpr double kArcOutline = 0.001;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kErciCggqiangGjDrawingPi = 3.14159265358979323846;
 constexpr std::uint64_t kFaceFormwork = 1;
 constexpr std::uint64_t kFaceGroupFirst = 4;
 constexpr std::uint64_t kFaceGroupLast = 8;
@@ -499,8 +499,8 @@ void ErCiCGGQiangGj::DrawRebarView(sys::WorldDraw* draw, int colorMode) const {
     const double s = (ties.TieLength() - 2 * dia + kTieHook) * 0.5;
     sys::Point3d shape[4] = {{-kTieHook, kTieHook - s, 0}, {0, kTieHook - s, 0}, {0, s, 0}, {-kTieHook, s - kTieHook, 0}};
     const sys::Point3d hookAxis(0, -1, 0);
-    shape[0].RotateAboutAxis(hookAxis, kPi / 4);
-    shape[3].RotateAboutAxis(hookAxis, kPi / 4);
+    shape[0].RotateAboutAxis(hookAxis, kErciCggqiangGjDrawingPi / 4);
+    shape[3].RotateAboutAxis(hookAxis, kErciCggqiangGjDrawingPi / 4);
     std::vector<sys::Point3d> points;
     ties.TiePoints(points);
     sys::Arc2d arc;
@@ -509,7 +509,7 @@ void ErCiCGGQiangGj::DrawRebarView(sys::WorldDraw* draw, int colorMode) const {
     for (const sys::Point3d& p : points) {
         draw->PushMatrix();
         draw->Translate(p.x, p.y, p.z);
-        const double turn = isArc ? std::atan2(p.y - arc.center.y, p.x - arc.center.x) - kPi / 2 : along;
+        const double turn = isArc ? std::atan2(p.y - arc.center.y, p.x - arc.center.x) - kErciCggqiangGjDrawingPi / 2 : along;
         draw->Rotate(turn, sys::Point3d(0, 0, 1));
         draw->DrawTube(kTieRadius, kTieBend, shape, 4, kTubeSegments, false);
         draw->PopMatrix();

@@ -35,7 +35,7 @@ constexpr double kStraightBulge = 0.02;
 constexpr double kLabelGap = 10.0;
 constexpr double kUpsideDownLow = -1.5706963267948966;
 constexpr double kUpsideDownHigh = 1.5708963267948965;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kErciCggqiangGjGeometryPi = 3.14159265358979323846;
 
 constexpr int kPlanBoxKey = 2;
 constexpr int kBoxKey = 3;
@@ -190,7 +190,7 @@ sys::Point2d ErCiCGGQiangGj::LabelPosition(double* angle) const {
     sys::Point2d m = d.Perpendicular().Multiply(width * 0.5 + kLabelGap);
     if (a < kUpsideDownLow || a > kUpsideDownHigh) {
         m = m.Negated();
-        a += kPi;
+        a += kErciCggqiangGjGeometryPi;
     }
     if (angle != nullptr) *angle = a;
     return sys::Point2d::MidPoint(path[0].vertex.point, path[1].vertex.point).Add(m).Add(labelOffset);

@@ -16,7 +16,7 @@ namespace durvane {
 
 namespace {
 
-constexpr double kAlongAxis = 0.99;
+constexpr double kErciTemplateFileAlongAxis = 0.99;
 
 std::wstring Pairs(const std::int32_t* values, int pairs) {
     std::wstring text;
@@ -56,7 +56,7 @@ void WriteTemplateItem(const ErCiXYJ& item, sys::XmlNode& root) {
     e->SetAttributeF(L"Num", L"%d", item.count);
     const std::array<std::int32_t, 8> anchors = item.GetAnchors();
     e->SetAttribute(L"Range", Pairs(anchors.data(), item.count == 0 ? 4 : 2).c_str());
-    e->SetAttribute(L"Fx", item.direction.x > kAlongAxis ? L"sp" : item.direction.y > kAlongAxis ? L"sz" : L"qx");
+    e->SetAttribute(L"Fx", item.direction.x > kErciTemplateFileAlongAxis ? L"sp" : item.direction.y > kErciTemplateFileAlongAxis ? L"sz" : L"qx");
     e->SetAttributeF(L"BlX", L"%0.3f", static_cast<double>(item.labelFraction));
     e->SetAttributeF(L"BlY", L"%0.3f", static_cast<double>(item.rowFraction));
     e->SetAttributeF(L"DBS", L"%d", item.startHook);

@@ -12,7 +12,7 @@ namespace durvane {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kQTuYuanWhite = 0xFFFFFF;
 constexpr int kRed = 0xFF0000;
 constexpr int kGreen = 0x00FF00;
 constexpr int kPurple = 0x800080;
@@ -110,7 +110,7 @@ void Q_TuYuan::DrawSection(IRender* r, const SectionPartFilter* filter) {
     }
     const int base = kIdStride * count;
     const double top = record.top, bottom = record.bottom;
-    r->SetColor(kWhite);
+    r->SetColor(kQTuYuanWhite);
     Line(r, x - 1000.0, top, x + 1400.0, top);
     Line(r, x - 1000.0, bottom - 500, x + 1400.0, bottom - 500);
     const double m = x + 1100.0;
@@ -148,7 +148,7 @@ void Q_TuYuan::DrawLevel(int i, double xi, double lb, double lt, bool first, boo
     const bool middle = level.layers > 2;
     const int ids = i * kIdStride;
 
-    r->SetColor(kWhite);
+    r->SetColor(kQTuYuanWhite);
     const double faceTop = top ? lt - kRoofSlab : lt;
     Line(r, xi, lb, xi, faceTop);
     Line(r, xi + w, lb, xi + w, faceTop);

@@ -15,7 +15,7 @@ namespace durvane {
 
 namespace {
 
-constexpr int kIdStride = 100;
+constexpr int kQTuYuanEditingIdStride = 100;
 constexpr int kTopGripStretch = 2; // stretches or shortens the highest level
 constexpr int kTopGripLevels = 1;  // adds or removes levels at the top
 
@@ -133,7 +133,7 @@ void Q_TuYuan::SetText(std::uint64_t textId, const wchar_t* chars, unsigned leng
 
 void Q_TuYuan::EditText(int id, const std::wstring& text) {
     const int count = static_cast<int>(record.levels.size());
-    const int index = id / kIdStride, code = id % kIdStride;
+    const int index = id / kQTuYuanEditingIdStride, code = id % kQTuYuanEditingIdStride;
     if (id < 0) return;
     if (index >= count) {
         const double v = sys::ParseDouble(text.c_str());

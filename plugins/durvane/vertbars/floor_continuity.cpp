@@ -29,7 +29,7 @@ int Nearest(const sys::Point2d& to, const std::vector<sys::Point2d>& among, std:
     return best;
 }
 
-bool SameParity(const VerticalBarRecord& b) {
+bool FloorContinuitySameParity(const VerticalBarRecord& b) {
     return b.row % 2 == b.index % 2;
 }
 
@@ -163,7 +163,7 @@ void LinkBarsToWallsBelow(const CQiangGouJian& wall, const std::vector<const CQi
             const sys::GradeDiameter spec = b.spec.Spec();
             const std::int32_t low = F.LowStubLength(floor, spec.grade, spec.DiameterInt(), C);
             const std::int32_t high = F.HighStubLength(floor, spec.grade, spec.DiameterInt(), C);
-            b.bottomStub = SameParity(b) ? high : low;
+            b.bottomStub = FloorContinuitySameParity(b) ? high : low;
         } else {
             b.partnerOffset = partner->position.Subtract(b.position);
             b.partnerDiameter = static_cast<std::uint8_t>(partner->diameter);
@@ -198,7 +198,7 @@ bool LinkBarsToWallsAbove(const CQiangGouJian& wall, const std::vector<const CQi
         const sys::GradeDiameter spec = b.spec.Spec();
         const std::int32_t low = F.LowStubLength(U, spec.grade, spec.DiameterInt(), concrete);
         const std::int32_t high = F.HighStubLength(U, spec.grade, spec.DiameterInt(), concrete);
-        b.topStub = SameParity(b) ? high : low;
+        b.topStub = FloorContinuitySameParity(b) ? high : low;
     }
     return !records.empty();
 }

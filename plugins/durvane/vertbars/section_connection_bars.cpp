@@ -30,7 +30,7 @@ bool StartsWithMinus(const std::wstring& text) {
     return !text.empty() && text.front() == L'-';
 }
 
-sys::Bound2d SegmentBounds(const CQiangGouJian& wall, int j) {
+sys::Bound2d SectionConnectionBarsSegmentBounds(const CQiangGouJian& wall, int j) {
     sys::Bound2d box;
     if (j < 0 || static_cast<std::size_t>(j) >= wall.segments.size()) return box;
     for (const WallLoopVertices& loop : wall.segments[static_cast<std::size_t>(j)].loops)
@@ -151,7 +151,7 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
         }
     }
     if (wall.topFollowsRoof != 0) {
-        const sys::Bound2d box = SegmentBounds(wall, j);
+        const sys::Bound2d box = SectionConnectionBarsSegmentBounds(wall, j);
         OutlineList outlines;
         EntityList roofs;
         CollectRoofOutlines(wall.BlockId(), box, outlines, roofs);

@@ -46,7 +46,7 @@ bool FirstOutlineHolds(const sys::HandledObject& e, const sys::Point2d& p) {
            PointInOutline(outlines.front(), p) != 0;
 }
 
-bool LevelsAt(const sys::HandledObject& e, const sys::Point2d& p, sys::Point3d& v) {
+bool WallSupportsBelowLevelsAt(const sys::HandledObject& e, const sys::Point2d& p, sys::Point3d& v) {
     v = sys::Point3d(p.x, p.y, 0.0);
     return e.GetProperty(kMemberLevelsAt, &v);
 }
@@ -107,19 +107,19 @@ const sys::HandledObject* FindFoundationBelow(const CQiangGouJian& wall, std::ui
         sys::Point3d v;
         if (IsClass(name, kBaseModelClass)) {
             if (!BoxHolds(*e, p)) continue;
-            LevelsAt(*e, p, v);
+            WallSupportsBelowLevelsAt(*e, p, v);
             const std::int64_t L = B + Trunc(S == 1 ? v.z : v.y);
             if (L <= Wcur && Wcur <= B + Trunc(v.x)) {
                 Wcur = L;
                 result = e;
             }
         } else if (IsClass(name, "ZrdRaft")) {
-            if (FirstOutlineHolds(*e, p) && LevelsAt(*e, p, v)) {
+            if (FirstOutlineHolds(*e, p) && WallSupportsBelowLevelsAt(*e, p, v)) {
                 Wcur = std::min(Wcur, Trunc(v.y));
                 result = e;
             }
         } else if (IsClass(name, "ZrdCatch") || IsClass(name, "ZrdZD") || IsClass(name, "ZrdDJ")) {
-            if (S == 1 && BoxHolds(*e, p) && LevelsAt(*e, p, v)) {
+            if (S == 1 && BoxHolds(*e, p) && WallSupportsBelowLevelsAt(*e, p, v)) {
                 Wcur = std::min(Wcur, Trunc(v.y));
                 result = e;
             }

@@ -27,7 +27,7 @@ constexpr std::uint64_t kFaceFormwork = 1;
 constexpr std::uint64_t kFaceLast = 128;
 constexpr std::uint32_t kExportOutlines = 0x80;
 constexpr std::uint32_t kExportNames = 0x100 | 0x200;
-constexpr float kLabelWidthFactor = 0.7f;
+constexpr float kCggqiangGjSolidLabelWidthFactor = 0.7f;
 
 } // namespace
 
@@ -140,7 +140,7 @@ void CGGQiangGj::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (n > 0 && (flags & kExportNames) != 0) {
         const sys::Point2d at = LabelAnchor().Add(labelOffset);
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(),
-                       static_cast<float>(ModuleWallSettings().NameTextHeight), 0.0f, 0, kLabelWidthFactor);
+                       static_cast<float>(ModuleWallSettings().NameTextHeight), 0.0f, 0, kCggqiangGjSolidLabelWidthFactor);
     }
     const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));

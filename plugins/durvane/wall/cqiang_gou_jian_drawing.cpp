@@ -31,13 +31,13 @@ namespace durvane {
 
 namespace {
 
-constexpr double kArcBulge = 0.001;
+constexpr double kCqiangGouJianDrawingArcBulge = 0.001;
 constexpr double kOpeningArcBulge = 0.01;
 constexpr float kWidthFactor = 0.7f;
 constexpr int kCentred = 1;
 constexpr int kCentredBelow = 9;
-constexpr int kLockPattern = 2;
-constexpr double kLockSpacing = 50.0;
+constexpr int kCqiangGouJianDrawingLockPattern = 2;
+constexpr double kCqiangGouJianDrawingLockSpacing = 50.0;
 constexpr float kLabelHeight = 100.0f;
 
 sys::Point2d LeftNormal(const sys::Point2d& u) {
@@ -76,7 +76,7 @@ std::vector<sys::Point2d> LeftOf(const std::vector<sys::Point2d>& polygon, const
 std::vector<sys::Point2d> LoopPoints(const WallLoopVertices& loop) {
     std::vector<sys::Point2d> out;
     for (std::size_t i = 0; i < loop.size(); ++i) {
-        if (std::fabs(loop[i].bulge) > kArcBulge &&
+        if (std::fabs(loop[i].bulge) > kCqiangGouJianDrawingArcBulge &&
             TessellateBulgeEdge2d(loop[i], loop[(i + 1) % loop.size()].point, out))
             continue;
         out.push_back(loop[i].point);
@@ -116,7 +116,7 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
     for (std::size_t i = 0; i < segmentCount; ++i) {
         const WallPathVertex& a = path[i];
         const WallPathVertex& b = path[i + 1];
-        const bool arc = std::fabs(a.bulge) > kArcBulge;
+        const bool arc = std::fabs(a.bulge) > kCqiangGouJianDrawingArcBulge;
         for (const WallLoopVertices& loop : segments[i].loops) {
             if (loop.empty()) continue;
             draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
@@ -145,10 +145,10 @@ void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
                 if (hatchWasEmpty) {
                     const std::vector<sys::Point2d> ring = LoopPoints(loop);
                     if (!hatchStarted)
-                        sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern,
-                                              kLockSpacing);
+                        sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kCqiangGouJianDrawingLockPattern,
+                                              kCqiangGouJianDrawingLockSpacing);
                     else
-                        lockHatch.AddPolygon(ring.data(), static_cast<int>(ring.size()), kLockSpacing);
+                        lockHatch.AddPolygon(ring.data(), static_cast<int>(ring.size()), kCqiangGouJianDrawingLockSpacing);
                     hatchStarted = true;
                 }
                 draw->DrawVertexBuffer(lockHatch);
@@ -341,7 +341,7 @@ void CQiangGouJian::DrawLayout(sys::WorldDraw* draw, bool upper, bool lower) {
                 if (loop.empty()) continue;
                 sys::Point2d at = sys::Point2d::MidPoint(loop.front().point, loop.back().point).Add(offset);
                 sys::Arc2d arc;
-                if (std::fabs(loop.back().bulge) > kArcBulge &&
+                if (std::fabs(loop.back().bulge) > kCqiangGouJianDrawingArcBulge &&
                     sys::Arc2d::FromBulge(loop.back().point, loop.front().point, loop.back().bulge, arc)) {
                     double a0 = arc.StartAngle(), a1 = arc.EndAngle();
                     if (a0 > a1) a1 += 2 * std::numbers::pi;

@@ -20,9 +20,9 @@ namespace durvane {
 
 namespace {
 
-constexpr double kArcGripBulge = 0.001;
+constexpr double kCqiangGouJianGripsArcGripBulge = 0.001;
 // tan(320 degrees / 4): a larger arc is refused.
-constexpr double kLargestBulge = 5.67128;
+constexpr double kCqiangGouJianGripsLargestBulge = 5.67128;
 constexpr double kStraightenBulge = 0.05;
 
 bool ArcMiddle(const WallPathVertex& a, const WallPathVertex& b, sys::Point2d& middle) {
@@ -93,7 +93,7 @@ void CQiangGouJian::GetGrips(sys::GripArray* grips) {
     for (int i = 0; i + 1 < n; ++i) {
         const WallPathVertex& a = path[static_cast<std::size_t>(i)];
         sys::Point2d middle;
-        if (std::fabs(a.bulge) > kArcGripBulge && ArcMiddle(a, path[static_cast<std::size_t>(i) + 1], middle))
+        if (std::fabs(a.bulge) > kCqiangGouJianGripsArcGripBulge && ArcMiddle(a, path[static_cast<std::size_t>(i) + 1], middle))
             grips->Add(sys::Point3d(middle.x, middle.y, 0), n + i);
     }
     int index = 2 * n;
@@ -143,7 +143,7 @@ void CQiangGouJian::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, boo
         double radius = 0.0;
         if (CircleThrough3PointsOrZero(a.point, m, b.point, centre, radius)) {
             double x = ArcBulgeThrough(a.point, m, b.point);
-            if (std::fabs(x) > kLargestBulge) return;
+            if (std::fabs(x) > kCqiangGouJianGripsLargestBulge) return;
             if (std::fabs(x) < kStraightenBulge && final) x = 0.0;
             a.bulge = static_cast<float>(x);
         }

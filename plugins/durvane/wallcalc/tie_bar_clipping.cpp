@@ -14,7 +14,7 @@ constexpr double kTwoPi = 6.283185307179586;
 
 sys::Point2d Perp(const sys::Point2d& v) { return sys::Point2d(-v.y, v.x); }
 
-sys::Point2d Unit(const sys::Point2d& v) {
+sys::Point2d TieBarClippingUnit(const sys::Point2d& v) {
     const double l = v.Length();
     return l > 0.0 ? v * (1.0 / l) : sys::Point2d(0.0, 0.0);
 }
@@ -136,7 +136,7 @@ std::unique_ptr<CQiang_LaGou> ClipTieBars(const CQiangGouJian& wall, CQiang_LaGo
 
     const double toRow = wall.thickness / 2.0 - wall.InnerCover() + 25.0;
     for (std::size_t w = 0; w + 1 < wall.path.size() && w < wall.segments.size() && w < ties.rows.size(); ++w) {
-        const sys::Point2d d = Unit(wall.path[w + 1].point - wall.path[w].point);
+        const sys::Point2d d = TieBarClippingUnit(wall.path[w + 1].point - wall.path[w].point);
         const sys::Point2d g = Perp(d) * toRow;
         QiangTieRow& row = ties.rows[w];
         for (const WallOpening& opening : wall.segments[w].openings) {

@@ -19,7 +19,7 @@ namespace gravik {
 
 namespace {
 
-void Prompt(const wchar_t* text) {
+void ZsteelJoinPrompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -29,7 +29,7 @@ std::wstring SpecText(const sys::RebarAltSpacingSpec& spec) {
     return buffer;
 }
 
-bool Uneven(const ZSteel& g) {
+bool ZsteelJoinUneven(const ZSteel& g) {
     return std::fabs((g.firstEnd - g.firstStart).Length() - (g.lastEnd - g.lastStart).Length()) > 5.0;
 }
 
@@ -66,7 +66,7 @@ void ZSteel::JoinRebar(sys::Transaction* transaction, const sys::Point3d&, sys::
     auto* other = dynamic_cast<ZSteel*>(otherOwner);
     if (floor == nullptr || other == nullptr || other == this) return;
     if (SpecText(spec) != SpecText(other->spec) || kind != other->kind) {
-        Prompt(L"规格类型不一样无法连接");
+        ZsteelJoinPrompt(L"规格类型不一样无法连接");
         return;
     }
     if (std::equal(std::begin(endOffsets), std::end(endOffsets), std::begin(other->endOffsets))) {
@@ -117,11 +117,11 @@ void ZSteel::JoinRebar(sys::Transaction* transaction, const sys::Point3d&, sys::
         endOffsets[2] = other->endOffsets[2];
         leftEnd = other->leftEnd;
     } else {
-        Prompt(L"端部有延伸,不是相邻且布筋范围一样无法连接");
+        ZsteelJoinPrompt(L"端部有延伸,不是相邻且布筋范围一样无法连接");
         return;
     }
     Relayout(1);
-    if (Uneven(*this)) {
+    if (ZsteelJoinUneven(*this)) {
         segments1.clear();
         segments2.clear();
     } else {

@@ -11,7 +11,7 @@ namespace gravik {
 
 namespace {
 
-void Prompt(const wchar_t* text) {
+void ZsteelMergePrompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -28,7 +28,7 @@ void ZSteel::MergeRebar(sys::Transaction* transaction, const std::uint64_t* hand
                         const wchar_t*) {
     if (count <= 0) return;
     if (count != 1) {
-        Prompt(L"!要栏选相邻的2组钢筋，当前所选不是2组");
+        ZsteelMergePrompt(L"!要栏选相邻的2组钢筋，当前所选不是2组");
         return;
     }
     if (transaction == nullptr || handles == nullptr) return;
@@ -55,7 +55,7 @@ void ZSteel::MergeRebar(sys::Transaction* transaction, const std::uint64_t* hand
         }
     }
     if (!merged) {
-        Prompt(L"!要规格、方向相同的相邻钢筋");
+        ZsteelMergePrompt(L"!要规格、方向相同的相邻钢筋");
         return;
     }
     Relayout(1);

@@ -15,7 +15,7 @@ namespace gravik {
 namespace {
 
 constexpr int kGroup1 = 65536;
-constexpr int kJointBit = 16777216;
+constexpr int kZsteelSegmentEditsJointBit = 16777216;
 
 bool Contains(const std::wstring& text, const wchar_t* part) { return text.find(part) != std::wstring::npos; }
 
@@ -89,7 +89,7 @@ void ZSteel::SetTextField(int key, const wchar_t* typed, int) {
     const int group = (key >> 16) & 0xFF;
     if (group != 1 && group != 2) return;
     const std::wstring text = typed != nullptr ? typed : L"";
-    if (key & kJointBit) EditJointText(key & 0xFFFF, text, group);
+    if (key & kZsteelSegmentEditsJointBit) EditJointText(key & 0xFFFF, text, group);
     else EditSegmentText(key & 0xFFFF, text, group);
 }
 

@@ -12,7 +12,7 @@ namespace gravik {
 
 namespace {
 
-std::wstring BarText(sys::GradeDiameter bar) {
+std::wstring ZmaDengSteelBarText(sys::GradeDiameter bar) {
     wchar_t text[sys::GradeDiameter::kFormatCapacity] = {};
     bar.Format(text, true);
     return text;
@@ -65,7 +65,7 @@ bool ZMaDengSteel::IsEqual(const sys::HandledObject* other) const {
 void ZMaDengSteel::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteWString(type.c_str());
-    s->WriteWString(BarText(bar).c_str());
+    s->WriteWString(ZmaDengSteelBarText(bar).c_str());
     s->WriteInt16(static_cast<std::int16_t>(height));
     s->WriteInt32(count);
     s->WriteWString(description.c_str());

@@ -25,11 +25,11 @@ namespace gravik {
 namespace {
 
 constexpr int kPicked = 1;
-constexpr int kTemperatureBars = 5;
+constexpr int kChairTemperatureBars = 5;
 // A chair group whose label point lies this close to a slab's centroid belongs to it.
 constexpr double kSameSlab = 100.0;
 constexpr const char* kFloorClass = "InBlockTable";
-const char* const kSlabsOnly[] = {"Gravik", nullptr};
+const char* const kLayoutChairsSlabsOnly[] = {"Gravik", nullptr};
 const char* const kSlabsAndBars[] = {"Gravik", "ZMJSteel", "ZGJSteel", "ZFBJSteel", "ZMaDeng", nullptr};
 
 // One edge of the working polygon and the bar that enters the slab through it.
@@ -127,7 +127,7 @@ void LayoutChairs() {
         const bool full = settings.fullLayout;
         Host()->ShowPrompt(full ? L"?选取板模型" : L"?选取板模型、盖筋、温度筋");
         sys::PromptEntitysResult picked;
-        editor->GetEntities(picked, full ? L"选取板模型" : L"选取板模型、盖筋、温度筋", full ? kSlabsOnly : kSlabsAndBars);
+        editor->GetEntities(picked, full ? L"选取板模型" : L"选取板模型、盖筋、温度筋", full ? kLayoutChairsSlabsOnly : kSlabsAndBars);
         if (picked.Status() != kPicked) return;
         sys::Transaction* transaction = db->BeginTransaction();
         if (transaction == nullptr) return;
@@ -152,7 +152,7 @@ void LayoutChairs() {
                 if (group == nullptr) continue;
                 if (name != "ZFBJSteel") {
                     topBars.emplace_back(group->RepresentativeStart(), group->RepresentativeEnd());
-                } else if (group->GroupKind() == kTemperatureBars) {
+                } else if (group->GroupKind() == kChairTemperatureBars) {
                     temperatureMiddles.push_back(
                         sys::Point2d::MidPoint(group->RepresentativeStart(), group->RepresentativeEnd()));
                 }

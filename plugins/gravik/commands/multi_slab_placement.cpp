@@ -28,7 +28,7 @@
 namespace gravik {
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kMultiSlabPlacementPicked = 1;
 const char* const kSlabOnly[] = {"Gravik", nullptr};
 
 } // namespace
@@ -64,7 +64,7 @@ void MultiPickPlacement() {
         Host()->ShowPrompt(L"!选取要计算的板");
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, L"选取板", kSlabOnly);
-        if (picked.Status() != kPicked) return;
+        if (picked.Status() != kMultiSlabPlacementPicked) return;
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) return;
         sys::BlockTable* floor = FloorObject(0);

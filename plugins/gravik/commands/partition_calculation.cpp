@@ -22,7 +22,7 @@ namespace gravik {
 namespace {
 
 const char* const kBarGroups[] = {"ZDJSteel", "ZMJSteel", "ZGJSteel", "ZFBJSteel", "ZJQJSteel", nullptr};
-constexpr int kPicked = 1;
+constexpr int kPartitionCalculationPicked = 1;
 constexpr int kTyped = 2;
 
 } // namespace
@@ -102,7 +102,7 @@ void FenQuJiSuan() {
             typed = picked.TypedText();
             continue;
         }
-        if (picked.Status() != kPicked) return;
+        if (picked.Status() != kPartitionCalculationPicked) return;
         sys::Transaction* transaction = db->BeginTransaction();
         if (transaction == nullptr) return;
         transaction->GetObject(db->CurrentFloorId(), true);

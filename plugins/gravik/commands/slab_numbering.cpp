@@ -23,7 +23,7 @@ namespace gravik {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kSlabNumberingPicked = 1;
 constexpr double kSameColumn = 500.0;
 const char* const kSlabClass[] = {"Gravik", nullptr};
 // The number box is read through a buffer of 60 characters.
@@ -66,7 +66,7 @@ void NumberSlabs() {
         Host()->ShowPrompt(L"?选取要编号的板");
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, L"选取要编号的板", kSlabClass);
-        if (picked.Status() != kPicked) return;
+        if (picked.Status() != kSlabNumberingPicked) return;
         sys::Transaction* transaction = db->BeginTransaction();
         if (transaction == nullptr) return;
         transaction->GetObject(db->CurrentFloorId(), true);
@@ -103,7 +103,7 @@ void ToggleSlabEdgeArc() {
     Host()->ShowPrompt(L"选取板，然后指定板边线");
     sys::PromptEntityResult picked;
     editor->GetEntity(picked, L"指定板", kSlabClass);
-    if (picked.Status() != kPicked) return;
+    if (picked.Status() != kSlabNumberingPicked) return;
     sys::Transaction* transaction = db->BeginTransaction();
     if (transaction == nullptr) return;
     sys::HandledObject* slab = transaction->GetObject(picked.EntityId(), true);

@@ -11,7 +11,7 @@ namespace gravik {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kSlabOutlineInputPicked = 1;
 
 sys::Point2d Plan(const sys::PromptPointResult& answer) {
     sys::Point3d p;
@@ -29,13 +29,13 @@ std::vector<sys::PolyVertex> DrawSlabOutline(std::vector<sys::PolyVertex>& work,
     Host()->ShowPrompt(L"左键点击指定端点，右键结束");
     sys::PromptPointResult first;
     editor->GetPointPlain(first, L"指定起始点");
-    if (first.Status() != kPicked) return result;
+    if (first.Status() != kSlabOutlineInputPicked) return result;
     BanDrawJig jig(sys::PolyVertex(Plan(first)), kJigPolygon);
     sys::Point2d last = Plan(first);
     for (;;) {
         sys::PromptPointResult next;
         editor->GetPoint(next, L"指定下一点", &jig);
-        if (next.Status() != kPicked) break;
+        if (next.Status() != kSlabOutlineInputPicked) break;
         last = Plan(next);
         jig.AddPoint(sys::PolyVertex(last));
     }

@@ -14,7 +14,7 @@ namespace gravik {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kSlabPicksPicked = 1;
 
 void ShowOnPromptLine(const wchar_t* prompt) {
     if (sys::Application* host = Host()) host->ShowPrompt((L"?" + std::wstring(prompt != nullptr ? prompt : L"")).c_str());
@@ -30,13 +30,13 @@ bool PickTwoPoints(sys::Point2d& first, sys::Point2d& second, const wchar_t* fir
     ShowOnPromptLine(firstPrompt);
     sys::PromptPointResult a;
     editor->GetPointPlain(a, firstPrompt);
-    if (a.Status() != kPicked) return false;
+    if (a.Status() != kSlabPicksPicked) return false;
     sys::Point3d p;
     a.GetPoint(p);
     ShowOnPromptLine(secondPrompt);
     sys::PromptPointResult b;
     editor->GetPointFrom(b, secondPrompt, &p);
-    if (b.Status() != kPicked) return false;
+    if (b.Status() != kSlabPicksPicked) return false;
     sys::Point3d q;
     b.GetPoint(q);
     first = sys::Point2d(p.x, p.y);

@@ -33,7 +33,7 @@ const char* const kSlabRegionFilter[] = {"ZrdFoucs",   "CQiangGouJian",  "CZhuGo
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kSlabPlacementPicked = 1;
 constexpr double kNarrowestRange = 1000.0;
 constexpr double kOneLine = 400.0;
 
@@ -44,7 +44,7 @@ sys::Editor* OpenEditor() {
     return document != nullptr ? document->GetEditor() : nullptr;
 }
 
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
+sys::Point2d SlabPlacementPlan(const sys::PromptPointResult& answer) {
     sys::Point3d p;
     answer.GetPoint(p);
     return sys::Point2d(p.x, p.y);
@@ -89,10 +89,10 @@ void PlaceSlabAtPoint() {
         Host()->ShowPrompt(L"?指定板内一点");
         sys::PromptPointResult pick;
         editor->GetPointPlain(pick, L"指定板内一点");
-        if (pick.Status() != kPicked) return;
+        if (pick.Status() != kSlabPlacementPicked) return;
         std::vector<sys::Point2d> region;
         try {
-            if (!editor->FindRegion(Plan(pick), region, kSlabRegionFilter)) continue;
+            if (!editor->FindRegion(SlabPlacementPlan(pick), region, kSlabRegionFilter)) continue;
         } catch (...) {
             MessageBoxW(Host()->GetMainWindow(), L"板支座可能存在间隙，请调整支座或用其他方法布置", L"错误", MB_OK);
             return;
@@ -111,12 +111,12 @@ void PickSlabRange() {
     Host()->ShowPrompt(L"!指定要布置板的范围");
     sys::PromptPointResult first;
     editor->GetPointPlain(first, L"指定范围起点:");
-    if (first.Status() != kPicked) return;
-    RectJig jig(Plan(first));
+    if (first.Status() != kSlabPlacementPicked) return;
+    RectJig jig(SlabPlacementPlan(first));
     sys::PromptPointResult second;
     editor->GetPoint(second, L"指定范围终点:", &jig);
-    if (second.Status() != kPicked) return;
-    sys::Point2d corners[2] = {Plan(first), Plan(second)};
+    if (second.Status() != kSlabPlacementPicked) return;
+    sys::Point2d corners[2] = {SlabPlacementPlan(first), SlabPlacementPlan(second)};
     if (std::fabs(corners[1].x - corners[0].x) <= kNarrowestRange ||
         std::fabs(corners[1].y - corners[0].y) <= kNarrowestRange)
         return;

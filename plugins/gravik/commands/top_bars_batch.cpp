@@ -41,7 +41,7 @@ namespace gravik {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kTopBarsBatchPicked = 1;
 // A text further from its line than this is not written for it.
 constexpr double kTextReach = 650;
 
@@ -134,7 +134,7 @@ bool PickTopBarDrawing(sys::Editor& editor, std::vector<SupportLineRecord>& reco
     Prompt(L"?选取盖筋线、配筋与尺寸标注");
     sys::PromptCadEntitysResult picked;
     editor.GetCadEntities(picked, L"选取盖筋线、配筋与尺寸标注", &IsTopBarItem);
-    if (picked.Status() != kPicked) return false;
+    if (picked.Status() != kTopBarsBatchPicked) return false;
     const sys::Matrix44& matrix = picked.Matrix();
     std::vector<TopBarText> texts;
     for (int i = 0; i < picked.Count(); ++i) {

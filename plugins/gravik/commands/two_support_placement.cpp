@@ -33,7 +33,7 @@
 namespace gravik {
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kTwoSupportPlacementPicked = 1;
 constexpr int kTrialLines = 9;
 const char* const kSupportClasses[] = {"ZrdFoucs", "CQiangGouJian", nullptr};
 
@@ -113,7 +113,7 @@ void TwoSupportPlacement() {
         Host()->ShowPrompt(L"?选取两端支座");
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, L"选取墙或梁模型", kSupportClasses);
-        if (picked.Status() != kPicked) return;
+        if (picked.Status() != kTwoSupportPlacementPicked) return;
         sys::Point2d a, b;
         if (!PickBarRange(a, b)) return;
         std::vector<SupportOutline> supports;

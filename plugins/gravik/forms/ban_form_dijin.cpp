@@ -39,18 +39,18 @@ namespace gravik {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"宋体";
-constexpr int kFontPoints = 12;
+constexpr const wchar_t* kBanFormDijinFont = L"宋体";
+constexpr int kBanFormDijinFontPoints = 12;
 // The 底筋 and 盖筋 boxes are read through 60 characters, the other three through 40.
 constexpr int kWideBox = 60;
 constexpr int kNarrowBox = 40;
 
-std::unique_ptr<BanForm_DiJin>& PanelSlot() {
+std::unique_ptr<BanForm_DiJin>& BanFormDijinPanelSlot() {
     static std::unique_ptr<BanForm_DiJin> panel;
     return panel;
 }
 
-void Prompt(const wchar_t* text) {
+void BanFormDijinPrompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -102,11 +102,11 @@ void ShowInBox(NotationBox box, const std::wstring& text) {
 BanForm_DiJin::BanForm_DiJin() {
     Layout();
     for (NotationBox box : kBoxes) {
-        Box(box).SetFont(kFont, kFontPoints);
+        Box(box).SetFont(kBanFormDijinFont, kBanFormDijinFontPoints);
         Box(box).EditFinished = ui::MakeEventHandler(this, &BanForm_DiJin::OnBoxEdited);
     }
     FillHistories();
-    number_.SetFont(kFont, kFontPoints);
+    number_.SetFont(kBanFormDijinFont, kBanFormDijinFontPoints);
     number_.SetText(L"1+?#");
     number_.MouseDown = ui::MakeEventHandler(this, &BanForm_DiJin::OnNumberPressed);
     continuous_.SetChecked(false);
@@ -272,10 +272,10 @@ void BanForm_DiJin::LoadWindow() {
             if (sys::Database* database = document->GetDatabase()) floor = database->CurrentFloorId();
         table_ = &ModuleSlabFloorSettings()[floor].BottomBars;
         grid_.SetDocument(table_);
-        table_->labelFont = grid_.AddFont(kFont, 10, 0);
+        table_->labelFont = grid_.AddFont(kBanFormDijinFont, 10, 0);
         table_->notationFont = grid_.AddFont(L"DODI", 11, 0);
     }
-    Prompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
+    BanFormDijinPrompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
 }
 
 void BanForm_DiJin::OnSize(int width, int height) {
@@ -356,8 +356,8 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
     const auto is = [&](const wchar_t* caption) { return sender == Button(caption); };
     if (is(L"单选布置")) {
         Start(SinglePickPlacement, true);
-        Prompt(L"?指定板内一点, 确定布筋方向");
-        Prompt(L"识别标注的配筋或编号，需要勾选拾取图层应用配筋，如果按板模型的板厚，不要识别底筋图层");
+        BanFormDijinPrompt(L"?指定板内一点, 确定布筋方向");
+        BanFormDijinPrompt(L"识别标注的配筋或编号，需要勾选拾取图层应用配筋，如果按板模型的板厚，不要识别底筋图层");
         return;
     }
     if (is(L"清空配筋表")) {
@@ -401,7 +401,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         if (is(L"逐个布置")) ModuleSlabRebarChoices().measureMode = true;
         if (is(L"批量布置")) ModuleSlabRebarChoices().measureMode = false;
         OpenDocument()->RunCommand(e.run);
-        Prompt(e.hint);
+        BanFormDijinPrompt(e.hint);
         return;
     }
 }
@@ -409,7 +409,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
 void BanForm_DiJin::OnButtonRight(ui::Control* sender, void*) {
     if (sender == Button(L"拾取布置")) {
         Start(SupportLinePlacement, true);
-        Prompt(L"选择图纸的支座线（不需要选中间的支座线），可以做单向、双向和异形板。");
+        BanFormDijinPrompt(L"选择图纸的支座线（不需要选中间的支座线），可以做单向、双向和异形板。");
     } else if (sender == Button(L"批量布置")) {
         if (OpenDocument() == nullptr) return;
         RunCommandPrep();
@@ -427,11 +427,11 @@ void BanForm_DiJin::OnApplyLayersChanged(ui::Control*, void*) {
     sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     document->RunCommand(PickBarLayers);
-    Prompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
+    BanFormDijinPrompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
 }
 
 void BanForm_DiJin::OnNumberPressed(ui::Control*, void*) {
-    Prompt(L"钢筋编号：1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号；板编号只支持：1#、1++#和1+#，没有合并相同编号。");
+    BanFormDijinPrompt(L"钢筋编号：1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号；板编号只支持：1#、1++#和1+#，没有合并相同编号。");
 }
 
 bool BanForm_DiJin::OpensRowMenu(int x, int y) const {
@@ -470,20 +470,20 @@ void BanForm_DiJin::OnMenuCommand(WPARAM wParam) {
 void ShowSlabRebarDialog() {
     sys::Document* document = OpenDocument();
     if (document == nullptr) return;
-    std::unique_ptr<BanForm_DiJin>& panel = PanelSlot();
+    std::unique_ptr<BanForm_DiJin>& panel = BanFormDijinPanelSlot();
     if (panel == nullptr) panel = std::make_unique<BanForm_DiJin>();
     if (sys::Editor* editor = document->GetEditor()) editor->ShowPanel(panel.get());
 }
 
 BanForm_DiJin* SlabRebarDialog() {
-    return PanelSlot().get();
+    return BanFormDijinPanelSlot().get();
 }
 
 void PickBarInfo(int kind) {
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return;
-    Prompt(L"?拾取配筋信息");
+    BanFormDijinPrompt(L"?拾取配筋信息");
     sys::PromptCadEntitysResult picked;
     editor->GetCadEntities(picked, L"拾取配筋信息", &IsText);
     if (picked.Status() != 1) return;

@@ -7,8 +7,8 @@ namespace gravik {
 
 namespace {
 
-constexpr const wchar_t* kRoot = L"板设置";
-constexpr const wchar_t* kElement = L"板布置设置";
+constexpr const wchar_t* kSlabLayoutSettingsRoot = L"板设置";
+constexpr const wchar_t* kSlabLayoutSettingsElement = L"板布置设置";
 
 } // namespace
 
@@ -18,10 +18,10 @@ SlabLayoutSettings& ModuleSlabLayoutSettings() {
 }
 
 void ReadSlabLayoutSettings(SlabLayoutSettings& s, const sys::XmlNode& root) {
-    if (!root.NameIs(kRoot, true)) return;
+    if (!root.NameIs(kSlabLayoutSettingsRoot, true)) return;
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode* e = root.Child(i);
-        if (!e->NameIs(kElement, true)) continue;
+        if (!e->NameIs(kSlabLayoutSettingsElement, true)) continue;
         s.thickness = ui::GetIntAttribute(e, L"板厚", 100);
         if (s.thickness == 0) s.thickness = 100;
         s.elevation = ui::GetIntAttribute(e, L"标高", 0);
@@ -37,7 +37,7 @@ void ReadSlabLayoutSettings(SlabLayoutSettings& s, const sys::XmlNode& root) {
 }
 
 void WriteSlabLayoutSettings(const SlabLayoutSettings& s, sys::XmlNode& root) {
-    sys::XmlNode* e = root.AddChild(kElement);
+    sys::XmlNode* e = root.AddChild(kSlabLayoutSettingsElement);
     e->SetAttributeF(L"板厚", L"%d", s.thickness);
     e->SetAttributeF(L"标高", L"%d", s.elevation);
     e->SetAttribute(L"编号", s.numberPattern.c_str());

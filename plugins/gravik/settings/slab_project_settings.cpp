@@ -7,8 +7,8 @@ namespace gravik {
 
 namespace {
 
-constexpr const wchar_t* kRoot = L"板设置";
-constexpr const wchar_t* kElement = L"工程设置";
+constexpr const wchar_t* kSlabProjectSettingsRoot = L"板设置";
+constexpr const wchar_t* kSlabProjectSettingsElement = L"工程设置";
 constexpr const wchar_t* kYes = L"是";
 constexpr const wchar_t* kNo = L"否";
 
@@ -69,10 +69,10 @@ SlabProjectSettings& ModuleSlabProjectSettings() {
 }
 
 void ReadProjectSettings(SlabProjectSettings& s, const sys::XmlNode& root) {
-    if (!root.NameIs(kRoot, true)) return;
+    if (!root.NameIs(kSlabProjectSettingsRoot, true)) return;
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode* element = root.Child(i);
-        if (!element->NameIs(kElement, true)) continue;
+        if (!element->NameIs(kSlabProjectSettingsElement, true)) continue;
         for (const Field& field : kFields) {
             switch (field.kind) {
             case Kind::kText:
@@ -90,7 +90,7 @@ void ReadProjectSettings(SlabProjectSettings& s, const sys::XmlNode& root) {
 }
 
 void WriteProjectSettings(const SlabProjectSettings& s, sys::XmlNode& root) {
-    sys::XmlNode* element = root.AddChild(kElement);
+    sys::XmlNode* element = root.AddChild(kSlabProjectSettingsElement);
     for (const Field& field : kFields) {
         switch (field.kind) {
         case Kind::kText:

@@ -9,10 +9,10 @@ namespace gravik {
 
 namespace {
 
-constexpr const wchar_t* kRoot = L"板设置";
+constexpr const wchar_t* kSlabRebarPageDataRoot = L"板设置";
 constexpr const wchar_t* kPage = L"页面数据";
-constexpr const wchar_t* kRow = L"Row";
-constexpr std::size_t kRowTextCapacity = 255;
+constexpr const wchar_t* kSlabRebarPageDataRow = L"Row";
+constexpr std::size_t kSlabRebarPageDataRowTextCapacity = 255;
 
 struct History {
     const wchar_t* element;
@@ -39,15 +39,15 @@ void ReadNotationHistory(const sys::XmlNode& element, std::vector<std::wstring>&
     const int n = std::min(limit, element.ChildCount());
     for (int i = 0; i < n; ++i) {
         const sys::XmlNode* row = element.Child(i);
-        if (!row->NameIs(kRow, true)) continue;
+        if (!row->NameIs(kSlabRebarPageDataRow, true)) continue;
         std::wstring text = row->GetAttribute(L"配筋", L"");
-        if (text.size() > kRowTextCapacity) text.resize(kRowTextCapacity);
+        if (text.size() > kSlabRebarPageDataRowTextCapacity) text.resize(kSlabRebarPageDataRowTextCapacity);
         if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
     }
 }
 
 void ReadPageData(SlabRebarPageData& d, const sys::XmlNode& root) {
-    if (root.NameIs(kRoot, true)) {
+    if (root.NameIs(kSlabRebarPageDataRoot, true)) {
         for (int i = 0; i < root.ChildCount(); ++i) {
             const sys::XmlNode* e = root.Child(i);
             if (e->NameIs(kPage, true)) {
@@ -85,7 +85,7 @@ void WritePageData(const SlabRebarPageData& d, sys::XmlNode& root) {
     e->SetAttribute(L"加强筋", d.Strengthening.c_str());
     for (const History& h : kHistories) {
         sys::XmlNode* list = root.AddChild(h.element);
-        for (const std::wstring& text : d.*h.list) list->AddChild(kRow)->SetAttribute(L"配筋", text.c_str());
+        for (const std::wstring& text : d.*h.list) list->AddChild(kSlabRebarPageDataRow)->SetAttribute(L"配筋", text.c_str());
     }
 }
 

@@ -14,7 +14,7 @@ namespace gravik {
 
 namespace {
 
-constexpr const wchar_t* kRoot = L"板设置";
+constexpr const wchar_t* kSlabSettingsFileRoot = L"板设置";
 constexpr const wchar_t* kFolder = L"\\楼层";
 constexpr const wchar_t* kFile = L"\\板设置.xml";
 
@@ -75,7 +75,7 @@ SlabSettingsSave SaveSlabSettingsFile() {
     if (sys::IsKeptFile(file.c_str())) return SlabSettingsSave::kKeptUnread;
     if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
         return SlabSettingsSave::kFailed;
-    sys::XmlNode root(kRoot);
+    sys::XmlNode root(kSlabSettingsFileRoot);
     WriteProjectSettings(ModuleSlabProjectSettings(), root);
     WriteFloorSettings(ModuleSlabFloorSettings(), root);
     WriteSlabLayoutSettings(ModuleSlabLayoutSettings(), root);

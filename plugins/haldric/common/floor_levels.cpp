@@ -14,15 +14,15 @@ constexpr int kStoreyHeight = 2;
 constexpr int kBottomElevation = 3;
 constexpr int kSeismicGrade = 7;
 constexpr int kConcreteGrades = 8;
-constexpr int kFoundationFamily = 1;
+constexpr int kFloorLevelsFoundationFamily = 1;
 
-sys::Document* OpenDocument() {
+sys::Document* FloorLevelsOpenDocument() {
     sys::Application* app = Host();
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 
 const sys::HandledObject* FindFloor(std::uint64_t floorId) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = FloorLevelsOpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     return database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
 }
@@ -45,7 +45,7 @@ int FloorSeismicGrade(std::uint64_t floorId) {
     std::int32_t value = 0;
     if (const sys::HandledObject* floor = FindFloor(floorId)) {
         floor->GetProperty(kSeismicGrade, &value);
-    } else if (sys::Document* document = OpenDocument()) {
+    } else if (sys::Document* document = FloorLevelsOpenDocument()) {
         document->Query(kSeismicGrade, &value);
     }
     return value;
@@ -55,10 +55,10 @@ int FloorFoundationGrade(std::uint64_t floorId) {
     if (const sys::HandledObject* floor = FindFloor(floorId)) {
         std::uint8_t grades[7] = {};
         floor->GetProperty(kConcreteGrades, grades);
-        return grades[kFoundationFamily];
+        return grades[kFloorLevelsFoundationFamily];
     }
     std::uint8_t byte = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(kConcreteGrades, &byte, kFoundationFamily);
+    if (sys::Document* document = FloorLevelsOpenDocument()) document->Query(kConcreteGrades, &byte, kFloorLevelsFoundationFamily);
     return byte;
 }
 

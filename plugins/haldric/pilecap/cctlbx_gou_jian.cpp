@@ -10,7 +10,7 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 7;
+constexpr std::uint8_t kCctlbxGouJianVersion = 7;
 // Version 3 added the raft bottom-bar cut, 4 the lock, 5 the layer, 6 the raft top-bar cut, 7 the
 // colour.
 constexpr PileCap::StreamVersions kFrom{3, 6, 4, 5, 7};
@@ -52,7 +52,7 @@ bool CCTLBX_GouJian::IsEqual(const sys::HandledObject* other) const {
 }
 
 void CCTLBX_GouJian::Write(sys::WriteStream* s) const {
-    s->WriteByte(kVersion);
+    s->WriteByte(kCctlbxGouJianVersion);
     WriteCuts(*s);
     params.Write(s);
     s->WriteVarInt(topOffset);
@@ -66,7 +66,7 @@ void CCTLBX_GouJian::Write(sys::WriteStream* s) const {
 
 void CCTLBX_GouJian::Read(sys::ReadStream* s) {
     const std::uint8_t v = s->ReadByte();
-    if (v > kVersion) throw "err";
+    if (v > kCctlbxGouJianVersion) throw "err";
     CCTLBX_GouJian read(params);
     read.CopyCapState(*this);
     read.ReadCuts(*s, v, kFrom);

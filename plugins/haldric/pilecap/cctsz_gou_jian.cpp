@@ -14,10 +14,10 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 8;
+constexpr std::uint8_t kCctszGouJianVersion = 8;
 // Version 2 added the record, 3 its kind, 4 the raft bottom-bar cut, 5 the lock, 6 the layer,
 // 7 the raft top-bar cut, 8 the colour.
-constexpr PileCap::StreamVersions kFrom{4, 7, 5, 6, 8};
+constexpr PileCap::StreamVersions kCctszGouJianFrom{4, 7, 5, 6, 8};
 
 } // namespace
 
@@ -71,7 +71,7 @@ bool CCTSZ_GouJian::IsEqual(const sys::HandledObject* other) const {
 }
 
 void CCTSZ_GouJian::Write(sys::WriteStream* s) const {
-    s->WriteByte(kVersion);
+    s->WriteByte(kCctszGouJianVersion);
     WriteCuts(*s);
     s->WriteInt32(params->Kind());
     params->Write(s);
@@ -88,10 +88,10 @@ void CCTSZ_GouJian::Write(sys::WriteStream* s) const {
 void CCTSZ_GouJian::Read(sys::ReadStream* s) {
     const std::uint8_t v = s->ReadByte();
     // Before version 2 a cap carried no record, and a cap is never left without one.
-    if (v > kVersion || v < 2) throw "err";
+    if (v > kCctszGouJianVersion || v < 2) throw "err";
     CCTSZ_GouJian read;
     read.CopyCapState(*this);
-    read.ReadCuts(*s, v, kFrom);
+    read.ReadCuts(*s, v, kCctszGouJianFrom);
     read.params = NewThreePileRecord(v > 2 ? s->ReadInt32() : 0);
     if (read.params == nullptr) throw "err";
     read.params->Read(s);
@@ -99,10 +99,10 @@ void CCTSZ_GouJian::Read(sys::ReadStream* s) {
     read.position.x = s->ReadDouble();
     read.position.y = s->ReadDouble();
     read.angle = s->ReadDouble();
-    read.ReadNumberCoverLock(*s, v, kFrom);
+    read.ReadNumberCoverLock(*s, v, kCctszGouJianFrom);
     read.bottomBarIds = ReadHandles(*s);
     read.distributionBarIds = ReadHandles(*s);
-    read.ReadLayerColor(*s, v, kFrom);
+    read.ReadLayerColor(*s, v, kCctszGouJianFrom);
     CopyCapState(read);
     params = std::move(read.params);
     position = read.position;

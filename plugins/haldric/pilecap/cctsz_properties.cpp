@@ -15,7 +15,7 @@ namespace haldric {
 
 namespace {
 
-constexpr const wchar_t* kKind = L"三桩承台";
+constexpr const wchar_t* kCctszPropertiesKind = L"三桩承台";
 constexpr const wchar_t* kLayouts[] = {L"从边向内", L"从桩心向两边"};
 constexpr const wchar_t* kDistributionLayouts[] = {L"轴向", L"三向满布", L"双向满布", L"分布筋满布"};
 
@@ -47,7 +47,7 @@ bool CCTSZ_GouJian::GetProperty(int key, void* out) const {
 void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    if (!AddCapRows(list, kKind, params != nullptr ? params->height : 0) || params == nullptr) return;
+    if (!AddCapRows(list, kCctszPropertiesKind, params != nullptr ? params->height : 0) || params == nullptr) return;
     const CT_SZ_Data& p = *params;
     sys::AddTextRow(list, L"配筋", L"底筋", p.BottomBarText());
     const std::wstring second = p.SecondBottomBarText();
@@ -69,7 +69,7 @@ bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* given = value->GetString();
     const std::wstring text = given != nullptr ? given : L"";
     CT_SZ_Data& p = *params;
-    if (const std::optional<bool> done = EditCapRow(n, value, kKind, p.height)) return *done;
+    if (const std::optional<bool> done = EditCapRow(n, value, kCctszPropertiesKind, p.height)) return *done;
     if (n == L"尺寸") {
         if (!p.ParseShapeText(text)) AnswerText(value, p.ShapeText());
     } else if (n == L"底筋") {

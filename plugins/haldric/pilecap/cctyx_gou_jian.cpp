@@ -10,10 +10,10 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 8;
+constexpr std::uint8_t kCctyxGouJianVersion = 8;
 // Version 3 added the raft bottom-bar cut, 4 the counter-clockwise outline, 5 the lock, 6 the
 // layer, 7 the raft top-bar cut, 8 the colour.
-constexpr PileCap::StreamVersions kFrom{3, 7, 5, 6, 8};
+constexpr PileCap::StreamVersions kCctyxGouJianFrom{3, 7, 5, 6, 8};
 
 } // namespace
 
@@ -49,7 +49,7 @@ bool CCTYX_GouJian::IsEqual(const sys::HandledObject* other) const {
 }
 
 void CCTYX_GouJian::Write(sys::WriteStream* s) const {
-    s->WriteByte(kVersion);
+    s->WriteByte(kCctyxGouJianVersion);
     WriteCuts(*s);
     data.Write(s);
     s->WriteVarInt(topOffset);
@@ -60,16 +60,16 @@ void CCTYX_GouJian::Write(sys::WriteStream* s) const {
 
 void CCTYX_GouJian::Read(sys::ReadStream* s) {
     const std::uint8_t v = s->ReadByte();
-    if (v > kVersion) throw "err";
+    if (v > kCctyxGouJianVersion) throw "err";
     CCTYX_GouJian read(data);
     read.CopyCapState(*this);
-    read.ReadCuts(*s, v, kFrom);
+    read.ReadCuts(*s, v, kCctyxGouJianFrom);
     read.data.Read(s);
     read.topOffset = s->ReadVarInt();
-    read.ReadNumberCoverLock(*s, v, kFrom);
+    read.ReadNumberCoverLock(*s, v, kCctyxGouJianFrom);
     if (v <= 3) OrientOldOutline(read.data.outline);
     read.rebarIds = ReadHandles(*s);
-    read.ReadLayerColor(*s, v, kFrom);
+    read.ReadLayerColor(*s, v, kCctyxGouJianFrom);
     CopyCapState(read);
     data = std::move(read.data);
     rebarIds = std::move(read.rebarIds);

@@ -14,7 +14,7 @@ namespace haldric {
 
 namespace {
 
-constexpr const wchar_t* kKind = L"异形承台";
+constexpr const wchar_t* kCctyxPropertiesKind = L"异形承台";
 
 std::wstring TopSpecText(const sys::RebarSpacingSpec& spec) {
     return spec.Spacing() != 0 ? SpacingSpecText(spec) : std::wstring();
@@ -31,7 +31,7 @@ bool CCTYX_GouJian::GetProperty(int key, void* out) const {
 void CCTYX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    if (!AddCapRows(list, kKind, data.height)) return;
+    if (!AddCapRows(list, kCctyxPropertiesKind, data.height)) return;
     sys::AddTextRow(list, L"配筋", L"底筋X向", SpacingSpecText(data.bottomBarsX));
     sys::AddTextRow(list, L"配筋", L"底筋Y向", SpacingSpecText(data.bottomBarsY));
     sys::AddTextRow(list, L"配筋", L"底筋弯钩", data.bottomHook);
@@ -44,7 +44,7 @@ bool CCTYX_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (IsLocked() || name == nullptr || value == nullptr) return false;
     const std::wstring n = name;
-    if (const std::optional<bool> done = EditCapRow(n, value, kKind, data.height)) return *done;
+    if (const std::optional<bool> done = EditCapRow(n, value, kCctyxPropertiesKind, data.height)) return *done;
     const wchar_t* given = value->GetString();
     const std::wstring text = given != nullptr ? given : L"";
     const bool top = n == L"面筋X向" || n == L"面筋Y向";

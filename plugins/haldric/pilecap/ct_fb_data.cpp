@@ -12,7 +12,7 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 2;
+constexpr std::uint8_t kCtFbDataVersion = 2;
 
 } // namespace
 
@@ -38,14 +38,14 @@ bool CT_FB_Data::IsEqualEx(const CT_SZ_Data* other) const {
 
 void CT_FB_Data::Write(sys::WriteStream* s) const {
     WriteBase(*s);
-    s->WriteByte(kVersion);
+    s->WriteByte(kCtFbDataVersion);
     s->WriteVarUInt(static_cast<std::uint32_t>(pileToSide));
 }
 
 void CT_FB_Data::Read(sys::ReadStream* s) {
     CT_FB_Data read(*this);
     read.ReadBase(*s);
-    if (s->ReadByte() > kVersion) throw "err";
+    if (s->ReadByte() > kCtFbDataVersion) throw "err";
     read.pileToSide = static_cast<std::int32_t>(s->ReadVarUInt());
     *this = read;
 }

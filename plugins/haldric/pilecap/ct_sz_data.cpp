@@ -14,9 +14,9 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 2;
+constexpr std::uint8_t kCtSzDataVersion = 2;
 // The constant as the stored records were made with (not the exact root of 3).
-constexpr double kRootThree = 1.73206;
+constexpr double kCtSzDataRootThree = 1.73206;
 
 } // namespace
 
@@ -43,7 +43,7 @@ bool CT_SZ_Data::Compare(const CT_SZ_Data& o) const {
 }
 
 void CT_SZ_Data::WriteBase(sys::WriteStream& s) const {
-    s.WriteByte(kVersion);
+    s.WriteByte(kCtSzDataVersion);
     s.WriteVarUInt(static_cast<std::uint32_t>(height));
     s.WriteWStringN(bottomHook.c_str(), static_cast<int>(bottomHook.size()));
     s.WriteVarInt(rowEdge);
@@ -59,7 +59,7 @@ void CT_SZ_Data::WriteBase(sys::WriteStream& s) const {
 }
 
 void CT_SZ_Data::ReadBase(sys::ReadStream& s) {
-    if (s.ReadByte() > kVersion) throw "err";
+    if (s.ReadByte() > kCtSzDataVersion) throw "err";
     height = static_cast<std::int32_t>(s.ReadVarUInt());
     s.ReadWString(bottomHook);
     rowEdge = s.ReadVarInt();
@@ -91,7 +91,7 @@ void CT_SZ_Data::ShrinkBy(int d) {
 
 int CT_SZ_Data::EffectivePileSpacing() const {
     if (pileSpacing != 0) return pileSpacing;
-    return static_cast<int>(rowToApex / kRootThree * 2 + 0.5);
+    return static_cast<int>(rowToApex / kCtSzDataRootThree * 2 + 0.5);
 }
 
 bool CT_SZ_Data::Outline(sys::Point2d vertices[6], sys::Point2d piles[3]) const {

@@ -14,7 +14,7 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 4;
+constexpr std::uint8_t kCtWyszDataVersion = 4;
 
 } // namespace
 
@@ -47,7 +47,7 @@ bool CT_WYSZ_Data::IsEqualEx(const CT_SZ_Data* other) const {
 
 void CT_WYSZ_Data::Write(sys::WriteStream* s) const {
     WriteBase(*s);
-    s->WriteByte(kVersion);
+    s->WriteByte(kCtWyszDataVersion);
     s->WriteVarUInt(static_cast<std::uint32_t>(cornerCut));
     s->WriteVarUInt(static_cast<std::uint32_t>(cornerToPile));
     s->WriteVarUInt(static_cast<std::uint32_t>(sideEdge));
@@ -64,7 +64,7 @@ void CT_WYSZ_Data::Read(sys::ReadStream* s) {
     CT_WYSZ_Data read(*this);
     read.ReadBase(*s);
     const std::uint8_t version = s->ReadByte();
-    if (version > kVersion) throw "err";
+    if (version > kCtWyszDataVersion) throw "err";
     read.cornerCut = static_cast<std::int32_t>(s->ReadVarUInt());
     read.cornerToPile = static_cast<std::int32_t>(s->ReadVarUInt());
     if (version >= 3) read.sideEdge = static_cast<std::int32_t>(s->ReadVarUInt());

@@ -12,7 +12,7 @@ namespace haldric {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 3;
+constexpr std::uint8_t kCtYxDataVersion = 3;
 constexpr double kFold = 0.0001;
 
 bool SameSpec(const sys::RebarSpacingSpec& a, const sys::RebarSpacingSpec& b) {
@@ -32,7 +32,7 @@ CT_YX_Data::CT_YX_Data()
       topBarsX(SpecFromText(L"C18@150")), topBarsY(SpecFromText(L"C10@200")) {}
 
 void CT_YX_Data::Write(sys::WriteStream* s) const {
-    s->WriteByte(kVersion);
+    s->WriteByte(kCtYxDataVersion);
     s->WriteUInt32(static_cast<std::uint32_t>(height));
     s->WriteWStringN(bottomHook.c_str(), static_cast<int>(bottomHook.size()));
     WriteSpec(*s, bottomBarsX);
@@ -51,7 +51,7 @@ void CT_YX_Data::Write(sys::WriteStream* s) const {
 void CT_YX_Data::Read(sys::ReadStream* s) {
     CT_YX_Data read(*this);
     const std::uint8_t version = s->ReadByte();
-    if (version > kVersion) throw "err";
+    if (version > kCtYxDataVersion) throw "err";
     read.height = static_cast<std::int32_t>(s->ReadUInt32());
     s->ReadWString(read.bottomHook);
     read.bottomBarsX = ReadSpec(*s);
@@ -64,7 +64,7 @@ void CT_YX_Data::Read(sys::ReadStream* s) {
         const double y = s->ReadDouble();
         read.outline.push_back({x, y});
     }
-    if (version == kVersion) {
+    if (version == kCtYxDataVersion) {
         s->ReadWString(read.topHook);
         read.topBarsX = ReadSpec(*s);
         read.topBarsY = ReadSpec(*s);

@@ -10,7 +10,7 @@ namespace haldric {
 namespace {
 
 // The constant the stored caps were drawn with (not the exact root of 3).
-constexpr double kRootThree = 1.732;
+constexpr double kHexagonBottomMeshRootThree = 1.732;
 constexpr double kPullIn = 2;
 
 } // namespace
@@ -57,7 +57,7 @@ HexagonBottomMesh LayHexagonBottomMesh(const CT_LBX_Data& record, int c) {
     // The Y bars' rows along x, over the parallel edges and both apex regions.
     const int sy = record.bottomBarsY.Spacing();
     if (sy > 0) {
-        const int g = static_cast<int>((a * 0.5 - c) / kRootThree);
+        const int g = static_cast<int>((a * 0.5 - c) / kHexagonBottomMeshRootThree);
         const std::int64_t n = (std::int64_t{record.edgeLength} + 2 * std::int64_t{g}) / sy + 2;
         for (int e : SymmetricRows(n, sy, static_cast<int>(w * 0.5 + g - c)))
             mesh.yRows.push_back(mesh.origin + sys::Point2d{static_cast<double>(e), 0});

@@ -23,8 +23,8 @@ namespace haldric {
 
 namespace {
 
-constexpr int kKey = 3;
-constexpr int kSpace = 32;
+constexpr int kIrregularCapCommandKey = 3;
+constexpr int kIrregularCapCommandSpace = 32;
 constexpr double kSameEnd = 100; // squared: 10 mm
 
 // From p to the segment a-b, its ends counted.
@@ -101,8 +101,8 @@ void PlaceIrregularCap() {
     sys::PromptCadEntityResult picked;
     editor->GetCadEntity(picked, L"选择承台边线或 [拾取承台边点(空格)]", IsPolylineCadEntity);
     std::vector<sys::Point2d> outline;
-    if (picked.Status() == kKey) {
-        if (picked.Key() != kSpace) return;
+    if (picked.Status() == kIrregularCapCommandKey) {
+        if (picked.Key() != kIrregularCapCommandSpace) return;
         outline = ClickedOutline(*editor, record);
     } else {
         auto* polyline = dynamic_cast<sys::CadPolyline*>(picked.Item());

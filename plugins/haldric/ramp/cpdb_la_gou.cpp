@@ -17,11 +17,11 @@ namespace {
 
 constexpr std::uint8_t kNewestRead = 3;
 constexpr int kColumnLength = 1;
-constexpr int kColumnGrade = 4;
+constexpr int kCpdbLaGouColumnGrade = 4;
 constexpr int kColumnGrid = 5;
 constexpr int kColumnCount = 6;
 
-std::wstring Trimmed(const wchar_t* text) {
+std::wstring CpdbLaGouTrimmed(const wchar_t* text) {
     const std::wstring s = text;
     const std::size_t first = s.find_first_not_of(L' ');
     return first == std::wstring::npos ? std::wstring() : s.substr(first, s.find_last_not_of(L' ') - first + 1);
@@ -114,13 +114,13 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
     const std::int32_t v = LeadingInteger(text);
     switch (column) {
     case kColumnLength: tieLength = v; return true;
-    case kColumnGrade: {
+    case kCpdbLaGouColumnGrade: {
         const sys::GradeDiameter typed = sys::GradeDiameter::FromText(text);
         if (!typed.IsValid()) return false;
         gradeDiameter = typed;
         return true;
     }
-    case kColumnGrid: sizeText = Trimmed(text); return true;
+    case kColumnGrid: sizeText = CpdbLaGouTrimmed(text); return true;
     case kColumnCount:
         if (v == 0) return false;
         tieCount = v;

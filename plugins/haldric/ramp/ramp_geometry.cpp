@@ -20,7 +20,7 @@ constexpr double kIndexLimit = 22.0;
 
 bool IsArc(float bulge, double tolerance = 0.001) { return std::fabs(bulge) > tolerance; }
 
-sys::Point2d Unit(const sys::Point2d& v) {
+sys::Point2d RampGeometryUnit(const sys::Point2d& v) {
     const double l = v.Length();
     return l > 0.0 ? sys::Point2d(v.x / l, v.y / l) : sys::Point2d(0.0, 0.0);
 }
@@ -34,15 +34,15 @@ double Distance2(const sys::Point2d& a, const sys::Point2d& b) { return (a - b).
 sys::Point2d EdgeNormalAtStart(const sys::PolyVertex& vertex, const sys::Point2d& next) {
     sys::Arc2d arc;
     if (IsArc(vertex.bulge) && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc))
-        return Unit(arc.center - vertex.point);
-    return Unit(next - vertex.point).Perpendicular();
+        return RampGeometryUnit(arc.center - vertex.point);
+    return RampGeometryUnit(next - vertex.point).Perpendicular();
 }
 
 sys::Point2d EdgeTangentAtStart(const sys::Point2d& next, const sys::PolyVertex& vertex) {
     sys::Arc2d arc;
     if (IsArc(vertex.bulge) && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc))
-        return Unit(arc.center - vertex.point).Perpendicular();
-    return Unit(next - vertex.point);
+        return RampGeometryUnit(arc.center - vertex.point).Perpendicular();
+    return RampGeometryUnit(next - vertex.point);
 }
 
 namespace {
@@ -126,7 +126,7 @@ Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::
     const sys::PolyVertex& p = onLine[k];
     sys::Point2d direction = EdgeNormalAtStart(p, onLine[k + 1].point);
     if (!IsArc(p.bulge) && !IsArc(onLine[k - 1].bulge))
-        direction = Unit(sys::MiterVector(Unit(p.point - onLine[k - 1].point), Unit(p.point - onLine[k + 1].point)));
+        direction = RampGeometryUnit(sys::MiterVector(RampGeometryUnit(p.point - onLine[k - 1].point), RampGeometryUnit(p.point - onLine[k + 1].point)));
     std::vector<SectionPoint> crossings = CrossOutline(outline, p.point, direction, z, pieceStart, curvedPiece);
     std::stable_sort(crossings.begin(), crossings.end(), [&](const SectionPoint& a, const SectionPoint& b) {
         return (a.at.vertex.point - p.point).Dot(direction) < (b.at.vertex.point - p.point).Dot(direction);
@@ -134,7 +134,7 @@ Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::
     for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
         const sys::Point2d a = crossings[i].at.vertex.point;
         const sys::Point2d b = crossings[i + 1].at.vertex.point;
-        const bool apart = Unit(a - p.point).Dot(Unit(b - p.point)) < -0.99;
+        const bool apart = RampGeometryUnit(a - p.point).Dot(RampGeometryUnit(b - p.point)) < -0.99;
         const bool onA = Distance2(a, p.point) < 0.01;
         const bool onB = Distance2(b, p.point) < 0.01;
         if (apart || onA != onB) return Section{crossings[i], crossings[i + 1]};
@@ -158,17 +158,17 @@ Section EndSection(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVerte
         const sys::PolyVertex& previous = line[line.size() - 2];
         sys::Arc2d arc;
         if (IsArc(previous.bulge) && sys::Arc2d::FromBulge(previous.point, v.point, previous.bulge, arc))
-            reference = Unit(arc.center - v.point).Perpendicular();
+            reference = RampGeometryUnit(arc.center - v.point).Perpendicular();
         else
-            reference = Unit(v.point - previous.point);
+            reference = RampGeometryUnit(v.point - previous.point);
     }
     const int n = static_cast<int>(outline.size());
     for (int j = 0; j < n; ++j) {
         const sys::PolyVertex& a = outline[static_cast<std::size_t>(j)];
         const int next = (j + 1) % n;
         const sys::PolyVertex& b = outline[static_cast<std::size_t>(next)];
-        const bool apart = Unit(a.point - v.point).Dot(Unit(b.point - v.point)) < -0.999;
-        const sys::Point2d along = Unit(b.point - a.point);
+        const bool apart = RampGeometryUnit(a.point - v.point).Dot(RampGeometryUnit(b.point - v.point)) < -0.999;
+        const sys::Point2d along = RampGeometryUnit(b.point - a.point);
         const bool atEnd = (Distance2(v.point, a.point) < 0.01 || Distance2(v.point, b.point) < 0.01) &&
                            std::fabs(along.Dot(reference)) < 0.99;
         if (!apart && !atEnd) continue;
@@ -249,7 +249,7 @@ std::vector<std::pair<int, RampVertex>> Chain(const std::vector<Walked>& walk, i
     const sys::Point2d span = last.vertex.point - first.vertex.point;
     const double length = span.Length();
     for (std::size_t i = 1; i + 1 < chain.size(); ++i) {
-        const double s = length > 0.0 ? (chain[i].second.vertex.point - first.vertex.point).Dot(Unit(span)) / length : 0.0;
+        const double s = length > 0.0 ? (chain[i].second.vertex.point - first.vertex.point).Dot(RampGeometryUnit(span)) / length : 0.0;
         chain[i].second.z = static_cast<std::int32_t>(std::lround(first.z - (first.z - last.z) * s));
     }
     return chain;
@@ -284,7 +284,7 @@ void TrackPointsOnCentreLine(const CPaoDao_GouJian& ramp, std::vector<sys::PolyV
                     out.push_back(sys::PolyVertex(arc.EndPoint(), static_cast<float>(-std::tan(arc.Sweep() / 4))));
                 }
             } else {
-                out.push_back(sys::PolyVertex(a.point + Unit(b.point - a.point) * t, 0.0f));
+                out.push_back(sys::PolyVertex(a.point + RampGeometryUnit(b.point - a.point) * t, 0.0f));
             }
             break;
         }
@@ -523,10 +523,10 @@ void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std:
             // Moving right of travel takes a counter-clockwise arc away from its centre.
             const double r = line[i].bulge > 0.0f ? arc.radius + d : arc.radius - d;
             const sys::Point2d c = arc.center;
-            edges.push_back({true, c + Unit(line[i].point - c) * r, c + Unit(line[i + 1].point - c) * r});
+            edges.push_back({true, c + RampGeometryUnit(line[i].point - c) * r, c + RampGeometryUnit(line[i + 1].point - c) * r});
             continue;
         }
-        const sys::Point2d right = -Unit(line[i + 1].point - line[i].point).Perpendicular();
+        const sys::Point2d right = -RampGeometryUnit(line[i + 1].point - line[i].point).Perpendicular();
         edges.push_back({false, line[i].point + right * d, line[i + 1].point + right * d});
     }
     out.push_back(sys::PolyVertex(edges.front().start, edges.front().arc ? line[0].bulge : 0.0f));
@@ -611,7 +611,7 @@ void CutPieceAlongBarSegment(const RampPiece& piece, sys::PolyVertex& start, sys
         }
         return;
     }
-    const sys::Point2d along = Unit(end.point - start.point);
+    const sys::Point2d along = RampGeometryUnit(end.point - start.point);
     if (along.LengthSquared() == 0.0) return;
     start.point = start.point - along * 10.0;
     end.point = end.point + along * 10.0;

@@ -16,7 +16,7 @@ namespace mirvale {
 
 namespace {
 
-constexpr double kSameSquaredDistance = 10.0;
+constexpr double kCatltGangJinSameSquaredDistance = 10.0;
 
 std::uint16_t Count16(std::size_t n) {
     if (n > 0xFFFF) throw "err";
@@ -66,7 +66,7 @@ bool CATLT_GangJin::IsEqual(const sys::HandledObject* other) const {
         const double dx = points[i].x - o.points[i].x;
         const double dy = points[i].y - o.points[i].y;
         const double dz = points[i].z - o.points[i].z;
-        if (!(dx * dx + dy * dy + dz * dz <= kSameSquaredDistance)) return false;
+        if (!(dx * dx + dy * dy + dz * dz <= kCatltGangJinSameSquaredDistance)) return false;
     }
     return barSpec.grade == o.barSpec.grade && barSpec.diameter == o.barSpec.diameter && spacing == o.spacing &&
            count == o.count && name == o.name;

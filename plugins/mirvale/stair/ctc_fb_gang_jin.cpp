@@ -16,7 +16,7 @@ namespace mirvale {
 
 namespace {
 
-long long RoundedGap(const std::vector<sys::Point2d>& p) {
+long long CtcFbGangJinRoundedGap(const std::vector<sys::Point2d>& p) {
     return static_cast<long long>(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y) + 0.5);
 }
 
@@ -64,7 +64,7 @@ bool CTc_FB_GangJin::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (other->GetClassDesc() != &ClassDesc || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CTc_FB_GangJin*>(other);
-    if (positions.size() < 2 || o.positions.size() < 2 || RoundedGap(positions) != RoundedGap(o.positions))
+    if (positions.size() < 2 || o.positions.size() < 2 || CtcFbGangJinRoundedGap(positions) != CtcFbGangJinRoundedGap(o.positions))
         return false;
     return SameShapes(shapes, o.shapes) && BaseEquals(o) && startHook == o.startHook && endHook == o.endHook;
 }

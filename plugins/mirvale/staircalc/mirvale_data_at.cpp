@@ -21,7 +21,7 @@ namespace mirvale {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 5;
+constexpr std::uint8_t kMirvaleDataAtVersion = 5;
 constexpr double kBarPlane = 50.0;  // x of every bar shape
 constexpr double kCover = 15.0;     // at right angles to the slope
 constexpr double kEndShort = 50.0;  // bars stop short of a support's far face
@@ -100,7 +100,7 @@ void MirvaleData_AT::CopyFrom(const MirvaleData_AT& other) {
 
 void MirvaleData_AT::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
-    s.WriteByte(kVersion);
+    s.WriteByte(kMirvaleDataAtVersion);
     s.WriteVarInt(height);
     s.WriteVarInt(firstRiser);
     s.WriteVarInt(lastRiser);
@@ -120,7 +120,7 @@ void MirvaleData_AT::Write(sys::WriteStream* stream) const {
 void MirvaleData_AT::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const std::uint8_t version = s.ReadByte();
-    if (version > kVersion) throw "err";
+    if (version > kMirvaleDataAtVersion) throw "err";
     height = s.ReadVarInt();
     if (version >= 4) {
         firstRiser = s.ReadVarInt();

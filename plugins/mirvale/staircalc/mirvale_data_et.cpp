@@ -8,7 +8,7 @@ namespace mirvale {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 2;
+constexpr std::uint8_t kMirvaleDataEtVersion = 2;
 
 } // namespace
 
@@ -33,7 +33,7 @@ std::unique_ptr<MirvaleData_AT> MirvaleData_ET::Clone() const {
 }
 
 void MirvaleData_ET::Write(sys::WriteStream* stream) const {
-    stream->WriteByte(kVersion);
+    stream->WriteByte(kMirvaleDataEtVersion);
     MirvaleData_AT::Write(stream);
     stream->WriteFloat(static_cast<float>(middleLandingLength));
     stream->WriteInt32(upperStepCount);
@@ -42,7 +42,7 @@ void MirvaleData_ET::Write(sys::WriteStream* stream) const {
 }
 
 void MirvaleData_ET::Read(sys::ReadStream* stream) {
-    if (stream->ReadByte() > kVersion) throw "err";
+    if (stream->ReadByte() > kMirvaleDataEtVersion) throw "err";
     MirvaleData_AT::Read(stream);
     middleLandingLength = stream->ReadFloat();
     upperStepCount = stream->ReadInt32();

@@ -9,7 +9,7 @@ namespace mirvale {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 2;
+constexpr std::uint8_t kMirvaleDataTbdVersion = 2;
 
 } // namespace
 
@@ -30,14 +30,14 @@ std::unique_ptr<MirvaleData_AT> MirvaleData_TbD::Clone() const {
 }
 
 void MirvaleData_TbD::Write(sys::WriteStream* stream) const {
-    stream->WriteByte(kVersion);
+    stream->WriteByte(kMirvaleDataTbdVersion);
     MirvaleData_TaA::Write(stream);
     stream->WriteFloat(lowerLandingLength);
     stream->WriteFloat(upperLandingLength);
 }
 
 void MirvaleData_TbD::Read(sys::ReadStream* stream) {
-    if (stream->ReadByte() > kVersion) throw "err";
+    if (stream->ReadByte() > kMirvaleDataTbdVersion) throw "err";
     MirvaleData_TaA::Read(stream);
     lowerLandingLength = stream->ReadFloat();
     upperLandingLength = stream->ReadFloat();

@@ -8,7 +8,7 @@ namespace mirvale {
 
 namespace {
 
-constexpr std::uint8_t kVersion = 3;
+constexpr std::uint8_t kPingTaiBanDataVersion = 3;
 // The one version that kept the two bar specifications as records rather than text.
 constexpr std::uint8_t kVersionWithSpecs = 2;
 
@@ -25,7 +25,7 @@ std::wstring ReadSpecText(sys::ReadStream& s) {
 
 void PingTaiBanData::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
-    s.WriteByte(kVersion);
+    s.WriteByte(kPingTaiBanDataVersion);
     s.WriteVarInt(width);
     s.WriteVarInt(slabThickness);
     s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
@@ -35,7 +35,7 @@ void PingTaiBanData::Write(sys::WriteStream* stream) const {
 void PingTaiBanData::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const std::uint8_t version = s.ReadByte();
-    if (version > kVersion) throw "err";
+    if (version > kPingTaiBanDataVersion) throw "err";
     width = s.ReadVarInt();
     slabThickness = s.ReadVarInt();
     if (version == kVersionWithSpecs) {
@@ -44,7 +44,7 @@ void PingTaiBanData::Read(sys::ReadStream* stream) {
         notation = L"T:" + top + L"\nB:" + bottom;
     }
     s.ReadWString(name);
-    if (version >= kVersion) s.ReadWString(notation);
+    if (version >= kPingTaiBanDataVersion) s.ReadWString(notation);
 }
 
 } // namespace mirvale

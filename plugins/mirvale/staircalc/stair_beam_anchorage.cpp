@@ -16,7 +16,7 @@ double Distance(const Point2d& a, const Point2d& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double Dot(const Point2d& a, const Point2d& b) {
+double StairBeamAnchorageDot(const Point2d& a, const Point2d& b) {
     return a.x * b.x + a.y * b.y;
 }
 
@@ -112,10 +112,10 @@ BeamAnchorage AnchorBeamEnds(const sys::Matrix44& m, int length, int width, int 
                     bool& straight = start ? ends[i].straightStart : ends[i].straightEnd;
                     if (kind == SupportKind::kColumn) {
                         const Point2d v = Minus(p, k.far);
-                        const double inward = start ? Dot(v, back) : Dot(v, l);
+                        const double inward = start ? StairBeamAnchorageDot(v, back) : StairBeamAnchorageDot(v, l);
                         double e = 0;
                         bool flag = false;
-                        if (Dot(v, v) > 10 && inward > 0) {
+                        if (StairBeamAnchorageDot(v, v) > 10 && inward > 0) {
                             e = Distance(k.near, k.far) - 50;
                             Cap(e, flag, la);
                             e -= Distance(k.far, p);

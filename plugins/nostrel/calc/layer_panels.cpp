@@ -11,11 +11,11 @@ namespace nostrel {
 
 namespace {
 
-ZrdBase* FaceMember(const sys::SolidFace* face) {
+ZrdBase* LayerPanelsFaceMember(const sys::SolidFace* face) {
     return reinterpret_cast<ZrdBase*>(face->tag);
 }
 
-const sys::Point3d& FirstVertex(const sys::SolidFace* face) {
+const sys::Point3d& LayerPanelsFirstVertex(const sys::SolidFace* face) {
     return *face->edges.front().first;
 }
 
@@ -30,8 +30,8 @@ bool HasSideLayer(const ZrdBase* member, int code) {
 // A vertical raft face that runs along a seam of its own raft for 30 mm or more takes no U-bars.
 bool PassesUBarSeamTest(const sys::SolidFace* face, const std::vector<RaftSeam>* seams) {
     if (seams == nullptr) return true;
-    const ZrdBase* raft = FaceMember(face);
-    const sys::Point2d v(FirstVertex(face).x, FirstVertex(face).y);
+    const ZrdBase* raft = LayerPanelsFaceMember(face);
+    const sys::Point2d v(LayerPanelsFirstVertex(face).x, LayerPanelsFirstVertex(face).y);
     const sys::Point2d n(face->plane.normal.x, face->plane.normal.y);
     for (const RaftSeam& seam : *seams) {
         if (seam.raft != raft) continue;
@@ -55,7 +55,7 @@ bool PassesUBarSeamTest(const sys::SolidFace* face, const std::vector<RaftSeam>*
 // seam distance of the seam's line, along it (5 mm to spare at either end), its normal facing
 // the seam's inner side.
 bool OnSeam(const sys::SolidFace* face, const std::vector<RaftSeam>& seams, int seamDistance) {
-    const sys::Point2d v(FirstVertex(face).x, FirstVertex(face).y);
+    const sys::Point2d v(LayerPanelsFirstVertex(face).x, LayerPanelsFirstVertex(face).y);
     const sys::Point2d m = sys::Point2d(face->plane.normal.x, face->plane.normal.y).Normalized();
     for (const RaftSeam& seam : seams) {
         const sys::Point2d a = seam.points[0], b = seam.points[1];
@@ -84,7 +84,7 @@ bool SlopeEdgeFaceTaken(const sys::SolidFace* face, bool topLayer, const std::ve
 
 bool Takes(const sys::SolidFace* face, int code, bool byNormalOnly, const std::vector<RaftSeam>* seams,
            int seamDistance) {
-    const ZrdBase* member = FaceMember(face);
+    const ZrdBase* member = LayerPanelsFaceMember(face);
     const double nz = face->plane.normal.z;
     const int kind = member->MemberKind();
     switch (code) {
@@ -154,9 +154,9 @@ void GatherLayerPanels(const sys::Solid2* solid, int code, int seamDistance, boo
         for (LayerPanel& g : groups) {
             const sys::SolidFace* first = g.front();
             if (first->plane.normal.Dot(face.plane.normal) < 0.9997) continue;
-            if (std::fabs((FirstVertex(first) - FirstVertex(&face)).Dot(face.plane.normal)) > 2) continue;
-            if (code != 21 && code != 22 && FaceMember(first) != FaceMember(&face) &&
-                !FaceMember(first)->MatchesRebarParam(FaceMember(&face), code))
+            if (std::fabs((LayerPanelsFirstVertex(first) - LayerPanelsFirstVertex(&face)).Dot(face.plane.normal)) > 2) continue;
+            if (code != 21 && code != 22 && LayerPanelsFaceMember(first) != LayerPanelsFaceMember(&face) &&
+                !LayerPanelsFaceMember(first)->MatchesRebarParam(LayerPanelsFaceMember(&face), code))
                 continue;
             target = &g;
             break;

@@ -18,10 +18,10 @@ namespace nostrel {
 
 namespace {
 
-constexpr double kLeastPieceOverlap = 50.0; // mm²
-constexpr double kLeastHostOverlap = 100.0;
+constexpr double kPitSolidLeastPieceOverlap = 50.0; // mm²
+constexpr double kPitSolidLeastHostOverlap = 100.0;
 
-void Combine(sys::Solid2& a, const sys::Solid2& b, int operation) {
+void PitSolidCombine(sys::Solid2& a, const sys::Solid2& b, int operation) {
     sys::Solid2 result;
     sys::CombineSolids(a, b, operation, result);
     a = std::move(result);
@@ -107,11 +107,11 @@ std::unique_ptr<sys::Solid2> PieceAgainst(const ZrdCatch& pit, const PitSlope& s
         sys::Solid2 clip;
         clip.BuildPrism(m.outline.data(), m.outline.data(), static_cast<int>(m.outline.size()), s.under - 500,
                         std::fabs(s.under - level) + 1000, tag);
-        Combine(*piece, clip, 1);
+        PitSolidCombine(*piece, clip, 1);
     }
     if (auto found = cuts.find(index); found != cuts.end())
         for (const sys::Solid2* cut : found->second)
-            if (cut != nullptr) Combine(*piece, *cut, 2);
+            if (cut != nullptr) PitSolidCombine(*piece, *cut, 2);
     return piece;
 }
 
@@ -133,8 +133,8 @@ int FindPitHostRaft(const FoundationModelMember& record, const std::vector<Found
         const FoundationModelMember& r = members[i];
         if (&r == &record || !IsRaft(r) || !r.box.Intersects(box)) continue;
         double area = 0;
-        if (!IntersectionArea(record.outline, r.outline, &area) || area < kLeastHostOverlap) continue;
-        const bool whole = !closed && std::fabs(area - pitArea) < kLeastHostOverlap;
+        if (!IntersectionArea(record.outline, r.outline, &area) || area < kPitSolidLeastHostOverlap) continue;
+        const bool whole = !closed && std::fabs(area - pitArea) < kPitSolidLeastHostOverlap;
         const int index = static_cast<int>(i);
         if (best < 0) {
             best = index;
@@ -210,9 +210,9 @@ std::unique_ptr<sys::Solid2> BuildPitSolid(const ZrdCatch& pit, FoundationModelM
         const FoundationModelMember& m = members[i];
         if (static_cast<int>(i) == host || &m == &record || m.bottom < s.under || !IsRaft(m)) continue;
         double area = 0;
-        if (!IntersectionArea(s.top, m.outline, &area) || area < kLeastPieceOverlap) continue;
+        if (!IntersectionArea(s.top, m.outline, &area) || area < kPitSolidLeastPieceOverlap) continue;
         if (auto piece = PieceAgainst(pit, s, record, m, static_cast<int>(i), false, cuts, settings))
-            Combine(*solid, *piece, 0);
+            PitSolidCombine(*solid, *piece, 0);
     }
     return solid;
 }

@@ -28,7 +28,7 @@ int KindOf(const sys::SolidFace* face) {
     const ZrdBase* m = MemberOf(face);
     return m != nullptr ? m->MemberKind() : 0;
 }
-const ZrdZD* PierOf(const sys::SolidFace* face) {
+const ZrdZD* RaftBarEndShapingPierOf(const sys::SolidFace* face) {
     return KindOf(face) == 3 ? static_cast<const ZrdZD*>(MemberOf(face)) : nullptr;
 }
 const ZrdRaft* RaftOf(const sys::SolidFace* face) {
@@ -265,7 +265,7 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                 // raft here and its leg is the vertical face's hook.
                 len = FaceHookLength(&d);
             } else if (tK == 3) {
-                len = PierOf(tip->face)->HorizontalHookLength(gradeDiameter);
+                len = RaftBarEndShapingPierOf(tip->face)->HorizontalHookLength(gradeDiameter);
             } else if (tK == 2) {
                 // On a pit face an end that meets no other face keeps its point.
                 if (face0 == nullptr) return;
@@ -297,7 +297,7 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
         if (need == -1) {
             startAt = static_cast<int>(G.Dot(tip->point - prev.point));
             // A bar of a pier is anchored by the pier's own length, else by the project's.
-            const ZrdZD* own = PierOf(start.face);
+            const ZrdZD* own = RaftBarEndShapingPierOf(start.face);
             need = own != nullptr ? own->AnchorageLength(gradeDiameter) : 0;
             if (need < 1) need = AnchorageFactor(start.ConcreteGrade(false), gradeDiameter) * d;
             tip->point = tip->point + G * need;
@@ -324,8 +324,8 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             // face it meets on its way up and runs the hook on from there.
             int hook = 0;
             if (pier) {
-                const ZrdZD* zd = PierOf(tip->face);
-                if (zd == nullptr) zd = PierOf(prev.face);
+                const ZrdZD* zd = RaftBarEndShapingPierOf(tip->face);
+                if (zd == nullptr) zd = RaftBarEndShapingPierOf(prev.face);
                 if (zd == nullptr) return;
                 hook = zd->HookLength(gradeDiameter);
                 if (dist < 10 && G.z < 1e-6) continue;
@@ -461,7 +461,7 @@ void RaftBarRun::SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, cons
 
 void RaftBarRun::ShiftPierBarEnd(RaftCalcContext& context, BarHit& endHit, std::vector<BarHit>& path) {
     const bool horizontal = layerCode == 18 || layerCode == 19;
-    const ZrdZD* pier = PierOf(endHit.face);
+    const ZrdZD* pier = RaftBarEndShapingPierOf(endHit.face);
     if (pier == nullptr || horizontal != pier->HorizontalBarsInside()) return;
     const sys::RebarAltSpacingSpec mesh = pier->ThickerMeshBar();
     const double b = std::max(mesh.Spec().Diameter(), mesh.SecondSpec().Diameter());
@@ -482,8 +482,8 @@ void RaftBarRun::ShiftPierBarEnd(RaftCalcContext& context, BarHit& endHit, std::
 
 void RaftBarRun::AddRadialTopLeg(RaftCalcContext& context, const sys::Point3d& outward,
                                  const sys::Point3d& startPoint, BarHit& endHit, std::vector<BarHit>& path) {
-    const ZrdZD* pier = PierOf(endHit.face);
-    if (pier == nullptr) pier = PierOf(start.face);
+    const ZrdZD* pier = RaftBarEndShapingPierOf(endHit.face);
+    if (pier == nullptr) pier = RaftBarEndShapingPierOf(start.face);
     const int a = pier != nullptr ? pier->RadialAnchorageLength(gradeDiameter) : 0;
     int t = pier != nullptr ? pier->RadialTopHookLength(gradeDiameter) : 0;
     const sys::Point3d q = (endHit.point - startPoint).Normalized();
@@ -545,7 +545,7 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     }
     if (layerCode == 14 || layerCode == 15) {
         // The bottom end hooks in under the pier, the upper end is anchored up into the raft.
-        const ZrdZD* pier = PierOf(start.face);
+        const ZrdZD* pier = RaftBarEndShapingPierOf(start.face);
         BarHit hook = start;
         if (pier != nullptr)
             hook.point = hook.point - cutNormal * static_cast<double>(pier->RadialBottomHookLength(gradeDiameter));

@@ -17,7 +17,7 @@ namespace nostrel {
 
 namespace {
 
-int IntVariable(KorvathVariable which, int fallback) {
+int RaftBarPartitionsIntVariable(KorvathVariable which, int fallback) {
     const sys::Variant* v = FindKorvathVariable(which);
     return v != nullptr ? v->ToInt() : fallback;
 }
@@ -70,8 +70,8 @@ void RaftBarRun::SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges,
         crossings[i].length -= crossings[i - 1].length;
 
     const int t = jointTemplate.LapLength();
-    const int b1 = IntVariable(KorvathVariable::kBaseShuai1, 1000);
-    const int b2 = IntVariable(KorvathVariable::kBaseShuai2, 2000);
+    const int b1 = RaftBarPartitionsIntVariable(KorvathVariable::kBaseShuai1, 1000);
+    const int b2 = RaftBarPartitionsIntVariable(KorvathVariable::kBaseShuai2, 2000);
     const int least = static_cast<int>(1.5 * std::max(b1, b2));
     const int sb = BendTotal(startBends);
     const int h = posIndex % 2 == 0 ? b1 : b2;

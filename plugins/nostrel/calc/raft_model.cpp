@@ -26,7 +26,7 @@ namespace nostrel {
 
 namespace {
 
-bool IsRaftMember(const char* name) {
+bool RaftModelIsRaftMember(const char* name) {
     return name != nullptr && (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "ZrdCatch") == 0 ||
                                std::strcmp(name, "ZrdZD") == 0 || std::strcmp(name, "ZrdDJ") == 0);
 }
@@ -177,7 +177,7 @@ bool CollectFloorShapes(std::uint64_t floorId, std::vector<FoundationShape>& out
     bool changed = false;
     for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
         sys::HandledObject* object = database->GetObject(floor->EntityAt(i));
-        if (object == nullptr || object->IsErased() || !IsRaftMember(object->ClassName())) continue;
+        if (object == nullptr || object->IsErased() || !RaftModelIsRaftMember(object->ClassName())) continue;
         auto* member = dynamic_cast<ZrdBase*>(object);
         if (member == nullptr) continue;
         FoundationShape shape(member);

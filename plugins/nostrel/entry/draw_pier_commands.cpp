@@ -27,8 +27,8 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kPicked = 1;
-constexpr int kTyped = 2;
+constexpr int kDrawPierCommandsPicked = 1;
+constexpr int kDrawPierCommandsTyped = 2;
 constexpr int kKey = 3;
 constexpr int kSpaceKey = 32;
 constexpr int kF1Key = 112;
@@ -38,7 +38,7 @@ constexpr double kParallelCos = 0.997;
 constexpr int kXBars = 16;
 constexpr int kYBars = 17;
 
-void ShowStatus(const wchar_t* text) {
+void DrawPierCommandsShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -131,7 +131,7 @@ int ReadSpecsFromDrawing(ZrdZD& pier, double angle, sys::Editor& editor, const s
 }
 
 int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, const RaftPanelLink& panel) {
-    ShowStatus(L"【空格键】切换插入点；【F1】切换旋转模式；");
+    DrawPierCommandsShowStatus(L"【空格键】切换插入点；【F1】切换旋转模式；");
     XZDJig jig(&pier, true);
     int placed = 0;
     for (;;) {
@@ -145,14 +145,14 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
             jig.rotateMode = jig.rotateMode != 0 ? 0 : 1;
             continue;
         }
-        if (answer.Status() != kPicked) break;
+        if (answer.Status() != kDrawPierCommandsPicked) break;
         jig.SetBasePoint(PlanPoint(answer));
         sys::PromptPointResult last = answer;
         if (jig.rotateMode != 0) {
             editor.GetPoint(last, L"输入角度/指定插入点", &jig);
-            if (last.Status() == kTyped && !last.TypedText().empty()) {
+            if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
                 pier.SetRotation(TypedDegrees(last.TypedText()) * kDegree);
-            } else if (last.Status() == kPicked) {
+            } else if (last.Status() == kDrawPierCommandsPicked) {
                 const sys::Point2d to = PlanPoint(last) - jig.basePoint;
                 if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
             } else {
@@ -179,7 +179,7 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
         }
         // A typed angle is kept: the pier stays on the base point, moved only to the reference
         // point held; a picked point places (or turns) it.
-        if (last.Status() == kPicked)
+        if (last.Status() == kDrawPierCommandsPicked)
             jig.Apply(PlanPoint(last));
         else if (jig.insertionMode != 0)
             jig.InsertionOffset(nullptr, true);
@@ -192,13 +192,13 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
         CopyPierJigState(jig, next);
         jig.insertionMode = mode;
     }
-    ShowStatus(L"");
+    DrawPierCommandsShowStatus(L"");
     return placed;
 }
 
 int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPanelLink& panel) {
-    ShowStatus(L"?点取矩形的对角点");
-    ShowStatus(L"①点取矩形的对角点");
+    DrawPierCommandsShowStatus(L"?点取矩形的对角点");
+    DrawPierCommandsShowStatus(L"①点取矩形的对角点");
     ZrdZD pier;
     if (panel.applyPierTemplate) panel.applyPierTemplate(pier, false);
     XZDJig jig(&pier, false);
@@ -206,11 +206,11 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
     for (;;) {
         sys::PromptPointResult start;
         editor.GetPoint(start, L"指定起点", nullptr);
-        if (start.Status() != kPicked) break;
+        if (start.Status() != kDrawPierCommandsPicked) break;
         jig.SetBasePoint(PlanPoint(start));
         sys::PromptPointResult end;
         editor.GetPoint(end, L"指定终点", &jig);
-        if (end.Status() != kPicked) break;
+        if (end.Status() != kDrawPierCommandsPicked) break;
         const sys::Bound2d box(jig.basePoint, PlanPoint(end));
         const bool recognise = NumberPier(pier, panel);
         if (recognise) ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);
@@ -222,7 +222,7 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
         jig.basePointSet = 0;
     }
     if (panel.refreshList) panel.refreshList();
-    ShowStatus(L"");
+    DrawPierCommandsShowStatus(L"");
     return placed;
 }
 

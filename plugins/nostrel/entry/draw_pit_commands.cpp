@@ -22,25 +22,25 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kDrawPitCommandsPicked = 1;
 
-void ShowStatus(const wchar_t* text) {
+void DrawPitCommandsShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
+sys::Point2d DrawPitCommandsPlanPoint(const sys::PromptPointResult& answer) {
     sys::Point3d p;
     answer.GetPoint(p);
     return sys::Point2d(p.x, p.y);
 }
 
-struct CommandContext {
+struct DrawPitCommandsCommandContext {
     sys::Database* database = nullptr;
     sys::Editor* editor = nullptr;
 };
 
-CommandContext Context() {
-    CommandContext c;
+DrawPitCommandsCommandContext DrawPitCommandsContext() {
+    DrawPitCommandsCommandContext c;
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     if (document == nullptr) return c;
@@ -79,14 +79,14 @@ int PitRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPan
     for (;;) {
         sys::PromptPointResult start;
         editor.GetPoint(start, L"指定起点", nullptr);
-        if (start.Status() != kPicked) break;
+        if (start.Status() != kDrawPitCommandsPicked) break;
         ZrdCatch pit;
         ZrdCatchJig jig(ZrdCatchJig::kRectangle, &pit);
-        jig.AddPoint(PlanPoint(start));
+        jig.AddPoint(DrawPitCommandsPlanPoint(start));
         sys::PromptPointResult end;
         editor.GetPoint(end, L"指定终点", &jig);
-        if (end.Status() != kPicked) break;
-        jig.AddPoint(PlanPoint(end));
+        if (end.Status() != kDrawPitCommandsPicked) break;
+        jig.AddPoint(DrawPitCommandsPlanPoint(end));
         if (!jig.Finish()) break;
         if (PlaceNewPit(database, pit, panel)) ++placed;
     }
@@ -107,23 +107,23 @@ int PlacePitFromSegments(sys::Database& database, const std::vector<OutlineSegme
 
 void DrawPitRectangle() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"?点取矩形的对角点");
-    ShowStatus(L"①点取矩形的对角点");
-    const CommandContext c = Context();
+    DrawPitCommandsShowStatus(L"?点取矩形的对角点");
+    DrawPitCommandsShowStatus(L"①点取矩形的对角点");
+    const DrawPitCommandsCommandContext c = DrawPitCommandsContext();
     if (c.database != nullptr && c.editor != nullptr) PitRectangleLoop(*c.editor, *c.database, ModuleRaftPanelLink());
-    ShowStatus(L"");
+    DrawPitCommandsShowStatus(L"");
 }
 
 void DrawPitFromOutline() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"选择封闭的多段线或者连续线段");
-    const CommandContext c = Context();
+    DrawPitCommandsShowStatus(L"选择封闭的多段线或者连续线段");
+    const DrawPitCommandsCommandContext c = DrawPitCommandsContext();
     if (c.database != nullptr && c.editor != nullptr) {
         std::vector<OutlineSegment> segments;
         PickOutlineSegments(*c.editor, segments, nullptr);
         PlacePitFromSegments(*c.database, segments, ModuleRaftPanelLink());
     }
-    ShowStatus(L"");
+    DrawPitCommandsShowStatus(L"");
 }
 
 } // namespace nostrel

@@ -24,15 +24,15 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kDrawRaftCommandsPicked = 1;
 // The new raft's box is widened by this much when the floor's rafts are looked for.
 constexpr double kBoxMargin = 5.0;
 
-void ShowStatus(const wchar_t* text) {
+void DrawRaftCommandsShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
+sys::Point2d DrawRaftCommandsPlanPoint(const sys::PromptPointResult& answer) {
     sys::Point3d p;
     answer.GetPoint(p);
     return sys::Point2d(p.x, p.y);
@@ -155,7 +155,7 @@ int PlaceRaftFromSegments(sys::Database& database, const std::vector<OutlineSegm
 
 void DrawRaftFromOutline() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"选择封闭的多段线或者连续线段");
+    DrawRaftCommandsShowStatus(L"选择封闭的多段线或者连续线段");
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
@@ -165,13 +165,13 @@ void DrawRaftFromOutline() {
         PickOutlineSegments(*editor, segments, nullptr);
         PlaceRaftFromSegments(*database, segments, ModuleRaftPanelLink());
     }
-    ShowStatus(L"");
+    DrawRaftCommandsShowStatus(L"");
 }
 
 void DrawRaftRectangle() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"?点取矩形的对角点");
-    ShowStatus(L"①点取矩形的对角点");
+    DrawRaftCommandsShowStatus(L"?点取矩形的对角点");
+    DrawRaftCommandsShowStatus(L"①点取矩形的对角点");
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
@@ -181,22 +181,22 @@ void DrawRaftRectangle() {
         ZrdRaftJig jig(ZrdRaftJig::kRectangle, &raft);
         sys::PromptPointResult start;
         editor->GetPoint(start, L"指定起点", &jig);
-        if (start.Status() == kPicked) {
-            jig.AddPoint(PlanPoint(start));
+        if (start.Status() == kDrawRaftCommandsPicked) {
+            jig.AddPoint(DrawRaftCommandsPlanPoint(start));
             sys::PromptPointResult end;
             editor->GetPoint(end, L"指定终点", &jig);
-            if (end.Status() == kPicked) {
-                jig.AddPoint(PlanPoint(end));
+            if (end.Status() == kDrawRaftCommandsPicked) {
+                jig.AddPoint(DrawRaftCommandsPlanPoint(end));
                 if (jig.Finish()) Place(*database, raft);
             }
         }
     }
-    ShowStatus(L"");
+    DrawRaftCommandsShowStatus(L"");
 }
 
 void DrawRaftPolygon() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"依次点取需要的多边形点");
+    DrawRaftCommandsShowStatus(L"依次点取需要的多边形点");
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
@@ -207,12 +207,12 @@ void DrawRaftPolygon() {
         for (;;) {
             sys::PromptPointResult point;
             editor->GetPoint(point, L"指定点", &jig);
-            if (point.Status() != kPicked) break;
-            jig.AddPoint(PlanPoint(point));
+            if (point.Status() != kDrawRaftCommandsPicked) break;
+            jig.AddPoint(DrawRaftCommandsPlanPoint(point));
         }
         if (jig.Finish()) Place(*database, raft);
     }
-    ShowStatus(L"");
+    DrawRaftCommandsShowStatus(L"");
 }
 
 } // namespace nostrel

@@ -30,7 +30,7 @@ constexpr int kF1Key = 0x70;
 const char* const kRaftFilter[] = {"ZrdRaft", nullptr};
 const char* const kRebarFilter[] = {"ZrdAddRebar", nullptr};
 
-void ShowStatus(const wchar_t* text) {
+void RaftRebarCommandsShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -147,15 +147,15 @@ int RunRaftNumbering(sys::Editor& editor, sys::Database& database) {
 }
 
 void RaftAngleCommand() {
-    ShowStatus(L"①选择基础筏板；②【F1】切换两点模式：选择基础筏板->指定角度起点终点");
+    RaftRebarCommandsShowStatus(L"①选择基础筏板；②【F1】切换两点模式：选择基础筏板->指定角度起点终点");
     WithDocument([](sys::Editor& editor, sys::Database& database) { RunRaftAngle(editor, database); });
-    ShowStatus(L"");
+    RaftRebarCommandsShowStatus(L"");
 }
 
 void RaftNumberCommand() {
-    ShowStatus(L"①选择钢筋；A:XY向 X:X向 Y:Y向；1+#:+表示每根递加1；1++#:1++表示每次递加1");
+    RaftRebarCommandsShowStatus(L"①选择钢筋；A:XY向 X:X向 Y:Y向；1+#:+表示每根递加1；1++#:1++表示每次递加1");
     WithDocument([](sys::Editor& editor, sys::Database& database) { RunRaftNumbering(editor, database); });
-    ShowStatus(L"");
+    RaftRebarCommandsShowStatus(L"");
 }
 
 } // namespace nostrel

@@ -20,11 +20,11 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kPicked = 1;
-constexpr int kTyped = 2;
-const char* const kRebarFilter[] = {"ZrdAddRebar", nullptr};
+constexpr int kRaftRebarSplitPicked = 1;
+constexpr int kRaftRebarSplitTyped = 2;
+const char* const kRaftRebarSplitRebarFilter[] = {"ZrdAddRebar", nullptr};
 
-void ShowStatus(const wchar_t* text) {
+void RaftRebarSplitShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -94,11 +94,11 @@ bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
     int count = 0;
     sys::PromptEntityResult picked;
     for (;;) {
-        editor.GetEntity(picked, SplitPrompt(count).c_str(), kRebarFilter);
-        if (picked.Status() != kTyped) break;
+        editor.GetEntity(picked, SplitPrompt(count).c_str(), kRaftRebarSplitRebarFilter);
+        if (picked.Status() != kRaftRebarSplitTyped) break;
         count = TypedCount(picked.TypedText());
     }
-    if (picked.Status() != kPicked) return false;
+    if (picked.Status() != kRaftRebarSplitPicked) return false;
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return false;
     bool split = false;
@@ -118,13 +118,13 @@ bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
 }
 
 void RaftRebarSplitCommand() {
-    ShowStatus(L"①选择基础筏板；②输入分割数量[0]对半数量");
+    RaftRebarSplitShowStatus(L"①选择基础筏板；②输入分割数量[0]对半数量");
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (database != nullptr && editor != nullptr) RunRaftRebarSplit(*editor, *database);
-    ShowStatus(L"");
+    RaftRebarSplitShowStatus(L"");
 }
 
 } // namespace nostrel

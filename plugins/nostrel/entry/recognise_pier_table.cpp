@@ -20,7 +20,7 @@ constexpr int kAccepted = 1;
 // The pier's bar list codes of a row's three notations.
 constexpr std::uint8_t kRowBarCodes[3] = {1, 2, 192};
 
-void ShowStatus(const wchar_t* text) {
+void RecognisePierTableShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
@@ -63,8 +63,8 @@ void ApplyPierTableRow(const PierTableRow& row, ZrdZD& pier) {
 
 void RecognisePierTable() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"?点取矩形的对角点");
-    ShowStatus(L"①点取矩形的对角点");
+    RecognisePierTableShowStatus(L"?点取矩形的对角点");
+    RecognisePierTableShowStatus(L"①点取矩形的对角点");
     sys::Application* app = Host();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
@@ -75,7 +75,7 @@ void RecognisePierTable() {
                 SendMessageW(window, RaftForm::kRecognisedRows, 2, reinterpret_cast<LPARAM>(&rows));
         }) < 0)
         return;
-    ShowStatus(L"");
+    RecognisePierTableShowStatus(L"");
 }
 
 } // namespace nostrel

@@ -26,7 +26,7 @@ namespace {
 
 constexpr wchar_t kMarks[] = L"搭套反对单双挤";
 
-bool Is(wchar_t c, wchar_t lower) {
+bool RaftJointIs(wchar_t c, wchar_t lower) {
     return c == lower || c == lower - (L'a' - L'A');
 }
 
@@ -34,12 +34,12 @@ bool Is(wchar_t c, wchar_t lower) {
 int KindOf(const wchar_t* t, int n) {
     const wchar_t c = t[0];
     const wchar_t next = n > 1 ? t[1] : 0;
-    if (c == L'搭' || (Is(c, L'd') && Is(next, L'j'))) return 1;
-    if (c == L'套' || Is(c, L't')) return 2;
-    if (c == L'反' || (Is(c, L'f') && !Is(next, L'q'))) return 3;
-    if (c == L'对' || Is(c, L'd')) return 4;
+    if (c == L'搭' || (RaftJointIs(c, L'd') && RaftJointIs(next, L'j'))) return 1;
+    if (c == L'套' || RaftJointIs(c, L't')) return 2;
+    if (c == L'反' || (RaftJointIs(c, L'f') && !RaftJointIs(next, L'q'))) return 3;
+    if (c == L'对' || RaftJointIs(c, L'd')) return 4;
     if (c == L'单') return 5;
-    if (c == L'双' || Is(c, L's')) return 6;
+    if (c == L'双' || RaftJointIs(c, L's')) return 6;
     if (c == L'挤') return 7;
     return 0;
 }
@@ -85,7 +85,7 @@ int RaftJoint::Format(wchar_t* out, const RaftJoint* previous) const {
 
 int RaftJoint::Parse(const wchar_t* text, int n) {
     if (text == nullptr || n <= 0) return 0;
-    if (Is(text[0], L'f') && n > 1 && Is(text[1], L'q')) {
+    if (RaftJointIs(text[0], L'f') && n > 1 && RaftJointIs(text[1], L'q')) {
         kind ^= kFlag;
         return 4;
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr int kNarrow = 51;          // mm: a narrower spread holds one bar (two with two groups)
 constexpr double kLastSpace = 0.45;  // of the spacing: a larger remainder adds a bar
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
+sys::Point2d ZrdAddRebarGeometryPlan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 int Truncate(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
 
@@ -19,10 +19,10 @@ int Truncate(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
 
 void ZrdAddRebar::Outline(std::vector<sys::Point2d>* out) const {
     out->clear();
-    out->push_back(Plan(firstStart));
-    out->push_back(Plan(firstStart + barDir * static_cast<double>(firstLength)));
-    out->push_back(Plan(lastStart + barDir * static_cast<double>(lastLength)));
-    out->push_back(Plan(lastStart));
+    out->push_back(ZrdAddRebarGeometryPlan(firstStart));
+    out->push_back(ZrdAddRebarGeometryPlan(firstStart + barDir * static_cast<double>(firstLength)));
+    out->push_back(ZrdAddRebarGeometryPlan(lastStart + barDir * static_cast<double>(lastLength)));
+    out->push_back(ZrdAddRebarGeometryPlan(lastStart));
 }
 
 int ZrdAddRebar::BarCount() const {
@@ -74,12 +74,12 @@ void ZrdAddRebar::BarLines(std::vector<BarLine>* out, bool shiftedEnds) const {
 }
 
 sys::Point2d ZrdAddRebar::LabelPoint() const {
-    if (RebarKind() == kRadialBars) return Plan(firstStart + barDir * (firstLength * 0.5));
+    if (RebarKind() == kRadialBars) return ZrdAddRebarGeometryPlan(firstStart + barDir * (firstLength * 0.5));
     std::vector<BarLine> lines;
     BarLines(&lines, false);
-    if (lines.empty()) return Plan(firstStart);
+    if (lines.empty()) return ZrdAddRebarGeometryPlan(firstStart);
     const BarLine& middle = lines[lines.size() / 2];
-    return Plan((middle.start + middle.end) * 0.5);
+    return ZrdAddRebarGeometryPlan((middle.start + middle.end) * 0.5);
 }
 
 } // namespace nostrel

@@ -24,18 +24,18 @@ namespace {
 using BarLine = ZrdAddRebar::BarLine;
 using ChildRebar = ZrdAddRebar::ChildRebar;
 
-constexpr double kNoLength = 1.4901161193847656e-08; // 2^-26
+constexpr double kZrdAddRebarGroupGeometryNoLength = 1.4901161193847656e-08; // 2^-26
 
-sys::Point2d Plan(const sys::Point3d& p) {
+sys::Point2d ZrdAddRebarGroupGeometryPlan(const sys::Point3d& p) {
     return sys::Point2d(p.x, p.y);
 }
 
-int Truncate(double v) {
+int ZrdAddRebarGroupGeometryTruncate(double v) {
     return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
 }
 
 // The first bar's (low half) or the last bar's (high half) value of a per-end word.
-int Half(std::int32_t word, bool last) {
+int ZrdAddRebarGroupGeometryHalf(std::int32_t word, bool last) {
     const auto u = static_cast<std::uint32_t>(word);
     return static_cast<std::int16_t>(last ? (u >> 16) : (u & 0xFFFF));
 }
@@ -44,7 +44,7 @@ int Half(std::int32_t word, bool last) {
 // and the last bar. A range of one bar has no in-between: its value is the first bar's.
 double ExtensionAt(std::int32_t word, bool perEnd, int i, int first, int last) {
     if (!perEnd) return word;
-    const double a = Half(word, false), b = Half(word, true);
+    const double a = ZrdAddRebarGroupGeometryHalf(word, false), b = ZrdAddRebarGroupGeometryHalf(word, true);
     if (last == first) return a;
     return a + (i - first) * (b - a) / (last - first);
 }
@@ -77,7 +77,7 @@ sys::Point3d Unit(const sys::Point3d& v) {
     return l > 0 ? v * (1.0 / l) : v;
 }
 
-void SetColour(sys::WorldDraw* draw, int r, int g, int b) {
+void ZrdAddRebarGroupGeometrySetColour(sys::WorldDraw* draw, int r, int g, int b) {
     draw->SetColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
 }
 
@@ -147,7 +147,7 @@ void ChildRebar::EndLengths(int* p, int* q, const std::vector<BarLine>* given) c
     const std::vector<BarLine>& lines = *given;
     if (lines.empty()) return;
     auto length = [&](int k) {
-        return Truncate(
+        return ZrdAddRebarGroupGeometryTruncate(
             (lines[static_cast<std::size_t>(k)].end - lines[static_cast<std::size_t>(k)].start).Length());
     };
     if (owner->RebarKind() == ZrdAddRebar::kUBars) {
@@ -160,8 +160,8 @@ void ChildRebar::EndLengths(int* p, int* q, const std::vector<BarLine>* given) c
     first = std::clamp(first, 0, top);
     last = std::clamp(last, 0, top);
     const bool ps = (flags & kStartPerEnd) != 0, pe = (flags & kEndPerEnd) != 0;
-    *p = length(first) + (ps ? Half(startExt, false) : startExt) + (pe ? Half(endExt, false) : endExt);
-    *q = length(last) + (ps ? Half(startExt, true) : startExt) + (pe ? Half(endExt, true) : endExt);
+    *p = length(first) + (ps ? ZrdAddRebarGroupGeometryHalf(startExt, false) : startExt) + (pe ? ZrdAddRebarGroupGeometryHalf(endExt, false) : endExt);
+    *q = length(last) + (ps ? ZrdAddRebarGroupGeometryHalf(startExt, true) : startExt) + (pe ? ZrdAddRebarGroupGeometryHalf(endExt, true) : endExt);
     if (std::abs(*q - *p) < 6) *p = *q = std::max(*p, *q);
 }
 
@@ -213,15 +213,15 @@ int ChildRebar::RepresentativeBar(int e, int f, std::vector<sys::Point3d>* out,
         start = flat(a.start);
         end = flat(a.end);
     } else {
-        const sys::Point2d d = Plan(D).Normalized();
+        const sys::Point2d d = ZrdAddRebarGroupGeometryPlan(D).Normalized();
         const sys::Point2d w = d.Perpendicular();
-        const double across = Plan(b.start - a.start).Dot(w);
-        const sys::Point2d A = Plan(a.start) + w * (across * acrossPos / 100.0);
+        const double across = ZrdAddRebarGroupGeometryPlan(b.start - a.start).Dot(w);
+        const sys::Point2d A = ZrdAddRebarGroupGeometryPlan(a.start) + w * (across * acrossPos / 100.0);
         const bool ps = (flags & kStartPerEnd) != 0, pe = (flags & kEndPerEnd) != 0;
-        const sys::Point2d s1 = Plan(a.start) - d * ExtensionAt(startExt, ps, first, first, last);
-        const sys::Point2d s2 = Plan(b.start) - d * ExtensionAt(startExt, ps, last, first, last);
-        const sys::Point2d e1 = Plan(a.end) + d * ExtensionAt(endExt, pe, first, first, last);
-        const sys::Point2d e2 = Plan(b.end) + d * ExtensionAt(endExt, pe, last, first, last);
+        const sys::Point2d s1 = ZrdAddRebarGroupGeometryPlan(a.start) - d * ExtensionAt(startExt, ps, first, first, last);
+        const sys::Point2d s2 = ZrdAddRebarGroupGeometryPlan(b.start) - d * ExtensionAt(startExt, ps, last, first, last);
+        const sys::Point2d e1 = ZrdAddRebarGroupGeometryPlan(a.end) + d * ExtensionAt(endExt, pe, first, first, last);
+        const sys::Point2d e2 = ZrdAddRebarGroupGeometryPlan(b.end) + d * ExtensionAt(endExt, pe, last, first, last);
         const sys::Point2d ps2 = Meet(A, d, s1, s2), pe2 = Meet(A, d, e1, e2);
         start = sys::Point3d(ps2.x, ps2.y, 0);
         end = sys::Point3d(pe2.x, pe2.y, 0);
@@ -257,10 +257,10 @@ void ChildRebar::MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& li
     const int e = startLegs.SegmentCount(), f = endLegs.SegmentCount();
     std::vector<sys::Point3d> v;
     RepresentativeBar(e, f, &v, lines);
-    const sys::Point2d d = Plan(owner->barDir);
-    const double span = Plan(v[static_cast<std::size_t>(e + 1)] - v[static_cast<std::size_t>(e)]).Dot(d);
-    if (std::fabs(span) > kNoLength) {
-        const double u = std::clamp((to - Plan(v[static_cast<std::size_t>(e)])).Dot(d) / span, 0.0, 1.0);
+    const sys::Point2d d = ZrdAddRebarGroupGeometryPlan(owner->barDir);
+    const double span = ZrdAddRebarGroupGeometryPlan(v[static_cast<std::size_t>(e + 1)] - v[static_cast<std::size_t>(e)]).Dot(d);
+    if (std::fabs(span) > kZrdAddRebarGroupGeometryNoLength) {
+        const double u = std::clamp((to - ZrdAddRebarGroupGeometryPlan(v[static_cast<std::size_t>(e)])).Dot(d) / span, 0.0, 1.0);
         alongPos = static_cast<std::uint8_t>(u * 100);
     }
     if (GroupBarCount() > 2) {
@@ -271,10 +271,10 @@ void ChildRebar::MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& li
         last = std::clamp(last, 0, top);
         const sys::Point2d w = d.Perpendicular();
         const double across =
-            Plan(lines[static_cast<std::size_t>(last)].start - lines[static_cast<std::size_t>(first)].start)
+            ZrdAddRebarGroupGeometryPlan(lines[static_cast<std::size_t>(last)].start - lines[static_cast<std::size_t>(first)].start)
                 .Dot(w);
-        if (std::fabs(across) > kNoLength) {
-            const double p = (to - Plan(lines[static_cast<std::size_t>(first)].start)).Dot(w) / across * 100;
+        if (std::fabs(across) > kZrdAddRebarGroupGeometryNoLength) {
+            const double p = (to - ZrdAddRebarGroupGeometryPlan(lines[static_cast<std::size_t>(first)].start)).Dot(w) / across * 100;
             // A drag beyond the last bar stops at it: the byte holds no more than 100 there.
             acrossPos = static_cast<std::uint8_t>(std::clamp(p, 1.0, 100.0));
         }
@@ -314,11 +314,11 @@ bool ChildRebar::HitTest(const sys::PartitionObj& partitions, const std::vector<
         for (std::size_t k = 1; k < piece.size(); ++k) {
             std::int32_t found = 0;
             if (uBars) {
-                const sys::Point2d p = Plan(piece[1]);
+                const sys::Point2d p = ZrdAddRebarGroupGeometryPlan(piece[1]);
                 found = partitions.IndexOfPoint(&p);
             } else {
-                const sys::PolyVertex vertex(Plan(piece[k - 1]));
-                const sys::Point2d next = Plan(piece[k]);
+                const sys::PolyVertex vertex(ZrdAddRebarGroupGeometryPlan(piece[k - 1]));
+                const sys::Point2d next = ZrdAddRebarGroupGeometryPlan(piece[k]);
                 found = partitions.IndexOfEdge(&vertex, &next);
             }
             if (found == wanted) return true;
@@ -336,13 +336,13 @@ void ChildRebar::Draw3d(sys::WorldDraw* draw, int i, const BarLine& line, unsign
     BarPolyline(&v, i, line, true);
     const int e = startLegs.SegmentCount(), f = endLegs.SegmentCount();
     if ((option & 3) != 0) {
-        SetColour(draw, 0xFF, 0, 0);
+        ZrdAddRebarGroupGeometrySetColour(draw, 0xFF, 0, 0);
     } else {
         const std::uint32_t c = owner->LayerColour();
-        SetColour(draw, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        ZrdAddRebarGroupGeometrySetColour(draw, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
     draw->DrawTube(8.0, 4.0, v.data(), static_cast<int>(v.size()), 10, false);
-    SetColour(draw, 255, 0, 255);
+    ZrdAddRebarGroupGeometrySetColour(draw, 255, 0, 255);
     const std::size_t n = v.size();
     if (startLegs.IsMechanical()) startLegs.DrawMechanical3d(draw, Unit(v[0] - v[1]), v[0]);
     if (endLegs.IsMechanical())
@@ -359,9 +359,9 @@ void ChildRebar::Draw3d(sys::WorldDraw* draw, int i, const BarLine& line, unsign
         S += k == 0 ? joints[k].length / 2 : joints[k].length / 2 - joints[k - 1].length / 2;
         const int h = std::max(joints[k].length / 2, least);
         if (fromStart && (joints[k].kind & RaftJoint::kFlag))
-            SetColour(draw, 255, 128, 64);
+            ZrdAddRebarGroupGeometrySetColour(draw, 255, 128, 64);
         else
-            SetColour(draw, 255, 0, 255);
+            ZrdAddRebarGroupGeometrySetColour(draw, 255, 0, 255);
         const sys::Point3d mark[2] = {p + D * (dir * (S - h)), p + D * (dir * (S + h))};
         draw->DrawTube(12.0, 8.0, mark, 2, 15, false);
     }

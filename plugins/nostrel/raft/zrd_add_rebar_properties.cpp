@@ -36,7 +36,7 @@ constexpr std::size_t kLabelPane = 199;
 constexpr std::size_t kLabelInPlace = 19;
 constexpr std::size_t kNotationInPlace = 29;
 
-sys::Point2d Plan(const sys::Point3d& p) {
+sys::Point2d ZrdAddRebarPropertiesPlan(const sys::Point3d& p) {
     return sys::Point2d(p.x, p.y);
 }
 
@@ -60,7 +60,7 @@ void SnapCoordinate(double viewUnit, double& coordinate, double target) {
 }
 
 // Where the line through p and q meets the line through a along d; a when they are parallel.
-sys::Point2d Meet(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& a,
+sys::Point2d ZrdAddRebarPropertiesMeet(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& a,
                   const sys::Point2d& d) {
     const sys::Point2d e = q - p;
     // Lines this close to parallel meet, if at all, far beyond the outline.
@@ -90,7 +90,7 @@ int Truncated(double v) {
     return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
 }
 
-int LegsTotal(const RaftBarEnd& legs, int diameter) {
+int ZrdAddRebarPropertiesLegsTotal(const RaftBarEnd& legs, int diameter) {
     int total = 0;
     legs.TotalLength(diameter, &ProjectBendFactor, &total);
     return total;
@@ -112,7 +112,7 @@ void ChildRebar::SetSegmentLength(int k, int value) {
 void ChildRebar::InsertJoint(RaftJoint joint, int k) {
     if (joint.position == 0) return;
     FillJointFromProject(joint, FloorConcreteGrade(0, kFoundationFamily), BarSpec());
-    if (k == 0 && startLegs.SegmentCount() > 0) joint.position -= LegsTotal(startLegs, BarDiameter());
+    if (k == 0 && startLegs.SegmentCount() > 0) joint.position -= ZrdAddRebarPropertiesLegsTotal(startLegs, BarDiameter());
     joint.position -= joint.length;
     if (!joints.empty() && k >= 0 && k < static_cast<int>(joints.size())) {
         joints[static_cast<std::size_t>(k)].position -= joint.position;
@@ -214,7 +214,7 @@ void ZrdAddRebar::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
     if (grip == nullptr) return;
     sys::Point3d at;
     grip->Position(at);
-    const sys::Point2d to = Plan(at + drag.offset);
+    const sys::Point2d to = ZrdAddRebarPropertiesPlan(at + drag.offset);
     const int id = grip->Index();
     const int group = (id >> 8) & 0xFF;
     if (group != 0) {
@@ -234,7 +234,7 @@ void ZrdAddRebar::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
 void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool commit) {
     std::vector<sys::Point2d> c;
     Outline(&c);
-    const sys::Point2d d = Plan(barDir).Normalized();
+    const sys::Point2d d = ZrdAddRebarPropertiesPlan(barDir).Normalized();
     double area = 0;
     for (std::size_t k = 0; k < 4; ++k)
         area += c[k].Cross(c[(k + 1) % 4]);
@@ -256,16 +256,16 @@ void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool com
     if (r.below ? side > -kLeastGap : side < kLeastGap) {
         const sys::Point2d through = T + n * (r.below ? -kLeastGap : kLeastGap);
         if (std::fabs((w - T).Dot(n)) < 1) {
-            w = Meet(c[static_cast<std::size_t>(r.edgeA)], c[static_cast<std::size_t>(r.edgeB)], through, d);
+            w = ZrdAddRebarPropertiesMeet(c[static_cast<std::size_t>(r.edgeA)], c[static_cast<std::size_t>(r.edgeB)], through, d);
         } else {
-            w = Meet(T, w, through, d);
+            w = ZrdAddRebarPropertiesMeet(T, w, through, d);
         }
     }
     const sys::Point2d old = grip == 1 ? c[0] : grip == 2 ? c[1] : grip == 3 ? c[2] : c[3];
     switch (grip) {
     case 1: {
         if ((c[1] - w).Dot(d) < 0) return;
-        const sys::Point2d e = Meet(c[2], c[1], w, d);
+        const sys::Point2d e = ZrdAddRebarPropertiesMeet(c[2], c[1], w, d);
         firstStart.x = w.x;
         firstStart.y = w.y;
         firstLength = Length((e - w).Dot(d));
@@ -273,7 +273,7 @@ void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool com
     }
     case 2: {
         if ((w - c[0]).Dot(d) < 0) return;
-        const sys::Point2d e = Meet(c[3], c[0], w, d);
+        const sys::Point2d e = ZrdAddRebarPropertiesMeet(c[3], c[0], w, d);
         firstStart.x = e.x;
         firstStart.y = e.y;
         firstLength = Length((w - c[0]).Dot(d));
@@ -281,7 +281,7 @@ void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool com
     }
     case 3: {
         if ((w - c[3]).Dot(d) < 0) return;
-        const sys::Point2d e = Meet(c[3], c[0], w, d);
+        const sys::Point2d e = ZrdAddRebarPropertiesMeet(c[3], c[0], w, d);
         lastStart.x = e.x;
         lastStart.y = e.y;
         lastLength = Length((w - c[3]).Dot(d));
@@ -289,7 +289,7 @@ void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool com
     }
     default: {
         if ((c[2] - w).Dot(d) < 0) return;
-        const sys::Point2d e = Meet(c[2], c[1], w, d);
+        const sys::Point2d e = ZrdAddRebarPropertiesMeet(c[2], c[1], w, d);
         lastStart.x = w.x;
         lastStart.y = w.y;
         lastLength = Length((e - w).Dot(d));
@@ -410,7 +410,7 @@ void ZrdAddRebar::SetTextField(int field, const wchar_t* text, int option) {
             return;
         }
         const int v = Truncated(sys::ParseDouble(start));
-        const int t = LegsTotal(atStart ? g->startLegs : g->endLegs, g->BarDiameter());
+        const int t = ZrdAddRebarPropertiesLegsTotal(atStart ? g->startLegs : g->endLegs, g->BarDiameter());
         g->SetSegmentLength(atStart ? 0 : static_cast<int>(g->joints.size()),
                             v < 0 ? t - std::abs(v) : v - t);
         return;

@@ -14,7 +14,7 @@ namespace nostrel {
 namespace {
 
 // Turns a plan direction so that its text reads left to right or upwards; whether it turned.
-bool MakeReadable(sys::Point2d& d) {
+bool MakeRangeReadable(sys::Point2d& d) {
     if ((d.x <= 0 && !(d.y > 0.9986)) || (d.x > 0 && d.y < -0.9986)) {
         d = -d;
         return true;
@@ -75,7 +75,7 @@ bool ZrdAddRebar::SetUpRange(const wchar_t* labelText, const wchar_t* notation, 
         const int b = cut == std::wstring::npos ? a : Evaluate(text.substr(cut + 1), d, spacing);
         if (static_cast<long long>(firstLength) + a + b < 50) return false;
         sys::Point2d reading = bar;
-        const bool reversed = MakeReadable(reading);
+        const bool reversed = MakeRangeReadable(reading);
         if (a != 0) {
             if (!reversed) {
                 firstStart = firstStart - barDir * a;

@@ -21,7 +21,7 @@ constexpr int kDepthMax = 65000;
 constexpr int kAngleMin = 20;
 constexpr int kAngleMax = 90;
 constexpr int kThicknessMax = 65000;
-constexpr int kLeastOffset = 20;
+constexpr int kZrdCatchPropertiesLeastOffset = 20;
 
 void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
          const wchar_t* hint, const wchar_t* choices) {
@@ -201,7 +201,7 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"编号") {
         this->number = v;
     } else if (n == L"起坡偏移") {
-        slopeOffset = LeadingWhole(v.c_str(), &number) && number >= kLeastOffset ? v : std::wstring(L"20");
+        slopeOffset = LeadingWhole(v.c_str(), &number) && number >= kZrdCatchPropertiesLeastOffset ? v : std::wstring(L"20");
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
@@ -241,7 +241,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     std::wstring value = all ? text + 1 : text;
     if ((field & 0xF000) != 0) {
         if (value.size() > 254) value.resize(254);
-        if (!LeadingWhole(value.c_str(), &number) || number < kLeastOffset) value = L"50";
+        if (!LeadingWhole(value.c_str(), &number) || number < kZrdCatchPropertiesLeastOffset) value = L"50";
         if (all) {
             SetDefaultOffset(value.c_str(), true);
         } else {

@@ -38,8 +38,8 @@ constexpr double kTextHeight = 300;
 constexpr float kTextWidth = 0.7f;
 constexpr double kSnapPixels = 25;
 constexpr double kInsertDistance2 = 250; // mm²: an edge grip dropped nearer a vertex inserts none
-constexpr int kHatchPattern = 2;
-constexpr double kHatchSpacing = 50;
+constexpr int kZrdRaftDrawingHatchPattern = 2;
+constexpr double kZrdRaftDrawingHatchSpacing = 50;
 
 bool NamesShown() { return ModuleDisplayToggles().RaftNames != 0; }
 
@@ -58,7 +58,7 @@ void ZrdRaft::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     const int n = static_cast<int>(planOutline.size());
     if (IsLocked() && draw->Kind() != sys::kDrawKindCad) {
         draw->SetColor(255, 255, 255);
-        if (planHatch.count == 0) sys::BuildPatternFill(planHatch, planOutline.data(), n, kHatchPattern, kHatchSpacing);
+        if (planHatch.count == 0) sys::BuildPatternFill(planHatch, planOutline.data(), n, kZrdRaftDrawingHatchPattern, kZrdRaftDrawingHatchSpacing);
         draw->DrawVertexBuffer(planHatch);
     } else {
         if (GetColor().Rgb() < 10) SetColor(DisplayColor());

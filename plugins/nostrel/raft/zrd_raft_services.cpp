@@ -24,13 +24,13 @@ namespace {
 constexpr int kLabelCapacity = 200;
 constexpr int kDeepHook = 2000; // from this thickness the middle bars hook
 
-bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
+bool ZrdRaftServicesSameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte &&
            a.word == b.word;
 }
 
 // Whole millimetres of a number text; beyond int (or none) 0.
-int WholeNumber(const wchar_t* text) {
+int ZrdRaftServicesWholeNumber(const wchar_t* text) {
     const double v = sys::ParseDouble(text);
     if (!std::isfinite(v) || std::fabs(v) >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
     return static_cast<int>(v);
@@ -45,8 +45,8 @@ void ZrdRaft::SetBasicParams(const wchar_t* numberText, const wchar_t* topBars, 
     ParseSpecPair(topBars, &topBarsX, &topBarsY);
     ParseMiddleBars(middleBarsText);
     ParseSpecPair(bottomBars, &bottomBarsX, &bottomBarsY);
-    topOffset = WholeNumber(topOffsetText);
-    const int t = std::abs(WholeNumber(thicknessText));
+    topOffset = ZrdRaftServicesWholeNumber(topOffsetText);
+    const int t = std::abs(ZrdRaftServicesWholeNumber(thicknessText));
     thickness = static_cast<std::uint16_t>(t > 0xFFFF ? 0xFFFF : t);
     middleBarHook = thickness >= kDeepHook ? L"12D" : L"";
 }
@@ -122,8 +122,8 @@ bool ZrdRaft::SameGroupAs(const ZrdBase* other) const {
     const auto& o = static_cast<const ZrdRaft&>(*other);
     return thickness == o.thickness && topOffset == o.topOffset &&
            gradeAndTiePattern == o.gradeAndTiePattern && number == o.number &&
-           SameSpec(topBarsX, o.topBarsX) && SameSpec(topBarsY, o.topBarsY) &&
-           SameSpec(bottomBarsX, o.bottomBarsX) && SameSpec(bottomBarsY, o.bottomBarsY) &&
+           ZrdRaftServicesSameSpec(topBarsX, o.topBarsX) && ZrdRaftServicesSameSpec(topBarsY, o.topBarsY) &&
+           ZrdRaftServicesSameSpec(bottomBarsX, o.bottomBarsX) && ZrdRaftServicesSameSpec(bottomBarsY, o.bottomBarsY) &&
            middleBars.diameterByte == o.middleBars.diameterByte && middleBars.word == o.middleBars.word;
 }
 

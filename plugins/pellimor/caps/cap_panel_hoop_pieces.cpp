@@ -9,7 +9,7 @@ namespace pellimor {
 
 namespace {
 
-bool Inside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
+bool CapPanelHoopPiecesInside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
     std::vector<sys::Point2d> polygon;
     polygon.reserve(outline.size());
     for (const sys::PolyVertex& v : outline) polygon.push_back(v.point);
@@ -47,13 +47,13 @@ CapPanelHoops LayOutPanelHoops(const std::vector<sys::PolyVertex>& outer,
     const std::vector<sys::Point2d> p = InsetHoopRing(outer, edgeCover);
     bool anyBlocked = false;
     for (std::size_t j = 0; j < n; ++j) {
-        if (Inside(column, p[j])) {
+        if (CapPanelHoopPiecesInside(column, p[j])) {
             hoops.blocked = static_cast<int>(j);
             anyBlocked = true;
             continue;
         }
         for (const auto& beam : beams)
-            if (Inside(beam, p[j])) {
+            if (CapPanelHoopPiecesInside(beam, p[j])) {
                 if (hoops.blocked == -1) hoops.blocked = static_cast<int>(j);
                 anyBlocked = true;
                 break;

@@ -23,16 +23,16 @@ bool HasDowelBend(const CZhuJin_GangJin& bar) {
     return bar.barSet.isDowel && bar.barSet.dowelBend != 0 && bar.barSet.dowelBend != 0xFFFF;
 }
 
-double Sign(bool positive) {
+double ColumnBarRowSketchSign(bool positive) {
     return positive ? 1.0 : -1.0;
 }
 
 // Whether the top bend (direction by the top sense) points against this bar's bottom bend.
 bool Against(const ZhuJinRun& top, const ZhuJinRun& bottom) {
-    const double ax = top.bendDirection.x * Sign(top.topBendPositive);
-    const double ay = top.bendDirection.y * Sign(top.topBendPositive);
-    const double bx = bottom.bendDirection.x * Sign(bottom.bottomBendPositive);
-    const double by = bottom.bendDirection.y * Sign(bottom.bottomBendPositive);
+    const double ax = top.bendDirection.x * ColumnBarRowSketchSign(top.topBendPositive);
+    const double ay = top.bendDirection.y * ColumnBarRowSketchSign(top.topBendPositive);
+    const double bx = bottom.bendDirection.x * ColumnBarRowSketchSign(bottom.bottomBendPositive);
+    const double by = bottom.bendDirection.y * ColumnBarRowSketchSign(bottom.bottomBendPositive);
     return ax * bx + ay * by < 0;
 }
 

@@ -27,20 +27,20 @@ namespace pellimor {
 namespace {
 
 constexpr double kTextHeight = 40;       // H
-constexpr float kWidthFactor = 0.7f;
+constexpr float kColumnCadDrawingWidthFactor = 0.7f;
 constexpr double kCharWidth = 0.7 * kTextHeight;
 constexpr double kMarkRadius = 20;
 constexpr float kMarkTextHeight = 30;
-constexpr int kLeft = 0, kCentre = 1, kRight = 2, kCentreMiddle = 5;
+constexpr int kLeft = 0, kCentre = 1, kRight = 2, kColumnCadDrawingCentreMiddle = 5;
 constexpr std::int32_t kAnchorPlate = 1;
-constexpr int kJointSleeve = 2, kJointReverseSleeve = 6;
+constexpr int kColumnCadDrawingJointSleeve = 2, kColumnCadDrawingJointReverseSleeve = 6;
 
 void SelectLayer(sys::WorldDraw* draw, const wchar_t* layer) {
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(sys::CadLayerKey(layer));
 }
 
 void Text(sys::WorldDraw* draw, double x, double y, const std::wstring& text, double height, int alignment) {
-    draw->DrawText({x, y, 0}, text.c_str(), static_cast<float>(height), 0, alignment, kWidthFactor);
+    draw->DrawText({x, y, 0}, text.c_str(), static_cast<float>(height), 0, alignment, kColumnCadDrawingWidthFactor);
 }
 
 void Segment(sys::WorldDraw* draw, sys::Point2d a, sys::Point2d b, double width) {
@@ -118,7 +118,7 @@ void DrawColumnSchedule(const CZhuGouJian& column, int side, sys::WorldDraw* dra
         for (const ZhuJinRun& run : bar.runs) {
             const sys::Point2d p = column.placement.TransformPoint2d(run.position);
             draw->DrawCircle({p.x, p.y, 0}, kMarkRadius);
-            Text(draw, p.x, p.y, Number(static_cast<long long>(g) + 1), kMarkTextHeight, kCentreMiddle);
+            Text(draw, p.x, p.y, Number(static_cast<long long>(g) + 1), kMarkTextHeight, kColumnCadDrawingCentreMiddle);
             if (side == 0 && ExplicitTop(top)) {
                 const sys::Point2d d = Direction(column, run, run.topBendPositive);
                 Segment(draw, {p.x + 15 * d.x, p.y + 15 * d.y}, {p.x + top * d.x, p.y + top * d.y}, 6);
@@ -169,13 +169,13 @@ void DrawColumnSchedule(const CZhuGouJian& column, int side, sys::WorldDraw* dra
 
         const sys::Point2d first = sketch.front();
         const int joint = bar.JointType();
-        if (!bar.barSet.isDowel && (joint == kJointSleeve || joint == kJointReverseSleeve))
+        if (!bar.barSet.isDowel && (joint == kColumnCadDrawingJointSleeve || joint == kColumnCadDrawingJointReverseSleeve))
             Segment(draw, first, {first.x + 10, first.y}, 6);
-        if (!bar.barSet.isDowel && joint == kJointReverseSleeve)
+        if (!bar.barSet.isDowel && joint == kColumnCadDrawingJointReverseSleeve)
             Segment(draw, {first.x, first.y + 10}, {first.x + 10, first.y - 10}, 1);
         const CZhuJin_GangJin* coupled = continued && !above->runs.empty() ? above->UpperBar(0) : above;
         const int upperJoint = coupled != nullptr ? coupled->JointType() : -1;
-        if (upperJoint == kJointSleeve || upperJoint == kJointReverseSleeve) {
+        if (upperJoint == kColumnCadDrawingJointSleeve || upperJoint == kColumnCadDrawingJointReverseSleeve) {
             const sys::Point2d last = sketch.back();
             for (double dx : {-10.0, -5.0, 0.0}) draw->DrawLine2d({last.x + dx, last.y + 5}, {last.x + dx, last.y - 5});
         }

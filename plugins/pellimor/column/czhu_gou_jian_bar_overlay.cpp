@@ -24,10 +24,10 @@ namespace {
 constexpr double kDotSize = 70;
 constexpr double kDotRadius = kDotSize * 0.5;
 constexpr double kRowHeight = 40;
-constexpr float kWidthFactor = 0.7f;
-constexpr int kLeftBase = 0, kCentreMiddle = 5;
+constexpr float kCzhuGouJianBarOverlayWidthFactor = 0.7f;
+constexpr int kCzhuGouJianBarOverlayLeftBase = 0, kCzhuGouJianBarOverlayCentreMiddle = 5;
 
-const sys::HandledObject* Stored(std::uint64_t id) {
+const sys::HandledObject* CzhuGouJianBarOverlayStored(std::uint64_t id) {
     sys::Database* database = OpenDatabase();
     return database != nullptr && id != 0 ? database->GetObject(id) : nullptr;
 }
@@ -35,7 +35,7 @@ const sys::HandledObject* Stored(std::uint64_t id) {
 template <class T> std::vector<const T*> OpenAll(const std::vector<std::uint64_t>& ids) {
     std::vector<const T*> out;
     for (std::uint64_t id : ids) {
-        const sys::HandledObject* object = Stored(id);
+        const sys::HandledObject* object = CzhuGouJianBarOverlayStored(id);
         if (object != nullptr && object->IsKindOf(&T::ClassDesc))
             out.push_back(static_cast<const T*>(object));
     }
@@ -47,12 +47,12 @@ void DiameterText(sys::WorldDraw* draw, sys::Point2d p, int diameter) {
     if (diameter < 10) p.x += kDotSize * 0.1;
     draw->SetColor(0, 0, 255);
     const std::wstring text = std::to_wstring(diameter);
-    draw->DrawText({p.x, p.y, 0}, text.c_str(), static_cast<float>(kDotSize), 0, kCentreMiddle, kWidthFactor);
+    draw->DrawText({p.x, p.y, 0}, text.c_str(), static_cast<float>(kDotSize), 0, kCzhuGouJianBarOverlayCentreMiddle, kCzhuGouJianBarOverlayWidthFactor);
 }
 
 void RowText(sys::WorldDraw* draw, double x, int y, const std::wstring& text) {
-    draw->DrawText({x, static_cast<double>(y), 0}, text.c_str(), static_cast<float>(kRowHeight), 0, kLeftBase,
-                   kWidthFactor);
+    draw->DrawText({x, static_cast<double>(y), 0}, text.c_str(), static_cast<float>(kRowHeight), 0, kCzhuGouJianBarOverlayLeftBase,
+                   kCzhuGouJianBarOverlayWidthFactor);
 }
 
 std::wstring StirrupRow(const CGuJin_GangJin& set) {

@@ -32,7 +32,7 @@ constexpr double kSameEdge = 10;        // squared mm
 constexpr double kUprightMatch = 1;     // mm
 constexpr double kTiltedMatch = 10;     // mm
 constexpr int kPrismSides = 8;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCzhuGouJianDrawingPi = 3.14159265358979323846;
 
 // Face flags for the formwork collector.
 constexpr std::uint64_t kTopFace = 0;
@@ -318,7 +318,7 @@ void CZhuGouJian::DrawSolid(sys::WorldDraw* draw) {
     }
     sys::Point3d base[kPrismSides], top[kPrismSides];
     for (int k = 0; k < kPrismSides; ++k) {
-        const double angle = 2 * kPi * k / kPrismSides;
+        const double angle = 2 * kCzhuGouJianDrawingPi * k / kPrismSides;
         base[k] = {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle), zb};
         top[k] = {base[k].x + t.x, base[k].y + t.y, zb + height};
     }

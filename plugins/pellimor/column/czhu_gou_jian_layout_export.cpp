@@ -26,8 +26,8 @@ namespace {
 
 constexpr float kAreaWidth = 700, kAreaHeight = 400;
 constexpr float kSectionScale = 0.4f, kPieceScale = 0.7f;
-constexpr float kWidthFactor = 0.7f;
-constexpr int kLeftMiddle = 4, kCentreMiddle = 5;
+constexpr float kCzhuGouJianLayoutExportWidthFactor = 0.7f;
+constexpr int kCzhuGouJianLayoutExportLeftMiddle = 4, kCzhuGouJianLayoutExportCentreMiddle = 5;
 
 bool SameIgnoringCase(const wchar_t* a, const wchar_t* b) {
     for (; *a != L'\0' && *b != L'\0'; ++a, ++b)
@@ -43,7 +43,7 @@ int LayoutKind(const wchar_t* name) {
     return -1;
 }
 
-const sys::HandledObject* Stored(std::uint64_t id) {
+const sys::HandledObject* CzhuGouJianLayoutExportStored(std::uint64_t id) {
     sys::Database* database = OpenDatabase();
     return database != nullptr && id != 0 ? database->GetObject(id) : nullptr;
 }
@@ -51,7 +51,7 @@ const sys::HandledObject* Stored(std::uint64_t id) {
 std::vector<const CZhuJin_GangJin*> BarsOfKind(const CZhuGouJian& column, int kind) {
     std::vector<const CZhuJin_GangJin*> out;
     for (std::uint64_t id : column.barRebarIds) {
-        const sys::HandledObject* object = Stored(id);
+        const sys::HandledObject* object = CzhuGouJianLayoutExportStored(id);
         if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) continue;
         const auto* bar = static_cast<const CZhuJin_GangJin*>(object);
         if (kind == 0 ? (!bar->barSet.isDowel && bar->JointType() != 0) : bar->barSet.isDowel)
@@ -63,7 +63,7 @@ std::vector<const CZhuJin_GangJin*> BarsOfKind(const CZhuGouJian& column, int ki
 std::vector<const CGuJin_GangJin*> StirrupSets(const CZhuGouJian& column) {
     std::vector<const CGuJin_GangJin*> out;
     for (std::uint64_t id : column.stirrupRebarIds) {
-        const sys::HandledObject* object = Stored(id);
+        const sys::HandledObject* object = CzhuGouJianLayoutExportStored(id);
         if (object != nullptr && object->IsKindOf(&CGuJin_GangJin::ClassDesc))
             out.push_back(static_cast<const CGuJin_GangJin*>(object));
     }
@@ -86,7 +86,7 @@ struct Orientation {
     }
 };
 
-std::wstring Number(long long value) {
+std::wstring CzhuGouJianLayoutExportNumber(long long value) {
     return std::to_wstring(value);
 }
 
@@ -176,12 +176,12 @@ void CZhuGouJian::LayoutSectionImage(int kind, sys::VectorImage& image) const {
     long long k = 0;
     for (const CZhuJin_GangJin* bar : BarsOfKind(*this, kind)) {
         ++k;
-        const std::wstring number = Number(k);
+        const std::wstring number = CzhuGouJianLayoutExportNumber(k);
         for (const ZhuJinRun& run : bar->runs) {
             const sys::Point2d p = orient(run.position);
             image.AddCircle(static_cast<float>(p.x), static_cast<float>(p.y), 25);
             image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), number.c_str(), 40, 0,
-                          kCentreMiddle, k < 10 ? 1.0f : 0.5f);
+                          kCzhuGouJianLayoutExportCentreMiddle, k < 10 ? 1.0f : 0.5f);
             drawn.push_back(p);
         }
     }
@@ -227,7 +227,7 @@ void CZhuGouJian::LayoutSectionImage(int kind, sys::VectorImage& image) const {
     for (const BiaoZhu_Base& note : sectionAnnotations) {
         const sys::Point2d p = orient(note.Anchor());
         const float w = image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), note.Text().c_str(),
-                                      40, 0, kCentreMiddle, kWidthFactor);
+                                      40, 0, kCzhuGouJianLayoutExportCentreMiddle, kCzhuGouJianLayoutExportWidthFactor);
         const double x0 = p.x - w / 2, x1 = p.x + w / 2, y0 = p.y - 20, y1 = p.y + 20;
         const sys::Segment2d edges[] = {
             {{x0, y0}, {x1, y0}}, {{x0, y0}, {x0, y1}}, {{x1, y1}, {x0, y1}}, {{x1, y1}, {x1, y0}}};
@@ -250,9 +250,9 @@ void CZhuGouJian::LayoutStirrupLegend(int kind, sys::VectorImage& image) const {
     constexpr float h = 30;
     std::wstring label;
     GetLabel(&label);
-    const float w = image.AddText(0, 200, label.c_str(), 2 * h, 0, kLeftMiddle, kWidthFactor);
+    const float w = image.AddText(0, 200, label.c_str(), 2 * h, 0, kCzhuGouJianLayoutExportLeftMiddle, kCzhuGouJianLayoutExportWidthFactor);
     const std::wstring notation = FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix);
-    image.AddText(w + 10, 200 - h / 2, notation.c_str(), h, 0, kLeftMiddle, kWidthFactor);
+    image.AddText(w + 10, 200 - h / 2, notation.c_str(), h, 0, kCzhuGouJianLayoutExportLeftMiddle, kCzhuGouJianLayoutExportWidthFactor);
     float y = 200 - (2 * h + 12);
     for (const CGuJin_GangJin* set : StirrupSets(*this)) {
         if (set->baseZone != kind) continue;
@@ -260,8 +260,8 @@ void CZhuGouJian::LayoutStirrupLegend(int kind, sys::VectorImage& image) const {
         std::wstring legs;
         set->FormatLegs(legs);
         const std::wstring text =
-            Number(set->GetCount(&multiplier, 0)) + BarSymbolText(set->gradeDiameter) + L":" + legs;
-        image.AddText(0, y, text.c_str(), h, 0, kLeftMiddle, kWidthFactor);
+            CzhuGouJianLayoutExportNumber(set->GetCount(&multiplier, 0)) + BarSymbolText(set->gradeDiameter) + L":" + legs;
+        image.AddText(0, y, text.c_str(), h, 0, kCzhuGouJianLayoutExportLeftMiddle, kCzhuGouJianLayoutExportWidthFactor);
         y -= h + 8;
     }
 }
@@ -273,17 +273,17 @@ void CZhuGouJian::LayoutBarTable(int kind, sys::VectorImage& image) const {
     int x0 = 0, w = 0;
     long long k = 0;
     for (const CZhuJin_GangJin* bar : bars) {
-        const std::wstring number = Number(++k);
+        const std::wstring number = CzhuGouJianLayoutExportNumber(++k);
         image.SetLineWidth(1);
         image.AddCircle(0, y, 15);
-        image.AddText(0, y, number.c_str(), h - 8, 0, kCentreMiddle, kWidthFactor);
+        image.AddText(0, y, number.c_str(), h - 8, 0, kCzhuGouJianLayoutExportCentreMiddle, kCzhuGouJianLayoutExportWidthFactor);
         sys::RebarCountSpec spec;
         spec.count = static_cast<std::uint16_t>(std::min<std::size_t>(bar->runs.size(), 0xFFFF));
         const sys::GradeDiameter bar0 = bar->EffectiveGradeDiameter(0);
         spec.SetSpec(bar0.grade, bar0.Diameter());
         wchar_t text[sys::RebarCountSpec::kFormatCapacity] = {};
         const int characters = spec.Format(text, false);
-        const float t = image.AddText(22, y, text, h, 0, kLeftMiddle, kWidthFactor);
+        const float t = image.AddText(22, y, text, h, 0, kCzhuGouJianLayoutExportLeftMiddle, kCzhuGouJianLayoutExportWidthFactor);
         w = characters > 0 ? static_cast<int>(t / static_cast<float>(characters)) : 0;
         x0 = std::max(x0, static_cast<int>(22 + t + 2 * static_cast<float>(w) + 10));
         y -= h + 16;

@@ -26,7 +26,7 @@ constexpr double kSameDotDistance = 5.0;
 constexpr std::int32_t kDefaultStoreyHeight = 3000;
 constexpr std::int32_t kLongestListedLength = 180000;
 
-double Squared(const sys::Point2d& a, const sys::Point2d& b) {
+double CzhuJinGangJinQueriesSquared(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
@@ -46,7 +46,7 @@ const CZhuJin_GangJin* BarById(std::uint64_t id) {
 // The bar of the first of the column's section dots near the point, else the given one.
 sys::GradeDiameter DotSpecAt(const CZhuGouJian& column, const sys::Point2d& p, sys::GradeDiameter otherwise) {
     for (const DianJin_Base& dot : column.sectionBarDots)
-        if (Squared(dot.Position(), p) < kSameDotDistance) return dot.Spec();
+        if (CzhuJinGangJinQueriesSquared(dot.Position(), p) < kSameDotDistance) return dot.Spec();
     return otherwise;
 }
 
@@ -197,7 +197,7 @@ int CZhuJin_GangJin::FindRunAt(const sys::Point2d& world) const {
     if (Owner() == nullptr) return -1;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const sys::Point2d at = RunWorldPosition(static_cast<int>(i)).Add(runs[i].crankOffset);
-        if (Squared(at, world) < 5) return static_cast<int>(i);
+        if (CzhuJinGangJinQueriesSquared(at, world) < 5) return static_cast<int>(i);
     }
     return -1;
 }
@@ -208,7 +208,7 @@ int CZhuJin_GangJin::FindRunAtTop(const sys::Point2d& world) const {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         sys::Point2d at = RunWorldPosition(static_cast<int>(i));
         owner->ApplyTiltToPoint(at);
-        if (Squared(at, world) < 5) return static_cast<int>(i);
+        if (CzhuJinGangJinQueriesSquared(at, world) < 5) return static_cast<int>(i);
     }
     return -1;
 }

@@ -12,13 +12,13 @@ namespace {
 
 // Footings, pile caps, beams and columns are a few metres across at most: a cell of 4 m
 // keeps most boxes in one to four cells.
-constexpr double kCell = 4000.0;
+constexpr double kSupportCellIndexCell = 4000.0;
 // Boxes beyond this (mm) or over more cells than this are kept aside and looked at always.
 constexpr double kGridLimit = 1e12;
 constexpr std::int64_t kMaxCells = 1024;
 
-std::int64_t CellOf(double v) {
-    return static_cast<std::int64_t>(std::floor(v / kCell));
+std::int64_t SupportCellIndexCellOf(double v) {
+    return static_cast<std::int64_t>(std::floor(v / kSupportCellIndexCell));
 }
 
 std::uint64_t CellKey(std::int64_t x, std::int64_t y) {
@@ -49,8 +49,8 @@ void SupportCellIndex::Build(const std::vector<SupportCacheEntry>& entries) {
             large_.push_back(number);
             continue;
         }
-        const std::int64_t x0 = CellOf(box.min.x), y0 = CellOf(box.min.y);
-        const std::int64_t x1 = CellOf(box.max.x), y1 = CellOf(box.max.y);
+        const std::int64_t x0 = SupportCellIndexCellOf(box.min.x), y0 = SupportCellIndexCellOf(box.min.y);
+        const std::int64_t x1 = SupportCellIndexCellOf(box.max.x), y1 = SupportCellIndexCellOf(box.max.y);
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
             large_.push_back(number);
             continue;
@@ -75,7 +75,7 @@ void SupportCellIndex::Find(const sys::Point2d& point, std::vector<std::uint32_t
         if (entries[number].box.Contains(point)) out.push_back(number);
     // Every box that holds the point covers the point's cell, since cells follow the
     // coordinates in order.
-    const auto cell = cells_.find(CellKey(CellOf(point.x), CellOf(point.y)));
+    const auto cell = cells_.find(CellKey(SupportCellIndexCellOf(point.x), SupportCellIndexCellOf(point.y)));
     if (cell != cells_.end()) {
         for (std::uint32_t number : cell->second)
             if (entries[number].box.Contains(point)) out.push_back(number);

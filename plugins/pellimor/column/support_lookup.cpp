@@ -178,7 +178,7 @@ bool TopBottom(const sys::HandledObject& member, int& top, int& bottom) {
     return answered;
 }
 
-int FloorBottom(std::uint64_t floorId) {
+int SupportLookupFloorBottom(std::uint64_t floorId) {
     int bottom = 0;
     GetFloorInfo(floorId, nullptr, nullptr, &bottom);
     return bottom;
@@ -257,7 +257,7 @@ sys::HandledObject* FindSupportBelow(int stamp, const CZhuGouJian& column, std::
     (void)column;
     int lowest = kNMax, highest = kNMin;
     sys::HandledObject* result = nullptr;
-    const int ef = FloorBottom(floorId);
+    const int ef = SupportLookupFloorBottom(floorId);
     const int mode = Mode();
     for (const std::uint32_t hit : slot->At(p)) {
         const SupportCacheEntry& e = slot->entries[hit];
@@ -315,7 +315,7 @@ sys::HandledObject* FindSupportBelow(int stamp, const CZhuGouJian& column, std::
     if (result == nullptr || highest == kNMin || lowest == kNMax) return nullptr;
     Fill(*result, out, kKindFoundation);
     if (depth != nullptr)
-        *depth = static_cast<int>(std::int64_t{bottomOffset} + FloorBottom(CurrentFloor()) - lowest);
+        *depth = static_cast<int>(std::int64_t{bottomOffset} + SupportLookupFloorBottom(CurrentFloor()) - lowest);
     return result;
 }
 
@@ -418,7 +418,7 @@ sys::HandledObject* FindSupportInFloor(const CZhuGouJian& column, std::uint64_t 
     const int columnBottom = ColumnBottom(column);
     int lowest = columnBottom;
     sys::HandledObject* result = nullptr;
-    const int ef = FloorBottom(floorId);
+    const int ef = SupportLookupFloorBottom(floorId);
     const int mode = Mode();
     const auto firstOutlineHolds = [&p](const sys::HandledObject& m) {
         const OutlineList outlines = Outlines(m);

@@ -35,7 +35,7 @@ double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
     return dx * dx + dy * dy;
 }
 
-sys::Point2d Unit(const sys::Point2d& from, const sys::Point2d& to) {
+sys::Point2d ZhuMaoZuJianSolidUnit(const sys::Point2d& from, const sys::Point2d& to) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::sqrt(dx * dx + dy * dy);
     return length > 0 ? sys::Point2d(dx / length, dy / length) : sys::Point2d();
@@ -167,8 +167,8 @@ void CZhuMao_ZuJian::InsetSection(const sys::Solid2& solid, int level, int cover
     if (n < 3 || std::fabs(sine) < 1e-9) return;
     const double distance = cover / sine;
     for (std::size_t j = 0; j < n; ++j) {
-        const sys::Point2d in = Unit(section[(j + n - 1) % n].point, section[j].point);
-        const sys::Point2d next = Unit(section[j].point, section[(j + 1) % n].point);
+        const sys::Point2d in = ZhuMaoZuJianSolidUnit(section[(j + n - 1) % n].point, section[j].point);
+        const sys::Point2d next = ZhuMaoZuJianSolidUnit(section[j].point, section[(j + 1) % n].point);
         const sys::Point2d m = sys::MiterVector(next, sys::Point2d(-in.x, -in.y));
         out.emplace_back(section[j].point.x - m.x * distance, section[j].point.y - m.y * distance);
     }

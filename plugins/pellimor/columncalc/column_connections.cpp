@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kMatchDistance = 25.0; // 5 mm, squared
 
-double Squared(const sys::Point2d& a, const sys::Point2d& b) {
+double ColumnConnectionsSquared(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
@@ -80,7 +80,7 @@ void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_
                     const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
                     if (candidate == nullptr || candidate->barSet.isDowel) continue;
                     for (const ZhuJinRun& r : candidate->runs)
-                        if (Squared(AtTop(*lower, r), end) < kMatchDistance) {
+                        if (ColumnConnectionsSquared(AtTop(*lower, r), end) < kMatchDistance) {
                             run.lowerBarId = id;
                             found = true;
                             break;
@@ -111,7 +111,7 @@ void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJi
                     const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
                     if (candidate == nullptr || candidate->barSet.isDowel) continue;
                     for (const ZhuJinRun& r : candidate->runs)
-                        if (Squared(LowerEnd(*upper, r), top) < kMatchDistance) {
+                        if (ColumnConnectionsSquared(LowerEnd(*upper, r), top) < kMatchDistance) {
                             found = true;
                             break;
                         }
@@ -150,7 +150,7 @@ void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transac
                 if (owner != nullptr) {
                     const sys::Point2d end = LowerEnd(column, run);
                     for (ZhuJinRun& r : below->runs)
-                        if (Squared(AtTop(*owner, r), end) < kMatchDistance) {
+                        if (ColumnConnectionsSquared(AtTop(*owner, r), end) < kMatchDistance) {
                             r.upperBarId = id;
                             break;
                         }
@@ -162,7 +162,7 @@ void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transac
                 if (owner != nullptr) {
                     const sys::Point2d top = AtTop(column, run);
                     for (ZhuJinRun& r : above->runs)
-                        if (Squared(LowerEnd(*owner, r), top) < kMatchDistance) {
+                        if (ColumnConnectionsSquared(LowerEnd(*owner, r), top) < kMatchDistance) {
                             r.lowerBarId = id;
                             break;
                         }
@@ -187,7 +187,7 @@ void FinishUpperConnections(const CZhuGouJian& column, sys::Transaction* transac
                 const CZhuJin_GangJin* dowel = StoredBar(dowelId, transaction);
                 if (dowel == nullptr || !dowel->barSet.isDowel) continue;
                 for (const ZhuJinRun& r : dowel->runs)
-                    if (Squared(r.position, run.position) < kMatchDistance) {
+                    if (ColumnConnectionsSquared(r.position, run.position) < kMatchDistance) {
                         run.lowerBarId = dowelId;
                         found = true;
                         break;
@@ -211,7 +211,7 @@ void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_G
                 if (candidate == nullptr || candidate->barSet.isDowel) continue;
                 bool found = false;
                 for (const ZhuJinRun& r : candidate->runs)
-                    if (Squared(LowerEnd(column, r), p) < kMatchDistance) {
+                    if (ColumnConnectionsSquared(LowerEnd(column, r), p) < kMatchDistance) {
                         found = true;
                         break;
                     }

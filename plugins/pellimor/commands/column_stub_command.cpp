@@ -24,9 +24,9 @@
 namespace pellimor {
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kColumnStubCommandPicked = 1;
 constexpr int kTyped = 2;
-const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
+const char* const kColumnStubCommandColumnClass[] = {"CZhuGouJian", nullptr};
 
 using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
 
@@ -114,11 +114,11 @@ void ModifyStubLengths() {
     std::wstring text = lengths.Prompt();
     sys::PromptEntitysResult picked;
     for (;;) {
-        editor->GetEntities(picked, text.c_str(), kColumnClass);
+        editor->GetEntities(picked, text.c_str(), kColumnStubCommandColumnClass);
         if (picked.Status() != kTyped) break;
         text = picked.TypedText();
     }
-    if (picked.Status() != kPicked) return;
+    if (picked.Status() != kColumnStubCommandPicked) return;
     const std::optional<StubLengthAnswer> answer = StubLengthAnswer::Interpret(text, lengths);
     if (!answer) return;
 

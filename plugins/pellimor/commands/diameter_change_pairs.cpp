@@ -19,7 +19,7 @@
 namespace pellimor {
 namespace {
 
-const CZhuJin_GangJin* BarOf(sys::Database& database, std::uint64_t id) {
+const CZhuJin_GangJin* DiameterChangePairsBarOf(sys::Database& database, std::uint64_t id) {
     return dynamic_cast<const CZhuJin_GangJin*>(database.GetObject(id));
 }
 
@@ -35,7 +35,7 @@ std::vector<DiameterPair> CollectPairs(const std::vector<const CZhuGouJian*>& co
     for (const CZhuGouJian* column : columns) {
         if (column == nullptr) continue;
         for (const std::uint64_t id : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(*database, id);
+            const CZhuJin_GangJin* bar = DiameterChangePairsBarOf(*database, id);
             if (bar == nullptr || bar->barSet.isDowel) continue;
             for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pairAt(*bar, n, pairs);
         }
@@ -86,7 +86,7 @@ void ModifyJointType(const std::vector<const CZhuGouJian*>& columns, const std::
         std::vector<std::unique_ptr<CZhuJin_GangJin>> pieces;
         bool any = false;
         for (const std::uint64_t id : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(*database, id);
+            const CZhuJin_GangJin* bar = DiameterChangePairsBarOf(*database, id);
             if (bar == nullptr) continue;
             for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
                 auto piece = std::make_unique<CZhuJin_GangJin>();

@@ -14,8 +14,8 @@
 namespace pellimor {
 namespace {
 
-constexpr int kPicked = 1;
-const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
+constexpr int kInPlaceDetailEditCommandPicked = 1;
+const char* const kInPlaceDetailEditCommandColumnClass[] = {"CZhuGouJian", nullptr};
 
 } // namespace
 
@@ -39,8 +39,8 @@ void EditColumnDetailInPlace() {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     sys::PromptEntityResult picked;
-    editor->GetEntity(picked, L"选择柱", kColumnClass);
-    if (picked.Status() != kPicked) return;
+    editor->GetEntity(picked, L"选择柱", kInPlaceDetailEditCommandColumnClass);
+    if (picked.Status() != kInPlaceDetailEditCommandPicked) return;
     const sys::HandledObject* object = database->GetObject(picked.EntityId());
     if (object == nullptr || !object->IsKindOf(&CZhuGouJian::ClassDesc)) return;
     std::unique_ptr<CZhuGouJian> copy(static_cast<CZhuGouJian*>(object->Clone(nullptr)));

@@ -11,7 +11,7 @@
 namespace pellimor {
 namespace {
 
-constexpr std::uint64_t kNotationField = 1;
+constexpr std::uint64_t kBianKuangSetTextNotationField = 1;
 
 // A whole stirrup notation: a grade of 1 to 10, a diameter and a spacing above 0.
 bool IsWholeNotation(const sys::RebarAltDenseSpacingSpec& notation) {
@@ -27,7 +27,7 @@ void BianKuang_TuY::SetText(std::uint64_t field, const wchar_t* text, unsigned l
         canvas->RecordModify(this);
     }
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
-    if (field == kNotationField && drawing != nullptr) {
+    if (field == kBianKuangSetTextNotationField && drawing != nullptr) {
         sys::RebarAltDenseSpacingSpec notation = sys::RebarAltDenseSpacingSpec::FromText(typed.c_str());
         if (IsWholeNotation(notation)) {
             const std::size_t open = typed.find(L'(');

@@ -14,7 +14,7 @@
 namespace pellimor {
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kDetailShapeImagesWhite = 0xFFFFFF;
 constexpr int kHighStubColour = 0xEE82EE;
 constexpr int kLowStubColour = 0x9ACD32;
 constexpr int kCentredBothWays = 5;
@@ -35,7 +35,7 @@ void BianKuang_TuY::AddToImage(sys::VectorImage* image) {
     if (image == nullptr) return;
     std::vector<float> xy, bulges;
     Flatten(GetPolyVertices(), xy, bulges);
-    image->SetColor(kWhite);
+    image->SetColor(kDetailShapeImagesWhite);
     image->SetLineWidth(1);
     image->AddBulgePolyline(xy.data(), bulges.data(), static_cast<int>(bulges.size()), true);
 }
@@ -46,7 +46,7 @@ void DianJin_TuY::AddToImage(sys::VectorImage* image) {
     const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
     image->SetColor(IsHighStub() ? kHighStubColour : kLowStubColour);
     image->AddFilledCircle(x, y, 20);
-    image->SetColor(kWhite);
+    image->SetColor(kDetailShapeImagesWhite);
     image->AddText(x + 3.8f, y, std::to_wstring(Diameter()).c_str(), 38, 0, kCentredBothWays, 0.7f);
 }
 

@@ -10,13 +10,13 @@
 namespace pellimor {
 namespace {
 
-constexpr int kHighStubColour = 0xEE82EE;
-constexpr int kLowStubColour = 0x9ACD32;
+constexpr int kDianJinDrawingHighStubColour = 0xEE82EE;
+constexpr int kDianJinDrawingLowStubColour = 0x9ACD32;
 constexpr int kTextColour = 0xFFFFFF;
 constexpr std::intptr_t kDiameterField = 1;
 constexpr double kRadius = 12;
 constexpr double kShapedNodeRadius = 8;
-constexpr int kCentredBothWays = 5;
+constexpr int kDianJinDrawingCentredBothWays = 5;
 constexpr double kWidthFactor = 0.7;
 
 } // namespace
@@ -28,7 +28,7 @@ void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     const double radius =
         mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail ? kShapedNodeRadius : kRadius;
     const sys::Point2d p = Position();
-    renderer->SetColor(IsHighStub() ? kHighStubColour : kLowStubColour);
+    renderer->SetColor(IsHighStub() ? kDianJinDrawingHighStubColour : kDianJinDrawingLowStubColour);
     renderer->FillCircle(&p, radius);
     renderer->SetColor(kTextColour);
     renderer->SetTextTag(kDiameterField);
@@ -36,7 +36,7 @@ void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     const int length = sys::FormatNumber(Diameter(), 0, text);
     const double height = 2 * radius - 2;
     const sys::Point2d at(p.x + height * 0.1, p.y);
-    renderer->DrawText(text, static_cast<unsigned>(length), &at, height, 0, kCentredBothWays, kWidthFactor);
+    renderer->DrawText(text, static_cast<unsigned>(length), &at, height, 0, kDianJinDrawingCentredBothWays, kWidthFactor);
     renderer->SetTextTag(0);
 }
 

@@ -8,7 +8,7 @@
 namespace pellimor {
 namespace {
 
-constexpr std::uint64_t kDiameterField = 1;
+constexpr std::uint64_t kDianJinSetTextDiameterField = 1;
 // The record keeps whole millimetres in 7 bits.
 constexpr float kLargestDiameter = 127;
 
@@ -24,7 +24,7 @@ void DianJin_TuY::SetText(std::uint64_t field, const wchar_t* text, unsigned len
     const float single = static_cast<float>(v);
     // A diameter the record cannot hold would come back as another one; below a whole
     // millimetre (a cleared text reads as 0) the bar would have none.
-    if (field == kDiameterField && std::isfinite(single) && single >= 1 && single <= kLargestDiameter) {
+    if (field == kDianJinSetTextDiameterField && std::isfinite(single) && single >= 1 && single <= kLargestDiameter) {
         const int m = static_cast<int>(std::trunc(single));
         // The record keeps the half millimetre from half a millimetre up: 20.4 is 20, 20.6
         // is 20.5.

@@ -22,7 +22,7 @@ namespace {
 constexpr int kBarViolet = 0xEE82EE;
 constexpr int kEdgeGreen = 0x00FF00;
 constexpr int kBandRed = 0xFF0000;
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kDrawZhuJinWhite = 0xFFFFFF;
 
 bool AsyncShift() {
     return GetAsyncKeyState(VK_SHIFT) < 0;
@@ -112,7 +112,7 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
             break;
         }
         const sys::Point2d p0 = points.front().point;
-        r->SetColor(kWhite);
+        r->SetColor(kDrawZhuJinWhite);
         WhiteLine(r, p0, c);
         r->SetColor(kBarViolet);
         Dot(r, p0, R);
@@ -136,7 +136,7 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
             for (const sys::Point2d& q : PlacementEdgePositions(outline->IsCircle(), edge, form->barCount))
                 Dot(r, q, R);
         }
-        r->SetColor(kWhite);
+        r->SetColor(kDrawZhuJinWhite);
         r->DrawCircle(&c, R);
         break;
     }
@@ -176,13 +176,13 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
         std::vector<sys::PolyVertex> line = points;
         const sys::Point2d p = ShiftHeld()() ? Squared(c, points.back().point) : c;
         line.emplace_back(p.x, p.y);
-        r->SetColor(kWhite);
+        r->SetColor(kDrawZhuJinWhite);
         Band(r, line, 1);
         break;
     }
     case 23: {
         if (points.size() == 1) {
-            r->SetColor(kWhite);
+            r->SetColor(kDrawZhuJinWhite);
             WhiteLine(r, points[0].point, c);
         } else if (points.size() == 2) {
             lastCursor = c;
@@ -199,7 +199,7 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
                                                        {p1.x, p1.y, 0},
                                                        {p1.x + stretchLength * m.x, p1.y + stretchLength * m.y, 0},
                                                        {p0.x + stretchLength * m.x, p0.y + stretchLength * m.y, 0}};
-            r->SetColor(kWhite);
+            r->SetColor(kDrawZhuJinWhite);
             r->DrawPolyline(v, 4, 1, true);
         }
         break;
@@ -208,7 +208,7 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
         if (points.empty()) break;
         lastCursor = c;
         const sys::Point2d p = ShiftHeld()() ? Squared(c, points.back().point) : c;
-        r->SetColor(kWhite);
+        r->SetColor(kDrawZhuJinWhite);
         WhiteLine(r, points[0].point, p);
         break;
     }

@@ -25,7 +25,7 @@ constexpr int kRectanglePreview = 23;
 constexpr int kReferenceLinePreview = 24;
 constexpr std::size_t kPromptCapacity = 50;
 
-bool ShiftHeld() {
+bool DrawingAidCommandsShiftHeld() {
     return Draw_ZhuJin::ShiftHeld()();
 }
 
@@ -90,7 +90,7 @@ void DrawPolylineShape(sys::QuickDraw* quick) {
         sys::Point2d p;
         const wchar_t* prompt = jig.points.empty() ? L"指定起点" : L"指定下一点";
         if (s.canvas->GetPointWithJig(prompt, &jig, &p, nullptr) != 1) break;
-        if (!jig.points.empty() && ShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
+        if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
         jig.points.emplace_back(p);
     }
     if (jig.points.size() < 2) return;
@@ -149,7 +149,7 @@ void DrawReferenceLines(sys::QuickDraw* quick) {
             const wchar_t* prompt = jig.points.empty() ? L"指定第一点" : L"指定下一点";
             const int answer = s.canvas->GetPointWithJig(prompt, &jig, &p, &typed);
             if (answer == 1) {
-                if (!jig.points.empty() && ShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
+                if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
                 jig.points.emplace_back(p);
             } else if (answer == 2) {
                 // A length needs a point to start from.

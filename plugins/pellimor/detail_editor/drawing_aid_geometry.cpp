@@ -14,7 +14,7 @@ sys::Point2d Perp(const sys::Point2d& u) {
     return {-u.y, u.x};
 }
 
-double Cross(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c) {
+double DrawingAidGeometryCross(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
@@ -53,11 +53,11 @@ int PolylineSideOfPoint(const std::vector<sys::Point2d>& v, const sys::Point2d& 
             k = i;
         }
     }
-    if (k == 0) return Cross(v[0], v[1], q) > 0 ? 1 : 0;
-    if (k == n - 1) return Cross(v[n - 2], v[n - 1], q) > 0 ? 1 : 0;
-    const bool leftOfIncoming = Cross(v[k - 1], v[k], q) > 0;
-    const bool leftOfOutgoing = Cross(v[k], v[k + 1], q) > 0;
-    const bool leftTurn = Cross(v[k - 1], v[k], v[k + 1]) > 0;
+    if (k == 0) return DrawingAidGeometryCross(v[0], v[1], q) > 0 ? 1 : 0;
+    if (k == n - 1) return DrawingAidGeometryCross(v[n - 2], v[n - 1], q) > 0 ? 1 : 0;
+    const bool leftOfIncoming = DrawingAidGeometryCross(v[k - 1], v[k], q) > 0;
+    const bool leftOfOutgoing = DrawingAidGeometryCross(v[k], v[k + 1], q) > 0;
+    const bool leftTurn = DrawingAidGeometryCross(v[k - 1], v[k], v[k + 1]) > 0;
     return (leftTurn ? leftOfIncoming && leftOfOutgoing : leftOfIncoming || leftOfOutgoing) ? 1 : 0;
 }
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kLeftOnBaseLine = 0;
 constexpr int kRightOnBaseLine = 2;
-constexpr double kWidthFactor = 0.7;
+constexpr double kGuJinLegendWidthFactor = 0.7;
 constexpr double kLabelHeight = 40;
 constexpr double kNotationHeight = 16;
 constexpr double kRowPitch = 50;
@@ -56,7 +56,7 @@ void Text(sys::QuickDraw::IRender* r, std::uint64_t field, const std::wstring& t
           int alignment) {
     const sys::Point2d at(x, y);
     r->SetTextTag(static_cast<std::intptr_t>(field));
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0, alignment, kWidthFactor);
+    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0, alignment, kGuJinLegendWidthFactor);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void GuJin_TuY::DrawLegendToImage(sys::VectorImage* image) const {
     LegendRowData row;
     if (image == nullptr || !LegendRow(row)) return;
     const float x = static_cast<float>(row.x0), y = static_cast<float>(row.y0);
-    const float w = static_cast<float>(kWidthFactor);
+    const float w = static_cast<float>(kGuJinLegendWidthFactor);
     image->SetColor(kWhite);
     image->AddText(x + 35, y + 20, BarText(row.notation).c_str(), kNotationHeight, 0, kRightOnBaseLine, w);
     image->AddText(x + 35, y, SpacingText(row.notation).c_str(), kNotationHeight, 0, kRightOnBaseLine, w);

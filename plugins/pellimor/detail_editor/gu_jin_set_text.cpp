@@ -15,7 +15,7 @@ namespace pellimor {
 namespace {
 
 // The count form's mark in the second diameter of a shaped-node notation typed as "4C8".
-constexpr float kCountFormMark = 56;
+constexpr float kGuJinSetTextCountFormMark = 56;
 
 bool IsSpacingNotation(const sys::RebarAltDenseSpacingSpec& notation) {
     return notation.Spec().IsValid() && notation.Spacing() > 0;
@@ -104,7 +104,7 @@ void GuJin_TuY::ApplyTypedText(std::uint64_t field, const std::wstring& typed) {
         const sys::RebarCountSpec count = sys::RebarCountSpec::FromText(typed.c_str());
         if (count.IsValid()) {
             const sys::GradeDiameter bar = count.Spec();
-            own.SetSpecs(bar.grade, bar.Diameter(), mode == kShapedNodeDetail ? kCountFormMark : 0);
+            own.SetSpecs(bar.grade, bar.Diameter(), mode == kShapedNodeDetail ? kGuJinSetTextCountFormMark : 0);
             own.SetSpacings(count.count, 0);
         }
         SetSpec(own);

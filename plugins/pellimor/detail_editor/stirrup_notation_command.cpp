@@ -13,7 +13,7 @@ namespace pellimor {
 
 namespace {
 
-bool IsStirrup(sys::QuickDraw::IShape* shape) {
+bool StirrupNotationCommandIsStirrup(sys::QuickDraw::IShape* shape) {
     return dynamic_cast<GuJin_TuY*>(shape) != nullptr;
 }
 
@@ -30,7 +30,7 @@ void SetStirrupNotation(sys::QuickDraw* quick) {
         form.RunOnUiThread([&] { prompt = StirrupPrompt(form.editorStirrupSpec); });
         std::vector<sys::QuickDraw::IShape*> picked;
         std::wstring typed;
-        const int answer = canvas->GetShapes(prompt.c_str(), &IsStirrup, &picked, &typed, nullptr);
+        const int answer = canvas->GetShapes(prompt.c_str(), &StirrupNotationCommandIsStirrup, &picked, &typed, nullptr);
         if (answer == 2) {
             form.RunOnUiThread([&] { ParseStirrupAnswer(form.editorStirrupSpec, typed.c_str()); });
             continue;

@@ -21,8 +21,8 @@ constexpr int kSquare = 0;
 constexpr int kRound = 1;
 constexpr float kSnap = 10.0f;
 
-void* GripData(int number) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(number)); }
-int GripNumber(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
+void* StirrupOutlineGripsGripData(int number) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(number)); }
+int StirrupOutlineGripsGripNumber(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
 
 // Each coordinate takes the neighbour's when they differ by less than 10, in single
 // precision.
@@ -50,15 +50,15 @@ void GuJin_TuY::GetGrips(sys::QuickDraw::IGripList* grips) {
     if (grips == nullptr || IsCircle()) return;
     const int n = PathVertexCount();
     grips->SetKind(kSquare);
-    for (int i = 0; i < n; ++i) grips->Add(PathVertex(i).point, GripData(i + 1), false);
+    for (int i = 0; i < n; ++i) grips->Add(PathVertex(i).point, StirrupOutlineGripsGripData(i + 1), false);
     if (Kind() != 1) return;
     grips->SetKind(kRound);
-    for (int j = 0; j + 1 < n; ++j) grips->Add(Mid(PathVertex(j).point, PathVertex(j + 1).point), GripData(n + j + 1), false);
+    for (int j = 0; j + 1 < n; ++j) grips->Add(Mid(PathVertex(j).point, PathVertex(j + 1).point), StirrupOutlineGripsGripData(n + j + 1), false);
 }
 
 void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
                          sys::QuickDraw* canvas) {
-    const int a = GripNumber(grip);
+    const int a = StirrupOutlineGripsGripNumber(grip);
     std::vector<sys::PolyVertex>& path = MutablePath();
     const int n = static_cast<int>(path.size());
     if (a < 1 || n == 0) return;
@@ -130,16 +130,16 @@ void BianKuang_TuY::GetGrips(sys::QuickDraw::IGripList* grips) {
         const sys::PolyVertex& v = Vertex(i).vertex;
         const sys::Point2d& e = Vertex((i + 1) % n).vertex.point;
         grips->SetKind(kSquare);
-        grips->Add(v.point, GripData(i + 1), false);
+        grips->Add(v.point, StirrupOutlineGripsGripData(i + 1), false);
         sys::Point2d mid = Mid(v.point, e);
         if (std::fabs(v.bulge) > 0.001f) ArcMidPoint(v.bulge, v.point, e, mid);
         grips->SetKind(kRound);
-        grips->Add(mid, GripData(n + i + 1), false);
+        grips->Add(mid, StirrupOutlineGripsGripData(n + i + 1), false);
     }
 }
 
 void BianKuang_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
-    const int a = GripNumber(grip);
+    const int a = StirrupOutlineGripsGripNumber(grip);
     const int n = VertexCount();
     if (a < 1 || a > 2 * n) return;
     auto* drawing = dynamic_cast<DaYang_Quick*>(canvas);

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int kTextLimit = 10;
 
-int Scaled(int v) { return static_cast<int>(v * ui::UiScale()); }
+int ControlFengDingScaled(int v) { return static_cast<int>(v * ui::UiScale()); }
 
-void Place(ui::Control& control, int x, int y, int width, int height) {
-    control.SetBounds(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
+void ControlFengDingPlace(ui::Control& control, int x, int y, int width, int height) {
+    control.SetBounds(ControlFengDingScaled(x), ControlFengDingScaled(y), ControlFengDingScaled(width), ControlFengDingScaled(height));
 }
 
 std::wstring TextOf(ui::TextBox& box) {
@@ -29,21 +29,21 @@ std::wstring TextOf(ui::TextBox& box) {
 } // namespace
 
 Control_FengDing::Control_FengDing(BatchCapSettings& settings) : settings_(settings) {
-    Place(onlyUnconnected, 10, 10, 120, 20);
+    ControlFengDingPlace(onlyUnconnected, 10, 10, 120, 20);
     onlyUnconnected.SetText(L"只封无连接");
     onlyUnconnected.SetChecked(settings_.onlyUnconnected);
-    Place(innerStraight, 10, 40, 120, 20);
+    ControlFengDingPlace(innerStraight, 10, 40, 120, 20);
     innerStraight.SetText(L"内部直锚");
     innerStraight.SetChecked(settings_.innerStraight);
-    Place(nonCornerStraight, 10, 70, 120, 20);
+    ControlFengDingPlace(nonCornerStraight, 10, 70, 120, 20);
     nonCornerStraight.SetText(L"非角筋直锚");
     nonCornerStraight.SetChecked(settings_.nonCornerStraight);
-    Place(anchorPlate, 10, 100, 120, 20);
+    ControlFengDingPlace(anchorPlate, 10, 100, 120, 20);
     anchorPlate.SetText(L"使用锚板");
     anchorPlate.SetChecked(settings_.useAnchorPlate);
-    Place(cover, 90, 130, 60, 20);
-    Place(hookLength, 90, 160, 60, 20);
-    Place(ok, 65, 190, 60, 20);
+    ControlFengDingPlace(cover, 90, 130, 60, 20);
+    ControlFengDingPlace(hookLength, 90, 160, 60, 20);
+    ControlFengDingPlace(ok, 65, 190, 60, 20);
     ok.SetText(L"确定");
 
     onlyUnconnected.Click = ui::MakeEventHandler(this, &Control_FengDing::OnOnlyUnconnectedChanged);

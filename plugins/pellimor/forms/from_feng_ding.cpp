@@ -9,7 +9,7 @@
 namespace pellimor {
 namespace {
 
-constexpr std::size_t kTextLimit = 10;
+constexpr std::size_t kFromFengDingTextLimit = 10;
 
 constexpr const wchar_t* kMarkup =
     L"<body Width=\"300\" Heigth=\"260\" font=\"family:'等线';size:12pt;\">"
@@ -25,7 +25,7 @@ constexpr const wchar_t* kMarkup =
 } // namespace
 
 int CapCoverFromText(const std::wstring& text) {
-    const std::wstring head = text.substr(0, kTextLimit);
+    const std::wstring head = text.substr(0, kFromFengDingTextLimit);
     const double v = std::trunc(std::wcstod(head.c_str(), nullptr));
     if (!(v == v)) return 0;
     if (v >= 2147483647.0) return 2147483647;
@@ -69,7 +69,7 @@ void From_FengDing::OnCommand(int id, int) {
         return;
     case kOk:
         settings_.cover = CapCoverFromText(GetElementText(kTopCover));
-        settings_.hookLength = GetElementText(kHookLength).substr(0, kTextLimit);
+        settings_.hookLength = GetElementText(kHookLength).substr(0, kFromFengDingTextLimit);
         CloseWithResult(1);
         return;
     default:

@@ -15,9 +15,9 @@
 namespace pellimor {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kRightButton = 2;
-constexpr std::size_t kNameCharacters = 19;
+constexpr std::uint32_t kZhuSettingWhite = 0xFFFFFF;
+constexpr int kZhuSettingRightButton = 2;
+constexpr std::size_t kZhuSettingNameCharacters = 19;
 
 bool ColourDialog(HWND owner, std::uint32_t& colour) {
     static COLORREF custom[16] = {};
@@ -35,28 +35,28 @@ bool ColourDialog(HWND owner, std::uint32_t& colour) {
 
 } // namespace
 
-using Form = ZhuSetting::SettingForm;
+using ZhuForm = ZhuSetting::SettingForm;
 
-int Form::Value::GetName(wchar_t* buffer) { return PutText(buffer, ColumnSettingRowOf(group, index).name); }
+int ZhuForm::Value::GetName(wchar_t* buffer) { return PutText(buffer, ColumnSettingRowOf(group, index).name); }
 
-int Form::Value::GetValue(wchar_t* buffer) {
+int ZhuForm::Value::GetValue(wchar_t* buffer) {
     if (record == nullptr) return PutText(buffer, L"");
     return PutText(buffer, ColumnSettingValue(*record, group, index).c_str());
 }
 
-bool Form::Value::SetValue(const wchar_t* text) {
+bool ZhuForm::Value::SetValue(const wchar_t* text) {
     if (record == nullptr) return false;
     return ApplyColumnSettingValue(*record, group, index, text != nullptr ? text : L"");
 }
 
-int Form::Value::GetEditFlags() { return ColumnSettingRowOf(group, index).editMode; }
+int ZhuForm::Value::GetEditFlags() { return ColumnSettingRowOf(group, index).editMode; }
 
-void Form::Value::FillList(ui::ListBox* list) {
+void ZhuForm::Value::FillList(ui::ListBox* list) {
     if (list == nullptr) return;
     for (const wchar_t* choice : ColumnSettingRowOf(group, index).choices) list->AddLines(choice);
 }
 
-void Form::Value::PaintValue(HDC dc, const RECT* rect) {
+void ZhuForm::Value::PaintValue(HDC dc, const RECT* rect) {
     std::uint32_t* colour = record != nullptr && group == kColourGroup ? ColumnSettingColour(*record, index) : nullptr;
     if (colour == nullptr || dc == nullptr || rect == nullptr) return;
     HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(*colour & 0xFFFFFFu));
@@ -66,11 +66,11 @@ void Form::Value::PaintValue(HDC dc, const RECT* rect) {
 }
 
 template <int Group, int Count>
-int Form::Group_Pty<Group, Count>::GetName(wchar_t* buffer) {
+int ZhuForm::Group_Pty<Group, Count>::GetName(wchar_t* buffer) {
     return PutText(buffer, ColumnSettingGroupName(Group));
 }
 
-Form::ColourFunction& Form::ChooseColour() {
+ZhuForm::ColourFunction& ZhuForm::ChooseColour() {
     static ColourFunction function = &ColourDialog;
     return function;
 }
@@ -94,7 +94,7 @@ void ZhuSetting::ApplyPage(ui::Form* page) {
     sys::ReplaceKeptFile(ColumnSettingsPath(nullptr).c_str());
 }
 
-Form::SettingForm() {
+ZhuForm::SettingForm() {
     InitProjectColumnDefaults(working);
     InitRenFangDefaults(covers);
     SetText(L"柱");
@@ -124,9 +124,9 @@ Form::SettingForm() {
     AddChild(&outer);
 }
 
-Form::~SettingForm() { canvas.ReleaseDocument(); }
+ZhuForm::~SettingForm() { canvas.ReleaseDocument(); }
 
-void Form::Bind() {
+void ZhuForm::Bind() {
     const auto bind = [this](auto& group, int id) {
         for (std::size_t i = 0; i < group.rows.size(); ++i) {
             group.rows[i].group = id;
@@ -140,18 +140,18 @@ void Form::Bind() {
     bind(Color_Pty, kColourGroup);
 }
 
-void Form::OnSize(int width, int height) {
+void ZhuForm::OnSize(int width, int height) {
     ui::Form::OnSize(width, height);
     outer.SetBounds(0, 0, width, height);
 }
 
-void Form::OnLoad() {
+void ZhuForm::OnLoad() {
     ui::Form::OnLoad();
     shownKind = 0;
-    canvas.SetDocument(nullptr, nullptr, kWhite, 0);
+    canvas.SetDocument(nullptr, nullptr, kZhuSettingWhite, 0);
 }
 
-void Form::OnMenuCommand(WPARAM wParam) {
+void ZhuForm::OnMenuCommand(WPARAM wParam) {
     ui::DataGridView::Range selection;
     counts.GetSelection(&selection);
     if (!countTable.RunCommand(static_cast<int>(LOWORD(wParam)), selection.firstRow)) {
@@ -162,10 +162,10 @@ void Form::OnMenuCommand(WPARAM wParam) {
     counts.InvalidateCells();
 }
 
-void Form::OnPropertySelected(ui::Control*, void* property) {
+void ZhuForm::OnPropertySelected(ui::Control*, void* property) {
     wchar_t name[ui::PropertyGrid::kTextCapacity] = {};
     if (property != nullptr) static_cast<ui::PropertyGrid::Property*>(property)->GetName(name);
-    name[kNameCharacters] = 0;
+    name[kZhuSettingNameCharacters] = 0;
     inner.SetSplitPercent(100);
     const ColumnSchematic schematic = ColumnSchematicOfRow(working, name);
     if (schematic.resource == -1) {
@@ -175,27 +175,27 @@ void Form::OnPropertySelected(ui::Control*, void* property) {
     if (schematic.resource < 0) return; // a stored choice without a drawing: the canvas stays
     shownKind = schematic.kind;
     if (schematic.resource == 0) {
-        canvas.SetDocument(nullptr, nullptr, kWhite, 0);
+        canvas.SetDocument(nullptr, nullptr, kZhuSettingWhite, 0);
         return;
     }
     canvas.LoadDocument(sys::ModuleInstance(), schematic.resource, L"TEXT", &SettingForm::GetSchematicValue,
-                        &SettingForm::SetSchematicValue, this, kWhite);
+                        &SettingForm::SetSchematicValue, this, kZhuSettingWhite);
 }
 
-int Form::GetSchematicValue(std::uint16_t id, void* form, wchar_t* buffer) {
+int ZhuForm::GetSchematicValue(std::uint16_t id, void* form, wchar_t* buffer) {
     auto* self = static_cast<SettingForm*>(form);
     if (self == nullptr || buffer == nullptr) return 0;
     return ui::PropertyGrid::Property::PutText(
         buffer, ColumnSchematicValue(self->working, self->covers, self->shownKind, id).c_str());
 }
 
-void Form::SetSchematicValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
+void ZhuForm::SetSchematicValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
     auto* self = static_cast<SettingForm*>(form);
     if (self == nullptr || text == nullptr) return;
     SetColumnSchematicValue(self->working, self->covers, self->shownKind, id, text);
 }
 
-void Form::OnColorButton(ui::Control*, void* property) {
+void ZhuForm::OnColorButton(ui::Control*, void* property) {
     auto* row = static_cast<Value*>(property);
     std::uint32_t* colour = row != nullptr && row->record != nullptr ? ColumnSettingColour(*row->record, row->index) : nullptr;
     if (colour == nullptr) return;
@@ -205,8 +205,8 @@ void Form::OnColorButton(ui::Control*, void* property) {
     if (grid.Hwnd() != nullptr) InvalidateRect(grid.Hwnd(), nullptr, FALSE);
 }
 
-void Form::OnGridMouseDown(ui::Control*, ui::MouseEventArgs* args) {
-    if (args == nullptr || args->button != kRightButton) return;
+void ZhuForm::OnGridMouseDown(ui::Control*, ui::MouseEventArgs* args) {
+    if (args == nullptr || args->button != kZhuSettingRightButton) return;
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr) return;
     for (const Document_GuJinBiao::MenuItem& item : countTable.MenuItems(args->y))

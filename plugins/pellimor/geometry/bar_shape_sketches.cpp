@@ -10,14 +10,14 @@ namespace pellimor {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kBarShapeSketchesPi = 3.141592653589793;
 
 sys::Point2d Unit(const sys::Point2d& v) {
     return v.Normalized();
 }
 
 std::uint8_t BendAngle(double cosine) {
-    const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / kPi;
+    const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / kBarShapeSketchesPi;
     return static_cast<std::uint8_t>(180 - static_cast<int>(std::floor(degrees)));
 }
 
@@ -286,7 +286,7 @@ void DescribeStirrupSketch(const std::vector<sys::PolyVertex>& path, const std::
             widest = std::max(widest, std::trunc(std::fabs(across.x)));
             tallest = std::max(tallest, std::trunc(std::fabs(across.y)));
         }
-        if (widest < tallest) turn = kPi / 2;
+        if (widest < tallest) turn = kBarShapeSketchesPi / 2;
     } else if (k >= 0) {
         turn = -collected[static_cast<std::size_t>(k)].Angle();
     }

@@ -20,7 +20,7 @@ namespace pellimor {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kOutlineOffsettingPi = 3.141592653589793;
 
 bool IsStraight(const sys::PolyVertex& v) {
     return std::fabs(v.bulge) <= 0.001;
@@ -84,7 +84,7 @@ struct Offsetter {
         if (k1 == -1) {
             a1 = vi.Add(vprev.Subtract(vi).Normalized().Add(vnext.Subtract(vi).Normalized()).Multiply(d / 2));
         } else if (k1 == 0) {
-            const double theta = kPi - 2 * std::atan(bulge) + vi.Subtract(vprev).Angle();
+            const double theta = kOutlineOffsettingPi - 2 * std::atan(bulge) + vi.Subtract(vprev).Angle();
             a1 = vi.Add(sys::Point2d(std::cos(theta), std::sin(theta)).Multiply(d));
         } else {
             a1 = k1 == 1 ? first[0] : Nearer(first, vi);
@@ -101,7 +101,7 @@ struct Offsetter {
         }
 
         double b = static_cast<const Circle_Bj&>(circle).BulgeBetween(a1, a2);
-        if (bulge < 0.001) b = -std::tan(kPi / 2 - std::atan(b));
+        if (bulge < 0.001) b = -std::tan(kOutlineOffsettingPi / 2 - std::atan(b));
         primitives[i] = std::make_unique<Arc_Tudu>(a1, a2, b);
     }
 

@@ -16,7 +16,7 @@ namespace pellimor {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kStirrupPathsPi = 3.141592653589793;
 // The stirrup line lies this far inside the outline; the stirrup 20 mm inside the cover.
 constexpr double kLine = 40;
 constexpr int kInside = 20;
@@ -174,8 +174,8 @@ sys::Point2d MapStirrupLineVertex(const std::vector<sys::PolyVertex>& v, const s
         if (std::fabs(c1.x - c2.x) < 1 && std::fabs(c1.y - c2.y) < 1 && std::fabs((r1 - d) - (r2 - d)) < 1) {
             q = q.Add(c1.Subtract(q).Normalized().Multiply(d - kLine));
         } else {
-            const sys::Arc2d first(c1, r1 - d, 0, 2 * kPi);
-            const sys::Arc2d second(c2, r2 - d, 0, 2 * kPi);
+            const sys::Arc2d first(c1, r1 - d, 0, 2 * kStirrupPathsPi);
+            const sys::Arc2d second(c2, r2 - d, 0, 2 * kStirrupPathsPi);
             sys::Point2d x[2];
             const int found = sys::Arc2d::IntersectArc(first, second, x);
             const sys::Point2d& later = v[static_cast<std::size_t>(std::max(corner.a1, corner.a2))].point;
@@ -205,11 +205,11 @@ void MapStirrupLinePoint(const std::vector<sys::PolyVertex>& outline, const Edge
             double a0 = 0, a1 = 0;
             ArcCentreAndAngles(edge->GetBulge(), s1, s2, r, o, a0, a1);
             double phi = p.Subtract(o).Angle();
-            if (phi < a0) phi += 2 * kPi;
+            if (phi < a0) phi += 2 * kStirrupPathsPi;
             const double f = a1 == a0 ? 0 : (phi - a0) / (a1 - a0);
             const double b0 = m1.Subtract(o).Angle();
             double b1 = m2.Subtract(o).Angle();
-            if (b1 < b0) b1 += 2 * kPi;
+            if (b1 < b0) b1 += 2 * kStirrupPathsPi;
             p = o.Add(m1.Subtract(o).Rotated((b1 - b0) * f));
         }
         return;

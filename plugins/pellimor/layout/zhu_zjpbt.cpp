@@ -34,7 +34,7 @@ constexpr int kColumnLine = 0xff00ff;
 constexpr int kJointRed = 0xff0000;
 constexpr int kLengthGreen = 0x75fa61;
 
-void Line(sys::QuickDraw::IRender* r, double x0, double y0, double x1, double y1) {
+void DrawLine(sys::QuickDraw::IRender* r, double x0, double y0, double x1, double y1) {
     const sys::Point2d a(x0, y0), b(x1, y1);
     r->DrawLine(&a, &b);
 }
@@ -84,9 +84,9 @@ void Zhu_Zjpbt::DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted) {
         renderer->SetColor(kBarGreen);
         renderer->DrawPath(bar.data(), static_cast<unsigned>(bar.size()), 30, false);
         renderer->SetColor(kColumnLine);
-        Line(renderer, X - 200, CB, X + 200, CB);
+        DrawLine(renderer, X - 200, CB, X + 200, CB);
         if (s.dowel) continue;
-        Line(renderer, X - 200, CT, X + 200, CT);
+        DrawLine(renderer, X - 200, CT, X + 200, CT);
 
         renderer->SetColor(kJointRed);
         const double L = s.lapLength;
@@ -103,7 +103,7 @@ void Zhu_Zjpbt::DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted) {
         case 2:
         case 6:
             Stroke(renderer, X, B + 60, X, B - 60, 50);
-            if (s.jointKind == 6) Line(renderer, X - 60, B + 60, X + 60, B - 60);
+            if (s.jointKind == 6) DrawLine(renderer, X - 60, B + 60, X + 60, B - 60);
             break;
         default:
             Stroke(renderer, X, B, X, B - L, 50);

@@ -20,11 +20,11 @@ namespace pellimor {
 namespace {
 
 // A corner bar lies within 300 mm of its outline vertex (squared).
-constexpr double kCornerReachSquared = 90000;
+constexpr double kBarNotationsCornerReachSquared = 90000;
 // Only an overall notation longer than this can repeat other steps' notations.
 constexpr std::size_t kShortNotation = 11;
 
-sys::Matrix44 Offset() {
+sys::Matrix44 BarNotationsOffset() {
     const sys::Matrix44* offset = CurrentDrawingOffset();
     return offset != nullptr ? *offset : sys::Matrix44();
 }
@@ -45,7 +45,7 @@ void BarsInsideOutline(const BianKuang_Base& outline, const std::vector<DianJin_
 
 const sys::CadText* NearestTextToOutline(const BianKuang_Base& outline, const std::vector<const sys::CadText*>& texts,
                                          double scale) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = BarNotationsOffset();
     const sys::CadText* nearest = nullptr;
     double least = std::numeric_limits<double>::infinity();
     for (const sys::CadText* text : texts) {
@@ -105,7 +105,7 @@ void CornerAndOtherNotation(const BianKuang_Base& outline, const std::wstring& n
                     nearest = it;
                 }
             }
-            if (nearest != bars.end() && least < kCornerReachSquared) {
+            if (nearest != bars.end() && least < kBarNotationsCornerReachSquared) {
                 ApplyBarCountNotation(first, *nearest, nullptr);
                 bars.erase(nearest);
             }

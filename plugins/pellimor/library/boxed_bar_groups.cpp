@@ -22,7 +22,7 @@ namespace {
 
 constexpr wchar_t kCorner[] = L"角";
 
-sys::Matrix44 Offset() {
+sys::Matrix44 BoxedBarGroupsOffset() {
     const sys::Matrix44* offset = CurrentDrawingOffset();
     return offset != nullptr ? *offset : sys::Matrix44();
 }
@@ -96,7 +96,7 @@ void EntitySegment(const sys::CadEntity& entity, const sys::Matrix44& offset, sy
 
 int FindJoiningLine(int a, int b, const std::vector<const sys::CadEntity*>& entities, bool skipParallel) {
     if (a < 0 || static_cast<std::size_t>(a) >= entities.size() || entities[a] == nullptr) return -1;
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = BoxedBarGroupsOffset();
     sys::Point2d p0, p1;
     EntitySegment(*entities[a], offset, p0, p1);
     const sys::Point2d along = p0.Subtract(p1).Normalized();
@@ -121,7 +121,7 @@ int FindJoiningLine(int a, int b, const std::vector<const sys::CadEntity*>& enti
 }
 
 int FindLeaderText(const sys::CadEntity& leader, const std::vector<const sys::CadText*>& texts) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = BoxedBarGroupsOffset();
     const double reach = CurrentRecognitionTolerances().LeaderReach;
     int found = -1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -162,7 +162,7 @@ int FollowLeaderToText(int a, int b, const std::vector<const sys::CadEntity*>& e
 void FindBoxedBarGroups(const std::vector<const sys::CadEntity*>& entities,
                         const std::vector<const sys::CadText*>& texts, const DaYang& detail,
                         std::vector<const sys::CadPolyline*>& groupBoxes, std::vector<int>& groupTexts) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = BoxedBarGroupsOffset();
     std::vector<DianJin_Base*> bars;
     detail.GetBarDots(bars);
     for (std::size_t c = 0; c < entities.size(); ++c) {

@@ -20,7 +20,7 @@ bool IsRangeText(const std::wstring& s) {
     return s.find(L'~') != npos || s.find(kFullWidthTilde) != npos || s.find(L'-') != npos;
 }
 
-bool IsBarCountText(const std::wstring& s) {
+bool IsRowBarCountText(const std::wstring& s) {
     sys::RebarCountSpec spec;
     return spec.ParsePrefix(s.c_str(), nullptr) != nullptr;
 }
@@ -131,7 +131,7 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
         } else {
             const std::size_t d = s.find(L'D');
             if (open != npos || (x == npos && d == npos)) {
-                if (IsBarCountText(s)) {
+                if (IsRowBarCountText(s)) {
                     barTexts.push_back(text);
                 }
             } else if (x != npos && d == npos) {

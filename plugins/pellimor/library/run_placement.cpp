@@ -19,7 +19,7 @@
 namespace pellimor {
 
 namespace {
-constexpr int kPicked = 1;
+constexpr int kRunPlacementPicked = 1;
 constexpr int kPlanView = 0;
 } // namespace
 
@@ -33,7 +33,7 @@ int RunPlacement(PlacementRequest& request, const FloorRange& floor, PlacementRe
     if (request.mode == PlacementMode::kAutomatic) {
         sys::PromptCadEntitysResult box;
         editor->GetCadEntities(box, L"选择识别范围", nullptr);
-        if (box.Status() != kPicked || request.details == nullptr) return 0;
+        if (box.Status() != kRunPlacementPicked || request.details == nullptr) return 0;
         std::vector<sys::CadEntity*> selection;
         for (int n = 0; n < box.Count(); ++n)
             if (sys::CadEntity* item = box.At(n)) selection.push_back(item);

@@ -19,17 +19,17 @@
 namespace pellimor {
 namespace {
 
-bool Is(const sys::CadEntity& entity, const char* tag) {
+bool StirrupEntitiesIs(const sys::CadEntity& entity, const char* tag) {
     return std::strcmp(entity.TypeTag(), tag) == 0;
 }
 
-double Squared(const sys::Point2d& a, const sys::Point2d& b) {
+double StirrupEntitiesSquared(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
 
 int WidthKey(const sys::CadEntity& entity) {
-    const auto* poly = Is(entity, "poly") ? dynamic_cast<const sys::CadPolyline*>(&entity) : nullptr;
+    const auto* poly = StirrupEntitiesIs(entity, "poly") ? dynamic_cast<const sys::CadPolyline*>(&entity) : nullptr;
     return poly != nullptr ? static_cast<int>(poly->Width()) : 0;
 }
 
@@ -50,11 +50,11 @@ template <typename Key> Key MostFrequent(const std::map<Key, int>& counts) {
 }
 
 bool TooShort(const sys::CadEntity& entity, const sys::Matrix44& offset, double min2) {
-    if (const auto* line = Is(entity, "line") ? dynamic_cast<const sys::CadLine*>(&entity) : nullptr)
-        return Squared(line->StartPoint(&offset), line->EndPoint(&offset)) < min2;
-    if (const auto* poly = Is(entity, "poly") ? dynamic_cast<const sys::CadPolyline*>(&entity) : nullptr;
+    if (const auto* line = StirrupEntitiesIs(entity, "line") ? dynamic_cast<const sys::CadLine*>(&entity) : nullptr)
+        return StirrupEntitiesSquared(line->StartPoint(&offset), line->EndPoint(&offset)) < min2;
+    if (const auto* poly = StirrupEntitiesIs(entity, "poly") ? dynamic_cast<const sys::CadPolyline*>(&entity) : nullptr;
         poly != nullptr && poly->VertexCount() == 2)
-        return Squared(poly->GetVertex(0, &offset).point, poly->GetVertex(1, &offset).point) < min2;
+        return StirrupEntitiesSquared(poly->GetVertex(0, &offset).point, poly->GetVertex(1, &offset).point) < min2;
     return false;
 }
 
@@ -87,10 +87,10 @@ void SelectStirrupEntities(const std::vector<sys::CadEntity*>& entities, const D
             }
         };
         for (sys::CadEntity* e : candidates) {
-            if (const auto* line = Is(*e, "line") ? dynamic_cast<const sys::CadLine*>(e) : nullptr) {
-                consider(e, std::min(Squared(b, line->StartPoint(&offset)), Squared(b, line->EndPoint(&offset))));
-            } else if (const auto* poly = Is(*e, "poly") ? dynamic_cast<const sys::CadPolyline*>(e) : nullptr) {
-                for (int k = 0; k < poly->VertexCount(); ++k) consider(e, Squared(b, poly->GetVertex(k, &offset).point));
+            if (const auto* line = StirrupEntitiesIs(*e, "line") ? dynamic_cast<const sys::CadLine*>(e) : nullptr) {
+                consider(e, std::min(StirrupEntitiesSquared(b, line->StartPoint(&offset)), StirrupEntitiesSquared(b, line->EndPoint(&offset))));
+            } else if (const auto* poly = StirrupEntitiesIs(*e, "poly") ? dynamic_cast<const sys::CadPolyline*>(e) : nullptr) {
+                for (int k = 0; k < poly->VertexCount(); ++k) consider(e, StirrupEntitiesSquared(b, poly->GetVertex(k, &offset).point));
             }
         }
         if (nearest == nullptr) continue;

@@ -23,7 +23,7 @@ constexpr double kMergeLengthTolerance = 10;
 // The shortest lap between stock lengths.
 constexpr std::int32_t kShortestLap = 300;
 
-bool SameVertices(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
+bool CzaoXingSpJinSameVertices(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!a[i].Equals(b[i])) return false;
@@ -33,7 +33,7 @@ bool SameVertices(const std::vector<sys::PolyVertex>& a, const std::vector<sys::
 bool SameRuns(const std::vector<NodeBarRun>& a, const std::vector<NodeBarRun>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].elevation != b[i].elevation || !SameVertices(a[i].vertices, b[i].vertices)) return false;
+        if (a[i].elevation != b[i].elevation || !CzaoXingSpJinSameVertices(a[i].vertices, b[i].vertices)) return false;
     return true;
 }
 
@@ -47,12 +47,12 @@ void SetLapText(sys::RebarShapeVertex& record, std::int32_t lap) {
 }
 
 // The edited row: the low byte, plus the third byte less one when that is set.
-int EditRow(int code) {
+int CzaoXingSpJinEditRow(int code) {
     const int page = (code >> 16) & 0xFF;
     return (code & 0xFF) + (page != 0 ? page - 1 : 0);
 }
 
-bool ParseInt(const wchar_t* text, long& out) {
+bool CzaoXingSpJinParseInt(const wchar_t* text, long& out) {
     wchar_t* end = nullptr;
     out = std::wcstol(text, &end, 10);
     return end != text && out > -0x7FFFFFFFL && out < 0x7FFFFFFFL;
@@ -202,15 +202,15 @@ bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
     }
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
     if (((code >> 8) & 0xFF) != 1 || text == nullptr) return false;
-    const int row = EditRow(code);
+    const int row = CzaoXingSpJinEditRow(code);
     long v = 0;
     if (startExtension == 0 && text[0] == L's') {
-        if (!ParseInt(text + 1, v)) return false;
+        if (!CzaoXingSpJinParseInt(text + 1, v)) return false;
         startExtension = static_cast<std::int32_t>(v);
         return true;
     }
     if (endExtension == 0 && text[0] == L'e') {
-        if (!ParseInt(text + 1, v)) return false;
+        if (!CzaoXingSpJinParseInt(text + 1, v)) return false;
         endExtension = static_cast<std::int32_t>(v);
         return true;
     }
@@ -219,7 +219,7 @@ bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
     if (sign == std::wstring::npos) sign = typed.find(L'-');
     const int before = startExtension != 0 ? 1 : 0;
     if ((startExtension != 0 && endExtension != 0) || sign == std::wstring::npos || sign == 0) {
-        if (!ParseInt(text, v)) return false;
+        if (!CzaoXingSpJinParseInt(text, v)) return false;
         if (row == 0 && startExtension != 0) {
             startExtension = SignedLike(startExtension, v);
             return true;
@@ -235,7 +235,7 @@ bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     }
     long a = 0, b = 0;
-    if (!ParseInt(text, a) || !ParseInt(text + sign, b)) return false;
+    if (!CzaoXingSpJinParseInt(text, a) || !CzaoXingSpJinParseInt(text + sign, b)) return false;
     const int k = row - before;
     if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
     const long piece = static_cast<long>(pieces[static_cast<std::size_t>(k)]);

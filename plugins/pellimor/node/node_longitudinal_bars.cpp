@@ -17,16 +17,16 @@
 namespace pellimor {
 namespace {
 
-constexpr int kQueryCover = 9;
+constexpr int kNodeLongitudinalBarsQueryCover = 9;
 constexpr int kFamilyOther = 6;
 // A last vertex this close (squared) to the first closes the path.
 constexpr double kClosingDistance2 = 10;
 
-bool IsArc(double bulge) { return std::fabs(bulge) > kNodeArcBulge; }
+bool NodeLongitudinalBarsIsArc(double bulge) { return std::fabs(bulge) > kNodeArcBulge; }
 
 // The centre of the piece's arc; false for a straight piece or no arc.
 bool ArcOf(const sys::PolyVertex& start, const sys::Point2d& end, sys::Arc2d& arc) {
-    return IsArc(start.bulge) && sys::Arc2d::FromBulge(start.point, end, start.bulge, arc);
+    return NodeLongitudinalBarsIsArc(start.bulge) && sys::Arc2d::FromBulge(start.point, end, start.bulge, arc);
 }
 
 // Entry 2k of a side list: a dot's start on the piece; entry 2k+1: its end, its float the
@@ -96,7 +96,7 @@ void ShapeStart(std::vector<sys::PolyVertex>& run, const std::vector<sys::PolyVe
     const sys::PolyVertex p0 = original[0];
     const sys::Point2d p1 = original[1].point;
     sys::PolyVertex& out = run[0];
-    if (!IsArc(p0.bulge)) {
+    if (!NodeLongitudinalBarsIsArc(p0.bulge)) {
         const sys::Point2d u = p1.Subtract(p0.point).Normalized();
         if (ends.first && (ends.startLength != 0 || closed))
             out.point = p0.point - u * ends.startLength;
@@ -127,7 +127,7 @@ void ShapeEnd(std::vector<sys::PolyVertex>& run, const std::vector<sys::PolyVert
     const sys::PolyVertex pm = original[n - 2];
     const sys::PolyVertex pn = original[n - 1];
     sys::PolyVertex& out = run.back();
-    if (!IsArc(pm.bulge)) {
+    if (!NodeLongitudinalBarsIsArc(pm.bulge)) {
         const sys::Point2d u = pn.point.Subtract(pm.point).Normalized();
         if (ends.last && (ends.endLength != 0 || closed))
             out.point = pn.point + u * ends.endLength;
@@ -153,7 +153,7 @@ void ShapeEnd(std::vector<sys::PolyVertex>& run, const std::vector<sys::PolyVert
 
 int QueryOtherCover() {
     std::uint8_t cover = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryCover, &cover, kFamilyOther);
+    if (sys::Document* document = OpenDocument()) document->Query(kNodeLongitudinalBarsQueryCover, &cover, kFamilyOther);
     return cover;
 }
 
@@ -164,7 +164,7 @@ std::vector<std::unique_ptr<CZaoXing_SpJin>> BuildNodeLongitudinalBars(const CZa
     if (path.size() < 2 || dots.empty()) return bars;
     const int pieces = static_cast<int>(path.size()) - 1;
     const bool closed = path.back().point.Subtract(path.front().point).LengthSquared() < kClosingDistance2 &&
-                        !IsArc(path.front().bulge) && !IsArc(path[path.size() - 2].bulge);
+                        !NodeLongitudinalBarsIsArc(path.front().bulge) && !NodeLongitudinalBarsIsArc(path[path.size() - 2].bulge);
 
     std::vector<std::vector<sys::PolyVertex>> sides;
     for (int i = 0; i < pieces; ++i) sides.push_back(BarSideList(node, i));

@@ -24,12 +24,12 @@ constexpr int kDefaultCornerOffset = 50;
 // A notation whose second diameter is this holds a number of stirrups in its spacing field.
 constexpr int kCountMarkerDiameter = 56;
 
-bool IsArc(double bulge) { return std::fabs(bulge) > kNodeArcBulge; }
+bool NodeSpacedStirrupsIsArc(double bulge) { return std::fabs(bulge) > kNodeArcBulge; }
 
 // The side pair of piece i offset by x to the left of travel.
 std::vector<sys::PolyVertex> SidePair(const sys::PolyVertex& a, const sys::Point2d& b, double x) {
     sys::Arc2d arc;
-    if (IsArc(a.bulge) && sys::Arc2d::FromBulge(a.point, b, a.bulge, arc)) {
+    if (NodeSpacedStirrupsIsArc(a.bulge) && sys::Arc2d::FromBulge(a.point, b, a.bulge, arc)) {
         const double sigma = a.bulge >= kNodeArcBulge ? x : -x;
         const sys::Point2d u0 = a.point.Subtract(arc.center).Normalized();
         const sys::Point2d u1 = b.Subtract(arc.center).Normalized();
@@ -295,9 +295,9 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
 
     for (int i = 0; i < pieces; ++i) {
         const auto& side = S[static_cast<std::size_t>(i)];
-        if (IsArc(side[0].bulge)) {
+        if (NodeSpacedStirrupsIsArc(side[0].bulge)) {
             const bool free0 = i == 0 || G[static_cast<std::size_t>(i) - 1] == 1;
-            const bool nextIsArc = i + 1 < pieces && IsArc(S[static_cast<std::size_t>(i) + 1][0].bulge);
+            const bool nextIsArc = i + 1 < pieces && NodeSpacedStirrupsIsArc(S[static_cast<std::size_t>(i) + 1][0].bulge);
             const bool free1 = i == pieces - 1 || G[static_cast<std::size_t>(i)] == 1;
             for (const GuJin_Base& g : fields.stirrups)
                 ArcCopies(node, g, side, free0, nextIsArc, free1, maxX, cover, bars);
@@ -327,7 +327,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
                 A = A + d * cover - n * w;
             } else {
                 const auto& prev = S[static_cast<std::size_t>(i) - 1];
-                if (!IsArc(prev[0].bulge)) {
+                if (!NodeSpacedStirrupsIsArc(prev[0].bulge)) {
                     const sys::Point2d dp = prev[0].point.Subtract(prev[1].point).Normalized();
                     const sys::Point2d m = sys::MiterVector(d, dp);
                     A = A + m * w + d * off;
@@ -341,7 +341,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
                 B = B - d * cover - n * w;
             } else {
                 const auto& next = S[static_cast<std::size_t>(i) + 1];
-                if (!IsArc(next[0].bulge)) {
+                if (!NodeSpacedStirrupsIsArc(next[0].bulge)) {
                     const sys::Point2d dn = next[0].point.Subtract(next[1].point).Normalized();
                     const sys::Point2d m = sys::MiterVector(d, dn);
                     B = B + m * w - d * off;
@@ -380,11 +380,11 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
     }
 
     const bool closed = path.back().point.Subtract(path.front().point).LengthSquared() < 10 &&
-                        !IsArc(path.front().bulge) && !IsArc(path[path.size() - 2].bulge);
+                        !NodeSpacedStirrupsIsArc(path.front().bulge) && !NodeSpacedStirrupsIsArc(path[path.size() - 2].bulge);
     const auto joined = [&](int i) {
         const int j = i + 1 < pieces ? i + 1 : 0;
         return pieces >= 2 && G[static_cast<std::size_t>(i)] != 1 && (i + 1 < pieces || closed) &&
-               !IsArc(S[static_cast<std::size_t>(i)][0].bulge) && !IsArc(S[static_cast<std::size_t>(j)][0].bulge);
+               !NodeSpacedStirrupsIsArc(S[static_cast<std::size_t>(i)][0].bulge) && !NodeSpacedStirrupsIsArc(S[static_cast<std::size_t>(j)][0].bulge);
     };
     for (int i = 0; i < pieces; ++i) {
         if (!joined(i)) continue;
@@ -401,7 +401,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
         if (G[static_cast<std::size_t>(i)] == 1 || (i + 1 == pieces && !closed) || pieces < 2) continue;
         const auto& si = S[static_cast<std::size_t>(i)];
         const auto& sj = S[static_cast<std::size_t>(j)];
-        if (IsArc(si[0].bulge) || IsArc(sj[0].bulge)) continue;
+        if (NodeSpacedStirrupsIsArc(si[0].bulge) || NodeSpacedStirrupsIsArc(sj[0].bulge)) continue;
         CornerStirrups(node, i, si, sj, cover, bars);
     }
 

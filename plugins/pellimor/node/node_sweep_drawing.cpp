@@ -29,15 +29,15 @@ constexpr double kLockFillSpacing = 50;
 constexpr float kLabelHeight = 200;
 constexpr float kLabelWidthFactor = 0.7f;
 
-bool IsArc(const sys::PolyVertex& v) { return std::fabs(v.bulge) > kNodeArcBulge; }
+bool NodeSweepDrawingIsArc(const sys::PolyVertex& v) { return std::fabs(v.bulge) > kNodeArcBulge; }
 
 sys::Point2d Mid(const sys::Point2d& a, const sys::Point2d& b) { return a.Add(b).Multiply(0.5); }
 
 sys::Point3d At(const sys::Point2d& p, double z) { return {p.x, p.y, z}; }
 
-sys::Point2d LeftAt(const sys::PolyVertex& start, const sys::PolyVertex& end, const sys::Point2d& at) {
+sys::Point2d NodeSweepDrawingLeftAt(const sys::PolyVertex& start, const sys::PolyVertex& end, const sys::Point2d& at) {
     sys::Arc2d arc;
-    if (IsArc(start) && sys::Arc2d::FromBulge(start.point, end.point, start.bulge, arc)) {
+    if (NodeSweepDrawingIsArc(start) && sys::Arc2d::FromBulge(start.point, end.point, start.bulge, arc)) {
         const sys::Point2d inward = arc.center.Subtract(at).Normalized();
         return start.bulge > kNodeArcBulge ? inward : inward.Negated();
     }
@@ -61,8 +61,8 @@ std::vector<SweepPiece> BuildPieces(const std::vector<sys::PolyVertex>& path,
                                     std::vector<bool>& joined) {
     std::vector<SweepPiece> pieces;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        SweepPiece piece{path[i], path[i + 1], NodeSideList(path[i], path[i + 1], section, z0), IsArc(path[i]),
-                         IsArc(path[i]) ? path[i].bulge : 0.0f};
+        SweepPiece piece{path[i], path[i + 1], NodeSideList(path[i], path[i + 1], section, z0), NodeSweepDrawingIsArc(path[i]),
+                         NodeSweepDrawingIsArc(path[i]) ? path[i].bulge : 0.0f};
         pieces.push_back(std::move(piece));
     }
     joined.assign(pieces.size(), false);
@@ -194,7 +194,7 @@ void DrawPlan(const CZaoXingGouJian& node, sys::WorldDraw* draw, const std::vect
     const std::vector<std::vector<sys::PolyVertex>> polygons = PlanPieces(node.fields.path, minX, maxX);
     const double width = std::fabs(static_cast<double>(minX)) + std::fabs(static_cast<double>(maxX));
     for (const std::vector<sys::PolyVertex>& polygon : polygons) {
-        if (IsArc(polygon[0]))
+        if (NodeSweepDrawingIsArc(polygon[0]))
             draw->DrawArcBand2d(Mid(polygon[0].point, polygon[3].point), Mid(polygon[1].point, polygon[2].point),
                                 polygon[0].bulge, width, 0, 0.5);
         else
@@ -247,9 +247,9 @@ NodeSweepSection SectionPart(const CZaoXingGouJian& node, int first, int last) {
 
 std::vector<sys::PolyVertex> NodeSideList(const sys::PolyVertex& start, const sys::PolyVertex& end,
                                           const std::vector<sys::PolyVertex>& section, double z0) {
-    const bool arc = IsArc(start);
-    const sys::Point2d leftStart = LeftAt(start, end, start.point);
-    const sys::Point2d leftEnd = LeftAt(start, end, end.point);
+    const bool arc = NodeSweepDrawingIsArc(start);
+    const sys::Point2d leftStart = NodeSweepDrawingLeftAt(start, end, start.point);
+    const sys::Point2d leftEnd = NodeSweepDrawingLeftAt(start, end, end.point);
     std::vector<sys::PolyVertex> sides;
     sides.reserve(section.size() * 2);
     for (const sys::PolyVertex& v : section) {

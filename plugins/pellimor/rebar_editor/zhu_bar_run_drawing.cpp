@@ -28,7 +28,7 @@ constexpr double kHookStroke = 100;
 constexpr double kMarkHalf = kBarHalfWidth + 10;
 constexpr int kSpecBuffer = 20; // characters, terminator included
 
-int Rgb(std::uint32_t argb) { return static_cast<int>(argb & 0xFFFFFF); }
+int RgbOf(std::uint32_t argb) { return static_cast<int>(argb & 0xFFFFFF); }
 
 std::int32_t Rounded(std::int32_t value) {
     std::int32_t unit = 0;
@@ -95,7 +95,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
     const std::uint32_t c = highlighted ? 0xFFFF0000u : colour;
     const CZhuGouJian* column = Column();
     if (column == nullptr) return;
-    renderer->SetColor(Rgb(c));
+    renderer->SetColor(RgbOf(c));
     const std::int32_t h = column->section.Height(column->BlockId());
     const CZhuGouJian* displaced = DisplacedColumn();
     RunPen pen(renderer, *column, displaced, h, floorOffset);
@@ -125,7 +125,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
         pen.Stroke({x1, y0}, {x1 + kHookStroke * dir, y0}, kBarLineWidth);
         pen.Colour(kBottomHookColour);
         pen.Text(Number(std::llabs(set.dowelBend)), {x1 + 50 * dir, y0 - 79}, kRunTextHeight, 0, base | kRunBottomHook);
-        pen.Colour(Rgb(c));
+        pen.Colour(RgbOf(c));
     }
     const int mark = set.MarkKind();
     if (mark == kMarkBend) {
@@ -141,7 +141,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
         if (highlighted && y1 - f > 0)
             pen.Text(Number(static_cast<long long>(y1 - f)), {x - 7.5, f + (y1 - f) / 2}, kRunTextHeight,
                      3.14159265358979323846 / 2, 0);
-        pen.Colour(Rgb(c));
+        pen.Colour(RgbOf(c));
     }
 
     // The joint symbol at the bar's bottom.
@@ -159,14 +159,14 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
             const double lap = set.jointLength * s;
             pen.Stroke({x + kBarHalfWidth, y0}, {x + kBarHalfWidth, y0 - lap}, kBarLineWidth);
             const bool editable = colour == kCurrentRun || colour == kRaisedDowelRun;
-            if (editable) pen.Colour(Rgb(colour));
+            if (editable) pen.Colour(RgbOf(colour));
             pen.Text(Number(set.jointLength), {x + kBarHalfWidth + 70 / s, y0 - lap / 2}, kRunTextHeight, angle,
                      editable ? (base | kRunBottomOverlap) : 0);
             break;
         }
         default: break; // the welds show no symbol
         }
-        pen.Colour(Rgb(c));
+        pen.Colour(RgbOf(c));
     }
 
     // Texts.
@@ -189,7 +189,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
         if (displaced != nullptr) length = twoParts(bottom);
         else if (colour == kDowelRun) length = column->TiltedLength(top - bottom);
         else if (colour == kRaisedDowelRun) length = column->TiltedLength(top - bottom + set.jointLength);
-        pen.Colour(Rgb(colour));
+        pen.Colour(RgbOf(colour));
         pen.Text(Spec(bar->RunDetailSpec(0)) + L"-" + Number(Rounded(length)), {xr, ym}, kRunTextHeight, angle, 0);
     } else {
         if (mark == kMarkContinues) {
@@ -205,7 +205,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
         }
         const std::int32_t length =
             (displaced != nullptr ? twoParts(bottom) : column->TiltedLength(top - bottom)) + set.jointLength;
-        pen.Colour(Rgb(c));
+        pen.Colour(RgbOf(c));
         pen.Text(Number(Rounded(length)), {xr, ym}, kRunTextHeight, angle, base | kRunLength);
         const std::wstring spec = (Spec(bar->RunDetailSpec(0)) + L"-").substr(0, kSpecBuffer - 1);
         pen.Text(spec, {xr, ym - static_cast<double>(spec.size()) * 48}, kRunTextHeight, angle, 0);

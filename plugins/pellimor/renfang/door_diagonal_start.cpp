@@ -14,7 +14,7 @@ namespace {
 
 // Held back behind the end cover of the last framing member; it has no setting.
 constexpr double kEndOffset = 50;
-constexpr double kRoot2 = 1.414;
+constexpr double kDoorDiagonalStartRoot2 = 1.414;
 
 sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
 
@@ -90,7 +90,7 @@ int FitDiagonalStart(sys::Point3d& a, sys::Point3d& b, sys::Point3d& p, const sy
         a.x = moved.x, a.y = moved.y;
     }
     a.z = a.z <= b.z ? a.z + delta : a.z - delta;
-    return static_cast<int>(std::abs(delta) * kRoot2);
+    return static_cast<int>(std::abs(delta) * kDoorDiagonalStartRoot2);
 }
 
 } // namespace pellimor

@@ -7,7 +7,7 @@
 namespace pellimor {
 namespace {
 
-constexpr int kWriteTries = 3;
+constexpr int kDetailTemplateFolderWriteTries = 3;
 
 } // namespace
 
@@ -78,7 +78,7 @@ bool DetailTemplateFolder::SaveTemplate(const DaYang& detail, const std::wstring
     sys::MemoryStream stream(1024);
     detail.Write(stream);
     const std::wstring path = folder_ + fileName;
-    for (int attempt = 0; attempt < kWriteTries; ++attempt) {
+    for (int attempt = 0; attempt < kDetailTemplateFolderWriteTries; ++attempt) {
         if (stream.SaveFile(path.c_str()) && stream.MatchesFile(path.c_str()))
             return true;
     }

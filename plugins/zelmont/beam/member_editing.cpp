@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kLabelGrip = 1;
 
-sys::Point3d At(const sys::Point2d& p) {
+sys::Point3d MemberEditingAt(const sys::Point2d& p) {
     return {p.x, p.y, 0};
 }
 
@@ -40,12 +40,12 @@ void ZrdMBFouces::GetGrips(sys::GripArray* grips) {
     for (int i = 0; i < SpanCount(); ++i) {
         const BeamFormSpan& span = spans[static_cast<std::size_t>(i)];
         const int n = (i + 1) * 16;
-        grips->Add(At(span.start), n);
-        grips->Add(At(span.end), n + 1);
+        grips->Add(MemberEditingAt(span.start), n);
+        grips->Add(MemberEditingAt(span.end), n + 1);
         EdgeArc arc;
         if (span.bulge != 0.0f && EdgeArcOf(span.start, span.end, span.bulge, &arc)) {
             const sys::Point2d middle = arc.PointAt(0.5);
-            grips->Add(At(middle.Add((middle - arc.center).Normalized().Multiply(span.Width() / 2))), n + 4);
+            grips->Add(MemberEditingAt(middle.Add((middle - arc.center).Normalized().Multiply(span.Width() / 2))), n + 4);
         }
     }
     int i = labelSpan;
@@ -54,7 +54,7 @@ void ZrdMBFouces::GetGrips(sys::GripArray* grips) {
         i = SpanCount() - 1;
     }
     spans[static_cast<std::size_t>(i)].PlaceLabel();
-    grips->Add(At(labelBase.Add(labelDirection.Perpendicular().Multiply(labelOffset))), kLabelGrip);
+    grips->Add(MemberEditingAt(labelBase.Add(labelDirection.Perpendicular().Multiply(labelOffset))), kLabelGrip);
 }
 
 void ZrdMBFouces::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
@@ -176,7 +176,7 @@ sys::Grip* ZrdMBFouces::AddGrip(const sys::Point3d& point) {
             spans.insert(spans.begin() + i + 1, copy);
             AdoptSpans();
             labelDirection = {};
-            return std::make_unique<sys::Grip>(At(foot), i * 16 + 19).release();
+            return std::make_unique<sys::Grip>(MemberEditingAt(foot), i * 16 + 19).release();
         }
     }
     return nullptr;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const wchar_t kCategory[] = L"单行文字";
+const wchar_t kTextCategory[] = L"单行文字";
 const wchar_t kHeightName[] = L"字高";
 const wchar_t kAlignmentName[] = L"对齐方式";
 const wchar_t kWidthName[] = L"宽度缩放";
@@ -190,13 +190,13 @@ void ZrText::GetProperties(EntityPropertyList* list) {
     if (!list) return;
     Entity::GetProperties(list);
     const Variant height = Variant::FromFloat(height_);
-    list->Add(kCategory, kHeightName, &height, nullptr, nullptr);
+    list->Add(kTextCategory, kHeightName, &height, nullptr, nullptr);
     const Variant alignment = Variant::FromString(AlignmentText(alignment_).c_str());
-    list->Add(kCategory, kAlignmentName, &alignment, nullptr, kAlignmentChoices);
+    list->Add(kTextCategory, kAlignmentName, &alignment, nullptr, kAlignmentChoices);
     const Variant width = Variant::FromFloat(widthFactor_);
-    list->Add(kCategory, kWidthName, &width, nullptr, nullptr);
+    list->Add(kTextCategory, kWidthName, &width, nullptr, nullptr);
     const Variant angle = Variant::FromInt(AngleDegrees(angle_));
-    list->Add(kCategory, kAngleName, &angle, nullptr, nullptr);
+    list->Add(kTextCategory, kAngleName, &angle, nullptr, nullptr);
 }
 
 bool ZrText::SetProperty(const wchar_t* name, Variant* value) {

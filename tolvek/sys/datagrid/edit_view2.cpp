@@ -12,7 +12,7 @@ namespace sys {
 
 namespace {
 
-int Ceil(float v) {
+int CeilPixels(float v) {
     return static_cast<int>(std::ceil(v));
 }
 
@@ -138,9 +138,9 @@ void DataGridView::EditView2::PlaceCaret(float x, float y, float height, bool cr
     if (caretCreated_)
         HideCaret(hwnd);
     else if (createWhenMissing)
-        caretCreated_ = CreateCaret(hwnd, nullptr, 1, Ceil(height * grid_.zoom_)) != FALSE;
+        caretCreated_ = CreateCaret(hwnd, nullptr, 1, CeilPixels(height * grid_.zoom_)) != FALSE;
     grid_.Refresh();
-    SetCaretPos(Ceil(x * grid_.zoom_), Ceil(y * grid_.zoom_));
+    SetCaretPos(CeilPixels(x * grid_.zoom_), CeilPixels(y * grid_.zoom_));
     ShowCaret(hwnd);
 }
 
@@ -157,8 +157,8 @@ void DataGridView::EditView2::UpdateCaret() {
     if (caretCreated_)
         HideCaret(hwnd);
     else
-        caretCreated_ = CreateCaret(hwnd, nullptr, 1, Ceil(metrics.height * grid_.zoom_)) != FALSE;
-    SetCaretPos(Ceil((ox + px) * grid_.zoom_), Ceil((oy + py) * grid_.zoom_));
+        caretCreated_ = CreateCaret(hwnd, nullptr, 1, CeilPixels(metrics.height * grid_.zoom_)) != FALSE;
+    SetCaretPos(CeilPixels((ox + px) * grid_.zoom_), CeilPixels((oy + py) * grid_.zoom_));
     ShowCaret(hwnd);
 }
 

@@ -13,19 +13,9 @@
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/db/serialised_copy.h"
+#include "tolvek/sys/db/undo_record.h"
 
 namespace sys {
-
-namespace {
-
-constexpr std::uint32_t kBitAdded = 0x01;
-constexpr std::uint32_t kBitAddedMember = 0x02;
-constexpr std::uint32_t kBitErased = 0x04;
-constexpr std::uint32_t kBitErasedMember = 0x08;
-constexpr std::uint32_t kBitModified = 0x10;
-constexpr std::uint32_t kBitLabelChanged = 0x20;
-
-} // namespace
 
 bool InDatabase::Undo() {
     // An open transaction's copies would be committed over what undo restores.

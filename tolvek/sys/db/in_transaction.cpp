@@ -39,16 +39,9 @@ namespace sys {
 
 namespace {
 
-constexpr std::uint32_t kBitAdded = 0x01;
-constexpr std::uint32_t kBitAddedMember = 0x02;
-constexpr std::uint32_t kBitErased = 0x04;
-constexpr std::uint32_t kBitErasedMember = 0x08;
-constexpr std::uint32_t kBitModified = 0x10;
-constexpr std::uint32_t kBitLabelChanged = 0x20;
-
 // A copy through the object's record, or null when it cannot be copied (writes nothing,
 // or its class fails to read its own record).
-std::unique_ptr<HandledObject> CopyOf(const HandledObject* source) {
+std::unique_ptr<HandledObject> TransactionCopyOf(const HandledObject* source) {
     try {
         return std::unique_ptr<HandledObject>(CloneBySerialising(source, nullptr));
     } catch (...) {
@@ -76,7 +69,7 @@ HandledObject* InDatabase::InTransaction::GetObject(std::uint64_t handle, bool f
     HandledObject* stored = database_->Lookup(handle);
     if (!stored || stored->IsErased())
         return nullptr;
-    std::unique_ptr<HandledObject> copy = CopyOf(stored);
+    std::unique_ptr<HandledObject> copy = TransactionCopyOf(stored);
     if (!copy)
         return nullptr;
     copy->SetHandle(handle);
@@ -101,7 +94,7 @@ std::uint64_t InDatabase::InTransaction::AddObject(HandledObject* object) {
         throw "err";
     if (!object)
         return 0;
-    std::unique_ptr<HandledObject> copy = CopyOf(object);
+    std::unique_ptr<HandledObject> copy = TransactionCopyOf(object);
     if (!copy)
         return 0;
     HandledObject* stored = copy.get();
@@ -206,7 +199,7 @@ void InDatabase::InTransaction::Apply() {
         if (SameSerialisation(stored, copy.get()))
             continue;
         const bool labelChanged = IsRebarOwner(stored) && OwnerLabel(stored) != OwnerLabel(copy.get());
-        std::unique_ptr<HandledObject> old = CopyOf(stored);
+        std::unique_ptr<HandledObject> old = TransactionCopyOf(stored);
         if (!old)
             continue;
         try {

@@ -38,6 +38,14 @@ inline constexpr std::int32_t kUndoModified = 2;
 inline constexpr std::int32_t kUndoLocked = 3;
 inline constexpr std::int32_t kUndoUnlocked = 4;
 
+// What a commit, an undo or a redo tells the document changed, one bit each.
+inline constexpr std::uint32_t kBitAdded = 0x01;
+inline constexpr std::uint32_t kBitAddedMember = 0x02;
+inline constexpr std::uint32_t kBitErased = 0x04;
+inline constexpr std::uint32_t kBitErasedMember = 0x08;
+inline constexpr std::uint32_t kBitModified = 0x10;
+inline constexpr std::uint32_t kBitLabelChanged = 0x20;
+
 struct UndoEntry {
     HandledObject* object = nullptr;      // states 0, 1, 3, 4: the stored object (the database's)
     std::unique_ptr<HandledObject> saved; // state 2: the saved copy (the record's)

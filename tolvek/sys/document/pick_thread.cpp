@@ -41,7 +41,7 @@ namespace sys {
 
 namespace {
 
-const Point3d kZAxis(0.0, 0.0, 1.0);
+const Point3d kPickZAxis(0.0, 0.0, 1.0);
 constexpr int kSnapHoldPixels = 6;
 constexpr std::int32_t kSnapEdge = 128;
 
@@ -227,12 +227,12 @@ bool DocumentA::SearchSnap(const PickJob& job, const std::atomic<std::uint32_t>&
         const InFloors* there = other->Building();
         sink.PushMatrix();
         if (here) {
-            sink.Rotate(-here->Angle(), kZAxis);
+            sink.Rotate(-here->Angle(), kPickZAxis);
             sink.Translate(-here->OffsetX(), -here->OffsetY(), 0.0);
         }
         if (there) {
             sink.Translate(there->OffsetX(), there->OffsetY(), 0.0);
-            sink.Rotate(there->Angle(), kZAxis);
+            sink.Rotate(there->Angle(), kPickZAxis);
         }
         for (const EntityTable& entry : other->Entries()) {
             if (!keepSearching()) return false;

@@ -25,7 +25,7 @@ namespace sys {
 
 namespace {
 
-constexpr double kCell = 4000.0;     // mm, the plan grid of the pieces' boxes
+constexpr double kOverlapCell = 4000.0;     // mm, the plan grid of the pieces' boxes
 constexpr int kMaxCellsPerAxis = 64; // larger boxes are looked at by every search
 constexpr double kMinOverlap = 1.0;  // mm: boxes that only touch do not overlap
 constexpr int kRingFacets = 72;      // a cylinder's body as a prism of so many sides
@@ -94,7 +94,7 @@ public:
 
 private:
     static Bound2d PlanOf(const Bound3d& b) { return Bound2d({b.min.x, b.min.y}, {b.max.x, b.max.y}); }
-    MoldPlanGrid grid_{kCell, kMaxCellsPerAxis};
+    MoldPlanGrid grid_{kOverlapCell, kMaxCellsPerAxis};
 };
 
 // The side of a cylinder that a body it cut lies against, as items (length along the

@@ -20,8 +20,8 @@ namespace sys {
 
 namespace {
 
-constexpr int kMaxPathBytes = 255;
-constexpr int kHeaderBytes = 20;
+constexpr int kMaxTimePathBytes = 255;
+constexpr int kNetworkFileTimeHeaderBytes = 20;
 
 void PutInt32(std::uint8_t* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -43,20 +43,20 @@ int ExchangeDatagram(std::uint32_t address, std::uint16_t port, const void* byte
 
 std::uint64_t QueryNetworkFileTime(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath) {
     if (remotePath == nullptr || remotePath[0] == 0) return 0;
-    std::uint8_t request[kHeaderBytes + kMaxPathBytes];
+    std::uint8_t request[kNetworkFileTimeHeaderBytes + kMaxTimePathBytes];
     const int length = lstrlenW(remotePath);
     const int n =
-        WideCharToMultiByte(CP_UTF8, 0, remotePath, length, reinterpret_cast<char*>(request + kHeaderBytes),
-                            kMaxPathBytes, nullptr, nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, remotePath, length, reinterpret_cast<char*>(request + kNetworkFileTimeHeaderBytes),
+                            kMaxTimePathBytes, nullptr, nullptr);
     if (n <= 0) return 0;
-    PutInt32(request, static_cast<std::uint32_t>(kHeaderBytes + n));
+    PutInt32(request, static_cast<std::uint32_t>(kNetworkFileTimeHeaderBytes + n));
     PutInt32(request + 4, 1);
     PutInt32(request + 8, 1);
     PutInt32(request + 12, 0);
     PutInt32(request + 16, static_cast<std::uint32_t>(n));
 
     std::uint8_t reply[kDatagramReplySize];
-    if (ExchangeDatagram(address, port, request, kHeaderBytes + n, reply) != 8) return 0;
+    if (ExchangeDatagram(address, port, request, kNetworkFileTimeHeaderBytes + n, reply) != 8) return 0;
     std::uint64_t stamp = 0;
     for (int i = 7; i >= 0; --i)
         stamp = (stamp << 8) | reply[i];

@@ -8,7 +8,7 @@ namespace sys {
 
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool IsSpacingDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // Up to 4095: four digits at most.
 int FormatSpacing(unsigned spacing, wchar_t* out) {
@@ -26,14 +26,14 @@ int FormatSpacing(unsigned spacing, wchar_t* out) {
 } // namespace
 
 const wchar_t* ParseSpacingDigits(const wchar_t* p, unsigned* spacing) {
-    if (p == nullptr || p[0] < L'1' || p[0] > L'9' || !IsDigit(p[1])) return nullptr;
+    if (p == nullptr || p[0] < L'1' || p[0] > L'9' || !IsSpacingDigit(p[1])) return nullptr;
     unsigned value = static_cast<unsigned>(p[0] - L'0') * 10 + static_cast<unsigned>(p[1] - L'0');
     int n = 2;
-    if (IsDigit(p[2])) {
+    if (IsSpacingDigit(p[2])) {
         value = value * 10 + static_cast<unsigned>(p[2] - L'0');
         n = 3;
     }
-    if (IsDigit(p[n])) return nullptr;
+    if (IsSpacingDigit(p[n])) return nullptr;
     if (spacing != nullptr) *spacing = value;
     return p + n;
 }

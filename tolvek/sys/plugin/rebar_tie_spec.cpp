@@ -9,16 +9,16 @@ namespace {
 constexpr wchar_t kRectangular = L'矩';
 constexpr wchar_t kStaggered = L'梅';
 
-bool IsDigit(wchar_t c) {
+bool IsTieDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
 // A decimal number of 1 to 65535 at p: the position after its digits, or null. Reading
 // stops as soon as the value leaves the range, so a long run of digits cannot overflow.
 const wchar_t* ParseSpacing(const wchar_t* p, std::uint16_t* spacing) {
-    if (!IsDigit(*p)) return nullptr;
+    if (!IsTieDigit(*p)) return nullptr;
     long value = 0;
-    while (IsDigit(*p)) {
+    while (IsTieDigit(*p)) {
         value = value * 10 + (*p - L'0');
         if (value > 65535) return nullptr;
         ++p;

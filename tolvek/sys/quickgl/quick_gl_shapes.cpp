@@ -15,7 +15,7 @@ namespace sys {
 
 namespace {
 
-void Vertex(const Point2d& p) {
+void ShapeVertex(const Point2d& p) {
     glVertex2d(p.x, p.y);
 }
 
@@ -56,8 +56,8 @@ void Quick_GL_Draw::SetItem(std::intptr_t) {}
 void Quick_GL_Draw::DrawLine(const Point2d* a, const Point2d* b) {
     if (a == nullptr || b == nullptr) return;
     glBegin(GL_LINES);
-    Vertex(*a);
-    Vertex(*b);
+    ShapeVertex(*a);
+    ShapeVertex(*b);
     glEnd();
 }
 
@@ -67,7 +67,7 @@ void Quick_GL_Draw::DrawCircle(const Point2d* centre, double radius) {
     Translate(centre->x, centre->y);
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < quick::kCirclePoints; ++i)
-        Vertex(quick::CirclePoint(radius, i));
+        ShapeVertex(quick::CirclePoint(radius, i));
     glEnd();
     PopMatrix();
 }
@@ -79,8 +79,8 @@ void Quick_GL_Draw::FillCircle(const Point2d* centre, double radius) {
     glBegin(GL_TRIANGLE_FAN);
     glVertex2d(0.0, 0.0);
     for (int i = 0; i < quick::kCirclePoints; ++i)
-        Vertex(quick::CirclePoint(radius, i));
-    Vertex(quick::CirclePoint(radius, 0));
+        ShapeVertex(quick::CirclePoint(radius, i));
+    ShapeVertex(quick::CirclePoint(radius, 0));
     glEnd();
     PopMatrix();
 }
@@ -95,14 +95,14 @@ void Quick_GL_Draw::DrawArc(const Point2d* centre, double radius, double startAn
     Translate(centre->x, centre->y);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i <= n; ++i)
-        Vertex(at(radius, i));
+        ShapeVertex(at(radius, i));
     glEnd();
     if (width > 1.0) {
         const double h = width / 2.0;
         glBegin(GL_QUAD_STRIP);
         for (int i = 0; i <= n; ++i) {
-            Vertex(at(radius - h, i));
-            Vertex(at(radius + h, i));
+            ShapeVertex(at(radius - h, i));
+            ShapeVertex(at(radius + h, i));
         }
         glEnd();
     }
@@ -115,31 +115,31 @@ void Quick_GL_Draw::DrawBulgeArc(const Point2d* a, const Point2d* b, double bulg
     quick::BulgeArcPoints arc;
     if (!quick::SubdivideBulgeArc(*a, *b, bulge, arc)) {
         glBegin(GL_LINE_STRIP);
-        Vertex(*a);
-        Vertex(*b);
+        ShapeVertex(*a);
+        ShapeVertex(*b);
         glEnd();
         if (width > 1.0) {
             const Point2d n = b->Subtract(*a).Normalized().Perpendicular().Multiply(h);
             glBegin(GL_QUAD_STRIP);
-            Vertex(*a - n);
-            Vertex(*a + n);
-            Vertex(*b - n);
-            Vertex(*b + n);
+            ShapeVertex(*a - n);
+            ShapeVertex(*a + n);
+            ShapeVertex(*b - n);
+            ShapeVertex(*b + n);
             glEnd();
         }
         return;
     }
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < arc.count; ++i)
-        Vertex(arc.points[i]);
+        ShapeVertex(arc.points[i]);
     glEnd();
     if (width > 1.0) {
         const double scale = h / arc.arc.radius;
         glBegin(GL_QUAD_STRIP);
         for (int i = 0; i < arc.count; ++i) {
             const Point2d s = arc.points[i].Subtract(arc.arc.center).Multiply(scale);
-            Vertex(arc.points[i] - s);
-            Vertex(arc.points[i] + s);
+            ShapeVertex(arc.points[i] - s);
+            ShapeVertex(arc.points[i] + s);
         }
         glEnd();
     }
@@ -151,7 +151,7 @@ void Quick_GL_Draw::DrawPath(const Point2d* points, unsigned count, double width
     if (points == nullptr || count <= 1) return;
     glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
     for (unsigned i = 0; i < count; ++i)
-        Vertex(points[i]);
+        ShapeVertex(points[i]);
     glEnd();
     if (!(width > 1.0)) return;
 
@@ -159,8 +159,8 @@ void Quick_GL_Draw::DrawPath(const Point2d* points, unsigned count, double width
     struct Strips final : quick::PathBandSink {
         void Begin() override { glBegin(GL_QUAD_STRIP); }
         void Pair(const Point2d& right, const Point2d& left) override {
-            Vertex(right);
-            Vertex(left);
+            ShapeVertex(right);
+            ShapeVertex(left);
         }
         void End() override { glEnd(); }
     } strips;

@@ -24,7 +24,7 @@ namespace {
 constexpr UINT kWriteDwgMessage = WM_USER + 22;
 
 // The full turn as the single-precision angles of the image know it.
-constexpr double kFullTurn = 6.2831855f;
+constexpr double kExportFullTurn = 6.2831855f;
 
 std::unique_ptr<CadEntity> WidePolyline(std::vector<PolyVertex> vertices, bool closed, float width) {
     return std::make_unique<CadPolyline>(vertices.data(), static_cast<int>(vertices.size()), closed, width);
@@ -55,7 +55,7 @@ std::unique_ptr<CadEntity> Convert(const VectorImage::Item& item, float x0, floa
         if (!wide) return std::make_unique<CadArc>(at, r, start, end);
         const Point2d from(at.x + r * std::cos(start), at.y + r * std::sin(start));
         const Point2d to(at.x + r * std::cos(end), at.y + r * std::sin(end));
-        if (start > end) end += kFullTurn;
+        if (start > end) end += kExportFullTurn;
         const auto bulge = static_cast<float>(std::tan((end - start) / 4));
         return WidePolyline({PolyVertex(from, bulge), PolyVertex(to)}, false, item.lineWidth);
     }

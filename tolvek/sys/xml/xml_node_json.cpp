@@ -16,7 +16,7 @@
 namespace sys {
 namespace {
 
-bool IsDigit(wchar_t c) {
+bool IsJsonDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
@@ -138,13 +138,13 @@ const wchar_t* XmlNode::ParseJsonObject(XmlNode* node, const wchar_t* start, int
                     }
                     p = SkipSeparator(p);
                 } while (*p != L']');
-            } else if (*p == L'"' || IsDigit(*p)) {
+            } else if (*p == L'"' || IsJsonDigit(*p)) {
                 const bool quoted = *p == L'"';
                 // The element is made on its first non-empty item, so an array of empty texts
                 // leaves nothing behind.
                 XmlNode* items = nullptr;
                 while (*p != L']') {
-                    if (quoted ? *p != L'"' : !IsDigit(*p)) SyntaxError();
+                    if (quoted ? *p != L'"' : !IsJsonDigit(*p)) SyntaxError();
                     p = quoted ? ReadJsonQuoted(p, value) : ReadJsonNumber(p, value);
                     if (!value.empty()) {
                         if (items == nullptr) items = node->AddChild(key.c_str());
@@ -159,7 +159,7 @@ const wchar_t* XmlNode::ParseJsonObject(XmlNode* node, const wchar_t* start, int
         } else if (*p == L'"') {
             p = ReadJsonQuoted(p, value);
             if (!value.empty()) node->SetAttribute(key.c_str(), value.c_str());
-        } else if (IsDigit(*p)) {
+        } else if (IsJsonDigit(*p)) {
             p = ReadJsonNumber(p, value);
             node->SetAttribute(key.c_str(), value.c_str());
         } else {

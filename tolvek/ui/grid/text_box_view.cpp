@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 
-constexpr std::uint32_t kSelectionFill = 0x640000FF;
+constexpr std::uint32_t kTextSelectionFill = 0x640000FF;
 constexpr std::uint32_t kBoxPen = 0xFF00FF00;
 constexpr std::uint32_t kCaretPen = 0xFF000000;
 constexpr std::uint32_t kValueText = 0xFFFF0000;
@@ -255,7 +255,7 @@ void DataGridView::TextBoxView::Paint(GdiPlusHelper* g) {
     if (s != e) {
         const float from = prefixX(s);
         const float to = e >= length ? ox + w : from + MeasureSpan(g, s, e - s);
-        g->SetFillColor(kSelectionFill);
+        g->SetFillColor(kTextSelectionFill);
         g->FillRectangle(from, oy, to - from, h);
     }
     g->SetPen(kBoxPen, 1);

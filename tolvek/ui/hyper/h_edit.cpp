@@ -19,7 +19,7 @@ namespace ui {
 
 namespace {
 
-constexpr COLORREF kAccent = 0xF5B712;        // RGB(18, 183, 245)
+constexpr COLORREF kEditAccent = 0xF5B712;        // RGB(18, 183, 245)
 constexpr COLORREF kSelectionBlue = 0xD77800; // RGB(0, 120, 215)
 constexpr COLORREF kIdleBorder = 0xE5E5E5;    // RGB(229, 229, 229)
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -161,7 +161,7 @@ void HEdit::Paint(HDC dc, const SIZE&, int state) {
     }
     if (old != nullptr) SelectObject(dc, old);
 
-    const COLORREF line = focused ? kAccent : kIdleBorder;
+    const COLORREF line = focused ? kEditAccent : kIdleBorder;
     const int drawn = std::max(w, static_cast<int>(textRect_.right - textRect_.left));
     if (border_ == 1) {
         HPEN pen = CreatePen(PS_SOLID, 2, line);

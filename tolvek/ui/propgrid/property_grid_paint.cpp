@@ -18,7 +18,7 @@ namespace {
 constexpr COLORREF kGridLine = RGB(197, 197, 197);
 constexpr COLORREF kGutter = RGB(236, 236, 236);
 constexpr COLORREF kSelection = RGB(0, 128, 128);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kPaintBlack = RGB(0, 0, 0);
 constexpr int kEditBits = 1 | 2 | 4;
 
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -48,7 +48,7 @@ void PropertyGrid::Paint(HDC dc, int width, int height) {
 
     PaintTools tools;
     tools.grey = CreatePen(PS_SOLID, 1, kGridLine);
-    tools.black = CreatePen(PS_SOLID, 1, kBlack);
+    tools.black = CreatePen(PS_SOLID, 1, kPaintBlack);
     tools.font = GetFont();
     LOGFONTW logFont{};
     if (GetObjectW(tools.font, sizeof logFont, &logFont) == sizeof logFont) {
@@ -108,7 +108,7 @@ void PropertyGrid::PaintRow(HDC dc, const PaintTools& tools, const Row& row, int
     wchar_t number[16] = {};
     std::swprintf(number, 16, L"%d", index + 1);
     SelectObject(dc, tools.font);
-    SetTextColor(dc, kBlack);
+    SetTextColor(dc, kPaintBlack);
     DrawTextW(dc, number, -1, &gutter, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 
     if (&row == selected_) Fill(dc, RECT{x0, top, title ? right : s, top + r}, kSelection);
@@ -142,7 +142,7 @@ void PropertyGrid::PaintRow(HDC dc, const PaintTools& tools, const Row& row, int
     const std::wstring display = propgrid::ReadPropertyText(row.property, &Property::GetDisplayText);
     SelectObject(dc, tools.font);
     if (!display.empty()) {
-        SetTextColor(dc, kBlack);
+        SetTextColor(dc, kPaintBlack);
         DrawTextW(dc, display.c_str(), static_cast<int>(display.size()), &value,
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }

@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kTextDegreesPerRadian = 57.29578f;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void GdiMonitor::DrawText(const wchar_t* text, int length, const PointF* anchor,
 
     const Gdiplus::GraphicsState state = graphics_->Save();
     graphics_->TranslateTransform(anchor->X, Y(anchor->Y));
-    if (angle != 0) graphics_->RotateTransform(angle * kDegreesPerRadian);
+    if (angle != 0) graphics_->RotateTransform(angle * kTextDegreesPerRadian);
     if (widthFactor > 0 && widthFactor != 1) graphics_->ScaleTransform(widthFactor, 1);
     const auto brush = MakeFillBrush(colour);
     graphics_->DrawString(text, length, f, Gdiplus::RectF(x0, y0, 0, h), ShapeTextFormat(), brush.get());
@@ -83,7 +83,7 @@ void GdiMonitor::DrawShxText(const wchar_t* text, float height, const PointF* an
     }
     const Gdiplus::GraphicsState state = graphics_->Save();
     graphics_->TranslateTransform(anchor->X, Y(anchor->Y));
-    if (angle != 0) graphics_->RotateTransform(angle * kDegreesPerRadian);
+    if (angle != 0) graphics_->RotateTransform(angle * kTextDegreesPerRadian);
     style->DrawText(&strokes, text, height, static_cast<unsigned>(align), widthFactor, codes);
     graphics_->Restore(state);
 }

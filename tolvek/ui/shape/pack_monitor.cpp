@@ -28,10 +28,10 @@ constexpr float kBig = 3.40282e38f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 6.2831855f;
 
-PointF Add(PointF a, PointF b) { return PointF(a.X + b.X, a.Y + b.Y); }
-PointF Sub(PointF a, PointF b) { return PointF(a.X - b.X, a.Y - b.Y); }
-PointF Scale(PointF a, float s) { return PointF(a.X * s, a.Y * s); }
-float Dot(PointF a, PointF b) { return a.X * b.X + a.Y * b.Y; }
+PointF PackMonitorAdd(PointF a, PointF b) { return PointF(a.X + b.X, a.Y + b.Y); }
+PointF PackMonitorSub(PointF a, PointF b) { return PointF(a.X - b.X, a.Y - b.Y); }
+PointF PackMonitorScale(PointF a, float s) { return PointF(a.X * s, a.Y * s); }
+float PackMonitorDot(PointF a, PointF b) { return a.X * b.X + a.Y * b.Y; }
 
 PointF Unit(PointF a) {
     const float l = std::sqrt(a.X * a.X + a.Y * a.Y);
@@ -204,10 +204,10 @@ void PackMonitor::DrawLine(const PointF* from, const PointF* to, std::uint32_t c
     } else if (IsNearCursor(b)) {
         TakeSnap(b, 1);
     } else if (snapKind_ == 0 || snapKind_ > 4) {
-        const PointF u = Unit(Sub(b, a));
-        const float t = Dot(u, Sub(cursorWorld_, a));
-        const PointF foot = Add(a, Scale(u, t));
-        if (t > 0 && t < Dot(u, Sub(b, a)) && IsNearCursor(foot)) TakeSnap(foot, 6);
+        const PointF u = Unit(PackMonitorSub(b, a));
+        const float t = PackMonitorDot(u, PackMonitorSub(cursorWorld_, a));
+        const PointF foot = PackMonitorAdd(a, PackMonitorScale(u, t));
+        if (t > 0 && t < PackMonitorDot(u, PackMonitorSub(b, a)) && IsNearCursor(foot)) TakeSnap(foot, 6);
     }
 }
 
@@ -306,8 +306,8 @@ void PackMonitor::DrawArc(const PointF* centre, float radius, float start, float
             const float lo = std::max(q, a0);
             const float hi = std::min(q + kHalfPi, a1);
             if (hi <= lo) break;
-            if (step == 0) MoveTo(Add(c, Scale(PointF(std::cos(lo), std::sin(lo)), radius)));
-            MoveTo(Add(c, Scale(PointF(std::cos(hi), std::sin(hi)), radius)));
+            if (step == 0) MoveTo(PackMonitorAdd(c, PackMonitorScale(PointF(std::cos(lo), std::sin(lo)), radius)));
+            MoveTo(PackMonitorAdd(c, PackMonitorScale(PointF(std::cos(hi), std::sin(hi)), radius)));
             q += kHalfPi;
         }
         return;
@@ -316,7 +316,7 @@ void PackMonitor::DrawArc(const PointF* centre, float radius, float start, float
         const float angles[3] = {start, start + sweep, start + sweep / 2};
         PointF points[4] = {c};
         for (int i = 0; i < 3; ++i)
-            points[i + 1] = Add(c, Scale(PointF(std::cos(angles[i]), std::sin(angles[i])), radius));
+            points[i + 1] = PackMonitorAdd(c, PackMonitorScale(PointF(std::cos(angles[i]), std::sin(angles[i])), radius));
         for (const PointF& p : points)
             if (snapKind_ < 2 && IsNearCursor(p)) {
                 TakeSnap(p, 1);
@@ -422,7 +422,7 @@ void PackMonitor::PickText(const wchar_t* text, int length, const PointF* anchor
     const float s = std::sin(angle);
     for (PointF& p : quad) {
         if (angle != 0) p = PointF(p.X * c - p.Y * s, p.X * s + p.Y * c);
-        p = Add(p, *anchor);
+        p = PackMonitorAdd(p, *anchor);
     }
     if (mode_ == kExtents) {
         for (const PointF& p : quad)

@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
-Vec2f At(const SketchVertex& v) {
+Vec2f AnnotationAt(const SketchVertex& v) {
     return {v.x, v.y};
 }
 
@@ -127,7 +127,7 @@ void DrawArcValueLabel(SketchContext::Composite* target, const SketchVertex& ver
 void DrawStraightRunLabels(SketchContext::Composite* target, SketchFont font, Vec2f u, float length,
                            SketchVertex* v, int first, int last, int tag, int decimals) {
     const float angle = DegreesOf(NormalizeAngle(u.Angle()));
-    const Vec2f origin = At(v[first]);
+    const Vec2f origin = AnnotationAt(v[first]);
     const int pieces = last - first;
     if (pieces <= 1) {
         const Vec2f anchor = origin + u * ((length / 2) * (1 + v[first].labelPos));
@@ -231,7 +231,7 @@ void DrawJointMark(SketchContext::Composite* target, Vec2f u, Vec2f j, int type)
 
 void DrawEndMark(SketchContext::Composite* target, const SketchVertex& vertex, Vec2f u, int type,
                  SketchFont font, int tag) {
-    const Vec2f p = At(vertex);
+    const Vec2f p = AnnotationAt(vertex);
     const Vec2f m{u.y, -u.x};
     switch (type) {
     case kEndCoupler:
@@ -267,7 +267,7 @@ void DrawAngleLabel(SketchContext::Composite* target, SketchFont font, Vec2f a, 
     wchar_t text[50];
     const int length = FormatInt(text, "%d", vertex.angle);
     const Vec2f r = vertex.AngleOffIncoming() ? -a : b;
-    const Vec2f p = At(vertex);
+    const Vec2f p = AnnotationAt(vertex);
     Line(target, 0xFFC8C8C8, 1, p - r * 2, p - r * 12);
     const Vec2f q = p - r * 12;
     const int horizontal = p.x > q.x ? 2 : (p.x == q.x ? 1 : 0);

@@ -16,24 +16,24 @@ namespace sys {
 
 namespace {
 
-constexpr std::size_t kNameLength = 20;
+constexpr std::size_t kProgramNameLength = 20;
 
-bool IsDigit(wchar_t c) {
+bool ExpressionProgramIsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
-bool IsLetter(wchar_t c) {
+bool ExpressionProgramIsLetter(wchar_t c) {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 
-char LowerAscii(char c) {
+char ExpressionProgramLowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+        if (ExpressionProgramLowerAscii(a[i]) != ExpressionProgramLowerAscii(b[i])) return false;
     return true;
 }
 
@@ -173,7 +173,7 @@ private:
     void ParseTerm() {
         SkipBlanks();
         ParseFactor();
-        bool afterDigit = IsDigit(position_[-1]);
+        bool afterDigit = ExpressionProgramIsDigit(position_[-1]);
         for (;;) {
             if (*position_ == 0) return;
             SkipBlanks();
@@ -183,14 +183,14 @@ private:
                 SkipBlanks();
                 ParseFactor();
                 Emit(Op::kMultiply);
-                afterDigit = IsDigit(position_[-1]);
+                afterDigit = ExpressionProgramIsDigit(position_[-1]);
             } else if (c == L'/') {
                 ++position_;
                 SkipBlanks();
                 ParseFactor();
                 Emit(Op::kDivide);
                 afterDigit = false;
-            } else if (IsLetter(c) && afterDigit) {
+            } else if (ExpressionProgramIsLetter(c) && afterDigit) {
                 ParseFactor();
                 Emit(Op::kMultiply);
             } else {
@@ -202,7 +202,7 @@ private:
     void ParseFactor() {
         NestingGuard guard(nesting_);
         const wchar_t c = *position_;
-        if (IsDigit(c)) return ParseNumber();
+        if (ExpressionProgramIsDigit(c)) return ParseNumber();
         if (c == L'+') {
             ++position_;
             return ParseFactor();
@@ -220,19 +220,19 @@ private:
             ++position_;
             return;
         }
-        if (IsLetter(c)) return ParseName();
+        if (ExpressionProgramIsLetter(c)) return ParseName();
         throw "错误的";
     }
 
     void ParseNumber() {
         std::string digits;
-        while (IsDigit(*position_))
+        while (ExpressionProgramIsDigit(*position_))
             digits += static_cast<char>(*position_++);
         if (*position_ == L'.') {
             ++position_;
-            if (IsDigit(*position_)) {
+            if (ExpressionProgramIsDigit(*position_)) {
                 digits += '.';
-                while (IsDigit(*position_))
+                while (ExpressionProgramIsDigit(*position_))
                     digits += static_cast<char>(*position_++);
             }
         }
@@ -248,8 +248,8 @@ private:
 
     void ParseName() {
         std::string name;
-        while (IsLetter(*position_) || IsDigit(*position_)) {
-            if (name.size() < kNameLength) name += LowerAscii(static_cast<char>(*position_));
+        while (ExpressionProgramIsLetter(*position_) || ExpressionProgramIsDigit(*position_)) {
+            if (name.size() < kProgramNameLength) name += ExpressionProgramLowerAscii(static_cast<char>(*position_));
             ++position_;
         }
         SkipBlanks();

@@ -32,11 +32,11 @@ using cliptest::Notice;
 
 namespace {
 
-constexpr ULONGLONG kWait = 10000; // bounds every wait that is expected to succeed
+constexpr ULONGLONG kProcessWait = 10000; // bounds every wait that is expected to succeed
 constexpr char kPasterVariable[] = "QUARNEL_CLIPBOARD_PASTER";
 constexpr char kOwnerVariable[] = "QUARNEL_CLIPBOARD_OWNER";
 
-std::vector<BYTE> Wide(const std::wstring& text) {
+std::vector<BYTE> WideBytes(const std::wstring& text) {
     std::vector<BYTE> out((text.size() + 1) * sizeof(wchar_t), 0);
     std::memcpy(out.data(), text.data(), text.size() * sizeof(wchar_t));
     return out;
@@ -68,8 +68,8 @@ void Pump() {
 }
 
 // Runs this thread's messages (so that it serves the display) until `done` or kWait passed.
-template <class Done> bool PumpUntil(Done done) {
-    const ULONGLONG end = GetTickCount64() + kWait;
+template <class Done> bool PumpProcessUntil(Done done) {
+    const ULONGLONG end = GetTickCount64() + kProcessWait;
     while (!done()) {
         if (GetTickCount64() >= end) return false;
         Pump();
@@ -137,7 +137,7 @@ public:
     // Waits (bounded) for the owner's end; true when it ended well.
     bool Finish() {
         int status = 0;
-        if (!ownx::WaitFor(pid_, static_cast<int>(kWait / 1000), &status)) return false;
+        if (!ownx::WaitFor(pid_, static_cast<int>(kProcessWait / 1000), &status)) return false;
         pid_ = -1;
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
@@ -171,7 +171,7 @@ TEST(ClipboardProcesses, DISABLED_Paster) {
 
     OwnerProcess owner;
     ASSERT_TRUE(owner.Started());
-    ASSERT_TRUE(PumpUntil([] { return SelectionOwned(); })) << "the owner never took the clipboard";
+    ASSERT_TRUE(PumpProcessUntil([] { return SelectionOwned(); })) << "the owner never took the clipboard";
 
     ASSERT_TRUE(OpenClipboard(nullptr));
     std::vector<UINT> listed;
@@ -183,7 +183,7 @@ TEST(ClipboardProcesses, DISABLED_Paster) {
     CloseClipboard();
 
     ASSERT_TRUE(owner.Tell('d'));
-    EXPECT_EQ(ReadSignal(owner.Answers(), static_cast<int>(kWait)), 'd');
+    EXPECT_EQ(ReadSignal(owner.Answers(), static_cast<int>(kProcessWait)), 'd');
     ASSERT_TRUE(OpenClipboard(nullptr));
     EXPECT_EQ(BytesOf(GetClipboardData(entity)), Record());
     CloseClipboard();
@@ -196,12 +196,12 @@ TEST(ClipboardProcesses, DISABLED_Paster) {
 TEST(ClipboardProcesses, DISABLED_Owner) {
     if (std::getenv(kOwnerVariable) == nullptr) GTEST_SKIP() << "started by the paster";
     const UINT entity = EntityFormat();
-    DelayingOwner owner({{CF_UNICODETEXT, Wide(L"钢筋 HRB400")}, {entity, Record()}});
+    DelayingOwner owner({{CF_UNICODETEXT, WideBytes(L"钢筋 HRB400")}, {entity, Record()}});
     owner.OnRenderAll({entity}, true);
     ASSERT_NE(owner.Create(), nullptr);
     ASSERT_TRUE(owner.Place({CF_UNICODETEXT, entity}));
     // Serves the display until the paster says it is done.
-    const ULONGLONG end = GetTickCount64() + 4 * kWait;
+    const ULONGLONG end = GetTickCount64() + 4 * kProcessWait;
     char said = 0;
     while (said != 'q' && GetTickCount64() < end) {
         Pump();

@@ -67,14 +67,14 @@ void Put(UINT format, std::vector<BYTE> bytes) {
     B().data[format] = std::move(bytes);
 }
 
-std::vector<BYTE> Ansi(const wchar_t* text) {
+std::vector<BYTE> ClipboardAnsi(const wchar_t* text) {
     const int n = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
     std::vector<BYTE> out(static_cast<std::size_t>(n));
     WideCharToMultiByte(CP_ACP, 0, text, -1, reinterpret_cast<char*>(out.data()), n, nullptr, nullptr);
     return out; // NUL included
 }
 
-std::vector<BYTE> Wide(const std::wstring& text) {
+std::vector<BYTE> ClipboardWide(const std::wstring& text) {
     std::vector<BYTE> out((text.size() + 1) * sizeof(wchar_t), 0);
     std::memcpy(out.data(), text.data(), text.size() * sizeof(wchar_t));
     return out;
@@ -116,7 +116,7 @@ private:
     std::thread thread_;
 };
 
-Atom A(Display* d, const char* name) {
+Atom ClipboardA(Display* d, const char* name) {
     return XInternAtom(d, name, False);
 }
 
@@ -134,8 +134,8 @@ bool WaitEvent(Display* d, Window window, int type, XEvent* out) {
 // Asks the clipboard's owner for `target` as another program would; false when refused.
 bool Request(Display* d, const char* target, Atom* type, std::vector<unsigned char>* bytes) {
     const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    const Atom property = A(d, "TEST_RESULT");
-    XConvertSelection(d, A(d, "CLIPBOARD"), A(d, target), property, w, CurrentTime);
+    const Atom property = ClipboardA(d, "TEST_RESULT");
+    XConvertSelection(d, ClipboardA(d, "CLIPBOARD"), ClipboardA(d, target), property, w, CurrentTime);
     XFlush(d);
     XEvent e;
     bool ok = WaitEvent(d, w, SelectionNotify, &e) && e.xselection.property != 0;
@@ -163,7 +163,7 @@ bool Request(Display* d, const char* target, Atom* type, std::vector<unsigned ch
     return ok;
 }
 
-std::vector<std::string> Targets(Display* d) {
+std::vector<std::string> ClipboardTargets(Display* d) {
     Atom type = 0;
     std::vector<unsigned char> bytes;
     std::vector<std::string> names;
@@ -189,7 +189,7 @@ public:
                 return;
             }
             const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-            XSetSelectionOwner(d, A(d, "CLIPBOARD"), w, CurrentTime);
+            XSetSelectionOwner(d, ClipboardA(d, "CLIPBOARD"), w, CurrentTime);
             XSync(d, False);
             ready_ = true;
             const ULONGLONG end = GetTickCount64() + 6 * kWait;
@@ -205,7 +205,7 @@ public:
                     n.xselection.selection = r.selection;
                     n.xselection.target = r.target;
                     n.xselection.time = r.time;
-                    if (r.target == A(d, "UTF8_STRING")) {
+                    if (r.target == ClipboardA(d, "UTF8_STRING")) {
                         XChangeProperty(d, r.requestor, r.property, r.target, 8, PropModeReplace,
                                         reinterpret_cast<const unsigned char*>(text_.data()),
                                         static_cast<int>(text_.size()));
@@ -265,29 +265,29 @@ struct Clipboard : X11Test {
 };
 
 TEST_F(Clipboard, AnsiTextRoundTripsBetweenThreads) {
-    Put(CF_TEXT, Ansi(L"钢筋 HRB400"));
+    Put(CF_TEXT, ClipboardAnsi(L"钢筋 HRB400"));
     OwnerThread owner;
-    EXPECT_EQ(Fetch(CF_UNICODETEXT), Wide(L"钢筋 HRB400"));
-    EXPECT_EQ(Fetch(CF_TEXT), Ansi(L"钢筋 HRB400"));
+    EXPECT_EQ(Fetch(CF_UNICODETEXT), ClipboardWide(L"钢筋 HRB400"));
+    EXPECT_EQ(Fetch(CF_TEXT), ClipboardAnsi(L"钢筋 HRB400"));
 
     // What other programs see.
     Atom type = 0;
     std::vector<unsigned char> bytes;
     ASSERT_TRUE(Request(display, "UTF8_STRING", &type, &bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "钢筋 HRB400");
-    EXPECT_EQ(type, A(display, "UTF8_STRING"));
+    EXPECT_EQ(type, ClipboardA(display, "UTF8_STRING"));
     ASSERT_TRUE(Request(display, "STRING", &type, &bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "?? HRB400"); // Latin-1 has no Chinese
-    const std::vector<std::string> targets = Targets(display);
+    const std::vector<std::string> targets = ClipboardTargets(display);
     for (const char* t : {"TARGETS", "TIMESTAMP", "UTF8_STRING", "STRING", "TEXT"})
         EXPECT_NE(std::find(targets.begin(), targets.end(), t), targets.end()) << t;
 }
 
 TEST_F(Clipboard, WideTextLosesOnlyWhat936Lacks) {
-    Put(CF_UNICODETEXT, Wide(L"Ω∑ 钢 \U0001F600 ok"));
+    Put(CF_UNICODETEXT, ClipboardWide(L"Ω∑ 钢 \U0001F600 ok"));
     OwnerThread owner;
-    EXPECT_EQ(Fetch(CF_UNICODETEXT), Wide(L"Ω∑ 钢 \U0001F600 ok"));
-    EXPECT_EQ(Fetch(CF_TEXT), Ansi(L"Ω∑ 钢 ? ok"));
+    EXPECT_EQ(Fetch(CF_UNICODETEXT), ClipboardWide(L"Ω∑ 钢 \U0001F600 ok"));
+    EXPECT_EQ(Fetch(CF_TEXT), ClipboardAnsi(L"Ω∑ 钢 ? ok"));
 }
 
 TEST_F(Clipboard, RegisteredFormatIsServedUnderItsName) {
@@ -304,7 +304,7 @@ TEST_F(Clipboard, RegisteredFormatIsServedUnderItsName) {
         Put(kEntityData, block);
         OwnerThread owner;
         EXPECT_EQ(Fetch(kEntityData), block);
-        const std::vector<std::string> targets = Targets(display);
+        const std::vector<std::string> targets = ClipboardTargets(display);
         EXPECT_NE(std::find(targets.begin(), targets.end(), "QUARNEL.EntityData"), targets.end());
         EXPECT_EQ(std::find(targets.begin(), targets.end(), "UTF8_STRING"), targets.end()); // no text on it
     }
@@ -344,14 +344,14 @@ TEST_F(Clipboard, HtmlFormatIsAlsoTextHtml) {
 
 TEST_F(Clipboard, AnotherProgramsTextArrivesIn936) {
     ExternalOwner other("外部文本 abc", false);
-    EXPECT_EQ(Fetch(CF_TEXT), Ansi(L"外部文本 abc"));
-    EXPECT_EQ(Fetch(CF_UNICODETEXT), Wide(L"外部文本 abc"));
+    EXPECT_EQ(Fetch(CF_TEXT), ClipboardAnsi(L"外部文本 abc"));
+    EXPECT_EQ(Fetch(CF_UNICODETEXT), ClipboardWide(L"外部文本 abc"));
     std::vector<BYTE> data;
     EXPECT_FALSE(PlatformX11ClipboardFetch(kEntityData, &data)); // it offers no such thing
 }
 
 TEST_F(Clipboard, LosingTheClipboardToAnotherProgramTellsTheFloor) {
-    Put(CF_TEXT, Ansi(L"one"));
+    Put(CF_TEXT, ClipboardAnsi(L"one"));
     {
         OwnerThread first;
         OwnerThread second; // another thread of ours takes over: the data is still ours

@@ -78,7 +78,7 @@ int CALLBACK AnswerDialog(void* context, UINT, void* record) {
 std::vector<std::wstring> openedFolders;
 void NoteFolder(const std::wstring& folder) { openedFolders.push_back(folder); }
 
-class SelectingEditor final : public korvath::testing::NullEditor {
+class WallLayoutExportSelectingEditor final : public korvath::testing::NullEditor {
 public:
     sys::PromptEntitysResult answer;
     sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*, sys::PromptFilter) override {
@@ -109,7 +109,7 @@ protected:
 
     fs::path folder;
     WallHost host;
-    SelectingEditor editor;
+    WallLayoutExportSelectingEditor editor;
     SeenDialog seen;
     std::uint64_t wallId = 0;
 };

@@ -24,7 +24,7 @@ CDongK_GangJin TwoGroups() {
     return bar;
 }
 
-class RecordingPerform final : public sys::ZrRebarBase::Perform {
+class OpeningBarRecordingPerform final : public sys::ZrRebarBase::Perform {
 public:
     void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
     void Polyline(const sys::RebarShapeVertex* v, int count, int e1, int e2) override {
@@ -108,7 +108,7 @@ TEST(OpeningBar, BarsOfOneSpecAndLengthMergeTheirPlacements) {
 TEST(OpeningBar, TheListShowsOneStraightBarOfTheFirstLength) {
     CDongK_GangJin bar = TwoGroups();
     bar.placements[0].end = {1999.9, 800};
-    RecordingPerform sketch;
+    OpeningBarRecordingPerform sketch;
     bar.DescribeShape(&sketch, 0, 0);
     ASSERT_EQ(sketch.calls.size(), 1u);
     EXPECT_EQ(sketch.calls[0].count, 2);
@@ -145,7 +145,7 @@ TEST(OpeningBar, ListEditsOfSpecNameAndCount) {
 }
 
 // Keeps the points of every tube.
-class TubeSink final : public drawtest::RecordingSink {
+class OpeningBarTubeSink final : public drawtest::RecordingSink {
 public:
     void DrawTube(double r, double b, const sys::Point3d* points, int count, int facets, bool textured) override {
         drawtest::RecordingSink::DrawTube(r, b, points, count, facets, textured);
@@ -164,7 +164,7 @@ TEST(OpeningBarDrawing, BarsSpreadAcrossTheWallBetweenItsCovers) {
     const std::uint64_t id = host.database.Put(std::move(wall), testing::WallHost::kFloor);
     CDongK_GangJin bar(id);
     bar.placements = {{0, 3, {1000, 800}, {2000, 800}}, {0, 1, {500, 0}, {500, 100}}, {7, 2, {0, 0}, {1, 1}}};
-    TubeSink draw;
+    OpeningBarTubeSink draw;
     bar.WorldDraw(&draw, 0);
     EXPECT_EQ(draw.CallsOf("SetColor")[0].args, (std::vector<double>{116, 27, 124}));
     ASSERT_EQ(draw.tubes.size(), 4u) << "three bars, one bar, and nothing on a segment the wall lacks";
@@ -206,7 +206,7 @@ TEST(OpeningBarDrawing, BarsSpreadAcrossTheWallBetweenItsCovers) {
 
     CDongK_GangJin orphan(id + 1000);
     orphan.placements = bar.placements;
-    TubeSink none;
+    OpeningBarTubeSink none;
     orphan.WorldDraw(&none, 2);
     EXPECT_TRUE(none.tubes.empty());
 }

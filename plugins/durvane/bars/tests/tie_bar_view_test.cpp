@@ -21,7 +21,7 @@ namespace {
 using testing::WallHost;
 
 // Every tube drawn, its points in world coordinates.
-class TubeSink final : public drawtest::RecordingSink {
+class TieBarViewTubeSink final : public drawtest::RecordingSink {
 public:
     std::vector<std::vector<sys::Point3d>> tubes;
     std::vector<double> radii;
@@ -92,7 +92,7 @@ TEST_F(TieView, EachTieIsATubeAcrossTheWallWithItsHooksTurnedOut) {
     one.length = 300;
     // A row along +y from (1000, 100): the tie at 600 along it stands at (1000, 700), z 300.
     one.rows = {{{0, 1}, {1000, 100}, {{600, 300}}}};
-    TubeSink sink;
+    TieBarViewTubeSink sink;
     one.WorldDraw(&sink, 0);
     ASSERT_EQ(sink.tubes.size(), 1u);
     const std::vector<sys::Point3d>& t = sink.tubes[0];
@@ -117,11 +117,11 @@ TEST_F(TieView, EachTieIsATubeAcrossTheWallWithItsHooksTurnedOut) {
     const auto& colours = sink.CallsOf("SetColor");
     ASSERT_FALSE(colours.empty());
     EXPECT_EQ(colours.front().args, (std::vector<double>{128, 201, 129}));
-    TubeSink selected;
+    TieBarViewTubeSink selected;
     one.WorldDraw(&selected, 2);
     EXPECT_EQ(selected.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
 
-    TubeSink all;
+    TieBarViewTubeSink all;
     Tie().WorldDraw(&all, 0);
     EXPECT_EQ(all.tubes.size(), 16u) << "8 ties in each of the two heights";
 }

@@ -35,7 +35,7 @@ QiangBarPoint Point(double x, double bottom, double top) {
 }
 
 // Records every Polyline call.
-struct Sketch final : sys::ZrRebarBase::Perform {
+struct VerticalBarSketch final : sys::ZrRebarBase::Perform {
     std::vector<sys::RebarShapeVertex> records;
     int calls = 0;
     int start = -1, end = -1;
@@ -181,7 +181,7 @@ TEST(VerticalBarList, TheJointMarkNamesTheLapAndTheCouplerOverAThickerBar) {
     bar.jointLength = 1200;
     bar.points = {Point(0, 0, 0)};
     bar.points[0].upperLink = 0;
-    Sketch sketch;
+    VerticalBarSketch sketch;
     bar.DescribeShape(&sketch, 0, 0);
     ASSERT_EQ(sketch.records.size(), 2u);
     EXPECT_EQ(Text(sketch.records[0]), u"搭1200");
@@ -234,7 +234,7 @@ TEST(VerticalBarList, StaggeredLengthsShowARangeAndCountInGroups) {
     std::uint16_t groups = 0;
     EXPECT_EQ(bar.GetCount(&groups, 0), 2);
     EXPECT_EQ(groups, 2);
-    Sketch sketch;
+    VerticalBarSketch sketch;
     bar.DescribeShape(&sketch, 0, 0);
     ASSERT_EQ(sketch.records.size(), 2u);
     EXPECT_EQ((int{sketch.records[0].flags} >> 1) & 3, 2);
@@ -249,7 +249,7 @@ TEST(VerticalBarList, StaggeredLengthsShowARangeAndCountInGroups) {
 TEST(VerticalBarList, ABarWithoutPointsDescribesNothing) {
     WallHost host;
     CQiang_LiJin bar;
-    Sketch sketch;
+    VerticalBarSketch sketch;
     bar.DescribeShape(&sketch, 0, 0);
     EXPECT_EQ(sketch.calls, 0);
     std::uint16_t groups = 0;
@@ -262,7 +262,7 @@ TEST(VerticalBarList, AVersion1RecordReadsAsABarWithoutPointsThatDescribesAndMat
     CQiang_LiJin old;
     Load({1, 0x2A, 0, 0, 0}, old);
     ASSERT_TRUE(old.points.empty());
-    Sketch sketch;
+    VerticalBarSketch sketch;
     old.DescribeShape(&sketch, 0, 0);
     EXPECT_EQ(sketch.calls, 0);
     std::uint16_t groups = 0;
@@ -345,7 +345,7 @@ TEST(StrengtheningBar, MarkRecordAndSketch) {
     std::vector<std::uint8_t> five = Saved(bar);
     five[0] = 5;
     EXPECT_THROW(Load(five, back), const char*);
-    Sketch sketch;
+    VerticalBarSketch sketch;
     bar.DescribeShape(&sketch, 0, 0);
     ASSERT_EQ(sketch.records.size(), 3u) << "an ordinary bar with a top bend";
     EXPECT_EQ(sketch.end, 1);

@@ -27,7 +27,7 @@ namespace {
 
 using testing::WallHost;
 
-QiangPmt_Form* Shown() {
+QiangPmt_Form* SectionPartToolsGuiShown() {
     return dynamic_cast<QiangPmt_Form*>(ModuleWallForms().sectionForm.get());
 }
 
@@ -79,7 +79,7 @@ TEST(SectionPartToolsOnScreen, JointsFromTheDropDownGoIntoTheDraggedBoxAndAClick
     QiangPmt_Control page;
     page.OnSectionFormButton(nullptr, nullptr);
     korvath::Settle(10);
-    QiangPmt_Form* form = Shown();
+    QiangPmt_Form* form = SectionPartToolsGuiShown();
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->Hwnd(), nullptr);
     auto* item = dynamic_cast<Q_TuYuan*>(form->canvas.ShapesBegin().Shape());

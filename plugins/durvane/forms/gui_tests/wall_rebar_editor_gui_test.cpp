@@ -41,10 +41,10 @@ public:
 
 RECT g_shown{};
 int g_edits = 0;
-int g_questions = 0;
+int g_wall_rebar_editor_gui_questions = 0;
 
-int AnswerNo(HWND, const wchar_t*, const wchar_t*, UINT) {
-    ++g_questions;
+int WallRebarEditorGuiAnswerNo(HWND, const wchar_t*, const wchar_t*, UINT) {
+    ++g_wall_rebar_editor_gui_questions;
     return IDNO;
 }
 
@@ -125,7 +125,7 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     const WallEditorValues before = values;
     values = WallEditorValues();
     const Form_QGangJin::MessageFunction previous = Form_QGangJin::Messages();
-    Form_QGangJin::Messages() = AnswerNo;
+    Form_QGangJin::Messages() = WallRebarEditorGuiAnswerNo;
 
     g_edits = 1;
     SetTimer(nullptr, 0, 200, &DriveEditor);
@@ -134,7 +134,7 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     const int height = static_cast<int>(static_cast<float>(client.bottom - client.top) * 0.7f);
     EXPECT_EQ(g_shown.right - g_shown.left, width);
     EXPECT_EQ(g_shown.bottom - g_shown.top, height);
-    EXPECT_EQ(g_questions, 1) << "an edit asks 保存修改？ on closing";
+    EXPECT_EQ(g_wall_rebar_editor_gui_questions, 1) << "an edit asks 保存修改？ on closing";
     EXPECT_EQ(host.database.begun, 0) << "No leaves the wall as it was";
     EXPECT_EQ(wall->verticalBars, barsBefore);
     EXPECT_FALSE(wall->IsLocked());
@@ -148,7 +148,7 @@ TEST(WallRebarEditorOnScreen, TheFirstFormTakesItsShareOfTheMainWindowAndNoLeave
     wall->OpenEditor();
     EXPECT_EQ(g_shown.right - g_shown.left, 700);
     EXPECT_EQ(g_shown.bottom - g_shown.top, 450);
-    EXPECT_EQ(g_questions, 1) << "no edit, no question";
+    EXPECT_EQ(g_wall_rebar_editor_gui_questions, 1) << "no edit, no question";
 
     Form_QGangJin::Messages() = previous;
     values = before;

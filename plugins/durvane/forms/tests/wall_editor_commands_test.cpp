@@ -29,23 +29,23 @@ namespace {
 
 using testing::WallHost;
 
-struct Answer {
+struct WallEditorCommandsAnswer {
     int kind = 0; // 0 cancel, 1 a point (and shape), 2 a text
     sys::Point2d point;
     std::wstring text;
     sys::QuickDraw::IShape* shape = nullptr;
 };
 
-class ScriptedPrompts final : public ErciCommandPrompts {
+class WallEditorCommandsScriptedPrompts final : public ErciCommandPrompts {
 public:
-    std::deque<Answer> script;
+    std::deque<WallEditorCommandsAnswer> script;
     std::vector<std::wstring> prompts;
     std::vector<sys::QuickDraw::IShape*> picked;
 
     int Next(const wchar_t* prompt, sys::Point2d* out, std::wstring* text, sys::QuickDraw::IShape** shape) {
         prompts.emplace_back(prompt != nullptr ? prompt : L"");
         if (script.empty()) return 0;
-        const Answer a = script.front();
+        const WallEditorCommandsAnswer a = script.front();
         script.pop_front();
         if (a.kind == 1 && out != nullptr) *out = a.point;
         if (a.kind == 1 && shape != nullptr) *shape = a.shape;
@@ -75,7 +75,7 @@ public:
         prompts.emplace_back(prompt);
         // With a script: a typed text (2), the picked shapes in the window (1) or the end (0).
         if (!shapeScript.empty()) {
-            const Answer a = shapeScript.front();
+            const WallEditorCommandsAnswer a = shapeScript.front();
             shapeScript.pop_front();
             if (a.kind == 2 && text != nullptr) *text = a.text;
             if (a.kind != 1) return a.kind;
@@ -90,7 +90,7 @@ public:
     // The pick box a window answer gives.
     sys::Bound2d window;
     // Answers of the shape prompts in turn; once scripted, an empty script ends the command.
-    std::deque<Answer> shapeScript;
+    std::deque<WallEditorCommandsAnswer> shapeScript;
     bool scripted = false;
     // The first picked shape through the filter stands under every point.
     sys::QuickDraw::IShape* ShapeAt(sys::QuickDraw&, const sys::Point2d&, sys::QuickDraw::Filter filter) override {
@@ -105,14 +105,14 @@ public:
     }
 };
 
-Answer Text(const std::wstring& text) {
-    Answer a;
+WallEditorCommandsAnswer Text(const std::wstring& text) {
+    WallEditorCommandsAnswer a;
     a.kind = 2;
     a.text = text;
     return a;
 }
-Answer Point(double x, double y, sys::QuickDraw::IShape* shape = nullptr) {
-    Answer a;
+WallEditorCommandsAnswer Point(double x, double y, sys::QuickDraw::IShape* shape = nullptr) {
+    WallEditorCommandsAnswer a;
     a.kind = 1;
     a.point = sys::Point2d(x, y);
     a.shape = shape;
@@ -156,7 +156,7 @@ protected:
     }
 
     WallHost host;
-    ScriptedPrompts prompts;
+    WallEditorCommandsScriptedPrompts prompts;
     ErciCommandPrompts* previous = nullptr;
     CQiangGouJian* wall = nullptr;
     std::uint64_t wallId = 0;
@@ -503,7 +503,7 @@ TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegative
     // 3000); typed -200 first.
     const int top = bars[0]->TopElevation(0);
     prompts.window = sys::Bound2d(sys::Point2d(50, top - 50), sys::Point2d(150, top + 50));
-    Answer pick;
+    WallEditorCommandsAnswer pick;
     pick.kind = 1;
     prompts.shapeScript = {Text(L"-200"), pick, Text(L"0"), pick};
     CmdWallHooks(&form.elevationView);
@@ -621,7 +621,7 @@ TEST_F(WallEditorCommands, ExtendingGrowsARunAtTheEndThePickIsNearerAndAnArcAlon
     QiangBarPath& path = group->items.front()->bar->runs.front().path;
     prompts.picked = {group};
     prompts.scripted = true;
-    Answer pick;
+    WallEditorCommandsAnswer pick;
     pick.kind = 1;
     prompts.window = sys::Bound2d(sys::Point2d(-100, 50), sys::Point2d(100, 150));
     prompts.shapeScript = {pick};
@@ -670,7 +670,7 @@ TEST_F(WallEditorCommands, ExtendingAVerticalGroupBelowTheBottomGrowsTheDowelAbo
     form.elevationView.AddShape(group);
     prompts.picked = {group};
     prompts.scripted = true;
-    Answer pick;
+    WallEditorCommandsAnswer pick;
     pick.kind = 1;
     prompts.window = sys::Bound2d(sys::Point2d(400, -400), sys::Point2d(600, -300));
     prompts.shapeScript = {pick};

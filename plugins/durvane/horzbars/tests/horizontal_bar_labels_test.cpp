@@ -17,11 +17,11 @@ namespace {
 
 using testing::WallHost;
 
-struct Fixture {
+struct HorizontalBarLabelsFixture {
     WallHost host;
     CQiangGouJian* wall = nullptr;
 
-    Fixture() {
+    HorizontalBarLabelsFixture() {
         auto w = std::make_unique<CQiangGouJian>();
         w->thickness = 200;
         w->rowCount = 2;
@@ -47,7 +47,7 @@ struct Fixture {
 };
 
 TEST(HorizontalBarLabels, ALabelStandsOffAcrossTheWallOnTheSideOfItsRow) {
-    Fixture f;
+    HorizontalBarLabelsFixture f;
     f.AddBar({{{0, 3000, 85}}});
     f.AddBar({{{0, 3000, -85}}});
     PlaceHorizontalBarLabels(*f.wall, false, true);
@@ -69,7 +69,7 @@ TEST(HorizontalBarLabels, ALabelStandsOffAcrossTheWallOnTheSideOfItsRow) {
 }
 
 TEST(HorizontalBarLabels, ALabelTooCloseToAnotherStepsFurtherOut) {
-    Fixture f;
+    HorizontalBarLabelsFixture f;
     f.AddBar({{{0, 3000, 85}}});
     f.AddBar({{{200, 3200, 85}}});
     PlaceHorizontalBarLabels(*f.wall, false, true);
@@ -78,7 +78,7 @@ TEST(HorizontalBarLabels, ALabelTooCloseToAnotherStepsFurtherOut) {
 }
 
 TEST(HorizontalBarLabels, StaggeredRunsGetOneLabelAndARunWithoutDirectionNone) {
-    Fixture f;
+    HorizontalBarLabelsFixture f;
     f.AddBar({{{0, 3000, 85}}, {{0, 3500, 85}}});
     f.AddBar({{{100, 100, 85}}});
     PlaceHorizontalBarLabels(*f.wall, false, true);
@@ -88,7 +88,7 @@ TEST(HorizontalBarLabels, StaggeredRunsGetOneLabelAndARunWithoutDirectionNone) {
 }
 
 TEST(HorizontalBarLabels, RowsAndSegmentsOfAPoint) {
-    Fixture f;
+    HorizontalBarLabelsFixture f;
     EXPECT_EQ(QiangRowOffsetIndex(sys::Point2d(1000, -85), *f.wall, 0), 0);
     EXPECT_EQ(QiangRowOffsetIndex(sys::Point2d(1000, 85), *f.wall, 0), 1);
     EXPECT_EQ(QiangRowOffsetIndex(sys::Point2d(3085, 1000), *f.wall, 1), 0) << "right of a run going up";

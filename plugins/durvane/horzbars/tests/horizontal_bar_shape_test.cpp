@@ -60,11 +60,11 @@ struct Sketch final : sys::ZrRebarBase::Perform {
     }
 };
 
-struct Fixture {
+struct HorizontalBarShapeFixture {
     WallHost host;
     std::uint64_t wall = 0;
 
-    explicit Fixture(int hookStyle = 1) {
+    explicit HorizontalBarShapeFixture(int hookStyle = 1) {
         auto member = std::make_unique<CQiangGouJian>();
         member->hookStyle = static_cast<std::uint8_t>(hookStyle);
         wall = host.database.Put(std::move(member), WallHost::kFloor);
@@ -85,7 +85,7 @@ struct Fixture {
 };
 
 TEST(HorizontalBarSketch, AJointCutsAStraightBarIntoItsTwoPiecesWithTheLapMarkBetween) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     bar.joints = {{0, 1500, 600, 3}};
     Sketch sketch;
@@ -130,7 +130,7 @@ TEST(HorizontalBarSketch, EndStylesFollowTheBendsAtEachEnd) {
     EXPECT_EQ(StartStyleOfBends({{-90, 150}, {90, 100}}), 12);
     EXPECT_EQ(EndStyleOfBends({{-90, 150}, {90, 100}}), 8);
 
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     bar.startBends = {{-60, 150}};
     Sketch sketch;
@@ -148,7 +148,7 @@ TEST(HorizontalBarSketch, EndStylesFollowTheBendsAtEachEnd) {
 }
 
 TEST(HorizontalBarSketch, ABarRunningBackwardsIsTurnedRoundWithItsStylesSwapped) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{5000, 0}, {1000, 0}});
     bar.startBends = {{-60, 150}};
     bar.startJoint = 1;
@@ -165,7 +165,7 @@ TEST(HorizontalBarSketch, ABarRunningBackwardsIsTurnedRoundWithItsStylesSwapped)
 }
 
 TEST(HorizontalBarSketch, TheStirrupStyleSketchesAClosedStirrupAndNoOwnerNothing) {
-    Fixture f(2);
+    HorizontalBarShapeFixture f(2);
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     bar.endBends = {{90, 300}, {90, 200}};
     Sketch sketch;
@@ -186,7 +186,7 @@ TEST(HorizontalBarSketch, TheStirrupStyleSketchesAClosedStirrupAndNoOwnerNothing
 }
 
 TEST(HorizontalBarSketch, TwoRunsOfDifferentLengthsShowTheLastPieceAsARange) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     bar.runs.push_back(f.Bar({{0, 200}, {3500, 200}}).runs[0]);
     Sketch sketch;
@@ -201,7 +201,7 @@ TEST(HorizontalBarSketch, TwoRunsOfDifferentLengthsShowTheLastPieceAsARange) {
 }
 
 TEST(HorizontalBarSketch, BentBarsByTheirLegsOrByCoordinates) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     // An L turning left, hooked at its start.
     CQiang_SPGangJin l = f.Bar({{0, 0}, {3000, 0}, {3000, 2000}});
     l.startBends = {{-90, 150}};
@@ -249,7 +249,7 @@ struct HalfPlanes final : sys::PartitionObj {
 };
 
 TEST(HorizontalBarSketch, InAPartitionOnlyItsSingleBarsAreSketchedWithTheirEndsMarked) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {9000, 0}});
     bar.joints = {{0, 4000, 1200, 3}};
     bar.startBends = {{90, 150}};
@@ -297,7 +297,7 @@ TEST(HorizontalBarSketch, InAPartitionOnlyItsSingleBarsAreSketchedWithTheirEndsM
 }
 
 TEST(HorizontalBarListEdit, ACountCutsTheRunsOrAddsLevelsToTheLastAtItsStep) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     bar.runs.push_back(f.Bar({{0, 200}, {3000, 200}}).runs[0]);
     CQiang_SPGangJin more = bar;
@@ -319,7 +319,7 @@ TEST(HorizontalBarListEdit, ACountCutsTheRunsOrAddsLevelsToTheLastAtItsStep) {
 }
 
 TEST(HorizontalBarListEdit, PieceAndEndLegLengthsMoveTheEndsAndTheJoints) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     bar.joints = {{0, 1500, 600, 3}};
     bar.startBends = {{90, 150}};
@@ -353,7 +353,7 @@ TEST(HorizontalBarListEdit, PieceAndEndLegLengthsMoveTheEndsAndTheJoints) {
 }
 
 TEST(HorizontalBarListEdit, GradeAndName) {
-    Fixture f;
+    HorizontalBarShapeFixture f;
     CQiang_SPGangJin bar = f.Bar({{0, 0}, {3000, 0}});
     EXPECT_TRUE(bar.ApplyListEdit(0x500, L"  水平筋@150  "));
     EXPECT_EQ(bar.name, L"水平筋@150");

@@ -32,7 +32,7 @@ const CQiangGouJian& Wall() {
     return wall;
 }
 
-void ExpectPoint(const sys::Point3d& p, double x, double y, double z, const char* what) {
+void WallSectionsExpectPoint(const sys::Point3d& p, double x, double y, double z, const char* what) {
     EXPECT_NEAR(p.x, x, 1e-6) << what;
     EXPECT_NEAR(p.y, y, 1e-6) << what;
     EXPECT_NEAR(p.z, z, 1e-6) << what;
@@ -45,10 +45,10 @@ TEST(WallSections, ASquareCutThroughAStraightWallIsOneOutlineOfFourPoints) {
     CutFaceGroupsByLine(bottom, top, sys::Line2d(sys::Point2d(1000, 0), sys::Point2d(0, 1)), out, nullptr);
     ASSERT_EQ(out.size(), 1u);
     ASSERT_EQ(out[0].size(), 4u);
-    ExpectPoint(out[0][0], 1000, 100, 0, "bottom, far side");
-    ExpectPoint(out[0][1], 1000, -100, 0, "bottom, near side");
-    ExpectPoint(out[0][2], 1000, -100, 3000, "top, near side");
-    ExpectPoint(out[0][3], 1000, 100, 3000, "top, far side");
+    WallSectionsExpectPoint(out[0][0], 1000, 100, 0, "bottom, far side");
+    WallSectionsExpectPoint(out[0][1], 1000, -100, 0, "bottom, near side");
+    WallSectionsExpectPoint(out[0][2], 1000, -100, 3000, "top, near side");
+    WallSectionsExpectPoint(out[0][3], 1000, 100, 3000, "top, far side");
 
     std::vector<WallSectionOutline> missed;
     CutFaceGroupsByLine(bottom, top, sys::Line2d(sys::Point2d(5000, 0), sys::Point2d(0, 1)), missed, nullptr);
@@ -70,12 +70,12 @@ TEST(WallSections, ProfileModeOrdersTheTwoPointsOfAStepToContinueTheirNeighbours
     ASSERT_EQ(out.size(), 1u);
     ASSERT_EQ(counts, std::vector<int>{4});
     ASSERT_EQ(out[0].size(), 6u);
-    ExpectPoint(out[0][0], 0, 50, 0, "bottom start");
-    ExpectPoint(out[0][1], 2000, 50, 0, "the step's upper point first");
-    ExpectPoint(out[0][2], 2000, 50, -500, "then its lower point");
-    ExpectPoint(out[0][3], 4000, 50, -500, "bottom end");
-    ExpectPoint(out[0][4], 4000, 50, 3000, "top, backwards");
-    ExpectPoint(out[0][5], 0, 50, 3000, "top start");
+    WallSectionsExpectPoint(out[0][0], 0, 50, 0, "bottom start");
+    WallSectionsExpectPoint(out[0][1], 2000, 50, 0, "the step's upper point first");
+    WallSectionsExpectPoint(out[0][2], 2000, 50, -500, "then its lower point");
+    WallSectionsExpectPoint(out[0][3], 4000, 50, -500, "bottom end");
+    WallSectionsExpectPoint(out[0][4], 4000, 50, 3000, "top, backwards");
+    WallSectionsExpectPoint(out[0][5], 0, 50, 3000, "top start");
     std::vector<WallSectionOutline> zones;
     std::array<std::vector<std::vector<int>>, 2> levels;
     EXPECT_FALSE(StepFoundationZones(Wall(), 0, out, counts, {}, zones, levels)) << "a stepped bottom";

@@ -21,7 +21,7 @@ namespace {
 
 using testing::WallHost;
 
-void Place(ErCiCGGQiangGj& wall, sys::Point2d from, sys::Point2d to, float bulge = 0.0f) {
+void SecondaryWallGeometryPlace(ErCiCGGQiangGj& wall, sys::Point2d from, sys::Point2d to, float bulge = 0.0f) {
     wall.SetBlockHandle(WallHost::kFloor);
     wall.path = {{sys::PolyVertex(from), {}}, {sys::PolyVertex(to), {}}};
     wall.path[0].vertex.bulge = bulge;
@@ -36,7 +36,7 @@ std::vector<sys::Point2d> Points(const std::vector<sys::PolyVertex>& outline) {
 TEST(SecondaryWallGeometry, AStraightOutlineAndItsKeys) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {3000, 0});
+    SecondaryWallGeometryPlace(wall, {0, 0}, {3000, 0});
     std::vector<sys::PolyVertex> outline;
     wall.GetOutline(outline);
     EXPECT_EQ(Points(outline), (std::vector<sys::Point2d>{{0, 100}, {0, -100}, {3000, -100}, {3000, 100}}));
@@ -75,7 +75,7 @@ TEST(SecondaryWallGeometry, AStraightOutlineAndItsKeys) {
 TEST(SecondaryWallGeometry, AnArcOutlineHasItsTwoConcentricArcs) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {2000, 0}, 1.0f); // centre (1000, 0), radius 1000
+    SecondaryWallGeometryPlace(wall, {0, 0}, {2000, 0}, 1.0f); // centre (1000, 0), radius 1000
     std::vector<sys::PolyVertex> outline;
     wall.GetOutline(outline);
     ASSERT_EQ(outline.size(), 4u);
@@ -90,7 +90,7 @@ TEST(SecondaryWallGeometry, AnArcOutlineHasItsTwoConcentricArcs) {
     EXPECT_NEAR(mid.x, 1000, 1e-9);
     EXPECT_NEAR(mid.y, -1000, 1e-9);
 
-    Place(wall, {0, 0}, {2000, 0}, -1.0f);
+    SecondaryWallGeometryPlace(wall, {0, 0}, {2000, 0}, -1.0f);
     outline.clear();
     wall.GetOutline(outline);
     EXPECT_NEAR(outline[0].point.x, 100, 1e-9);
@@ -120,7 +120,7 @@ void Drag(ErCiCGGQiangGj& wall, int index, sys::Point2d by, bool items = false) 
 TEST(SecondaryWallGrips, NodesAndArcMiddles) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {3000, 0});
+    SecondaryWallGeometryPlace(wall, {0, 0}, {3000, 0});
     GripList list;
     wall.GetGrips(&list);
     ASSERT_EQ(list.grips.size(), 2u) << "names are not shown";
@@ -128,7 +128,7 @@ TEST(SecondaryWallGrips, NodesAndArcMiddles) {
     EXPECT_EQ(list.grips[1].second, 1);
     EXPECT_EQ(list.grips[1].first, sys::Point3d(3000, 0, 0));
 
-    Place(wall, {0, 0}, {2000, 0}, 1.0f);
+    SecondaryWallGeometryPlace(wall, {0, 0}, {2000, 0}, 1.0f);
     list.grips.clear();
     wall.GetGrips(&list);
     ASSERT_EQ(list.grips.size(), 3u);
@@ -139,7 +139,7 @@ TEST(SecondaryWallGrips, NodesAndArcMiddles) {
 TEST(SecondaryWallGrips, ANodeSnapsToItsNeighboursLine) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {1000.3, 0}, {0, 3000});
+    SecondaryWallGeometryPlace(wall, {1000.3, 0}, {0, 3000});
     Drag(wall, 1, {950, 0}); // 950 is 50.3 from the first node's x, inside the half width 100
     EXPECT_EQ(wall.path[1].vertex.point.x, static_cast<double>(1000.3f)) << "in single precision";
     EXPECT_EQ(wall.path[1].vertex.point.y, 3000);
@@ -153,14 +153,14 @@ TEST(SecondaryWallGrips, ANodeSnapsToItsNeighboursLine) {
 TEST(SecondaryWallGrips, TheArcGripStraightensOrIsRefusedPast320Degrees) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {2000, 0}, 1.0f);
+    SecondaryWallGeometryPlace(wall, {0, 0}, {2000, 0}, 1.0f);
     Drag(wall, 2, {0, 990}); // the middle to (1000, -10): almost straight
     EXPECT_EQ(wall.path[0].vertex.bulge, 0.0f);
-    Place(wall, {0, 0}, {2000, 0}, 1.0f);
+    SecondaryWallGeometryPlace(wall, {0, 0}, {2000, 0}, 1.0f);
     Drag(wall, 2, {0, -500}); // deeper: still an arc, larger
     EXPECT_GT(wall.path[0].vertex.bulge, 1.0f);
     EXPECT_LT(wall.path[0].vertex.bulge, 5.67128f);
-    Place(wall, {0, 0}, {200, 0}, 1.0f);
+    SecondaryWallGeometryPlace(wall, {0, 0}, {200, 0}, 1.0f);
     Drag(wall, 2, {0, -20000}); // far beyond a turn of 320 degrees
     EXPECT_EQ(wall.path[0].vertex.bulge, 1.0f) << "refused, unchanged";
 }
@@ -168,7 +168,7 @@ TEST(SecondaryWallGrips, TheArcGripStraightensOrIsRefusedPast320Degrees) {
 TEST(SecondaryWallGrips, AnEndDraggedWithItsItemsKeepsThemOnTheCorners) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {3000, 0});
+    SecondaryWallGeometryPlace(wall, {0, 0}, {3000, 0});
     ErCiXYJ row;
     row.FromPoints({100, 300}, {2900, 300}, {0, 100}, {0, 2900}, 3);
     wall.barItems = {row};
@@ -182,7 +182,7 @@ TEST(SecondaryWallGrips, AnEndDraggedWithItsItemsKeepsThemOnTheCorners) {
 TEST(SecondaryWallTransform, AMirrorKeepsEachArcOnItsSegment) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {10000, 0}, 1.0f);
+    SecondaryWallGeometryPlace(wall, {0, 0}, {10000, 0}, 1.0f);
     wall.path[0].openings = {{100, 900, 2000, 0}};
     sys::Matrix44 mirror;
     mirror.SetIdentity();
@@ -237,7 +237,7 @@ private:
 TEST(SecondaryWallTopLimit, TheLowestUndersideAboveTheBottomOverTheMiddle) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {3000, 0});
+    SecondaryWallGeometryPlace(wall, {0, 0}, {3000, 0});
     std::int32_t limit = 2147483647;
     EXPECT_FALSE(wall.FindTopLimit(limit)) << "nothing over it";
     EXPECT_EQ(limit, 2147483647);
@@ -256,7 +256,7 @@ TEST(SecondaryWallTopLimit, TheLowestUndersideAboveTheBottomOverTheMiddle) {
 TEST(SecondaryWallTopLimit, ASlabAtTheWallsBottomIsNoLimit) {
     WallHost host;
     ErCiCGGQiangGj wall;
-    Place(wall, {0, 0}, {3000, 0});
+    SecondaryWallGeometryPlace(wall, {0, 0}, {3000, 0});
     wall.bottomOffset = 500;
     const sys::Bound2d over(sys::Point2d(-100, -150), sys::Point2d(3100, 150));
     host.database.Put(std::make_unique<testing::LevelsMember>("Gravik", over, 1000), WallHost::kFloor);
@@ -268,16 +268,16 @@ TEST(SecondaryWallTopLimit, ASlabAtTheWallsBottomIsNoLimit) {
 TEST(SecondaryWallNumbering, ByRowsOrColumnsFromThePattern) {
     WallHost host;
     ErCiCGGQiangGj a, b, c;
-    Place(a, {5000, 0}, {8000, 0});
-    Place(b, {0, 0}, {3000, 0});
-    Place(c, {10000, 0}, {13000, 0});
+    SecondaryWallGeometryPlace(a, {5000, 0}, {8000, 0});
+    SecondaryWallGeometryPlace(b, {0, 0}, {3000, 0});
+    SecondaryWallGeometryPlace(c, {10000, 0}, {13000, 0});
     a.SetNumber({&a, &b, &c}, L"QQ1+");
     EXPECT_EQ(b.name, L"QQ1");
     EXPECT_EQ(a.name, L"QQ2");
     EXPECT_EQ(c.name, L"QQ3");
 
-    Place(a, {0, 6000}, {0, 9000});
-    Place(b, {0, 0}, {0, 3000});
+    SecondaryWallGeometryPlace(a, {0, 6000}, {0, 9000});
+    SecondaryWallGeometryPlace(b, {0, 0}, {0, 3000});
     a.SetNumber({&a, &b}, L"Z1+");
     EXPECT_EQ(b.name, L"Z1") << "in a column, from the bottom";
     EXPECT_EQ(a.name, L"Z2");

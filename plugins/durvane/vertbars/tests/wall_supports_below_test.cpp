@@ -17,10 +17,10 @@ namespace {
 using testing::SupportStub;
 using testing::WallHost;
 
-constexpr std::uint64_t kBelow = 90;
+constexpr std::uint64_t kWallSupportsBelowBelow = 90;
 constexpr std::uint64_t kAbove = 110;
 
-std::unique_ptr<CQiangGouJian> Wall(double y = 0) {
+std::unique_ptr<CQiangGouJian> BelowWall(double y = 0) {
     auto wall = std::make_unique<CQiangGouJian>();
     wall->thickness = 200;
     wall->path.emplace_back(sys::PolyVertex(0, y), 0, 0);
@@ -35,13 +35,13 @@ struct Floors {
     CQiangGouJian* wall = nullptr;
     Floors() {
         host.database.buildings[0]->floors.clear();
-        host.database.AddFloor(kBelow, 3000);
+        host.database.AddFloor(kWallSupportsBelowBelow, 3000);
         host.database.buildings[0]->floors.push_back(WallHost::kFloor);
         host.database.AddFloor(kAbove, 3000);
         host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
         host.database.Floor(kAbove).bottomElevation = 6000;
         wall =
-            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
+            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(BelowWall(), WallHost::kFloor)));
     }
 };
 
@@ -50,17 +50,17 @@ TEST(SupportsBelow, ColumnsBeamsAndWallsNeedTheExactTop) {
     auto column = std::make_unique<SupportStub>("CZhuGouJian", 0, -300, 600, 300);
     column->top = 3001;
     SupportStub& c = *column;
-    f.host.database.Put(std::move(column), kBelow);
+    f.host.database.Put(std::move(column), kWallSupportsBelowBelow);
     SupportBelow found;
-    EXPECT_EQ(FindColumnBelow(*f.wall, kBelow, sys::Point2d(100, 0), found), nullptr) << "1 mm above";
+    EXPECT_EQ(FindColumnBelow(*f.wall, kWallSupportsBelowBelow, sys::Point2d(100, 0), found), nullptr) << "1 mm above";
     c.top = 3000;
-    EXPECT_EQ(FindColumnBelow(*f.wall, kBelow, sys::Point2d(100, 0), found), &c);
+    EXPECT_EQ(FindColumnBelow(*f.wall, kWallSupportsBelowBelow, sys::Point2d(100, 0), found), &c);
     EXPECT_EQ(found.kind, 3);
 
-    f.host.database.Put(Wall(), kBelow);
-    EXPECT_NE(FindWallBelow(*f.wall, kBelow, sys::Point2d(1000, 0), found), nullptr) << "0 + 3000 + 0 = 3000";
+    f.host.database.Put(BelowWall(), kWallSupportsBelowBelow);
+    EXPECT_NE(FindWallBelow(*f.wall, kWallSupportsBelowBelow, sys::Point2d(1000, 0), found), nullptr) << "0 + 3000 + 0 = 3000";
     f.wall->bottomOffset = 1;
-    EXPECT_EQ(FindWallBelow(*f.wall, kBelow, sys::Point2d(1000, 0), found), nullptr);
+    EXPECT_EQ(FindWallBelow(*f.wall, kWallSupportsBelowBelow, sys::Point2d(1000, 0), found), nullptr);
     EXPECT_EQ(FindWallBelow(*f.wall, 777, sys::Point2d(1000, 0), found), nullptr);
 }
 
@@ -68,21 +68,21 @@ TEST(SupportsBelow, AFoundationModelGivesItsDepth) {
     Floors f;
     auto model = std::make_unique<SupportStub>(kBaseModelClass, -1000, -1000, 4000, 1000);
     model->levels = sys::Point3d(3000, 2000, 2000); // relative to the floor below's bottom 0
-    f.host.database.Put(std::move(model), kBelow);
+    f.host.database.Put(std::move(model), kWallSupportsBelowBelow);
     SupportBelow found;
-    ASSERT_NE(FindFoundationBelow(*f.wall, kBelow, sys::Point2d(100, 0), found), nullptr);
+    ASSERT_NE(FindFoundationBelow(*f.wall, kWallSupportsBelowBelow, sys::Point2d(100, 0), found), nullptr);
     EXPECT_EQ(found.kind, 1);
     EXPECT_EQ(found.depth, 1000);
 }
 
 TEST(SupportsBelow, OverlappingWallsAreListedOnceAndTouchingCounts) {
     Floors f;
-    f.host.database.Put(Wall(200), kBelow); // its band touches ours at y = 100
-    auto twoSegments = Wall(0);
+    f.host.database.Put(BelowWall(200), kWallSupportsBelowBelow); // its band touches ours at y = 100
+    auto twoSegments = BelowWall(0);
     twoSegments->path.emplace_back(sys::PolyVertex(6000, 0), 0, 0);
     twoSegments->RebuildSegments(false, false);
     f.host.database.Put(std::move(twoSegments), kAbove);
-    f.host.database.Put(Wall(5000), kAbove);
+    f.host.database.Put(BelowWall(5000), kAbove);
     std::vector<const sys::HandledObject*> below, above;
     WallsBelowOverlapping(*f.wall, below);
     WallsAboveOverlapping(*f.wall, above);

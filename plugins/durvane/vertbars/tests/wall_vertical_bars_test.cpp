@@ -33,7 +33,7 @@ public:
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
 };
 
-std::unique_ptr<CQiangGouJian> Wall() {
+std::unique_ptr<CQiangGouJian> VerticalWall() {
     auto wall = std::make_unique<CQiangGouJian>();
     wall->thickness = 200;
     wall->path.emplace_back(sys::PolyVertex(0, 0), 0, 0);
@@ -55,9 +55,9 @@ struct TwoStoreys {
         host.database.AddFloor(kLower, 3000);
         host.database.buildings[0]->floors.push_back(WallHost::kFloor);
         host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
-        lower = static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), kLower)));
+        lower = static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(VerticalWall(), kLower)));
         upper =
-            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
+            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(VerticalWall(), WallHost::kFloor)));
         auto raft = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, 4000, 1000);
         raft->levels = sys::Point3d(0, -600, -600);
         host.database.Put(std::move(raft), kLower);
@@ -166,7 +166,7 @@ TEST(WallVerticalBars, StoredBarsLinkToTheirDowelsAndToTheBarsBelow) {
 
 TEST(WallVerticalBars, EveryThirdBarOfEachRowIsFlaggedAndTheCountRestarts) {
     WallHost host;
-    auto made = Wall();
+    auto made = VerticalWall();
     const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
     auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
     VerticalBarRecords records;
@@ -194,7 +194,7 @@ TEST(WallVerticalBars, EveryThirdBarOfEachRowIsFlaggedAndTheCountRestarts) {
 
 TEST(WallVerticalBars, SegmentsWithoutHeightKeepTheFoundationThickness) {
     WallHost host;
-    auto made = Wall();
+    auto made = VerticalWall();
     made->path[0].topOffset = -3000;
     made->path[1].topOffset = -3000;
     made->foundationThickness = 640;
@@ -210,7 +210,7 @@ TEST(WallVerticalBars, SegmentsWithoutHeightKeepTheFoundationThickness) {
 
 TEST(WallVerticalBars, TheShallowestSupportOfTheSegmentsSetsTheFoundationThickness) {
     WallHost host;
-    auto made = Wall();
+    auto made = VerticalWall();
     made->path.emplace_back(sys::PolyVertex(6000, 0), 0, 0);
     made->RebuildSegments(false, false);
     const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
@@ -281,7 +281,7 @@ public:
 
 TEST(WallVerticalBars, ANeighboursKeepOutAreaHasNoVerticalBar) {
     WallHost host;
-    const std::uint64_t id = host.database.Put(Wall(), WallHost::kFloor);
+    const std::uint64_t id = host.database.Put(VerticalWall(), WallHost::kFloor);
     auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
     auto keep = std::make_unique<KeepOut>();
     const KeepOut& column = *keep;

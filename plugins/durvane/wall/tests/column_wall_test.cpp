@@ -67,7 +67,7 @@ std::vector<std::uint8_t> OldRecord(int version, std::uint32_t colour = 0xC20102
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-std::vector<sys::PolyVertex> Square(double x0, double y0, double size) {
+std::vector<sys::PolyVertex> ColumnWallSquare(double x0, double y0, double size) {
     return testing::Rectangle(x0, y0, x0 + size, y0 + size);
 }
 
@@ -84,7 +84,7 @@ TEST(ColumnWallRecord, ANewMemberRoundTripsWithEveryDefault) {
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes[0], 3) << "the current version";
 
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     wall.name = L"Q3";
     wall.outline[1].bulge = 0.5f;
     wall.bottomOffset = -150;
@@ -160,7 +160,7 @@ TEST(ColumnWallRecord, ARecordThatDoesNotReadLeavesTheMemberAsItWas) {
     const std::vector<std::uint8_t> minus(negative.Data(), negative.Data() + negative.Size());
     for (const std::vector<std::uint8_t>* bytes :
          std::initializer_list<const std::vector<std::uint8_t>*>{&newer, &cut, &huge, &minus}) {
-        CGGQiangGj wall(Square(0, 0, 400));
+        CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
         wall.locked = true;
         ModuleDisplayToggles().ShowWallNames = 0;
         drawtest::RecordingSink sink;
@@ -174,7 +174,7 @@ TEST(ColumnWallRecord, ARecordThatDoesNotReadLeavesTheMemberAsItWas) {
 
 TEST(ColumnWallRecord, AReadEmptiesTheLockHatch) {
     WallHost host;
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     wall.locked = true;
     drawtest::RecordingSink sink;
     wall.WorldDraw(&sink, 0);
@@ -186,7 +186,7 @@ TEST(ColumnWallRecord, AReadEmptiesTheLockHatch) {
 TEST(ColumnWallQueries, LevelsBoxesAndOutline) {
     WallHost host;
     host.database.Floor(WallHost::kFloor).bottomElevation = 1000;
-    auto owned = std::make_unique<CGGQiangGj>(Square(0, 0, 400));
+    auto owned = std::make_unique<CGGQiangGj>(ColumnWallSquare(0, 0, 400));
     CGGQiangGj& wall = *owned;
     wall.outline[0].bulge = 0.25f;
     wall.bottomOffset = -100;
@@ -225,7 +225,7 @@ TEST(ColumnWallQueries, GradesAndMaterialText) {
     testing::TestFloor& floor = host.database.Floor(WallHost::kFloor);
     floor.concreteGrades[2] = 40; // columns
     floor.concreteGrades[3] = 25; // walls
-    auto owned = std::make_unique<CGGQiangGj>(Square(0, 0, 400));
+    auto owned = std::make_unique<CGGQiangGj>(ColumnWallSquare(0, 0, 400));
     CGGQiangGj& wall = *owned;
     host.database.Put(std::move(owned), WallHost::kFloor);
     struct Case {
@@ -297,7 +297,7 @@ TEST(ColumnWallDrawing, ThePlanFillsNumbersEdgesLabelsAndHatches) {
     WallHost host;
     QiangSetting& settings = ModuleWallSettings();
     const QiangSetting kept = settings;
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     wall.name = L"Z1";
     wall.labelOffset = sys::Point2d(5, 5);
     wall.SetColor(sys::Color::FromRgb(10, 20, 30));
@@ -352,9 +352,9 @@ TEST(ColumnWallDrawing, ThePlanFillsNumbersEdgesLabelsAndHatches) {
 TEST(ColumnWallsOverlapping, OnlyColumnWallsOfTheCurrentFloorWhoseBoxesReallyOverlap) {
     WallHost host;
     host.database.AddFloor(200, 3000);
-    host.database.Put(std::make_unique<CGGQiangGj>(Square(0, 0, 400)), WallHost::kFloor);
-    host.database.Put(std::make_unique<CGGQiangGj>(Square(400, 0, 400)), WallHost::kFloor);   // touches
-    host.database.Put(std::make_unique<CGGQiangGj>(Square(100, 100, 100)), 200);               // other floor
+    host.database.Put(std::make_unique<CGGQiangGj>(ColumnWallSquare(0, 0, 400)), WallHost::kFloor);
+    host.database.Put(std::make_unique<CGGQiangGj>(ColumnWallSquare(400, 0, 400)), WallHost::kFloor);   // touches
+    host.database.Put(std::make_unique<CGGQiangGj>(ColumnWallSquare(100, 100, 100)), 200);               // other floor
     host.database.Put(testing::Column(0, 0, 400, 400), WallHost::kFloor);                      // a column
     std::vector<CGGQiangGj*> found;
     CollectColumnWallsOverlapping(sys::Bound2d(sys::Point2d(-10, -10), sys::Point2d(400, 410)), found);
@@ -397,7 +397,7 @@ namespace {
 
 TEST(ColumnWallRecord, ACopyHasEveryFieldAndNoHatch) {
     testing::WallHost host;
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     wall.name = L"Z2";
     wall.locked = true;
     wall.memberType = 1;
@@ -444,7 +444,7 @@ public:
 TEST(ColumnWallGrips, VerticesArcsAndTheNameLabel) {
     testing::WallHost host;
     const DisplayToggles kept = ModuleDisplayToggles();
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     ModuleDisplayToggles().ShowWallNames = 0;
     GripRecorder plain;
     wall.GetGrips(&plain);
@@ -467,14 +467,14 @@ TEST(ColumnWallGrips, VerticesArcsAndTheNameLabel) {
 
 TEST(ColumnWallGrips, DraggingMovesVerticesBendsArcsAndMovesTheLabel) {
     testing::WallHost host;
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     sys::GripDragData drag;
     drag.offset = sys::Point3d(10, 20, 0);
     sys::Grip vertex(sys::Point3d(), 2);
     wall.MoveGrip(&vertex, drag, false, true);
     EXPECT_EQ(wall.outline[2].point, sys::Point2d(410, 420));
 
-    CGGQiangGj arc(Square(0, 0, 400));
+    CGGQiangGj arc(ColumnWallSquare(0, 0, 400));
     arc.outline[0].bulge = 0.5f;
     sys::Grip middle(sys::Point3d(), 4 + 0);
     // Dragged back onto the chord: straight.
@@ -495,7 +495,7 @@ TEST(ColumnWallGrips, DraggingMovesVerticesBendsArcsAndMovesTheLabel) {
 
 TEST(ColumnWallTransform, AMirrorReversesTheOutlineAndKeepsArcsOutward) {
     testing::WallHost host;
-    CGGQiangGj wall(Square(0, 0, 400));
+    CGGQiangGj wall(ColumnWallSquare(0, 0, 400));
     wall.outline[0].bulge = 0.5f; // bulging below the first side (outward)
     const double areaBefore = wall.PlanBox().Width() * wall.PlanBox().Height();
     wall.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
@@ -507,7 +507,7 @@ TEST(ColumnWallTransform, AMirrorReversesTheOutlineAndKeepsArcsOutward) {
     EXPECT_LT(box.min.y, 0.0) << "still bulging outward";
     EXPECT_NEAR(box.Width() * box.Height(), areaBefore, 1e-6);
 
-    CGGQiangGj moved(Square(0, 0, 400));
+    CGGQiangGj moved(ColumnWallSquare(0, 0, 400));
     moved.outline[1].bulge = 0.25f;
     moved.TransformBy(sys::Matrix44::Translation(100, 0, 0));
     EXPECT_EQ(moved.outline[0].point, sys::Point2d(100, 0));
@@ -540,7 +540,7 @@ TEST(MemberLevelText, OffsetsAndAbsoluteLevelsInMetres) {
 TEST(ColumnWallProperties, RowsInTheirOrderWithTheirChoices) {
     WallHost host;
     host.database.Floor(WallHost::kFloor).concreteGrades[3] = 30;
-    auto owned = std::make_unique<CGGQiangGj>(Square(0, 0, 400));
+    auto owned = std::make_unique<CGGQiangGj>(ColumnWallSquare(0, 0, 400));
     CGGQiangGj& wall = *owned;
     wall.spec = L"按楼层(C99)";
     wall.topOffset = -500;
@@ -572,7 +572,7 @@ TEST(ColumnWallProperties, RowsInTheirOrderWithTheirChoices) {
 TEST(ColumnWallProperties, EditsAndTheLock) {
     WallHost host;
     host.database.Floor(WallHost::kFloor).concreteGrades[2] = 45;
-    auto owned = std::make_unique<CGGQiangGj>(Square(0, 0, 400));
+    auto owned = std::make_unique<CGGQiangGj>(ColumnWallSquare(0, 0, 400));
     CGGQiangGj& wall = *owned;
     host.database.Put(std::move(owned), WallHost::kFloor);
     sys::Variant column = sys::Variant::FromString(L"柱");
@@ -623,13 +623,13 @@ TEST(ColumnWallNumbering, AlongRowsOrDownColumnsByThePattern) {
         std::vector<std::unique_ptr<CGGQiangGj>> walls;
         std::vector<sys::ZrRebarOwner*> group;
         for (const sys::Point2d& p : c.corners) {
-            walls.push_back(std::make_unique<CGGQiangGj>(Square(p.x, p.y, 400)));
+            walls.push_back(std::make_unique<CGGQiangGj>(ColumnWallSquare(p.x, p.y, 400)));
             group.push_back(walls.back().get());
         }
         walls[0]->SetNumber(group, L"Z1+");
         for (std::size_t i = 0; i < walls.size(); ++i) EXPECT_EQ(walls[i]->name, c.names[i]) << i;
     }
-    CGGQiangGj alone(Square(0, 0, 400));
+    CGGQiangGj alone(ColumnWallSquare(0, 0, 400));
     std::vector<sys::ZrRebarOwner*> one{&alone};
     alone.SetNumber(one, L"KZ7+");
     EXPECT_EQ(alone.name, L"KZ7");

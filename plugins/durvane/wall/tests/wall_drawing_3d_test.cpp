@@ -48,7 +48,7 @@ public:
     }
 };
 
-std::vector<std::uint8_t> ExportOptions(std::uint32_t flags) {
+std::vector<std::uint8_t> WallDrawing3dExportOptions(std::uint32_t flags) {
     std::vector<std::uint8_t> options(16, 0);
     std::memcpy(options.data() + 4, &flags, sizeof flags);
     return options;
@@ -126,7 +126,7 @@ TEST_F(Wall3d, AnArcLoopGivesBottomTopAndSideQuadsTheClosingOneFlagged129) {
 }
 
 // The library's own solid Boolean, as the host answers it.
-class LibrarySolids final : public sys::SolidFactory2 {
+class WallDrawing3dLibrarySolids final : public sys::SolidFactory2 {
 public:
     void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
         sys::CombineSolids(a, b, type, out);
@@ -151,7 +151,7 @@ public:
 // An opening whose middle lies in the loop is cut out of its faces: both long sides get a hole,
 // the reveals and the opening's bottom are red, and the last face carries 128.
 TEST_F(Wall3d, AnOpeningInsideTheLoopIsCutFromItsFacesWithRedReveals) {
-    LibrarySolids solids;
+    WallDrawing3dLibrarySolids solids;
     host.app.solids = &solids;
     WallOpening o;
     o.from = 1000;
@@ -198,7 +198,7 @@ TEST_F(Wall3d, TheExportDrawsTheBordersOnTheirLayerOnlyWhenAsked) {
     for (const Case& c : cases) {
         KeySink sink;
         sink.kind = c.kind;
-        std::vector<std::uint8_t> options = ExportOptions(c.flags);
+        std::vector<std::uint8_t> options = WallDrawing3dExportOptions(c.flags);
         wall.DrawInPenColor(&sink, options.data());
         EXPECT_EQ(sink.CallsOf("DrawBulgePolyline").size(), c.borders) << c.flags;
         ASSERT_EQ(sink.layers.size(), c.layer ? 1u : 0u) << c.flags;
@@ -246,7 +246,7 @@ TEST_F(Wall3d, TheExportAddsTheDowelLayoutForBit8AndTheUpperOneForBit9) {
     for (const Case& c : cases) {
         KeySink sink;
         sink.kind = 7;
-        std::vector<std::uint8_t> options = ExportOptions(c.flags);
+        std::vector<std::uint8_t> options = WallDrawing3dExportOptions(c.flags);
         wall.DrawInPenColor(&sink, options.data());
         EXPECT_EQ(sink.CallsOf("DrawCircle").size(), c.circles) << std::hex << c.flags;
         const bool labelled = std::any_of(sink.texts.begin(), sink.texts.end(),

@@ -72,13 +72,13 @@ sys::RebarCountSpec Bars(const wchar_t* text) { return sys::RebarCountSpec::From
 // A wall of two straight segments with two openings on the first and one on the second, and
 // one horizontal bar along its first 9000 mm with laps at 3000 and 6000 (600 each): pieces of
 // 3600, 3600 and 3000.
-struct Fixture {
+struct WallTextEditsFixture {
     WallHost host;
     Toggles keep;
     std::uint64_t wallId = 0;
     std::uint64_t barId = 0;
 
-    Fixture() {
+    WallTextEditsFixture() {
         ModuleDisplayToggles() = DisplayToggles{};
         auto made = std::make_unique<CQiangGouJian>();
         made->thickness = 200;
@@ -129,7 +129,7 @@ struct Fixture {
 };
 
 TEST(WallTextEdits, TypingOverAnOpeningLabelSetsThatOpeningsBarsInOneUndoRecord) {
-    Fixture f;
+    WallTextEditsFixture f;
     ModuleDisplayToggles().ShowOpeningLabels = 1;
     const KeyedTexts before = f.DrawPlan();
     std::vector<std::uint64_t> keys;
@@ -180,7 +180,7 @@ TEST(WallTextEdits, ALongKeyNeverReachesTheElevationLabelOfItsLow32Bits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        Fixture f;
+        WallTextEditsFixture f;
         f.TypeOver(c.key, L"随层(3.2)");
         EXPECT_EQ(f.Wall().path[1].topOffset, c.reachesVertex1Top ? 200 : 0);
         EXPECT_EQ(f.Wall().path[0].topOffset, 0);
@@ -190,7 +190,7 @@ TEST(WallTextEdits, ALongKeyNeverReachesTheElevationLabelOfItsLow32Bits) {
 }
 
 TEST(WallTextEdits, TypingOverAJointDimensionOfTheSketchMovesTheJointsInTheWallsUndoRecord) {
-    Fixture f;
+    WallTextEditsFixture f;
     ModuleDisplayToggles().ShowUpperSpliceLayout = 1;
     const std::vector<KeyedTexts::Keyed> before = f.DrawPlan().WithTopByteOne();
     ASSERT_EQ(before.size(), 3u);

@@ -30,13 +30,13 @@ TEST(BarGroupBreak, TheTypedLapLiesAfterBeforeOrAroundThePoint) {
     for (const auto& c : cases) {
         const BreakOverlap o = ReadBreakOverlap(c.text, 10);
         const std::wstring shown = c.text ? c.text : L"(none)";
-        EXPECT_EQ(o.lap, c.lap) << testing::PrintToString(shown);
-        EXPECT_EQ(o.mode, c.mode) << testing::PrintToString(shown);
+        EXPECT_EQ(o.lap, c.lap) << ::testing::PrintToString(shown);
+        EXPECT_EQ(o.mode, c.mode) << ::testing::PrintToString(shown);
         const CutExtensions e = LapExtensionsAtCut(o);
-        EXPECT_EQ(e.firstEnd, c.firstEnd) << testing::PrintToString(shown);
-        EXPECT_EQ(e.secondStart, c.secondStart) << testing::PrintToString(shown);
+        EXPECT_EQ(e.firstEnd, c.firstEnd) << ::testing::PrintToString(shown);
+        EXPECT_EQ(e.secondStart, c.secondStart) << ::testing::PrintToString(shown);
         // The two halves overlap by exactly the lap.
-        EXPECT_EQ(e.firstEnd - e.secondStart, c.lap) << testing::PrintToString(shown);
+        EXPECT_EQ(e.firstEnd - e.secondStart, c.lap) << ::testing::PrintToString(shown);
     }
 }
 

@@ -12,7 +12,7 @@
 namespace gravik {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const sys::FileStream& s) {
+std::vector<std::uint8_t> ZgujinSteelBytes(const sys::FileStream& s) {
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> Current(std::uint8_t version = 3, std::int32_t count =
     s.WriteInt32(7);
     s.WriteUInt64(0);
     s.WriteWString(L"@200");
-    return Bytes(s);
+    return ZgujinSteelBytes(s);
 }
 
 std::vector<std::uint8_t> Old() {
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> Old() {
     s.WriteWString(L"@150");
     s.WriteInt32(9);
     s.WriteInt32(4);
-    return Bytes(s);
+    return ZgujinSteelBytes(s);
 }
 
 void Load(const std::vector<std::uint8_t>& bytes, ZGuJinSteel& bar) {
@@ -70,7 +70,7 @@ TEST(StirrupBar, TheCurrentRecordRoundTrips) {
     EXPECT_EQ(bar.row.reserved, 7);
     sys::FileStream out;
     bar.Write(&out);
-    EXPECT_EQ(Bytes(out), Current());
+    EXPECT_EQ(ZgujinSteelBytes(out), Current());
 }
 
 TEST(StirrupBar, TheOldLayoutKeepsSizesAndCountButNoPosition) {
@@ -111,7 +111,7 @@ TEST(StirrupBar, ColoursAndCount0) {
     EXPECT_TRUE(empty.strips.empty()) << "count 0 draws no ring";
     sys::FileStream out;
     bar.Write(&out);
-    EXPECT_EQ(Bytes(out), Current(3, 0));
+    EXPECT_EQ(ZgujinSteelBytes(out), Current(3, 0));
 
     Load(Current(3, 2), bar);
     const auto firstPen = [&bar](int mode) {

@@ -24,9 +24,9 @@ namespace {
 using testing::SlabHost;
 
 // A member of the given class that answers its plan outline.
-class StubMember : public sys::Entity {
+class StrengtheningPlacementStubMember : public sys::Entity {
 public:
-    explicit StubMember(const sys::ClassDescriptor& desc) : desc_(desc) {}
+    explicit StrengtheningPlacementStubMember(const sys::ClassDescriptor& desc) : desc_(desc) {}
     std::vector<sys::PolyVertex> outline;
     const sys::ClassDescriptor* GetClassDesc() const override { return &desc_; }
     bool GetProperty(int key, void* out) const override {
@@ -43,9 +43,9 @@ const sys::ClassDescriptor kBeamDesc{"ZrdFoucs", &sys::Entity::ClassDesc, nullpt
 const sys::ClassDescriptor kWallDesc{"CQiangGouJian", &sys::Entity::ClassDesc, nullptr};
 const sys::ClassDescriptor kColumnDesc{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
 
-class StubBeam final : public StubMember {
+class StubBeam final : public StrengtheningPlacementStubMember {
 public:
-    StubBeam() : StubMember(kBeamDesc) {}
+    StubBeam() : StrengtheningPlacementStubMember(kBeamDesc) {}
 };
 
 class Strengthening : public ::testing::Test {
@@ -195,9 +195,9 @@ TEST(SupportSearch, TheMaskChoosesTheKindsAndOnlySlabsAndBeamsKeepToTheLayer) {
         return std::vector<sys::PolyVertex>{sys::PolyVertex(x, 0), sys::PolyVertex(x + 200, 0),
                                             sys::PolyVertex(x + 200, 1000), sys::PolyVertex(x, 1000)};
     };
-    std::vector<std::unique_ptr<StubMember>> members;
+    std::vector<std::unique_ptr<StrengtheningPlacementStubMember>> members;
     for (const sys::ClassDescriptor* desc : {&kBeamDesc, &kWallDesc, &kColumnDesc}) {
-        members.push_back(std::make_unique<StubMember>(*desc));
+        members.push_back(std::make_unique<StrengtheningPlacementStubMember>(*desc));
         members.back()->outline = square(200.0 * static_cast<double>(members.size()));
         members.back()->SetLayer(3); // not the document's current layer (0)
     }

@@ -28,7 +28,7 @@ namespace {
 
 using testing::SlabHost;
 
-class StubBeam final : public sys::Entity {
+class TopBarsBatchStubBeam final : public sys::Entity {
 public:
     static inline const sys::ClassDescriptor Desc{"ZrdFoucs", &sys::Entity::ClassDesc, nullptr};
     std::vector<sys::PolyVertex> outline;
@@ -42,7 +42,7 @@ public:
 
 constexpr const wchar_t* kLayer = L"盖筋";
 
-std::unique_ptr<sys::CadEntity> Line(double x0, double y0, double x1, double y1, const wchar_t* layer = kLayer) {
+std::unique_ptr<sys::CadEntity> BatchLine(double x0, double y0, double x1, double y1, const wchar_t* layer = kLayer) {
     const sys::PolyVertex v[2] = {sys::PolyVertex(x0, y0), sys::PolyVertex(x1, y1)};
     auto line = std::make_unique<sys::CadPolyline>(v, 2, false, 0.0f);
     line->SetLayerName(layer);
@@ -83,7 +83,7 @@ protected:
         host.database.Put(std::move(slab), SlabHost::kFloor);
     }
     void Beam(double x0, double x1) {
-        auto beam = std::make_unique<StubBeam>();
+        auto beam = std::make_unique<TopBarsBatchStubBeam>();
         beam->outline = {sys::PolyVertex(x0, -500), sys::PolyVertex(x1, -500), sys::PolyVertex(x1, 6500),
                          sys::PolyVertex(x0, 6500)};
         host.database.Put(std::move(beam), SlabHost::kFloor);
@@ -131,7 +131,7 @@ TEST_F(TopBarsBatch, TheEndTypeFollowsWhereTheLineEnds) {
 }
 
 TEST_F(TopBarsBatch, AMiddleSupportLineGivesOneGroupAlongTheSupportWithItsTexts) {
-    Drawing(Line(5000, 3000, 7200, 3000),
+    Drawing(BatchLine(5000, 3000, 7200, 3000),
             Text(L"900", 5500, 3150),                        // the length each side
             Text(L"C12@150", 6600, 3000 + 640),              // 640 off: the line's own
             Text(L"1500", 6600, 3000 - 660),                 // 660 off: not the line's
@@ -161,7 +161,7 @@ TEST_F(TopBarsBatch, AMiddleSupportLineGivesOneGroupAlongTheSupportWithItsTexts)
 
 TEST_F(TopBarsBatch, AnEdgeLineReachesAcrossTheEdgeBeamAndHooksByItsEnds) {
     // Drawn from the slab outwards; a drawn line runs left to right, so its start is the support end.
-    Drawing(Line(1500, 3000, -400, 3000));
+    Drawing(BatchLine(1500, 3000, -400, 3000));
     PlaceTopBarsBatch();
     const std::vector<ZSteel*> groups = Groups();
     ASSERT_EQ(groups.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(TopBarsBatch, AnEdgeLineReachesAcrossTheEdgeBeamAndHooksByItsEnds) {
 
 TEST_F(TopBarsBatch, ALineOverTheSamePlaceIsADuplicateAndASecondRunReplacesTheFirst) {
     for (int run = 0; run < 2; ++run) {
-        Drawing(Line(5000, 3000, 7200, 3000), Line(5000, 3500, 7200, 3500));
+        Drawing(BatchLine(5000, 3000, 7200, 3000), BatchLine(5000, 3500, 7200, 3500));
         PlaceTopBarsBatch();
         const std::vector<ZSteel*> groups = Groups();
         ASSERT_EQ(groups.size(), 1u) << "run " << run;
@@ -185,7 +185,7 @@ TEST_F(TopBarsBatch, ALineOverTheSamePlaceIsADuplicateAndASecondRunReplacesTheFi
     }
     EXPECT_EQ(host.database.commits, 2);
     // A line over the other support of A is no duplicate: numbered by its place in the pick.
-    Drawing(Line(5000, 3000, 7200, 3000), Line(1500, 3000, -400, 3000));
+    Drawing(BatchLine(5000, 3000, 7200, 3000), BatchLine(1500, 3000, -400, 3000));
     PlaceTopBarsBatch();
     std::vector<std::wstring> numbers;
     for (const ZSteel* g : Groups()) numbers.push_back(g->number);
@@ -197,13 +197,13 @@ TEST_F(TopBarsBatch, SlabsOfAnotherLayerAndItemsOfOtherLayersAreIgnored) {
     Slab(0, 6000, 120, 5);
     Slab(6200, 12200, 150, 5);
     Beam(6000, 6200);
-    Drawing(Line(5000, 3000, 7200, 3000));
+    Drawing(BatchLine(5000, 3000, 7200, 3000));
     PlaceTopBarsBatch();
     EXPECT_TRUE(Groups().empty());
 
     Slab(0, 6000, 120);
     Slab(6200, 12200, 150);
-    Drawing(Line(5000, 3000, 7200, 3000, L"其它"));
+    Drawing(BatchLine(5000, 3000, 7200, 3000, L"其它"));
     PlaceTopBarsBatch();
     EXPECT_TRUE(Groups().empty()) << "a line on another layer is not picked";
 }
@@ -211,7 +211,7 @@ TEST_F(TopBarsBatch, SlabsOfAnotherLayerAndItemsOfOtherLayersAreIgnored) {
 TEST_F(TopBarsBatch, MeasureModeTakesTheRangeByHandAndContinuesWithCopies) {
     ModuleSlabRebarChoices().measureMode = true;
     ModuleSlabRebarOptions().continuous = true;
-    Drawing(Line(5000, 3000, 7200, 3000));
+    Drawing(BatchLine(5000, 3000, 7200, 3000));
     host.editor.Pick(6100, 2000); // the range, picked backwards
     host.editor.Pick(6100, 1000);
     host.editor.Pick(0, 3000);    // 连续: along the first group's support
@@ -234,7 +234,7 @@ TEST_F(TopBarsBatch, MeasureModeTakesTheRangeByHandAndContinuesWithCopies) {
 
 TEST_F(TopBarsBatch, WithoutTopBarLayersTheLayersArePickedFirst) {
     ModuleSlabRebarChoices().topBarLayers.clear();
-    Drawing(Line(5000, 3000, 7200, 3000));
+    Drawing(BatchLine(5000, 3000, 7200, 3000));
     PlaceTopBarsBatch();
     ASSERT_GE(host.app.prompts.size(), 3u);
     EXPECT_EQ(host.app.prompts[0], L"?拾取底筋图层");

@@ -23,7 +23,7 @@ namespace {
 
 using testing::SlabHost;
 
-class StubBeam final : public sys::Entity {
+class TwoSupportPlacementStubBeam final : public sys::Entity {
 public:
     static inline const sys::ClassDescriptor Desc{"ZrdFoucs", &sys::Entity::ClassDesc, nullptr};
     std::vector<sys::PolyVertex> outline;
@@ -55,7 +55,7 @@ protected:
     }
     // A 200 wide beam along X with its centre line at y, or along Y at x.
     std::uint64_t Beam(double at, bool alongX) {
-        auto beam = std::make_unique<StubBeam>();
+        auto beam = std::make_unique<TwoSupportPlacementStubBeam>();
         if (alongX)
             beam->outline = {sys::PolyVertex(0, at - 100), sys::PolyVertex(6000, at - 100),
                              sys::PolyVertex(6000, at + 100), sys::PolyVertex(0, at + 100)};
@@ -94,7 +94,7 @@ TEST_F(TwoSupports, TheBarsRunBetweenTheInnerFacesOverThePickedRange) {
         ModuleSlabRebarChoices().yNotation = L"C10@150";
         std::vector<std::uint64_t> ids;
         for (double y : c.beams) {
-            auto beam = std::make_unique<StubBeam>();
+            auto beam = std::make_unique<TwoSupportPlacementStubBeam>();
             beam->outline = {sys::PolyVertex(0, y - 100), sys::PolyVertex(6000, y - 100),
                              sys::PolyVertex(6000, y + 100), sys::PolyVertex(0, y + 100)};
             ids.push_back(fresh.database.Put(std::move(beam), SlabHost::kFloor));
@@ -131,7 +131,7 @@ TEST_F(TwoSupports, TheContinuousOptionFollowsTheFirstSpanWithRangesOfItsLength)
         ModuleSlabRebarChoices().yNotation = L"C10@150";
         std::vector<std::uint64_t> ids;
         for (double y : {0.0, 4000.0}) {
-            auto beam = std::make_unique<StubBeam>();
+            auto beam = std::make_unique<TwoSupportPlacementStubBeam>();
             beam->outline = {sys::PolyVertex(0, y - 100), sys::PolyVertex(9000, y - 100),
                              sys::PolyVertex(9000, y + 100), sys::PolyVertex(0, y + 100)};
             ids.push_back(fresh.database.Put(std::move(beam), SlabHost::kFloor));

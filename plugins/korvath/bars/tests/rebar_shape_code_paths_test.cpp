@@ -8,14 +8,14 @@
 namespace korvath {
 namespace {
 
-std::int32_t W(int length, int turn) { return length * 512 + (turn > 0 ? 256 : 0) + (turn < 0 ? -turn : turn); }
+std::int32_t RebarShapeCodePathsW(int length, int turn) { return length * 512 + (turn > 0 ? 256 : 0) + (turn < 0 ? -turn : turn); }
 
 RebarShapeCode Code(int kind, std::initializer_list<std::pair<int, int>> segments)
 {
     RebarShapeCode c;
     c.header = static_cast<std::int16_t>(kind << 3 | static_cast<int>(segments.size()));
     int i = 0;
-    for (const auto& [length, turn] : segments) c.words[i++] = W(length, turn);
+    for (const auto& [length, turn] : segments) c.words[i++] = RebarShapeCodePathsW(length, turn);
     return c;
 }
 
@@ -66,7 +66,7 @@ TEST(RebarShapeCodePathTest, PlanPathAtEitherEnd)
     for (const Case& c : cases) {
         Path2 path = Bar2();
         RebarShapeCode::AppendPath2d(c.code, path, c.fixedLength, c.atStart, c.mirrored);
-        SCOPED_TRACE(testing::Message() << "start " << c.atStart << " mirrored " << c.mirrored);
+        SCOPED_TRACE(::testing::Message() << "start " << c.atStart << " mirrored " << c.mirrored);
         ExpectPath(path, c.want);
     }
 }
@@ -126,7 +126,7 @@ TEST(RebarShapeCodePathTest, CodesWithoutSegmentsAddNothing)
 {
     RebarShapeCode symbol;
     symbol.header = 33;
-    symbol.words[0] = W(500, 90);
+    symbol.words[0] = RebarShapeCodePathsW(500, 90);
     for (const RebarShapeCode& code : {RebarShapeCode{}, symbol}) {
         for (bool atStart : {false, true}) {
             Path2 p2 = Bar2();

@@ -12,14 +12,14 @@ namespace korvath {
 namespace {
 
 // A segment word: length × 512, 256 for a positive turn, the turn's magnitude.
-std::int32_t W(int length, int turn) { return length * 512 + (turn > 0 ? 256 : 0) + (turn < 0 ? -turn : turn); }
+std::int32_t RebarShapeCodeW(int length, int turn) { return length * 512 + (turn > 0 ? 256 : 0) + (turn < 0 ? -turn : turn); }
 
-RebarShapeCode Code(int kind, std::initializer_list<std::pair<int, int>> segments)
+RebarShapeCode RebarShapeCodeCode(int kind, std::initializer_list<std::pair<int, int>> segments)
 {
     RebarShapeCode c;
     c.header = static_cast<std::int16_t>(kind << 3 | static_cast<int>(segments.size()));
     int i = 0;
-    for (const auto& [length, turn] : segments) c.words[i++] = W(length, turn);
+    for (const auto& [length, turn] : segments) c.words[i++] = RebarShapeCodeW(length, turn);
     return c;
 }
 
@@ -68,12 +68,12 @@ TEST(RebarShapeCodeTest, SymbolEndsHookAndCounts)
         {RebarShapeCode{}, 0, 0, false, false},
         {Symbol(33, 12345), 0, 0, true, false},  // kind 4
         {Symbol(73, 0), 0, 0, true, false},      // kind 9
-        {Symbol(65, W(100, 90)), 1, 1, false, false}, // kind 8, count 1: not a symbol
-        {Code(18, {{120, 135}}), 1, 2, false, true},
-        {Code(18, {{120, -135}}), 1, 1, false, false},
-        {Code(3, {{500, 180}}), 1, 2, false, true},
-        {Code(3, {{500, 45}}), 1, 1, false, false},
-        {Code(9, {{1, 90}, {2, 90}, {3, 90}}), 3, 3, false, false},
+        {Symbol(65, RebarShapeCodeW(100, 90)), 1, 1, false, false}, // kind 8, count 1: not a symbol
+        {RebarShapeCodeCode(18, {{120, 135}}), 1, 2, false, true},
+        {RebarShapeCodeCode(18, {{120, -135}}), 1, 1, false, false},
+        {RebarShapeCodeCode(3, {{500, 180}}), 1, 2, false, true},
+        {RebarShapeCodeCode(3, {{500, 45}}), 1, 1, false, false},
+        {RebarShapeCodeCode(9, {{1, 90}, {2, 90}, {3, 90}}), 3, 3, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.code.SegmentCount(), c.count) << c.code.header;
@@ -96,8 +96,8 @@ TEST(RebarShapeCodeTest, CountFieldBeyondTheWordsStaysInsideThem)
 
 TEST(RebarShapeCodeTest, SegmentAccessOutsideTheCountAnswersZero)
 {
-    RebarShapeCode c = Code(7, {{200, 90}, {300, -90}});
-    c.words[2] = W(999, 45); // not counted
+    RebarShapeCode c = RebarShapeCodeCode(7, {{200, 90}, {300, -90}});
+    c.words[2] = RebarShapeCodeW(999, 45); // not counted
     int length = -1;
     c.SegmentLength(1, &length);
     EXPECT_EQ(length, 300);
@@ -112,7 +112,7 @@ TEST(RebarShapeCodeTest, SegmentAccessOutsideTheCountAnswersZero)
     EXPECT_TRUE(c.Lengths(lengths));
     EXPECT_EQ(lengths, (std::vector<int>{7, 200, 300}));
     lengths.clear();
-    EXPECT_FALSE(Symbol(33, W(5, 5)).Lengths(lengths));
+    EXPECT_FALSE(Symbol(33, RebarShapeCodeW(5, 5)).Lengths(lengths));
     EXPECT_TRUE(lengths.empty());
 }
 
@@ -124,18 +124,18 @@ TEST(RebarShapeCodeTest, SetSegmentKeepsOrReversesTheSense)
         int turn;
         std::int32_t expected;
     } cases[] = {
-        {W(100, 0) & ~0x100, 0, 90, W(100, -90)},      // negative zero keeps its sense
-        {W(100, 0) & ~0x100, 0, -90, W(100, 90)},      // a negative turn reverses it
-        {W(100, 90), 0, 45, W(100, 45)},
-        {W(100, 90), 0, -45, W(100, -45)},
-        {W(100, -90), 0, -45, W(100, 45)},
-        {W(100, 90), 250, 360, W(250, 90)},            // 360 keeps the turn
-        {W(100, 90), -250, -180, W(250, -90)},         // -180 with a negative length reverses
-        {W(100, 90), 250, -180, W(250, 90)},           // ... and otherwise keeps it
-        {W(100, 90), -40, 30, W(40, 30)},              // a negative length is stored positive
+        {RebarShapeCodeW(100, 0) & ~0x100, 0, 90, RebarShapeCodeW(100, -90)},      // negative zero keeps its sense
+        {RebarShapeCodeW(100, 0) & ~0x100, 0, -90, RebarShapeCodeW(100, 90)},      // a negative turn reverses it
+        {RebarShapeCodeW(100, 90), 0, 45, RebarShapeCodeW(100, 45)},
+        {RebarShapeCodeW(100, 90), 0, -45, RebarShapeCodeW(100, -45)},
+        {RebarShapeCodeW(100, -90), 0, -45, RebarShapeCodeW(100, 45)},
+        {RebarShapeCodeW(100, 90), 250, 360, RebarShapeCodeW(250, 90)},            // 360 keeps the turn
+        {RebarShapeCodeW(100, 90), -250, -180, RebarShapeCodeW(250, -90)},         // -180 with a negative length reverses
+        {RebarShapeCodeW(100, 90), 250, -180, RebarShapeCodeW(250, 90)},           // ... and otherwise keeps it
+        {RebarShapeCodeW(100, 90), -40, 30, RebarShapeCodeW(40, 30)},              // a negative length is stored positive
     };
     for (const Case& c : cases) {
-        RebarShapeCode code = Code(0, {{1, 1}, {1, 1}});
+        RebarShapeCode code = RebarShapeCodeCode(0, {{1, 1}, {1, 1}});
         code.words[1] = c.old;
         code.SetSegment(1, c.length, c.turn);
         EXPECT_EQ(code.words[1], c.expected) << c.length << " " << c.turn;
@@ -148,7 +148,7 @@ TEST(RebarShapeCodeTest, SingleSegmentAndBends)
     RebarShapeCode c;
     c.SetSingleSegment(300, -90);
     EXPECT_EQ(c.header, 1);
-    EXPECT_EQ(c.words[0], W(300, 90));
+    EXPECT_EQ(c.words[0], RebarShapeCodeW(300, 90));
     c.SetSingleSegment(300, 0);
     EXPECT_EQ(c.SegmentTurn(0), 0);
 
@@ -157,11 +157,11 @@ TEST(RebarShapeCodeTest, SingleSegmentAndBends)
     bend.words[1] = 77;
     bend.SetBend(lengths, 1);
     EXPECT_EQ(bend.header, 9);
-    EXPECT_EQ(bend.words[0], W(400, 90));
+    EXPECT_EQ(bend.words[0], RebarShapeCodeW(400, 90));
     EXPECT_EQ(bend.words[1], 77); // not cleared
     bend.SetBend(lengths, 2);
     EXPECT_EQ(bend.header, 58);
-    EXPECT_EQ(bend.words[1], W(150, -90));
+    EXPECT_EQ(bend.words[1], RebarShapeCodeW(150, -90));
     const RebarShapeCode before = bend;
     bend.SetBend(lengths, 3);
     EXPECT_FALSE(bend.NotEqual(before));
@@ -169,22 +169,22 @@ TEST(RebarShapeCodeTest, SingleSegmentAndBends)
 
 TEST(RebarShapeCodeTest, CompareSingle)
 {
-    const RebarShapeCode base = Code(0, {{300, 90}});
+    const RebarShapeCode base = RebarShapeCodeCode(0, {{300, 90}});
     struct Case {
         RebarShapeCode a;
         RebarShapeCode b;
         int expected;
     } cases[] = {
-        {base, Code(0, {{300, -90}}), 2},
-        {base, Code(0, {{300, 92}}), 1},
-        {base, Code(0, {{300, 88}}), 1},
-        {base, Code(0, {{300, 93}}), -1},
-        {base, Code(0, {{301, 90}}), -1},
+        {base, RebarShapeCodeCode(0, {{300, -90}}), 2},
+        {base, RebarShapeCodeCode(0, {{300, 92}}), 1},
+        {base, RebarShapeCodeCode(0, {{300, 88}}), 1},
+        {base, RebarShapeCodeCode(0, {{300, 93}}), -1},
+        {base, RebarShapeCodeCode(0, {{301, 90}}), -1},
         {base, base, 1},
         {RebarShapeCode{}, RebarShapeCode{}, 1},
         {RebarShapeCode{}, Symbol(33, 0), 1},
         {base, RebarShapeCode{}, 0},
-        {base, Code(7, {{300, 90}, {300, -90}}), 0},
+        {base, RebarShapeCodeCode(7, {{300, 90}, {300, -90}}), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RebarShapeCode::CompareSingle(c.a, c.b), c.expected) << c.a.words[0] << " " << c.b.words[0];
@@ -192,19 +192,19 @@ TEST(RebarShapeCodeTest, CompareSingle)
 
 TEST(RebarShapeCodeTest, Matches)
 {
-    const RebarShapeCode base = Code(0, {{300, 90}});
+    const RebarShapeCode base = RebarShapeCodeCode(0, {{300, 90}});
     struct Case {
         RebarShapeCode a;
         RebarShapeCode b;
         bool expected;
     } cases[] = {
-        {base, Code(0, {{301, 92}}), true},
-        {base, Code(0, {{302, 90}}), false},
-        {base, Code(0, {{300, 93}}), false},
-        {base, Code(0, {{300, -90}}), false},
-        {base, Code(2, {{299, 88}}), true}, // kinds are not compared
-        {base, Code(7, {{300, 90}, {100, -90}}), false},
-        {Code(7, {{300, 90}, {100, -90}}), Code(7, {{300, 90}, {102, -90}}), false},
+        {base, RebarShapeCodeCode(0, {{301, 92}}), true},
+        {base, RebarShapeCodeCode(0, {{302, 90}}), false},
+        {base, RebarShapeCodeCode(0, {{300, 93}}), false},
+        {base, RebarShapeCodeCode(0, {{300, -90}}), false},
+        {base, RebarShapeCodeCode(2, {{299, 88}}), true}, // kinds are not compared
+        {base, RebarShapeCodeCode(7, {{300, 90}, {100, -90}}), false},
+        {RebarShapeCodeCode(7, {{300, 90}, {100, -90}}), RebarShapeCodeCode(7, {{300, 90}, {102, -90}}), false},
         {Symbol(33, 0), Symbol(33, 999), true},
         {Symbol(33, 0), Symbol(41, 0), false},
         {RebarShapeCode{}, Symbol(33, 0), true},
@@ -222,11 +222,11 @@ TEST(RebarShapeCodeTest, NotEqualComparesOnlyCountedWords)
     b.header = 41;
     EXPECT_TRUE(a.NotEqual(b));
 
-    RebarShapeCode c = Code(0, {{300, 90}});
+    RebarShapeCode c = RebarShapeCodeCode(0, {{300, 90}});
     RebarShapeCode d = c;
     d.words[3] = 12;
     EXPECT_FALSE(c.NotEqual(d));
-    d.words[0] = W(300, -90);
+    d.words[0] = RebarShapeCodeW(300, -90);
     EXPECT_TRUE(c.NotEqual(d));
 }
 
@@ -240,13 +240,13 @@ TEST(RebarShapeCodeTest, LengthAddsTheProjectsBendAdjustments)
         int diameter;
         int expected;
     } cases[] = {
-        {Code(0, {{300, 90}}), 20, 340},
-        {Code(7, {{300, 90}, {0, -90}}), 20, 340}, // a zero segment adds no adjustment
-        {Code(0, {{300, 0}}), 20, 310},
-        {Code(18, {{120, 135}}), 25, 120 + 47},    // 1.9 × 25 truncated
-        {Code(7, {{300, 90}, {200, -90}}), 10, 540},
+        {RebarShapeCodeCode(0, {{300, 90}}), 20, 340},
+        {RebarShapeCodeCode(7, {{300, 90}, {0, -90}}), 20, 340}, // a zero segment adds no adjustment
+        {RebarShapeCodeCode(0, {{300, 0}}), 20, 310},
+        {RebarShapeCodeCode(18, {{120, 135}}), 25, 120 + 47},    // 1.9 × 25 truncated
+        {RebarShapeCodeCode(7, {{300, 90}, {200, -90}}), 10, 540},
         {RebarShapeCode{}, 20, 0},
-        {Symbol(33, W(999, 90)), 20, 0},
+        {Symbol(33, RebarShapeCodeW(999, 90)), 20, 0},
     };
     for (const Case& c : cases) {
         int out = -1;
@@ -259,7 +259,7 @@ TEST(RebarShapeCodeTest, LengthAsksForTheTurnsMagnitude)
 {
     testing::BendAdjustmentHost host;
     int out = 0;
-    Code(7, {{300, -90}, {0, 45}, {10, -135}}).Length(20, &out);
+    RebarShapeCodeCode(7, {{300, -90}, {0, 45}, {10, -135}}).Length(20, &out);
     EXPECT_EQ(host.document.askedAngles, (std::vector<int>{90, 135}));
 }
 
@@ -268,7 +268,7 @@ TEST(RebarShapeCodeTest, LengthWithoutAnOpenProjectIsTheSegmentsAlone)
     testing::BendAdjustmentHost host;
     host.app.document = nullptr;
     int out = 0;
-    Code(7, {{300, 90}, {200, -90}}).Length(20, &out);
+    RebarShapeCodeCode(7, {{300, 90}, {200, -90}}).Length(20, &out);
     EXPECT_EQ(out, 500);
 }
 
@@ -278,13 +278,13 @@ TEST(RebarShapeCodeTest, SketchListsSegmentsAndChoosesTheSymbol)
     int index = 0;
     int symbol = -1;
     // The opening end lists its far segment first.
-    Code(7, {{200, 90}, {300, -90}}).AppendSketch(false, v, &index, &symbol);
+    RebarShapeCodeCode(7, {{200, 90}, {300, -90}}).AppendSketch(false, v, &index, &symbol);
     EXPECT_EQ(index, 2);
     EXPECT_EQ(LengthOf(v[0]), 300);
     EXPECT_EQ(LengthOf(v[1]), 200);
     EXPECT_EQ(symbol, 7);
     // Any later end lists them in order, skipping zero lengths.
-    Code(10, {{200, 90}, {0, 90}, {-50, 45}}).AppendSketch(false, v, &index, &symbol);
+    RebarShapeCodeCode(10, {{200, 90}, {0, 90}, {-50, 45}}).AppendSketch(false, v, &index, &symbol);
     EXPECT_EQ(index, 4);
     EXPECT_EQ(LengthOf(v[2]), 200);
     EXPECT_EQ(LengthOf(v[3]), 50);
@@ -294,16 +294,16 @@ TEST(RebarShapeCodeTest, SketchListsSegmentsAndChoosesTheSymbol)
         bool mirrored;
         int expected;
     } cases[] = {
-        {Code(1, {{300, -90}}), false, 2},
-        {Code(1, {{300, -90}}), true, 1},
-        {Code(1, {{300, 90}}), false, 1},
-        {Code(1, {{300, 90}}), true, 2},
-        {Code(0, {{300, 90}}), false, 1},
-        {Code(5, {{300, 45}, {200, -45}}), true, 6},
-        {Code(5, {{300, 45}, {200, -45}}), false, 5},
-        {Code(7, {{300, -90}, {200, 90}}), true, 7},
-        {Code(11, {{300, 90}, {200, 90}}), true, 12},
-        {Code(18, {{300, 135}}), true, 18},
+        {RebarShapeCodeCode(1, {{300, -90}}), false, 2},
+        {RebarShapeCodeCode(1, {{300, -90}}), true, 1},
+        {RebarShapeCodeCode(1, {{300, 90}}), false, 1},
+        {RebarShapeCodeCode(1, {{300, 90}}), true, 2},
+        {RebarShapeCodeCode(0, {{300, 90}}), false, 1},
+        {RebarShapeCodeCode(5, {{300, 45}, {200, -45}}), true, 6},
+        {RebarShapeCodeCode(5, {{300, 45}, {200, -45}}), false, 5},
+        {RebarShapeCodeCode(7, {{300, -90}, {200, 90}}), true, 7},
+        {RebarShapeCodeCode(11, {{300, 90}, {200, 90}}), true, 12},
+        {RebarShapeCodeCode(18, {{300, 135}}), true, 18},
         {Symbol(33, 0), true, 4},
     };
     for (const Case& c : cases) {
@@ -323,9 +323,9 @@ TEST(RebarShapeCodeTest, StreamFormRoundTrips)
     } cases[] = {
         {RebarShapeCode{}, 2},
         {Symbol(33, 0), 2},
-        {Code(0, {{300, 90}}), 6},
-        {Code(17, {{520, 90}, {200, 90}, {470, 90}, {400, -90}}), 18},
-        {Code(0, {{1, 1}, {2, -2}, {3, 3}, {4, -4}, {5, 5}}), 22},
+        {RebarShapeCodeCode(0, {{300, 90}}), 6},
+        {RebarShapeCodeCode(17, {{520, 90}, {200, 90}, {470, 90}, {400, -90}}), 18},
+        {RebarShapeCodeCode(0, {{1, 1}, {2, -2}, {3, 3}, {4, -4}, {5, 5}}), 22},
     };
     for (const Case& c : cases) {
         testing::ByteWriter out;
@@ -338,19 +338,19 @@ TEST(RebarShapeCodeTest, StreamFormRoundTrips)
         EXPECT_EQ(in.Tell(), c.bytes);
     }
     testing::ByteWriter out;
-    Code(0, {{300, 90}}).Write(&out);
+    RebarShapeCodeCode(0, {{300, 90}}).Write(&out);
     EXPECT_EQ(out.bytes, (std::vector<std::uint8_t>{1, 0, 90, 0x59, 2, 0}));
 }
 
 TEST(RebarShapeCodeTest, ReadingKeepsWordsBeyondTheCount)
 {
     testing::ByteWriter out;
-    Code(0, {{300, 90}}).Write(&out);
-    RebarShapeCode back = Code(0, {{1, 1}, {2, 2}, {3, 3}});
+    RebarShapeCodeCode(0, {{300, 90}}).Write(&out);
+    RebarShapeCode back = RebarShapeCodeCode(0, {{1, 1}, {2, 2}, {3, 3}});
     testing::ByteReader in(out.bytes);
     back.Read(&in);
-    EXPECT_EQ(back.words[1], W(2, 2));
-    EXPECT_EQ(back.words[2], W(3, 3));
+    EXPECT_EQ(back.words[1], RebarShapeCodeW(2, 2));
+    EXPECT_EQ(back.words[2], RebarShapeCodeW(3, 3));
 }
 
 TEST(RebarShapeCodeTest, ReadingRefusesACountOfSixOrSeven)
@@ -359,7 +359,7 @@ TEST(RebarShapeCodeTest, ReadingRefusesACountOfSixOrSeven)
         std::vector<std::uint8_t> bytes = {count, 0};
         bytes.resize(2 + 7 * 4, 0x11);
         testing::ByteReader in(bytes);
-        RebarShapeCode back = Code(0, {{300, 90}});
+        RebarShapeCode back = RebarShapeCodeCode(0, {{300, 90}});
         EXPECT_THROW(back.Read(&in), const char*);
         EXPECT_EQ(back.header, 0);
         EXPECT_EQ(back.SegmentCount(), 0);
@@ -381,7 +381,7 @@ TEST(RebarShapeCodeTest, ReadingAShortRecordThrows)
 
 TEST(RebarShapeCodeTest, ClearZeroesEverything)
 {
-    RebarShapeCode c = Code(0, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+    RebarShapeCode c = RebarShapeCodeCode(0, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
     c.Clear();
     EXPECT_EQ(c.header, 0);
     for (std::int32_t w : c.words) EXPECT_EQ(w, 0);

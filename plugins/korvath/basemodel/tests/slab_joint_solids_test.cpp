@@ -47,7 +47,7 @@ private:
     }
 };
 
-RaftParams Slab(double x0, double x1, int level, int thickness) {
+RaftParams SlabJointSolidsSlab(double x0, double x1, int level, int thickness) {
     RaftParams slab;
     for (const auto& [x, y] : {std::pair{x0, 0.0}, {x1, 0.0}, {x1, 4000.0}, {x0, 4000.0}}) {
         RaftVertex v;
@@ -63,7 +63,7 @@ RaftParams Slab(double x0, double x1, int level, int thickness) {
 ZrdBasicModelClass TwoSlabs(int levelB, int thicknessA, int thicknessB) {
     ZrdBasicModelClass model;
     model.outline = {{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}};
-    model.slabs = {Slab(0, 4000, 0, thicknessA), Slab(4000, 8000, levelB, thicknessB)};
+    model.slabs = {SlabJointSolidsSlab(0, 4000, 0, thicknessA), SlabJointSolidsSlab(4000, 8000, levelB, thicknessB)};
     return model;
 }
 
@@ -172,7 +172,7 @@ TEST(SlabJointSolids, SlabsApartInLevelOrInPlanHaveNoJoint) {
     EXPECT_TRUE(below.items[0]->joints.empty());
     // A row of slabs: each meets only its neighbours, whatever the order of the records.
     ZrdBasicModelClass row;
-    for (const int i : {3, 0, 2, 1, 4}) row.slabs.push_back(Slab(4000.0 * i, 4000.0 * (i + 1), i % 2 ? -200 : 0, 500));
+    for (const int i : {3, 0, 2, 1, 4}) row.slabs.push_back(SlabJointSolidsSlab(4000.0 * i, 4000.0 * (i + 1), i % 2 ? -200 : 0, 500));
     FoundationSolidBuilder builder(row, nullptr);
     const std::vector<std::size_t> joints{2, 1, 2, 2, 1};
     for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(builder.items[k]->joints.size(), joints[k]) << k;

@@ -42,7 +42,7 @@ bool Load(const Bytes& b, ZrdBasicModelClass& m) {
     return true;
 }
 
-RaftParams Slab(double x0, double x1, int level, int thickness) {
+RaftParams ZrdBasicModelClassSlab(double x0, double x1, int level, int thickness) {
     RaftParams slab;
     for (const auto& [x, y] : {std::pair{x0, 0.0}, {x1, 0.0}, {x1, 4000.0}, {x0, 4000.0}}) {
         RaftVertex v;
@@ -58,7 +58,7 @@ RaftParams Slab(double x0, double x1, int level, int thickness) {
 ZrdBasicModelClass TwoSlabs() {
     ZrdBasicModelClass model;
     model.outline = {{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}};
-    model.slabs = {Slab(0, 4000, 0, 500), Slab(4000, 8000, -300, 800)};
+    model.slabs = {ZrdBasicModelClassSlab(0, 4000, 0, 500), ZrdBasicModelClassSlab(4000, 8000, -300, 800)};
     SumpPitParams pit;
     model.pits = {pit};
     model.rebarIds = {5, 6};

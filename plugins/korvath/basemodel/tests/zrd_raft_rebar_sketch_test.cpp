@@ -38,7 +38,7 @@ public:
 // The items are packed: their fields are read by value.
 template <class T> T Field(T value) { return value; }
 
-RebarSpec C(int d) {
+RebarSpec ZrdRaftRebarSketchC(int d) {
     RebarSpec s;
     s.grade = 3;
     s.diameter = static_cast<std::uint8_t>(d);
@@ -58,7 +58,7 @@ public:
 
 TEST(ZrdRaftRebarSketch, UBarsShowTheirLengthsAtFixedPlaces) {
     testing::HostFixture host;
-    ZrdRaftRebar set(1, C(12), ZrdRaftRebar::kUBars);
+    ZrdRaftRebar set(1, ZrdRaftRebarSketchC(12), ZrdRaftRebar::kUBars);
     set.AddBar({0, 0, 0}, {0, 0, 420});
     AppendTapered(set.startLegs, {200, 0, 0}, {200, 0, 0});
     Visitor visitor;
@@ -78,7 +78,7 @@ TEST(ZrdRaftRebarSketch, UBarsShowTheirLengthsAtFixedPlaces) {
 
 TEST(ZrdRaftRebarSketch, AStraightSetIsTwoItemsAndEqualJointsAreOneProduct) {
     testing::HostFixture host;
-    ZrdRaftRebar plain(1, C(14), ZrdRaftRebar::kPitMouthBars);
+    ZrdRaftRebar plain(1, ZrdRaftRebarSketchC(14), ZrdRaftRebar::kPitMouthBars);
     plain.AddBar({0, 0, 0}, {3000, 0, 0});
     Visitor a;
     plain.DescribeShape(&a, 200, 100);
@@ -103,7 +103,7 @@ TEST(ZrdRaftRebarSketch, AStraightSetIsTwoItemsAndEqualJointsAreOneProduct) {
 
 TEST(ZrdRaftRebarSketch, BendAnglesOfASquareAndAnObliqueLeg) {
     testing::HostFixture host;
-    ZrdRaftRebar set(1, C(14), 0);
+    ZrdRaftRebar set(1, ZrdRaftRebarSketchC(14), 0);
     set.AddBar({0, 0, 0}, {3000, 0, 0});
     AppendVector(set.startLegs, {0, 0, 300});
     AppendVector(set.endLegs, {300, 0, 300});
@@ -127,7 +127,7 @@ TEST(ZrdRaftRebarSketch, BendAnglesOfASquareAndAnObliqueLeg) {
 
 TEST(ZrdRaftRebarSketch, ASideBarSetCutAtASleeveShowsOnlyItsPartInThePartition) {
     testing::HostFixture host;
-    ZrdRaftRebar set(1, C(14), ZrdRaftRebar::kSideBars);
+    ZrdRaftRebar set(1, ZrdRaftRebarSketchC(14), ZrdRaftRebar::kSideBars);
     set.AddBar({0, 0, 0}, {9000, 0, 0});
     AppendVector(set.startLegs, {0, 400, 0});
     AppendVector(set.endLegs, {0, 400, 0});

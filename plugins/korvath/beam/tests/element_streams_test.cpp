@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const sys::FileStream& s) { return Bytes(s.Data(), s.Data() + s.Size()); }
+Bytes ElementStreamsBytesOf(const sys::FileStream& s) { return Bytes(s.Data(), s.Data() + s.Size()); }
 
 void Load(sys::FileStream& s, const Bytes& bytes)
 {
@@ -83,7 +83,7 @@ TEST(ElementArrayStreams, ForgedCountFailsAndKeepsTheTarget)
         w.WriteUInt64(5);
         w.WriteUInt64(6);
         sys::FileStream s;
-        Load(s, BytesOf(w));
+        Load(s, ElementStreamsBytesOf(w));
         std::vector<std::uint64_t> ids = {1};
         EXPECT_ANY_THROW(ReadIdArray(s, ids)) << count;
         EXPECT_EQ(ids, std::vector<std::uint64_t>{1});
@@ -121,7 +121,7 @@ TEST(StirrupZoneRecord, OlderSpanVersionsReadShorterZones)
         w.WriteByte(0xEE); // the next record
         ASSERT_EQ(w.Size(), c.bytes + 1);
         sys::FileStream s;
-        Load(s, BytesOf(w));
+        Load(s, ElementStreamsBytesOf(w));
         StirrupZone zone;
         zone.Read(s, c.version);
         EXPECT_EQ(zone, c.expected) << c.version;
@@ -132,7 +132,7 @@ TEST(StirrupZoneRecord, OlderSpanVersionsReadShorterZones)
     StirrupZone{1, 70000, 100, 9, 4}.Write(w);
     EXPECT_EQ(w.Size(), 10u);
     sys::FileStream s;
-        Load(s, BytesOf(w));
+        Load(s, ElementStreamsBytesOf(w));
     StirrupZone zone;
     zone.Read(s, 6);
     EXPECT_EQ(zone.length, 70000u);
@@ -142,9 +142,9 @@ TEST(StirrupZoneRecord, EmptyListIsASingleZero)
 {
     sys::FileStream w;
     WriteStirrupZones(w, {});
-    EXPECT_EQ(BytesOf(w), Bytes{0});
+    EXPECT_EQ(ElementStreamsBytesOf(w), Bytes{0});
     sys::FileStream s;
-        Load(s, BytesOf(w));
+        Load(s, ElementStreamsBytesOf(w));
     std::vector<StirrupZone> zones = {StirrupZone{1, 1, 1, 1, 1}};
     ReadStirrupZones(s, 6, zones);
     EXPECT_TRUE(zones.empty());
@@ -173,10 +173,10 @@ TEST(SpanMarkRecord, FieldsInStoredOrderAndTextCutToNine)
 
     sys::FileStream w;
     mark.Write(w);
-    EXPECT_EQ(BytesOf(w), BytesOf(expected));
+    EXPECT_EQ(ElementStreamsBytesOf(w), ElementStreamsBytesOf(expected));
 
     sys::FileStream s;
-        Load(s, BytesOf(w));
+        Load(s, ElementStreamsBytesOf(w));
     SpanMark read;
     read.Read(s);
     EXPECT_EQ(read.text, L"L12345678");

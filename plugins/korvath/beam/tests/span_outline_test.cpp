@@ -9,7 +9,7 @@
 namespace korvath {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSpanOutlinePi = 3.14159265358979323846;
 
 void ExpectPoints(const std::vector<sys::Point2d>& got, const std::vector<sys::Point2d>& want, double tol = 1e-9)
 {
@@ -67,7 +67,7 @@ TEST(SpanOutline, SemicircleIsDividedIntoOnePointPerDegree)
         // Counter-clockwise from (0, 0) to (6000, 0) runs below the chord.
         EXPECT_LE(p.y, 1e-6);
     }
-    EXPECT_NEAR(span.Length(), kPi * 3000, 1.0);
+    EXPECT_NEAR(span.Length(), kSpanOutlinePi * 3000, 1.0);
 
     span.CollectEdgePoints(points, false);
     ExpectPoints(points, {{0, 0}, {6000, 0}});
@@ -92,7 +92,7 @@ TEST(SpanOutline, NegativeBulgeListsTheSwappedArcFromStartToEnd)
 TEST(SpanOutline, ArcOfOneDegreeCountsAsStraight)
 {
     BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(1000, 0));
-    span.centreLine[0].bulge = static_cast<float>(std::tan(kPi / 180 / 4));
+    span.centreLine[0].bulge = static_cast<float>(std::tan(kSpanOutlinePi / 180 / 4));
     std::vector<sys::Point2d> points;
     span.CollectEdgePoints(points, true);
     ExpectPoints(points, {{0, 0}, {1000, 0}});

@@ -8,7 +8,7 @@
 namespace korvath {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSpanShapeEditsPi = 3.14159265358979323846;
 
 SpanMark MarkAt(int position)
 {
@@ -50,14 +50,14 @@ TEST(SpanShapeEdits, EndDragSnapsToTheEndSegmentOnlyWhenNearlyAlongIt)
 {
     // 10 degrees off the span: made exact along it.
     BeamSpanModel span = StraightSpan();
-    const sys::Point2d nearlyAlong(100 * std::cos(kPi * 10 / 180), 100 * std::sin(kPi * 10 / 180));
+    const sys::Point2d nearlyAlong(100 * std::cos(kSpanShapeEditsPi * 10 / 180), 100 * std::sin(kSpanShapeEditsPi * 10 / 180));
     span.MoveVertex(1, sys::Point2d(6000, 0), nearlyAlong, 1.0);
     EXPECT_NEAR(span.centreLine[1].point.x, 6000 + nearlyAlong.x, 1e-9);
     EXPECT_EQ(span.centreLine[1].point.y, 0.0);
 
     // 20 degrees off: taken as it is (0.97 is about 14 degrees).
     span = StraightSpan();
-    const sys::Point2d across(100 * std::cos(kPi * 20 / 180), 100 * std::sin(kPi * 20 / 180));
+    const sys::Point2d across(100 * std::cos(kSpanShapeEditsPi * 20 / 180), 100 * std::sin(kSpanShapeEditsPi * 20 / 180));
     span.MoveVertex(1, sys::Point2d(6000, 0), across, 1.0);
     EXPECT_NEAR(span.centreLine[1].point.y, across.y, 1e-9);
 }
@@ -153,9 +153,9 @@ TEST(SpanShapeEdits, VertexInsertedOnAnArcSplitsItIntoTwoArcs)
     ASSERT_EQ(span.centreLine.size(), 3u);
     EXPECT_NEAR(span.centreLine[1].point.x, 3000.0, 1e-6);
     EXPECT_NEAR(span.centreLine[1].point.y, -3000.0, 1e-6);
-    EXPECT_NEAR(span.centreLine[0].bulge, std::tan(kPi / 8), 1e-6);
+    EXPECT_NEAR(span.centreLine[0].bulge, std::tan(kSpanShapeEditsPi / 8), 1e-6);
     // The rest of the arc stays an arc: the span keeps its shape.
-    EXPECT_NEAR(span.centreLine[1].bulge, std::tan(kPi / 8), 1e-6);
+    EXPECT_NEAR(span.centreLine[1].bulge, std::tan(kSpanShapeEditsPi / 8), 1e-6);
     std::vector<sys::Point2d> points;
     span.CollectEdgePoints(points, true);
     for (const sys::Point2d& p : points) EXPECT_NEAR(p.Subtract(sys::Point2d(3000, 0)).Length(), 3000.0, 1e-3);

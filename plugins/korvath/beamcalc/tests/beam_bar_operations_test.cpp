@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kQuarterBulge = 0.41421356237309503; // a quarter circle, counter-clockwise
 
-BeamBar Bar(std::vector<sys::Point3d> vertices)
+BeamBar BeamBarOperationsBar(std::vector<sys::Point3d> vertices)
 {
     BeamBar bar;
     bar.vertices = std::move(vertices);
@@ -25,12 +25,12 @@ BeamBar Bar(std::vector<sys::Point3d> vertices)
 
 TEST(BeamBarLength, StraightBeamMeasuresAVerticalJogByItsProjection)
 {
-    BeamBar bar = Bar({{0, 0, 500}, {2000, 0, 500}, {2000, 0, 300}, {5000, 0, 300}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 500}, {2000, 0, 500}, {2000, 0, 300}, {5000, 0, 300}});
     int length = -1;
     bar.Length(&length);
     EXPECT_EQ(length, 5000);
 
-    BeamBar single = Bar({{0, 0, 0}});
+    BeamBar single = BeamBarOperationsBar({{0, 0, 0}});
     single.Length(&length);
     EXPECT_EQ(length, 0);
 }
@@ -49,7 +49,7 @@ protected:
 TEST_F(ShapedBeam, OverlappingLapCountsOnceAndAJogCountsInFull)
 {
     // Two pieces joined at vertex 1 that overlap by 40 mm.
-    BeamBar lap = Bar({{0, 0, 0}, {3000, 0, 0}, {2960, 0, 0}, {6000, 0, 0}});
+    BeamBar lap = BeamBarOperationsBar({{0, 0, 0}, {3000, 0, 0}, {2960, 0, 0}, {6000, 0, 0}});
     lap.jointVertices = {1};
     lap.startCalc = &calc;
     int length = 0;
@@ -62,7 +62,7 @@ TEST_F(ShapedBeam, OverlappingLapCountsOnceAndAJogCountsInFull)
     lap.Length(&length);
     EXPECT_EQ(length, 3000 + 40 + 3040);
 
-    BeamBar jog = Bar({{0, 0, 500}, {2000, 0, 500}, {2000, 0, 300}, {5000, 0, 300}});
+    BeamBar jog = BeamBarOperationsBar({{0, 0, 500}, {2000, 0, 500}, {2000, 0, 300}, {5000, 0, 300}});
     jog.startCalc = &calc;
     jog.Length(&length);
     EXPECT_EQ(length, 5200);
@@ -70,7 +70,7 @@ TEST_F(ShapedBeam, OverlappingLapCountsOnceAndAJogCountsInFull)
 
 TEST_F(ShapedBeam, ArcsAreMeasuredAlongTheArc)
 {
-    BeamBar bar = Bar({{0, 0, 0}, {1000, 0, 0}, {2000, 1000, 0}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 0}, {1000, 0, 0}, {2000, 1000, 0}});
     bar.bulges = {0, kQuarterBulge, 0};
     bar.startCalc = &calc;
     int length = 0;
@@ -97,9 +97,9 @@ TEST(BeamBarSameAs, CalculatorsMatterOnlyWhenSpansAreCompared)
 {
     BeamRebarCalculator c1;
     BeamRebarCalculator c2;
-    BeamBar a = Bar({{0, 0, 0}, {5000, 0, 0}});
+    BeamBar a = BeamBarOperationsBar({{0, 0, 0}, {5000, 0, 0}});
     a.startCalc = a.endCalc = &c1;
-    BeamBar b = Bar({{100, 300, 0}, {5104, 300, 0}});
+    BeamBar b = BeamBarOperationsBar({{100, 300, 0}, {5104, 300, 0}});
     b.startCalc = b.endCalc = &c2;
     EXPECT_TRUE(a.SameAs(b, false));
     EXPECT_FALSE(a.SameAs(b, true));
@@ -110,7 +110,7 @@ TEST(BeamBarSameAs, CalculatorsMatterOnlyWhenSpansAreCompared)
 
 TEST(BeamBarSameAs, AnyListedFieldMakesBarsDiffer)
 {
-    const BeamBar base = Bar({{0, 0, 0}, {5000, 0, 0}});
+    const BeamBar base = BeamBarOperationsBar({{0, 0, 0}, {5000, 0, 0}});
     using Change = void (*)(BeamBar&);
     const Change changes[] = {
         [](BeamBar& b) { b.startSpacing = 100.5; },
@@ -129,7 +129,7 @@ TEST(BeamBarSameAs, AnyListedFieldMakesBarsDiffer)
         EXPECT_FALSE(base.SameAs(other, false)) << "change " << i;
     }
     EXPECT_TRUE(base.SameAs(base, true));
-    EXPECT_FALSE(Bar({{0, 0, 0}}).SameAs(base, false));
+    EXPECT_FALSE(BeamBarOperationsBar({{0, 0, 0}}).SameAs(base, false));
 }
 
 TEST(BeamBarOrderKey, BarsThroughTheWholeBeamComeFirst)
@@ -169,7 +169,7 @@ class CutAtPointTable : public ::testing::TestWithParam<CutCase> {};
 TEST_P(CutAtPointTable, CutsTheEndSegment)
 {
     const CutCase& c = GetParam();
-    BeamBar bar = Bar({{0, 0, 100}, {1000, 0, 100}, {1000, 1000, 100}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 100}, {1000, 0, 100}, {1000, 1000, 100}});
     bar.bulges = {0, 0, 0};
     bar.CutAtPoint(c.point, c.atStart);
     ASSERT_EQ(bar.vertices.size(), c.expected.size());
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BeamBarCutAtPoint, BeyondATwoPointBarEmptiesIt)
 {
-    BeamBar bar = Bar({{0, 0, 0}, {1000, 0, 0}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 0}, {1000, 0, 0}});
     bar.CutAtPoint({1500, 0, 0}, true);
     EXPECT_TRUE(bar.vertices.empty());
 }
@@ -201,7 +201,7 @@ TEST(BeamBarCutAtPoint, BeyondATwoPointBarEmptiesIt)
 TEST(BeamBarCutAtPoint, ArcKeepsTheRemainingArc)
 {
     // A counter-clockwise quarter circle about (0, 0) from (1000, 0) to (0, 1000).
-    BeamBar bar = Bar({{1000, 0, 50}, {0, 1000, 50}});
+    BeamBar bar = BeamBarOperationsBar({{1000, 0, 50}, {0, 1000, 50}});
     bar.bulges = {kQuarterBulge, 0};
     const double h = 1000 / std::sqrt(2.0);
     bar.CutAtPoint({2 * h, 2 * h, 0}, true);
@@ -214,14 +214,14 @@ TEST(BeamBarCutAtPoint, ArcKeepsTheRemainingArc)
 
 TEST(BeamBarShortenEnds, ExactSegmentLengthRemovesTheSegment)
 {
-    BeamBar bar = Bar({{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}});
     bar.bulges = {0, 0, 0};
     bar.ShortenEnds(999.5, true);
     ASSERT_EQ(bar.vertices.size(), 2u);
     EXPECT_EQ(bar.vertices[0].x, 1000);
     EXPECT_EQ(bar.bulges.size(), 2u);
 
-    BeamBar end = Bar({{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}});
+    BeamBar end = BeamBarOperationsBar({{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}});
     end.ShortenEnds(700, false);
     ASSERT_EQ(end.vertices.size(), 2u);
     EXPECT_NEAR(end.vertices[1].x, 800, 1e-9);
@@ -229,7 +229,7 @@ TEST(BeamBarShortenEnds, ExactSegmentLengthRemovesTheSegment)
 
 TEST(BeamBarShortenEnds, PartOfAnArcLeavesTheRestOfTheArc)
 {
-    BeamBar bar = Bar({{1000, 0, 0}, {0, 1000, 0}, {-1000, 1000, 0}});
+    BeamBar bar = BeamBarOperationsBar({{1000, 0, 0}, {0, 1000, 0}, {-1000, 1000, 0}});
     bar.bulges = {kQuarterBulge, 0, 0};
     const double quarter = 1000 * M_PI / 2;
     bar.ShortenEnds(quarter / 2, true);
@@ -239,7 +239,7 @@ TEST(BeamBarShortenEnds, PartOfAnArcLeavesTheRestOfTheArc)
     EXPECT_NEAR(bar.bulges[0], std::tan(M_PI / 16), 1e-9);
 
     // From the far end: the straight piece and half the arc.
-    BeamBar back = Bar({{1000, 0, 0}, {0, 1000, 0}, {-1000, 1000, 0}});
+    BeamBar back = BeamBarOperationsBar({{1000, 0, 0}, {0, 1000, 0}, {-1000, 1000, 0}});
     back.bulges = {kQuarterBulge, 0, 0};
     back.ShortenEnds(1000 + quarter / 2, false);
     ASSERT_EQ(back.vertices.size(), 2u);
@@ -249,12 +249,12 @@ TEST(BeamBarShortenEnds, PartOfAnArcLeavesTheRestOfTheArc)
 
 TEST(BeamBarTrimStartToReach, MovesAlongTheSlopeOrDropsShortSegments)
 {
-    BeamBar bar = Bar({{0, 0, 0}, {1000, 0, 100}, {3000, 0, 100}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 0}, {1000, 0, 100}, {3000, 0, 100}});
     bar.TrimStartToReach(500, false, true);
     EXPECT_NEAR(bar.vertices[0].x, 500, 1e-9);
     EXPECT_NEAR(bar.vertices[0].z, 50, 1e-9);
 
-    BeamBar shortFirst = Bar({{0, 0, 0}, {200, 0, 0}, {300, 0, 0}, {3000, 0, 0}});
+    BeamBar shortFirst = BeamBarOperationsBar({{0, 0, 0}, {200, 0, 0}, {300, 0, 0}, {3000, 0, 0}});
     BeamBar once = shortFirst;
     once.TrimStartToReach(500, false, true);
     EXPECT_EQ(once.vertices.size(), 3u);
@@ -263,7 +263,7 @@ TEST(BeamBarTrimStartToReach, MovesAlongTheSlopeOrDropsShortSegments)
     ASSERT_EQ(shortFirst.vertices.size(), 2u);
     EXPECT_NEAR(shortFirst.vertices[0].x, 800, 1e-9);
 
-    BeamBar end = Bar({{0, 0, 0}, {3000, 0, 0}});
+    BeamBar end = BeamBarOperationsBar({{0, 0, 0}, {3000, 0, 0}});
     end.TrimStartToReach(500, false, false);
     EXPECT_NEAR(end.vertices[1].x, 2500, 1e-9);
     EXPECT_EQ(end.vertices[0].x, 0);
@@ -299,8 +299,8 @@ TEST(NewBars, RowAndShapeBarsStartFromTheirArguments)
 
 TEST(ShiftRowEnds, MovesEveryBarAlongTheFirstBarsEnd)
 {
-    BeamBar a = Bar({{0, 0, 0}, {1000, 0, 0}});
-    BeamBar b = Bar({{0, 50, 0}, {900, 50, 0}});
+    BeamBar a = BeamBarOperationsBar({{0, 0, 0}, {1000, 0, 0}});
+    BeamBar b = BeamBarOperationsBar({{0, 50, 0}, {900, 50, 0}});
     BarRun row;
     row.bars = {&a, &b};
     ShiftRowEnds(row, 100, true);
@@ -361,7 +361,7 @@ class LayBarsTable : public ::testing::TestWithParam<LayCase> {};
 TEST_P(LayBarsTable, TrimsTheCentreLineAndMovesItToTheBar)
 {
     const LayCase& c = GetParam();
-    BeamBar bar = Bar({{0, 0, 480}});
+    BeamBar bar = BeamBarOperationsBar({{0, 0, 480}});
     bar.startSideOffset = 50; // 100 mm left of the centre line of a 300 mm beam
     bar.startTrim = c.startTrim;
     bar.endTrim = c.endTrim;
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LayBarsAlongLine, BarsAlreadyLaidAreLeftAlone)
 {
-    BeamBar bar = Bar({{7, 7, 7}});
+    BeamBar bar = BeamBarOperationsBar({{7, 7, 7}});
     bar.layState = 2;
     std::vector<BarRun> rows(1);
     rows[0].bars = {&bar};

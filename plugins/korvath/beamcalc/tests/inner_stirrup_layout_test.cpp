@@ -38,7 +38,7 @@ TEST(InnerStirrupLayout, WidthsAndOffsets) {
     settings.innerStirrupWidening = 0;
     settings.innerStirrupRounding.clear();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.legs << " legs " << c.bars << " bars");
+        SCOPED_TRACE(::testing::Message() << c.legs << " legs " << c.bars << " bars");
         std::vector<double> offsets = {-1.0};
         int inner = -1;
         InnerStirrupLayout(settings, c.legs, c.bars, c.width, offsets, inner);

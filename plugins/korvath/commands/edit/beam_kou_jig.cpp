@@ -19,7 +19,7 @@ constexpr double kLineWidth = 10.0;
 constexpr double kTickStep = 50.0;
 constexpr double kBarInset = 20.0;
 
-sys::Point2d Perp(const sys::Point2d& v) { return {-v.y, v.x}; }
+sys::Point2d BeamKouJigPerp(const sys::Point2d& v) { return {-v.y, v.x}; }
 
 std::int64_t CurrentLayer()
 {
@@ -93,7 +93,7 @@ void BeamKouJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw)
     DrawOpen(draw, {a, b});
     const double w = hit.width;
     if (w == 0.0) return;
-    const sys::Point2d across = Perp(r).Multiply(w / 2);
+    const sys::Point2d across = BeamKouJigPerp(r).Multiply(w / 2);
     for (const double k : {0.0, kTickStep, 2 * kTickStep}) {
         const sys::Point2d atB = b.Add(r.Multiply(k));
         const sys::Point2d atA = a.Subtract(r.Multiply(k));
@@ -102,7 +102,7 @@ void BeamKouJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw)
     }
     if (kind != kHangerBar) return;
     const sys::Point2d u = r.Normalized();
-    const sys::Point2d k = Perp(u).Multiply(w / 2 - kBarInset);
+    const sys::Point2d k = BeamKouJigPerp(u).Multiply(w / 2 - kBarInset);
     const double slope = w - kBarInset;
     DrawOpen(draw, {a.Add(k).Subtract(u.Multiply(slope + kBesideCursor)), a.Add(k).Subtract(u.Multiply(slope)),
                     a.Subtract(k), b.Subtract(k), b.Add(k).Add(u.Multiply(slope)),

@@ -18,7 +18,7 @@ namespace {
 constexpr double kSideTolerance = 0.52;
 constexpr double kShortGapSquared = 10.0;
 
-sys::Point2d Perp(const sys::Point2d& v) { return {-v.y, v.x}; }
+sys::Point2d BreakBeamJigPerp(const sys::Point2d& v) { return {-v.y, v.x}; }
 
 void DrawOpenLine(sys::WorldDraw* draw, std::initializer_list<sys::Point2d> points)
 {
@@ -52,7 +52,7 @@ int BreakBeamJig::HitFormworkBeam(const std::vector<FormworkOutline>& outlines, 
             const sys::Point2d offset = point.Subtract(a);
             const double c = offset.Dot(u);
             if (c <= 0.0 || c > length) continue;
-            if (std::abs(offset.Dot(Perp(u))) > kSideTolerance * outline.width) continue;
+            if (std::abs(offset.Dot(BreakBeamJigPerp(u))) > kSideTolerance * outline.width) continue;
             *hit = SpanHit{static_cast<int>(i), c, outline.width, static_cast<int>(j)};
             *direction = u;
             point = a.Add(u.Multiply(c));
@@ -68,7 +68,7 @@ int BreakBeamJig::HitFormworkBeam(const std::vector<FormworkOutline>& outlines, 
         const double c = offset.Dot(d);
         // Only inside the gap itself: a point beside an earlier outline, or far off to the
         // side, is no support pick.
-        const bool inGap = c > 0.0 && std::abs(offset.Dot(Perp(d))) <= kSideTolerance * outline.width;
+        const bool inGap = c > 0.0 && std::abs(offset.Dot(BreakBeamJigPerp(d))) <= kSideTolerance * outline.width;
         if (length > 1.0 && c < length - 1.0 && inGap) {
             *hit = SpanHit{static_cast<int>(i - 1), c, outline.width, 1};
             *direction = d;
@@ -178,7 +178,7 @@ void BreakBeamJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw)
     const int answer = HitTest(p, &d, &hit);
     const double width = answer == kMissed ? 0.0 : hit.width;
     if (answer == kMissed) d = sys::Point2d();
-    const sys::Point2d b = Perp(d).Multiply(width * 0.5);
+    const sys::Point2d b = BreakBeamJigPerp(d).Multiply(width * 0.5);
     draw->SetColor(0, 255, 0);
     if (answer == kOnSpan) {
         draw->DrawText(p.ToPoint3d(), breakBeam == 0 ? L"打断跨" : L"打断梁", 100.0f, 0.0f, 0, 0.7f);
@@ -188,7 +188,7 @@ void BreakBeamJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw)
             draw->DrawLine2d(p.Add(b), p.Subtract(b));
         }
     } else if (answer == kAtGap) {
-        const sys::Point2d n = Perp(d).Multiply(20.0);
+        const sys::Point2d n = BreakBeamJigPerp(d).Multiply(20.0);
         const auto at = [&](double k) { return p.Add(d.Multiply(k)); };
         DrawOpenLine(draw, {at(10).Add(b), at(10).Subtract(b)});
         DrawOpenLine(draw, {at(10), at(49)});

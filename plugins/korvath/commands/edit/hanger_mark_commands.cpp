@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kHangerBarHint = 12;
 constexpr int kHangerStirrupHint = 1300;
-constexpr int kEndHint = 23;
+constexpr int kHangerMarkCommandsEndHint = 23;
 constexpr int kStartWidth = 300;
 constexpr int kSmallestWidth = 100;
 constexpr int kLargestTyped = 9999;
@@ -80,9 +80,9 @@ void PlaceAt(sys::Database& database, std::uint64_t id, const SpanHit& hit, int 
     scope.Commit();
 }
 
-enum class Next { kAsk, kSwitch, kEnd };
+enum class HangerNext { kAsk, kSwitch, kEnd };
 
-Next ManualStep(sys::Database& database, sys::Editor& editor, BeamKouJig& jig)
+HangerNext ManualStep(sys::Database& database, sys::Editor& editor, BeamKouJig& jig)
 {
     if (jig.kind == BeamKouJig::kHangerStirrup) ShowCommandHint(kHangerStirrupHint);
     wchar_t prompt[kPromptCapacity];
@@ -91,36 +91,36 @@ Next ManualStep(sys::Database& database, sys::Editor& editor, BeamKouJig& jig)
     editor.GetPoint(answer, prompt, &jig);
     if (answer.Status() == 3 && answer.Key() == kKeySpace) {
         jig.NextInsertMode();
-        return Next::kAsk;
+        return HangerNext::kAsk;
     }
-    if (answer.Status() == 3 && answer.Key() == kKeyF1) return Next::kSwitch;
+    if (answer.Status() == 3 && answer.Key() == kKeyF1) return HangerNext::kSwitch;
     if (answer.Status() == 2 && !answer.TypedText().empty()) {
         jig.width = TypedWidth(answer.TypedText());
-        return Next::kAsk;
+        return HangerNext::kAsk;
     }
-    if (answer.Status() != 1) return Next::kEnd;
+    if (answer.Status() != 1) return HangerNext::kEnd;
     sys::Point3d picked;
     answer.GetPoint(picked);
     sys::Point2d p = PlanPoint(picked);
     sys::Point2d direction(1, 0);
     SpanHit hit;
     const std::uint64_t id = BeamKouJig::HitBeam(p, direction, &hit);
-    if (id == 0) return Next::kAsk;
+    if (id == 0) return HangerNext::kAsk;
     hit.along += BeamKouJig::CentreOffset(jig.insertMode, jig.width);
     hit.width = jig.width;
     PlaceAt(database, id, hit, jig.kind);
-    return Next::kAsk;
+    return HangerNext::kAsk;
 }
 
-Next AutomaticStep(sys::Database& database, sys::Editor& editor, int kind)
+HangerNext AutomaticStep(sys::Database& database, sys::Editor& editor, int kind)
 {
     sys::PromptEntitysResult selection;
     editor.GetEntities(selection, L"选择梁构件 【F1】:手动放置", kBeamFilter);
-    if (selection.Status() == 3 && selection.Key() == kKeyF1) return Next::kSwitch;
-    if (selection.Status() != 1) return Next::kEnd;
+    if (selection.Status() == 3 && selection.Key() == kKeyF1) return HangerNext::kSwitch;
+    if (selection.Status() != 1) return HangerNext::kEnd;
     // The placement commits the transaction itself.
     if (sys::Transaction* transaction = database.BeginTransaction()) AutoPlaceHangerMarks(*transaction, selection, kind);
-    return Next::kAsk;
+    return HangerNext::kAsk;
 }
 
 void RunHangerCommand(int kind)
@@ -132,11 +132,11 @@ void RunHangerCommand(int kind)
     BeamKouJig jig(kind, kStartWidth);
     bool manual = true;
     while (database != nullptr && editor != nullptr) {
-        const Next next = manual ? ManualStep(*database, *editor, jig) : AutomaticStep(*database, *editor, kind);
-        if (next == Next::kEnd) break;
-        if (next == Next::kSwitch) manual = !manual;
+        const HangerNext next = manual ? ManualStep(*database, *editor, jig) : AutomaticStep(*database, *editor, kind);
+        if (next == HangerNext::kEnd) break;
+        if (next == HangerNext::kSwitch) manual = !manual;
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kHangerMarkCommandsEndHint);
 }
 
 } // namespace

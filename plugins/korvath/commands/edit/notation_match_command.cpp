@@ -20,7 +20,7 @@ namespace korvath {
 namespace {
 
 constexpr int kMatchHint = 17;
-constexpr int kEndHint = 23;
+constexpr int kNotationMatchCommandEndHint = 23;
 
 void ShowPrompt(const wchar_t* text)
 {
@@ -101,7 +101,7 @@ void BRegex()
             CopyTo(*database, referenceId, targets, matchMode, mirror);
         }
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kNotationMatchCommandEndHint);
 }
 
 } // namespace korvath

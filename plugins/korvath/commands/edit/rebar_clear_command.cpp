@@ -14,7 +14,7 @@ namespace korvath {
 namespace {
 
 constexpr int kClearHint = 14;
-constexpr int kEndHint = 23;
+constexpr int kRebarClearCommandEndHint = 23;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void BCLR()
             }
         }
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kRebarClearCommandEndHint);
 }
 
 } // namespace korvath

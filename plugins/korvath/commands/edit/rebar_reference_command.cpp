@@ -21,7 +21,7 @@ namespace korvath {
 namespace {
 
 constexpr int kCiteHint = 31;
-constexpr int kEndHint = 23;
+constexpr int kRebarReferenceCommandEndHint = 23;
 
 enum CiteMode : int { kMatch = 0, kAny = 1, kBreak = 2 };
 
@@ -105,7 +105,7 @@ void BCite()
         }
         break;
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kRebarReferenceCommandEndHint);
 }
 
 } // namespace korvath

@@ -17,7 +17,7 @@ namespace korvath {
 namespace {
 
 constexpr int kBreakHint = 11;
-constexpr int kEndHint = 23;
+constexpr int kSpanBreakCommandEndHint = 23;
 
 enum class Step { kNextBeam, kEnd };
 
@@ -70,7 +70,7 @@ void BBRK()
         BreakBeamJig jig(pick.EntityId(), object);
         if (BreakOneBeam(*database, *editor, jig) == Step::kEnd) break;
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kSpanBreakCommandEndHint);
 }
 
 } // namespace korvath

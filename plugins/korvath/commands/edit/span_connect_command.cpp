@@ -13,7 +13,7 @@ namespace korvath {
 namespace {
 
 constexpr int kConnectHint = 10;
-constexpr int kEndHint = 23;
+constexpr int kSpanConnectCommandEndHint = 23;
 
 // Asks until a pick hits a span; false when the prompt ended otherwise.
 bool PickSpan(sys::Editor& editor, ConnectBeamJig& jig, const wchar_t* prompt)
@@ -45,7 +45,7 @@ void BCONN()
         jig.Apply(*scope.Get());
         scope.Commit();
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kSpanConnectCommandEndHint);
 }
 
 } // namespace korvath

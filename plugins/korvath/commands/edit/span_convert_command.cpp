@@ -16,7 +16,7 @@ namespace korvath {
 namespace {
 
 constexpr int kConvertHint = 26;
-constexpr int kEndHint = 23;
+constexpr int kSpanConvertCommandEndHint = 23;
 
 void Convert(sys::Transaction& transaction, std::uint64_t id, const sys::Point2d& at)
 {
@@ -58,7 +58,7 @@ void BZH()
             scope.Commit();
         }
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kSpanConvertCommandEndHint);
 }
 
 } // namespace korvath

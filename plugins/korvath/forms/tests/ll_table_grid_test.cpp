@@ -21,7 +21,7 @@ std::wstring Cell(UIBeamTable& doc, int column, int row)
     return std::wstring(buffer, static_cast<std::size_t>(n));
 }
 
-LLRow Row(const wchar_t* name, const wchar_t* text)
+LLRow LlTableGridRow(const wchar_t* name, const wchar_t* text)
 {
     notation::BeamNotation parsed;
     notation::ParseBeamNotation(text, &parsed);
@@ -60,7 +60,7 @@ TEST(CouplingBeamGrid, DiagonalBarsShowOnlyUnderACouplingBeamName)
 {
     LL_Table table;
     const wchar_t* text = L"250x800;4C20;4C20;C10@100(2);DX 2C22x2";
-    table.rows = {Row(L"LL4", text), Row(L"KL4", text)};
+    table.rows = {LlTableGridRow(L"LL4", text), LlTableGridRow(L"KL4", text)};
     ASSERT_FALSE(table.rows[0].notation.Diagonal.IsEmpty());
     LLTableGrid grid(table);
     UIBeamTable doc(&grid, kTableFloorLL, true);

@@ -39,7 +39,7 @@ void Load(ZrdSPJY& haunch, const std::vector<std::uint8_t>& bytes) {
     haunch.Read(&s);
 }
 
-std::vector<sys::Point2d> Square(double x, double y, double size) {
+std::vector<sys::Point2d> ZrdSpjySquare(double x, double y, double size) {
     return {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
 }
 
@@ -136,7 +136,7 @@ TEST(ZrdSPJY, OutlineCounterClockwiseAndElevations) {
     EXPECT_EQ(haunch.outline[0].x, 600);
     EXPECT_EQ(haunch.outline[2].x, 0);
     EXPECT_EQ(haunch.outline[2].y, 0);
-    haunch.SetOutline(Square(0, 0, 600));
+    haunch.SetOutline(ZrdSpjySquare(0, 0, 600));
     EXPECT_EQ(haunch.outline[1].x, 600) << "a counter-clockwise outline is kept";
 
     haunch.topOffset = -50;
@@ -166,7 +166,7 @@ TEST(ZrdSPJY, RecordRoundTripAndNoSupportField) {
     Apply(haunch, L"配筋", L"3C22/2C22+1C20");
     Apply(haunch, L"分布筋", L"C8@200");
     Apply(haunch, L"砼强度", L"C35");
-    haunch.SetOutline(Square(0, 0, 600));
+    haunch.SetOutline(ZrdSpjySquare(0, 0, 600));
     haunch.pieces = {{{{0, 0}, 1}, {{600, 0}, 0}, {{0, 600}, 0}}};
     haunch.labelPosition = {120, 80};
     haunch.SetColor(sys::Color(0x123456));
@@ -202,9 +202,9 @@ TEST(ZrdSPJY, RecordRoundTripAndNoSupportField) {
 TEST(ZrdSPJY, NumberedInRowsFromLeftToRight) {
     testing::HostFixture host;
     ZrdSPJY a, b, c;
-    a.SetOutline(Square(2000, 0, 500));
-    b.SetOutline(Square(0, 30, 500));
-    c.SetOutline(Square(4000, -20, 500));
+    a.SetOutline(ZrdSpjySquare(2000, 0, 500));
+    b.SetOutline(ZrdSpjySquare(0, 30, 500));
+    c.SetOutline(ZrdSpjySquare(4000, -20, 500));
     std::vector<sys::ZrRebarOwner*> group = {&a, &b, &c};
     a.SetNumber(group, L"1+#");
     EXPECT_EQ(b.number, L"1#");
@@ -212,8 +212,8 @@ TEST(ZrdSPJY, NumberedInRowsFromLeftToRight) {
     EXPECT_EQ(c.number, L"3#");
 
     // In a column: from the bottom up.
-    a.SetOutline(Square(0, 2000, 500));
-    c.SetOutline(Square(20, 4000, 500));
+    a.SetOutline(ZrdSpjySquare(0, 2000, 500));
+    c.SetOutline(ZrdSpjySquare(20, 4000, 500));
     a.SetNumber(group, L"SPJ1+");
     EXPECT_EQ(b.number, L"SPJ1");
     EXPECT_EQ(a.number, L"SPJ2");
@@ -279,7 +279,7 @@ std::vector<double> FirstColour(const drawtest::RecordingSink& sink) {
 
 TEST(ZrdSPJYDrawing, DefaultColoursBeforeAndAfterTheCalculationAndAUserColour) {
     ZrdSPJY haunch;
-    haunch.SetOutline(Square(0, 0, 600));
+    haunch.SetOutline(ZrdSpjySquare(0, 0, 600));
     haunch.number = L"SPJ1";
     {
         drawtest::RecordingSink sink;

@@ -18,7 +18,7 @@ using testing::Bytes;
 using testing::ReadInto;
 using testing::Written;
 
-std::wstring Apply(sys::Entity& e, const wchar_t* row, const wchar_t* text, bool* applied = nullptr) {
+std::wstring ZrdPileCageApply(sys::Entity& e, const wchar_t* row, const wchar_t* text, bool* applied = nullptr) {
     sys::Variant v = sys::Variant::FromString(text);
     const bool ok = e.SetProperty(row, &v);
     if (applied != nullptr) *applied = ok;
@@ -224,19 +224,19 @@ TEST(ZrdPileCageEdits, PileHeadRotationAndSize) {
     testing::HostFixture host;
     ZrdPileCage cage;
     cage.params.height = 3000;
-    EXPECT_EQ(Apply(cage, L"桩头高度", L"2500"), L"2000");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"桩头高度", L"2500"), L"2000");
     cage.params.height = 1400;
-    EXPECT_EQ(Apply(cage, L"桩头高度", L"2500"), L"0") << "2000 is not below 1400";
-    EXPECT_EQ(Apply(cage, L"桩头高度", L"-5"), L"0");
-    EXPECT_EQ(Apply(cage, L"旋转角度", L"400"), L"40");
-    EXPECT_EQ(Apply(cage, L"旋转角度", L"-30"), L"330");
-    EXPECT_EQ(Apply(cage, L"尺寸", L"1500/1200/1000"), L"1500x1200x1000");
-    EXPECT_EQ(Apply(cage, L"尺寸", L"1/2"), L"1500x1200x1000");
-    EXPECT_EQ(Apply(cage, L"X向", L"C10"), L"");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"桩头高度", L"2500"), L"0") << "2000 is not below 1400";
+    EXPECT_EQ(ZrdPileCageApply(cage, L"桩头高度", L"-5"), L"0");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"旋转角度", L"400"), L"40");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"旋转角度", L"-30"), L"330");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", L"1500/1200/1000"), L"1500x1200x1000");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", L"1/2"), L"1500x1200x1000");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"X向", L"C10"), L"");
     EXPECT_TRUE(cage.params.barsX.spec.IsEmpty());
-    EXPECT_EQ(Apply(cage, L"位置", L"在外"), L"在外");
+    EXPECT_EQ(ZrdPileCageApply(cage, L"位置", L"在外"), L"在外");
     EXPECT_FALSE(cage.params.IsInside());
-    EXPECT_EQ(Apply(cage, L"砼强度", L"35"), L"C5") << "the number after the first character";
+    EXPECT_EQ(ZrdPileCageApply(cage, L"砼强度", L"35"), L"C5") << "the number after the first character";
 }
 
 TEST(ZrdPileCageJig, CornersInsertionPointAndOverlap) {

@@ -28,7 +28,7 @@ AltBarSpec Bars(const wchar_t* text) {
     return bars;
 }
 
-std::wstring Apply(sys::Entity& e, const wchar_t* row, const wchar_t* text, bool* applied = nullptr) {
+std::wstring ZrdPileApply(sys::Entity& e, const wchar_t* row, const wchar_t* text, bool* applied = nullptr) {
     sys::Variant v = sys::Variant::FromString(text);
     const bool ok = e.SetProperty(row, &v);
     if (applied != nullptr) *applied = ok;
@@ -255,29 +255,29 @@ TEST(ZrdPileCompute, SteppedCapsGetBottomBarsOnlyAndSlopedCapsTheirTopBars) {
 TEST(ZrdPileEdits, RotationCoverAndGrade) {
     testing::HostFixture host;
     ZrdPile cap;
-    EXPECT_EQ(Apply(cap, L"旋转角度", L"400"), L"40");
+    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"400"), L"40");
     EXPECT_EQ(PileCapRotationDegrees(cap.params.rotation), 40);
-    EXPECT_EQ(Apply(cap, L"旋转角度", L"-30"), L"330");
-    EXPECT_EQ(Apply(cap, L"底保护层", L"5"), L"按设置[40]");
+    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"-30"), L"330");
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"5"), L"按设置[40]");
     EXPECT_EQ(cap.cover, 0);
-    Apply(cap, L"底保护层", L"300");
+    ZrdPileApply(cap, L"底保护层", L"300");
     EXPECT_EQ(cap.cover, 250);
     cap.SetLocked(true);
     bool applied = true;
-    Apply(cap, L"编号", L"X", &applied);
+    ZrdPileApply(cap, L"编号", L"X", &applied);
     EXPECT_FALSE(applied) << "a locked cap refuses its rows";
     cap.SetLocked(false);
-    EXPECT_EQ(Apply(cap, L"砼强度", L"C35"), L"C35");
+    EXPECT_EQ(ZrdPileApply(cap, L"砼强度", L"C35"), L"C35");
     EXPECT_EQ(cap.lockAndGrade, 35 << 1);
-    Apply(cap, L"砼强度", L"默认[C30]");
+    ZrdPileApply(cap, L"砼强度", L"默认[C30]");
     EXPECT_EQ(cap.lockAndGrade, 0);
     // Sizes below 200 are raised to 200; two numbers keep the sizes, and the row shows them.
-    EXPECT_EQ(Apply(cap, L"尺寸", L"2000x1500x100"), L"2000x1500x200");
-    EXPECT_EQ(Apply(cap, L"尺寸", L"1800x900", &applied), L"2000x1500x200");
+    EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"2000x1500x100"), L"2000x1500x200");
+    EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"1800x900", &applied), L"2000x1500x200");
     EXPECT_TRUE(applied);
     EXPECT_EQ(cap.params.tiers[0].length, 2000);
-    EXPECT_EQ(Apply(cap, L"X向底筋", L"C10@150"), L"C10@150");
-    EXPECT_EQ(Apply(cap, L"X向底筋", L"C10"), L"");
+    EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10@150"), L"C10@150");
+    EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10"), L"");
     EXPECT_TRUE(cap.params.bottomBarsX.IsEmpty());
 }
 

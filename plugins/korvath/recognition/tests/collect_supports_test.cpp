@@ -9,7 +9,7 @@ namespace {
 
 using namespace korvath::testing;
 
-constexpr int kFloorTop = 3000;
+constexpr int kCollectSupportsFloorTop = 3000;
 
 struct CrossingCase {
     const char* name;
@@ -22,9 +22,9 @@ class CrossingBeamTest : public ::testing::TestWithParam<CrossingCase> {};
 
 TEST_P(CrossingBeamTest, CutsThePathOrBordersIt) {
     const CrossingCase& c = GetParam();
-    BeamMemberDouble crossing(2900, -1000, 3100, 1000, kFloorTop, c.depth, c.kind);
+    BeamMemberDouble crossing(2900, -1000, 3100, 1000, kCollectSupportsFloorTop, c.depth, c.kind);
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
-    context.CollectSupports({&crossing}, 0, kFloorTop, 0, 0, false);
+    context.CollectSupports({&crossing}, 0, kCollectSupportsFloorTop, 0, 0, false);
     EXPECT_EQ(context.supports.size(), c.cuts ? 1u : 0u);
     EXPECT_EQ(context.sideMembers.size(), c.cuts ? 0u : 1u);
     ASSERT_EQ(context.segments.size(), c.cuts ? 2u : 1u);
@@ -50,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CrossingBeamTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CollectSupports, BeamWithoutSectionCountsAsShallow) {
-    BeamMemberDouble crossing(2900, -1000, 3100, 1000, kFloorTop, 600, kBeamKindKL);
+    BeamMemberDouble crossing(2900, -1000, 3100, 1000, kCollectSupportsFloorTop, 600, kBeamKindKL);
     crossing.answersSection = false;
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
-    context.CollectSupports({&crossing}, 0, kFloorTop, 0, 0, false);
+    context.CollectSupports({&crossing}, 0, kCollectSupportsFloorTop, 0, 0, false);
     EXPECT_EQ(context.sideMembers.size(), 1u);
 }
 
@@ -71,7 +71,7 @@ TEST_P(ColumnLevelTest, OnlyColumnsReachingTheBeamCount) {
     SupportScene scene;
     SupportMemberDouble& column = AddColumn(scene, 2800, -300, 3200, 300, c.bottom, c.top);
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
-    context.CollectSupports({&column}, 0, kFloorTop, 0, 0, false);
+    context.CollectSupports({&column}, 0, kCollectSupportsFloorTop, 0, 0, false);
     EXPECT_EQ(context.supports.size(), c.support ? 1u : 0u);
     EXPECT_EQ(context.segments.size(), c.support ? 2u : 1u);
 }
@@ -84,32 +84,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, ColumnLevelTest,
                                            ColumnCase{"UpperPart", 2999, 6000, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct FootingCase {
+struct CollectSupportsFootingCase {
     const char* name;
     bool withFoundations;
     std::optional<bool> answer;
     bool kept;
 };
 
-class FootingTest : public ::testing::TestWithParam<FootingCase> {};
+class FootingTest : public ::testing::TestWithParam<CollectSupportsFootingCase> {};
 
 TEST_P(FootingTest, FootingsNeedTheOptionOrTheirOwnYes) {
-    const FootingCase& c = GetParam();
+    const CollectSupportsFootingCase& c = GetParam();
     SupportScene scene;
     SupportMemberDouble& footing = scene.Add("ZrdFoot");
     footing.outlines = MemberOutlineList{Rectangle(2500, -800, 3500, 800)};
     footing.solid = sys::Bound3d(sys::Point3d(2500, -800, 2000), sys::Point3d(3500, 800, 2800));
     if (c.answer) footing.flags[1008] = *c.answer;
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
-    context.CollectSupports({&footing}, 0, kFloorTop, 0, 0, c.withFoundations);
+    context.CollectSupports({&footing}, 0, kCollectSupportsFloorTop, 0, 0, c.withFoundations);
     EXPECT_EQ(context.supports.size(), c.kept ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FootingTest,
-                         ::testing::Values(FootingCase{"OptionOn", true, false, true},
-                                           FootingCase{"AnswersNo", false, false, false},
-                                           FootingCase{"AnswersYes", false, true, true},
-                                           FootingCase{"NoAnswer", false, std::nullopt, true}),
+                         ::testing::Values(CollectSupportsFootingCase{"OptionOn", true, false, true},
+                                           CollectSupportsFootingCase{"AnswersNo", false, false, false},
+                                           CollectSupportsFootingCase{"AnswersYes", false, true, true},
+                                           CollectSupportsFootingCase{"NoAnswer", false, std::nullopt, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CollectSupports, ShortPiecesAreDroppedAndMarksFollowThePath) {
@@ -117,7 +117,7 @@ TEST(CollectSupports, ShortPiecesAreDroppedAndMarksFollowThePath) {
     // The column leaves 50 mm of path before it: too short to be a span.
     SupportMemberDouble& column = AddColumn(scene, 50, -300, 450, 300, 0, 3000);
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
-    context.CollectSupports({&column}, 0, kFloorTop, 0, 0, false);
+    context.CollectSupports({&column}, 0, kCollectSupportsFloorTop, 0, 0, false);
     ASSERT_EQ(context.segments.size(), 1u);
     EXPECT_NEAR(context.segments[0].start.x, 450, 1e-6);
     EXPECT_EQ(context.segments[0].mark, 450);

@@ -15,7 +15,7 @@
 namespace korvath {
 namespace {
 
-std::vector<sys::Point2d> Rectangle(double x0, double y0, double x1, double y1) {
+std::vector<sys::Point2d> RefreshRoofElevationsRectangle(double x0, double y0, double x1, double y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
@@ -23,9 +23,9 @@ std::vector<sys::Point2d> Rectangle(double x0, double y0, double x1, double y1) 
 ZrdRoofDiJin StaleSlab() {
     SlopedFace stale;
     stale.normal = sys::Point3d(0, 0, 1);
-    for (const sys::Point2d& p : Rectangle(0, -1000, 12000, 1000))
+    for (const sys::Point2d& p : RefreshRoofElevationsRectangle(0, -1000, 12000, 1000))
         stale.polygon.emplace_back(p.x, p.y, 9999);
-    ZrdRoofDiJin slab(RoofSlabBarSet{}, Rectangle(0, -1000, 12000, 1000), {stale});
+    ZrdRoofDiJin slab(RoofSlabBarSet{}, RefreshRoofElevationsRectangle(0, -1000, 12000, 1000), {stale});
     slab.SetBlockHandle(10);
     return slab;
 }

@@ -157,8 +157,8 @@ TEST(RoofSlabBarSet, EveryTakenSpecReadsBackAsItself) {
         RoofSlabBarSet read;
         read.ReadXml(element, true);
         if ((!(back.xBars == set.xBars) || !read.Equals(set)) && ++failures <= 5)
-            ADD_FAILURE() << "a taken text does not read back: " << testing::PrintToString(text)
-                          << " -> " << testing::PrintToString(set.FormatBars(1));
+            ADD_FAILURE() << "a taken text does not read back: " << ::testing::PrintToString(text)
+                          << " -> " << ::testing::PrintToString(set.FormatBars(1));
     }
     EXPECT_GT(taken, 1000);
     EXPECT_EQ(failures, 0);

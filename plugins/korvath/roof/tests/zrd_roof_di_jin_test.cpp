@@ -21,12 +21,12 @@ SlopedFace FlatFace(std::vector<sys::Point2d> plan, double z = 3000) {
     return face;
 }
 
-std::vector<sys::Point2d> Rectangle(double x0, double y0, double x1, double y1) {
+std::vector<sys::Point2d> ZrdRoofDiJinRectangle(double x0, double y0, double x1, double y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
 ZrdRoofDiJin Panel(double x0 = 0, double y0 = 0, double x1 = 3000, double y1 = 2000) {
-    return ZrdRoofDiJin(RoofSlabBarSet{}, Rectangle(x0, y0, x1, y1), {FlatFace(Rectangle(x0, y0, x1, y1))});
+    return ZrdRoofDiJin(RoofSlabBarSet{}, ZrdRoofDiJinRectangle(x0, y0, x1, y1), {FlatFace(ZrdRoofDiJinRectangle(x0, y0, x1, y1))});
 }
 
 std::pair<bool, std::wstring> Set(ZrdRoofDiJin& member, const wchar_t* name, const wchar_t* text) {
@@ -56,7 +56,7 @@ TEST(ZrdRoofDiJin, BarAngleOfTheLargestFace) {
         EXPECT_EQ(RoofPanelBarAngle({TurnedFace(c.degrees)}), c.angle) << c.degrees;
     }
     // The larger face decides.
-    EXPECT_EQ(RoofPanelBarAngle({FlatFace(Rectangle(0, 0, 10, 10)), TurnedFace(45.3)}), 45);
+    EXPECT_EQ(RoofPanelBarAngle({FlatFace(ZrdRoofDiJinRectangle(0, 0, 10, 10)), TurnedFace(45.3)}), 45);
     EXPECT_EQ(RoofPanelBarAngle({}), 0);
 }
 
@@ -180,8 +180,8 @@ TEST(ZrdRoofDiJin, KeyOneGivesTheAbsoluteElevationsOfItsFaces) {
     host.floor.bottomElevation = 3000;
     // Floor-frame faces: a flat one at 3300 and one rising from it to 3600.7.
     SlopedFace rising{{0, -0.1, 0.995}, {{0, 2000, 3300}, {3000, 2000, 3300}, {3000, 5000, 3600.7}, {0, 5000, 3600.7}}};
-    ZrdRoofDiJin member(RoofSlabBarSet{}, Rectangle(0, 0, 3000, 5000),
-                        {FlatFace(Rectangle(0, 0, 3000, 2000), 3300), rising});
+    ZrdRoofDiJin member(RoofSlabBarSet{}, ZrdRoofDiJinRectangle(0, 0, 3000, 5000),
+                        {FlatFace(ZrdRoofDiJinRectangle(0, 0, 3000, 2000), 3300), rising});
     member.SetBlockHandle(10);
     std::int32_t levels[2] = {};
     ASSERT_TRUE(member.GetProperty(1, levels));
@@ -189,7 +189,7 @@ TEST(ZrdRoofDiJin, KeyOneGivesTheAbsoluteElevationsOfItsFaces) {
     EXPECT_EQ(levels[1], 6300);
 
     // Without faces there is no pair to give, and none is written.
-    ZrdRoofDiJin bare(RoofSlabBarSet{}, Rectangle(0, 0, 3000, 2000), {});
+    ZrdRoofDiJin bare(RoofSlabBarSet{}, ZrdRoofDiJinRectangle(0, 0, 3000, 2000), {});
     bare.SetBlockHandle(10);
     std::int32_t untouched[2] = {7, 7};
     EXPECT_FALSE(bare.GetProperty(1, untouched));
@@ -273,7 +273,7 @@ namespace {
 TEST(ZrdRoofDiJin, ComputesItsFacesAndBarsAndDrawsTheirLayout) {
     drawtest::DrawHost host;
     // A panel without faces: the split under the floor's (no) roofs gives one flat face.
-    ZrdRoofDiJin member(RoofSlabBarSet{}, Rectangle(0, 0, 3000, 2000), {});
+    ZrdRoofDiJin member(RoofSlabBarSet{}, ZrdRoofDiJinRectangle(0, 0, 3000, 2000), {});
     host.database.Place(&member, host.database.floor);
     ClearRoofMemberCache();
     member.ComputeRebar(&host.database, nullptr, nullptr, 5);

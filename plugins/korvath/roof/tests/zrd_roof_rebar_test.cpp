@@ -106,10 +106,10 @@ TEST(ZrdRoofRebar, CloneAndDrawing) {
     } catch (const char* text) {
         EXPECT_STREQ(text, "ZrdRoofRebar Error !");
     }
-    drawtest::RecordingSink sink;
+    ::drawtest::RecordingSink sink;
     ZrdRoofRebar(bars).WorldDraw(&sink, 0);
     EXPECT_EQ(sink.CallsOf("DrawTube").size(), 13u);
-    drawtest::RecordingSink plan;
+    ::drawtest::RecordingSink plan;
     bars.DrawPlan(&plan);
     EXPECT_EQ(plan.CallsOf("DrawPolyline").size(), 13u);
 }
@@ -129,7 +129,7 @@ TEST(ZrdRoofRebar, TwoRunsCountTogetherInTheListAndTheLabel) {
     std::uint16_t multiplier = 0;
     EXPECT_EQ(bars.GetCount(&multiplier, 0), 22);
     EXPECT_EQ(multiplier, 1);
-    drawtest::RecordingSink sink;
+    ::drawtest::RecordingSink sink;
     bars.DrawLayout(&sink, L"Ban1");
     bool labelled = false;
     for (const auto& text : sink.texts)
@@ -168,8 +168,8 @@ TEST(ZrdRoofRebarListEdit, SegmentLengths) {
         bars.AddRun(RoofRebarRun({0, 1000, 0}, {0, 1, 0}, {{c.length, 0, 0}}, 2, 200));
         EXPECT_TRUE(bars.ApplyListEdit(0x100, c.text));
         for (const RoofRebarRun& run : bars.runs) {
-            EXPECT_NEAR(run.segments[0].x, c.segment, 1.0) << testing::PrintToString(c.text);
-            EXPECT_NEAR(run.firstBarStart.x, c.start, 1.0) << testing::PrintToString(c.text);
+            EXPECT_NEAR(run.segments[0].x, c.segment, 1.0) << ::testing::PrintToString(c.text);
+            EXPECT_NEAR(run.firstBarStart.x, c.start, 1.0) << ::testing::PrintToString(c.text);
         }
     }
 }

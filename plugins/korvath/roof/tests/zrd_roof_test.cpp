@@ -210,21 +210,21 @@ TEST(ZrdRoofProperties, LabelSwitchAndDrawing) {
     sys::Variant other = sys::Variant::FromString(L"是");
     EXPECT_FALSE(roof.SetProperty(L"颜色", &other));
 
-    drawtest::RecordingSink plan;
+    ::drawtest::RecordingSink plan;
     roof.WorldDraw(&plan, 0);
     EXPECT_EQ(plan.CallsOf("DrawPolyline").size(), 1u);
     EXPECT_EQ(plan.CallsOf("DrawText").size(), 4u);
     roof.showElevations = false;
-    drawtest::RecordingSink quiet;
+    ::drawtest::RecordingSink quiet;
     roof.WorldDraw(&quiet, 0);
     EXPECT_TRUE(quiet.CallsOf("DrawText").empty());
     ModuleDisplayToggles().roofElevation = 1;
-    drawtest::RecordingSink toggled;
+    ::drawtest::RecordingSink toggled;
     roof.WorldDraw(&toggled, 0);
     ModuleDisplayToggles().roofElevation = 0;
     EXPECT_EQ(toggled.CallsOf("DrawText").size(), 4u);
 
-    drawtest::RecordingSink solid;
+    ::drawtest::RecordingSink solid;
     solid.mode = 1;
     roof.WorldDraw(&solid, 0);
     EXPECT_EQ(solid.CallsOf("DrawPolygon").size(), 1u);

@@ -27,7 +27,7 @@ TEST(YCTableDefaults, RowsJointsAndStockLengths)
     EXPECT_EQ(YCRow::Make(3, 14, 0, 0, 0).FormatCell(4), L"9000,6000,4500,3000");
 }
 
-struct LookupCase {
+struct YcTableLookupCase {
     int grade;
     int diameter;
     const wchar_t* part;
@@ -38,13 +38,13 @@ struct LookupCase {
 TEST(YCTableLookup, ChoosesTheLargestDiameterNotAboveTheBarsOfItsGrade)
 {
     const YC_Table table;
-    const LookupCase cases[] = {
+    const YcTableLookupCase cases[] = {
         {3, 18, L"面筋", 1, kJointSingleWeld}, {3, 18, L"底筋", 1, kJointButtWeld},
         {3, 16, L"腰筋", 1, kJointLap},        {3, 25, L"面筋", 2, kJointSleeve},
         {3, 12, L"面筋", 0, kJointLap},        {2, 25, L"面筋", 0, kJointLap},
         {3, 20 | RebarSpec::kHalfMillimetre, L"底筋", 2, kJointSleeve},
     };
-    for (const LookupCase& c : cases) {
+    for (const YcTableLookupCase& c : cases) {
         JointType joint = 99;
         std::vector<int> lengths = {1};
         table.Lookup(c.part, Bar(c.grade, c.diameter), &joint, &lengths);

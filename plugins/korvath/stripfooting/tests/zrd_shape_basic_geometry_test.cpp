@@ -15,7 +15,7 @@
 namespace korvath {
 namespace {
 
-ZrdShapeBasic Footing(double length = 10000) {
+ZrdShapeBasic GeometryFooting(double length = 10000) {
     ZrdShapeBasic footing;
     footing.end = sys::Point3d(length, 0, 0);
     return footing;
@@ -31,7 +31,7 @@ std::vector<double> LengthwiseLines(const drawtest::RecordingSink& sink) {
 
 TEST(ZrdShapeBasicGeometry, DefaultFootingPlanLinesAndOutlines) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     drawtest::RecordingSink sink;
     footing.WorldDraw(&sink, 0);
     EXPECT_EQ(LengthwiseLines(sink), (std::vector<double>{720, 120, -120, -720}));
@@ -44,7 +44,7 @@ TEST(ZrdShapeBasicGeometry, DefaultFootingPlanLinesAndOutlines) {
 
 TEST(ZrdShapeBasicGeometry, TheWiderSideLiesOnTheRightOfTheDirection) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     footing.params.W1 = 800;
     footing.params.W3 = 400;
     drawtest::RecordingSink plan;
@@ -75,7 +75,7 @@ TEST(ZrdShapeBasicGeometry, TheWiderSideLiesOnTheRightOfTheDirection) {
 TEST(ZrdShapeBasicGeometry, OnePieceHasSixFacesOrEight) {
     testing::HostFixture host;
     for (const int h2 : {0, 400}) {
-        ZrdShapeBasic footing = Footing();
+        ZrdShapeBasic footing = GeometryFooting();
         footing.params.H2 = static_cast<std::uint16_t>(h2);
         std::vector<StripSectionPiece> pieces;
         footing.SectionPieces(&pieces);
@@ -88,7 +88,7 @@ TEST(ZrdShapeBasicGeometry, OnePieceHasSixFacesOrEight) {
 
 TEST(ZrdShapeBasicGeometry, AnEndRiseTiltsTheTopAndKeepsSectionsVertical) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     footing.params.H2 = 0;
     footing.end.z = 500;
     std::vector<StripSectionPiece> pieces;
@@ -102,7 +102,7 @@ TEST(ZrdShapeBasicGeometry, AnEndRiseTiltsTheTopAndKeepsSectionsVertical) {
 
 TEST(ZrdShapeBasicGeometry, AStepGivesFourProfilePointsAndThreePieces) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     footing.levelChanges = {{0.5, 0, 500}};
     std::vector<sys::Point3d> profile;
     ASSERT_TRUE(footing.BottomProfile(&profile));
@@ -118,7 +118,7 @@ TEST(ZrdShapeBasicGeometry, AStepGivesFourProfilePointsAndThreePieces) {
 
 TEST(ZrdShapeBasicGeometry, EqualSlopesCollapseIntoOnePiece) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     footing.levelChanges = {{0.5, 300, 300}};
     footing.end.z = 300;
     std::vector<sys::Point3d> profile;
@@ -148,7 +148,7 @@ std::vector<std::wstring> Texts(const drawtest::RecordingSink& sink) {
 
 TEST(ZrdShapeBasicGeometry, LevelLabels) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     footing.showLevels = true;
     footing.levelChanges = {{0.3, 300, 500}, {0.6, 1000, 1000}};
     footing.params.name = L"TJ";
@@ -163,7 +163,7 @@ TEST(ZrdShapeBasicGeometry, LevelLabels) {
 
 TEST(ZrdShapeBasicGeometry, TheExportDrawsEndLevelsAlwaysAndNothingWithoutItsBit) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = GeometryFooting();
     footing.end.z = 250;
     drawtest::RecordingSink off;
     const std::uint32_t none[2] = {0, 0};

@@ -67,7 +67,7 @@ Bytes OldRecord(int version, const StripFootingParams& params) {
     return Bytes(s.Data(), s.Data() + s.Size());
 }
 
-ZrdShapeBasic Footing(double length = 10000) {
+ZrdShapeBasic ZrdShapeBasicFooting(double length = 10000) {
     ZrdShapeBasic footing;
     footing.end = sys::Point3d(length, 0, 0);
     return footing;
@@ -75,7 +75,7 @@ ZrdShapeBasic Footing(double length = 10000) {
 
 TEST(ZrdShapeBasic, RecordRoundTrip) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.params.name = L"TJ-1";
     footing.params.W1 = 800;
     footing.params.W3 = 400;
@@ -129,7 +129,7 @@ TEST(ZrdShapeBasic, OlderRecordsKeepWhatTheyDoNotHold) {
 
 TEST(ZrdShapeBasic, NewerVersionReadsAsTheNewestAndAShortRecordChangesNothing) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.bottomCover = 30;
     Bytes bytes = Written(footing);
     bytes[0] = 9;
@@ -137,7 +137,7 @@ TEST(ZrdShapeBasic, NewerVersionReadsAsTheNewestAndAShortRecordChangesNothing) {
     ReadInto(bytes, &read);
     EXPECT_EQ(read.bottomCover, 30);
 
-    ZrdShapeBasic kept = Footing(777);
+    ZrdShapeBasic kept = ZrdShapeBasicFooting(777);
     kept.params.name = L"keep";
     const Bytes whole = Written(footing);
     for (std::size_t cut : {std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
@@ -168,7 +168,7 @@ TEST(ZrdShapeBasic, AForgedCountEndsInTheStreamsErrorWithoutAllocatingIt) {
 
 TEST(ZrdShapeBasic, CloneIntoAnotherClassThrowsAndACopyHasNoSolid) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.RebuildSolid();
     sys::Entity other;
     EXPECT_ANY_THROW(footing.Clone(&other));
@@ -183,7 +183,7 @@ TEST(ZrdShapeBasic, CloneIntoAnotherClassThrowsAndACopyHasNoSolid) {
 TEST(ZrdShapeBasic, LevelQueriesRefuseASteppedFooting) {
     testing::HostFixture host;
     host.floor.storeyHeight = 3000;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.params.topOffset = -500;
     std::int32_t levels[2] = {};
     ASSERT_TRUE(footing.GetProperty(16, levels));
@@ -202,7 +202,7 @@ TEST(ZrdShapeBasic, LevelQueriesRefuseASteppedFooting) {
     corners.points = &points;
     ASSERT_TRUE(footing.GetProperty(1009, &corners));
     std::int32_t plain[2] = {};
-    ZrdShapeBasic flat = Footing();
+    ZrdShapeBasic flat = ZrdShapeBasicFooting();
     flat.params.topOffset = -500;
     ASSERT_TRUE(flat.GetProperty(1, plain));
     EXPECT_EQ(corners.top, plain[0] + 500 + 100) << "the larger height of each change is added";
@@ -220,7 +220,7 @@ std::wstring Apply(ZrdShapeBasic& footing, const wchar_t* name, const wchar_t* t
 
 TEST(ZrdShapeBasic, PropertyEdits) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     EXPECT_EQ(Apply(footing, L"宽", L"800 240 500 9"), L"800/240/500");
     EXPECT_EQ(footing.params.W1, 800);
     EXPECT_EQ(footing.params.W2, 240);
@@ -261,7 +261,7 @@ TEST(ZrdShapeBasic, PropertyEdits) {
 
 TEST(ZrdShapeBasic, BottomLevelEditMovesTheWholeFooting) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.params.topOffset = 0;
     Apply(footing, L"底标高(m)", L"-1.000");
     EXPECT_EQ(footing.params.topOffset - footing.params.H1 - footing.params.H2, -1000);
@@ -280,7 +280,7 @@ TEST(ZrdShapeBasic, TheFormworkEditionListsNoBarRows) {
     for (const std::int32_t tag : {0, static_cast<std::int32_t>('m')}) {
         testing::HostFixture host;
         host.app.editionTag = tag;
-        ZrdShapeBasic footing = Footing();
+        ZrdShapeBasic footing = ZrdShapeBasicFooting();
         RowList rows;
         footing.GetProperties(&rows);
         EXPECT_EQ(rows.names.size(), tag == 'm' ? 9u : 11u);
@@ -290,7 +290,7 @@ TEST(ZrdShapeBasic, TheFormworkEditionListsNoBarRows) {
 
 TEST(ZrdShapeBasic, InPlaceTexts) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing();
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.end.z = 400;
     footing.levelChanges = {{0.5, 0, 0}};
     footing.SetTextField(2, L"", 0);
@@ -337,7 +337,7 @@ void Drag(ZrdShapeBasic& footing, int index, double dx, double dy, bool final = 
 
 TEST(ZrdShapeBasic, GripsAddMoveAndDropLevelChanges) {
     testing::HostFixture host;
-    ZrdShapeBasic footing = Footing(1000);
+    ZrdShapeBasic footing = ZrdShapeBasicFooting(1000);
     Drag(footing, 3, 2000, 0);
     ASSERT_EQ(footing.levelChanges.size(), 1u);
     EXPECT_DOUBLE_EQ(footing.levelChanges[0].ratio, 0.99) << "beyond the end: (L - 10) / L";

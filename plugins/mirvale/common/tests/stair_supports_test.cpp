@@ -20,9 +20,9 @@ namespace {
 
 using Answer = std::function<bool(int key, void* out)>;
 
-class Member final : public sys::HandledObject {
+class StairSupportsMember final : public sys::HandledObject {
 public:
-    Member(const char* className, Answer answer)
+    StairSupportsMember(const char* className, Answer answer)
         : name_(className), descriptor_{name_.c_str(), &sys::HandledObject::ClassDesc, nullptr},
           answer_(std::move(answer)) {}
     const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
@@ -56,11 +56,11 @@ protected:
         project_.document.database.currentFloor = kFloor;
     }
     // A member of a square outline round (cx, cy), its levels absolute.
-    Member& Add(const char* className, double cx, double cy, int top, int bottom, bool spanAnswers = false) {
+    StairSupportsMember& Add(const char* className, double cx, double cy, int top, int bottom, bool spanAnswers = false) {
         const std::vector<sys::Point2d> square{{cx - 150, cy - 150}, {cx + 150, cy - 150}, {cx + 150, cy + 150},
                                                {cx - 150, cy + 150}};
         const bool column = std::string(className) == "CZhuGouJian";
-        members_.push_back(std::make_unique<Member>(className, [=](int key, void* out) {
+        members_.push_back(std::make_unique<StairSupportsMember>(className, [=](int key, void* out) {
             switch (key) {
             case support_query::kLevels:
                 static_cast<std::int32_t*>(out)[0] = top;
@@ -96,12 +96,12 @@ protected:
 
     pellimor::testing::OpenProject project_;
     pellimor::testing::ProjectFloor floor_;
-    std::vector<std::unique_ptr<Member>> members_;
+    std::vector<std::unique_ptr<StairSupportsMember>> members_;
 };
 
 TEST_F(StairSupports, AWallStoppingBelowTheSoffitIsPassedOver) {
     Add("CQiangGouJian", 0, 0, 3000 + 2800, 3000);
-    Member& tall = Add("CQiangGouJian", 0, 0, 3000 + 3000, 3000);
+    StairSupportsMember& tall = Add("CQiangGouJian", 0, 0, 3000 + 3000, 3000);
     // The soffit 2800 above the floor's bottom: the first wall's top is no higher.
     const StairSupport found = FindStairSupports(SupportKind::kWall, 2800, {1000, 1000}, {100, 100});
     EXPECT_EQ(found.entity, &tall);
@@ -113,7 +113,7 @@ TEST_F(StairSupports, AWallStoppingBelowTheSoffitIsPassedOver) {
 }
 
 TEST_F(StairSupports, AColumnStandingOnTheFloorAndTheFirstInFloorOrder) {
-    Member& first = Add("CZhuGouJian", 0, 0, 6000, support_query::kFloorBottom);
+    StairSupportsMember& first = Add("CZhuGouJian", 0, 0, 6000, support_query::kFloorBottom);
     Add("CZhuGouJian", 100, 100, 6000, support_query::kFloorBottom);
     const StairSupport found = FindStairSupports(SupportKind::kColumn, 0, {50, 50}, {50, 250});
     EXPECT_EQ(found.entity, &first);
@@ -123,11 +123,11 @@ TEST_F(StairSupports, AColumnStandingOnTheFloorAndTheFirstInFloorOrder) {
 }
 
 TEST_F(StairSupports, ABeamAnswersItsFirstSpansLevelsOrItsOwn) {
-    Member& spans = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600, true);
+    StairSupportsMember& spans = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600, true);
     EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 2500, {0, 0}, {0, 0}).entity, &spans)
         << "its first span reaches 1000 higher";
     floor_.entities.clear();
-    Member& plain = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600);
+    StairSupportsMember& plain = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600);
     EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 2500, {0, 0}, {0, 0}).entity, nullptr);
     EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 1600, {0, 0}, {0, 0}).entity, &plain);
 }
@@ -174,7 +174,7 @@ TEST_F(StairSupports, ThePlanIndexOfARunAnswersAsTheWalkOfTheFloor) {
 }
 
 TEST_F(StairSupports, ARunsIndexIsItsOwnAndTheWalkComesBackAfterIt) {
-    Member& wall = Add("CQiangGouJian", 0, 0, 6000, 3000);
+    StairSupportsMember& wall = Add("CQiangGouJian", 0, 0, 6000, 3000);
     {
         const ScopedSupportIndex run(5);
         EXPECT_EQ(FindStairSupports(SupportKind::kWall, 100, {0, 0}, {0, 0}).entity, &wall);

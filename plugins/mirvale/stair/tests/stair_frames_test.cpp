@@ -12,7 +12,7 @@
 namespace mirvale {
 namespace {
 
-template <class Stair> void Sized(Stair& stair, int flights = 2) {
+template <class Stair> void SizedFrames(Stair& stair, int flights = 2) {
     stair.assemblies.resize(static_cast<std::size_t>(flights));
     for (LT_ZZ& a : stair.assemblies) a.flight = std::make_unique<MirvaleData_AT>();
     stair.SetSize(2700, 6000);
@@ -33,7 +33,7 @@ void ExpectNear(const sys::Point3d& a, const sys::Point3d& b) {
 
 TEST(StairFrames, TheSecondFlightStartsAtTheFarEndInTheOtherColumn) {
     CMirvale_SP stair;
-    Sized(stair);
+    SizedFrames(stair);
     const double d0 = 1700; // platform 1500 + TL1 200
     sys::Matrix44 m;
     stair.FlightTransform(0, m);
@@ -51,7 +51,7 @@ TEST(StairFrames, TheSecondFlightStartsAtTheFarEndInTheOtherColumn) {
 
 TEST(StairFrames, TheStairStandsAtItsBasePointTurnedAndMirrored) {
     CMirvale_SP stair;
-    Sized(stair);
+    SizedFrames(stair);
     stair.basePoint = {1000, 2000};
     stair.bottomOffset = -200;
     ExpectNear(World(stair, 0, {100, 0, 0}), {1100, 3700, -200});
@@ -64,7 +64,7 @@ TEST(StairFrames, TheStairStandsAtItsBasePointTurnedAndMirrored) {
 
 TEST(StairFrames, ScissorFlightsClimbInPairs) {
     CMirvale_JD stair;
-    Sized(stair, 4);
+    SizedFrames(stair, 4);
     stair.DistributeHeight(6000);
     const int heights[] = {0, 0, 3000, 3000};
     for (int i = 0; i < 4; ++i) {
@@ -73,7 +73,7 @@ TEST(StairFrames, ScissorFlightsClimbInPairs) {
         EXPECT_NEAR(m.TransformPoint3d({0, 0, 0}).z, heights[i], 1e-9) << i;
     }
     CMirvale_SP sp;
-    Sized(sp, 3);
+    SizedFrames(sp, 3);
     sp.DistributeHeight(4500);
     sys::Matrix44 m;
     sp.FlightTransform(2, m);
@@ -89,7 +89,7 @@ TEST(StairFrames, AnIndexOutsideTheStairOrAStairWithoutFlightsMovesNothing) {
     none.StairTransform(m);
     ExpectNear(m.TransformPoint3d({5, 6, 7}), {5, 6, 7});
     CMirvale_SP stair;
-    Sized(stair);
+    SizedFrames(stair);
     sys::Matrix44 n;
     stair.FlightTransform(2, n);
     stair.FlightTransform(-1, n);
@@ -98,7 +98,7 @@ TEST(StairFrames, AnIndexOutsideTheStairOrAStairWithoutFlightsMovesNothing) {
 
 TEST(StairFrames, TheLandingPartsStandBeyondTheFlight) {
     CMirvale_SP stair;
-    Sized(stair);
+    SizedFrames(stair);
     sys::Matrix44 beam;
     stair.LandingBeamTransform(0, beam);
     ExpectNear(beam.TransformPoint3d({0, 0, 0}), {0, 2600, 1600 - 400});
@@ -115,7 +115,7 @@ TEST(StairFrames, TheLandingPartsStandBeyondTheFlight) {
 
 TEST(StairFrames, ReversingTheRunTwiceGivesTheStairBack) {
     CMirvale_SP stair;
-    Sized(stair);
+    SizedFrames(stair);
     stair.basePoint = {500, 800};
     sys::Point2d a, b;
     stair.RunAxis(a, b);

@@ -11,7 +11,7 @@
 namespace mirvale {
 namespace {
 
-void Sized(CMirvale_SP& stair) {
+void SizedGrips(CMirvale_SP& stair) {
     stair.assemblies.resize(2);
     for (LT_ZZ& a : stair.assemblies) a.flight = std::make_unique<MirvaleData_AT>();
     stair.SetSize(2700, 6000);
@@ -20,7 +20,7 @@ void Sized(CMirvale_SP& stair) {
 
 TEST(StairGrips, CornersAndMidpointsInTheWorld) {
     CMirvale_SP stair;
-    Sized(stair);
+    SizedGrips(stair);
     builtintest::GripList grips;
     stair.GetGrips(&grips);
     ASSERT_EQ(grips.entries.size(), 8u);
@@ -56,7 +56,7 @@ TEST(StairGrips, DragsResizeAndMoveTheStair) {
     };
     for (const Case& c : cases) {
         CMirvale_SP stair;
-        Sized(stair);
+        SizedGrips(stair);
         stair.directionFlag = !c.mirrored;
         stair.angle = c.turn;
         stair.locked = true;

@@ -12,13 +12,13 @@
 namespace mirvale {
 namespace {
 
-std::vector<std::uint8_t> Saved(const sys::HandledObject& object) {
+std::vector<std::uint8_t> StairRecordSaved(const sys::HandledObject& object) {
     sys::FileStream s;
     object.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& object) {
+void StairRecordLoad(const std::vector<std::uint8_t>& bytes, sys::HandledObject& object) {
     sys::FileStream s;
     s.Write(bytes.data(), static_cast<int>(bytes.size()));
     s.Seek(0);
@@ -56,21 +56,21 @@ template <class Stair> void Fill(Stair& stair) {
 TEST(StairRecord, BothStairsRoundTripWithTheirAssemblies) {
     CMirvale_SP sp;
     Fill(sp);
-    const std::vector<std::uint8_t> bytes = Saved(sp);
+    const std::vector<std::uint8_t> bytes = StairRecordSaved(sp);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes[0], 2) << "the stair's own version";
     EXPECT_EQ(bytes[1], 4) << "then the base part's";
     CMirvale_SP back;
-    Load(bytes, back);
+    StairRecordLoad(bytes, back);
     EXPECT_TRUE(back.IsEqual(&sp));
     EXPECT_EQ(back.GetColor().Value(), 0x00112233u);
     EXPECT_EQ(back.assemblies[1].flight->section.figures.at(0).startHook, -3);
-    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(StairRecordSaved(back), bytes);
 
     CMirvale_JD jd;
     Fill(jd);
     CMirvale_JD jdBack;
-    Load(Saved(jd), jdBack);
+    StairRecordLoad(StairRecordSaved(jd), jdBack);
     EXPECT_TRUE(jdBack.IsEqual(&jd));
     EXPECT_FALSE(jdBack.IsEqual(&sp)) << "another class";
 }
@@ -123,7 +123,7 @@ TEST(StairRecord, OlderBasePartsReadInTheirOwnLayout) {
     };
     for (const Case& c : cases) {
         CMirvale_SP stair;
-        Load(Record(2, c.base, c.lockByte, c.colour), stair);
+        StairRecordLoad(Record(2, c.base, c.lockByte, c.colour), stair);
         EXPECT_EQ(stair.locked, c.lockedAfter) << int(c.base);
         EXPECT_EQ(stair.GetColor().Value(), c.colourAfter) << int(c.base);
         EXPECT_EQ(stair.bottomOffset, -300) << int(c.base);
@@ -135,8 +135,8 @@ TEST(StairRecord, OlderBasePartsReadInTheirOwnLayout) {
 
 TEST(StairRecord, NewerVersionsAndUnknownFlightTypesAreRefused) {
     CMirvale_SP stair;
-    EXPECT_THROW(Load(Record(3, 4, true, true), stair), const char*);
-    EXPECT_THROW(Load(Record(2, 5, true, true), stair), const char*);
+    EXPECT_THROW(StairRecordLoad(Record(3, 4, true, true), stair), const char*);
+    EXPECT_THROW(StairRecordLoad(Record(2, 5, true, true), stair), const char*);
     std::vector<std::uint8_t> bytes = Record(2, 4, true, true);
     bytes.pop_back();
     bytes.pop_back();
@@ -145,8 +145,8 @@ TEST(StairRecord, NewerVersionsAndUnknownFlightTypesAreRefused) {
     s.WriteUInt16(1);
     s.WriteByte(2);
     s.WriteUInt16(6); // no flight type has the code 6
-    EXPECT_THROW(Load(std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size()), stair), const char*);
-    EXPECT_THROW(Load(std::vector<std::uint8_t>{2, 4, 1, 2}, stair), const char*) << "cut short";
+    EXPECT_THROW(StairRecordLoad(std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size()), stair), const char*);
+    EXPECT_THROW(StairRecordLoad(std::vector<std::uint8_t>{2, 4, 1, 2}, stair), const char*) << "cut short";
 }
 
 TEST(StairRecord, ALongNameIsShortenedToTheField) {
@@ -155,7 +155,7 @@ TEST(StairRecord, ALongNameIsShortenedToTheField) {
     EXPECT_EQ(stair.name, L"0123456789012345678");
     CMirvale_SP back;
     stair.name = L"0123456789012345678901234";
-    Load(Saved(stair), back);
+    StairRecordLoad(StairRecordSaved(stair), back);
     EXPECT_EQ(back.name.size(), CMirvale::kNameCapacity);
 }
 
@@ -183,7 +183,7 @@ namespace {
 TEST(StairRecord, EveryCutAndFlippedRecordKeepsTheRoundTripProperty) {
     CMirvale_SP sp;
     Fill(sp);
-    const std::vector<std::uint8_t> bytes = Saved(sp);
+    const std::vector<std::uint8_t> bytes = StairRecordSaved(sp);
     for (std::size_t n = 0; n <= bytes.size(); ++n) {
         fuzz::CheckRecordRoundTrip<CMirvale_SP>("stair_record_test", bytes.data(), n);
         fuzz::CheckRecordRoundTrip<CMirvale_JD>("stair_record_test", bytes.data(), n);
@@ -198,13 +198,13 @@ TEST(StairRecord, EveryCutAndFlippedRecordKeepsTheRoundTripProperty) {
 TEST(StairRecord, ARecordCutShortLeavesTheStairAsItWas) {
     CMirvale_SP stair;
     Fill(stair);
-    const std::vector<std::uint8_t> before = Saved(stair);
+    const std::vector<std::uint8_t> before = StairRecordSaved(stair);
     CMirvale_SP other;
     other.width1 = 999;
-    std::vector<std::uint8_t> cut = Saved(other);
+    std::vector<std::uint8_t> cut = StairRecordSaved(other);
     cut.resize(cut.size() - 1);
-    EXPECT_THROW(Load(cut, stair), const char*);
-    EXPECT_EQ(Saved(stair), before);
+    EXPECT_THROW(StairRecordLoad(cut, stair), const char*);
+    EXPECT_EQ(StairRecordSaved(stair), before);
 }
 
 } // namespace
@@ -222,9 +222,9 @@ TEST(StairRecord, EveryFlightTypeKeepsTheRoundTripPropertyCutOrFlipped) {
         sp.assemblies[0].flight = MakeFlight(1);
         sp.assemblies[1].flight = MakeFlight(code);
         sp.assemblies[1].flight->SetTotalLength(3333);
-        const std::vector<std::uint8_t> bytes = Saved(sp);
+        const std::vector<std::uint8_t> bytes = StairRecordSaved(sp);
         CMirvale_SP back;
-        Load(bytes, back);
+        StairRecordLoad(bytes, back);
         ASSERT_EQ(back.assemblies.size(), 2u);
         EXPECT_EQ(back.assemblies[1].flight->TypeCode(), code);
         EXPECT_TRUE(back.IsEqual(&sp)) << code;

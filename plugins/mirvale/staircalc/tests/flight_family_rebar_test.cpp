@@ -343,7 +343,7 @@ TEST(FamilyDrawing, ETsOutlineClimbsBothPartsOverTheMiddleLanding) {
 }
 
 // The faces as they arrive, with their flags.
-class FaceSink final : public drawtest::RecordingSink {
+class FlightFamilyRebarFaceSink final : public drawtest::RecordingSink {
 public:
     std::vector<std::vector<sys::Point3d>> faces;
     std::vector<std::uint64_t> flags;
@@ -358,7 +358,7 @@ public:
 TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     MirvaleData_TaA ata;
     ata.firstRiser = 150;
-    FaceSink faces;
+    FlightFamilyRebarFaceSink faces;
     ata.DrawSolid(&faces, 1200, false);
     ASSERT_EQ(faces.faces.size(), 2u * 11 + 5);
     EXPECT_EQ(faces.faces[0][2].z, 150) << "the first riser as given";
@@ -371,7 +371,7 @@ TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     EXPECT_EQ(edges.lines.size(), 7u * 11 + 8);
 
     MirvaleData_TbB btb;
-    FaceSink bFaces;
+    FlightFamilyRebarFaceSink bFaces;
     btb.DrawSolid(&bFaces, 1200, true);
     ASSERT_EQ(bFaces.faces.size(), 2u * 11 + 7);
     EXPECT_EQ(bFaces.flags.back(), 0x81u);
@@ -381,12 +381,12 @@ TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     EXPECT_EQ(bEdges.lines.size(), 7u * 11 + 7 + 3 + 4);
     // Without a rise: the steps, the landing's top and the two end faces.
     btb.height = 0;
-    FaceSink flat;
+    FlightFamilyRebarFaceSink flat;
     btb.DrawSolid(&flat, 1200, false);
     EXPECT_EQ(flat.faces.size(), 2u * 11 + 3);
 
     MirvaleData_TbD dtb;
-    FaceSink dFaces;
+    FlightFamilyRebarFaceSink dFaces;
     dtb.DrawSolid(&dFaces, 1200, false);
     ASSERT_EQ(dFaces.faces.size(), 2u * 11 + 10);
     EXPECT_EQ(dFaces.faces.back().size(), 2u * 12 + 6);
@@ -397,7 +397,7 @@ TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     EXPECT_EQ(dEdges.lines.size(), 7u * 11 + 9 + 7 + 6);
 
     MirvaleData_TaC cta;
-    FaceSink cFaces;
+    FlightFamilyRebarFaceSink cFaces;
     cta.DrawSolid(&cFaces, 1200, false);
     ASSERT_EQ(cFaces.faces.size(), 2u * 11 + 8);
     EXPECT_EQ(cFaces.faces.back().size(), 2u * 11 + 6);

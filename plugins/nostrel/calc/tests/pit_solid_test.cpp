@@ -10,7 +10,7 @@
 namespace nostrel {
 namespace {
 
-FoundationModelMember Member(ZrdBase* member, double x0, double y0, double x1, double y1, int bottom,
+FoundationModelMember PitSolidMember(ZrdBase* member, double x0, double y0, double x1, double y1, int bottom,
                              int top) {
     FoundationModelMember m;
     m.member = member;
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(PitSolid, UnderItsRaftTheSlopeRunsFromTheSlabsUndersideToTheRaftBottom) {
-    std::vector<FoundationModelMember> members = {Member(&raft, 0, 0, 10000, 10000, -1000, 0), record};
+    std::vector<FoundationModelMember> members = {PitSolidMember(&raft, 0, 0, 10000, 10000, -1000, 0), record};
     auto solid = BuildPitSolid(pit, members[1], members, 0, {}, 0);
     ASSERT_NE(solid, nullptr);
     // The slab's underside 2500 below the raft top; the drop below the raft bottom 1500.
@@ -60,7 +60,7 @@ TEST_F(PitSolid, WithoutARaftThePrismOrNothingWhenThereIsNoDrop) {
     shallow.AppendVertices({{2000, 2000}, {4000, 2000}, {4000, 3000}, {2000, 3000}});
     shallow.depth = 500;
     shallow.slabThickness = 500;
-    std::vector<FoundationModelMember> hosted = {Member(&raft, 0, 0, 10000, 10000, -1000, 0), record};
+    std::vector<FoundationModelMember> hosted = {PitSolidMember(&raft, 0, 0, 10000, 10000, -1000, 0), record};
     EXPECT_EQ(BuildPitSolid(shallow, hosted[1], hosted, 0, {}, 0), nullptr);
 }
 
@@ -83,22 +83,22 @@ TEST(PitHost, AnOverlapUnder100IsNoHostAndAClippingRaftHoldingThePitWholeCloses)
     record.member = &pit;
     pit.GetVertexPoints(&record.outline);
     ZrdRaft a, b, c;
-    std::vector<FoundationModelMember> touching = {Member(&a, 999.95, 0, 5000, 1000, -800, 0), record};
+    std::vector<FoundationModelMember> touching = {PitSolidMember(&a, 999.95, 0, 5000, 1000, -800, 0), record};
     EXPECT_EQ(FindPitHostRaft(touching[1], touching, nullptr), -1);
     // A deeper raft that holds only part of the pit takes over; one that holds it whole does not.
-    std::vector<FoundationModelMember> partly = {Member(&a, -5000, -5000, 5000, 5000, -800, 0),
-                                                 Member(&b, 500, -5000, 5000, 5000, -1500, 100), record};
+    std::vector<FoundationModelMember> partly = {PitSolidMember(&a, -5000, -5000, 5000, 5000, -800, 0),
+                                                 PitSolidMember(&b, 500, -5000, 5000, 5000, -1500, 100), record};
     int top = 0;
     EXPECT_EQ(FindPitHostRaft(partly[2], partly, &top), 1);
     EXPECT_EQ(top, 100);
-    std::vector<FoundationModelMember> whole = {Member(&a, -5000, -5000, 5000, 5000, -800, 0),
-                                                Member(&b, -2000, -2000, 2000, 2000, -1500, 0), record};
+    std::vector<FoundationModelMember> whole = {PitSolidMember(&a, -5000, -5000, 5000, 5000, -800, 0),
+                                                PitSolidMember(&b, -2000, -2000, 2000, 2000, -1500, 0), record};
     EXPECT_EQ(FindPitHostRaft(whole[2], whole, nullptr), 0);
     // Of two that hold it whole a clipping one wins, and then the search is closed.
     c.flags |= ZrdRaft::kClipOverlap;
-    std::vector<FoundationModelMember> clipping = {Member(&a, -5000, -5000, 5000, 5000, -800, 0),
-                                                   Member(&c, -2000, -2000, 2000, 2000, -600, 0),
-                                                   Member(&b, 500, -5000, 5000, 5000, -1500, 0), record};
+    std::vector<FoundationModelMember> clipping = {PitSolidMember(&a, -5000, -5000, 5000, 5000, -800, 0),
+                                                   PitSolidMember(&c, -2000, -2000, 2000, 2000, -600, 0),
+                                                   PitSolidMember(&b, 500, -5000, 5000, 5000, -1500, 0), record};
     EXPECT_EQ(FindPitHostRaft(clipping[3], clipping, nullptr), 1);
 }
 

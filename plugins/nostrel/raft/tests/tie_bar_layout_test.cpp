@@ -32,7 +32,7 @@ public:
     std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < split ? 1 : 2; }
 };
 
-void Rectangle(ZrdRaft& raft, double x0, double y0, double x1, double y1) {
+void TieBarLayoutRectangle(ZrdRaft& raft, double x0, double y0, double x1, double y1) {
     raft.outline.clear();
     for (const sys::Point2d& p : {sys::Point2d(x0, y0), sys::Point2d(x1, y0), sys::Point2d(x1, y1), sys::Point2d(x0, y1)})
         raft.outline.push_back({p});
@@ -40,7 +40,7 @@ void Rectangle(ZrdRaft& raft, double x0, double y0, double x1, double y1) {
 
 // 2000 x 1000, angle 0, tie bars at 400 both ways from 200, no chairs.
 void SetUpTies(ZrdRaft& raft) {
-    Rectangle(raft, 0, 0, 2000, 1000);
+    TieBarLayoutRectangle(raft, 0, 0, 2000, 1000);
     raft.thickness = 1000;
     raft.tieSpacingX = 400;
     raft.tieSpacingY = 400;
@@ -123,11 +123,11 @@ TEST(TieBarLayout, AStaggeredGridShiftsEverySecondLine) {
 TEST(TieBarLayout, NoBarsWhereTheAreaIsNarrowerThanTwiceTheStart) {
     ZrdRaft raft;
     SetUpTies(raft);
-    Rectangle(raft, 0, 0, 2000, 399);
+    TieBarLayoutRectangle(raft, 0, 0, 2000, 399);
     const DepthModel model;
     raft.ComputeTieBars(model, {&raft}, 0, nullptr, nullptr);
     EXPECT_TRUE(raft.tieBars.empty());
-    Rectangle(raft, 0, 0, 2000, 401);
+    TieBarLayoutRectangle(raft, 0, 0, 2000, 401);
     raft.ComputeTieBars(model, {&raft}, 0, nullptr, nullptr);
     EXPECT_FALSE(raft.tieBars.empty());
 }
@@ -135,11 +135,11 @@ TEST(TieBarLayout, NoBarsWhereTheAreaIsNarrowerThanTwiceTheStart) {
 TEST(TieBarLayout, ASegmentJustLongerThanTwiceTheStartHasABarAtEachEnd) {
     ZrdRaft raft;
     SetUpTies(raft);
-    Rectangle(raft, 0, 0, 410, 1000);
+    TieBarLayoutRectangle(raft, 0, 0, 410, 1000);
     const DepthModel model;
     raft.ComputeTieBars(model, {&raft}, 0, nullptr, nullptr);
     EXPECT_EQ(AlongLine(raft.tieBars, 200), (std::vector<double>{200, 210}));
-    Rectangle(raft, 0, 0, 399, 1000);
+    TieBarLayoutRectangle(raft, 0, 0, 399, 1000);
     raft.ComputeTieBars(model, {&raft}, 0, nullptr, nullptr);
     EXPECT_TRUE(raft.tieBars.empty()) << "a segment shorter than twice the start has no bar";
 }
@@ -309,7 +309,7 @@ TEST(TieBarLayout, AnOverlappingRaftThatClipsCutsTheArea) {
     ZrdRaft raft;
     SetUpTies(raft);
     ZrdRaft other;
-    Rectangle(other, 1000, -500, 3000, 1500);
+    TieBarLayoutRectangle(other, 1000, -500, 3000, 1500);
     other.thickness = 1000;
     const DepthModel model;
     raft.ComputeTieBars(model, {&raft, &other}, 0, nullptr, nullptr);
@@ -325,10 +325,10 @@ TEST(TieBarLayout, AnOverlappingRaftThatClipsCutsTheArea) {
     // Nor does one whose overlap is under 100 mm² (a sliver 0.09 mm wide), which would move
     // the bars at the end of every line.
     other.topOffset = 0;
-    Rectangle(other, 1999.91, 0, 3000, 1000);
+    TieBarLayoutRectangle(other, 1999.91, 0, 3000, 1000);
     raft.ComputeTieBars(model, {&raft, &other}, 0, nullptr, nullptr);
     EXPECT_EQ(AlongLine(raft.tieBars, 600), (std::vector<double>{200, 600, 1000, 1400, 1800}));
-    Rectangle(other, 1999.89, 0, 3000, 1000);
+    TieBarLayoutRectangle(other, 1999.89, 0, 3000, 1000);
     raft.ComputeTieBars(model, {&raft, &other}, 0, nullptr, nullptr);
     const std::vector<double> cut = AlongLine(raft.tieBars, 600);
     ASSERT_EQ(cut.size(), 5u);
@@ -340,7 +340,7 @@ TEST(TieBarLayout, ARaftWhollyCutAwayHasNoBars) {
     ZrdRaft raft;
     SetUpTies(raft);
     ZrdRaft other;
-    Rectangle(other, -100, -100, 2100, 1100);
+    TieBarLayoutRectangle(other, -100, -100, 2100, 1100);
     other.thickness = 1000;
     other.flags |= ZrdRaft::kClipOverlap;
     const DepthModel model;

@@ -38,7 +38,7 @@ RaftBarEndSegment Leg(double degrees, int length, int last = 0) {
                              static_cast<std::uint16_t>(length), static_cast<std::uint16_t>(last)};
 }
 
-RaftJoint Joint(int type, int position, int length) {
+RaftJoint ZrdAddRebarGroupJoint(int type, int position, int length) {
     RaftJoint j;
     j.SetType(type);
     j.position = position;
@@ -178,7 +178,7 @@ TEST_F(RaftBarGroup, TheGripMovesAlongTheBarUpToItsEndAndAcrossOnlyWithMoreThanT
 TEST_F(RaftBarGroup, TheMiddleBarIsCutAtItsJointsHalfALapEachSide) {
     ZrdAddRebar o;
     Spread(o, 400, 20000, 20000);
-    o.defaultGroup.joints = {Joint(1, 9000, 1200), Joint(1, 9000, 1200)};
+    o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 9000, 1200), ZrdAddRebarGroupJoint(1, 9000, 1200)};
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
     std::vector<std::vector<sys::Point3d>> pieces;
@@ -206,7 +206,7 @@ const drawtest::Text* TextOf(const drawtest::RecordingSink& sink, const std::vec
     return nullptr;
 }
 
-class KeySink final : public drawtest::RecordingSink {
+class ZrdAddRebarGroupKeySink final : public drawtest::RecordingSink {
 public:
     std::vector<std::uint64_t> keys;
     void SetTextKey(std::uint64_t key) override { keys.push_back(key); }
@@ -216,8 +216,8 @@ TEST_F(RaftBarGroup, ALapAt9000IsMarkedOver1200CentredAt9600AndTheFirstPieceIs10
     ZrdAddRebar o;
     Spread(o, 400, 20000, 20000);
     o.label = L"B1";
-    o.defaultGroup.joints = {Joint(1, 9000, 1200)};
-    KeySink sink;
+    o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 9000, 1200)};
+    ZrdAddRebarGroupKeySink sink;
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
     o.defaultGroup.DrawPlan(&sink, 0, lines, 0xFC82, 0, false);
@@ -240,7 +240,7 @@ TEST_F(RaftBarGroup, ALapAt9000IsMarkedOver1200CentredAt9600AndTheFirstPieceIs10
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(spec->text.substr(0, 1), L"3");
     // Highlighted, the neighbours' joints are shown measured from the other end.
-    KeySink highlighted;
+    ZrdAddRebarGroupKeySink highlighted;
     o.defaultGroup.DrawPlan(&highlighted, 0, lines, 0xFC82, 1, false);
     const auto guide = highlighted.CallsOf("DrawPolyline");
     ASSERT_EQ(guide.size(), 2u);
@@ -251,8 +251,8 @@ TEST_F(RaftBarGroup, ALapAt9000IsMarkedOver1200CentredAt9600AndTheFirstPieceIs10
 TEST_F(RaftBarGroup, ASleeveOfNoLengthIsMarked150LongWithItsGlyphAlone) {
     ZrdAddRebar o;
     Spread(o, 400, 12000, 12000);
-    o.defaultGroup.joints = {Joint(2, 6000, 0)};
-    KeySink sink;
+    o.defaultGroup.joints = {ZrdAddRebarGroupJoint(2, 6000, 0)};
+    ZrdAddRebarGroupKeySink sink;
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
     o.defaultGroup.DrawPlan(&sink, 2, lines, 0xFC82, 0, false);
@@ -270,7 +270,7 @@ TEST_F(RaftBarGroup, ALockedOwnersNumberBeginsWithAStarButNotInACadExport) {
         Spread(o, 400, 5000, 5000);
         o.label = L"DJ1";
         o.SetLocked(true);
-        KeySink sink;
+        ZrdAddRebarGroupKeySink sink;
         if (cad) sink.kind = sys::kDrawKindCad;
         std::vector<ZrdAddRebar::BarLine> lines;
         o.BarLines(&lines, false);
@@ -290,7 +290,7 @@ TEST_F(RaftBarGroup, WithoutJointsOneLengthUnlessTheBarsDifferBySixOrMore) {
     for (const Case& c : {Case{5005, L"5005"}, Case{5006, L"5000~5006"}}) {
         ZrdAddRebar o;
         Spread(o, 400, 5000, c.last);
-        KeySink sink;
+        ZrdAddRebarGroupKeySink sink;
         std::vector<ZrdAddRebar::BarLine> lines;
         o.BarLines(&lines, false);
         o.defaultGroup.DrawPlan(&sink, 0, lines, 0, 0, false);
@@ -365,7 +365,7 @@ TEST_F(RaftBarGroup, AngleMarksOfTheStandardShape) {
 TEST_F(RaftBarGroup, ThreeEqualLapsGiveOnePieceThenARepeatedPieceOfTwo) {
     ZrdAddRebar o;
     Spread(o, 400, 40000, 40000);
-    o.defaultGroup.joints = {Joint(1, 9000, 1200), Joint(1, 9000, 1200), Joint(1, 9000, 1200)};
+    o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 9000, 1200), ZrdAddRebarGroupJoint(1, 9000, 1200), ZrdAddRebarGroupJoint(1, 9000, 1200)};
     std::vector<ChildRebar::JointPieceGroup> groups;
     const int covered = o.defaultGroup.JointPieces(&groups);
     ASSERT_EQ(groups.size(), 2u);
@@ -405,7 +405,7 @@ TEST_F(RaftBarGroup, ASplicedGroupSketchesOnlyItsPieceInThePartitionShown) {
     for (const Case& c : {Case{2, 4, 0, 6000}, Case{1, 0, 6, 6000}, Case{0, 0, 0, 12000}}) {
         ZrdAddRebar o;
         Spread(o, 400, 12000, 12000);
-        o.defaultGroup.joints = {Joint(2, 6000, 0)};
+        o.defaultGroup.joints = {ZrdAddRebarGroupJoint(2, 6000, 0)};
         TwoPartitions partitions;
         partitions.selected = c.partition;
         Shapes shapes;
@@ -424,7 +424,7 @@ TEST_F(RaftBarGroup, AFreeShapeWithMoreLegsThanTheSketchHoldsStaysWithinIt) {
         o.defaultGroup.startLegs.segments.push_back(Leg(k % 2 == 0 ? 60 : -60, 100));
         o.defaultGroup.endLegs.segments.push_back(Leg(30, 100));
     }
-    o.defaultGroup.joints = {Joint(1, 2000, 600)};
+    o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 2000, 600)};
     Shapes shapes;
     o.defaultGroup.DescribeShape(&shapes, 300, 100);
     EXPECT_TRUE(shapes.free);

@@ -14,7 +14,7 @@ namespace {
 
 using ChildRebar = ZrdAddRebar::ChildRebar;
 
-void Spread(ZrdAddRebar& o, double w, const wchar_t* spec = L"C12@200") {
+void ZrdAddRebarPropertiesSpread(ZrdAddRebar& o, double w, const wchar_t* spec = L"C12@200") {
     o.kindFlags = 2;
     o.spec = sys::RebarAltSpacingSpec::FromText(spec);
     o.barDir = {1, 0, 0};
@@ -49,7 +49,7 @@ std::wstring Notation(const ZrdAddRebar& o) {
 
 TEST(RaftRebarProperties, TheRowsAndTheAddedBarKind) {
     ZrdAddRebar o;
-    Spread(o, 1000, L"C10/8@200");
+    ZrdAddRebarPropertiesSpread(o, 1000, L"C10/8@200");
     o.kindFlags = 11 | ZrdAddRebar::kYDirection;
     o.label = L"J1";
     Rows rows;
@@ -80,7 +80,7 @@ TEST(RaftRebarProperties, ANewTopKeepsTheHeightBetweenSlopedEnds) {
     };
     for (const Case& c : {Case{100, 400, 700, 1000}, Case{100, 100.5, 1000, 1000}}) {
         ZrdAddRebar o;
-        Spread(o, 1000);
+        ZrdAddRebarPropertiesSpread(o, 1000);
         o.kindFlags = 12;
         o.firstStart.z = c.first;
         o.lastStart.z = c.last;
@@ -102,7 +102,7 @@ TEST(RaftRebarGrips, ACornerDraggedPastTheOtherBarStops50BeforeIt) {
          {Case{1, {0, 1500}, {0, 950}, {0, 1000}, 3000}, Case{2, {3000, 1500}, {0, 950}, {0, 1000}, 3000},
           Case{4, {0, -300}, {0, 0}, {0, 50}, 3000}, Case{1, {3200, 0}, {0, 0}, {0, 1000}, 3000}}) {
         ZrdAddRebar o;
-        Spread(o, 1000);
+        ZrdAddRebarPropertiesSpread(o, 1000);
         o.MoveCorner(c.grip, c.to, 0, true);
         EXPECT_EQ(o.firstStart.x, c.firstStart.x) << c.grip;
         EXPECT_EQ(o.firstStart.y, c.firstStart.y) << c.grip;
@@ -113,7 +113,7 @@ TEST(RaftRebarGrips, ACornerDraggedPastTheOtherBarStops50BeforeIt) {
 
 TEST(RaftRebarGrips, ADragEmptiesTheGroupsUntilItIsAppliedWhichTrimsTheirJoints) {
     ZrdAddRebar o;
-    Spread(o, 1000);
+    ZrdAddRebarPropertiesSpread(o, 1000);
     o.firstLength = o.lastLength = 6000;
     ChildRebar g;
     g.owner = &o;
@@ -133,7 +133,7 @@ TEST(RaftRebarGrips, ADragEmptiesTheGroupsUntilItIsAppliedWhichTrimsTheirJoints)
 
 TEST(RaftRebarTexts, JointAndNotationTypedInPlace) {
     ZrdAddRebar o;
-    Spread(o, 1000, L"C10/8@200");
+    ZrdAddRebarPropertiesSpread(o, 1000, L"C10/8@200");
     ChildRebar a, b;
     a.flags = ChildRebar::kEvenBars;
     b.flags = ChildRebar::kOddBars;
@@ -172,7 +172,7 @@ TEST(RaftRebarTexts, ANotationTypedInFullWidthOrWithGradeGlyphsReadsAsItsLetters
     };
     for (const Case& c : cases) {
         ZrdAddRebar o;
-        Spread(o, 1000);
+        ZrdAddRebarPropertiesSpread(o, 1000);
         o.SetTextField(0x20000, c.typed.c_str(), 0);
         EXPECT_EQ(Notation(o), c.notation) << c.notation;
     }
@@ -185,7 +185,7 @@ TEST(RaftRebarTexts, ATailTypedLongerOrShorterMovesTheLastJoint) {
     };
     for (const Case& c : {Case{L"3400", 2600}, Case{L"2600", 3400}}) {
         ZrdAddRebar o;
-        Spread(o, 400);
+        ZrdAddRebarPropertiesSpread(o, 400);
         o.firstLength = o.lastLength = 6000;
         o.defaultGroup.joints = {Joint(3000, 0)};
         o.defaultGroup.joints[0].SetType(2);

@@ -223,7 +223,7 @@ TEST(SlopeEdgeSolid, TwoEdgesAtARightAngleShareAMitreAndCollinearOnesKeepSquareE
 namespace nostrel {
 namespace {
 
-class GripList final : public sys::GripArray {
+class ZrdDjGripList final : public sys::GripArray {
 public:
     std::vector<std::pair<sys::Point3d, int>> added;
     sys::GripRecord* AddGrip(const sys::Point3d& p, int index) override {
@@ -238,7 +238,7 @@ public:
 
 TEST(SlopeEdgeGrips, ASmallSidewaysDragKeepsTheLineAndAnEndStays50Away) {
     ZrdDJ edge({0, 0}, {2000, 0}, 300, 600, 0, 600);
-    GripList grips;
+    ZrdDjGripList grips;
     edge.GetGrips(&grips);
     ASSERT_EQ(grips.added.size(), 2u);
     sys::Grip endGrip(sys::Point3d(2000, 0, 0), 2);
@@ -251,7 +251,7 @@ TEST(SlopeEdgeGrips, ASmallSidewaysDragKeepsTheLineAndAnEndStays50Away) {
     edge.MoveGrip(&startGrip, {sys::Point3d(0, 300, 0), 1.0}, false, true);
     EXPECT_EQ(edge.start, sys::Point2d(0, 300));
     edge.SetLocked(true);
-    GripList none;
+    ZrdDjGripList none;
     edge.GetGrips(&none);
     EXPECT_TRUE(none.added.empty());
 }

@@ -81,7 +81,7 @@ TEST(RaftJig, TheFirstVertexGoesOntoTheLineOfAVerticalLastSide) {
         if (v.point.x < 2000) { EXPECT_DOUBLE_EQ(v.point.x, 1000.4) << v.point.y; }
 }
 
-struct TextSink : drawtest::RecordingSink {
+struct ZrdRaftJigTextSink : drawtest::RecordingSink {
     std::vector<std::wstring> texts;
     void DrawText(const sys::Point3d& p, const wchar_t* text, float h, float a, int align, float w) override {
         RecordingSink::DrawText(p, text, h, a, align, w);
@@ -95,7 +95,7 @@ TEST(RaftJig, TheDraggedEdgeIsLabelledWithItsWholeLength) {
     jig.AddPoint({0, 0});
     sys::Point3d base;
     ASSERT_TRUE(jig.GetBasePoint(base));
-    TextSink sink;
+    ZrdRaftJigTextSink sink;
     sys::JigCursor cursor;
     cursor.point = {1234.6, 0, 0};
     jig.Draw(cursor, &sink);

@@ -37,7 +37,7 @@ std::uint16_t PresenceWord(const std::vector<std::uint8_t>& bytes) {
     return static_cast<std::uint16_t>(bytes.at(i) | bytes.at(i + 1) << 8);
 }
 
-sys::RebarAltSpacingSpec Alt(const wchar_t* text) {
+sys::RebarAltSpacingSpec ZrdRaftRecordAlt(const wchar_t* text) {
     return sys::RebarAltSpacingSpec::FromText(text);
 }
 
@@ -46,10 +46,10 @@ ZrdRaft FullRaft() {
     r.SetColor(sys::Color(0xC2123456u));
     r.number = L"FB-1";
     r.barAngle = 30;
-    r.topBarsX = Alt(L"C12@200");
-    r.topBarsY = Alt(L"C14/12@150");
-    r.bottomBarsX = Alt(L"C16@180");
-    r.bottomBarsY = Alt(L"C16@180");
+    r.topBarsX = ZrdRaftRecordAlt(L"C12@200");
+    r.topBarsY = ZrdRaftRecordAlt(L"C14/12@150");
+    r.bottomBarsX = ZrdRaftRecordAlt(L"C16@180");
+    r.bottomBarsY = ZrdRaftRecordAlt(L"C16@180");
     r.middleBars = sys::RebarSpacingSpec();
     r.middleBars.Set(sys::GradeDiameter::FromText(L"C8"), 200);
     r.uBars.Set(sys::GradeDiameter::FromText(L"C10"), 250);
@@ -126,10 +126,10 @@ TEST(RaftRecord, ANewRaftWritesThePresenceWord0x624AndReadsBackAsNew) {
 
 TEST(RaftRecord, EqualSpecsOfAPairAreStoredOnce) {
     ZrdRaft raft;
-    raft.topBarsX = raft.topBarsY = Alt(L"C12@200");
+    raft.topBarsX = raft.topBarsY = ZrdRaftRecordAlt(L"C12@200");
     const std::vector<std::uint8_t> one = Saved(raft);
     EXPECT_EQ(PresenceWord(one) & 0x07, 0x06) << "the first is valid, the second equals it";
-    raft.topBarsY = Alt(L"C12@250");
+    raft.topBarsY = ZrdRaftRecordAlt(L"C12@250");
     const std::vector<std::uint8_t> two = Saved(raft);
     EXPECT_EQ(PresenceWord(two) & 0x07, 0x03);
     EXPECT_EQ(two.size(), one.size() + 4);
@@ -330,7 +330,7 @@ TEST(RaftCopy, EachListedFieldTakesPartInTheComparison) {
         [](ZrdRaft& r) { r.outline[1].bulge = 0; },
         [](ZrdRaft& r) { r.tieBars[0].rows[0].offsets.pop_back(); },
         [](ZrdRaft& r) { r.flags ^= ZrdRaft::kSHook; },
-        [](ZrdRaft& r) { r.bottomBarsY = Alt(L"C16@200"); },
+        [](ZrdRaft& r) { r.bottomBarsY = ZrdRaftRecordAlt(L"C16@200"); },
         [](ZrdRaft& r) { r.chairFootLength = 1; },
         [](ZrdRaft& r) { r.sideBarHook = L"10d"; },
         [](ZrdRaft& r) { r.SetColor(sys::Color(1)); },

@@ -16,7 +16,7 @@
 namespace nostrel {
 namespace {
 
-std::wstring Text(const sys::RebarAltSpacingSpec& spec) {
+std::wstring ZrdRaftServicesText(const sys::RebarAltSpacingSpec& spec) {
     wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
     return buffer;
@@ -50,10 +50,10 @@ TEST(ZrdRaftServices, BasicParamsFromTheForm) {
     ZrdRaft raft;
     raft.SetBasicParams(L"FB1", L"C12@200", L"C8@200*2", L"C14@150 C16@100", L"-300.7", L"-1500");
     EXPECT_EQ(raft.number, L"FB1");
-    EXPECT_EQ(Text(raft.topBarsX), L"C12@200");
-    EXPECT_EQ(Text(raft.topBarsY), L"C12@200") << "one spec gives both directions";
-    EXPECT_EQ(Text(raft.bottomBarsX), L"C14@150");
-    EXPECT_EQ(Text(raft.bottomBarsY), L"C16@100");
+    EXPECT_EQ(ZrdRaftServicesText(raft.topBarsX), L"C12@200");
+    EXPECT_EQ(ZrdRaftServicesText(raft.topBarsY), L"C12@200") << "one spec gives both directions";
+    EXPECT_EQ(ZrdRaftServicesText(raft.bottomBarsX), L"C14@150");
+    EXPECT_EQ(ZrdRaftServicesText(raft.bottomBarsY), L"C16@100");
     EXPECT_EQ(raft.MiddleLayerCount(), 2);
     EXPECT_EQ(raft.topOffset, -300);
     EXPECT_EQ(raft.thickness, 1500);

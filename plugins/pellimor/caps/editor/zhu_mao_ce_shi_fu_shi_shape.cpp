@@ -20,11 +20,11 @@ namespace pellimor {
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
+constexpr int kZhuMaoCeShiFuShiShapeGreen = 0x00FF00;
 constexpr int kOrange = 0xFFA500;
 
-int GripId(void* grip) { return static_cast<int>(reinterpret_cast<std::intptr_t>(grip)); }
-void* GripData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
+int ZhuMaoCeShiFuShiShapeGripId(void* grip) { return static_cast<int>(reinterpret_cast<std::intptr_t>(grip)); }
+void* ZhuMaoCeShiFuShiShapeGripData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
 
 void DrawOutline(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& outline, bool closed) {
     if (outline.size() < 2) return;
@@ -183,7 +183,7 @@ void ZhuMao_CeShi_FuShi_Shape::DrawSection(sys::QuickDraw::IRender* r) const {
     dimension.tickSize = 20;
     dimension.textHeight = 70;
     dimension.textGap = 10;
-    dimension.color = kGreen;
+    dimension.color = kZhuMaoCeShiFuShiShapeGreen;
     std::vector<std::pair<int, int>> vertical{{1, p.slabThickness}};
     std::vector<std::pair<int, int>> horizontal;
     switch (p.kind) {
@@ -227,11 +227,11 @@ void ZhuMao_CeShi_FuShi_Shape::GetGrips(sys::QuickDraw::IGripList* grips) {
     const int n = static_cast<int>(outerOutline.size());
     for (int i = 0; i < n; ++i) {
         grips->SetKind(0);
-        grips->Add(outerOutline[static_cast<std::size_t>(i)].point, GripData(i + 1), false);
+        grips->Add(outerOutline[static_cast<std::size_t>(i)].point, ZhuMaoCeShiFuShiShapeGripData(i + 1), false);
         grips->SetKind(1);
         const sys::Point2d mid = sys::Point2d::MidPoint(outerOutline[static_cast<std::size_t>(i)].point,
                                                         outerOutline[static_cast<std::size_t>((i + 1) % n)].point);
-        grips->Add(mid, GripData(n + i + 1), false);
+        grips->Add(mid, ZhuMaoCeShiFuShiShapeGripData(n + i + 1), false);
     }
 }
 
@@ -282,13 +282,13 @@ void ZhuMao_CeShi_FuShi_Shape::MoveGrip(void* grip, const sys::Point2d& offset, 
                                         sys::QuickDraw* canvas) {
     auto* quick = dynamic_cast<ZhuMao_Quick*>(canvas);
     if (quick == nullptr) {
-        MoveOutlineGrip(GripId(grip), offset, false);
+        MoveOutlineGrip(ZhuMaoCeShiFuShiShapeGripId(grip), offset, false);
         return;
     }
     quick->BeginRecord();
     quick->CountEdit();
     quick->RecordModify(this);
-    MoveOutlineGrip(GripId(grip), offset, true);
+    MoveOutlineGrip(ZhuMaoCeShiFuShiShapeGripId(grip), offset, true);
     quick->EndRecord();
 }
 

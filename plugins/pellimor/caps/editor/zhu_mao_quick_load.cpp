@@ -22,10 +22,10 @@ namespace pellimor {
 namespace {
 
 constexpr int kBeamColour = 0xF08650;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
+constexpr int kZhuMaoQuickLoadWhite = 0xFFFFFF;
+constexpr int kZhuMaoQuickLoadGreen = 0x00FF00;
 
-void DrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(&a, &b); }
+void ZhuMaoQuickLoadDrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(&a, &b); }
 
 void Outline(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& outline, bool closed) {
     if (outline.size() < 2) return;
@@ -160,8 +160,8 @@ void ZhuMao_Quick::DrawUnder(IRender* r, bool) {
         const sys::Point2d nrm = d.Perpendicular();
         const double w = s.width;
         const sys::Point2d h = nrm * (w * 0.5);
-        DrawSegment(r, s.start - h, s.end - h);
-        DrawSegment(r, s.start + h, s.end + h);
+        ZhuMaoQuickLoadDrawSegment(r, s.start - h, s.end - h);
+        ZhuMaoQuickLoadDrawSegment(r, s.start + h, s.end + h);
         for (int end = 0; end < 2; ++end) {
             const sys::Point2d p = end == 0 ? s.start : s.end;
             if (end == 0 ? s.startCut : s.endCut) {
@@ -171,7 +171,7 @@ void ZhuMao_Quick::DrawUnder(IRender* r, bool) {
                                               p + nrm * (0.3 * w), p + nrm * (0.7 * w)};
                 r->DrawPath(mark, 6, 1.0, false);
             } else {
-                DrawSegment(r, p - h, p + h);
+                ZhuMaoQuickLoadDrawSegment(r, p - h, p + h);
             }
         }
     }
@@ -185,16 +185,16 @@ void ZhuMao_Quick::DrawUnder(IRender* r, bool) {
     const auto& middle = data->middleOutline;
     const auto& column = data->columnOutline;
     const int kind = data->parameters.kind;
-    r->SetColor(kWhite);
+    r->SetColor(kZhuMaoQuickLoadWhite);
     Outline(r, column, true);
     std::vector<sys::PolyVertex> sloped;
     if (!data->solid.Faces().empty()) CollectSlopedEdges(data->solid, sloped);
     auto slopeLines = [&](const std::vector<sys::PolyVertex>& from, const std::vector<sys::PolyVertex>& to) {
         const std::size_t n = std::min(from.size(), to.size());
-        for (std::size_t i = 0; i < n; ++i) DrawSegment(r, from[i].point, to[i].point);
+        for (std::size_t i = 0; i < n; ++i) ZhuMaoQuickLoadDrawSegment(r, from[i].point, to[i].point);
     };
     auto drawSloped = [&] {
-        for (std::size_t i = 0; i + 1 < sloped.size(); i += 2) DrawSegment(r, sloped[i].point, sloped[i + 1].point);
+        for (std::size_t i = 0; i + 1 < sloped.size(); i += 2) ZhuMaoQuickLoadDrawSegment(r, sloped[i].point, sloped[i + 1].point);
     };
     if (kind == VariableSlope || kind == SlopeAndPanel) {
         Outline(r, middle, true);
@@ -219,7 +219,7 @@ void ZhuMao_Quick::DrawUnder(IRender* r, bool) {
             const sys::Point2d dout = (outer[(i + 1) % n].point - v).Normalized();
             line.emplace_back(v - sys::MiterVector(dout, -din) * side);
         }
-        r->SetColor(kGreen);
+        r->SetColor(kZhuMaoQuickLoadGreen);
         Outline(r, line, true);
     }
 }

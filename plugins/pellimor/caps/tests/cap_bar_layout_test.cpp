@@ -242,7 +242,7 @@ TEST(CapSlopeHoopRing, UnequalOutlinesArePairedUpToTheShorterAndAFlatSlopeGivesN
     EXPECT_TRUE(SlopeHoopRing(frame, 0, kOuter, {}, kColumn).empty());
 }
 
-CapSlope SingleSlope() {
+CapSlope SingleSlopeCap() {
     CapSlope slope;
     slope.topLevel = 3000;
     slope.bottomLevel = 2500;
@@ -252,7 +252,7 @@ CapSlope SingleSlope() {
 }
 
 TEST(CapRadialLayout, TenBarsAFaceGiveNinePositionsEachFromItsTopCornerFiftyInsideTheFace) {
-    const CapSlope slope = SingleSlope();
+    const CapSlope slope = SingleSlopeCap();
     EXPECT_NEAR(CapSlopeAngle(slope), std::numbers::pi / 4, 1e-12);
     const auto lines = LayOutRadialLines(kOuter, UncutLowerEnds(kColumn, 2500), slope, 10, 5);
     ASSERT_EQ(lines.size(), 36u);
@@ -276,27 +276,27 @@ TEST(CapRadialLayout, TenBarsAFaceGiveNinePositionsEachFromItsTopCornerFiftyInsi
 TEST(CapRadialLayout, ARemovedEdgeVoidsItsFacesAndTheFirstBarAfterThem) {
     std::vector<sys::Point3d> ends = UncutLowerEnds(kColumn, 2500);
     ends[1] = {-1, -1, -1};
-    EXPECT_EQ(LayOutRadialLines(kOuter, ends, SingleSlope(), 10, 5).size(), 8u + 9u);
+    EXPECT_EQ(LayOutRadialLines(kOuter, ends, SingleSlopeCap(), 10, 5).size(), 8u + 9u);
     ends = UncutLowerEnds(kColumn, 2500);
     ends[0] = {-1, -1, -1};
-    EXPECT_EQ(LayOutRadialLines(kOuter, ends, SingleSlope(), 10, 5).size(), 8u + 9u)
+    EXPECT_EQ(LayOutRadialLines(kOuter, ends, SingleSlopeCap(), 10, 5).size(), 8u + 9u)
         << "face 0's invalid neighbour is the last face";
 }
 
 TEST(CapRadialLayout, BadSlopesAndValuesGiveNoBarsAndUnequalOutlinesArePairedUpToTheShorter) {
     const auto ends = UncutLowerEnds(kColumn, 2500);
-    CapSlope flat = SingleSlope();
+    CapSlope flat = SingleSlopeCap();
     flat.slopeHeight = 0;
     EXPECT_TRUE(LayOutRadialLines(kOuter, ends, flat, 10, 5).empty());
-    CapSlope vertical = SingleSlope();
+    CapSlope vertical = SingleSlopeCap();
     vertical.underPanel = true;
     vertical.slopeWidth = 0;
     EXPECT_TRUE(LayOutRadialLines(kOuter, ends, vertical, 10, 5).empty());
-    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, SingleSlope(), 1, 5).empty());
-    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, SingleSlope(), 0, 5).empty());
+    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, SingleSlopeCap(), 1, 5).empty());
+    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, SingleSlopeCap(), 0, 5).empty());
     Outline five = kOuter;
     five.push_back({-500, 300});
-    EXPECT_LE(LayOutRadialLines(five, ends, SingleSlope(), 10, 5).size(), 36u);
+    EXPECT_LE(LayOutRadialLines(five, ends, SingleSlopeCap(), 10, 5).size(), 36u);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST(CapHookedBands, ADrawnHoopShowsItsOwnHookCodesAndAnAnchoredEndNone) {
         std::size_t atStart, atEnd;
     } cases[] = {{2, 2, 1, 1}, {0, 2, 0, 1}, {2, 0, 1, 0}, {0, 0, 0, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.startHook << "," << c.endHook);
+        SCOPED_TRACE(::testing::Message() << c.startHook << "," << c.endHook);
         ZhuMao_XieGu_Shape hoop(nullptr);
         hoop.bar.outline = {{0, 0}, {1000, 0}};
         hoop.bar.startHook = static_cast<std::int8_t>(c.startHook);

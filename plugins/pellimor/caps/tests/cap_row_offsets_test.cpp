@@ -28,7 +28,7 @@ TEST(CapRowOffsets, TheRestBeyondTheRoundingShareAddsTheSpreadAsALastBar) {
         {-150, 1000, 5, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spacing << " " << c.spread << " " << c.digit);
+        SCOPED_TRACE(::testing::Message() << c.spacing << " " << c.spread << " " << c.digit);
         std::vector<std::vector<double>> lists;
         EXPECT_EQ(CapRowBarOffsets(c.spacing, {c.spread}, lists, c.digit),
                   static_cast<int>(c.offsets.size()));

@@ -19,13 +19,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-template <typename Bar> Bytes Saved(const Bar& bar) {
+template <typename Bar> Bytes CzmStirrupBarsSaved(const Bar& bar) {
     sys::FileStream s;
     bar.Write(&s);
     return Bytes(s.Data(), s.Data() + s.Size());
 }
 
-template <typename Bar> void Load(const Bytes& bytes, Bar& bar) {
+template <typename Bar> void CzmStirrupBarsLoad(const Bytes& bytes, Bar& bar) {
     sys::FileStream s;
     s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -67,18 +67,18 @@ CZM_XieJin Radials() {
 
 template <typename Bar> void ExpectRoundTrip(const Bar& bar, int version) {
     Bar read;
-    Load(Saved(bar), read);
+    CzmStirrupBarsLoad(CzmStirrupBarsSaved(bar), read);
     EXPECT_TRUE(read.IsEqual(&bar));
-    EXPECT_EQ(Saved(read), Saved(bar));
-    EXPECT_EQ(Saved(bar)[0], version);
-    Bytes newer = Saved(bar);
+    EXPECT_EQ(CzmStirrupBarsSaved(read), CzmStirrupBarsSaved(bar));
+    EXPECT_EQ(CzmStirrupBarsSaved(bar)[0], version);
+    Bytes newer = CzmStirrupBarsSaved(bar);
     newer[0] = static_cast<std::uint8_t>(version + 1);
     Bar kept = bar;
-    EXPECT_THROW(Load(newer, kept), const char*);
+    EXPECT_THROW(CzmStirrupBarsLoad(newer, kept), const char*);
     EXPECT_TRUE(kept.IsEqual(&bar)) << "a refused record changes nothing";
-    Bytes cut = Saved(bar);
+    Bytes cut = CzmStirrupBarsSaved(bar);
     cut.resize(cut.size() - 3);
-    EXPECT_ANY_THROW(Load(cut, kept));
+    EXPECT_ANY_THROW(CzmStirrupBarsLoad(cut, kept));
     EXPECT_TRUE(kept.IsEqual(&bar));
 }
 
@@ -87,7 +87,7 @@ TEST(CapStirrupBars, RecordsRoundTripAndANewerVersionGivesErr) {
     ExpectRoundTrip(SlopeHoop(), 3);
     ExpectRoundTrip(Radials(), 2);
     CZM_XieJin read;
-    Load(Saved(Radials()), read);
+    CzmStirrupBarsLoad(CzmStirrupBarsSaved(Radials()), read);
     EXPECT_EQ(read.bottomHook.size(), 30u);
     EXPECT_EQ(read.bottomHook, Radials().bottomHook);
 }
@@ -103,7 +103,7 @@ TEST(CapStirrupBars, AVersion2HoopReadsWithoutHooksAndKeeps2And2) {
     s.Write(&hoop.gradeDiameter.diameter, 1);
     WriteCapOutline(s, hoop.outline);
     CZM_QJGuJin old;
-    Load(Bytes(s.Data(), s.Data() + s.Size()), old);
+    CzmStirrupBarsLoad(Bytes(s.Data(), s.Data() + s.Size()), old);
     EXPECT_EQ(old.startHook, 2);
     EXPECT_EQ(old.endHook, 2);
     EXPECT_EQ(old.elevation, 2536);

@@ -61,7 +61,7 @@ TEST(CapParameters, AValueAbove49IsASpacingAnyOtherACount) {
         {L"0C12", 0, L""},         {L"what", 0, L""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
         const RebarCountOrSpacingSpec spec = RebarCountOrSpacingSpec::FromText(c.typed);
         EXPECT_EQ(spec.value, c.value);
         EXPECT_EQ(Letters(spec), c.shown);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kQuarter = 1.5707963267948966;
 
-void Fill(CZhuGouJian& column) {
+void MakeDetailFromColumnFill(CZhuGouJian& column) {
     column.section.name = L"KZ7";
     column.section.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200");
     const sys::PolyVertex outline[] = {{0.7, 0}, {400, 0}, {400, 600}, {0, 600}};
@@ -27,7 +27,7 @@ void Fill(CZhuGouJian& column) {
 
 TEST(MakeDetailFromColumn, AQuarterTurnIsKeptWithoutTheTranslation) {
     CZhuGouJian column;
-    Fill(column);
+    MakeDetailFromColumnFill(column);
     column.placement = sys::Matrix44::Multiply(sys::Matrix44::Rotation(0, 0, 1, kQuarter),
                                                sys::Matrix44::Translation(5000, 7000, 0));
     const std::unique_ptr<DataBase_DaYang> entry = MakeDetailFromColumn(column);
@@ -53,7 +53,7 @@ TEST(MakeDetailFromColumn, AQuarterTurnIsKeptWithoutTheTranslation) {
 
 TEST(MakeDetailFromColumn, AnOddTurnLeavesTheSectionAsItIs) {
     CZhuGouJian column;
-    Fill(column);
+    MakeDetailFromColumnFill(column);
     column.placement = sys::Matrix44::Rotation(0, 0, 1, 0.5);
     const std::unique_ptr<DataBase_DaYang> entry = MakeDetailFromColumn(column);
     EXPECT_FLOAT_EQ(static_cast<float>(entry->drawing->barDots[0]->Position().x), 40);
@@ -62,7 +62,7 @@ TEST(MakeDetailFromColumn, AnOddTurnLeavesTheSectionAsItIs) {
 
 TEST(MakeDetailFromColumn, AMirroredColumnKeepsItsArcsAndTurnsItsOutlineBack) {
     CZhuGouJian column;
-    Fill(column);
+    MakeDetailFromColumnFill(column);
     column.sectionOutlines.clear();
     const sys::PolyVertex outline[] = {{0, 0}, sys::PolyVertex(sys::Point2d(400, 0), 0.5f), {400, 600}, {0, 600}};
     column.sectionOutlines.emplace_back(outline, 4);

@@ -21,7 +21,7 @@
 namespace pellimor {
 namespace {
 
-constexpr std::uint64_t kFloor = 0x300;
+constexpr std::uint64_t kColumnRebarBatchFloor = 0x300;
 
 class IdList final : public sys::HandledTableOnlyAdd {
 public:
@@ -46,9 +46,9 @@ class ColumnRebarBatch : public ::testing::Test {
 protected:
     ColumnRebarBatch() : project(L"/tmp") {
         InitProjectColumnDefaults(CurrentColumnSettings());
-        project.document.database.Store(kFloor, &floor);
-        project.document.database.buildings[0]->floors = {kFloor};
-        column.SetBlockHandle(kFloor);
+        project.document.database.Store(kColumnRebarBatchFloor, &floor);
+        project.document.database.buildings[0]->floors = {kColumnRebarBatchFloor};
+        column.SetBlockHandle(kColumnRebarBatchFloor);
         const sys::PolyVertex outline[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
         column.sectionOutlines.emplace_back(outline, 4);
     }

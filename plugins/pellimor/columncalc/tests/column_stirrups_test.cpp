@@ -41,7 +41,7 @@ private:
 };
 using Positions = std::vector<std::int32_t>;
 
-constexpr std::uint64_t kFloor = 0x200, kColumn = 0x500;
+constexpr std::uint64_t kColumnStirrupsFloor = 0x200, kColumn = 0x500;
 
 sys::RebarAltDenseSpacingSpec Notation(float first, float second, int densified, int normal) {
     sys::RebarAltDenseSpacingSpec spec;
@@ -54,10 +54,10 @@ sys::RebarAltDenseSpacingSpec Notation(float first, float second, int densified,
 class ColumnStirrups : public ::testing::Test {
 protected:
     ColumnStirrups() : project(L"/tmp") {
-        project.document.database.Store(kFloor, &floor);
+        project.document.database.Store(kColumnStirrupsFloor, &floor);
         project.document.database.Store(kColumn, &column);
-        project.document.database.currentFloor = kFloor;
-        column.SetBlockHandle(kFloor);
+        project.document.database.currentFloor = kColumnStirrupsFloor;
+        column.SetBlockHandle(kColumnStirrupsFloor);
         column.section.name = L"KZ1";
         column.section.footingThickness = 1000;
         const sys::PolyVertex square[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};

@@ -16,7 +16,7 @@ namespace {
 
 using Positions = std::vector<std::int32_t>;
 
-Positions Grid(std::int32_t from, std::int32_t to, std::int32_t step) {
+Positions StirrupPositionsGrid(std::int32_t from, std::int32_t to, std::int32_t step) {
     Positions p;
     for (std::int32_t x = from; x <= to; x += step)
         p.push_back(x);
@@ -75,7 +75,7 @@ TEST_F(StirrupPositions, AUniformSpacingRunsFromTheBottomToTheTopCover) {
     EXPECT_EQ(records[0].ranges.size(), 3u);
     Positions p;
     ResolveSpacingZones(records, p);
-    EXPECT_EQ(p, Grid(50, 2850, 100) + Positions{2930}) << "the last one 20 below the top less its cover";
+    EXPECT_EQ(p, StirrupPositionsGrid(50, 2850, 100) + Positions{2930}) << "the last one 20 below the top less its cover";
 }
 
 TEST_F(StirrupPositions, DensifiedEndsJointsAndTheNormalSpacingBetween) {
@@ -85,7 +85,7 @@ TEST_F(StirrupPositions, DensifiedEndsJointsAndTheNormalSpacingBetween) {
     const std::vector<ColumnZone> zones = {{0, 500}, {2400, 3000}, {2400, 3000}};
     GenerateHeights(set, 3000, zones, {}, 100, 200, 100, false, joints);
     ASSERT_EQ(set.heights.size(), 2u) << "a new group";
-    const Positions expected = Grid(50, 550, 100) + Grid(750, 2150, 200) + Positions{2350} + Grid(2450, 2850, 100) +
+    const Positions expected = StirrupPositionsGrid(50, 550, 100) + StirrupPositionsGrid(750, 2150, 200) + Positions{2350} + StirrupPositionsGrid(2450, 2850, 100) +
                                Positions{2930};
     EXPECT_EQ(set.heights[1], expected);
     EXPECT_EQ(joints, (std::vector<ColumnZone>{{7, 8}, {2400, 3000}}));
@@ -109,8 +109,8 @@ TEST_F(StirrupPositions, AZoneEndingInAJointStopsShortOfItAndJoinsIt) {
     EXPECT_EQ(records[0].kind, SpacingZone::kJoints);
     Positions p;
     ResolveSpacingZones(records, p);
-    const Positions expected = Grid(50, 550, 100) + Grid(750, 2350, 200) + Positions{2400, 2450} +
-                               Grid(2550, 2850, 100) + Positions{2930};
+    const Positions expected = StirrupPositionsGrid(50, 550, 100) + StirrupPositionsGrid(750, 2350, 200) + Positions{2400, 2450} +
+                               StirrupPositionsGrid(2550, 2850, 100) + Positions{2930};
     EXPECT_EQ(p, expected);
 }
 

@@ -34,7 +34,7 @@ sys::RebarAltDenseSpacingSpec Hoops() {
     return spec;
 }
 
-ZhuJinRun MakeRun(const sys::Point2d& p, double bottom, double top, std::uint64_t below) {
+ZhuJinRun ColumnContinuityCommandMakeRun(const sys::Point2d& p, double bottom, double top, std::uint64_t below) {
     ZhuJinRun run;
     run.position = p;
     run.bottom = bottom;
@@ -78,7 +78,7 @@ protected:
             *bar = std::make_unique<CZhuJin_GangJin>(below);
             (*bar)->barSet.isDowel = false;
             (*bar)->barSet.gradeDiameter = sys::GradeDiameter(3, diameter);
-            (*bar)->runs.push_back(MakeRun(at, 500, 0, 0));
+            (*bar)->runs.push_back(ColumnContinuityCommandMakeRun(at, 500, 0, 0));
             database.Store(id, bar->get());
         }
         below.barRebarIds = {kLower20, kLower25};
@@ -89,15 +89,15 @@ protected:
         body->barSet.jointType = 3;
         body->barSet.jointLength = 700;
         body->barSet.jointHeight = 1500;
-        body->runs.push_back(MakeRun(kOverSame, 1500, 0, kLower20));
-        body->runs.push_back(MakeRun(kOverThick, 1500, 0, kLower25));
+        body->runs.push_back(ColumnContinuityCommandMakeRun(kOverSame, 1500, 0, kLower20));
+        body->runs.push_back(ColumnContinuityCommandMakeRun(kOverThick, 1500, 0, kLower25));
         database.Store(kBody, body.get());
         dowel = std::make_unique<CZhuJin_GangJin>(column);
         dowel->barSet.isDowel = true;
         dowel->barSet.gradeDiameter = sys::GradeDiameter(3, 20);
         dowel->barSet.jointType = 3;
         dowel->barSet.jointLength = 700;
-        dowel->runs.push_back(MakeRun(kDowelAt, -500, 500, 0));
+        dowel->runs.push_back(ColumnContinuityCommandMakeRun(kDowelAt, -500, 500, 0));
         database.Store(kDowel, dowel.get());
         column.barRebarIds = {kBody, kDowel};
         oldSet.SetHandle(kOldSet);

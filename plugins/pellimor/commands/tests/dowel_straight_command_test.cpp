@@ -21,7 +21,7 @@
 namespace pellimor {
 namespace {
 
-constexpr sys::Point2d kCorner{50, 50}, kMiddle{300, 50};
+constexpr sys::Point2d kDowelStraightCommandCorner{50, 50}, kMiddle{300, 50};
 
 // A 600x600 KZ on the upper of two 3000 mm floors (its bottom at 3000) over a raft of the
 // same floor; two d20 dowels, one at a corner and one between, each with a 300 bend and
@@ -40,7 +40,7 @@ protected:
         const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
         column.columnType = 3;
         column.sectionOutlines = {BianKuang_Base(v, 4)};
-        for (const sys::Point2d& p : {kCorner, kMiddle})
+        for (const sys::Point2d& p : {kDowelStraightCommandCorner, kMiddle})
             column.sectionBarDots.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), false,
                                                sys::GradeDiameter(3, 20));
         column.SetBlockHandle(kUpper);
@@ -50,7 +50,7 @@ protected:
         bar.barSet.gradeDiameter = sys::GradeDiameter(3, 20);
         bar.barSet.dowelBend = 300;
         bar.barSet.dowelDepth = 500;
-        for (const sys::Point2d& p : {kCorner, kMiddle}) {
+        for (const sys::Point2d& p : {kDowelStraightCommandCorner, kMiddle}) {
             ZhuJinRun run;
             run.position = p;
             run.bottom = -500;
@@ -114,7 +114,7 @@ TEST_F(NonCornerDowels, ADeepPileCapAnchorsTheMiddleDowelStraightByItsAnchorage)
     EXPECT_EQ(middle->barSet.dowelDepth, 700);
     EXPECT_EQ(run->bottom, -700) << "700 below the column bottom";
     EXPECT_EQ(run->top, 750) << "the upper end stays";
-    const CZhuJin_GangJin* corner = BarAt(kCorner, &run);
+    const CZhuJin_GangJin* corner = BarAt(kDowelStraightCommandCorner, &run);
     ASSERT_NE(corner, nullptr);
     EXPECT_NE(corner, middle) << "one run a piece: the two differ now";
     EXPECT_EQ(corner->barSet.dowelBend, 300) << "a corner dowel is never changed";

@@ -26,7 +26,7 @@ namespace {
 
 constexpr sys::Point2d kA{50, 50}, kB{550, 50};
 
-ZhuJinRun MakeRun(const sys::Point2d& p, double bottom, double top, std::uint64_t below) {
+ZhuJinRun MeasurementTableColumnsMakeRun(const sys::Point2d& p, double bottom, double top, std::uint64_t below) {
     ZhuJinRun run;
     run.position = p;
     run.bottom = bottom;
@@ -63,10 +63,10 @@ protected:
         other.placement = sys::Matrix44::Translation(6000, 0, 0);
         column.number = L"2";
         other.number = L"10";
-        lowerBar = Bar(below, kLowerBar, {MakeRun(kA, 500, 0, 0), MakeRun(kB, 500, 0, 0)});
+        lowerBar = Bar(below, kLowerBar, {MeasurementTableColumnsMakeRun(kA, 500, 0, 0), MeasurementTableColumnsMakeRun(kB, 500, 0, 0)});
         // Listed kB first: the table follows the dots, not the bar list.
-        body = Bar(column, kBody, {MakeRun(kB, 750, 0, kLowerBar), MakeRun(kA, 500, 0, kLowerBar)});
-        otherBar = Bar(other, kOtherBar, {MakeRun(kA, 600, 0, 0)});
+        body = Bar(column, kBody, {MeasurementTableColumnsMakeRun(kB, 750, 0, kLowerBar), MeasurementTableColumnsMakeRun(kA, 500, 0, kLowerBar)});
+        otherBar = Bar(other, kOtherBar, {MeasurementTableColumnsMakeRun(kA, 600, 0, 0)});
         below.barRebarIds = {kLowerBar};
         column.barRebarIds = {kBody};
         other.barRebarIds = {kOtherBar};
@@ -208,7 +208,7 @@ TEST_F(MeasurementColumns, AValueOf1250Point7InTheFileMovesTheJointTo1250) {
 }
 
 TEST_F(MeasurementColumns, TheColumnsOwnDowelAtTheCrankPointFollowsInsteadOfTheBarBelow) {
-    dowel = Bar(column, kDowel, {MakeRun(kB, -500, 750, 0)});
+    dowel = Bar(column, kDowel, {MeasurementTableColumnsMakeRun(kB, -500, 750, 0)});
     dowel->barSet.isDowel = true;
     column.barRebarIds = {kBody, kDowel};
     MeasurementTable table = Measured(0, 900);

@@ -20,7 +20,7 @@
 namespace pellimor {
 namespace {
 
-std::wstring Notation(const sys::RebarAltDenseSpacingSpec& spec) {
+std::wstring DetailItemsNotation(const sys::RebarAltDenseSpacingSpec& spec) {
     wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
     spec.Format(text, true);
     return text;
@@ -81,7 +81,7 @@ TEST(DetailItems, StirrupRecordsAndTheOlderNotation) {
     stirrup.SetKind(2);
     const GuJin_Base back = RoundTrip(stirrup);
     EXPECT_TRUE(back.IsSame(stirrup));
-    EXPECT_EQ(Notation(back.GetSpec()), L"C10/8@100/200");
+    EXPECT_EQ(DetailItemsNotation(back.GetSpec()), L"C10/8@100/200");
     EXPECT_EQ(back.StartHook(), -3);
     EXPECT_EQ(back.WrappedBars(), wrapped);
 
@@ -100,7 +100,7 @@ TEST(DetailItems, StirrupRecordsAndTheOlderNotation) {
     old.Seek(0);
     GuJin_Base tie;
     tie.Read(old);
-    EXPECT_EQ(Notation(tie.GetSpec()), L"C8@100/200");
+    EXPECT_EQ(DetailItemsNotation(tie.GetSpec()), L"C8@100/200");
     EXPECT_EQ(tie.GetSpec().secondDiameterByte, 0);
     EXPECT_EQ(tie.Kind(), 0);
     EXPECT_TRUE(tie.WrappedBars().empty());

@@ -106,7 +106,7 @@ void LoadRectangle(DaYang_Quick& canvas, DaYang& drawing) {
     LoadDaYangShapes(canvas, &drawing);
 }
 
-std::vector<DianJin_TuY*> Dots(const DaYang_Quick& canvas) {
+std::vector<DianJin_TuY*> OutlineBarDotShapesDots(const DaYang_Quick& canvas) {
     std::vector<DianJin_TuY*> dots;
     canvas.CollectBarDots(dots);
     return dots;
@@ -293,12 +293,12 @@ TEST(OutlineDoubleClick, ACircularSectionTurnsItsRingHalfAStepInOneUndoStep) {
     const std::size_t steps = canvas.undoStack.Size();
     ASSERT_TRUE(circle->OnDoubleClick({100, 0}, &canvas));
     EXPECT_EQ(canvas.undoStack.Size(), steps + 1);
-    const Point2d turned = Dots(canvas)[0]->Position();
+    const Point2d turned = OutlineBarDotShapesDots(canvas)[0]->Position();
     EXPECT_NEAR(turned.x, 260 * std::cos(kPi / 4), 1e-6);
     EXPECT_NEAR(turned.y, 260 * std::sin(kPi / 4), 1e-6);
     ASSERT_TRUE(canvas.Undo());
-    EXPECT_NEAR(Dots(canvas)[0]->Position().x, 260, 1e-6);
-    EXPECT_NEAR(Dots(canvas)[0]->Position().y, 0, 1e-6);
+    EXPECT_NEAR(OutlineBarDotShapesDots(canvas)[0]->Position().x, 260, 1e-6);
+    EXPECT_NEAR(OutlineBarDotShapesDots(canvas)[0]->Position().y, 0, 1e-6);
 
     DaYang square;
     DaYang_Quick other;

@@ -20,8 +20,8 @@ namespace {
 
 using Path = std::vector<sys::PolyVertex>;
 
-const Path kHoop{{40, 40}, {560, 40}, {560, 360}, {40, 360}, {40, 40}};
-const Path kTie{{40, 200}, {560, 200}};
+const Path kStirrupLabelHoop{{40, 40}, {560, 40}, {560, 360}, {40, 360}, {40, 40}};
+const Path kStirrupLabelTie{{40, 200}, {560, 200}};
 const Path kLShape{{40, 40}, {560, 40}, {560, 200}, {300, 200}, {300, 360}, {40, 360}, {40, 40}};
 
 // The settings are the module's current records: each test sets what it reads and puts the
@@ -82,11 +82,11 @@ TEST_F(StirrupLabel, ComputedSizesUseTheCoversOfWhatTheCanvasShows) {
     // Column without a window: the frame-column cover 20 (ties 10). Door sill: 门槛顶 50,
     // 门槛底 100, 防护外 and 防护内 50. Door lintel: 门梁顶 100, 门梁底 50.
     const std::vector<Case> cases{
-        {kColumnDetail, kHoop, L"☆360x560"},
-        {kDoorSillDetail, kHoop, L"☆250x500"},
-        {kDoorLintelDetail, kHoop, L"☆250x500"},
-        {kColumnDetail, kTie, L"☆L580"},
-        {kDoorSillDetail, kTie, L"☆L520"},
+        {kColumnDetail, kStirrupLabelHoop, L"☆360x560"},
+        {kDoorSillDetail, kStirrupLabelHoop, L"☆250x500"},
+        {kDoorLintelDetail, kStirrupLabelHoop, L"☆250x500"},
+        {kColumnDetail, kStirrupLabelTie, L"☆L580"},
+        {kDoorSillDetail, kStirrupLabelTie, L"☆L520"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " vertices " << c.path.size());
@@ -114,13 +114,13 @@ TEST_F(StirrupLegend, TypedFixedSizesStandAfterAStarAndEquals) {
         const wchar_t* label;
     };
     const std::vector<Case> cases{
-        {kTie, {520}, L"☆=L520"},
-        {kHoop, {520}, L"☆=L520"},
-        {kHoop, {300, 500}, L"☆=300x500"},
-        {kTie, {300, 500}, L"☆=异形:300+500"},
-        {kHoop, {1, 2, 3}, L"☆=异形:1+2+3"},
+        {kStirrupLabelTie, {520}, L"☆=L520"},
+        {kStirrupLabelHoop, {520}, L"☆=L520"},
+        {kStirrupLabelHoop, {300, 500}, L"☆=300x500"},
+        {kStirrupLabelTie, {300, 500}, L"☆=异形:300+500"},
+        {kStirrupLabelHoop, {1, 2, 3}, L"☆=异形:1+2+3"},
     };
-    Load(kColumnDetail, {kHoop});
+    Load(kColumnDetail, {kStirrupLabelHoop});
     for (const Case& c : cases) {
         stirrups[0]->SetPath(c.path);
         stirrups[0]->SetWrappedBars(c.fixed);
@@ -134,14 +134,14 @@ TEST_F(StirrupLegend, OnlyATieAndAClosedRightAngledFourSidedPathAreRegular) {
         bool irregular;
     };
     const std::vector<Case> cases{
-        {kTie, false},
-        {kHoop, false},
+        {kStirrupLabelTie, false},
+        {kStirrupLabelHoop, false},
         {{{40, 40}, {560, 40}, {560, 360}, {40, 360}, {40, 41}}, true}, // not closed
         {{{40, 40}, {560, 40}, {600, 360}, {40, 360}, {40, 40}}, true}, // no right angle at P1
         {{{40, 40}, {560, 40}, {560, 360}, {40, 360}}, true},           // four vertices
         {kLShape, true},
     };
-    Load(kColumnDetail, {kHoop});
+    Load(kColumnDetail, {kStirrupLabelHoop});
     for (std::size_t i = 0; i < cases.size(); ++i) {
         stirrups[0]->SetPath(cases[i].path);
         EXPECT_EQ(stirrups[0]->IsIrregular(), cases[i].irregular) << "case " << i;
@@ -149,7 +149,7 @@ TEST_F(StirrupLegend, OnlyATieAndAClosedRightAngledFourSidedPathAreRegular) {
 }
 
 TEST_F(StirrupLegend, ALineBarsLegsAreItsStraightLengthsRoundedHalfUp) {
-    Load(kShapedNodeDetail, {kTie});
+    Load(kShapedNodeDetail, {kStirrupLabelTie});
     stirrups[0]->SetKind(1);
     const Path legs{{0, 0}, {100.5, 0}, {100.5, 100.4}};
     EXPECT_EQ(stirrups[0]->LegLengths(true, legs), (std::vector<int>{101, 100}));
@@ -162,7 +162,7 @@ const sys::VectorImage::Item* TextAt(const sys::VectorImage& image, float x, flo
 }
 
 TEST_F(StirrupLegend, TheLegendRowsStandRightOfTheSectionCentredOnItsBox) {
-    Load(kDoorSillDetail, {kHoop, kTie});
+    Load(kDoorSillDetail, {kStirrupLabelHoop, kStirrupLabelTie});
     stirrups[0]->SetSpec(sys::RebarAltDenseSpacingSpec::FromText(L"C10/8@100/200"));
     sys::VectorImage image;
     for (GuJin_TuY* s : stirrups)
@@ -193,7 +193,7 @@ TEST_F(StirrupLegend, TheLegendRowsStandRightOfTheSectionCentredOnItsBox) {
 }
 
 TEST_F(StirrupLegend, ALinkedCountAnnotationAndATypedLabelOverrideTheRow) {
-    Load(kColumnDetail, {kHoop});
+    Load(kColumnDetail, {kStirrupLabelHoop});
     YinXianBZ_TuY annotation;
     annotation.BiaoZhu_Base::SetText(L"4C12");
     stirrups[0]->linkedAnnotation = &annotation;
@@ -217,7 +217,7 @@ TEST_F(StirrupLegend, ALinkedCountAnnotationAndATypedLabelOverrideTheRow) {
 }
 
 TEST_F(StirrupLegend, AHiddenCanvasOrACircularStirrupRecordsNoLegend) {
-    Load(kColumnDetail, {kHoop});
+    Load(kColumnDetail, {kStirrupLabelHoop});
     sys::VectorImage image;
     canvas.hidden = true;
     stirrups[0]->DrawLegendToImage(&image);
@@ -269,7 +269,7 @@ public:
 };
 
 TEST_F(StirrupLegend, OnTheCanvasTheDrawingsOwnNotationShowsAStarAndIsLetGo) {
-    Load(kColumnDetail, {kHoop, kTie}, "C8@200");
+    Load(kColumnDetail, {kStirrupLabelHoop, kStirrupLabelTie}, "C8@200");
     stirrups[1]->SetSpec(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100"));
     TextRecorder r;
     for (GuJin_TuY* s : stirrups)
@@ -297,7 +297,7 @@ TEST_F(StirrupLegend, OnTheCanvasTheDrawingsOwnNotationShowsAStarAndIsLetGo) {
 }
 
 TEST_F(StirrupLegend, AShapedNodeDrawingHasNoLegendRow) {
-    Load(kShapedNodeDetail, {kHoop}, "C10@100");
+    Load(kShapedNodeDetail, {kStirrupLabelHoop}, "C10@100");
     TextRecorder r;
     stirrups[0]->Draw(&r, false);
     // It writes the sizes along the legs instead.

@@ -32,7 +32,7 @@ public:
     std::vector<Added> added;
 };
 
-void* Grip(int n) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(n)); }
+void* StirrupOutlineGripsGrip(int n) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(n)); }
 
 BianKuang_TuY* AddRectangle(DaYang_Quick& canvas) {
     const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
@@ -55,7 +55,7 @@ TEST(OutlineGrips, AVertexAndAMidpointGripPerEdgeTheClosingEdgesVertexGoesToTheF
     EXPECT_EQ(grips.added[1].at.x, 300);
     EXPECT_EQ(grips.added[7].number, 8);
     EXPECT_EQ(grips.added[7].at.y, 200);
-    outline.MoveGrip(Grip(8), {-50, 0}, nullptr, 0, nullptr); // a preview
+    outline.MoveGrip(StirrupOutlineGripsGrip(8), {-50, 0}, nullptr, 0, nullptr); // a preview
     ASSERT_EQ(outline.VertexCount(), 5);
     EXPECT_EQ(outline.Vertex(0).vertex.point.x, -50);
     EXPECT_EQ(outline.Vertex(0).vertex.point.y, 200);
@@ -65,10 +65,10 @@ TEST(OutlineGrips, AVertexAndAMidpointGripPerEdgeTheClosingEdgesVertexGoesToTheF
 TEST(OutlineGrips, AVertexSnapsWithinTenToItsNeighboursAndAFinishedDragIsOneUndoStep) {
     DaYang_Quick canvas;
     BianKuang_TuY& outline = *AddRectangle(canvas);
-    outline.MoveGrip(Grip(2), {5, 7}, nullptr, 0, nullptr);
+    outline.MoveGrip(StirrupOutlineGripsGrip(2), {5, 7}, nullptr, 0, nullptr);
     EXPECT_EQ(outline.Vertex(1).vertex.point.x, 600);
     EXPECT_EQ(outline.Vertex(1).vertex.point.y, 0);
-    outline.MoveGrip(Grip(2), {100, 50}, nullptr, 0, &canvas);
+    outline.MoveGrip(StirrupOutlineGripsGrip(2), {100, 50}, nullptr, 0, &canvas);
     EXPECT_EQ(outline.Vertex(1).vertex.point.x, 700);
     EXPECT_EQ(outline.Vertex(1).vertex.point.y, 50);
     ASSERT_TRUE(canvas.Undo());
@@ -85,14 +85,14 @@ TEST(OutlineGrips, AnArcDraggedOntoItsChordStraightensAndAcrossItTurnsClockwise)
     outline.GetGrips(&grips);
     const sys::Point2d mid = grips.added[1].at;
     EXPECT_LT(mid.y, -100);
-    outline.MoveGrip(Grip(5), {0, 100}, nullptr, 0, nullptr);
+    outline.MoveGrip(StirrupOutlineGripsGrip(5), {0, 100}, nullptr, 0, nullptr);
     EXPECT_GT(outline.Vertex(0).vertex.bulge, 0) << "still below the chord: a flatter counter-clockwise arc";
     EXPECT_LT(outline.Vertex(0).vertex.bulge, 0.5f);
     outline.Vertex(0).vertex.bulge = 0.5f;
-    outline.MoveGrip(Grip(5), {0, 250}, nullptr, 0, nullptr);
+    outline.MoveGrip(StirrupOutlineGripsGrip(5), {0, 250}, nullptr, 0, nullptr);
     EXPECT_LT(outline.Vertex(0).vertex.bulge, 0) << "through a point above the chord: clockwise";
     outline.Vertex(0).vertex.bulge = 0.5f;
-    outline.MoveGrip(Grip(5), {0, -mid.y}, nullptr, 0, nullptr);
+    outline.MoveGrip(StirrupOutlineGripsGrip(5), {0, -mid.y}, nullptr, 0, nullptr);
     EXPECT_EQ(outline.Vertex(0).vertex.bulge, 0) << "on the chord: straight";
 }
 
@@ -113,11 +113,11 @@ TEST(StirrupGrips, ALineBarsMidpointGripAddsAVertexThatADropOnTheLegRemovesAgain
     ASSERT_EQ(grips.added.size(), 3u);
     EXPECT_EQ(grips.added[2].number, 3);
     EXPECT_EQ(grips.added[2].at.x, 200);
-    bar.MoveGrip(Grip(3), {50, 120}, nullptr, 0, &canvas);
+    bar.MoveGrip(StirrupOutlineGripsGrip(3), {50, 120}, nullptr, 0, &canvas);
     ASSERT_EQ(bar.PathVertexCount(), 3);
     EXPECT_EQ(bar.PathVertex(1).point.x, 250);
     EXPECT_EQ(bar.PathVertex(1).point.y, 120);
-    bar.MoveGrip(Grip(5), {15, -12}, nullptr, 0, &canvas); // the second leg's midpoint, along the leg
+    bar.MoveGrip(StirrupOutlineGripsGrip(5), {15, -12}, nullptr, 0, &canvas); // the second leg's midpoint, along the leg
     EXPECT_EQ(bar.PathVertexCount(), 3) << "the vertex on the straight leg goes again";
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(bar.PathVertexCount(), 3);
@@ -129,13 +129,13 @@ TEST(StirrupGrips, AVertexTakesTheTypedLengthAlongTheDragAndABarDotWithinEight) 
     DaYang_Quick canvas;
     GuJin_TuY& bar = *AddLineBar(canvas, {sys::PolyVertex(0, 0), sys::PolyVertex(400, 300)});
     const std::wstring typed = L"100";
-    bar.MoveGrip(Grip(2), {3, 0.1}, typed.c_str(), static_cast<int>(typed.size()), nullptr);
+    bar.MoveGrip(StirrupOutlineGripsGrip(2), {3, 0.1}, typed.c_str(), static_cast<int>(typed.size()), nullptr);
     EXPECT_NEAR(bar.PathVertex(1).point.x, 500, 0.1);
     EXPECT_NEAR(bar.PathVertex(1).point.y, 300, 1e-9) << "the small y part of the drag is no direction";
     auto* dot = new DianJin_TuY(DianJin_Base(700, 305, false, sys::GradeDiameter(3, 20)));
     dot->ownerDrawing = &canvas;
     canvas.AddShape(dot);
-    bar.MoveGrip(Grip(2), {195, 0}, nullptr, 0, nullptr);
+    bar.MoveGrip(StirrupOutlineGripsGrip(2), {195, 0}, nullptr, 0, nullptr);
     EXPECT_EQ(bar.PathVertex(1).point.x, 700);
     EXPECT_EQ(bar.PathVertex(1).point.y, 305) << "the bar dot 5 away gives its centre";
     bar.SetKind(0);

@@ -24,7 +24,7 @@ namespace {
 using Path = std::vector<sys::PolyVertex>;
 using sys::Point2d;
 
-const Path kHoop{{40, 40}, {560, 40}, {560, 360}, {40, 360}, {40, 40}};
+const Path kStirrupTextEditHoop{{40, 40}, {560, 40}, {560, 360}, {40, 360}, {40, 40}};
 // An open line bar: right 300, up 200, right 300.
 const Path kStep{{0, 0}, {300, 0}, {300, 200}, {600, 200}};
 
@@ -138,7 +138,7 @@ TEST_F(StirrupTexts, TheLegendsFieldsTypedInPlaceChangeTheBarTheSpacingOrTheNota
         {5, L"4C8", L"C10@100"},       // a shaped-node field means nothing here
         {7, L"C12@150", L"C10@100"},
     };
-    GuJin_TuY& hoop = Load(kColumnDetail, kHoop, L"C10@100");
+    GuJin_TuY& hoop = Load(kColumnDetail, kStirrupTextEditHoop, L"C10@100");
     for (const Case& c : cases) {
         hoop.SetSpec(sys::RebarAltDenseSpacingSpec::FromText(L"C10@100"));
         hoop.SetText(c.field, c.typed, static_cast<unsigned>(std::wcslen(c.typed)), nullptr);
@@ -147,7 +147,7 @@ TEST_F(StirrupTexts, TheLegendsFieldsTypedInPlaceChangeTheBarTheSpacingOrTheNota
 }
 
 TEST_F(StirrupTexts, ALabelWithEqualsHoldsItsNumbersAsFixedSizesAndTheEditIsOneUndoStep) {
-    GuJin_TuY& hoop = Load(kColumnDetail, kHoop, L"C10@100");
+    GuJin_TuY& hoop = Load(kColumnDetail, kStirrupTextEditHoop, L"C10@100");
     const std::wstring typed = L"☆=300x500";
     hoop.SetText(GuJin_TuY::kLabelField, typed.c_str(), static_cast<unsigned>(typed.size()), &canvas);
     EXPECT_EQ(hoop.labelText, typed);
@@ -290,7 +290,7 @@ TEST_F(StirrupTexts, AnArcLegHasNoLengthAndAStirrupThroughTheBarsIsABandSixWide)
 
 TEST_F(StirrupTexts, TheFormworkEditionNeitherDrawsNorPicksAStirrup) {
     testing::OpenProject project(L"/tmp");
-    GuJin_TuY& hoop = Load(kColumnDetail, kHoop, L"C10@100");
+    GuJin_TuY& hoop = Load(kColumnDetail, kStirrupTextEditHoop, L"C10@100");
     Recorder screen;
     hoop.Draw(&screen, false);
     EXPECT_TRUE(screen.Nothing());

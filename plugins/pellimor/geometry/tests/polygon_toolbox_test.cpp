@@ -13,7 +13,7 @@
 namespace pellimor {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPolygonToolboxPi = 3.141592653589793;
 
 TEST(PolygonToolbox, PointAndSegmentMeasures) {
     EXPECT_EQ(Cross2d({0, 0}, {1, 0}, {0, 1}), 1.0f);
@@ -90,12 +90,12 @@ TEST(PolygonToolbox, ArcsByTheirBulges) {
     EXPECT_NEAR(c.y, 0, 1e-12);
     // A quarter circle from (1, 0) to (0, 1) about the origin, and the three-quarter one the
     // other way round.
-    const double quarter = std::tan(kPi / 8);
+    const double quarter = std::tan(kPolygonToolboxPi / 8);
     ArcCentreFromBulge(quarter, {1, 0}, {0, 1}, c, r);
     EXPECT_NEAR(c.x, 0, 1e-12);
     EXPECT_NEAR(c.y, 0, 1e-12);
     EXPECT_NEAR(r, 1, 1e-12);
-    ArcCentreFromBulge(std::tan(3 * kPi / 8), {0, 1}, {1, 0}, c, r);
+    ArcCentreFromBulge(std::tan(3 * kPolygonToolboxPi / 8), {0, 1}, {1, 0}, c, r);
     EXPECT_NEAR(c.x, 0, 1e-12);
     EXPECT_NEAR(c.y, 0, 1e-12);
     ArcCentreFromBulge(-quarter, {0, 1}, {1, 0}, c, r);
@@ -113,7 +113,7 @@ TEST(PolygonToolbox, ArcsByTheirBulges) {
     EXPECT_NEAR(ArcBulge({1, 0}, {0, 1}, {-1, 0}, {0, 0}), 1, 1e-12);
     EXPECT_NEAR(ArcBulge({-1, 0}, {0, 1}, {1, 0}, {0, 0}), -1, 1e-12);
     EXPECT_NEAR(BulgeFromCentre({1, 0}, {0, 1}, {0, 0}, 1), quarter, 1e-12);
-    EXPECT_NEAR(BulgeFromCentre({0, 1}, {1, 0}, {0, 0}, 1), std::tan(3 * kPi / 8), 1e-12)
+    EXPECT_NEAR(BulgeFromCentre({0, 1}, {1, 0}, {0, 0}, 1), std::tan(3 * kPolygonToolboxPi / 8), 1e-12)
         << "the long way round";
     EXPECT_NEAR(BulgeFromCentre({1, 0}, {-1, 0}, {0, 0}, 1), 1, 1e-12);
 
@@ -138,8 +138,8 @@ TEST(PolygonToolbox, ArcsByTheirBulges) {
     EXPECT_TRUE(PointWithinArcSweep(1, {0, 5}, {0, -5}, {0, 0}, {-5, 0}));
     EXPECT_FALSE(PointWithinArcSweep(1, {0, 5}, {0, -5}, {0, 0}, {5, 0}));
 
-    EXPECT_NEAR(ArcSweepLength({0, 0}, {1, 0}, {0, 1}, 10), 10 * kPi / 2, 1e-12);
-    EXPECT_NEAR(ArcSweepLength({0, 0}, {0, 1}, {1, 0}, 1), 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(ArcSweepLength({0, 0}, {1, 0}, {0, 1}, 10), 10 * kPolygonToolboxPi / 2, 1e-12);
+    EXPECT_NEAR(ArcSweepLength({0, 0}, {0, 1}, {1, 0}, 1), 3 * kPolygonToolboxPi / 2, 1e-12);
     EXPECT_TRUE(IsClockwiseTurn({1, 0}, {0, 1}));
     EXPECT_FALSE(IsClockwiseTurn({0, 1}, {1, 0}));
     EXPECT_TRUE(IsClockwiseTurn({-1, 0.1}, {-1, -0.1})) << "across the angle pi";
@@ -151,13 +151,13 @@ TEST(PolygonToolbox, ArcPointsAndBoxes) {
     ArcToPoints(sys::PolyVertex({1, 0}, 1.0f), {-1, 0}, points);
     ASSERT_EQ(points.size(), 8u);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        EXPECT_NEAR(points[i].x, std::cos(kPi / 8 * static_cast<double>(i)), 1e-6);
-        EXPECT_NEAR(points[i].y, std::sin(kPi / 8 * static_cast<double>(i)), 1e-6);
+        EXPECT_NEAR(points[i].x, std::cos(kPolygonToolboxPi / 8 * static_cast<double>(i)), 1e-6);
+        EXPECT_NEAR(points[i].y, std::sin(kPolygonToolboxPi / 8 * static_cast<double>(i)), 1e-6);
     }
     points.clear();
     ArcToPoints(sys::PolyVertex({1, 0}, -1.0f), {-1, 0}, points);
     ASSERT_EQ(points.size(), 8u);
-    EXPECT_NEAR(points[1].y, -std::sin(kPi / 8), 1e-6) << "a clockwise arc steps the other way";
+    EXPECT_NEAR(points[1].y, -std::sin(kPolygonToolboxPi / 8), 1e-6) << "a clockwise arc steps the other way";
     points.clear();
     ArcToPoints(sys::PolyVertex({0, 0}, 0.01f), {10, 0}, points);
     ASSERT_EQ(points.size(), 2u);
@@ -170,8 +170,8 @@ TEST(PolygonToolbox, ArcPointsAndBoxes) {
     } boxes[] = {
         {sys::PolyVertex({1, 0}, 1.0f), {-1, 0}, -1, 0, 1, 1},
         {sys::PolyVertex({-1, 0}, -1.0f), {1, 0}, -1, 0, 1, 1},
-        {sys::PolyVertex({1, 0}, static_cast<float>(std::tan(kPi / 8))), {0, 1}, 0, 0, 1, 1},
-        {sys::PolyVertex({0, 1}, static_cast<float>(std::tan(3 * kPi / 8))), {1, 0}, -1, -1, 1, 1},
+        {sys::PolyVertex({1, 0}, static_cast<float>(std::tan(kPolygonToolboxPi / 8))), {0, 1}, 0, 0, 1, 1},
+        {sys::PolyVertex({0, 1}, static_cast<float>(std::tan(3 * kPolygonToolboxPi / 8))), {1, 0}, -1, -1, 1, 1},
         {sys::PolyVertex({1, 0}, -1.0f), {-1, 0}, -1, -1, 1, 0},
     };
     for (const auto& b : boxes) {

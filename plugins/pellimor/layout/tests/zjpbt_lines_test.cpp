@@ -25,7 +25,7 @@ namespace pellimor {
 namespace {
 
 constexpr std::uint64_t kLowerFloor = 0x200, kUpperFloor = 0x201;
-constexpr std::uint64_t kColumn = 0x500, kUpperColumn = 0x510;
+constexpr std::uint64_t kZjpbtLinesColumn = 0x500, kUpperColumn = 0x510;
 constexpr std::uint64_t kDowel = 0x600, kBar = 0x610, kUpperBar = 0x620;
 
 ZhuJinRun BarRun(double bottom, double top, std::uint64_t upper, std::uint64_t lower) {
@@ -53,15 +53,15 @@ protected:
         column.SetBlockHandle(kLowerFloor);
         upperColumn.SetBlockHandle(kUpperFloor);
         column.placement = upperColumn.placement = sys::Matrix44::Translation(1000, 0, 0);
-        db.Store(kColumn, &column);
+        db.Store(kZjpbtLinesColumn, &column);
         db.Store(kUpperColumn, &upperColumn);
         for (CZhuJin_GangJin* b : {&dowel, &bar, &upperBar}) {
             b->barSet.gradeDiameter = sys::GradeDiameter(3, 25);
             b->barSet.jointType = kJointSleeve;
         }
-        dowel.SetOwnerId(kColumn);
+        dowel.SetOwnerId(kZjpbtLinesColumn);
         dowel.runs = {BarRun(-600, 500, kBar, 0)};
-        bar.SetOwnerId(kColumn);
+        bar.SetOwnerId(kZjpbtLinesColumn);
         bar.barSet.isDowel = false;
         bar.runs = {BarRun(500, 500, kUpperBar, kDowel)};
         upperBar.SetOwnerId(kUpperColumn);
@@ -98,7 +98,7 @@ TEST_F(ZjpbtLines, ABarLineRunsFromItsDowelUpToTheHighestFloor) {
     EXPECT_EQ(line[2].top, 6500);
     EXPECT_EQ(line[2].columnTop, 6000);
     const std::vector<std::uint64_t> owners{line[0].columnIds[0], line[1].columnIds[0], line[2].columnIds[0]};
-    EXPECT_EQ(owners, (std::vector<std::uint64_t>{kColumn, kColumn, kUpperColumn}));
+    EXPECT_EQ(owners, (std::vector<std::uint64_t>{kZjpbtLinesColumn, kZjpbtLinesColumn, kUpperColumn}));
     EXPECT_EQ(line[2].sectionPositions[0].x, 40) << "section, not plan, coordinates";
     EXPECT_EQ(ZjpbtFloors(lines), (std::vector<std::uint64_t>{kLowerFloor, kLowerFloor, kUpperFloor}));
 }
@@ -108,7 +108,7 @@ TEST_F(ZjpbtLines, BothColumnsPickedShowTheLineOnceListingEachColumnTwice) {
     ASSERT_EQ(lines.size(), 2u) << "found once from each column";
     MergeEqualStacks(lines);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0][1].columnIds, (std::vector<std::uint64_t>{kColumn, kColumn}));
+    EXPECT_EQ(lines[0][1].columnIds, (std::vector<std::uint64_t>{kZjpbtLinesColumn, kZjpbtLinesColumn}));
     EXPECT_EQ(lines[0][2].columnIds, (std::vector<std::uint64_t>{kUpperColumn, kUpperColumn}));
 }
 
@@ -136,7 +136,7 @@ TEST_F(ZjpbtLines, HooksTakeTheirDirectionFromThePointsFlags) {
     for (const auto& c : cases) {
         bar.barSet.dowelBend = c.code;
         bar.runs[0].bottomBendPositive = c.positive;
-        EXPECT_EQ(ZjpbtSegmentOf(bar, 0, kColumn, {}).bottomHook, c.hook) << c.code;
+        EXPECT_EQ(ZjpbtSegmentOf(bar, 0, kZjpbtLinesColumn, {}).bottomHook, c.hook) << c.code;
     }
     upperBar.barSet.topHook = 300;
     upperBar.runs[0].topBendPositive = false;
@@ -192,7 +192,7 @@ TEST_F(ZjpbtLines, AToppedOutPieceDropsThatBarFromItsColumn) {
     project.document.database.transaction = &transaction;
     auto lines = CollectZjpbtLines({&column});
     lines[0][1].top = lines[0][1].bottom;
-    WriteLayoutToColumn(lines, project.document.database, kColumn);
+    WriteLayoutToColumn(lines, project.document.database, kZjpbtLinesColumn);
     const auto bars = BarsOf(column, project.document.database);
     EXPECT_EQ(BodyBar(bars), nullptr);
     ASSERT_FALSE(bars.empty()) << "the dowel, matched by its own flag, stays";
@@ -317,7 +317,7 @@ TEST_F(ZjpbtLines, TheCommandOpensTheWindowOnThePickedColumnsOnly) {
     project.document.editor = &editor;
     OpenBarLayoutWindow();
     EXPECT_TRUE(editor.shown.empty()) << "nothing picked: no window";
-    editor.picks = {{}, {kUpperColumn, kDowel, kColumn}};
+    editor.picks = {{}, {kUpperColumn, kDowel, kZjpbtLinesColumn}};
     OpenBarLayoutWindow();
     EXPECT_TRUE(editor.shown.empty()) << "an empty pick: no window";
     OpenBarLayoutWindow();

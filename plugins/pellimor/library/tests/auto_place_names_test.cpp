@@ -19,16 +19,16 @@ namespace {
 
 using Points = std::vector<sys::Point2d>;
 
-constexpr double kTextHeight = 100;
+constexpr double kAutoPlaceNamesTextHeight = 100;
 
-sys::CadPolyline Rect(double x, double y, double w, double h) {
+sys::CadPolyline AutoPlaceNamesRect(double x, double y, double w, double h) {
     const sys::PolyVertex v[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     return sys::CadPolyline(v, 4, true, 0.0F);
 }
 
-sys::CadText Name(const wchar_t* text, double x, double y) { return {text, -1, {x, y}, kTextHeight, 0, 1, 0}; }
+sys::CadText Name(const wchar_t* text, double x, double y) { return {text, -1, {x, y}, kAutoPlaceNamesTextHeight, 0, 1, 0}; }
 
-class AutoPlaceNamesTest : public testing::Test {
+class AutoPlaceNamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AddDetail(L"KZ1", {{0, 0}, {400, 0}, {400, 600}, {0, 600}});
@@ -36,8 +36,8 @@ protected:
         steps.findDetail = [this](const std::wstring& text) { return FindDetailForFloor(library, text, {3000, 0}); };
         steps.measureName = [this](const sys::CadText& t) {
             const sys::Point2d p = offset.TransformPoint2d(t.Position());
-            const double width = 0.8 * kTextHeight * static_cast<double>(t.Text().size());
-            return sys::Bound2d(p, sys::Point2d(p.x + width, p.y + kTextHeight));
+            const double width = 0.8 * kAutoPlaceNamesTextHeight * static_cast<double>(t.Text().size());
+            return sys::Bound2d(p, sys::Point2d(p.x + width, p.y + kAutoPlaceNamesTextHeight));
         };
         steps.placeColumn = [this](const ZhuDaYang& detail, Points& corners) {
             placedNames.push_back(detail.name);
@@ -69,8 +69,8 @@ protected:
 
 TEST_F(AutoPlaceNamesTest, ANameTakesTheOutlineBesideIt) {
     const sys::CadText kz1 = Name(L"KZ1", 1000, 700);
-    const sys::CadPolyline square = Rect(1000, 0, 500, 500);
-    const sys::CadPolyline outline = Rect(600, 0, 400, 600);
+    const sys::CadPolyline square = AutoPlaceNamesRect(1000, 0, 500, 500);
+    const sys::CadPolyline outline = AutoPlaceNamesRect(600, 0, 400, 600);
     EXPECT_EQ(Run({&kz1, &square, &outline}), 1);
     EXPECT_EQ(placedNames, std::vector<std::wstring>{L"KZ1"});
     EXPECT_EQ(placedCorners.front(), (Points{{600, 0}, {1000, 0}, {1000, 600}, {600, 600}}));
@@ -80,7 +80,7 @@ TEST_F(AutoPlaceNamesTest, ANameTakesTheOutlineBesideIt) {
 TEST_F(AutoPlaceNamesTest, TheSecondNameAtTheSameOutlineIsNotPlaced) {
     const sys::CadText first = Name(L"KZ1", 1000, 700);
     const sys::CadText second = Name(L"KZ1", 1000, -200);
-    const sys::CadPolyline outline = Rect(600, 0, 400, 600);
+    const sys::CadPolyline outline = AutoPlaceNamesRect(600, 0, 400, 600);
     EXPECT_EQ(Run({&first, &second, &outline}), 1);
     EXPECT_EQ(results.notPlacedNames, std::vector<std::wstring>{L"KZ1"});
     EXPECT_EQ(results.notPlacedPositions, (Points{{1000, -200}}));
@@ -100,7 +100,7 @@ TEST_F(AutoPlaceNamesTest, UnknownNamesAreListedWithTheirPositionThroughTheOffse
 
 TEST_F(AutoPlaceNamesTest, WhatTheColumnAnswersDecidesTheResults) {
     const sys::CadText kz1 = Name(L"KZ1", 1000, 700);
-    const sys::CadPolyline outline = Rect(600, 0, 400, 600);
+    const sys::CadPolyline outline = AutoPlaceNamesRect(600, 0, 400, 600);
     outcome = PlaceOutcome::kOverlapping;
     EXPECT_EQ(Run({&kz1, &outline}), 0);
     EXPECT_TRUE(results.Empty()) << "an overlapping column is dropped silently";
@@ -113,7 +113,7 @@ TEST_F(AutoPlaceNamesTest, WhatTheColumnAnswersDecidesTheResults) {
 TEST_F(AutoPlaceNamesTest, AnOutlineOutOfTheNamesReachIsNotTaken) {
     // a = 2 x the text height + the detail's size: 800 about the name's centre (1120, 750).
     const sys::CadText kz1 = Name(L"KZ1", 1000, 700);
-    const sys::CadPolyline far = Rect(2000, 0, 400, 600);
+    const sys::CadPolyline far = AutoPlaceNamesRect(2000, 0, 400, 600);
     EXPECT_EQ(Run({&kz1, &far}), 0);
     EXPECT_EQ(results.notPlacedNames.size(), 1U);
 }
@@ -134,7 +134,7 @@ TEST_F(AutoPlaceNamesTest, LooseStrokesArePiecedTogetherWhenNoClosedOutlineFits)
     steps.closeStrokes = [&](const std::vector<const sys::CadEntity*>& strokes) {
         handed = strokes;
         std::vector<std::unique_ptr<sys::CadPolyline>> built;
-        built.push_back(std::make_unique<sys::CadPolyline>(Rect(600, 0, 400, 600)));
+        built.push_back(std::make_unique<sys::CadPolyline>(AutoPlaceNamesRect(600, 0, 400, 600)));
         return built;
     };
     EXPECT_EQ(Run({&kz1, &bottom, &right}), 1);

@@ -15,7 +15,7 @@
 namespace pellimor {
 namespace {
 
-StrokeSegment Seg(double x0, double y0, double x1, double y1) {
+StrokeSegment LoopOutlinesSeg(double x0, double y0, double x1, double y1) {
     return {sys::PolyVertex(x0, y0), sys::PolyVertex(x1, y1)};
 }
 
@@ -32,8 +32,8 @@ protected:
 
 TEST_F(LoopOutlinesTest, ALoopIsTheOutlineOnlyAroundOrThroughABar) {
     // Drawn clockwise, at four times the real size.
-    const std::vector<StrokeSegment> loop{Seg(0, 0, 0, 2400), Seg(0, 2400, 1600, 2400), Seg(1600, 2400, 1600, 0),
-                                          Seg(1600, 0, 0, 0)};
+    const std::vector<StrokeSegment> loop{LoopOutlinesSeg(0, 0, 0, 2400), LoopOutlinesSeg(0, 2400, 1600, 2400), LoopOutlinesSeg(1600, 2400, 1600, 0),
+                                          LoopOutlinesSeg(1600, 0, 0, 0)};
     Bar(5000, 5000);
     EXPECT_EQ(OutlineFromEdgeLoop(loop, detail, 0.25), nullptr) << "around no bar";
     Bar(1600, 1200);
@@ -49,8 +49,8 @@ TEST_F(LoopOutlinesTest, ALoopIsTheOutlineOnlyAroundOrThroughABar) {
 }
 
 TEST_F(LoopOutlinesTest, ScaledVerticesAreFlooredToWholeMillimetres) {
-    const std::vector<StrokeSegment> loop{Seg(0, 0, 1002, 0), Seg(1002, 0, 1002, 2003), Seg(1002, 2003, 0, 2003),
-                                          Seg(0, 2003, 0, 0)};
+    const std::vector<StrokeSegment> loop{LoopOutlinesSeg(0, 0, 1002, 0), LoopOutlinesSeg(1002, 0, 1002, 2003), LoopOutlinesSeg(1002, 2003, 0, 2003),
+                                          LoopOutlinesSeg(0, 2003, 0, 0)};
     Bar(400, 400);
     const std::unique_ptr<BianKuang_Base> outline = OutlineFromEdgeLoop(loop, detail, 0.25);
     ASSERT_NE(outline, nullptr);

@@ -14,7 +14,7 @@
 namespace pellimor {
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kMousePlacementEps = 1e-9;
 
 class PointPrompts final : public korvath::testing::NullEditor {
 public:
@@ -37,7 +37,7 @@ public:
     std::vector<bool> withJig;
 };
 
-class MousePlacementTest : public testing::Test {
+class MousePlacementTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
@@ -77,11 +77,11 @@ TEST_F(MousePlacementTest, SpaceAndATypedAngleAskAgainBeforeThePick) {
     ASSERT_EQ(placements.size(), 1U);
     // (400, 0) stands at the picked point, and the column is turned by 45°.
     const sys::Point2d at = placements[0].TransformPoint2d({400, 0});
-    EXPECT_NEAR(at.x, 1000, kEps);
-    EXPECT_NEAR(at.y, 1000, kEps);
+    EXPECT_NEAR(at.x, 1000, kMousePlacementEps);
+    EXPECT_NEAR(at.y, 1000, kMousePlacementEps);
     const sys::Point2d along = placements[0].TransformVector2d({1, 0});
-    EXPECT_NEAR(along.x, std::sqrt(0.5), kEps);
-    EXPECT_NEAR(along.y, std::sqrt(0.5), kEps);
+    EXPECT_NEAR(along.x, std::sqrt(0.5), kMousePlacementEps);
+    EXPECT_NEAR(along.y, std::sqrt(0.5), kMousePlacementEps);
     EXPECT_EQ(editor.prompts.size(), 4U);
 }
 
@@ -101,8 +101,8 @@ TEST_F(MousePlacementTest, F1TurnsTheColumnFromAStartTowardsAnEndPoint) {
     EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定插入点", L"指定插入起点", L"指定插入终点", L"指定插入点"}));
     ASSERT_EQ(placements.size(), 1U);
     const sys::Point2d along = placements[0].TransformVector2d({1, 0});
-    EXPECT_NEAR(along.x, 0, kEps);
-    EXPECT_NEAR(along.y, 1, kEps);
+    EXPECT_NEAR(along.x, 0, kMousePlacementEps);
+    EXPECT_NEAR(along.y, 1, kMousePlacementEps);
     EXPECT_EQ(placements[0].TransformPoint2d({0, 0}), sys::Point2d(100, 100));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using Points = std::vector<sys::Point2d>;
 
-sys::CadPolyline Poly(const Points& points, bool closed) {
+sys::CadPolyline MatchPoly(const Points& points, bool closed) {
     std::vector<sys::PolyVertex> v;
     for (const sys::Point2d& p : points)
         v.push_back(sys::PolyVertex{p});
@@ -26,7 +26,7 @@ sys::CadPolyline Poly(const Points& points, bool closed) {
 }
 
 sys::CadPolyline Rect(double x, double y, double w, double h) {
-    return Poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, true);
+    return MatchPoly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, true);
 }
 
 // A 400 x 600 column detail.
@@ -73,13 +73,13 @@ TEST(PolylineCornersTest, DrawnRectanglesGiveTheCleanCorners) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Corners(Poly(c.drawn, true)), c.corners);
+        EXPECT_EQ(Corners(MatchPoly(c.drawn, true)), c.corners);
     }
 }
 
 TEST(PolylineCornersTest, AJogOfFourMillimetresIsACorner) {
     // 16 mm² is above the short-edge limit: both ends of the jog turn.
-    const Points k = Corners(Poly({{0, 0}, {200, 0}, {200, 4}, {400, 4}, {400, 600}, {0, 600}}, true));
+    const Points k = Corners(MatchPoly({{0, 0}, {200, 0}, {200, 4}, {400, 4}, {400, 600}, {0, 600}}, true));
     EXPECT_EQ(k.size(), 6U);
 }
 
@@ -105,8 +105,8 @@ TEST(AutoPlaceSelectionTest, NamesStrokesAndCirclesInSelectionOrder) {
 
 TEST(ClosedCandidatesTest, ClosedOrComingBackWithinOne) {
     const sys::CadPolyline closed = Rect(0, 0, 400, 600);
-    const sys::CadPolyline back = Poly({{0, 0}, {400, 0}, {400, 600}, {0, 600}, {0, 0.99}}, false);
-    const sys::CadPolyline open = Poly({{0, 0}, {400, 0}, {400, 600}, {0, 600}, {0, 1}}, false);
+    const sys::CadPolyline back = MatchPoly({{0, 0}, {400, 0}, {400, 600}, {0, 600}, {0, 0.99}}, false);
+    const sys::CadPolyline open = MatchPoly({{0, 0}, {400, 0}, {400, 600}, {0, 600}, {0, 1}}, false);
     const sys::CadLine line({0, 0}, {0, 0});
     EXPECT_EQ(ClosedCandidates({&closed, &back, &open, &line}),
               (std::vector<const sys::CadPolyline*>{&closed, &back}));

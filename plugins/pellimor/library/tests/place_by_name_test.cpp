@@ -35,7 +35,7 @@ public:
     std::vector<std::wstring> prompts;
 };
 
-class PlaceByNameTest : public testing::Test {
+class PlaceByNameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto detail = std::make_unique<ZhuDaYang>();

@@ -14,7 +14,7 @@
 namespace pellimor {
 namespace {
 
-constexpr std::uint64_t kFloor = 0x611;
+constexpr std::uint64_t kSettleOnFloorFloor = 0x611;
 
 std::unique_ptr<CZhuGouJian> Square(double x, double y) {
     auto column = std::make_unique<CZhuGouJian>();
@@ -34,9 +34,9 @@ protected:
     SettleOnFloorTest() : project(L"/tmp") {
         project.app.paths = &paths;
         auto& db = project.document.database;
-        db.Store(kFloor, &floor);
-        db.buildings[0]->floors = {kFloor};
-        db.currentFloor = kFloor;
+        db.Store(kSettleOnFloorFloor, &floor);
+        db.buildings[0]->floors = {kSettleOnFloorFloor};
+        db.currentFloor = kSettleOnFloorFloor;
         stored = Square(0, 0);
         db.Store(0x701, stored.get());
         floor.entities = {0x701};
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(SettleOnFloorTest, AnOverlappingColumnIsRefusedUnchanged) {
-    const FloorSettling settling(kFloor, true);
+    const FloorSettling settling(kSettleOnFloorFloor, true);
     std::unique_ptr<CZhuGouJian> placed = Square(250, 0);
     placed->section.bottomOffset = 40;
     EXPECT_TRUE(settling.SettleOnFloor(*placed));
@@ -62,7 +62,7 @@ TEST_F(SettleOnFloorTest, AnOverlappingColumnIsRefusedUnchanged) {
 TEST_F(SettleOnFloorTest, ASettledColumnGetsItsEdgeOrderAndTheChosenFirstStub) {
     for (const bool high : {true, false}) {
         SCOPED_TRACE(high);
-        FloorSettling settling(kFloor, high);
+        FloorSettling settling(kSettleOnFloorFloor, high);
         std::unique_ptr<CZhuGouJian> placed = Square(2000, 0);
         EXPECT_FALSE(settling.SettleOnFloor(*placed));
         const sys::Point2d first = placed->sectionOutlines.front().Edges().front()->Start();

@@ -33,11 +33,11 @@ namespace pellimor {
 namespace {
 
 constexpr int kImageOnly = 0;
-constexpr int kImageAndText = 1;
+constexpr int kFormZhuDaYangImageAndText = 1;
 constexpr int kTextOnly = 2;
-constexpr int kTextRight = 0;
+constexpr int kFormZhuDaYangTextRight = 0;
 constexpr int kSideBySide = 1;
-constexpr int kStacked = 0;
+constexpr int kFormZhuDaYangStacked = 0;
 constexpr int kGroupImage = 0;
 constexpr int kDetailImage = 1;
 constexpr int kSelectedDetailImage = 2;
@@ -47,13 +47,13 @@ constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 // The cover of the built-in templates' outlines.
 constexpr double kTemplateCover = 40;
 
-ZhuDaYang* ColumnDetailOf(const DataBase_DaYang* entry) {
+ZhuDaYang* FormZhuDaYangColumnDetailOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
     return dynamic_cast<ZhuDaYang*>(entry->drawing.get());
 }
 
 std::wstring ListTextOf(const DataBase_DaYang* entry) {
-    const ZhuDaYang* detail = ColumnDetailOf(entry);
+    const ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(entry);
     return detail != nullptr ? DetailListText(*detail) : std::wstring();
 }
 
@@ -100,45 +100,45 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
     ShowScale();
     auto tip = [](ui::ToolBar::ToolBarItem* item, const wchar_t* text) { item->SetTip(text); };
     tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnPickScale), 0, kImageOnly,
-                                 kTextRight),
+                                 kFormZhuDaYangTextRight),
         L"拾取大样比例");
     tip(libraryToolBar.AddButton(L"型钢", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnPickSteelLayer), 0, kTextOnly,
-                                 kTextRight),
+                                 kFormZhuDaYangTextRight),
         L"拾取型钢图层");
     libraryToolBar.AddSeparator();
     tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnSortByOrder), 1, kImageOnly,
-                                 kTextRight),
+                                 kFormZhuDaYangTextRight),
         L"按顺序排列");
     tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnSortByName), 2, kImageOnly,
-                                 kTextRight),
+                                 kFormZhuDaYangTextRight),
         L"按名称排列");
     tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnSortByElevation), 3, kImageOnly,
-                                 kTextRight),
+                                 kFormZhuDaYangTextRight),
         L"按标高排列");
     libraryToolBar.AddSeparator();
-    tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnSave), 6, kImageOnly, kTextRight),
+    tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnSave), 6, kImageOnly, kFormZhuDaYangTextRight),
         L"保存");
     tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnBackup), 7, kImageOnly,
-                                 kTextRight),
+                                 kFormZhuDaYangTextRight),
         L"备份柱大样");
     libraryToolBar.AddSeparator();
     Form_DaYang* base = this;
-    tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(base, &Form_DaYang::UndoEdit), 4, kImageOnly, kTextRight),
+    tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(base, &Form_DaYang::UndoEdit), 4, kImageOnly, kFormZhuDaYangTextRight),
         L"撤销");
-    tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(base, &Form_DaYang::RedoEdit), 5, kImageOnly, kTextRight),
+    tip(libraryToolBar.AddButton(L"", ui::MakeEventHandler(base, &Form_DaYang::RedoEdit), 5, kImageOnly, kFormZhuDaYangTextRight),
         L"重做");
 
     tip(listToolBar.AddButton(L"", ui::MakeEventHandler(base, &Form_DaYang::ShowTemplatePopup), 0, kImageOnly,
-                              kTextRight),
+                              kFormZhuDaYangTextRight),
         L"调用模板添加柱");
-    tip(listToolBar.AddButton(L"框选", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnBoxRecognize), 1, kImageAndText,
-                              kTextRight),
+    tip(listToolBar.AddButton(L"框选", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnBoxRecognize), 1, kFormZhuDaYangImageAndText,
+                              kFormZhuDaYangTextRight),
         L"框选识别柱大样");
     tip(listToolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnEncloseRecognize), 3, kImageOnly,
-                              kTextRight),
+                              kFormZhuDaYangTextRight),
         L"包围识别柱大样");
-    tip(listToolBar.AddButton(L"柱表", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnTableRecognize), 2, kImageAndText,
-                              kTextRight),
+    tip(listToolBar.AddButton(L"柱表", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnTableRecognize), 2, kFormZhuDaYangImageAndText,
+                              kFormZhuDaYangTextRight),
         L"识别柱表");
 
     ui::ToolBar::ToolBarComboBox* barTypeBox = drawingToolBar.AddComboBox(L"", 70, true, 0);
@@ -174,7 +174,7 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
     auto addTools = [&](const auto& tools) {
         for (const Tool& t : tools)
             tip(drawingToolBar.AddButton(t.caption, ui::MakeEventHandler(base, t.run), t.image,
-                                         *t.caption != L'\0' ? kImageAndText : kImageOnly, kTextRight),
+                                         *t.caption != L'\0' ? kFormZhuDaYangImageAndText : kImageOnly, kFormZhuDaYangTextRight),
                 t.tooltip);
     };
     addTools(barTools);
@@ -188,16 +188,16 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
     hooks->Items().AddItem(L"无钩", 3);
     drawingToolBar.DropDownItemClicked = ui::MakeEventHandler(base, &Form_DaYang::OnSetHookKind);
     drawingToolBar.AddSeparator();
-    drawingToolBar.AddButton(L"删", ui::MakeEventHandler(base, &Form_DaYang::OnDeleteItems), 11, kImageAndText,
-                             kTextRight);
-    tip(drawingToolBar.AddButton(L"弧", ui::MakeEventHandler(base, &Form_DaYang::OnVertexToArc), 12, kImageAndText,
-                                 kTextRight),
+    drawingToolBar.AddButton(L"删", ui::MakeEventHandler(base, &Form_DaYang::OnDeleteItems), 11, kFormZhuDaYangImageAndText,
+                             kFormZhuDaYangTextRight);
+    tip(drawingToolBar.AddButton(L"弧", ui::MakeEventHandler(base, &Form_DaYang::OnVertexToArc), 12, kFormZhuDaYangImageAndText,
+                                 kFormZhuDaYangTextRight),
         L"框选夹点转弧");
-    ui::ToolBar::ToolBarCheckBox* inner = drawingToolBar.AddCheckBox(L"内线", false, kImageAndText, kTextRight);
+    ui::ToolBar::ToolBarCheckBox* inner = drawingToolBar.AddCheckBox(L"内线", false, kFormZhuDaYangImageAndText, kFormZhuDaYangTextRight);
     inner->SetTip(L"并筋内线");
     inner->CheckedChanged = ui::MakeEventHandler(base, &Form_DaYang::OnBundleInnerLine);
     tip(drawingToolBar.AddButton(L"删型钢", ui::MakeEventHandler(this, &Form_ZhuDaYang::OnDeleteSteelSections), 0,
-                                 kTextOnly, kTextRight),
+                                 kTextOnly, kFormZhuDaYangTextRight),
         L"直接删除大样中的型钢，无法撤销");
     drawingToolBar.AddSeparator();
     addTools(aidTools);
@@ -213,7 +213,7 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
         row->changed = ui::MakeEventHandler(this, &Form_ZhuDaYang::OnPropertyChanged);
     coreStirrupRow.Click = ui::MakeEventHandler(this, &Form_ZhuDaYang::OnPickCoreStirrup);
 
-    leftSplit.SetOrientation(kStacked);
+    leftSplit.SetOrientation(kFormZhuDaYangStacked);
     leftSplit.SetSplitPercent(50);
     leftSplit.AddChild(&listPanel);
     leftSplit.AddChild(&propertyList);
@@ -320,7 +320,7 @@ template <typename Fn> void Form_ZhuDaYang::Quietly(Fn fn) {
 }
 
 ZhuDaYang* Form_ZhuDaYang::ShownDetail() const {
-    return ColumnDetailOf(currentEntry);
+    return FormZhuDaYangColumnDetailOf(currentEntry);
 }
 
 void Form_ZhuDaYang::ClearProperties() {
@@ -342,7 +342,7 @@ void Form_ZhuDaYang::SelectShownOr(HTREEITEM fallback) {
 
 void Form_ZhuDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
     Form_DaYang::ShowDetail(entry, entering);
-    const ZhuDaYang* detail = ColumnDetailOf(entry);
+    const ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(entry);
     if (detail == nullptr) return;
     bottomRow.ShowValue(detail->BottomText());
     topRow.ShowValue(detail->TopText());
@@ -533,7 +533,7 @@ void Form_ZhuDaYang::ChangeCollectionElevation(const std::wstring& bottomText, c
     const std::int32_t top = GroupElevation(topText, ZhuDaYang::kTop);
     int visited = 0;
     for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr; child = detailTree.GetNextSiblingItem(child)) {
-        ZhuDaYang* detail = ColumnDetailOf(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
+        ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
         if (detail == nullptr) continue;
         ++visited;
         detail->bottomElevation = bottom;

@@ -26,7 +26,7 @@ using testing::StubMember;
 
 constexpr int kCover = 25;
 
-DianJin_Base Dot(double x, double y, const wchar_t* bar = L"C20") {
+DianJin_Base BarDot(double x, double y, const wchar_t* bar = L"C20") {
     return DianJin_Base(static_cast<float>(x), static_cast<float>(y), true, sys::GradeDiameter::FromText(bar));
 }
 
@@ -59,7 +59,7 @@ protected:
         node.SetBlockHandle(kFloor);
         node.SetHandle(0x600);
         node.fields.elevationOffset = -300;
-        node.fields.barDots = {Dot(150, 100)};
+        node.fields.barDots = {BarDot(150, 100)};
     }
     std::vector<std::unique_ptr<CZaoXing_SpJin>> Build() { return BuildNodeLongitudinalBars(node, kCover); }
     static constexpr std::uint64_t kFloor = 0x501;
@@ -119,7 +119,7 @@ TEST_F(NodeLongitudinalBars, AClosedPathRunsRoundToItsClosingCorner) {
 
 TEST_F(NodeLongitudinalBars, LikeBarsMergeAndOthersStayApart) {
     node.fields.path = Path({{0, 0}, {3000, 0}});
-    node.fields.barDots = {Dot(150, 100), Dot(150, 400), Dot(150, 700, L"C25")};
+    node.fields.barDots = {BarDot(150, 100), BarDot(150, 400), BarDot(150, 700, L"C25")};
     const auto bars = Build();
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0]->runs.size(), 2u);
@@ -129,7 +129,7 @@ TEST_F(NodeLongitudinalBars, LikeBarsMergeAndOthersStayApart) {
 }
 
 TEST_F(NodeLongitudinalBars, AnArcIsShortenedByTheCoverAtBothEnds) {
-    node.fields.barDots = {Dot(0, 100)};
+    node.fields.barDots = {BarDot(0, 100)};
     node.fields.path = {sys::PolyVertex(sys::Point2d(0, 0), 1.0f), sys::PolyVertex(2000, 0)};
     const auto bars = Build();
     ASSERT_EQ(bars.size(), 1u);

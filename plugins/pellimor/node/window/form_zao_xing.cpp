@@ -27,7 +27,7 @@ constexpr int kTextOnly = 2;
 // drawing tree's images.
 constexpr int kTreeStrip = 172, kDrawingStrip = 179;
 constexpr int kGroupTreeImage = 195, kDrawingTreeImage = 197;
-constexpr int kTextRight = 0;
+constexpr int kFormZaoXingTextRight = 0;
 constexpr int kStacked = 0;
 constexpr int kSideBySide = 1;
 // A renamed drawing's tree label holds 29 characters.
@@ -60,10 +60,10 @@ Form_ZaoXing::Form_ZaoXing() {
     treeToolBar.SetImageSize(24, 24);
     // The template button shows its picture alone.
     treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0,
-                          kImageOnly, kTextRight);
+                          kImageOnly, kFormZaoXingTextRight);
     treeToolBar.AddButton(L"标高排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByElevation), 0, kTextOnly,
-                          kTextRight);
-    treeToolBar.AddButton(L"名称排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByName), 0, kTextOnly, kTextRight);
+                          kFormZaoXingTextRight);
+    treeToolBar.AddButton(L"名称排序", ui::MakeEventHandler(this, &Form_ZaoXing::OnSortByName), 0, kTextOnly, kFormZaoXingTextRight);
     drawingToolBar.SetBounds(0, 0, 900, 24);
     drawingToolBar.SetImageSize(24, 24);
     NodeDetailToolHandlers handlers;

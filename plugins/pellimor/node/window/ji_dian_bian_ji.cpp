@@ -14,13 +14,13 @@
 namespace pellimor {
 namespace {
 
-constexpr int kImageAndText = 1;
+constexpr int kJiDianBianJiImageAndText = 1;
 // The drawing tools' pictures: 16 x 16 cells on white, the colour key.
-constexpr int kToolStrip = 179;
-constexpr int kTextRight = 0;
+constexpr int kJiDianBianJiToolStrip = 179;
+constexpr int kJiDianBianJiTextRight = 0;
 constexpr int kToolBarHeight = 24;
 
-ZaoXingDaYang* NodeDrawingOf(const DataBase_DaYang* entry) {
+ZaoXingDaYang* JiDianBianJiNodeDrawingOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
     return dynamic_cast<ZaoXingDaYang*>(entry->drawing.get());
 }
@@ -29,7 +29,7 @@ ZaoXingDaYang* NodeDrawingOf(const DataBase_DaYang* entry) {
 
 JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()), detail_(node.ToDetail()) {
     currentEntry = detail_.get();
-    const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get());
+    const ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get());
     editorCanvas.mode = drawing != nullptr && drawing->UsesBarCounts() ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
     rememberedWidth = rememberedHeight = -1;
     drawingPanel.SetAttachFlags(kNodeViewAttachFlags);
@@ -44,7 +44,7 @@ JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()
     handlers.basePoint = ui::MakeEventHandler(this, &JiDian_BianJi::OnBasePointClicked);
     handlers.pathOffsetChanged = ui::MakeEventHandler(this, &JiDian_BianJi::OnPathOffsetBox);
     pathBox = AddNodeDetailTools(toolBar, *this, IsFormworkHost(), node.fields.pathOffset, handlers);
-    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 17, kImageAndText, kTextRight);
+    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &JiDian_BianJi::OnConfirm), 17, kJiDianBianJiImageAndText, kJiDianBianJiTextRight);
     AddChild(&toolBar);
     AddChild(&drawingPanel);
 }
@@ -71,9 +71,9 @@ void JiDian_BianJi::OnLoad() {
         if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &box);
         SetBounds(box.left, box.top, rememberedWidth, rememberedHeight);
     }
-    if (sizedNow) toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
+    if (sizedNow) toolBar.LoadImageStrip(sys::ModuleInstance(), kJiDianBianJiToolStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
-    if (ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get()))
+    if (ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get()))
         if (BianKuang_Base* outline = drawing->FirstOutline(); outline != nullptr && outline->Edges().empty())
             outline->OffsetEdges(drawing->pathOffset);
     ShowDetail(detail_.get(), true);
@@ -88,7 +88,7 @@ void JiDian_BianJi::OnSize(int width, int height) {
 
 void JiDian_BianJi::OnConfirm(ui::Control*, void*) {
     SaveCurrentDetail();
-    if (const ZaoXingDaYang* drawing = NodeDrawingOf(detail_.get())) WriteNodeDetailBack(nodeId, *drawing);
+    if (const ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get())) WriteNodeDetailBack(nodeId, *drawing);
     CloseWithResult(1);
 }
 

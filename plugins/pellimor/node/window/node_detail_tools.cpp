@@ -14,10 +14,10 @@ namespace pellimor {
 namespace {
 
 // Placement codes of the buttons: the picture alone, the picture with its text, the text alone.
-constexpr int kImageOnly = 0;
-constexpr int kImageAndText = 1;
-constexpr int kTextOnly = 2;
-constexpr int kTextRight = 0;
+constexpr int kNodeDetailToolsImageOnly = 0;
+constexpr int kNodeDetailToolsImageAndText = 1;
+constexpr int kNodeDetailToolsTextOnly = 2;
+constexpr int kNodeDetailToolsTextRight = 0;
 constexpr int kAlignCentre = 1;
 // The box reads at most 30 characters of the offset.
 constexpr int kOffsetTextCapacity = 31;
@@ -30,28 +30,28 @@ ui::EventHandler Tool(Form_DaYang& form, void (Form_DaYang::*method)(ui::Control
 
 ui::ToolBar::ToolBarTextBox* AddNodeDetailTools(ui::ToolBar& bar, Form_DaYang& form, bool formworkEdition,
                                                 int pathOffset, const NodeDetailToolHandlers& handlers) {
-    bar.AddButton(L"", Tool(form, &Form_DaYang::UndoEdit), 18, kImageOnly, kTextRight);
-    bar.AddButton(L"", Tool(form, &Form_DaYang::RedoEdit), 19, kImageOnly, kTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::UndoEdit), 18, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::RedoEdit), 19, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight);
     bar.AddSeparator();
     ui::ToolBar::ToolBarTextBox* pathBox = nullptr;
     if (formworkEdition) {
-        bar.AddButton(L"基准点", handlers.basePoint, 0, kTextOnly, kTextRight)->SetTip(L"指定基准点");
+        bar.AddButton(L"基准点", handlers.basePoint, 0, kNodeDetailToolsTextOnly, kNodeDetailToolsTextRight)->SetTip(L"指定基准点");
     } else {
         wchar_t barType[16] = {};
         form.barType.Format(barType, true);
         ui::ToolBar::ToolBarTextBox* typeBox = bar.AddTextBox(L"", barType, 80, kAlignCentre);
         typeBox->TextChanged = Tool(form, &Form_DaYang::OnBarTypeChanged);
-        bar.AddButton(L"修改", Tool(form, &Form_DaYang::OnModifyBars), 0, kImageAndText, kTextRight)
+        bar.AddButton(L"修改", Tool(form, &Form_DaYang::OnModifyBars), 0, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight)
             ->SetTip(L"修改柱筋或放置角筋");
-        bar.AddButton(L"放置", Tool(form, &Form_DaYang::OnPlaceBars), 1, kImageAndText, kTextRight)->SetTip(L"放置柱筋");
-        bar.AddButton(L"均", Tool(form, &Form_DaYang::OnPlaceBarsEvenly), 2, kImageAndText, kTextRight)
+        bar.AddButton(L"放置", Tool(form, &Form_DaYang::OnPlaceBars), 1, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight)->SetTip(L"放置柱筋");
+        bar.AddButton(L"均", Tool(form, &Form_DaYang::OnPlaceBarsEvenly), 2, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight)
             ->SetTip(L"均分放置");
         bar.AddSeparator();
         pathBox = bar.AddTextBox(L"路径", std::to_wstring(pathOffset).c_str(), 40, kAlignCentre);
         pathBox->TextChanged = handlers.pathOffsetChanged;
-        bar.AddButton(L"点", Tool(form, &Form_DaYang::OnDrawStirrup), 5, kImageAndText, kTextRight)
+        bar.AddButton(L"点", Tool(form, &Form_DaYang::OnDrawStirrup), 5, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight)
             ->SetTip(L"绘制线条钢筋");
-        bar.AddButton(L"线", Tool(form, &Form_DaYang::OnDrawHooklessBar), 22, kImageAndText, kTextRight)
+        bar.AddButton(L"线", Tool(form, &Form_DaYang::OnDrawHooklessBar), 22, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight)
             ->SetTip(L"绘制无弯钩钢筋");
         ui::ToolBar::ToolBarDropDownButton* hooks = bar.AddDropDownButton(L"", 10);
         hooks->SetTip(L"箍筋弯钩");
@@ -60,18 +60,18 @@ ui::ToolBar::ToolBarTextBox* AddNodeDetailTools(ui::ToolBar& bar, Form_DaYang& f
         hooks->Items().AddItem(L"90度弯钩", 2);
         hooks->Items().AddItem(L"无钩", 3);
         bar.DropDownItemClicked = Tool(form, &Form_DaYang::OnSetHookKind);
-        bar.AddButton(L"反向", Tool(form, &Form_DaYang::OnReverseLineBarHook), 0, kTextOnly, kTextRight)
+        bar.AddButton(L"反向", Tool(form, &Form_DaYang::OnReverseLineBarHook), 0, kNodeDetailToolsTextOnly, kNodeDetailToolsTextRight)
             ->SetTip(L"线条钢筋弯钩反向");
-        bar.AddButton(L"基准点", handlers.basePoint, 0, kTextOnly, kTextRight)->SetTip(L"指定基准点");
+        bar.AddButton(L"基准点", handlers.basePoint, 0, kNodeDetailToolsTextOnly, kNodeDetailToolsTextRight)->SetTip(L"指定基准点");
         bar.AddSeparator();
-        bar.AddButton(L"删", Tool(form, &Form_DaYang::OnDeleteItems), 11, kImageAndText, kTextRight);
+        bar.AddButton(L"删", Tool(form, &Form_DaYang::OnDeleteItems), 11, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight);
         bar.AddSeparator();
     }
-    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawReferenceLine), 13, kImageOnly, kTextRight);
-    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawPolyline), 14, kImageOnly, kTextRight);
-    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawRectangle), 15, kImageOnly, kTextRight);
-    bar.AddButton(L"", Tool(form, &Form_DaYang::OnOffset), 16, kImageOnly, kTextRight);
-    bar.AddButton(L"", Tool(form, &Form_DaYang::OnAnnotate), 20, kImageOnly, kTextRight)->SetTip(L"标注");
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawReferenceLine), 13, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawPolyline), 14, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnDrawRectangle), 15, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnOffset), 16, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight);
+    bar.AddButton(L"", Tool(form, &Form_DaYang::OnAnnotate), 20, kNodeDetailToolsImageOnly, kNodeDetailToolsTextRight)->SetTip(L"标注");
     return pathBox;
 }
 

@@ -16,8 +16,8 @@
 namespace pellimor {
 namespace {
 
-constexpr std::uint64_t kLowerFloor = 0x200, kFloor = 0x201;
-constexpr std::uint64_t kLowerColumn = 0x500, kColumn = 0x510;
+constexpr std::uint64_t kViewLeftLowerFloor = 0x200, kViewLeftFloor = 0x201;
+constexpr std::uint64_t kViewLeftLowerColumn = 0x500, kViewLeftColumn = 0x510;
 
 ZhuJinRun At(double x, double y) {
     ZhuJinRun r;
@@ -29,18 +29,18 @@ class SectionDot : public ::testing::Test {
 protected:
     SectionDot() : project(L"/tmp") {
         auto& db = project.document.database;
-        db.Store(kLowerFloor, &lowerFloor);
-        db.Store(kFloor, &floor);
-        lowerColumn.SetBlockHandle(kLowerFloor);
-        column.SetBlockHandle(kFloor);
+        db.Store(kViewLeftLowerFloor, &lowerFloor);
+        db.Store(kViewLeftFloor, &floor);
+        lowerColumn.SetBlockHandle(kViewLeftLowerFloor);
+        column.SetBlockHandle(kViewLeftFloor);
         // Both placed at (1000, 0) in plan.
         lowerColumn.placement = column.placement = sys::Matrix44::Translation(1000, 0, 0);
-        db.Store(kLowerColumn, &lowerColumn);
-        db.Store(kColumn, &column);
-        bar.SetOwnerId(kColumn);
+        db.Store(kViewLeftLowerColumn, &lowerColumn);
+        db.Store(kViewLeftColumn, &column);
+        bar.SetOwnerId(kViewLeftColumn);
         bar.runs = {At(40, 40)};
         bar.barSet.jointType = 3;
-        for (CZhuJin_GangJin* b : {&below, &beside}) b->SetOwnerId(kLowerColumn);
+        for (CZhuJin_GangJin* b : {&below, &beside}) b->SetOwnerId(kViewLeftLowerColumn);
         below.runs = {At(40, 90)};   // 50 from the bar
         beside.runs = {At(140, 40)}; // 100 from the bar
         orphan.runs = {At(40, 90)};  // no column
@@ -79,7 +79,7 @@ TEST_F(SectionDot, AConnectionDraggedNearABarBelowSnapsOntoIt) {
 TEST_F(SectionDot, ABarBelowThatAnotherBarContinuesLinksNothingButTheOffsetSnaps) {
     View_Left dot(&bar, kEditedBarDot, 0);
     CZhuJin_GangJin other;
-    other.SetOwnerId(kColumn);
+    other.SetOwnerId(kViewLeftColumn);
     other.runs = {At(40, 90)};
     View_Right taken;
     taken.hasLower = taken.hasCurrent = true;

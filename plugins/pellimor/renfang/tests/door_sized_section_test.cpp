@@ -15,7 +15,7 @@ namespace {
 
 using Path = std::vector<sys::PolyVertex>;
 
-constexpr std::uint64_t kFloor = 0x901;
+constexpr std::uint64_t kDoorSizedSectionFloor = 0x901;
 
 GuJin_Base Stirrup(const Path& path, const wchar_t* notation = L"C10@100",
                    const std::vector<std::int32_t>* own = nullptr) {
@@ -26,16 +26,16 @@ GuJin_Base Stirrup(const Path& path, const wchar_t* notation = L"C10@100",
 class DoorSizedSection : public ::testing::Test {
 protected:
     DoorSizedSection() : project(L"/tmp") {
-        project.document.database.Store(kFloor, &floor);
+        project.document.database.Store(kDoorSizedSectionFloor, &floor);
         floor.seismicGrade = 2;
         floor.concreteGrades[1] = 30; // foundations: the sill's anchorage, 43 d
         floor.concreteGrades[4] = 45; // beams: the lintel's, 36 d at C40 and up
         const sys::PolyVertex body[] = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
         sill.fields.outline = BianKuang_Base(body, 4);
-        sill.SetBlockHandle(kFloor);
+        sill.SetBlockHandle(kDoorSizedSectionFloor);
         const sys::PolyVertex hanging[] = {{0, -300}, {400, -300}, {400, 0}, {0, 0}};
         lintel.fields.outline = BianKuang_Base(hanging, 4);
-        lintel.SetBlockHandle(kFloor);
+        lintel.SetBlockHandle(kDoorSizedSectionFloor);
     }
     testing::OpenProject project;
     testing::ProjectFloor floor;

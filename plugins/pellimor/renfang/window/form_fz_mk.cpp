@@ -14,8 +14,8 @@ namespace pellimor {
 namespace {
 
 constexpr int kToolStrip = 180;
-constexpr int kImageAndText = 1;
-constexpr int kTextRight = 0;
+constexpr int kFormFzMkImageAndText = 1;
+constexpr int kFormFzMkTextRight = 0;
 constexpr int kStacked = 0;
 
 const RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
@@ -39,9 +39,9 @@ Form_FZ_MK::Form_FZ_MK() {
     SetText(L"放置人防");
     toolBar.SetFont(L"宋体", 14);
     toolBar.SetBounds(0, 0, 400, 24);
-    toolBar.AddButton(L"刷新", ui::MakeEventHandler(this, &Form_FZ_MK::OnRefresh), 0, kImageAndText, kTextRight);
-    toolBar.AddButton(L"名称放置", ui::MakeEventHandler(this, &Form_FZ_MK::OnPlaceByName), 1, kImageAndText,
-                      kTextRight);
+    toolBar.AddButton(L"刷新", ui::MakeEventHandler(this, &Form_FZ_MK::OnRefresh), 0, kFormFzMkImageAndText, kFormFzMkTextRight);
+    toolBar.AddButton(L"名称放置", ui::MakeEventHandler(this, &Form_FZ_MK::OnPlaceByName), 1, kFormFzMkImageAndText,
+                      kFormFzMkTextRight);
     for (ui::TreeView* tree : {&lintelTree, &sillTree}) {
         tree->SetFont(L"宋体", 12);
         tree->SetItemHeightScale(1.2f);

@@ -15,19 +15,19 @@
 namespace pellimor {
 namespace {
 
-constexpr int kImageOnly = 0;
-constexpr int kTextRight = 0;
+constexpr int kFormRenFangDaYangImageOnly = 0;
+constexpr int kFormRenFangDaYangTextRight = 0;
 constexpr int kTreeStrip = 172;
 constexpr int kDrawingStrip = 179;
 constexpr int kSideBySide = 1;
-constexpr int kStacked = 0;
+constexpr int kFormRenFangDaYangStacked = 0;
 constexpr int kDoorLibraryKind = 1;
 constexpr int kEntryImage = 1;
 // The tree's pictures are the column library tree's: 195 the group, 197 the detail (twice,
 // as the selected detail), so both libraries look alike; every door entry shows image 1.
 constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 
-RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
+RenFangDaYang* FormRenFangDaYangDoorDetailOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
     return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
 }
@@ -55,14 +55,14 @@ Form_RenFangDaYang::Form_RenFangDaYang() {
     detailTree.SetSelectionColors(RGB(255, 0, 0), 0);
     treeToolBar.SetBounds(0, 0, 900, 24);
     treeToolBar.SetImageSize(24, 24);
-    treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0, kImageOnly, kTextRight);
+    treeToolBar.AddButton(L"", ui::MakeEventHandler(static_cast<Form_DaYang*>(this), &Form_DaYang::ShowTemplatePopup), 0, kFormRenFangDaYangImageOnly, kFormRenFangDaYangTextRight);
     drawingToolBar.SetBounds(0, 0, 900, 24);
     drawingToolBar.SetImageSize(24, 24);
     AddDoorDrawingTools(drawingToolBar, *this);
     // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
     drawingPanel.SetAttachFlags(7);
     rows.SetChangeHandler(ui::MakeEventHandler(this, &Form_RenFangDaYang::OnPropertyChanged));
-    innerSplit.SetOrientation(kStacked);
+    innerSplit.SetOrientation(kFormRenFangDaYangStacked);
     innerSplit.SetSplitPercent(50);
     innerSplit.AddChild(&treePanel);
     innerSplit.AddChild(&rows.grid);
@@ -105,7 +105,7 @@ void Form_RenFangDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
         editorCanvas.mode = CanvasModeOf(entry != nullptr ? entry->drawing.get() : nullptr);
         Form_DaYang::ShowDetail(entry, entering);
     }
-    if (const RenFangDaYang* detail = DoorDetailOf(entry)) rows.Show(*detail);
+    if (const RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(entry)) rows.Show(*detail);
 }
 
 void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
@@ -114,7 +114,7 @@ void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
 }
 
 void Form_RenFangDaYang::OnPropertyChanged(ui::Control*, void*) {
-    RenFangDaYang* detail = DoorDetailOf(currentEntry);
+    RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(currentEntry);
     if (detail == nullptr || !rows.Apply(*detail, editorCanvas)) return;
     if (HTREEITEM item = FindTreeItem(currentEntry)) detailTree.SetItemText(item, detail->name.c_str());
 }
@@ -122,7 +122,7 @@ void Form_RenFangDaYang::OnPropertyChanged(ui::Control*, void*) {
 void Form_RenFangDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) {
     if (entry == nullptr) return;
     if (addToLibrary) DoorList().Add(std::unique_ptr<DataBase_DaYang>(entry));
-    const RenFangDaYang* detail = DoorDetailOf(entry);
+    const RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(entry);
     HTREEITEM item = detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage,
                                            kEntryImage, entry);
     if (select && item != nullptr) {
@@ -183,7 +183,7 @@ void Form_RenFangDaYang::RefillTree() {
     detailTree.Clear();
     DataListEx& list = DoorList();
     for (int i = 0; i < list.Count(); ++i) {
-        const RenFangDaYang* detail = DoorDetailOf(list.At(i));
+        const RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(list.At(i));
         detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
                               list.At(i));
     }

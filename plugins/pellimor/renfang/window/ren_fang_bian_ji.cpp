@@ -18,18 +18,18 @@
 namespace pellimor {
 namespace {
 
-constexpr int kImageAndText = 1;
-constexpr int kTextRight = 0;
-constexpr int kDrawingStrip = 179;
-constexpr int kSideBySide = 1;
+constexpr int kRenFangBianJiImageAndText = 1;
+constexpr int kRenFangBianJiTextRight = 0;
+constexpr int kRenFangBianJiDrawingStrip = 179;
+constexpr int kRenFangBianJiSideBySide = 1;
 
-RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
+RenFangDaYang* RenFangBianJiDoorDetailOf(const DataBase_DaYang* entry) {
     if (entry == nullptr || entry->drawing == nullptr) return nullptr;
     return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
 }
 
 int CanvasModeOf(const DataBase_DaYang* entry) {
-    const RenFangDaYang* detail = DoorDetailOf(entry);
+    const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(entry);
     return detail != nullptr && detail->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
 }
 
@@ -47,10 +47,10 @@ RenFang_BianJi::RenFang_BianJi(const CRenFangGouJian& member) : memberId(member.
     AddDoorDrawingTools(drawingToolBar, *this);
     // Single selection with a rubber line on empty space, zoomed to the extents at the first paint.
     drawingPanel.SetAttachFlags(7);
-    drawingToolBar.AddButton(L"确定", ui::MakeEventHandler(this, &RenFang_BianJi::OnConfirm), 17, kImageAndText,
-                             kTextRight);
+    drawingToolBar.AddButton(L"确定", ui::MakeEventHandler(this, &RenFang_BianJi::OnConfirm), 17, kRenFangBianJiImageAndText,
+                             kRenFangBianJiTextRight);
     rows.SetChangeHandler(ui::MakeEventHandler(this, &RenFang_BianJi::OnPropertyChanged));
-    split.SetOrientation(kSideBySide);
+    split.SetOrientation(kRenFangBianJiSideBySide);
     split.SetSplitPercent(20);
     split.AddChild(&rows.grid);
     split.AddChild(&drawingView);
@@ -76,10 +76,10 @@ void RenFang_BianJi::RecordDrawing(sys::VectorImage& image) {
 
 void RenFang_BianJi::OnLoad() {
     SizeDoorDetailWindow(*this);
-    drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
+    drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kRenFangBianJiDrawingStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
     ShowDetail(detail_.get(), true);
-    if (const RenFangDaYang* detail = DoorDetailOf(detail_.get())) rows.Show(*detail);
+    if (const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(detail_.get())) rows.Show(*detail);
 }
 
 void RenFang_BianJi::OnSize(int width, int height) {
@@ -88,12 +88,12 @@ void RenFang_BianJi::OnSize(int width, int height) {
 }
 
 void RenFang_BianJi::OnPropertyChanged(ui::Control*, void*) {
-    if (RenFangDaYang* detail = DoorDetailOf(currentEntry)) rows.Apply(*detail, editorCanvas);
+    if (RenFangDaYang* detail = RenFangBianJiDoorDetailOf(currentEntry)) rows.Apply(*detail, editorCanvas);
 }
 
 bool RenFang_BianJi::CommitToMember() {
     SaveCurrentDetail();
-    const RenFangDaYang* detail = DoorDetailOf(detail_.get());
+    const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(detail_.get());
     sys::Database* database = OpenDatabase();
     if (detail == nullptr || database == nullptr || memberId == 0) return false;
     sys::Transaction* transaction = database->BeginTransaction();

@@ -25,7 +25,7 @@ JunctionParty Party(BeamFormSection section, bool frame, bool ends, std::uint64_
     return {section, frame, ends, handle, start, end};
 }
 
-struct JunctionCase {
+struct BeamJunctionRuleJunctionCase {
     const char* name;
     JunctionParty a;
     JunctionParty b;
@@ -35,7 +35,7 @@ struct JunctionCase {
 
 TEST(BeamJunctionRule, OneOfTwoBeamsGivesWay) {
     const BeamFormSection kl = Section(300, 600);
-    const JunctionCase cases[] = {
+    const BeamJunctionRuleJunctionCase cases[] = {
         {"a lower beam is cut", Party(Section(300, 500), true, false, 1), Party(kl, false, false, 2), true,
          false},
         {"of equal heights the narrower is cut", Party(Section(250, 600), true, false, 1),
@@ -75,7 +75,7 @@ TEST(BeamJunctionRule, OneOfTwoBeamsGivesWay) {
         {"one beam drawn over another", Party(kl, true, false, 1), Party(kl, true, false, 2, {0.5, 0.5}, {6000.5, 0.5}),
          false, true},
     };
-    for (const JunctionCase& c : cases) {
+    for (const BeamJunctionRuleJunctionCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(YieldsAtJunction(c.a, c.b), c.aCut);
         EXPECT_EQ(YieldsAtJunction(c.b, c.a), c.bCut);

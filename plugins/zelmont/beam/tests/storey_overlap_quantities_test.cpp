@@ -49,32 +49,32 @@ using testing::RoundColumn;
 using testing::StoreyColumn;
 using testing::StoreySlab;
 
-double Evaluate(const std::wstring& text) {
+double StoreyOverlapQuantitiesEvaluate(const std::wstring& text) {
     if (text.empty()) return 0;
     const double v = sys::EvaluateExpression({}, text.c_str(), &sys::ExpressionBuiltinFunction);
     EXPECT_NE(v, DBL_MAX) << std::string(text.begin(), text.end());
     return v;
 }
 
-struct Measure {
+struct OverlapMeasure {
     double area = 0;
     double volume = 0;
 };
 
 // "计算模板" over the chosen members of the floor, evaluated per member.
-std::vector<Measure> MeasureOn(FloorFixture& floor, const std::vector<sys::Entity*>& members, int mode = 0) {
+std::vector<OverlapMeasure> MeasureOn(FloorFixture& floor, const std::vector<sys::Entity*>& members, int mode = 0) {
     sys::MoldCollector collector(mode);
     collector.AddEntities(members, &floor.host.database);
     std::vector<sys::MoldResultRow> rows;
     collector.Compute(nullptr, rows);
-    std::map<const sys::Entity*, Measure> byMember;
+    std::map<const sys::Entity*, OverlapMeasure> byMember;
     for (const sys::MoldResultRow& row : rows) {
         ui::String area, volume;
         sys::MoldResultRow::AreaFormula(row, area);
         sys::MoldResultRow::VolumeFormula(row, volume);
-        byMember[row.entity] = {Evaluate(area.c_str()), Evaluate(volume.c_str())};
+        byMember[row.entity] = {StoreyOverlapQuantitiesEvaluate(area.c_str()), StoreyOverlapQuantitiesEvaluate(volume.c_str())};
     }
-    std::vector<Measure> out;
+    std::vector<OverlapMeasure> out;
     for (const sys::Entity* m : members)
         out.push_back(byMember[m]);
     return out;
@@ -100,9 +100,9 @@ struct Storey {
     }
 
     // "计算模板" over every member, evaluated per member.
-    std::vector<Measure> Calculate(int mode = 0) { return CalculateOf(members, mode); }
+    std::vector<OverlapMeasure> Calculate(int mode = 0) { return CalculateOf(members, mode); }
     // "计算模板" over the chosen members, the floor around them as it stands.
-    std::vector<Measure> CalculateOf(const std::vector<sys::Entity*>& chosen, int mode = 0) {
+    std::vector<OverlapMeasure> CalculateOf(const std::vector<sys::Entity*>& chosen, int mode = 0) {
         return MeasureOn(floor, chosen, mode);
     }
 };
@@ -122,7 +122,7 @@ TEST(StoreyOverlapQuantities, ASlabByTheColumnCentresEqualsOneInTheBay) {
                      : slab == &kByColumnCentres ? "slab by the column centres"
                                                  : "slab to the beams' outer faces");
         Storey storey(*slab);
-        const std::vector<Measure> m = storey.Calculate();
+        const std::vector<OverlapMeasure> m = storey.Calculate();
         double area = 0, volume = 0;
         for (std::size_t i = 0; i < m.size(); ++i) {
             EXPECT_NEAR(m[i].area, areas[i], 1e-9) << "member " << i;
@@ -139,9 +139,9 @@ TEST(StoreyOverlapQuantities, ASlabByTheColumnCentresEqualsOneInTheBay) {
 // the beams, the columns and beams keep theirs.
 TEST(StoreyOverlapQuantities, TheVolumeOnlyPassCountsTheOverlapOnce) {
     Storey storey(kByColumnCentres);
-    const std::vector<Measure> m = storey.Calculate(1);
+    const std::vector<OverlapMeasure> m = storey.Calculate(1);
     double volume = 0;
-    for (const Measure& q : m)
+    for (const OverlapMeasure& q : m)
         volume += q.volume;
     EXPECT_NEAR(m[8].volume, 2.868, 1e-9);
     EXPECT_NEAR(volume, 9.288, 1e-9);
@@ -157,12 +157,12 @@ TEST(StoreyOverlapQuantities, AMemberChosenAloneIsMeasuredAsInTheStorey) {
     Storey storey(kByColumnCentres);
     for (std::size_t i = 0; i < storey.members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i) + " alone");
-        const std::vector<Measure> m = storey.CalculateOf({storey.members[i]});
+        const std::vector<OverlapMeasure> m = storey.CalculateOf({storey.members[i]});
         EXPECT_NEAR(m[0].area, areas[i], 1e-9);
         EXPECT_NEAR(m[0].volume, volumes[i], 1e-9);
     }
     // The slab with one column only.
-    const std::vector<Measure> m = storey.CalculateOf({storey.members[0], storey.members[8]});
+    const std::vector<OverlapMeasure> m = storey.CalculateOf({storey.members[0], storey.members[8]});
     EXPECT_NEAR(m[0].area, 5.616, 1e-9);
     EXPECT_NEAR(m[1].area, 23.9, 1e-9);
     EXPECT_NEAR(m[1].volume, 2.868, 1e-9);
@@ -222,7 +222,7 @@ TEST(StoreyOverlapQuantities, ASlabByTheColumnCentresOverTwoBaysEqualsOneInEachB
         std::vector<sys::Entity*> all = columns;
         all.insert(all.end(), beams.begin(), beams.end());
         all.insert(all.end(), slabs.begin(), slabs.end());
-        const std::vector<Measure> m = MeasureOn(floor, all);
+        const std::vector<OverlapMeasure> m = MeasureOn(floor, all);
         const double columnAreas[6] = {5.616, 5.412, 5.616, 5.616, 5.412, 5.616};
         const double beamAreas[7] = {7.59, 7.59, 7.59, 7.59, 5.52, 5.04, 5.52};
         const double beamVolumes[7] = {0.99, 0.99, 0.99, 0.99, 0.72, 0.72, 0.72};
@@ -263,7 +263,7 @@ TEST(StoreyOverlapQuantities, TheSlabOverARoundColumnIsTakenOffItsSide) {
         std::vector<sys::Point2d>{{-1500, -1500}, {1500, -1500}, {1500, 1500}, {-1500, 1500}}, 2880, 3000));
     for (const auto& chosen : std::vector<std::vector<sys::Entity*>>{{column, slab}, {column}, {slab}}) {
         SCOPED_TRACE(chosen.size() == 2 ? "both" : chosen[0] == column ? "the column alone" : "the slab alone");
-        const std::vector<Measure> m = MeasureOn(floor, chosen);
+        const std::vector<OverlapMeasure> m = MeasureOn(floor, chosen);
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             if (chosen[i] == column) {
                 EXPECT_NEAR(m[i].area, 4.5216, 1e-9);

@@ -73,7 +73,7 @@ struct Quantities {
     std::wstring volume;
 };
 
-double Evaluate(const std::wstring& text) {
+double StoreyQuantitiesEvaluate(const std::wstring& text) {
     const double v = sys::EvaluateExpression({}, text.c_str(), &sys::ExpressionBuiltinFunction);
     EXPECT_NE(v, DBL_MAX) << std::string(text.begin(), text.end());
     return v;
@@ -171,10 +171,10 @@ TEST_F(StoreyQuantities, BeamFormworkAndConcreteLessColumnsAndSlab) {
         const auto row = rows.find(beams_[i]);
         ASSERT_NE(row, rows.end());
         EXPECT_EQ(row->second.area, expected[i].area);
-        EXPECT_NEAR(Evaluate(row->second.area), expected[i].areaValue, 1e-9);
+        EXPECT_NEAR(StoreyQuantitiesEvaluate(row->second.area), expected[i].areaValue, 1e-9);
         EXPECT_EQ(row->second.volume, expected[i].volume);
-        area += Evaluate(row->second.area);
-        volume += Evaluate(row->second.volume);
+        area += StoreyQuantitiesEvaluate(row->second.area);
+        volume += StoreyQuantitiesEvaluate(row->second.volume);
     }
     EXPECT_NEAR(area, 26.22, 1e-9);
     EXPECT_NEAR(volume, 3.42, 1e-9);

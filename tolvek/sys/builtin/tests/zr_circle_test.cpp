@@ -16,7 +16,7 @@ using sys::Matrix44;
 using sys::Variant;
 using sys::ZrCircle;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCirclePi = 3.14159265358979323846;
 
 TEST(ZrCircle, RecordKeepsTheRadiusAsAFloat) {
     ZrCircle circle({5.5, -6}, 0.1);
@@ -90,7 +90,7 @@ TEST(ZrCircle, RadiusPropertyTakesValuesAboveOne) {
 
 TEST(ZrCircle, TransformByMovesTheCentreAndKeepsTheRadius) {
     ZrCircle circle({100, 0}, 50);
-    circle.TransformBy(Matrix44::Multiply(Matrix44::Rotation(0, 0, 1, kPi / 2), Matrix44::Scaling(2, 2, 2)));
+    circle.TransformBy(Matrix44::Multiply(Matrix44::Rotation(0, 0, 1, kCirclePi / 2), Matrix44::Scaling(2, 2, 2)));
     EXPECT_NEAR(circle.Center().x, 0, 1e-9);
     EXPECT_NEAR(circle.Center().y, 200, 1e-9);
     EXPECT_EQ(circle.Radius(), 50);

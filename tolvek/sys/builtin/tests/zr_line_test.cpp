@@ -18,7 +18,7 @@ using sys::Matrix44;
 using sys::ZrLine2d;
 using sys::ZrLine3d;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kLinePi = 3.14159265358979323846;
 
 TEST(ZrLine2d, RecordIsVersionColourAndLayerThenBothEnds) {
     ZrLine2d line({1.5, -2}, {1000, 0.25});
@@ -155,7 +155,7 @@ void ExpectNear(const Point2d& a, const Point2d& b) {
 TEST(ZrLines, TransformByRotationAndMirror) {
     // A quarter turn about the origin, then a move by (10, 0).
     const Matrix44 turn =
-        Matrix44::Multiply(Matrix44::Rotation(0, 0, 1, kPi / 2), Matrix44::Translation(10, 0, 0));
+        Matrix44::Multiply(Matrix44::Rotation(0, 0, 1, kLinePi / 2), Matrix44::Translation(10, 0, 0));
     const Matrix44 mirror = Matrix44::Scaling(-1, 1, 1);
 
     ZrLine2d line({100, 0}, {100, 50});

@@ -93,7 +93,7 @@ TEST(LayerTable, TheDatabaseKeepsItInPageOneSlotOne) {
     EXPECT_EQ(db.GetObject(table.Handle()), &table);
 }
 
-template <typename F> std::size_t SlotOf(F member) {
+template <typename F> std::size_t LayerSlotOf(F member) {
     static_assert(sizeof(F) == 2 * sizeof(std::uintptr_t));
     std::uintptr_t word;
     std::memcpy(&word, &member, sizeof word);
@@ -102,9 +102,9 @@ template <typename F> std::size_t SlotOf(F member) {
 
 TEST(LayerTable, ContinuesTheObjectTableAtSlotEight) {
     // Slot n from the destructor on is entry n + 1: this ABI gives the destructor two.
-    EXPECT_EQ(SlotOf(&sys::LayerTable::Count), 8u + 1u);
-    EXPECT_EQ(SlotOf(&sys::LayerTable::Add), 9u + 1u);
-    EXPECT_EQ(SlotOf(&sys::LayerTable::At), 10u + 1u);
+    EXPECT_EQ(LayerSlotOf(&sys::LayerTable::Count), 8u + 1u);
+    EXPECT_EQ(LayerSlotOf(&sys::LayerTable::Add), 9u + 1u);
+    EXPECT_EQ(LayerSlotOf(&sys::LayerTable::At), 10u + 1u);
 }
 
 } // namespace

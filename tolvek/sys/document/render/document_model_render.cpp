@@ -32,7 +32,7 @@ namespace sys {
 
 namespace {
 
-const Point3d kZAxis(0.0, 0.0, 1.0);
+const Point3d kModelZAxis(0.0, 0.0, 1.0);
 
 ZrRebarOwner* AsMember(HandledObject* object) {
     return object && object->IsKindOf(&ZrRebarOwner::ClassDesc) ? static_cast<ZrRebarOwner*>(object)
@@ -168,12 +168,12 @@ void DocumentA::CompileModel(WorldDraw* context, int kind) {
         const InFloors* there = linked->Building();
         context->PushMatrix();
         if (here) {
-            context->Rotate(-here->Angle(), kZAxis);
+            context->Rotate(-here->Angle(), kModelZAxis);
             context->Translate(-here->OffsetX(), -here->OffsetY(), 0.0);
         }
         context->Translate(there ? there->OffsetX() : 0.0, there ? there->OffsetY() : 0.0,
                            static_cast<double>(linked->Elevation()) - floor->Elevation());
-        if (there) context->Rotate(there->Angle(), kZAxis);
+        if (there) context->Rotate(there->Angle(), kModelZAxis);
         for (const EntityTable& entry : linked->Entries()) {
             if (ZrRebarOwner* member = AsMember(database_->GetObject(entry.handle)))
                 member->WorldDraw(context, 0);
@@ -257,11 +257,11 @@ std::vector<std::function<void(WorldDraw*)>> DocumentA::Floor3DPieces() {
             pieces.push_back([=](WorldDraw* draw) {
                 draw->PushMatrix();
                 if (here) {
-                    draw->Rotate(-here->Angle(), kZAxis);
+                    draw->Rotate(-here->Angle(), kModelZAxis);
                     draw->Translate(-here->OffsetX(), -here->OffsetY(), 0.0);
                 }
                 draw->Translate(there ? there->OffsetX() : 0.0, there ? there->OffsetY() : 0.0, rise);
-                if (there) draw->Rotate(there->Angle(), kZAxis);
+                if (there) draw->Rotate(there->Angle(), kModelZAxis);
                 for (std::size_t m = start; m < end; ++m) (*members)[m]->WorldDraw(draw, 0);
                 draw->PopMatrix();
             });

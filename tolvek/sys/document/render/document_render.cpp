@@ -22,7 +22,7 @@ namespace sys {
 
 namespace {
 
-const Point3d kZAxis(0.0, 0.0, 1.0);
+const Point3d kRenderZAxis(0.0, 0.0, 1.0);
 
 // Window pixels for the scope's length. The model-view matrix is saved around it, so that
 // the plan rotation the frame added after it began is in force again afterwards.
@@ -117,7 +117,7 @@ void DocumentA::Redraw() {
     EnterCriticalSection(&labelLock_);
     gl->BeginFrame(&frameView_, 0.0, 0.0, width, height);
     LeaveCriticalSection(&labelLock_);
-    gl->Rotate(view->planRotation, kZAxis);
+    gl->Rotate(view->planRotation, kRenderZAxis);
 
     if (renderMode == 0) {
         // Every corner: under a plan rotation two opposite ones do not span what is seen.

@@ -54,7 +54,7 @@ double DistanceToOutline(const Outline& polygon, const Point2d& p) {
     return best;
 }
 
-const Outline kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const Outline kSquareOutline = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 // An L: the square less its top-right quarter (area 7500).
 const Outline kL = {{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}};
 // A 100 square with a 40 square hole at (30, 30), reached by a bridge from the left edge
@@ -68,12 +68,12 @@ TEST(BuildPatternFill, HatchSegmentsAreClippedToTheOutline) {
         const Outline* outline;
         int type;
     } cases[] = {
-        {"square diagonal", &kSquare, 1},
+        {"square diagonal", &kSquareOutline, 1},
         {"L cross", &kL, 2},
         {"keyhole diagonal", &kKeyhole, 1},
         {"L grid", &kL, 3},
         {"keyhole grid", &kKeyhole, 3},
-        {"square rows", &kSquare, 4},
+        {"square rows", &kSquareOutline, 4},
         {"L honeycomb", &kL, 5},
         {"keyhole honeycomb", &kKeyhole, 6},
     };
@@ -113,7 +113,7 @@ TEST(BuildPatternFill, DiagonalLinesAndTheirCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spacing);
         PatternFill fill;
-        sys::BuildPatternFill(fill, kSquare.data(), 4, 1, c.spacing);
+        sys::BuildPatternFill(fill, kSquareOutline.data(), 4, 1, c.spacing);
         EXPECT_EQ(fill.count, 2 * c.expectedLines);
         // Neighbouring lines are 2 spacings apart (measured across the lines).
         const double s = c.spacing < 1 ? 1 : c.spacing;
@@ -127,8 +127,8 @@ TEST(BuildPatternFill, DiagonalLinesAndTheirCount) {
 
 TEST(BuildPatternFill, CrossHatchHasBothFamiliesWithTheSameCount) {
     PatternFill single, cross;
-    sys::BuildPatternFill(single, kSquare.data(), 4, 1, 10);
-    sys::BuildPatternFill(cross, kSquare.data(), 4, 2, 10);
+    sys::BuildPatternFill(single, kSquareOutline.data(), 4, 1, 10);
+    sys::BuildPatternFill(cross, kSquareOutline.data(), 4, 2, 10);
     ASSERT_EQ(cross.count, 2 * single.count);
     int rising = 0, falling = 0;
     for (int i = 0; i + 1 < cross.count; i += 2) {
@@ -160,8 +160,8 @@ TEST(BuildPatternFill, SolidFillsCoverTheOutlineWithTriangles) {
         int type;
         double area;
     } cases[] = {
-        {"square", &kSquare, 0, 10000},  {"L", &kL, 0, 7500},
-        {"keyhole", &kKeyhole, 0, 8400}, {"square, type 7", &kSquare, 7, 10000},
+        {"square", &kSquareOutline, 0, 10000},  {"L", &kL, 0, 7500},
+        {"keyhole", &kKeyhole, 0, 8400}, {"square, type 7", &kSquareOutline, 7, 10000},
         {"bowtie", &bowtie, 0, 5000},    {"repeated points", &repeated, -1, 5000},
     };
     for (const auto& c : cases) {
@@ -223,12 +223,12 @@ TEST(BuildPatternFill, DegenerateOutlinesEndCleanly) {
 
 TEST(BuildPatternFill, RebuildingFreesTheOldPoints) {
     PatternFill fill;
-    sys::BuildPatternFill(fill, kSquare.data(), 4, 2, 10);
+    sys::BuildPatternFill(fill, kSquareOutline.data(), 4, 2, 10);
     ASSERT_GT(fill.count, 0);
-    sys::BuildPatternFill(fill, kSquare.data(), 4, 0, 10);
+    sys::BuildPatternFill(fill, kSquareOutline.data(), 4, 0, 10);
     EXPECT_EQ(fill.pattern, 0);
     EXPECT_NEAR(TrianglesArea(fill), 10000, 1e-6);
-    sys::BuildPatternFill(fill, kSquare.data(), 2, 1, 10);
+    sys::BuildPatternFill(fill, kSquareOutline.data(), 2, 1, 10);
     EXPECT_EQ(fill.count, 0);
     EXPECT_EQ(fill.points, nullptr);
 }
@@ -236,11 +236,11 @@ TEST(BuildPatternFill, RebuildingFreesTheOldPoints) {
 TEST(PatternFillAddPolygon, FurtherPolygonsTakeTheFillsPattern) {
     const Outline farSquare = {{200, 0}, {300, 0}, {300, 100}, {200, 100}};
     PatternFill empty;
-    empty.AddPolygon(kSquare.data(), 4, 10);
+    empty.AddPolygon(kSquareOutline.data(), 4, 10);
     EXPECT_EQ(empty.count, 0);
 
     PatternFill lines;
-    sys::BuildPatternFill(lines, kSquare.data(), 4, 1, 10);
+    sys::BuildPatternFill(lines, kSquareOutline.data(), 4, 1, 10);
     const int first = lines.count;
     lines.AddPolygon(farSquare.data(), 4, 10);
     EXPECT_EQ(lines.count, 2 * first);
@@ -249,7 +249,7 @@ TEST(PatternFillAddPolygon, FurtherPolygonsTakeTheFillsPattern) {
         EXPECT_GE(lines.points[i].x, 200 - 1e-9);
 
     PatternFill solid;
-    sys::BuildPatternFill(solid, kSquare.data(), 4, 0, 1);
+    sys::BuildPatternFill(solid, kSquareOutline.data(), 4, 0, 1);
     solid.AddPolygon(kL.data(), 6, 1);
     EXPECT_EQ(solid.pattern, 0);
     EXPECT_NEAR(TrianglesArea(solid), 17500, 1e-6);
@@ -257,9 +257,9 @@ TEST(PatternFillAddPolygon, FurtherPolygonsTakeTheFillsPattern) {
 
 TEST(PatternFill, AppendFreeCopyAndMove) {
     PatternFill fill;
-    fill.Append(kSquare.data(), 0);
+    fill.Append(kSquareOutline.data(), 0);
     EXPECT_EQ(fill.points, nullptr);
-    fill.Append(kSquare.data(), 4);
+    fill.Append(kSquareOutline.data(), 4);
     fill.Append(kL.data(), 2);
     ASSERT_EQ(fill.count, 6);
     EXPECT_EQ(fill.points[4].x, kL[0].x);

@@ -22,7 +22,7 @@ using sys::MoldCollector;
 using sys::MoldFace;
 using sys::MoldFaceIndex;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kFaceIndexPi = 3.14159265358979323846;
 
 // A box [lo, hi] turned about the vertical through `pivot` by `angle`, each normal multiplied
 // by `normalScale` (members need not hand over unit normals).
@@ -104,7 +104,7 @@ std::vector<Box> Heap(unsigned seed) {
         lo.x += pick({0, 0, 0, 5, 10, 11});
         const Point3d hi{lo.x + size(random) * 100.0, lo.y + size(random) * 100.0,
                          lo.z + size(random) * 100.0};
-        const double angle = pick({0, 0, 0, 0, kPi / 6, kPi / 4, 2e-4});
+        const double angle = pick({0, 0, 0, 0, kFaceIndexPi / 6, kFaceIndexPi / 4, 2e-4});
         boxes.push_back(MakeBox(lo, hi, angle, pick({1, 1, 1, 1, 1, 1, 1, 2})));
     }
     // A pair touching far out, beyond the grid, and a pair touching 1 000 km out.

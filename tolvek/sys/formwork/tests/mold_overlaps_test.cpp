@@ -76,7 +76,7 @@ double Evaluate(const ui::String& text) {
     return v;
 }
 
-struct Box {
+struct OverlapBox {
     const sys::ClassDescriptor* desc;
     Point3d lo, hi;
     int bottom;
@@ -85,7 +85,7 @@ struct Box {
 
 struct OverlapCase {
     const char* name;
-    std::vector<Box> boxes;
+    std::vector<OverlapBox> boxes;
 };
 
 TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
@@ -111,7 +111,7 @@ TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
         std::vector<std::unique_ptr<NamedBox>> members;
         std::vector<sys::Entity*> entities;
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
-            const Box& b = c.boxes[i];
+            const OverlapBox& b = c.boxes[i];
             members.push_back(std::make_unique<NamedBox>(*b.desc, b.lo, b.hi, b.bottom));
             members.back()->SetHandle(100 + i);
             entities.push_back(members.back().get());

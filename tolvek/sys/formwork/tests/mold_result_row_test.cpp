@@ -10,7 +10,7 @@ namespace {
 using sys::MoldAreaItem;
 using sys::MoldResultRow;
 
-std::wstring AreaText(const MoldResultRow& row) {
+std::wstring MoldResultRowAreaText(const MoldResultRow& row) {
     ui::String text;
     MoldResultRow::AreaFormula(row, text);
     return text;
@@ -20,7 +20,7 @@ TEST(MoldResultRow, WritesSharedSidesOnceAndDeductionsLast) {
     MoldResultRow row;
     row.areaItems = {{300, 4200}, {300, 3600}, {250, 500}, {0, 1250}};
     row.contactItems = {{300, 450}};
-    EXPECT_EQ(AreaText(row), L"0.3*(3.6+4.2)+0.25*0.5+1.25-0.3*0.45");
+    EXPECT_EQ(MoldResultRowAreaText(row), L"0.3*(3.6+4.2)+0.25*0.5+1.25-0.3*0.45");
 }
 
 struct FormulaCase {
@@ -35,7 +35,7 @@ TEST_P(AreaFormula, Cases) {
     MoldResultRow row;
     row.areaItems = GetParam().areas;
     row.contactItems = GetParam().contacts;
-    EXPECT_EQ(AreaText(row), GetParam().text);
+    EXPECT_EQ(MoldResultRowAreaText(row), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@ using sys::MoldFace;
 using sys::MoldMember;
 using sys::MoldWorldDraw3;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kMoldWorldDraw3Pi = 3.14159265358979323846;
 
 const Point3d kSquare[4] = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};
 
@@ -85,7 +85,7 @@ TEST(MoldWorldDraw3, BothRunFlagsAreDroppedByFlatFacesAndRefusedByTheOthers) {
 
     sys::PlanarFace holed;
     holed.loops.push_back({kSquare[0], kSquare[1], kSquare[2]});
-    const Arc2d arc({0, 0}, 1000, 0, kPi / 2);
+    const Arc2d arc({0, 0}, 1000, 0, kMoldWorldDraw3Pi / 2);
     const std::function<void(MoldWorldDraw3&)> refusing[] = {
         [](MoldWorldDraw3& s) {
             s.DrawCylinder({0, 0, 0}, 250, 3000);
@@ -154,7 +154,7 @@ TEST(MoldWorldDraw3, PointsAndNormalsFollowTheCurrentTransformation) {
     Pass pass(0);
     EXPECT_EQ(pass.sink.PushMatrix(), 1);
     pass.sink.Translate(100, 200, 300);
-    pass.sink.Rotate(kPi / 2, {0, 0, 1});
+    pass.sink.Rotate(kMoldWorldDraw3Pi / 2, {0, 0, 1});
     pass.sink.SetNormal({1, 0, 0});
     pass.sink.DrawTriangle({10, 0, 0}, {10, 5, 0}, {10, 0, 5});
     pass.sink.PopMatrix();
@@ -204,13 +204,13 @@ TEST(MoldWorldDraw3, PolygonWithHolesKeepsEveryLoopAndNoFacet) {
 TEST(MoldWorldDraw3, ArcWallsAreCutIntoFacetsOfAbout50mm) {
     Pass pass(0);
     pass.sink.SetFaceFlags(0x1);
-    pass.sink.DrawArcWall(Arc2d({0, 0}, 20.0 / (kPi / 2), 0, kPi / 2), 3000);
+    pass.sink.DrawArcWall(Arc2d({0, 0}, 20.0 / (kMoldWorldDraw3Pi / 2), 0, kMoldWorldDraw3Pi / 2), 3000);
     EXPECT_TRUE(pass.member.pieces.empty());
     EXPECT_EQ(pass.sink.Flags(), 0u);
 
     pass.sink.Translate(5000, 0, 700);
     pass.sink.SetFaceFlags(0x1);
-    pass.sink.DrawArcWall(Arc2d({0, 0}, 1000, 0, kPi / 2), 3000);
+    pass.sink.DrawArcWall(Arc2d({0, 0}, 1000, 0, kMoldWorldDraw3Pi / 2), 3000);
     const auto faces = Faces(pass.member);
     ASSERT_EQ(faces.size(), 31u);
     for (const MoldFace* f : faces) {
@@ -220,7 +220,7 @@ TEST(MoldWorldDraw3, ArcWallsAreCutIntoFacetsOfAbout50mm) {
     EXPECT_EQ(faces[0]->loops[0][0], Point3d(6000, 0, 700));
     EXPECT_EQ(faces[0]->loops[0][2].z, 3700);
     // The normal points out of the wall at the middle of the facet.
-    const double mid = kPi / 2 / 31 / 2;
+    const double mid = kMoldWorldDraw3Pi / 2 / 31 / 2;
     EXPECT_NEAR(faces[0]->plane.normal.x, std::cos(mid), 1e-12);
     EXPECT_NEAR(faces[0]->plane.normal.y, std::sin(mid), 1e-12);
     EXPECT_NEAR(faces[30]->loops[0][1].x, 5000, 1e-9);
@@ -228,7 +228,7 @@ TEST(MoldWorldDraw3, ArcWallsAreCutIntoFacetsOfAbout50mm) {
 }
 
 TEST(MoldWorldDraw3, ArcBandsNarrowerThan11mmAreIgnored) {
-    const Arc2d arc({0, 0}, 1000, 0, kPi / 2);
+    const Arc2d arc({0, 0}, 1000, 0, kMoldWorldDraw3Pi / 2);
     Pass pass(0);
     pass.sink.SetNormal({0, 0, 1});
     pass.sink.DrawArcBand(arc, 10);

@@ -18,7 +18,7 @@ using sys::Color;
 using sys::Variant;
 using sys::ZrMoldPolyline;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPolylinePi = 3.14159265358979323846;
 
 ZrMoldPolyline Make(std::vector<Point2d> points, bool closed, int width = 0, double height = 0) {
     ZrMoldPolyline p(points.data(), static_cast<int>(points.size()), width, closed);
@@ -135,7 +135,7 @@ TEST(ZrMoldPolyline, AreaTakesArcsBulgingOutOrIn) {
     EXPECT_NEAR(Make(square, true).Area(), 4.0, 1e-12);
     EXPECT_NEAR(Make({square.rbegin(), square.rend()}, true).Area(), -4.0, 1e-12);
     // The first edge as a half circle of radius 1 m, below the square or into it.
-    for (const auto& [bulge, area] : {std::pair{1.0f, 4.0 + kPi / 2}, {-1.0f, 4.0 - kPi / 2}}) {
+    for (const auto& [bulge, area] : {std::pair{1.0f, 4.0 + kPolylinePi / 2}, {-1.0f, 4.0 - kPolylinePi / 2}}) {
         ZrMoldPolyline p = Make(square, true);
         std::vector<std::uint8_t> record = RecordOf(p);
         // Bulge of vertex 0: after the fixed fields, four empty texts and the count.
@@ -157,10 +157,10 @@ TEST(ZrMoldPolyline, AMirrorKeepsArcsBulgingToTheSameSideOfTheOutline) {
     const float bulge = 1.0f; // the first edge as a half circle outside the square
     std::memcpy(&record[13 + 4 + 2 + 16], &bulge, 4);
     ReadRecord(p, record, record.size());
-    ASSERT_NEAR(p.Area(), 4.0 + kPi / 2, 1e-9);
+    ASSERT_NEAR(p.Area(), 4.0 + kPolylinePi / 2, 1e-9);
     p.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
     // The outline now runs clockwise, so its area is negative, but it still holds the arc.
-    EXPECT_NEAR(p.Area(), -(4.0 + kPi / 2), 1e-9);
+    EXPECT_NEAR(p.Area(), -(4.0 + kPolylinePi / 2), 1e-9);
 }
 
 TEST(ZrMoldPolyline, SegmentLengthsOutsideTheRangeAreZero) {

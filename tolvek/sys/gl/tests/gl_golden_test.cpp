@@ -14,7 +14,7 @@ using sys::Point3d;
 using sys::PolyVertex;
 using sys::ViewTransform;
 
-constexpr int kW = 320, kH = 240;
+constexpr int kGoldenW = 320, kGoldenH = 240;
 // Rasterisation is exact on one machine; the tolerance leaves room for another build of
 // Mesa's software renderer rounding an edge or a shade differently.
 constexpr int kTolerance = 24, kAllowed = 150;
@@ -83,24 +83,24 @@ void DrawSolid(GLContext& gl) {
 
 TEST(Golden, PlanWithLinesHatchTranslucentFillAndHookedBar) {
     REQUIRE_GLX();
-    GlView v(60, 60, kW, kH);
+    GlView v(60, 60, kGoldenW, kGoldenH);
     ASSERT_TRUE(v.gl);
-    ASSERT_EQ(v.width, kW);
+    ASSERT_EQ(v.width, kGoldenW);
     ViewTransform view = PlanView(800, 600, 5);
     v.Frame(view, DrawPlan);
-    CompareWithGolden(v.Shown(), kW, kH, "plan", kTolerance, kAllowed);
+    CompareWithGolden(v.Shown(), kGoldenW, kGoldenH, "plan", kTolerance, kAllowed);
 }
 
 TEST(Golden, LitBoxTexturedTubeAndTextIn3D) {
     REQUIRE_GLX();
     LoadHostFonts();
-    GlView v(60, 60, kW, kH);
+    GlView v(60, 60, kGoldenW, kGoldenH);
     ASSERT_TRUE(v.gl);
     ViewTransform view = PlanView(550, -150, 7);
     view.pivot = Point3d(550, -150, 200);
     view.Orbit(0.5f, -1.0f);
     v.Frame(view, DrawSolid);
-    CompareWithGolden(v.Shown(), kW, kH, "solid", kTolerance, kAllowed);
+    CompareWithGolden(v.Shown(), kGoldenW, kGoldenH, "solid", kTolerance, kAllowed);
 }
 
 } // namespace

@@ -14,13 +14,13 @@ using sys::Point2d;
 using sys::PolyVertex;
 using sys::ViewTransform;
 
-constexpr int kW = 161, kH = 121;
+constexpr int kLinesW = 161, kLinesH = 121;
 
 class PlanLines : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GLX();
-        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        view_ = std::make_unique<GlView>(40, 40, kLinesW, kLinesH);
         ASSERT_TRUE(view_->gl);
     }
 
@@ -29,14 +29,14 @@ protected:
     std::vector<std::uint32_t> Draw(double pixelSize, const std::function<void(GLContext&)>& draw,
                                     const std::function<void(GLContext&)>& state = nullptr) {
         transform_ = PlanView(0, 0, pixelSize);
-        std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
+        std::vector<std::uint32_t> image(static_cast<std::size_t>(kLinesW) * kLinesH);
         view_->Frame(transform_, [&](GLContext& gl) {
             gl.SetColor(255, 255, 255);
             draw(gl);
             if (state) state(gl);
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
-            glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glReadPixels(0, 0, kLinesW, kLinesH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
             for (std::size_t i = 0; i < image.size(); ++i)
                 image[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
         });
@@ -46,18 +46,18 @@ protected:
 
     // The pixel showing the model point.
     std::uint32_t At(const std::vector<std::uint32_t>& image, double x, double y) const {
-        const int px = kW / 2 + static_cast<int>(std::lround(x / pixelSize_));
-        const int py = kH / 2 + static_cast<int>(std::lround(y / pixelSize_));
-        if (px < 0 || py < 0 || px >= kW || py >= kH) return 0xDEAD;
-        return image[static_cast<std::size_t>(py) * kW + px];
+        const int px = kLinesW / 2 + static_cast<int>(std::lround(x / pixelSize_));
+        const int py = kLinesH / 2 + static_cast<int>(std::lround(y / pixelSize_));
+        if (px < 0 || py < 0 || px >= kLinesW || py >= kLinesH) return 0xDEAD;
+        return image[static_cast<std::size_t>(py) * kLinesW + px];
     }
 
     // Lit pixels in the column of model x.
     int ColumnCount(const std::vector<std::uint32_t>& image, double x) const {
-        const int px = kW / 2 + static_cast<int>(std::lround(x / pixelSize_));
+        const int px = kLinesW / 2 + static_cast<int>(std::lround(x / pixelSize_));
         int n = 0;
-        for (int y = 0; y < kH; ++y)
-            if (image[static_cast<std::size_t>(y) * kW + px] != kBlack) ++n;
+        for (int y = 0; y < kLinesH; ++y)
+            if (image[static_cast<std::size_t>(y) * kLinesW + px] != kBlack) ++n;
         return n;
     }
 

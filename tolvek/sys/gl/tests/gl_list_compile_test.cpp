@@ -18,7 +18,7 @@ using sys::Point2d;
 using sys::Point3d;
 using sys::ViewTransform;
 
-constexpr int kW = 161, kH = 121;
+constexpr int kListW = 161, kListH = 121;
 
 // What a frame drew and what it left: the picture and the state afterwards.
 struct Outcome {
@@ -30,10 +30,10 @@ struct Outcome {
 };
 
 std::vector<std::uint32_t> ReadBack() {
-    std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(kListW) * kListH);
     std::vector<GLubyte> rgba(image.size() * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, kListW, kListH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
     return image;
@@ -45,7 +45,7 @@ class ListCompile : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GLX();
-        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        view_ = std::make_unique<GlView>(40, 40, kListW, kListH);
         ASSERT_TRUE(view_->gl);
         LoadHostFonts();
         // Turned, so that depth and the sides of bodies show.

@@ -11,7 +11,7 @@ using namespace gltest;
 using sys::GLContext;
 using sys::ViewTransform;
 
-constexpr int kW = 161, kH = 121;
+constexpr int kStackW = 161, kStackH = 121;
 
 TEST(GLContext, PopWithNothingPushedDoesNothing) {
     REQUIRE_GLX();
@@ -30,7 +30,7 @@ TEST(GLContext, PopWithNothingPushedDoesNothing) {
         {"pops after a frame that left pushes open", {"++", "--"}, 0},
         {"a new frame after too many pops", {"+--", "+"}, 1},
     };
-    GlView v(40, 40, kW, kH);
+    GlView v(40, 40, kStackW, kStackH);
     ASSERT_TRUE(v.gl);
     ViewTransform view;
     for (const Case& c : cases) {

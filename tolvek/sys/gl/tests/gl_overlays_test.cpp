@@ -13,14 +13,14 @@ using sys::Point2d;
 using sys::Point3d;
 using sys::ViewTransform;
 
-constexpr int kW = 161, kH = 121;
+constexpr int kOverlaysW = 161, kOverlaysH = 121;
 constexpr std::uint32_t kOrange = 0xFF7F00;
 
 class Overlays : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GLX();
-        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        view_ = std::make_unique<GlView>(40, 40, kOverlaysW, kOverlaysH);
         ASSERT_TRUE(view_->gl);
     }
 
@@ -29,7 +29,7 @@ protected:
     std::vector<std::uint32_t> Draw(const std::function<void(GLContext&)>& draw, bool model = false,
                                     const std::function<void(GLContext&)>& after = nullptr) {
         ViewTransform transform = PlanView(0, 0, 2);
-        std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
+        std::vector<std::uint32_t> image(static_cast<std::size_t>(kOverlaysW) * kOverlaysH);
         view_->Frame(transform, [&](GLContext& gl) {
             gl.SetColor(255, 255, 255);
             if (!model) gl.BeginOverlay();
@@ -38,7 +38,7 @@ protected:
             if (!model) gl.EndOverlay();
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
-            glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glReadPixels(0, 0, kOverlaysW, kOverlaysH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
             for (std::size_t i = 0; i < image.size(); ++i)
                 image[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
         });
@@ -47,7 +47,7 @@ protected:
 
     // x, y from the viewport's lower-left corner, as the overlay counts them.
     static std::uint32_t At(const std::vector<std::uint32_t>& image, int x, int y) {
-        return image[static_cast<std::size_t>(y) * kW + x];
+        return image[static_cast<std::size_t>(y) * kOverlaysW + x];
     }
 
     std::unique_ptr<GlView> view_;
@@ -168,7 +168,7 @@ TEST_F(Overlays, TextLabelsRenderedByGdi) {
     int w = -1, h = -1;
     std::vector<std::uint8_t> pixels;
     bool refused = true;
-    RECT measured{0, 0, kW, kH};
+    RECT measured{0, 0, kOverlaysW, kOverlaysH};
     const auto image = Draw([&](GLContext& gl) {
         refused = !gl.RenderTextBitmap(font, nullptr, &w, &h, &pixels) &&
                   !gl.RenderTextBitmap(font, L"", &w, &h, &pixels);
@@ -207,7 +207,7 @@ TEST_F(Overlays, LabelOf37By13PixelsIs44By20) {
     ASSERT_NE(font, nullptr);
     HDC dc = GetDC(view_->hwnd);
     HGDIOBJ old = SelectObject(dc, font);
-    RECT measured{0, 0, kW, kH};
+    RECT measured{0, 0, kOverlaysW, kOverlaysH};
     DrawTextW(dc, L"Center", -1, &measured, DT_CALCRECT | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(view_->hwnd, dc);

@@ -16,13 +16,13 @@ using sys::Point2d;
 using sys::Point3d;
 using sys::ViewTransform;
 
-constexpr int kW = 161, kH = 121;
+constexpr int kSurfacesW = 161, kSurfacesH = 121;
 
 class Surfaces : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GLX();
-        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        view_ = std::make_unique<GlView>(40, 40, kSurfacesW, kSurfacesH);
         ASSERT_TRUE(view_->gl);
     }
 
@@ -30,14 +30,14 @@ protected:
     // from the bottom.
     std::vector<std::uint32_t> Draw(int renderMode, const std::function<void(GLContext&)>& draw) {
         ViewTransform transform = PlanView(0, 0, 1);
-        std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
+        std::vector<std::uint32_t> image(static_cast<std::size_t>(kSurfacesW) * kSurfacesH);
         view_->Frame(transform, [&](GLContext& gl) {
             gl.renderMode = renderMode;
             gl.SetColor(255, 255, 255);
             draw(gl);
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
-            glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glReadPixels(0, 0, kSurfacesW, kSurfacesH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
             for (std::size_t i = 0; i < image.size(); ++i)
                 image[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
         });
@@ -45,7 +45,7 @@ protected:
     }
 
     static std::uint32_t At(const std::vector<std::uint32_t>& image, int x, int y) {
-        return image[static_cast<std::size_t>(kH / 2 + y) * kW + kW / 2 + x];
+        return image[static_cast<std::size_t>(kSurfacesH / 2 + y) * kSurfacesW + kSurfacesW / 2 + x];
     }
 
     static long Lit(const std::vector<std::uint32_t>& image, int x0, int y0, int x1, int y1) {

@@ -18,7 +18,7 @@ using sys::Point3d;
 using sys::ViewTransform;
 using sys::WorldDraw;
 
-constexpr int kW = 161, kH = 121;
+constexpr int kChunksW = 161, kChunksH = 121;
 constexpr int kPerPiece = 4;
 
 // One entity of the model: a line or a bar, in its colour. Some lines set no colour of
@@ -78,10 +78,10 @@ std::vector<ModelListChunks::Piece> Pieces(const std::vector<Item>& items) {
 }
 
 std::vector<std::uint32_t> ReadBack() {
-    std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(kChunksW) * kChunksH);
     std::vector<GLubyte> rgba(image.size() * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, kChunksW, kChunksH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
     return image;
@@ -91,7 +91,7 @@ class ModelChunks : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GLX();
-        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        view_ = std::make_unique<GlView>(40, 40, kChunksW, kChunksH);
         ASSERT_TRUE(view_->gl);
         transform_ = PlanView(0, 0, 1);
         transform_.Orbit(0.4f, -0.7f);
@@ -215,7 +215,7 @@ TEST_F(ModelChunks, AnotherContextCompilesItsOwnPieces) {
     const auto before = Draw(items, true);
     ASSERT_GT(chunks_.Count(), 0);
     {
-        GlView other(220, 40, kW, kH);
+        GlView other(220, 40, kChunksW, kChunksH);
         ASSERT_TRUE(other.gl);
         ViewTransform plan = PlanView(0, 0, 1);
         other.Frame(plan, [&](GLContext& gl) {

@@ -13,7 +13,7 @@ using sys::GLContext;
 using sys::Point3d;
 using sys::ViewTransform;
 
-constexpr int kW = 201, kH = 161;
+constexpr int kTubeW = 201, kTubeH = 161;
 
 // Three bars of one member each: straight, bent with a fillet, and a bent bar about Z.
 struct Bars {
@@ -26,7 +26,7 @@ class TubeLists : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_GLX();
-        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        view_ = std::make_unique<GlView>(40, 40, kTubeW, kTubeH);
         ASSERT_TRUE(view_->gl);
         transform_ = PlanView(0, 0, 1);
         transform_.Orbit(0.3f, -0.4f);
@@ -34,7 +34,7 @@ protected:
 
     // One frame of the bars; the back buffer.
     std::vector<std::uint32_t> Frame(const Bars& bars) {
-        std::vector<std::uint32_t> image(static_cast<std::size_t>(kW) * kH);
+        std::vector<std::uint32_t> image(static_cast<std::size_t>(kTubeW) * kTubeH);
         view_->Frame(transform_, [&](GLContext& gl) {
             gl.renderMode = 1;
             gl.SetColor(200, 180, 40);
@@ -47,7 +47,7 @@ protected:
             gl.PopMatrix();
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
-            glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glReadPixels(0, 0, kTubeW, kTubeH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
             for (std::size_t i = 0; i < image.size(); ++i)
                 image[i] = (std::uint32_t{rgba[i * 4]} << 16) | (std::uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
             stateAfter_ = gl.StateBits();

@@ -32,7 +32,7 @@ std::vector<std::vector<std::wstring>> PartitionNames(sys::InDatabase& db) {
     return names;
 }
 
-std::vector<std::string> Listing(const fs::path& folder) {
+std::vector<std::string> CutListing(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
         names.push_back(e.path().filename().string());
@@ -64,7 +64,7 @@ protected:
         floors_ = doc_->project / "楼层";
         base_ = dir_ / "base";
         fs::copy(floors_, base_);
-        cleanListing_ = Listing(floors_);
+        cleanListing_ = CutListing(floors_);
 
         AddEntity(db, FloorAt(db, db.DefaultBuilding(), 0),
                   std::make_unique<sys::ZrLine2d>(sys::Point2d{7, 7}, sys::Point2d{8, 8}));
@@ -127,7 +127,7 @@ protected:
         if (saved) {
             EXPECT_TRUE(opened == new_);
         }
-        EXPECT_EQ(Listing(floors_), cleanListing_);
+        EXPECT_EQ(CutListing(floors_), cleanListing_);
     }
 
     std::unique_ptr<TestDocument> doc_;
@@ -169,7 +169,7 @@ TEST_F(CutSaveTest, TheSaveAfterACutOneWritesTheNewPair) {
         SaveUnder(1ull << k);
         doc_->partitionsChanged = true;
         ASSERT_TRUE(doc_->model.SaveModel());
-        EXPECT_EQ(Listing(floors_), cleanListing_);
+        EXPECT_EQ(CutListing(floors_), cleanListing_);
         EXPECT_TRUE(Reopen() == new_);
     }
 }
@@ -205,7 +205,7 @@ TEST_F(CutSaveTest, AModelThatCannotBeReplacedIsFinishedByTheNextOpen) {
     EXPECT_TRUE(Reopen() == new_) << "read from the new files while the model is held";
     CloseHandle(reader);
     EXPECT_TRUE(Reopen() == new_);
-    EXPECT_EQ(Listing(floors_), cleanListing_);
+    EXPECT_EQ(CutListing(floors_), cleanListing_);
 }
 
 // A save that only rewrites the model leaves no commit marker and is one rename.
@@ -219,7 +219,7 @@ TEST_F(CutSaveTest, AModelAloneNeedsNoCommit) {
     // The new model beside the old (create, write, two flushes, rename and its folder sync),
     // then renamed into place with its folder synced: no marker.
     EXPECT_EQ(steps, 8u);
-    EXPECT_EQ(Listing(floors_), cleanListing_);
+    EXPECT_EQ(CutListing(floors_), cleanListing_);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 
 class SaveFaultTest : public ModelTest, public testing::WithParamInterface<FaultCase> {};
 
-std::vector<std::string> Listing(const fs::path& folder) {
+std::vector<std::string> SaveListing(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
         names.push_back(e.path().filename().string());
@@ -46,7 +46,7 @@ std::vector<std::string> Listing(const fs::path& folder) {
 }
 
 // The partition names of every floor of the default building, floor by floor.
-std::vector<std::vector<std::wstring>> PartitionNames(sys::InDatabase& db) {
+std::vector<std::vector<std::wstring>> ModelSavePartitionNames(sys::InDatabase& db) {
     std::vector<std::vector<std::wstring>> names;
     sys::InFloors& building = db.DefaultBuilding();
     for (std::size_t i = 0; i < building.Floors().size(); ++i) {
@@ -67,7 +67,7 @@ Reopened Reopen(const TestDocument& saved) {
     TestDocument reader(saved.project, saved.name);
     EXPECT_TRUE(reader.Load());
     return {WithBuildingHandlesOf(reader.CurrentImage(), *reader.database, *saved.database),
-            PartitionNames(*reader.database)};
+            ModelSavePartitionNames(*reader.database)};
 }
 
 // The size of the partitions file that a save of this database writes.
@@ -86,7 +86,7 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     const fs::path floors = doc.project / "楼层";
     const Bytes model = FileBytes(doc.ModelFilePath());
     const Bytes partitions = FileBytes(floors / "Partition.data");
-    const std::vector<std::string> files = Listing(floors);
+    const std::vector<std::string> files = SaveListing(floors);
     const Reopened old = Reopen(doc);
 
     // A change to the model and to the partitions, then a save that fails.
@@ -108,7 +108,7 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_EQ(doc.shown[0].kind, sys::ModelMessageKind::kWarning);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
     EXPECT_EQ(FileBytes(floors / "Partition.data"), partitions);
-    EXPECT_EQ(Listing(floors), files); // no half-written file left beside them
+    EXPECT_EQ(SaveListing(floors), files); // no half-written file left beside them
     EXPECT_TRUE(doc.partitionsChanged);
     EXPECT_TRUE(doc.changedSinceBackup);
     // The project opens as the old save, model and partitions together.
@@ -123,8 +123,8 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), doc.CurrentImage());
     const Reopened saved = Reopen(doc);
     EXPECT_EQ(saved.image, doc.CurrentImage());
-    EXPECT_EQ(saved.partitions, PartitionNames(db));
-    EXPECT_EQ(Listing(floors), files);
+    EXPECT_EQ(saved.partitions, ModelSavePartitionNames(db));
+    EXPECT_EQ(SaveListing(floors), files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(kFaults),
@@ -147,8 +147,8 @@ TEST_F(ModelTest, SaveWhoseFolderCannotBeSyncedIsDone) {
     EXPECT_FALSE(doc.changedSinceBackup);
     const Reopened saved = Reopen(doc);
     EXPECT_EQ(saved.image, doc.CurrentImage());
-    EXPECT_EQ(saved.partitions, PartitionNames(db));
-    EXPECT_EQ(Listing(doc.project / "楼层"), (std::vector<std::string>{"Partition.data", "工程1.raro"}));
+    EXPECT_EQ(saved.partitions, ModelSavePartitionNames(db));
+    EXPECT_EQ(SaveListing(doc.project / "楼层"), (std::vector<std::string>{"Partition.data", "工程1.raro"}));
 }
 
 // A file that does not read back as written is written again, three times in all.
@@ -164,7 +164,7 @@ TEST_F(ModelTest, SaveThatDoesNotReadBackIsRetriedAndFails) {
     PlatformSetFileFault(0, 0, 0);
     EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
-    EXPECT_EQ(Listing(doc.project / "楼层"), (std::vector<std::string>{"工程1.raro"}));
+    EXPECT_EQ(SaveListing(doc.project / "楼层"), (std::vector<std::string>{"工程1.raro"}));
 }
 
 TEST_F(ModelTest, SaveToAnUnreachableStoreFailsOnce) {

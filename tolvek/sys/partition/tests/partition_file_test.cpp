@@ -23,7 +23,7 @@ using sys::InDatabase;
 using sys::PartitionTask;
 using sys::Point2d;
 
-std::vector<Point2d> Rect(double x0, double y0, double x1, double y1) {
+std::vector<Point2d> FileRect(double x0, double y0, double x1, double y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
@@ -103,12 +103,12 @@ protected:
         const std::vector<std::uint64_t> floors = AllFloors(db);
         ASSERT_EQ(floors.size(), 8u);
         PartitionTask& a = TaskOf(db, floors[0]);
-        a.AddPath(Rect(0, 0, 6000, 6000), L"一区");
-        a.AddPath(Rect(6000, 0, 12000, 6000), nullptr);
+        a.AddPath(FileRect(0, 0, 6000, 6000), L"一区");
+        a.AddPath(FileRect(6000, 0, 12000, 6000), nullptr);
         a.SetPostCastStrip(true);
         a.SetStripWidth(1200);
         TaskOf(db, floors[2]).AddPath({{0, 0}, {100.25, -3.5}, {1e6, 7e5}, {-0.125, 42}}, L"Zone B");
-        TaskOf(db, floors[5]).AddPath(Rect(-500, -500, 500, 500), L"后浇带");
+        TaskOf(db, floors[5]).AddPath(FileRect(-500, -500, 500, 500), L"后浇带");
     }
 
     std::wstring file_;
@@ -125,14 +125,14 @@ TEST_F(PartitionFileTest, RoundTripGivesTheSamePartitionsAndTheSameBytes) {
 
     // Read over changed partitions: the file's win, the floors without any lose theirs.
     const std::vector<std::uint64_t> floors = AllFloors(db);
-    TaskOf(db, floors[1]).AddPath(Rect(0, 0, 1, 1), nullptr);
+    TaskOf(db, floors[1]).AddPath(FileRect(0, 0, 1, 1), nullptr);
     TaskOf(db, floors[0]).ClearPaths();
     ASSERT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     EXPECT_TRUE(TaskOf(db, floors[1]).Paths().empty());
     const PartitionTask& a = TaskOf(db, floors[0]);
     ASSERT_EQ(a.Paths().size(), 2u);
     EXPECT_EQ(a.Paths()[0].name, L"一区");
-    EXPECT_EQ(a.Paths()[0].points, Rect(0, 0, 6000, 6000));
+    EXPECT_EQ(a.Paths()[0].points, FileRect(0, 0, 6000, 6000));
     EXPECT_EQ(a.Paths()[1].name, L"");
     EXPECT_TRUE(a.PostCastStrip());
     EXPECT_EQ(a.StripWidth(), 1200);
@@ -149,7 +149,7 @@ TEST_F(PartitionFileTest, OlderVersionsReadWithTheStripOffAndUnnamedPaths) {
     InDatabase db(nullptr);
     const std::uint64_t floor = AllFloors(db)[1];
     PutFile(Path("Partition.data"),
-            Writer().Text("Partition-001").U32(1).U64(floor).U32(1).Points(Rect(0, 0, 10, 10)).Get());
+            Writer().Text("Partition-001").U32(1).U64(floor).U32(1).Points(FileRect(0, 0, 10, 10)).Get());
     TaskOf(db, floor).SetPostCastStrip(true);
     ASSERT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     const PartitionTask& t = TaskOf(db, floor);
@@ -165,8 +165,8 @@ TEST_F(PartitionFileTest, OlderVersionsReadWithTheStripOffAndUnnamedPaths) {
                                         .U8(1)
                                         .U16(2000)
                                         .U32(2)
-                                        .Points(Rect(0, 0, 10, 10))
-                                        .Points(Rect(10, 0, 20, 10))
+                                        .Points(FileRect(0, 0, 10, 10))
+                                        .Points(FileRect(10, 0, 20, 10))
                                         .Get());
     ASSERT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     EXPECT_TRUE(TaskOf(db, floor).PostCastStrip());
@@ -186,7 +186,7 @@ TEST_F(PartitionFileTest, FloorsTheDatabaseDoesNotHoldAndTooSmallPathsAreDropped
                                         .U16(900)
                                         .U32(1)
                                         .Name(L"x")
-                                        .Points(Rect(0, 0, 5, 5))
+                                        .Points(FileRect(0, 0, 5, 5))
                                         .U64(floor)
                                         .U8(0)
                                         .U16(800)
@@ -196,7 +196,7 @@ TEST_F(PartitionFileTest, FloorsTheDatabaseDoesNotHoldAndTooSmallPathsAreDropped
                                         .Name(L"two")
                                         .Points(two)
                                         .Name(L"ok")
-                                        .Points(Rect(0, 0, 5, 5))
+                                        .Points(FileRect(0, 0, 5, 5))
                                         .U64(1) // the default building, not a floor
                                         .U8(1)
                                         .U16(300)
@@ -216,7 +216,7 @@ TEST_F(PartitionFileTest, AMissingFileOrAnotherKindOfFileLeavesNoPartitionsSilen
     EXPECT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     EXPECT_EQ(PathCount(db), 0u);
 
-    TaskOf(db, AllFloors(db)[7]).AddPath(Rect(0, 0, 1, 1), nullptr);
+    TaskOf(db, AllFloors(db)[7]).AddPath(FileRect(0, 0, 1, 1), nullptr);
     PutFile(Path("Partition.data"), Writer().Text("Partitioz-003").U32(0).Get());
     EXPECT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     EXPECT_EQ(PathCount(db), 0u);
@@ -267,13 +267,13 @@ TEST_F(PartitionFileTest, CountsBeyondTheDataLeaveEveryFloorWithoutPartitions) {
             .U16(800)
             .U32(1)
             .Name(L"")
-            .Points(Rect(0, 0, 1, 1))
+            .Points(FileRect(0, 0, 1, 1))
             .Get(),
         Writer().Text("Partition-003").U32(1).U64(floor).U8(0).U16(800).U32(1).Name(L"").U32(4).Get(),
     };
     for (const Bytes& bytes : files) {
         // Another file's partitions are there before the read.
-        TaskOf(db, AllFloors(db)[1]).AddPath(Rect(0, 0, 1, 1), nullptr);
+        TaskOf(db, AllFloors(db)[1]).AddPath(FileRect(0, 0, 1, 1), nullptr);
         filetest::Warnings().clear();
         PutFile(Path("Partition.data"), bytes);
         EXPECT_FALSE(sys::ReadPartitions(db, file_.c_str()));
@@ -341,7 +341,7 @@ TEST_F(PartitionFileTest, NonFiniteCoordinatesLoadAndAnswerWithoutHarm) {
                                         .Name(L"")
                                         .Points({{-inf, -inf}, {inf, -inf}, {inf, inf}, {-inf, inf}})
                                         .Name(L"")
-                                        .Points(Rect(0, 0, 6000, 6000))
+                                        .Points(FileRect(0, 0, 6000, 6000))
                                         .Get());
     ASSERT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     const PartitionTask& t = TaskOf(db, floor);
@@ -363,7 +363,7 @@ class PartitionSaveFault : public PartitionFileTest,
 
 TEST_P(PartitionSaveFault, FailsKeepsTheOldFileAndKeepsTheChangeMarked) {
     InDatabase db(nullptr);
-    TaskOf(db, AllFloors(db)[3]).AddPath(Rect(0, 0, 1, 1), L"旧");
+    TaskOf(db, AllFloors(db)[3]).AddPath(FileRect(0, 0, 1, 1), L"旧");
     ASSERT_TRUE(sys::WritePartitions(db, file_.c_str()));
     const Bytes old = FileBytes(Path("Partition.data"));
     Populate(db);

@@ -13,7 +13,7 @@ using sys::PartitionTask;
 using sys::Point2d;
 using sys::PolyVertex;
 
-std::vector<Point2d> Rect(double x0, double y0, double x1, double y1) {
+std::vector<Point2d> TaskRect(double x0, double y0, double x1, double y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
@@ -42,7 +42,7 @@ TEST(PartitionTaskTest, StartsEmptyWithTheStripOffAt800) {
 
 TEST(PartitionTaskTest, AddPathCopiesThePointsAndKeepsOnlyAGivenName) {
     PartitionTask task;
-    std::vector<Point2d> points = Rect(0, 0, 10, 20);
+    std::vector<Point2d> points = TaskRect(0, 0, 10, 20);
     task.AddPath(points, L"一区");
     task.AddPath(points, L"");
     task.AddPath(points, nullptr);
@@ -61,8 +61,8 @@ TEST(PartitionTaskTest, AddPathCopiesThePointsAndKeepsOnlyAGivenName) {
 
 TEST(PartitionTaskTest, APointOnASharedBoundaryBelongsToTheFirstPartition) {
     PartitionTask task;
-    task.AddPath(Rect(0, 0, 6000, 6000), nullptr);
-    task.AddPath(Rect(6000, 0, 12000, 6000), nullptr);
+    task.AddPath(TaskRect(0, 0, 6000, 6000), nullptr);
+    task.AddPath(TaskRect(6000, 0, 12000, 6000), nullptr);
     struct Case {
         Point2d p;
         std::int32_t expected;
@@ -89,7 +89,7 @@ class SegmentTest : public testing::TestWithParam<SegmentCase> {};
 TEST_P(SegmentTest, BelongsToThePartitionHoldingEnoughOfIt) {
     const SegmentCase& c = GetParam();
     PartitionTask task;
-    task.AddPath(Rect(0, 0, 10000, 10000), nullptr);
+    task.AddPath(TaskRect(0, 0, 10000, 10000), nullptr);
     task.SetPostCastStrip(c.strip);
     task.SetStripWidth(c.width);
     EXPECT_EQ(EdgeOf(task, c.a, c.b), c.expected);
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PartitionTaskTest, ASegmentBetweenTwoPartitionsGoesToTheOneHoldingItsMiddlePieces) {
     PartitionTask task;
-    task.AddPath(Rect(0, 0, 1000, 1000), nullptr);
-    task.AddPath(Rect(2000, 0, 8000, 1000), nullptr);
+    task.AddPath(TaskRect(0, 0, 1000, 1000), nullptr);
+    task.AddPath(TaskRect(2000, 0, 8000, 1000), nullptr);
     task.SetPostCastStrip(true);
     // 0..1000 lies in 1 (longer than the 400 threshold).
     EXPECT_EQ(EdgeOf(task, {-200, 500}, {9000, 500}), 1);
@@ -132,7 +132,7 @@ TEST(PartitionTaskTest, ASegmentBetweenTwoPartitionsGoesToTheOneHoldingItsMiddle
 
 TEST(PartitionTaskTest, BulgedEdgesAreTestedAsTheirArcs) {
     PartitionTask task;
-    task.AddPath(Rect(0, 0, 10000, 10000), nullptr);
+    task.AddPath(TaskRect(0, 0, 10000, 10000), nullptr);
     // An end inside.
     EXPECT_EQ(EdgeOf(task, {5000, 5000}, {12000, 5000}, 0.5f), 1);
     // Both ends on the left edge, the arc bowing into the partition.

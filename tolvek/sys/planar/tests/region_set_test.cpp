@@ -8,11 +8,11 @@
 
 namespace {
 
-const std::vector<sys::PolyVertex> kRoom = {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}};
+const std::vector<sys::PolyVertex> kRoomVertices = {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}};
 
 TEST(RegionSet, ClearedWhileAddingBuildsEmpty) {
     sys::RegionSet regions;
-    regions.AddOutline(kRoom.data(), static_cast<int>(kRoom.size()), nullptr);
+    regions.AddOutline(kRoomVertices.data(), static_cast<int>(kRoomVertices.size()), nullptr);
     regions.Clear();
     regions.Build();
     std::vector<sys::Point2d> outline;

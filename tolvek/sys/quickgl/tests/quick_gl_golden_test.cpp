@@ -20,7 +20,7 @@ using sys::Point2d;
 using sys::Quick_GL_Draw;
 using sys::QuickDraw;
 
-constexpr int kW = 320, kH = 240;
+constexpr int kGoldenW = 320, kGoldenH = 240;
 // Rasterisation is exact on one machine; the tolerance leaves room for another build of
 // Mesa's software renderer rounding an edge or a shade differently. The count stays small:
 // a lost mitre on the green path changes about 50 pixels.
@@ -30,7 +30,7 @@ constexpr int kTolerance = 24, kAllowed = 30;
 void SketchView(Quick_GL_Draw& r) {
     double size = 2.0;
     r.Command(14, &size);
-    Point2d centre(kW, kH);
+    Point2d centre(kGoldenW, kGoldenH);
     r.Command(22, &centre);
 }
 
@@ -100,12 +100,12 @@ void DrawSketch(Quick_GL_Draw& r) {
 TEST(QuickGlGolden, SketchOfEveryDrawingOperation) {
     REQUIRE_GLX();
     LoadHostFonts();
-    Canvas canvas(kW, kH);
+    Canvas canvas(kGoldenW, kGoldenH);
     ASSERT_TRUE(canvas.render);
-    ASSERT_EQ(canvas.width, kW);
+    ASSERT_EQ(canvas.width, kGoldenW);
     SketchView(*canvas.render);
     const std::vector<std::uint32_t> image = canvas.Frame(DrawSketch);
-    CompareWithGolden(image, kW, kH, "quick_sketch", kTolerance, kAllowed);
+    CompareWithGolden(image, kGoldenW, kGoldenH, "quick_sketch", kTolerance, kAllowed);
 }
 
 // A shape of one tagged text, as a canvas item draws it.
@@ -121,7 +121,7 @@ public:
 TEST(QuickGlGolden, MarkersOfTheCanvas) {
     REQUIRE_GLX();
     LoadHostFonts();
-    Canvas canvas(kW, kH);
+    Canvas canvas(kGoldenW, kGoldenH);
     ASSERT_TRUE(canvas.render);
     SketchView(*canvas.render);
 
@@ -176,7 +176,7 @@ TEST(QuickGlGolden, MarkersOfTheCanvas) {
         // The canvas has the box draw its owner over the drawing.
         box.Command(1, 0, reinterpret_cast<std::intptr_t>(&r));
     });
-    CompareWithGolden(image, kW, kH, "quick_markers", kTolerance, kAllowed);
+    CompareWithGolden(image, kGoldenW, kGoldenH, "quick_markers", kTolerance, kAllowed);
 }
 
 } // namespace

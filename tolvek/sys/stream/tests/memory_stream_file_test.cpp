@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using sys::MemoryStream;
 
-std::wstring Wide(const std::string& utf8) {
+std::wstring WideName(const std::string& utf8) {
     const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring out(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
@@ -88,7 +88,7 @@ protected:
     }
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
-    static std::wstring W(const fs::path& p) { return Wide(p.string()); }
+    static std::wstring W(const fs::path& p) { return WideName(p.string()); }
     std::vector<std::string> Listing() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_))

@@ -13,7 +13,7 @@
 namespace {
 
 using sys::StrokeVertex;
-constexpr double kPi = std::numbers::pi;
+constexpr double kStrokerPi = std::numbers::pi;
 
 // A line is {0, x1, y1, x2, y2}, an arc {1, cx, cy, r, start, sweep}.
 using Prim = std::vector<double>;
@@ -41,7 +41,7 @@ void ExpectPrims(const std::vector<Prim>& got, const std::vector<Prim>& want) {
         ASSERT_EQ(got[i].size(), want[i].size());
         for (std::size_t j = 0; j < got[i].size(); ++j) {
             if (got[i][0] == 1 && j == 4)
-                EXPECT_NEAR(std::remainder(got[i][j] - want[i][j], 2 * kPi), 0, 1e-4);
+                EXPECT_NEAR(std::remainder(got[i][j] - want[i][j], 2 * kStrokerPi), 0, 1e-4);
             else
                 EXPECT_NEAR(got[i][j], want[i][j], 1e-3) << "value " << j;
         }
@@ -53,18 +53,18 @@ TEST(PolylineStroker, ASquareIsOffsetOutsideWithQuarterArcsAtItsInnerVertices) {
     const std::vector<StrokeVertex> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
     ExpectPrims(Stroke(square, 0, 0), {
                                           {0, 0, -10, 100, -10},
-                                          {1, 100, 0, 10, -kPi / 2, kPi / 2},
+                                          {1, 100, 0, 10, -kStrokerPi / 2, kStrokerPi / 2},
                                           {0, 110, 0, 110, 100},
-                                          {1, 100, 100, 10, 0, kPi / 2},
+                                          {1, 100, 100, 10, 0, kStrokerPi / 2},
                                           {0, 100, 110, 0, 110},
-                                          {1, 0, 100, 10, kPi / 2, kPi / 2},
+                                          {1, 0, 100, 10, kStrokerPi / 2, kStrokerPi / 2},
                                           {0, -10, 100, -10, 0},
                                       });
     // Clockwise: offset to the left, still outside.
     const std::vector<StrokeVertex> clockwise = {{0, 0}, {0, 100}, {100, 100}};
     ExpectPrims(Stroke(clockwise, 0, 0), {
                                              {0, -10, 0, -10, 100},
-                                             {1, 0, 100, 10, kPi, -kPi / 2},
+                                             {1, 0, 100, 10, kStrokerPi, -kStrokerPi / 2},
                                              {0, 0, 110, 100, 110},
                                          });
 }
@@ -74,9 +74,9 @@ TEST(PolylineStroker, AnInnerCornerIsFilletedAndTheOffsetLinesTrimmed) {
     const std::vector<StrokeVertex> zigzag = {{0, 0}, {100, 0}, {100, 100}, {200, 100}};
     ExpectPrims(Stroke(zigzag, 0, 0), {
                                           {0, 0, -10, 100, -10},
-                                          {1, 100, 0, 10, -kPi / 2, kPi / 2},
+                                          {1, 100, 0, 10, -kStrokerPi / 2, kStrokerPi / 2},
                                           {0, 110, 0, 110, 80},
-                                          {1, 120, 80, 10, kPi, -kPi / 2},
+                                          {1, 120, 80, 10, kStrokerPi, -kStrokerPi / 2},
                                           {0, 120, 90, 200, 90},
                                       });
 }
@@ -85,7 +85,7 @@ TEST(PolylineStroker, ShortEdgesMergeStraightOnesStayLeftAndAReturnIsAHalfCircle
     ExpectPrims(Stroke({{0, 0}, {5, 5}, {100, 0}}, 0, 0), {{0, 0, 10, 100, 10}});
     ExpectPrims(Stroke({{0, 0}, {50, 0}, {100, 0}}, 0, 0), {{0, 0, 10, 50, 10}, {0, 50, 10, 100, 10}});
     ExpectPrims(Stroke({{0, 0}, {100, 0}, {0, 0}}, 0, 0),
-                {{0, 0, 10, 100, 10}, {1, 100, 0, 10, kPi / 2, -kPi}, {0, 100, -10, 0, -10}});
+                {{0, 0, 10, 100, 10}, {1, 100, 0, 10, kStrokerPi / 2, -kStrokerPi}, {0, 100, -10, 0, -10}});
     // Nothing at all: one vertex, or every edge too short.
     EXPECT_TRUE(Stroke({{0, 0}}, 3, 3).empty());
     EXPECT_TRUE(Stroke({{0, 0}, {5, 5}, {9, 0}}, 3, 3).empty());
@@ -93,30 +93,30 @@ TEST(PolylineStroker, ShortEdgesMergeStraightOnesStayLeftAndAReturnIsAHalfCircle
 
 TEST(PolylineStroker, ACircleOfTwoArcsIsOffsetOutsideWithoutCorners) {
     const std::vector<StrokeVertex> circle = {{0, 0, 1}, {100, 0, 1}, {0, 0, 1}};
-    ExpectPrims(Stroke(circle, 0, 0), {{1, 50, 0, 60, kPi, kPi}, {1, 50, 0, 60, 0, kPi}});
+    ExpectPrims(Stroke(circle, 0, 0), {{1, 50, 0, 60, kStrokerPi, kStrokerPi}, {1, 50, 0, 60, 0, kStrokerPi}});
     // Clockwise: the offset goes to the left, outside again.
     const std::vector<StrokeVertex> clockwise = {{0, 0, -1}, {100, 0, -1}, {0, 0}};
-    ExpectPrims(Stroke(clockwise, 0, 0), {{1, 50, 0, 60, kPi, -kPi}, {1, 50, 0, 60, 0, -kPi}});
+    ExpectPrims(Stroke(clockwise, 0, 0), {{1, 50, 0, 60, kStrokerPi, -kStrokerPi}, {1, 50, 0, 60, 0, -kStrokerPi}});
 }
 
 TEST(PolylineStroker, ALineRunningTangentlyIntoAnArcNeedsNoCornerAndTheArcEndsInItsHook) {
     // A quarter turn to the left about (100, 100): the offset goes outside, to the right.
-    const std::vector<StrokeVertex> bend = {{0, 0}, {100, 0, std::tan(kPi / 8)}, {200, 100}};
+    const std::vector<StrokeVertex> bend = {{0, 0}, {100, 0, std::tan(kStrokerPi / 8)}, {200, 100}};
     ExpectPrims(Stroke(bend, 0, 2), {
                                         {0, 0, -10, 100, -10},
-                                        {1, 100, 100, 110, -kPi / 2, kPi / 2},
-                                        {1, 200, 100, 10, 0, kPi / 2},
+                                        {1, 100, 100, 110, -kStrokerPi / 2, kStrokerPi / 2},
+                                        {1, 200, 100, 10, 0, kStrokerPi / 2},
                                         {0, 200, 110, 170, 110},
                                     });
 }
 
 TEST(PolylineStroker, AnArcAtTheStartCarriesTheStartHookAndDecidesTheSide) {
     // The same bend walked backwards: clockwise first, so the offset goes to the left.
-    const std::vector<StrokeVertex> bend = {{200, 100, -std::tan(kPi / 8)}, {100, 0}, {0, 0}};
+    const std::vector<StrokeVertex> bend = {{200, 100, -std::tan(kStrokerPi / 8)}, {100, 0}, {0, 0}};
     ExpectPrims(Stroke(bend, 2, 0), {
                                         {0, 170, 110, 200, 110},
-                                        {1, 200, 100, 10, kPi / 2, -kPi / 2},
-                                        {1, 100, 100, 110, 0, -kPi / 2},
+                                        {1, 200, 100, 10, kStrokerPi / 2, -kStrokerPi / 2},
+                                        {1, 100, 100, 110, 0, -kStrokerPi / 2},
                                         {0, 100, -10, 0, -10},
                                     });
 }
@@ -127,17 +127,17 @@ TEST(PolylineStroker, HooksBendByTheirKindWithLegsOfTenTimesTheirFactor) {
     // 135° at the start with a leg of 50; 180° at the end with a leg of 100 (factor 15, capped).
     ExpectPrims(Stroke(bar, 0x503, 0x0F04), {
                                                 {0, -10 * s + 50 * s, -10 * s - 50 * s, -10 * s, -10 * s},
-                                                {1, 0, 0, 10, -3 * kPi / 4, -3 * kPi / 4},
+                                                {1, 0, 0, 10, -3 * kStrokerPi / 4, -3 * kStrokerPi / 4},
                                                 {0, 0, 10, 100, 10},
-                                                {1, 100, 0, 10, kPi / 2, -kPi},
+                                                {1, 100, 0, 10, kStrokerPi / 2, -kStrokerPi},
                                                 {0, 100, -10, 0, -10},
                                             });
     // 90° at both ends with the default leg of 30.
     ExpectPrims(Stroke(bar, 2, 2), {
                                        {0, -10, -30, -10, 0},
-                                       {1, 0, 0, 10, kPi, -kPi / 2},
+                                       {1, 0, 0, 10, kStrokerPi, -kStrokerPi / 2},
                                        {0, 0, 10, 100, 10},
-                                       {1, 100, 0, 10, kPi / 2, -kPi / 2},
+                                       {1, 100, 0, 10, kStrokerPi / 2, -kStrokerPi / 2},
                                        {0, 110, 0, 110, -30},
                                    });
 }

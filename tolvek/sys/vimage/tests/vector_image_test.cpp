@@ -27,7 +27,7 @@
 namespace {
 
 using sys::VectorImage;
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kImagePi = std::numbers::pi_v<float>;
 
 // Every character advances half the height it is asked at.
 class HalfWidthStyle : public TextTypeInterface {
@@ -214,13 +214,13 @@ TEST(VectorImageRecording, ArcsGrowTheBoundsByTheAxisPointsTheyPass) {
         float start, sweep;
         float minX, minY, maxX, maxY; // of a unit arc about (0, 0)
     } cases[] = {
-        {"first quarter", 0, kPi / 2, 0, 0, 1, 1},
-        {"over the top", kPi / 4, kPi / 2, -0.70710677f, 0.70710677f, 0.70710677f, 1},
-        {"half from the top", kPi / 2, kPi, -1, -1, FLT_MIN, 1},
-        {"full turn", 0.3f, 2 * kPi, -1, -1, 1, 1},
-        {"many turns", 0.3f, 200 * kPi, -1, -1, 1, 1},
-        {"start below zero", -kPi / 4, kPi / 2, 0.70710677f, -0.70710677f, 1, 0.70710677f},
-        {"clockwise: only the ends", kPi / 4, -kPi / 2, 0.70710677f, -0.70710677f, 0.70710677f, 0.70710677f},
+        {"first quarter", 0, kImagePi / 2, 0, 0, 1, 1},
+        {"over the top", kImagePi / 4, kImagePi / 2, -0.70710677f, 0.70710677f, 0.70710677f, 1},
+        {"half from the top", kImagePi / 2, kImagePi, -1, -1, FLT_MIN, 1},
+        {"full turn", 0.3f, 2 * kImagePi, -1, -1, 1, 1},
+        {"many turns", 0.3f, 200 * kImagePi, -1, -1, 1, 1},
+        {"start below zero", -kImagePi / 4, kImagePi / 2, 0.70710677f, -0.70710677f, 1, 0.70710677f},
+        {"clockwise: only the ends", kImagePi / 4, -kImagePi / 2, 0.70710677f, -0.70710677f, 0.70710677f, 0.70710677f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,10 +241,10 @@ TEST(VectorImageRecording, BulgedEdgesAreArcsRecordedCounterClockwise) {
         float cx, cy, r, start, sweep;
     } cases[] = {
         // Bulge 1 passes below the chord from (0, 0) to (2, 0).
-        {"half circle", 1, VectorImage::kArc, 1, 0, 1, kPi, kPi},
+        {"half circle", 1, VectorImage::kArc, 1, 0, 1, kImagePi, kImagePi},
         // The other way round: recorded from (2, 0), passing above.
-        {"half circle the other way", -1, VectorImage::kArc, 1, 0, 1, 0, kPi},
-        {"quarter bulge", 0.41421356f, VectorImage::kArc, 1, 1, 1.41421356f, -3 * kPi / 4, kPi / 2},
+        {"half circle the other way", -1, VectorImage::kArc, 1, 0, 1, 0, kImagePi},
+        {"quarter bulge", 0.41421356f, VectorImage::kArc, 1, 1, 1.41421356f, -3 * kImagePi / 4, kImagePi / 2},
         {"straight", 0, VectorImage::kLine, 0, 0, 0, 0, 0},
         {"no circle", std::nanf(""), VectorImage::kLine, 0, 0, 0, 0, 0},
     };
@@ -340,7 +340,7 @@ TEST(VectorImageRecording, TextsAreMeasuredWithTheHostsStyle) {
         {"left base line", 0, 0, 100, 50, 116, 60},
         {"centre middle", 1 | 4, 0, 92, 45, 108, 55},
         {"right top", 2 | 8, 0, 84, 40, 100, 50},
-        {"left, upright", 0, kPi / 2, 90, 50, 100, 66},
+        {"left, upright", 0, kImagePi / 2, 90, 50, 100, 66},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,7 +419,7 @@ TEST(VectorImageExport, EachItemBecomesItsEntity) {
     image.SetLineWidth(1.0f);
     image.AddArc(50, 50, 10, 1.0f, -0.5f); // clockwise arc
     image.SetLineWidth(2.0f);
-    image.AddArc(50, 50, 10, 0, kPi / 2); // wide arc
+    image.AddArc(50, 50, 10, 0, kImagePi / 2); // wide arc
     image.AddFilledCircle(20, 30, 4);
     const float xy[] = {10, 20, 40, 20, 40, 60};
     image.AddPolyline(xy, 3, false);
@@ -437,7 +437,7 @@ TEST(VectorImageExport, EachItemBecomesItsEntity) {
         {"cile", {40, 30, 10}},
         {"poly", {1, 1.5, 30, 30, 1, 50, 30, 1}},
         {"arc ", {40, 30, 10, 0.5, 1.0}},
-        {"poly", {0, 2, 50, 30, std::tan(kPi / 8), 40, 40, 0}},
+        {"poly", {0, 2, 50, 30, std::tan(kImagePi / 8), 40, 40, 0}},
         {"poly", {1, 4, 8, 10, 1, 12, 10, 1}},
         {"poly", {0, 2, 0, 0, 0, 30, 0, 0, 30, 40, 0}},
         {"text", {42.5, 40, 10, 0, 1, 0}},

@@ -26,9 +26,9 @@ public:
     ui::Control* closedSender = nullptr;
 };
 
-class ClickButton : public RecordingControl {
+class FormClickButton : public RecordingControl {
 public:
-    ClickButton() : RecordingControl("button", L"BUTTON", BS_PUSHBUTTON) {}
+    FormClickButton() : RecordingControl("button", L"BUTTON", BS_PUSHBUTTON) {}
     ui::EventHandler Click;
     void OnCommand(int, int code) override {
         if (code == BN_CLICKED) Click.Fire(this, nullptr);
@@ -94,7 +94,7 @@ TEST_F(FormTest, ClickOnButtonOfModalFormClosesItThroughItsHandler) {
     HWND owner = MakeOwner();
     ClosingForm form;
     form.SetBounds(0, 0, 300, 200);
-    ClickButton button;
+    FormClickButton button;
     button.SetBounds(30, 40, 100, 30);
     button.Click = ui::MakeEventHandler(&form, &ClosingForm::CloseOnClick);
     form.AddChild(&button);

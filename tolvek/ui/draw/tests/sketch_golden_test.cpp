@@ -14,7 +14,7 @@ namespace {
 
 using namespace Gdiplus;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kSketchPi = 3.14159265f;
 
 void DrawShapes(ui::GdiPlusHelper& g) {
     g.SetPen(0x000000, 1);
@@ -26,9 +26,9 @@ void DrawShapes(ui::GdiPlusHelper& g) {
     g.FillRectangle(30, 34, 40, 30);
     g.SetPen(0x008000, 2);
     g.DrawCircle(95, 44, 14);
-    g.DrawArc(95, 44, 8, 0, kPi);
+    g.DrawArc(95, 44, 8, 0, kSketchPi);
     g.SetPen(0xC00000, 1);
-    g.DrawArc(95, 44, 20, -kPi / 4, -kPi / 2);
+    g.DrawArc(95, 44, 20, -kSketchPi / 4, -kSketchPi / 2);
     g.SetFillColor(0x00A0A0);
     g.FillCircle(95, 44, 3);
 
@@ -46,7 +46,7 @@ void DrawShapes(ui::GdiPlusHelper& g) {
     g.SetPen(0x404040, 6);
     g.BeginPath();
     g.PathAddLine(10, 130, 60, 130);
-    g.PathAddArc(60, 145, 15, -kPi / 2, kPi / 2);
+    g.PathAddArc(60, 145, 15, -kSketchPi / 2, kSketchPi / 2);
     g.PathAddLine(75, 145, 75, 150);
     g.DrawPath();
     g.FreePath();

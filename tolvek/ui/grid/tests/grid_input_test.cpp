@@ -17,15 +17,15 @@ using gridtest::Pump;
 using gridtest::TableModel;
 using CellPos = ui::DataGridView::CellPos;
 
-constexpr int kHeaderWidth = 40;
-constexpr int kHeaderHeight = 24;
+constexpr int kInputHeaderWidth = 40;
+constexpr int kGridInputHeaderHeight = 24;
 
 class GridInputTest : public gridtest::GridTest {
 protected:
     // The centre of a cell in view, columns of 80 and rows of 22 from the first visible ones.
     POINT CellCentre(const ui::DataGridView& grid, int column, int row) const {
-        return POINT{kHeaderWidth + 80 * (column - grid.GetFirstVisibleColumn()) + 40,
-                     kHeaderHeight + 22 * (row - grid.GetFirstVisibleRow()) + 11};
+        return POINT{kInputHeaderWidth + 80 * (column - grid.GetFirstVisibleColumn()) + 40,
+                     kGridInputHeaderHeight + 22 * (row - grid.GetFirstVisibleRow()) + 11};
     }
     void ClickCell(ui::DataGridView& grid, int column, int row) {
         const POINT p = CellCentre(grid, column, row);
@@ -109,7 +109,7 @@ TEST_F(GridInputTest, ABigTableScrollsSelectsResizesAndEditsUnderInput) {
     EXPECT_LT(model.calls, 20 * (inView + 1) * 20);
 
     // Resize column 2 by its right border (x 280) to 130 wide.
-    const int border = kHeaderWidth + 80 * 3;
+    const int border = kInputHeaderWidth + 80 * 3;
     model.Take();
     Drag(g, {POINT{border - 2, 10}, POINT{border + 20, 10}, POINT{border + 48, 10}});
     EXPECT_EQ(model.Take(), (std::vector<std::string>{"SetColumnWidth 2 130"}));
@@ -138,7 +138,7 @@ TEST_F(GridInputTest, BorderDragsAndTheirLimits) {
     ui::DataGridView grid;
     ShowGrid(grid, &model, 600, 400);
     HWND g = grid.Hwnd();
-    const int border = kHeaderWidth + 80; // column 0's right border
+    const int border = kInputHeaderWidth + 80; // column 0's right border
 
     // A press 3 pixels right of the border starts a drag and selects nothing.
     const auto before = Selection(grid);
@@ -157,11 +157,11 @@ TEST_F(GridInputTest, BorderDragsAndTheirLimits) {
         int to;
         std::vector<std::string> expected;
     };
-    const int b0 = kHeaderWidth + 40; // column 0 is 40 wide now
+    const int b0 = kInputHeaderWidth + 40; // column 0 is 40 wide now
     const Case cases[] = {
-        {"narrower than 10 sets 10", b0, kHeaderWidth + 2, {"SetColumnWidth 0 10"}},
-        {"unchanged sets nothing", kHeaderWidth + 10, kHeaderWidth + 10, {}},
-        {"5000 or wider sets nothing", kHeaderWidth + 10, kHeaderWidth + 10 + 5100, {}},
+        {"narrower than 10 sets 10", b0, kInputHeaderWidth + 2, {"SetColumnWidth 0 10"}},
+        {"unchanged sets nothing", kInputHeaderWidth + 10, kInputHeaderWidth + 10, {}},
+        {"5000 or wider sets nothing", kInputHeaderWidth + 10, kInputHeaderWidth + 10 + 5100, {}},
     };
     for (const Case& c : cases) {
         Drag(g, {POINT{c.from, 10}, POINT{c.to, 10}});
@@ -169,10 +169,10 @@ TEST_F(GridInputTest, BorderDragsAndTheirLimits) {
     }
 
     // Rows: set even when unchanged, at least 10.
-    const int rowBorder = kHeaderHeight + 22;
+    const int rowBorder = kGridInputHeaderHeight + 22;
     Drag(g, {POINT{20, rowBorder + 2}, POINT{20, rowBorder + 2}});
     EXPECT_EQ(model.Take(), (std::vector<std::string>{"SetRowHeight 0 22"}));
-    Drag(g, {POINT{20, rowBorder}, POINT{20, kHeaderHeight + 3}});
+    Drag(g, {POINT{20, rowBorder}, POINT{20, kGridInputHeaderHeight + 3}});
     EXPECT_EQ(model.Take(), (std::vector<std::string>{"SetRowHeight 0 10"}));
 }
 
@@ -189,8 +189,8 @@ TEST_F(GridInputTest, ResizeCursorsAndTheGuidesOfABorderDrag) {
         POINT at;
         HCURSOR cursor;
     };
-    const int columnBorder = kHeaderWidth + 80;
-    const int rowBorder = kHeaderHeight + 22;
+    const int columnBorder = kInputHeaderWidth + 80;
+    const int rowBorder = kGridInputHeaderHeight + 22;
     const Case cases[] = {
         {"column border", {columnBorder + 3, 10}, sizeWE},
         {"column header off the border", {columnBorder + 20, 10}, arrow},
@@ -214,7 +214,7 @@ TEST_F(GridInputTest, ResizeCursorsAndTheGuidesOfABorderDrag) {
     auto black = [](std::uint32_t p) { return gridtest::Near(p, 0, 60); };
     const int guide = columnBorder + 60;
     EXPECT_GT(picture->Count(guide - 1, 30, guide + 2, 380, black), 100);
-    EXPECT_GT(picture->Count(kHeaderWidth - 1, 30, kHeaderWidth + 2, 380, black), 100);
+    EXPECT_GT(picture->Count(kInputHeaderWidth - 1, 30, kInputHeaderWidth + 2, 380, black), 100);
     PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
     Pump();
     EXPECT_EQ(model.Take(), (std::vector<std::string>{"SetColumnWidth 0 140"}));
@@ -223,9 +223,9 @@ TEST_F(GridInputTest, ResizeCursorsAndTheGuidesOfABorderDrag) {
 
     // A drag whose release never came ends at the next cursor question with the button up;
     // a late release then sets nothing.
-    SendMessageW(g, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kHeaderWidth + 140 + 2, 10));
+    SendMessageW(g, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kInputHeaderWidth + 140 + 2, 10));
     SendMessageW(g, WM_SETCURSOR, reinterpret_cast<WPARAM>(g), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    SendMessageW(g, WM_LBUTTONUP, 0, MAKELPARAM(kHeaderWidth + 200, 10));
+    SendMessageW(g, WM_LBUTTONUP, 0, MAKELPARAM(kInputHeaderWidth + 200, 10));
     EXPECT_TRUE(model.Take().empty());
 }
 
@@ -298,12 +298,12 @@ TEST_F(GridInputTest, AMergedBlockIsSelectedAsOneAndDragsGrowOverBlocks) {
 
     // Single-cell mode: a column header selects one cell, a drag nothing more.
     grid.SetSingleCellSelection(1);
-    Click(grid.Hwnd(), kHeaderWidth + 80 * 3 + 40, 10);
+    Click(grid.Hwnd(), kInputHeaderWidth + 80 * 3 + 40, 10);
     EXPECT_EQ(Describe(Selection(grid)), "0+1,3+1");
     grid.SetSingleCellSelection(0);
-    Click(grid.Hwnd(), kHeaderWidth + 80 * 3 + 40, 10);
+    Click(grid.Hwnd(), kInputHeaderWidth + 80 * 3 + 40, 10);
     EXPECT_EQ(Describe(Selection(grid)), "0+20,3+1");
-    Click(grid.Hwnd(), 20, kHeaderHeight + 22 * 4 + 5);
+    Click(grid.Hwnd(), 20, kGridInputHeaderHeight + 22 * 4 + 5);
     EXPECT_EQ(Describe(Selection(grid)), "4+1,0+8");
 }
 
@@ -440,10 +440,10 @@ TEST_F(GridInputTest, WhatStartsInPlaceEditing) {
 
     // Headers offer their double clicks too.
     model.Take();
-    Click(grid.Hwnd(), kHeaderWidth + 80 + 40, 10);
-    DoubleClick(grid.Hwnd(), kHeaderWidth + 80 + 40, 10);
-    Click(grid.Hwnd(), 20, kHeaderHeight + 22 * 2 + 11);
-    DoubleClick(grid.Hwnd(), 20, kHeaderHeight + 22 * 2 + 11);
+    Click(grid.Hwnd(), kInputHeaderWidth + 80 + 40, 10);
+    DoubleClick(grid.Hwnd(), kInputHeaderWidth + 80 + 40, 10);
+    Click(grid.Hwnd(), 20, kGridInputHeaderHeight + 22 * 2 + 11);
+    DoubleClick(grid.Hwnd(), 20, kGridInputHeaderHeight + 22 * 2 + 11);
     EXPECT_EQ(model.Entries("OnCellDoubleClick"),
               (std::vector<std::string>{"OnCellDoubleClick 1 -1", "OnCellDoubleClick -1 2"}));
 }
@@ -457,7 +457,7 @@ TEST_F(GridInputTest, APressElsewhereCommitsOnlyAChangedText) {
     ClickCell(grid, 0, 1);
     DoubleClick(grid.Hwnd(), p.x, p.y);
     ASSERT_TRUE(grid.Editor().IsActive());
-    EXPECT_EQ(grid.Editor().BoxRect().left, kHeaderWidth + 4);
+    EXPECT_EQ(grid.Editor().BoxRect().left, kInputHeaderWidth + 4);
     ClickCell(grid, 2, 4);
     EXPECT_FALSE(grid.Editor().IsActive());
     EXPECT_TRUE(model.Entries("SetCellText").empty());

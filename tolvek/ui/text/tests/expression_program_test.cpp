@@ -160,14 +160,14 @@ TEST(ExpressionProgram, VariablesMatchAsInTheMap) {
     EXPECT_EQ(sys::ExpressionProgram().Run({}), DBL_MAX);
 }
 
-double Refuse(const std::string&, const std::vector<double>&) {
+double RefuseProgram(const std::string&, const std::vector<double>&) {
     throw "no";
 }
 
 TEST(ExpressionProgram, ResolversAndLongFormulas) {
     const Named none;
-    EXPECT_EQ(Programmed(L"f(1)", none, Refuse, true), DBL_MAX);
-    EXPECT_EQ(Programmed(L"0?f(1):2", none, Refuse, true), DBL_MAX); // both branches are computed
+    EXPECT_EQ(Programmed(L"f(1)", none, RefuseProgram, true), DBL_MAX);
+    EXPECT_EQ(Programmed(L"0?f(1):2", none, RefuseProgram, true), DBL_MAX); // both branches are computed
     EXPECT_FALSE(sys::ExpressionProgram(L"max(1,2)", {}, nullptr).Valid());
     EXPECT_EQ(Programmed(L"2+3", none, nullptr, true), 5);
 

@@ -15,7 +15,7 @@ namespace korvath {
 namespace {
 
 // Keeps the points of every filled polygon.
-class PolygonSink final : public drawtest::RecordingSink {
+class PolygonSink final : public ::drawtest::RecordingSink {
 public:
     std::vector<std::vector<sys::Point2d>> polygons;
     void FillPolygon2d(const sys::Point2d* points, int count, int fillType, double value) override {
@@ -133,12 +133,12 @@ TEST(ZrdFoucsJig, BandIsTheSectionWideAndDegeneratesWithoutWidth) {
 
 TEST(ArcPickJig, DrawsThePickedArcOrTheStraightSpan) {
     ArcPickJig jig({-6000, 0}, {6000, 0});
-    drawtest::RecordingSink arc;
+    ::drawtest::RecordingSink arc;
     jig.Draw(CursorAt(0, 6000), &arc);
     ASSERT_EQ(arc.calls.size(), 1u);
     EXPECT_EQ(arc.calls[0].op, "DrawArc");
     EXPECT_NEAR(arc.calls[0].args[3], 6000, 1e-6);
-    drawtest::RecordingSink straight;
+    ::drawtest::RecordingSink straight;
     jig.Draw(CursorAt(1000, 0), &straight);
     ASSERT_EQ(straight.lines.size(), 1u);
     EXPECT_EQ(straight.lines[0].b.x, 6000);

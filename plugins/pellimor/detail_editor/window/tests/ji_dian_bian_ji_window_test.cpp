@@ -34,7 +34,7 @@
 namespace pellimor {
 namespace {
 
-void Pump() {
+void JiDianBianJiWindowPump() {
     MSG msg;
     for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
         TranslateMessage(&msg);
@@ -43,16 +43,16 @@ void Pump() {
 }
 
 // With QUARNEL_DETAIL_SHOT set to a folder, the screen is saved there for a person to look at.
-void Shot(const char* name) {
+void JiDianBianJiWindowShot(const char* name) {
     const char* folder = std::getenv("QUARNEL_DETAIL_SHOT");
     if (folder == nullptr) return;
     EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
 }
 
-bool PumpUntil(const std::function<bool()>& done) {
+bool JiDianBianJiWindowPumpUntil(const std::function<bool()>& done) {
     const ULONGLONG start = GetTickCount64();
     for (;;) {
-        Pump();
+        JiDianBianJiWindowPump();
         if (done()) return true;
         if (GetTickCount64() - start > 10000) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -61,17 +61,17 @@ bool PumpUntil(const std::function<bool()>& done) {
 
 void ClickScreen(POINT p, UINT vk = VK_LBUTTON) {
     PlatformInjectMouseMove(p.x, p.y, 0);
-    Pump();
+    JiDianBianJiWindowPump();
     PlatformInjectMouseButton(vk, TRUE, 0);
-    Pump();
+    JiDianBianJiWindowPump();
     PlatformInjectMouseButton(vk, FALSE, 0);
-    Pump();
+    JiDianBianJiWindowPump();
 }
 
 void PressKey(UINT vk) {
     PlatformInjectKey(vk, TRUE, 0, 0);
     PlatformInjectKey(vk, FALSE, 0, 0);
-    Pump();
+    JiDianBianJiWindowPump();
 }
 
 // One word per tool-bar item: "|" a separator, a text box its text in brackets, the hook
@@ -93,7 +93,7 @@ std::vector<std::wstring> Describe(const ui::ToolBar& bar) {
 }
 
 // The host's main window: it makes the canvas's OpenGL renderer.
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK JiDianBianJiWindowMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == sys::QuickDraw::kRendererMessage) {
         bool handled = false;
         return sys::AnswerRendererMessage(wParam, lParam, handled);
@@ -107,7 +107,7 @@ protected:
     void SetUp() override {
         REQUIRE_GLX();
         WNDCLASSW wc{};
-        wc.lpfnWndProc = &MainProc;
+        wc.lpfnWndProc = &JiDianBianJiWindowMainProc;
         wc.lpszClassName = L"NodeEditorTestMain";
         RegisterClassW(&wc);
         main = CreateWindowExW(0, L"NodeEditorTestMain", L"main", WS_POPUP, 0, 0, 1000, 800, nullptr, nullptr, nullptr,
@@ -127,22 +127,22 @@ protected:
     }
     void TearDown() override {
         if (form != nullptr && form->Hwnd() != nullptr) DestroyWindow(form->Hwnd());
-        Pump();
+        JiDianBianJiWindowPump();
         form.reset();
         if (main != nullptr) DestroyWindow(main);
     }
     void Open(const CZaoXingGouJian& which) {
         form = std::make_unique<JiDian_BianJi>(which);
         form->ShowModeless(main);
-        Pump();
+        JiDianBianJiWindowPump();
     }
     // Waits until the view has its renderer, so that world points map to pixels.
     void OpenOnScreen(const CZaoXingGouJian& which) {
         Open(which);
         form->editorCanvas.snapEnabled = false;
         SetForegroundWindow(form->Hwnd());
-        ASSERT_TRUE(PumpUntil([this] { return form->editorCanvas.renderer != nullptr; }));
-        Pump();
+        ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] { return form->editorCanvas.renderer != nullptr; }));
+        JiDianBianJiWindowPump();
     }
     POINT ScreenPointOf(const sys::Point2d& world) {
         POINT p = form->editorCanvas.WorldToScreen(world);
@@ -162,7 +162,7 @@ protected:
         ADD_FAILURE() << "no tool with image " << imageIndex;
     }
     bool WaitForPrompt() {
-        return PumpUntil([this] { return form->editorCanvas.action != nullptr && form->editorCanvas.CommandRunning(); });
+        return JiDianBianJiWindowPumpUntil([this] { return form->editorCanvas.action != nullptr && form->editorCanvas.CommandRunning(); });
     }
     sys::Point2d OutlineVertex(int i) { return form->editorCanvas.FirstOutline()->Vertex(i).vertex.point; }
     int OutlineVerticesInTheView() {
@@ -195,7 +195,7 @@ TEST_F(NodeEditorWindow, ItOpensOnTheNodesSectionAndClosingLeavesTheNodeAsItWas)
     EXPECT_EQ(box.bottom - box.top, 560) << "70 % of its height";
 
     form->Close();
-    Pump();
+    JiDianBianJiWindowPump();
     EXPECT_EQ(tx.commits, 0);
     EXPECT_EQ(node->fields.barIds, (std::vector<std::uint64_t>{kBar}));
     EXPECT_FALSE(bar.IsErased());
@@ -205,7 +205,7 @@ TEST_F(NodeEditorWindow, ItOpensOnTheNodesSectionAndClosingLeavesTheNodeAsItWas)
 TEST_F(NodeEditorWindow, ConfirmingEvenUnchangedWritesTheSectionBackAndErasesTheBars) {
     Open(*node);
     form->OnConfirm(nullptr, nullptr);
-    Pump();
+    JiDianBianJiWindowPump();
     EXPECT_TRUE(form->Hwnd() == nullptr || !IsWindowVisible(form->Hwnd())) << "closed";
     EXPECT_EQ(tx.commits, 1);
     EXPECT_TRUE(node->fields.barIds.empty());
@@ -276,7 +276,7 @@ TEST_F(NodeEditorWindow, TheBasePointBecomesTheOriginTheDrawingStaysOnTheScreenA
     ClickTool(0); // "基准点", the formwork edition's only image-0 tool
     ASSERT_TRUE(WaitForPrompt());
     ClickScreen(before);
-    ASSERT_TRUE(PumpUntil([this] { return std::fabs(OutlineVertex(0).x + 200) > 1; })) << "the outline moved";
+    ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] { return std::fabs(OutlineVertex(0).x + 200) > 1; })) << "the outline moved";
     const double slack = 2 * form->editorCanvas.PixelSize();
     EXPECT_NEAR(OutlineVertex(0).x, 0, slack);
     EXPECT_NEAR(OutlineVertex(0).y, 0, slack);
@@ -304,7 +304,7 @@ TEST_F(NodeEditorWindow, CancellingTheBasePointChangesNothing) {
     form->OnBasePointClicked(nullptr, nullptr);
     ASSERT_TRUE(WaitForPrompt());
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
     EXPECT_DOUBLE_EQ(OutlineVertex(0).x, -200);
     EXPECT_DOUBLE_EQ(OutlineVertex(0).y, -100);
     EXPECT_EQ(form->editorCanvas.undoStack.records.size(), steps);
@@ -315,7 +315,7 @@ TEST_F(NodeEditorWindow, ThePathBoxMovesTheBarLineAtOnceRefusesMinusOneAndGoesBa
     ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
     ASSERT_NE(form->pathBox, nullptr);
     EXPECT_EQ(form->pathBox->Text(), L"20");
-    Shot("node_editor_full.png");
+    JiDianBianJiWindowShot("node_editor_full.png");
     form->pathBox->ChangeText(L"40");
     auto* drawing = dynamic_cast<ZaoXingDaYang*>(form->currentEntry->drawing.get());
     ASSERT_NE(drawing, nullptr);
@@ -335,7 +335,7 @@ TEST_F(NodeEditorWindow, ThePathBoxMovesTheBarLineAtOnceRefusesMinusOneAndGoesBa
     EXPECT_EQ(drawing->pathOffset, 0) << "no number is 0";
     form->pathBox->ChangeText(L"35mm");
     form->OnConfirm(nullptr, nullptr);
-    Pump();
+    JiDianBianJiWindowPump();
     EXPECT_EQ(node->fields.pathOffset, 35) << "the leading number goes back with the section";
 }
 
@@ -344,15 +344,15 @@ TEST_F(NodeEditorWindow, TheReferenceLineToolOfTheFormworkEditionDrawsALine) {
     ClickTool(13);
     ASSERT_TRUE(WaitForPrompt());
     ClickScreen(ScreenPointOf({-190, -50}));
-    ASSERT_TRUE(PumpUntil([this] { return form->editorCanvas.jig.load() != nullptr && form->editorCanvas.jig.load()->BasePoint() != nullptr; }));
+    ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] { return form->editorCanvas.jig.load() != nullptr && form->editorCanvas.jig.load()->BasePoint() != nullptr; }));
     ClickScreen(ScreenPointOf({-10, -50}));
-    ASSERT_TRUE(PumpUntil([this] {
+    ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] {
         std::vector<Parent_Shapedata*> lines;
         form->editorCanvas.CollectLineItems(lines);
         return lines.size() == 1 && dynamic_cast<CanZhanLine_TuY*>(lines[0]) != nullptr;
     }));
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
 }
 
 } // namespace

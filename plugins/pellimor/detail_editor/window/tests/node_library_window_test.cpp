@@ -37,7 +37,7 @@
 namespace pellimor {
 namespace {
 
-void Pump() {
+void NodeLibraryWindowPump() {
     MSG msg;
     for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
         TranslateMessage(&msg);
@@ -46,23 +46,23 @@ void Pump() {
 }
 
 // With QUARNEL_DETAIL_SHOT set to a folder, the screen is saved there for a person to look at.
-void Shot(const char* name) {
+void NodeLibraryWindowShot(const char* name) {
     const char* folder = std::getenv("QUARNEL_DETAIL_SHOT");
     if (folder == nullptr) return;
     EXPECT_TRUE(ownx::SaveScreen(std::string(folder) + "/" + name)) << name;
 }
 
-bool PumpUntil(const std::function<bool()>& done) {
+bool NodeLibraryWindowPumpUntil(const std::function<bool()>& done) {
     const ULONGLONG start = GetTickCount64();
     for (;;) {
-        Pump();
+        NodeLibraryWindowPump();
         if (done()) return true;
         if (GetTickCount64() - start > 10000) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }
 
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK NodeLibraryWindowMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == sys::QuickDraw::kRendererMessage) {
         bool handled = false;
         return sys::AnswerRendererMessage(wParam, lParam, handled);
@@ -87,7 +87,7 @@ protected:
         for (UINT vk : {VK_LBUTTON, VK_RBUTTON})
             if (GetAsyncKeyState(static_cast<int>(vk)) < 0) PlatformInjectMouseButton(vk, FALSE, 0);
         WNDCLASSW wc{};
-        wc.lpfnWndProc = &MainProc;
+        wc.lpfnWndProc = &NodeLibraryWindowMainProc;
         wc.lpszClassName = L"NodeLibraryTestMain";
         RegisterClassW(&wc);
         main = CreateWindowExW(0, L"NodeLibraryTestMain", L"main", WS_POPUP, 0, 0, 1000, 800, nullptr, nullptr,
@@ -98,7 +98,7 @@ protected:
     void TearDown() override {
         if (Form_ZaoXing* form = NodeLibraryForm().get(); form != nullptr && form->Hwnd() != nullptr)
             DestroyWindow(form->Hwnd());
-        Pump();
+        NodeLibraryWindowPump();
         NodeLibraryForm().reset();
         Libraries().ProjectOpened();
         if (main != nullptr) DestroyWindow(main);
@@ -109,8 +109,8 @@ protected:
         Form_ZaoXing& form = *NodeLibraryForm();
         form.editorCanvas.snapEnabled = false;
         SetForegroundWindow(form.Hwnd());
-        EXPECT_TRUE(PumpUntil([&] { return form.editorCanvas.renderer != nullptr; }));
-        Pump();
+        EXPECT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.editorCanvas.renderer != nullptr; }));
+        NodeLibraryWindowPump();
         return form;
     }
     DataListEx& BuildingList() { return Libraries().NodeDetailDb.ListFor(0x100); }
@@ -142,7 +142,7 @@ protected:
         drawing->AddItem(std::move(dot));
         drawing->AddItem(std::make_unique<DianJin_Base>(-50.0f, -50.0f, false, sys::GradeDiameter{3, 20}));
         form.AddEntry(std::make_unique<DataBase_DaYang>(std::move(drawing)).release(), true, true);
-        Pump();
+        NodeLibraryWindowPump();
     }
     std::vector<DianJin_TuY*> Dots(Form_ZaoXing& form) {
         std::vector<DianJin_TuY*> out;
@@ -156,11 +156,11 @@ protected:
     }
     void Click(POINT p) {
         PlatformInjectMouseMove(p.x, p.y, 0);
-        Pump();
+        NodeLibraryWindowPump();
         PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        Pump();
+        NodeLibraryWindowPump();
         PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        Pump();
+        NodeLibraryWindowPump();
     }
     std::wstring RowName(Form_ZaoXing& form, int row) {
         wchar_t text[ui::PropertyGrid::kTextCapacity] = {};
@@ -215,10 +215,10 @@ TEST_F(NodeLibraryWindow, TheBuiltInTemplatesComeBeforeTheUsersAndShowInTheirMod
     std::unique_ptr<ZaoXingDaYang> mine = Template(L"矩形");
     ASSERT_TRUE(user.SaveTemplate(*mine, L"我的节点.dat"));
     form.ShowTemplatePopup(nullptr, nullptr);
-    const bool shown = PumpUntil([&] { return form.templatePopup.Hwnd() != nullptr; });
+    const bool shown = NodeLibraryWindowPumpUntil([&] { return form.templatePopup.Hwnd() != nullptr; });
     DeleteFileW((form.TemplateFolderPath() + L"我的节点.dat").c_str());
     ASSERT_TRUE(shown);
-    Pump();
+    NodeLibraryWindowPump();
     EXPECT_EQ(TemplateNames(form), (std::vector<std::wstring>{L"矩形", L"单侧牛腿", L"双侧牛腿", L"我的节点"}));
 
     const struct {
@@ -229,16 +229,16 @@ TEST_F(NodeLibraryWindow, TheBuiltInTemplatesComeBeforeTheUsersAndShowInTheirMod
     for (const auto& c : cases) {
         if (form.templatePopup.Hwnd() == nullptr || !IsWindowVisible(form.templatePopup.Hwnd())) {
             form.ShowTemplatePopup(nullptr, nullptr);
-            ASSERT_TRUE(PumpUntil([&] { return TemplateItem(form, c.name) != nullptr; }));
+            ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return TemplateItem(form, c.name) != nullptr; }));
         }
         const int before = BuildingList().Count();
         form.templateTree.SelectItem(TemplateItem(form, c.name));
-        ASSERT_TRUE(PumpUntil([&] { return BuildingList().Count() == before + 1; })) << c.name;
+        ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return BuildingList().Count() == before + 1; })) << c.name;
         EXPECT_EQ(form.editorCanvas.mode, c.mode) << c.name;
         ASSERT_NE(form.pathBox, nullptr);
         EXPECT_EQ(form.pathBox->Text(), c.path) << c.name;
         EXPECT_EQ(form.nameProperty.value, c.name);
-        ASSERT_TRUE(PumpUntil([&] {
+        ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] {
             return form.templatePopup.Hwnd() == nullptr || !IsWindowVisible(form.templatePopup.Hwnd());
         }));
     }
@@ -257,10 +257,10 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     EXPECT_EQ(form.propertyGrid.RowCount(), 1);
     EXPECT_EQ(form.nameProperty.value, L"J1");
     Click(ScreenPointOf(form, {-150, -50}));
-    ASSERT_TRUE(PumpUntil([&] { return form.propertyGrid.RowCount() == 2; })) << "the picked dot's 锚固 shown";
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.propertyGrid.RowCount() == 2; })) << "the picked dot's 锚固 shown";
     EXPECT_EQ(RowName(form, 1), L"锚固");
     EXPECT_EQ(form.anchorageProperty.value, L"15d");
-    Shot("node_library.png");
+    NodeLibraryWindowShot("node_library.png");
 
     // Through the grid's own events: a changed value, and the "..." of "锚固".
     form.anchorageProperty.value = L"20d";
@@ -285,7 +285,7 @@ TEST_F(NodeLibraryWindow, ASelectedBarDotShowsItsAnchorageAndTheGridRenamesTheDr
     EXPECT_EQ(text, std::wstring(29, L'节'));
 
     form.anchorageProperty.Click.Fire(&form.propertyGrid, &form.anchorageProperty);
-    EXPECT_TRUE(PumpUntil([&] { return form.editorCanvas.CommandRunning(); })) << "MatchAnchorage asks for dots";
+    EXPECT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.editorCanvas.CommandRunning(); })) << "MatchAnchorage asks for dots";
     form.editorCanvas.StopCommand();
 
     // Selecting nothing leaves "名称" alone.
@@ -299,29 +299,29 @@ TEST_F(NodeLibraryWindow, MatchAnchorageGivesEveryBoxedDotTheValueInOneUndoStep)
     AddDrawingWithDots(form);
     form.anchorageProperty.value = L"30d";
     form.MatchAnchorage(nullptr, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return form.editorCanvas.action != nullptr && form.editorCanvas.CommandRunning(); }));
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.editorCanvas.action != nullptr && form.editorCanvas.CommandRunning(); }));
     // Right to left: a crossing box over both dots.
     const POINT from = ScreenPointOf(form, {-20, -20}), to = ScreenPointOf(form, {-180, -80});
     PlatformInjectMouseMove(from.x, from.y, 0);
-    Pump();
+    NodeLibraryWindowPump();
     PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-    Pump();
+    NodeLibraryWindowPump();
     PlatformInjectMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2, 0);
-    Pump();
+    NodeLibraryWindowPump();
     PlatformInjectMouseMove(to.x, to.y, 0);
-    Pump();
+    NodeLibraryWindowPump();
     PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-    Pump();
-    ASSERT_TRUE(PumpUntil([&] { return form.editorCanvas.selection.size() == 2; })) << "both dots boxed";
+    NodeLibraryWindowPump();
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.editorCanvas.selection.size() == 2; })) << "both dots boxed";
     // The right button confirms the choice.
     PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
-    Pump();
+    NodeLibraryWindowPump();
     PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] {
         const std::vector<DianJin_TuY*> dots = Dots(form);
         return dots.size() == 2 && dots[0]->Label() == L"30d" && dots[1]->Label() == L"30d";
     }));
-    ASSERT_TRUE(PumpUntil([&] { return !form.editorCanvas.CommandRunning(); }));
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return !form.editorCanvas.CommandRunning(); }));
     form.UndoEdit(nullptr, nullptr);
     const std::vector<DianJin_TuY*> dots = Dots(form);
     EXPECT_EQ(dots[0]->Label(), L"15d");
@@ -331,14 +331,14 @@ TEST_F(NodeLibraryWindow, MatchAnchorageGivesEveryBoxedDotTheValueInOneUndoStep)
 TEST_F(NodeLibraryWindow, TheBasePointIsRefusedWhileABarCountDrawingIsShown) {
     Form_ZaoXing& form = Open();
     form.AddEntry(std::make_unique<DataBase_DaYang>(Template(L"单侧牛腿")).release(), true, true);
-    Pump();
+    NodeLibraryWindowPump();
     form.OnBasePointClicked(nullptr, nullptr);
-    Pump();
+    NodeLibraryWindowPump();
     EXPECT_FALSE(form.editorCanvas.CommandRunning());
     form.AddEntry(std::make_unique<DataBase_DaYang>(Template(L"矩形")).release(), true, true);
-    Pump();
+    NodeLibraryWindowPump();
     form.OnBasePointClicked(nullptr, nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return form.editorCanvas.CommandRunning(); }));
+    EXPECT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.editorCanvas.CommandRunning(); }));
     form.editorCanvas.StopCommand();
 }
 
@@ -346,16 +346,16 @@ TEST_F(NodeLibraryWindow, TheTreeCopiesAndDeletesAsTheDetailEditorDoes) {
     Form_ZaoXing& form = Open();
     AddDrawingWithDots(form);
     ASSERT_TRUE(form.RouteDetailTreeCommand(TreeView_DY::kCopy));
-    Pump();
+    NodeLibraryWindowPump();
     ASSERT_EQ(BuildingList().Count(), 2);
     EXPECT_NE(BuildingList().At(0), BuildingList().At(1));
     const Form_DaYang::MessageFunction asked = Form_DaYang::Messages();
     Form_DaYang::Messages() = [](HWND, const wchar_t*, const wchar_t*, UINT) { return IDYES; };
     form.RouteDetailTreeCommand(TreeView_DY::kDelete);
-    Pump();
+    NodeLibraryWindowPump();
     EXPECT_EQ(BuildingList().Count(), 1);
     form.RouteDetailTreeCommand(TreeView_DY::kDeleteAll);
-    Pump();
+    NodeLibraryWindowPump();
     Form_DaYang::Messages() = asked;
     EXPECT_EQ(BuildingList().Count(), 0);
     EXPECT_EQ(form.propertyGrid.RowCount(), 0) << "nothing left to show";
@@ -383,9 +383,9 @@ TEST_F(NodeLibraryWindow, ThePlacementWindowListsTheBuildingsDrawingsAndAClickCh
     Form_FZ_ZX placement;
     placement.SetBounds(0, 0, 240, 500);
     placement.ShowModeless(main);
-    Pump();
+    NodeLibraryWindowPump();
     SetForegroundWindow(placement.Hwnd());
-    ASSERT_TRUE(PumpUntil([&] { return TreeTexts(placement.detailTree).size() == 2; }));
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return TreeTexts(placement.detailTree).size() == 2; }));
     EXPECT_EQ(TreeTexts(placement.detailTree), (std::vector<std::wstring>{L"A", L"B"}));
     HTREEITEM b = placement.detailTree.GetNextSiblingItem(placement.detailTree.GetChildItem(nullptr));
     RECT box{};
@@ -394,7 +394,7 @@ TEST_F(NodeLibraryWindow, ThePlacementWindowListsTheBuildingsDrawingsAndAClickCh
     POINT p{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     ClientToScreen(placement.detailTree.Hwnd(), &p);
     Click(p);
-    ASSERT_TRUE(PumpUntil([&] { return placement.clickedDetail != nullptr; }));
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return placement.clickedDetail != nullptr; }));
     EXPECT_EQ(placement.clickedDetail->name, L"B");
 
     placement.buildingBox.SetSelectedIndex(1);
@@ -402,7 +402,7 @@ TEST_F(NodeLibraryWindow, ThePlacementWindowListsTheBuildingsDrawingsAndAClickCh
     EXPECT_EQ(TreeTexts(placement.detailTree), (std::vector<std::wstring>{L"C"}));
     EXPECT_EQ(placement.clickedDetail, nullptr) << "the other building's drawing is no longer chosen";
     DestroyWindow(placement.Hwnd());
-    Pump();
+    NodeLibraryWindowPump();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 
 using korvath::Settle;
 
-void ClickMiddle(ui::Control& control) {
+void JointTypePopUpsClickMiddle(ui::Control& control) {
     RECT box{};
     GetWindowRect(control.Hwnd(), &box);
     PlatformInjectMouseMove((box.left + box.right) / 2, (box.top + box.bottom) / 2, 0);
@@ -32,13 +32,13 @@ void ClickMiddle(ui::Control& control) {
     Settle(4);
 }
 
-std::wstring TextOf(ui::TextBox& box) {
+std::wstring JointTypePopUpsTextOf(ui::TextBox& box) {
     wchar_t text[64] = {};
     box.GetText(text, 64);
     return text;
 }
 
-bool IsWindowGone(ui::Control& control) {
+bool JointTypePopUpsIsWindowGone(ui::Control& control) {
     return control.Hwnd() == nullptr || IsWindow(control.Hwnd()) == FALSE;
 }
 
@@ -95,7 +95,7 @@ TEST_F(JointPopUps, AButtWeldTakesTheLengthAwayAtOnceAndTheNextPopUpOpensOnTheCo
         Show(popup, 140, 100);
         ASSERT_NE(popup.Hwnd(), nullptr);
         EXPECT_EQ(popup.types.GetSelectedIndex(), 2);
-        EXPECT_EQ(TextOf(popup.length), L"1.4*Lae");
+        EXPECT_EQ(JointTypePopUpsTextOf(popup.length), L"1.4*Lae");
         EXPECT_TRUE(LengthEnabled(popup.length)) << "a lap has a length";
         EXPECT_GT(DarkPixelsIn(popup, 10, 10, 40, 20), 10) << "类型";
         EXPECT_GT(DarkPixelsIn(popup, 10, 40, 40, 20), 10) << "长度";
@@ -107,11 +107,11 @@ TEST_F(JointPopUps, AButtWeldTakesTheLengthAwayAtOnceAndTheNextPopUpOpensOnTheCo
         popup.OnTypeChosen(&popup.types, nullptr);
         EXPECT_FALSE(LengthEnabled(popup.length)) << "对焊 has none";
         EXPECT_EQ(index, 2) << "nothing is stored before 确定";
-        ClickMiddle(popup.ok);
+        JointTypePopUpsClickMiddle(popup.ok);
         Settle();
         EXPECT_EQ(counter.fired, 1);
         EXPECT_EQ(counter.sender, &popup);
-        EXPECT_TRUE(IsWindowGone(popup));
+        EXPECT_TRUE(JointTypePopUpsIsWindowGone(popup));
         EXPECT_EQ(index, 0);
         EXPECT_EQ(lap, L"1.4*Lae") << "the length text is stored unchanged";
     }
@@ -125,7 +125,7 @@ TEST_F(JointPopUps, AButtWeldTakesTheLengthAwayAtOnceAndTheNextPopUpOpensOnTheCo
     other.OnTypeChosen(&other.types, nullptr);
     EXPECT_TRUE(LengthEnabled(other.length));
     other.length.SetText(L"");
-    ClickMiddle(other.ok);
+    JointTypePopUpsClickMiddle(other.ok);
     Settle();
     EXPECT_EQ(index, 2);
     EXPECT_EQ(lap, L"") << "an empty length is stored as it is";
@@ -149,16 +149,16 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
         Show(popup, 160, 130);
         ASSERT_NE(popup.Hwnd(), nullptr);
         popup.bars.SetText(c.typed);
-        ClickMiddle(popup.ok);
+        JointTypePopUpsClickMiddle(popup.ok);
         Settle();
-        EXPECT_TRUE(IsWindowGone(popup));
+        EXPECT_TRUE(JointTypePopUpsIsWindowGone(popup));
         EXPECT_EQ(choices.gradeLetter, c.letter) << static_cast<const void*>(c.typed);
         EXPECT_EQ(choices.minDiameter, c.diameter);
     }
     EXPECT_EQ(counter.fired, 3);
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
-    EXPECT_EQ(TextOf(popup.bars), L"B0") << "opened again on the last choice, \"%c%d\"";
+    EXPECT_EQ(JointTypePopUpsTextOf(popup.bars), L"B0") << "opened again on the last choice, \"%c%d\"";
     for (const auto& [x, y] : {std::pair{10, 12}, std::pair{10, 37}, std::pair{10, 62}})
         EXPECT_GT(DarkPixelsIn(popup, x, y, 60, 20), 10) << "the label at " << x << ", " << y;
     popup.CloseWithResult(0);

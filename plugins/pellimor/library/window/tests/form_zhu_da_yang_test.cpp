@@ -38,7 +38,7 @@
 namespace pellimor {
 namespace {
 
-void Pump() {
+void FormZhuDaYangPump() {
     MSG msg;
     for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
         TranslateMessage(&msg);
@@ -49,7 +49,7 @@ void Pump() {
 template <typename Done> bool PumpUntil(Done done) {
     const ULONGLONG start = GetTickCount64();
     while (GetTickCount64() - start < 5000) {
-        Pump();
+        FormZhuDaYangPump();
         if (done()) return true;
     }
     return false;
@@ -142,7 +142,7 @@ public:
     std::vector<sys::Bound2d> boxes;
 };
 
-std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::int32_t bottom, std::int32_t top) {
+std::unique_ptr<DataBase_DaYang> FormZhuDaYangEntry(const wchar_t* name, std::int32_t bottom, std::int32_t top) {
     auto d = std::make_unique<ZhuDaYang>();
     d->name = name;
     d->bottomElevation = bottom;
@@ -223,10 +223,10 @@ protected:
     DataListEx& List() { return Libraries().ColumnDetailDb.ListFor(project_.document.database.buildings[0]->BuildingId()); }
     // KZ10, KZ2 above, GBZ1, KZ2 below, in this stored order.
     void AddFour() {
-        List().Add(Entry(L"KZ10", 0, 3600));
-        List().Add(Entry(L"KZ2", 3600, 7200));
-        List().Add(Entry(L"GBZ1", 0, 3600));
-        List().Add(Entry(L"KZ2", 0, 3600));
+        List().Add(FormZhuDaYangEntry(L"KZ10", 0, 3600));
+        List().Add(FormZhuDaYangEntry(L"KZ2", 3600, 7200));
+        List().Add(FormZhuDaYangEntry(L"GBZ1", 0, 3600));
+        List().Add(FormZhuDaYangEntry(L"KZ2", 0, 3600));
     }
     Form_ZhuDaYang& Shown() {
         ColumnLibrarySlot() = std::make_unique<Form_ZhuDaYang>();
@@ -235,12 +235,12 @@ protected:
         form.rememberedHeight = 640;
         ShowDetailLibrary();
         PumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); });
-        Pump();
+        FormZhuDaYangPump();
         return form;
     }
     void Screenshot(const char* variable) {
         if (const char* path = std::getenv(variable)) {
-            Pump();
+            FormZhuDaYangPump();
             EXPECT_TRUE(ownx::SaveScreen(path)) << path;
         }
     }
@@ -304,10 +304,10 @@ TEST_F(ColumnLibraryWindow, TheThreeArrangementsComeFromTheToolbarAndTheTreeMenu
 }
 
 TEST_F(ColumnLibraryWindow, TheDuplicateCommandRemovesExactlyTheMarkedDetailsWhereverTheyStand) {
-    List().Add(Entry(L"KZ1(重复)", 0, 3600));
-    List().Add(Entry(L"KZ1", 0, 3600));
-    List().Add(Entry(L"KZ3", 0, 3600));
-    List().Add(Entry(L"KZ3(重复)", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ1(重复)", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ3", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ3(重复)", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kDeleteDuplicates));
     EXPECT_EQ(Names(List()), (std::vector<std::wstring>{L"KZ1", L"KZ3"}));
@@ -315,7 +315,7 @@ TEST_F(ColumnLibraryWindow, TheDuplicateCommandRemovesExactlyTheMarkedDetailsWhe
 }
 
 TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
-    List().Add(Entry(L"KZ1", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
     ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); }));
@@ -376,7 +376,7 @@ TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     HTREEITEM group = FindText(form.detailTree, L"0.000~3.600 共3个");
     ASSERT_NE(group, nullptr);
     form.detailTree.SelectItem(group);
-    Pump();
+    FormZhuDaYangPump();
     form.ChangeCollectionElevation(L"基础", L"4.2");
     EXPECT_EQ(TextOf(form.detailTree, group), L"基础~4.2 共3个");
     EXPECT_NE(FindText(form.detailTree, L"GBZ1 基础～4.2"), nullptr);
@@ -388,7 +388,7 @@ TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
 }
 
 TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {
-    List().Add(Entry(L"KZ1", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
     ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));
@@ -405,7 +405,7 @@ TEST_F(ColumnLibraryWindow, TheBuiltInTemplatesAreTheRectangleAndTheCircleAndATa
     Form_ZhuDaYang& form = Shown();
     form.ShowTemplatePopup(nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return form.templatePopup.Hwnd() != nullptr && IsWindowVisible(form.templatePopup.Hwnd()); }));
-    Pump();
+    FormZhuDaYangPump();
     HTREEITEM first = form.templateTree.GetChildItem(TVI_ROOT);
     ASSERT_NE(first, nullptr);
     HTREEITEM second = form.templateTree.GetNextSiblingItem(first);
@@ -433,7 +433,7 @@ TEST_F(ColumnLibraryWindow, SavingWritesTheLibraryThatTheNextProjectOpenReadsBac
 }
 
 TEST_F(ColumnLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
-    List().Add(Entry(L"KZ1", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     ASSERT_EQ(Items(form.detailTree).size(), 1u);
     ResetColumnLibraryWindow(true);
@@ -454,14 +454,14 @@ TEST_F(ColumnLibraryWindow, RecognisedDuplicatesAskOnceAndTheAnswerHoldsForAll) 
     };
     for (const auto& c : cases) {
         List().Clear();
-        List().Add(Entry(L"KZ1", 0, 3600));
+        List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
         const DaYang* stored = List().At(0)->drawing.get();
         Form_ZhuDaYang& form = Shown();
         g_answer = c.answer;
         g_asked.clear();
         std::vector<std::unique_ptr<ZhuDaYang>> details;
         for (const wchar_t* name : {L"KZ1 详见说明", L"KZ1", L"KZ5"}) {
-            std::unique_ptr<DataBase_DaYang> e = Entry(name, 0, 3600);
+            std::unique_ptr<DataBase_DaYang> e = FormZhuDaYangEntry(name, 0, 3600);
             details.emplace_back(static_cast<ZhuDaYang*>(e->drawing.release()));
         }
         details.insert(details.begin() + 1, nullptr);
@@ -520,7 +520,7 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
         editor_.typedLength = c.typed;
         editor_.dialogAnswer = c.answer;
         PickDetailScaleCommand();
-        Pump();
+        FormZhuDaYangPump();
         EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed << " over " << c.secondX;
         EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
         ASSERT_EQ(editor_.rubberFrom.size(), 1u);
@@ -532,7 +532,7 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
     editor_.typedLength = L"1000";
     editor_.dialogAnswer = A::kOk;
     PickDetailScaleCommand();
-    Pump();
+    FormZhuDaYangPump();
     EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
     // A cancelled first point asks nothing more.
     editor_.prompts.clear();
@@ -568,7 +568,7 @@ TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTh
 }
 
 TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACancelClearsTheSteelLayer) {
-    List().Add(Entry(L"KZ1", 0, 3600));
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
     ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));

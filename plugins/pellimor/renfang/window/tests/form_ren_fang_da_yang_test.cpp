@@ -28,7 +28,7 @@
 namespace pellimor {
 namespace {
 
-void Pump() {
+void FormRenFangDaYangPump() {
     MSG msg;
     for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
         TranslateMessage(&msg);
@@ -39,7 +39,7 @@ void Pump() {
 template <typename Done> bool PumpUntil(Done done) {
     const ULONGLONG start = GetTickCount64();
     while (GetTickCount64() - start < 5000) {
-        Pump();
+        FormRenFangDaYangPump();
         if (done()) return true;
     }
     return false;
@@ -64,7 +64,7 @@ int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
     return g_answer;
 }
 
-std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::uint16_t kind) {
+std::unique_ptr<DataBase_DaYang> FormRenFangDaYangEntry(const wchar_t* name, std::uint16_t kind) {
     auto d = std::make_unique<RenFangDaYang>();
     d->name = name;
     d->kind = kind;
@@ -73,7 +73,7 @@ std::unique_ptr<DataBase_DaYang> Entry(const wchar_t* name, std::uint16_t kind) 
     return std::make_unique<DataBase_DaYang>(std::move(d));
 }
 
-std::vector<std::wstring> Names(ui::TreeView& tree) {
+std::vector<std::wstring> FormRenFangDaYangNames(ui::TreeView& tree) {
     std::vector<std::wstring> names;
     for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item != nullptr; item = tree.GetNextSiblingItem(item)) {
         std::wstring text;
@@ -118,7 +118,7 @@ protected:
     }
     void Screenshot(const char* variable) {
         if (const char* path = std::getenv(variable)) {
-            Pump();
+            FormRenFangDaYangPump();
             // The drawing view draws through GL, which only the server's own capture sees.
             EXPECT_TRUE(ownx::SaveScreen(path)) << path;
         }
@@ -136,14 +136,14 @@ TEST_F(RenFangLibraryWindow, WithoutADocumentNothingIsMade) {
 }
 
 TEST_F(RenFangLibraryWindow, TheProjectsDetailsAreListedAndTheBuiltInTemplatesComeInTheirOrder) {
-    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
-    List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_2", RenFangDaYang::kLintelKind));
     Form_RenFangDaYang& form = Shown();
     ASSERT_NE(form.Hwnd(), nullptr);
     wchar_t caption[32] = {};
     GetWindowTextW(form.Hwnd(), caption, 32);
     EXPECT_STREQ(caption, L"人防大样库");
-    EXPECT_EQ(Names(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_2"}));
+    EXPECT_EQ(FormRenFangDaYangNames(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_2"}));
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
     EXPECT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); })) << "the chosen detail is shown";
     EXPECT_NE(form.editorCanvas.FirstOutline(), nullptr);
@@ -152,8 +152,8 @@ TEST_F(RenFangLibraryWindow, TheProjectsDetailsAreListedAndTheBuiltInTemplatesCo
 
     form.ShowTemplatePopup(nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return form.templatePopup.Hwnd() != nullptr && IsWindowVisible(form.templatePopup.Hwnd()); }));
-    Pump();
-    const std::vector<std::wstring> names = Names(form.templateTree);
+    FormRenFangDaYangPump();
+    const std::vector<std::wstring> names = FormRenFangDaYangNames(form.templateTree);
     ASSERT_GE(names.size(), 4u);
     EXPECT_EQ(std::vector<std::wstring>(names.begin(), names.begin() + 4),
               (std::vector<std::wstring>{L"矩形_门槛", L"悬活门_门槛", L"矩形_门梁", L"悬活门_门梁"}));
@@ -171,12 +171,12 @@ TEST_F(RenFangLibraryWindow, TheProjectsDetailsAreListedAndTheBuiltInTemplatesCo
     EXPECT_EQ(added->kind, RenFangDaYang::kSillKind);
     EXPECT_NE(static_cast<const void*>(added), form.templateTree.GetItemData(second)) << "a copy";
     EXPECT_EQ(form.currentEntry, List().At(2));
-    EXPECT_EQ(Names(form.detailTree).back(), L"悬活门_门槛");
+    EXPECT_EQ(FormRenFangDaYangNames(form.detailTree).back(), L"悬活门_门槛");
 }
 
 TEST_F(RenFangLibraryWindow, TheTreeHasItsThreePicturesAndTheChosenDetailIsWrittenInRed) {
-    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
-    List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_2", RenFangDaYang::kLintelKind));
     Form_RenFangDaYang& form = Shown();
     ASSERT_NE(form.detailTree.Hwnd(), nullptr);
     auto* images = reinterpret_cast<HIMAGELIST>(SendMessageW(form.detailTree.Hwnd(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
@@ -196,7 +196,7 @@ TEST_F(RenFangLibraryWindow, TheTreeHasItsThreePicturesAndTheChosenDetailIsWritt
     ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(1); }));
     InvalidateRect(form.detailTree.Hwnd(), nullptr, TRUE);
     UpdateWindow(form.detailTree.Hwnd());
-    Pump();
+    FormRenFangDaYangPump();
     const auto redIn = [&](HTREEITEM item) {
         RECT r{};
         *reinterpret_cast<HTREEITEM*>(&r) = item;
@@ -213,10 +213,10 @@ TEST_F(RenFangLibraryWindow, TheTreeHasItsThreePicturesAndTheChosenDetailIsWritt
 }
 
 TEST_F(RenFangLibraryWindow, ATemplateNameThatWouldLeaveTheFolderIsRefusedAndTold) {
-    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_1", RenFangDaYang::kSillKind));
     Form_RenFangDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
-    Pump();
+    FormRenFangDaYangPump();
     for (const wchar_t* name : {L"", L"..\\x", L"a/b"}) {
         g_asked.clear();
         EXPECT_FALSE(form.SaveTemplate(std::wstring(name) + L".dat")) << "\"" << name << "\"";
@@ -226,11 +226,11 @@ TEST_F(RenFangLibraryWindow, ATemplateNameThatWouldLeaveTheFolderIsRefusedAndTol
 }
 
 TEST_F(RenFangLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
-    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_1", RenFangDaYang::kSillKind));
     Form_RenFangDaYang& form = Shown();
-    ASSERT_EQ(Names(form.detailTree).size(), 1u);
+    ASSERT_EQ(FormRenFangDaYangNames(form.detailTree).size(), 1u);
     ResetRenFangLibraryWindow(true);
-    EXPECT_TRUE(Names(form.detailTree).empty());
+    EXPECT_TRUE(FormRenFangDaYangNames(form.detailTree).empty());
     EXPECT_TRUE(PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
 }
 
@@ -264,8 +264,8 @@ TEST_F(RenFangLibraryWindow, ItFirstOpensAt60By70PercentOfTheMainWindowAndAgainA
 }
 
 TEST_F(RenFangLibraryWindow, TheRowsShowTheChosenDetailAndTheirEditsReachItAtOnce) {
-    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
-    List().Add(Entry(L"RF_2", RenFangDaYang::kLintelKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_2", RenFangDaYang::kLintelKind));
     Form_RenFangDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetNextSiblingItem(form.detailTree.GetChildItem(TVI_ROOT)));
     ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(1); }));
@@ -291,23 +291,23 @@ TEST_F(RenFangLibraryWindow, TheRowsShowTheChosenDetailAndTheirEditsReachItAtOnc
     EXPECT_EQ(DetailAt(List(), 1).diagonalLength, 0);
     EXPECT_TRUE(form.rows.name.SetValue(L"RF_边门"));
     EXPECT_EQ(DetailAt(List(), 1).name, L"RF_边门");
-    EXPECT_EQ(Names(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_边门"})) << "renamed at once";
+    EXPECT_EQ(FormRenFangDaYangNames(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_边门"})) << "renamed at once";
     EXPECT_EQ(DetailAt(List(), 0).name, L"RF_1");
     form.editorCanvas.Redraw();
     Screenshot("RENFANG_LIBRARY_ROWS_SCREENSHOT");
 }
 
 TEST_F(RenFangLibraryWindow, TheTreesMenuCopiesAndDeletesEntriesAndTheLastOneEmptiesTheRows) {
-    List().Add(Entry(L"RF_1", RenFangDaYang::kSillKind));
+    List().Add(FormRenFangDaYangEntry(L"RF_1", RenFangDaYang::kSillKind));
     Form_RenFangDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
     ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); }));
     EXPECT_TRUE(form.RouteDetailTreeCommand(2));
-    Pump();
+    FormRenFangDaYangPump();
     ASSERT_EQ(List().Count(), 2);
     EXPECT_EQ(DetailAt(List(), 1).name, L"RF_1");
     EXPECT_NE(List().At(1), List().At(0));
-    EXPECT_EQ(Names(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_1"}));
+    EXPECT_EQ(FormRenFangDaYangNames(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_1"}));
 
     g_answer = IDNO;
     EXPECT_TRUE(form.RouteDetailTreeCommand(3));
@@ -317,12 +317,12 @@ TEST_F(RenFangLibraryWindow, TheTreesMenuCopiesAndDeletesEntriesAndTheLastOneEmp
     EXPECT_EQ(g_asked.back().caption, L"删除");
     g_answer = IDYES;
     EXPECT_TRUE(form.RouteDetailTreeCommand(3));
-    Pump();
+    FormRenFangDaYangPump();
     EXPECT_EQ(List().Count(), 1);
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
-    Pump();
+    FormRenFangDaYangPump();
     EXPECT_TRUE(form.RouteDetailTreeCommand(3));
-    Pump();
+    FormRenFangDaYangPump();
     EXPECT_EQ(List().Count(), 0);
     EXPECT_EQ(form.rows.grid.RowCount(), 0) << "the rows go with the last entry";
     EXPECT_EQ(form.editorCanvas.FirstOutline(), nullptr);

@@ -36,7 +36,7 @@
 namespace pellimor {
 namespace {
 
-void Pump() {
+void RenFangBianJiPump() {
     MSG msg;
     for (int guard = 0; guard < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
         TranslateMessage(&msg);
@@ -45,7 +45,7 @@ void Pump() {
 }
 
 // The host's main window: it makes the drawing view's OpenGL renderer.
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK RenFangBianJiMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == sys::QuickDraw::kRendererMessage) {
         bool handled = false;
         return sys::AnswerRendererMessage(wParam, lParam, handled);
@@ -126,7 +126,7 @@ class DoorDetailEditor : public ::testing::Test {
 protected:
     DoorDetailEditor() : project(L"/tmp"), tx(project.document.database) {
         WNDCLASSW wc{};
-        wc.lpfnWndProc = &MainProc;
+        wc.lpfnWndProc = &RenFangBianJiMainProc;
         wc.lpszClassName = L"DoorEditorTestMain";
         RegisterClassW(&wc);
         main = CreateWindowExW(0, L"DoorEditorTestMain", L"main", WS_POPUP, 0, 0, 1000, 800, nullptr, nullptr,
@@ -146,14 +146,14 @@ protected:
     }
     ~DoorDetailEditor() override {
         if (form != nullptr && form->Hwnd() != nullptr) DestroyWindow(form->Hwnd());
-        Pump();
+        RenFangBianJiPump();
         form.reset();
         DestroyWindow(main);
     }
     void Open() {
         form = std::make_unique<RenFang_BianJi>(*sill);
         form->ShowModeless(main);
-        Pump();
+        RenFangBianJiPump();
     }
     int OutlinesInTheView() {
         std::vector<BianKuang_TuY*> outlines;
@@ -284,7 +284,7 @@ TEST_F(DoorDetailEditor, ItOpensOnTheMembersDetailAndClosingLeavesTheMemberAlone
 
     form->rows.name.SetValue(L"改名");
     form->Close();
-    Pump();
+    RenFangBianJiPump();
     EXPECT_EQ(tx.commits, 0);
     EXPECT_EQ(sill->fields.name, L"矩形_门槛");
     EXPECT_EQ(sill->fields.straightBarIds, std::vector<std::uint64_t>{kBar});
@@ -300,7 +300,7 @@ TEST_F(DoorDetailEditor, ConfirmWritesTheEditedDetailBackErasesTheBarsAndFollows
     EXPECT_TRUE(form->rows.diagonals.SetValue(L"3C18"));
     EXPECT_TRUE(form->rows.diagonalLength.SetValue(L"abc"));
     form->OnConfirm(nullptr, nullptr);
-    Pump();
+    RenFangBianJiPump();
     EXPECT_TRUE(form->Hwnd() == nullptr || !IsWindowVisible(form->Hwnd())) << "closed";
     EXPECT_EQ(tx.commits, 1);
     EXPECT_EQ(sill->fields.name, L"RF_边门");

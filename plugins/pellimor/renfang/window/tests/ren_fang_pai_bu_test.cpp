@@ -41,7 +41,7 @@ struct DwgReceived {
 };
 DwgReceived g_dwg;
 
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK RenFangPaiBuMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == 0x416) {
         ++g_dwg.exports;
         g_dwg.fileName = reinterpret_cast<const wchar_t*>(lParam);
@@ -100,7 +100,7 @@ protected:
           project_(folder_.wstring()) {
         fs::create_directories(folder_ / "人防");
         WNDCLASSW wc{};
-        wc.lpfnWndProc = &MainProc;
+        wc.lpfnWndProc = &RenFangPaiBuMainProc;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"RenFangLayoutMain";
         RegisterClassW(&wc);

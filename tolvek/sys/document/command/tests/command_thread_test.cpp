@@ -16,7 +16,7 @@ namespace {
 using namespace doctest;
 using CommandThread = DocumentTest;
 
-sys::DocumentA& Doc() { return *DocumentTest::CurrentDocument(); }
+sys::DocumentA& ThreadDoc() { return *DocumentTest::CurrentDocument(); }
 
 sys::InBlockTable& FloorOf(sys::DocumentA& document) {
     sys::InDatabase* db = document.GetInDatabase();
@@ -28,7 +28,7 @@ void AddInTransaction(sys::Transaction* t, double value) {
     TestEntity entity;
     entity.value = value;
     t->AddObject(&entity);
-    FloorOf(Doc()).AppendEntity(&entity);
+    FloorOf(ThreadDoc()).AppendEntity(&entity);
 }
 
 // ---- the commands of these tests, with what they record
@@ -43,7 +43,7 @@ void CmdRecordThread() {
 std::atomic<int> g_firstStatus{-2};
 std::atomic<bool> g_firstEnded{false};
 void CmdPrompting() {
-    g_firstStatus = TestPrompt(Doc());
+    g_firstStatus = TestPrompt(ThreadDoc());
     g_firstEnded = true;
 }
 
@@ -60,10 +60,10 @@ std::atomic<DWORD> g_loopThread{0};
 // Ignores the cancelled prompt and goes on until the test releases it (bounded).
 void CmdLoop() {
     g_loopThread = GetCurrentThreadId();
-    TestPrompt(Doc());
+    TestPrompt(ThreadDoc());
     const ULONGLONG start = GetTickCount64();
     while (!g_release && GetTickCount64() - start < kBound) {
-        if (TestPrompt(Doc()) == 0)
+        if (TestPrompt(ThreadDoc()) == 0)
             ++g_immediatePrompts;
         Sleep(2);
     }
@@ -72,7 +72,7 @@ void CmdLoop() {
 std::atomic<sys::DocumentA*> g_hideIn{nullptr};
 std::atomic<std::uint64_t> g_hideHandle{0};
 LRESULT HideOne(LPARAM) {
-    sys::DocumentA& doc = Doc();
+    sys::DocumentA& doc = ThreadDoc();
     auto* entity = static_cast<sys::Entity*>(doc.GetInDatabase()->GetObject(g_hideHandle));
     std::vector<sys::Entity*> list{entity};
     doc.SetHiddenEntities(&list);
@@ -81,14 +81,14 @@ LRESULT HideOne(LPARAM) {
 
 // Hides an entity for the command, adds one in an open transaction, and fails.
 void CmdThrowsInTransaction() {
-    Doc().CallOnViewThread(&HideOne, 0);
-    sys::Transaction* t = Doc().GetInDatabase()->BeginTransaction();
+    ThreadDoc().CallOnViewThread(&HideOne, 0);
+    sys::Transaction* t = ThreadDoc().GetInDatabase()->BeginTransaction();
     AddInTransaction(t, 7.0);
     throw "err";
 }
 
 void CmdCommits() {
-    sys::Transaction* t = Doc().GetInDatabase()->BeginTransaction();
+    sys::Transaction* t = ThreadDoc().GetInDatabase()->BeginTransaction();
     AddInTransaction(t, 8.0);
     t->Commit();
 }
@@ -102,20 +102,20 @@ void CmdNext() {
 }
 // Starts another command through view message 5 and goes on afterwards.
 void CmdAsksByMessage() {
-    Doc().SendViewMessage(sys::kViewRunCommand, reinterpret_cast<LPARAM>(&CmdNext));
+    ThreadDoc().SendViewMessage(sys::kViewRunCommand, reinterpret_cast<LPARAM>(&CmdNext));
     g_askerReturned = true;
 }
 // Starts another command by calling the document directly.
 void CmdAsksDirectly() {
-    Doc().RunCommand(&CmdNext);
+    ThreadDoc().RunCommand(&CmdNext);
     g_askerReturned = true;
 }
 
-std::atomic<int> g_callbacks{0};
+std::atomic<int> g_command_thread_callbacks{0};
 std::atomic<DWORD> g_callbackThread{0};
-void Callback() {
+void CommandThreadCallback() {
     g_callbackThread = GetCurrentThreadId();
-    ++g_callbacks;
+    ++g_command_thread_callbacks;
 }
 
 std::atomic<int> g_changeBits{0};
@@ -137,11 +137,11 @@ std::atomic<bool> g_messagesDone{false};
 std::atomic<bool> g_snapShown{false};
 
 LRESULT SnapKind(LPARAM) {
-    return Doc().Snap().kind;
+    return ThreadDoc().Snap().kind;
 }
 
 void CmdViewMessages() {
-    sys::DocumentA& doc = Doc();
+    sys::DocumentA& doc = ThreadDoc();
     doc.SendViewMessage(sys::kViewDatabaseChanged, 0x10);
     g_tripled = doc.CallOnViewThread(&Triple, 14);
     auto record = std::make_unique<sys::SnapRecord>();
@@ -158,7 +158,7 @@ void CmdViewMessages() {
     g_messagesDone = true;
 }
 
-bool Idle(sys::DocumentA& doc) { return !doc.IsCommandRunning(); }
+bool CommandThreadIdle(sys::DocumentA& doc) { return !doc.IsCommandRunning(); }
 
 // ---- tests
 
@@ -166,7 +166,7 @@ TEST_F(CommandThread, ByNameRunsOnAThreadOfItsOwnAndEndsWithTheDefaultTool) {
     Register("DocTestWhere", &CmdRecordThread);
     g_ranOn = 0;
     document_->RunCommandByName("doctestwhere");
-    ASSERT_TRUE(PumpUntil([&] { return g_ranOn != 0 && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return g_ranOn != 0 && CommandThreadIdle(*document_); }));
     EXPECT_NE(g_ranOn.load(), GetCurrentThreadId());
     EXPECT_EQ(document_->CurrentTool(), document_->DefaultTool());
     EXPECT_EQ(document_->CurrentCommand(), &CmdRecordThread); // what a repeat runs
@@ -174,7 +174,7 @@ TEST_F(CommandThread, ByNameRunsOnAThreadOfItsOwnAndEndsWithTheDefaultTool) {
     // A repeat runs it again; an unknown name and "Refresh" start nothing.
     const int runs = g_runs;
     document_->RunCommand(nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return g_runs == runs + 1 && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return g_runs == runs + 1 && CommandThreadIdle(*document_); }));
     document_->RunCommandByName("NoSuchDocTestCommand");
     document_->RunCommandByName("rEfReSh");
     PumpFor(20);
@@ -201,7 +201,7 @@ TEST_F(CommandThread, ATypedNameRunsItsCommandOrIsSaidToBeUnknown) {
         const std::size_t saidBefore = App().Prompts().size();
         const int runs = g_runs;
         document_->DefaultTool()->OnText(c.typed);
-        PumpUntil([&] { return g_runs != runs && Idle(*document_); }, c.runs ? 5000 : 50);
+        PumpUntil([&] { return g_runs != runs && CommandThreadIdle(*document_); }, c.runs ? 5000 : 50);
         EXPECT_EQ(g_runs != runs, c.runs) << std::string(c.typed, c.typed + std::wcslen(c.typed));
         const std::vector<std::wstring> said = App().Prompts();
         const std::vector<std::wstring> added(said.begin() + static_cast<std::ptrdiff_t>(saidBefore),
@@ -227,7 +227,7 @@ TEST_F(CommandThread, ASecondCommandEndsTheFirstWaitingInAPrompt) {
     EXPECT_TRUE(g_firstEnded);
     EXPECT_EQ(g_firstStatus.load(), 0);
     EXPECT_FALSE(document_->CommandLeftRunning());
-    ASSERT_TRUE(PumpUntil([&] { return g_secondRan && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return g_secondRan && CommandThreadIdle(*document_); }));
     EXPECT_TRUE(g_secondSawFirstEnded);
 }
 
@@ -266,7 +266,7 @@ TEST_F(CommandThread, ACommandIgnoringTheStopIsLeftToFinishWhileTheUiGoesOn) {
 
     // Once it returns, the queued command starts on a new thread.
     g_release = true;
-    ASSERT_TRUE(PumpUntil([&] { return g_ranOn != 0 && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return g_ranOn != 0 && CommandThreadIdle(*document_); }));
     EXPECT_NE(g_ranOn.load(), g_loopThread.load());
     EXPECT_FALSE(document_->CommandLeftRunning());
     EXPECT_TRUE(document_->Undo()); // the entity added before
@@ -279,7 +279,7 @@ TEST_F(CommandThread, AFailureInsideATransactionIsReportedAndTheTransactionCommi
     const std::size_t promptsBefore = App().Prompts().size();
 
     document_->RunCommand(&CmdThrowsInTransaction);
-    ASSERT_TRUE(PumpUntil([&] { return App().Prompts().size() > promptsBefore && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return App().Prompts().size() > promptsBefore && CommandThreadIdle(*document_); }));
     EXPECT_EQ(App().Prompts().back(), L"!err");
     EXPECT_EQ(db->CurrentTransaction().NestingCount(), 0);
     EXPECT_EQ(db->UndoRecords().Count(), undoBefore + 1); // the guard's commit
@@ -287,7 +287,7 @@ TEST_F(CommandThread, AFailureInsideATransactionIsReportedAndTheTransactionCommi
     EXPECT_EQ(document_->CurrentTool(), document_->DefaultTool());
 
     document_->RunCommand(&CmdCommits);
-    ASSERT_TRUE(PumpUntil([&] { return Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return CommandThreadIdle(*document_); }));
     EXPECT_EQ(db->UndoRecords().Count(), undoBefore + 2);
 }
 
@@ -297,7 +297,7 @@ TEST_F(CommandThread, ACommandStartingAnotherUnwindsFirst) {
         g_nextRan = false;
         g_nextSawAskerDone = false;
         document_->RunCommand(asker);
-        ASSERT_TRUE(PumpUntil([&] { return g_nextRan && Idle(*document_); }));
+        ASSERT_TRUE(PumpUntil([&] { return g_nextRan && CommandThreadIdle(*document_); }));
         EXPECT_TRUE(g_nextSawAskerDone);
         EXPECT_FALSE(document_->CommandLeftRunning());
     }
@@ -305,24 +305,24 @@ TEST_F(CommandThread, ACommandStartingAnotherUnwindsFirst) {
 
 TEST_F(CommandThread, ACompletionCallbackRunsOnlyAfterItsOwnCommand) {
     // Run after its command, on the command thread; such a command is not repeated.
-    g_callbacks = 0;
-    document_->RunCommandThen(&CmdRecordThread, &Callback);
-    ASSERT_TRUE(PumpUntil([&] { return g_callbacks == 1 && Idle(*document_); }));
+    g_command_thread_callbacks = 0;
+    document_->RunCommandThen(&CmdRecordThread, &CommandThreadCallback);
+    ASSERT_TRUE(PumpUntil([&] { return g_command_thread_callbacks == 1 && CommandThreadIdle(*document_); }));
     EXPECT_EQ(g_callbackThread.load(), g_ranOn.load());
     EXPECT_EQ(document_->CurrentCommand(), nullptr);
 
     // "NetLoad" runs on the UI thread and is never repeated; its callback is dropped.
-    document_->RunCommandThen(&sys::__NetLoad, &Callback);
+    document_->RunCommandThen(&sys::__NetLoad, &CommandThreadCallback);
     EXPECT_EQ(document_->CurrentCommand(), nullptr);
     // So is the callback of a command stopped in its prompt.
     g_firstEnded = false;
-    document_->RunCommandThen(&CmdPrompting, &Callback);
+    document_->RunCommandThen(&CmdPrompting, &CommandThreadCallback);
     ASSERT_TRUE(PumpUntil([&] { return CurrentPromptTool() != nullptr; }));
     g_secondRan = false;
     document_->RunCommand(&CmdSecond);
-    ASSERT_TRUE(PumpUntil([&] { return g_secondRan && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return g_secondRan && CommandThreadIdle(*document_); }));
     PumpFor(20);
-    EXPECT_EQ(g_callbacks.load(), 1);
+    EXPECT_EQ(g_command_thread_callbacks.load(), 1);
 }
 
 TEST_F(CommandThread, UndoRefusedWhileATransactionIsOpen) {
@@ -351,7 +351,7 @@ TEST_F(CommandThread, ViewMessagesFromTheCommandThreadAreHandledOnTheUiThread) {
     document_->SetChangeCallback(&OnChange);
     document_->RunCommand(&CmdViewMessages);
     g_snapShown = false;
-    ASSERT_TRUE(PumpUntil([&] { return g_messagesDone && Idle(*document_); }));
+    ASSERT_TRUE(PumpUntil([&] { return g_messagesDone && CommandThreadIdle(*document_); }));
     EXPECT_TRUE(g_snapShown.load());
     EXPECT_EQ(g_changeBits.load(), 0x10);
     EXPECT_EQ(g_changeThread.load(), GetCurrentThreadId());

@@ -337,7 +337,7 @@ TEST_F(RegionTest, TraceIntoALoopThrowsAndTheSetIsFreed) {
 
 // ---- from a command thread
 
-std::atomic<bool> g_done{false};
+std::atomic<bool> g_regions_done{false};
 std::atomic<bool> g_onUiThread{true};
 bool g_kept = false;
 bool g_once = false;
@@ -351,17 +351,17 @@ void CmdRegions() {
     g_kept = editor.QueryRegions(regions, {450, 200}, g_keptOutline);
     editor.FreeRegions(regions);
     g_once = editor.FindRegion({150, 200}, g_onceOutline, nullptr);
-    g_done = true;
+    g_regions_done = true;
 }
 
 TEST_F(RegionTest, ACommandThreadHasTheViewBuildItsSets) {
-    g_done = false;
+    g_regions_done = false;
     g_keptOutline.clear();
     g_onceOutline.clear();
     Register("REGIONTEST", &CmdRegions);
     AddAll(SplitRoom(Kind::kBeam));
     Doc().RunCommandByName("REGIONTEST");
-    ASSERT_TRUE(WaitForCommand(g_done));
+    ASSERT_TRUE(WaitForCommand(g_regions_done));
     EXPECT_FALSE(g_onUiThread.load());
     EXPECT_TRUE(g_kept);
     EXPECT_EQ(Sorted(g_keptOutline), kRoomCorners);

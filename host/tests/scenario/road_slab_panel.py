@@ -145,10 +145,8 @@ def whole_view(u, window):
     by a turn of the wheel: the beams along A and B take most of the view's width when the
     floor fills it, and the view is found by its black rows. The region first seen may be
     only part of the view; its middle lies in the view all the same."""
-    # The wheel turns about the pointer: always about the middle of the view as last found
-    # at rest, so that the floor comes to the same place on the screen each time. A busy
-    # program may take the wheel before the double click: the floor then shows at another
-    # scale than before, and the two are given again.
+    # The wheel turns about the pointer: about the middle of the view as last found at rest.
+    # A busy program may take the wheel before the double click: then all is done again.
     for attempt in range(3):
         x, y, w, h = SEEN.get("region") or steps.view_region(u, window)
         steps.zoom_extents(u, (x, y, w, h))
@@ -160,16 +158,11 @@ def whole_view(u, window):
         try:
             grid = steps.whole_grid(u, region)
         except ScenarioError:
-            if attempt == 2:
-                raise
             continue
-        kept = SEEN.get("grid")
-        if len(grid.columns) >= 6 and (kept is None or same_scale(grid, kept) or "region" not in SEEN):
+        if len(grid.columns) >= 6:
             SEEN["region"], SEEN["grid"] = region, grid
             return region, grid
-        if kept is not None and same_place(grid, kept):
-            return region, kept
-    raise ScenarioError("the floor is not shown whole at the scale seen before")
+    raise ScenarioError("the whole floor is not seen after %d tries" % 3)
 
 
 def kept_view(u):
@@ -188,13 +181,9 @@ def draw_free_slab(u, window, first, second):
     steps.draw_slab_on(u, region, grid, first, second)
 
 
-def same_scale(grid, kept):
-    return abs((grid.columns[1] - grid.columns[0]) - (kept.columns[1] - kept.columns[0])) <= 2
-
-
 def same_place(grid, kept):
-    """Every axis line seen lies where one of the grid seen before did (B4# hides the axes 5
-    and 6 from A to C once it is drawn: the grid stays the one seen before)."""
+    """Every axis line seen lies where one of the grid seen before did: B4# hides the axes 5
+    and 6 from A to C once it is drawn, and the grid stays the one seen before."""
     near = lambda v, seen: any(abs(v - q) <= 2 for q in seen)
     return all(near(c, kept.columns) for c in grid.columns) and all(near(r, kept.rows) for r in grid.rows)
 

@@ -24,34 +24,12 @@ TOTAL = 10.2
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    grid = road.step("slab", draw_slab, u, window, "1/A", "2/B")
+    grid = road.step("slab", steps.draw_slab, u, window, "1/A", "2/B")
     road.step("number", number_slab, u, window, grid, PATTERN)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
                           lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the slab's formwork"),
                           FLOOR)
     steps.quit_without_saving(road, window)
-
-
-def draw_slab(u, window, first, second):
-    """The slab panel's "绘制板": two diagonal corners at axis points and a right click."""
-    steps.member_family(u, "板")
-    steps.ribbon_button(u, "绘制板")
-    u.wait_text("板编号")
-    region = steps.view_region(u, window)
-    x, y, w, h = region
-    steps.zoom_extents(u, region)
-    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
-    u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
-    away = (x + w // 2, y + 20)
-    steps.wait_prompt(u, "指定起始点", away)
-    u.click(*grid.point(first))
-    steps.wait_prompt(u, "指定下一点", away)
-    u.click(*grid.point(second))
-    steps.wait_prompt(u, "指定下一点", away)
-    u.click(*away, button=3)
-    steps.wait_prompt(u, "指定起始点", away)
-    u.key("Escape")
-    return grid
 
 
 def number_slab(u, window, grid, pattern):

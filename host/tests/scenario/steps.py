@@ -67,18 +67,18 @@ def open_on_axis_grid(road, project="新工程", floor="1层"):
     return window
 
 
-def formwork_report(road, window, box_of, workbook, check, floor="1层", suffix=""):
+def formwork_report(road, window, box_of, workbook, check, floor="1层", suffix="", read=None):
     """"计算模板" over the members in a box (as compute_formwork), then the floor's report
     exported to the workbook out/<workbook> and closed. `check(rows)` looks at the workbook's
-    rows (read_report_workbook) while the report is still shown, so that a failed look keeps
-    the report in the screenshot. `suffix` follows each step's name ("-again")."""
+    rows (read_report_workbook, or `read`) while the report is still shown, so that a failed
+    look keeps the report in the screenshot. `suffix` follows each step's name ("-again")."""
     u = road.user
     road.step("formwork" + suffix, compute_formwork, u, window, box_of)
     report = road.step("report" + suffix, open_report, u)
     road.step("report-floor" + suffix, report_floor, u, report, floor)
     path = road.path("out", workbook)
     road.step("export" + suffix, export_report, u, report, path)
-    check(read_report_workbook(path))
+    check((read or read_report_workbook)(path))
     road.step("report-closed" + suffix, close_report, u, report)
 
 
@@ -720,10 +720,16 @@ def close_report(u, window):
 
 def read_report_workbook(path):
     """The member rows of an exported report: label -> (formula, value), and "总计"."""
+    return {label: (formula, value) for label, formula, value in read_report_rows(path)}
+
+
+def read_report_rows(path):
+    """The rows of an exported report in their order, as (label, formula, value): two
+    members of one label (a slab and the lowered slab cut from it) keep a row each."""
     import openpyxl
 
     book = openpyxl.load_workbook(path, data_only=True)
-    rows = {}
+    rows = []
     for row in book.active.iter_rows(values_only=True):
         cells = [c for c in row if c is not None]
         if len(cells) < 2 or not isinstance(cells[0], str):
@@ -739,7 +745,7 @@ def read_report_workbook(path):
                 numbers.append(float(c))
             except ValueError:
                 texts.append(c)
-        rows[cells[0]] = (texts[0] if texts else None, numbers[-1] if numbers else None)
+        rows.append((cells[0], texts[0] if texts else None, numbers[-1] if numbers else None))
     return rows
 
 
@@ -769,6 +775,48 @@ def report_toolbar_button(u, window, picture, opens):
 
 def _differs(a, b):
     return sum(abs(p - q) for p, q in zip(a, b))
+
+
+def open_slab_panel(u, window):
+    """The family "板" and its "绘制板": the slab panel beside the view, the whole floor shown.
+    Answers the view's region and the axis grid as it lies beside the panel."""
+    member_family(u, "板")
+    ribbon_button(u, "绘制板")
+    u.wait_text("板编号")
+    region = view_region(u, window)
+    zoom_extents(u, region)
+    return region, u.wait_for("the axis grid", lambda s: _grid_if_whole(u, region))
+
+
+def slab_panel_button(u, window, caption):
+    """A button of the slab panel, below its title (which is also "绘制板")."""
+    x, y, w, h = view_region(u, window)
+    u.click_text(caption, region=(x + w, y + 60, 1600 - x - w, h - 60))
+
+
+def draw_slab(u, window, first, second):
+    """The slab panel opened (open_slab_panel) and its "绘制板" (draw_slab_on). Answers the
+    axis grid."""
+    region, grid = open_slab_panel(u, window)
+    return draw_slab_on(u, region, grid, first, second)
+
+
+def draw_slab_on(u, region, grid, first, second):
+    """The open slab panel's "绘制板": two diagonal corners at axis points of the grid as it
+    lies in the view's region, and a right click. Answers the axis grid."""
+    x, y, w, h = region
+    # Only the top row of buttons: "绘制板洞" further down begins with the same words.
+    u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
+    away = (x + w // 2, y + 20)
+    wait_prompt(u, "指定起始点", away)
+    u.click(*grid.point(first))
+    wait_prompt(u, "指定下一点", away)
+    u.click(*grid.point(second))
+    wait_prompt(u, "指定下一点", away)
+    u.click(*away, button=3)
+    wait_prompt(u, "指定起始点", away)
+    u.key("Escape")
+    return grid
 
 
 def place_by_corners(u, window, button, first, second):

@@ -11,6 +11,7 @@
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "host/shell/geometry_factories.h"
 #include "plugins/gravik/slab/gravik.h"
+#include "plugins/gravik/slab/slab_body_ring.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/draw/draw_kinds.h"
@@ -183,26 +184,36 @@ void Gravik::DrawPlan(sys::WorldDraw& draw) {
 }
 
 void Gravik::DrawSolid(sys::WorldDraw& draw, double top, double bottom) {
-    const std::size_t n = outline_.size();
-    if (n < 3) return;
+    if (outline_.size() < 3) return;
     sys::Application* app = Host();
     sys::SolidFactory2* solids = app != nullptr ? app->GetCsgFactory2() : nullptr;
     if (!openings_.empty() && solids != nullptr) {
         DrawCutSolid(draw, *solids, bottom);
         return;
     }
+    const SlabBodyRing ring = MakeSlabBodyRing(outline_);
+    const std::size_t n = ring.points.size();
     std::vector<sys::Point3d> lower, upper;
-    for (const sys::PolyVertex& v : outline_) {
-        lower.emplace_back(v.point.x, v.point.y, bottom);
-        upper.emplace_back(v.point.x, v.point.y, top);
+    for (const sys::Point2d& p : ring.points) {
+        lower.emplace_back(p.x, p.y, bottom);
+        upper.emplace_back(p.x, p.y, top);
     }
     Set(draw, kLowered);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t previous = i == 0 ? n - 1 : i - 1;
-        const sys::Point2d u = outline_[i].point.Subtract(outline_[previous].point).Normalized();
-        draw.SetFaceFlags(1);
+    // The sides from the edge that closes the outline on, each arc's pieces in a row: they
+    // make one curved side, whose formwork is one quantity.
+    std::size_t first = n - 1;
+    while (first > 0 && ring.edge[first - 1] == ring.edge[n - 1]) --first;
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t k = (first + j) % n;
+        const std::size_t next = (k + 1) % n;
+        const std::size_t before = (k + n - 1) % n;
+        std::uint64_t flags = 1;
+        if (ring.arc[k] && ring.edge[before] != ring.edge[k] && ring.edge[next] == ring.edge[k]) flags |= 4;
+        if (ring.arc[k] && ring.edge[next] != ring.edge[k] && ring.edge[before] == ring.edge[k]) flags |= 8;
+        const sys::Point2d u = ring.points[next].Subtract(ring.points[k]).Normalized();
+        draw.SetFaceFlags(flags);
         draw.SetNormal(sys::Point3d(u.y, -u.x, 0.0));
-        const sys::Point3d side[4] = {lower[previous], lower[i], upper[i], upper[previous]};
+        const sys::Point3d side[4] = {lower[k], lower[next], upper[next], upper[k]};
         draw.DrawPolygon(side, 4);
     }
     draw.SetFaceFlags(0);
@@ -215,8 +226,7 @@ void Gravik::DrawSolid(sys::WorldDraw& draw, double top, double bottom) {
 }
 
 void Gravik::DrawCutSolid(sys::WorldDraw& draw, sys::SolidFactory2& solids, double bottom) {
-    std::vector<sys::Point2d> ring;
-    for (const sys::PolyVertex& v : outline_) ring.push_back(v.point);
+    const std::vector<sys::Point2d> ring = MakeSlabBodyRing(outline_).points;
     sys::Solid2 solid;
     solid.BuildPrism(ring.data(), ring.data(), static_cast<int>(ring.size()), bottom, thickness_, 0);
     for (const std::vector<sys::PolyVertex>& opening : openings_) {

@@ -24,7 +24,7 @@ TEST(AngleBetween, RadiansBetweenPlanDirections)
         {{1, 0}, {-3, 0}, pi},               // opposite
         {{2, 2}, {1, 0}, pi / 4},            // 45 degrees
         {{1, 0}, {1, -1}, pi / 4},           // no sign: the smaller angle either way
-        {{0.1, 0.3}, {0.1, 0.3}, 0.0},       // equal: the cosine rounds past 1 without the clamp
+        {{-1.34, 5.25}, {-1.34, 5.25}, 0.0}, // equal: the cosine rounds to 1.0000000000000002
         {{0, 0}, {1, 0}, 0.0},               // no length
         {{1, 0}, {0, 0}, 0.0},
     };

@@ -136,6 +136,9 @@ public:
     // Right side from start to end, then left side back; built with the section width of
     // the span in this beam when the cache is empty.
     void GetOutline(std::vector<sys::Point2d>& out, const ZrdFoucs* beam);
+    // The outline of a span with an arc segment (arcs divided, built on first use), which the
+    // editor draws in place of its straight band; empty for a span of straight segments.
+    void ArcEdgePoints(std::vector<sys::Point2d>& out, const ZrdFoucs* beam);
     void BuildOutline(int width);
     void SetLevelTopLine(const int& z);
     void SumLengthsByDirection(std::vector<DirectionLength>& list) const;

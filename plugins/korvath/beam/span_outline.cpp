@@ -126,6 +126,12 @@ void BeamSpanModel::GetOutline(std::vector<sys::Point2d>& out, const ZrdFoucs* b
     out = outlineCache;
 }
 
+void BeamSpanModel::ArcEdgePoints(std::vector<sys::Point2d>& out, const ZrdFoucs* beam)
+{
+    out.clear();
+    if (HasArcSegment()) GetOutline(out, beam);
+}
+
 void BeamSpanModel::BuildOutline(int width)
 {
     outlineCache.clear();

@@ -109,6 +109,16 @@ void BeamRebarCalculator::AppendGroupCentreLine(std::vector<sys::Point2d>& list)
     }
 }
 
+void BeamRebarCalculator::JoinedAxis(std::vector<sys::Point2d>& out) const {
+    out = centreLine;
+    for (const BeamRebarCalculator* m : members) {
+        if (m->centreLine.empty()) continue;
+        // Each joint once: a member starts where the run so far ends.
+        const bool sharesJoint = !out.empty() && out.back() == m->centreLine.front();
+        out.insert(out.end(), m->centreLine.begin() + (sharesJoint ? 1 : 0), m->centreLine.end());
+    }
+}
+
 bool BeamRebarCalculator::NeighbourContinues(int code) {
     if (context == nullptr) return false;
     const int count = static_cast<int>(context->calculators.size());

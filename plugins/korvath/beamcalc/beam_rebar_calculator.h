@@ -152,6 +152,10 @@ public:
     double GroupLength() const;
     // The group's centre line appended to the list, the junction points dropped.
     void AppendGroupCentreLine(std::vector<sys::Point2d>& list) const;
+    // Its own centre line followed by each joined member's, every joint point once (unlike
+    // the group centre line above, which drops them): the axis the editor lays a span out
+    // along when it continues over joined segments.
+    void JoinedAxis(std::vector<sys::Point2d>& out) const;
     // Whether this group's bars go on into the neighbouring span: 1 top at the start, 2 top
     // at the end, 3 bottom at the start, 4 bottom at the end.
     bool NeighbourContinues(int code);

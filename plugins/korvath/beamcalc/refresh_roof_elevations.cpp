@@ -60,7 +60,7 @@ void RefreshRoofElevations() {
     sys::Document* document = OpenDocument();
     const int layer = document != nullptr ? static_cast<int>(document->CurrentLayer()) : 0;
     const RoofSlabContext roofs = CollectFloorRoofs(transaction, layer);
-    const int notch = FormworkEdition() ? 0 : ModuleRoofSlabSettings().project.ignoreColumnFootLength;
+    const int notch = ColumnNotchLength();
     const std::uint64_t floor = database->CurrentFloorId();
 
     static constexpr std::array<const char*, 3> kNames = {"ZrdRoofDiJin", "ZrdRoof", "ZrdFoucs"};

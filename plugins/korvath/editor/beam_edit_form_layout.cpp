@@ -212,12 +212,35 @@ void BeamEditForm::BuildLayout() {
             shape->LoadAnnotations(*span);
         }
         shape->SetName(name, 9);
-        for (const sys::Point2d& p : axisOf(i)) shape->axis.push_back(ToLocal(p));
+        // A span that continues over joined segments is laid out along the whole run; its
+        // own axis stays with it as the second list.
+        const BeamRebarCalculator* calculator =
+            context != nullptr && static_cast<std::size_t>(i) < context->calculators.size()
+                ? context->calculators[static_cast<std::size_t>(i)].get()
+                : nullptr;
+        std::vector<sys::Point2d> joined;
+        if (calculator != nullptr && !calculator->members.empty()) calculator->JoinedAxis(joined);
+        if (joined.size() >= 2) {
+            for (const sys::Point2d& p : joined) shape->axis.push_back(ToLocal(p));
+            for (const sys::Point2d& p : axisOf(i)) shape->ownAxis.push_back(ToLocal(p));
+        } else {
+            for (const sys::Point2d& p : axisOf(i)) shape->axis.push_back(ToLocal(p));
+        }
         int width = beam->notation.Section.width;
         if (context != nullptr && static_cast<std::size_t>(i) < context->calculators.size() &&
             context->calculators[static_cast<std::size_t>(i)]->section.width != 0)
             width = context->calculators[static_cast<std::size_t>(i)]->section.width;
         shape->BuildOutline(width > 0 ? width : 300);
+        // A curved span shows its own curved outline; the band stays as the straight one set it.
+        if (BeamSpanModel* span = beam->GetSpan(i); span != nullptr && span->HasArcSegment()) {
+            std::vector<sys::Point2d> edge;
+            span->ArcEdgePoints(edge, beam);
+            if (edge.size() >= 3) {
+                std::vector<sys::Point2d> local;
+                for (const sys::Point2d& p : edge) local.push_back(ToLocal(p));
+                shape->outlines = {std::move(local)};
+            }
+        }
         spans.push_back(shape.get());
         spanShapes.push_back(std::move(shape));
     }

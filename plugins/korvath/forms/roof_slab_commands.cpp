@@ -80,7 +80,7 @@ bool AddBottomSlab(const RoofSlabContext& context, std::vector<sys::Point2d> pan
     RoofSlabBarSet record;
     if (!NextBottomBarRecord(&record)) return false;
     std::vector<SlopedFace> faces;
-    context.SplitUnderRoofs(&panel, &faces);
+    context.SplitUnderRoofs(&panel, &faces, ColumnNotchLength());
     if (faces.empty()) return false;
     ZrdRoofDiJin slab(record, std::move(panel), std::move(faces));
     return AppendEntityToFloor(&slab, transaction) != 0;

@@ -102,9 +102,15 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
                                                          const sys::Point2d& distribution, int spacing,
                                                          bool alternating, std::int32_t colour) {
     std::vector<std::unique_ptr<ZrdRoofRebar>> entities;
-    if (list.lines.empty() || list.lines.front() == nullptr || list.lines.front()->vertices.empty())
-        return entities;
-    const sys::Point3d origin = list.lines.front()->First();
+    // The groups are keyed from the first bar that is left: trimming empties bars lying over
+    // a beam or inside a wall, often the first one at a slab edge, and the bars after it
+    // are still to be made.
+    const auto first = std::find_if(list.lines.begin(), list.lines.end(),
+                                    [](const std::unique_ptr<RoofBarLine>& line) {
+                                        return line != nullptr && !line->vertices.empty();
+                                    });
+    if (first == list.lines.end()) return entities;
+    const sys::Point3d origin = (*first)->First();
     std::vector<Group> groups;
     for (const std::unique_ptr<RoofBarLine>& line : list.lines) {
         if (line == nullptr || line->vertices.empty() || line->TotalLength() <= kShortestBar) continue;

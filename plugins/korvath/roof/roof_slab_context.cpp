@@ -14,6 +14,9 @@
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -116,6 +119,12 @@ void RoofSlabContext::AddRoof(const sys::Point3d& normal, std::vector<sys::Point
     roof.box = BoxOf(roof.plan);
     roof.corners = std::move(corners);
     roofs.push_back(std::move(roof));
+}
+
+int ColumnNotchLength() {
+    sys::Application* app = sys::AppInstance();
+    if (app != nullptr && (app->GetEditionTag() & 0xFF) == 'm') return 0;
+    return ModuleRoofSlabSettings().project.ignoreColumnFootLength;
 }
 
 RoofSlabContext CollectFloorRoofs(sys::Transaction* transaction, int layer) {

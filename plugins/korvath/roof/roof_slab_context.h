@@ -92,6 +92,10 @@ struct RoofSlabContext {
                          int notchLength = 0) const;
 };
 
+// The corner-notch length every split of a slab region under the roofs uses: the project's
+// "忽略柱脚长度"; 0 in the formwork edition, whose panels keep their column notches.
+int ColumnNotchLength();
+
 // Every "ZrdRoof" of the current floor on the layer (0: any layer).
 RoofSlabContext CollectFloorRoofs(sys::Transaction* transaction, int layer);
 

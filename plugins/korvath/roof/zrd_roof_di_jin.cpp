@@ -408,8 +408,7 @@ void ZrdRoofDiJin::ComputeRebar(sys::Transaction* transaction, const std::vector
     rebarIds.clear();
     if (faces.empty()) {
         const RoofSlabContext context = CollectFloorRoofs(transaction, Layer());
-        const int notch = FormworkEdition() ? 0 : ModuleRoofSlabSettings().project.ignoreColumnFootLength;
-        context.SplitUnderRoofs(&outline, &faces, notch);
+        context.SplitUnderRoofs(&outline, &faces, ColumnNotchLength());
         SetSolidDirty(true);
     }
     BuildRoofMemberCache(transaction, startTick);

@@ -35,6 +35,29 @@ TEST(RoofBarGrouping, TenEqualBarsMakeOneEntity) {
     EXPECT_EQ(e.OwnerId(), 5u);
 }
 
+TEST(RoofBarGrouping, BarsAfterOneTrimmedAwayAreStillMade) {
+    // Ten bars at 200; the first (over the edge beam) and the fifth (inside a wall) lost all
+    // their vertices to trimming. The four after the first gap run on at 200 from y = 200:
+    // stations 1-4 make one run of 4, spread 3 x 200 = 600; station 5 is gone, so 6-9 open a
+    // second group of 4 of the same shape, merged as a second run of the same entity.
+    RoofBarList list = Bars(10, 200, 3000);
+    list.lines[0]->vertices.clear();
+    list.lines[5]->vertices.clear();
+    const auto entities = GroupRoofBars(list, 5, {0, 1}, 200, false, 0);
+    ASSERT_EQ(entities.size(), 1u);
+    const ZrdRoofRebar& e = *entities.front();
+    ASSERT_EQ(e.runs.size(), 2u);
+    int bars = 0;
+    for (const RoofRebarRun& run : e.runs) {
+        EXPECT_EQ(run.count, 4);
+        EXPECT_EQ(run.spread, 600);
+        bars += run.count;
+    }
+    EXPECT_EQ(bars, 8); // 10 laid − 2 trimmed
+    EXPECT_DOUBLE_EQ(e.runs[0].firstBarStart.y, 200.0);
+    EXPECT_DOUBLE_EQ(e.runs[1].firstBarStart.y, 1200.0);
+}
+
 TEST(RoofBarGrouping, MeasuredPitchBecomesTheRunsSpacing) {
     RoofBarList list = Bars(10, 203, 3000);
     const auto entities = GroupRoofBars(list, 5, {0, 1}, 200, false, 0);

@@ -7,6 +7,7 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -44,6 +45,34 @@ TEST(RemoveColumnNotches, ShortCornerCutIsRestored) {
     std::vector<sys::Point2d> kept = notched;
     RemoveColumnNotches(&kept, 0);
     EXPECT_EQ(kept.size(), 6u);
+}
+
+TEST(ColumnNotchLength, TheProjectsLengthOutsideTheFormworkEdition) {
+    testing::HostFixture host;
+    const RoofSlabSettings saved = ModuleRoofSlabSettings();
+    struct Case {
+        std::int32_t edition;
+        int setting;
+        int want;
+    };
+    const Case cases[] = {
+        {0, 100, 100},  // full edition: the project's 忽略柱脚长度
+        {0, 0, 0},
+        {'m', 100, 0},  // formwork edition: panels keep their notches
+    };
+    for (const Case& c : cases) {
+        host.app.editionTag = c.edition;
+        ModuleRoofSlabSettings().project.ignoreColumnFootLength = static_cast<std::uint16_t>(c.setting);
+        EXPECT_EQ(ColumnNotchLength(), c.want) << c.edition << " " << c.setting;
+        // The split a command makes with it: the 80 x 80 corner notch of a 3000 x 2000 panel
+        // is filled (4 corners) only where the length reaches 80.
+        RoofSlabContext context;
+        std::vector<sys::Point2d> panel{{0, 0}, {3000, 0}, {3000, 1920}, {2920, 1920}, {2920, 2000}, {0, 2000}};
+        std::vector<SlopedFace> faces;
+        context.SplitUnderRoofs(&panel, &faces, ColumnNotchLength());
+        EXPECT_EQ(panel.size(), c.want >= 80 ? 4u : 6u) << c.edition << " " << c.setting;
+    }
+    ModuleRoofSlabSettings() = saved;
 }
 
 TEST(RoofSlabContext, HalfUnderARoofGivesARoofFaceAndAFlatOne) {

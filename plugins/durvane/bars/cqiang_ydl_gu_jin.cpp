@@ -173,7 +173,8 @@ void CQiang_YDLGuJin::DescribeShape(Perform* visitor, int, int) const {
     const double w = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
     if (w > 10) {
         const auto width = std::isfinite(w) && w < 4294967295.0 ? static_cast<std::uint64_t>(w) : 0;
-        visitor->Stirrup(width, static_cast<std::uint32_t>(height), 2, 2, 2);
+        visitor->Stirrup(width, static_cast<std::uint32_t>(height), 2, 2,
+                         sys::ZrRebarBase::Perform::kStirrupRatio);
     } else {
         visitor->StraightBar(static_cast<std::uint32_t>(height), 1, 2, 90);
     }

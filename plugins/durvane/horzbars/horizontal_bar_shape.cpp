@@ -279,7 +279,8 @@ void DescribeStraight(const CQiang_SPGangJin& bar, sys::ZrRebarBase::Perform* vi
     if (wall == nullptr || legs.empty()) return;
     if (wall->hookStyle == kStyleStirrup && bar.endBends.size() >= 2) {
         visitor->Stirrup(static_cast<std::uint32_t>(bar.endBends[1].length),
-                         static_cast<std::uint32_t>(bar.endBends[0].length), 2, 2, 2);
+                         static_cast<std::uint32_t>(bar.endBends[0].length), 2, 2,
+                         sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
     }
     std::vector<QiangBarBend> a = WithLength(bar.startBends);

@@ -124,7 +124,7 @@ void SlabStirrupSet::DescribeShape(Perform* visitor, int, int) const {
     if (visitor == nullptr) return;
     const int quotient = width != 0 && !(height == INT32_MIN && width == -1) ? height / width : 0;
     visitor->Stirrup(static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(width), shape3, shape4,
-                     quotient);
+                     Perform::StirrupRatio(static_cast<float>(quotient)));
 }
 
 } // namespace gravik

@@ -1,6 +1,5 @@
 #include "plugins/korvath/bars/zrd_group_ring.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -266,7 +265,7 @@ void ZrdGroupRing::DescribeShapeIn(Perform* visitor, const sys::PartitionObj* pa
     if (first.IsTapered()) height = std::uint64_t{first.height} << 32 | first.SecondHeight();
     const int hook = HookCode(first);
     // The last value is the sketch scale, a 4-byte float carried in the int slot.
-    visitor->Stirrup(first.width, height, hook, hook, std::bit_cast<int>(2.0f));
+    visitor->Stirrup(first.width, height, hook, hook, sys::ZrRebarBase::Perform::kStirrupRatio);
 }
 
 bool ZrdGroupRing::ApplyListEdit(int code, const wchar_t* text)

@@ -226,7 +226,7 @@ void JYRingRebar::DescribeShape(Perform* visitor, int, int) const {
     const int last = RoundToTen(leftWidth + rightWidth + leftWidthChange + rightWidthChange);
     const std::uint64_t length = first == last ? static_cast<std::uint64_t>(first)
                                                : (static_cast<std::uint64_t>(first) << 32) | static_cast<std::uint32_t>(last);
-    visitor->Stirrup(height, length, 2, 2, 2);
+    visitor->Stirrup(height, length, 2, 2, sys::ZrRebarBase::Perform::kStirrupRatio);
 }
 
 } // namespace korvath

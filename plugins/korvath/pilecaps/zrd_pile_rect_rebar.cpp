@@ -149,7 +149,8 @@ void ZrdPileRectRebar::AppendDescription(std::wstring* out) const {
 void ZrdPileRectRebar::DescribeShape(Perform* visitor, int, int) const {
     if (visitor == nullptr || groups.empty()) return;
     const int hook = HookFlag() ? 15 : 2;
-    visitor->Stirrup(Rounded(groups.front().sideB), Rounded(groups.front().sideA), hook, hook, 2);
+    visitor->Stirrup(Rounded(groups.front().sideB), Rounded(groups.front().sideA), hook, hook,
+                     sys::ZrRebarBase::Perform::kStirrupRatio);
 }
 
 bool ZrdPileRectRebar::ApplyListEdit(int code, const wchar_t* value) {

@@ -1,7 +1,6 @@
 #include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -134,7 +133,7 @@ void CTc_FB_GangJin::DescribeShape(Perform* visitor, int width, int) const {
     switch (pellimor::ClassifyStirrupPath(v)) {
     case pellimor::kRectangularHoop:
         visitor->Stirrup(static_cast<std::uint64_t>(Gap(v[1], v[2])), static_cast<std::uint64_t>(Gap(v[0], v[1])), a,
-                         b, std::bit_cast<int>(2.0f));
+                         b, sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
     case pellimor::kStraightTie:
         visitor->StraightBar(static_cast<std::uint64_t>(Gap(v[0], v[1])), a, b, 90);

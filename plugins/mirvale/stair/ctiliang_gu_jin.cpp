@@ -1,7 +1,6 @@
 #include "plugins/mirvale/stair/ctiliang_gu_jin.h"
 
 #include <algorithm>
-#include <bit>
 #include <numbers>
 #include <new>
 
@@ -162,7 +161,7 @@ void CTiLiang_GuJin::DescribeShape(Perform* visitor, int, int) const {
     }
     const auto big = static_cast<std::uint32_t>(std::max(height, width));
     const auto small = static_cast<std::uint32_t>(std::min(height, width));
-    visitor->Stirrup(big, small, 2, 2, std::bit_cast<int>(2.0f));
+    visitor->Stirrup(big, small, 2, 2, sys::ZrRebarBase::Perform::kStirrupRatio);
 }
 
 } // namespace mirvale

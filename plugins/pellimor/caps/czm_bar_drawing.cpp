@@ -1,6 +1,5 @@
 // The cap bars' drawing in the views and their bent shapes for the rebar list.
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -151,7 +150,7 @@ void CZM_LongGuJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 void CZM_LongGuJin::DescribeShape(Perform* visitor, int, int) const {
     if (visitor == nullptr) return;
     visitor->Stirrup(static_cast<std::uint64_t>(RowLength(rows)), static_cast<std::uint64_t>(std::max(height, 0)), 2,
-                     2, std::bit_cast<int>(2.0f));
+                     2, sys::ZrRebarBase::Perform::kStirrupRatio);
 }
 
 // ---- panel stirrups ----
@@ -186,7 +185,7 @@ void CZM_TBGuJin::DescribeShape(Perform* visitor, int, int) const {
     case StirrupPathKind::kRectangularHoop:
         visitor->Stirrup(static_cast<std::uint64_t>(Rounded(Distance(o[0], o[1]))),
                          static_cast<std::uint64_t>(Rounded(Distance(o[1], o[2]))), startHook, endHook,
-                         std::bit_cast<int>(2.0f));
+                         sys::ZrRebarBase::Perform::kStirrupRatio);
         break;
     default:
         DescribeOutline(o, startHook, endHook, visitor);
@@ -227,7 +226,7 @@ void CZM_QJGuJin::DescribeShape(Perform* visitor, int, int) const {
         IsRightAngledQuad(side(0), side(1), side(2), side(3))) {
         visitor->Stirrup(static_cast<std::uint64_t>(Rounded(Distance(o[0], o[1]))),
                          static_cast<std::uint64_t>(Rounded(Distance(o[1], o[2]))), startHook, endHook,
-                         std::bit_cast<int>(2.0f));
+                         sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
     }
     DescribeOutline(o, startHook, endHook, visitor);

@@ -198,7 +198,8 @@ void CGuJin_GangJin::DescribeShape(sys::ZrRebarBase::Perform* visitor, int a, in
         visitor->StraightBar(static_cast<std::uint32_t>(leg(0)), s, e, 90);
         return;
     case kClosedHoop:
-        visitor->Stirrup(static_cast<std::uint32_t>(leg(1)), static_cast<std::uint32_t>(leg(0)), s, e, 2);
+        visitor->Stirrup(static_cast<std::uint32_t>(leg(1)), static_cast<std::uint32_t>(leg(0)), s, e,
+                         sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
     case kOtherPath:
         if (!paths.empty() && IsCircularPath(paths.front())) {

@@ -225,7 +225,7 @@ void CZaoXing_GuJin::DescribeShape(Perform* visitor, int, int height) const {
             else
                 secondSide = SideLength(legs[1], legs[2] == INT32_MIN ? 0 : std::abs(legs[2]));
         }
-        visitor->Stirrup(secondSide, firstSide, h1, h2, 2);
+        visitor->Stirrup(secondSide, firstSide, h1, h2, sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
     }
     case kNodeTie:

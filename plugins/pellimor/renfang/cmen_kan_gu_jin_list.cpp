@@ -45,7 +45,8 @@ void CMenKan_GuJin::DescribeShape(Perform* visitor, int, int) const {
     case kRectangularHoop: {
         if (segmentLengths.size() < 2) return;
         const std::int32_t a = std::max(segmentLengths[0], 0), b = std::max(segmentLengths[1], 0);
-        visitor->Stirrup(static_cast<std::uint32_t>(std::max(a, b)), static_cast<std::uint32_t>(std::min(a, b)), s, e, 2);
+        visitor->Stirrup(static_cast<std::uint32_t>(std::max(a, b)), static_cast<std::uint32_t>(std::min(a, b)), s, e,
+                         sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
     }
     default: {

@@ -11,6 +11,7 @@
 // overrides only those.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,10 @@ public:
         // either: no end codes).
         virtual void Polyline(const RebarShapeVertex* vertices, int count, int endCode1, int endCode2) = 0;
         // 2: a closed stirrup. Width and height hold a value in the low 32 bits; high 32 bits
-        // that are non-zero and differ from it are the second value of a range.
+        // that are non-zero and differ from it are the second value of a range. The last
+        // argument is the sketch's width-to-height proportion as a float's bits (see
+        // StirrupRatio): the host reads it back as a float, so a plain int 2 reaches it as
+        // almost 0 and the stirrup is drawn as one line.
         virtual void Stirrup(std::uint64_t width, std::uint64_t height, int hookKind1, int hookKind2, int) = 0;
         // 3: a straight bar with bent ends of the given lengths (0 none); the length as the
         // stirrup's width. Both ends negative count as both positive; exactly one negative
@@ -41,6 +45,11 @@ public:
         virtual void StraightBar(std::uint64_t length, int end1, int end2, int) = 0;
         // 4: the further shape kinds 1-4, given by up to four integers.
         virtual void Special(const int values[4], int kind) = 0;
+
+        // The last argument of Stirrup for a sketch drawn with the given proportion.
+        static constexpr int StirrupRatio(float widthToHeight) { return std::bit_cast<int>(widthToHeight); }
+        // The proportion every bar's stirrup sketch is drawn with.
+        static constexpr int kStirrupRatio = std::bit_cast<int>(2.0f);
 
     protected:
         ~Perform() = default;

@@ -1,4 +1,5 @@
 // The coping-beam stirrup entity: its record, merge test, list view and list edits.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,12 +28,16 @@ CQiang_YDLGuJin TwoRows() {
 struct Sketch final : sys::ZrRebarBase::Perform {
     void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
     void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
-    void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int) override { stirrups.push_back({w, h}); }
+    void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int ratio) override {
+        stirrups.push_back({w, h});
+        ratios.push_back(std::bit_cast<float>(ratio));
+    }
     void StraightBar(std::uint64_t length, int e1, int e2, int angle) override {
         bars.push_back({static_cast<std::int64_t>(length), e1, e2, angle});
     }
     void Special(const int[4], int) override {}
     std::vector<std::vector<std::uint64_t>> stirrups;
+    std::vector<float> ratios;
     std::vector<std::vector<std::int64_t>> bars;
 };
 
@@ -108,6 +113,9 @@ TEST(CopingStirrup, TheListShowsAStirrupOrASingleLegTie) {
     bar.DescribeShape(&closed, 0, 0);
     ASSERT_EQ(closed.stirrups.size(), 1u);
     EXPECT_EQ(closed.stirrups[0], (std::vector<std::uint64_t>{300, 400}));
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(closed.ratios, std::vector<float>{2.0f});
     bar.widthLines[1].x = 10;
     Sketch tie;
     bar.DescribeShape(&tie, 0, 0);

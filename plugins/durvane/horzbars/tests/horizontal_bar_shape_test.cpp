@@ -2,6 +2,7 @@
 // pieces between joints, the end styles from the bends, the sketch turned round for a bar that
 // runs backwards, the stirrup form, the coordinate form for many legs, and the edits of
 // lengths, counts, grade and name.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,7 @@ struct Sketch final : sys::ZrRebarBase::Perform {
     int polylines = 0, freeShapes = 0, stirrups = 0;
     int start = -1, end = -1;
     std::uint64_t stirrupWidth = 0, stirrupHeight = 0;
+    float stirrupRatio = 0;
     void FreeShape(const sys::RebarShapeVertex* v, int count, int, int) override {
         ++freeShapes;
         records.assign(v, v + count);
@@ -37,10 +39,11 @@ struct Sketch final : sys::ZrRebarBase::Perform {
         start = s;
         end = t;
     }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int ratio) override {
         ++stirrups;
         stirrupWidth = w;
         stirrupHeight = h;
+        stirrupRatio = std::bit_cast<float>(ratio);
     }
     void StraightBar(std::uint64_t, int, int, int) override {}
     void Special(const int[4], int) override {}
@@ -173,6 +176,9 @@ TEST(HorizontalBarSketch, TheStirrupStyleSketchesAClosedStirrupAndNoOwnerNothing
     EXPECT_EQ(sketch.stirrups, 1);
     EXPECT_EQ(sketch.stirrupWidth, 200u);
     EXPECT_EQ(sketch.stirrupHeight, 300u);
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(sketch.stirrupRatio, 2.0f);
 
     Sketch none;
     CQiang_SPGangJin orphan = f.Bar({{0, 0}, {3000, 0}});

@@ -1,6 +1,10 @@
 // The plan drawing of slab rebar groups: white until computed, then the kind's colour; the
 // notation with the count and the length along the representative bar; the runs as tubes in
 // 3D; the layout lines of every bar.
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "plugins/gravik/bars/slab_stirrup_set.h"
@@ -267,6 +271,37 @@ TEST(StirrupSetDraw, NoRingsForCountZeroAndNoTurnWithoutADirection) {
     for (const auto& tube : origin.tubes)
         for (const sys::Point3d& q : tube) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
     EXPECT_TRUE(origin.CallsOf("Rotate").empty());
+}
+
+// The rebar list gets the slab stirrup as height x width with the two shape values and the
+// integer quotient height / width as a float, whose bits the host reads back: 300 / 100 = 3
+// gives 3.0, 250 / 300 = 0 gives 0.0, and a width of 0 (no quotient) gives 0.0.
+TEST(StirrupSetShape, TheListGetsTheQuotientOfHeightByWidthAsAFloat) {
+    struct Probe final : sys::ZrRebarBase::Perform {
+        std::vector<std::uint64_t> sides;
+        float ratio = -1;
+        void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+        void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
+        void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int r) override {
+            sides = {w, h};
+            ratio = std::bit_cast<float>(r);
+        }
+        void StraightBar(std::uint64_t, int, int, int) override {}
+        void Special(const int*, int) override {}
+    };
+    const struct {
+        std::int32_t width, height;
+        float ratio;
+    } cases[] = {{100, 300, 3.0f}, {300, 250, 0.0f}, {0, 300, 0.0f}};
+    for (const auto& c : cases) {
+        SlabStirrupSet set(nullptr, 1, sys::RebarSpacingSpec::FromText(L"C8@200"), {0, 0}, 0, {1, 0}, c.width, c.height,
+                           2, 2);
+        Probe probe;
+        set.DescribeShape(&probe, 0, 0);
+        EXPECT_EQ(probe.sides, (std::vector<std::uint64_t>{static_cast<std::uint64_t>(c.height),
+                                                            static_cast<std::uint64_t>(c.width)}));
+        EXPECT_EQ(probe.ratio, c.ratio) << c.width << " x " << c.height;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // sets, list edits and drawing.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -327,13 +328,15 @@ public:
     std::uint64_t width = 0;
     std::uint64_t height = 0;
     int hook = -1;
+    float ratio = 0;
     void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
     void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
-    void Stirrup(std::uint64_t w, std::uint64_t h, int hook1, int, int) override
+    void Stirrup(std::uint64_t w, std::uint64_t h, int hook1, int, int r) override
     {
         width = w;
         height = h;
         hook = hook1;
+        ratio = std::bit_cast<float>(r);
     }
     void StraightBar(std::uint64_t, int, int, int) override {}
     void Special(const int*, int) override {}
@@ -350,6 +353,9 @@ TEST(ZrdGroupRingShape, TaperedHeightCarriesBothValues)
     EXPECT_EQ(probe.height, (std::uint64_t{600} << 32) | 450u);
     // No document open: no owner, so the plain hook.
     EXPECT_EQ(probe.hook, 2);
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(probe.ratio, 2.0f);
 }
 
 } // namespace

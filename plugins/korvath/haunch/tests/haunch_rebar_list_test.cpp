@@ -3,6 +3,7 @@
 // straight bars, bent bars with end codes, free sketches (at most 20 vertices) and stirrups.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Shape {
     int code2 = 0;
     std::uint64_t width = 0;
     std::uint64_t height = 0;
+    float ratio = 0;
 };
 
 class ShapeRecorder final : public sys::ZrRebarBase::Perform {
@@ -44,10 +46,11 @@ public:
         shape.code1 = a;
         shape.code2 = b;
     }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int, int, int ratio) override {
         shape.operation = 2;
         shape.width = w;
         shape.height = h;
+        shape.ratio = std::bit_cast<float>(ratio);
     }
     void StraightBar(std::uint64_t, int, int, int) override { shape.operation = 3; }
     void Special(const int*, int) override { shape.operation = 4; }
@@ -167,6 +170,9 @@ TEST(HaunchRebarShape, StraightBarsAndStirrups) {
     ASSERT_EQ(s.operation, 2);
     EXPECT_EQ(s.width, 450u);
     EXPECT_EQ(s.height, 250u);
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(s.ratio, 2.0f);
     s = ShapeOf(Ring(100, 150, 20, 30, {1000}));
     EXPECT_EQ(s.height, (250ull << 32) | 300u);
     s = ShapeOf(Ring(102, 150, 0, 0, {1000}));

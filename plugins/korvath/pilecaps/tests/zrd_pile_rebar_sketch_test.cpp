@@ -2,6 +2,7 @@
 // the rebar list.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
@@ -31,12 +32,17 @@ public:
     std::vector<sys::RebarShapeVertex> records;
     int count = 0, start = -1, end = -1;
     std::uint64_t straight = 0;
+    std::vector<std::uint64_t> stirrup; // width, height, the two hooks
+    float ratio = 0;
     void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
     void Polyline(const sys::RebarShapeVertex* v, int n, int a, int b) override {
         records.assign(v, v + n);
         count = n, start = a, end = b;
     }
-    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int r) override {
+        stirrup = {w, h, static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)};
+        ratio = std::bit_cast<float>(r);
+    }
     void StraightBar(std::uint64_t length, int, int, int) override { straight = length; }
     void Special(const int[4], int) override {}
 };
@@ -181,6 +187,33 @@ TEST(PileStirrupSketch, PlanTextsAndTheHoopsBit) {
     // One stirrup of a group lies at the full distribution length.
     PileStirrupGroup one(sys::Point3d(0, 0, 0), 600, 400, sys::Point2d(1, 0), 1, spec, 900);
     EXPECT_DOUBLE_EQ(one.Offset(0), 900.0);
+}
+
+// A hoop of sides A 600 and B 400 (both whole tens, so rounding leaves them) is listed as a
+// stirrup B wide and A high: 400 x 600, with hook code 15 at both ends when the hook flag is
+// set and 2 otherwise.
+TEST(PileStirrupSketch, TheListShowsTheFirstGroupAsAStirrup) {
+    testing::HostFixture host;
+    const std::uint64_t owner = 1;
+    RebarSpecN spec;
+    spec.Set(1, 10, 150);
+    const struct {
+        bool hookFlag;
+        std::uint64_t hook;
+    } cases[] = {{false, 2}, {true, 15}};
+    for (const auto& c : cases) {
+        ZrdPileRectRebar hoops(&owner, PileStirrupGroup::kX, c.hookFlag);
+        ShapeRecorder empty;
+        hoops.DescribeShape(&empty, 0, 0);
+        EXPECT_TRUE(empty.stirrup.empty()) << "nothing without groups";
+        hoops.AddGroup(PileStirrupGroup(sys::Point3d(0, 0, 0), 600, 400, sys::Point2d(1, 0), 12, spec, 1650));
+        ShapeRecorder shape;
+        hoops.DescribeShape(&shape, 0, 0);
+        EXPECT_EQ(shape.stirrup, (std::vector<std::uint64_t>{400, 600, c.hook, c.hook})) << c.hookFlag;
+        // The host draws the sketch's inner width with this proportion, read back from a
+        // float's bits; a plain int 2 would reach it as almost 0 and draw one line.
+        EXPECT_EQ(shape.ratio, 2.0f) << c.hookFlag;
+    }
 }
 
 } // namespace

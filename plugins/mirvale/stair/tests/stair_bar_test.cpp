@@ -42,14 +42,16 @@ struct Sketch final : sys::ZrRebarBase::Perform {
     std::vector<sys::RebarShapeVertex> vertices;
     int a = -1, b = -1;
     std::uint64_t width = 0, height = 0;
+    float ratio = 0;
     void FreeShape(const sys::RebarShapeVertex* v, int n, int x, int y) override { Take("FreeShape", v, n, x, y); }
     void Polyline(const sys::RebarShapeVertex* v, int n, int x, int y) override { Take("Polyline", v, n, x, y); }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int x, int y, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int x, int y, int r) override {
         op = "Stirrup";
         width = w;
         height = h;
         a = x;
         b = y;
+        ratio = std::bit_cast<float>(r);
     }
     void StraightBar(std::uint64_t length, int x, int y, int) override {
         op = "StraightBar";
@@ -480,6 +482,9 @@ TEST(BeamStirrups, StirrupsAndTiesSketchByTheirShape) {
         EXPECT_EQ(sketch.width, c.first);
         if (sketch.op == "Stirrup") {
             EXPECT_EQ(sketch.height, c.second);
+            // The host draws the sketch's inner width with this proportion, read back from a
+            // float's bits; a plain int 2 would reach it as almost 0 and draw one line.
+            EXPECT_EQ(sketch.ratio, 2.0f);
         }
         EXPECT_EQ(g.Kind(), c.listKind);
     }

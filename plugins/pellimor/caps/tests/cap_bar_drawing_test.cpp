@@ -1,5 +1,6 @@
 // The cap bars drawn in the views (colour, one tube per bar, layers apart) and described to
 // the rebar list (the U-bar's kept legs and returns, the radial bars' hooks).
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ struct ShapeCall {
     std::vector<int> angles;
     int count = 0, a = -1, b = -1;
     std::uint64_t width = 0, height = 0;
+    float ratio = 0;
 };
 
 class ShapeRecorder final : public sys::ZrRebarBase::Perform {
@@ -45,12 +47,13 @@ public:
         c.b = b;
         calls.push_back(c);
     }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int r) override {
         ShapeCall c{"Stirrup"};
         c.width = w;
         c.height = h;
         c.a = a;
         c.b = b;
+        c.ratio = std::bit_cast<float>(r);
         calls.push_back(c);
     }
     void StraightBar(std::uint64_t length, int a, int b, int) override {
@@ -166,6 +169,9 @@ TEST(CapBarShapes, StirrupsDescribeARectangleAsAStirrupAndATieAsAStraightBar) {
     EXPECT_EQ(hoop.calls[0].op, "Stirrup");
     EXPECT_EQ(hoop.calls[0].width, 1000u);
     EXPECT_EQ(hoop.calls[0].height, 600u);
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(hoop.calls[0].ratio, 2.0f);
     panel.outlines = {{{0, 0}, {1000, 0}}};
     ShapeRecorder tie;
     panel.DescribeShape(&tie, 0, 0);

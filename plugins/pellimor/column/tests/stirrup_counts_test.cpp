@@ -1,5 +1,6 @@
 // A column's stirrup set in the rebar list: its count with the floor's count adjustment, the
 // shape it tells the sketch, the edits of its cells and its leg text.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -33,9 +34,10 @@ public:
         records.assign(v, v + n);
         values = {a, b};
     }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int ratio) override {
         calls.push_back("stirrup");
         values = {static_cast<int>(w), static_cast<int>(h), a, b};
+        stirrupRatio = std::bit_cast<float>(ratio);
     }
     void StraightBar(std::uint64_t length, int a, int b, int angle) override {
         calls.push_back("straight");
@@ -47,6 +49,7 @@ public:
     }
     std::vector<std::string> calls;
     std::vector<int> values;
+    float stirrupRatio = 0;
     std::vector<sys::RebarShapeVertex> records;
 };
 
@@ -180,6 +183,9 @@ TEST_F(StirrupCounts, ShapesAndLegTexts) {
     set.DescribeShape(&hoop, 0, 0);
     EXPECT_EQ(hoop.calls, std::vector<std::string>{"stirrup"});
     EXPECT_EQ(hoop.values, (std::vector<int>{360, 350, 2, 1}));
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(hoop.stirrupRatio, 2.0f);
     column.columnType = 1; // a construction column
     RecordingShape construction;
     set.DescribeShape(&construction, 0, 0);

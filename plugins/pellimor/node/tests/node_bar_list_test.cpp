@@ -1,5 +1,6 @@
 // What the rebar list sees of a shaped node's bars: the shape records of a longitudinal bar
 // (pieces, lap marks, bent ends) and of a stirrup, and the edits typed into the length column.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,11 +25,12 @@ public:
         endKind = b;
         ++polylines;
     }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int r) override {
         width = w;
         height = h;
         hook1 = a;
         hook2 = b;
+        ratio = std::bit_cast<float>(r);
         ++stirrups;
     }
     void StraightBar(std::uint64_t, int, int, int) override { ++others; }
@@ -38,6 +40,7 @@ public:
     int startKind = -1, endKind = -1, polylines = 0, stirrups = 0, others = 0;
     std::uint64_t width = 0, height = 0;
     int hook1 = 0, hook2 = 0;
+    float ratio = 0;
 };
 
 std::u16string Text(const sys::RebarShapeVertex& v) {
@@ -177,6 +180,9 @@ TEST(NodeStirrupList, AHoopGivesItsSidesWithHooksOneStepNearerNought) {
     EXPECT_EQ(shape.height, 200u);
     EXPECT_EQ(shape.hook1, 2);
     EXPECT_EQ(shape.hook2, -2);
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(shape.ratio, 2.0f);
 
     // Clockwise the hooks turn.
     std::vector<sys::PolyVertex> cw(ccw.rbegin(), ccw.rend());

@@ -1,6 +1,7 @@
 // What the rebar list sees of a door member's bars and what its edits do: a straight bar's
 // legs and straight length with their end codes, the "3000+200" forms that add a leg, legs
 // out of range; a stirrup as a tie, a hoop or a sketch, and its length and count edits.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -22,11 +23,12 @@ public:
         second = b;
         ++polylines;
     }
-    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int) override {
+    void Stirrup(std::uint64_t w, std::uint64_t h, int a, int b, int r) override {
         width = w;
         height = h;
         first = a;
         second = b;
+        ratio = std::bit_cast<float>(r);
         ++stirrups;
     }
     void StraightBar(std::uint64_t length, int a, int b, int angle) override {
@@ -41,6 +43,7 @@ public:
     std::vector<std::int64_t> lengths;
     int first = -1, second = -1, polylines = 0, stirrups = 0, straights = 0, angle = 0;
     std::uint64_t width = 0, height = 0;
+    float ratio = 0;
 };
 
 constexpr int kLengthColumn = 0x100, kBarColumn = 0x400, kNameColumn = 0x500, kCountColumn = 0x600;
@@ -142,6 +145,9 @@ TEST(DoorBarList, AStirrupDescribesItselfAsATieAHoopOrASketch) {
     EXPECT_EQ(hoop.stirrups, 1);
     EXPECT_EQ(hoop.width, 350u) << "the larger side";
     EXPECT_EQ(hoop.height, 300u);
+    // The host draws the sketch's inner width with this proportion, read back from a float's
+    // bits; a plain int 2 would reach it as almost 0 and draw the stirrup as one line.
+    EXPECT_EQ(hoop.ratio, 2.0f);
 
     RecordingShape sketch;
     CMenKan_GuJin u = Stirrup(3, {330, 420, 300, 420, 330});

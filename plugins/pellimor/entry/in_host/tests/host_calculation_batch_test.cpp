@@ -1,6 +1,7 @@
 // Columns computed by the host's own calculation batch with Pellimor.kvx loaded as the host
 // loads it: a 600x600 KZ on each of two floors, brought in as stored column records made by a
 // test module with its own copy of the column member, the way a model file brings them.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "host/frame/calc_context.h"
 #include "host/frame/calculation_batch.h"
+#include "host/quantity/shape_draw.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/dialogs/message_box.h"
@@ -32,6 +34,7 @@
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/ui/grid/sketch_draw.h"
 
 namespace pellimor {
 namespace {
@@ -48,6 +51,29 @@ public:
     std::vector<std::uint64_t> ids;
     void AddRebar(sys::ZrRebarBase*) override {}
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+// The left and right edges of each sketch the rebar list draws.
+class EdgeSink final : public ui::SketchDraw {
+public:
+    std::vector<std::pair<float, float>> edges;
+    void Draw(const ui::SketchVertex* vertices, int count, std::uint32_t, float, int, int, std::uint8_t) override {
+        if (count <= 0) return;
+        // The vertices are packed: each x is read by value.
+        float left = vertices[0].x, right = left;
+        for (int i = 1; i < count; ++i) {
+            const float x = vertices[i].x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        edges.emplace_back(left, right);
+    }
+    void Translate(float, float) override {}
+    int Measure(const ui::SketchVertex*, int, float* xExtent) override {
+        if (xExtent != nullptr) xExtent[0] = xExtent[1] = 0;
+        return 0;
+    }
+    float GetDpi() override { return 96.0f; }
 };
 
 class SilentProgress final : public CalculationProgress {
@@ -535,6 +561,33 @@ TEST_F(HostColumnBatch, ANodeBeforeAFailingColumnKeepsItsBarsAndOneAfterItIsNotC
     EXPECT_TRUE(boxes_.empty());
     EXPECT_GE(Listed(after).size(), 2u);
     EXPECT_EQ(Listed(before), kept) << "a node outside the batch is left as it was";
+}
+
+// A column's hoop sets, drawn by the host's own sketch code in a 300 x 100 cell of the rebar
+// list. The sketch's inner width is g = (H - 20) x 2.0 = (100 - 20) x 2.0 = 160, centred in
+// the cell: its sides stand at 150 - 80 = 70 and 150 + 80 = 230. A hoop drawn as one vertical
+// line would have both sides at 150.
+TEST_F(HostColumnBatch, TheHoopSetsOfAColumnAreSketchedInTheListAsRectangles) {
+    const std::uint64_t column = AddColumn(1);
+    ASSERT_NE(column, 0u);
+    RunBatch({column});
+    ASSERT_TRUE(boxes_.empty());
+
+    int hoops = 0;
+    for (const std::uint64_t id : Listed(column)) {
+        auto* bar = dynamic_cast<sys::ZrRebarBase*>(Database().Lookup(id));
+        ASSERT_NE(bar, nullptr);
+        EdgeSink sink;
+        ShapeDraw draw(&sink, 300, 100, false);
+        bar->DescribeShape(&draw, 300, 100);
+        if (draw.ShapeKind() != ShapeDraw::kShapeStirrup) continue;
+        EXPECT_EQ(std::string(Database().Lookup(id)->ClassName()), "CGuJin_GangJin");
+        ++hoops;
+        ASSERT_EQ(sink.edges.size(), 1u);
+        EXPECT_FLOAT_EQ(sink.edges[0].first, 70.0f);
+        EXPECT_FLOAT_EQ(sink.edges[0].second, 230.0f);
+    }
+    EXPECT_GT(hoops, 0) << "the column's hoop sets reach the list's sketch";
 }
 
 } // namespace

@@ -237,7 +237,7 @@ TEST(WallVerticalBars, TheShallowestSupportOfTheSegmentsSetsTheFoundationThickne
 // without a support go 500 - 150 (foundation bottom cover) = 350 down.
 TEST(WallVerticalBars, ABarThatFoundNoSupportCountsItsDefaultDepth) {
     WallHost host;
-    const std::uint64_t id = host.database.Put(Wall(), WallHost::kFloor);
+    const std::uint64_t id = host.database.Put(VerticalWall(), WallHost::kFloor);
     auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
     auto raft = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, 1500, 1000);
     raft->levels = sys::Point3d(0, -300, -300);

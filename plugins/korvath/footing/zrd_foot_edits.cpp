@@ -118,7 +118,8 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers change nothing: the edit is not reported as applied.
+        // Fewer than three numbers keep the sizes and are reported as not applied, so that
+        // the pane puts back the size the footing still has.
         if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;

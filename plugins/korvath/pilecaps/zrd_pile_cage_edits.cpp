@@ -95,7 +95,9 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        params.SetSizeText(text);
+        // Fewer than three numbers keep the sizes and are reported as not applied, so that
+        // the pane puts back the size the cage still has.
+        if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向") || sys::RowIs(name, L"水平筋")) {

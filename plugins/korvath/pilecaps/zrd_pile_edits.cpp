@@ -99,9 +99,9 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.SetRaftTopBarsBroken(text == kBroken);
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers keep the sizes; the row then shows them again rather than
-        // the text that was not taken.
-        params.SetSizeText(text);
+        // Fewer than three numbers keep the sizes and are reported as not applied, so that
+        // the pane puts back the size the cap still has.
+        if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋") || sys::RowIs(name, L"X向底筋") ||

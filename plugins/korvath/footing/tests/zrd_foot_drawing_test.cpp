@@ -6,6 +6,8 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace korvath {
@@ -74,6 +76,40 @@ TEST(ZrdFootDrawing, ThreeDBuildsTheSolidOnce) {
     EXPECT_FALSE(foot.solid.IsEmpty());
     EXPECT_FALSE(foot.solidDirty);
     EXPECT_TRUE(sink.texts.empty());
+}
+
+// Without a fill the plan shows one line per bar. 3000 x 3000, cover 40, C12@150 both ways,
+// start distance 25: range 3000 - 2*25 = 2950, 2950 / 150 = 19 rest 100 > 0.45*150 = 67.5,
+// so 20 lines at 0, 150, ..., 2850 and the last at 2950 from the first: 21 each way, each
+// 3000 - 2*40 = 2920 long. The Y bars (along the width) stand at x = 25 + 0..2950.
+TEST(ZrdFootDrawing, WithoutAFillThePlanShowsOneLinePerBar) {
+    testing::HostFixture host;
+    FoundationOptions& options = FoundationOptionsOfModule();
+    const std::uint8_t fill = options.footingFillType;
+    options.footingFillType = 0;
+    FootingParams params = FootingParams::ForKind(FootingBlock::kRectangular);
+    params.tiers[0].length = 3000;
+    params.tiers[0].width = 3000;
+    params.barsX.Set(3, 12, 150);
+    params.barsY.Set(3, 12, 150);
+    ZrdFoot foot(params);
+    foot.cover = 40;
+    drawtest::RecordingSink sink;
+    foot.WorldDraw(&sink, 0);
+    options.footingFillType = fill;
+
+    std::vector<double> yBars;
+    int xBars = 0;
+    for (const drawtest::Segment& line : sink.lines) {
+        if (line.a.y == 40.0 && line.b.y == 2960.0 && line.a.x == line.b.x) yBars.push_back(line.a.x - 25.0);
+        if (line.a.x == 40.0 && line.b.x == 2960.0 && line.a.y == line.b.y) ++xBars;
+    }
+    std::vector<double> expected;
+    for (int i = 0; i < 20; ++i) expected.push_back(150.0 * i);
+    expected.push_back(2950.0);
+    EXPECT_EQ(yBars, expected);
+    EXPECT_EQ(xBars, 21);
+    EXPECT_TRUE(sink.CallsOf("FillPolygon2d").empty());
 }
 
 } // namespace

@@ -39,8 +39,12 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
     EXPECT_EQ(foot.lockAndGrade, 0);
 
-    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600"), L"(refused)") << "fewer than three numbers are not applied";
+    // Fewer than three numbers keep the sizes and are not reported as applied.
+    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600"), L"(refused)");
     EXPECT_EQ(foot.params.SizeText(), L"1400x1400x300");
+    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
+    // Each of the first three is raised to at least 200: 150x1600x100 -> 200x1600x200.
+    EXPECT_EQ(Apply(foot, L"尺寸", L"150x1600x100"), L"200x1600x200");
     EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
 
     EXPECT_EQ(Apply(foot, L"X向", L"无"), L"");

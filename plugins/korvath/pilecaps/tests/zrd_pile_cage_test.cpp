@@ -231,7 +231,10 @@ TEST(ZrdPileCageEdits, PileHeadRotationAndSize) {
     EXPECT_EQ(ZrdPileCageApply(cage, L"旋转角度", L"400"), L"40");
     EXPECT_EQ(ZrdPileCageApply(cage, L"旋转角度", L"-30"), L"330");
     EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", L"1500/1200/1000"), L"1500x1200x1000");
-    EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", L"1/2"), L"1500x1200x1000");
+    bool applied = true;
+    ZrdPileCageApply(cage, L"尺寸", L"1/2", &applied);
+    EXPECT_FALSE(applied) << "two numbers keep the sizes and are not reported as applied";
+    EXPECT_EQ(cage.params.SizeText(), L"1500x1200x1000");
     EXPECT_EQ(ZrdPileCageApply(cage, L"X向", L"C10"), L"");
     EXPECT_TRUE(cage.params.barsX.spec.IsEmpty());
     EXPECT_EQ(ZrdPileCageApply(cage, L"位置", L"在外"), L"在外");

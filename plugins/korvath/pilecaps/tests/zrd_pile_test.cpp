@@ -271,10 +271,12 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     EXPECT_EQ(cap.lockAndGrade, 35 << 1);
     ZrdPileApply(cap, L"砼强度", L"默认[C30]");
     EXPECT_EQ(cap.lockAndGrade, 0);
-    // Sizes below 200 are raised to 200; two numbers keep the sizes, and the row shows them.
+    // Sizes below 200 are raised to 200; two numbers keep the sizes and are not reported as
+    // applied.
     EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"2000x1500x100"), L"2000x1500x200");
-    EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"1800x900", &applied), L"2000x1500x200");
-    EXPECT_TRUE(applied);
+    ZrdPileApply(cap, L"尺寸", L"1800x900", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(cap.params.SizeText(), L"2000x1500x200");
     EXPECT_EQ(cap.params.tiers[0].length, 2000);
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10@150"), L"C10@150");
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10"), L"");

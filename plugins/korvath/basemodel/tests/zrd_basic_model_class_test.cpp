@@ -227,6 +227,29 @@ TEST(ZrdBasicModelClass, EachRowCarriesItsCategoryHintAndChoices) {
     }
 }
 
+// What a copy into a foreign object throws is what a caller's log shows; each member keeps its own words.
+TEST(ZrdBasicModelClass, ACopyIntoAnotherKindIsRefusedInTheMembersOwnWordsAndACopyIntoItselfIsNothing) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    ZrdRaftRebar bars;
+    const struct {
+        sys::HandledObject* member;
+        const char* refusal;
+    } cases[] = {{&model, "ZrdBasicModelClass err !"}, {&bars, "ZrdRaftRebar Error !"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        sys::Entity other;
+        std::string thrown = "(copied)";
+        try {
+            c.member->Clone(&other);
+        } catch (const char* text) {
+            thrown = text;
+        }
+        EXPECT_EQ(thrown, c.refusal);
+        EXPECT_EQ(c.member->Clone(c.member), c.member);
+    }
+}
+
 TEST(ZrdBasicModelClass, ACopyIsEqualUntilOneOfItsValuesDiffers) {
     testing::HostFixture host;
     const ZrdBasicModelClass model = TwoSlabs();

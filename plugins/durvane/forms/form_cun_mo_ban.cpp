@@ -40,9 +40,7 @@ const std::wstring* ReplacedTemplate(const std::wstring& base, const std::vector
 }
 
 Form_CunMoBan::MessageFunction& Form_CunMoBan::Messages() {
-    static MessageFunction function = [](HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-        return MessageBoxW(owner, text, caption, type);
-    };
+    static MessageFunction function = &MessageBoxW;
     return function;
 }
 

@@ -29,10 +29,6 @@ constexpr int kImageOnly = 0;
 constexpr int kToolStrip = 111; // undo, redo, the dimension, the bent bar
 constexpr wchar_t kNotes[] = L"水平筋\n竖筋\n插筋\n水平连接筋\n竖向连接筋\n洞口加强筋\n";
 
-int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-    return MessageBoxW(owner, text, caption, type);
-}
-
 void ShowModally(ui::Form& dialog, HWND owner) { dialog.ShowDialog(owner); }
 
 std::wstring TieText(const sys::RebarTieSpec& tie) {
@@ -58,7 +54,7 @@ LRESULT ErciCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 Form_ErciQQG::MessageFunction& Form_ErciQQG::Messages() {
-    static MessageFunction function = &ShowMessage;
+    static MessageFunction function = &MessageBoxW;
     return function;
 }
 

@@ -24,10 +24,6 @@ constexpr int kFormQgangJinTextOnly = 2;
 constexpr int kPlanStrip = 111;
 constexpr int kElevationStrip = 110;
 
-int FormQgangJinShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-    return MessageBoxW(owner, text, caption, type);
-}
-
 } // namespace
 
 WallEditorValues& ModuleWallEditorValues() {
@@ -36,7 +32,7 @@ WallEditorValues& ModuleWallEditorValues() {
 }
 
 Form_QGangJin::MessageFunction& Form_QGangJin::Messages() {
-    static MessageFunction function = &FormQgangJinShowMessage;
+    static MessageFunction function = &MessageBoxW;
     return function;
 }
 

@@ -25,10 +25,6 @@ constexpr int kImageOnly = 0;
 constexpr int kTextOnly = 2;
 constexpr int kToolStrip = 111;
 
-int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-    return MessageBoxW(owner, text, caption, type);
-}
-
 } // namespace
 
 SectionFormValues& ModuleSectionFormValues() {
@@ -37,7 +33,7 @@ SectionFormValues& ModuleSectionFormValues() {
 }
 
 QiangPmt_Form::MessageFunction& QiangPmt_Form::Messages() {
-    static MessageFunction function = &ShowMessage;
+    static MessageFunction function = &MessageBoxW;
     return function;
 }
 

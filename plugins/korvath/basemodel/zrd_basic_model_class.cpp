@@ -24,6 +24,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -88,13 +89,9 @@ const sys::ClassDescriptor* ZrdBasicModelClass::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdBasicModelClass::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdBasicModelClass err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    auto& to = *static_cast<ZrdBasicModelClass*>(target);
+    ZrdBasicModelClass* copy = sys::CloneTargetOf(this, target, "ZrdBasicModelClass err !");
+    if (copy == nullptr) return target;
+    ZrdBasicModelClass& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.outline = outline;
@@ -112,17 +109,16 @@ sys::HandledObject* ZrdBasicModelClass::Clone(sys::HandledObject* target) const 
 }
 
 bool ZrdBasicModelClass::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdBasicModelClass*>(other);
-    if (slabs.size() != o.slabs.size() || pits.size() != o.pits.size()) return false;
-    for (std::size_t i = 0; i < slabs.size(); ++i)
-        if (!slabs[i].Equals(o.slabs[i])) return false;
-    for (std::size_t i = 0; i < pits.size(); ++i)
-        if (!pits[i].Equals(o.pits[i])) return false;
-    return rebarIds == o.rebarIds && outline == o.outline && rebuildPending == o.rebuildPending &&
-           topCover == o.topCover && bottomCover == o.bottomCover && sideCover == o.sideCover && locked == o.locked &&
-           pitAnchorage == o.pitAnchorage;
+    return sys::EqualAs(this, other, [this](const ZrdBasicModelClass& o) {
+        if (slabs.size() != o.slabs.size() || pits.size() != o.pits.size()) return false;
+        for (std::size_t i = 0; i < slabs.size(); ++i)
+            if (!slabs[i].Equals(o.slabs[i])) return false;
+        for (std::size_t i = 0; i < pits.size(); ++i)
+            if (!pits[i].Equals(o.pits[i])) return false;
+        return rebarIds == o.rebarIds && outline == o.outline && rebuildPending == o.rebuildPending &&
+               topCover == o.topCover && bottomCover == o.bottomCover && sideCover == o.sideCover &&
+               locked == o.locked && pitAnchorage == o.pitAnchorage;
+    });
 }
 
 void ZrdBasicModelClass::Write(sys::WriteStream* stream) const {

@@ -8,6 +8,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -62,13 +63,9 @@ const sys::ClassDescriptor* ZrdRaftRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRaftRebar::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRaftRebar Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    auto& to = *static_cast<ZrdRaftRebar*>(target);
+    ZrdRaftRebar* copy = sys::CloneTargetOf(this, target, "ZrdRaftRebar Error !");
+    if (copy == nullptr) return target;
+    ZrdRaftRebar& to = *copy;
     sys::Entity::Clone(&to);
     to.ownerId_ = ownerId_;
     to.bars = bars;
@@ -84,12 +81,12 @@ sys::HandledObject* ZrdRaftRebar::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdRaftRebar::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdRaftRebar*>(other);
-    if (HasCustomCategory() && categoryText != o.categoryText) return false;
-    return flags == o.flags && startLegs == o.startLegs && endLegs == o.endLegs && ownerId_ == o.ownerId_ &&
-           joints == o.joints && bars == o.bars && stagger == o.stagger && label == o.label && spec == o.spec;
+    return sys::EqualAs(this, other, [this](const ZrdRaftRebar& o) {
+        if (HasCustomCategory() && categoryText != o.categoryText) return false;
+        return flags == o.flags && startLegs == o.startLegs && endLegs == o.endLegs &&
+               ownerId_ == o.ownerId_ && joints == o.joints && bars == o.bars && stagger == o.stagger &&
+               label == o.label && spec == o.spec;
+    });
 }
 
 void ZrdRaftRebar::Write(sys::WriteStream* stream) const {

@@ -1,4 +1,3 @@
-#include <cwchar>
 #include <string>
 
 #include "plugins/korvath/common/elevation_text.h"
@@ -11,6 +10,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -18,16 +18,6 @@ namespace {
 
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
-            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
 
 int ProjectFoundationGrade() {
     std::uint8_t grade = 0;
@@ -44,16 +34,19 @@ void ZrdSPJY::GetProperties(sys::EntityPropertyList* list) {
     FormatTopElevationText(topOffset, &top);
     const std::wstring grades = L"默认(C" + std::to_wstring(ProjectFoundationGrade()) +
                                 L")\n获取支座\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    AddRow(list, L"水平腋", L"编号", number, L"", L"");
-    AddRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", L"");
-    AddRow(list, kPart, L"高度(mm)", std::to_wstring(height), L"支持格式：数字\n范围：[100,20000]", L"");
-    AddRow(list, kPart, L"砼强度", FormatConcreteGrade(), L"下拉选择", grades.c_str());
-    AddRow(list, kBars, L"配筋", FormatMainBars(),
-           L"支持格式：C18@100\n3C18，2C22+1C12+1C20\n双排格式：3C22/2C22+1C20", L"");
-    AddRow(list, kBars, L"锚固", FormatAnchorage(),
-           L"支持格式：+300 弯钩长300 Lae：锚固Lae\n 支持数字，Lae，15d", L"");
-    AddRow(list, kBars, L"分布筋", FormatDistributionBar(), L"支持格式：C18@100", L"");
-    AddRow(list, kBars, L"分布方式", IsRingDistribution() ? L"箍筋" : L"直条", L"下拉选择", L"箍筋\n直条\n");
+    sys::AddTextRow(list, L"水平腋", L"编号", number, L"", L"");
+    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+                    L"");
+    sys::AddTextRow(list, kPart, L"高度(mm)", std::to_wstring(height), L"支持格式：数字\n范围：[100,20000]",
+                    L"");
+    sys::AddTextRow(list, kPart, L"砼强度", FormatConcreteGrade(), L"下拉选择", grades.c_str());
+    sys::AddTextRow(list, kBars, L"配筋", FormatMainBars(),
+                    L"支持格式：C18@100\n3C18，2C22+1C12+1C20\n双排格式：3C22/2C22+1C20", L"");
+    sys::AddTextRow(list, kBars, L"锚固", FormatAnchorage(),
+                    L"支持格式：+300 弯钩长300 Lae：锚固Lae\n 支持数字，Lae，15d", L"");
+    sys::AddTextRow(list, kBars, L"分布筋", FormatDistributionBar(), L"支持格式：C18@100", L"");
+    sys::AddTextRow(list, kBars, L"分布方式", IsRingDistribution() ? L"箍筋" : L"直条", L"下拉选择",
+                    L"箍筋\n直条\n");
 }
 
 bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -62,31 +55,31 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* raw = value->GetString();
     const std::wstring text = raw != nullptr ? raw : L"";
     std::wstring shown;
-    if (Is(name, L"编号")) {
+    if (sys::RowIs(name, L"编号")) {
         number = text;
         value->AssignString(number.c_str());
         return true;
     }
-    if (Is(name, L"分布方式")) {
+    if (sys::RowIs(name, L"分布方式")) {
         const bool ring = !text.empty() && text[0] == L'箍';
         barFlags = static_cast<std::uint8_t>(ring ? (barFlags | kRingBit) : (barFlags & ~kRingBit));
         shown = text;
-    } else if (Is(name, L"锚固")) {
+    } else if (sys::RowIs(name, L"锚固")) {
         bool hook = false;
         ParseAnchorage(text, &hook, &anchorage);
         barFlags = static_cast<std::uint8_t>(hook ? (barFlags | kHookBit) : (barFlags & ~kHookBit));
         shown = FormatAnchorage();
-    } else if (Is(name, L"高度(mm)")) {
+    } else if (sys::RowIs(name, L"高度(mm)")) {
         height = HaunchHeightFromText(text);
         shown = std::to_wstring(height);
         DropCaches();
-    } else if (Is(name, L"顶标高(m)")) {
+    } else if (sys::RowIs(name, L"顶标高(m)")) {
         int offset = topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         topOffset = offset;
         FormatTopElevationText(topOffset, &shown);
         DropCaches();
-    } else if (Is(name, L"砼强度")) {
+    } else if (sys::RowIs(name, L"砼强度")) {
         if (!text.empty() && text[0] == L'默') {
             state = 0;
         } else if (!text.empty() && text[0] == L'获') {
@@ -104,10 +97,10 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
             return false;
         }
         shown = FormatConcreteGrade();
-    } else if (Is(name, L"配筋")) {
+    } else if (sys::RowIs(name, L"配筋")) {
         SetMainBarsText(text);
         shown = FormatMainBars();
-    } else if (Is(name, L"分布筋")) {
+    } else if (sys::RowIs(name, L"分布筋")) {
         distributionBar = sys::RebarSpacingSpec::FromText(text.c_str());
         shown = FormatDistributionBar();
     } else {

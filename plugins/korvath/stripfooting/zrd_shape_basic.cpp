@@ -15,6 +15,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -75,13 +76,9 @@ const sys::ClassDescriptor* ZrdShapeBasic::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdShapeBasic::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdShapeBasic err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdShapeBasic& to = *static_cast<ZrdShapeBasic*>(target);
+    ZrdShapeBasic* copy = sys::CloneTargetOf(this, target, "ZrdShapeBasic err !");
+    if (copy == nullptr) return target;
+    ZrdShapeBasic& to = *copy;
     sys::Entity::Clone(&to);
     to.rebarIds = rebarIds;
     to.params.Assign(params);
@@ -98,15 +95,14 @@ sys::HandledObject* ZrdShapeBasic::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdShapeBasic::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdShapeBasic& o = *static_cast<const ZrdShapeBasic*>(other);
-    if (levelChanges.size() != o.levelChanges.size()) return false;
-    for (std::size_t i = 0; i < levelChanges.size(); ++i)
-        if (!levelChanges[i].Equals(o.levelChanges[i])) return false;
-    return rebarIds == o.rebarIds && params.Equals(o.params) && end == o.end && start == o.start &&
-           dirty == o.dirty && showLevels == o.showLevels && gradeAndLock == o.gradeAndLock &&
-           bottomCover == o.bottomCover;
+    return sys::EqualAs(this, other, [this](const ZrdShapeBasic& o) {
+        if (levelChanges.size() != o.levelChanges.size()) return false;
+        for (std::size_t i = 0; i < levelChanges.size(); ++i)
+            if (!levelChanges[i].Equals(o.levelChanges[i])) return false;
+        return rebarIds == o.rebarIds && params.Equals(o.params) && end == o.end && start == o.start &&
+               dirty == o.dirty && showLevels == o.showLevels && gradeAndLock == o.gradeAndLock &&
+               bottomCover == o.bottomCover;
+    });
 }
 
 void ZrdShapeBasic::Write(sys::WriteStream* stream) const {

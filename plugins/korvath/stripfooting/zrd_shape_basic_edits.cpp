@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <cwctype>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -34,16 +34,6 @@ constexpr double kEndGap = 10.0;
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
     return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
 }
 
 bool HasDigit(std::wstring_view text) {
@@ -69,51 +59,52 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
                                 L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
     const std::uint16_t widths[3] = {params.W1, params.W2, params.W3};
     const std::uint16_t heights[2] = {params.H1, params.H2};
-    AddRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
-    AddRow(list, kPart, L"编号", params.name, L"", L"");
-    AddRow(list, kPart, L"顶标高(m)", Elevation(params.topOffset), L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
-           nullptr);
-    AddRow(list, kPart, L"底标高(m)", Elevation(params.topOffset - height),
-           L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    AddRow(list, kPart, L"标高标注", showLevels ? L"是" : L"否", L"下拉选择状态", L"是\n否\n");
-    AddRow(list, kPart, L"宽", JoinNumbers(widths, 3), L"支持格式：\n连续三个数字", L"");
-    AddRow(list, kPart, L"高", JoinNumbers(heights, params.H2 != 0 ? 2 : 1), L"支持格式：\n连续两个数字", L"");
-    AddRow(list, kPart, L"底保护层", FormatValueOrDefault(bottomCover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]",
-           L"");
-    AddRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
+    sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
+    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, kPart, L"顶标高(m)", Elevation(params.topOffset),
+                    L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    sys::AddTextRow(list, kPart, L"底标高(m)", Elevation(params.topOffset - height),
+                    L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    sys::AddTextRow(list, kPart, L"标高标注", showLevels ? L"是" : L"否", L"下拉选择状态", L"是\n否\n");
+    sys::AddTextRow(list, kPart, L"宽", JoinNumbers(widths, 3), L"支持格式：\n连续三个数字", L"");
+    sys::AddTextRow(list, kPart, L"高", JoinNumbers(heights, params.H2 != 0 ? 2 : 1),
+                    L"支持格式：\n连续两个数字", L"");
+    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(bottomCover),
+                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
     if (FormworkEdition()) return;
-    AddRow(list, kBars, L"受力筋", BarsText(params.transverseBars), L"支持格式：\nC8@100", L"");
-    AddRow(list, kBars, L"分布筋", BarsText(params.longitudinalBars), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"受力筋", BarsText(params.transverseBars), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"分布筋", BarsText(params.longitudinalBars), L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
     const wchar_t* raw = value->GetString();
     const std::wstring text = raw != nullptr ? raw : L"";
-    if (Is(name, L"锁定状态")) {
+    if (sys::RowIs(name, L"锁定状态")) {
         SetLocked(text == L"锁定");
         return true;
     }
     if (IsLocked()) return false;
     std::wstring shown;
     const int height = params.H1 + params.H2;
-    if (Is(name, L"底保护层")) {
+    if (sys::RowIs(name, L"底保护层")) {
         int v = TruncateToInt(sys::ParseDouble(text.c_str()));
         if (v < kMinCover) v = 0;
         if (v > kMaxCover) v = kMaxCover;
         bottomCover = static_cast<std::uint8_t>(v);
         shown = FormatValueOrDefault(bottomCover);
-    } else if (Is(name, L"编号")) {
+    } else if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (Is(name, L"顶标高(m)")) {
+    } else if (sys::RowIs(name, L"顶标高(m)")) {
         if (!HasDigit(text) && text.find(L"随层") == std::wstring::npos) return false;
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         params.topOffset = offset;
         shown = Elevation(params.topOffset);
         dirty = true;
-    } else if (Is(name, L"底标高(m)")) {
+    } else if (sys::RowIs(name, L"底标高(m)")) {
         if (!HasDigit(text) && text.find(L"随层") == std::wstring::npos) return false;
         const int floorTop = FloorTopElevation(0);
         int bottom = params.topOffset - height;
@@ -121,11 +112,11 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.topOffset = bottom + height;
         shown = Elevation(bottom);
         dirty = true;
-    } else if (Is(name, L"标高标注")) {
+    } else if (sys::RowIs(name, L"标高标注")) {
         showLevels = !text.empty() && text[0] == L'是';
         shown = showLevels ? L"是" : L"否";
-    } else if (Is(name, L"宽") || Is(name, L"高")) {
-        const bool widths = Is(name, L"宽");
+    } else if (sys::RowIs(name, L"宽") || sys::RowIs(name, L"高")) {
+        const bool widths = sys::RowIs(name, L"宽");
         int numbers[3] = {};
         const int n = notation::ParseIntList(text, numbers, widths ? 3 : 2);
         if (n <= 0) return false;
@@ -142,8 +133,8 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         shown = JoinNumbers(given, n);
         dirty = true;
-    } else if (Is(name, L"分布筋") || Is(name, L"受力筋")) {
-        RebarSpecN& bars = Is(name, L"分布筋") ? params.longitudinalBars : params.transverseBars;
+    } else if (sys::RowIs(name, L"分布筋") || sys::RowIs(name, L"受力筋")) {
+        RebarSpecN& bars = sys::RowIs(name, L"分布筋") ? params.longitudinalBars : params.transverseBars;
         RebarSpecN found;
         if (RebarSpecN::FindSpacing(text, &found)) {
             bars = found;
@@ -151,7 +142,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         } else {
             bars.Clear();
         }
-    } else if (Is(name, L"砼强度")) {
+    } else if (sys::RowIs(name, L"砼强度")) {
         const int lock = gradeAndLock & 0x01;
         if (!text.empty() && text[0] == L'默') {
             gradeAndLock = static_cast<std::uint8_t>(lock);

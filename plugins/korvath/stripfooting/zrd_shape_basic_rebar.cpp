@@ -10,6 +10,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -36,13 +37,9 @@ const sys::ClassDescriptor* ZrdShapeBasicRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdShapeBasicRebar::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdShapeBasicRebar Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    auto& to = *static_cast<ZrdShapeBasicRebar*>(target);
+    ZrdShapeBasicRebar* copy = sys::CloneTargetOf(this, target, "ZrdShapeBasicRebar Error !");
+    if (copy == nullptr) return target;
+    ZrdShapeBasicRebar& to = *copy;
     sys::Entity::Clone(&to);
     to.ownerId_ = ownerId_;
     to.rows = rows;
@@ -53,11 +50,10 @@ sys::HandledObject* ZrdShapeBasicRebar::Clone(sys::HandledObject* target) const 
 }
 
 bool ZrdShapeBasicRebar::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdShapeBasicRebar*>(other);
-    return mainBars == o.mainBars && ownerId_ == o.ownerId_ && rows == o.rows && description == o.description &&
-           joints == o.joints;
+    return sys::EqualAs(this, other, [this](const ZrdShapeBasicRebar& o) {
+        return mainBars == o.mainBars && ownerId_ == o.ownerId_ && rows == o.rows &&
+               description == o.description && joints == o.joints;
+    });
 }
 
 void ZrdShapeBasicRebar::Write(sys::WriteStream* stream) const {

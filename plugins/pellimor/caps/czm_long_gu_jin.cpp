@@ -4,6 +4,7 @@
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -35,13 +36,11 @@ sys::HandledObject* CZM_LongGuJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZM_LongGuJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZM_LongGuJin*>(other);
-    return ownerId_ == o.ownerId_ && elevation == o.elevation && height == o.height &&
-           barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word &&
-           name == o.name && SameRows(rows, o.rows);
+    return sys::EqualAs(this, other, [this](const CZM_LongGuJin& o) {
+        return ownerId_ == o.ownerId_ && elevation == o.elevation && height == o.height &&
+               barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word &&
+               name == o.name && SameRows(rows, o.rows);
+    });
 }
 
 void CZM_LongGuJin::Write(sys::WriteStream* stream) const {

@@ -5,6 +5,7 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/caps/cap_outline_records.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -36,18 +37,16 @@ sys::HandledObject* CZM_QJGuJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZM_QJGuJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZM_QJGuJin*>(other);
-    if (outline.size() != o.outline.size()) return false;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        if (outline[i].point.x != o.outline[i].point.x || outline[i].point.y != o.outline[i].point.y ||
-            outline[i].bulge != o.outline[i].bulge)
-            return false;
-    return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
-           gradeDiameter.diameter == o.gradeDiameter.diameter && elevation == o.elevation &&
-           name == o.name && startHook == o.startHook && endHook == o.endHook;
+    return sys::EqualAs(this, other, [this](const CZM_QJGuJin& o) {
+        if (outline.size() != o.outline.size()) return false;
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            if (outline[i].point.x != o.outline[i].point.x || outline[i].point.y != o.outline[i].point.y ||
+                outline[i].bulge != o.outline[i].bulge)
+                return false;
+        return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && elevation == o.elevation &&
+               name == o.name && startHook == o.startHook && endHook == o.endHook;
+    });
 }
 
 void CZM_QJGuJin::Write(sys::WriteStream* stream) const {

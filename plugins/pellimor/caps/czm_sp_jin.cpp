@@ -4,6 +4,7 @@
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -37,14 +38,12 @@ sys::HandledObject* CZM_SpJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZM_SpJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZM_SpJin*>(other);
-    return ownerId_ == o.ownerId_ && elevation == o.elevation && startLeg == o.startLeg &&
-           startReturn == o.startReturn && endLeg == o.endLeg && endReturn == o.endReturn &&
-           barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word &&
-           name == o.name && SameRows(rows, o.rows);
+    return sys::EqualAs(this, other, [this](const CZM_SpJin& o) {
+        return ownerId_ == o.ownerId_ && elevation == o.elevation && startLeg == o.startLeg &&
+               startReturn == o.startReturn && endLeg == o.endLeg && endReturn == o.endReturn &&
+               barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word &&
+               name == o.name && SameRows(rows, o.rows);
+    });
 }
 
 void CZM_SpJin::Write(sys::WriteStream* stream) const {

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/caps/cap_outline_records.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -56,13 +57,12 @@ sys::HandledObject* CZM_TBGuJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZM_TBGuJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZM_TBGuJin*>(other);
-    return ownerId_ == o.ownerId_ && startHook == o.startHook && endHook == o.endHook &&
-           gradeDiameter.grade == o.gradeDiameter.grade && gradeDiameter.diameter == o.gradeDiameter.diameter &&
-           layers == o.layers && name == o.name && SameOutlines(outlines, o.outlines);
+    return sys::EqualAs(this, other, [this](const CZM_TBGuJin& o) {
+        return ownerId_ == o.ownerId_ && startHook == o.startHook && endHook == o.endHook &&
+               gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && layers == o.layers && name == o.name &&
+               SameOutlines(outlines, o.outlines);
+    });
 }
 
 void CZM_TBGuJin::Write(sys::WriteStream* stream) const {

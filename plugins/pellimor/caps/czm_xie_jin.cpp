@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -44,19 +45,17 @@ sys::HandledObject* CZM_XieJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZM_XieJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZM_XieJin*>(other);
-    if (bars.size() != o.bars.size()) return false;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        if (bars[i].size() != o.bars[i].size()) return false;
-        for (std::size_t k = 0; k < bars[i].size(); ++k)
-            if (!(bars[i][k].Subtract(o.bars[i][k]).LengthSquared() <= 10)) return false;
-    }
-    return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
-           gradeDiameter.diameter == o.gradeDiameter.diameter && name == o.name &&
-           bottomHook == o.bottomHook && topHook == o.topHook;
+    return sys::EqualAs(this, other, [this](const CZM_XieJin& o) {
+        if (bars.size() != o.bars.size()) return false;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            if (bars[i].size() != o.bars[i].size()) return false;
+            for (std::size_t k = 0; k < bars[i].size(); ++k)
+                if (!(bars[i][k].Subtract(o.bars[i][k]).LengthSquared() <= 10)) return false;
+        }
+        return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && name == o.name &&
+               bottomHook == o.bottomHook && topHook == o.topHook;
+    });
 }
 
 void CZM_XieJin::Write(sys::WriteStream* stream) const {

@@ -5,6 +5,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -71,14 +72,13 @@ sys::HandledObject* CGuJin_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CGuJin_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CGuJin_GangJin*>(other);
-    return gradeDiameter.grade == o.gradeDiameter.grade && gradeDiameter.diameter == o.gradeDiameter.diameter &&
-           startHook == o.startHook && endHook == o.endHook && baseZone == o.baseZone && ownerId_ == o.ownerId_ &&
-           shapeKind == o.shapeKind && legLengths == o.legLengths && heights == o.heights &&
-           adjustedCounts == o.adjustedCounts && text == o.text && SamePaths(paths, o.paths);
+    return sys::EqualAs(this, other, [this](const CGuJin_GangJin& o) {
+        return gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && startHook == o.startHook &&
+               endHook == o.endHook && baseZone == o.baseZone && ownerId_ == o.ownerId_ &&
+               shapeKind == o.shapeKind && legLengths == o.legLengths && heights == o.heights &&
+               adjustedCounts == o.adjustedCounts && text == o.text && SamePaths(paths, o.paths);
+    });
 }
 
 void CGuJin_GangJin::Write(sys::WriteStream* stream) const {

@@ -15,6 +15,7 @@
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 
 namespace pellimor {
 
@@ -178,33 +179,32 @@ sys::HandledObject* CZhuGouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CZhuGouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZhuGouJian*>(other);
-    if (!SamePlacement(placement, o.placement)) return false;
-    if (!SameOutlines(sectionOutlines, o.sectionOutlines) || !SameStirrups(sectionStirrups, o.sectionStirrups) ||
-        !section.Equals(o.section) || !SameDots(sectionBarDots, o.sectionBarDots) ||
-        !SameAnnotations(sectionAnnotations, o.sectionAnnotations))
-        return false;
-    if (Squared(labelOffset, o.labelOffset) > 10) return false;
-    if (std::fabs(tiltOffset - o.tiltOffset) > 10) return false;
-    if (Squared(tiltDirection, o.tiltDirection) > 0.0001) return false;
-    if (!cap.Equals(o.cap)) return false;
-    if (stirrupRebarIds != o.stirrupRebarIds || barRebarIds != o.barRebarIds) return false;
-    if (markerFlags != o.markerFlags || locked != o.locked || number != o.number) return false;
-    if (sectionPolylines.size() != o.sectionPolylines.size()) return false;
-    for (std::size_t i = 0; i < sectionPolylines.size(); ++i) {
-        const auto& a = sectionPolylines[i];
-        const auto& b = o.sectionPolylines[i];
-        if (a.size() != b.size()) return false;
-        for (std::size_t k = 0; k < a.size(); ++k)
-            if (Squared(a[k], b[k]) > 0.01) return false;
-    }
-    if (!SameRectangles(sectionRectangles, o.sectionRectangles)) return false;
-    return upperFloorFlag == o.upperFloorFlag && concreteGrade == o.concreteGrade &&
-           seismicGrade == o.seismicGrade && topByRoofLine == o.topByRoofLine && columnType == o.columnType &&
-           color_.Value() == o.color_.Value();
+    return sys::EqualAs(this, other, [this](const CZhuGouJian& o) {
+        if (!SamePlacement(placement, o.placement)) return false;
+        if (!SameOutlines(sectionOutlines, o.sectionOutlines) ||
+            !SameStirrups(sectionStirrups, o.sectionStirrups) || !section.Equals(o.section) ||
+            !SameDots(sectionBarDots, o.sectionBarDots) ||
+            !SameAnnotations(sectionAnnotations, o.sectionAnnotations))
+            return false;
+        if (Squared(labelOffset, o.labelOffset) > 10) return false;
+        if (std::fabs(tiltOffset - o.tiltOffset) > 10) return false;
+        if (Squared(tiltDirection, o.tiltDirection) > 0.0001) return false;
+        if (!cap.Equals(o.cap)) return false;
+        if (stirrupRebarIds != o.stirrupRebarIds || barRebarIds != o.barRebarIds) return false;
+        if (markerFlags != o.markerFlags || locked != o.locked || number != o.number) return false;
+        if (sectionPolylines.size() != o.sectionPolylines.size()) return false;
+        for (std::size_t i = 0; i < sectionPolylines.size(); ++i) {
+            const auto& a = sectionPolylines[i];
+            const auto& b = o.sectionPolylines[i];
+            if (a.size() != b.size()) return false;
+            for (std::size_t k = 0; k < a.size(); ++k)
+                if (Squared(a[k], b[k]) > 0.01) return false;
+        }
+        if (!SameRectangles(sectionRectangles, o.sectionRectangles)) return false;
+        return upperFloorFlag == o.upperFloorFlag && concreteGrade == o.concreteGrade &&
+               seismicGrade == o.seismicGrade && topByRoofLine == o.topByRoofLine &&
+               columnType == o.columnType && color_.Value() == o.color_.Value();
+    });
 }
 
 bool CZhuGouJian::SameSectionItems(const CZhuGouJian& o) const {

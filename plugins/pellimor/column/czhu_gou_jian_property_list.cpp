@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "plugins/pellimor/common/typed_metres.h"
-#include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/column/columns_of_floor.h"
 #include "plugins/pellimor/column/column_outline_geometry.h"
+#include "plugins/pellimor/column/columns_of_floor.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
+#include "plugins/pellimor/common/typed_metres.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace pellimor {
 
@@ -103,12 +104,6 @@ std::wstring BottomText(const ZhuSection& section, const FloorLevels& f) {
     return section.bottomOffset != 0 ? Metres(section.bottomOffset) + actual : L"随层" + actual;
 }
 
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
-            const wchar_t* hint, const wchar_t* choices) {
-    const sys::Variant value = sys::Variant::FromString(text.c_str());
-    list->Add(category, name, &value, hint, choices);
-}
-
 // The edited elevation: a plain text by the keywords or as a number, a bracketed pair by the
 // number before the bracket unless it is the present offset, then by the actual elevation in
 // it against the base. False for a plain text that is neither.
@@ -142,30 +137,35 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
     const FloorLevels f = CurrentFloorLevels();
-    AddRow(list, kColumnCategory, kNumber, number, nullptr, nullptr);
-    AddRow(list, kColumnCategory, kName, section.name, nullptr, nullptr);
+    sys::AddTextRow(list, kColumnCategory, kNumber, number, nullptr, nullptr);
+    sys::AddTextRow(list, kColumnCategory, kName, section.name, nullptr, nullptr);
     const sys::Variant footing = sys::Variant::FromInt(section.FootingThicknessValue());
     list->Add(kColumnCategory, kFooting, &footing, L"当没有基础时，假设基础的厚度", nullptr);
-    AddRow(list, kColumnCategory, kStirrups, FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix),
-           nullptr, nullptr);
-    AddRow(list, kColumnCategory, kStirrupCover,
-           section.stirrupCover != 0 ? std::to_wstring(section.stirrupCover)
-                                     : L"按工程(" + std::to_wstring(StirrupCover()) + L")",
-           L"", nullptr);
-    AddRow(list, kColumnCategory, kFootingStirrups, FormatFootingStirrupText(section), nullptr, nullptr);
-    AddRow(list, kColumnCategory, kFoundationSupport, section.IsFoundationSupport() ? L"是" : L"否", nullptr,
-           L"否\n是\n");
-    AddRow(list, kColumnCategory, kType, columnType < 5 ? kTypeNames[columnType] : L"", nullptr,
-           L"无\n框架柱\n暗柱\n构造柱(二次)\n构造柱(一次)\n");
-    AddRow(list, kMemberCategory, kTop, TopText(section, f), L"相对于本层层顶标高,括号内为实际标高", nullptr);
-    AddRow(list, kMemberCategory, kBottom, BottomText(section, f), L"相对于本层地面标高,括号内为实际标高", nullptr);
+    sys::AddTextRow(list, kColumnCategory, kStirrups,
+                    FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix), nullptr, nullptr);
+    sys::AddTextRow(list, kColumnCategory, kStirrupCover,
+                    section.stirrupCover != 0 ? std::to_wstring(section.stirrupCover)
+                                              : L"按工程(" + std::to_wstring(StirrupCover()) + L")",
+                    L"", nullptr);
+    sys::AddTextRow(list, kColumnCategory, kFootingStirrups, FormatFootingStirrupText(section), nullptr,
+                    nullptr);
+    sys::AddTextRow(list, kColumnCategory, kFoundationSupport, section.IsFoundationSupport() ? L"是" : L"否",
+                    nullptr, L"否\n是\n");
+    sys::AddTextRow(list, kColumnCategory, kType, columnType < 5 ? kTypeNames[columnType] : L"", nullptr,
+                    L"无\n框架柱\n暗柱\n构造柱(二次)\n构造柱(一次)\n");
+    sys::AddTextRow(list, kMemberCategory, kTop, TopText(section, f), L"相对于本层层顶标高,括号内为实际标高",
+                    nullptr);
+    sys::AddTextRow(list, kMemberCategory, kBottom, BottomText(section, f),
+                    L"相对于本层地面标高,括号内为实际标高", nullptr);
     const std::wstring floorConcrete = L"按楼层(C" + std::to_wstring(FloorConcreteGrade()) + L")";
-    AddRow(list, kMemberCategory, kConcrete, concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorConcrete,
-           L"", (floorConcrete + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
+    sys::AddTextRow(list, kMemberCategory, kConcrete,
+                    concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorConcrete, L"",
+                    (floorConcrete + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
     const std::wstring floorSeismic = L"按楼层(" + GradeName(FloorSeismicGrade()) + L")";
-    AddRow(list, kMemberCategory, kSeismic, seismicGrade != 0 ? GradeName(seismicGrade) : floorSeismic, L"",
-           (floorSeismic + L"\n四级\n三级\n二级\n一级\n").c_str());
-    AddRow(list, kMemberCategory, kRoofLine, topByRoofLine == 1 ? L"是" : L"否", L"", L"是\n否\n");
+    sys::AddTextRow(list, kMemberCategory, kSeismic,
+                    seismicGrade != 0 ? GradeName(seismicGrade) : floorSeismic, L"",
+                    (floorSeismic + L"\n四级\n三级\n二级\n一级\n").c_str());
+    sys::AddTextRow(list, kMemberCategory, kRoofLine, topByRoofLine == 1 ? L"是" : L"否", L"", L"是\n否\n");
 }
 
 bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -92,15 +93,13 @@ sys::HandledObject* CZhuJin_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZhuJin_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZhuJin_GangJin*>(other);
-    if (!barSet.Equals(o.barSet) || ownerId_ != o.ownerId_ || description != o.description) return false;
-    if (runs.size() != o.runs.size()) return false;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        if (!runs[i].Equals(o.runs[i])) return false;
-    return true;
+    return sys::EqualAs(this, other, [this](const CZhuJin_GangJin& o) {
+        if (!barSet.Equals(o.barSet) || ownerId_ != o.ownerId_ || description != o.description) return false;
+        if (runs.size() != o.runs.size()) return false;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (!runs[i].Equals(o.runs[i])) return false;
+        return true;
+    });
 }
 
 void CZhuJin_GangJin::Write(sys::WriteStream* stream) const {

@@ -10,6 +10,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -58,14 +59,12 @@ std::vector<std::uint8_t> RecordBytes(const NodeMemberRecord& fields) {
 } // namespace
 
 bool CZaoXingGouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& node = *static_cast<const CZaoXingGouJian*>(other);
-    NodeMemberRecord mine = fields, theirs = node.fields;
-    mine.colour = GetColor().Value();
-    theirs.colour = node.GetColor().Value();
-    return RecordBytes(mine) == RecordBytes(theirs);
+    return sys::EqualAs(this, other, [this](const CZaoXingGouJian& node) {
+        NodeMemberRecord mine = fields, theirs = node.fields;
+        mine.colour = GetColor().Value();
+        theirs.colour = node.GetColor().Value();
+        return RecordBytes(mine) == RecordBytes(theirs);
+    });
 }
 
 void CZaoXingGouJian::TransformBy(const sys::Matrix44& m) {

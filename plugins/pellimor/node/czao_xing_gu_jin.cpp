@@ -16,11 +16,12 @@
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/geometry/stirrup_turn_shape.h"
-#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_frames.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 
 namespace pellimor {
 namespace {
@@ -97,17 +98,16 @@ sys::HandledObject* CZaoXing_GuJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZaoXing_GuJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZaoXing_GuJin*>(other);
-    if (ownerId_ != o.ownerId_ || barType.grade != o.barType.grade || barType.diameter != o.barType.diameter ||
-        label != o.label || kind != o.kind || startHook != o.startHook || endHook != o.endHook || legs != o.legs ||
-        groups.size() != o.groups.size())
-        return false;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        if (!SameGroup(groups[i], o.groups[i])) return false;
-    return true;
+    return sys::EqualAs(this, other, [this](const CZaoXing_GuJin& o) {
+        if (ownerId_ != o.ownerId_ || barType.grade != o.barType.grade ||
+            barType.diameter != o.barType.diameter || label != o.label || kind != o.kind ||
+            startHook != o.startHook || endHook != o.endHook || legs != o.legs ||
+            groups.size() != o.groups.size())
+            return false;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (!SameGroup(groups[i], o.groups[i])) return false;
+        return true;
+    });
 }
 
 void CZaoXing_GuJin::Write(sys::WriteStream* stream) const {

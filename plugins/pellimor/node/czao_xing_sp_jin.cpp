@@ -9,11 +9,12 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rules/column_formulas.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 
 namespace pellimor {
 namespace {
@@ -107,13 +108,12 @@ sys::HandledObject* CZaoXing_SpJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CZaoXing_SpJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CZaoXing_SpJin*>(other);
-    return ownerId_ == o.ownerId_ && barType.grade == o.barType.grade && barType.diameter == o.barType.diameter &&
-           label == o.label && startExtension == o.startExtension && endExtension == o.endExtension &&
-           pieces == o.pieces && SameRuns(runs, o.runs);
+    return sys::EqualAs(this, other, [this](const CZaoXing_SpJin& o) {
+        return ownerId_ == o.ownerId_ && barType.grade == o.barType.grade &&
+               barType.diameter == o.barType.diameter && label == o.label &&
+               startExtension == o.startExtension && endExtension == o.endExtension && pieces == o.pieces &&
+               SameRuns(runs, o.runs);
+    });
 }
 
 void CZaoXing_SpJin::Write(sys::WriteStream* stream) const {

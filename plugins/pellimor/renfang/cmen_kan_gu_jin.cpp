@@ -9,6 +9,7 @@
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/geometry/stirrup_turn_shape.h"
 #include "plugins/pellimor/renfang/men_kan_stations.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -71,14 +72,12 @@ sys::HandledObject* CMenKan_GuJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CMenKan_GuJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CMenKan_GuJin*>(other);
-    return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
-           gradeDiameter.diameter == o.gradeDiameter.diameter && startHook == o.startHook && endHook == o.endHook &&
-           kind == o.kind && segmentLengths == o.segmentLengths && stationGroups == o.stationGroups &&
-           name == o.name && SamePaths(paths, o.paths);
+    return sys::EqualAs(this, other, [this](const CMenKan_GuJin& o) {
+        return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && startHook == o.startHook &&
+               endHook == o.endHook && kind == o.kind && segmentLengths == o.segmentLengths &&
+               stationGroups == o.stationGroups && name == o.name && SamePaths(paths, o.paths);
+    });
 }
 
 void CMenKan_GuJin::Write(sys::WriteStream* stream) const {

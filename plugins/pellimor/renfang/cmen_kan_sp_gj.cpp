@@ -4,6 +4,7 @@
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -44,16 +45,15 @@ sys::HandledObject* CMenKan_SpGJ::Clone(sys::HandledObject* target) const {
 }
 
 bool CMenKan_SpGJ::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CMenKan_SpGJ*>(other);
-    if (ownerId_ != o.ownerId_ || points.size() != o.points.size()) return false;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (points[i].x != o.points[i].x || points[i].y != o.points[i].y || points[i].z != o.points[i].z)
-            return false;
-    return gradeDiameter.grade == o.gradeDiameter.grade && gradeDiameter.diameter == o.gradeDiameter.diameter &&
-           endLeg == o.endLeg && startLeg == o.startLeg && name == o.name;
+    return sys::EqualAs(this, other, [this](const CMenKan_SpGJ& o) {
+        if (ownerId_ != o.ownerId_ || points.size() != o.points.size()) return false;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (points[i].x != o.points[i].x || points[i].y != o.points[i].y || points[i].z != o.points[i].z)
+                return false;
+        return gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && endLeg == o.endLeg &&
+               startLeg == o.startLeg && name == o.name;
+    });
 }
 
 void CMenKan_SpGJ::Write(sys::WriteStream* stream) const {

@@ -29,6 +29,7 @@
 
 #include "plugins/zelmont/beam/measure_pass.h"
 #include "tolvek/sys/formwork/mold_measure_events.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -152,26 +153,25 @@ sys::HandledObject* ZrdMBFouces::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdMBFouces::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const ZrdMBFouces& o = *static_cast<const ZrdMBFouces*>(other);
-    if (GetColor().Value() != o.GetColor().Value() || labelOffset != o.labelOffset ||
-        labelSpan != o.labelSpan || labelPlace != o.labelPlace || number != o.number || name != o.name ||
-        !section.SameValues(o.section) || gradeAndLock != o.gradeAndLock ||
-        bottomFormwork != o.bottomFormwork || spans.size() != o.spans.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const BeamFormSpan& a = spans[i];
-        const BeamFormSpan& b = o.spans[i];
-        if (a.start.Differs(b.start) || a.end.Differs(b.end) || a.bulge != b.bulge ||
-            !a.section.SameValues(b.section) || a.topStart != b.topStart || a.topEnd != b.topEnd ||
-            a.profile != b.profile || a.startCut != b.startCut || a.endCut != b.endCut ||
-            a.crossCuts != b.crossCuts) {
+    return sys::EqualAs(this, other, [this](const ZrdMBFouces& o) {
+        if (GetColor().Value() != o.GetColor().Value() || labelOffset != o.labelOffset ||
+            labelSpan != o.labelSpan || labelPlace != o.labelPlace || number != o.number || name != o.name ||
+            !section.SameValues(o.section) || gradeAndLock != o.gradeAndLock ||
+            bottomFormwork != o.bottomFormwork || spans.size() != o.spans.size()) {
             return false;
         }
-    }
-    return true;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const BeamFormSpan& a = spans[i];
+            const BeamFormSpan& b = o.spans[i];
+            if (a.start.Differs(b.start) || a.end.Differs(b.end) || a.bulge != b.bulge ||
+                !a.section.SameValues(b.section) || a.topStart != b.topStart || a.topEnd != b.topEnd ||
+                a.profile != b.profile || a.startCut != b.startCut || a.endCut != b.endCut ||
+                a.crossCuts != b.crossCuts) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void ZrdMBFouces::Write(sys::WriteStream* s) const {

@@ -1,7 +1,6 @@
 // The member's notation, its rows in the property pane, the edits the pane sends back and
 // the texts typed in place in the view.
 #include <algorithm>
-#include <cwchar>
 #include <string>
 
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
@@ -9,6 +8,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace zelmont {
 
@@ -19,12 +19,6 @@ constexpr int kBeamFamily = 4;
 bool IsNameCharacter(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' ||
            c == L'—' || c == L'_';
-}
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
-            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
 }
 
 // Metres with 3 decimals, always with a point ("3" is written "3.0").
@@ -186,15 +180,15 @@ void ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset) c
 void ZrdMBFouces::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    AddRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
-    AddRow(list, L"梁", L"名称", name, L"梁名称", L"");
-    AddRow(list, L"梁", L"截面", section.SizeText(), L"截面", L"");
-    AddRow(list, L"构件", L"顶标高(m)", FormatTopElevation(TopOffset()),
-           L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    sys::AddTextRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
+    sys::AddTextRow(list, L"梁", L"名称", name, L"梁名称", L"");
+    sys::AddTextRow(list, L"梁", L"截面", section.SizeText(), L"截面", L"");
+    sys::AddTextRow(list, L"构件", L"顶标高(m)", FormatTopElevation(TopOffset()),
+                    L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     const std::wstring choices = L"默认[C" + std::to_wstring(FloorBeamGrade()) +
                                  L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    AddRow(list, L"构件", L"砼强度", FormatGrade(), L"下拉选择", choices.c_str());
-    AddRow(list, L"构件", L"底模板", HasBottomFormwork() ? L"有" : L"无", L"下拉选择", L"有\n无\n");
+    sys::AddTextRow(list, L"构件", L"砼强度", FormatGrade(), L"下拉选择", choices.c_str());
+    sys::AddTextRow(list, L"构件", L"底模板", HasBottomFormwork() ? L"有" : L"无", L"下拉选择", L"有\n无\n");
 }
 
 bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) {

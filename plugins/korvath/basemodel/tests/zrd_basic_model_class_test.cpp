@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <iterator>
 #include <vector>
 
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
@@ -13,6 +15,7 @@
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -177,6 +180,104 @@ TEST(ZrdBasicModelClass, CoverEdits) {
     EXPECT_TRUE(applied);
     EXPECT_FALSE(model.locked);
     EXPECT_TRUE(model.SetLocked(false)) << "answers true though nothing changed";
+}
+
+// Every row the base model lists, as the property pane receives it.
+struct ListedRow {
+    std::wstring category, name, value, hint, choices;
+};
+
+class ListedRows final : public sys::EntityPropertyList {
+public:
+    std::vector<ListedRow> rows;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* hint,
+             const wchar_t* choices) override {
+        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
+        rows.push_back({category, name, text != nullptr ? text : L"", hint != nullptr ? hint : L"",
+                        choices != nullptr ? choices : L""});
+    }
+};
+
+TEST(ZrdBasicModelClass, EachRowCarriesItsCategoryHintAndChoices) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model;
+    model.locked = true;
+    model.pitAnchorage = L"12d";
+    model.topCover = 60;
+    ListedRows list;
+    model.GetProperties(&list);
+    const std::wstring projectTop = L"&1" + ZrdBasicModelClass::FormatCover(0, 1) + L"\n20\n50\n100\n200\n";
+    const std::wstring projectOther = L"&1" + ZrdBasicModelClass::FormatCover(0, 0) + L"\n20\n50\n100\n200\n";
+    const ListedRow expected[] = {
+        {L"构件", L"基础模型", L"基础模型", L"", L""},
+        {L"构件", L"锁定状态", L"锁定", L"下拉选择", L"锁定\n未锁定\n"},
+        {L"钢筋", L"坑口锚固", L"12d", L"下拉选择或自定义编辑", L"&1\n300\n12d\nla\n"},
+        {L"保护层", L"顶面", L"60", L"下拉选择或[0-200]数字", projectTop},
+        {L"保护层", L"底面", ZrdBasicModelClass::FormatCover(0, 0), L"下拉选择或[0-200]数字", projectOther},
+        {L"保护层", L"侧面", ZrdBasicModelClass::FormatCover(0, 0), L"下拉选择或[0-200]数字", projectOther},
+    };
+    ASSERT_EQ(list.rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < list.rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(list.rows[i].category, expected[i].category);
+        EXPECT_EQ(list.rows[i].name, expected[i].name);
+        EXPECT_EQ(list.rows[i].value, expected[i].value);
+        EXPECT_EQ(list.rows[i].hint, expected[i].hint);
+        EXPECT_EQ(list.rows[i].choices, expected[i].choices);
+    }
+}
+
+// What a copy into a foreign object throws is what a caller's log shows; each member keeps its own words.
+TEST(ZrdBasicModelClass, ACopyIntoAnotherKindIsRefusedInTheMembersOwnWordsAndACopyIntoItselfIsNothing) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    ZrdRaftRebar bars;
+    const struct {
+        sys::HandledObject* member;
+        const char* refusal;
+    } cases[] = {{&model, "ZrdBasicModelClass err !"}, {&bars, "ZrdRaftRebar Error !"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        sys::Entity other;
+        std::string thrown = "(copied)";
+        try {
+            c.member->Clone(&other);
+        } catch (const char* text) {
+            thrown = text;
+        }
+        EXPECT_EQ(thrown, c.refusal);
+        EXPECT_EQ(c.member->Clone(c.member), c.member);
+    }
+}
+
+TEST(ZrdBasicModelClass, ACopyIsEqualUntilOneOfItsValuesDiffers) {
+    testing::HostFixture host;
+    const ZrdBasicModelClass model = TwoSlabs();
+    const struct {
+        const char* what;
+        void (*change)(ZrdBasicModelClass&);
+    } changes[] = {
+        {"bar ids", [](ZrdBasicModelClass& m) { m.rebarIds.push_back(7); }},
+        {"outline", [](ZrdBasicModelClass& m) { m.outline.pop_back(); }},
+        {"slab thickness", [](ZrdBasicModelClass& m) { m.slabs[1].thickness = 900; }},
+        {"pit count", [](ZrdBasicModelClass& m) { m.pits.clear(); }},
+        {"top cover", [](ZrdBasicModelClass& m) { m.topCover = 41; }},
+        {"side cover", [](ZrdBasicModelClass& m) { m.sideCover = 30; }},
+        {"lock", [](ZrdBasicModelClass& m) { m.locked = true; }},
+        {"pit anchorage", [](ZrdBasicModelClass& m) { m.pitAnchorage = L"12d"; }},
+        {"colour", [](ZrdBasicModelClass& m) { m.SetColor(sys::Color(0x010203)); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        ZrdBasicModelClass copy;
+        ASSERT_EQ(model.Clone(&copy), &copy);
+        EXPECT_TRUE(copy.IsEqual(&model));
+        c.change(copy);
+        EXPECT_FALSE(copy.IsEqual(&model));
+        EXPECT_FALSE(model.IsEqual(&copy));
+    }
+    EXPECT_TRUE(model.IsEqual(&model));
+    EXPECT_FALSE(model.IsEqual(nullptr));
 }
 
 class Ids final : public sys::HandledTableOnlyAdd {

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
+#include <utility>
+#include <string>
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -89,6 +92,57 @@ TEST(ZrdSPJY, DefaultsShownAndTypedValuesStored) {
     EXPECT_EQ(Apply(haunch, L"分布方式", L"直条"), L"直条");
     EXPECT_FALSE(haunch.IsRingDistribution());
     EXPECT_EQ(Apply(haunch, L"其它", L"1"), L"(refused)");
+}
+
+class ListedRows final : public sys::EntityPropertyList {
+public:
+    struct Row {
+        std::wstring category, value, hint, choices;
+    };
+    std::vector<std::pair<std::wstring, Row>> rows;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* hint,
+             const wchar_t* choices) override {
+        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
+        rows.emplace_back(name, Row{category, text != nullptr ? text : L"", hint != nullptr ? hint : L"",
+                                    choices != nullptr ? choices : L""});
+    }
+    const Row* Find(const std::wstring& name) const {
+        for (const auto& [n, row] : rows)
+            if (n == name) return &row;
+        return nullptr;
+    }
+};
+
+TEST(ZrdSPJY, TheHaunchRowsGoUnderTheirCategoriesWithTheirChoices) {
+    testing::HostFixture host;
+    ZrdSPJY haunch;
+    haunch.number = L"3";
+    Apply(haunch, L"高度(mm)", L"450");
+    Apply(haunch, L"分布方式", L"箍筋");
+    ListedRows list;
+    haunch.GetProperties(&list);
+    // The host double's project is of foundation grade C30, as the default value row shows.
+    const struct {
+        const wchar_t* name;
+        const wchar_t* category;
+        const wchar_t* value;
+        const wchar_t* choices;
+    } expected[] = {
+        {L"编号", L"水平腋", L"3", L""},
+        {L"高度(mm)", L"构件", L"450", L""},
+        {L"砼强度", L"构件", L"默认[C30]", L"默认(C30)\n获取支座\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n"},
+        {L"锚固", L"配筋", L"Lae", L""},
+        {L"分布方式", L"配筋", L"箍筋", L"箍筋\n直条\n"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(std::wstring(e.name));
+        const ListedRows::Row* row = list.Find(e.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->category, e.category);
+        EXPECT_EQ(row->value, e.value);
+        EXPECT_EQ(row->choices, e.choices);
+    }
+    EXPECT_EQ(list.Find(L"高度(mm)")->hint, L"支持格式：数字\n范围：[100,20000]");
 }
 
 TEST(ZrdSPJY, EditsDropTheBarsButTheNumberAndLockRefuse) {

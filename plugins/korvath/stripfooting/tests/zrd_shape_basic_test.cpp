@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/foundation/member_texts.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
@@ -164,6 +166,32 @@ TEST(ZrdShapeBasic, AForgedCountEndsInTheStreamsErrorWithoutAllocatingIt) {
     ZrdShapeBasic read;
     EXPECT_ANY_THROW(read.Read(&s));
     EXPECT_TRUE(read.levelChanges.empty());
+}
+
+// What a copy into a foreign object throws is what a caller's log shows; each member keeps its own words.
+std::string RefusalOf(const sys::HandledObject& member) {
+    sys::Entity other;
+    try {
+        member.Clone(&other);
+    } catch (const char* text) {
+        return text;
+    }
+    return "(copied)";
+}
+
+TEST(ZrdShapeBasic, ACopyIntoAnotherKindIsRefusedInTheMembersOwnWordsAndACopyIntoItselfIsNothing) {
+    testing::HostFixture host;
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
+    ZrdShapeBasicRebar bars;
+    const struct {
+        sys::HandledObject* member;
+        const char* refusal;
+    } cases[] = {{&footing, "ZrdShapeBasic err !"}, {&bars, "ZrdShapeBasicRebar Error !"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        EXPECT_EQ(RefusalOf(*c.member), c.refusal);
+        EXPECT_EQ(c.member->Clone(c.member), c.member);
+    }
 }
 
 TEST(ZrdShapeBasic, CloneIntoAnotherClassThrowsAndACopyHasNoSolid) {

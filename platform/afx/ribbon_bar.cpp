@@ -757,17 +757,25 @@ BOOL CMFCRibbonBar::ProcessKeyMessage(MSG* pMsg) {
     if (!pMsg || !m_hWnd || !::IsWindowVisible(m_hWnd)) return FALSE;
     const UINT message = pMsg->message;
     const auto vk = static_cast<UINT>(pMsg->wParam);
+    // Keys typed in the program's other windows come here too (the frame takes them for its
+    // accelerators): an Alt of theirs is no key-tip request, even when its release comes
+    // here because the other window went away under it (Alt+F4 on a form).
+    const bool inBarWindow = pMsg->hwnd && ::GetAncestor(pMsg->hwnd, GA_ROOT) == ::GetAncestor(m_hWnd, GA_ROOT);
     if (message == WM_SYSKEYDOWN || message == WM_KEYDOWN) {
         if (vk == VK_MENU) {
-            if (!(pMsg->lParam & (1L << 30))) m_altAlone = true; // not an auto-repeat
+            if (!(pMsg->lParam & (1L << 30))) { // not an auto-repeat
+                m_altAlone = inBarWindow;
+                m_altPressWnd = pMsg->hwnd;
+            }
             if (m_keyTipLevel != KeyTipsOff) return TRUE;
             return FALSE;
         }
         m_altAlone = false;
     }
     if (message == WM_SYSKEYUP && vk == VK_MENU) {
-        const bool alone = m_altAlone;
+        const bool alone = m_altAlone && inBarWindow && pMsg->hwnd == m_altPressWnd;
         m_altAlone = false;
+        m_altPressWnd = nullptr;
         if (!alone) return FALSE;
         if (m_keyTipLevel != KeyTipsOff) {
             ClosePopup();

@@ -11,7 +11,7 @@
 // shown.
 //
 // Key tips, a small state machine driven by ProcessKeyMessage (the frame's pre-translation):
-//   off --Alt pressed and released alone--> top (tabs, application button, quick access,
+//   off --Alt pressed and released alone, both in this window--> top (tabs, application button, quick access,
 //   tab elements) --a category's keys--> elements of that category --a collapsed panel's or
 //   the application button's keys--> elements of the pop-up. Keys of an element run it
 //   (OnKey) and end key-tip mode; Escape goes back one level; a click anywhere ends it.
@@ -188,7 +188,8 @@ private:
     bool m_trackingLeave = false;
     KeyTipLevel m_keyTipLevel = KeyTipsOff;
     std::wstring m_keyTipInput;
-    bool m_altAlone = false; // Alt is down and no other key came since
+    bool m_altAlone = false; // Alt went down in the bar's window and no other key came since
+    HWND m_altPressWnd = nullptr; // where that press went: a release elsewhere had the focus move
     bool m_layoutPending = false;
     bool m_qatDirty = true;
     HWND m_hWndToolTip = nullptr;

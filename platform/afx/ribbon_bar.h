@@ -29,6 +29,7 @@
 #include "platform/afx/ribbon_main_panel.h"
 #include "platform/afx/wnd.h"
 #include "platform/module/resource.h"
+#include "platform/user/hook.h"
 
 class CMFCRibbonPanelMenu;
 
@@ -170,6 +171,8 @@ private:
     void TrackMouse();
     void HideToolTip();
     CFrameWnd* GetTargetFrame() const;
+    // Hears the thread's windows become active: an Alt held then was pressed elsewhere.
+    static LRESULT CALLBACK OnActivationHook(int code, WPARAM wParam, LPARAM lParam);
     void OnKeyTipChar(wchar_t ch);
     RECT KeyTipRect(CDC* pDC, CMFCRibbonBaseElement* pElem, const std::wstring& keys) const;
 
@@ -190,6 +193,8 @@ private:
     std::wstring m_keyTipInput;
     bool m_altAlone = false; // Alt went down in the bar's window and no other key came since
     HWND m_altPressWnd = nullptr; // where that press went: a release elsewhere had the focus move
+    bool m_altHeldOnActivation = false; // Alt was down when the bar's window became active
+    HHOOK m_hActivationHook = nullptr;
     bool m_layoutPending = false;
     bool m_qatDirty = true;
     HWND m_hWndToolTip = nullptr;

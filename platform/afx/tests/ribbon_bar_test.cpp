@@ -572,7 +572,9 @@ TEST_F(RibbonBarTest, KeyTipsFollowAltAndRunWhatIsTyped) {
 TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
     HWND view = frame_->GetActiveView()->GetSafeHwnd();
     CWnd form;
-    enum Step { FocusView, FocusBar, FocusForm, CloseForm, AltDown, AltUp, OtherKey };
+    // AltDownUnread: the press is queued and read only after the next steps (a window manager's
+    // close of the form can come first).
+    enum Step { FocusView, FocusBar, FocusForm, CloseForm, AltDown, AltDownUnread, AltUp, OtherKey };
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -590,6 +592,12 @@ TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
         {"Alt pressed in the frame, released on a form", {FocusView, AltDown, FocusForm, AltUp},
          CMFCRibbonBar::KeyTipsOff},
         {"Alt pressed in the view, released with the focus moved to the bar", {FocusView, AltDown, FocusBar, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed on a form that closes before the press is read",
+         {FocusForm, AltDownUnread, CloseForm, FocusView, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed in the view, the focus away to a form and back before the release",
+         {FocusView, AltDown, FocusForm, FocusView, AltUp},
          CMFCRibbonBar::KeyTipsOff},
         {"Alt pressed and released on a form", {FocusForm, AltDown, AltUp}, CMFCRibbonBar::KeyTipsOff},
         {"a release whose press never came", {FocusView, AltUp}, CMFCRibbonBar::KeyTipsOff},
@@ -614,6 +622,7 @@ TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
                 form.DestroyWindow();
                 break;
             case AltDown:
+            case AltDownUnread:
                 PlatformInjectKey(VK_MENU, TRUE, 0, 0);
                 break;
             case AltUp:
@@ -624,7 +633,7 @@ TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
                 PlatformInjectKey(VK_F4 + 1, FALSE, 0, 0);
                 break;
             }
-            PumpApp();
+            if (step != AltDownUnread) PumpApp();
         }
         EXPECT_EQ(bar_->GetKeyTipLevel(), c.expected);
         bar_->HideKeyTips();

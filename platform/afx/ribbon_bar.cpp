@@ -782,7 +782,7 @@ BOOL CMFCRibbonBar::ProcessKeyMessage(MSG* pMsg) {
     if (message == WM_SYSKEYDOWN || message == WM_KEYDOWN) {
         if (vk == VK_MENU) {
             if (!(pMsg->lParam & (1L << 30))) { // not an auto-repeat
-                m_altAlone = inBarWindow && !m_altHeldOnActivation;
+                m_altAlone = !m_altHeldOnActivation;
                 m_altPressWnd = pMsg->hwnd;
             }
             if (m_keyTipLevel != KeyTipsOff) return TRUE;

@@ -191,7 +191,7 @@ private:
     bool m_trackingLeave = false;
     KeyTipLevel m_keyTipLevel = KeyTipsOff;
     std::wstring m_keyTipInput;
-    bool m_altAlone = false; // Alt went down in the bar's window and no other key came since
+    bool m_altAlone = false; // Alt is down, not held from before the window was activated, no other key since
     HWND m_altPressWnd = nullptr; // where that press went: a release elsewhere had the focus move
     bool m_altHeldOnActivation = false; // Alt was down when the bar's window became active
     HHOOK m_hActivationHook = nullptr;

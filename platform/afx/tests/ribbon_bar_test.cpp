@@ -584,7 +584,7 @@ TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
         {"Alt alone in the frame", {FocusView, AltDown, AltUp}, CMFCRibbonBar::KeyTipsTop},
         {"Alt with another key between", {FocusView, AltDown, OtherKey, AltUp}, CMFCRibbonBar::KeyTipsOff},
         {"Alt pressed on a form that closes, released in the frame",
-         {FocusForm, AltDown, CloseForm, FocusView, AltUp},
+         {FocusForm, AltDown, CloseForm, AltUp},
          CMFCRibbonBar::KeyTipsOff},
         {"Alt pressed on a form still open, released in the frame",
          {FocusForm, AltDown, FocusView, AltUp},
@@ -594,7 +594,7 @@ TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
         {"Alt pressed in the view, released with the focus moved to the bar", {FocusView, AltDown, FocusBar, AltUp},
          CMFCRibbonBar::KeyTipsOff},
         {"Alt pressed on a form that closes before the press is read",
-         {FocusForm, AltDownUnread, CloseForm, FocusView, AltUp},
+         {FocusForm, AltDownUnread, CloseForm, AltUp},
          CMFCRibbonBar::KeyTipsOff},
         {"Alt pressed in the view, the focus away to a form and back before the release",
          {FocusView, AltDown, FocusForm, FocusView, AltUp},
@@ -618,8 +618,9 @@ TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
                                               100, 300, 200, frame_->GetSafeHwnd(), nullptr));
                 ::SetFocus(form.GetSafeHwnd());
                 break;
-            case CloseForm:
+            case CloseForm: // the frame, active again, gives its view the focus
                 form.DestroyWindow();
+                ::SetFocus(view);
                 break;
             case AltDown:
             case AltDownUnread:

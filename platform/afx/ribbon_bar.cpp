@@ -98,6 +98,7 @@ BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 int CMFCRibbonBar::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    m_hActivationHook = ::SetWindowsHookExW(WH_CBT, &CMFCRibbonBar::OnActivationHook, nullptr, ::GetCurrentThreadId());
     m_hFont = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
     // One tracking tool for the element under the mouse.
@@ -119,6 +120,8 @@ int CMFCRibbonBar::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
 }
 
 void CMFCRibbonBar::OnDestroy() {
+    if (m_hActivationHook) ::UnhookWindowsHookEx(m_hActivationHook);
+    m_hActivationHook = nullptr;
     ClosePopup();
     HideToolTip();
     if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
@@ -753,21 +756,45 @@ void CMFCRibbonBar::OnKeyTipChar(wchar_t ch) {
     if (!any) m_keyTipInput.clear(); // no key tip starts so: start again
 }
 
+LRESULT CALLBACK CMFCRibbonBar::OnActivationHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const HWND top = reinterpret_cast<HWND>(wParam);
+        if (auto* bar = dynamic_cast<CMFCRibbonBar*>(FromHandlePermanent(::GetDlgItem(top, AFX_IDW_RIBBON_BAR)))) {
+            // The focus moves: a press seen before is forgotten.
+            bar->m_altAlone = false;
+            bar->m_altPressWnd = nullptr;
+            bar->m_altHeldOnActivation = ::GetAsyncKeyState(VK_MENU) < 0;
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 BOOL CMFCRibbonBar::ProcessKeyMessage(MSG* pMsg) {
     if (!pMsg || !m_hWnd || !::IsWindowVisible(m_hWnd)) return FALSE;
     const UINT message = pMsg->message;
     const auto vk = static_cast<UINT>(pMsg->wParam);
+    // Keys typed in the program's other windows come here too (the frame takes them for its
+    // accelerators): an Alt of theirs is no key-tip request, even when its release comes
+    // here because the other window went away under it (Alt+F4 on a form). Nor is an Alt
+    // already held when this window became active, though its press may be read only after
+    // the activation.
+    const bool inBarWindow = pMsg->hwnd && ::GetAncestor(pMsg->hwnd, GA_ROOT) == ::GetAncestor(m_hWnd, GA_ROOT);
     if (message == WM_SYSKEYDOWN || message == WM_KEYDOWN) {
         if (vk == VK_MENU) {
-            if (!(pMsg->lParam & (1L << 30))) m_altAlone = true; // not an auto-repeat
+            if (!(pMsg->lParam & (1L << 30))) { // not an auto-repeat
+                m_altAlone = !m_altHeldOnActivation;
+                m_altPressWnd = pMsg->hwnd;
+            }
             if (m_keyTipLevel != KeyTipsOff) return TRUE;
             return FALSE;
         }
         m_altAlone = false;
     }
-    if (message == WM_SYSKEYUP && vk == VK_MENU) {
-        const bool alone = m_altAlone;
+    if ((message == WM_SYSKEYUP || message == WM_KEYUP) && vk == VK_MENU) {
+        const bool alone = message == WM_SYSKEYUP && m_altAlone && inBarWindow && pMsg->hwnd == m_altPressWnd;
         m_altAlone = false;
+        m_altPressWnd = nullptr;
+        m_altHeldOnActivation = false;
         if (!alone) return FALSE;
         if (m_keyTipLevel != KeyTipsOff) {
             ClosePopup();

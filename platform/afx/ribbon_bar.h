@@ -11,7 +11,7 @@
 // shown.
 //
 // Key tips, a small state machine driven by ProcessKeyMessage (the frame's pre-translation):
-//   off --Alt pressed and released alone--> top (tabs, application button, quick access,
+//   off --Alt pressed and released alone, both in this window--> top (tabs, application button, quick access,
 //   tab elements) --a category's keys--> elements of that category --a collapsed panel's or
 //   the application button's keys--> elements of the pop-up. Keys of an element run it
 //   (OnKey) and end key-tip mode; Escape goes back one level; a click anywhere ends it.
@@ -29,6 +29,7 @@
 #include "platform/afx/ribbon_main_panel.h"
 #include "platform/afx/wnd.h"
 #include "platform/module/resource.h"
+#include "platform/user/hook.h"
 
 class CMFCRibbonPanelMenu;
 
@@ -170,6 +171,8 @@ private:
     void TrackMouse();
     void HideToolTip();
     CFrameWnd* GetTargetFrame() const;
+    // Hears the thread's windows become active: an Alt held then was pressed elsewhere.
+    static LRESULT CALLBACK OnActivationHook(int code, WPARAM wParam, LPARAM lParam);
     void OnKeyTipChar(wchar_t ch);
     RECT KeyTipRect(CDC* pDC, CMFCRibbonBaseElement* pElem, const std::wstring& keys) const;
 
@@ -188,7 +191,10 @@ private:
     bool m_trackingLeave = false;
     KeyTipLevel m_keyTipLevel = KeyTipsOff;
     std::wstring m_keyTipInput;
-    bool m_altAlone = false; // Alt is down and no other key came since
+    bool m_altAlone = false; // Alt is down, not held from before the window was activated, no other key since
+    HWND m_altPressWnd = nullptr; // where that press went: a release elsewhere had the focus move
+    bool m_altHeldOnActivation = false; // Alt was down when the bar's window became active
+    HHOOK m_hActivationHook = nullptr;
     bool m_layoutPending = false;
     bool m_qatDirty = true;
     HWND m_hWndToolTip = nullptr;

@@ -190,12 +190,11 @@ def print_drawing(road, window, grid, path):
         u.click(fx + fw - 12, fy + 11)
     u.wait_window_gone("打印")
     if road.window_manager:
-        # The main window, active again, takes the Alt's release and shows the ribbon's key
-        # tips over the tabs; Escape puts them away, as its user would.
+        # Alt+F4's Alt went to the form: the main window, active again, takes only its release
+        # and shows no key tips over the tabs.
         time.sleep(1)
-        if not u.find_text("开始", size=steps.RIBBON_SIZE, region=steps.TAB_ROW):
-            u.key("Escape")
-            u.wait_text("开始", size=steps.RIBBON_SIZE, region=steps.TAB_ROW)
+        steps.expect(u.find_text("开始", size=steps.RIBBON_SIZE, region=steps.TAB_ROW),
+                     "the ribbon's key tips cover its tabs after Alt+F4 closed the print form")
     return True
 
 

@@ -565,6 +565,95 @@ TEST_F(RibbonBarTest, KeyTipsFollowAltAndRunWhatIsTyped) {
     EXPECT_EQ(bar_->GetKeyTipLevel(), CMFCRibbonBar::KeyTipsOff);
 }
 
+// Key tips answer an Alt pressed and released alone in the frame's own window. Keys of the
+// program's other windows reach the frame too (for its accelerators), so an Alt that went to
+// a form, or whose release went somewhere else than its press, must not show them: Alt+F4 on
+// a form gives the press to the form and, the form gone, the release to the frame.
+TEST_F(RibbonBarTest, KeyTipsOnlyForAnAltPressedAndReleasedAloneInTheFrame) {
+    HWND view = frame_->GetActiveView()->GetSafeHwnd();
+    CWnd form;
+    // AltDownUnread: the press is queued and read only after the next steps (a window manager's
+    // close of the form can come first).
+    enum Step { FocusView, FocusBar, FocusForm, CloseForm, AltDown, AltDownUnread, AltUp, OtherKey };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        CMFCRibbonBar::KeyTipLevel expected;
+    };
+    const std::vector<Case> cases = {
+        {"Alt alone in the frame", {FocusView, AltDown, AltUp}, CMFCRibbonBar::KeyTipsTop},
+        {"Alt with another key between", {FocusView, AltDown, OtherKey, AltUp}, CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed on a form that closes, released in the frame",
+         {FocusForm, AltDown, CloseForm, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed on a form still open, released in the frame",
+         {FocusForm, AltDown, FocusView, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed in the frame, released on a form", {FocusView, AltDown, FocusForm, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed in the view, released with the focus moved to the bar", {FocusView, AltDown, FocusBar, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed on a form that closes before the press is read",
+         {FocusForm, AltDownUnread, CloseForm, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed in the view, the focus away to a form and back before the release",
+         {FocusView, AltDown, FocusForm, FocusView, AltUp},
+         CMFCRibbonBar::KeyTipsOff},
+        {"Alt pressed and released on a form", {FocusForm, AltDown, AltUp}, CMFCRibbonBar::KeyTipsOff},
+        {"a release whose press never came", {FocusView, AltUp}, CMFCRibbonBar::KeyTipsOff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Step step : c.steps) {
+            switch (step) {
+            case FocusView:
+                ::SetFocus(view);
+                break;
+            case FocusBar:
+                ::SetFocus(Bar());
+                break;
+            case FocusForm:
+                if (!form.GetSafeHwnd())
+                    ASSERT_TRUE(form.CreateEx(0, AfxRegisterWndClass(0), L"打印", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
+                                              100, 300, 200, frame_->GetSafeHwnd(), nullptr));
+                ::SetFocus(form.GetSafeHwnd());
+                break;
+            case CloseForm: // the frame, active again, gives its view the focus
+                form.DestroyWindow();
+                ::SetFocus(view);
+                break;
+            case AltDown:
+            case AltDownUnread:
+                PlatformInjectKey(VK_MENU, TRUE, 0, 0);
+                break;
+            case AltUp:
+                PlatformInjectKey(VK_MENU, FALSE, 0, 0);
+                break;
+            case OtherKey:
+                PlatformInjectKey(VK_F4 + 1, TRUE, 0, 0);
+                PlatformInjectKey(VK_F4 + 1, FALSE, 0, 0);
+                break;
+            }
+            if (step != AltDownUnread) PumpApp();
+        }
+        EXPECT_EQ(bar_->GetKeyTipLevel(), c.expected);
+        bar_->HideKeyTips();
+        if (form.GetSafeHwnd()) form.DestroyWindow();
+    }
+
+    // After a forgotten press, Alt alone still gives key tips whose letters run the command
+    // (the home category's keys, then its first button's).
+    ::SetFocus(view);
+    PumpApp();
+    Calls().clear();
+    Key(VK_MENU);
+    ASSERT_EQ(bar_->GetKeyTipLevel(), CMFCRibbonBar::KeyTipsTop);
+    Key('H');
+    Key('R');
+    EXPECT_EQ(bar_->GetKeyTipLevel(), CMFCRibbonBar::KeyTipsOff);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"frame"}));
+}
+
 TEST_F(RibbonBarTest, TheWindows7LookChangesTheApplicationButton) {
     CMFCRibbonApplicationButton* button = bar_->GetApplicationButton();
     HDC hdc = ::GetDC(Bar());

@@ -36,6 +36,19 @@ the formwork by the area the concrete bears on it):
   trapezoid of 3.0 at the foot and 3.6 at the raft, slant 0.3 × √2 = 0.42426: (3.0 + 3.6) / 2
   × 0.42426 = 1.400 m² each; its top against the raft none: 9.0 + 4 × 1.400 = 14.6 m².
   Concrete 0.3 / 6 × (9.0 + 12.96 + 4 × 3.3 × 3.3) = 3.276 m³.
+
+Then the pit picked again: its 起坡角度 typed over, "abc" is refused (45 stays) and 60 is
+taken; "计算模板" once more gives JSK1 the faces of the steeper slopes, and one "撤销" brings
+45 back in the pane. Worked by hand at 60°, the rest as
+above (the foot 3 × 2 and the rise of 1000 follow from the opening, the offset and the depth,
+not from the angle): each slope runs 1000 / tan 60° = 577.35 mm, set out to the whole
+millimetre, 577; the outline at the raft's underside is (3 + 2 × 0.577) × (2 + 2 × 0.577) =
+4.154 × 3.154; the slant is √(1.0² + 0.577²) = 1.15453; the four slopes 2 × (3 + 4.154) / 2
+× 1.15453 + 2 × (2 + 3.154) / 2 × 1.15453 = 12.308 × 1.15453 = 14.210 m²; with the slab's
+underside 6.0 and the cavity's walls below the raft 3.0: 23.210 m². Concrete: the frustum
+1.0 / 6 × (6 + 4.154 × 3.154 + 4 × (3.577 × 2.577)) = 1.0 / 6 × (6 + 13.102 + 36.872) = 9.329
+less the cavity below the raft 1.0 = 8.329 m³. B1 and 柱墩-1 keep their figures: the raft's
+faces round the pit are its opening's, which the angle leaves alone.
 """
 
 import os
@@ -65,6 +78,8 @@ RAFT_THICKNESS = "500"
 # The pit is drawn with the page's 坑深 and then takes its own in the property pane.
 PAGE_DEPTH = "1500"
 PIT_DEPTH = "1000"
+PAGE_ANGLE = "45"
+PIT_ANGLE = "60"
 
 # The printed range: picked this many pixels outside the raft's corners, far from every
 # snap, so that the raft's edges and the axis lines on them print whole inside the range.
@@ -90,6 +105,8 @@ SHEET_LOOKS = [
 
 # The expected rows: (label, formwork m², concrete m³), worked above.
 EXPECTED = [("B1", 99.0, 39.0), ("JSK1", 28.799, 11.333), ("柱墩-1", 14.6, 3.276)]
+# The same with the pit's slopes at 60°, worked above.
+EXPECTED_STEEP = [("B1", 99.0, 39.0), ("JSK1", 23.210, 8.329), ("柱墩-1", 14.6, 3.276)]
 
 
 class PlanGrid:
@@ -150,7 +167,126 @@ def run(road):
     road.step("export-concrete", steps.export_report, u, report, concrete)
     check(read_rows(formwork), read_rows(concrete))
     road.step("report-closed", steps.close_report, u, report)
+    # The 3D look closed the side panel: the view took the window's width and the lines
+    # stand elsewhere again, seen where they run past the raft.
+    grid = road.step("grid-whole-view", fitted_grid, u, window, xs, ys)
+    drawn = road.step("pit-drawn", pit_look, u, window, grid)
+    road.step("pit-angle-refused", type_pit_angle, u, window, grid, "abc", PAGE_ANGLE)
+    road.step("pit-drawing-kept", expect_pit_look, u, window, grid, drawn, True)
+    road.step("pit-angle-typed", type_pit_angle, u, window, grid, PIT_ANGLE, PIT_ANGLE)
+    road.step("steep-quantities", quantities, road, window, "steep", EXPECTED_STEEP)
+    road.step("pit-drawing-follows", expect_pit_look, u, window, grid, drawn, False)
+    road.step("pit-angle-undone", undo_pit_angle, u, window, grid)
     steps.quit_without_saving(road, window)
+
+
+def type_pit_angle(u, window, grid, text, shown):
+    """The pit picked inside its opening, its 起坡角度 typed over in the property pane and
+    Return: the pane then shows `shown` (a text that is no angle is refused and the angle
+    stays); Escape clears it."""
+    (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    angle_row(u)
+    return road_raft_formwork.type_in_row(u, window, "起坡角度", text, shown, "pit-angle-" + text)
+
+
+def angle_row(u):
+    """The picked pit's 起坡角度, the last of its rows, lies below the pane's bottom: a click on
+    the name 类型 gives the pane the focus and the wheel scrolls the rows up until it shows."""
+    pane = road_raft_formwork.PROPERTY_PANE
+    kind = u.wait_text("类型", region=pane)
+    u.click(*kind.centre)
+    u.move(kind.x + 40, kind.centre[1])
+    for _ in range(8):
+        found = u.find_text("起坡角度", region=pane)
+        if found:
+            return found[0]
+        u.wheel(-1)
+        time.sleep(0.3)
+    return u.wait_text("起坡角度", region=pane)
+
+
+def pit_look(u, window, grid):
+    """The pit picked and drawn as picked (its model's slopes and the angle and offset written
+    along each edge), as the pixels of the plan box its slopes reach at 45° (x 4900 to 9900,
+    y 1500 to 5500) once they lie still; Escape then clears the selection."""
+    x, y, w, h = steps.view_region(u, window)
+    (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    u.wait_text("坑深", region=road_raft_formwork.PROPERTY_PANE)
+    u.move(x + w // 2, y + 20)
+    time.sleep(1)
+
+    def at(mm_x, mm_y):
+        c = grid.x[0] + mm_x * (grid.x[10000] - grid.x[0]) / 10000.0
+        r = grid.y[0] + mm_y * (grid.y[8000] - grid.y[0]) / 8000.0
+        return int(round(c)), int(round(r))
+
+    (c0, r1), (c1, r0) = at(4900, 1500), at(9900, 5500)
+    seen = [None]
+
+    def still(screen):
+        pixels = [screen.pixel(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)]
+        if pixels == seen[0]:
+            return pixels
+        seen[0] = pixels
+        return None
+
+    pixels = u.wait_for("the picked pit drawn still", still)
+    # The view hands Escape on from the pane: the pane is given the keyboard first, as
+    # the report window that closed last left it elsewhere.
+    kind = u.wait_text("类型", region=road_raft_formwork.PROPERTY_PANE)
+    u.click(*kind.centre)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("坑深", region=road_raft_formwork.PROPERTY_PANE)
+    return pixels
+
+
+def expect_pit_look(u, window, grid, before, same):
+    """The picked pit drawn as it was (`same`: a refused edit, or the edit undone) or drawn
+    anew (the angle taken)."""
+    now = pit_look(u, window, grid)
+    if same:
+        steps.expect(now == before, "the pit's drawing changed")
+    else:
+        steps.expect(now != before, "the pit's drawing did not follow its angle")
+    return True
+
+
+def undo_pit_angle(u, window, grid):
+    """One "撤销" takes the typed angle back whole: the pit picked again shows 45."""
+    x, y, w, h = steps.view_region(u, window)
+    steps.ribbon_button(u, "撤销", tab="开始")
+    time.sleep(1)
+    (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    row = angle_row(u)
+    pane = road_raft_formwork.PROPERTY_PANE
+    u.wait_text(PAGE_ANGLE, region=(pane[0], row.y - 4, pane[2], row.height + 8))
+    u.shot(keep_as="pit-angle-undone")
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("起坡角度", region=pane)
+    return True
+
+
+def quantities(road, window, name, expected):
+    """"计算模板" over the whole view again, both reports exported and their rows checked
+    against `expected`; the report then closed."""
+    u = road.user
+    road_raft_formwork.compute_formwork(u, window)
+    report = steps.open_report(u)
+    steps.report_floor(u, report, FLOOR)
+    u.shot(keep_as="report-" + name)
+    formwork = road.path("out", "raft_pit_formwork_%s.xlsx" % name)
+    steps.export_report(u, report, formwork)
+    show_concrete(u, report)
+    concrete = road.path("out", "raft_pit_concrete_%s.xlsx" % name)
+    steps.export_report(u, report, concrete)
+    check(read_rows(formwork), read_rows(concrete), expected)
+    steps.close_report(u, report)
+    return True
 
 
 def print_drawing(road, window, grid, path):
@@ -273,6 +409,42 @@ def seen_grid(u, window, xs, ys):
     seen = u.wait_for("%d by %d axis lines" % want,
                       lambda s: _if_counted(steps.settled_grid(u, region), want))
     return PlanGrid(seen, xs, ys)
+
+
+def fitted_grid(u, window, xs, ys):
+    """The whole floor shown, its axis lines once they lie still, named in mm by the one scale
+    and origin that put every line seen on a line of the grid. Lines that run along a member's
+    edge are hidden by it; three seen each way place the others."""
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    seen = steps.settled_grid(u, region)
+    across = _place(seen.columns, sorted(xs), upward=False)
+    up = _place(seen.rows, sorted(ys), upward=True)
+    steps.expect(across is not None and up is not None,
+                 "axis lines on the screen: columns %r rows %r fit no scale of the grid" % (seen.columns, seen.rows))
+    return PlanGrid(steps.AxisGrid(across, up), xs, ys)
+
+
+def _place(found, wanted, upward):
+    """The screen positions of the wanted lines (in the order of `wanted`) by the scale and
+    origin that put each found line within 2 pixels of a wanted one, at least three found;
+    None when no pair of them gives one."""
+    if len(found) < 3:
+        return None
+    for a in found:
+        for b in found:
+            for p in wanted:
+                for q in wanted:
+                    if q <= p or a == b:
+                        continue
+                    scale = (b - a) / float(q - p)
+                    if (scale < 0) != upward:
+                        continue
+                    origin = a - p * scale
+                    at = [origin + w * scale for w in wanted]
+                    if all(any(abs(f - v) <= 2 for v in at) for f in found):
+                        return [int(round(v)) for v in at]
+    return None
 
 
 def _if_counted(seen, want):
@@ -405,10 +577,10 @@ def read_rows(path):
     return rows
 
 
-def check(formwork, concrete):
+def check(formwork, concrete, expected=EXPECTED):
     steps.expect(FLOOR + "模板量" in formwork and FLOOR + "砼量" in concrete,
                  "the reports' titles: %r, %r" % (sorted(formwork), sorted(concrete)))
-    for label, area, volume in EXPECTED:
+    for label, area, volume in expected:
         for rows, value, what in ((formwork, area, "formwork"), (concrete, volume, "concrete")):
             steps.expect(label in rows, "the %s report lists %s: %r" % (what, label, sorted(rows)))
             cells, numbers = rows[label]

@@ -57,9 +57,11 @@ void CopyTo(sys::Database& database, std::uint64_t referenceId, const sys::Promp
     if (scope.Get() == nullptr) return;
     const ZrdFoucs* reference = AsBeam(database.GetObject(referenceId));
     for (std::uint64_t id : targets.Ids()) {
-        if (reference == nullptr || id == referenceId) continue;
+        if (reference == nullptr) continue;
         ZrdFoucs* beam = OpenUnlockedBeam(*scope.Get(), id);
         if (beam == nullptr) continue;
+        // The reference itself, or a beam of another name in match mode, keeps its notation
+        // but still drops its link to a cited beam.
         beam->MatchFrom(reference, matchMode, mirror);
         DropCitations(*beam, *scope.Get(), false);
     }

@@ -211,6 +211,27 @@ TEST(EndSupports, ColumnQueries)
     EXPECT_TRUE(list.IsColumnEndAt(3500)) << "no column spans that height";
 }
 
+// A column whose top lies within 20 mm of the height ends there; one that runs on above, or a
+// column above it that takes the height, does not.
+TEST(EndSupports, AColumnEndsAtAHeightWithin20MillimetresOfItsTop)
+{
+    SupportScene scene;
+    BeamSupport& lower = scene.Column(5700, -300, 6300, 300, 0, 3000, false);
+    BeamSupport& upper = scene.Column(5700, -300, 6300, 300, 3000, 6000, false);
+    struct Case {
+        int elevation;
+        bool withUpper;
+        bool ends;
+    };
+    for (const Case c : {Case{3020, false, true}, Case{2980, false, true}, Case{2979, false, false},
+                         Case{3021, false, true}, Case{3500, true, false}, Case{3020, true, true}}) {
+        SupportList list = EndAtSixThousand();
+        list.parts = {&lower.parts[0]};
+        if (c.withUpper) list.parts.push_back(&upper.parts[0]);
+        EXPECT_EQ(list.IsColumnEndAt(c.elevation), c.ends) << c.elevation << (c.withUpper ? " with upper" : "");
+    }
+}
+
 TEST(EndSupports, AppendShiftedMovesTheOtherListsHitsOntoThisLine)
 {
     SupportScene scene;

@@ -91,6 +91,48 @@ TEST(NotationMatchCommand, MatchModeSkipsOtherNamesAndLockedBeamsButNonMatchMode
     }
 }
 
+// Every selected beam drops its own citation, also where its notation stays: the reference
+// itself, and in match mode a beam of another name.
+TEST(NotationMatchCommand, EverySelectedBeamDropsItsCitationAlsoWhereItsNotationStays)
+{
+    CommandHost host;
+    ZrdFoucs cited;
+    NamedBeam(cited, L"KL7", {0, 3000}, 0);
+    const std::uint64_t citedId = host.Store(cited);
+    ZrdFoucs reference;
+    NamedBeam(reference, L"KL1", {0, 3000}, 3000);
+    const std::uint64_t referenceId = host.Store(reference);
+    ZrdFoucs other;
+    NamedBeam(other, L"KL2", {0, 3000}, 6000);
+    const std::uint64_t otherId = host.Store(other);
+    const std::uint64_t referenceBar = StoreBar(host);
+    const std::uint64_t otherBar = StoreBar(host);
+    {
+        sys::Transaction* t = host.database.BeginTransaction();
+        auto* c = static_cast<ZrdFoucs*>(t->GetObject(citedId, true));
+        auto* r = static_cast<ZrdFoucs*>(t->GetObject(referenceId, true));
+        auto* o = static_cast<ZrdFoucs*>(t->GetObject(otherId, true));
+        r->CiteBeam(c);
+        r->rebarIds = {referenceBar};
+        o->CiteBeam(c);
+        o->rebarIds = {otherBar};
+        t->Commit();
+    }
+    ASSERT_EQ(host.Beam(citedId)->citingBeamIds.size(), 2u);
+    host.PickEntity(referenceId);
+    host.PickEntities({referenceId, otherId});
+    BRegex();
+    for (const std::uint64_t id : {referenceId, otherId}) {
+        EXPECT_EQ(host.Beam(id)->citedBeamId, 0u);
+        EXPECT_TRUE(host.Beam(id)->rebarIds.empty());
+    }
+    EXPECT_EQ(host.database.GetObject(referenceBar), nullptr);
+    EXPECT_EQ(host.database.GetObject(otherBar), nullptr);
+    EXPECT_TRUE(host.Beam(citedId)->citingBeamIds.empty());
+    EXPECT_EQ(host.Beam(otherId)->notation.Name(), L"KL2");
+    EXPECT_EQ(host.Beam(referenceId)->notation.Name(), L"KL1");
+}
+
 TEST(RebarReferenceCommand, CitingReplacesAnEarlierCitationAndBreakingFromTheCitedSideClearsEveryCitingBeam)
 {
     CommandHost host;

@@ -172,8 +172,8 @@ void Q_TuYuan::DrawLevel(int i, double xi, double lb, double lt, bool first, boo
             dimension.color = kPurple;
             dimension.textFormat = std::to_wstring(static_cast<long long>(e / 2));
             r->SetTextTag(ids + 1);
-            dimension.DrawAligned(r, sys::Point2d(xi + w, lb), sys::Point2d(xi + w + e, lb),
-                                  sys::Point2d(xi + w, lb - 50));
+            // Above the step, in the open space beside the thinner level, not inside the one below.
+            dimension.DrawOffset(r, sys::Point2d(xi + w, lb), sys::Point2d(xi + w + e, lb), 50);
         }
     }
 

@@ -209,6 +209,10 @@ TEST_F(SectionDrawing, SeveralLevelsAndTheStepToAThinnerLevelInRealMillimetres) 
     EXPECT_EQ(bars[4].points.size(), 3u) << "the top level's bars end in the roof hooks";
     ASSERT_NE(r.WithId(101), nullptr);
     EXPECT_EQ(r.WithId(101)->text, L"50");
+    // The step's dimension stands above the lower level's top (the middle level's bottom).
+    std::int32_t lb = 0, lt = 3000;
+    item.record.LevelRange(1, canvas.floors, lb, lt);
+    EXPECT_GT(r.WithId(101)->at.y, lb) << "the step's dimension lies in the open space above the step";
     EXPECT_EQ(r.WithId(201), nullptr) << "a thicker level above draws no step";
 }
 

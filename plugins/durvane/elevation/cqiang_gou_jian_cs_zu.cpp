@@ -128,6 +128,18 @@ double CQiangGouJian_CS_Zu::PositionAlongRow(const sys::Point2d& point) const {
     return point.Subtract(rowStart).Length();
 }
 
+double CQiangGouJian_CS_Zu::RunPosition(const sys::Point2d& point) const {
+    if (IsArcSegment() || form == nullptr || form->wall == nullptr) return PositionAlongRow(point);
+    const auto& path = form->wall->path;
+    const auto e = static_cast<std::size_t>(form->currentSegment);
+    if (e + 1 >= path.size()) return PositionAlongRow(point);
+    const sys::Point2d w = path[e + 1].point.Subtract(path[e].point);
+    const sys::Point2d v = point.Subtract(origin);
+    const double along = v.Dot(w);
+    const bool before = IsLeftToRight() ? along < 0 : along > 0;
+    return before ? -v.Length() : v.Length();
+}
+
 std::vector<double> CQiangGouJian_CS_Zu::JointPositions(const SpJinGroupItem& item) const {
     std::vector<double> out;
     if (item.bar == nullptr || item.bar->runs.empty()) return out;

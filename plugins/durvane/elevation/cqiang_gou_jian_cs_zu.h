@@ -89,6 +89,10 @@ public:
     std::vector<double> JointPositions(const SpJinGroupItem& item) const;
     // x of a plan point on the elevation.
     double PositionAlongRow(const sys::Point2d& point) const;
+    // x of a horizontal run's end on the elevation: on a straight segment its distance from the
+    // origin, negative for an end that lies before the origin in reading direction (a bar that
+    // reaches past the row's start into a corner); on an arc as PositionAlongRow.
+    double RunPosition(const sys::Point2d& point) const;
 
     // ---- the layout drawing (cqiang_gou_jian_cs_zu_export.cpp) ----
     // The level mark, the outline of the elevation, its length dimension with the row's

@@ -192,8 +192,8 @@ void Qiang_SpJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
         QiangBarPath& path = item->bar->RunPath(0);
         const auto e = static_cast<std::size_t>(item->edge);
         if (item->edge < 0 || e + 1 >= path.size()) continue;
-        const double x1 = canvas->PositionAlongRow(path[e].point);
-        const double x2 = canvas->PositionAlongRow(path[e + 1].point);
+        const double x1 = canvas->RunPosition(path[e].point);
+        const double x2 = canvas->RunPosition(path[e + 1].point);
         const std::vector<double> at = canvas->JointPositions(*item);
         std::vector<RunJoint> joints;
         for (std::size_t j = 0, k = 0; j < item->bar->joints.size() && k < at.size(); ++j)

@@ -285,8 +285,8 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
     const auto f = static_cast<std::size_t>(edge);
     const std::size_t m = path.size();
     if (f + 1 >= m) return;
-    double xs = canvas.PositionAlongRow(path[f].point);
-    double xe = canvas.PositionAlongRow(path[f + 1].point);
+    double xs = canvas.RunPosition(path[f].point);
+    double xe = canvas.RunPosition(path[f + 1].point);
     // On a wall that begins (ends) with an arc, a run whose arc edge follows (precedes) one
     // straight end piece shows that piece as part of its length, and its bend at that end.
     const CQiangGouJian* wall = canvas.form != nullptr ? canvas.form->wall : nullptr;

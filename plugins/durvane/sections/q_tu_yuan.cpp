@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
+#include "tolvek/sys/vimage/draw_wide_polyline.h"
 
 namespace durvane {
 
@@ -172,8 +173,8 @@ void Q_TuYuan::DrawLevel(int i, double xi, double lb, double lt, bool first, boo
             dimension.color = kPurple;
             dimension.textFormat = std::to_wstring(static_cast<long long>(e / 2));
             r->SetTextTag(ids + 1);
-            dimension.DrawAligned(r, sys::Point2d(xi + w, lb), sys::Point2d(xi + w + e, lb),
-                                  sys::Point2d(xi + w, lb - 50));
+            // Above the step, in the open space beside the thinner level, not inside the one below.
+            dimension.DrawOffset(r, sys::Point2d(xi + w, lb), sys::Point2d(xi + w + e, lb), 50);
         }
     }
 
@@ -270,8 +271,9 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
         r->SetColor(kRed);
         for (int k = 0; k < ties; ++k) {
             const double y = y0 + 600.0 * (k + 1);
-            const sys::QuickDraw::BulgeVertex tie[] = {{xl, y, 0.0f}, {xr, y, 0.0f}};
-            r->DrawPolyline(tie, 2, 15.0, false);
+            // A tie is drawn as bent: a band beside its line with a 135-degree hook at each end.
+            const sys::PolyVertex tie[] = {sys::PolyVertex(xl, y), sys::PolyVertex(xr, y)};
+            sys::DrawWidePolyline(r, tie, 2, 3, 3, 15.0, 20.0);
         }
     }
     const double yt = t > 1 ? lb + 600.0 * (t - 1) + 30 : t == 1 ? lb + 630 : lb + 30;

@@ -114,5 +114,38 @@ TEST(HorizontalRunExport, ALapJointIsMarkedByACrossAndAWeldedOneByADot) {
     EXPECT_FLOAT_EQ(marks[2]->values[2], 15);
 }
 
+// A straight wall of 6000 along x, drawn left to right.
+struct StraightWall {
+    WallHost host;
+    CQiangGouJian* wall = nullptr;
+    std::uint64_t wallId = 0;
+    StraightWall() {
+        auto made = std::make_unique<CQiangGouJian>();
+        made->thickness = 200;
+        made->rowCount = 2;
+        made->path = {WallPathVertex(sys::PolyVertex(sys::Point2d(0, 0), 0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(sys::Point2d(6000, 0), 0), 0, 0)};
+        made->RebuildSegments(false, false);
+        wall = made.get();
+        wallId = host.database.Put(std::move(made), WallHost::kFloor);
+    }
+};
+
+TEST(HorizontalRunExport, ARunReachingPastTheRowsStartIntoACornerStartsLeftOfTheOrigin) {
+    StraightWall w;
+    Form_QGangJin form(w.wall);
+    form.elevationView.Build();
+    const sys::Point2d o = form.elevationView.origin;
+    // The bar on the row's line from 150 before the origin (into the corner) to 5850 after it:
+    // xs = -150, xe = +5850.
+    CQiang_SPGangJin bar(w.wallId, 200);
+    bar.spec.Set(sys::GradeDiameter(3, 12), 200);
+    QiangBarPath path = {QiangBarVertex(o.x - 150, o.y, 0), QiangBarVertex(o.x + 5850, o.y, 0)};
+    bar.runs.emplace_back(path, std::vector<std::int32_t>{500}, kRunSame);
+    sys::VectorImage image;
+    ExportHorizontalRun(bar, 0, 500, form.elevationView, image);
+    EXPECT_EQ(FirstBarLine(image), (std::vector<float>{-150, 500, 5850, 500}));
+}
+
 } // namespace
 } // namespace durvane

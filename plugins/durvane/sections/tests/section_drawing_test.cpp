@@ -47,7 +47,9 @@ public:
         for (unsigned i = 0; i < n; ++i) p.points.emplace_back(v[i].x, v[i].y);
         polylines.push_back(p);
     }
-    void DrawPath(const Point2d*, unsigned, double, bool) override {}
+    void DrawPath(const Point2d* p, unsigned n, double width, bool) override {
+        paths.push_back({std::vector<Point2d>(p, p + n), colour, width});
+    }
     void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
     void DrawArc(const Point2d*, double, double, double, double) override {}
     void DrawCircle(const Point2d*, double) override {}
@@ -74,11 +76,20 @@ public:
             if (p.colour == 0xFF0000 && p.width == 30) out.push_back(p);
         return out;
     }
+    // The straight band of each tie (its hooks are the slanted strokes at its ends).
     std::vector<Polyline> Ties() const {
         std::vector<Polyline> out;
-        for (const Polyline& p : polylines)
-            if (p.colour == 0xFF0000 && p.width == 15) out.push_back(p);
+        for (const Polyline& p : paths)
+            if (p.colour == 0xFF0000 && p.width == 20 && p.points.size() == 2 && p.points[0].y == p.points[1].y)
+                out.push_back(p);
         return out;
+    }
+    // Every stroke of the ties' bands, hooks included.
+    std::size_t TieStrokes() const {
+        std::size_t n = 0;
+        for (const Polyline& p : paths)
+            if (p.colour == 0xFF0000 && p.width == 20) ++n;
+        return n;
     }
     const Text* WithId(std::intptr_t id) const {
         for (const Text& t : texts)
@@ -90,6 +101,7 @@ public:
     std::intptr_t tag = 0;
     std::vector<Polyline> lines;
     std::vector<Polyline> polylines;
+    std::vector<Polyline> paths;
     std::vector<Text> texts;
     std::vector<Point2d> discs;
     std::vector<int> discColours;
@@ -167,7 +179,10 @@ TEST_F(SectionDrawing, AStoreyOf3000DrawsFourTiesAndItsLabelBelowTheHighest) {
     item.DrawSection(&r, nullptr);
     std::vector<double> ys;
     for (const auto& t : r.Ties()) ys.push_back(t.points[0].y);
-    EXPECT_EQ(ys, (std::vector<double>{650, 1250, 1850, 2450}));
+    // Tie lines at 50 + 600 (k + 1) = 650, 1250, 1850, 2450; each band runs the wrap radius 15
+    // plus half its width 20 beside its line: 25 above.
+    EXPECT_EQ(ys, (std::vector<double>{675, 1275, 1875, 2475}));
+    EXPECT_EQ(r.TieStrokes(), 3 * ys.size()) << "each tie: its band and a hook at each end";
     EXPECT_EQ(r.Discs(0xFF00FF), 30u) << "15 rows on each face";
     ASSERT_NE(r.WithId(41), nullptr);
     EXPECT_EQ(r.WithId(41)->at.y, 2430 + 250 + 20) << "the leader from 20 below the highest tie";
@@ -191,7 +206,7 @@ TEST_F(SectionDrawing, ShortStoreysDrawOneTieOrNone) {
         Recorder one;
         item.DrawSection(&one, nullptr);
         EXPECT_EQ(one.Ties().size(), c.ties) << c.top;
-        if (c.ties == 1) { EXPECT_EQ(one.Ties()[0].points[0].y, 650); }
+        if (c.ties == 1) { EXPECT_EQ(one.Ties()[0].points[0].y, 650 + 25) << "the band beside the line at 650"; }
         ASSERT_NE(one.WithId(41), nullptr);
         EXPECT_EQ(one.WithId(41)->at.y, c.labelFrom + 250 + 20) << c.top;
     }
@@ -209,6 +224,10 @@ TEST_F(SectionDrawing, SeveralLevelsAndTheStepToAThinnerLevelInRealMillimetres) 
     EXPECT_EQ(bars[4].points.size(), 3u) << "the top level's bars end in the roof hooks";
     ASSERT_NE(r.WithId(101), nullptr);
     EXPECT_EQ(r.WithId(101)->text, L"50");
+    // The step's dimension stands above the lower level's top (the middle level's bottom).
+    std::int32_t lb = 0, lt = 3000;
+    item.record.LevelRange(1, canvas.floors, lb, lt);
+    EXPECT_GT(r.WithId(101)->at.y, lb) << "the step's dimension lies in the open space above the step";
     EXPECT_EQ(r.WithId(201), nullptr) << "a thicker level above draws no step";
 }
 

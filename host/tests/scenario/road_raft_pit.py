@@ -39,7 +39,8 @@ the formwork by the area the concrete bears on it):
 
 Then the pit picked again: its 起坡角度 typed over, "abc" is refused (45 stays) and 60 is
 taken; "计算模板" once more gives JSK1 the faces of the steeper slopes, and one "撤销" brings
-45 back in the pane. Worked by hand at 60°, the rest as
+45 back in the pane; "计算模板" then gives JSK1 its 45° figures again and the pit is drawn as
+before the edit. Worked by hand at 60°, the rest as
 above (the foot 3 × 2 and the rise of 1000 follow from the opening, the offset and the depth,
 not from the angle): each slope runs 1000 / tan 60° = 577.35 mm, set out to the whole
 millimetre, 577; the outline at the raft's underside is (3 + 2 × 0.577) × (2 + 2 × 0.577) =
@@ -177,6 +178,9 @@ def run(road):
     road.step("steep-quantities", quantities, road, window, "steep", EXPECTED_STEEP)
     road.step("pit-drawing-follows", expect_pit_look, u, window, grid, drawn, False)
     road.step("pit-angle-undone", undo_pit_angle, u, window, grid)
+    # The undone pit's faces were those of the 60° pit: "计算模板" builds them again at 45°.
+    road.step("undone-quantities", quantities, road, window, "undone", EXPECTED)
+    road.step("pit-drawing-back", expect_pit_look, u, window, grid, drawn, True)
     steps.quit_without_saving(road, window)
 
 

@@ -42,6 +42,14 @@ void ZrdBase::InvalidateModel(bool outdated) {
     if (auto entry = store.find(Handle()); entry != store.end() && entry->second) entry->second->clear();
 }
 
+void ZrdBase::EmptyModelAfterRead() {
+    planOutline.clear();
+    planHatch.Free();
+    if (model == nullptr) return;
+    model->clear();
+    flags = static_cast<std::uint8_t>(flags | kModelOutdated);
+}
+
 bool ZrdBase::ModelHeightsAt(sys::Point3d* io) const {
     if (io == nullptr) return false;
     if (model == nullptr || model->empty()) RegenerateFoundationModel(nullptr, -5, BlockId());

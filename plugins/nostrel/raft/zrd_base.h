@@ -102,6 +102,11 @@ public:
     RaftModelFaces& ModelFaces();
     // Frees the hatch and clears the outdated mark; with outdated, sets it and empties the member's stored faces.
     virtual void InvalidateModel(bool outdated);
+    // After a record was read over the member (undo, redo): its faces belonged to what it was
+    // and are emptied, and a member that had faces is marked outdated, so the next quantities
+    // build them again. At open the faces come after the records, so nothing is attached yet
+    // and the record's own mark stands.
+    void EmptyModelAfterRead();
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing

@@ -98,9 +98,7 @@ void ZrdCatch::Read(sys::ReadStream* stream) {
     staged.Clone(this);
     model = faces;
     outlineLayers.clear();
-    planOutline.clear();
-    planHatch.Free();
-    if (model != nullptr) model->clear();
+    EmptyModelAfterRead();
 }
 
 void ZrdCatch::ReadRecord(sys::ReadStream& s) {

@@ -128,9 +128,7 @@ void ZrdDJ::Read(sys::ReadStream* stream) {
     RaftModelFaces* faces = model;
     staged.Clone(this);
     model = faces;
-    planOutline.clear();
-    planHatch.Free();
-    if (model != nullptr) model->clear();
+    EmptyModelAfterRead();
 }
 
 void ZrdDJ::ReadRecord(sys::ReadStream& s) {

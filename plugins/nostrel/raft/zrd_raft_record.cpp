@@ -117,9 +117,7 @@ void ZrdRaft::Read(sys::ReadStream* stream) {
     RaftModelFaces* faces = model;
     staged.Clone(this);
     model = faces;
-    planOutline.clear();
-    planHatch.Free();
-    if (model != nullptr) model->clear();
+    EmptyModelAfterRead();
 }
 
 void ZrdRaft::ReadRecord(sys::ReadStream& s) {

@@ -134,9 +134,7 @@ void ZrdZD::Read(sys::ReadStream* stream) {
     RaftModelFaces* faces = model;
     staged.Clone(this);
     model = faces;
-    planOutline.clear();
-    planHatch.Free();
-    if (model != nullptr) model->clear();
+    EmptyModelAfterRead();
 }
 
 void ZrdZD::ReadRecord(sys::ReadStream& s) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -89,6 +90,56 @@ TEST_F(MemberEditUndo, EachEditIsOneUndoStepAndTheUndoGivesTheRecordBack) {
         EXPECT_EQ(Record(database_.Lookup(c.id)), before) << c.name << " undone";
         ASSERT_TRUE(database_.Redo()) << c.name;
         EXPECT_EQ(Record(database_.Lookup(c.id)), after) << c.name << " redone";
+    }
+}
+
+// The model builder's hand-out: attached, no longer outdated, one face.
+void BuildModel(sys::InDatabase& database, std::uint64_t id) {
+    auto* member = dynamic_cast<ZrdBase*>(database.Lookup(id));
+    ASSERT_NE(member, nullptr);
+    member->ResetModelSolids(true);
+    member->ModelFaces().push_back(RaftModelFace{});
+}
+
+// A member whose model was built, edited and given back by the undo has lost the faces it had
+// (they were cleared by the edit, or built for the edited member since): the undone member is
+// outdated, so the next "计算模板" builds its faces again instead of measuring none.
+TEST_F(MemberEditUndo, AMemberGivenBackByTheUndoOrRedoIsBuiltAgainAtTheNextQuantities) {
+    auto pit = std::make_unique<ZrdCatch>();
+    pit->AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    pit->depth = 1000;
+    pit->slopeAngle = 45;
+    auto pier = std::make_unique<ZrdZD>();
+    pier->length = 1000;
+    pier->width = 1000;
+    auto edge = std::make_unique<ZrdDJ>(sys::Point2d(0, 0), sys::Point2d(4000, 0), 0, 0, 45, 600);
+    const std::uint64_t pitId = Add(std::move(pit));
+    const std::uint64_t pierId = Add(std::move(pier));
+    const std::uint64_t edgeId = Add(std::move(edge));
+    struct Case {
+        std::uint64_t id;
+        const wchar_t* name;
+        const wchar_t* text;
+        bool rebuiltBeforeUndo;
+    };
+    const Case cases[] = {
+        {pitId, L"起坡角度", L"60", true},  {pitId, L"坑深", L"1500", false},
+        {pierId, L"尺寸", L"2000x1500x400", true}, {edgeId, L"高", L"800", false},
+    };
+    for (const Case& c : cases) {
+        BuildModel(database_, c.id);
+        auto member = [&] { return dynamic_cast<ZrdBase*>(database_.Lookup(c.id)); };
+        ASSERT_FALSE(member()->ModelOutdated());
+        ASSERT_TRUE(Edit(c.id, c.name, c.text)) << c.name;
+        EXPECT_TRUE(member()->ModelOutdated()) << c.name << " edited";
+        if (c.rebuiltBeforeUndo) BuildModel(database_, c.id);
+        ASSERT_TRUE(database_.Undo()) << c.name;
+        EXPECT_TRUE(member()->ModelOutdated()) << c.name << " undone";
+        EXPECT_TRUE(member()->ModelFaces().empty()) << c.name << " keeps no faces of the edited member";
+        BuildModel(database_, c.id);
+        ASSERT_TRUE(database_.Redo()) << c.name;
+        EXPECT_TRUE(member()->ModelOutdated()) << c.name << " redone";
+        EXPECT_TRUE(member()->ModelFaces().empty()) << c.name << " redone";
     }
 }
 

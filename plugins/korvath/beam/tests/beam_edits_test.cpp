@@ -292,6 +292,34 @@ TEST(BeamEndExtension, FreeEndsMoveToTheNearestMeetingPoint)
     EXPECT_EQ(beam.spans[1].centreLine.back().point.x, 8800);
 }
 
+// Two span ends count as joined while they lie at most 4 mm apart (squared distance not above
+// 16); farther apart both are free and both ask the members for a meeting point.
+TEST(BeamEndExtension, SpanEndsMoreThanFourMillimetresApartAreFree)
+{
+    const struct {
+        double gap;
+        std::size_t asked;
+    } cases[] = {
+        {3.9, 2u}, // 15.21 <= 16: joined, only the beam's two outer ends ask
+        {4.0, 2u}, // 16 is not above 16
+        {4.1, 4u}, // 16.81 > 16: the two middle ends ask too
+        {5.0, 4u},
+    };
+    for (const auto& c : cases) {
+        ZrdFoucs beam;
+        beam.notation.Section.Set(300, 600);
+        beam.spans.push_back(BeamSpanModel(sys::Point2d(1000, 0), sys::Point2d(5000, 0)));
+        beam.spans.push_back(BeamSpanModel(sys::Point2d(5000 + c.gap, 0), sys::Point2d(9000, 0)));
+        std::size_t asked = 0;
+        SpanEndCandidate column;
+        column.kind = 2;
+        column.meets = [&asked](const sys::Point2d&, const sys::Point2d&, const sys::Bound2d&,
+                                std::vector<LineMeeting>*) { ++asked; };
+        beam.ExtendEndsToMembers({column});
+        EXPECT_EQ(asked, c.asked) << c.gap;
+    }
+}
+
 TEST(BeamEditorSupport, CoversFallBackToTheRules)
 {
     testing::ScopedFakeRuleHost rules;

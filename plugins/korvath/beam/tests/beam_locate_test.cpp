@@ -141,6 +141,49 @@ TEST(BeamDirections, ReferenceAndMainDirection)
     EXPECT_NEAR(direction.x, 0.0, 1e-12);
 }
 
+// The main direction groups segments within about 4.4 degrees of each other, either way
+// round (|cos| >= 0.997); the folded reference direction sums only segments running the same
+// way within about 0.44 degrees (cos > 0.99997).
+TEST(BeamDirections, MainDirectionGroupsNearDirectionsTheReferenceOnlyEqualOnes)
+{
+    const double two = 2.0 * std::numbers::pi / 180.0;
+    // 3000 along +x, 2000 along +y, 2000 at 92 degrees.
+    const sys::Point2d bend(3000.0 - 2000.0 * std::sin(two), 2000.0 + 2000.0 * std::cos(two));
+    struct Case {
+        std::vector<std::vector<sys::Point2d>> spans;
+        sys::Point2d main;
+        sys::Point2d reference;
+    };
+    const Case cases[] = {
+        // Main: y group 2000 + 2000 = 4000 > x 3000 (cos 2 degrees = 0.99939 >= 0.997).
+        // Reference: x 3000 > 2000, 2000 (0.99939 is no match at 0.99997).
+        {{{{0, 0}, {3000, 0}}, {{3000, 0}, {3000, 2000}, bend}}, {0, 1}, {1, 0}},
+        // A 1500 run back along -x joins the x group for the main direction (|cos| = 1):
+        // x 3000 + 1500 = 4500 > y 4000, given by the first x segment met. The reference
+        // keeps -x apart (1500), so x 3000 still wins there.
+        {{{{0, 0}, {3000, 0}}, {{3000, 0}, {3000, 2000}, bend}, {bend, {bend.x - 1500.0, bend.y}}}, {1, 0}, {1, 0}},
+        // 2000 along +y and 2000 back along -y: the main direction adds them (4000 > x 3100);
+        // the reference sees three runs and takes the 3100 along x.
+        {{{{0, 0}, {3000, 0}}, {{3000, 0}, {3000, 2000}}, {{3000, 2000}, {3100, 2000}, {3100, 0}}}, {0, 1}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        ZrdFoucs beam;
+        for (const std::vector<sys::Point2d>& points : c.spans) beam.AppendSpan(BeamSpanModel(points));
+        beam.shapeMode = ZrdFoucs::kShapeFolded;
+        sys::Point2d start(-1, -1);
+        sys::Point2d main;
+        beam.MainDirection(&start, &main);
+        EXPECT_EQ(start.x, 0);
+        EXPECT_EQ(start.y, 0);
+        EXPECT_NEAR(main.x, c.main.x, 1e-12) << c.spans.size();
+        EXPECT_NEAR(main.y, c.main.y, 1e-12) << c.spans.size();
+        sys::Point2d reference;
+        beam.ReferenceDirection(&reference);
+        EXPECT_NEAR(reference.x, c.reference.x, 1e-12) << c.spans.size();
+        EXPECT_NEAR(reference.y, c.reference.y, 1e-12) << c.spans.size();
+    }
+}
+
 TEST(ArcThroughPoints, RunsFromTheFirstPointThroughTheThird)
 {
     const double pi = std::numbers::pi;

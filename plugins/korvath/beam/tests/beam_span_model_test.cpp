@@ -246,6 +246,8 @@ TEST(BeamSpanModel, CopyLeavesExtraRangesOut)
 {
     const BeamSpanModel source = FullSpan();
     BeamSpanModel copy;
+    // The target's own ranges do not survive the copy either.
+    copy.extraStirrupRanges = {{10, 20}};
     source.CopyTo(copy);
     EXPECT_EQ(copy.stirrupZones, source.stirrupZones);
     EXPECT_EQ(copy.startExtension, 120);

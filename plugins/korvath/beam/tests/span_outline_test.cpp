@@ -105,7 +105,10 @@ TEST(SpanOutline, ArcOutlinePairsBothSidesOnTheSameRadius)
     const std::vector<sys::Point2d>& o = span.outlineCache;
     ASSERT_EQ(o.size() % 2, 0u);
     const std::size_t h = o.size() / 2;
-    ASSERT_GT(h, 80u);
+    // One point per two degrees: count = trunc(pi / 0.034906 + 0.5) = trunc(90.0017 + 0.5)
+    // = 90 on both sides (same sweep); 89 after the arc's last point is dropped, then the
+    // side's end point: 90 a side.
+    ASSERT_EQ(h, 90u);
     const sys::Point2d centre(3000, 0);
     for (std::size_t m = 0; m < h; ++m) {
         // Travelling counter-clockwise, the right-hand side is the outer one.

@@ -160,6 +160,20 @@ TEST_F(SpanSketch, PlacesItemsAroundTheGivenLine)
     EXPECT_EQ(render.texts[0].colour, kSketchTextColour);
 }
 
+// The other way round: the top placeholder is one line, the bottom value lines lie h + 10
+// apart (150 + 10 = 160).
+TEST_F(SpanSketch, BottomValueLinesAreCloserThanItsPlaceholders)
+{
+    span->bottomNote.SetText(L"4C25");
+    const SketchRender render = Draw();
+    ASSERT_GE(render.texts.size(), 2u);
+    EXPECT_EQ(render.texts[0].text, L"上中原位");
+    EXPECT_EQ(render.texts[0].pitch, 0.0);
+    EXPECT_EQ(render.texts[1].key, 512);
+    EXPECT_EQ(render.texts[1].colour, kSketchTextColour);
+    EXPECT_EQ(render.texts[1].pitch, 160.0);
+}
+
 TEST_F(SpanSketch, EndSupportsFollowTheLastSegment)
 {
     line = Line({{0, 0}, {2000, 0}, {2000, 3000}});

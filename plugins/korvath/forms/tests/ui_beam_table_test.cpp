@@ -179,6 +179,42 @@ TEST(StirrupGrid, KindOnlyLayoutHasNoExtraColumn)
     EXPECT_EQ(UiBeamTableCell(doc, 1, 2), L"C6@100/200(4)");
 }
 
+// Column 0 (kinds) is 90 wide except where the rows are keyed by width alone, the next
+// column 120, every further one 110.
+TEST(StirrupGrid, ColumnWidthsFollowTheLayout)
+{
+    for (const RingLayout layout : {kRingKindWidthHeight, kRingWidthHeight, kRingKind}) {
+        Ring_Table table;
+        table.ResetDefaults(layout);
+        RingTableGrid grid(table);
+        UIBeamTable doc(&grid, kTableProjectStirrups, true);
+        ASSERT_GE(doc.cells[0].size(), 2u) << layout;
+        std::vector<int> want;
+        if (layout != kRingWidthHeight) want.push_back(90);
+        want.push_back(120);
+        while (want.size() < doc.cells[0].size()) want.push_back(110);
+        EXPECT_EQ(doc.columnWidths, want) << layout;
+        for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(doc.GetColumnWidth(static_cast<int>(k)), want[k]);
+    }
+}
+
+// The header row holds the column titles: a row inserted with the header selected goes below
+// it, so the titles stay the table's header.
+TEST(GridCommands, ARowInsertedAtTheHeaderGoesBelowIt)
+{
+    Twist_Table table;
+    table.ResetDefaults();
+    TwistTableGrid grid(table);
+    UIBeamTable doc(&grid, kTableProjectSideBars, true);
+    const UIBeamTable::Row header = doc.cells[0];
+    const std::size_t rows = doc.cells.size();
+    doc.RunCommand(Selection(0, 1, 0, 1), UIBeamTable::kInsertRow);
+    ASSERT_EQ(doc.cells.size(), rows + 1);
+    EXPECT_EQ(doc.cells[0], header);
+    EXPECT_EQ(doc.cells[1], UIBeamTable::Row(header.size()));
+    EXPECT_EQ(table.header.front(), L"梁类型");
+}
+
 TEST(GridCommands, RowsColumnsFillsAndJoints)
 {
     Twist_Table table;

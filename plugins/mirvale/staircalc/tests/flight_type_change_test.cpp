@@ -104,5 +104,20 @@ TEST(FlightTypeChange, TheLandingTypesSplitTheOldLengthAsWorkedByHand) {
     }
 }
 
+// The stair the editor's road places (3000 long, TL1 200, platforms 750): each flight 1100 long,
+// 7 treads rising 1500, waist 120. To CTa: G = 1500 - 1500 / 8 = 1312.5, S = 0.75 * 1100 = 825,
+// B = sqrt(825^2 + 1312.5^2 - 120^2) = 1545.6,
+// F = (120 * 1312.5 * 1545.6 + 120^2 * 825) / (1312.5^2 - 120^2) = 149.46: run int(1249.46) = 1249.
+TEST(FlightTypeChange, ThePlacedStairsFlightBecomesACTaOf1249) {
+    MirvaleData_AT at;
+    at.stepCount = 7;
+    at.height = 1500;
+    at.length = 1100;
+    const auto made = ChangeFlightType(at, 22);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->TotalLength(), 1249);
+    EXPECT_NEAR(dynamic_cast<const MirvaleData_TaC&>(*made).upperLandingLength, 275.0, 1e-9);
+}
+
 } // namespace
 } // namespace mirvale

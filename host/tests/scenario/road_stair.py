@@ -8,7 +8,10 @@ its run: the same rectangle, its two flights in each other's column, so the plan
 the box; a second "跑道反向" gives back the plan as it was placed. "平台交换" does the same across
 the run's middle: the landings change ends, and a second one brings them back.
 Then a double click on the stair opens its editor "楼梯编辑", which draws the flights' detail: TD1
-in brown rising to the right, TD2 in blue coming back. Its "梯段" goes from 2 to 4 (typed in the
+in brown rising to the right, TD2 in blue coming back. "梯段类型" → "CTa" with TD1 picked (the
+prompt "选择梯段", a click on TD1, a right click) cuts TD1's low end flat and gives it a landing
+at its top: its brown outline is drawn anew (its run grows from 1100 to 1249, worked in the
+flight-type unit test; the canvas's small digits are beyond the text finder). Its "梯段" goes from 2 to 4 (typed in the
 field): the view is fitted again, so that the two new flights show above the first two, a second
 blue flight among them, and nothing climbs off the canvas. Closing the form asks "保存修改？"
 (caption "楼梯"), answered Yes.
@@ -35,6 +38,7 @@ def run(road):
     bands, clear = flight_bands(u.shot(), form)
     steps.expect(bands == 1 and clear, "the editor shows one falling (blue) flight, on the canvas: %d, %s" %
                  (bands, clear))
+    road.step("flight-type", choose_flight_type, u, form, "CTa")
     road.step("four-flights", choose_flight_count, u, "4")
     bands, clear = wait_flight_bands(u, form, 2)
     steps.expect(bands == 2 and clear, "after 梯段 4 two blue flights, none off the canvas: %d, %s" % (bands, clear))
@@ -66,6 +70,43 @@ def choose_flight_count(u, count):
     u.type(count)
     u.key("Return")
     u.move(x + w // 2, y + h // 2)
+
+
+def choose_flight_type(u, form, kind):
+    """"梯段类型" opened and `kind` clicked in its list; at "选择梯段" a click on TD1 (the first
+    band of brown from the top: TD2 above it is blue, the landing plan lies below it) and a right
+    click end the pick. TD1's brown outline then changes."""
+    x, y, w, h = form
+    bar = (x, y, w, 80)
+    u.click_text("梯段类型", region=bar)
+    u.click_text(kind, region=(x, y + 30, w, 360))
+    screen = u.shot()
+    canvas = (x + 8, y + 80, w - 16, h - 110)
+    rows = [row for row in range(canvas[1], canvas[1] + canvas[3], 2)
+            if any(_brown(screen.pixel(col, row)) for col in range(canvas[0], canvas[0] + canvas[2], 2))]
+    steps.expect(rows, "TD1 in brown on the editor's canvas")
+    band = [rows[0]]
+    for row in rows[1:]:
+        if row - band[-1] > 20:
+            break
+        band.append(row)
+    # Halfway up TD1's own band, its rightmost brown: a step's edge, clear of TD2 and the landing.
+    middle = band[len(band) // 2]
+    col = max(c for c in range(canvas[0], canvas[0] + canvas[2]) if _brown(screen.pixel(c, middle)))
+    u.click(col, middle)
+    u.click(x + w // 2, y + h - 60, button=3)
+    u.move(x + w // 2, y + h // 2)
+    before = set(brown_pixels(screen, canvas, band))
+    changed = u.wait_for("TD1 drawn as " + kind, lambda s: len(before ^ set(brown_pixels(s, canvas, band))) > 100 or None,
+                         timeout=10)
+    u.shot(keep_as="stair-editor-" + kind)
+    return changed
+
+
+def brown_pixels(screen, canvas, band):
+    """The brown pixels of the rows of TD1's band."""
+    return [(col, row) for row in range(band[0], band[-1] + 1)
+            for col in range(canvas[0], canvas[0] + canvas[2]) if _brown(screen.pixel(col, row))]
 
 
 def close_stair_editor(u, window_manager):

@@ -21,7 +21,6 @@ import road_pile_cap
 import road_raft
 import road_roof
 import road_shaped_node
-import road_slab
 import road_strip_footing
 import steps
 
@@ -117,7 +116,7 @@ def run(road):
         ("footing", steps.place_by_corners, (u, window, "独立基础", "1/A", "2/B"), {}),
         ("column-wall", road_column_wall.draw_column_wall, (u, window, "2/B", "3/C"), {}),
         ("pile-cap", steps.place_by_corners, (u, window, "承台基础", "3/A", "4/B"), {}),
-        ("slab", road_slab.draw_slab, (u, window, "4/B", "5/C"), {}),
+        ("slab", steps.draw_slab, (u, window, "4/B", "5/C"), {}),
         ("strip-footing", road_strip_footing.draw_strip_footing, (u, window, "5/A", "6/A"), {}),
         ("three-pile-cap", road_pile_cap.place_three_pile_cap, (u, window, "3/B"), {}),
         ("raft", place_raft, (u, window), {}),

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint64_t kFloor = 0x200, kColumn = 0x300;
 
-Zjpbt_Segment Piece(std::int32_t bottom, std::int32_t top, int kind) {
+Zjpbt_Segment KindPiece(std::int32_t bottom, std::int32_t top, int kind) {
     Zjpbt_Segment s;
     s.bar = sys::GradeDiameter(3, 25);
     s.bottom = s.columnBottom = bottom;
@@ -43,7 +43,7 @@ protected:
         stack = owned.get();
         stack->x = 100;
         stack->canvas = &canvas;
-        stack->segments = {Piece(0, 3000, 0), Piece(3000, 6000, kJointSleeve)};
+        stack->segments = {KindPiece(0, 3000, 0), KindPiece(3000, 6000, kJointSleeve)};
         canvas.AddShape(owned.release());
     }
     void SetUp() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
@@ -98,7 +98,7 @@ TEST_F(ZjpbAppliers, CappingEndsTheTopPieceBelowTheColumnTop) {
     EXPECT_EQ(Low().top, 3000);
 
     // A top piece capped down to its own bottom hands its end to the piece below.
-    stack->segments = {Piece(0, 3000, 0), Piece(3000, 3040, kJointButtWeld)};
+    stack->segments = {KindPiece(0, 3000, 0), KindPiece(3000, 3040, kJointButtWeld)};
     ZjpbApplyCap({stack}, Click(100, 1000), canvas, L"12d");
     EXPECT_EQ(High().top, 2990);
     EXPECT_EQ(stack->segments.size(), 2u) << "it stays; saving drops its bar";
@@ -106,7 +106,7 @@ TEST_F(ZjpbAppliers, CappingEndsTheTopPieceBelowTheColumnTop) {
     EXPECT_EQ(Low().topHook, 300);
     EXPECT_EQ(Low().jointKind, kJointButtWeld);
 
-    stack->segments = {Piece(0, 3000, 0), Piece(3000, 6000, 0)};
+    stack->segments = {KindPiece(0, 3000, 0), KindPiece(3000, 6000, 0)};
     ZjpbApplyCap({stack}, Window(0, 1000, 200, 2000), canvas, L"12d");
     EXPECT_EQ(High().top, 6000) << "a window that misses the top caps nothing";
 }
@@ -125,7 +125,7 @@ TEST_F(ZjpbAppliers, ExtensionMovesTheEndPickedAndTheJointWithIt) {
         {"a window round everything moves the tops only", Window(0, -100, 200, 6100), 0, 3200, 3200, 6200},
     };
     for (const Case& c : cases) {
-        stack->segments = {Piece(0, 3000, 0), Piece(3000, 6000, 0)};
+        stack->segments = {KindPiece(0, 3000, 0), KindPiece(3000, 6000, 0)};
         ASSERT_TRUE(ZjpbApplyExtension({stack}, c.rectangle, canvas, L"8d")) << c.what;
         EXPECT_EQ(Low().bottom, c.lowBottom) << c.what;
         EXPECT_EQ(Low().top, c.lowTop) << c.what;

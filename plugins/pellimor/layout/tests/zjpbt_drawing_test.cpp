@@ -94,7 +94,7 @@ private:
 
 bool Near(const sys::Point2d& a, double x, double y) { return std::abs(a.x - x) < 1e-9 && std::abs(a.y - y) < 1e-9; }
 
-Zjpbt_Segment Piece(std::int32_t bottom, std::int32_t top, std::int32_t cb, std::int32_t ct) {
+Zjpbt_Segment DrawnPiece(std::int32_t bottom, std::int32_t top, std::int32_t cb, std::int32_t ct) {
     Zjpbt_Segment s;
     s.bar = sys::GradeDiameter(3, 25);
     s.bottom = bottom;
@@ -115,7 +115,7 @@ protected:
 TEST_F(ZjpbtDrawing, ADowelDrawsItsBarHookAndBottomLineOnly) {
     Zhu_Zjpbt stack;
     stack.x = 500;
-    Zjpbt_Segment dowel = Piece(-800, 500, 0, 0);
+    Zjpbt_Segment dowel = DrawnPiece(-800, 500, 0, 0);
     dowel.dowel = true;
     dowel.bottomHook = -150;
     dowel.topHook = 0;
@@ -146,15 +146,15 @@ TEST_F(ZjpbtDrawing, ADowelDrawsItsBarHookAndBottomLineOnly) {
 TEST_F(ZjpbtDrawing, ContinuingPiecesShowJointsNamesAndRoundedLengths) {
     Zhu_Zjpbt stack;
     stack.x = 100;
-    Zjpbt_Segment lap = Piece(500, 3004, 0, 3000);
+    Zjpbt_Segment lap = DrawnPiece(500, 3004, 0, 3000);
     lap.jointKind = 3;
     lap.lapLength = 0;
     lap.topHook = 200;
-    Zjpbt_Segment reverse = Piece(3004, 6006, 3000, 6000);
+    Zjpbt_Segment reverse = DrawnPiece(3004, 6006, 3000, 6000);
     reverse.jointKind = 6;
-    Zjpbt_Segment butt = Piece(6006, 8000, 6000, 9000);
+    Zjpbt_Segment butt = DrawnPiece(6006, 8000, 6000, 9000);
     butt.jointKind = 1;
-    Zjpbt_Segment through = Piece(8000, 9000, 6000, 9000);
+    Zjpbt_Segment through = DrawnPiece(8000, 9000, 6000, 9000);
     through.jointKind = 0;
     stack.segments = {lap, reverse, butt, through};
     DrawingRecord r;

@@ -160,9 +160,9 @@ TEST_F(SpanSketch, PlacesItemsAroundTheGivenLine)
     EXPECT_EQ(render.texts[0].colour, kSketchTextColour);
 }
 
-// The other way round: the top placeholder is one line, the bottom value lines lie h + 10
-// apart (150 + 10 = 160).
-TEST_F(SpanSketch, BottomValueLinesAreCloserThanItsPlaceholders)
+// The other way round: the empty top shows its one-line slot text, the bottom value lines lie
+// h + 10 apart (150 + 10 = 160).
+TEST_F(SpanSketch, BottomValueLinesAreCloserThanAnEmptySlotsText)
 {
     span->bottomNote.SetText(L"4C25");
     const SketchRender render = Draw();

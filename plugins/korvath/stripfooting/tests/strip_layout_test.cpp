@@ -504,7 +504,7 @@ TEST(StripPartitionPieces, CrossingsMoveByTheStubAndLongPiecesTakeStockLengths) 
         {{{1, 9000}, {-1, 1000}}, 0, 4000, {{1000, false}, {4000, false}, {4000, true}}},
         // Two crossings give consecutive pieces, each ending at its own cut.
         {{{1, 3000}, {1, 3000}, {-1, 3000}}, 500, 0, {{3500, true}, {3000, true}}},
-        // Beyond the last cut: 20000 bar cut at 5000 from the side before it, stub 1000:
+        // Beyond the last cut: 20000 bar cut at 5000 from the side before it, projecting 1000:
         // 6000 up to the cut; 14000 beyond it is longer than the 9000 stock, so one more
         // stock piece 9000 and the rest 5000 to the bar's end (6000 + 9000 + 5000 = 20000).
         {{{1, 5000}, {-1, 15000}}, 1000, 9000, {{6000, true}, {9000, false}}},

@@ -12,7 +12,7 @@ void CBiaoZhu_Jig2::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursor,
     if (r == nullptr) return;
     r->SetColor(0xFFFFFF);
     sys::QuickDimension style;
-    style.overshoot = 0.0;
+    style.pointGap = 0.0; // the jig's extension length
     style.color = 0xFF0000;
     const double left = std::min(first.x, second.x), right = std::max(first.x, second.x);
     const double bottom = std::min(first.y, second.y), top = std::max(first.y, second.y);

@@ -16,7 +16,7 @@ void CBiaoZhu_Jig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& c
     if (renderer == nullptr) return;
     renderer->SetColor(0xFFFFFF);
     sys::QuickDimension style;
-    style.overshoot = 100;
+    style.pointGap = 100; // the jig's extension length
     style.color = 0xFF0000;
     const sys::Bound2d box(p1_, p2_);
     if (box.Height() > 0 && (c.x < box.min.x || c.x > box.max.x))

@@ -192,13 +192,14 @@ void ZhuWaiKangBZ::Draw(sys::QuickDraw::IRender* renderer, bool) {
         return;
     const int mode = ownerDrawing->mode;
     sys::QuickDimension style;
-    style.overshoot = 0;
+    // Extension lines start at the measured points; lines run past each other by the mode's offset.
+    style.pointGap = 0;
     style.tickSize = 20;
     style.textHeight = 70;
     style.textGap = 10;
     style.color = 0x00FF00;
     style.valueScale = 1;
-    style.pointGap = mode == kDoorSillDetail ? 20 : 40;
+    style.overshoot = mode == kDoorSillDetail ? 20 : 40;
     for (int i = 0; i + 1 < CoordinateCount(); ++i) {
         sys::Point2d p1, p2;
         double offset = 0;

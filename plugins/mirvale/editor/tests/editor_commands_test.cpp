@@ -255,6 +255,19 @@ TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
         EXPECT_EQ(sink.texts[0].text, c.text);
         EXPECT_EQ(sink.lastColor, 0xFF0000) << "the text in red after the white lines";
     }
+    // Extension length 0: right of the box the extension lines are only the 100 that run past
+    // the dimension line at x = 2000, not lines back to the measured points.
+    CBiaoZhu_Jig2 jig({0, 0}, {300, 400});
+    quicktest::StrokeSink sink;
+    jig.Draw(&sink, {2000, 500}, POINT{});
+    double left = 1e9, right = -1e9;
+    for (const quicktest::Stroke& s : sink.strokes) {
+        if (s.a == s.b) continue; // the text's anchor
+        left = std::min({left, s.a.x, s.b.x});
+        right = std::max({right, s.a.x, s.b.x});
+    }
+    EXPECT_NEAR(right, 2100.0, 1e-6);
+    EXPECT_GT(left, 1900.0) << "nothing drawn back towards the points";
 }
 
 class DotSink final : public quicktest::StrokeSink {

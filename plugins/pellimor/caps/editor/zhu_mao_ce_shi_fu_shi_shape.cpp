@@ -178,8 +178,9 @@ void ZhuMao_CeShi_FuShi_Shape::DrawSection(sys::QuickDraw::IRender* r) const {
     }
     // The editable dimensions: down the left side, then along under the last one.
     sys::QuickDimension dimension;
-    dimension.overshoot = 0;
-    dimension.pointGap = 40;
+    // Extension lines start at the measured points; lines run 40 past each other.
+    dimension.pointGap = 0;
+    dimension.overshoot = 40;
     dimension.tickSize = 20;
     dimension.textHeight = 70;
     dimension.textGap = 10;

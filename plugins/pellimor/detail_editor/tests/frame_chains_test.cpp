@@ -1,5 +1,6 @@
 // The frame dimension chains: their coordinates, where their dimensions stand, and a size
 // typed over a dimension.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace pellimor {
 namespace {
@@ -83,6 +85,29 @@ TEST(FrameChains, ARectangleDimensionsBelowAndLeftOfItsBox) {
     canvas.FrameBounds(box);
     EXPECT_EQ(box.min.x, 0);
     EXPECT_EQ(box.max.y, 400);
+}
+
+bool HasStroke(const quicktest::StrokeSink& sink, sys::Point2d a, sys::Point2d b) {
+    const auto near = [](sys::Point2d p, sys::Point2d q) { return std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6; };
+    for (const quicktest::Stroke& s : sink.strokes)
+        if ((near(s.a, a) && near(s.b, b)) || (near(s.a, b) && near(s.b, a))) return true;
+    return false;
+}
+
+// The chain's dimensions: no gap at the measured points, extension and dimension lines running
+// 40 past each other (the points stand 100 under the box, the dimension line 40 below them).
+TEST(FrameChains, ExtensionLinesRiseFromTheMeasuredPointsAndLinesRunFortyPastEachOther) {
+    DaYang drawing;
+    drawing.AddItem(Rectangle(0, 0, 600, 400));
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    quicktest::StrokeSink sink;
+    canvas.HorizontalChain()->Draw(&sink, false);
+    EXPECT_TRUE(HasStroke(sink, {0, -100}, {0, -180})) << "from the point to 40 past the dimension line";
+    EXPECT_TRUE(HasStroke(sink, {600, -100}, {600, -180}));
+    EXPECT_TRUE(HasStroke(sink, {-40, -140}, {640, -140})) << "the dimension line 40 past either side";
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0].text, L"600");
 }
 
 TEST(FrameChains, TheGapBetweenTwoOutlinesIsSkippedAndNearEqualCoordinatesMerge) {

@@ -34,9 +34,14 @@ void ReadBars(sys::ReadStream& stream, int version, AltBarSpec* bars) {
         bars->Read(stream);
         return;
     }
+    // The older form is grade, diameter and spacing; its diameter byte is taken whole, so that
+    // a half-millimetre bar (A6.5) of an old file keeps its size when the file is saved again.
     RebarSpecN old;
     old.Read(stream);
-    bars->FromSpecN(old);
+    bars->Clear();
+    bars->grade = old.spec.grade;
+    bars->diameter1 = old.spec.diameter;
+    bars->spacing = old.number;
 }
 
 } // namespace

@@ -110,6 +110,98 @@ TEST(ZrdPile, VersionTwoAndFourRecords) {
     EXPECT_EQ(kept.params.name, L"CT-1");
 }
 
+// What a record of some version holds besides its parameters.
+struct RecordHead {
+    int layer;
+    std::uint8_t lockAndGrade;
+    std::uint8_t cover;
+    std::uint32_t colour;
+};
+
+// A cap record laid out by hand as each version stores it: version byte; the layer byte from
+// version 4; the lock and grade byte from version 2; before version 3 a colour word that is
+// dropped; the bar ids; the parameters (flags, name, top hook, bottom hook, top offset, angle,
+// four bar layers, the block, the step block unless rectangular); the cover byte from version
+// 5; the colour word from version 7. Bars take 5 bytes (first and second diameter, grade,
+// spacing) from version 6 and 4 bytes (grade, diameter, spacing) before; only the newer form
+// holds a second diameter, so the Y bottom bars are C12/14@180 there and C12@180 before.
+Bytes HandMadeRecord(int version, int kind, const RecordHead& head, int barForm) {
+    sys::FileStream s;
+    s.WriteByte(version);
+    if (version > 3) s.WriteByte(head.layer);
+    if (version > 1) s.WriteByte(head.lockAndGrade);
+    if (version < 3) s.WriteUInt32(0xABCDEF);
+    WriteIdArray(s, {77, 78});
+    s.WriteByte(kind | FootingBlock::kRaftBottomBarsBroken);
+    s.WriteWString(L"CT-7");
+    s.WriteWString(L"10d");
+    s.WriteWString(L"15d");
+    s.WriteInt32(-200);
+    s.WriteDouble(0.5);
+    const struct {
+        std::uint8_t grade;
+        std::uint8_t diameter1;
+        std::uint8_t diameter2;
+        std::uint16_t spacing;
+    } bars[] = {
+        {1, 6 | RebarSpec::kHalfMillimetre, 0, 150}, // A6.5@150
+        {3, 8, 0, 150},                              // C8@150
+        {3, 10, 0, 200},                             // C10@200
+        {3, 12, static_cast<std::uint8_t>(barForm >= 6 ? 14 : 0), 180},
+    };
+    for (const auto& bar : bars) {
+        if (version >= 6) {
+            s.WriteByte(bar.diameter1);
+            s.WriteByte(bar.diameter2);
+            s.WriteByte(bar.grade);
+        } else {
+            s.WriteByte(bar.grade);
+            s.WriteByte(bar.diameter1);
+        }
+        s.WriteUInt16(bar.spacing);
+    }
+    for (double v : {100.0, 200.0, 2000.0, 1800.0, 600.0})
+        s.WriteDouble(v);
+    if (kind != FootingBlock::kRectangular) {
+        for (double v : {500.0, 400.0, 1000.0, 1000.0, 300.0})
+            s.WriteDouble(v);
+    }
+    if (version > 4) s.WriteByte(head.cover);
+    if (version > 6) s.WriteUInt32(head.colour);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+TEST(ZrdPile, RecordsOfEveryVersionReadWholeAndSaveAsTheCurrentForm) {
+    testing::HostFixture host;
+    const std::uint32_t constructed = ZrdPile().GetColor().Rgb();
+    const RecordHead stored{5, 0x01 | (35 << 1), 60, 0x123456};
+    for (int kind : {FootingBlock::kRectangular, FootingBlock::kSloped}) {
+        for (int version = 1; version <= 8; ++version) {
+            SCOPED_TRACE(::testing::Message() << "version " << version << " kind " << kind);
+            const Bytes record = HandMadeRecord(version, kind, stored, version);
+            sys::FileStream s;
+            s.Write(record.data(), static_cast<int>(record.size()));
+            s.Seek(0);
+            ZrdPile cap;
+            cap.Read(&s);
+            EXPECT_EQ(s.Tell(), record.size()) << "the record is read to its end and no further";
+            EXPECT_EQ(cap.params.name, L"CT-7");
+            EXPECT_EQ(cap.params.bottomHook, L"15d");
+            EXPECT_EQ(cap.params.SectionKind(), kind);
+            EXPECT_EQ(cap.params.topBarsX.Format(), L"A6.5@150") << "the half millimetre survives every form";
+            EXPECT_EQ(cap.rebarIds, (std::vector<std::uint64_t>{77, 78}));
+            EXPECT_EQ(cap.lockAndGrade, version > 1 ? stored.lockAndGrade : 0);
+            EXPECT_EQ(cap.cover, version > 4 ? stored.cover : 0);
+            EXPECT_EQ(cap.GetColor().Rgb(), version > 6 ? stored.colour : constructed)
+                << "older records keep the colour the cap was made with";
+
+            // Saved again, it is the current form of what was read: layer 1 before version 4.
+            const RecordHead kept{version > 3 ? stored.layer : 1, cap.lockAndGrade, cap.cover, cap.GetColor().Rgb()};
+            EXPECT_EQ(Written(cap), HandMadeRecord(ZrdPile::kVersion, kind, kept, version));
+        }
+    }
+}
+
 TEST(ZrdPile, StepOverTheMiddleThirdAndQueries) {
     testing::HostFixture host;
     host.floor.storeyHeight = 3000;

@@ -95,6 +95,74 @@ TEST(FoundationOptionsXml, HandMadeAndOlderFiles)
     }
 }
 
+// Children that stand in the file without their attributes: every field they hold takes
+// its reading default, whatever the options held before.
+TEST(FoundationOptionsXml, ChildrenWithoutAttributesTakeTheReadingDefaults)
+{
+    sys::XmlNode section;
+    // (An element with neither attributes nor children ends a list in the reader, so each
+    // child carries one attribute that no field reads.)
+    ParseSection(L"<基础工程设置><钢筋网颜色 x=\"1\"/><排布图字体 x=\"1\"/><基础模型 x=\"1\"/><独立基础 x=\"1\"/>"
+                 L"<承台基础 x=\"1\"/><下柱墩 x=\"1\"/><条形基础 x=\"1\"/></基础工程设置>",
+                 &section);
+    FoundationOptions options;
+    for (sys::Variant* v : {&options.meshColorTopX, &options.meshColorTopY, &options.meshColorTopExtra,
+                            &options.meshColorBottomX, &options.meshColorBottomY, &options.meshColorBottomExtra,
+                            &options.meshColorMiddleX, &options.meshColorMiddleY, &options.pitBarColor,
+                            &options.pierBarColor, &options.fontSizeNumber, &options.fontSizeJoint,
+                            &options.fontSizeLength, &options.fontSizeEnd, &options.modelColor, &options.modelFillType,
+                            &options.modelTransparency, &options.pierColor, &options.pierFillType,
+                            &options.pierTransparency, &options.pileCapColor, &options.pileCapFillType,
+                            &options.pileCapTransparency}) {
+        v->AssignInt(7);
+    }
+    options.footingColor = 7;
+    options.footingFillType = 7;
+    options.footingTransparency = 7;
+    options.stripEndCover = 7;
+    options.stripStartDistance = L"7";
+    options.ReadXml(section);
+
+    const struct {
+        const char* what;
+        int value;
+        int expected;
+    } fields[] = {
+        {"面筋X", options.meshColorTopX.ToInt(), 64642},
+        {"面筋Y", options.meshColorTopY.ToInt(), 64642},
+        {"面加筋", options.meshColorTopExtra.ToInt(), 64642},
+        {"底筋X", options.meshColorBottomX.ToInt(), 64642},
+        {"底筋Y", options.meshColorBottomY.ToInt(), 64642},
+        {"底加筋", options.meshColorBottomExtra.ToInt(), 64642},
+        {"中筋X", options.meshColorMiddleX.ToInt(), 8421440},
+        {"中筋Y", options.meshColorMiddleY.ToInt(), 8421440},
+        {"集水坑", options.pitBarColor.ToInt(), 8388863},
+        {"下柱墩 bars", options.pierBarColor.ToInt(), 33023},
+        {"编号规格", options.fontSizeNumber.ToInt(), 200},
+        {"接头", options.fontSizeJoint.ToInt(), 100},
+        {"长度", options.fontSizeLength.ToInt(), 200},
+        {"端部", options.fontSizeEnd.ToInt(), 100},
+        {"基础模型 颜色", options.modelColor.ToInt(), 226756},
+        {"基础模型 类型", options.modelFillType.ToInt(), 1},
+        {"基础模型 透明度", options.modelTransparency.ToInt(), 50},
+        {"独立基础 颜色", options.footingColor, 226756},
+        {"独立基础 类型", options.footingFillType, 2},
+        {"独立基础 透明度", options.footingTransparency, 50},
+        {"承台基础 颜色", options.pileCapColor.ToInt(), 226756},
+        {"承台基础 类型", options.pileCapFillType.ToInt(), 3},
+        {"承台基础 透明度", options.pileCapTransparency.ToInt(), 50},
+        {"下柱墩 颜色", options.pierColor.ToInt(), 226756},
+        {"下柱墩 类型", options.pierFillType.ToInt(), 1},
+        {"下柱墩 透明度", options.pierTransparency.ToInt(), 50},
+        {"端部保护层", options.stripEndCover, 25},
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(f.value, f.expected) << f.what;
+    }
+    EXPECT_EQ(options.stripStartDistance, L"min(S/2,75)") << "起步距 missing on the section";
+    EXPECT_EQ(options.modelColor.Type(), sys::Variant::kInt32);
+}
+
 TEST(FoundationOptionsEval, StartDistances)
 {
     EXPECT_EQ(EvaluateStartDistance(200, L"S/2"), 100);

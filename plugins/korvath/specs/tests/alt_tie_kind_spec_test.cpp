@@ -81,7 +81,9 @@ TEST(TieBarSpecText, GridsAndRefusals)
     ASSERT_TRUE(TieBarSpec::Parse(L"C6@00600x600", &spec));
     EXPECT_EQ(spec.spacingX, 600);
     const TieBarSpec before = spec;
-    for (const wchar_t* bad : {L"C6@600", L"C6@0*600", L"C6@600*0", L"C6600*600", L"6@600*600"}) {
+    for (const wchar_t* bad : {L"C6@600", L"C6@0*600", L"C6@600*0", L"C6600*600", L"6@600*600",
+                               // four significant digits at most: the fifth is no times sign
+                               L"C6@12345*600"}) {
         EXPECT_FALSE(TieBarSpec::Parse(bad, &spec));
     }
     EXPECT_EQ(spec, before);

@@ -52,6 +52,9 @@ TEST(BarRowText, TopBarTexts) {
         {L"4C25", {L"C25 C25 C25 C25 #1"}},
         {L"2C25+(2C12)", {L"C25 C12' C12' C25 #1"}},
         {L"2C25+\uFF082C12\uFF09", {L"C25 C12' C12' C25 #1"}},
+        // A full-width closing bracket marks the bars before it as erection bars even
+        // without an opening one; an ASCII one needs its opening bracket (refused below).
+        {L"2C25+2C12\uFF09", {L"C25 C12' C12' C25 #1"}},
         {L"6C25 4/2", {L"C25 C25 C25 C25 #1", L"C25 C25 #2"}},
         {L"4C25/2C22", {L"C25 C25 C25 C25 #1", L"C22 C22 #2"}},
         {L"T:2C25", {L"C25 C25 #1"}},
@@ -71,11 +74,22 @@ TEST(BarRowText, TopBarTexts) {
 }
 
 TEST(BarRowText, TopBarTextsRefused) {
-    for (const wchar_t* text : {L"X2C25", L"2C25+J", L"2C25 (", L"2C25?2C20"}) {
+    for (const wchar_t* text : {L"X2C25", L"2C25+J", L"2C25 (", L"2C25?2C20", L"2C25+2C12)"}) {
         std::vector<BarRow> rows(1);
         EXPECT_FALSE(ParseBarRowsText(text, &rows, 0)) << text;
         EXPECT_TRUE(rows.empty());
     }
+}
+
+TEST(BarRowText, ATopTextIsReadUpToItsFirst254Characters) {
+    // 60 items "1C25+" make 300 characters; the first 254 hold 50 whole items and then
+    // "1C25" (characters 250 to 253): 51 bars in the one row.
+    std::wstring text;
+    for (int i = 0; i < 60; ++i)
+        text += L"1C25+";
+    const std::vector<BarRow> rows = Top(text.c_str());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].bars.size(), 51u);
 }
 
 TEST(BarRowText, AlternateArrangementForPileBeams) {

@@ -282,7 +282,9 @@ TEST_F(QuickRingShapeTest, TypedSpacingAndLegsChangeTheZoneAndEveryZoneWithTwoEq
         unsigned spacing, legs;
     };
     for (const Case& c : {Case{L"@30(1)", true, 50, 2}, Case{L"@800", true, 500, 2}, Case{L"@150(4)", true, 150, 4},
-                          Case{L"@100(2)", false, 100, 2}, Case{L"abc", false, 100, 2}, Case{L"", false, 100, 2}}) {
+                          Case{L"@100(2)", false, 100, 2}, Case{L"abc", false, 100, 2}, Case{L"", false, 100, 2},
+                          // Full-width digits, as a Chinese input method types them.
+                          Case{L"@\uFF11\uFF12\uFF10(\uFF14)", true, 120, 4}}) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
         const std::wstring typed = c.typed;
         canvas.RingShapes().at(0)->SetText(1 * 256 + QuickRingShape::kSpacingLabel, typed.c_str(),

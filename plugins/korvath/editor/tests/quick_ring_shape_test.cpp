@@ -769,20 +769,30 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         const char* what;
         int side;
         std::vector<double> lengths;
+        bool foundationBeam = false;
     };
+    // Each leg bar runs from y = -100 to +100 (200 long); a foundation beam's legs keep their
+    // upper end (y = +100) and grow downwards, any other beam's their lower end.
     for (const Case& c : {Case{"held at both ends: one length", 0, {600, 600, 600, 600, 600}},
                           Case{"the start free: rising", 1, {600, 625, 650, 675, 700}},
-                          Case{"the end free: falling", 2, {700, 675, 650, 625, 600}}}) {
+                          Case{"the end free: falling", 2, {700, 675, 650, 625, 600}},
+                          Case{"a foundation beam, the start free", 1, {600, 625, 650, 675, 700}, true}}) {
         SCOPED_TRACE(c.what);
+        const bool wasFoundation = EditorState().foundationBeam;
+        EditorState().foundationBeam = c.foundationBeam;
         QuickRingShape shape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 5400, 100, 0, 2}}, 0);
         shape.legBars.push_back(Legs(0, 5, 2000));
         shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
         ASSERT_EQ(shape.legBarLabels.at(0), L"L-200");
         EXPECT_TRUE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-600/700", c.side));
+        EditorState().foundationBeam = wasFoundation;
         std::vector<double> lengths;
         for (const RebarShapeLine& bar : shape.legBars.at(0).lines) {
             lengths.push_back(std::round(StraightBarLength(bar)));
-            EXPECT_DOUBLE_EQ(bar.path.front().y, -100) << "each bar keeps its start";
+            if (c.foundationBeam)
+                EXPECT_DOUBLE_EQ(bar.path.back().y, 100) << "each bar keeps its end";
+            else
+                EXPECT_DOUBLE_EQ(bar.path.front().y, -100) << "each bar keeps its start";
             EXPECT_EQ(bar.path.size(), 2u);
         }
         EXPECT_EQ(lengths, c.lengths);
@@ -792,6 +802,20 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         EXPECT_TRUE(shape.barsEdited);
         EXPECT_FALSE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-0", c.side));
     }
+}
+
+// A span of one zone counts every leg bar in its label, wherever it lies, so a length typed
+// there reaches every record too: here one whose bars stand beyond the zone's 3000.
+TEST_F(QuickRingShapeTest, ALengthTypedOnTheOnlyZoneReachesEveryLegBarOfTheSpan) {
+    QuickRingShape shape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 3000, 100, 0, 2}}, 0);
+    shape.legBars.push_back(Legs(0, 2, 1000));
+    shape.legBars.push_back(Legs(0, 2, 4000));
+    shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
+    ASSERT_EQ(shape.legBarLabels.at(0), L"L-200");
+    EXPECT_TRUE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-450", 0));
+    ASSERT_EQ(shape.legBars.size(), 2u) << "nothing split off";
+    for (const RebarShapeEdit& record : shape.legBars)
+        for (const RebarShapeLine& bar : record.lines) EXPECT_DOUBLE_EQ(std::round(StraightBarLength(bar)), 450);
 }
 
 TEST_F(QuickRingShapeTest, ALengthTypedForOneZoneMovesThatZonesBarsIntoARecordOfTheirOwn) {

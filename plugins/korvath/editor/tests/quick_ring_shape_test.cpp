@@ -878,10 +878,22 @@ TEST_F(RingShapesOnTheCanvas, TypedSpecsAndLegLengthsAreSavedAndTheSpansEndsDeci
     ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
     legs.records.push_back(Legs(0, 5, 1000));
     stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
-    {
-        auto form = Open(false);
-        EXPECT_EQ(form->helpDraw.StirrupSupportSide(0), 1) << "no support under the start";
-        EXPECT_EQ(form->helpDraw.StirrupSupportSide(1), 0);
+    // The side comes from the supports each span's calculation found at its ends, not from
+    // where the support drawings stand: a support the second span did not find at its start
+    // is not drawn there, yet the first span still ends on it.
+    struct Case {
+        const char* what;
+        bool startSupport, secondSpanStart;
+        int firstSide, secondSide;
+    };
+    for (const Case& c : {Case{"no support under the start", false, true, 1, 0},
+                          Case{"none found at the second span's start", true, false, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        OpenContext(c.startSupport);
+        if (!c.secondSpanStart) context->calculators[1]->leftEnd.parts.clear();
+        auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(0), c.firstSide);
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(1), c.secondSide);
         EXPECT_EQ(form->helpDraw.StirrupSupportSide(7), 0);
     }
     auto form = Open();

@@ -115,8 +115,8 @@ public:
     // the support, where the span stands on it), or loses the one it has; each changed span's
     // stirrups are made again. One undo step; the number of shapes changed.
     int ToggleSupportStirrups(QuickPillarShape& support);
-    // Which end of the span has no support under it: 1 the start alone, 2 the end alone,
-    // else 0 (both held, or both free, or no such span).
+    // Which end of the span its calculation found no support at: 1 the start alone, 2 the
+    // end alone, else 0 (both held, or both free, or no such span or calculation).
     int StirrupSupportSide(int spanIndex) const;
     // The in-situ annotation items of the spans as their shapes show them, into the span
     // models of `target` (the working copy when null): an undone or redone paste leaves the

@@ -13,7 +13,6 @@
 #include "plugins/korvath/beamcalc/recompute_group.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
-#include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
@@ -152,16 +151,14 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::
 }
 
 int BeamEditCanvas::StirrupSupportSide(int spanIndex) const {
-    std::vector<QuickKuaShape*> spans;
-    SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
-    const auto span = std::find_if(spans.begin(), spans.end(), [&](const QuickKuaShape* s) { return s->serial == spanIndex; });
-    if (span == spans.end()) return 0;
-    const std::vector<QuickPillarShape*> supports = SupportShapes();
-    const auto heldAt = [&](double x) {
-        return std::any_of(supports.begin(), supports.end(),
-                           [&](const QuickPillarShape* s) { return x >= s->Left() - 1 && x <= s->Right() + 1; });
-    };
-    return korvath::StirrupSupportSide(heldAt((*span)->Left()), heldAt((*span)->Right()));
+    // The span's calculation found the supports at its ends; the support drawings are only
+    // placed from them, and a support both spans share is drawn once.
+    const BeamCalcContext* context = CurrentEditorContext();
+    if (context == nullptr || spanIndex < 0 || static_cast<std::size_t>(spanIndex) >= context->calculators.size())
+        return 0;
+    const BeamRebarCalculator* calculator = context->calculators[static_cast<std::size_t>(spanIndex)].get();
+    if (calculator == nullptr) return 0;
+    return korvath::StirrupSupportSide(!calculator->leftEnd.parts.empty(), !calculator->rightEnd.parts.empty());
 }
 
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std::uint64_t owner) const {

@@ -322,8 +322,9 @@ void ApplySection(StirrupSet& set, const notation::BeamSection& section) {
 
 bool QuickRingShape::ApplyText(int zone, int flag, std::wstring typed, int side) {
     if (zone < 0 || static_cast<std::size_t>(zone) >= zones.size()) return false;
-    if (flag == kSpacingLabel) return ApplySpacingText(zone, typed);
+    // Full-width digits and letters are read as plain ones, the spacing's as well.
     NormalizeNotationText(typed);
+    if (flag == kSpacingLabel) return ApplySpacingText(zone, typed);
     const bool whole = !typed.empty() && typed[0] == L'=';
     switch (flag) {
     case kCountLabel: {

@@ -96,7 +96,7 @@ public:
     std::vector<StirrupSet> kind0Rings;
     std::vector<StirrupSet> kind1Rings;
     // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars; the stored groups go back
-    // as they were, since no edit changes these yet.
+    // as they were unless a typed length or spec changed these (barsEdited).
     std::vector<RebarShapeEdit> legBars;
     std::vector<RebarShapeEdit> kind10Bars;
     std::vector<Polyline2d> zoneLines;

@@ -282,7 +282,9 @@ TEST_F(QuickRingShapeTest, TypedSpacingAndLegsChangeTheZoneAndEveryZoneWithTwoEq
         unsigned spacing, legs;
     };
     for (const Case& c : {Case{L"@30(1)", true, 50, 2}, Case{L"@800", true, 500, 2}, Case{L"@150(4)", true, 150, 4},
-                          Case{L"@100(2)", false, 100, 2}, Case{L"abc", false, 100, 2}, Case{L"", false, 100, 2}}) {
+                          Case{L"@100(2)", false, 100, 2}, Case{L"abc", false, 100, 2}, Case{L"", false, 100, 2},
+                          // Full-width digits, as a Chinese input method types them.
+                          Case{L"@\uFF11\uFF12\uFF10(\uFF14)", true, 120, 4}}) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
         const std::wstring typed = c.typed;
         canvas.RingShapes().at(0)->SetText(1 * 256 + QuickRingShape::kSpacingLabel, typed.c_str(),
@@ -767,20 +769,30 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         const char* what;
         int side;
         std::vector<double> lengths;
+        bool foundationBeam = false;
     };
+    // Each leg bar runs from y = -100 to +100 (200 long); a foundation beam's legs keep their
+    // upper end (y = +100) and grow downwards, any other beam's their lower end.
     for (const Case& c : {Case{"held at both ends: one length", 0, {600, 600, 600, 600, 600}},
                           Case{"the start free: rising", 1, {600, 625, 650, 675, 700}},
-                          Case{"the end free: falling", 2, {700, 675, 650, 625, 600}}}) {
+                          Case{"the end free: falling", 2, {700, 675, 650, 625, 600}},
+                          Case{"a foundation beam, the start free", 1, {600, 625, 650, 675, 700}, true}}) {
         SCOPED_TRACE(c.what);
+        const bool wasFoundation = EditorState().foundationBeam;
+        EditorState().foundationBeam = c.foundationBeam;
         QuickRingShape shape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 5400, 100, 0, 2}}, 0);
         shape.legBars.push_back(Legs(0, 5, 2000));
         shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
         ASSERT_EQ(shape.legBarLabels.at(0), L"L-200");
         EXPECT_TRUE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-600/700", c.side));
+        EditorState().foundationBeam = wasFoundation;
         std::vector<double> lengths;
         for (const RebarShapeLine& bar : shape.legBars.at(0).lines) {
             lengths.push_back(std::round(StraightBarLength(bar)));
-            EXPECT_DOUBLE_EQ(bar.path.front().y, -100) << "each bar keeps its start";
+            if (c.foundationBeam)
+                EXPECT_DOUBLE_EQ(bar.path.back().y, 100) << "each bar keeps its end";
+            else
+                EXPECT_DOUBLE_EQ(bar.path.front().y, -100) << "each bar keeps its start";
             EXPECT_EQ(bar.path.size(), 2u);
         }
         EXPECT_EQ(lengths, c.lengths);
@@ -790,6 +802,20 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         EXPECT_TRUE(shape.barsEdited);
         EXPECT_FALSE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-0", c.side));
     }
+}
+
+// A span of one zone counts every leg bar in its label, wherever it lies, so a length typed
+// there reaches every record too: here one whose bars stand beyond the zone's 3000.
+TEST_F(QuickRingShapeTest, ALengthTypedOnTheOnlyZoneReachesEveryLegBarOfTheSpan) {
+    QuickRingShape shape(OuterSet(0, {50, 150}, {{1000, 0, 0}}), {{0, 3000, 100, 0, 2}}, 0);
+    shape.legBars.push_back(Legs(0, 2, 1000));
+    shape.legBars.push_back(Legs(0, 2, 4000));
+    shape.Rebuild(-2000, StraightSpan(0, 5400), 0);
+    ASSERT_EQ(shape.legBarLabels.at(0), L"L-200");
+    EXPECT_TRUE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-450", 0));
+    ASSERT_EQ(shape.legBars.size(), 2u) << "nothing split off";
+    for (const RebarShapeEdit& record : shape.legBars)
+        for (const RebarShapeLine& bar : record.lines) EXPECT_DOUBLE_EQ(std::round(StraightBarLength(bar)), 450);
 }
 
 TEST_F(QuickRingShapeTest, ALengthTypedForOneZoneMovesThatZonesBarsIntoARecordOfTheirOwn) {
@@ -852,10 +878,22 @@ TEST_F(RingShapesOnTheCanvas, TypedSpecsAndLegLengthsAreSavedAndTheSpansEndsDeci
     ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
     legs.records.push_back(Legs(0, 5, 1000));
     stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
-    {
-        auto form = Open(false);
-        EXPECT_EQ(form->helpDraw.StirrupSupportSide(0), 1) << "no support under the start";
-        EXPECT_EQ(form->helpDraw.StirrupSupportSide(1), 0);
+    // The side comes from the supports each span's calculation found at its ends, not from
+    // where the support drawings stand: a support the second span did not find at its start
+    // is not drawn there, yet the first span still ends on it.
+    struct Case {
+        const char* what;
+        bool startSupport, secondSpanStart;
+        int firstSide, secondSide;
+    };
+    for (const Case& c : {Case{"no support under the start", false, true, 1, 0},
+                          Case{"none found at the second span's start", true, false, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        OpenContext(c.startSupport);
+        if (!c.secondSpanStart) context->calculators[1]->leftEnd.parts.clear();
+        auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(0), c.firstSide);
+        EXPECT_EQ(form->helpDraw.StirrupSupportSide(1), c.secondSide);
         EXPECT_EQ(form->helpDraw.StirrupSupportSide(7), 0);
     }
     auto form = Open();

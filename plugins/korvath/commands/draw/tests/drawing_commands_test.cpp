@@ -374,7 +374,7 @@ TEST(PolylineDrawing, NoSpanStoresNothingAndAsksForTheNextBeam) {
 // Three 600 wide columns at x = 0, 6000 and 12000, and the beam's edge lines between them.
 class ColumnsAndPlan {
 public:
-    explicit ColumnsAndPlan(DrawHost& host) {
+    explicit ColumnsAndPlan(DrawHost& host) : host_(host) {
         for (double x : {0.0, 6000.0, 12000.0}) {
             columns_.push_back(std::make_unique<testing::SupportMemberDouble>("CZhuGouJian"));
             testing::SupportMemberDouble& c = *columns_.back();
@@ -392,7 +392,14 @@ public:
     }
     std::vector<sys::CadEntry*> annotation;
 
+    // Short strokes across the beam, centred on its axis, as a plan draws added stirrups.
+    void StirrupStrokes(const std::vector<double>& xs) {
+        for (double x : xs) drawing_.Line(x, -150, x, 150);
+        host_.editor.drawing = drawing_.Entries();
+    }
+
 private:
+    DrawHost& host_;
     std::vector<std::unique_ptr<testing::SupportMemberDouble>> columns_;
     Drawing drawing_;
 };
@@ -435,6 +442,42 @@ TEST(WithTheSpanBuilder, PolylineDrawingFromColumnToColumn) {
     const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
     ASSERT_EQ(beams.size(), 1u);
     ExpectSpansBetweenTheColumns(*beams[0]);
+}
+
+// Each drawing command hands every span it stores, with the span's first centre-line point,
+// its direction and length, to the mark detection. Strokes at plan x 1300, 1350, 1400 and
+// 1750, 1800, 1850 stand 1000 .. 1550 along the first span, which starts at the column face
+// x = 300: two groups of three at spacing 50, their gap 1450 - 1100 = 350 (at most 4 x 300),
+// so one crossing mark at (1100 + 1450) / 2 = 1275 along, 350 wide; the second span has none.
+TEST(WithTheSpanBuilder, StrokesAcrossASpanBecomeACrossingMarkOfThatSpan) {
+    for (const bool spanBySpan : {true, false}) {
+        SCOPED_TRACE(spanBySpan ? "span by span" : "along a polyline");
+        DrawHost host;
+        ColumnsAndPlan scene(host);
+        scene.StirrupStrokes({1300, 1350, 1400, 1750, 1800, 1850});
+        host.Click(0, 0);
+        if (spanBySpan) {
+            host.PickAnnotation(scene.annotation);
+            host.Click(12000, 0);
+            host.RightClick();
+            host.RightClick();
+            BDraw();
+        } else {
+            host.Click(6000, 0);
+            host.Click(12000, 0);
+            host.RightClick();
+            std::wstring text = L"KL1 300x600";
+            EXPECT_TRUE(DrawBeamAlongPolyline(&text));
+        }
+        const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+        ASSERT_EQ(beams.size(), 1u);
+        ExpectSpansBetweenTheColumns(*beams[0]);
+        ASSERT_EQ(beams[0]->spans[0].marks.size(), 1u);
+        EXPECT_EQ(beams[0]->spans[0].marks[0].position, 1275);
+        EXPECT_EQ(beams[0]->spans[0].marks[0].width, 350);
+        EXPECT_EQ(beams[0]->spans[0].marks[0].hangerFlag, 0) << "a crossing, no hanger bars";
+        EXPECT_TRUE(beams[0]->spans[1].marks.empty());
+    }
 }
 
 } // namespace

@@ -82,9 +82,15 @@ public:
     // ---- sys::ZrRebarBase ----
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     int GetCount(std::uint16_t* groups, int) const override;
+    // In a list by partition, the bars whose plan position lies in it; the group count as
+    // without one.
+    int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
     void AppendDescription(std::wstring* text) const override;
     void DescribeShape(Perform* visitor, int, int) const override;
     bool ApplyEdit(int code, const wchar_t* text) override;
+
+    // ---- WallBar ----
+    bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const override;
 
     // ---- WallBar ----
     // dowelDepth + dowelStub is not 0 (the wall code's QiangRebarOffsetsUnbalanced).

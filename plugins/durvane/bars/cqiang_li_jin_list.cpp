@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/transaction_scope.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace durvane {
 
@@ -111,6 +112,30 @@ int CQiang_LiJin::GetCount(std::uint16_t* groups, int) const {
     const int lead = LeadLengthCount();
     if (groups != nullptr) *groups = static_cast<std::uint16_t>(lead);
     return static_cast<std::uint16_t>(static_cast<int>(points.size()) / lead);
+}
+
+namespace {
+
+template <typename Points> int PointsInPartition(const Points& points, const sys::PartitionObj& partitions,
+                                                 std::int32_t current) {
+    int n = 0;
+    for (const auto& p : points) {
+        const sys::Point2d plan(p.bottom.x, p.bottom.y);
+        if (partitions.IndexOfPoint(&plan) == current) ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+int CQiang_LiJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
+    if (groups != nullptr) *groups = static_cast<std::uint16_t>(LeadLengthCount());
+    return static_cast<std::uint16_t>(PointsInPartition(points, *partitions, partitions->Selected()));
+}
+
+bool CQiang_LiJin::LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {
+    return PointsInPartition(points, partitions, current) > 0;
 }
 
 void CQiang_LiJin::MarkJointSegment(sys::RebarShapeVertex& record) const {

@@ -132,7 +132,14 @@ int CQiang_YDLGuJin::GetCount(std::uint16_t* groups, int) const {
 int CQiang_YDLGuJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
     if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
     if (groups != nullptr) *groups = 1;
-    const std::int32_t current = partitions->Selected();
+    return static_cast<std::uint16_t>(StirrupsIn(*partitions, partitions->Selected()));
+}
+
+bool CQiang_YDLGuJin::LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {
+    return StirrupsIn(partitions, current) > 0;
+}
+
+std::uint32_t CQiang_YDLGuJin::StirrupsIn(const sys::PartitionObj& partitions, std::int32_t current) const {
     std::uint32_t n = 0;
     for (std::size_t r = 0; r < positions.size() && 2 * r + 1 < widthLines.size(); ++r) {
         const sys::Point3d& p0 = widthLines[2 * r];
@@ -140,10 +147,10 @@ int CQiang_YDLGuJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* 
         const double phi = std::atan2(p1.y - p0.y, p1.x - p0.x);
         for (std::int32_t c : positions[r]) {
             const sys::Point2d place(p0.x + c * std::sin(phi), p0.y - c * std::cos(phi));
-            if (partitions->IndexOfPoint(&place) == current) ++n;
+            if (partitions.IndexOfPoint(&place) == current) ++n;
         }
     }
-    return static_cast<std::uint16_t>(n);
+    return n;
 }
 
 void CQiang_YDLGuJin::AppendDescription(std::wstring* text) const {

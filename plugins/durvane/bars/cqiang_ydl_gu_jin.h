@@ -38,6 +38,7 @@ public:
     // In a list by partition, the stirrups whose place (the top of the stirrup at the start of
     // its width line) lies in it.
     int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
+    bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const override;
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 0; }
     // A closed stirrup of the first width line's width, or a single-leg tie when it is 10 or less.
@@ -50,6 +51,9 @@ public:
     bool IsDowel() const override { return isDowel; }
 
     std::size_t StirrupTotal() const;
+    // The stirrups whose place (the top of the stirrup at the start of its width line) lies in
+    // partition current.
+    std::uint32_t StirrupsIn(const sys::PartitionObj& partitions, std::int32_t current) const;
     bool CanMergeWith(const CQiang_YDLGuJin& other) const;
     void MergeFrom(const CQiang_YDLGuJin& other);
 

@@ -17,6 +17,7 @@
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace durvane {
 
@@ -270,6 +271,30 @@ sys::GradeDiameter* CQiang_ZQJin::GetGradeDiameter(sys::GradeDiameter* out) cons
 int CQiang_ZQJin::GetCount(std::uint16_t* groups, int) const {
     if (groups != nullptr) *groups = 1;
     return static_cast<int>(points.size());
+}
+
+namespace {
+
+int ZqPointsInPartition(const std::vector<QiangZQJinPoint>& points, const sys::PartitionObj& partitions,
+                        std::int32_t current) {
+    int n = 0;
+    for (const QiangZQJinPoint& p : points) {
+        const sys::Point2d plan(p.bottom.x, p.bottom.y);
+        if (partitions.IndexOfPoint(&plan) == current) ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+int CQiang_ZQJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
+    if (groups != nullptr) *groups = 1;
+    return ZqPointsInPartition(points, *partitions, partitions->Selected());
+}
+
+bool CQiang_ZQJin::LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {
+    return ZqPointsInPartition(points, partitions, current) > 0;
 }
 
 void CQiang_ZQJin::AppendDescription(std::wstring* text) const {

@@ -54,8 +54,11 @@ public:
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     int GetCount(std::uint16_t* groups, int) const override;
+    // In a list by partition, the bars whose plan position lies in it.
+    int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
     void AppendDescription(std::wstring* text) const override;
     void DescribeShape(Perform* visitor, int, int) const override;
+    bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const override;
 
     bool ApplyEdit(int code, const wchar_t* text) override;
     // Colour (255, 0, 0) in mode 2, else (124, 122, 65); then DrawBars.

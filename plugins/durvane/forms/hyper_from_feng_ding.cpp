@@ -44,8 +44,8 @@ void HyperFrom_FengDing::OnCommand(int id, int) {
         return;
     }
     if (id == kOk) {
-        ConfirmTopClosing(fengDing.Values(), GetElementText(kTopCover).substr(0, 9).c_str(),
-                          GetElementText(kHookLength).substr(0, 9).c_str());
+        ConfirmTopClosing(fengDing.Values(), GetElementText(kTopCover).c_str(),
+                          GetElementText(kHookLength).c_str());
         CloseWithResult(1);
     }
 }

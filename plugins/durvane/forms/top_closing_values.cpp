@@ -11,12 +11,11 @@ FengDingValues& ModuleFengDingValues() {
 }
 
 void ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText) {
-    const std::wstring cover = std::wstring(coverText != nullptr ? coverText : L"").substr(0, 9);
-    const double v = std::wcstod(cover.c_str(), nullptr);
+    const double v = std::wcstod(coverText != nullptr ? coverText : L"", nullptr);
     // A number beyond the int32 range is held at its end.
     values.topCover = !(v == v) ? 0 : v >= 2147483647.0 ? 2147483647 : v <= -2147483647.0 ? -2147483647
                                                                                           : static_cast<std::int32_t>(v);
-    values.hookLength = std::wstring(hookText != nullptr ? hookText : L"").substr(0, 9);
+    values.hookLength = hookText != nullptr ? hookText : L"";
 }
 
 } // namespace durvane

@@ -18,8 +18,9 @@ struct FengDingValues {
 
 FengDingValues& ModuleFengDingValues();
 
-// The confirmed boxes: the cover's text (at most 9 characters) read as a number, its integer
-// part kept (a text that is no number gives 0); the hook length's text, at most 9 characters.
+// The confirmed texts: the cover's read as a number, its integer part kept (a text that is no
+// number gives 0); the hook length's as it stands. The drop-down's boxes hand at most nine
+// characters each; the dialog hands its elements whole.
 void ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText);
 
 } // namespace durvane

@@ -199,12 +199,14 @@ TEST_F(FormsOnScreen, TheDialogClosesWithOneOnOkAndWithZeroStoringNothingByItsCl
         ClickElement(dialog, HyperFrom_FengDing::kTopCover);
         Type(L"40.7");
         EXPECT_EQ(dialog.GetElementText(HyperFrom_FengDing::kTopCover), L"40.7");
+        // Longer than the drop-down's nine characters: the dialog keeps the whole formula.
+        dialog.SetElementText(HyperFrom_FengDing::kHookLength, L"max(12d,150)");
         ClickElement(dialog, HyperFrom_FengDing::kOk);
         Settle();
         EXPECT_TRUE(IsWindowGone(dialog));
         EXPECT_EQ(dialog.GetDialogResult(), 1);
         EXPECT_EQ(values.topCover, 40);
-        EXPECT_EQ(values.hookLength, L"12d");
+        EXPECT_EQ(values.hookLength, L"max(12d,150)");
     }
     {
         HyperFrom_FengDing dialog(values);

@@ -25,7 +25,8 @@ TEST(TopClosingValues, InitiallyCover50AndHook12dAndTheBoxesAsConfirmed) {
     } cases[] = {
         {L"40.7", L"15d", 40, L"15d"},
         {L"abc", L"12d", 0, L"12d"},
-        {L"1234567890", L"1234567890", 123456789, L"123456789"}, // at most 9 characters each
+        // The dialog hands its texts whole: a hook formula of eleven characters stays one.
+        {L"1234567890", L"max(12d,150)", 1234567890, L"max(12d,150)"},
         {L"1e30", L"", 2147483647, L""},
     };
     for (const Case& c : cases) {

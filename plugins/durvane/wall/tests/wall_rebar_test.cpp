@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/bars/wall_bar.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/wall_bar_generation.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -285,6 +289,73 @@ TEST_F(WallCalculation, TheRebarListGivesOrdinaryBarsBeforeDowels) {
     host.database.objects.at(wall.verticalBars[0])->SetErased();
     IdList fewer;
     EXPECT_EQ(wall.CollectRebar(&fewer, 0), 5) << "ids that no longer resolve are passed over";
+}
+
+// A floor split at x = 1500: partition 1 to the left, 2 to the right.
+struct SplitAt1500 final : sys::PartitionObj {
+    std::int32_t selected = 1;
+    std::int32_t Selected() const override { return selected; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* a, const sys::Point2d*) const override {
+        return a->point.x < 1500 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 1500 ? 1 : 2; }
+};
+
+TEST_F(WallCalculation, APartitionListsAndCountsOnlyTheVerticalStrengtheningAndStirrupBarsInIt) {
+    CQiangGouJian& wall = Wall();
+    // Vertical bars at x 300, 900 and 2100: two stand left of the split, one right of it.
+    auto vertical = std::make_unique<CQiang_LiJin>(wall.Handle(), 200, 0, 150);
+    for (double x : {300.0, 900.0, 2100.0}) {
+        QiangBarPoint p;
+        p.bottom = sys::Point3d(x, 0, 0);
+        p.top = sys::Point3d(x, 0, 0);
+        vertical->points.push_back(p);
+    }
+    // Strengthening bars at the wall's right end only.
+    auto strengthening = std::make_unique<CQiang_ZQJin>(wall.Handle(), 200);
+    for (double x : {2800.0, 2900.0}) {
+        QiangZQJinPoint p;
+        p.bottom = sys::Point3d(x, 0, 0);
+        p.top = sys::Point3d(x, 0, 0);
+        strengthening->points.push_back(p);
+    }
+    // Coping stirrups of one width line across the wall at x 0 (along +y): they step to its
+    // right-hand side, along +x, to 0, 1000 and 2000.
+    auto stirrups = std::make_unique<CQiang_YDLGuJin>(wall.Handle(), 1000);
+    stirrups->widthLines = {{0, 0, 3000}, {0, 300, 3000}};
+    stirrups->positions = {{0, 1000, 2000}};
+    const CQiang_LiJin* v = vertical.get();
+    const CQiang_ZQJin* z = strengthening.get();
+    const CQiang_YDLGuJin* g = stirrups.get();
+    wall.verticalBars.push_back(host.database.Put(std::move(vertical), WallHost::kFloor));
+    wall.strengtheningBars.push_back(host.database.Put(std::move(strengthening), WallHost::kFloor));
+    wall.copingStirrups.push_back(host.database.Put(std::move(stirrups), WallHost::kFloor));
+
+    SplitAt1500 split;
+    IdList left;
+    wall.CollectRebarIn(&left, &split, 0);
+    EXPECT_EQ(left.ids, (std::vector<std::uint64_t>{wall.verticalBars[0], wall.copingStirrups[0]}))
+        << "the strengthening bars stand right of the split";
+    split.selected = 2;
+    IdList right;
+    wall.CollectRebarIn(&right, &split, 0);
+    EXPECT_EQ(right.ids, (std::vector<std::uint64_t>{wall.verticalBars[0], wall.strengtheningBars[0],
+                                                      wall.copingStirrups[0]}));
+
+    // Counted by hand: vertical bars 2 left (300, 900) and 1 right (2100); strengthening bars
+    // 0 left and 2 right; stirrup places 0 and 1000 left, 2000 right.
+    struct Case {
+        std::int32_t partition;
+        int vertical, strengthening, stirrups;
+    } cases[] = {{1, 2, 0, 2}, {2, 1, 2, 1}, {0, 3, 2, 3}};
+    for (const Case& c : cases) {
+        split.selected = c.partition;
+        std::uint16_t groups = 0;
+        EXPECT_EQ(v->GetCountIn(&groups, &split), c.vertical) << c.partition;
+        EXPECT_EQ(groups, 1);
+        EXPECT_EQ(z->GetCountIn(&groups, &split), c.strengthening) << c.partition;
+        EXPECT_EQ(g->GetCountIn(&groups, &split), c.stirrups) << c.partition;
+    }
 }
 
 TEST_F(WallCalculation, ClearingForgetsEveryBarAndTakesTheDefaultColour) {

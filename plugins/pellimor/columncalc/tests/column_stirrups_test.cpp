@@ -261,6 +261,44 @@ TEST_F(ColumnStirrups, TiesStayOutOfTheJointWithoutCoreZoneTies) {
     }
 }
 
+// A circular hoop by the circular-stirrup mode. Of its 21 positions 6 lie in the joint
+// [2400, 3000]. Mode 1: 21 separate hoops. Mode 2: the joint's 6 form a core set of separate
+// hoops, the other 15 one spiral, its first leg 15 + 1 = 16. Mode 3: one spiral of 21, first
+// leg 22.
+TEST_F(ColumnStirrups, ACircularHoopBecomesASpiralByTheMode) {
+    column.section.footingThickness = 1;
+    const sys::PolyVertex circle[] = {{{300, 40}, 1.0f}, {{300, 560}, 1.0f}, {300, 40}};
+    column.sectionStirrups.clear();
+    column.sectionStirrups.emplace_back(circle, 3, Notation(8, 0, 100, 200), 3, 3, nullptr);
+    struct Case {
+        int mode;
+        std::size_t hoops;      // in the set along the column
+        std::int32_t firstLeg;  // 1 for separate hoops, count + 1 for a spiral
+        std::size_t coreHoops;  // 0: no core set
+        const wchar_t* text;
+    } cases[] = {
+        {1, 21, 1, 0, L"6+9+6；@100/200"},
+        {2, 15, 16, 6, L"6+9；@100/200"},
+        {3, 21, 22, 0, L"6+9+6；@100/200"},
+    };
+    for (const Case& c : cases) {
+        CurrentColumnSettings().circularStirrupMode = c.mode;
+        const Sets sets = Build();
+        ASSERT_EQ(sets.size(), c.coreHoops != 0 ? 2u : 1u) << "mode " << c.mode;
+        EXPECT_TRUE(sets[0]->IsCircular());
+        ASSERT_EQ(sets[0]->heights.size(), 1u);
+        EXPECT_EQ(sets[0]->heights[0].size(), c.hoops) << "mode " << c.mode;
+        ASSERT_FALSE(sets[0]->legLengths.empty());
+        EXPECT_EQ(sets[0]->legLengths[0], c.firstLeg) << "mode " << c.mode;
+        EXPECT_EQ(sets[0]->text, c.text) << "mode " << c.mode;
+        if (c.coreHoops == 0) continue;
+        EXPECT_EQ(sets[1]->text, L"核心箍@100");
+        EXPECT_EQ(sets[1]->heights, (std::vector<Positions>{kUpper})) << "the joint's hoops";
+        ASSERT_FALSE(sets[1]->legLengths.empty());
+        EXPECT_EQ(sets[1]->legLengths[0], 1) << "the core stays separate hoops";
+    }
+}
+
 TEST_F(ColumnStirrups, ANotationWithoutABarStopsEverything) {
     sys::RebarAltDenseSpacingSpec broken;
     broken.SetSpacings(100, 200);

@@ -2,6 +2,7 @@
 // their count texts, the second diameter of an alternating notation, the core stirrups, and
 // a notation without a bar stopping everything.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,145 @@ TEST_F(ColumnStirrups, TheStirrupsBelowAWaterStopJoinTheBaseZone) {
     EXPECT_EQ(sets[1]->heights, (std::vector<Positions>{{50, 150, 250}}));
     EXPECT_EQ(sets[1]->text, L"上3");
     floor.entities.clear();
+}
+
+// The positions of the hoop along the column with these zones (as in the first test): 50 to
+// 550 at 100 in the lower zone, 750 to 2150 at 200, 2350, then 2450 to 2850 at 100 and 2930 in
+// the upper zone.
+const Positions kLower{50, 150, 250, 350, 450};          // inside zone 0 [0, 500], ends included
+const Positions kUpper{2450, 2550, 2650, 2750, 2850, 2930}; // inside zone 1 [2400, 3000]
+
+Positions Joined(std::initializer_list<Positions> parts) {
+    Positions all;
+    for (const Positions& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// A suffix letter after the column's own two-diameter notation keeps the first bar in its
+// zones and gives every other stirrup the second bar. The core notation is set equal to the
+// column's, so no core set takes the joint's stirrups away. Count texts: with the rounding
+// threshold 5 the lower zone counts up to 500 + trunc(100 x 0.5) = 550, the upper from 2400,
+// the joint from 0 + 3000 - 0 = 3000.
+TEST_F(ColumnStirrups, ASuffixLetterKeepsTheFirstBarInItsZones) {
+    const Positions middle = Joined({Grid(750, 2150, 200), {2350}}); // 9 stirrups
+    struct Case {
+        std::uint8_t suffix;
+        Positions first, second;
+        const wchar_t* firstText;
+        const wchar_t* secondText;
+    } cases[] = {
+        // B: the lower zone's 5 stay C10; 550, the 9 between and the upper 6 take C8.
+        {1, kLower, Joined({{550}, middle, kUpper}), L"5；@100/200", L"1+9+6；@100/200"},
+        // T: the upper zone's 6 stay; the lower 6 (50 to 550) and the 9 between take C8.
+        {2, kUpper, Joined({kLower, {550}, middle}), L"6；@100/200", L"6+9；@100/200"},
+        // E: both zones' 5 + 6 stay; 550 and the 9 between take C8.
+        {3, Joined({kLower, kUpper}), Joined({{550}, middle}), L"5+6；@100/200", L"1+9；@100/200"},
+    };
+    column.section.footingThickness = 1; // on a column: no base zone
+    const sys::RebarAltDenseSpacingSpec notation = Notation(10, 8, 100, 200);
+    column.sectionStirrups[0].SetSpec(notation);
+    column.section.stirrupSpec = notation;
+    column.section.coreStirrupSpec.SetSpecs(3, 10, 8);
+    column.section.coreStirrupSpec.SetSpacing(100);
+    for (const Case& c : cases) {
+        column.section.stirrupSuffix = c.suffix;
+        const Sets sets = Build();
+        ASSERT_EQ(sets.size(), 2u) << "suffix " << int(c.suffix);
+        EXPECT_EQ(sets[0]->gradeDiameter.DiameterInt(), 10) << "suffix " << int(c.suffix);
+        EXPECT_EQ(sets[0]->heights, (std::vector<Positions>{c.first})) << "suffix " << int(c.suffix);
+        EXPECT_EQ(sets[0]->text, c.firstText) << "suffix " << int(c.suffix);
+        EXPECT_EQ(sets[1]->gradeDiameter.DiameterInt(), 8) << "suffix " << int(c.suffix);
+        EXPECT_EQ(sets[1]->heights, (std::vector<Positions>{c.second})) << "suffix " << int(c.suffix);
+        EXPECT_EQ(sets[1]->text, c.secondText) << "suffix " << int(c.suffix);
+    }
+}
+
+// A number of stirrups written in place of the spacing spreads them over the length:
+// L / (n - 1), and the text shows that spacing.
+TEST_F(ColumnStirrups, ACountInPlaceOfTheSpacingSpreadsTheStirrups) {
+    struct Case {
+        int count;
+        const wchar_t* text;
+    } cases[] = {
+        {5, L"@750"},  // 3000 / (5 - 1)
+        {4, L"@1000"}, // 3000 / (4 - 1)
+        {7, L"@500"},  // 3000 / (7 - 1)
+    };
+    column.section.footingThickness = 1;
+    for (const Case& c : cases) {
+        column.sectionStirrups[0].SetSpec(Notation(8, 0, c.count, 0));
+        const Sets sets = Build();
+        ASSERT_EQ(sets.size(), 1u) << c.count;
+        EXPECT_EQ(sets[0]->text, c.text) << c.count;
+        const Positions& h = sets[0]->heights[0];
+        ASSERT_GE(h.size(), 2u) << c.count;
+        const std::int32_t spacing = 3000 / (c.count - 1);
+        for (std::size_t k = 1; k < h.size(); ++k)
+            EXPECT_LE(h[k] - h[k - 1], spacing) << c.count << " at " << h[k];
+    }
+}
+
+// Without "核心区拉勾" a tie leaves the joint [2400, 3000] free: of the 21 positions the 6 in
+// the joint go.
+TEST_F(ColumnStirrups, TiesStayOutOfTheJointWithoutCoreZoneTies) {
+    column.section.footingThickness = 1;
+    const sys::PolyVertex tie[] = {{40, 300}, {560, 300}};
+    column.sectionStirrups.clear();
+    column.sectionStirrups.emplace_back(tie, 2, Notation(8, 0, 100, 200), 3, 3, nullptr);
+    const Positions all = Joined({kLower, {550}, Grid(750, 2150, 200), {2350}, kUpper});
+    struct Case {
+        bool coreZoneTies;
+        Positions expected;
+    } cases[] = {
+        {true, all},
+        {false, Joined({kLower, {550}, Grid(750, 2150, 200), {2350}})},
+    };
+    for (const Case& c : cases) {
+        CurrentColumnSettings().coreZoneTies = c.coreZoneTies;
+        const Sets sets = Build();
+        ASSERT_EQ(sets.size(), 1u) << c.coreZoneTies;
+        EXPECT_EQ(sets[0]->shapeKind, kStraightTie);
+        EXPECT_EQ(sets[0]->heights, (std::vector<Positions>{c.expected})) << c.coreZoneTies;
+    }
+}
+
+// A circular hoop by the circular-stirrup mode. Of its 21 positions 6 lie in the joint
+// [2400, 3000]. Mode 1: 21 separate hoops. Mode 2: the joint's 6 form a core set of separate
+// hoops, the other 15 one spiral, its first leg 15 + 1 = 16. Mode 3: one spiral of 21, first
+// leg 22.
+TEST_F(ColumnStirrups, ACircularHoopBecomesASpiralByTheMode) {
+    column.section.footingThickness = 1;
+    const sys::PolyVertex circle[] = {{{300, 40}, 1.0f}, {{300, 560}, 1.0f}, {300, 40}};
+    column.sectionStirrups.clear();
+    column.sectionStirrups.emplace_back(circle, 3, Notation(8, 0, 100, 200), 3, 3, nullptr);
+    struct Case {
+        int mode;
+        std::size_t hoops;      // in the set along the column
+        std::int32_t firstLeg;  // 1 for separate hoops, count + 1 for a spiral
+        std::size_t coreHoops;  // 0: no core set
+        const wchar_t* text;
+    } cases[] = {
+        {1, 21, 1, 0, L"6+9+6；@100/200"},
+        {2, 15, 16, 6, L"6+9；@100/200"},
+        {3, 21, 22, 0, L"6+9+6；@100/200"},
+    };
+    for (const Case& c : cases) {
+        CurrentColumnSettings().circularStirrupMode = c.mode;
+        const Sets sets = Build();
+        ASSERT_EQ(sets.size(), c.coreHoops != 0 ? 2u : 1u) << "mode " << c.mode;
+        EXPECT_TRUE(sets[0]->IsCircular());
+        ASSERT_EQ(sets[0]->heights.size(), 1u);
+        EXPECT_EQ(sets[0]->heights[0].size(), c.hoops) << "mode " << c.mode;
+        ASSERT_FALSE(sets[0]->legLengths.empty());
+        EXPECT_EQ(sets[0]->legLengths[0], c.firstLeg) << "mode " << c.mode;
+        EXPECT_EQ(sets[0]->text, c.text) << "mode " << c.mode;
+        if (c.coreHoops == 0) continue;
+        EXPECT_EQ(sets[1]->text, L"核心箍@100");
+        EXPECT_EQ(sets[1]->heights, (std::vector<Positions>{kUpper})) << "the joint's hoops";
+        ASSERT_FALSE(sets[1]->legLengths.empty());
+        EXPECT_EQ(sets[1]->legLengths[0], 1) << "the core stays separate hoops";
+    }
 }
 
 TEST_F(ColumnStirrups, ANotationWithoutABarStopsEverything) {

@@ -6,7 +6,10 @@ takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1
 right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
 exported: the node is listed with its formwork; then "节点转弧" picks the node's first piece
 and a third point below it, and the piece becomes an arc; last, a double click on the node's
-second piece opens its section in "编辑节点大样", whose "确定" closes it. Before the arc, a click
+second piece opens its section in "编辑节点大样", whose "确定" closes it, and the project is saved:
+its 柱/柱设置.xml keeps the door covers the module holds for every edition, in the element
+人防设置 with the attributes in the order the file has always had (防护内, 防护外, 门梁顶,
+门梁底, 门槛顶, 门槛底, 两端) and the defaults 50, 50, 100, 50, 50, 100, 50. Before the arc, a click
 on the second piece selects the node and its "标高(m)" is typed over in the property pane with
 1.001: the pane shows the offset as typed, 1.001 m = 1001 mm (not the 1000 that 1.001 × 1000
 toward zero would give in doubles), followed by the absolute elevation in brackets.
@@ -22,6 +25,7 @@ outside) and the two end caps 0.2 × 0.1:
 label is its number (none yet), a blank and its name.
 """
 
+import os
 import time
 
 import steps
@@ -149,6 +153,8 @@ def type_offset(u, window, grid):
 
 
 EDIT_FORM = "编辑节点大样"
+DOOR_COVERS = (("防护内", "50"), ("防护外", "50"), ("门梁顶", "100"), ("门梁底", "50"), ("门槛顶", "50"),
+               ("门槛底", "100"), ("两端", "50"))
 
 
 def edit_node(u, grid):
@@ -160,6 +166,15 @@ def edit_node(u, grid):
     x, y, w, _ = form
     u.click_text("确定", region=(x, y, w, 80))
     u.wait_window_gone(EDIT_FORM)
+
+
+def expect_door_covers(road):
+    """The saved 柱/柱设置.xml (code page 936): its element 人防设置 as the module writes it."""
+    path = os.path.join(road.path("projects"), PROJECT, "柱", "柱设置.xml")
+    with open(path, "rb") as f:
+        text = f.read().decode("gbk")
+    element = "<人防设置 " + " ".join('%s="%s"' % pair for pair in DOOR_COVERS)
+    steps.expect(element in text, "柱设置.xml holds no %s…: %r" % (element, text[:400]))
 
 
 def run(road):
@@ -186,4 +201,6 @@ def run(road):
     u.wait_for("the first piece bent below row A", lambda s: s if teal_in(s, below) > (bx - ax) // 2 else None)
     u.shot(keep_as="node-arc")
     road.step("node-editor", edit_node, u, grid)
+    road.step("save", steps.save_project, u)
+    road.step("door-covers", expect_door_covers, road)
     steps.quit_without_saving(road, window)

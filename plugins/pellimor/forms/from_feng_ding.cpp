@@ -33,7 +33,7 @@ int CapCoverFromText(const std::wstring& text) {
     return static_cast<int>(v);
 }
 
-From_FengDing::From_FengDing(BatchCapSettings& settings) : settings_(settings) {
+From_FengDing::From_FengDing(BatchCapSettings& settings) : options(settings), settings_(settings) {
     SetText(L"封顶");
     SetBorderStyle(3);
     SetBackColor(0xFFFFFF);
@@ -56,20 +56,21 @@ void From_FengDing::OnLoad() {
 void From_FengDing::OnCommand(int id, int) {
     switch (id) {
     case kOnlyUnconnected:
-        settings_.onlyUnconnected = !settings_.onlyUnconnected;
+        options.OnOnlyUnconnectedChanged(&options.onlyUnconnected, nullptr);
         return;
     case kInnerStraight:
-        settings_.innerStraight = !settings_.innerStraight;
+        options.OnInnerStraightChanged(&options.innerStraight, nullptr);
         return;
     case kNonCornerStraight:
-        settings_.nonCornerStraight = !settings_.nonCornerStraight;
+        options.OnNonCornerStraightChanged(&options.nonCornerStraight, nullptr);
         return;
     case kAnchorPlate:
-        settings_.useAnchorPlate = !settings_.useAnchorPlate;
+        options.OnAnchorPlateChanged(&options.anchorPlate, nullptr);
         return;
     case kOk:
         settings_.cover = CapCoverFromText(GetElementText(kTopCover));
         settings_.hookLength = GetElementText(kHookLength).substr(0, kFromFengDingTextLimit);
+        options.Confirmed.Fire(&options, nullptr);
         CloseWithResult(1);
         return;
     default:

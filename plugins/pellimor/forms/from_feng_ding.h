@@ -4,6 +4,7 @@
 // ends with 0 and keeps nothing typed (the checks stay as clicked).
 #pragma once
 
+#include "plugins/pellimor/forms/control_feng_ding.h"
 #include "tolvek/ui/hyper/hyper_form.h"
 
 namespace pellimor {
@@ -28,6 +29,10 @@ public:
     // Fills the elements from the options; the markup's size is kept as it is.
     void OnLoad() override;
     void OnCommand(int id, int code) override;
+
+    // Never shown: its check handlers turn the options over and its Confirmed is fired by
+    // 确定, so the window and the pop-up answer through the same slots.
+    Control_FengDing options;
 
 private:
     BatchCapSettings& settings_;

@@ -119,8 +119,8 @@ struct RenFangKey {
 };
 const RenFangKey kRenFangKeys[] = {
     {L"防护内", &RenFangSettings::protectedInner}, {L"防护外", &RenFangSettings::protectedOuter},
-    {L"门槛底", &RenFangSettings::sillBottom},     {L"门槛顶", &RenFangSettings::sillTop},
-    {L"门梁底", &RenFangSettings::lintelBottom},   {L"门梁顶", &RenFangSettings::lintelTop},
+    {L"门梁顶", &RenFangSettings::lintelTop},      {L"门梁底", &RenFangSettings::lintelBottom},
+    {L"门槛顶", &RenFangSettings::sillTop},        {L"门槛底", &RenFangSettings::sillBottom},
     {L"两端", &RenFangSettings::ends},
 };
 

@@ -141,7 +141,7 @@ Form_LjSyt::Form_LjSyt() {
     toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LjSyt::OnRedoClick), 7, kImageOnly, 0);
     AddChild(&toolBar);
     AddChild(&canvasHost);
-    sampleBarDropDown.Accepted = ui::MakeEventHandler(this, &Form_LjSyt::OnSampleBarChosen);
+    sampleBarDropDown.ApplicableBarsChosen = ui::MakeEventHandler(this, &Form_LjSyt::OnSampleBarChosen);
     jointDropDown.Accepted = ui::MakeEventHandler(this, &Form_LjSyt::OnJointChosen);
 }
 

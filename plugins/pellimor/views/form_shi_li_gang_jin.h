@@ -1,6 +1,6 @@
 // Form_ShiLiGangJin: the sample-bar pop-up of "示意钢筋": the bars a new schematic applies to
 // (grade letter and smallest diameter, "%c%d"), their joint type and, for laps, the length
-// text. It shows the stored values when it opens; "确定" stores them, fires Accepted and
+// text. It shows the stored values when it opens; "确定" stores them, fires ApplicableBarsChosen and
 // closes.
 #pragma once
 
@@ -18,12 +18,12 @@ struct SchematicChoices;
 
 class Form_ShiLiGangJin final : public ui::DropDownHolder {
 public:
-    ui::EventHandler Accepted; // no argument
+    ui::EventHandler ApplicableBarsChosen; // no argument
 
     explicit Form_ShiLiGangJin(SchematicChoices& choices);
     void OnLoad() override;
-    void OnTypeChosen(ui::Control* sender, void* args);
-    void OnOk(ui::Control* sender, void* args);
+    void OnKindChanged(ui::Control* sender, void* args);
+    void OnConfirm(ui::Control* sender, void* args);
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     ui::TextBox bars;

@@ -42,8 +42,8 @@ Form_ShiLiGangJin::Form_ShiLiGangJin(SchematicChoices& choices) : choices_(choic
     Place(length, 70, 60, 80, 20);
     Place(ok, 70, 100, 80, 22);
     ok.SetText(L"确定");
-    types.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_ShiLiGangJin::OnTypeChosen);
-    ok.Click = ui::MakeEventHandler(this, &Form_ShiLiGangJin::OnOk);
+    types.SelectedIndexChanged = ui::MakeEventHandler(this, &Form_ShiLiGangJin::OnKindChanged);
+    ok.Click = ui::MakeEventHandler(this, &Form_ShiLiGangJin::OnConfirm);
     AddChild(&bars);
     AddChild(&types);
     AddChild(&length);
@@ -60,11 +60,11 @@ void Form_ShiLiGangJin::OnLoad() {
     EnableLength(length, choices_.jointType);
 }
 
-void Form_ShiLiGangJin::OnTypeChosen(ui::Control*, void*) {
+void Form_ShiLiGangJin::OnKindChanged(ui::Control*, void*) {
     EnableLength(length, types.GetSelectedIndex());
 }
 
-void Form_ShiLiGangJin::OnOk(ui::Control*, void*) {
+void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
     const std::wstring typed = TextOf(bars, 10);
@@ -78,7 +78,7 @@ void Form_ShiLiGangJin::OnOk(ui::Control*, void*) {
     choices_.minDiameter =
         static_cast<std::uint8_t>((typed.empty() ? 0 : LeadingNumber(typed.c_str() + 1)) & 0xff);
     choices_.lengthText = TextOf(length, 10);
-    Accepted.Fire(this, nullptr);
+    ApplicableBarsChosen.Fire(this, nullptr);
     CloseWithResult(0);
 }
 

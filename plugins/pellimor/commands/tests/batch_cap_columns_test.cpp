@@ -322,7 +322,13 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
         EXPECT_FALSE(window->IsChecked(From_FengDing::kAnchorPlate));
         window->OnCommand(From_FengDing::kAnchorPlate, 0);
         window->SetElementText(From_FengDing::kTopCover, L"40.7");
+        struct Heard {
+            int count = 0;
+            void On(ui::Control*, void*) { ++count; }
+        } heard;
+        window->options.Confirmed = ui::MakeEventHandler(&heard, &Heard::On);
         window->OnCommand(From_FengDing::kOk, 0);
+        EXPECT_EQ(heard.count, 1) << "确定 answers through the options' Confirmed";
     };
     CapColumnTops(settings);
     EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择柱"}));

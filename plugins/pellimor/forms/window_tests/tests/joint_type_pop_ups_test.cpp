@@ -136,7 +136,7 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
     choices.gradeLetter = 'A';
     Form_ShiLiGangJin popup(choices);
     Counter counter;
-    popup.Accepted = ui::MakeEventHandler(&counter, &Counter::OnFired);
+    popup.ApplicableBarsChosen = ui::MakeEventHandler(&counter, &Counter::OnFired);
     struct Case {
         const wchar_t* typed;
         std::uint8_t letter, diameter;

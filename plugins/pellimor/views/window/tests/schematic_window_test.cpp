@@ -439,10 +439,10 @@ TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStore
     Shot("schematic_sample_bar.png");
     popup.bars.SetText(L"b25");
     popup.types.SetSelectedIndex(2);
-    popup.OnTypeChosen(nullptr, nullptr);
+    popup.OnKindChanged(nullptr, nullptr);
     EXPECT_TRUE(IsWindowEnabled(popup.length.Hwnd()));
     popup.length.SetText(L"45d");
-    popup.OnOk(nullptr, nullptr);
+    popup.OnConfirm(nullptr, nullptr);
     EXPECT_EQ(StoredSchematicChoices().gradeLetter, 'B');
     EXPECT_EQ(StoredSchematicChoices().minDiameter, 25);
     EXPECT_EQ(StoredSchematicChoices().jointType, 2);

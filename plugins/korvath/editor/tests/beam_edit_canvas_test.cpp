@@ -22,6 +22,7 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/recalc_choice.h"
+#include "plugins/korvath/editor/batch_beam_layout.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -341,6 +342,30 @@ TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
     EXPECT_TRUE(Rows(offScreen, 2).empty());
     EXPECT_EQ(offScreen.helpDraw.RowTips().size(), 1u);
     CurrentEditorContext() = nullptr;
+}
+
+// Each beam of BCAD is laid out with the floor's partition edges: an edge across the beam at
+// x = 3000 of the 12000 axis from (0, 0) marks the sheet there on "分区线" (the marker and the
+// line under it both stand at x = 3000); without edges the sheet has no such layer.
+TEST_F(BeamEditCanvasTest, EveryBatchBeamIsDrawnWithTheFloorsPartitionEdges) {
+    sys::PartitionEdge edge;
+    edge.start = sys::Point2d(3000, -1000);
+    edge.end = sys::Point2d(3000, 1000);
+    BeamEditForm offScreen;
+    std::unique_ptr<sys::VectorImage> image = DrawBeamLayout(offScreen, stored, host.database, nullptr, {edge});
+    ASSERT_NE(image, nullptr);
+    int partitionItems = 0;
+    for (const sys::VectorImage::Item& item : image->items) {
+        if (item.layer != L"分区线") continue;
+        ++partitionItems;
+        ASSERT_FALSE(item.points.empty());
+        EXPECT_FLOAT_EQ(item.points[0], 3000.0f);
+    }
+    EXPECT_EQ(partitionItems, 2); // the marker and its line
+    std::unique_ptr<sys::VectorImage> plain = DrawBeamLayout(offScreen, stored, host.database, nullptr, {});
+    ASSERT_NE(plain, nullptr);
+    for (const sys::VectorImage::Item& item : plain->items) EXPECT_NE(item.layer, L"分区线");
+    EXPECT_EQ(CurrentEditorContext(), nullptr);
 }
 
 } // namespace

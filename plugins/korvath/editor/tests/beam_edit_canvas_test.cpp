@@ -227,14 +227,16 @@ TEST_F(BeamEditCanvasTest, SavingWritesTheRowsWithTheirNamesTheKeptBarsTheColour
         if (dynamic_cast<ZrdDiaoJin*>(object) != nullptr) ++hangers;
     }
     EXPECT_EQ(hangers, 1);
-    EXPECT_EQ(kinds, (std::vector<int>{1, 3, 2}));
+    // Unlike bars of one row go into entities of their own: the 12400 through bar and the
+    // 2000 support bar of the top row, the 6000 and the 1000 bottom bars.
+    EXPECT_EQ(kinds, (std::vector<int>{1, 1, 3, 2, 2}));
     // With supports at both ends (b0 = 1): through, neighbouring support, mid-span to mid-span,
     // one span's middle; the side row, from the first support's face (0) to the end of span 2
     // (6000 from its left end: past 0.8 of it, not beyond it), carries no row text and ends in N.
     EXPECT_EQ(names, (std::vector<std::wstring>{L"上1排(通长)", L"上1排(支座2)", L"(支座1-2跨中)N", L"下1排(1跨中-2跨中)",
                                                 L"下1排(2跨中)"}));
     EXPECT_EQ(host.database.GetObject(oldTop), nullptr); // the old rows are erased
-    EXPECT_EQ(form->helpDraw.Written().size(), 4u);
+    EXPECT_EQ(form->helpDraw.Written().size(), 6u); // five row entities and the hanger
 }
 
 TEST_F(BeamEditCanvasTest, AWriteBackOfHangersAloneKeepsTheBeamsColour) {

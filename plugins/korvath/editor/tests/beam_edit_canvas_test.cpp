@@ -239,6 +239,20 @@ TEST_F(BeamEditCanvasTest, SavingWritesTheRowsWithTheirNamesTheKeptBarsTheColour
     EXPECT_EQ(form->helpDraw.Written().size(), 6u); // five row entities and the hanger
 }
 
+// The bars of a row are written in the order of their start spans, whatever order the canvas
+// holds them in: the bar from the middle of span 2 comes after the one starting in span 1.
+TEST_F(BeamEditCanvasTest, SavedBarsOfARowFollowTheirStartSpans) {
+    bottom.records = {Row(1, 1, 3, 8500, 9500, 40), Row(1, 1, 3, 3000, 9000, 40)};
+    auto form = Open();
+    for (QuickRebarRowShape* bar : Rows(*form, 2)) bar->needsName = true;
+    form->OnSaveAndClose();
+    std::vector<std::wstring> names;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)); group != nullptr && (group->kind & 15) == 2)
+            for (const RebarShapeEdit& record : group->records) names.push_back(record.name);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"下1排(1跨中-2跨中)", L"下1排(2跨中)"}));
+}
+
 TEST_F(BeamEditCanvasTest, AWriteBackOfHangersAloneKeepsTheBeamsColour) {
     stored.rebarIds = {stored.rebarIds.back()};
     stored.SetColor(sys::Color(7u));

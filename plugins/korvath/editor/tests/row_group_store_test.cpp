@@ -68,6 +68,7 @@ TEST(RowGroupStore, ABarFromTheFirstSupportToTheLastSortsFirstThenBySpan) {
         {&span0, &span2, 2, 4, INT_MIN},     // near the first support to near the last
         {&span0, &span2, 5, 5, 0},           // in the end supports: by its start span
         {&span1, &span2, 2, 4, 1000},        // not from the first span
+        {&span0, &span1, 2, 4, 0},           // not to the last span
         {nullptr, &span2, 0, 3, 2000},       // no start span: by its end span
         {nullptr, nullptr, 0, 0, INT_MAX},   // on no span
     };

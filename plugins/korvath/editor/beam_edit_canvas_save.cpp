@@ -16,6 +16,7 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/row_group_store.h"
 #include "plugins/korvath/editor/row_groups.h"
 #include "plugins/korvath/editor/row_merging.h"
 #include "tolvek/sys/db/database.h"
@@ -82,13 +83,14 @@ void BuildRowGroupRebars(std::uint64_t owner, int category, const std::vector<Qu
         keys.push_back({bar->barRecord.Kind(), bar->barRecord.positionCode});
     }
     for (const std::vector<int>& group : GroupRowBars(keys, static_cast<BarRowCategory>(category))) {
-        auto entity = std::make_unique<ZrdGroupRebar>(owner, static_cast<std::uint8_t>(category), false);
-        for (int i : group) {
-            RebarShapeEdit record;
-            record.Assign(bars[static_cast<std::size_t>(i)]->barRecord);
-            entity->records.push_back(std::move(record));
-        }
-        out.push_back(std::move(entity));
+        std::vector<QuickRebarRowShape*> ordered;
+        for (int i : group) ordered.push_back(bars[static_cast<std::size_t>(i)]);
+        std::stable_sort(ordered.begin(), ordered.end(), [&](const QuickRebarRowShape* a, const QuickRebarRowShape* b) {
+            return RowSortKey(*a, spans) < RowSortKey(*b, spans);
+        });
+        std::vector<std::unique_ptr<ZrdGroupRebar>> entities;
+        for (const QuickRebarRowShape* bar : ordered) StoreRowIntoGroups(*bar, owner, category, entities);
+        for (auto& entity : entities) out.push_back(std::move(entity));
     }
 }
 

@@ -239,12 +239,13 @@ void BeamEditForm::UpdateTitle() {
     if (beam == nullptr) return;
     std::wstring name;
     beam->GetName(&name);
-    // The full name's prefix text is not kept by this build's beam: the name stands for it.
+    // The beam record carries no prefix text, so its full name is its name.
     std::wstring caption = name + L"【" + name + L"】-梁钢筋编辑";
     if (caption.size() > 254) caption.resize(254);
     SetText(caption.c_str());
-    const std::wstring kind = name.substr(0, 3);
-    EditorState().foundationBeam = kind.rfind(L"JCL", 0) == 0 || kind.rfind(L"JL", 0) == 0;
+    // The notation's kind, not the name's first letters: 地梁 "DL" and lower-case names are
+    // foundation beams too.
+    EditorState().foundationBeam = beam->IsFoundationBeam();
 }
 
 void BeamEditForm::SetStatusText(const wchar_t* text) {

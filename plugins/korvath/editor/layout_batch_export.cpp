@@ -11,6 +11,7 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/editor/batch_beam_layout.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_drawing_path.h"
@@ -36,12 +37,6 @@ namespace {
 
 void Prompt(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-bool HasArcSpan(const ZrdFoucs& beam) {
-    for (int i = 0; i < beam.SpanCount(); ++i)
-        if (const BeamSpanModel* span = beam.GetSpan(i); span != nullptr && span->HasArcSegment()) return true;
-    return false;
 }
 
 struct PickedBeam {
@@ -83,17 +78,13 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
     {
         BeamEditForm offScreen;
         const sys::PartitionObj* partitions = CurrentFloorPartitions();
+        std::vector<sys::PartitionEdge> edges;
+        if (sys::Document* document = OpenDocument()) document->GetPartitionEdges(0, &edges);
         for (const PickedBeam& picked : beams) {
-            if (HasArcSpan(*picked.beam)) continue;
-            BeamCalcContext context(picked.beam, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
-            offScreen.LoadBeam(&context, picked.beam, transaction);
-            LayoutImage made{std::make_unique<sys::VectorImage>(), {}};
-            offScreen.DrawLayoutDrawing(*made.image);
-            picked.beam->ApplyDisplayDefaults(kBeamColourExported);
+            LayoutImage made{DrawBeamLayout(offScreen, *picked.beam, transaction, partitions, edges), {}};
+            if (made.image == nullptr) continue;
             made.size = {made.image->Width(), made.image->Height()};
             images.push_back(std::move(made));
-            offScreen.helpDraw.Clear();
-            CurrentEditorContext() = nullptr;
         }
     }
     if (options.order == 1)

@@ -22,6 +22,7 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/recalc_choice.h"
+#include "plugins/korvath/editor/batch_beam_layout.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -226,14 +227,30 @@ TEST_F(BeamEditCanvasTest, SavingWritesTheRowsWithTheirNamesTheKeptBarsTheColour
         if (dynamic_cast<ZrdDiaoJin*>(object) != nullptr) ++hangers;
     }
     EXPECT_EQ(hangers, 1);
-    EXPECT_EQ(kinds, (std::vector<int>{1, 3, 2}));
+    // Unlike bars of one row go into entities of their own: the 12400 through bar and the
+    // 2000 support bar of the top row, the 6000 and the 1000 bottom bars.
+    EXPECT_EQ(kinds, (std::vector<int>{1, 1, 3, 2, 2}));
     // With supports at both ends (b0 = 1): through, neighbouring support, mid-span to mid-span,
     // one span's middle; the side row, from the first support's face (0) to the end of span 2
     // (6000 from its left end: past 0.8 of it, not beyond it), carries no row text and ends in N.
     EXPECT_EQ(names, (std::vector<std::wstring>{L"上1排(通长)", L"上1排(支座2)", L"(支座1-2跨中)N", L"下1排(1跨中-2跨中)",
                                                 L"下1排(2跨中)"}));
     EXPECT_EQ(host.database.GetObject(oldTop), nullptr); // the old rows are erased
-    EXPECT_EQ(form->helpDraw.Written().size(), 4u);
+    EXPECT_EQ(form->helpDraw.Written().size(), 6u); // five row entities and the hanger
+}
+
+// The bars of a row are written in the order of their start spans, whatever order the canvas
+// holds them in: the bar from the middle of span 2 comes after the one starting in span 1.
+TEST_F(BeamEditCanvasTest, SavedBarsOfARowFollowTheirStartSpans) {
+    bottom.records = {Row(1, 1, 3, 8500, 9500, 40), Row(1, 1, 3, 3000, 9000, 40)};
+    auto form = Open();
+    for (QuickRebarRowShape* bar : Rows(*form, 2)) bar->needsName = true;
+    form->OnSaveAndClose();
+    std::vector<std::wstring> names;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)); group != nullptr && (group->kind & 15) == 2)
+            for (const RebarShapeEdit& record : group->records) names.push_back(record.name);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"下1排(1跨中-2跨中)", L"下1排(2跨中)"}));
 }
 
 TEST_F(BeamEditCanvasTest, AWriteBackOfHangersAloneKeepsTheBeamsColour) {
@@ -341,6 +358,30 @@ TEST_F(BeamEditCanvasTest, TheOffScreenEditorLaysEveryLoadedBeamOutAfresh) {
     EXPECT_TRUE(Rows(offScreen, 2).empty());
     EXPECT_EQ(offScreen.helpDraw.RowTips().size(), 1u);
     CurrentEditorContext() = nullptr;
+}
+
+// Each beam of BCAD is laid out with the floor's partition edges: an edge across the beam at
+// x = 3000 of the 12000 axis from (0, 0) marks the sheet there on "分区线" (the marker and the
+// line under it both stand at x = 3000); without edges the sheet has no such layer.
+TEST_F(BeamEditCanvasTest, EveryBatchBeamIsDrawnWithTheFloorsPartitionEdges) {
+    sys::PartitionEdge edge;
+    edge.start = sys::Point2d(3000, -1000);
+    edge.end = sys::Point2d(3000, 1000);
+    BeamEditForm offScreen;
+    std::unique_ptr<sys::VectorImage> image = DrawBeamLayout(offScreen, stored, host.database, nullptr, {edge});
+    ASSERT_NE(image, nullptr);
+    int partitionItems = 0;
+    for (const sys::VectorImage::Item& item : image->items) {
+        if (item.layer != L"分区线") continue;
+        ++partitionItems;
+        ASSERT_FALSE(item.points.empty());
+        EXPECT_FLOAT_EQ(item.points[0], 3000.0f);
+    }
+    EXPECT_EQ(partitionItems, 2); // the marker and its line
+    std::unique_ptr<sys::VectorImage> plain = DrawBeamLayout(offScreen, stored, host.database, nullptr, {});
+    ASSERT_NE(plain, nullptr);
+    for (const sys::VectorImage::Item& item : plain->items) EXPECT_NE(item.layer, L"分区线");
+    EXPECT_EQ(CurrentEditorContext(), nullptr);
 }
 
 } // namespace

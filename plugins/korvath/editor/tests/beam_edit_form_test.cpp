@@ -101,6 +101,32 @@ TEST_F(BeamEditFormTest, TheToolBarHoldsTheTableAndTheFormatPainterOnlyForAStrai
     EXPECT_EQ(std::find(tips.begin(), tips.end(), L"格式刷钢筋"), tips.end());
 }
 
+// The title is "name【name】-梁钢筋编辑"; the beam counts as a foundation beam by its notation
+// kind (JL or JCL), whatever letters its name starts with.
+TEST_F(BeamEditFormTest, TheTitleNamesTheBeamAndTheNotationKindMarksAFoundationBeam) {
+    struct Case {
+        const wchar_t* name;
+        bool foundation;
+    } cases[] = {
+        {L"KL1", false}, {L"JL1", true}, {L"JCL2", true},
+        {L"DL3", true},  // 地梁: a foundation beam named without J
+        {L"jl4", true},  // typed in lower case
+        {L"JZL5", false},
+    };
+    for (const Case& c : cases) {
+        auto copy = WorkingCopy();
+        copy->notation.SetName(c.name);
+        EditorState().foundationBeam = !c.foundation;
+        BeamEditForm form(nullptr, copy.get(), stored.Handle());
+        form.UpdateTitle();
+        EXPECT_EQ(EditorState().foundationBeam, c.foundation) << c.name;
+        wchar_t title[300] = {};
+        form.GetText(title, 300);
+        EXPECT_EQ(std::wstring(title), std::wstring(c.name) + L"【" + c.name + L"】-梁钢筋编辑");
+    }
+    EditorState().foundationBeam = false;
+}
+
 TEST_F(BeamEditFormTest, TheBarListHoldsTheStoredBarsThatStillOpen) {
     testing::FakeMember bar(&ZrdFoucs::ClassDesc, sys::Bound2d());
     host.database.AddObject(&bar);

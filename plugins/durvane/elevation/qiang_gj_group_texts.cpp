@@ -238,6 +238,12 @@ void DrawStrengtheningSlot(Render* r, const CQiang_ZQJin& bar, double x, int col
     }
 }
 
+int MarkedJointKind(int kind) {
+    if (kind == 0 || kind == 1) return kind;
+    if (kind == 2 || kind == -2 || kind == 3 || kind == -3 || kind == 6 || kind == -6) return kind < 0 ? -kind : kind;
+    return -1;
+}
+
 void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double x2, double y, int colour,
                        const std::vector<RunJoint>& joints, double direction, RunLabel label, std::size_t item) {
     if (r == nullptr) return;
@@ -249,7 +255,7 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
         const QiangBarJoint& record = bar.joints[joint.index];
         const double x = joint.x;
         r->SetColor(kHorizontalJointColour);
-        switch (std::abs(record.kind)) {
+        switch (MarkedJointKind(record.kind)) {
         case 0:
             DrawCrossMark(r, x, y);
             break;

@@ -53,6 +53,9 @@ struct RunJoint {
     double x = 0.0;
     std::size_t index = 0;
 };
+// The mark a horizontal run's joint gets: kinds 0 and 1 as they are, 2, 3 and 6 of either
+// sign as their size; -1 (no mark) for any other kind.
+int MarkedJointKind(int kind);
 struct RunLabel {
     bool shown = false;
     double at = 0.0;

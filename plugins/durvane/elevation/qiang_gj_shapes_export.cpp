@@ -343,7 +343,7 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
                 py = piece.y;
                 break;
             }
-        switch (std::abs(joint.kind)) {
+        switch (MarkedJointKind(joint.kind)) {
         case 0: ExportCrossMark(image, x, py); break;
         case 1: ExportDotMark(image, x, py); break;
         case 3: Text(image, nullptr, x + d * joint.lapLength / 2, py + 16, std::to_wstring(joint.lapLength), kText, 0, 1); break;

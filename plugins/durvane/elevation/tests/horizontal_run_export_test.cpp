@@ -278,5 +278,42 @@ TEST(HorizontalRunDrawing, JointsLieFromTheRunsStartInItsDirectionAndTheLabelEnd
     }
 }
 
+TEST(HorizontalRunExport, EachJointKindHasItsOwnMarkAndOnlyThoseTheElevationKnows) {
+    StraightWall w;
+    Form_QGangJin form(w.wall);
+    form.elevationView.Build();
+    const sys::Point2d o = form.elevationView.origin;
+    struct Case {
+        std::int32_t kind;
+        int lines, circles, texts;
+    } cases[] = {
+        {0, 2, 0, 0},  // the cross
+        {1, 0, 1, 0},  // the dot
+        {-1, 0, 0, 0}, // no such kind: nothing
+        {2, 1, 0, 0},  // one short thick stroke
+        {-2, 1, 0, 0},
+        {3, 0, 0, 1},  // the lap's length (the staggered pieces show the lap itself)
+        {-3, 0, 0, 1},
+        {6, 2, 0, 0},  // the slanted stroke and the thick one
+        {4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto bar = LappedBar(w.wallId, o, 100, 5900);
+        bar->joints = {QiangBarJoint{0, 3000, 600, c.kind}};
+        sys::VectorImage image;
+        ExportHorizontalRun(*bar, 0, 500, form.elevationView, image);
+        int lines = 0, circles = 0, texts = 0;
+        for (const auto& item : image.items) {
+            if (item.layer != L"水平筋_接头") continue;
+            lines += item.kind == sys::VectorImage::kLine ? 1 : 0;
+            circles += item.kind == sys::VectorImage::kFilledCircle ? 1 : 0;
+            texts += item.kind == sys::VectorImage::kText ? 1 : 0;
+        }
+        EXPECT_EQ(lines, c.lines) << c.kind;
+        EXPECT_EQ(circles, c.circles) << c.kind;
+        EXPECT_EQ(texts, c.texts) << c.kind;
+    }
+}
+
 } // namespace
 } // namespace durvane

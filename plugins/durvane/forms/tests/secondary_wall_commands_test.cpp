@@ -283,6 +283,7 @@ TEST(SecondaryWallHookText, OneOrTwoBendLengthsFromTheText) {
         {L"75+75", true, {75, 75}},     // "75" | "75": the plus skipped
         {L"10d-5d", true, {120, -60}},  // "10d" | "-5d": a minus starts the second number
         {L"10d5d", true, {120, 60}},    // "10d" | "5d": nothing to skip
+        {L" 10d,5d", true, {120, 60}},  // cut after the first number where it ends, behind a blank too
         {L"2.5d", true, {30}},          // 2.5 * 12
         {L"0.5", true, {1}},            // half away from zero
         {L"-0.5", true, {-1}},

@@ -119,16 +119,11 @@ def draw_secondary_wall(u, window, first, second, whole=False):
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
-    region = steps.view_region(u, window)
-    x, y, w, h = region
-    side = (x + w, y, 420, h)
-    group = u.wait_text("二次结构墙", region=side)
-    # The group's own 绘制 lies below its caption; the column-walls' above it.
-    below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    region, below, away = group_pane(u, window)
+    # The group's own 绘制 is the first below its caption; the column-walls' lies above it.
     draw = min(u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=below, every=True)),
                key=lambda b: b.y)
     u.click(*draw.centre)
-    away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "指定起点", away)
     if whole:
         steps.zoom_extents(u, region)
@@ -142,16 +137,23 @@ def draw_secondary_wall(u, window, first, second, whole=False):
     return grid, before
 
 
-def add_opening(u, window, grid, first, second):
-    """The group's "洞口": the size typed as sill,height, then the window's two ends picked on
-    the wall at a quarter and three quarters of the way from `first` to `second`."""
+def group_pane(u, window):
+    """The view's region; the part of the side pane below the caption of the group 二次结构墙,
+    where the group's own buttons lie; and a point in the view under its top edge, near which
+    the prompts show."""
     region = steps.view_region(u, window)
     x, y, w, h = region
     side = (x + w, y, 420, h)
     group = u.wait_text("二次结构墙", region=side)
     below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    return region, below, (x + w // 2, y + 20)
+
+
+def add_opening(u, window, grid, first, second):
+    """The group's "洞口": the size typed as sill,height, then the window's two ends picked on
+    the wall at a quarter and three quarters of the way from `first` to `second`."""
+    _, below, away = group_pane(u, window)
     u.click_text("洞口", region=below)
-    away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "选择洞口起点，洞高1000", away)
     u.type("900,1200")
     u.key("Return")
@@ -168,13 +170,8 @@ def arc_wall(u, window, first, second, toward):
     """The group's "转弧": the wall from `first` to `second` picked at its middle, then the arc's
     point half way from there to the axis line of `toward`. The circle through the wall's ends
     and that point is a half circle, whose crest is the point itself: the fill shows there."""
-    region = steps.view_region(u, window)
-    x, y, w, h = region
-    side = (x + w, y, 420, h)
-    group = u.wait_text("二次结构墙", region=side)
-    below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    region, below, away = group_pane(u, window)
     u.click_text("转弧", region=below)
-    away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "选择需要转弧的段", away)
     grid = steps.whole_grid(u, region)
     (x0, y0), (x1, _) = grid.point(first), grid.point(second)

@@ -121,17 +121,7 @@ def draw_slab_from_open_panel(u, window, first, second):
         except steps.ScenarioError:
             continue
     steps.expect(grid is not None, "the whole axis grid after three double clicks of the middle button")
-    u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
-    away = (x + w // 2, y + 20)
-    steps.wait_prompt(u, "指定起始点", away)
-    u.click(*grid.point(first))
-    steps.wait_prompt(u, "指定下一点", away)
-    u.click(*grid.point(second))
-    steps.wait_prompt(u, "指定下一点", away)
-    u.click(*away, button=3)
-    steps.wait_prompt(u, "指定起始点", away)
-    u.key("Escape")
-    return grid
+    return steps.draw_slab_on(u, region, grid, first, second)
 
 
 def run(road):

@@ -807,16 +807,25 @@ def draw_slab_on(u, region, grid, first, second):
     x, y, w, h = region
     # Only the top row of buttons: "绘制板洞" further down begins with the same words.
     u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
-    away = (x + w // 2, y + 20)
-    wait_prompt(u, "指定起始点", away)
-    u.click(*grid.point(first))
-    wait_prompt(u, "指定下一点", away)
-    u.click(*grid.point(second))
+    draw_by_corners(u, grid, first, second, (x + w // 2, y + 20))
+    return grid
+
+
+def pick_axis_points(u, grid, points, prompts, away):
+    """Each axis point clicked at its prompt in turn; the prompts are looked for near `away`."""
+    for point, prompt in zip(points, prompts):
+        wait_prompt(u, prompt, away)
+        u.click(*grid.point(point))
+
+
+def draw_by_corners(u, grid, first, second, away):
+    """An outline tool given two diagonal corners at axis points ("指定起始点", "指定下一点"),
+    closed by a right click, and left with Escape when it asks for the next start."""
+    pick_axis_points(u, grid, (first, second), ("指定起始点", "指定下一点"), away)
     wait_prompt(u, "指定下一点", away)
     u.click(*away, button=3)
     wait_prompt(u, "指定起始点", away)
     u.key("Escape")
-    return grid
 
 
 def place_by_corners(u, window, button, first, second):
@@ -833,10 +842,7 @@ def place_by_corners(u, window, button, first, second):
     u.click_text("对角矩形", region=(x + w, y, 420, 200))
     away = (x + w // 2, y + 20)
     wait_status(u, "点取矩形的对角点")
-    wait_prompt(u, "指定起点", away)
-    u.click(*grid.point(first))
-    wait_prompt(u, "指定终点", away)
-    u.click(*grid.point(second))
+    pick_axis_points(u, grid, (first, second), ("指定起点", "指定终点"), away)
     wait_prompt(u, "指定起点", away)
     u.click(*away, button=3)
     u.wait_no_text("指定起点", size=PROMPT_SIZE)

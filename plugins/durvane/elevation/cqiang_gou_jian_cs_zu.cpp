@@ -128,28 +128,57 @@ double CQiangGouJian_CS_Zu::PositionAlongRow(const sys::Point2d& point) const {
     return point.Subtract(rowStart).Length();
 }
 
-double CQiangGouJian_CS_Zu::RunPosition(const sys::Point2d& point) const {
-    if (IsArcSegment() || form == nullptr || form->wall == nullptr) return PositionAlongRow(point);
+// The wall segment's direction, turned when the elevation reads against it.
+sys::Point2d CQiangGouJian_CS_Zu::ReadingDirection() const {
+    if (form == nullptr || form->wall == nullptr) return sys::Point2d(1, 0);
     const auto& path = form->wall->path;
     const auto e = static_cast<std::size_t>(form->currentSegment);
-    if (e + 1 >= path.size()) return PositionAlongRow(point);
+    if (e + 1 >= path.size()) return sys::Point2d(1, 0);
     const sys::Point2d w = path[e + 1].point.Subtract(path[e].point);
+    return IsLeftToRight() ? w : w.Negated();
+}
+
+double CQiangGouJian_CS_Zu::RunPosition(const sys::Point2d& point) const {
     const sys::Point2d v = point.Subtract(origin);
-    const double along = v.Dot(w);
-    const bool before = IsLeftToRight() ? along < 0 : along > 0;
-    return before ? -v.Length() : v.Length();
+    return v.Dot(ReadingDirection()) < 0 ? -v.Length() : v.Length();
+}
+
+bool CQiangGouJian_CS_Zu::RunExtent(const QiangBarPath& path, std::size_t f, double& xs, double& xe) const {
+    xs = xe = 0;
+    if (f + 1 >= path.size()) return false;
+    const sys::Point2d a = path[f].point, b = path[f + 1].point;
+    sys::Arc2d arc;
+    if (std::fabs(path[f].bulge) > kArcBulge && sys::Arc2d::FromBulge(a, b, path[f].bulge, arc)) {
+        const double length = std::fabs(arc.Sweep()) * arc.Radius();
+        if (a.Subtract(origin).LengthSquared() < 10000) {
+            xs = a.Subtract(origin).Length();
+            xe = xs + length;
+        } else {
+            xe = b.Subtract(origin).Length();
+            xs = xe + length;
+        }
+        return true;
+    }
+    xs = RunPosition(a);
+    xe = RunPosition(b);
+    return true;
+}
+
+double CQiangGouJian_CS_Zu::RunDirection(const QiangBarPath& path, std::size_t f) const {
+    if (f + 1 >= path.size()) return 1;
+    return path[f + 1].point.Subtract(path[f].point).Dot(ReadingDirection()) < 0 ? -1 : 1;
 }
 
 std::vector<double> CQiangGouJian_CS_Zu::JointPositions(const SpJinGroupItem& item) const {
     std::vector<double> out;
-    if (item.bar == nullptr || item.bar->runs.empty()) return out;
+    if (item.bar == nullptr || item.bar->runs.empty() || item.edge < 0) return out;
     const QiangBarPath& path = item.bar->runs.front().path;
-    const auto e = static_cast<std::size_t>(std::max(0, item.edge));
-    if (e >= path.size()) return out;
-    const double from = path[e].point.Subtract(origin).Length();
-    const double cover = ModuleWallSettings().EndCover + 1;
+    const auto f = static_cast<std::size_t>(item.edge);
+    double xs = 0, xe = 0;
+    if (!RunExtent(path, f, xs, xe)) return out;
+    const double d = RunDirection(path, f);
     for (const QiangBarJoint& joint : item.bar->joints)
-        if (joint.segment == item.edge) out.push_back(from > cover ? from - joint.position : from + joint.position);
+        if (joint.segment == item.edge) out.push_back(xs + d * joint.position);
     return out;
 }
 

@@ -78,21 +78,31 @@ public:
     // The bars the horizontal groups hold now, in shape and item order.
     void CollectHorizontalBars(std::vector<CQiang_SPGangJin*>& out) const;
     bool IsLeftToRight() const;
+    // The shown wall segment's direction (its end less its start), turned round when the
+    // elevation reads from the segment's end.
+    sys::Point2d ReadingDirection() const;
     // The index among the live shapes of the same kind (0 for a line or an unknown shape).
     std::int32_t ShapeOrdinal(QiangGj_LiSp_Shape* shape) const;
     // The base colour while the shape's ordinal stays below its kind's group count, then one
     // shifted in hue per further group.
     int GroupColour(QiangGj_LiSp_Shape* shape, int baseColour) const;
-    // The elevation x of every joint of the item's edge, in the bar's joint order: the plan
-    // distance of the edge's start from the row's origin plus the joint's position, or minus it
-    // when that distance exceeds the wall's end cover + 1.
+    // The elevation x of every joint of the item's edge, in the bar's joint order: the run's
+    // start plus the joint's position in the run's direction, where the run draws it.
     std::vector<double> JointPositions(const SpJinGroupItem& item) const;
     // x of a plan point on the elevation.
     double PositionAlongRow(const sys::Point2d& point) const;
-    // x of a horizontal run's end on the elevation: on a straight segment its distance from the
-    // origin, negative for an end that lies before the origin in reading direction (a bar that
-    // reaches past the row's start into a corner); on an arc as PositionAlongRow.
+    // x of a plan point on the elevation as a horizontal run's end: its distance from the
+    // origin, negative for a point that lies before the origin in reading direction (a bar that
+    // reaches past the row's start into a corner).
     double RunPosition(const sys::Point2d& point) const;
+    // The x range of a horizontal bar's part from path vertex f to f + 1. An arc part is laid
+    // out by its arc length from its end at the origin: from its start when that lies within
+    // 100 mm of the origin, else back from its end. A straight part runs between the
+    // RunPositions of its ends. False when the path has no vertex f + 1.
+    bool RunExtent(const QiangBarPath& path, std::size_t f, double& xs, double& xe) const;
+    // +1 when the part from vertex f to f + 1 runs with the reading direction, -1 against it:
+    // its joints lie that way from its start.
+    double RunDirection(const QiangBarPath& path, std::size_t f) const;
 
     // ---- the layout drawing (cqiang_gou_jian_cs_zu_export.cpp) ----
     // The level mark, the outline of the elevation, its length dimension with the row's

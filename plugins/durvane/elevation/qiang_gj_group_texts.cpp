@@ -238,18 +238,24 @@ void DrawStrengtheningSlot(Render* r, const CQiang_ZQJin& bar, double x, int col
     }
 }
 
+int MarkedJointKind(int kind) {
+    if (kind == 0 || kind == 1) return kind;
+    if (kind == 2 || kind == -2 || kind == 3 || kind == -3 || kind == 6 || kind == -6) return kind < 0 ? -kind : kind;
+    return -1;
+}
+
 void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double x2, double y, int colour,
-                       const std::vector<RunJoint>& joints, bool label, std::size_t item) {
+                       const std::vector<RunJoint>& joints, double direction, RunLabel label, std::size_t item) {
     if (r == nullptr) return;
     r->SetColor(colour);
     Line(r, x1, y, x2, y, kBarWidth);
-    const double d = x2 >= x1 ? 1 : -1;
+    const double d = direction < 0 ? -1 : 1;
     for (const RunJoint& joint : joints) {
         if (joint.index >= bar.joints.size()) continue;
         const QiangBarJoint& record = bar.joints[joint.index];
         const double x = joint.x;
         r->SetColor(kHorizontalJointColour);
-        switch (std::abs(record.kind)) {
+        switch (MarkedJointKind(record.kind)) {
         case 0:
             DrawCrossMark(r, x, y);
             break;
@@ -274,11 +280,11 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
             break;
         }
     }
-    if (label) {
+    if (label.shown) {
         r->SetColor(0x0D5E5C);
         r->SetTextTag(static_cast<std::intptr_t>(GroupTextKey(item, kSpecLabelCode)));
         const std::wstring text = LetterSpec(bar.spec.Spec());
-        const sys::Point2d at(d > 0 ? x1 : x2, y + 10);
+        const sys::Point2d at(label.at, y + 10);
         r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, 0, 2, 1.0);
         r->SetTextTag(0);
     }

@@ -47,13 +47,22 @@ void DrawVerticalGap(sys::QuickDraw::IRender* r, const CQiang_LiJin& bar, double
 void DrawStrengtheningSlot(sys::QuickDraw::IRender* r, const CQiang_ZQJin& bar, double x, int colour,
                            const ElevationSpan& span, std::size_t item);
 // A horizontal bar's run from x1 to x2 at y with its joints at the given x (the bar's joint
-// records of this edge, in their order, with their record index); with label, the spec label.
+// records of this edge, in their order, with their record index), their laps running in
+// `direction` (+1 or -1); with label, the spec label ending at labelAt.
 struct RunJoint {
     double x = 0.0;
     std::size_t index = 0;
 };
+// The mark a horizontal run's joint gets: kinds 0 and 1 as they are, 2, 3 and 6 of either
+// sign as their size; -1 (no mark) for any other kind.
+int MarkedJointKind(int kind);
+struct RunLabel {
+    bool shown = false;
+    double at = 0.0;
+};
 void DrawHorizontalRun(sys::QuickDraw::IRender* r, const CQiang_SPGangJin& bar, double x1, double x2, double y,
-                       int colour, const std::vector<RunJoint>& joints, bool label, std::size_t item);
+                       int colour, const std::vector<RunJoint>& joints, double direction, RunLabel label,
+                       std::size_t item);
 
 // The typed text applied to every bar of the group that carries the value of the code.
 void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,

@@ -192,16 +192,18 @@ void Qiang_SpJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
         QiangBarPath& path = item->bar->RunPath(0);
         const auto e = static_cast<std::size_t>(item->edge);
         if (item->edge < 0 || e + 1 >= path.size()) continue;
-        const double x1 = canvas->RunPosition(path[e].point);
-        const double x2 = canvas->RunPosition(path[e + 1].point);
+        double x1 = 0, x2 = 0;
+        canvas->RunExtent(path, e, x1, x2);
         const std::vector<double> at = canvas->JointPositions(*item);
         std::vector<RunJoint> joints;
         for (std::size_t j = 0, k = 0; j < item->bar->joints.size() && k < at.size(); ++j)
             if (item->bar->joints[j].segment == item->edge) joints.push_back({at[k++], j});
-        bool first = true;
+        const double direction = canvas->RunDirection(path, e);
+        // The label ends where the elevation's reading begins.
+        RunLabel label{i == labelItem, canvas->IsLeftToRight() ? x1 : x2};
         for (std::int32_t y : item->bar->RunIndices(0)) {
-            DrawHorizontalRun(renderer, *item->bar, x1, x2, y, colour, joints, first && i == labelItem, i);
-            first = false;
+            DrawHorizontalRun(renderer, *item->bar, x1, x2, y, colour, joints, direction, label, i);
+            label.shown = false;
         }
     }
 }

@@ -285,8 +285,8 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
     const auto f = static_cast<std::size_t>(edge);
     const std::size_t m = path.size();
     if (f + 1 >= m) return;
-    double xs = canvas.RunPosition(path[f].point);
-    double xe = canvas.RunPosition(path[f + 1].point);
+    double xs = 0, xe = 0;
+    canvas.RunExtent(path, f, xs, xe);
     // On a wall that begins (ends) with an arc, a run whose arc edge follows (precedes) one
     // straight end piece shows that piece as part of its length, and its bend at that end.
     const CQiangGouJian* wall = canvas.form != nullptr ? canvas.form->wall : nullptr;
@@ -330,7 +330,7 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
     // The joints, at the height of the piece they fall on.
     image.SetColor(0xFF0000);
     image.SetLayer(L"水平筋_接头");
-    const double d = xe >= xs ? 1 : -1;
+    const double d = canvas.RunDirection(path, f);
     auto line = [&](double x1, double y1, double x2, double y2) {
         image.AddLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
     };
@@ -343,7 +343,7 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
                 py = piece.y;
                 break;
             }
-        switch (std::abs(joint.kind)) {
+        switch (MarkedJointKind(joint.kind)) {
         case 0: ExportCrossMark(image, x, py); break;
         case 1: ExportDotMark(image, x, py); break;
         case 3: Text(image, nullptr, x + d * joint.lapLength / 2, py + 16, std::to_wstring(joint.lapLength), kText, 0, 1); break;

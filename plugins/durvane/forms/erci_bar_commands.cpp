@@ -11,6 +11,7 @@
 #include "plugins/durvane/forms/form_erci_qqg.h"
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
@@ -218,11 +219,11 @@ void CFZJin_Jig::DrawLabels(sys::QuickDraw::IRender* r, const sys::Point2d& firs
 }
 
 void CFZJin_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursorWorld, const POINT&) {
-    // The band is drawn as a 12-wide line: the library's filled bar band is not available.
+    // The preview row is a hookless bar band 12 wide with its outline.
     auto band = [&](const sys::Point2d& a, const sys::Point2d& b) {
         r->SetColor(kPreviewColour);
-        const sys::QuickDraw::BulgeVertex line[2] = {{a.x, a.y, 0.0f}, {b.x, b.y, 0.0f}};
-        r->DrawPolyline(line, 2, 12.0, false);
+        const sys::PolyVertex line[2] = {sys::PolyVertex(a), sys::PolyVertex(b)};
+        sys::FillPolygon(r, line, 2, 0, 0, 5.0, 12.0, true);
         DrawLabels(r, a, b);
     };
     switch (mode) {

@@ -12,6 +12,7 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/floor_info.h"
+#include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
@@ -24,6 +25,9 @@ constexpr int kLevelColour = 0xD2691E;
 constexpr int kBarLineColour = 0x808080;
 constexpr int kOutlineColour = 0xFFFFFF;
 constexpr double kRowText = 50.0;
+// The bar band: 12 wide, its hooks bent round 5.
+constexpr double kBandWidth = 12.0;
+constexpr double kHookBend = 5.0;
 constexpr double kOpeningText = 100.0;
 constexpr int kStandingCentred = 1;
 constexpr int kHangingCentred = 9;
@@ -177,9 +181,8 @@ void ErciXYJ_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     row.EndPoints(s, e);
     std::vector<sys::PolyVertex> sketch;
     row.SketchPolyline(sketch);
-    std::vector<sys::QuickDraw::BulgeVertex> line;
-    for (const sys::PolyVertex& v : sketch) line.push_back({v.point.x, v.point.y, v.bulge});
-    r->DrawPolyline(line.data(), static_cast<unsigned>(line.size()), 12.0, false);
+    sys::FillPolygon(r, sketch.data(), static_cast<int>(sketch.size()), row.startHook, row.endHook, kHookBend,
+                     kBandWidth, true);
 
     std::vector<std::int32_t> offsets;
     row.Positions(offsets);

@@ -346,6 +346,44 @@ TEST_F(GroupTexts, TheLayoutDrawingShowsTheFirstBarLappedWithItsHookAndItsTextsO
     EXPECT_FALSE(has(L"立筋:封")) << "the second bar is not recorded";
 }
 
+TEST_F(GroupTexts, AVerticalGroupStandsAtItsMedianOrTheNextFreePlaceOrStepsOf200PastTheLast) {
+    // Three bars given at 600, 200, 400: sorted 200, 400, 600, the median 400. A place is taken
+    // when an occupied one lies less than 100 from it.
+    bars.push_back(Bar(0, true));
+    group->items.clear();
+    for (auto [i, x] : {std::pair{0, 600.0f}, std::pair{1, 200.0f}, std::pair{2, 400.0f}}) {
+        LiJinGroupItem item;
+        item.upper = {x, bars[static_cast<std::size_t>(i)].get(), 0, &canvas, nullptr};
+        item.hasUpper = true;
+        group->items.push_back(item);
+    }
+    struct Case {
+        std::vector<double> occupied;
+        double place;
+    } cases[] = {
+        {{}, 400},                // the median
+        {{350, 0}, 600},          // 400 lies 50 from 350: the next, 600
+        {{400, 650}, 800},        // 400 and 600 taken, none left: 600 + 200 = 800, 150 from 650
+        {{400, 600, 800}, 1000},  // 600 + 200 = 800 taken too: 1000
+        {{500}, 400},             // exactly 100 away is free
+    };
+    for (const Case& c : cases) {
+        std::vector<double> occupied = c.occupied;
+        sys::VectorImage image;
+        group->ExportGroup(image, occupied);
+        ASSERT_EQ(occupied.size(), c.occupied.size() + 1);
+        EXPECT_DOUBLE_EQ(occupied.back(), c.place);
+        // Only item 0 is recorded there (lapped: 14 to the right of its place).
+        int bars = 0;
+        for (const auto& item : image.items)
+            if (item.layer == L"立筋" && item.kind == sys::VectorImage::kPolyline && item.color == 0xFFFF00) {
+                ++bars;
+                EXPECT_FLOAT_EQ(item.points[item.points.size() - 4], static_cast<float>(c.place + 14));
+            }
+        EXPECT_EQ(bars, 1);
+    }
+}
+
 TEST_F(GroupTexts, AHorizontalGroupsLayoutStaggersItsLappedPiecesWithTheirLengthsJointsAndBends) {
     auto* h = new Qiang_SpJin_Zu_Shape(&canvas);
     auto item = std::make_unique<SpJinGroupItem>();

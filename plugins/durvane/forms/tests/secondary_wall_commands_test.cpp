@@ -270,6 +270,58 @@ TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {
     EXPECT_EQ(BarCommandValues().extendLength, -50);
 }
 
+// Hook texts for a bar of 12: the numbers split the text into at most two expressions, each
+// evaluated with d = 12 and rounded half away from zero.
+TEST(SecondaryWallHookText, OneOrTwoBendLengthsFromTheText) {
+    struct Case {
+        const wchar_t* text;
+        bool evaluates;
+        std::vector<std::int32_t> values;
+    } cases[] = {
+        {L"15d", true, {180}},          // 15 * 12
+        {L"10d,5d", true, {120, 60}},   // "10d" | "5d": the comma skipped
+        {L"75+75", true, {75, 75}},     // "75" | "75": the plus skipped
+        {L"10d-5d", true, {120, -60}},  // "10d" | "-5d": a minus starts the second number
+        {L"10d5d", true, {120, 60}},    // "10d" | "5d": nothing to skip
+        {L" 10d,5d", true, {120, 60}},  // cut after the first number where it ends, behind a blank too
+        {L"2.5d", true, {30}},          // 2.5 * 12
+        {L"0.5", true, {1}},            // half away from zero
+        {L"-0.5", true, {-1}},
+        {L"0", true, {0}},
+        {L"q+", false, {}},
+        {L"15d,x", false, {}},          // one number: the whole text, which does not evaluate
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values;
+        EXPECT_EQ(ParseHookText(c.text, 12, values), c.evaluates) << static_cast<const void*>(c.text);
+        if (c.evaluates) {
+            EXPECT_EQ(values, c.values) << static_cast<const void*>(c.text);
+        }
+    }
+}
+
+TEST_F(SecondaryWallCommands, EachBendOrExtensionOfARowIsOneUndoRecordAndANegativeBendTurnsTheOtherWay) {
+    ErciXYJ_Shape* row = PlaceRow();
+    ASSERT_NE(row, nullptr);
+    row->row.spacing = sys::RebarSpacingSpec::FromText(L"C12@200");
+    sys::Point2d s, e;
+    row->row.EndPoints(s, e);
+    const std::size_t before = form->canvas.undoStack.Size();
+    // 10d-5d: 120 and -60; the start list turns the second leg by the sign of -60, the end
+    // list against it.
+    prompts.script = {Text(L"10d-5d"), Pick(row, s.x + 10, s.y), Pick(row, e.x - 10, e.y)};
+    CmdSetHooks(&form->canvas);
+    EXPECT_EQ(row->row.startBends, (std::vector<ErCiBend>{{90, 120}, {-90, 60}}));
+    EXPECT_EQ(row->row.endBends, (std::vector<ErCiBend>{{90, 120}, {90, 60}}));
+    EXPECT_EQ(form->canvas.undoStack.Size(), before + 2) << "one record per edited row end";
+    prompts.script = {Text(L"250"), Pick(row, e.x - 10, e.y)};
+    CmdExtendBar(&form->canvas);
+    EXPECT_EQ(row->row.alongEnd, 2250) << "2000 + 250";
+    EXPECT_EQ(form->canvas.undoStack.Size(), before + 3);
+    form->OnUndoClick(nullptr, nullptr);
+    EXPECT_EQ(row->row.alongEnd, 2000);
+}
+
 TEST_F(SecondaryWallCommands, DeleteRemovesTheSelectionInOneRecordAndNothingWithoutOne) {
     CmdDeleteShapes(&form->canvas);
     EXPECT_FALSE(form->IsModified()) << "nothing selected";

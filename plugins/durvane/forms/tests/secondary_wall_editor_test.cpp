@@ -2,6 +2,10 @@
 // grips and texts, the modified count through undo, the closing question, the write-back in
 // one transaction with the tie notation, the formwork edition's tool bar, and the wall's
 // double click reaching the editor.
+#include <cmath>
+#include <deque>
+#include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,146 @@ TEST(SecondaryWallShapes, LengthAndDescriptionTexts) {
     EXPECT_EQ(shape.row.pattern, L"水平筋[@]");
     shape.ApplyText(1, L"竖筋");
     EXPECT_EQ(shape.row.pattern, L"竖筋");
+}
+
+// What a row shape hands the canvas's renderer: the band's straight pieces and arcs, its
+// outline lines, and the texts with their keys.
+struct RowRecorder final : sys::QuickDraw::IRender {
+    struct Text {
+        std::wstring text;
+        sys::Point2d at;
+        double angle;
+        int alignment;
+    };
+    struct Piece {
+        sys::Point2d a, b;
+        double width;
+    };
+    std::intptr_t tag = 0;
+    std::map<std::intptr_t, Text> texts;
+    std::vector<Piece> pieces;
+    int arcs = 0, lines = 0;
+
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int) override {}
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const sys::Point2d*, const sys::Point2d*) override { ++lines; }
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
+    void DrawPath(const sys::Point2d* p, unsigned n, double width, bool) override {
+        if (n == 2) pieces.push_back({p[0], p[1], width});
+    }
+    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
+    void DrawArc(const sys::Point2d*, double, double, double, double) override { ++arcs; }
+    void DrawCircle(const sys::Point2d*, double) override {}
+    void FillCircle(const sys::Point2d*, double) override {}
+    void SetTextTag(std::intptr_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double angle, int alignment,
+                      double) override {
+        texts[tag] = {std::wstring(text, n), *at, angle, alignment};
+        return this;
+    }
+    IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0.0; }
+};
+
+// The row along x from 100 to 1300, laid out over 0..1100 and drawn at its middle, y = 550.
+// C12@200 from 50 mm inside the range: 50, 250, 450, 650, 850, 1050, six bars.
+ErCiXYJ LabelledRow() {
+    ErCiXYJ row = SpacedRow();
+    row.acrossEnd = 1100;
+    row.pattern = L"水平筋[@]";
+    row.layers = 3;
+    row.anchorModes = 2; // the start not from the origin: ">" before the length
+    return row;
+}
+
+TEST(SecondaryWallShapes, ARowShowsItsLengthNotationAndDescriptionAboveAndBelowItsBand) {
+    ErciXYJ_Shape shape(nullptr);
+    shape.row = LabelledRow();
+    RowRecorder drawn;
+    shape.Draw(&drawn, false);
+    // m = (700, 550), p = (0, 1), angle 0: the length 15 above, the notation 15 below and the
+    // description 75 below, each centred on x = 700.
+    struct Expected {
+        std::intptr_t key;
+        const wchar_t* text;
+        double x, y;
+        int alignment;
+    } cases[] = {{3, L">1200", 700, 565, 1}, {2, L"6C12@200双层", 700, 535, 9}, {1, L"水平筋@200", 700, 475, 9}};
+    for (const Expected& c : cases) {
+        ASSERT_TRUE(drawn.texts.count(c.key)) << c.key;
+        const RowRecorder::Text& t = drawn.texts[c.key];
+        EXPECT_EQ(t.text, c.text) << c.key;
+        EXPECT_NEAR(t.at.x, c.x, 1e-9) << c.key;
+        EXPECT_NEAR(t.at.y, c.y, 1e-9) << c.key;
+        EXPECT_EQ(t.alignment, c.alignment) << c.key;
+        EXPECT_NEAR(t.angle, 0, 1e-12) << c.key;
+    }
+    // The label fraction 0.75 moves the texts (0.75 - 0.5) * 1200 = 300 along the row.
+    shape.row.labelFraction = 0.75f;
+    RowRecorder moved;
+    shape.Draw(&moved, false);
+    EXPECT_NEAR(moved.texts[3].at.x, 1000, 1e-9);
+    EXPECT_NEAR(moved.texts[1].at.y, 475, 1e-9);
+}
+
+TEST(SecondaryWallShapes, TheBandIsTwelveWideWithItsOutlineAndItsHooks) {
+    ErciXYJ_Shape shape(nullptr);
+    shape.row = LabelledRow();
+    RowRecorder plain;
+    shape.Draw(&plain, false);
+    ASSERT_EQ(plain.pieces.size(), 1u) << "no hooks, no bends: one straight piece";
+    EXPECT_EQ(plain.pieces[0].a, sys::Point2d(100, 550));
+    EXPECT_EQ(plain.pieces[0].b, sys::Point2d(1300, 550));
+    EXPECT_DOUBLE_EQ(plain.pieces[0].width, 12.0);
+    EXPECT_EQ(plain.lines, 2) << "the band's two edges";
+    EXPECT_EQ(plain.arcs, 0);
+
+    shape.row.startHook = 3; // 180°: the hook bends round
+    shape.row.endHook = 1;   // 90°: a leg
+    RowRecorder hooked;
+    shape.Draw(&hooked, false);
+    EXPECT_GT(hooked.arcs, 0) << "the hooks' bends";
+    EXPECT_GT(hooked.pieces.size(), 2u) << "the body and the hooks' legs";
+}
+
+TEST(SecondaryWallShapes, EachBendShowsItsLengthOnItsOwnSegmentUnderItsKey) {
+    ErciXYJ_Shape shape(nullptr);
+    shape.row = LabelledRow();
+    shape.row.startBends = {{90, 200}};
+    shape.row.endBends = {{90, 100}, {90, 50}};
+    RowRecorder drawn;
+    shape.Draw(&drawn, false);
+    // The sketch: (100, 750), (100, 550), (1300, 550), (1300, 650), (1250, 650).
+    // Key 4, the start bend: from the body (100, 550) up to (100, 750): direction (0, 1),
+    // angle pi/2 (not turned), its left (-1, 0): (100 - 15, 650).
+    // Key 5, the first end bend: (1300, 550) to (1300, 650): (1285, 600), pi/2.
+    // Key 6, the second: (1300, 650) to (1250, 650), direction (-1, 0) reads upside down, so
+    // turned: angle pi + pi, its left (0, -1) negated: (1275, 650 + 15).
+    struct Expected {
+        std::intptr_t key;
+        const wchar_t* text;
+        double x, y, angle;
+    } cases[] = {{4, L"200", 85, 650, std::numbers::pi / 2},
+                 {5, L"100", 1285, 600, std::numbers::pi / 2},
+                 {6, L"50", 1275, 665, 2 * std::numbers::pi}};
+    for (const Expected& c : cases) {
+        ASSERT_TRUE(drawn.texts.count(c.key)) << c.key;
+        const RowRecorder::Text& t = drawn.texts[c.key];
+        EXPECT_EQ(t.text, c.text) << c.key;
+        EXPECT_NEAR(t.at.x, c.x, 1e-9) << c.key;
+        EXPECT_NEAR(t.at.y, c.y, 1e-9) << c.key;
+        EXPECT_NEAR(std::remainder(t.angle - c.angle, 2 * std::numbers::pi), 0, 1e-9) << c.key;
+        EXPECT_EQ(t.alignment, 1) << c.key;
+    }
+    EXPECT_FALSE(drawn.texts.count(7)) << "three bends, three texts";
 }
 
 TEST(SecondaryWallShapes, OpeningSizesUnder100AreIgnoredAndGripsMoveTheWholeOpening) {

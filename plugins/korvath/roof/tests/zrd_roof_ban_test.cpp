@@ -65,6 +65,15 @@ TEST(ZrdRoofBan, RecordAndOlderVersions) {
     ZrdRoofBan back;
     back.Read(&s);
     EXPECT_TRUE(back.IsEqual(&slab));
+    // The record's opening as stored: version 5, layer, lock, angle, the id count and each id.
+    s.Seek(0);
+    EXPECT_EQ(s.ReadByte(), 5);
+    EXPECT_EQ(s.ReadByte(), 3);
+    EXPECT_EQ(s.ReadByte(), 1);
+    EXPECT_EQ(s.ReadByte(), slab.barAngle);
+    EXPECT_EQ(s.ReadVarUInt(), 2u);
+    EXPECT_EQ(s.ReadUInt64(), 7u);
+    EXPECT_EQ(s.ReadUInt64(), 9u);
 
     // Version 0: no layer and no lock byte, a colour dropped, the settings in the older form.
     sys::FileStream old;

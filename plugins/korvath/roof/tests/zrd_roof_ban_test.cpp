@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,19 @@ TEST(ZrdRoofBan, RecordAndOlderVersions) {
 
     std::unique_ptr<sys::HandledObject> copy(slab.Clone(nullptr));
     EXPECT_TRUE(copy->IsEqual(&slab));
+    // Each field the members share takes part in the comparison.
+    const std::function<void(ZrdRoofBan&)> changes[] = {
+        [](ZrdRoofBan& b) { b.barSettings.number = L"B7"; },
+        [](ZrdRoofBan& b) { b.barSettings.thickness = 120; },
+        [](ZrdRoofBan& b) { b.rebarIds.push_back(11); },
+        [](ZrdRoofBan& b) { b.outline[2].z += 1; },
+    };
+    for (const auto& change : changes) {
+        ZrdRoofBan differing;
+        slab.Clone(&differing);
+        change(differing);
+        EXPECT_FALSE(differing.IsEqual(&slab));
+    }
     sys::Entity other;
     EXPECT_THROW(slab.Clone(&other), const char*);
 }

@@ -10,8 +10,16 @@ elevations, leaving both roofs drawn.
 Between the two, "绘制屋面" once more with a box dragged over 3/A-4/B and a right click: no roof can
 come of a box, and the prompt line says why ("屋面未生成：…") while the command asks for the next
 roof's first corner; Esc ends it with no roof drawn there.
+Last, two column-walls, Q1 filling 1/A-2/B and Q2 1/B-3/C, and the roof-slab form's "批量布置"
+with a first point and a right click at the second ("指定布筋范围终点[或右键确认自动布板]"): the
+whole floor is the range, and its panels are what the box of the touching walls leaves free
+of them: 2/A-3/B, under the second roof, gets a bottom slab drawn in its blue (3, 117, 196)
+(screenshot "bottom-slabs"); the bay 3/A-4/B, outside that box, gets none. (The beams of this
+edition are its formwork beams, which the bottom-slab panels do not take as their edges: walls,
+columns and column-walls make them here.)
 """
 
+import road_column_wall
 import steps
 
 PROJECT = "新工程"
@@ -41,7 +49,51 @@ def run(road):
         outside = orange_in_box(screen, after.box(first.replace("A", "B"), second.replace("B", "C")))
         steps.expect(inside > outside + 200, "after 刷新标高, the roof between %s and %s: %d orange pixels, "
                      "%d in the bay above" % (first, second, inside, outside))
+    road.step("column-wall", road_column_wall.draw_column_wall, u, window, "1/A", "2/B")
+    grid, _ = road.step("column-wall-above", road_column_wall.draw_column_wall, u, window, "1/B", "3/C")
+    before = road.step("bottom-slabs-in-range", bottom_slabs_in_range, u, window, grid)
+    screen = u.shot(keep_as="bottom-slabs")
+    panel = blue_in_box(screen, grid.box("2/A", "3/B"))
+    free = blue_in_box(screen, grid.box("3/A", "4/B"))
+    steps.expect(panel > before + 200 and panel > free + 200,
+                 "批量布置 with a right click: %d blue pixels in the panel 2/A-3/B beside the column-walls "
+                 "(%d before), %d in the bay 3/A-4/B" % (panel, before, free))
     steps.quit_without_saving(road, window)
+
+
+def bottom_slabs_in_range(u, window, grid):
+    """The roof-slab form again (the column-wall form took the side panel), its "批量布置", a
+    first point and a right click at the second: a bottom slab in every panel of the floor.
+    The view stays as the column-wall form left it (both forms share the side panel), so
+    `grid` still names its axes: the walls' fill hides axes 1 and 2 from the grid finder.
+    Answers the blue pixels in the panel 2/A-3/B before."""
+    steps.member_family(u, "板")
+    open_roof_slab_form(u)
+    region = steps.view_region(u, window)
+    before = blue_in_box(u.shot(), grid.box("2/A", "3/B"))
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    u.click_text("批量布置")
+    steps.wait_first_prompt(u, "指定布筋范围起点", away, inside=grid.point("4/B"))
+    u.click(*away)
+    steps.wait_prompt(u, "右键确认自动布板", away)
+    u.click(*away, button=3)
+    u.move(*away)
+    u.wait_no_text("指定布筋范围", size=steps.PROMPT_SIZE)
+    return before
+
+
+def blue_in_box(screen, box):
+    """The pixels of the bottom-slab colour (3, 117, 196) inside the box, its edges included: its
+    outline in full and its fill, which lets 40 percent of it over the black view."""
+    (x0, y0), (x1, y1) = box
+    left, right = sorted((x0, x1))
+    top, bottom = sorted((y0, y1))
+    count = 0
+    for y in range(top - 3, bottom + 4):
+        for x in range(left - 3, right + 4):
+            r, g, b = screen.pixel(x, y)
+            count += b > r + 50 and b > g + 20
+    return count
 
 
 def draw_roofs(u, window):

@@ -95,7 +95,7 @@ bool OnSharedEdge(const RoofSlabRecord& slab, const sys::Point3d& p) {
 }
 
 // An end K on an edge shared with the neighbour N (other end F).
-void EndAtNeighbour(const std::vector<RoofSlabRecord>&, const RoofSlabRecord& own,
+void EndAtNeighbour(const RoofSlabRecord& own,
                     const RoofSlabRecord& neighbour, RoofBarVertex& k, const sys::Point3d& f, int cornerHook,
                     sys::Point3d& leg) {
     const sys::Point3d& n = own.top.normal;
@@ -135,6 +135,40 @@ void EndAtNeighbour(const std::vector<RoofSlabRecord>&, const RoofSlabRecord& ow
 }
 
 } // namespace
+
+void FinishSlabEdgeEnds(const std::vector<RoofSlabRecord>& slabs, std::size_t index, RoofBarList& list,
+                        const RoofSlabProjectSettings& settings) {
+    if (list.lines.empty() || index >= slabs.size()) return;
+    const RoofSlabRecord& slab = slabs[index];
+    const RoofLayerPlane& layer = slab.top;
+    // Both legs are measured once, with the first bar's diameter.
+    const int hook = settings.HookLength(list.lines.front()->spec, 0);
+    const int cornerHook = settings.HookLength(list.lines.front()->spec, 1);
+    for (const std::unique_ptr<RoofBarLine>& line : list.lines) {
+        std::vector<RoofBarVertex> vertices = line->vertices;
+        const sys::Point3d first = vertices.front().point;
+        const sys::Point3d last = vertices.back().point;
+        const auto finish = [&](RoofBarVertex& k, const sys::Point3d& f, sys::Point3d& legOut) {
+            if (k.endState != 0) return;
+            const SlabAdjacency* shared = nullptr;
+            for (const SlabAdjacency& a : slab.adjacency)
+                if (a.ownEdge == k.edge) {
+                    shared = &a;
+                    break;
+                }
+            if (shared == nullptr || shared->neighbour < 0 ||
+                static_cast<std::size_t>(shared->neighbour) >= slabs.size()) {
+                EndAtFreeEdge(layer, k, f, settings.topEndIndent);
+                legOut = sys::Point3d(0, 0, -hook);
+                return;
+            }
+            EndAtNeighbour(slab, slabs[static_cast<std::size_t>(shared->neighbour)], k, f, cornerHook, legOut);
+        };
+        finish(vertices.front(), last, line->startHook);
+        finish(vertices.back(), first, line->endHook);
+        line->SetVertices(std::move(vertices));
+    }
+}
 
 RoofBarList LayTopBarLines(const std::vector<RoofSlabRecord>& slabs, std::size_t index, const sys::Point2d& u,
                            int kind, const RoofSlabProjectSettings& settings) {
@@ -190,34 +224,7 @@ RoofBarList LayTopBarLines(const std::vector<RoofSlabRecord>& slabs, std::size_t
             list.lines.push_back(std::make_unique<RoofBarLine>(crossings[c], crossings[c + 1],
                                                                static_cast<int>(i), barSpec, kind));
     }
-    // Ends on the slab outline: at a free edge set back by the end inset with a leg straight
-    // down; at an edge shared with a neighbour as that neighbour lies.
-    if (!list.lines.empty()) {
-        const int hook = settings.HookLength(list.lines.front()->spec, 0);
-        const int cornerHook = settings.HookLength(list.lines.front()->spec, 1);
-        for (const std::unique_ptr<RoofBarLine>& line : list.lines) {
-            std::vector<RoofBarVertex> vertices = line->vertices;
-            const sys::Point3d first = vertices.front().point;
-            const sys::Point3d last = vertices.back().point;
-            const auto finish = [&](RoofBarVertex& k, const sys::Point3d& f, sys::Point3d& legOut) {
-                if (k.endState != 0) return;
-                const SlabAdjacency* shared = nullptr;
-                for (const SlabAdjacency& a : slab.adjacency)
-                    if (a.ownEdge == k.edge) shared = &a;
-                if (shared == nullptr || shared->neighbour < 0 ||
-                    static_cast<std::size_t>(shared->neighbour) >= slabs.size()) {
-                    EndAtFreeEdge(layer, k, f, settings.topEndIndent);
-                    legOut = sys::Point3d(0, 0, -hook);
-                    return;
-                }
-                EndAtNeighbour(slabs, slab, slabs[static_cast<std::size_t>(shared->neighbour)], k, f,
-                               cornerHook, legOut);
-            };
-            finish(vertices.front(), last, line->startHook);
-            finish(vertices.back(), first, line->endHook);
-            line->SetVertices(std::move(vertices));
-        }
-    }
+    FinishSlabEdgeEnds(slabs, index, list, settings);
     return list;
 }
 

@@ -24,9 +24,15 @@ struct RoofSlabProjectSettings;
 struct RoofSlabRecord;
 
 // The bar lines of one direction (kind 0 X along u, 1 Y along v) of slab `index` of the
-// member cache's slabs, ends finished at the slab edges, before trimming.
+// member cache's slabs, ends finished at the slab edges (FinishSlabEdgeEnds), before trimming.
 RoofBarList LayTopBarLines(const std::vector<RoofSlabRecord>& slabs, std::size_t index, const sys::Point2d& u,
                            int kind, const RoofSlabProjectSettings& settings);
+// The open ends of the bar lines on slab `index`'s outline: at a free edge set back by the end
+// inset with a leg straight down ("端部弯钩"); at an edge shared with a coplanar neighbour 300
+// on into it, left open; at a ridge or in a valley with a leg of "阴角弯钩" along the
+// neighbour's top or bottom layer.
+void FinishSlabEdgeEnds(const std::vector<RoofSlabRecord>& slabs, std::size_t index, RoofBarList& list,
+                        const RoofSlabProjectSettings& settings);
 void LayRoofSlabTopBars(ZrdRoofBan& slab, const sys::Point2d& direction, sys::Transaction* transaction,
                         std::vector<std::uint64_t>* ids);
 

@@ -22,6 +22,8 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -53,16 +55,6 @@ int TextNumber(const wchar_t* text) {
     return static_cast<int>(std::clamp(v, -2147483647.0, 2147483647.0));
 }
 
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
-            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
-
 } // namespace
 
 const sys::ClassDescriptor ZrdCover::ClassDesc{"ZrdCover", &sys::ZrRebarOwner::ClassDesc, &ZrdCover::Create};
@@ -85,13 +77,9 @@ const sys::ClassDescriptor* ZrdCover::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdCover::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdCover err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    auto& t = *static_cast<ZrdCover*>(target);
+    ZrdCover* copy = sys::CloneTargetOf(this, target, "ZrdCover err !");
+    if (copy == nullptr) return target;
+    ZrdCover& t = *copy;
     sys::Entity::Clone(&t);
     t.rebarIds = rebarIds;
     t.barSettings = barSettings;
@@ -106,20 +94,18 @@ sys::HandledObject* ZrdCover::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdCover::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdCover*>(other);
-    if (supportLine.size() != o.supportLine.size()) return false;
-    for (std::size_t i = 0; i < supportLine.size(); ++i) {
-        const sys::Point3d& a = supportLine[i];
-        const sys::Point3d& b = o.supportLine[i];
-        if (a.x != b.x || a.y != b.y || a.z != b.z) return false;
-    }
-    return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && locked == o.locked &&
-           flags == o.flags && leftEdge.x == o.leftEdge.x && leftEdge.y == o.leftEdge.y &&
-           rightEdge.x == o.rightEdge.x && rightEdge.y == o.rightEdge.y && leftHook == o.leftHook &&
-           rightHook == o.rightHook;
+    return sys::EqualAs(this, other, [this](const ZrdCover& o) {
+        if (supportLine.size() != o.supportLine.size()) return false;
+        for (std::size_t i = 0; i < supportLine.size(); ++i) {
+            const sys::Point3d& a = supportLine[i];
+            const sys::Point3d& b = o.supportLine[i];
+            if (a.x != b.x || a.y != b.y || a.z != b.z) return false;
+        }
+        return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && locked == o.locked &&
+               flags == o.flags && leftEdge.x == o.leftEdge.x && leftEdge.y == o.leftEdge.y &&
+               rightEdge.x == o.rightEdge.x && rightEdge.y == o.rightEdge.y && leftHook == o.leftHook &&
+               rightHook == o.rightHook;
+    });
 }
 
 void ZrdCover::Write(sys::WriteStream* stream) const {
@@ -298,30 +284,30 @@ void ZrdCover::ResetPlacement() {
 
 void ZrdCover::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
-    AddRow(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
-    AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
-    AddRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
-    AddRow(list, L"配筋", L"规格",
+    sys::AddTextRow(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
+    sys::AddTextRow(list, L"构件", L"编号", barSettings.number, L"", L"");
+    sys::AddTextRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
+    sys::AddTextRow(list, L"配筋", L"规格",
            barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
            L"支持格式：\nC8@100", L"");
-    AddRow(list, L"配筋", L"左长度", std::to_wstring(barSettings.leftLength), L"支持格式：\n0-100000", L"");
-    AddRow(list, L"配筋", L"右长度", std::to_wstring(barSettings.rightLength), L"支持格式：\n0-100000", L"");
-    AddRow(list, L"配筋", L"左弯钩", std::to_wstring(leftHook), L"支持格式：\n0-1000", L"");
-    AddRow(list, L"配筋", L"右弯钩", std::to_wstring(rightHook), L"支持格式：\n0-1000", L"");
+    sys::AddTextRow(list, L"配筋", L"左长度", std::to_wstring(barSettings.leftLength), L"支持格式：\n0-100000", L"");
+    sys::AddTextRow(list, L"配筋", L"右长度", std::to_wstring(barSettings.rightLength), L"支持格式：\n0-100000", L"");
+    sys::AddTextRow(list, L"配筋", L"左弯钩", std::to_wstring(leftHook), L"支持格式：\n0-1000", L"");
+    sys::AddTextRow(list, L"配筋", L"右弯钩", std::to_wstring(rightHook), L"支持格式：\n0-1000", L"");
 }
 
 bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     const std::wstring typed = text != nullptr ? text : L"";
-    if (Is(name, L"锁定状态")) {
+    if (sys::RowIs(name, L"锁定状态")) {
         locked = typed == L"锁定" ? 1 : 0;
         return true;
     }
     if (locked != 0) return false;
-    if (Is(name, L"编号")) {
+    if (sys::RowIs(name, L"编号")) {
         barSettings.number = typed.substr(0, kNumberCapacity);
-    } else if (Is(name, L"规格")) {
+    } else if (sys::RowIs(name, L"规格")) {
         RebarSpecN parsed;
         if (RebarSpecN::ParseSpacing(typed, &parsed)) {
             barSettings.bars = parsed;
@@ -331,13 +317,13 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
             value->AssignString(L"");
         }
         return true;
-    } else if (Is(name, L"左长度") || Is(name, L"右长度")) {
-        barSettings.SetLength(TextNumber(typed.c_str()), Is(name, L"左长度") ? 1 : 2);
+    } else if (sys::RowIs(name, L"左长度") || sys::RowIs(name, L"右长度")) {
+        barSettings.SetLength(TextNumber(typed.c_str()), sys::RowIs(name, L"左长度") ? 1 : 2);
         value->AssignString(
-            std::to_wstring(Is(name, L"左长度") ? barSettings.leftLength : barSettings.rightLength).c_str());
+            std::to_wstring(sys::RowIs(name, L"左长度") ? barSettings.leftLength : barSettings.rightLength).c_str());
         return true;
-    } else if (Is(name, L"左弯钩") || Is(name, L"右弯钩")) {
-        std::uint16_t& hook = Is(name, L"左弯钩") ? leftHook : rightHook;
+    } else if (sys::RowIs(name, L"左弯钩") || sys::RowIs(name, L"右弯钩")) {
+        std::uint16_t& hook = sys::RowIs(name, L"左弯钩") ? leftHook : rightHook;
         hook = Hook(TextNumber(typed.c_str()));
         value->AssignString(std::to_wstring(hook).c_str());
         return true;

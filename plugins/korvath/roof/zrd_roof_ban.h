@@ -8,24 +8,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/specs/roof_slab_bar_set.h"
+#include "plugins/korvath/roof/roof_slab_member.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace korvath {
 
-class ZrdRoofBan : public sys::ZrRebarOwner {
+class ZrdRoofBan : public RoofSlabMember {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static constexpr std::uint8_t kVersion = 5;
 
     std::vector<sys::Point3d> outline;
     std::uint8_t locked = 0;
-    RoofSlabBarSet barSettings;
     // Whole degrees, 0 to 180.
     std::uint8_t barAngle = 0;
-    std::vector<std::uint64_t> rebarIds;
 
     ZrdRoofBan() = default;
     // A member from a roof's corners: the X bars along its lowest edge.
@@ -45,17 +42,14 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    // The layout drawing (排布图), for a draw-option record {word, flags} holding both 0x1000
-    // and 0x4000: every bar entity's layout with the member's name.
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
-    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags);
+    // The layout drawing (排布图), for flags holding both 0x1000 and 0x4000: every bar entity's
+    // layout with the member's name.
+    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) override;
     static constexpr std::uint32_t kLayoutFlags = 0x1000 | 0x4000;
     int Layer() const override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
 

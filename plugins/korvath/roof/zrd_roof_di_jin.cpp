@@ -20,6 +20,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -29,31 +30,15 @@ namespace korvath {
 
 namespace {
 
-constexpr int kSlabFamily = 6;
 constexpr int kGradeFamily = 1;
 constexpr std::uint32_t kMaxPoints = 1u << 16;
 constexpr std::uint32_t kMaxFaces = 1u << 16;
-constexpr std::uint32_t kMaxIds = 1u << 20;
 constexpr double kDegrees = 57.29578;
 
 // The formwork edition offers no bar rows and keeps column notches in the panels.
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
     return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
-            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
-
-std::wstring SpecText(const AltBarSpec& spec) {
-    return spec.IsEmpty() ? std::wstring() : spec.Format();
 }
 
 double PlanArea(const std::vector<sys::Point3d>& polygon) {
@@ -118,32 +103,7 @@ int RoofPanelBarAngle(const std::vector<SlopedFace>& faces) {
         }
     }
     if (largest == nullptr || largest->polygon.size() < 2) return 0;
-    const std::vector<sys::Point3d>& corners = largest->polygon;
-    const std::size_t n = corners.size();
-    double low = corners.front().z;
-    for (const sys::Point3d& c : corners)
-        low = std::min(low, c.z);
-    double eLength = 0, fLength = 0, dLength = 0;
-    sys::Point2d e, f, d;
-    for (std::size_t i = 0; i < n; ++i) {
-        const sys::Point3d& a = corners[i == 0 ? n - 1 : i - 1];
-        const sys::Point3d& b = corners[i];
-        const double length = b.Subtract(a).Length();
-        const sys::Point2d plan = sys::Point2d(b.x - a.x, b.y - a.y).Normalized();
-        if (std::abs(a.z - low) < 1 && std::abs(b.z - low) < 1 && length > eLength) {
-            eLength = length;
-            e = plan;
-        }
-        if (std::abs(plan.x) > 0.997 && length > fLength) {
-            fLength = length;
-            f = plan;
-        }
-        if (length > dLength) {
-            dLength = length;
-            d = plan;
-        }
-    }
-    sys::Point2d chosen = (eLength > 1 ? e : (fLength > 1 ? f : d)).Normalized();
+    sys::Point2d chosen = LowestEdgeDirection(largest->polygon);
     if (chosen.x < 0) chosen = chosen.Multiply(-1.0);
     int o = static_cast<int>(kDegrees * std::atan2(chosen.y, chosen.x));
     if (o < 0) o += 180;
@@ -159,7 +119,7 @@ const sys::ClassDescriptor ZrdRoofDiJin::ClassDesc{"ZrdRoofDiJin", &sys::ZrRebar
 
 ZrdRoofDiJin::ZrdRoofDiJin(const RoofSlabBarSet& settings, std::vector<sys::Point2d> panel,
                            std::vector<SlopedFace> slabFaces)
-    : outline(std::move(panel)), faces(std::move(slabFaces)), barSettings(settings) {
+    : RoofSlabMember(settings), outline(std::move(panel)), faces(std::move(slabFaces)) {
     barAngle = static_cast<std::uint8_t>(RoofPanelBarAngle(faces));
 }
 
@@ -179,11 +139,7 @@ void ZrdRoofDiJin::Write(sys::WriteStream* stream) const {
     stream->WriteByte(layer);
     stream->WriteByte(barAngle);
     stream->WriteByte(gradeAndLock);
-    const std::size_t ids = std::min<std::size_t>(rebarIds.size(), kMaxIds);
-    stream->WriteVarUInt(static_cast<std::uint32_t>(ids));
-    for (std::size_t i = 0; i < ids; ++i)
-        stream->WriteUInt64(rebarIds[i]);
-    barSettings.Write(*stream);
+    WriteIdsAndBars(*stream);
     const std::size_t points = std::min<std::size_t>(outline.size(), kMaxPoints);
     stream->WriteVarUInt(static_cast<std::uint32_t>(points));
     for (std::size_t i = 0; i < points; ++i)
@@ -208,13 +164,9 @@ void ZrdRoofDiJin::Read(sys::ReadStream* stream) {
     const std::uint8_t angle = stream->ReadByte();
     const std::uint8_t grade = v > 0 ? stream->ReadByte() : 0;
     if (v < 3) stream->ReadUInt32(); // a colour value the older records carried
-    const std::uint32_t idCount = stream->ReadVarUInt();
-    if (idCount > kMaxIds) throw "err";
     std::vector<std::uint64_t> ids;
-    for (std::uint32_t i = 0; i < idCount; ++i)
-        ids.push_back(stream->ReadUInt64());
     RoofSlabBarSet settings;
-    settings.Read(*stream, v > 7 ? 4 : 3);
+    ReadIdsAndBars(*stream, v > 7 ? 4 : 3, &ids, &settings);
     const std::uint32_t points = stream->ReadVarUInt();
     if (points > kMaxPoints) throw "err";
     std::vector<sys::Point2d> panel;
@@ -250,13 +202,11 @@ const wchar_t* ZrdRoofDiJin::DisplayName() const {
 }
 
 int ZrdRoofDiJin::Layer() const {
-    const int layer = sys::ZrRebarOwner::Layer();
-    return layer == 0 ? 1 : layer;
+    return LayerOr(1);
 }
 
 sys::Point2d ZrdRoofDiJin::BarDirection() const {
-    const float radians = static_cast<float>(barAngle) * 0.017453292f;
-    return sys::Point2d(std::cos(radians), std::sin(radians));
+    return DirectionAt(barAngle);
 }
 
 int ZrdRoofDiJin::ConcreteGrade() const {
@@ -276,27 +226,10 @@ bool ZrdRoofDiJin::GetProperty(int key, void* out) const {
     case 1:
         return AbsoluteFaceElevations(faces, BlockId(), static_cast<std::int32_t*>(out));
     case 2:
-        for (const sys::Point2d& p : outline)
-            static_cast<sys::Bound2d*>(out)->Extend(p);
-        return true;
-    case 4: {
-        std::vector<sys::PolyVertex> vertices;
-        for (const sys::Point2d& p : outline)
-            vertices.emplace_back(p.x, p.y);
-        static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(std::move(vertices));
-        return true;
-    }
-    case 7:
-        *static_cast<RoofSlabBarSet*>(out) = barSettings;
-        return true;
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = FloorConcreteGrade(BlockId(), kSlabFamily);
-        return true;
+    case 4:
+        return GetPlanProperty(key, outline, out);
     default:
-        return false;
+        return GetFloorProperty(key, out);
     }
 }
 
@@ -305,26 +238,24 @@ void ZrdRoofDiJin::GetProperties(sys::EntityPropertyList* list) {
     const std::wstring floorGrade = std::to_wstring(FloorConcreteGrade(BlockId(), kGradeFamily));
     const std::wstring gradeChoices =
         L"默认[C" + floorGrade + L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    AddRow(list, L"构件", L"类型", L"屋面板底筋", L"无法修改", nullptr);
-    AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
-    AddRow(list, L"构件", L"板厚", std::to_wstring(barSettings.thickness), L"支持格式：数字\n范围：[50,800]", L"");
-    AddRow(list, L"构件", L"砼强度", FormatConcreteGrade(), L"下拉选择", gradeChoices.c_str());
+    AddNameRows(list, L"屋面板底筋");
+    AddThicknessRow(list);
+    sys::AddTextRow(list, L"构件", L"砼强度", FormatConcreteGrade(), L"下拉选择", gradeChoices.c_str());
     if (FormworkEdition()) return;
-    AddRow(list, L"配筋", L"X向角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
-    AddRow(list, L"配筋", L"X向", SpecText(barSettings.xBars), L"支持格式：\nC8@100", L"");
-    AddRow(list, L"配筋", L"Y向", SpecText(barSettings.yBars), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, L"配筋", L"X向角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
+    AddBarsRow(list, L"X向", barSettings.xBars);
+    AddBarsRow(list, L"Y向", barSettings.yBars);
 }
 
 bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     const std::wstring typed = text != nullptr ? text : L"";
-    if (Is(name, L"编号")) {
-        barSettings.number = typed.substr(0, 254);
-        value->AssignString(barSettings.number.c_str());
+    if (sys::RowIs(name, L"编号")) {
+        EditNumber(typed, value);
         return true;
     }
-    if (Is(name, L"X向角度")) {
+    if (sys::RowIs(name, L"X向角度")) {
         const double number = std::wcstod(typed.c_str(), nullptr);
         // Bounded first so that a huge number does not spin the turns below.
         double whole = std::isfinite(number) ? std::fmod(std::trunc(number), 360.0) : 0.0;
@@ -338,22 +269,16 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
         SetSolidDirty(true);
         return true;
     }
-    if (Is(name, L"X向") || Is(name, L"Y向")) {
-        AltBarSpec& spec = Is(name, L"X向") ? barSettings.xBars : barSettings.yBars;
-        AltBarSpec parsed;
-        spec = ParseRoofBars(typed, &parsed) ? parsed : AltBarSpec{};
-        value->AssignString(SpecText(spec).c_str());
+    if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向")) {
+        EditBars(typed, sys::RowIs(name, L"X向") ? &barSettings.xBars : &barSettings.yBars, value);
         return true;
     }
-    if (Is(name, L"板厚")) {
-        const double number = std::wcstod(typed.c_str(), nullptr);
-        const double bounded = std::isfinite(number) ? std::clamp(number, -1e6, 1e6) : 0.0;
-        barSettings.SetThickness(static_cast<int>(bounded));
-        value->AssignString(std::to_wstring(barSettings.thickness).c_str());
+    if (sys::RowIs(name, L"板厚")) {
+        EditThickness(typed, value);
         SetSolidDirty(true);
         return true;
     }
-    if (Is(name, L"砼强度")) {
+    if (sys::RowIs(name, L"砼强度")) {
         int grade = 0;
         if (!typed.empty() && typed[0] != L'默') grade = std::clamp(ReadDecimalText(typed.c_str() + 1), 0, 127);
         gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & 1) | (grade << 1));
@@ -404,8 +329,7 @@ void ZrdRoofDiJin::RebuildSolid() {
 void ZrdRoofDiJin::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
                                 sys::PartitionObj*, int startTick) {
     if (IsLocked()) return;
-    if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
-    rebarIds.clear();
+    EraseComputedRebar(transaction);
     if (faces.empty()) {
         const RoofSlabContext context = CollectFloorRoofs(transaction, Layer());
         context.SplitUnderRoofs(&outline, &faces, ColumnNotchLength());
@@ -413,18 +337,6 @@ void ZrdRoofDiJin::ComputeRebar(sys::Transaction* transaction, const std::vector
     }
     BuildRoofMemberCache(transaction, startTick);
     LayRoofBottomBars(*this, barSettings, BarDirection(), transaction, &rebarIds);
-}
-
-int ZrdRoofDiJin::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    if (list == nullptr) return 0;
-    for (std::uint64_t id : rebarIds)
-        list->AddRebarId(id);
-    return static_cast<int>(rebarIds.size());
-}
-
-void ZrdRoofDiJin::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
 }
 
 void ZrdRoofDiJin::GetLabel(std::wstring* out) const {

@@ -9,14 +9,13 @@
 
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/roof/offset_surface.h"
-#include "plugins/korvath/specs/roof_slab_bar_set.h"
+#include "plugins/korvath/roof/roof_slab_member.h"
 #include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace korvath {
 
-class ZrdRoofDiJin : public sys::ZrRebarOwner {
+class ZrdRoofDiJin : public RoofSlabMember {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static constexpr std::uint8_t kVersion = 8;
@@ -26,12 +25,10 @@ public:
     std::vector<sys::Point2d> outline;
     std::vector<SlopedFace> faces;
     std::uint8_t solidDirty = 0;
-    RoofSlabBarSet barSettings;
     std::uint8_t barAngle = 0;
     // Bit 0 the lock; bits 1..7 the concrete grade number, 0 for the floor's grade.
     std::uint8_t gradeAndLock = 0;
     sys::PatternFill lockHatch;
-    std::vector<std::uint64_t> rebarIds;
     SolidModel solid;
 
     ZrdRoofDiJin() = default;
@@ -49,14 +46,11 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
-    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags);
+    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) override;
     int Layer() const override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
     bool IsLocked() const override { return (gradeAndLock & 1) != 0; }

@@ -16,6 +16,8 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/plane3d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -24,25 +26,9 @@ namespace korvath {
 
 namespace {
 
-constexpr int kSlabFamily = 6;
-constexpr std::uint32_t kMaxIds = 1u << 20;
 constexpr std::uint32_t kMaxFaces = 1u << 16;
 constexpr std::uint32_t kMaxCorners = 1u << 16;
 constexpr double kDegrees = 57.29578;
-
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
-            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* expected) {
-    return std::wcscmp(name, expected) == 0;
-}
-
-std::wstring SpecText(const AltBarSpec& spec) {
-    return spec.IsEmpty() ? std::wstring() : spec.Format();
-}
 
 bool SameFaces(const std::vector<SlopedFace>& a, const std::vector<SlopedFace>& b) {
     if (a.size() != b.size()) return false;
@@ -69,7 +55,7 @@ const sys::ClassDescriptor ZrdRoofPlate::ClassDesc{"ZrdRoofPlate", &sys::ZrRebar
 
 ZrdRoofPlate::ZrdRoofPlate(const RoofSlabBarSet& settings, const std::vector<std::vector<sys::Point3d>>& roofs,
                            const sys::Point2d& xDirection)
-    : barSettings(settings) {
+    : RoofSlabMember(settings) {
     for (const std::vector<sys::Point3d>& corners : roofs) {
         SlopedFace face;
         if (corners.size() >= 3) {
@@ -100,16 +86,11 @@ const sys::ClassDescriptor* ZrdRoofPlate::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRoofPlate::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRoofPlate err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    auto& t = *static_cast<ZrdRoofPlate*>(target);
+    ZrdRoofPlate* copy = sys::CloneTargetOf(this, target, "ZrdRoofPlate err !");
+    if (copy == nullptr) return target;
+    ZrdRoofPlate& t = *copy;
     sys::Entity::Clone(&t);
-    t.rebarIds = rebarIds;
-    t.barSettings = barSettings;
+    CopySlabPart(t);
     t.faces = faces;
     t.xBand.Assign(xBand);
     t.yBand.Assign(yBand);
@@ -120,13 +101,10 @@ sys::HandledObject* ZrdRoofPlate::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdRoofPlate::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdRoofPlate*>(other);
-    return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && SameFaces(faces, o.faces) &&
-           xBand.Equals(o.xBand) && yBand.Equals(o.yBand) && locked == o.locked && barAngle == o.barAngle &&
-           Layer() == o.Layer();
+    return sys::EqualAs(this, other, [this](const ZrdRoofPlate& o) {
+        return SameSlabPart(o) && SameFaces(faces, o.faces) && xBand.Equals(o.xBand) && yBand.Equals(o.yBand) &&
+               locked == o.locked && barAngle == o.barAngle && Layer() == o.Layer();
+    });
 }
 
 void ZrdRoofPlate::Write(sys::WriteStream* stream) const {
@@ -134,11 +112,7 @@ void ZrdRoofPlate::Write(sys::WriteStream* stream) const {
     stream->WriteByte(static_cast<int>(layer_ & 0xFF));
     stream->WriteByte(locked != 0 ? 1 : 0);
     stream->WriteUInt16(static_cast<std::uint16_t>(barAngle));
-    const std::size_t ids = std::min<std::size_t>(rebarIds.size(), kMaxIds);
-    stream->WriteVarUInt(static_cast<std::uint32_t>(ids));
-    for (std::size_t i = 0; i < ids; ++i)
-        stream->WriteUInt64(rebarIds[i]);
-    barSettings.Write(*stream);
+    WriteIdsAndBars(*stream);
     const int flags = (xBand.zones.empty() ? 0 : 1) | (yBand.zones.empty() ? 0 : 2);
     stream->WriteByte(flags);
     if ((flags & 1) != 0) xBand.Write(*stream);
@@ -160,13 +134,9 @@ void ZrdRoofPlate::Read(sys::ReadStream* stream) {
     const std::uint8_t lock = v > 0 ? (stream->ReadByte() != 0 ? 1 : 0) : locked;
     const std::int16_t angle = v > 3 ? static_cast<std::int16_t>(stream->ReadUInt16()) : barAngle;
     if (v < 3) stream->ReadUInt32(); // a colour value the older records carried
-    const std::uint32_t idCount = stream->ReadVarUInt();
-    if (idCount > kMaxIds) throw "err";
     std::vector<std::uint64_t> ids;
-    for (std::uint32_t i = 0; i < idCount; ++i)
-        ids.push_back(stream->ReadUInt64());
     RoofSlabBarSet settings;
-    settings.Read(*stream, v > 5 ? 4 : 3);
+    ReadIdsAndBars(*stream, v > 5 ? 4 : 3, &ids, &settings);
     const int flags = stream->ReadByte();
     PlateBarBand x = xBand;
     PlateBarBand y = yBand;
@@ -202,8 +172,7 @@ const wchar_t* ZrdRoofPlate::DisplayName() const {
 }
 
 int ZrdRoofPlate::Layer() const {
-    const int layer = sys::ZrRebarOwner::Layer();
-    return layer == 0 ? 2 : layer;
+    return LayerOr(2);
 }
 
 sys::Point2d ZrdRoofPlate::BarDirection() const {
@@ -221,72 +190,49 @@ bool ZrdRoofPlate::GetProperty(int key, void* out) const {
             for (const sys::Point3d& c : face.polygon)
                 static_cast<sys::Bound2d*>(out)->Extend(sys::Point2d(c.x, c.y));
         return true;
-    case 7:
-        *static_cast<RoofSlabBarSet*>(out) = barSettings;
-        return true;
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = FloorConcreteGrade(BlockId(), kSlabFamily);
-        return true;
     default:
-        return false;
+        return GetFloorProperty(key, out);
     }
 }
 
 void ZrdRoofPlate::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
-    AddRow(list, L"构件", L"类型", L"屋面板面筋", L"无法修改", nullptr);
-    AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
-    AddRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
-    AddRow(list, L"构件", L"板厚", std::to_wstring(barSettings.thickness), L"支持格式：数字\n范围：[50,800]", L"");
-    AddRow(list, L"配筋", L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
-    AddRow(list, L"配筋", L"X向面筋", SpecText(barSettings.xBars), L"支持格式：\nC8@100", L"");
-    AddRow(list, L"配筋", L"Y向面筋", SpecText(barSettings.yBars), L"支持格式：\nC8@100", L"");
+    AddNameRows(list, L"屋面板面筋");
+    AddLockRow(list, locked != 0);
+    AddThicknessRow(list);
+    sys::AddTextRow(list, L"配筋", L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
+    AddBarsRow(list, L"X向面筋", barSettings.xBars);
+    AddBarsRow(list, L"Y向面筋", barSettings.yBars);
 }
 
 bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     const std::wstring typed = text != nullptr ? text : L"";
-    if (Is(name, L"锁定状态")) {
+    if (sys::RowIs(name, L"锁定状态")) {
         locked = typed == L"锁定" ? 1 : 0;
         return true;
     }
     if (locked != 0) return false;
-    if (Is(name, L"编号")) {
-        barSettings.number = typed.substr(0, 254);
-        value->AssignString(barSettings.number.c_str());
+    if (sys::RowIs(name, L"编号")) {
+        EditNumber(typed, value);
         return true;
     }
-    if (Is(name, L"布筋角度")) {
-        const double number = std::wcstod(typed.c_str(), nullptr);
-        const double whole = std::isfinite(number) ? std::trunc(number) : 0.0;
-        barAngle = static_cast<std::int16_t>(std::clamp(whole, 0.0, 180.0));
-        value->AssignString(std::to_wstring(barAngle).c_str());
+    if (sys::RowIs(name, L"布筋角度")) {
+        barAngle = static_cast<std::int16_t>(WholeAngle(typed, value));
         RebuildBands(3, kPlaceBands);
         return true;
     }
-    if (Is(name, L"X向面筋") || Is(name, L"Y向面筋")) {
-        const bool x = Is(name, L"X向面筋");
-        AltBarSpec& spec = x ? barSettings.xBars : barSettings.yBars;
-        AltBarSpec parsed;
-        if (ParseRoofBars(typed, &parsed)) {
-            spec = parsed;
+    if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋")) {
+        const bool x = sys::RowIs(name, L"X向面筋");
+        if (EditBars(typed, x ? &barSettings.xBars : &barSettings.yBars, value))
             RebuildBands(x ? 1 : 2, kPlaceBands);
-        } else {
-            spec = AltBarSpec{};
+        else
             (x ? xBand : yBand).zones.clear();
-        }
-        value->AssignString(SpecText(spec).c_str());
         return true;
     }
-    if (Is(name, L"板厚")) {
-        const double number = std::wcstod(typed.c_str(), nullptr);
-        const double bounded = std::isfinite(number) ? std::clamp(number, -1e6, 1e6) : 0.0;
-        barSettings.SetThickness(static_cast<int>(bounded));
-        value->AssignString(std::to_wstring(barSettings.thickness).c_str());
+    if (sys::RowIs(name, L"板厚")) {
+        EditThickness(typed, value);
         return true;
     }
     return false;
@@ -377,23 +323,10 @@ void ZrdRoofPlate::OffsetFaces(std::vector<SlopedFace>* upper, std::vector<Slope
 void ZrdRoofPlate::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
                                 sys::PartitionObj*, int startTick) {
     if (locked != 0) return;
-    if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
-    rebarIds.clear();
+    EraseComputedRebar(transaction);
     BuildRoofMemberCache(transaction, startTick);
     EnsureBandLines();
     LayRoofPlateBars(*this, transaction, &rebarIds);
-}
-
-int ZrdRoofPlate::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    if (list == nullptr) return 0;
-    for (std::uint64_t id : rebarIds)
-        list->AddRebarId(id);
-    return static_cast<int>(rebarIds.size());
-}
-
-void ZrdRoofPlate::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
 }
 
 void ZrdRoofPlate::GetLabel(std::wstring* out) const {

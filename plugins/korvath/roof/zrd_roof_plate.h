@@ -9,14 +9,13 @@
 
 #include "plugins/korvath/roof/offset_surface.h"
 #include "plugins/korvath/roof/plate_bar_band.h"
-#include "plugins/korvath/specs/roof_slab_bar_set.h"
+#include "plugins/korvath/roof/roof_slab_member.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace korvath {
 
-class ZrdRoofPlate : public sys::ZrRebarOwner {
+class ZrdRoofPlate : public RoofSlabMember {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static constexpr std::uint8_t kVersion = 6;
@@ -30,8 +29,6 @@ public:
     std::vector<SlopedFace> faces;
     std::uint8_t locked = 0;
     std::int16_t barAngle = 0;
-    RoofSlabBarSet barSettings;
-    std::vector<std::uint64_t> rebarIds;
 
     ZrdRoofPlate() = default;
     ZrdRoofPlate(const RoofSlabBarSet& settings, const std::vector<std::vector<sys::Point3d>>& roofs,
@@ -52,14 +49,11 @@ public:
     void SetTextField(int field, const wchar_t* text, int option) override;
     void TransformBy(const sys::Matrix44& matrix) override;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
-    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags);
+    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) override;
     int Layer() const override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
 

@@ -1,7 +1,6 @@
 // ZrdRoofPlate::WorldDraw: the plate's faces, its two bar bands with their zone texts and
 // ticks, and the preview of the bands' bar lines while "屋面板面筋/预布线" is on.
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,25 +98,12 @@ void ZrdRoofPlate::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
     if (draw->RenderMode() == 0 && ModuleDisplayToggles().roofTopLayout != 0) DrawLayout(draw, kLayoutFlags);
 }
 
-void ZrdRoofPlate::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
-    if (draw == nullptr || argument == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
-    DrawLayout(draw, flags);
-}
-
 void ZrdRoofPlate::DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) {
     if (draw == nullptr || rebarIds.empty() || (flags & kLayoutFlags) != kLayoutFlags) return;
     const sys::Point2d r = BarDirection();
     DrawPlateBarBand(xBand, draw, sys::Point2d(-r.y, r.x), L'X');
     DrawPlateBarBand(yBand, draw, r, L'Y');
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database->GetObject(id);
-        if (object != nullptr && object->IsKindOf(&ZrdRoofRebar::ClassDesc))
-            static_cast<const ZrdRoofRebar*>(object)->DrawLayout(draw, barSettings.number);
-    }
+    DrawBarLayouts(draw, nullptr);
 }
 
 } // namespace korvath

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +66,15 @@ TEST(ZrdRoofBan, RecordAndOlderVersions) {
     ZrdRoofBan back;
     back.Read(&s);
     EXPECT_TRUE(back.IsEqual(&slab));
+    // The record's opening as stored: version 5, layer, lock, angle, the id count and each id.
+    s.Seek(0);
+    EXPECT_EQ(s.ReadByte(), 5);
+    EXPECT_EQ(s.ReadByte(), 3);
+    EXPECT_EQ(s.ReadByte(), 1);
+    EXPECT_EQ(s.ReadByte(), slab.barAngle);
+    EXPECT_EQ(s.ReadVarUInt(), 2u);
+    EXPECT_EQ(s.ReadUInt64(), 7u);
+    EXPECT_EQ(s.ReadUInt64(), 9u);
 
     // Version 0: no layer and no lock byte, a colour dropped, the settings in the older form.
     sys::FileStream old;
@@ -86,6 +97,19 @@ TEST(ZrdRoofBan, RecordAndOlderVersions) {
 
     std::unique_ptr<sys::HandledObject> copy(slab.Clone(nullptr));
     EXPECT_TRUE(copy->IsEqual(&slab));
+    // Each field the members share takes part in the comparison.
+    const std::function<void(ZrdRoofBan&)> changes[] = {
+        [](ZrdRoofBan& b) { b.barSettings.number = L"B7"; },
+        [](ZrdRoofBan& b) { b.barSettings.thickness = 120; },
+        [](ZrdRoofBan& b) { b.rebarIds.push_back(11); },
+        [](ZrdRoofBan& b) { b.outline[2].z += 1; },
+    };
+    for (const auto& change : changes) {
+        ZrdRoofBan differing;
+        slab.Clone(&differing);
+        change(differing);
+        EXPECT_FALSE(differing.IsEqual(&slab));
+    }
     sys::Entity other;
     EXPECT_THROW(slab.Clone(&other), const char*);
 }
@@ -172,6 +196,68 @@ TEST(LayRoofSlabTopBars, EndsAtNeighbouringSlabs) {
     EXPECT_EQ(atValley.endState, 3);
     EXPECT_GT(atValley.point.x, 3000) << "past the valley line, on the other slab's bottom layer";
     EXPECT_NEAR(valleyLeg.Length(), 80, 1e-6);
+}
+
+TEST(LayRoofSlabTopBars, NotchedOutlinesAlternatingDiametersAndANarrowNeighbour) {
+    testing::HostFixture host;
+    const RoofSlabProjectSettings settings;
+
+    // A U-shaped flat slab 6000 x 6000 with a notch 2000 wide from y 2000 up. C8@200 X bars, the
+    // start distance S/2 = 100: avail 6000 - 200 = 5800, q = 29, rem 0, 30 stations at y 100 ..
+    // 5900. The 10 stations below y 2000 give one bar each, the 20 above it cross both arms and
+    // give two: 10 + 2 x 20 = 50 bar lines. An arm's bar ends 25 (端部缩进) inside the free edges
+    // x 0 and x 2000: 25 .. 1975.
+    ZrdRoofBan notched(RoofSlabBarSet{}, {{0, 0, 3000},
+                                          {6000, 0, 3000},
+                                          {6000, 6000, 3000},
+                                          {4000, 6000, 3000},
+                                          {4000, 2000, 3000},
+                                          {2000, 2000, 3000},
+                                          {2000, 6000, 3000},
+                                          {0, 6000, 3000}});
+    const std::vector<RoofSlabRecord> u{MakeRoofSlabRecord(notched, 20)};
+    const RoofBarList arms = LayTopBarLines(u, 0, {1, 0}, 0, settings);
+    ASSERT_EQ(arms.lines.size(), 50u);
+    int inLeftArm = 0;
+    for (const std::unique_ptr<RoofBarLine>& line : arms.lines) {
+        const double low = std::min(line->First().x, line->Last().x);
+        const double high = std::max(line->First().x, line->Last().x);
+        if (high < 3000) {
+            ++inLeftArm;
+            EXPECT_NEAR(low, 25, 1e-6);
+            EXPECT_NEAR(high, 1975, 1e-6);
+        }
+    }
+    EXPECT_EQ(inLeftArm, 20);
+
+    // C8/10@200 across 3000: 15 stations, even ones C8, odd ones C10; both legs are measured
+    // with the first bar's diameter: 15 x 8 = 120 down, also on the C10 bars.
+    RoofSlabBarSet alternating;
+    alternating.xBars = AltBarSpec{8, 10, 200, 3};
+    ZrdRoofBan square(alternating, Square(3000));
+    const std::vector<RoofSlabRecord> one{MakeRoofSlabRecord(square, 20)};
+    const RoofBarList bars = LayTopBarLines(one, 0, {1, 0}, 0, settings);
+    ASSERT_EQ(bars.lines.size(), 15u);
+    for (std::size_t i = 0; i < bars.lines.size(); ++i) {
+        EXPECT_EQ(bars.lines[i]->spec.DiameterMm(), i % 2 == 0 ? 8 : 10) << i;
+        EXPECT_EQ(bars.lines[i]->startHook.z, -120) << i;
+    }
+
+    // A ridge at x 3000 against a neighbour only 50 wide whose far edge is free. It falls 25 over
+    // those 50, so its top layer is sqrt(50^2 + 25^2) = 55.9 long along the bar: the leg of 10 d
+    // = 80 is shortened to 55 (whole mm).
+    ZrdRoofBan up(RoofSlabBarSet{}, {{0, 0, 3000}, {3000, 0, 4500}, {3000, 3000, 4500}, {0, 3000, 3000}});
+    ZrdRoofBan narrow(RoofSlabBarSet{},
+                      {{3000, 0, 4500}, {3050, 0, 4475}, {3050, 3000, 4475}, {3000, 3000, 4500}});
+    std::vector<RoofSlabRecord> gable{MakeRoofSlabRecord(up, 20), MakeRoofSlabRecord(narrow, 20)};
+    LinkAdjacentSlabs(gable, 0, 1);
+    ASSERT_EQ(gable[0].adjacency.size(), 1u);
+    const RoofBarList ridge = LayTopBarLines(gable, 0, {1, 0}, 0, settings);
+    ASSERT_FALSE(ridge.lines.empty());
+    const RoofBarLine& r = *ridge.lines.front();
+    const sys::Point3d& leg = r.Last().x > r.First().x ? r.endHook : r.startHook;
+    EXPECT_NEAR(leg.Length(), 55, 1e-6);
+    EXPECT_GT(leg.x, 0);
 }
 
 } // namespace

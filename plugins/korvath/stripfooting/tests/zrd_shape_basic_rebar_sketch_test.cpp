@@ -19,9 +19,11 @@ public:
     std::vector<sys::RebarShapeVertex> records;
     int kinds[2] = {-1, -1};
     bool positioned = false;
-    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int) override {
+    int lineWidth = -1;
+    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int width) override {
         records.assign(v, v + count);
         positioned = true;
+        lineWidth = width;
     }
     void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
         records.assign(v, v + count);
@@ -96,6 +98,8 @@ TEST(ZrdShapeBasicRebarSketch, ABentBarIsAPositionedSketchInsideItsCell) {
     Visitor visitor;
     bar.DescribeShape(&visitor, 300, 100);
     EXPECT_TRUE(visitor.positioned);
+    // Drawn with lines two wide, as every positioned bar sketch of the list.
+    EXPECT_EQ(visitor.lineWidth, 2);
     ASSERT_EQ(visitor.records.size(), 4u);
     EXPECT_EQ(Field(visitor.records[0].length), 3000);
     EXPECT_EQ(Field(visitor.records[1].length), 600);

@@ -442,17 +442,11 @@ bool ZrdShapeBasicRebar::ClipToPartition(const sys::PartitionObj& partition, Zrd
     }
     copy->joints = kept;
     row.start = pieces.front().front();
-    sys::Point3d at = row.start;
-    bool first = true;
+    // Within each piece only: a piece begins where the one before it was cut, and a step
+    // across that seam would be a vector of no length, read as a bend of the bar.
     for (const auto& piece : pieces)
-        for (const sys::Point3d& p : piece) {
-            if (first) {
-                first = false;
-                continue;
-            }
-            row.path.push_back(p - at);
-            at = p;
-        }
+        for (std::size_t k = 1; k < piece.size(); ++k)
+            row.path.push_back(piece[k] - piece[k - 1]);
     copy->rows = {row};
     copy->mainBars = mainBars;
     copy->description = description;

@@ -218,6 +218,32 @@ TEST(ZrdShapeBasicRebarSketch, TheListOfAPartitionDrawsOnlyThePiecesLyingInIt) {
     EXPECT_EQ(viaSlot.records.size(), 3u) << "the plain slot: no partition";
 }
 
+// Pieces meet at their cut points, so two neighbouring pieces of one partition make one
+// straight bar again: 9000 cut by sleeves at 3000 and 6000, partition 1 holding the first
+// two pieces, is a bar of 3000 + 3000 = 6000 with the inner sleeve, not a bent sketch.
+TEST(ZrdShapeBasicRebarSketch, NeighbouringPiecesOfOnePartitionStayOneStraightRun) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar = Straight(9000);
+    bar.joints = {RebarJoint(3000, RebarJoint::kSleeve, 0), RebarJoint(3000, RebarJoint::kSleeve, 0)};
+    ZrdShapeBasicRebar left;
+    ASSERT_TRUE(bar.ClipToPartition(HalfPartition(1), &left));
+    std::vector<std::pair<int, int>> runs;
+    left.rows[0].StraightRuns(&runs);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].first, 6000);
+    EXPECT_EQ(left.rows[0].BarLength(), 6000);
+    EXPECT_EQ(left.joints.size(), 1u);
+    EXPECT_EQ(left.rows[0].endLeg, sys::Point3d(DBL_MAX, 0, 6));
+
+    Visitor visitor;
+    left.DescribeShape(&visitor, 300, 100);
+    EXPECT_FALSE(visitor.positioned);
+    ASSERT_EQ(visitor.records.size(), 3u);
+    EXPECT_EQ(Field(visitor.records[0].length), 3000);
+    EXPECT_EQ(Field(visitor.records[1].flags) & 1, 1) << "the sleeve between the two pieces";
+    EXPECT_EQ(Field(visitor.records[1].length), 3000);
+}
+
 TEST(ZrdShapeBasicRebarSketch, ARisingDistributionBarIsNotCut) {
     ZrdShapeBasicRebar bar = Straight(9000);
     bar.rows[0].path[0].z = 2;

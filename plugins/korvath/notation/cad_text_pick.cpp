@@ -149,12 +149,10 @@ int CadTextPick::AxisLetters() const {
 }
 
 bool HasBeamNameLetter(std::wstring_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != L'L' && text[i] != L'l') continue;
-        const wchar_t next = text[i + 1];
-        if (next != L')' && next != L'）') return true;
-    }
-    return false;
+    const std::size_t first = text.find_first_of(L"Ll");
+    if (first == std::wstring_view::npos || first + 1 >= text.size()) return false;
+    const wchar_t next = text[first + 1];
+    return next != L')' && next != L'）';
 }
 
 } // namespace korvath

@@ -64,7 +64,7 @@ struct CadTextPick {
     int AxisLetters() const;
 };
 
-// An "L" or "l" that is not the last character and is followed by neither ")" nor "）".
+// The first "L" or "l" is not the last character and is followed by neither ")" nor "）".
 bool HasBeamNameLetter(std::wstring_view text);
 
 } // namespace korvath

@@ -20,6 +20,8 @@ constexpr std::uint16_t kRepeatCount = 2 << 1;
 constexpr int kEndCodeSleeveHigher = 6;
 constexpr int kEndCodeSleeveLower = 4;
 constexpr int kEndCodeReverseLower = 5;
+// The list draws a positioned sketch with lines of this width.
+constexpr int kSketchLineWidth = 2;
 
 bool IsZero(const sys::Point3d& v) {
     return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
@@ -316,7 +318,7 @@ void ZrdShapeBasicRebar::DescribeShapeIn(Perform* visitor, int width, int height
         RoundBarLength(&last);
         SetLength(records[n - 1], last);
     }
-    visitor->FreeShape(records, n + 1, 0, 0);
+    visitor->FreeShape(records, n + 1, 0, kSketchLineWidth);
 }
 
 void ZrdShapeBasicRebar::BarPieces(std::vector<std::vector<sys::Point3d>>* pieces) const {
@@ -440,17 +442,11 @@ bool ZrdShapeBasicRebar::ClipToPartition(const sys::PartitionObj& partition, Zrd
     }
     copy->joints = kept;
     row.start = pieces.front().front();
-    sys::Point3d at = row.start;
-    bool first = true;
+    // Within each piece only: a piece begins where the one before it was cut, and a step
+    // across that seam would be a vector of no length, read as a bend of the bar.
     for (const auto& piece : pieces)
-        for (const sys::Point3d& p : piece) {
-            if (first) {
-                first = false;
-                continue;
-            }
-            row.path.push_back(p - at);
-            at = p;
-        }
+        for (std::size_t k = 1; k < piece.size(); ++k)
+            row.path.push_back(piece[k] - piece[k - 1]);
     copy->rows = {row};
     copy->mainBars = mainBars;
     copy->description = description;

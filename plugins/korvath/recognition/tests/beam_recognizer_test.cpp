@@ -12,6 +12,7 @@
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {
 namespace {
@@ -150,6 +151,35 @@ TEST(BeamRecognizerEnds, CollinearPiecesJoinOnlyWithinSixOfEachOthersWidth) {
             left += p->status != kPieceConsumed ? 1 : 0;
         EXPECT_EQ(left, c.left) << c.secondWidth;
     }
+}
+
+// A free piece 0..6000 (width 300, centre on y = 0) met in its middle by a supported beam
+// whose free end lies on it: faces at x = 3000 and 3300, running up to a column at y = 3000.
+// The free piece is split at the far face (x 3300) and cut back to the near one (x 3000):
+// pieces 0..3000 and 3300..6000, with the supported beam brought down to the free piece's
+// lower side (y = -150).
+TEST(BeamRecognizerEnds, AFreePieceMetInItsMiddleIsSplitAtTheFacesOfTheSupportedBeam) {
+    BeamRecognizer r(nullptr, nullptr);
+    r.maxWidth = 300;
+    r.pieces.push_back(std::make_unique<BeamPiece>(RecogLine({0, 150}, {6000, 150}),
+                                                   RecogLine({0, -150}, {6000, -150}), 300));
+    r.pieces.push_back(std::make_unique<BeamPiece>(RecogLine({3000, 0}, {3000, 3000}),
+                                                   RecogLine({3300, 0}, {3300, 3000}), 300));
+    SupportPart column;
+    BeamPiece& free = *r.pieces[0];
+    BeamPiece& supported = *r.pieces[1];
+    supported.endMember = &column;
+    r.ExtendToCrossingBeams();
+    ASSERT_EQ(r.pieces.size(), 3u);
+    EXPECT_DOUBLE_EQ(free.side1.start.x, 0);
+    EXPECT_DOUBLE_EQ(free.side1.end.x, 3000);
+    EXPECT_DOUBLE_EQ(free.side2.end.x, 3000);
+    const BeamPiece& rest = *r.pieces[2];
+    EXPECT_DOUBLE_EQ(rest.side1.start.x, 3300);
+    EXPECT_DOUBLE_EQ(rest.side1.end.x, 6000);
+    EXPECT_EQ(rest.width, 300);
+    EXPECT_DOUBLE_EQ(supported.side1.start.y, -150);
+    EXPECT_DOUBLE_EQ(supported.side2.start.y, -150);
 }
 
 TEST(BeamRecognizerInsitu, TextsAboveGoToTheEndOrTheMiddleZoneByWhereTheyLie) {

@@ -19,9 +19,11 @@ public:
     std::vector<sys::RebarShapeVertex> records;
     int kinds[2] = {-1, -1};
     bool positioned = false;
-    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int) override {
+    int lineWidth = -1;
+    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int width) override {
         records.assign(v, v + count);
         positioned = true;
+        lineWidth = width;
     }
     void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
         records.assign(v, v + count);
@@ -96,6 +98,8 @@ TEST(ZrdShapeBasicRebarSketch, ABentBarIsAPositionedSketchInsideItsCell) {
     Visitor visitor;
     bar.DescribeShape(&visitor, 300, 100);
     EXPECT_TRUE(visitor.positioned);
+    // Drawn with lines two wide, as every positioned bar sketch of the list.
+    EXPECT_EQ(visitor.lineWidth, 2);
     ASSERT_EQ(visitor.records.size(), 4u);
     EXPECT_EQ(Field(visitor.records[0].length), 3000);
     EXPECT_EQ(Field(visitor.records[1].length), 600);
@@ -212,6 +216,32 @@ TEST(ZrdShapeBasicRebarSketch, TheListOfAPartitionDrawsOnlyThePiecesLyingInIt) {
     Visitor viaSlot;
     listed.DescribeShape(&viaSlot, 300, 100);
     EXPECT_EQ(viaSlot.records.size(), 3u) << "the plain slot: no partition";
+}
+
+// Pieces meet at their cut points, so two neighbouring pieces of one partition make one
+// straight bar again: 9000 cut by sleeves at 3000 and 6000, partition 1 holding the first
+// two pieces, is a bar of 3000 + 3000 = 6000 with the inner sleeve, not a bent sketch.
+TEST(ZrdShapeBasicRebarSketch, NeighbouringPiecesOfOnePartitionStayOneStraightRun) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar = Straight(9000);
+    bar.joints = {RebarJoint(3000, RebarJoint::kSleeve, 0), RebarJoint(3000, RebarJoint::kSleeve, 0)};
+    ZrdShapeBasicRebar left;
+    ASSERT_TRUE(bar.ClipToPartition(HalfPartition(1), &left));
+    std::vector<std::pair<int, int>> runs;
+    left.rows[0].StraightRuns(&runs);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].first, 6000);
+    EXPECT_EQ(left.rows[0].BarLength(), 6000);
+    EXPECT_EQ(left.joints.size(), 1u);
+    EXPECT_EQ(left.rows[0].endLeg, sys::Point3d(DBL_MAX, 0, 6));
+
+    Visitor visitor;
+    left.DescribeShape(&visitor, 300, 100);
+    EXPECT_FALSE(visitor.positioned);
+    ASSERT_EQ(visitor.records.size(), 3u);
+    EXPECT_EQ(Field(visitor.records[0].length), 3000);
+    EXPECT_EQ(Field(visitor.records[1].flags) & 1, 1) << "the sleeve between the two pieces";
+    EXPECT_EQ(Field(visitor.records[1].length), 3000);
 }
 
 TEST(ZrdShapeBasicRebarSketch, ARisingDistributionBarIsNotCut) {

@@ -34,6 +34,7 @@ PartDialog::PartDialog(ZrdFoucs* beam) : ui::Form(sys::ModuleInstance(), kMergeT
 PartDialog::PartDialog() : ui::Form(sys::ModuleInstance(), kGuideTemplate) {}
 
 void PartDialog::OnLoad() {
+    SetBorderStyle(6);
     LoadChoices();
     Form::OnLoad();
 }

@@ -6,6 +6,7 @@
 #include "platform/controls/commctrl_edit.h"
 #include "plugins/korvath/editor/option_dialog_values.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 
 namespace korvath {
 
@@ -16,6 +17,29 @@ constexpr int kMaxWidth = 1088;
 constexpr int kOkButton = 1089;
 constexpr int kCancelButton = 1090;
 constexpr int kTextHeight = 1091;
+
+constexpr UINT_PTR kUnitHint = 0x1088;
+
+void ShowHostPrompt(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+// The width box says its unit on the prompt line while the mouse is over it.
+LRESULT CALLBACK UnitHintProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR tracking) {
+    bool& inside = *reinterpret_cast<bool*>(tracking);
+    if (message == WM_MOUSEMOVE && !inside) {
+        inside = true;
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, box, 0};
+        TrackMouseEvent(&track);
+        ShowHostPrompt(L"单位:毫米（mm）");
+    } else if (message == WM_MOUSELEAVE && inside) {
+        inside = false;
+        ShowHostPrompt(L"");
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(box, &UnitHintProc, kUnitHint);
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
 
 std::wstring BoxText(HWND dialog, int id) {
     wchar_t text[128] = {};
@@ -30,6 +54,8 @@ ToCadForm::ToCadForm() : ui::Form(sys::ModuleInstance(), kTemplate) {}
 void ToCadForm::OnLoad() {
     SetBorderStyle(6);
     LoadChoices();
+    if (HWND width = Hwnd() != nullptr ? GetDlgItem(Hwnd(), kMaxWidth) : nullptr)
+        SetWindowSubclass(width, &UnitHintProc, kUnitHint, reinterpret_cast<DWORD_PTR>(&mouseOverWidth_));
     Form::OnLoad();
 }
 

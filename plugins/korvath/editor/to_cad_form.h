@@ -21,6 +21,9 @@ public:
 
     void LoadChoices();
     void StoreChoices();
+
+private:
+    bool mouseOverWidth_ = false;
 };
 
 } // namespace korvath

@@ -4,6 +4,7 @@
 // height loses its decimals when the edit ends, and 确定 closes with 1 storing them.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,17 @@ TEST_F(OptionDialogsOnScreen, TheExportSettingsShowWholeNonNegativeNumbersAndClo
     wchar_t text[32] = {};
     GetDlgItemTextW(form.Hwnd(), 1091, text, 32);
     EXPECT_EQ(std::wstring(text), L"250");
+    // The width box names its unit on the prompt line while the mouse is over it.
+    RECT width{}, height{};
+    GetWindowRect(GetDlgItem(form.Hwnd(), 1088), &width);
+    GetWindowRect(GetDlgItem(form.Hwnd(), 1091), &height);
+    host.app.prompts.clear();
+    PlatformInjectMouseMove((width.left + width.right) / 2, (width.top + width.bottom) / 2, 0);
+    Settle(3);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"单位:毫米（mm）"}));
+    PlatformInjectMouseMove((height.left + height.right) / 2, (height.top + height.bottom) / 2, 0);
+    Settle(3);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"单位:毫米（mm）", L""})) << "cleared on leaving";
     SetDlgItemTextW(form.Hwnd(), 1088, L"");
     ClickControl(form.Hwnd(), 1088);
     Type(L"-5");

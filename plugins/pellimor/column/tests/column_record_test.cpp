@@ -431,7 +431,9 @@ TEST(ColumnSection, FootingStirrupsReadAsCountsBelowFiftyAndAsSpacingsAbove) {
         s.footingStirrupSpec = sys::RebarSpacingSpec::FromText(L"C12@200");
         s.SetFootingStirrupText(c.typed);
         EXPECT_EQ(s.footingStirrupSpec.Spacing(), c.spacingPart) << c.typed;
-        if (c.shown != nullptr) EXPECT_EQ(FormatFootingStirrupText(s), c.shown) << c.typed;
+        if (c.shown != nullptr) {
+            EXPECT_EQ(FormatFootingStirrupText(s), c.shown) << c.typed;
+        }
     }
 }
 

@@ -26,9 +26,7 @@ std::vector<sys::Point2d> CCTLBX_GouJian::PlanOutline() const {
     return outline;
 }
 
-bool CCTLBX_GouJian::GetProperty(int key, void* out) const {
-    return AnswerQuery(key, out, PlanOutline(), params.height);
-}
+int CCTLBX_GouJian::CapHeight() const { return params.height; }
 
 void CCTLBX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;

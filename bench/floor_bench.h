@@ -28,7 +28,8 @@ enum class CopyBy { Clone, Record };
 // for members that read nothing back.
 class KeepingTransaction final : public sys::Transaction {
 public:
-    explicit KeepingTransaction(korvath::testing::FakeDatabase* database = nullptr, CopyBy copyBy = CopyBy::Clone)
+    explicit KeepingTransaction(korvath::testing::FakeDatabase* database = nullptr,
+                                CopyBy copyBy = CopyBy::Clone)
         : database_(database), copyBy_(copyBy) {}
     sys::HandledObject* GetObject(std::uint64_t handle, bool) override {
         return database_ != nullptr ? database_->GetObject(handle) : nullptr;

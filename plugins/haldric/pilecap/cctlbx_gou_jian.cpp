@@ -45,8 +45,8 @@ sys::HandledObject* CCTLBX_GouJian::Clone(sys::HandledObject* target) const {
 
 bool CCTLBX_GouJian::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const CCTLBX_GouJian& o) {
-        return SameCapState(o) && params == o.params && rebarIds == o.rebarIds && position.x == o.position.x &&
-               position.y == o.position.y && angle == o.angle;
+        return SameCapState(o) && params == o.params && rebarIds == o.rebarIds &&
+               position.x == o.position.x && position.y == o.position.y && angle == o.angle;
     });
 }
 

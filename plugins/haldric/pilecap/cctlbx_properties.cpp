@@ -26,7 +26,9 @@ std::vector<sys::Point2d> CCTLBX_GouJian::PlanOutline() const {
     return outline;
 }
 
-int CCTLBX_GouJian::CapHeight() const { return params.height; }
+int CCTLBX_GouJian::CapHeight() const {
+    return params.height;
+}
 
 void CCTLBX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;

@@ -64,8 +64,8 @@ sys::HandledObject* CCTSZ_GouJian::Clone(sys::HandledObject* target) const {
 bool CCTSZ_GouJian::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const CCTSZ_GouJian& o) {
         return SameCapState(o) && params->Kind() == o.params->Kind() && params->IsEqual(o.params.get()) &&
-               bottomBarIds == o.bottomBarIds && distributionBarIds == o.distributionBarIds && angle == o.angle &&
-               position.x == o.position.x && position.y == o.position.y;
+               bottomBarIds == o.bottomBarIds && distributionBarIds == o.distributionBarIds &&
+               angle == o.angle && position.x == o.position.x && position.y == o.position.y;
     });
 }
 

@@ -40,7 +40,9 @@ std::vector<sys::Point2d> CCTSZ_GouJian::PlanOutline() const {
     return {v, v + 6};
 }
 
-int CCTSZ_GouJian::CapHeight() const { return params != nullptr ? params->height : 0; }
+int CCTSZ_GouJian::CapHeight() const {
+    return params != nullptr ? params->height : 0;
+}
 
 void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;

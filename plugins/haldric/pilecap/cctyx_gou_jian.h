@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/haldric/pilecap/ct_yx_data.h"
 #include "plugins/haldric/pilecap/cap_prism_drawing.h"
+#include "plugins/haldric/pilecap/ct_yx_data.h"
 #include "plugins/haldric/pilecap/single_list_pile_cap.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"

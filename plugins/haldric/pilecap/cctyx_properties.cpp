@@ -24,7 +24,9 @@ std::wstring TopSpecText(const sys::RebarSpacingSpec& spec) {
 
 std::vector<sys::Point2d> CCTYX_GouJian::PlanOutline() const { return data.outline; }
 
-int CCTYX_GouJian::CapHeight() const { return data.height; }
+int CCTYX_GouJian::CapHeight() const {
+    return data.height;
+}
 
 void CCTYX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;

@@ -101,7 +101,9 @@ bool PileCap::GetProperty(int key, void* out) const {
     return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
 }
 
-int PileCap::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+int PileCap::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebarIn(list, nullptr);
+}
 
 bool PileCap::AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const {
     sys::AddTextRow(list, L"构件", L"类型", kind);

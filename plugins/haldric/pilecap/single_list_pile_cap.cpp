@@ -4,7 +4,8 @@
 
 namespace haldric {
 
-int SingleListPileCap::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
+int SingleListPileCap::CollectRebarIn(sys::HandledTableOnlyAdd* list,
+                                      const sys::PartitionObj* partition) const {
     return ListedInPartition(PlanOutline(), partition) ? CollectBarSets(rebarIds, list) : 0;
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar.h"
 #include "plugins/pellimor/caps/czm_bar_row.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "plugins/pellimor/caps/cap_bar.h"
 
 namespace pellimor {
 

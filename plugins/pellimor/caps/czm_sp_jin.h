@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar.h"
 #include "plugins/pellimor/caps/czm_bar_row.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "plugins/pellimor/caps/cap_bar.h"
 
 namespace pellimor {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "plugins/pellimor/caps/cap_bar.h"
 
 namespace pellimor {
 

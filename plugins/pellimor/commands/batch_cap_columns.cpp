@@ -114,7 +114,8 @@ void HandDown(sys::Database& database, const CZhuGouJian& column, const CZhuJin_
     }
     const sys::Point2d target{q.position.x + q.crankOffset.x, q.position.y + q.crankOffset.y};
     for (int n = 0; n < static_cast<int>(lower->runs.size()); ++n) {
-        if (lower->runs[static_cast<std::size_t>(n)].position.Subtract(target).LengthSquared() > kNearSquared) continue;
+        if (lower->runs[static_cast<std::size_t>(n)].position.Subtract(target).LengthSquared() > kNearSquared)
+            continue;
         run.transfers[owner->Handle()].push_back(
             {lower->Handle(), n, RoundHalfUp(q.top + storeyHeight), piece.barSet.topHook, q.topBendPositive});
         return;
@@ -159,7 +160,8 @@ void CapColumn(sys::Database& database, std::uint64_t id, const BatchCapSettings
         }
     }
     for (const CZhuJin_GangJin* bar : dowels)
-        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pieces.push_back(RunPiece(*bar, n));
+        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
+            pieces.push_back(RunPiece(*bar, n));
     run.processed.emplace_back(id, std::move(pieces));
 }
 
@@ -231,7 +233,8 @@ void CapSelectedColumns(const std::vector<std::uint64_t>& ids, const BatchCapSet
     if (!run.transfers.empty()) ApplyTransfers(*database, run);
     if (!run.processed.empty()) {
         if (sys::Transaction* transaction = database->BeginTransaction()) {
-            for (auto& [id, pieces] : run.processed) RewriteColumn(*transaction, id, pieces);
+            for (auto& [id, pieces] : run.processed)
+                RewriteColumn(*transaction, id, pieces);
             transaction->Commit();
         }
     }

@@ -27,7 +27,8 @@ RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column) {
     RunPieces pieces;
     for (const std::uint64_t id : column.barRebarIds)
         if (const CZhuJin_GangJin* bar = StoredBar(database, id))
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pieces.push_back(RunPiece(*bar, n));
+            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
+                pieces.push_back(RunPiece(*bar, n));
     return pieces;
 }
 

@@ -75,7 +75,6 @@ LowerRun ChosenLowerRun(const CZhuJin_GangJin& piece, const std::vector<Diameter
     return {lower, r};
 }
 
-
 // The capping rule on the lower piece F of the bar below, in its column M; this floor's bar
 // goes on above it, so the bar counts as one inside a column above.
 void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, const CZhuJin_GangJin& lowerBar,
@@ -123,7 +122,8 @@ void HandDown(sys::Database& database, const CZhuGouJian& lowerColumn, const CZh
     const bool same = owner == &lowerColumn;
     const sys::Point2d target = same ? q.position : q.position.Add(q.crankOffset);
     for (int m = 0; m < static_cast<int>(next->runs.size()); ++m) {
-        if (next->runs[static_cast<std::size_t>(m)].position.Subtract(target).LengthSquared() > kNearSquared) continue;
+        if (next->runs[static_cast<std::size_t>(m)].position.Subtract(target).LengthSquared() > kNearSquared)
+            continue;
         if (same)
             cap.lower[owner->Handle()].handed.push_back(
                 {next->Handle(), m, q.top + storeyHeight, piece.barSet.topHook, q.topBendPositive, true});
@@ -223,9 +223,10 @@ void RebuildLowerColumns(sys::Database& database, CapRun& cap, const CapAndDowel
                 const sys::Point2d& at = bar->runs[static_cast<std::size_t>(n)].position;
                 const bool replaced =
                     !bar->barSet.isDowel &&
-                    std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(capped), [&](const auto& p) {
-                        return p->runs.front().position.Subtract(at).LengthSquared() <= kNearSquared;
-                    });
+                    std::any_of(
+                        list.begin(), list.begin() + static_cast<std::ptrdiff_t>(capped), [&](const auto& p) {
+                            return p->runs.front().position.Subtract(at).LengthSquared() <= kNearSquared;
+                        });
                 if (replaced) continue;
                 list.push_back(RunPiece(*bar, n));
                 ApplyHanded(change.handed, barId, n, *list.back());

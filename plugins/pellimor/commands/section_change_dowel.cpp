@@ -18,8 +18,9 @@ std::unique_ptr<CZhuJin_GangJin> SectionChangeDowel(CZhuJin_GangJin& piece, cons
     set.jointLength = 0;
     set.isDowel = true;
     set.dowelBend = kTopStraight;
-    set.dowelDepth = EvalSectionChangeDowel(settings, set.gradeDiameter.grade, set.gradeDiameter.DiameterInt(),
-                                            !column.IsFrameColumn(), column.BlockId(), seismic, concrete);
+    set.dowelDepth =
+        EvalSectionChangeDowel(settings, set.gradeDiameter.grade, set.gradeDiameter.DiameterInt(),
+                               !column.IsFrameColumn(), column.BlockId(), seismic, concrete);
     ZhuJinRun& r = dowel->runs.front();
     set.jointHeight = ClampedMm(std::trunc(r.bottom - column.section.bottomOffset));
     r.top = r.bottom;

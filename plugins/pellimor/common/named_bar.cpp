@@ -4,7 +4,8 @@
 
 namespace pellimor {
 
-NamedBar::NamedBar(std::uint64_t owner, std::wstring initialName) : sys::ZrRebar(owner), name(std::move(initialName)) {}
+NamedBar::NamedBar(std::uint64_t owner, std::wstring initialName)
+    : sys::ZrRebar(owner), name(std::move(initialName)) {}
 
 void NamedBar::AppendDescription(std::wstring* text) const {
     if (text != nullptr) *text += name;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/named_bar.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
-#include "plugins/pellimor/common/named_bar.h"
 
 namespace pellimor {
 

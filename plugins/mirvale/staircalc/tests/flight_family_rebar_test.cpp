@@ -8,7 +8,9 @@
 
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cta_fb_gang_jin.h"
+#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
+#include "plugins/mirvale/staircalc/duan_mian_data.h"
 #include "plugins/mirvale/staircalc/mirvale_data_et.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
@@ -428,6 +430,30 @@ TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {
     std::vector<std::uint64_t> ids;
     flat.GenerateRebar(&project.database(), 1200, 200, 200, 100, true, 9, &ids);
     EXPECT_TRUE(ids.empty());
+}
+
+TEST(FamilyRebar, ASectionWithFiguresGetsOneSetAlongEachInsteadOfTheLeggedSet) {
+    testing::BarProject project;
+    MirvaleData_TaA flight;
+    DefaultFigures(flight.TypeCode(), flight.thickness, 1600, flight.section.figures);
+    ASSERT_FALSE(flight.section.figures.empty());
+    flight.section.figures.back().endHook = 3;
+    std::vector<std::uint64_t> ids;
+    flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, true, 9, &ids);
+    EXPECT_TRUE(project.database().All<CTa_FB_GangJin>().empty());
+    const auto sets = project.database().All<CTc_FB_GangJin>();
+    ASSERT_EQ(sets.size(), flight.section.figures.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sets[i]->name, L"TD1分布筋@250");
+        EXPECT_EQ(sets[i]->OwnerId(), 9u);
+        ASSERT_EQ(sets[i]->shapes.size(), 1u);
+        EXPECT_EQ(sets[i]->shapes[0].size(), flight.section.figures[i].path.size());
+        EXPECT_EQ(sets[i]->positions.size(), sets[0]->positions.size()) << "the same bottom layer for each";
+        EXPECT_FALSE(sets[i]->positions.empty());
+    }
+    EXPECT_EQ(sets.back()->endHook, 3);
+    EXPECT_EQ(ids.size(), 2u + sets.size()) << "the two groups and one set a figure";
 }
 
 } // namespace

@@ -14,20 +14,29 @@
 #include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace bench {
+
+// How the database's copy of an added entity is made: by its Clone, or through its stored
+// record for entities without a Clone of their own (a ramp's ties and chairs).
+enum class CopyBy { Clone, Record };
 
 // Keeps a copy of each bar entity added and gives it a handle of its own, far above the
 // members'. Reads go through the database where there is one; without, nothing is found, as
 // for members that read nothing back.
 class KeepingTransaction final : public sys::Transaction {
 public:
-    explicit KeepingTransaction(korvath::testing::FakeDatabase* database = nullptr) : database_(database) {}
+    explicit KeepingTransaction(korvath::testing::FakeDatabase* database = nullptr,
+                                CopyBy copyBy = CopyBy::Clone)
+        : database_(database), copyBy_(copyBy) {}
     sys::HandledObject* GetObject(std::uint64_t handle, bool) override {
         return database_ != nullptr ? database_->GetObject(handle) : nullptr;
     }
     std::uint64_t AddObject(sys::HandledObject* object) override {
-        kept.emplace_back(object->Clone(nullptr));
+        kept.push_back(copyBy_ == CopyBy::Clone ? std::unique_ptr<sys::HandledObject>(object->Clone(nullptr))
+                                                : RecordCopy(*object));
         object->SetHandle(++next);
         return next;
     }
@@ -36,7 +45,17 @@ public:
     std::uint64_t next = 1u << 30;
 
 private:
+    static std::unique_ptr<sys::HandledObject> RecordCopy(sys::HandledObject& object) {
+        std::unique_ptr<sys::HandledObject> copy(object.GetClassDesc()->factory());
+        sys::FileStream s;
+        object.Write(&s);
+        s.Seek(0);
+        copy->Read(&s);
+        return copy;
+    }
+
     korvath::testing::FakeDatabase* database_;
+    CopyBy copyBy_;
 };
 
 // The entity stored in the database and listed on the floor.

@@ -4,34 +4,11 @@
 // ramps, the time per ramp should stay about the same.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
+#include "bench/floor_bench.h"
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
-#include "tolvek/sys/stream/file_stream.h"
 
 namespace {
-
-class CopyingTransaction final : public sys::Transaction {
-public:
-    sys::HandledObject* GetObject(std::uint64_t, bool) override { return nullptr; }
-    // A copy by the stored record, as the database makes it (the ties and chairs have no
-    // Clone of their own).
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        std::unique_ptr<sys::HandledObject> copy(object->GetClassDesc()->factory());
-        sys::FileStream s;
-        object->Write(&s);
-        s.Seek(0);
-        copy->Read(&s);
-        kept.push_back(std::move(copy));
-        object->SetHandle(++next);
-        return next;
-    }
-    void Commit() override {}
-    std::vector<std::unique_ptr<sys::HandledObject>> kept;
-    std::uint64_t next = 1;
-};
 
 haldric::CPaoDao_GouJian Ramp(int i) {
     haldric::CPaoDao_GouJian ramp;
@@ -57,7 +34,7 @@ void BM_RampCalculation(benchmark::State& state) {
     std::size_t entities = 0;
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
-            CopyingTransaction t;
+            bench::KeepingTransaction t(nullptr, bench::CopyBy::Record);
             haldric::CPaoDao_GouJian ramp = Ramp(i);
             ramp.ComputeRebar(&t, nullptr, nullptr, 0);
             entities += t.kept.size();

@@ -10,15 +10,6 @@
 
 namespace haldric {
 
-namespace {
-
-void HandOut(std::vector<std::uint64_t>& ids, std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), ids.begin(), ids.end());
-    ids.clear();
-}
-
-} // namespace
-
 void CCTLBX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
                                   sys::PartitionObj*, int) {
     if (IsLocked()) return;
@@ -30,14 +21,6 @@ void CCTLBX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vect
     StoreBarSets(sets, transaction, rebarIds);
 }
 
-int CCTLBX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
-
-int CCTLBX_GouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    return ListedInPartition(PlanOutline(), partition) ? CollectBarSets(rebarIds, list) : 0;
-}
-
-void CCTLBX_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) { HandOut(rebarIds, handles); }
-
 void CCTYX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
                                  sys::PartitionObj*, int) {
     if (IsLocked()) return;
@@ -48,13 +31,5 @@ void CCTYX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     BarSets sets = IrregularBarSets(*this, bottomFace, topFace, FloorStoreyHeight(BlockId()) + topOffset);
     StoreBarSets(sets, transaction, rebarIds);
 }
-
-int CCTYX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
-
-int CCTYX_GouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    return ListedInPartition(PlanOutline(), partition) ? CollectBarSets(rebarIds, list) : 0;
-}
-
-void CCTYX_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) { HandOut(rebarIds, handles); }
 
 } // namespace haldric

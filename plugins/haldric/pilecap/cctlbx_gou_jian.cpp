@@ -3,6 +3,7 @@
 #include <new>
 
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -43,12 +44,10 @@ sys::HandledObject* CCTLBX_GouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CCTLBX_GouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CCTLBX_GouJian*>(other);
-    return SameCapState(o) && params == o.params && rebarIds == o.rebarIds && position.x == o.position.x &&
-           position.y == o.position.y && angle == o.angle;
+    return sys::EqualAs(this, other, [this](const CCTLBX_GouJian& o) {
+        return SameCapState(o) && params == o.params && rebarIds == o.rebarIds &&
+               position.x == o.position.x && position.y == o.position.y && angle == o.angle;
+    });
 }
 
 void CCTLBX_GouJian::Write(sys::WriteStream* s) const {

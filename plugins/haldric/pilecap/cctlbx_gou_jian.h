@@ -3,19 +3,18 @@
 // computes its bottom mesh as bar sets in the floor, keeping only their handles.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "plugins/haldric/pilecap/ct_lbx_data.h"
 #include "plugins/haldric/pilecap/cap_prism_drawing.h"
-#include "plugins/haldric/pilecap/pile_cap.h"
+#include "plugins/haldric/pilecap/ct_lbx_data.h"
+#include "plugins/haldric/pilecap/single_list_pile_cap.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace haldric {
 
-class CCTLBX_GouJian final : public PileCap {
+class CCTLBX_GouJian final : public SingleListPileCap {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
@@ -24,8 +23,6 @@ public:
     explicit CCTLBX_GouJian(const CT_LBX_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1-4, 1001, 1002, 1008, 1009 and 1012: the queries of other modules (cap_queries.h).
-    bool GetProperty(int key, void* out) const override;
     // Outside the formwork edition also the cover and the bar rows.
     void GetProperties(sys::EntityPropertyList* list) override;
     // A locked cap refuses every edit but the base's rows.
@@ -51,17 +48,10 @@ public:
     // current floor; a cover of 0 becomes the project's.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    // The handles of the sets the database still holds.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    // The same for the partition filter of a list printed by partition (cap_bar_store.h).
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
-    // The outline in the plan; empty without one.
-    std::vector<sys::Point2d> PlanOutline() const;
-    // Forgets the sets, handing their handles out when asked (copies).
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    std::vector<sys::Point2d> PlanOutline() const override;
+    int CapHeight() const override;
 
     CT_LBX_Data params;
-    std::vector<std::uint64_t> rebarIds;
     sys::Point2d position;
     double angle = 0;
 };

@@ -26,8 +26,8 @@ std::vector<sys::Point2d> CCTLBX_GouJian::PlanOutline() const {
     return outline;
 }
 
-bool CCTLBX_GouJian::GetProperty(int key, void* out) const {
-    return AnswerQuery(key, out, PlanOutline(), params.height);
+int CCTLBX_GouJian::CapHeight() const {
+    return params.height;
 }
 
 void CCTLBX_GouJian::GetProperties(sys::EntityPropertyList* list) {

@@ -7,6 +7,7 @@
 #include "plugins/haldric/pilecap/ct_fb_data.h"
 #include "plugins/haldric/pilecap/ct_wysz_data.h"
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -61,13 +62,11 @@ sys::HandledObject* CCTSZ_GouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CCTSZ_GouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CCTSZ_GouJian*>(other);
-    return SameCapState(o) && params->Kind() == o.params->Kind() && params->IsEqual(o.params.get()) &&
-           bottomBarIds == o.bottomBarIds && distributionBarIds == o.distributionBarIds && angle == o.angle &&
-           position.x == o.position.x && position.y == o.position.y;
+    return sys::EqualAs(this, other, [this](const CCTSZ_GouJian& o) {
+        return SameCapState(o) && params->Kind() == o.params->Kind() && params->IsEqual(o.params.get()) &&
+               bottomBarIds == o.bottomBarIds && distributionBarIds == o.distributionBarIds &&
+               angle == o.angle && position.x == o.position.x && position.y == o.position.y;
+    });
 }
 
 void CCTSZ_GouJian::Write(sys::WriteStream* s) const {

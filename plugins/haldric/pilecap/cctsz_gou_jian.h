@@ -27,10 +27,6 @@ public:
     explicit CCTSZ_GouJian(const CT_SZ_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1 top and bottom elevation, 2 plan box (through floats), 1001 the floor's seismic grade,
-    // 1002 its foundation concrete grade, 1008 and 1012 whether a raft's bottom and top bars
-    // stop at the cap (int32 1) or run through it (0), 1009 the top with the outline.
-    bool GetProperty(int key, void* out) const override;
     // Outside the formwork edition also the cover and the bar rows.
     void GetProperties(sys::EntityPropertyList* list) override;
     // A locked cap refuses every edit but the base's rows.
@@ -53,12 +49,9 @@ public:
     // stored in the current floor; a cover of 0 becomes the project's.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    // The handles of the sets the database still holds.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    // The same for the partition filter of a list printed by partition (cap_bar_store.h).
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
-    // The outline in the plan; empty without one.
-    std::vector<sys::Point2d> PlanOutline() const;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
+    std::vector<sys::Point2d> PlanOutline() const override;
+    int CapHeight() const override;
     // Forgets the sets, handing their handles out when asked (copies).
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // Erases both lists' sets through the transaction and empties the lists.

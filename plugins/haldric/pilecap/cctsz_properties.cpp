@@ -40,14 +40,14 @@ std::vector<sys::Point2d> CCTSZ_GouJian::PlanOutline() const {
     return {v, v + 6};
 }
 
-bool CCTSZ_GouJian::GetProperty(int key, void* out) const {
-    return AnswerQuery(key, out, PlanOutline(), params != nullptr ? params->height : 0);
+int CCTSZ_GouJian::CapHeight() const {
+    return params != nullptr ? params->height : 0;
 }
 
 void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    if (!AddCapRows(list, kCctszPropertiesKind, params != nullptr ? params->height : 0) || params == nullptr) return;
+    if (!AddCapRows(list, kCctszPropertiesKind, CapHeight()) || params == nullptr) return;
     const CT_SZ_Data& p = *params;
     sys::AddTextRow(list, L"配筋", L"底筋", p.BottomBarText());
     const std::wstring second = p.SecondBottomBarText();

@@ -28,8 +28,6 @@ void CCTSZ_GouJian::EraseBars(sys::Transaction* transaction) {
     EraseBarSets(distributionBarIds, transaction);
 }
 
-int CCTSZ_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
-
 int CCTSZ_GouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     if (!ListedInPartition(PlanOutline(), partition)) return 0;
     return CollectBarSets(bottomBarIds, list) + CollectBarSets(distributionBarIds, list);

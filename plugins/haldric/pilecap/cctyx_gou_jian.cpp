@@ -3,6 +3,7 @@
 #include <new>
 
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -41,11 +42,9 @@ sys::HandledObject* CCTYX_GouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CCTYX_GouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CCTYX_GouJian*>(other);
-    return SameCapState(o) && data == o.data && rebarIds == o.rebarIds;
+    return sys::EqualAs(this, other, [this](const CCTYX_GouJian& o) {
+        return SameCapState(o) && data == o.data && rebarIds == o.rebarIds;
+    });
 }
 
 void CCTYX_GouJian::Write(sys::WriteStream* s) const {

@@ -24,8 +24,8 @@ std::wstring TopSpecText(const sys::RebarSpacingSpec& spec) {
 
 std::vector<sys::Point2d> CCTYX_GouJian::PlanOutline() const { return data.outline; }
 
-bool CCTYX_GouJian::GetProperty(int key, void* out) const {
-    return AnswerQuery(key, out, PlanOutline(), data.height);
+int CCTYX_GouJian::CapHeight() const {
+    return data.height;
 }
 
 void CCTYX_GouJian::GetProperties(sys::EntityPropertyList* list) {

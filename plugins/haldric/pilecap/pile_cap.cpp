@@ -88,9 +88,10 @@ void PileCap::ReadLayerColor(sys::ReadStream& s, std::uint8_t v, const StreamVer
     }
 }
 
-bool PileCap::AnswerQuery(int key, void* out, std::vector<sys::Point2d> outline, int height) const {
+bool PileCap::GetProperty(int key, void* out) const {
     CapShape shape;
-    shape.outline = std::move(outline);
+    shape.outline = PlanOutline();
+    const int height = CapHeight();
     shape.top = TopElevation();
     shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
     shape.height = height;
@@ -98,6 +99,10 @@ bool PileCap::AnswerQuery(int key, void* out, std::vector<sys::Point2d> outline,
     shape.raftBottomCut = raftBottomCut;
     shape.raftTopCut = raftTopCut;
     return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
+}
+
+int PileCap::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebarIn(list, nullptr);
 }
 
 bool PileCap::AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const {

@@ -29,6 +29,19 @@ public:
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }
+    // The queries of other modules (cap_queries.h) for the outline in the plan and the height:
+    // 1 top and bottom elevation, 2 plan box (through floats), 1001 the floor's seismic grade,
+    // 1002 its foundation concrete grade, 1008 and 1012 whether a raft's bottom and top bars
+    // stop at the cap (int32 1) or run through it (0), 1009 the top with the outline.
+    bool GetProperty(int key, void* out) const override;
+    // The handles of the sets the database still holds.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same for the partition filter of a list printed by partition (cap_bar_store.h).
+    virtual int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const = 0;
+    // The outline in the plan; empty without one.
+    virtual std::vector<sys::Point2d> PlanOutline() const = 0;
+    // The record's height (mm); 0 without a record.
+    virtual int CapHeight() const = 0;
 
     std::int32_t topOffset = 0;
     std::uint32_t bottomCover = 0; // 0: the project's cover
@@ -57,8 +70,6 @@ protected:
     void WriteLayerColor(sys::WriteStream& s) const;
     void ReadLayerColor(sys::ReadStream& s, std::uint8_t version, const StreamVersions& from);
 
-    // The cap queries (cap_queries.h) for this outline in the plan and height.
-    bool AnswerQuery(int key, void* out, std::vector<sys::Point2d> outline, int height) const;
     // The rows from "类型" to "高度", and outside the formwork edition the cover and the
     // raft-bar rows; false when the bar rows are not to follow (the formwork edition).
     bool AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const;

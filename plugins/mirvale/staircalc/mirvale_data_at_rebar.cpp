@@ -7,7 +7,7 @@
 #include "plugins/mirvale/common/project_queries.h"
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
-#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
+#include "plugins/mirvale/staircalc/flight_bar_store.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -23,13 +23,6 @@ std::wstring BarName(const std::wstring& flight, const wchar_t* kind, int spacin
     wchar_t text[64] = {};
     std::swprintf(text, 64, L"%ls%ls@%d", flight.c_str(), kind, spacing);
     return text;
-}
-
-void Store(sys::Transaction& transaction, sys::BlockTable* floor, sys::Entity& bar, std::vector<std::uint64_t>* ids) {
-    const std::uint64_t id = transaction.AddObject(&bar);
-    if (id == 0) return;
-    if (ids != nullptr) ids->push_back(id);
-    if (floor != nullptr) floor->AppendEntity(&bar);
 }
 
 } // namespace
@@ -81,7 +74,7 @@ void MirvaleData_AT::GenerateRebar(sys::Transaction* transaction, int width, int
             bar.count = static_cast<std::uint16_t>(spread.count);
             bar.name = BarName(name, group.kind, group.spec.Spacing());
             bar.points = shape;
-            Store(*transaction, floor, bar, ids);
+            StoreFlightBar(*transaction, floor, bar, ids);
         }
     }
 
@@ -91,23 +84,11 @@ void MirvaleData_AT::GenerateRebar(sys::Transaction* transaction, int width, int
         distribution.spec = distributionBar;
         distribution.name = distributionName;
         distribution.positions = layout.distributionPositions;
-        Store(*transaction, floor, distribution, ids);
+        StoreFlightBar(*transaction, floor, distribution, ids);
         return;
     }
-    // A section drawn with figures: one set along each figure, at the bottom layer's positions.
-    const std::size_t bottomCount =
-        std::min(layout.distributionPositions.size(), static_cast<std::size_t>(std::max(layout.distributionCount, 0)));
-    for (const GuJin_Base& figure : section.figures) {
-        CTc_FB_GangJin bars(ownerId);
-        bars.spec = distributionBar;
-        bars.name = distributionName;
-        bars.positions.assign(layout.distributionPositions.begin(),
-                              layout.distributionPositions.begin() + static_cast<std::ptrdiff_t>(bottomCount));
-        bars.shapes.push_back(figure.path);
-        bars.startHook = static_cast<std::uint8_t>(figure.startHook);
-        bars.endHook = static_cast<std::uint8_t>(figure.endHook);
-        Store(*transaction, floor, bars, ids);
-    }
+    StoreFigureDistributionBars(*transaction, floor, ownerId, distributionBar, distributionName,
+                                section.figures, layout, ids);
 }
 
 } // namespace mirvale

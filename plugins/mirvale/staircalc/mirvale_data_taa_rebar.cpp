@@ -9,7 +9,7 @@
 #include "plugins/mirvale/common/project_queries.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cta_fb_gang_jin.h"
-#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
+#include "plugins/mirvale/staircalc/flight_bar_store.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "tolvek/sys/app/application.h"
@@ -35,13 +35,6 @@ std::wstring Named(const wchar_t* format, const std::wstring& flight, int spacin
     std::swprintf(text, kNameCapacity, format, flight.c_str(), spacing);
     text[kNameCapacity - 1] = 0;
     return text;
-}
-
-void Store(sys::Transaction& transaction, sys::BlockTable* floor, sys::Entity& bar, std::vector<std::uint64_t>* ids) {
-    const std::uint64_t id = transaction.AddObject(&bar);
-    if (id == 0) return;
-    if (ids != nullptr) ids->push_back(id);
-    if (floor != nullptr) floor->AppendEntity(&bar);
 }
 
 bool IsSet(const sys::GradeDiameter& bar) {
@@ -176,7 +169,7 @@ void MirvaleData_TaA::GenerateRebar(sys::Transaction* transaction, int width, in
                 bar.name = Named(kind.format, name, 0);
                 bar.points = shape;
                 for (sys::Point3d& p : bar.points) p.x = x;
-                Store(*transaction, floor, bar, ids);
+                StoreFlightBar(*transaction, floor, bar, ids);
             }
         }
     };
@@ -221,7 +214,7 @@ void MirvaleData_TaA::GenerateRebar(sys::Transaction* transaction, int width, in
             bar.points = shape;
             if (first)
                 for (sys::Point3d& p : bar.points) p.x = e + 50.0;
-            Store(*transaction, floor, bar, ids);
+            StoreFlightBar(*transaction, floor, bar, ids);
         }
     }
 
@@ -234,22 +227,11 @@ void MirvaleData_TaA::GenerateRebar(sys::Transaction* transaction, int width, in
         bars.positions = layout.distributionPositions;
         bars.legLength = thickness - 2 * cover;
         bars.lowerCount = layout.distributionCount;
-        Store(*transaction, floor, bars, ids);
+        StoreFlightBar(*transaction, floor, bars, ids);
         return;
     }
-    const std::size_t bottomCount =
-        std::min(layout.distributionPositions.size(), static_cast<std::size_t>(std::max(layout.distributionCount, 0)));
-    for (const GuJin_Base& figure : section.figures) {
-        CTc_FB_GangJin bars(ownerId);
-        bars.spec = distributionBar;
-        bars.name = distributionName;
-        bars.positions.assign(layout.distributionPositions.begin(),
-                              layout.distributionPositions.begin() + static_cast<std::ptrdiff_t>(bottomCount));
-        bars.shapes.push_back(figure.path);
-        bars.startHook = static_cast<std::uint8_t>(figure.startHook);
-        bars.endHook = static_cast<std::uint8_t>(figure.endHook);
-        Store(*transaction, floor, bars, ids);
-    }
+    StoreFigureDistributionBars(*transaction, floor, ownerId, distributionBar, distributionName,
+                                section.figures, layout, ids);
 }
 
 } // namespace mirvale

@@ -14,6 +14,7 @@ namespace mirvale {
 using flightframe::Along;
 using flightframe::Bar;
 using flightframe::Cross;
+using flightframe::SlopedBarFoot;
 using sys::Point2d;
 
 int MirvaleData_TbD::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& o, int w) const {
@@ -70,16 +71,7 @@ void MirvaleData_TbD::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout*
 
     const auto T3 = Cross(Pt, u, {0, H - 15.0}, level);
     if (!T3) return;
-    const double e = la - e2;
-    const Point2d R = Along(*T1, -e2, u);
-    std::vector<sys::Point3d> sloped;
-    if (e > 10.0) sloped.push_back(Bar({std::max(R.x - e, 20.0), R.y}));
-    Point2d foot = R;
-    if (e < 0.0) {
-        foot = Along(R, -e, u);
-        if (foot.x < 20.0) foot = Along(foot, (20.0 - foot.x) / cosT, u);
-    }
-    sloped.push_back(Bar(foot));
+    std::vector<sys::Point3d> sloped = SlopedBarFoot(*T1, e2, la, u, cosT);
     sloped.push_back(Bar(*T3));
     if (!straightAnchor) {
         const double d = topBarLow.Spec().DiameterInt();

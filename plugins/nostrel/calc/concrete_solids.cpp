@@ -40,11 +40,9 @@ void AddUpwardFaces(const sys::Solid2& pier, PlanPolygons& plan) {
 
 std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline, std::wstring* error) {
     const int floorElevation = FloorElevation(0);
-    std::vector<FoundationModelMember> hosts;
-    for (const FoundationShape* r : rafts)
-        hosts.push_back(ModelMemberOf(*r));
+    const std::vector<FoundationModelMember> hosts = RaftModelMembers();
     const CutSolidMap cutMap = CutMap();
-    std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities, pierSolids;
+    std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities;
     for (FoundationShape* s : pits) {
         auto& pit = *static_cast<ZrdCatch*>(s->member);
         std::vector<FoundationModelMember> members = hosts;
@@ -58,15 +56,7 @@ std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline
             cavities.push_back(std::make_unique<sys::Solid2>(
                 BuildPitCutPrism(pit, members.back(), top, rafts[static_cast<std::size_t>(i)]->top)));
     }
-    for (FoundationShape* s : piers) {
-        auto& pier = *static_cast<ZrdZD*>(s->member);
-        std::vector<FoundationModelMember> members = hosts;
-        members.push_back(ModelMemberOf(*s));
-        members.back().box = sys::Bound2d();
-        pier.GetProperty(2, &members.back().box);
-        const int i = FindPierHost(pier, members.back(), members);
-        pierSolids.push_back(BuildPierSolid(pier, members.back(), members, i, cutMap, floorElevation, nullptr));
-    }
+    std::vector<std::unique_ptr<sys::Solid2>> pierSolids = BuildPierSolids(hosts, cutMap, floorElevation);
     PlanPolygons plan;
     std::unique_ptr<sys::Solid2> result;
     // A failed cut ends the group with the rafts united so far.

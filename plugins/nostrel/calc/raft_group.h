@@ -57,6 +57,12 @@ public:
     // piers' upward faces); null for a group with neither rafts nor piers (concrete_solids.cpp).
     std::unique_ptr<sys::Solid2> BuildQuantitySolid(std::vector<std::vector<sys::Point2d>>& outline,
                                                     std::wstring* error);
+    // What the model and the quantity solid both start from: the rafts as model members (the
+    // hosts the pits and piers look for), and each pier's solid under its host raft.
+    std::vector<FoundationModelMember> RaftModelMembers() const;
+    std::vector<std::unique_ptr<sys::Solid2>> BuildPierSolids(const std::vector<FoundationModelMember>& hosts,
+                                                              const CutSolidMap& cutMap,
+                                                              int floorElevation) const;
     // Empties every member's model faces and clears its outdated mark: rafts, pits, piers,
     // slope edges.
     void ResetMemberSolids();

@@ -87,12 +87,10 @@ void RaftGroup::ResetMemberSolids() {
 
 void RaftGroup::BuildModelSolids(std::wstring* error) {
     const int floorElevation = FloorElevation(0);
-    std::vector<FoundationModelMember> hosts;
-    for (const FoundationShape* r : rafts)
-        hosts.push_back(ModelMemberOf(*r));
+    const std::vector<FoundationModelMember> hosts = RaftModelMembers();
     const CutSolidMap cutMap = CutMap();
 
-    std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities, pierSolids;
+    std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities;
     for (FoundationShape* s : pits) {
         auto& pit = *static_cast<ZrdCatch*>(s->member);
         std::vector<FoundationModelMember> members = hosts;
@@ -105,15 +103,7 @@ void RaftGroup::BuildModelSolids(std::wstring* error) {
             cavities.push_back(std::make_unique<sys::Solid2>(
                 BuildPitCutPrism(pit, members.back(), top, rafts[static_cast<std::size_t>(i)]->top)));
     }
-    for (FoundationShape* s : piers) {
-        auto& pier = *static_cast<ZrdZD*>(s->member);
-        std::vector<FoundationModelMember> members = hosts;
-        members.push_back(ModelMemberOf(*s));
-        members.back().box = sys::Bound2d();
-        pier.GetProperty(2, &members.back().box); // the top of its slopes
-        const int i = FindPierHost(pier, members.back(), members);
-        pierSolids.push_back(BuildPierSolid(pier, members.back(), members, i, cutMap, floorElevation, nullptr));
-    }
+    std::vector<std::unique_ptr<sys::Solid2>> pierSolids = BuildPierSolids(hosts, cutMap, floorElevation);
 
     // A failure up to here leaves every member of the group with its previous faces.
     std::unique_ptr<sys::Solid2> united;

@@ -84,14 +84,6 @@ int CZM_LongGuJin::GetCount(std::uint16_t* multiplier, int) const {
     return BarOffsets(lists);
 }
 
-void CZM_LongGuJin::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
-void CZM_LongGuJin::CategoryText(std::wstring* text) const {
-    if (text != nullptr) *text = L"柱帽";
-}
-
 bool CZM_LongGuJin::ApplyListEdit(int code, const wchar_t* text) {
     return ApplyRowListEdit(code, text, barSpec, name);
 }

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar.h"
 #include "plugins/pellimor/caps/czm_bar_row.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
 
-class CZM_LongGuJin final : public sys::ZrRebar {
+class CZM_LongGuJin final : public CapBar {
 public:
     static constexpr int kRecordVersion = 2;
     static const sys::ClassDescriptor ClassDesc;
 
     CZM_LongGuJin() = default;
-    explicit CZM_LongGuJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+    explicit CZM_LongGuJin(std::uint64_t owner) : CapBar(owner) {}
 
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override;
@@ -33,18 +33,12 @@ public:
     void Read(sys::ReadStream* stream) override;
     void Assign(const CZM_LongGuJin& other) { other.Clone(this); }
 
-    bool GetProperty(int, void*) const override { return false; }
     // In red in colour mode 2, else in the class's own colour (not the entity's).
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void DescribeShape(Perform* visitor, int width, int height) const override;
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     int GetCount(std::uint16_t* multiplier, int) const override;
-    void AppendDescription(std::wstring* text) const override;
-    void CategoryText(std::wstring* text) const override;
-    int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // Alike specs (every byte), names and heights, and first rows whose squared
@@ -60,7 +54,6 @@ public:
     std::int32_t elevation = 0;
     std::int32_t height = 0;
     sys::RebarSpacingSpec barSpec;
-    std::wstring name;
     std::vector<CZM_BarRow> rows;
 
 private:

@@ -93,14 +93,6 @@ int CZM_QJGuJin::GetCount(std::uint16_t* multiplier, int) const {
     return 1;
 }
 
-void CZM_QJGuJin::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
-void CZM_QJGuJin::CategoryText(std::wstring* text) const {
-    if (text != nullptr) *text = L"柱帽";
-}
-
 bool CZM_QJGuJin::ApplyListEdit(int code, const wchar_t* text) {
     return ApplyCapBarListEdit(code, text, gradeDiameter, name);
 }

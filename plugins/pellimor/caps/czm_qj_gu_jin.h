@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
 
 class ZhuMao_Quick;
 class ZhuMao_Shape;
 
-class CZM_QJGuJin final : public sys::ZrRebar {
+class CZM_QJGuJin final : public CapBar {
 public:
     static constexpr int kRecordVersion = 3;
     static const sys::ClassDescriptor ClassDesc;
 
     CZM_QJGuJin() = default;
-    explicit CZM_QJGuJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+    explicit CZM_QJGuJin(std::uint64_t owner) : CapBar(owner) {}
 
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override;
@@ -38,19 +38,13 @@ public:
     void Read(sys::ReadStream* stream) override;
     void Assign(const CZM_QJGuJin& other) { other.Clone(this); }
 
-    bool GetProperty(int, void*) const override { return false; }
     // In red in colour mode 2, else in the class's own colour (not the entity's).
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void DescribeShape(Perform* visitor, int width, int height) const override;
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // Sets the multiplier to 1; one hoop.
     int GetCount(std::uint16_t* multiplier, int) const override;
-    void AppendDescription(std::wstring* text) const override;
-    void CategoryText(std::wstring* text) const override;
-    int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // The hoop seen from the side: from its smallest to its largest x at its elevation.
@@ -61,7 +55,6 @@ public:
     void CutAtLine(const sys::Point2d& p, const sys::Point2d& q, const sys::Point2d& s, ZhuMao_Quick* sketch,
                    ZhuMao_Shape* shape);
 
-    std::wstring name;
     sys::GradeDiameter gradeDiameter;
     std::int32_t elevation = 0;
     std::int8_t startHook = 2;

@@ -95,14 +95,6 @@ int CZM_SpJin::GetCount(std::uint16_t* multiplier, int) const {
     return BarOffsets(lists);
 }
 
-void CZM_SpJin::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
-void CZM_SpJin::CategoryText(std::wstring* text) const {
-    if (text != nullptr) *text = L"柱帽";
-}
-
 bool CZM_SpJin::ApplyListEdit(int code, const wchar_t* text) {
     return ApplyRowListEdit(code, text, barSpec, name);
 }

@@ -114,14 +114,6 @@ int CZM_TBGuJin::GetCount(std::uint16_t* multiplier, int) const {
     return static_cast<int>(layers.size() * outlines.size());
 }
 
-void CZM_TBGuJin::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
-void CZM_TBGuJin::CategoryText(std::wstring* text) const {
-    if (text != nullptr) *text = L"柱帽";
-}
-
 bool CZM_TBGuJin::ApplyListEdit(int code, const wchar_t* text) {
     return ApplyCapBarListEdit(code, text, gradeDiameter, name);
 }

@@ -110,14 +110,6 @@ int CZM_XieJin::GetCount(std::uint16_t* multiplier, int) const {
     return static_cast<int>(bars.size());
 }
 
-void CZM_XieJin::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
-void CZM_XieJin::CategoryText(std::wstring* text) const {
-    if (text != nullptr) *text = L"柱帽";
-}
-
 bool CZM_XieJin::ApplyListEdit(int code, const wchar_t* text) {
     return ApplyCapBarListEdit(code, text, gradeDiameter, name);
 }

@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
 
 class ZhuMao_Quick;
 class ZhuMao_Shape;
 
-class CZM_XieJin final : public sys::ZrRebar {
+class CZM_XieJin final : public CapBar {
 public:
     static constexpr int kRecordVersion = 2;
     static const sys::ClassDescriptor ClassDesc;
 
     CZM_XieJin() = default;
-    explicit CZM_XieJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+    explicit CZM_XieJin(std::uint64_t owner) : CapBar(owner) {}
 
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override;
@@ -39,19 +39,13 @@ public:
     void Read(sys::ReadStream* stream) override;
     void Assign(const CZM_XieJin& other) { other.Clone(this); }
 
-    bool GetProperty(int, void*) const override { return false; }
     // In red in colour mode 2, else in the class's own colour (not the entity's).
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void DescribeShape(Perform* visitor, int width, int height) const override;
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // Sets the multiplier to 1; the number of bars.
     int GetCount(std::uint16_t* multiplier, int) const override;
-    void AppendDescription(std::wstring* text) const override;
-    void CategoryText(std::wstring* text) const override;
-    int Kind() const override { return 0; }
     bool ApplyListEdit(int code, const wchar_t* text) override;
     // Alike entities, grades and diameters, hook texts and names, and first bars of one point
     // count whose segments' squared lengths differ by at most 100 mm² (either without bars:
@@ -76,7 +70,6 @@ public:
     // the bottom hook straight down.
     void BarPath(std::size_t bar, std::vector<sys::Point3d>& out) const;
 
-    std::wstring name;
     sys::GradeDiameter gradeDiameter;
     std::wstring bottomHook;
     std::wstring topHook;

@@ -12,7 +12,9 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/neighbour_lookup_scope.h"
+#include "plugins/pellimor/commands/section_change_dowel.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr int kDefaultStoreyHeight = 3000;
 constexpr double kNearSquared = 10;
 
-using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
+using Pieces = RunPieces;
 
 struct Transfer {
     std::uint64_t bar = 0;
@@ -47,34 +49,6 @@ struct CapRun {
     std::vector<std::pair<std::uint64_t, Pieces>> processed;
     std::map<std::uint64_t, Grades> above;
 };
-
-const CZhuGouJian* ColumnOf(sys::Database& database, std::uint64_t id) {
-    return dynamic_cast<const CZhuGouJian*>(database.GetObject(id));
-}
-
-const CZhuJin_GangJin* BarOf(sys::Database& database, std::uint64_t id) {
-    return dynamic_cast<const CZhuJin_GangJin*>(database.GetObject(id));
-}
-
-double SquaredDistance(const sys::Point2d& a, const sys::Point2d& b) {
-    const double dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-std::unique_ptr<CZhuJin_GangJin> PieceOf(const CZhuJin_GangJin& bar, int n) {
-    auto piece = std::make_unique<CZhuJin_GangJin>();
-    bar.CloneRun(piece.get(), n);
-    return piece;
-}
-
-// Every run of every bar of the column, one piece each.
-Pieces AllPieces(sys::Database& database, const CZhuGouJian& column) {
-    Pieces pieces;
-    for (const std::uint64_t barId : column.barRebarIds)
-        if (const CZhuJin_GangJin* bar = BarOf(database, barId))
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pieces.push_back(PieceOf(*bar, n));
-    return pieces;
-}
 
 bool InsideAny(const std::vector<std::vector<sys::PolyVertex>>& outlines, const sys::Point2d& p) {
     for (const auto& outline : outlines)
@@ -118,26 +92,19 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
     piece.barSet.jointType = result.jointType;
 }
 
-// Whole mm; a stored level beyond the 32-bit range stops at its end.
-std::int32_t ClampedMm(double v) {
-    if (!(v > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v);
-}
-std::int32_t TruncatedMm(double v) { return ClampedMm(std::trunc(v)); }
 std::int32_t RoundHalfUp(double v) { return ClampedMm(std::floor(v + 0.5)); }
 
 // The piece's capping goes to the bar it continues from, on this column or the one below.
 void HandDown(sys::Database& database, const CZhuGouJian& column, const CZhuJin_GangJin& piece, int storeyHeight,
               CapRun& run) {
     const ZhuJinRun& q = piece.runs.front();
-    const CZhuJin_GangJin* lower = BarOf(database, q.lowerBarId);
+    const CZhuJin_GangJin* lower = StoredBar(database, q.lowerBarId);
     const CZhuGouJian* owner = lower != nullptr ? lower->Owner() : nullptr;
     if (owner == nullptr) return;
     if (owner == &column) {
         auto* stored = const_cast<CZhuJin_GangJin*>(lower);
         for (ZhuJinRun& r : stored->runs) {
-            if (SquaredDistance(r.position, q.position) > kNearSquared) continue;
+            if (r.position.Subtract(q.position).LengthSquared() > kNearSquared) continue;
             r.top = q.top + storeyHeight;
             stored->barSet.CopyMark(piece.barSet);
             r.topBendPositive = q.topBendPositive;
@@ -147,7 +114,8 @@ void HandDown(sys::Database& database, const CZhuGouJian& column, const CZhuJin_
     }
     const sys::Point2d target{q.position.x + q.crankOffset.x, q.position.y + q.crankOffset.y};
     for (int n = 0; n < static_cast<int>(lower->runs.size()); ++n) {
-        if (SquaredDistance(lower->runs[static_cast<std::size_t>(n)].position, target) > kNearSquared) continue;
+        if (lower->runs[static_cast<std::size_t>(n)].position.Subtract(target).LengthSquared() > kNearSquared)
+            continue;
         run.transfers[owner->Handle()].push_back(
             {lower->Handle(), n, RoundHalfUp(q.top + storeyHeight), piece.barSet.topHook, q.topBendPositive});
         return;
@@ -156,7 +124,7 @@ void HandDown(sys::Database& database, const CZhuGouJian& column, const CZhuJin_
 
 void CapColumn(sys::Database& database, std::uint64_t id, const BatchCapSettings& settings, int storeyHeight,
                CapRun& run) {
-    const CZhuGouJian* column = ColumnOf(database, id);
+    const CZhuGouJian* column = StoredColumn(database, id);
     if (column == nullptr || column->IsLocked()) return;
     const Grades grades{column->SeismicGrade(), column->ConcreteGrade()};
     std::vector<const CZhuGouJian*> upper;
@@ -169,14 +137,14 @@ void CapColumn(sys::Database& database, std::uint64_t id, const BatchCapSettings
     Pieces pieces;
     std::vector<const CZhuJin_GangJin*> dowels;
     for (const std::uint64_t barId : column->barRebarIds) {
-        const CZhuJin_GangJin* bar = BarOf(database, barId);
+        const CZhuJin_GangJin* bar = StoredBar(database, barId);
         if (bar == nullptr) continue;
         if (bar->barSet.isDowel) {
             dowels.push_back(bar);
             continue;
         }
         for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-            auto piece = PieceOf(*bar, n);
+            auto piece = RunPiece(*bar, n);
             piece->runs.front().topBendPositive = true;
             if (settings.onlyUnconnected && bar->UpperBar(n) != nullptr) {
                 pieces.push_back(std::move(piece));
@@ -192,29 +160,23 @@ void CapColumn(sys::Database& database, std::uint64_t id, const BatchCapSettings
         }
     }
     for (const CZhuJin_GangJin* bar : dowels)
-        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pieces.push_back(PieceOf(*bar, n));
+        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
+            pieces.push_back(RunPiece(*bar, n));
     run.processed.emplace_back(id, std::move(pieces));
-}
-
-void Rewrite(sys::Transaction& transaction, std::uint64_t id, Pieces& pieces) {
-    auto* writable = dynamic_cast<CZhuGouJian*>(transaction.GetObject(id, true));
-    if (writable == nullptr) return;
-    EraseColumnRebars(*writable, &transaction);
-    UpdateColumnConnections(*writable, pieces, &transaction);
 }
 
 void ApplyTransfers(sys::Database& database, const CapRun& run) {
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
     for (const auto& [columnId, entries] : run.transfers) {
-        const CZhuGouJian* column = ColumnOf(database, columnId);
+        const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
         Pieces pieces;
         for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(database, barId);
+            const CZhuJin_GangJin* bar = StoredBar(database, barId);
             if (bar == nullptr) continue;
             for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                auto piece = PieceOf(*bar, n);
+                auto piece = RunPiece(*bar, n);
                 for (const Transfer& t : entries) {
                     if (t.bar != barId || t.run != n) continue;
                     piece->barSet.topHook = t.endMark;
@@ -224,7 +186,7 @@ void ApplyTransfers(sys::Database& database, const CapRun& run) {
                 pieces.push_back(std::move(piece));
             }
         }
-        Rewrite(*transaction, columnId, pieces);
+        RewriteColumn(*transaction, columnId, pieces);
     }
     transaction->Commit();
 }
@@ -234,9 +196,9 @@ void GiveDowelsAbove(sys::Database& database, const CapRun& run) {
     if (transaction == nullptr) return;
     const ColumnProjectSettings& settings = CurrentColumnSettings();
     for (const auto& [columnId, grades] : run.above) {
-        const CZhuGouJian* column = ColumnOf(database, columnId);
+        const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
-        Pieces pieces = AllPieces(database, *column);
+        Pieces pieces = ColumnRunPieces(database, *column);
         const std::size_t before = pieces.size();
         for (std::size_t i = 0; i < before; ++i) {
             CZhuJin_GangJin& piece = *pieces[i];
@@ -244,24 +206,9 @@ void GiveDowelsAbove(sys::Database& database, const CapRun& run) {
             // The capped bars below were just replaced: a link to an erased bar is no link.
             const CZhuJin_GangJin* lower = piece.LowerBar(0);
             if (lower != nullptr && !lower->IsErased()) continue;
-            piece.runs.front().crankOffset = sys::Point2d();
-            auto dowel = PieceOf(piece, 0);
-            S_X_ZhuJin& set = dowel->barSet;
-            set.topHook = kTopContinues;
-            set.jointType = 0;
-            set.jointLength = 0;
-            set.isDowel = true;
-            set.dowelBend = kTopStraight;
-            set.dowelDepth = EvalSectionChangeDowel(settings, set.gradeDiameter.grade, set.gradeDiameter.DiameterInt(),
-                                                    !column->IsFrameColumn(), column->BlockId(), grades.seismic,
-                                                    grades.concrete);
-            ZhuJinRun& r = dowel->runs.front();
-            set.jointHeight = TruncatedMm(piece.runs.front().bottom - column->section.bottomOffset);
-            r.top = piece.runs.front().bottom;
-            r.bottom = r.top - set.jointHeight - set.dowelDepth;
-            pieces.push_back(std::move(dowel));
+            pieces.push_back(SectionChangeDowel(piece, *column, settings, grades.seismic, grades.concrete));
         }
-        Rewrite(*transaction, columnId, pieces);
+        RewriteColumn(*transaction, columnId, pieces);
     }
     transaction->Commit();
 }
@@ -286,7 +233,8 @@ void CapSelectedColumns(const std::vector<std::uint64_t>& ids, const BatchCapSet
     if (!run.transfers.empty()) ApplyTransfers(*database, run);
     if (!run.processed.empty()) {
         if (sys::Transaction* transaction = database->BeginTransaction()) {
-            for (auto& [id, pieces] : run.processed) Rewrite(*transaction, id, pieces);
+            for (auto& [id, pieces] : run.processed)
+                RewriteColumn(*transaction, id, pieces);
             transaction->Commit();
         }
     }

@@ -15,6 +15,8 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/column_run_pieces.h"
+#include "plugins/pellimor/commands/section_change_dowel.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -29,7 +31,7 @@ namespace {
 constexpr int kDefaultStoreyHeight = 3000;
 constexpr double kNearSquared = 10;
 
-using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
+using Pieces = RunPieces;
 using RunKey = std::pair<std::uint64_t, int>; // bar handle, run index
 
 // A capping given to one run of a bar that is not capped itself: its top and hook side; the
@@ -55,33 +57,6 @@ struct CapRun {
     std::map<std::uint64_t, std::vector<HandedCap>> under; // columns under the lower columns
 };
 
-const CZhuJin_GangJin* BarOf(sys::Database& database, std::uint64_t id) {
-    return dynamic_cast<const CZhuJin_GangJin*>(database.GetObject(id));
-}
-
-const CZhuGouJian* ColumnOf(sys::Database& database, std::uint64_t id) {
-    return dynamic_cast<const CZhuGouJian*>(database.GetObject(id));
-}
-
-double SquaredDistance(const sys::Point2d& a, const sys::Point2d& b) {
-    const double dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-std::unique_ptr<CZhuJin_GangJin> PieceOf(const CZhuJin_GangJin& bar, int n) {
-    auto piece = std::make_unique<CZhuJin_GangJin>();
-    bar.CloneRun(piece.get(), n);
-    return piece;
-}
-
-Pieces AllPieces(sys::Database& database, const CZhuGouJian& column) {
-    Pieces pieces;
-    for (const std::uint64_t id : column.barRebarIds)
-        if (const CZhuJin_GangJin* bar = BarOf(database, id))
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pieces.push_back(PieceOf(*bar, n));
-    return pieces;
-}
-
 // The bar below a piece of this floor and its run under the piece, when the piece is no dowel
 // and their diameters are a chosen pair. The stored bar is read, so a run whose capping went
 // on further down still counts: the bar above it gets its dowel all the same.
@@ -98,13 +73,6 @@ LowerRun ChosenLowerRun(const CZhuJin_GangJin& piece, const std::vector<Diameter
     const DiameterPair pair{lower->RunDetailSpec(r).DiameterInt(), piece.barSet.gradeDiameter.DiameterInt()};
     if (std::find(chosen.begin(), chosen.end(), pair) == chosen.end()) return {};
     return {lower, r};
-}
-
-// Whole mm; a stored level beyond the 32-bit range stops at its end.
-std::int32_t ClampedMm(double v) {
-    if (!(v > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v);
 }
 
 // The capping rule on the lower piece F of the bar below, in its column M; this floor's bar
@@ -148,13 +116,14 @@ void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, co
 void HandDown(sys::Database& database, const CZhuGouJian& lowerColumn, const CZhuJin_GangJin& piece,
               int storeyHeight, CapRun& cap) {
     const ZhuJinRun& q = piece.runs.front();
-    const CZhuJin_GangJin* next = BarOf(database, q.lowerBarId);
+    const CZhuJin_GangJin* next = StoredBar(database, q.lowerBarId);
     const CZhuGouJian* owner = next != nullptr ? next->Owner() : nullptr;
     if (owner == nullptr) return;
     const bool same = owner == &lowerColumn;
     const sys::Point2d target = same ? q.position : q.position.Add(q.crankOffset);
     for (int m = 0; m < static_cast<int>(next->runs.size()); ++m) {
-        if (SquaredDistance(next->runs[static_cast<std::size_t>(m)].position, target) > kNearSquared) continue;
+        if (next->runs[static_cast<std::size_t>(m)].position.Subtract(target).LengthSquared() > kNearSquared)
+            continue;
         if (same)
             cap.lower[owner->Handle()].handed.push_back(
                 {next->Handle(), m, q.top + storeyHeight, piece.barSet.topHook, q.topBendPositive, true});
@@ -178,10 +147,8 @@ void ApplyHanded(const std::vector<HandedCap>& handed, std::uint64_t barId, int 
 }
 
 void Rewrite(sys::Transaction& transaction, std::uint64_t id, Pieces& pieces, const CapAndDowelOptions& options) {
-    auto* writable = dynamic_cast<CZhuGouJian*>(transaction.GetObject(id, true));
+    CZhuGouJian* writable = RewriteColumn(transaction, id, pieces);
     if (writable == nullptr) return;
-    EraseColumnRebars(*writable, &transaction);
-    UpdateColumnConnections(*writable, pieces, &transaction);
     if (options.lock) writable->SetLocked(true);
     if (options.markRed) writable->SetColor(sys::Color::FromRgb(255, 0, 0));
 }
@@ -202,23 +169,9 @@ void GiveDowels(sys::Database& database, const std::vector<const CZhuGouJian*>& 
             const LowerRun below = ChosenLowerRun(piece, chosen);
             if (below.bar == nullptr) continue;
             const CZhuGouJian* lowerColumn = below.bar->Owner();
-            piece.runs.front().crankOffset = sys::Point2d();
-            auto dowel = PieceOf(piece, 0);
-            S_X_ZhuJin& set = dowel->barSet;
-            set.topHook = kTopContinues;
-            set.jointType = 0;
-            set.jointLength = 0;
-            set.isDowel = true;
-            set.dowelBend = kTopStraight;
-            set.dowelDepth = EvalSectionChangeDowel(
-                settings, set.gradeDiameter.grade, set.gradeDiameter.DiameterInt(), !column.IsFrameColumn(),
-                column.BlockId(), lowerColumn != nullptr ? lowerColumn->SeismicGrade() : 0,
-                lowerColumn != nullptr ? lowerColumn->ConcreteGrade() : 0);
-            ZhuJinRun& r = dowel->runs.front();
-            set.jointHeight = ClampedMm(std::trunc(r.bottom - column.section.bottomOffset));
-            r.top = r.bottom;
-            r.bottom = r.top - set.jointHeight - set.dowelDepth;
-            own.push_back(std::move(dowel));
+            own.push_back(SectionChangeDowel(piece, column, settings,
+                                             lowerColumn != nullptr ? lowerColumn->SeismicGrade() : 0,
+                                             lowerColumn != nullptr ? lowerColumn->ConcreteGrade() : 0));
         }
         if (own.size() > before) dowelled.push_back(k);
     }
@@ -234,14 +187,14 @@ void CapUnderColumns(sys::Database& database, const CapRun& cap, const CapAndDow
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
     for (const auto& [columnId, handed] : cap.under) {
-        const CZhuGouJian* column = ColumnOf(database, columnId);
+        const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
         Pieces pieces;
         for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(database, barId);
+            const CZhuJin_GangJin* bar = StoredBar(database, barId);
             if (bar == nullptr) continue;
             for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                pieces.push_back(PieceOf(*bar, n));
+                pieces.push_back(RunPiece(*bar, n));
                 ApplyHanded(handed, barId, n, *pieces.back());
             }
         }
@@ -258,23 +211,24 @@ void RebuildLowerColumns(sys::Database& database, CapRun& cap, const CapAndDowel
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
     for (auto& [columnId, change] : cap.lower) {
-        const CZhuGouJian* column = ColumnOf(database, columnId);
+        const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
         Pieces list = std::move(change.capped);
         const std::size_t capped = list.size();
         for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(database, barId);
+            const CZhuJin_GangJin* bar = StoredBar(database, barId);
             if (bar == nullptr) continue;
             for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
                 if (change.removed.count({barId, n}) != 0) continue;
                 const sys::Point2d& at = bar->runs[static_cast<std::size_t>(n)].position;
                 const bool replaced =
                     !bar->barSet.isDowel &&
-                    std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(capped), [&](const auto& p) {
-                        return SquaredDistance(p->runs.front().position, at) <= kNearSquared;
-                    });
+                    std::any_of(
+                        list.begin(), list.begin() + static_cast<std::ptrdiff_t>(capped), [&](const auto& p) {
+                            return p->runs.front().position.Subtract(at).LengthSquared() <= kNearSquared;
+                        });
                 if (replaced) continue;
-                list.push_back(PieceOf(*bar, n));
+                list.push_back(RunPiece(*bar, n));
                 ApplyHanded(change.handed, barId, n, *list.back());
             }
         }
@@ -291,7 +245,7 @@ void CapLowerAndDowel(const std::vector<const CZhuGouJian*>& columns, const std:
     if (database == nullptr || chosen.empty()) return;
     std::vector<Pieces> pieces;
     for (const CZhuGouJian* column : columns)
-        pieces.push_back(column != nullptr ? AllPieces(*database, *column) : Pieces());
+        pieces.push_back(column != nullptr ? ColumnRunPieces(*database, *column) : Pieces());
     int storeyHeight = 0;
     if (!GetFloorInfo(database->PreviousFloorId(database->CurrentFloorId()), nullptr, &storeyHeight, nullptr))
         storeyHeight = kDefaultStoreyHeight;
@@ -306,7 +260,7 @@ void CapLowerAndDowel(const std::vector<const CZhuGouJian*>& columns, const std:
             if (lowerColumn == nullptr) continue;
             LowerColumnChange& change = cap.lower[lowerColumn->Handle()];
             if (change.removed.count({below.bar->Handle(), below.run}) != 0) continue;
-            auto piece = PieceOf(*below.bar, below.run);
+            auto piece = RunPiece(*below.bar, below.run);
             CapLowerPiece(*lowerColumn, *columns[k], *below.bar, *piece, options, lastCover);
             const ZhuJinRun& q = piece->runs.front();
             if (q.top <= q.bottom - storeyHeight) {

@@ -188,14 +188,14 @@ void DaYang::MoveToOrigin(float dx, float dy) {
     outlines.front()->StartAtLowestLeft();
 }
 
-void DaYang::PlaceByOutline() {
+bool DaYang::OutlineOrigin(double& minX, double& minY) const {
     const BianKuang_Base* main = FirstOutline();
-    if (main == nullptr || main->VertexCount() == 0) return;
+    if (main == nullptr || main->VertexCount() == 0) return false;
     const std::vector<sys::PolyVertex> v = main->GetPolyVertices();
-    double minY = v.front().point.y;
+    minY = v.front().point.y;
     for (const sys::PolyVertex& p : v)
         minY = std::min(minY, p.point.y);
-    double minX = 0;
+    minX = 0;
     bool found = false;
     for (const sys::PolyVertex& p : v) {
         if (std::fabs(p.point.y - minY) < 0.1 || std::fabs(p.bulge) > 0.1) {
@@ -203,6 +203,12 @@ void DaYang::PlaceByOutline() {
             found = true;
         }
     }
+    return true;
+}
+
+void DaYang::PlaceByOutline() {
+    double minX = 0, minY = 0;
+    if (!OutlineOrigin(minX, minY)) return;
     const float dx = static_cast<float>(minX);
     const float dy = static_cast<float>(minY);
     MoveToOrigin(dx, dy);

@@ -56,6 +56,9 @@ public:
     // Moves outlines, stirrups and bar dots so that the main outline starts at the origin,
     // and starts its vertex list at its lowest-left vertex. Nothing without an outline.
     virtual void PlaceByOutline();
+    // Where PlaceByOutline puts the origin: the smallest y of the main outline's vertices and
+    // the smallest x of its vertices at that y or on an arc; false without an outline.
+    bool OutlineOrigin(double& minX, double& minY) const;
     // The same move, by the smallest x and the smallest y over all the main outline's
     // vertices, so that its whole box starts at the origin: the door and shaped-node
     // drawings place themselves so.

@@ -155,10 +155,6 @@ int CMenKan_GuJin::GetCount(std::uint16_t* multiplier, int) const {
     return static_cast<int>(total);
 }
 
-void CMenKan_GuJin::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
 void CMenKan_GuJin::SetStations(std::int32_t first, std::int32_t offset, std::int32_t length, std::int32_t spacing) {
     stationGroups.clear();
     stationGroups.push_back(MenKanStations(first, offset, length, spacing));

@@ -12,22 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/named_bar.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
 
 class BianKuang_Base;
 class GuJin_Base;
 
-class CMenKan_GuJin final : public sys::ZrRebar {
+class CMenKan_GuJin final : public NamedBar {
 public:
     static constexpr int kRecordVersion = 2;
     static const sys::ClassDescriptor ClassDesc;
 
-    CMenKan_GuJin() = default;
-    explicit CMenKan_GuJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+    // Named "箍筋和拉筋" until the generation names it.
+    CMenKan_GuJin() : NamedBar(0, L"箍筋和拉筋") {}
+    explicit CMenKan_GuJin(std::uint64_t owner) : NamedBar(owner, L"箍筋和拉筋") {}
 
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override;
@@ -38,19 +39,14 @@ public:
     // "err" above version 2; a record that does not read leaves the bar as it was.
     void Read(sys::ReadStream* stream) override;
 
-    bool GetProperty(int, void*) const override { return false; }
-    int Layer() const override { return 0; }
     // Green (red in colour mode 2) band outlines of each path at its stations, in the owner
     // member's section plane; nothing without the owner (door_bar_drawing).
     void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // Sets the multiplier to 1; the stations of all groups.
     int GetCount(std::uint16_t* multiplier, int) const override;
-    void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring*) const override {}
-    int Kind() const override { return 0; }
     // A tie as a straight bar of its length, a hoop by its larger and smaller side, another
     // path as the sketch of its first path and segment lengths; the hooks one step nearer 0.
     void DescribeShape(Perform* visitor, int width, int height) const override;
@@ -81,7 +77,6 @@ public:
     std::uint8_t startHook = 0;
     std::uint8_t endHook = 0;
     std::vector<std::int32_t> segmentLengths;
-    std::wstring name = L"箍筋和拉筋";
 
 private:
     void ReadRecord(sys::ReadStream& stream);

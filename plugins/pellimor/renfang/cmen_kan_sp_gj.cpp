@@ -109,10 +109,6 @@ int CMenKan_SpGJ::GetCount(std::uint16_t* multiplier, int) const {
     return static_cast<int>(points.size() / 2);
 }
 
-void CMenKan_SpGJ::AppendDescription(std::wstring* text) const {
-    if (text != nullptr) *text += name;
-}
-
 bool CMenKan_SpGJ::IsSameBar(const CMenKan_SpGJ& other) const {
     return std::fabs(FirstBarLength(points) - FirstBarLength(other.points)) <= 10.0 &&
            gradeDiameter.grade == other.gradeDiameter.grade && gradeDiameter.diameter == other.gradeDiameter.diameter &&

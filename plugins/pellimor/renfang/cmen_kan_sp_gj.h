@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/named_bar.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
-#include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
 
-class CMenKan_SpGJ final : public sys::ZrRebar {
+class CMenKan_SpGJ final : public NamedBar {
 public:
     static constexpr int kRecordVersion = 3;
     static const sys::ClassDescriptor ClassDesc;
 
     CMenKan_SpGJ() = default;
-    explicit CMenKan_SpGJ(std::uint64_t owner) : sys::ZrRebar(owner) {}
+    explicit CMenKan_SpGJ(std::uint64_t owner) : NamedBar(owner) {}
 
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override;
@@ -34,18 +34,13 @@ public:
     // "err" above version 3; a record that does not read leaves the bars as they were.
     void Read(sys::ReadStream* stream) override;
 
-    bool GetProperty(int, void*) const override { return false; }
-    int Layer() const override { return 0; }
     // Cyan (red in colour mode 2) tubes along each bar with its legs (door_bar_drawing).
     void WorldDraw(sys::WorldDraw* draw, int colourMode) override;
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // Sets the multiplier to 1; half the points, rounded down.
     int GetCount(std::uint16_t* multiplier, int) const override;
-    void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring*) const override {}
-    int Kind() const override { return 0; }
     // A polyline of the start leg (when there is one), the straight length and the end leg;
     // a leg's end code 1 or 2 by its sign, 3 on a bar that rises more than 10 mm.
     void DescribeShape(Perform* visitor, int width, int height) const override;
@@ -64,7 +59,6 @@ public:
     sys::GradeDiameter gradeDiameter;
     std::int32_t endLeg = 0;   // the sign chooses the side
     std::int32_t startLeg = 0;
-    std::wstring name;
     std::vector<sys::Point3d> points;
 
 private:

@@ -140,20 +140,8 @@ void ZhuDaYang::Write(sys::MemoryStream& stream) const {
 }
 
 void ZhuDaYang::PlaceByOutline() {
-    const BianKuang_Base* main = FirstOutline();
-    if (main == nullptr || main->VertexCount() == 0) return;
-    const std::vector<sys::PolyVertex> v = main->GetPolyVertices();
-    double minY = v.front().point.y;
-    for (const sys::PolyVertex& p : v)
-        minY = std::min(minY, p.point.y);
-    double minX = 0;
-    bool found = false;
-    for (const sys::PolyVertex& p : v) {
-        if (std::fabs(p.point.y - minY) < 0.1 || std::fabs(p.bulge) > 0.1) {
-            minX = found ? std::min(minX, p.point.x) : p.point.x;
-            found = true;
-        }
-    }
+    double minX = 0, minY = 0;
+    if (!OutlineOrigin(minX, minY)) return;
     for (std::vector<sys::Point2d>& polygon : steelSections)
         for (sys::Point2d& p : polygon)
             p = sys::Point2d(p.x - minX, p.y - minY);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "plugins/zelmont/beam/clipper_paths.h"
 #include "tolvek/sys/geometry/line2d.h"
@@ -185,27 +187,46 @@ bool HandOutPieces(const BeamFormNeighbour& n, BeamFormEdge* g,
     return !out->empty();
 }
 
+// Where the edge passes through the neighbour: whether each end lies inside, and the cut
+// points in order along the edge. None when the edge is spent, already ends at the
+// neighbour, misses its box, or has both ends inside (then spent when its middle is inside
+// too).
+struct EdgeCuts {
+    bool startIn = false;
+    bool endIn = false;
+    std::vector<sys::Point2d> points;
+};
+
+std::optional<EdgeCuts> CutsThroughNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
+                                             const std::vector<BeamFormEdge>& neighbourEdges) {
+    if (IsEdgeSpent(*g) || g->startNeighbour == &n || g->endNeighbour == &n ||
+        !n.bounds.Intersects(g->bounds)) {
+        return std::nullopt;
+    }
+    EdgeCuts c;
+    c.startIn = PointInOutline(g->start, n.outline) != 0;
+    c.endIn = PointInOutline(g->end, n.outline) != 0;
+    if (c.startIn && c.endIn) {
+        if (PointInOutline(sys::Point2d::MidPoint(g->start, g->end), n.outline) != 0) g->spent = true;
+        return std::nullopt;
+    }
+    for (const BeamFormEdge& e : neighbourEdges) {
+        sys::Point2d p;
+        if (CutPointOnSegment(*g, e, &p)) c.points.push_back(p);
+    }
+    if (c.points.size() >= 2) SortAlongEdge(*g, &c.points);
+    return c;
+}
+
 } // namespace
 
 bool SplitEdgeAtNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
                           const std::vector<std::vector<sys::Point2d>>* outlines,
                           const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out) {
-    if (IsEdgeSpent(*g) || g->startNeighbour == &n || g->endNeighbour == &n ||
-        !n.bounds.Intersects(g->bounds)) {
-        return false;
-    }
-    const bool startIn = PointInOutline(g->start, n.outline) != 0;
-    const bool endIn = PointInOutline(g->end, n.outline) != 0;
-    if (startIn && endIn) {
-        if (PointInOutline(sys::Point2d::MidPoint(g->start, g->end), n.outline) != 0) g->spent = true;
-        return false;
-    }
-    std::vector<sys::Point2d> cuts;
-    for (const BeamFormEdge& e : neighbourEdges) {
-        sys::Point2d p;
-        if (CutPointOnSegment(*g, e, &p)) cuts.push_back(p);
-    }
-    if (cuts.size() >= 2) SortAlongEdge(*g, &cuts);
+    std::optional<EdgeCuts> through = CutsThroughNeighbour(n, g, neighbourEdges);
+    if (!through) return false;
+    const bool startIn = through->startIn, endIn = through->endIn;
+    std::vector<sys::Point2d>& cuts = through->points;
     if (!cuts.empty() && (startIn || (cuts.front() - g->start).Length() < 2)) {
         MoveEdgeEnd(g, cuts.front(), true);
         cuts.erase(cuts.begin());
@@ -222,22 +243,10 @@ bool SplitEdgeAtNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
 bool SplitEdgeInBeam(const BeamFormNeighbour& n, BeamFormEdge* g,
                      const std::vector<std::vector<sys::Point2d>>* outlines,
                      const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out) {
-    if (IsEdgeSpent(*g) || g->startNeighbour == &n || g->endNeighbour == &n ||
-        !n.bounds.Intersects(g->bounds)) {
-        return false;
-    }
-    const bool startIn = PointInOutline(g->start, n.outline) != 0;
-    const bool endIn = PointInOutline(g->end, n.outline) != 0;
-    if (startIn && endIn) {
-        if (PointInOutline(sys::Point2d::MidPoint(g->start, g->end), n.outline) != 0) g->spent = true;
-        return false;
-    }
-    std::vector<sys::Point2d> cuts;
-    for (const BeamFormEdge& e : neighbourEdges) {
-        sys::Point2d p;
-        if (CutPointOnSegment(*g, e, &p)) cuts.push_back(p);
-    }
-    if (cuts.size() >= 2) SortAlongEdge(*g, &cuts);
+    std::optional<EdgeCuts> through = CutsThroughNeighbour(n, g, neighbourEdges);
+    if (!through) return false;
+    const bool startIn = through->startIn, endIn = through->endIn;
+    std::vector<sys::Point2d>& cuts = through->points;
     // An end inside the beam stays where it was picked: the cut lines end the formwork at
     // the beam's side while the beam is there.
     if (!cuts.empty() && (startIn || (cuts.front() - g->start).Length() < 2)) {

@@ -102,5 +102,27 @@ TEST(IrregularCap, AVersionThreeClockwiseOutlineReadsBackCounterClockwise) {
     EXPECT_EQ(cap.locked, 0);
 }
 
+// Clearing hands the sets' handles out after those the caller has, and forgets them; with
+// nowhere to hand them they are forgotten all the same.
+template <class Cap> void ExpectClearingHandsOutAndForgets() {
+    Cap cap;
+    cap.rebarIds = {7, 9};
+    std::vector<std::uint64_t> handed = {1};
+    cap.ClearRebar(&handed);
+    EXPECT_EQ(handed, (std::vector<std::uint64_t>{1, 7, 9}));
+    EXPECT_TRUE(cap.rebarIds.empty());
+    cap.rebarIds = {5};
+    cap.ClearRebar(nullptr);
+    EXPECT_TRUE(cap.rebarIds.empty());
+}
+
+TEST(HexagonalCap, ClearingHandsOutTheSetsAndForgetsThem) {
+    ExpectClearingHandsOutAndForgets<CCTLBX_GouJian>();
+}
+
+TEST(IrregularCap, ClearingHandsOutTheSetsAndForgetsThem) {
+    ExpectClearingHandsOutAndForgets<CCTYX_GouJian>();
+}
+
 } // namespace
 } // namespace haldric

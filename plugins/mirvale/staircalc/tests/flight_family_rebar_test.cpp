@@ -8,7 +8,10 @@
 
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cta_fb_gang_jin.h"
+#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
+#include "plugins/mirvale/staircalc/duan_mian_data.h"
+#include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/mirvale_data_et.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
@@ -428,6 +431,78 @@ TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {
     std::vector<std::uint64_t> ids;
     flat.GenerateRebar(&project.database(), 1200, 200, 200, 100, true, 9, &ids);
     EXPECT_TRUE(ids.empty());
+}
+
+TEST(FamilyRebar, ASectionWithFiguresGetsOneSetAlongEachInsteadOfTheLeggedSet) {
+    testing::BarProject project;
+    MirvaleData_TaA flight;
+    DefaultFigures(flight.TypeCode(), flight.thickness, 1600, flight.section.figures);
+    ASSERT_FALSE(flight.section.figures.empty());
+    flight.section.figures.back().endHook = 3;
+    std::vector<std::uint64_t> ids;
+    flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, true, 9, &ids);
+    EXPECT_TRUE(project.database().All<CTa_FB_GangJin>().empty());
+    const auto sets = project.database().All<CTc_FB_GangJin>();
+    ASSERT_EQ(sets.size(), flight.section.figures.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sets[i]->name, L"TD1分布筋@250");
+        EXPECT_EQ(sets[i]->OwnerId(), 9u);
+        ASSERT_EQ(sets[i]->shapes.size(), 1u);
+        EXPECT_EQ(sets[i]->shapes[0].size(), flight.section.figures[i].path.size());
+        EXPECT_EQ(sets[i]->positions.size(), sets[0]->positions.size()) << "the same bottom layer for each";
+        EXPECT_FALSE(sets[i]->positions.empty());
+    }
+    EXPECT_EQ(sets.back()->endHook, 3);
+    EXPECT_EQ(ids.size(), 2u + sets.size()) << "the two groups and one set a figure";
+
+    // Without figures the legged set holds both layers; the figures take its lower ones.
+    testing::BarProject plain;
+    MirvaleData_TaA without;
+    without.GenerateRebar(&plain.database(), 1600, 200, 200, 100, true, 9, nullptr);
+    const auto legged = plain.database().All<CTa_FB_GangJin>();
+    ASSERT_EQ(legged.size(), 1u);
+    ASSERT_LT(legged[0]->lowerCount, static_cast<int>(legged[0]->positions.size()));
+    EXPECT_EQ(sets[0]->positions.size(), static_cast<std::size_t>(legged[0]->lowerCount));
+    EXPECT_EQ(sets[0]->positions.front().x, legged[0]->positions.front().x);
+}
+
+// The foot of a sloped top bar from the kink T1 = (1000, 0) on the slope u = (0.8, 0.6), e2 = 100
+// of it below the kink: R = T1 - 100 u = (920, -60), and e = la - e2 is what is left of la.
+TEST(FamilyBars, TheSlopedBarsFootRunsLevelBackOrMovesUpTheSlope) {
+    using flightframe::SlopedBarFoot;
+    const sys::Point2d u{0.8, 0.6};
+    struct Case {
+        const char* what;
+        sys::Point2d t1;
+        double la;
+        std::vector<sys::Point2d> points; // (y, z) of the bar plane
+    };
+    const Case cases[] = {
+        // e = 200: a level run back 200 from R.
+        {"level run", {1000, 0}, 300, {{720, -60}, {920, -60}}},
+        // e = 50: a level run back 50.
+        {"short run", {1000, 0}, 150, {{870, -60}, {920, -60}}},
+        // e = 5: no run of 10 or less, the foot is R.
+        {"short rest", {1000, 0}, 105, {{920, -60}}},
+        // e = -50: R + 50 u = (960, -30).
+        {"up the slope", {1000, 0}, 50, {{960, -30}}},
+        // T1 = (50, 0): R = (-30, -60), + 50 u = (10, -30), then (20 - 10) / 0.8 = 12.5 more
+        // up the slope: (20, -22.5).
+        {"kept twenty in", {50, 0}, 50, {{20, -22.5}}},
+        // T1 = (100, 0): R = (20, -60); the run back 200 stops at 20.
+        {"run kept twenty in", {100, 0}, 300, {{20, -60}, {20, -60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<sys::Point3d> bar = SlopedBarFoot(c.t1, 100, c.la, u, 0.8);
+        ASSERT_EQ(bar.size(), c.points.size());
+        for (std::size_t i = 0; i < bar.size(); ++i) {
+            EXPECT_EQ(bar[i].x, 50) << "the bar plane";
+            EXPECT_NEAR(bar[i].y, c.points[i].x, 1e-9) << i;
+            EXPECT_NEAR(bar[i].z, c.points[i].y, 1e-9) << i;
+        }
+    }
 }
 
 } // namespace

@@ -28,9 +28,10 @@ public:
     explicit ProjectBuilding(std::uint64_t id) : id_(id) {}
     std::vector<std::uint64_t> floors;
     sys::Matrix44 placement;
+    std::wstring name;
 
     std::uint64_t BuildingId() override { return id_; }
-    const wchar_t* Name() override { return L""; }
+    const wchar_t* Name() override { return name.c_str(); }
     std::int32_t FloorCount() override { return static_cast<std::int32_t>(floors.size()); }
     std::uint64_t FloorIdAt(std::int32_t n) override { return floors[static_cast<std::size_t>(n)]; }
     void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = placement; }

@@ -202,6 +202,29 @@ TEST(DetailDrawing, PlaceByOutlineMovesOutlinesStirrupsAndBars) {
     EXPECT_TRUE(box.IsEmpty());
 }
 
+// The origin is the lowest y of the main outline and the smallest x among its lowest vertices
+// and its arc vertices: the outline below has its lowest edge at y 50 from x 100 to 500, and
+// an arc starting at (50, 650) that bulges out to the left.
+TEST(DetailDrawing, TheOriginTakesTheLowestVerticesAndTheArcsLeftmostStart) {
+    struct Case {
+        const char* what;
+        float bulge;
+        double x;
+    };
+    for (const Case c : {Case{"straight", 0.0f, 100}, Case{"arc", 0.5f, 50}}) {
+        SCOPED_TRACE(c.what);
+        DaYang drawing;
+        const sys::PolyVertex v[] = {{500, 650}, {sys::Point2d(50, 650), c.bulge}, {100, 50}, {500, 50}};
+        drawing.AddItem(std::make_unique<BianKuang_Base>(v, 4));
+        double x = -1, y = -1;
+        ASSERT_TRUE(drawing.OutlineOrigin(x, y));
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, 50);
+    }
+    double x = -1, y = -1;
+    EXPECT_FALSE(DaYang().OutlineOrigin(x, y));
+}
+
 TEST(DetailDrawing, CopiesAppendClonesOfEveryItem) {
     DaYang drawing;
     FillOneOfEach(drawing);

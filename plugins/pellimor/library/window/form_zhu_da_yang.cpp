@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/pellimor/common/building_box.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
@@ -284,22 +285,10 @@ void Form_ZhuDaYang::OnSize(int width, int height) {
 }
 
 void Form_ZhuDaYang::FillBuildings() {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    sys::BuildingTable* current = database->GetBuilding(-1);
-    buildingBox.Clear();
-    int selected = -1;
-    for (std::int32_t i = 0; i < database->BuildingCount(); ++i) {
-        sys::BuildingTable* building = database->GetBuilding(i);
-        if (building == nullptr) continue;
-        const wchar_t* name = building->Name();
-        buildingBox.AddItem(name == nullptr || *name == L'\0' ? L"默认" : name);
-        if (current != nullptr && building->BuildingId() == current->BuildingId()) selected = i;
-    }
-    buildingBox.SetSelectedIndex(selected);
-    const std::uint64_t id = current != nullptr ? current->BuildingId() : 0;
-    if (id != buildingId) {
-        buildingId = id;
+    const std::optional<std::uint64_t> id = FillBuildingBox(buildingBox);
+    if (!id) return;
+    if (*id != buildingId) {
+        buildingId = *id;
         ClearProperties();
     }
     Quietly([&] { detailTree.Clear(); });

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/node/window/form_fz_zx.h"
 
+#include "plugins/pellimor/common/building_box.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/node/node_placement.h"
@@ -86,21 +87,9 @@ void Form_FZ_ZX::OnSize(int width, int height) {
 }
 
 void Form_FZ_ZX::FillBuildings() {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    sys::BuildingTable* current = database->GetBuilding(-1);
-    buildingBox.Clear();
-    int selected = -1;
-    const std::int32_t count = database->BuildingCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        sys::BuildingTable* building = database->GetBuilding(i);
-        if (building == nullptr) continue;
-        const wchar_t* name = building->Name();
-        buildingBox.AddItem(name == nullptr || *name == L'\0' ? L"默认" : name);
-        if (current != nullptr && building->BuildingId() == current->BuildingId()) selected = i;
-    }
-    buildingBox.SetSelectedIndex(selected);
-    buildingId = current != nullptr ? current->BuildingId() : 0;
+    const std::optional<std::uint64_t> id = FillBuildingBox(buildingBox);
+    if (!id) return;
+    buildingId = *id;
     RefillTree();
 }
 

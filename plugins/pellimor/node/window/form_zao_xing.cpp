@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/building_box.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/window/base_point_command.h"
 #include "plugins/pellimor/node/window/node_detail_tools.h"
-#include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -124,22 +125,10 @@ void Form_ZaoXing::OnSize(int width, int height) {
 }
 
 void Form_ZaoXing::FillBuildings() {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    sys::BuildingTable* current = database->GetBuilding(-1);
-    buildingBox.Clear();
-    int selected = -1;
-    for (std::int32_t i = 0; i < database->BuildingCount(); ++i) {
-        sys::BuildingTable* building = database->GetBuilding(i);
-        if (building == nullptr) continue;
-        const wchar_t* name = building->Name();
-        buildingBox.AddItem(name == nullptr || *name == L'\0' ? L"默认" : name);
-        if (current != nullptr && building->BuildingId() == current->BuildingId()) selected = i;
-    }
-    buildingBox.SetSelectedIndex(selected);
-    const std::uint64_t id = current != nullptr ? current->BuildingId() : 0;
-    if (id != buildingId || detailTree.GetChildItem(nullptr) == nullptr) {
-        buildingId = id;
+    const std::optional<std::uint64_t> id = FillBuildingBox(buildingBox);
+    if (!id) return;
+    if (*id != buildingId || detailTree.GetChildItem(nullptr) == nullptr) {
+        buildingId = *id;
         RefillTree();
     }
 }

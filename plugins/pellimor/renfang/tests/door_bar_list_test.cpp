@@ -3,6 +3,7 @@
 // out of range; a stirrup as a tie, a hoop or a sketch, and its length and count edits.
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,28 @@ TEST(DoorBarList, TypedLengthsAndCountsOfAStirrup) {
     EXPECT_EQ(one.GetCount(nullptr, 0), 3);
     EXPECT_TRUE(one.ApplyListEdit(kNameColumn, L" 拉筋 "));
     EXPECT_EQ(one.name, L"拉筋");
+}
+
+// Both door bars stand in the list by their name and leave the category to the list; neither
+// answers a property query or an edit event, and both lie on layer 0 as kind 0. A stirrup
+// group is "箍筋和拉筋" until the generation names it.
+TEST(DoorBarList, BothBarsAreDescribedByTheirNameAndLeaveTheCategoryAlone) {
+    CMenKan_GuJin stirrups(9);
+    EXPECT_EQ(stirrups.name, L"箍筋和拉筋");
+    EXPECT_EQ(CMenKan_GuJin().name, L"箍筋和拉筋");
+    CMenKan_SpGJ level = Level(0, 0);
+    for (sys::ZrRebar* bar : {static_cast<sys::ZrRebar*>(&stirrups), static_cast<sys::ZrRebar*>(&level)}) {
+        std::wstring text = L"#";
+        bar->AppendDescription(&text);
+        bar->CategoryText(&text);
+        EXPECT_EQ(text, bar == &level ? L"#门槛水平筋" : L"#箍筋和拉筋");
+        int answer = 7;
+        EXPECT_FALSE(bar->GetProperty(1, &answer));
+        EXPECT_EQ(answer, 7);
+        EXPECT_FALSE(bar->OnEditEvent(1, 0));
+        EXPECT_EQ(bar->Layer(), 0);
+        EXPECT_EQ(bar->Kind(), 0);
+    }
 }
 
 } // namespace

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     path.box = box;
     sys::DrawRebarSketch(&path, 0, 2, nullptr, vertices.data(), n, 0, 0);
 
-    float extent[2];
+    float extent[4];
     sys::MeasureRebarSketch(vertices.data(), n, nullptr, nullptr, extent);
     float bounds[4];
     ui::SketchBounds(nullptr, vertices.data(), n, 0, 0, bounds);

@@ -12,6 +12,8 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/recognition/beam_chain.h"
 #include "plugins/korvath/recognition/beam_recognizer.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/entity.h"
 
 namespace korvath {
 
@@ -162,6 +164,12 @@ void BeamRecognizer::BuildBeams() {
         if (id == 0) continue;
         createdBeams.push_back(id);
         createdTexts.push_back(text);
+        if (!autoMarks || transaction == nullptr) continue;
+        // The automatic marks read the new beam back from the floor; a floor that no longer
+        // opens ends the run here, with the beams made so far kept.
+        if (OpenFloorBlock() == nullptr) return;
+        auto* object = transaction->GetObject(id, true);
+        if (object != nullptr && object->IsKindOfName("ZrdFoucs")) AddExistingBeam(static_cast<sys::Entity*>(object), true);
     }
 }
 

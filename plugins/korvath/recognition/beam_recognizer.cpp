@@ -45,10 +45,10 @@ Group* GroupAcross(std::vector<Group>& groups, const sys::Point2d& v, DirectionO
 
 } // namespace
 
-// The beams already on the floor are not listed: only the beams of the run get automatic marks.
 BeamRecognizer::BeamRecognizer(sys::Editor* editorValue, sys::Transaction* transactionValue)
     : transaction(transactionValue), editor(editorValue) {
     ReadAutomaticMarkSetting();
+    if (autoMarks) ListFloorBeams();
 }
 
 BeamRecognizer::~BeamRecognizer() {

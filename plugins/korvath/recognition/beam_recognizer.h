@@ -12,11 +12,13 @@
 #include "plugins/korvath/recognition/beam_annotation.h"
 #include "plugins/korvath/recognition/beam_mark.h"
 #include "plugins/korvath/recognition/beam_piece.h"
+#include "plugins/korvath/recognition/existing_beam.h"
 #include "plugins/korvath/notation/cad_text_pick.h"
 #include "plugins/korvath/recognition/recog_line.h"
 #include "plugins/korvath/supports/beam_support.h"
 
 namespace sys {
+class BlockTable;
 class CadText;
 class Editor;
 class Entity;
@@ -58,6 +60,9 @@ public:
     std::vector<int> widths;
     int maxWidth = 0;
     int minWidth = INT_MAX;
+    // With automatic marks on: the floor's beams when the run started, then the beams the run
+    // created (isNew), in order.
+    std::vector<ExistingBeam> beams;
     // The ids of the beams the run created, in order.
     std::vector<std::uint64_t> createdBeams;
     // The notation texts they were given (a width-only section such as " 300x0" parses to no
@@ -86,6 +91,13 @@ public:
     void ReadAutomaticMarkSetting();
 
     std::vector<BeamPiece*> PiecePointers() const;
+
+private:
+    // The current floor's block for reading through the transaction; null when it cannot be
+    // opened.
+    sys::BlockTable* OpenFloorBlock() const;
+    void AddExistingBeam(sys::Entity* beam, bool isNew);
+    void ListFloorBeams();
 };
 
 } // namespace korvath

@@ -18,7 +18,7 @@ namespace {
 
 struct NewBeam {
     ZrdFoucs* beam = nullptr;
-    std::unique_ptr<BeamSupport> support;
+    BeamSupport* support = nullptr;
 };
 
 } // namespace
@@ -39,13 +39,10 @@ void BeamRecognizer::ReadAutomaticMarkSetting() {
 void BeamRecognizer::AddIntersectionMarks() {
     if (!autoMarks || transaction == nullptr) return;
     std::vector<NewBeam> beams;
-    for (std::uint64_t id : createdBeams) {
-        auto* object = transaction->GetObject(id, true);
-        auto* beam = object != nullptr && object->IsKindOfName("ZrdFoucs") ? static_cast<ZrdFoucs*>(object) : nullptr;
-        if (beam == nullptr) continue;
-        NewBeam entry{beam, std::make_unique<BeamSupport>()};
-        GatherBeamSupports(entry.support.get(), beam, 0, false, false);
-        beams.push_back(std::move(entry));
+    // Only the beams of this run: the floor's older beams were marked when they were made.
+    for (ExistingBeam& existing : this->beams) {
+        auto* beam = existing.isNew ? dynamic_cast<ZrdFoucs*>(existing.support->entity) : nullptr;
+        if (beam != nullptr) beams.push_back({beam, existing.support.get()});
     }
     for (NewBeam& n1 : beams) {
         ZrdFoucs& f = *n1.beam;

@@ -31,8 +31,8 @@ public:
     // A measure does not move.
     void Translate(float, float) override {}
     // Draws the vertices with colour 0 and width 2 and answers the box's width so far (0 when
-    // negative) in 96-DPI units of the screen, rounded; xExtent receives its minimum and
-    // maximum x.
+    // negative) in 96-DPI units of the screen, rounded; extent receives its minimum and
+    // maximum x, then its minimum and maximum y.
     int Measure(const SketchVertex* vertices, int count, float* xExtent) override;
     float GetDpi() override { return 96.0f; }
 

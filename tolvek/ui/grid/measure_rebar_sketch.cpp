@@ -10,13 +10,15 @@
 namespace sys {
 
 int MeasureRebarSketch(const ui::SketchVertex* vertices, int count, ui::GdiPlusHelper* graphics,
-                       ui::SketchFont font, float* xExtent) {
+                       ui::SketchFont font, float* extent) {
     ui::SketchContext::Measure_Composite composite(graphics);
     ui::InSketchDraw2 sink(nullptr, &composite, nullptr, nullptr, 0, nullptr);
     sink.DrawPlain(vertices, count, font, 0);
-    if (xExtent != nullptr) {
-        xExtent[0] = composite.minX;
-        xExtent[1] = composite.maxX;
+    if (extent != nullptr) {
+        extent[0] = composite.minX;
+        extent[1] = composite.maxX;
+        extent[2] = composite.minY;
+        extent[3] = composite.maxY;
     }
     const float width = composite.maxX - composite.minX;
     if (!(width > 0)) return 0;

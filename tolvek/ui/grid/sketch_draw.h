@@ -22,9 +22,9 @@ public:
                       int fontIndex, int decimals, std::uint8_t tagByte) = 0;
     // What is drawn afterwards is shifted by (dx, dy).
     virtual void Translate(float dx, float dy) = 0;
-    // The sketch's width in 96-DPI units; xExtent, when given, receives its minimum and
-    // maximum x.
-    virtual int Measure(const SketchVertex* vertices, int count, float* xExtent) = 0;
+    // The sketch's width in 96-DPI units; extent, when given, holds four floats and receives
+    // its minimum and maximum x, then its minimum (top) and maximum y.
+    virtual int Measure(const SketchVertex* vertices, int count, float* extent) = 0;
     // The target's resolution; 96 without a device.
     virtual float GetDpi() = 0;
 

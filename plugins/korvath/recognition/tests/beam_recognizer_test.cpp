@@ -10,6 +10,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
+#include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/supports/support_part.h"
@@ -379,6 +380,85 @@ TEST_F(BeamBuilding, ANewBeamEndingOnTheSideOfAnotherGivesItAnAutomaticMark) {
     ASSERT_EQ(main->spans[0].marks.size(), 1u);
     EXPECT_EQ(main->spans[0].marks[0].position, 4000);
     EXPECT_EQ(main->spans[0].marks[0].hangerBar.number, 2);
+}
+
+// The database as a run sees it, except that the current floor's block never opens.
+class FloorRefusingTransaction final : public sys::Transaction {
+public:
+    explicit FloorRefusingTransaction(drawtest::CopyingDatabase& database) : database_(database) {}
+    sys::HandledObject* GetObject(std::uint64_t handle, bool forWrite) override {
+        return handle == database_.CurrentFloorId() ? nullptr : database_.GetObject(handle, forWrite);
+    }
+    std::uint64_t AddObject(sys::HandledObject* object) override { return database_.AddObject(object); }
+    void Commit() override { database_.Commit(); }
+
+private:
+    drawtest::CopyingDatabase& database_;
+};
+
+TEST(BeamRecognizerMarks, WithAutomaticMarksTheFloorsBeamsAreListedAsNotNew) {
+    BeamSettings& settings = ModuleBeamSettings();
+    const JunctionHangerSettings saved = settings.hangerBars;
+    // Mode 1 asks for automatic marks, mode 5 does not (and then nothing is listed).
+    for (const auto& c : {std::pair{1, std::size_t{1}}, std::pair{5, std::size_t{0}}}) {
+        settings.hangerBars.attr = static_cast<std::uint8_t>(c.first);
+        drawtest::DrawHost host;
+        testing::BeamMemberDouble onFloor(0, -150, 6000, 150, 3000, 600, kBeamKindKL);
+        testing::BeamMemberDouble onUpperFloor(0, 2850, 6000, 3150, 6000, 600, kBeamKindKL);
+        host.database.Place(&onFloor, host.database.floor);
+        host.database.Place(&onUpperFloor, host.database.upper);
+        BeamRecognizer r(nullptr, &host.database);
+        ASSERT_EQ(r.beams.size(), c.second) << c.first;
+        if (c.second == 0) continue;
+        EXPECT_FALSE(r.beams[0].isNew);
+        EXPECT_EQ(r.beams[0].support->entity, &onFloor);
+        EXPECT_EQ(r.beams[0].support->parts.size(), 1u); // one outline piece per span
+    }
+    settings.hangerBars = saved;
+}
+
+TEST_F(BeamBuilding, BeamsOfTheRunAreListedAsNewWithOnePiecePerSpan) {
+    r.autoMarks = true;
+    Pieces(3);
+    Name(L"KL1(2) 300x600", 100);
+    Name(L"KL2(1) 300x600", 2 * 2400 + 100);
+    const std::vector<ZrdFoucs*> beams = Build();
+    ASSERT_EQ(beams.size(), 2u);
+    ASSERT_EQ(r.beams.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(r.beams[i].isNew) << i;
+        EXPECT_EQ(r.beams[i].support->entity, beams[i]) << i;
+        EXPECT_EQ(r.beams[i].support->parts.size(), static_cast<std::size_t>(beams[i]->SpanCount())) << i;
+    }
+}
+
+TEST(BeamRecognizerBuilding, AFloorThatNoLongerOpensStopsTheRunAfterTheBeamJustAdded) {
+    // Two beams to make (KL1 over two pieces, KL2 over the third), through a transaction in
+    // which the floor block never opens. With automatic marks the new beam is read back from
+    // the floor, so the run stops after the first; without them both are made.
+    for (const auto& c : {std::pair{true, std::size_t{1}}, std::pair{false, std::size_t{2}}}) {
+        drawtest::DrawHost host;
+        FloorRefusingTransaction refusing(host.database);
+        BeamRecognizer r(nullptr, &refusing);
+        EXPECT_TRUE(r.beams.empty()); // nothing listed from a floor that does not open
+        r.autoMarks = c.first;
+        r.maxWidth = 300;
+        for (int i = 0; i < 3; ++i) {
+            const double x0 = i * 2400.0;
+            r.pieces.push_back(std::make_unique<BeamPiece>(RecogLine({x0, 150}, {x0 + 2000, 150}),
+                                                           RecogLine({x0, -150}, {x0 + 2000, -150}), 300));
+        }
+        for (const auto& [text, x] : {std::pair{L"KL1(2) 300x600", 100.0}, std::pair{L"KL2(1) 300x600", 4900.0}}) {
+            r.AddTextPick(Text(text, x, 250), kLayerOther);
+            r.annotations.back()->lines.push_back(Text(L"C8@100/200(2)", x, -2000));
+        }
+        r.ResolveBeamEnds();
+        r.ExtendToCrossingBeams();
+        r.BuildBeams();
+        EXPECT_EQ(r.createdBeams.size(), c.second) << c.first;
+        EXPECT_EQ(host.database.objects.size(), c.second) << c.first;
+        EXPECT_TRUE(r.beams.empty()) << c.first;
+    }
 }
 
 } // namespace

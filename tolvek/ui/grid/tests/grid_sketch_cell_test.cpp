@@ -201,23 +201,25 @@ TEST_F(SketchCellTest, MeasureRebarSketchGivesTheWidthOfEverythingDrawn) {
     ASSERT_NE(dc.Get(), nullptr);
     ui::GdiPlusHelper graphics(dc.Get());
     const std::vector<SketchVertex> straight = Straight();
-    float extent[2] = {};
+    float extent[4] = {};
     const int width = sys::MeasureRebarSketch(straight.data(), 2, &graphics, grid_.GetFont(0), extent);
     EXPECT_LE(extent[0], 20.0f);
     EXPECT_GE(extent[1], 180.0f);
     EXPECT_LT(extent[1] - extent[0], 200.0f);
     EXPECT_EQ(width, static_cast<int>(extent[1] - extent[0] + 0.5f));
+    EXPECT_LT(extent[2], extent[3]); // the texts give the bar a height
     // The sinks measure alike.
     ui::InSketchDraw paint(&graphics, &grid_, 0);
-    float paintExtent[2] = {};
+    float paintExtent[4] = {};
     EXPECT_EQ(paint.Measure(straight.data(), 2, paintExtent), width);
     EXPECT_EQ(paintExtent[0], extent[0]);
+    EXPECT_EQ(paintExtent[2], extent[2]);
     EXPECT_EQ(paint.GetDpi(), 96.0f);
     ui::InPickTextDraw pick = ui::InPickTextDraw::AtPoint(&grid_, 0, 0);
     EXPECT_EQ(pick.Measure(straight.data(), 2, nullptr), width);
     ui::SketchContext::Measure_Composite composite(&graphics);
     ui::InSketchDraw2 measuring(&grid_, &composite, nullptr, nullptr, 0, nullptr);
-    float measuringExtent[2] = {};
+    float measuringExtent[4] = {};
     EXPECT_EQ(measuring.Measure(straight.data(), 2, measuringExtent), width); // a screen of 96 DPI
     EXPECT_EQ(measuringExtent[1], extent[1]);
     EXPECT_EQ(measuring.GetDpi(), 96.0f);
@@ -226,6 +228,7 @@ TEST_F(SketchCellTest, MeasureRebarSketchGivesTheWidthOfEverythingDrawn) {
     EXPECT_EQ(sys::MeasureRebarSketch(straight.data(), 0, &graphics, grid_.GetFont(0), extent), 0);
     EXPECT_EQ(extent[0], FLT_MAX);
     EXPECT_EQ(extent[1], FLT_MIN);
+    EXPECT_EQ(extent[2], FLT_MAX);
     EXPECT_EQ(sys::MeasureRebarSketch(nullptr, 5, &graphics, grid_.GetFont(0), nullptr), 0);
 }
 

@@ -7,10 +7,12 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/bar_row_name.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
@@ -160,6 +162,9 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     // Once a span's rings were made again from edited zones, the shapes hold every ring set
     // of the beam and the stored ring groups give way to groups gathered from them.
     const std::vector<QuickRingShape*> ringShapes = RingShapes();
+    // Side bars pasted or typed in the editor change a span's side-bar kind, which keys the
+    // stirrup groups below.
+    if (BeamCalcContext* context = CurrentEditorContext()) context->RefreshSpanFlags();
     const bool ringsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
                                              [](const QuickRingShape* shape) { return shape->ringsRegenerated; });
     if (ringsFromShapes)

@@ -137,7 +137,7 @@ public:
     void SyncPlanViews();
     // Inside an open undo record: moves the view's bar out of its row into a new row of the
     // same group and colour 400 lower, which takes the view along; a row left without bars
-    // goes. The new row, or the view's own row when it holds that bar alone.
+    // goes. The new row; none for a row without bars.
     QuickRebarRowShape* SplitOffBar(QuickPlanViewShape& view);
     // RecordModify, unless the open record already holds the shape: undo applies a record's
     // copies in order, so a second copy (taken after the first change) would win and leave

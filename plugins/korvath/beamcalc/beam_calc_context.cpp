@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
@@ -15,6 +16,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -383,6 +385,15 @@ void BeamCalcContext::MarkIncomplete() {
 
 void BeamCalcContext::MarkBeam() {
     if (beam != nullptr) beam->SetCalcIncomplete(true);
+}
+
+void BeamCalcContext::RefreshSpanFlags() {
+    for (const auto& c : calculators) {
+        if (c == nullptr || c->span == nullptr) continue;
+        SideBarSpec bars;
+        QueryBeamSpan(*c->span, kSpanSideBars, c->beam, &bars);
+        c->sideBarsTorsion = (bars.flags & SideBarSpec::kTorsion) != 0 ? 1 : 0;
+    }
 }
 
 void BeamCalcContext::LevelRange(int* max, int* min) const {

@@ -137,6 +137,9 @@ public:
     void SetThirdChoice(int value);
     void MarkIncomplete();
     void MarkBeam();
+    // Each span's stirrup flag again from its side bars as the span now answers them, so
+    // that side bars changed after the calculation key the span's stirrup groups.
+    void RefreshSpanFlags();
     void LevelRange(int* max, int* min) const;
     void SpanRecordsOf(int spanNumber, std::vector<SpanRecord>* out) const;
     // ---- Stretches that get extra stirrups (beam_calc_context_marks.cpp) ----

@@ -94,6 +94,15 @@ public:
                          std::vector<QuickRebarRowShape*>* side, std::vector<QuickRebarRowShape*>* haunch,
                          std::vector<QuickKuaShape*>* spans) const;
     std::vector<QuickPillarShape*> SupportShapes() const;
+    // Where the edit tools place a point x of a bar, the span and support shapes each in x
+    // order. Mode 1 (top bars): x in a span's middle third moves to the third's start, code 2,
+    // length a third of the span; the span's index. Else x on a support (its faces included)
+    // moves to a face: the first support's end face, code 4, the last support's start face,
+    // code 5, but code 3 for either where the beam's end span is free at that end; any other
+    // support's start face, code 3; length the support's width; the support's index. -1, x
+    // and code unchanged, anywhere else.
+    static int LocateAtSupport(const std::vector<QuickKuaShape*>& spans, const std::vector<QuickPillarShape*>& supports,
+                               double& x, int& code, int& length, int mode);
     // The stirrup shapes in canvas order.
     std::vector<QuickRingShape*> RingShapes() const;
     // A ring set to the first stirrup shape that takes it, else to a new one of its span.
@@ -137,7 +146,7 @@ public:
     void SyncPlanViews();
     // Inside an open undo record: moves the view's bar out of its row into a new row of the
     // same group and colour 400 lower, which takes the view along; a row left without bars
-    // goes. The new row, or the view's own row when it holds that bar alone.
+    // goes. The new row; none for a row without bars.
     QuickRebarRowShape* SplitOffBar(QuickPlanViewShape& view);
     // RecordModify, unless the open record already holds the shape: undo applies a record's
     // copies in order, so a second copy (taken after the first change) would win and leave

@@ -89,7 +89,7 @@ QuickRebarRowShape* BeamEditCanvas::SplitOffBar(QuickPlanViewShape& view) {
     QuickRebarRowShape* row = view.OwnerRow();
     if (row == nullptr) return nullptr;
     const int n = static_cast<int>(row->barRecord.lines.size());
-    if (n <= 1) return row;
+    if (n == 0) return nullptr;
     RecordModifyOnce(row);
     RecordModifyOnce(&view);
     auto made = std::make_unique<QuickRebarRowShape>();
@@ -100,10 +100,12 @@ QuickRebarRowShape* BeamEditCanvas::SplitOffBar(QuickPlanViewShape& view) {
     made->barRecord.y = row->barRecord.y - kSplitOffDrop;
     made->modified = row->modified = true;
     made->needsName = row->needsName = true;
-    row->Rebuild(true);
     made->Rebuild(true);
     QuickRebarRowShape* result = made.get();
     AddShape(made.release());
+    // A bar alone in its row moves down like any other: the row it leaves goes.
+    if (row->barRecord.lines.empty()) RemoveShape(row);
+    else row->Rebuild(true);
     view.ownerRow = result;
     view.barIndex = 0;
     view.Rebuild();

@@ -7,10 +7,12 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/bar_row_name.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
@@ -76,7 +78,7 @@ void ClassifyAndName(QuickRebarRowShape& bar, int category, const std::vector<Qu
 // One or more grouped bar entities per row of the category.
 void BuildRowGroupRebars(std::uint64_t owner, int category, const std::vector<QuickRebarRowShape*>& bars,
                          const std::vector<QuickKuaShape*>& spans, const NamingFrame& frame,
-                         std::vector<std::unique_ptr<sys::Entity>>& out) {
+                         const sys::PartitionObj* partitions, std::vector<std::unique_ptr<sys::Entity>>& out) {
     std::vector<RowGroupBar> keys;
     for (QuickRebarRowShape* bar : bars) {
         ClassifyAndName(*bar, category, spans, frame);
@@ -88,9 +90,9 @@ void BuildRowGroupRebars(std::uint64_t owner, int category, const std::vector<Qu
         std::stable_sort(ordered.begin(), ordered.end(), [&](const QuickRebarRowShape* a, const QuickRebarRowShape* b) {
             return RowSortKey(*a, spans) < RowSortKey(*b, spans);
         });
-        std::vector<std::unique_ptr<ZrdGroupRebar>> entities;
-        for (const QuickRebarRowShape* bar : ordered) StoreRowIntoGroups(*bar, owner, category, entities);
-        for (auto& entity : entities) out.push_back(std::move(entity));
+        std::vector<RowGroup> entities;
+        for (const QuickRebarRowShape* bar : ordered) StoreRowIntoGroups(*bar, owner, category, partitions, entities);
+        for (RowGroup& group : entities) out.push_back(std::move(group.entity));
     }
 }
 
@@ -139,14 +141,16 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     const std::uint64_t owner = stored.Handle();
 
     const std::size_t firstNew = written_.size();
+    const BeamCalcContext* context = CurrentEditorContext();
+    const sys::PartitionObj* partitions = context != nullptr ? context->partitions : nullptr;
     // Identical bars shown one by one are stored as one item, as a merged row shows them.
     for (const auto& [category, list] : {std::pair{kTop, &top}, std::pair{kSide, &side}, std::pair{kBottom, &bottom}}) {
         std::vector<std::unique_ptr<QuickRebarRowShape>> merged = MergeBarItems(*list);
         std::vector<QuickRebarRowShape*> bars;
         for (const auto& bar : merged) bars.push_back(bar.get());
-        BuildRowGroupRebars(owner, category, bars, spans, frame, written_);
+        BuildRowGroupRebars(owner, category, bars, spans, frame, partitions, written_);
     }
-    BuildRowGroupRebars(owner, kHaunch, haunch, spans, frame, written_);
+    BuildRowGroupRebars(owner, kHaunch, haunch, spans, frame, partitions, written_);
     std::vector<sys::Entity*> rows;
     for (std::size_t i = firstNew; i < written_.size(); ++i) rows.push_back(written_[i].get());
     stored.AddEditorRebar(0, rows, &transaction, floor);
@@ -160,6 +164,9 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     // Once a span's rings were made again from edited zones, the shapes hold every ring set
     // of the beam and the stored ring groups give way to groups gathered from them.
     const std::vector<QuickRingShape*> ringShapes = RingShapes();
+    // Side bars pasted or typed in the editor change a span's side-bar kind, which keys the
+    // stirrup groups below.
+    if (BeamCalcContext* context = CurrentEditorContext()) context->RefreshSpanFlags();
     const bool ringsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
                                              [](const QuickRingShape* shape) { return shape->ringsRegenerated; });
     if (ringsFromShapes)

@@ -390,37 +390,28 @@ std::vector<RebarShapeEdit> RowBreakRecords(BeamEditCanvas& canvas, const QuickR
     } else {
         std::vector<QuickKuaShape*> spanShapes;
         canvas.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spanShapes);
-        const std::vector<QuickPillarShape*> supportShapes = canvas.SupportShapes();
+        std::vector<QuickPillarShape*> supportShapes = canvas.SupportShapes();
         std::sort(spanShapes.begin(), spanShapes.end(),
                   [](const QuickKuaShape* a, const QuickKuaShape* b) { return a->Left() < b->Left(); });
-        std::vector<Interval> spans, supports;
-        for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
-        // A support's faces are its outline's extent along the beam.
-        for (const QuickPillarShape* support : supportShapes) {
-            Interval faces{support->Left(), support->Right()};
-            bool first = true;
-            for (const auto& ring : support->outlines)
-                for (const sys::Point2d& p : ring) {
-                    faces.start = first ? p.x : std::min(faces.start, p.x);
-                    faces.end = first ? p.x : std::max(faces.end, p.x);
-                    first = false;
-                }
-            supports.push_back(faces);
-        }
-        std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
-        std::sort(supports.begin(), supports.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
-        const auto holds = [&](double at) {
-            return std::any_of(supports.begin(), supports.end(),
-                               [&](const Interval& s) { return s.start <= at && at <= s.end; });
+        const auto faceStart = [](const QuickPillarShape* support) {
+            double start = 0, end = 0;
+            support->FacesAlong(start, end);
+            return start;
         };
+        std::stable_sort(supportShapes.begin(), supportShapes.end(),
+                         [&](const QuickPillarShape* a, const QuickPillarShape* b) { return faceStart(a) < faceStart(b); });
         BreakSpot spot;
         spot.x = x;
-        if (row.barRecord.positionCode < 6 && !spans.empty())
-            spot = FindBreakSpot(spans, supports, x, row.rowKind, holds(spans.front().start), holds(spans.back().end));
+        if (row.barRecord.positionCode < 6 && !spanShapes.empty()) {
+            int code = static_cast<int>(BreakLocation::InSpan);
+            spot.index = BeamEditCanvas::LocateAtSupport(spanShapes, supportShapes, spot.x, code, spot.width,
+                                                         row.rowKind == BeamEditCanvas::kTop ? 1 : 0);
+            spot.location = static_cast<BreakLocation>(code);
+        }
         location = spot.location;
         const sys::Point2d* start = row.StartReference();
         if (start == nullptr) return {};
-        const BreakAnchorages anchor = BreakAnchoragesFor(canvas, row, spanShapes, spot, supports.size(), extensionText);
+        const BreakAnchorages anchor = BreakAnchoragesFor(canvas, row, spanShapes, spot, supportShapes.size(), extensionText);
         const BreakParts at = BreakPartsAt(spot.location, spot.x - start->x, spot.width, anchor.extension, keep);
         RebarShapeEdit kept = row.barRecord;
         RebarShapeEdit next = row.barRecord;

@@ -2,40 +2,6 @@
 
 namespace korvath {
 
-BreakSpot FindBreakSpot(const std::vector<Interval>& spans, const std::vector<Interval>& supports, double x,
-                        int group, bool firstSpanHeld, bool lastSpanHeld) {
-    BreakSpot spot;
-    spot.x = x;
-    if (group == 1) {
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            const double third = (spans[i].end - spans[i].start) / 3;
-            const double a = spans[i].start + third;
-            const double b = spans[i].end - third;
-            if (x >= a && x <= b) {
-                return {BreakLocation::MiddleThird, a, static_cast<int>(third), static_cast<int>(i)};
-            }
-        }
-    }
-    for (std::size_t i = 0; i < supports.size(); ++i) {
-        const Interval& s = supports[i];
-        if (x < s.start || x > s.end) continue;
-        spot.width = static_cast<int>(s.end - s.start);
-        spot.index = static_cast<int>(i);
-        if (i == 0) {
-            spot.location = firstSpanHeld ? BreakLocation::FirstSupport : BreakLocation::AtSupport;
-            spot.x = s.end;
-        } else if (i + 1 == supports.size()) {
-            spot.location = lastSpanHeld ? BreakLocation::LastSupport : BreakLocation::AtSupport;
-            spot.x = s.start;
-        } else {
-            spot.location = BreakLocation::AtSupport;
-            spot.x = s.start;
-        }
-        return spot;
-    }
-    return spot;
-}
-
 BreakExtension SplitExtension(const std::wstring& text, int evaluated) {
     BreakExtension e{evaluated, 0};
     if (evaluated == 0 || text.empty()) return e;

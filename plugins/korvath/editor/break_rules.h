@@ -1,6 +1,6 @@
-// The rules of breaking a bar row: where a cut lands (inside a span, on a top bar's middle
-// third, on a support face), how the extension text makes the parts overlap or part, which
-// lengths each part keeps, and the command's prompt.
+// The rules of breaking a bar row: the spot a cut lands on (inside a span, on a top bar's
+// middle third, on a support face), how the extension text makes the parts overlap or part,
+// which lengths each part keeps, and the command's prompt.
 #pragma once
 
 #include <string>
@@ -10,22 +10,13 @@ namespace korvath {
 
 enum class BreakLocation { InSpan = 1, MiddleThird = 2, AtSupport = 3, FirstSupport = 4, LastSupport = 5 };
 
-struct Interval {
-    double start = 0;
-    double end = 0;
-};
-
+// Where a cut lands, as BeamEditCanvas::LocateAtSupport places it.
 struct BreakSpot {
     BreakLocation location = BreakLocation::InSpan;
     double x = 0;  // the cut, moved onto the third's start or the support face
     int width = 0; // the third's or the support's width
     int index = -1; // the span's or the support's index
 };
-
-// spans and supports in x order; group 1 holds the top bars. firstSpanHeld / lastSpanHeld:
-// whether the first span has a support at its start and the last at its end.
-BreakSpot FindBreakSpot(const std::vector<Interval>& spans, const std::vector<Interval>& supports, double x,
-                        int group, bool firstSpanHeld, bool lastSpanHeld);
 
 // The extension text's share: "+..." halves it between both parts, "-..." parts them by it.
 struct BreakExtension {

@@ -96,6 +96,18 @@ bool QuickPillarShape::HoldsEnd(const sys::Point2d& pick, const sys::Point2d& di
     return entry && *entry <= reach + 1e-6;
 }
 
+void QuickPillarShape::FacesAlong(double& start, double& end) const {
+    start = Left();
+    end = Right();
+    bool first = true;
+    for (const auto& ring : outlines)
+        for (const sys::Point2d& p : ring) {
+            start = first ? p.x : std::min(start, p.x);
+            end = first ? p.x : std::max(end, p.x);
+            first = false;
+        }
+}
+
 std::optional<double> QuickPillarShape::RayEntry(const sys::Point2d& from, const sys::Point2d& direction) const {
     const std::vector<double> crossings = RayCrossings(outlines, from, direction);
     if (crossings.empty()) return std::nullopt;

@@ -31,6 +31,9 @@ public:
     // its outlines (on an edge counts) or that stretch reaches one. Without outlines, its x
     // extent stands for them.
     bool HoldsEnd(const sys::Point2d& pick, const sys::Point2d& direction, double reach) const;
+    // The support's faces along the beam: the x extent of its outlines (a support piece can
+    // stand wider than the ends the layout gave), its ends' x without outlines.
+    void FacesAlong(double& start, double& end) const;
     // How far a ray from `from` along `direction` (a unit vector) runs before it leaves the
     // outlines for good of its first stretch inside them; none when it never is inside.
     std::optional<double> RayExit(const sys::Point2d& from, const sys::Point2d& direction) const;

@@ -1,5 +1,6 @@
 #include "plugins/korvath/editor/row_group_store.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 
@@ -56,18 +58,35 @@ int RowSortKey(const QuickRebarRowShape& bar, const std::vector<QuickKuaShape*>&
     return INT_MAX;
 }
 
+std::vector<std::int32_t> BarMembers(const RebarShapeEdit& item, const sys::PartitionObj* partitions) {
+    std::vector<std::int32_t> members;
+    if (partitions == nullptr) return members;
+    for (const RebarShapeLine& line : item.lines)
+        for (std::size_t i = 0; i + 1 < line.path.size(); ++i) {
+            const sys::PolyVertex from(line.path[i].x, line.path[i].y);
+            const sys::Point2d to(line.path[i + 1].x, line.path[i + 1].y);
+            const std::int32_t member = partitions->IndexOfEdge(&from, &to);
+            if (member != 0 && std::find(members.begin(), members.end(), member) == members.end())
+                members.push_back(member);
+        }
+    return members;
+}
+
 void StoreRowIntoGroups(const QuickRebarRowShape& bar, std::uint64_t owner, int category,
-                        std::vector<std::unique_ptr<ZrdGroupRebar>>& groups) {
+                        const sys::PartitionObj* partitions, std::vector<RowGroup>& groups) {
     RebarShapeEdit record;
     record.Assign(bar.barRecord);
+    std::vector<std::int32_t> members = BarMembers(bar.barRecord, partitions);
     if (bar.barRecord.positionCode <= kLastGroupedCode)
-        for (const auto& group : groups)
-            if (TakesBar(*group, bar, category)) {
-                group->records.push_back(std::move(record));
+        for (RowGroup& group : groups)
+            if (group.members == members && TakesBar(*group.entity, bar, category)) {
+                group.entity->records.push_back(std::move(record));
                 return;
             }
-    auto made = std::make_unique<ZrdGroupRebar>(owner, static_cast<std::uint8_t>(category), false);
-    made->records.push_back(std::move(record));
+    RowGroup made{std::make_unique<ZrdGroupRebar>(owner, static_cast<std::uint8_t>(category),
+                                                  bar.barRecord.positionCode != 0),
+                  std::move(members)};
+    made.entity->records.push_back(std::move(record));
     groups.push_back(std::move(made));
 }
 

@@ -28,32 +28,6 @@ TEST(ExplodeRules, Prompts) {
     EXPECT_EQ(ExplodeCountFromText(L"-2"), -2);
 }
 
-const std::vector<Interval> kSpans{{0, 6000}, {6400, 12400}};
-const std::vector<Interval> kSupports{{-400, 0}, {6000, 6400}, {12400, 12800}};
-
-TEST(BreakRules, WhereTheCutLands) {
-    BreakSpot s = FindBreakSpot(kSpans, kSupports, 2500, 1, true, true);
-    EXPECT_EQ(s.location, BreakLocation::MiddleThird);
-    EXPECT_DOUBLE_EQ(s.x, 2000);
-    EXPECT_EQ(s.width, 2000);
-    // A bottom bar is cut at the point.
-    s = FindBreakSpot(kSpans, kSupports, 2500, 2, true, true);
-    EXPECT_EQ(s.location, BreakLocation::InSpan);
-    EXPECT_DOUBLE_EQ(s.x, 2500);
-    // Inside a support the cut moves onto its face.
-    s = FindBreakSpot(kSpans, kSupports, 6200, 2, true, true);
-    EXPECT_EQ(s.location, BreakLocation::AtSupport);
-    EXPECT_DOUBLE_EQ(s.x, 6000);
-    EXPECT_EQ(s.width, 400);
-    EXPECT_EQ(s.index, 1);
-    s = FindBreakSpot(kSpans, kSupports, -200, 2, true, true);
-    EXPECT_EQ(s.location, BreakLocation::FirstSupport);
-    EXPECT_DOUBLE_EQ(s.x, 0);
-    s = FindBreakSpot(kSpans, kSupports, 12600, 2, true, false);
-    EXPECT_EQ(s.location, BreakLocation::AtSupport);
-    EXPECT_DOUBLE_EQ(s.x, 12400);
-}
-
 TEST(BreakRules, PartsWithAndWithoutTheMiddle) {
     BreakParts p = BreakPartsAt(BreakLocation::MiddleThird, 2000, 2000, {}, false);
     EXPECT_DOUBLE_EQ(p.rowEnd, 2000);

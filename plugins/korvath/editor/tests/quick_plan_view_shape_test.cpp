@@ -252,11 +252,19 @@ TEST_F(PlanViewsOnTheCanvas, AJointOnABarPickedInPlanViewSplitsThatBarOffFirst) 
     EXPECT_EQ(canvas.PlanViewsOf(split), std::vector<QuickPlanViewShape*>{view});
     EXPECT_EQ(canvas.PlanViewsOf(top).size(), 3u);
 
-    // The split row's only view: the joint is changed on that row, no further split.
+    // The split row's only view: that bar moves down 400 again into a row of its own, with
+    // the joint changed, and the row it leaves goes.
     ApplyJointText(L"f0", choice);
     ASSERT_TRUE(BeamEditApplyJoint(canvas, *split, 3100, choice, view));
     EXPECT_EQ(Rows(*form, 1).size(), 2u);
-    EXPECT_EQ(split->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
+    QuickRebarRowShape* lower = view->OwnerRow();
+    ASSERT_NE(lower, split);
+    const std::vector<QuickRebarRowShape*> rows = Rows(*form, 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), split), 0) << "the emptied row is gone";
+    EXPECT_EQ(lower->barRecord.y, top->barRecord.y - 800);
+    ASSERT_EQ(lower->barRecord.joints.size(), 1u);
+    EXPECT_EQ(lower->barRecord.joints[0].Type(), RebarJoint::kReverseSleeve);
+    EXPECT_EQ(canvas.PlanViewsOf(lower), std::vector<QuickPlanViewShape*>{view});
 
     // Deleting a joint through a view of a row of several bars splits that bar off too; a
     // miss changes nothing.
@@ -282,6 +290,45 @@ TEST_F(PlanViewsOnTheCanvas, AJointOnABarPickedInPlanViewSplitsThatBarOffFirst) 
     EXPECT_EQ(Rows(*form, 1).at(0)->barRecord.lines.size(), 4u);
     EXPECT_TRUE(Rows(*form, 1).at(0)->barRecord.joints.empty());
     EXPECT_EQ(canvas.PlanViewsOf(Rows(*form, 1).at(0)).size(), 4u);
+}
+
+// Splitting off the only bar of a row moves it like any other: a new row 400 lower holds
+// the bar unchanged and takes its view, the emptied row goes; one undo brings it back.
+TEST_F(PlanViewsOnTheCanvas, SplittingOffTheOnlyBarOfARowMovesIt400LowerAndTheRowGoes) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    QuickRebarRowShape* top = Rows(*form, 1).at(0);
+    QuickPlanViewShape* view = canvas.PlanViewsOf(top).at(2);
+    canvas.BeginRecord();
+    QuickRebarRowShape* alone = canvas.SplitOffBar(*view);
+    canvas.EndRecord();
+    ASSERT_NE(alone, nullptr);
+    ASSERT_EQ(alone->barRecord.lines.size(), 1u);
+    const RebarShapeLine bar = alone->barRecord.lines.front();
+    const std::size_t records = canvas.undoStack.Size();
+
+    canvas.BeginRecord();
+    QuickRebarRowShape* lower = canvas.SplitOffBar(*view);
+    canvas.EndRecord();
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(lower, alone);
+    EXPECT_EQ(lower->barRecord.y, alone->barRecord.y - 400);
+    ASSERT_EQ(lower->barRecord.lines.size(), 1u);
+    EXPECT_EQ(lower->barRecord.lines.front().path.size(), bar.path.size());
+    for (std::size_t i = 0; i < bar.path.size() && i < lower->barRecord.lines.front().path.size(); ++i)
+        EXPECT_EQ(lower->barRecord.lines.front().path[i].x, bar.path[i].x) << i;
+    EXPECT_EQ(lower->barRecord.spec, alone->barRecord.spec);
+    std::vector<QuickRebarRowShape*> rows = Rows(*form, 1);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), alone), 0);
+    EXPECT_EQ(canvas.PlanViewsOf(lower), std::vector<QuickPlanViewShape*>{view});
+    EXPECT_EQ(canvas.undoStack.Size(), records + 1);
+
+    ASSERT_TRUE(canvas.Undo());
+    rows = Rows(*form, 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), alone), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), lower), 0);
+    EXPECT_EQ(alone->barRecord.lines.size(), 1u);
 }
 
 // 打断 and 延伸 on a bar picked in plan view work on that bar alone: it is split off into a

@@ -1066,3 +1066,36 @@ TEST_F(RingShapesOnTheCanvas, RingSetsOfAnotherPartitionOrSideBarKindGoIntoGroup
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Side bars typed or pasted into a span inside the editor decide, on 确定保存, which stirrup
+// groups the span's sets may join: torsion side bars (N) in span 2 keep its sets apart from
+// span 1's, although the calculation that opened the editor saw construction bars there.
+TEST_F(RingShapesOnTheCanvas, SideBarsChangedInTheEditorRekeyTheSavedRingGroups) {
+    struct Case {
+        const char* what;
+        bool torsion;
+        int outerGroups;
+    };
+    for (const Case& c : {Case{"construction side bars", false, 1}, Case{"torsion side bars pasted", true, 2}}) {
+        SCOPED_TRACE(c.what);
+        AddRings();
+        auto form = Open();
+        ASSERT_EQ(context->calculators[1]->sideBarsTorsion, 0);
+        copy->GetSpan(1)->bottomNote.SideBars.SetCount(3, 12, 4, c.torsion);
+        for (QuickRingShape* shape : form->helpDraw.RingShapes()) shape->ringsRegenerated = true;
+        form->OnSaveAndClose();
+        int outer = 0;
+        for (std::uint64_t id : stored.rebarIds)
+            if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id)))
+                outer += !group->Sets().empty() && group->Sets().front().kind == 1 ? 1 : 0;
+        EXPECT_EQ(outer, c.outerGroups);
+        stored.rebarIds.clear();
+        rings.Sets().resize(1);
+    }
+}
+
+} // namespace
+} // namespace korvath

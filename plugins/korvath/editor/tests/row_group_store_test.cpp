@@ -10,6 +10,7 @@
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/row_group_store.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 namespace {
@@ -41,16 +42,16 @@ TEST(RowGroupStore, LikeBarsShareAnEntityUnlikeOnesStartTheirOwn) {
         {"code 5 is never grouped", 5, 0, 6000, 25, 1, 2},
     };
     for (const Case& c : cases) {
-        std::vector<std::unique_ptr<ZrdGroupRebar>> groups;
+        std::vector<RowGroup> groups;
         auto first = Bar(1, 0, 6000, 25, c.category);
         auto second = Bar(c.position, c.x0, c.x1, c.diameter, c.category);
-        StoreRowIntoGroups(*first, 7, c.category, groups);
-        StoreRowIntoGroups(*second, 7, c.category, groups);
+        StoreRowIntoGroups(*first, 7, c.category, nullptr, groups);
+        StoreRowIntoGroups(*second, 7, c.category, nullptr, groups);
         EXPECT_EQ(groups.size(), c.entities) << c.what;
         std::size_t records = 0;
         for (const auto& group : groups) {
-            records += group->records.size();
-            EXPECT_EQ(group->kind & 15, c.category) << c.what;
+            records += group.entity->records.size();
+            EXPECT_EQ(group.entity->kind & 15, c.category) << c.what;
         }
         EXPECT_EQ(records, 2u) << c.what;
     }
@@ -80,6 +81,62 @@ TEST(RowGroupStore, ABarFromTheFirstSupportToTheLastSortsFirstThenBySpan) {
         bar->endPlace = c.endPlace;
         EXPECT_EQ(RowSortKey(*bar, spans), c.key);
     }
+}
+
+// Two floor partitions split at x = 6000: partition 1 left of it, partition 2 right.
+class SplitAt6000 final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 0; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* vertex, const sys::Point2d* next) const override {
+        const sys::Point2d mid((vertex->point.x + next->x) / 2, (vertex->point.y + next->y) / 2);
+        return IndexOfPoint(&mid);
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* point) const override { return point->x < 6000 ? 1 : 2; }
+};
+
+// Like bars share an entity only where they run through the same partitions; without
+// partitions the partition makes no difference.
+TEST(RowGroupStore, LikeBarsInOtherPartitionsStartTheirOwnEntity) {
+    const SplitAt6000 partitions;
+    struct Case {
+        const char* what;
+        double x0;
+        const sys::PartitionObj* partitions;
+        std::size_t entities; // after a first bar from 0 to 3000, in partition 1
+    } cases[] = {
+        {"the same partition", 1000, &partitions, 1},
+        {"the other partition", 7000, &partitions, 2},
+        {"no partitions", 7000, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<RowGroup> groups;
+        auto first = Bar(1, 0, 3000);
+        auto second = Bar(1, c.x0, c.x0 + 3000);
+        StoreRowIntoGroups(*first, 7, 1, c.partitions, groups);
+        StoreRowIntoGroups(*second, 7, 1, c.partitions, groups);
+        EXPECT_EQ(groups.size(), c.entities);
+    }
+    // Lines over [0, 3000], [6000, 9000] and [1000, 2000]: partitions 1 and 2, each once.
+    RebarShapeEdit item = Row(1, 1, 1, 0, 3000, 0);
+    item.AddLineFromPoints({{6000, 0, 0}, {9000, 0, 0}}, nullptr);
+    item.AddLineFromPoints({{1000, 0, 0}, {2000, 0, 0}}, nullptr);
+    EXPECT_EQ(BarMembers(item, &partitions), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(BarMembers(item, nullptr).empty());
+}
+
+// An entity the editor starts for a bar it placed (any code but 0) is shown as edited, as a
+// calculated one of code 0 is not.
+TEST(RowGroupStore, AnEntityOfAPlacedBarIsShownAsEdited) {
+    for (const int position : {0, 1, 4}) {
+        SCOPED_TRACE(position);
+        std::vector<RowGroup> groups;
+        StoreRowIntoGroups(*Bar(position, 0, 6000), 7, 1, nullptr, groups);
+        ASSERT_EQ(groups.size(), 1u);
+        const ZrdGroupRebar shown(7, 1, position != 0);
+        EXPECT_EQ(groups.front().entity->GetColor().Value(), shown.GetColor().Value());
+    }
+    EXPECT_NE(ZrdGroupRebar(7, 1, true).GetColor().Value(), ZrdGroupRebar(7, 1, false).GetColor().Value());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ KindLook LookOf(std::uint8_t kind)
 {
     switch (kind) {
     case 1:
-    case 2: return {255, 166, 166, 6, 12, nullptr};
+    case 2: return {255, 0, 255, 6, 12, nullptr};
     case 3: return {65, 105, 225, 2, 12, L"腰"};
     case 4: return {255, 255, 255, 5, 10, L"垫铁"};
     case 7: return {255, 255, 255, 5, 10, L"加腋筋"};
@@ -71,7 +71,7 @@ ZrdGroupRebar::ZrdGroupRebar(std::uint64_t ownerId, std::uint8_t kindValue, bool
 {
     const KindLook look = LookOf(kind);
     if (highlight && (kind == 1 || kind == 2))
-        SetColor(sys::Color::FromRgb(255, 0, 255));
+        SetColor(sys::Color::FromRgb(255, 166, 166));
     else
         SetColor(sys::Color::FromRgb(look.red, look.green, look.blue));
 }

@@ -65,7 +65,8 @@ public:
     std::uint8_t endSkip = 0;
 
     ZrdGroupRebar() = default;
-    // The colour of the kind; highlight picks the second colour of top and bottom bars.
+    // The colour of the kind; top and bottom bars are magenta, pink when highlighted (erection
+    // bars and bars placed in the editor).
     ZrdGroupRebar(std::uint64_t ownerId, std::uint8_t kindValue, bool highlight);
     ~ZrdGroupRebar() override;
 

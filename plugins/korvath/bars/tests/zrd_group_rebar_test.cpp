@@ -306,7 +306,13 @@ TEST(ZrdGroupRebarDraw, SelectedBodiesAreRedJointZonesKeepTheirColours)
 
     drawtest::RecordingSink plain;
     group.WorldDraw(&plain, 0);
-    EXPECT_EQ(Colours(plain).back(), (std::vector<double>{255, 166, 166}));
+    EXPECT_EQ(Colours(plain).back(), (std::vector<double>{255, 0, 255})) << "a top bar in magenta";
+
+    ZrdGroupRebar highlighted(1, ZrdGroupRebar::kTopBars, true);
+    highlighted.records = {record};
+    drawtest::RecordingSink pink;
+    highlighted.WorldDraw(&pink, 0);
+    EXPECT_EQ(Colours(pink).back(), (std::vector<double>{255, 166, 166})) << "a highlighted one in pink";
 }
 
 TEST(ZrdGroupRebarDraw, EmptyOrUnplacedGroupsDrawNothingAndSymbolEndsDrawTheirMarks)

@@ -31,9 +31,10 @@ constexpr int kStorey = 3300;
 constexpr double kSpan = 6000;
 constexpr double kPitch = 3000;
 constexpr int kGirders = 24;
-// What the floor came to before its support search was indexed and its rule texts compiled.
+// What the floor came to before its support search was indexed and its rule texts compiled
+// (the fingerprint since top and bottom bars took magenta, erection bars pink).
 constexpr std::size_t kGoldenEntities = 236;
-constexpr std::uint64_t kGoldenFingerprint = 0x838c0f69f3268477ull;
+constexpr std::uint64_t kGoldenFingerprint = 0x50ec800f12c58885ull;
 
 struct Floor {
     testing::HostFixture host;

@@ -254,13 +254,7 @@ void Form_ZhuDaYang::TakeFirstSize(HWND main) {
 }
 
 void Form_ZhuDaYang::OnLoad() {
-    // A maximized window remembers 0 x 0 and opens maximized again.
-    if (rememberedWidth > 0 && rememberedHeight > 0) {
-        SetStartPosition(2);
-        SetBounds(0, 0, rememberedWidth, rememberedHeight);
-    } else {
-        SetStartPosition(3);
-    }
+    StartAtRememberedSize();
     Libraries().OpenColumnLibrary();
     if (!imagesLoaded_) {
         imagesLoaded_ = true;

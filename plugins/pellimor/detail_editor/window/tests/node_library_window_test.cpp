@@ -217,6 +217,7 @@ TEST_F(NodeLibraryWindow, ClosedMaximizedItOpensMaximizedAgainAndClosedPlainAtIt
     ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.Hwnd() == nullptr; }));
     Open();
     EXPECT_TRUE(IsZoomed(form.Hwnd())) << "a maximized window remembers no size";
+    NodeLibraryWindowShot("node_library_maximized.png");
 
     ShowWindow(form.Hwnd(), SW_RESTORE);
     NodeLibraryWindowPump();

@@ -1,6 +1,7 @@
 """The shaped node's road: a new project, 1层 made current, an axis grid; the family "板" and
 its panel "节点": "节点库" opens the node library, whose template button offers the built-in templates,
-and "矩形" adds a drawing of that name to the building; the library closed, "绘制节点" shows
+and "矩形" adds a drawing of that name to the building; the library closed; opened again, maximized
+(or, without a window manager, made larger) and closed, it opens as it was closed; "绘制节点" shows
 the placement panel with the drawing in its tree; a click on it starts the placement, which
 takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1/B and a
 right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
@@ -72,6 +73,44 @@ def add_template(u, window_manager):
     x, y, w, h = region
     u.wait_text(TEMPLATE, region=(x, y + 30, w // 4, h - 30))
     u.shot(keep_as="library")
+    close_window(u, library, window_manager)
+    u.wait_window_gone("节点库")
+
+
+def _fills_screen(u, window):
+    _, _, w, h = u.geometry(window)
+    return w >= 1500 and h >= 900
+
+
+def reopen_library(u, window_manager, library):
+    close_window(u, library, window_manager)
+    u.wait_window_gone("节点库")
+    steps.ribbon_button(u, "节点库", panel="节点")
+    library = u.wait_window("节点库")
+    return library, u.wait_placed(library)
+
+
+def library_keeps_its_size(u, window_manager):
+    """The library opens again as it was closed. Under a window manager it is maximized with a
+    double click on the frame's title bar and comes back maximized; without one its caption
+    has no maximize box (only the minimize box), so it is made larger by its lower right
+    corner and comes back at that size."""
+    steps.ribbon_button(u, "节点库", panel="节点")
+    library = u.wait_window("节点库")
+    x, y, w, h = u.wait_placed(library)
+    if window_manager:
+        u.click(x + w // 2, y - 8, double=True)
+        u.wait_for("the library maximized", lambda s: _fills_screen(u, library) or None)
+        library, (_, _, w2, h2) = reopen_library(u, window_manager, library)
+        steps.expect(_fills_screen(u, library), "the library opened again at %d x %d, not maximized" % (w2, h2))
+    else:
+        u.drag(x + w - 2, y + h - 2, x + w + 98, y + h + 58)
+        u.wait_for("the library made larger", lambda s: u.geometry(library)[2] >= w + 90 or None)
+        _, _, wanted_w, wanted_h = u.geometry(library)
+        library, (_, _, w2, h2) = reopen_library(u, window_manager, library)
+        steps.expect((w2, h2) == (wanted_w, wanted_h),
+                     "the library opened again at %d x %d, closed at %d x %d" % (w2, h2, wanted_w, wanted_h))
+    u.shot(keep_as="library-reopened")
     close_window(u, library, window_manager)
     u.wait_window_gone("节点库")
 
@@ -181,6 +220,7 @@ def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("node-library", add_template, u, road.window_manager)
+    road.step("library-size", library_keeps_its_size, u, road.window_manager)
     grid = road.step("place-node", place_node, u, window)
     (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/B")
     # Along the three pieces (right of travel: below A, right of 2, above B), and none

@@ -7,6 +7,7 @@
 
 #include "plugins/pellimor/column/column_display.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/jv_xing_base.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/rules/project_grades.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -192,14 +193,7 @@ bool CZhuGouJian::IsEqual(const sys::HandledObject* other) const {
         if (!cap.Equals(o.cap)) return false;
         if (stirrupRebarIds != o.stirrupRebarIds || barRebarIds != o.barRebarIds) return false;
         if (markerFlags != o.markerFlags || locked != o.locked || number != o.number) return false;
-        if (sectionPolylines.size() != o.sectionPolylines.size()) return false;
-        for (std::size_t i = 0; i < sectionPolylines.size(); ++i) {
-            const auto& a = sectionPolylines[i];
-            const auto& b = o.sectionPolylines[i];
-            if (a.size() != b.size()) return false;
-            for (std::size_t k = 0; k < a.size(); ++k)
-                if (Squared(a[k], b[k]) > 0.01) return false;
-        }
+        if (!SameOutlineLists(sectionPolylines, o.sectionPolylines)) return false;
         if (!SameRectangles(sectionRectangles, o.sectionRectangles)) return false;
         return upperFloorFlag == o.upperFloorFlag && concreteGrade == o.concreteGrade &&
                seismicGrade == o.seismicGrade && topByRoofLine == o.topByRoofLine &&

@@ -13,6 +13,17 @@ bool JvXing_Base::SameCorners(const JvXing_Base& a, const JvXing_Base& b) {
     return true;
 }
 
+bool SameOutlineLists(const std::vector<std::vector<sys::Point2d>>& a,
+                      const std::vector<std::vector<sys::Point2d>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) return false;
+        for (std::size_t k = 0; k < a[i].size(); ++k)
+            if (!(a[i][k].Subtract(b[i][k]).LengthSquared() <= 0.01)) return false;
+    }
+    return true;
+}
+
 void JvXing_Base::CloneInto(DY_Base& target) const {
     SameKind<JvXing_Base>(target).corners = corners;
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "plugins/pellimor/detail/dy_base.h"
+#include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace pellimor {
@@ -24,5 +26,10 @@ public:
 
     std::array<sys::PolyVertex, 4> corners{};
 };
+
+// Section outlines as point lists, the rectangles' tolerance for their polylines: the same
+// count of outlines, of points in each, and each point within squared distance 0.01 (mm).
+bool SameOutlineLists(const std::vector<std::vector<sys::Point2d>>& a,
+                      const std::vector<std::vector<sys::Point2d>>& b);
 
 } // namespace pellimor

@@ -123,6 +123,15 @@ void Form_DaYang::OnClosed() {
     Form::OnClosed();
 }
 
+void Form_DaYang::StartAtRememberedSize() {
+    if (rememberedWidth > 0 && rememberedHeight > 0) {
+        SetStartPosition(2);
+        SetBounds(0, 0, rememberedWidth, rememberedHeight);
+    } else {
+        SetStartPosition(3);
+    }
+}
+
 void Form_DaYang::UndoEdit(ui::Control*, void*) {
     editorCanvas.Undo();
     editorCanvas.Redraw();

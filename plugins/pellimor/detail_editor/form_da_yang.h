@@ -206,6 +206,9 @@ public:
 protected:
     // Writes the canvas back into the current entry's detail.
     void SaveCurrentDetail();
+    // Called while loading: centred at the remembered size, or maximized when there is none
+    // (a window closed maximized remembers 0 x 0).
+    void StartAtRememberedSize();
     // A detail of this window's kind equal to the given one (through its record); null
     // when the record does not read back.
     std::unique_ptr<DaYang> CopyOf(const DaYang& detail);

@@ -170,6 +170,33 @@ TEST(DetailItems, OtherItemRecords) {
     EXPECT_EQ(RoundTrip(rectangle).corners[2].point, sys::Point2d(10, 5));
 }
 
+TEST(DetailItems, OutlineListsAreTheSameWithinATenthOfAMillimetre) {
+    using Lists = std::vector<std::vector<sys::Point2d>>;
+    const Lists base{{{0, 0}, {600, 0}, {600, 400}}, {{100, 100}, {200, 100}}};
+    // By hand: 0.09 mm along x is 0.0081 squared (within 0.01), 0.11 mm is 0.0121 (not).
+    Lists near = base;
+    near[1][1].x += 0.09;
+    Lists far = base;
+    far[1][1].x += 0.11;
+    Lists diagonal = base;
+    diagonal[0][2] = {600.07, 400.07}; // 0.0049 + 0.0049 = 0.0098
+    Lists fewerOutlines{base[0]};
+    Lists fewerPoints = base;
+    fewerPoints[0].pop_back();
+    const struct {
+        const char* what;
+        const Lists& other;
+        bool same;
+    } cases[] = {{"equal", base, true},          {"0.09 apart", near, true},
+                 {"0.11 apart", far, false},      {"0.07 apart on both axes", diagonal, true},
+                 {"one outline less", fewerOutlines, false}, {"one point less", fewerPoints, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SameOutlineLists(base, c.other), c.same) << c.what;
+        EXPECT_EQ(SameOutlineLists(c.other, base), c.same) << c.what << ", swapped";
+    }
+    EXPECT_TRUE(SameOutlineLists(Lists{}, Lists{}));
+}
+
 TEST(DetailItems, NewerRecordsAndCutRecordsThrowErr) {
     const struct {
         std::unique_ptr<DY_Base> item;

@@ -74,7 +74,8 @@ std::wstring CoreStirrupText(const sys::RebarAltSpacingSpec& spec) {
     return text;
 }
 
-bool IsValidNotation(const sys::RebarAltDenseSpacingSpec& n) {
+// Grade 1 to 10, a diameter and a spacing: the stirrup and the core-stirrup rows alike.
+template <typename Notation> bool IsValidNotation(const Notation& n) {
     const sys::GradeDiameter spec = n.Spec();
     return spec.grade >= 1 && spec.grade <= 10 && spec.diameter > 0 && n.Spacing() > 0;
 }
@@ -255,13 +256,7 @@ void Form_ZhuDaYang::TakeFirstSize(HWND main) {
 }
 
 void Form_ZhuDaYang::OnLoad() {
-    // A maximized window remembers 0 x 0 and opens maximized again.
-    if (rememberedWidth > 0 && rememberedHeight > 0) {
-        SetStartPosition(2);
-        SetBounds(0, 0, rememberedWidth, rememberedHeight);
-    } else {
-        SetStartPosition(3);
-    }
+    StartAtRememberedSize();
     Libraries().OpenColumnLibrary();
     if (!imagesLoaded_) {
         imagesLoaded_ = true;
@@ -489,7 +484,7 @@ void Form_ZhuDaYang::ApplyProperties() {
     }
 
     sys::RebarAltSpacingSpec core = sys::RebarAltSpacingSpec::FromText(coreStirrupRow.Value().c_str());
-    if (core.Spacing() > 0 && core.Spec().diameter > 0) {
+    if (IsValidNotation(core)) {
         d->coreStirrup = core;
     } else {
         d->coreStirrup.Clear();

@@ -104,6 +104,7 @@ void Form_ZaoXing::TakeFirstSize(HWND main) {
 }
 
 void Form_ZaoXing::OnLoad() {
+    StartAtRememberedSize();
     Libraries().OpenNodeLibrary();
     if (!picturesLoaded_) {
         picturesLoaded_ = true;

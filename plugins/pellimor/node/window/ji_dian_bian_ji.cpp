@@ -66,11 +66,7 @@ void JiDian_BianJi::OnLoad() {
             sizedNow = true;
         }
     }
-    if (rememberedWidth > 0 && rememberedHeight > 0) {
-        RECT box{};
-        if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &box);
-        SetBounds(box.left, box.top, rememberedWidth, rememberedHeight);
-    }
+    StartAtRememberedSize();
     if (sizedNow) toolBar.LoadImageStrip(sys::ModuleInstance(), kJiDianBianJiToolStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
     if (ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get()))

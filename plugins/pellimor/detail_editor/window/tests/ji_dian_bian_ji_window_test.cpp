@@ -202,6 +202,20 @@ TEST_F(NodeEditorWindow, ItOpensOnTheNodesSectionAndClosingLeavesTheNodeAsItWas)
     EXPECT_EQ(node->GetColor().Value() & 0xFFFFFF, CZaoXingGouJian::kComputedColour.Value() & 0xFFFFFF);
 }
 
+TEST_F(NodeEditorWindow, ClosedMaximizedItOpensMaximizedAgain) {
+    Open(*node);
+    ASSERT_NE(form->Hwnd(), nullptr);
+    ShowWindow(form->Hwnd(), SW_MAXIMIZE);
+    JiDianBianJiWindowPump();
+    ASSERT_TRUE(IsZoomed(form->Hwnd()));
+    form->Close();
+    ASSERT_TRUE(JiDianBianJiWindowPumpUntil([this] { return form->Hwnd() == nullptr; }));
+    form->ShowModeless(main);
+    JiDianBianJiWindowPump();
+    ASSERT_NE(form->Hwnd(), nullptr);
+    EXPECT_TRUE(IsZoomed(form->Hwnd())) << "a maximized window remembers no size";
+}
+
 TEST_F(NodeEditorWindow, ConfirmingEvenUnchangedWritesTheSectionBackAndErasesTheBars) {
     Open(*node);
     form->OnConfirm(nullptr, nullptr);

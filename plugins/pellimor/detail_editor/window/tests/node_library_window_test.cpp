@@ -208,6 +208,31 @@ TEST_F(NodeLibraryWindow, ItOpensOverTheMainWindowWithItsToolsAndTheNameRowOnly)
     EXPECT_LE(grid.right, view.left);
 }
 
+TEST_F(NodeLibraryWindow, ClosedMaximizedItOpensMaximizedAgainAndClosedPlainAtItsSize) {
+    Form_ZaoXing& form = Open();
+    ShowWindow(form.Hwnd(), SW_MAXIMIZE);
+    NodeLibraryWindowPump();
+    ASSERT_TRUE(IsZoomed(form.Hwnd()));
+    form.Close();
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.Hwnd() == nullptr; }));
+    Open();
+    EXPECT_TRUE(IsZoomed(form.Hwnd())) << "a maximized window remembers no size";
+    NodeLibraryWindowShot("node_library_maximized.png");
+
+    ShowWindow(form.Hwnd(), SW_RESTORE);
+    NodeLibraryWindowPump();
+    SetWindowPos(form.Hwnd(), nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
+    NodeLibraryWindowPump();
+    form.Close();
+    ASSERT_TRUE(NodeLibraryWindowPumpUntil([&] { return form.Hwnd() == nullptr; }));
+    Open();
+    EXPECT_FALSE(IsZoomed(form.Hwnd()));
+    RECT box{};
+    GetWindowRect(form.Hwnd(), &box);
+    EXPECT_EQ(box.right - box.left, 640);
+    EXPECT_EQ(box.bottom - box.top, 480);
+}
+
 TEST_F(NodeLibraryWindow, TheBuiltInTemplatesComeBeforeTheUsersAndShowInTheirModesWithTheirPaths) {
     project.app.editionTag = 0x3130306E; // the full edition, with its path box
     Form_ZaoXing& form = Open();

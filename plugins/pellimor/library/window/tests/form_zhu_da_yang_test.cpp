@@ -352,11 +352,21 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
     EXPECT_EQ(detail->stirrupSpec.Spacing(), 100);
     EXPECT_EQ(detail->stirrupSuffix, 1);
 
-    form.coreStirrupRow.SetValue(L"C10@100");
-    EXPECT_EQ(detail->coreStirrup.Spacing(), 100);
-    form.coreStirrupRow.SetValue(L"x");
-    EXPECT_EQ(detail->coreStirrup.word, 0);
-    EXPECT_EQ(form.coreStirrupRow.Value(), L"");
+    // A typed core stirrup is kept only as a whole notation; anything less clears it.
+    const struct {
+        const wchar_t* typed;
+        int grade, diameter, spacing; // 0, 0, 0: cleared
+    } cores[] = {{L"C10@100", 3, 10, 100},    {L"x", 0, 0, 0},
+                 {L"A8/10@150", 1, 8, 150},   {L"%%13925@200", 10, 25, 200},
+                 {L"C8@00", 0, 0, 0},         {L"C8", 0, 0, 0}};
+    for (const auto& c : cores) {
+        form.coreStirrupRow.SetValue(c.typed);
+        const sys::GradeDiameter kept = detail->coreStirrup.Spec();
+        EXPECT_EQ(kept.grade, c.grade) << form.coreStirrupRow.Value();
+        EXPECT_EQ(kept.diameter, c.diameter) << form.coreStirrupRow.Value();
+        EXPECT_EQ(detail->coreStirrup.Spacing(), c.spacing) << form.coreStirrupRow.Value();
+        if (c.spacing == 0) EXPECT_EQ(form.coreStirrupRow.Value(), L"") << "a refused text empties the row";
+    }
 
     form.typeRow.SetValue(L"暗柱");
     EXPECT_EQ(detail->columnType, 4);

@@ -14,6 +14,7 @@ namespace korvath {
 void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<sys::Entity>>& groups,
                         std::uint64_t ownerId, const RowContext& context) {
     std::vector<RebarShapeEdit> items;
+    items.reserve(list.runs.size());
     RebarSpec spec;
     for (const BarRun& row : list.runs) {
         if (row.bars.empty() || row.bars.front() == nullptr || row.bars.front()->HasArc()) {
@@ -25,6 +26,7 @@ void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<sys:
         }
         RebarShapeEdit item(L"", row.code, context.OwnerSpanIndex(first.startCalc));
         item.Init(first.kindSpec.spec, sys::Point3d{}, 0);
+        item.lines.reserve(row.bars.size());
         for (const BeamBar* bar : row.bars) {
             if (bar != nullptr) {
                 item.AddLineFromPoints(bar->vertices, nullptr);

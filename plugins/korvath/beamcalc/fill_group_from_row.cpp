@@ -94,6 +94,7 @@ void FillGroupFromRow(BarRun& row, RebarShapeEdit& item, int category, const Seg
     item.endShape = first.endShape;
     item.joints = first.joints;
     item.lines.clear();
+    item.lines.reserve(row.bars.size());
     for (const BeamBar* bar : row.bars) {
         if (bar != nullptr) {
             item.AddLineFromPoints(bar->vertices, &bar->jointVertices);

@@ -62,6 +62,7 @@ void LayBarsAlongLine(std::vector<BarRun>& rows, int spanLength, const std::vect
             OffsetPolyline(line, bar->startSideOffset + sideShift, offset);
             const double z = bar->vertices.empty() ? 0.0 : bar->vertices.front().z;
             bar->vertices.clear();
+            bar->vertices.reserve(offset.size());
             for (const sys::Point2d& p : offset) {
                 bar->vertices.push_back({p.x, p.y, z});
             }

@@ -516,6 +516,9 @@ void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t
     a.clear();
     b.clear();
     if (sites.empty()) return;
+    // Each set takes at most every site: one block each instead of one per doubling.
+    a.reserve(sites.size());
+    b.reserve(sites.size());
     a.push_back(0);
     const int half = spacing / 2;
     std::size_t bStart = 0;

@@ -67,6 +67,9 @@ void OffsetPolyline(const std::vector<sys::Point2d>& points, double d, std::vect
         return;
     }
     if (n < 2) return;
+    // Both ways below append n points. Only an empty list is sized: one that a caller fills
+    // in several calls keeps its doubling.
+    if (out.empty()) out.reserve(n);
     if (n == 2) {
         const sys::Point2d w = points[1].Subtract(points[0]).Normalized().Perpendicular().Multiply(d);
         out.push_back(points[0].Subtract(w));

@@ -1,6 +1,7 @@
 // The rules of BeamSettings that evaluate no text: covers, inner-stirrup rounding, tie
 // patterns, and the choices read from the hanger-bar and tie-bar lists.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -26,19 +27,25 @@ std::vector<std::wstring_view> ListEntries(std::wstring_view text)
     return entries;
 }
 
-// Up to three numbers of a cover text, each run of digits one number, capped at 200.
-std::vector<int> CoverNumbers(const std::wstring& text)
+// Up to three numbers of a cover text, each run of digits one number, capped at 200. A fixed
+// list: every bar asks for its cover, and a vector was a heap block each time.
+struct CoverNumberList {
+    std::array<int, 3> values{};
+    std::size_t size = 0;
+};
+
+CoverNumberList CoverNumbers(const std::wstring& text)
 {
-    std::vector<int> numbers;
+    CoverNumberList numbers;
     std::size_t i = 0;
-    while (i < text.size() && numbers.size() < 3) {
+    while (i < text.size() && numbers.size < numbers.values.size()) {
         if (text[i] < L'0' || text[i] > L'9') {
             ++i;
             continue;
         }
         int value = 0;
         for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) value = std::min(value * 10 + (text[i] - L'0'), 1000);
-        numbers.push_back(std::min(value, 200));
+        numbers.values[numbers.size++] = std::min(value, 200);
     }
     return numbers;
 }
@@ -57,9 +64,10 @@ void BeamSettings::CoverForBar(int a, int type, int row, int* out) const
     const int endCover = floor != nullptr ? floor->beamEndCover : beamEndCover;
     const std::wstring& small = floor != nullptr ? floor->coverSmall : coverSmall;
     const std::wstring& large = floor != nullptr ? floor->coverLarge : coverLarge;
-    const std::vector<int> numbers = CoverNumbers(static_cast<double>(a) - endCover <= -1.5 ? small : large);
-    if (numbers.size() == 1) *out = numbers[0];
-    else if (numbers.size() == 3) *out = type == 3 ? numbers[1] : type == 2 ? numbers[2] : numbers[0];
+    const CoverNumberList numbers = CoverNumbers(static_cast<double>(a) - endCover <= -1.5 ? small : large);
+    const auto& n = numbers.values;
+    if (numbers.size == 1) *out = n[0];
+    else if (numbers.size == 3) *out = type == 3 ? n[1] : type == 2 ? n[2] : n[0];
     else *out = 50;
     if (type != 3) {
         const long long t = static_cast<long long>(row) * rowIndent + *out;

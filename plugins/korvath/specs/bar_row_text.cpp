@@ -114,10 +114,11 @@ int ParseNotAnchoredMark(std::wstring_view text, int* out) {
 bool ParseBarRowsText(std::wstring_view text, BarRows* out, std::uint8_t arrangement) {
     BarRows& rows = *out;
     rows.clear();
-    std::wstring copy(text.substr(0, kTopTextLimit));
-    while (!copy.empty() && copy.back() == L' ')
-        copy.pop_back();
-    const std::wstring_view t = copy;
+    // Trimmed in place: the text is read once per beam and row kind, and a copy of it costs a
+    // heap block each time.
+    std::wstring_view t = text.substr(0, kTopTextLimit);
+    while (!t.empty() && t.back() == L' ')
+        t.remove_suffix(1);
     RowTable table(static_cast<std::size_t>(std::count(t.begin(), t.end(), L'/')) + 1);
 
     std::vector<KindSpec> flat;
@@ -164,6 +165,7 @@ bool ParseBarRowsText(std::wstring_view text, BarRows* out, std::uint8_t arrange
     if (running != 0) table.SetCount(running);
 
     std::size_t taken = 0;
+    rows.reserve(table.counts.size());
     for (const int count : table.counts) {
         if (count <= 0) break;
         BarRow row;

@@ -2,6 +2,7 @@
 #include "tolvek/sys/formwork/loop_face_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tolvek/sys/geometry/scalar.h"
 
@@ -79,6 +80,40 @@ LoopFace FromOutlines2d(const Outlines2d& outlines, const Plane3d& plane, int ax
         face.loops.push_back(std::move(loop));
     }
     return face;
+}
+
+namespace {
+
+struct FlatBox {
+    double u0, v0, u1, v1;
+};
+
+// False for no points or a coordinate that is not finite: such a box tells nothing.
+bool FlatBoxOf(const PointLoops& loops, int axis, FlatBox& box) {
+    bool any = false;
+    for (const auto& loop : loops)
+        for (const Point3d& p : loop) {
+            const Point2d q = Project2d(p, axis);
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+            if (!any) {
+                box = {q.x, q.y, q.x, q.y};
+                any = true;
+                continue;
+            }
+            box.u0 = std::min(box.u0, q.x);
+            box.v0 = std::min(box.v0, q.y);
+            box.u1 = std::max(box.u1, q.x);
+            box.v1 = std::max(box.v1, q.y);
+        }
+    return any;
+}
+
+} // namespace
+
+bool FlatBoxesApart(const PointLoops& a, const PointLoops& b, int axis, double gap) {
+    FlatBox ba, bb;
+    if (!FlatBoxOf(a, axis, ba) || !FlatBoxOf(b, axis, bb)) return false;
+    return ba.u0 > bb.u1 + gap || bb.u0 > ba.u1 + gap || ba.v0 > bb.v1 + gap || bb.v0 > ba.v1 + gap;
 }
 
 } // namespace sys

@@ -36,5 +36,9 @@ Outlines2d ToOutlines2d(const PointLoops& loops, int axis, bool reverse);
 // The outlines lifted back onto the plane (each reversed when asked) as the loops of a new
 // face of that plane.
 LoopFace FromOutlines2d(const Outlines2d& outlines, const Plane3d& plane, int axis, bool reverse);
+// Whether the loops of a and b, flattened onto the axis's plane, lie in boxes more than `gap`
+// apart along one of its two coordinates. Loops without points, or with a coordinate that is
+// not finite, are never apart.
+bool FlatBoxesApart(const PointLoops& a, const PointLoops& b, int axis, double gap);
 
 } // namespace sys

@@ -105,7 +105,8 @@ public:
     void DeductContacts(const LoopFace& f, const MoldFace& m, double& x, std::vector<MoldAreaItem>& contacts);
     // The area where g covers f: faces facing each other in parallel planes at most 10 mm
     // apart, flattened onto f's coordinate plane and intersected. The overlap's item goes
-    // to contacts. A failure of the outline Boolean prints "错误" and counts 0.
+    // to contacts. A failure of the outline Boolean prints "错误" and counts 0; faces whose
+    // flattened boxes lie further apart than the Boolean snaps count 0 without running it.
     static double ContactArea(const LoopFace& f, const PlanarFace& g, std::vector<MoldAreaItem>& contacts);
 
 private:

@@ -11,6 +11,15 @@
 
 namespace sys {
 
+namespace {
+
+// mm: the outline Boolean moves the second operand's vertices at most sqrt 2 (onto the first's
+// vertices) and tests with 0.1 more, so outlines whose boxes are further apart than this
+// cannot overlap.
+constexpr double kOverlapReach = 2.0;
+
+} // namespace
+
 void MoldCollector::FaceAreas(const Solid2& solid, MoldResultRow& row) {
     if (mode_ != 0) return;
     for (const SolidFace& face : solid.Faces()) {
@@ -115,6 +124,10 @@ double MoldCollector::ContactArea(const LoopFace& f, const PlanarFace& g,
 
     const int axis = ProjectionAxis(fn);
     const bool flip = fn.Coordinate(axis) < 0.0;
+    // Most faces the index offers lie apart in the plane: a storey's face index answers by
+    // plane and by 4 m cells, and the farther a storey reaches from its origin, the wider it
+    // searches. Testing the boxes first keeps each of those to a few comparisons.
+    if (FlatBoxesApart(f.loops, g.loops, axis, kOverlapReach)) return 0.0;
     std::vector<std::vector<Point2d>> overlap;
     try {
         OutlineBoolean boolean;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/formwork/loop_face_geometry.h"
 #include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/sys/formwork/outline_boolean.h"
 #include "tolvek/sys/formwork/tests/formwork_test_support.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
@@ -122,6 +124,67 @@ TEST(MoldCollector, ContactNeedsFacingFacesAtMost10mmApart) {
     std::vector<MoldAreaItem> contacts;
     EXPECT_EQ(MoldCollector::ContactArea(top, same, contacts), 0.0);
 }
+
+// The bottom of a size x size body at z = 200, its corner at (x, y), over the top of a slab
+// (0..1000, 0..1000 at z = 200), both moved by `out` along x and y.
+struct SideBySideCase {
+    const char* what;
+    double x, y, size;
+    double out;
+    double expected; // m2, by hand
+};
+
+sys::PlanarFace BottomAt(double x, double y, double z, double size = 1000) {
+    sys::PlanarFace bottom;
+    bottom.loops.push_back({{x, y, z}, {x, y + size, z}, {x + size, y + size, z}, {x + size, y, z}});
+    bottom.plane = sys::Plane3d({0, 0, -1}, Point3d(x, y, z));
+    return bottom;
+}
+
+// What the outline Boolean of the two faces gives, with nothing tested before it.
+double BooleanOverlap(const LoopFace& f, const sys::PlanarFace& g) {
+    sys::OutlineBoolean boolean;
+    for (const auto& outline : sys::ToOutlines2d(f.loops, 2, false))
+        boolean.AddOutline(outline, 1);
+    for (const auto& outline : sys::ToOutlines2d(g.loops, 2, true))
+        boolean.AddOutline(outline, 0);
+    std::vector<std::vector<sys::Point2d>> overlap;
+    boolean.Execute(1, overlap);
+    if (overlap.empty()) return 0.0;
+    MoldAreaItem item;
+    return MoldCollector::FaceMeasure(sys::FromOutlines2d(overlap, f.plane, 2, false), 0, item);
+}
+
+class ContactSideBySide : public testing::TestWithParam<SideBySideCase> {};
+
+TEST_P(ContactSideBySide, IsWhatTheOutlineBooleanGives) {
+    const SideBySideCase& c = GetParam();
+    const double o = c.out;
+    const LoopFace top = Flat({{o, o, 200}, {o + 1000, o, 200}, {o + 1000, o + 1000, 200}, {o, o + 1000, 200}});
+    const sys::PlanarFace bottom = BottomAt(o + c.x, o + c.y, 200, c.size);
+    std::vector<MoldAreaItem> contacts;
+    const double area = MoldCollector::ContactArea(top, bottom, contacts);
+    EXPECT_NEAR(area, c.expected, 1e-9) << c.what;
+    EXPECT_EQ(area, BooleanOverlap(top, bottom)) << c.what;
+    EXPECT_EQ(contacts.size(), c.expected > 0 ? 1u : 0u) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContactSideBySide,
+    testing::Values(SideBySideCase{"half over", 500, 0, 1000, 0, 0.5},          // 500 x 1000
+                    SideBySideCase{"a corner over", 700, -600, 1000, 0, 0.12},  // 300 x 400
+                    SideBySideCase{"nested", 200, 300, 600, 0, 0.36},          // 600 x 600
+                    SideBySideCase{"5 mm over", 995, 0, 1000, 0, 0.005},       // 5 x 1000
+                    SideBySideCase{"edge to edge", 1000, 0, 1000, 0, 0.0},
+                    SideBySideCase{"corner to corner", -1000, -1000, 1000, 0, 0.0},
+                    SideBySideCase{"1 mm apart", 1001, 0, 1000, 0, 0.0},
+                    SideBySideCase{"1.9 mm apart", 0, -1001.9, 1000, 0, 0.0},
+                    SideBySideCase{"3 mm apart", 0, 1003, 1000, 0, 0.0},
+                    SideBySideCase{"a bay apart", 6000, 4500, 1000, 0, 0.0},
+                    // 430 m from the origin, as the far corner of a large storey.
+                    SideBySideCase{"half over, far out", 500, 0, 1000, 430000, 0.5},
+                    SideBySideCase{"3 mm apart, far out", 1003, 0, 1000, 430000, 0.0}),
+    [](const testing::TestParamInfo<SideBySideCase>& info) { return std::to_string(info.index); });
 
 // ---- Whole members ------------------------------------------------------------------------
 

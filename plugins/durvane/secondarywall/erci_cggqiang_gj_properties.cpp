@@ -16,9 +16,6 @@ namespace {
 
 constexpr const wchar_t* kMemberCategory = L"结构墙";
 constexpr const wchar_t* kLevelCategory = L"构件";
-constexpr const wchar_t* kName = L"构件名";
-constexpr const wchar_t* kMaterial = L"材质";
-constexpr const wchar_t* kSpec = L"规格";
 constexpr const wchar_t* kWidth = L"墙宽";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
@@ -34,12 +31,7 @@ std::int32_t TypedWidth(const wchar_t* text) {
 void ErCiCGGQiangGj::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    sys::AddTextRow(list, kMemberCategory, kName, name, nullptr, nullptr);
-    sys::AddTextRow(list, kMemberCategory, kMaterial, material, L"", L"&1红砖\n混凝土\n加气块\n");
-    const int grade = ConcreteGrade();
-    if (spec.find(L"按楼层") != std::wstring::npos) spec = L"按楼层(C" + std::to_wstring(grade) + L")";
-    const std::wstring choices = MemberSpecChoices(material, grade);
-    sys::AddTextRow(list, kMemberCategory, kSpec, spec, L"", choices.c_str());
+    AddMemberMaterialRows(list, kMemberCategory, name, material, spec, ConcreteGrade());
     sys::AddTextRow(list, kMemberCategory, kWidth, std::to_wstring(width), L"", nullptr);
     sys::AddTextRow(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()),
                     L"相对于本层层顶标高,括号内为实际标高", nullptr);
@@ -52,18 +44,7 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (locked || name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     if (text == nullptr) return false;
-    if (sys::RowIs(name, kName)) {
-        this->name = text;
-        return true;
-    }
-    if (sys::RowIs(name, kMaterial)) {
-        material = text;
-        return true;
-    }
-    if (sys::RowIs(name, kSpec)) {
-        spec = text;
-        return true;
-    }
+    if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
     if (sys::RowIs(name, kWidth)) {
         // A text with no width in it, or a width of nothing or less, leaves the width, and says so.
         const std::int32_t typed = TypedWidth(text);

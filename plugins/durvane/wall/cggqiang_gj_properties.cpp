@@ -15,9 +15,6 @@ namespace {
 
 constexpr const wchar_t* kMemberCategory = L"结构墙";
 constexpr const wchar_t* kLevelCategory = L"构件";
-constexpr const wchar_t* kName = L"构件名";
-constexpr const wchar_t* kMaterial = L"材质";
-constexpr const wchar_t* kSpec = L"规格";
 constexpr const wchar_t* kKind = L"构件类型";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
@@ -27,12 +24,7 @@ constexpr const wchar_t* kBottom = L"底标高(m)";
 void CGGQiangGj::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    sys::AddTextRow(list, kMemberCategory, kName, name, nullptr, nullptr);
-    sys::AddTextRow(list, kMemberCategory, kMaterial, material, L"", L"&1红砖\n混凝土\n加气块\n");
-    const int grade = ConcreteGrade();
-    if (spec.find(L"按楼层") != std::wstring::npos) spec = L"按楼层(C" + std::to_wstring(grade) + L")";
-    const std::wstring choices = MemberSpecChoices(material, grade);
-    sys::AddTextRow(list, kMemberCategory, kSpec, spec, L"", choices.c_str());
+    AddMemberMaterialRows(list, kMemberCategory, name, material, spec, ConcreteGrade());
     sys::AddTextRow(list, kMemberCategory, kKind, memberType == 0 ? L"墙" : L"柱", L"", L"墙\n柱\n");
     sys::AddTextRow(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()),
                     L"相对于本层层顶标高,括号内为实际标高", nullptr);
@@ -44,11 +36,7 @@ bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (locked || name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
-    if (sys::RowIs(name, kName)) {
-        if (text == nullptr) return false;
-        this->name = text;
-        return true;
-    }
+    if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
     if (sys::RowIs(name, kTop) || sys::RowIs(name, kBottom)) {
         if (text == nullptr) return false;
         const bool top = sys::RowIs(name, kTop);
@@ -58,11 +46,6 @@ bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         value->AssignString(MemberLevelText(offset, top ? TopLevel() : BottomLevel()).c_str());
         return true;
     }
-    if (sys::RowIs(name, kMaterial)) {
-        if (text == nullptr) return false;
-        material = text;
-        return true;
-    }
     if (sys::RowIs(name, kKind)) {
         // Only 墙 and 柱 are kinds: any other text keeps the kind, and says so.
         if (text != nullptr && sys::RowIs(text, L"墙"))
@@ -70,11 +53,6 @@ bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         else if (text != nullptr && sys::RowIs(text, L"柱"))
             memberType = 1;
         else return false;
-        return true;
-    }
-    if (sys::RowIs(name, kSpec)) {
-        if (text == nullptr) return false;
-        spec = text;
         return true;
     }
     return false;

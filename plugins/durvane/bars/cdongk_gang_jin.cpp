@@ -158,10 +158,7 @@ void CDongK_GangJin::AppendDescription(std::wstring* text) const {
 
 void CDongK_GangJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2)
-        draw->SetColor(255, 0, 0);
-    else
-        draw->SetColor(116, 27, 124);
+    SetDrawColour(draw, colorMode, 116, 27, 124);
     DrawBars(draw);
 }
 
@@ -228,14 +225,7 @@ bool CDongK_GangJin::ApplyEdit(int code, const wchar_t* text) {
         return true;
     }
     if (column == 5) {
-        std::wstring t = text;
-        const std::size_t first = t.find_first_not_of(L' ');
-        if (first == std::wstring::npos) {
-            name.clear();
-        } else {
-            const std::size_t last = t.find_last_not_of(L' ');
-            name = t.substr(first, last - first + 1);
-        }
+        name = TrimBlanks(text);
         return true;
     }
     if (column == 6) {

@@ -33,10 +33,7 @@ sys::Point2d PlanPoint(const QiangTieRow& row, const sys::Point2d& position) {
 
 void CQiang_LaGou::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2)
-        draw->SetColor(255, 0, 0);
-    else
-        draw->SetColor(128, 201, 129);
+    SetDrawColour(draw, colorMode, 128, 201, 129);
     DrawTies(draw);
 }
 

@@ -51,10 +51,7 @@ bool DowelAtPoint(const QiangBarPoint& point, const sys::HandledObject& wall) {
 
 void CQiang_LiJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2)
-        draw->SetColor(255, 0, 0);
-    else
-        draw->SetColor(255, 116, 2);
+    SetDrawColour(draw, colorMode, 255, 116, 2);
     DrawBars(draw);
 }
 

@@ -236,10 +236,7 @@ void CQiang_YDJin::MergeFrom(const CQiang_YDJin& other) {
 
 void CQiang_YDJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2)
-        draw->SetColor(255, 0, 0);
-    else
-        draw->SetColor(124, 122, 65);
+    SetDrawColour(draw, colorMode, 124, 122, 65);
     for (const QiangBarPath& run : runs) {
         for (std::size_t k = 0; k + 1 < run.size(); ++k) {
             std::vector<sys::Point3d> points;

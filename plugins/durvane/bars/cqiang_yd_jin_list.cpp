@@ -307,9 +307,7 @@ bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
         return true;
     }
     if (column == 5) {
-        const std::wstring t = text;
-        const std::size_t a = t.find_first_not_of(L' ');
-        name = a == std::wstring::npos ? L"" : t.substr(a, t.find_last_not_of(L' ') - a + 1);
+        name = TrimBlanks(text);
         return true;
     }
     if (column != 1) return false;

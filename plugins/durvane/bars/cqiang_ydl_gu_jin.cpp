@@ -216,9 +216,7 @@ bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
         return true;
     }
     if (column == 5) {
-        const std::wstring t = text;
-        const std::size_t first = t.find_first_not_of(L' ');
-        name = first == std::wstring::npos ? L"" : t.substr(first, t.find_last_not_of(L' ') - first + 1);
+        name = TrimBlanks(text);
         return true;
     }
     return false;
@@ -226,10 +224,7 @@ bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
 
 void CQiang_YDLGuJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2)
-        draw->SetColor(255, 0, 0);
-    else
-        draw->SetColor(124, 122, 65);
+    SetDrawColour(draw, colorMode, 124, 122, 65);
     const double h = height;
     for (std::size_t r = 0; r < positions.size() && 2 * r + 1 < widthLines.size(); ++r) {
         const sys::Point3d& p0 = widthLines[2 * r];

@@ -128,10 +128,7 @@ bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
         return true;
     }
     if (column == 5) {
-        std::wstring s = text;
-        const std::size_t first = s.find_first_not_of(L' ');
-        const std::size_t last = s.find_last_not_of(L' ');
-        name = first == std::wstring::npos ? L"" : s.substr(first, last - first + 1);
+        name = TrimBlanks(text);
         return true;
     }
     return false;
@@ -139,10 +136,7 @@ bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
 
 void CQiang_ZQJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2)
-        draw->SetColor(255, 0, 0);
-    else
-        draw->SetColor(124, 122, 65);
+    SetDrawColour(draw, colorMode, 124, 122, 65);
     DrawBars(draw);
 }
 

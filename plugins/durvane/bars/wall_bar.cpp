@@ -7,6 +7,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/draw/world_draw.h"
 
 namespace durvane {
 
@@ -36,6 +37,14 @@ bool WallBar::ApplyListEdit(int code, const wchar_t* text) {
     const bool taken = copy != nullptr && copy->ApplyEdit(code, text);
     scope.Commit();
     return taken;
+}
+
+void WallBar::SetDrawColour(sys::WorldDraw* draw, int colorMode, std::uint8_t red, std::uint8_t green,
+                            std::uint8_t blue) {
+    if (colorMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(red, green, blue);
 }
 
 std::wstring TrimBlanks(const wchar_t* text) {

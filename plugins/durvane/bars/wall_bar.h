@@ -11,7 +11,8 @@
 
 namespace sys {
 class PartitionObj;
-}
+class WorldDraw;
+} // namespace sys
 
 namespace durvane {
 
@@ -47,6 +48,10 @@ protected:
     // the text or the cell takes no edit.
     virtual bool ApplyEdit(int code, const wchar_t* text) = 0;
     virtual bool ListEditDropsDrawing() const { return true; }
+
+    // The colour a bar draws in: red in colour mode 2 (the bar is picked), else its own.
+    static void SetDrawColour(sys::WorldDraw* draw, int colorMode, std::uint8_t red, std::uint8_t green,
+                              std::uint8_t blue);
 };
 
 // A name typed into the rebar list, without its leading and trailing blanks (U+0020).

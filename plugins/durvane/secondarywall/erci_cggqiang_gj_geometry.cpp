@@ -29,9 +29,6 @@ namespace {
 
 constexpr double kArcBulge = 0.001;
 constexpr int kLabelGrip = 1000;
-// Beyond this bulge an arc would sweep more than 320 degrees; below the other it is straight.
-constexpr double kLargestBulge = 5.67128;
-constexpr double kStraightBulge = 0.02;
 constexpr double kLabelGap = 10.0;
 constexpr double kUpsideDownLow = -1.5706963267948966;
 constexpr double kUpsideDownHigh = 1.5708963267948965;
@@ -323,12 +320,7 @@ void ErCiCGGQiangGj::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bo
         sys::Arc2d arc;
         if (!sys::Arc2d::FromBulge(start.point, end, start.bulge, arc)) return;
         const sys::Point2d through = arc.PointAt(arc.startAngle + arc.Sweep() * 0.5).Add(by);
-        sys::Point2d centre;
-        double radius = 0.0;
-        if (!CircleThrough3PointsOrZero(start.point, through, end, centre, radius)) return;
-        const double b = ArcBulgeThrough(start.point, through, end);
-        if (std::fabs(b) > kLargestBulge) return;
-        start.bulge = std::fabs(b) < kStraightBulge ? 0.0f : static_cast<float>(b);
+        if (!DraggedEdgeBulge(start.point, through, end, start.bulge)) return;
     } else if (k == kLabelGrip) {
         labelOffset = labelOffset.Add(by);
     } else {

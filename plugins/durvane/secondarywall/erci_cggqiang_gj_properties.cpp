@@ -8,6 +8,7 @@
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace durvane {
 
@@ -15,22 +16,9 @@ namespace {
 
 constexpr const wchar_t* kMemberCategory = L"结构墙";
 constexpr const wchar_t* kLevelCategory = L"构件";
-constexpr const wchar_t* kName = L"构件名";
-constexpr const wchar_t* kMaterial = L"材质";
-constexpr const wchar_t* kSpec = L"规格";
 constexpr const wchar_t* kWidth = L"墙宽";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
-
-void AddText(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
-             const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant value = sys::Variant::FromString(text.c_str());
-    list->Add(category, name, &value, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* wanted) {
-    return std::wstring(name) == wanted;
-}
 
 // The leading base-10 number of a typed width; 0 for none or one beyond the int32 range.
 std::int32_t TypedWidth(const wchar_t* text) {
@@ -43,17 +31,12 @@ std::int32_t TypedWidth(const wchar_t* text) {
 void ErCiCGGQiangGj::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    AddText(list, kMemberCategory, kName, name, nullptr, nullptr);
-    AddText(list, kMemberCategory, kMaterial, material, L"", L"&1红砖\n混凝土\n加气块\n");
-    const int grade = ConcreteGrade();
-    if (spec.find(L"按楼层") != std::wstring::npos) spec = L"按楼层(C" + std::to_wstring(grade) + L")";
-    const std::wstring choices = MemberSpecChoices(material, grade);
-    AddText(list, kMemberCategory, kSpec, spec, L"", choices.c_str());
-    AddText(list, kMemberCategory, kWidth, std::to_wstring(width), L"", nullptr);
-    AddText(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()), L"相对于本层层顶标高,括号内为实际标高",
-            nullptr);
-    AddText(list, kLevelCategory, kBottom, MemberLevelText(bottomOffset, BottomLevel()),
-            L"相对于本层地面标高,括号内为实际标高", nullptr);
+    AddMemberMaterialRows(list, kMemberCategory, name, material, spec, ConcreteGrade());
+    sys::AddTextRow(list, kMemberCategory, kWidth, std::to_wstring(width), L"", nullptr);
+    sys::AddTextRow(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()),
+                    L"相对于本层层顶标高,括号内为实际标高", nullptr);
+    sys::AddTextRow(list, kLevelCategory, kBottom, MemberLevelText(bottomOffset, BottomLevel()),
+                    L"相对于本层地面标高,括号内为实际标高", nullptr);
 }
 
 bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -61,30 +44,19 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (locked || name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     if (text == nullptr) return false;
-    if (Is(name, kName)) {
-        this->name = text;
-        return true;
-    }
-    if (Is(name, kMaterial)) {
-        material = text;
-        return true;
-    }
-    if (Is(name, kSpec)) {
-        spec = text;
-        return true;
-    }
-    if (Is(name, kWidth)) {
+    if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
+    if (sys::RowIs(name, kWidth)) {
         // A text with no width in it, or a width of nothing or less, leaves the width, and says so.
         const std::int32_t typed = TypedWidth(text);
         if (typed <= 0) return false;
         width = typed;
         return true;
     }
-    if (Is(name, kTop) || Is(name, kBottom)) {
+    if (sys::RowIs(name, kTop) || sys::RowIs(name, kBottom)) {
         // The items keep their place against the wall's corners while its levels change.
         ItemAnchors anchors;
         SaveItemAnchors(anchors);
-        const bool top = Is(name, kTop);
+        const bool top = sys::RowIs(name, kTop);
         int bottom = 0, height = 0;
         GetFloorInfo(BlockId(), nullptr, &height, &bottom);
         const std::int32_t base = top ? bottom + height : bottom;

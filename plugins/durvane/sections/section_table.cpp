@@ -1,9 +1,8 @@
 #include "plugins/durvane/sections/section_table.h"
 
-#include <cstring>
 #include <memory>
-#include <set>
 
+#include "plugins/durvane/common/building_lists_file.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/building_table.h"
@@ -17,9 +16,7 @@ namespace durvane {
 
 namespace {
 
-constexpr char kMagic[4] = {'P', 'M', 'D', 'O'};
-constexpr int kFileVersion = 2;
-constexpr int kListVersion = 2;
+constexpr BuildingListsFrame kFrame{{'P', 'M', 'D', 'O'}, 2, 2};
 constexpr int kLegacyLimit = 1000;
 constexpr const wchar_t* kFileName = L"墙剖面.f";
 
@@ -48,44 +45,19 @@ SectionList& CurrentSectionList() {
 }
 
 void WriteSectionList(const SectionList& list, sys::WriteStream& s) {
-    s.WriteByte(kListVersion);
-    s.WriteUInt16(static_cast<std::uint16_t>(list.size()));
-    for (const WallSectionRecord& record : list) record.Write(s);
+    WriteBuildingList(list, s, kFrame.listVersion);
 }
 
 void ReadSectionList(SectionList& list, sys::ReadStream& s) {
-    if (s.ReadByte() > kListVersion) throw "err";
-    const int count = s.ReadUInt16();
-    if (static_cast<int>(list.size()) > count) list.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (static_cast<std::size_t>(i) >= list.size()) list.emplace_back();
-        list[static_cast<std::size_t>(i)].Read(s);
-    }
+    ReadBuildingList(list, s, kFrame.listVersion);
 }
 
 void WriteSectionTable(const SectionTable& table, sys::WriteStream& s) {
-    s.Write(kMagic, 4);
-    s.WriteByte(kFileVersion);
-    s.WriteUInt16(static_cast<std::uint16_t>(table.size()));
-    for (const auto& [id, list] : table) {
-        s.WriteUInt64(id);
-        WriteSectionList(list, s);
-    }
+    WriteBuildingLists(table, s, kFrame);
 }
 
 TableLoad ReadSectionTable(SectionTable& table, sys::FileStream& s, std::uint64_t defaultBuilding) {
-    char magic[4] = {};
-    s.sys::MemoryStream::Read(magic, 4);
-    if (std::memcmp(magic, kMagic, 4) == 0) {
-        if (s.ReadByte() > kFileVersion) throw "err";
-        const int buildings = s.ReadUInt16();
-        for (int i = 0; i < buildings; ++i) {
-            const std::uint64_t id = s.ReadUInt64();
-            ReadSectionList(table[id], s);
-        }
-        return TableLoad::kLoaded;
-    }
-    s.Seek(0);
+    if (ReadBuildingLists(table, s, kFrame)) return TableLoad::kLoaded;
     const int count = s.ReadUInt16();
     if (count > kLegacyLimit) return TableLoad::kIgnored;
     SectionList& list = table[defaultBuilding];
@@ -120,10 +92,8 @@ SaveOutcome SaveSectionTable() {
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
     if (sys::IsKeptFile(path.c_str())) return SaveOutcome::kKeptUnread;
-    std::set<std::uint64_t> buildings;
-    for (std::int32_t i = 0; i < database->BuildingCount(); ++i) buildings.insert(BuildingIdOf(*database, i));
     SectionTable& table = ModuleSectionTable();
-    for (auto it = table.begin(); it != table.end();) it = buildings.count(it->first) != 0 ? std::next(it) : table.erase(it);
+    KeepListsOfHeldBuildings(table, *database);
     sys::FileStream s;
     WriteSectionTable(table, s);
     return SaveAndVerify(s, path.c_str());

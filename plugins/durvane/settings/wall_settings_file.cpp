@@ -1,12 +1,13 @@
 #include "plugins/durvane/settings/wall_settings_file.h"
 
 #include <cstdint>
-#include <cwchar>
 #include <string>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/plugin/settings_field.h"
 #include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/plugin/unsigned_attribute.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -21,33 +22,21 @@ constexpr const wchar_t* kFloors = L"楼层设置";
 constexpr const wchar_t* kFloor = L"Floor";
 constexpr const wchar_t* kFileName = L"墙设置.xml";
 
-enum class Kind { kText, kInt, kUInt, kBool, kOption };
+using Field = sys::SettingsField<QiangSetting>;
 
-struct Field {
-    const wchar_t* key;
-    Kind kind;
-    std::wstring QiangSetting::* text = nullptr;
-    std::int32_t QiangSetting::* number = nullptr;
-    std::uint32_t QiangSetting::* unsignedNumber = nullptr;
-    bool QiangSetting::* flag = nullptr;
-    int option = 0;
-};
+void ReadOption(QiangSetting& s, const sys::XmlNode& element, const wchar_t* key, int index) {
+    std::int32_t& option = s.DisplayOptions[static_cast<std::size_t>(index)];
+    option = ui::GetIntAttribute(&element, key, option);
+}
+void WriteOption(const QiangSetting& s, sys::XmlNode& element, const wchar_t* key, int index) {
+    element.SetAttributeF(key, L"%d", s.DisplayOptions[static_cast<std::size_t>(index)]);
+}
 
-Field Text(const wchar_t* key, std::wstring QiangSetting::* member) {
-    return Field{key, Kind::kText, member};
-}
-Field Int(const wchar_t* key, std::int32_t QiangSetting::* member) {
-    return Field{key, Kind::kInt, nullptr, member};
-}
-Field UInt(const wchar_t* key, std::uint32_t QiangSetting::* member) {
-    return Field{key, Kind::kUInt, nullptr, nullptr, member};
-}
-Field Bool(const wchar_t* key, bool QiangSetting::* member) {
-    return Field{key, Kind::kBool, nullptr, nullptr, nullptr, member};
-}
-Field Option(const wchar_t* key, int index) {
-    return Field{key, Kind::kOption, nullptr, nullptr, nullptr, nullptr, index};
-}
+Field Text(const wchar_t* key, std::wstring QiangSetting::* member) { return Field::Text(key, member); }
+Field Int(const wchar_t* key, std::int32_t QiangSetting::* member) { return Field::Int(key, member); }
+Field UInt(const wchar_t* key, std::uint32_t QiangSetting::* member) { return Field::UInt(key, member); }
+Field Bool(const wchar_t* key, bool QiangSetting::* member) { return Field::Bool(key, member); }
+Field Option(const wchar_t* key, int index) { return Field::Own(key, &ReadOption, &WriteOption, index); }
 
 // The 40 attributes in the order they are written.
 const Field kFields[] = {
@@ -94,21 +83,6 @@ const Field kFields[] = {
 };
 static_assert(sizeof(kFields) / sizeof(kFields[0]) == 40);
 
-// An unsigned attribute in decimal, or in hexadecimal after "0x"/"0X"; the default when
-// missing; a text that is no number reads as 0.
-template <typename Unsigned> Unsigned UnsignedAttribute(const sys::XmlNode& element, const wchar_t* name,
-                                                        Unsigned defaultValue) {
-    const wchar_t* text = element.GetAttribute(name, nullptr);
-    if (text == nullptr) return defaultValue;
-    while (*text == L' ' || *text == L'\t') ++text;
-    int base = 10;
-    if (text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
-        text += 2;
-        base = 16;
-    }
-    return static_cast<Unsigned>(std::wcstoull(text, nullptr, base));
-}
-
 void ReadFloorRecords(const sys::XmlNode& root) {
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode* floors = root.Child(i);
@@ -116,7 +90,7 @@ void ReadFloorRecords(const sys::XmlNode& root) {
         for (int j = 0; j < floors->ChildCount(); ++j) {
             const sys::XmlNode* floor = floors->Child(j);
             if (!floor->NameIs(kFloor, true)) continue;
-            const auto id = UnsignedAttribute<std::uint64_t>(*floor, L"ID", 0);
+            const std::uint64_t id = sys::UnsignedAttribute(*floor, L"ID", 0);
             if (id == 0) continue;
             WallFloorRecord& record = ModuleWallFloorRecords()[id];
             record.LowStubText = floor->GetAttribute(L"低桩字符", L"");
@@ -147,53 +121,14 @@ void ReadWallProjectSettings(QiangSetting& s, const sys::XmlNode& root) {
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode* element = root.Child(i);
         if (!element->NameIs(kProject, false)) continue;
-        for (const Field& field : kFields) {
-            switch (field.kind) {
-            case Kind::kText:
-                if (const wchar_t* text = element->GetAttribute(field.key, nullptr)) s.*field.text = text;
-                break;
-            case Kind::kInt:
-                s.*field.number = ui::GetIntAttribute(element, field.key, s.*field.number);
-                break;
-            case Kind::kUInt:
-                s.*field.unsignedNumber = UnsignedAttribute(*element, field.key, s.*field.unsignedNumber);
-                break;
-            case Kind::kBool:
-                s.*field.flag = ui::GetBoolAttribute(element, field.key, s.*field.flag);
-                break;
-            case Kind::kOption: {
-                std::int32_t& option = s.DisplayOptions[static_cast<std::size_t>(field.option)];
-                option = ui::GetIntAttribute(element, field.key, option);
-                break;
-            }
-            }
-        }
+        sys::ReadSettingsFields<QiangSetting>(s, *element, kFields);
     }
     if (s.DowelMode == 2 && (s.VerticalStartHook.empty() || s.VerticalStartHook[0] != L'+'))
         s.VerticalStartHook.insert(s.VerticalStartHook.begin(), L'+');
 }
 
 void WriteWallProjectSettings(const QiangSetting& s, sys::XmlNode& root) {
-    sys::XmlNode* element = root.AddChild(kProject);
-    for (const Field& field : kFields) {
-        switch (field.kind) {
-        case Kind::kText:
-            element->SetAttribute(field.key, (s.*field.text).c_str());
-            break;
-        case Kind::kInt:
-            element->SetAttributeF(field.key, L"%d", s.*field.number);
-            break;
-        case Kind::kUInt:
-            element->SetAttributeF(field.key, L"%u", s.*field.unsignedNumber);
-            break;
-        case Kind::kBool:
-            element->SetAttribute(field.key, s.*field.flag ? L"True" : L"False");
-            break;
-        case Kind::kOption:
-            element->SetAttributeF(field.key, L"%d", s.DisplayOptions[static_cast<std::size_t>(field.option)]);
-            break;
-        }
-    }
+    sys::WriteSettingsFields<QiangSetting>(s, *root.AddChild(kProject), kFields);
 }
 
 WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecords) {

@@ -14,6 +14,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
 #include "plugins/durvane/vertbars/member_keys.h"
+#include "plugins/durvane/vertbars/opening_outline.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -223,16 +224,8 @@ void ApplyOwnOpenings(const CQiangGouJian& wall, int a, VerticalBarRecords& reco
     if (a < 0 || static_cast<std::size_t>(a) + 1 >= wall.path.size() ||
         static_cast<std::size_t>(a) >= wall.segments.size())
         return;
-    const sys::Point2d va = wall.path[static_cast<std::size_t>(a)].point;
-    const sys::Point2d dir = wall.path[static_cast<std::size_t>(a) + 1].point.Subtract(va).Normalized();
-    const sys::Point2d e = dir.Perpendicular();
-    const double t = wall.thickness;
     for (const WallOpening& o : wall.segments[static_cast<std::size_t>(a)].openings) {
-        const std::vector<sys::PolyVertex> rect{
-            sys::PolyVertex(va.Add(dir.Multiply(o.from)).Add(e.Multiply(t)), 0.0f),
-            sys::PolyVertex(va.Add(dir.Multiply(o.from)).Subtract(e.Multiply(t)), 0.0f),
-            sys::PolyVertex(va.Add(dir.Multiply(o.to)).Subtract(e.Multiply(t)), 0.0f),
-            sys::PolyVertex(va.Add(dir.Multiply(o.to)).Add(e.Multiply(t)), 0.0f)};
+        const std::vector<sys::PolyVertex> rect = OpeningOutline(wall, static_cast<std::size_t>(a), o);
         const std::int32_t sill = o.bottom;
         const std::int32_t height = o.height;
         const std::size_t m = records.size();

@@ -13,6 +13,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/anchorage.h"
 #include "plugins/durvane/vertbars/member_keys.h"
+#include "plugins/durvane/vertbars/opening_outline.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -181,16 +182,8 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
     if (j >= 0 && static_cast<std::size_t>(j) + 1 < wall.path.size() &&
         static_cast<std::size_t>(j) < wall.segments.size()) {
         const std::int32_t c = ModuleWallSettings().EndCover;
-        const sys::Point2d a = wall.path[static_cast<std::size_t>(j)].point;
-        const sys::Point2d dir = wall.path[static_cast<std::size_t>(j) + 1].point.Subtract(a).Normalized();
-        const sys::Point2d e = dir.Perpendicular();
-        const double t = wall.thickness;
         for (const WallOpening& o : wall.segments[static_cast<std::size_t>(j)].openings) {
-            const std::vector<sys::PolyVertex> rect{
-                sys::PolyVertex(a.Add(dir.Multiply(o.from)).Add(e.Multiply(t)), 0.0f),
-                sys::PolyVertex(a.Add(dir.Multiply(o.from)).Subtract(e.Multiply(t)), 0.0f),
-                sys::PolyVertex(a.Add(dir.Multiply(o.to)).Subtract(e.Multiply(t)), 0.0f),
-                sys::PolyVertex(a.Add(dir.Multiply(o.to)).Add(e.Multiply(t)), 0.0f)};
+            const std::vector<sys::PolyVertex> rect = OpeningOutline(wall, static_cast<std::size_t>(j), o);
             for (const auto& r : records) {
                 if (PointInOutline(rect, r->position) == 0) continue;
                 const std::int32_t above = o.bottom + o.height + c;

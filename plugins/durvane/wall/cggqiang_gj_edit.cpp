@@ -18,9 +18,6 @@ namespace {
 constexpr double kArcGripBulge = 0.001;
 constexpr int kLabelGrip = 1000;
 constexpr double kLabelGripOffset = 100.0;
-// Beyond this bulge an arc would sweep more than 320 degrees; below the other it is straight.
-constexpr double kLargestBulge = 5.67128;
-constexpr double kStraightBulge = 0.02;
 
 // The middle of the arc edge from a (with its bulge) to b: the chord's middle moved across it,
 // to the right of a-b for a counter-clockwise arc.
@@ -62,12 +59,7 @@ void CGGQiangGj::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, 
         sys::PolyVertex& start = outline[static_cast<std::size_t>(k - n)];
         const sys::Point2d end = outline[static_cast<std::size_t>((k - n + 1) % n)].point;
         const sys::Point2d through = ArcMiddle(start, end).Add(by);
-        sys::Point2d centre;
-        double radius = 0.0;
-        if (!CircleThrough3PointsOrZero(start.point, through, end, centre, radius)) return;
-        const double b = ArcBulgeThrough(start.point, through, end);
-        if (std::fabs(b) > kLargestBulge) return;
-        start.bulge = std::fabs(b) < kStraightBulge ? 0.0f : static_cast<float>(b);
+        if (!DraggedEdgeBulge(start.point, through, end, start.bulge)) return;
     } else if (k == kLabelGrip) {
         labelOffset = labelOffset.Add(by);
     } else {

@@ -7,6 +7,7 @@
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace durvane {
 
@@ -14,74 +15,44 @@ namespace {
 
 constexpr const wchar_t* kMemberCategory = L"结构墙";
 constexpr const wchar_t* kLevelCategory = L"构件";
-constexpr const wchar_t* kName = L"构件名";
-constexpr const wchar_t* kMaterial = L"材质";
-constexpr const wchar_t* kSpec = L"规格";
 constexpr const wchar_t* kKind = L"构件类型";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
-
-void AddText(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
-             const wchar_t* description, const wchar_t* choices) {
-    const sys::Variant value = sys::Variant::FromString(text.c_str());
-    list->Add(category, name, &value, description, choices);
-}
-
-bool Is(const wchar_t* name, const wchar_t* wanted) {
-    return std::wstring(name) == wanted;
-}
 
 } // namespace
 
 void CGGQiangGj::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    AddText(list, kMemberCategory, kName, name, nullptr, nullptr);
-    AddText(list, kMemberCategory, kMaterial, material, L"", L"&1红砖\n混凝土\n加气块\n");
-    const int grade = ConcreteGrade();
-    if (spec.find(L"按楼层") != std::wstring::npos) spec = L"按楼层(C" + std::to_wstring(grade) + L")";
-    const std::wstring choices = MemberSpecChoices(material, grade);
-    AddText(list, kMemberCategory, kSpec, spec, L"", choices.c_str());
-    AddText(list, kMemberCategory, kKind, memberType == 0 ? L"墙" : L"柱", L"", L"墙\n柱\n");
-    AddText(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()), L"相对于本层层顶标高,括号内为实际标高",
-            nullptr);
-    AddText(list, kLevelCategory, kBottom, MemberLevelText(bottomOffset, BottomLevel()),
-            L"相对于本层地面标高,括号内为实际标高", nullptr);
+    AddMemberMaterialRows(list, kMemberCategory, name, material, spec, ConcreteGrade());
+    sys::AddTextRow(list, kMemberCategory, kKind, memberType == 0 ? L"墙" : L"柱", L"", L"墙\n柱\n");
+    sys::AddTextRow(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()),
+                    L"相对于本层层顶标高,括号内为实际标高", nullptr);
+    sys::AddTextRow(list, kLevelCategory, kBottom, MemberLevelText(bottomOffset, BottomLevel()),
+                    L"相对于本层地面标高,括号内为实际标高", nullptr);
 }
 
 bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (locked || name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
-    if (Is(name, kName)) {
+    if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
+    if (sys::RowIs(name, kTop) || sys::RowIs(name, kBottom)) {
         if (text == nullptr) return false;
-        this->name = text;
-        return true;
-    }
-    if (Is(name, kTop) || Is(name, kBottom)) {
-        if (text == nullptr) return false;
-        const bool top = Is(name, kTop);
+        const bool top = sys::RowIs(name, kTop);
         const std::int32_t base = top ? FloorBottom() + StoreyHeight() : FloorBottom();
         std::int32_t& offset = top ? topOffset : bottomOffset;
         offset = EditedLevelOffset(text, offset, base);
         value->AssignString(MemberLevelText(offset, top ? TopLevel() : BottomLevel()).c_str());
         return true;
     }
-    if (Is(name, kMaterial)) {
-        if (text == nullptr) return false;
-        material = text;
-        return true;
-    }
-    if (Is(name, kKind)) {
+    if (sys::RowIs(name, kKind)) {
         // Only 墙 and 柱 are kinds: any other text keeps the kind, and says so.
-        if (text != nullptr && Is(text, L"墙")) memberType = 0;
-        else if (text != nullptr && Is(text, L"柱")) memberType = 1;
+        if (text != nullptr && sys::RowIs(text, L"墙"))
+            memberType = 0;
+        else if (text != nullptr && sys::RowIs(text, L"柱"))
+            memberType = 1;
         else return false;
-        return true;
-    }
-    if (Is(name, kSpec)) {
-        if (text == nullptr) return false;
-        spec = text;
         return true;
     }
     return false;

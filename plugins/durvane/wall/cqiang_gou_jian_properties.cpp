@@ -13,6 +13,7 @@
 #include "plugins/durvane/wall/member_level_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace durvane {
 
@@ -26,12 +27,6 @@ constexpr const wchar_t* kVertical = L"墙-立筋";
 constexpr const wchar_t* kHookStyles[] = {L"对向", L"自动", L"箍筋形", L"U型", L"90°半套", L"135°半套", L"135°对抱"};
 constexpr const wchar_t* kDowelModes[] = {L"全部直锚", L"隔二下一", L"全部弯锚"};
 constexpr const wchar_t* kTieHooks[] = {L"10d", L"5d"};
-
-void AddText(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
-             const wchar_t* description = L"", const wchar_t* choices = nullptr) {
-    const sys::Variant value = sys::Variant::FromString(text.c_str());
-    list->Add(category, name, &value, description, choices);
-}
 
 void AddInt(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, std::int32_t v,
             const wchar_t* description = L"") {
@@ -60,10 +55,6 @@ std::int32_t IntegerOf(const sys::Variant& value) {
     return value.ToInt();
 }
 
-bool Is(const wchar_t* a, const wchar_t* b) {
-    return std::wcscmp(a, b) == 0;
-}
-
 // 1..9 for "<prefix>1" .. "<prefix>9", else 0.
 int RowOfLabel(const wchar_t* label, const wchar_t* prefix) {
     const std::size_t n = std::wcslen(prefix);
@@ -87,38 +78,46 @@ std::wstring ProjectCover(std::int32_t effective) {
 void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    AddText(list, kWall, L"编号", number);
-    AddText(list, kWall, L"构件名", memberName);
+    sys::AddTextRow(list, kWall, L"编号", number);
+    sys::AddTextRow(list, kWall, L"构件名", memberName);
     AddInt(list, kWall, L"墙厚(mm)", thickness);
     AddInt(list, kWall, L"基础厚度(mm)", foundationThickness, L"当没有基础时，假设基础的厚度");
-    AddText(list, kMember, L"顶标高(m)", MemberLevelText(topOffset, TopElevation()), L"相对于本层层顶标高,括号内为实际标高");
-    AddText(list, kMember, L"底标高(m)", MemberLevelText(bottomOffset, BottomElevation()),
-            L"相对于本层地面标高,括号内为实际标高");
+    sys::AddTextRow(list, kMember, L"顶标高(m)", MemberLevelText(topOffset, TopElevation()),
+                    L"相对于本层层顶标高,括号内为实际标高");
+    sys::AddTextRow(list, kMember, L"底标高(m)", MemberLevelText(bottomOffset, BottomElevation()),
+                    L"相对于本层地面标高,括号内为实际标高");
     AddInt(list, kWall, L"排数", rowCount);
-    AddText(list, kHorizontal, L"弯钩方式", HookStyleText(hookStyle), L"",
-            L"对向\n自动\n箍筋形\nU型\n90°半套\n135°半套\n135°对抱\n");
+    sys::AddTextRow(list, kHorizontal, L"弯钩方式", HookStyleText(hookStyle), L"",
+                    L"对向\n自动\n箍筋形\nU型\n90°半套\n135°半套\n135°对抱\n");
     const int rowsShown = std::clamp(rowCount, 0, static_cast<int>(rows.size()));
     for (int r = 0; r < rowsShown; ++r)
-        AddText(list, kHorizontal, (L"水平筋_排" + std::to_wstring(r + 1)).c_str(), Notation(rows[r].horizontal));
-    AddText(list, kHorizontal, L"压顶钢筋", CopingPaneText(coping.Kind(), coping), L"",
-            PropertyButtonChoices(3, &EditCopingText).c_str());
-    AddText(list, kVertical, L"插筋方式",
-            dowelMode == 255 ? L"按工程(" + DowelModeText(EffectiveDowelMode()) + L")" : DowelModeText(dowelMode), L"",
-            L"全部直锚\n隔二下一\n全部弯锚\n按工程\n");
+        sys::AddTextRow(list, kHorizontal, (L"水平筋_排" + std::to_wstring(r + 1)).c_str(),
+                        Notation(rows[r].horizontal));
+    sys::AddTextRow(list, kHorizontal, L"压顶钢筋", CopingPaneText(coping.Kind(), coping), L"",
+                    PropertyButtonChoices(3, &EditCopingText).c_str());
+    sys::AddTextRow(list, kVertical, L"插筋方式",
+                    dowelMode == 255 ? L"按工程(" + DowelModeText(EffectiveDowelMode()) + L")"
+                                     : DowelModeText(dowelMode),
+                    L"", L"全部直锚\n隔二下一\n全部弯锚\n按工程\n");
     for (int r = 0; r < rowsShown; ++r)
-        AddText(list, kVertical, (L"立筋_排" + std::to_wstring(r + 1)).c_str(), Notation(rows[r].vertical));
+        sys::AddTextRow(list, kVertical, (L"立筋_排" + std::to_wstring(r + 1)).c_str(),
+                        Notation(rows[r].vertical));
     wchar_t tie[sys::RebarTieSpec::kFormatCapacity] = {};
     tieSpec.Format(tie, true);
-    AddText(list, kWall, L"拉结筋", tie);
-    AddText(list, kWall, L"墙内侧保护层", innerCover != 0 ? std::to_wstring(innerCover) : ProjectCover(InnerCover()));
-    AddText(list, kWall, L"墙外侧保护层", outerCover != 0 ? std::to_wstring(outerCover) : ProjectCover(OuterCover()));
-    AddText(list, kWall, L"拉勾弯钩",
-            tieHook == 255 ? L"按楼层(" + TieHookText(EffectiveTieHookMode()) + L")" : TieHookText(tieHook), L"",
-            L"10d\n5d\n按楼层\n");
+    sys::AddTextRow(list, kWall, L"拉结筋", tie);
+    sys::AddTextRow(list, kWall, L"墙内侧保护层",
+                    innerCover != 0 ? std::to_wstring(innerCover) : ProjectCover(InnerCover()));
+    sys::AddTextRow(list, kWall, L"墙外侧保护层",
+                    outerCover != 0 ? std::to_wstring(outerCover) : ProjectCover(OuterCover()));
+    sys::AddTextRow(list, kWall, L"拉勾弯钩",
+                    tieHook == 255 ? L"按楼层(" + TieHookText(EffectiveTieHookMode()) + L")"
+                                   : TieHookText(tieHook),
+                    L"", L"10d\n5d\n按楼层\n");
     const std::wstring floorGrade = L"按楼层(C" + std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyWall)) + L")";
-    AddText(list, kMember, L"砼强度", concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorGrade, L"",
-            (floorGrade + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
-    AddText(list, kMember, L"顶受屋面线控制", topFollowsRoof == 1 ? L"是" : L"否", L"", L"是\n否\n");
+    sys::AddTextRow(list, kMember, L"砼强度",
+                    concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorGrade, L"",
+                    (floorGrade + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
+    sys::AddTextRow(list, kMember, L"顶受屋面线控制", topFollowsRoof == 1 ? L"是" : L"否", L"", L"是\n否\n");
 }
 
 bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -126,29 +125,29 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (locked != 0 || name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     const std::wstring t = text != nullptr ? text : L"";
-    if (Is(name, L"编号")) {
+    if (sys::RowIs(name, L"编号")) {
         number = t;
         return true;
     }
-    if (Is(name, L"构件名")) {
+    if (sys::RowIs(name, L"构件名")) {
         memberName = t;
         return true;
     }
-    if (Is(name, L"墙厚(mm)")) {
+    if (sys::RowIs(name, L"墙厚(mm)")) {
         const std::int32_t n = IntegerOf(*value);
         if (n < 100) return false;
         thickness = n;
         RebuildSegments(true, true);
         return true;
     }
-    if (Is(name, L"基础厚度(mm)")) {
+    if (sys::RowIs(name, L"基础厚度(mm)")) {
         foundationThickness = IntegerOf(*value);
         return true;
     }
-    if (Is(name, L"顶标高(m)") || Is(name, L"底标高(m)")) {
+    if (sys::RowIs(name, L"顶标高(m)") || sys::RowIs(name, L"底标高(m)")) {
         // A value that is no text can only be taken as 随层, which it is not.
         if (text == nullptr) return false;
-        const bool top = Is(name, L"顶标高(m)");
+        const bool top = sys::RowIs(name, L"顶标高(m)");
         std::int32_t& offset = top ? topOffset : bottomOffset;
         const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
         offset = EditedLevelOffset(t, offset, reference);
@@ -156,18 +155,18 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         value->AssignString(MemberLevelText(offset, top ? TopElevation() : BottomElevation()).c_str());
         return true;
     }
-    if (Is(name, L"排数")) {
+    if (sys::RowIs(name, L"排数")) {
         const std::int32_t n = IntegerOf(*value);
         if (n < 2 || n > 9) return false;
         rowCount = n;
         return true;
     }
-    if (Is(name, L"弯钩方式")) {
+    if (sys::RowIs(name, L"弯钩方式")) {
         for (int k = 0; k < 7; ++k)
             if (t == kHookStyles[k]) hookStyle = static_cast<std::uint8_t>(k == 0 ? 7 : k);
         return true;
     }
-    if (Is(name, L"压顶钢筋")) {
+    if (sys::RowIs(name, L"压顶钢筋")) {
         QiangCopingSpec::Parse(coping, CopingTextOfPane(t.c_str()).c_str());
         return true;
     }
@@ -180,7 +179,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         (horizontal != 0 ? row.horizontal : row.vertical) = spec;
         return true;
     }
-    if (Is(name, L"插筋方式")) {
+    if (sys::RowIs(name, L"插筋方式")) {
         for (int k = 0; k < 3; ++k)
             if (t == kDowelModes[k]) dowelMode = static_cast<std::uint8_t>(k);
         if (t == L"按工程") {
@@ -189,20 +188,20 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         return true;
     }
-    if (Is(name, L"拉结筋")) {
+    if (sys::RowIs(name, L"拉结筋")) {
         const sys::RebarTieSpec spec = sys::RebarTieSpec::FromText(t.c_str());
         if (!spec.IsValid()) return false;
         tieSpec = spec;
         return true;
     }
-    if (Is(name, L"墙内侧保护层") || Is(name, L"墙外侧保护层")) {
-        const bool inner = Is(name, L"墙内侧保护层");
+    if (sys::RowIs(name, L"墙内侧保护层") || sys::RowIs(name, L"墙外侧保护层")) {
+        const bool inner = sys::RowIs(name, L"墙内侧保护层");
         std::int32_t& cover = inner ? innerCover : outerCover;
         cover = IntegerOf(*value);
         if (cover == 0) value->AssignString(ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
         return true;
     }
-    if (Is(name, L"拉勾弯钩")) {
+    if (sys::RowIs(name, L"拉勾弯钩")) {
         for (int k = 0; k < 2; ++k)
             if (t == kTieHooks[k]) tieHook = static_cast<std::uint8_t>(k);
         if (t == L"按楼层") {
@@ -211,7 +210,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         return true;
     }
-    if (Is(name, L"砼强度")) {
+    if (sys::RowIs(name, L"砼强度")) {
         if (t.find(L"按楼层") != std::wstring::npos) {
             concreteGrade = 0;
         } else {
@@ -221,7 +220,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         return true;
     }
-    if (Is(name, L"顶受屋面线控制")) {
+    if (sys::RowIs(name, L"顶受屋面线控制")) {
         if (t == L"是") topFollowsRoof = 1;
         if (t == L"否") topFollowsRoof = 0;
         return true;

@@ -12,6 +12,9 @@ namespace {
 constexpr double kTurn = 2.0 * std::numbers::pi;
 constexpr double kQuarter = std::numbers::pi / 2.0;
 constexpr double kSnapWindow = std::numbers::pi / 20.0; // 9 degrees
+// tan(320° / 4), and the bulge below which a dragged edge straightens.
+constexpr double kLargestDraggedBulge = 5.67128;
+constexpr double kStraightDraggedBulge = 0.02;
 
 double CounterClockwise(double from, double to) {
     double a = std::fmod(to - from, kTurn);
@@ -42,6 +45,17 @@ double SnapArcBulge(const sys::Point2d& start, const sys::Point2d& through, cons
         b = std::tan(a / 4.0);
     }
     return b;
+}
+
+bool DraggedEdgeBulge(const sys::Point2d& start, const sys::Point2d& through, const sys::Point2d& end,
+                      float& bulge) {
+    sys::Point2d centre;
+    double radius = 0.0;
+    if (!CircleThrough3PointsOrZero(start, through, end, centre, radius)) return false;
+    const double b = ArcBulgeThrough(start, through, end);
+    if (std::fabs(b) > kLargestDraggedBulge) return false;
+    bulge = std::fabs(b) < kStraightDraggedBulge ? 0.0f : static_cast<float>(b);
+    return true;
 }
 
 } // namespace durvane

@@ -14,4 +14,10 @@ double ArcBulgeThrough(const sys::Point2d& start, const sys::Point2d& through, c
 // The snapped bulge of the arc through the three points; 0 for three points on one line.
 double SnapArcBulge(const sys::Point2d& start, const sys::Point2d& through, const sys::Point2d& end);
 
+// The bulge an edge of a column-wall or a secondary wall takes when the grip at its middle is
+// dragged to `through`: false, the edge left as it is, for three points on one line or an arc
+// that would sweep past 320 degrees; an arc that nearly is a straight edge becomes one.
+bool DraggedEdgeBulge(const sys::Point2d& start, const sys::Point2d& through, const sys::Point2d& end,
+                      float& bulge);
+
 } // namespace durvane

@@ -1,11 +1,10 @@
 #include "plugins/durvane/walltable/wall_table.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
-#include <set>
 #include <tuple>
 
+#include "plugins/durvane/common/building_lists_file.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/building_table.h"
@@ -18,19 +17,9 @@ namespace durvane {
 
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'B', 'D', 'O'};
-constexpr int kFileVersion = 2;
-constexpr int kListVersion = 2;
+constexpr BuildingListsFrame kFrame{{'Q', 'B', 'D', 'O'}, 2, 2};
 constexpr int kLegacyLimit = 1000;
 constexpr const wchar_t* kFileName = L"墙表.f";
-
-void ReadRows(WallTableRows& rows, sys::ReadStream& s, int count) {
-    if (static_cast<int>(rows.size()) > count) rows.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (static_cast<std::size_t>(i) >= rows.size()) rows.emplace_back();
-        rows[static_cast<std::size_t>(i)].Read(s);
-    }
-}
 
 // The rows of the older form, per floor id, go to the buildings that list the floor.
 TableLoad ReadLegacy(WallTable& table, sys::ReadStream& s) {
@@ -40,7 +29,7 @@ TableLoad ReadLegacy(WallTable& table, sys::ReadStream& s) {
     for (int f = 0; f < floors; ++f) {
         const std::uint64_t floorId = s.ReadUInt64();
         WallTableRows rows;
-        ReadRows(rows, s, s.ReadUInt16());
+        ReadListRows(rows, s, s.ReadUInt16());
         int height = 0, bottom = 0;
         const bool exists = GetFloorInfo(floorId, nullptr, &height, &bottom);
         for (WallTableRow& row : rows) {
@@ -102,32 +91,12 @@ WallTableRows& WallTableOfCurrentBuilding() {
 }
 
 void WriteWallTable(const WallTable& table, sys::WriteStream& s) {
-    s.Write(kMagic, 4);
-    s.WriteByte(kFileVersion);
-    s.WriteUInt16(static_cast<std::uint16_t>(table.size()));
-    for (const auto& [id, rows] : table) {
-        s.WriteUInt64(id);
-        s.WriteByte(kListVersion);
-        s.WriteUInt16(static_cast<std::uint16_t>(rows.size()));
-        for (const WallTableRow& row : rows) row.Write(s);
-    }
+    WriteBuildingLists(table, s, kFrame);
 }
 
 TableLoad ReadWallTable(WallTable& table, sys::FileStream& s) {
-    char magic[4] = {};
-    s.sys::MemoryStream::Read(magic, 4);
-    if (std::memcmp(magic, kMagic, 4) != 0) {
-        s.Seek(0);
-        return ReadLegacy(table, s);
-    }
-    if (s.ReadByte() > kFileVersion) throw "err";
-    const int buildings = s.ReadUInt16();
-    for (int b = 0; b < buildings; ++b) {
-        const std::uint64_t id = s.ReadUInt64();
-        if (s.ReadByte() > kListVersion) throw "err";
-        ReadRows(table[id], s, s.ReadUInt16());
-    }
-    return TableLoad::kLoaded;
+    if (ReadBuildingLists(table, s, kFrame)) return TableLoad::kLoaded;
+    return ReadLegacy(table, s);
 }
 
 TableLoad LoadWallTable() {
@@ -154,11 +123,8 @@ SaveOutcome SaveWallTable() {
     const std::wstring path = WallFilePath(nullptr, kFileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
     if (sys::IsKeptFile(path.c_str())) return SaveOutcome::kKeptUnread;
-    std::set<std::uint64_t> buildings;
-    for (std::int32_t i = 0; i < database->BuildingCount(); ++i)
-        if (sys::BuildingTable* building = database->GetBuilding(i)) buildings.insert(building->BuildingId());
     WallTable& table = ModuleWallTable();
-    for (auto it = table.begin(); it != table.end();) it = buildings.count(it->first) != 0 ? std::next(it) : table.erase(it);
+    KeepListsOfHeldBuildings(table, *database);
     sys::FileStream s;
     WriteWallTable(table, s);
     return SaveAndVerify(s, path.c_str());

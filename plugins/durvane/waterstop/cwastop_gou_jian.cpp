@@ -10,6 +10,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -22,10 +23,6 @@ constexpr const wchar_t* kName = L"构件名";
 constexpr const wchar_t* kWidth = L"钢板宽(mm)";
 constexpr const wchar_t* kCentre = L"钢板中心高度(mm)";
 constexpr double kLineWidth = 20;
-
-bool Is(const wchar_t* name, const wchar_t* wanted) {
-    return std::wstring(name) == wanted;
-}
 
 } // namespace
 
@@ -146,18 +143,18 @@ void CWaStop_GouJian::GetProperties(sys::EntityPropertyList* list) {
 
 bool CWaStop_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
-    if (Is(name, kName)) {
+    if (sys::RowIs(name, kName)) {
         const wchar_t* text = value->GetString();
         if (text == nullptr) return false;
         this->name = text;
         return true;
     }
-    if (Is(name, kWidth)) {
+    if (sys::RowIs(name, kWidth)) {
         width = value->ToInt();
         ModuleWaterStopDefaults().width = width;
         return true;
     }
-    if (Is(name, kCentre)) {
+    if (sys::RowIs(name, kCentre)) {
         centreHeight = value->ToInt();
         ModuleWaterStopDefaults().centreHeight = centreHeight;
         return true;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "plugins/gravik/bars/bar_numbers.h"
+#include "plugins/gravik/bars/stored_offset.h"
 #include "plugins/gravik/bars/zsteel.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -20,24 +21,6 @@
 namespace gravik {
 
 namespace {
-
-// Offsets from P1 are stored as floats; coordinates beyond them are held to the float range.
-float StoredFloat(double v) {
-    if (std::isnan(v)) return 0.0f;
-    constexpr double kMax = 3.0e38;
-    return static_cast<float>(v > kMax ? kMax : v < -kMax ? -kMax : v);
-}
-
-void WriteOffset(sys::WriteStream& s, const sys::Point2d& v) {
-    s.WriteFloat(StoredFloat(v.x));
-    s.WriteFloat(StoredFloat(v.y));
-}
-
-sys::Point2d ReadOffset(sys::ReadStream& s, const sys::Point2d& base) {
-    const float x = s.ReadFloat();
-    const float y = s.ReadFloat();
-    return {base.x + x, base.y + y};
-}
 
 void WriteList(sys::WriteStream& s, const std::vector<std::int32_t>& list) {
     s.WriteInt32(static_cast<std::int32_t>(list.size()));

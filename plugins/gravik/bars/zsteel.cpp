@@ -6,6 +6,7 @@
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/end_texts.h"
 #include "plugins/gravik/bars/plan_geometry.h"
+#include "plugins/gravik/bars/stored_offset.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -17,23 +18,6 @@ namespace {
 
 constexpr std::size_t kMaxRecordedRuns = 255;
 constexpr std::size_t kMaxRecordedPieces = 32767;
-
-float StoredFloat(double v) {
-    if (std::isnan(v)) return 0.0f;
-    constexpr double kMax = 3.0e38;
-    return static_cast<float>(v > kMax ? kMax : v < -kMax ? -kMax : v);
-}
-
-void WriteOffset(sys::WriteStream& s, const sys::Point2d& v) {
-    s.WriteFloat(StoredFloat(v.x));
-    s.WriteFloat(StoredFloat(v.y));
-}
-
-sys::Point2d ReadOffset(sys::ReadStream& s, const sys::Point2d& base) {
-    const float x = s.ReadFloat();
-    const float y = s.ReadFloat();
-    return {base.x + x, base.y + y};
-}
 
 void WriteSegments(sys::WriteStream& s, const std::vector<ZSteelSegment>& list) {
     const std::size_t n = list.size() < kMaxRecordedPieces ? list.size() : kMaxRecordedPieces;

@@ -15,6 +15,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/polygon.h"
@@ -48,19 +49,6 @@ sys::Line2d BoundaryLine(const ChairEdge& e) {
     if (e.innerLength > 0.0) return sys::Line2d::Through(e.innerEnd, e.innerEnd.Add(e.direction.Multiply(100.0)));
     return sys::Line2d::Through(e.start, e.end);
 }
-
-class Committing {
-public:
-    explicit Committing(sys::Transaction* t) : t_(t) {}
-    ~Committing() {
-        if (t_ != nullptr) t_->Commit();
-    }
-    Committing(const Committing&) = delete;
-    Committing& operator=(const Committing&) = delete;
-
-private:
-    sys::Transaction* t_;
-};
 
 } // namespace
 
@@ -129,9 +117,11 @@ void LayoutChairs() {
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, full ? L"选取板模型" : L"选取板模型、盖筋、温度筋", full ? kLayoutChairsSlabsOnly : kSlabsAndBars);
         if (picked.Status() != kPicked) return;
-        sys::Transaction* transaction = db->BeginTransaction();
+        // The level is committed at the scope's end, also when an error passes, so that the
+        // database's one transaction is never left open.
+        const sys::TransactionScope scope(*db);
+        sys::Transaction* transaction = scope.Get();
         if (transaction == nullptr) return;
-        const Committing commit(transaction);
         sys::HandledObject* floor = transaction->GetObject(db->CurrentFloorId(), true);
         if (floor == nullptr || !floor->IsKindOfName(kFloorClass)) return;
         std::vector<Gravik*> slabs;

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/gravik/commands/slab_number.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "plugins/gravik/slab/slab_overlap.h"
-#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/geometry/polygon.h"
 
 namespace gravik {
@@ -20,21 +21,6 @@ namespace {
 
 constexpr double kSmallestArea = 100.0;
 constexpr const char* kFloorClass = "InBlockTable";
-
-// Commits when it ends, also when an error passes, so that the database's one transaction
-// is never left open.
-class Committing {
-public:
-    explicit Committing(sys::Transaction* t) : t_(t) {}
-    ~Committing() {
-        if (t_ != nullptr) t_->Commit();
-    }
-    Committing(const Committing&) = delete;
-    Committing& operator=(const Committing&) = delete;
-
-private:
-    sys::Transaction* t_;
-};
 
 } // namespace
 
@@ -73,9 +59,11 @@ std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool checkOverla
     SetSlabAttributes(slab, pattern, thickness, settings.elevation);
     std::uint64_t handle = 0;
     {
-        sys::Transaction* transaction = db->BeginTransaction();
+        // The level is committed at the scope's end, also when an error passes, so that the
+        // database's one transaction is never left open.
+        const sys::TransactionScope scope(*db);
+        sys::Transaction* transaction = scope.Get();
         if (transaction == nullptr) return 0;
-        const Committing commit(transaction);
         sys::HandledObject* floor = transaction->GetObject(db->CurrentFloorId(), true);
         if (floor == nullptr || !floor->IsKindOfName(kFloorClass)) return 0;
         handle = transaction->AddObject(&slab);

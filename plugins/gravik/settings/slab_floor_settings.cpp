@@ -1,9 +1,8 @@
 #include "plugins/gravik/settings/slab_floor_settings.h"
 
-#include <cwchar>
-
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/unsigned_attribute.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -18,18 +17,6 @@ constexpr const wchar_t* kTable = L"底筋表数据";
 constexpr const wchar_t* kRow = L"Row";
 // The row texts hold at most this many characters; longer ones are cut.
 constexpr std::size_t kRowTextCapacity = 255;
-
-std::uint64_t UnsignedAttribute(const sys::XmlNode& element, const wchar_t* name) {
-    const wchar_t* text = element.GetAttribute(name, nullptr);
-    if (text == nullptr) return 0;
-    while (*text == L' ' || *text == L'\t') ++text;
-    int base = 10;
-    if (text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
-        text += 2;
-        base = 16;
-    }
-    return std::wcstoull(text, nullptr, base);
-}
 
 std::wstring RowText(const sys::XmlNode& row, const wchar_t* name) {
     std::wstring text = row.GetAttribute(name, L"");
@@ -58,7 +45,7 @@ void ReadFloorSettings(SlabFloorSettingsMap& map, const sys::XmlNode& root) {
         for (int j = 0; j < floors->ChildCount(); ++j) {
             const sys::XmlNode* floor = floors->Child(j);
             if (!floor->NameIs(kFloor, true)) continue;
-            const std::uint64_t id = UnsignedAttribute(*floor, L"ID");
+            const std::uint64_t id = sys::UnsignedAttribute(*floor, L"ID", 0);
             SlabFloorSettings& entry = map[id];
             if (id != 0) entry.Thickness = ui::GetIntAttribute(floor, L"板厚", 100);
             if (floor->ChildCount() == 0) {

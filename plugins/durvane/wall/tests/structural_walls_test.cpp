@@ -107,6 +107,31 @@ TEST(SnapArcBulge, ArcsNearAQuarterTurnBecomeOne) {
     EXPECT_EQ(SnapArcBulge(a, {500, 0}, b), 0.0) << "three points on one line";
 }
 
+TEST(DraggedEdgeBulge, ANearlyStraightArcStraightensAndOneSweepingPast320DegreesIsRefused) {
+    const sys::Point2d a(0, 0), b(1000, 0);
+    struct Case {
+        double degrees;
+        bool taken;
+        double bulge; // tan(degrees / 4), or 0 where the edge straightens
+    };
+    const Case cases[] = {
+        {180, true, 1.0},
+        {-90, true, -std::tan(std::numbers::pi / 8.0)},
+        {5, true, std::tan(1.25 * std::numbers::pi / 180.0)}, // 0.0218
+        {4, true, 0.0},                                       // tan 1° = 0.0175 below 0.02
+        {310, true, std::tan(77.5 * std::numbers::pi / 180.0)},
+        {330, false, 0.7}, // tan 82.5° = 7.6 beyond tan 80° = 5.67128
+    };
+    for (const Case& c : cases) {
+        float bulge = 0.7f;
+        EXPECT_EQ(DraggedEdgeBulge(a, Through(c.degrees), b, bulge), c.taken) << c.degrees;
+        EXPECT_NEAR(bulge, c.bulge, 1e-6) << c.degrees;
+    }
+    float bulge = 0.7f;
+    EXPECT_FALSE(DraggedEdgeBulge(a, {500, 0}, b, bulge)) << "three points on one line";
+    EXPECT_EQ(bulge, 0.7f);
+}
+
 TEST(StructuralWallFields, TrimmingAndTheSpecificationForm) {
     EXPECT_EQ(TrimSpaces(L"  C30 "), L"C30");
     EXPECT_EQ(TrimSpaces(L"   "), L"");

@@ -181,8 +181,8 @@ TEST_F(SlabSettingsFile, MissingAttributesTakeTheReadersDefaults) {
 
 TEST_F(SlabSettingsFile, FloorsWithoutChildrenGetThreeRowsAndAnEmptyTableEmpties) {
     ModuleSlabFloorSettings()[7].BottomBars.rows = {{L"X", L"C6@100"}};
-    ModuleSlabFloorSettings()[8].BottomBars.rows = {{L"Y", L"C6@100"}};
-    Write(L"<板设置><楼层设置><Floor ID=\"7\" 板厚=\"110\"/><Floor ID=\"0x8\"><底筋表数据 行数=\"0\"/></Floor>"
+    ModuleSlabFloorSettings()[26].BottomBars.rows = {{L"Y", L"C6@100"}};
+    Write(L"<板设置><楼层设置><Floor ID=\"7\" 板厚=\"110\"/><Floor ID=\"0x1A\"><底筋表数据 行数=\"0\"/></Floor>"
           L"<Floor 板厚=\"300\"><底筋表数据><Row 编号=\"Z\" 配筋=\"C6@1\"/></底筋表数据></Floor></楼层设置></板设置>");
     ASSERT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kLoaded);
     const SlabFloorSettings& seven = ModuleSlabFloorSettings()[7];
@@ -190,8 +190,8 @@ TEST_F(SlabSettingsFile, FloorsWithoutChildrenGetThreeRowsAndAnEmptyTableEmpties
     ASSERT_EQ(seven.BottomBars.rows.size(), 4u) << "appended to what was there";
     EXPECT_EQ(seven.BottomBars.rows[1], (std::pair<std::wstring, std::wstring>{L"B1", L"C8@200"}));
     EXPECT_EQ(seven.BottomBars.rows[3].first, L"B3");
-    EXPECT_TRUE(ModuleSlabFloorSettings()[8].BottomBars.rows.empty()) << "an empty table empties";
-    EXPECT_EQ(ModuleSlabFloorSettings()[8].Thickness, 100);
+    EXPECT_TRUE(ModuleSlabFloorSettings()[26].BottomBars.rows.empty()) << "an empty table empties (id 0x1A)";
+    EXPECT_EQ(ModuleSlabFloorSettings()[26].Thickness, 100);
     EXPECT_EQ(ModuleSlabFloorSettings().count(0), 0u) << "a Floor without an id changes no floor";
 }
 

@@ -1,0 +1,93 @@
+// The frame the module's per-building table files share ("墙表.f", "墙剖面.f"):
+//
+//   4  magic
+//   1  file version
+//   2  uint16 building count N
+//   N  x {uint64 building id, byte list version, uint16 count M, M records}
+//
+// in ascending building id; each file names its own magic and versions, and its records read
+// and write themselves. A version above the file's own throws "err", as the records do.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "tolvek/sys/db/building_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace durvane {
+
+struct BuildingListsFrame {
+    char magic[4];
+    int fileVersion;
+    int listVersion;
+};
+
+// Reads `count` records over the list: a longer list is cut to them, a shorter one grows, and
+// the records already there are read over (they keep what their version lacks).
+template <typename Row> void ReadListRows(std::vector<Row>& rows, sys::ReadStream& s, int count) {
+    if (static_cast<int>(rows.size()) > count) rows.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(i) >= rows.size()) rows.emplace_back();
+        rows[static_cast<std::size_t>(i)].Read(s);
+    }
+}
+
+template <typename Row> void WriteBuildingList(const std::vector<Row>& rows, sys::WriteStream& s, int listVersion) {
+    s.WriteByte(static_cast<std::uint8_t>(listVersion));
+    s.WriteUInt16(static_cast<std::uint16_t>(rows.size()));
+    for (const Row& row : rows) row.Write(s);
+}
+
+template <typename Row> void ReadBuildingList(std::vector<Row>& rows, sys::ReadStream& s, int listVersion) {
+    if (s.ReadByte() > listVersion) throw "err";
+    ReadListRows(rows, s, s.ReadUInt16());
+}
+
+template <typename Row>
+void WriteBuildingLists(const std::map<std::uint64_t, std::vector<Row>>& table, sys::WriteStream& s,
+                        const BuildingListsFrame& frame) {
+    s.Write(frame.magic, 4);
+    s.WriteByte(static_cast<std::uint8_t>(frame.fileVersion));
+    s.WriteUInt16(static_cast<std::uint16_t>(table.size()));
+    for (const auto& [id, rows] : table) {
+        s.WriteUInt64(id);
+        WriteBuildingList(rows, s, frame.listVersion);
+    }
+}
+
+// False, with the stream back at its start, for a file that does not begin with the magic
+// (an older form, which each file reads its own way).
+template <typename Row>
+bool ReadBuildingLists(std::map<std::uint64_t, std::vector<Row>>& table, sys::FileStream& s,
+                       const BuildingListsFrame& frame) {
+    char magic[4] = {};
+    s.sys::MemoryStream::Read(magic, 4);
+    if (std::memcmp(magic, frame.magic, 4) != 0) {
+        s.Seek(0);
+        return false;
+    }
+    if (s.ReadByte() > frame.fileVersion) throw "err";
+    const int buildings = s.ReadUInt16();
+    for (int b = 0; b < buildings; ++b) {
+        const std::uint64_t id = s.ReadUInt64();
+        ReadBuildingList(table[id], s, frame.listVersion);
+    }
+    return true;
+}
+
+// Drops the lists of buildings the database no longer holds, before a save writes the table.
+template <typename Row>
+void KeepListsOfHeldBuildings(std::map<std::uint64_t, std::vector<Row>>& table, sys::Database& database) {
+    std::set<std::uint64_t> buildings;
+    for (std::int32_t i = 0; i < database.BuildingCount(); ++i)
+        if (sys::BuildingTable* building = database.GetBuilding(i)) buildings.insert(building->BuildingId());
+    for (auto it = table.begin(); it != table.end();) it = buildings.count(it->first) != 0 ? std::next(it) : table.erase(it);
+}
+
+} // namespace durvane

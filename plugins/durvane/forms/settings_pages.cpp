@@ -118,7 +118,6 @@ void QiangSettingPage::SettingForm::ShowPanelFor(const wchar_t* name) {
         shownKind = 4;
     }
     if (resource == 0) {
-        shownKind = 0;
         canvas.SetDocument(nullptr, nullptr, kWhite, 0);
         return;
     }

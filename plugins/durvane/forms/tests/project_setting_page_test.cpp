@@ -108,7 +108,7 @@ TEST(ProjectSettingPage, ThePanelFollowsTheChosenRow) {
     page.form.ShowPanelFor(L"排布图显示");
     EXPECT_EQ(page.form.shownKind, -1) << "the table";
     page.form.ShowPanelFor(L"起步距");
-    EXPECT_EQ(page.form.shownKind, 0) << "cleared";
+    EXPECT_EQ(page.form.shownKind, 3) << "cleared, with the kind of the rows without a picture of their own";
     page.form.working.CornerMode = false;
     page.form.ShowPanelFor(L"转角方式");
     EXPECT_EQ(page.form.shownKind, 2);

@@ -28,7 +28,7 @@ bool HasCurrentFloor(sys::DocumentA* document) {
     return document && document->GetInDatabase() && document->CurrentFloorId() != 0;
 }
 
-sys::InBlockTable* CurrentFloor(sys::DocumentA* document) {
+sys::InBlockTable* MainFrameCommandsCurrentFloor(sys::DocumentA* document) {
     if (!HasCurrentFloor(document)) return nullptr;
     return dynamic_cast<sys::InBlockTable*>(document->GetInDatabase()->Lookup(document->CurrentFloorId()));
 }
@@ -137,7 +137,7 @@ void CMainFrame::OnShowAllMembers() {
 
 void CMainFrame::OnToggleDrawingSheet() {
     sys::DocumentA* document = CommandsOpenDocument();
-    if (sys::InBlockTable* floor = CurrentFloor(document)) {
+    if (sys::InBlockTable* floor = MainFrameCommandsCurrentFloor(document)) {
         floor->SetDrawingShown(!floor->IsDrawingShown());
         document->Redraw();
     }
@@ -145,7 +145,7 @@ void CMainFrame::OnToggleDrawingSheet() {
 
 void CMainFrame::OnUpdateToggleDrawingSheet(CCmdUI* pCmdUI) {
     sys::DocumentA* document = CommandsOpenDocument();
-    sys::InBlockTable* floor = CurrentFloor(document);
+    sys::InBlockTable* floor = MainFrameCommandsCurrentFloor(document);
     pCmdUI->SetCheck(floor && floor->IsDrawingShown() ? 1 : 0);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kPathCapacity = 260;
 
-bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+bool SheetViewTreeFileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 // The positions of the last separator and the last dot within the path's first 260
 // characters (npos when absent).
@@ -88,7 +88,7 @@ void CViewTree::ShowSelectedSheet(DwgViewControl* control, CStatusBar* statusBar
     std::uint32_t address = 0;
     std::uint16_t port = 0;
     const bool network = sys::ParseNetworkPath(item->path, address, port) > 0;
-    if (!network && !FileExists(item->path)) {
+    if (!network && !SheetViewTreeFileExists(item->path)) {
         SetItemImage(selected, kFolderImage, kFolderImage);
         control->ShowSheet(nullptr);
         return;
@@ -128,7 +128,7 @@ void CViewTree::DeleteSelectedSheet(DwgViewControl* control) {
         if (!cache.empty()) DeleteFileW(cache.c_str());
         return;
     }
-    if (FileExists(item->path)) DeleteFileW(item->path);
+    if (SheetViewTreeFileExists(item->path)) DeleteFileW(item->path);
     DeleteItem(selected);
     FreeDrawing(control, item);
     ++changeCount;
@@ -187,7 +187,7 @@ void CViewTree::RenameSelectedSheet(DwgViewControl* control, const wchar_t* prop
         if (!cache.empty()) DeleteFileW(cache.c_str());
         return;
     }
-    if (FileExists(newPath.c_str())) {
+    if (SheetViewTreeFileExists(newPath.c_str())) {
         AfxMessageBox(L"文件名已存在！", MB_OK);
         return;
     }

@@ -62,7 +62,7 @@ bool HasEdit(const Combo& c) {
 bool OwnerDrawn(const Combo& c) {
     return (c.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
 }
-HFONT FontOf(const Combo& c) {
+HFONT ComboBoxFontOf(const Combo& c) {
     return c.font ? c.font : DefaultControlFont();
 }
 
@@ -202,10 +202,10 @@ void PaintField(const Combo& c, HDC dc, HBRUSH background, bool enabled) {
     if (highlight) DrawFocus(dc, item);
 }
 
-void Paint(HWND hwnd, HDC dc) {
+void ComboBoxPaint(HWND hwnd, HDC dc) {
     Combo* c = Get(hwnd);
     const bool enabled = IsWindowEnabled(hwnd) != FALSE;
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(*c));
+    HGDIOBJ oldFont = SelectObject(dc, ComboBoxFontOf(*c));
     HBRUSH background = ControlColor(hwnd, dc, HasEdit(*c) ? WM_CTLCOLOREDIT : WM_CTLCOLORLISTBOX,
                                      COLOR_WINDOW, COLOR_WINDOWTEXT);
     if ((c = Get(hwnd)) == nullptr) return;
@@ -468,7 +468,7 @@ LRESULT Create(HWND hwnd, const CREATESTRUCTW* cs) {
     state->style = static_cast<DWORD>(cs->style);
     Combo* c = AttachState(hwnd, kProp, std::move(state));
     if (!c) return -1;
-    const int fontHeight = std::max(1, FontLineHeight(FontOf(*c)));
+    const int fontHeight = std::max(1, FontLineHeight(ComboBoxFontOf(*c)));
     c->fieldItemHeight = fontHeight + 2;
 
     DWORD listStyle = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_COMBOBOX;
@@ -684,7 +684,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (c->edit) SendMessageW(c->edit, WM_SETFONT, wParam, 0);
         ToList(*c, WM_SETFONT, wParam, 0);
         if ((c = Get(hwnd)) == nullptr) return 0;
-        if (!OwnerDrawn(*c)) c->fieldItemHeight = std::max(1, FontLineHeight(FontOf(*c))) + 2;
+        if (!OwnerDrawn(*c)) c->fieldItemHeight = std::max(1, FontLineHeight(ComboBoxFontOf(*c))) + 2;
         FitHeight(*c);
         if ((c = Get(hwnd)) == nullptr) return 0;
         Layout(*c);
@@ -705,7 +705,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { ComboBoxPaint(hwnd, dc); });
         return PaintAnswer(msg);
     case WM_ENABLE:
         if (c->edit) EnableWindow(c->edit, wParam ? TRUE : FALSE);

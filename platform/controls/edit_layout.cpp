@@ -27,7 +27,7 @@ int FormatWidth(const EditState& e) {
 }
 
 // The text cells of one piece of a line, measured on `dc`.
-std::vector<int> Measure(HDC dc, const std::wstring& text, int start, int length) {
+std::vector<int> EditLayoutMeasure(HDC dc, const std::wstring& text, int start, int length) {
     std::vector<int> x(static_cast<std::size_t>(length));
     if (length == 0) return x;
     SIZE size{};
@@ -138,7 +138,7 @@ void LayoutEdit(EditState& e) {
     e.lines.clear();
     const int n = static_cast<int>(e.text.size());
     if (!IsMultiLine(e)) {
-        AddLine(e, 0, Measure(dc, e.text, 0, n), 0, n, 0);
+        AddLine(e, 0, EditLayoutMeasure(dc, e.text, 0, n), 0, n, 0);
     } else {
         const bool wrap = Wraps(e);
         int start = 0;
@@ -147,7 +147,7 @@ void LayoutEdit(EditState& e) {
             while (end < n && e.text[static_cast<std::size_t>(end)] != L'\r')
                 ++end;
             const int breakLength = end < n ? 2 : 0; // the text keeps its breaks as "\r\n"
-            const std::vector<int> x = Measure(dc, e.text, start, end - start);
+            const std::vector<int> x = EditLayoutMeasure(dc, e.text, start, end - start);
             if (wrap && FormatWidth(e) > 0)
                 AddWrapped(e, start, end - start, x, breakLength);
             else

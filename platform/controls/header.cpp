@@ -59,23 +59,23 @@ DWORD Style(const Header& h) {
     return static_cast<DWORD>(GetWindowLongW(h.hwnd, GWL_STYLE));
 }
 
-HFONT FontOf(const Header& h) {
+HFONT HeaderFontOf(const Header& h) {
     return h.font ? h.font : DefaultControlFont();
 }
 
-int Count(const Header& h) {
+int HeaderCount(const Header& h) {
     return static_cast<int>(h.items.size());
 }
 
 bool Valid(const Header& h, int i) {
-    return i >= 0 && i < Count(h);
+    return i >= 0 && i < HeaderCount(h);
 }
 
 // ---- geometry and hit testing ----
 
 int LeftOf(const Header& h, int i) {
     int x = 0;
-    for (int k = 0; k < i && k < Count(h); ++k)
+    for (int k = 0; k < i && k < HeaderCount(h); ++k)
         x += h.items[static_cast<std::size_t>(k)].width;
     return x;
 }
@@ -88,7 +88,7 @@ RECT ItemRect(const Header& h, int i) {
 }
 
 int Height(const Header& h) {
-    return std::max(1, FontLineHeight(FontOf(h))) + 8;
+    return std::max(1, FontLineHeight(HeaderFontOf(h))) + 8;
 }
 
 HDHITTESTINFO HitTest(const Header& h, POINT pt) {
@@ -104,7 +104,7 @@ HDHITTESTINFO HitTest(const Header& h, POINT pt) {
     if (info.flags) return info;
     // Dividers first, from the last: a hidden item (width 0) is opened from the right side of
     // its divider, the item before it sized from the left side.
-    for (int i = Count(h) - 1; i >= 0; --i) {
+    for (int i = HeaderCount(h) - 1; i >= 0; --i) {
         const int right = LeftOf(h, i) + h.items[static_cast<std::size_t>(i)].width;
         const bool hidden = h.items[static_cast<std::size_t>(i)].width == 0;
         if (pt.x >= (hidden ? right : right - kGrip) && pt.x < right + kGrip) {
@@ -113,7 +113,7 @@ HDHITTESTINFO HitTest(const Header& h, POINT pt) {
             return info;
         }
     }
-    for (int i = 0; i < Count(h); ++i) {
+    for (int i = 0; i < HeaderCount(h); ++i) {
         const RECT r = ItemRect(h, i);
         if (pt.x >= r.left && pt.x < r.right) {
             info.flags = HHT_ONHEADER;
@@ -127,7 +127,7 @@ HDHITTESTINFO HitTest(const Header& h, POINT pt) {
 
 // ---- item changes ----
 
-LRESULT Notify(Header& h, UINT code, int item, HDITEMW* pitem) {
+LRESULT HeaderNotify(Header& h, UINT code, int item, HDITEMW* pitem) {
     NMHEADERW nm{};
     nm.iItem = item;
     nm.iButton = 0;
@@ -167,10 +167,10 @@ void Apply(Item& item, const HDITEMW& in) {
 // Changes item i as `change` says, unless the parent refuses; true when it changed.
 bool ChangeItem(Header& h, int i, HDITEMW change) {
     if (!Valid(h, i)) return false;
-    if (Notify(h, HDN_ITEMCHANGINGW, i, &change) != 0 || h.dead || !Valid(h, i)) return false;
+    if (HeaderNotify(h, HDN_ITEMCHANGINGW, i, &change) != 0 || h.dead || !Valid(h, i)) return false;
     Apply(h.items[static_cast<std::size_t>(i)], change);
     InvalidateRect(h.hwnd, nullptr, FALSE);
-    Notify(h, HDN_ITEMCHANGEDW, i, &change);
+    HeaderNotify(h, HDN_ITEMCHANGEDW, i, &change);
     return true;
 }
 
@@ -183,7 +183,7 @@ bool SetWidth(Header& h, int i, int width) {
 
 int Insert(Header& h, int index, const HDITEMW& in) {
     if (index < 0) return -1;
-    index = std::min(index, Count(h));
+    index = std::min(index, HeaderCount(h));
     Item item;
     item.order = index;
     Apply(item, in);
@@ -270,16 +270,16 @@ void PaintItem(Header& h, HDC dc, int i, const RECT& r, bool enabled) {
     DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &text, format);
 }
 
-void Paint(Header& h, HDC dc, const RECT& area) {
+void HeaderPaint(Header& h, HDC dc, const RECT& area) {
     RECT client{};
     GetClientRect(h.hwnd, &client);
     FillRect(dc, &area, SysBrush(COLOR_BTNFACE));
     const int saved = SaveDC(dc);
-    SelectObject(dc, FontOf(h));
+    SelectObject(dc, HeaderFontOf(h));
     SetBkMode(dc, TRANSPARENT);
     const bool enabled = IsWindowEnabled(h.hwnd) != FALSE;
     int x = 0;
-    for (int i = 0; i < Count(h) && !h.dead; ++i) {
+    for (int i = 0; i < HeaderCount(h) && !h.dead; ++i) {
         const RECT r = ItemRect(h, i);
         x = r.right;
         if (r.right <= r.left || r.right <= area.left || r.left >= area.right) continue;
@@ -321,17 +321,17 @@ void EndTrack(Header& h, bool cancel) {
     if (h.dead || !Valid(h, i)) return;
     HDITEMW end = Describe(h.items[static_cast<std::size_t>(i)], HDI_WIDTH);
     end.cxy = width;
-    Notify(h, HDN_ENDTRACKW, i, &end);
+    HeaderNotify(h, HDN_ENDTRACKW, i, &end);
     if (h.dead || !Valid(h, i)) return;
     if (h.items[static_cast<std::size_t>(i)].width != width) SetWidth(h, i, width);
 }
 
-void OnButtonDown(Header& h, POINT pt) {
+void HeaderOnButtonDown(Header& h, POINT pt) {
     if (h.mode != Mode::None) return;
     const HDHITTESTINFO hit = HitTest(h, pt);
     if (hit.flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN)) {
         HDITEMW begin = Describe(h.items[static_cast<std::size_t>(hit.iItem)], HDI_WIDTH);
-        if (Notify(h, HDN_BEGINTRACKW, hit.iItem, &begin) != 0 || h.dead || !Valid(h, hit.iItem)) return;
+        if (HeaderNotify(h, HDN_BEGINTRACKW, hit.iItem, &begin) != 0 || h.dead || !Valid(h, hit.iItem)) return;
         const RECT r = ItemRect(h, hit.iItem);
         h.mode = Mode::Track;
         h.active = hit.iItem;
@@ -359,7 +359,7 @@ void OnMouseMove(Header& h, POINT pt) {
         h.trackWidth = width;
         HDITEMW track = Describe(h.items[static_cast<std::size_t>(i)], HDI_WIDTH);
         track.cxy = width;
-        if (Notify(h, HDN_TRACKW, i, &track) != 0) {
+        if (HeaderNotify(h, HDN_TRACKW, i, &track) != 0) {
             if (!h.dead) EndTrack(h, false);
             return;
         }
@@ -392,19 +392,19 @@ void OnButtonUp(Header& h) {
     h.active = -1;
     if (GetCapture() == h.hwnd) ReleaseCapture();
     InvalidateRect(h.hwnd, nullptr, FALSE);
-    if (click && !h.dead && Valid(h, i)) Notify(h, HDN_ITEMCLICKW, i, nullptr);
+    if (click && !h.dead && Valid(h, i)) HeaderNotify(h, HDN_ITEMCLICKW, i, nullptr);
 }
 
 void OnDoubleClick(Header& h, POINT pt) {
     const HDHITTESTINFO hit = HitTest(h, pt);
     if (hit.flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN)) {
-        Notify(h, HDN_DIVIDERDBLCLICKW, hit.iItem, nullptr);
+        HeaderNotify(h, HDN_DIVIDERDBLCLICKW, hit.iItem, nullptr);
         return;
     }
     if (hit.flags & HHT_ONHEADER) {
-        Notify(h, HDN_ITEMDBLCLICKW, hit.iItem, nullptr);
+        HeaderNotify(h, HDN_ITEMDBLCLICKW, hit.iItem, nullptr);
         // The second press of a double click presses the item again.
-        if (!h.dead) OnButtonDown(h, pt);
+        if (!h.dead) HeaderOnButtonDown(h, pt);
     }
 }
 
@@ -423,11 +423,11 @@ void Cancel(Header& h) {
 
 LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = h.hwnd;
-    if (PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT& area) { Paint(h, dc, area); }))
+    if (PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT& area) { HeaderPaint(h, dc, area); }))
         return PaintAnswer(msg);
     switch (msg) {
     case HDM_GETITEMCOUNT:
-        return Count(h);
+        return HeaderCount(h);
     case HDM_INSERTITEMW:
         if (!lParam) return -1;
         return Insert(h, static_cast<int>(wParam), *reinterpret_cast<const HDITEMW*>(lParam));
@@ -495,7 +495,7 @@ LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     case WM_LBUTTONDOWN:
-        OnButtonDown(h, PointOf(lParam));
+        HeaderOnButtonDown(h, PointOf(lParam));
         return 0;
     case WM_LBUTTONDBLCLK:
         OnDoubleClick(h, PointOf(lParam));

@@ -45,13 +45,13 @@ Table& Lists() {
     return *t;
 }
 
-std::uintptr_t Key(HIMAGELIST h) {
+std::uintptr_t ImageListKey(HIMAGELIST h) {
     return reinterpret_cast<std::uintptr_t>(h);
 }
 
 // The list behind a handle (lock held), or null.
 ImageList* Find(Table& t, HIMAGELIST h) {
-    auto it = t.lists.find(Key(h));
+    auto it = t.lists.find(ImageListKey(h));
     return it == t.lists.end() ? nullptr : it->second.get();
 }
 
@@ -174,7 +174,7 @@ PLATFORM_API BOOL WINAPI ImageList_Destroy(HIMAGELIST himl) {
     std::unique_ptr<ImageList> doomed;
     Table& t = Lists();
     std::lock_guard guard(t.lock);
-    auto it = t.lists.find(Key(himl));
+    auto it = t.lists.find(ImageListKey(himl));
     if (it == t.lists.end()) return FALSE;
     doomed = std::move(it->second);
     t.lists.erase(it);

@@ -63,20 +63,20 @@ ListBox* ListBoxGet(HWND hwnd) {
     return StateOf<ListBox>(hwnd, kListBoxProp);
 }
 
-int Count(const ListBox& lb) {
+int ListBoxCount(const ListBox& lb) {
     return static_cast<int>(lb.items.size());
 }
-bool Valid(const ListBox& lb, int i) {
-    return i >= 0 && i < Count(lb);
+bool ListBoxValid(const ListBox& lb, int i) {
+    return i >= 0 && i < ListBoxCount(lb);
 }
-bool OwnerDrawn(const ListBox& lb) {
+bool ListBoxOwnerDrawn(const ListBox& lb) {
     return (lb.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
 }
 bool Variable(const ListBox& lb) {
     return (lb.style & LBS_OWNERDRAWVARIABLE) != 0;
 }
 bool HasStrings(const ListBox& lb) {
-    return !OwnerDrawn(lb) || (lb.style & LBS_HASSTRINGS);
+    return !ListBoxOwnerDrawn(lb) || (lb.style & LBS_HASSTRINGS);
 }
 bool Multi(const ListBox& lb) {
     return !lb.combo && (lb.style & LBS_MULTIPLESEL);
@@ -88,7 +88,7 @@ bool Selected(const ListBox& lb, int i) {
 HWND Face(const ListBox& lb) {
     return lb.combo ? lb.combo : lb.hwnd;
 }
-HFONT FontOf(const ListBox& lb) {
+HFONT ListBoxFontOf(const ListBox& lb) {
     return lb.font ? lb.font : DefaultControlFont();
 }
 
@@ -119,7 +119,7 @@ int ItemTop(const ListBox& lb, int i) {
     return y;
 }
 
-RECT ItemRect(const ListBox& lb, int i) {
+RECT ListBoxItemRect(const ListBox& lb, int i) {
     const RECT c = Client(lb);
     const int t = ItemTop(lb, i);
     return RECT{0, t, c.right, t + HeightOf(lb, i)};
@@ -138,11 +138,11 @@ int IndexAt(const ListBox& lb, int y) {
         return k;
     }
     int bottom = 0;
-    for (int k = lb.top; k < Count(lb); ++k) {
+    for (int k = lb.top; k < ListBoxCount(lb); ++k) {
         bottom += HeightOf(lb, k);
         if (y < bottom) return k;
     }
-    return Count(lb);
+    return ListBoxCount(lb);
 }
 
 // How many items fit whole in the client area from item `from` on (at least 1).
@@ -150,7 +150,7 @@ int PageFrom(const ListBox& lb, int from) {
     const int height = Client(lb).bottom;
     if (!Variable(lb)) return std::max(1, height / lb.itemHeight);
     int y = 0, n = 0;
-    for (int k = from; k < Count(lb); ++k) {
+    for (int k = from; k < ListBoxCount(lb); ++k) {
         y += HeightOf(lb, k);
         if (y > height) break;
         ++n;
@@ -160,7 +160,7 @@ int PageFrom(const ListBox& lb, int from) {
 
 // The highest top index: the last items just fill the client area.
 int MaxTop(const ListBox& lb) {
-    const int n = Count(lb);
+    const int n = ListBoxCount(lb);
     if (n == 0) return 0;
     if (!Variable(lb)) return std::max(0, n - PageFrom(lb, 0));
     const int height = Client(lb).bottom;
@@ -181,8 +181,8 @@ void UpdateScrollBar(ListBox& lb) {
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     if (lb.style & LBS_DISABLENOSCROLL) si.fMask |= SIF_DISABLENOSCROLL;
     si.nMin = 0;
-    si.nMax = std::max(0, Count(lb) - 1);
-    si.nPage = static_cast<UINT>(Count(lb) == 0 ? 1 : PageFrom(lb, lb.top));
+    si.nMax = std::max(0, ListBoxCount(lb) - 1);
+    si.nPage = static_cast<UINT>(ListBoxCount(lb) == 0 ? 1 : PageFrom(lb, lb.top));
     si.nPos = lb.top;
     const RECT before = Client(lb);
     lb.adjusting = true; // showing or hiding the bar resizes the client area (WM_SIZE)
@@ -202,7 +202,7 @@ void SetTop(ListBox& lb, int top) {
 }
 
 void EnsureVisible(ListBox& lb, int i) {
-    if (!Valid(lb, i) || Client(lb).bottom <= 0) return;
+    if (!ListBoxValid(lb, i) || Client(lb).bottom <= 0) return;
     if (i < lb.top) {
         SetTop(lb, i);
         return;
@@ -263,9 +263,9 @@ UINT ItemState(const ListBox& lb, int i) {
 
 // Draws item i at `rect`. Answers false when the window went away meanwhile (an owner that
 // handles WM_DRAWITEM may do anything).
-bool PaintItem(ListBox& lb, HDC dc, int i, const RECT& rect, UINT action, HBRUSH background) {
+bool ListBoxPaintItem(ListBox& lb, HDC dc, int i, const RECT& rect, UINT action, HBRUSH background) {
     const ListItem& item = lb.items[static_cast<std::size_t>(i)];
-    if (OwnerDrawn(lb)) {
+    if (ListBoxOwnerDrawn(lb)) {
         // The owner paints over an erased item, as after the background erase of a paint.
         FillRect(dc, &rect, background);
         HWND face = Face(lb);
@@ -305,15 +305,15 @@ bool PaintItem(ListBox& lb, HDC dc, int i, const RECT& rect, UINT action, HBRUSH
     return true;
 }
 
-void Paint(ListBox& lb, HDC dc) {
+void ListBoxPaint(ListBox& lb, HDC dc) {
     HWND self = lb.hwnd;
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(lb));
+    HGDIOBJ oldFont = SelectObject(dc, ListBoxFontOf(lb));
     HBRUSH background = Colors(lb, dc);
     const RECT c = Client(lb);
     int y = 0;
-    for (int i = lb.top; i < Count(lb) && y < c.bottom; ++i) {
+    for (int i = lb.top; i < ListBoxCount(lb) && y < c.bottom; ++i) {
         const RECT r{0, y, c.right, y + HeightOf(lb, i)};
-        if (!PaintItem(lb, dc, i, r, ODA_DRAWENTIRE, background)) return;
+        if (!ListBoxPaintItem(lb, dc, i, r, ODA_DRAWENTIRE, background)) return;
         if (!ListBoxGet(self)) return;
         y = r.bottom;
     }
@@ -326,16 +326,16 @@ void Paint(ListBox& lb, HDC dc) {
 
 // Draws one item now (selection or focus changes), when it can be seen.
 void RedrawItem(ListBox& lb, int i, UINT action) {
-    if (!Valid(lb, i) || !IsWindowVisible(lb.hwnd)) return;
-    const RECT r = ItemRect(lb, i);
+    if (!ListBoxValid(lb, i) || !IsWindowVisible(lb.hwnd)) return;
+    const RECT r = ListBoxItemRect(lb, i);
     const RECT c = Client(lb);
     if (r.bottom <= 0 || r.top >= c.bottom) return;
     HWND self = lb.hwnd;
     HDC dc = GetDC(self);
     if (!dc) return;
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(lb));
+    HGDIOBJ oldFont = SelectObject(dc, ListBoxFontOf(lb));
     HBRUSH background = Colors(lb, dc);
-    if (PaintItem(lb, dc, i, r, action, background)) SelectObject(dc, oldFont);
+    if (ListBoxPaintItem(lb, dc, i, r, action, background)) SelectObject(dc, oldFont);
     ReleaseDC(self, dc);
 }
 
@@ -354,7 +354,7 @@ void SelectSingle(ListBox& lb, int i) {
     if (oldCaret != lb.caret && oldCaret != oldSel) RedrawItem(lb, oldCaret, ODA_FOCUS);
 }
 
-void MoveCaret(ListBox& lb, int i) {
+void ListBoxMoveCaret(ListBox& lb, int i) {
     const int old = lb.caret;
     lb.caret = i;
     if (old != i) {
@@ -363,7 +363,7 @@ void MoveCaret(ListBox& lb, int i) {
     }
 }
 
-void Notify(ListBox& lb, UINT code) {
+void ListBoxNotify(ListBox& lb, UINT code) {
     if (lb.combo) return;
     if (code == LBN_SELCHANGE || code == LBN_DBLCLK || code == LBN_SELCANCEL)
         if (!(lb.style & LBS_NOTIFY)) return;
@@ -373,10 +373,10 @@ void Notify(ListBox& lb, UINT code) {
 // ---- items ----
 
 int DefaultItemHeight(const ListBox& lb) {
-    return std::max(1, FontLineHeight(FontOf(lb)));
+    return std::max(1, FontLineHeight(ListBoxFontOf(lb)));
 }
 
-int Insert(ListBox& lb, int index, LPARAM value) {
+int ListBoxInsert(ListBox& lb, int index, LPARAM value) {
     ListItem item;
     if (HasStrings(lb)) {
         const auto* text = reinterpret_cast<LPCWSTR>(value);
@@ -397,7 +397,7 @@ int Insert(ListBox& lb, int index, LPARAM value) {
         SendMessageW(GetParent(face), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
         if (!IsWindow(self)) return LB_ERR;
         item.height = static_cast<int>(std::clamp<UINT>(mis.itemHeight, 1, kMaxItemHeight));
-        index = std::min(index, Count(lb)); // the owner may have changed the list meanwhile
+        index = std::min(index, ListBoxCount(lb)); // the owner may have changed the list meanwhile
     }
     lb.items.insert(lb.items.begin() + index, std::move(item));
     if (lb.sel >= index) ++lb.sel;
@@ -407,18 +407,18 @@ int Insert(ListBox& lb, int index, LPARAM value) {
     return index;
 }
 
-int Delete(ListBox& lb, int index) {
-    if (!Valid(lb, index)) return LB_ERR;
+int ListBoxDelete(ListBox& lb, int index) {
+    if (!ListBoxValid(lb, index)) return LB_ERR;
     lb.items.erase(lb.items.begin() + index);
     if (lb.sel == index)
         lb.sel = -1;
     else if (lb.sel > index)
         --lb.sel;
-    if (lb.caret > index || lb.caret >= Count(lb)) --lb.caret;
+    if (lb.caret > index || lb.caret >= ListBoxCount(lb)) --lb.caret;
     lb.top = std::clamp(lb.top, 0, MaxTop(lb));
     UpdateScrollBar(lb);
     InvalidateRect(lb.hwnd, nullptr, TRUE);
-    return Count(lb);
+    return ListBoxCount(lb);
 }
 
 void Reset(ListBox& lb) {
@@ -440,8 +440,8 @@ bool Matches(const ListBox& lb, const ListItem& item, LPARAM value, bool exact) 
 }
 
 // Searches after item `start` (-1: from the first), wrapping round to `start` itself.
-int Find(const ListBox& lb, int start, LPARAM value, bool exact) {
-    const int n = Count(lb);
+int ListBoxFind(const ListBox& lb, int start, LPARAM value, bool exact) {
+    const int n = ListBoxCount(lb);
     if (n == 0) return LB_ERR;
     if (start < 0 || start >= n) start = n - 1;
     for (int k = 1; k <= n; ++k) {
@@ -451,8 +451,8 @@ int Find(const ListBox& lb, int start, LPARAM value, bool exact) {
     return LB_ERR;
 }
 
-int CopyText(const ListBox& lb, int index, LPARAM buffer) {
-    if (!Valid(lb, index) || !buffer) return LB_ERR;
+int ListBoxCopyText(const ListBox& lb, int index, LPARAM buffer) {
+    if (!ListBoxValid(lb, index) || !buffer) return LB_ERR;
     const ListItem& item = lb.items[static_cast<std::size_t>(index)];
     if (!HasStrings(lb)) {
         std::memcpy(reinterpret_cast<void*>(buffer), &item.data, sizeof item.data);
@@ -466,7 +466,7 @@ int CopyText(const ListBox& lb, int index, LPARAM buffer) {
 
 LRESULT ItemFromPoint(const ListBox& lb, LPARAM lParam) {
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const int n = Count(lb);
+    const int n = ListBoxCount(lb);
     if (n == 0) return MAKELRESULT(0, 1);
     const RECT c = Client(lb);
     const int raw = IndexAt(lb, p.y);
@@ -478,7 +478,7 @@ LRESULT ItemFromPoint(const ListBox& lb, LPARAM lParam) {
 
 bool OnItem(const ListBox& lb, POINT p, int* index) {
     const int raw = IndexAt(lb, p.y);
-    if (!Contains(Client(lb), p) || !Valid(lb, raw)) return false;
+    if (!Contains(Client(lb), p) || !ListBoxValid(lb, raw)) return false;
     *index = raw;
     return true;
 }
@@ -507,12 +507,12 @@ void ButtonDown(HWND hwnd, POINT p) {
 }
 
 void DragTo(ListBox& lb, POINT p) {
-    if (Multi(lb) || Count(lb) == 0) return;
+    if (Multi(lb) || ListBoxCount(lb) == 0) return;
     const RECT c = Client(lb);
-    int target = std::clamp(IndexAt(lb, p.y), 0, Count(lb) - 1);
+    int target = std::clamp(IndexAt(lb, p.y), 0, ListBoxCount(lb) - 1);
     // Past an edge the list scrolls one item per move.
     if (p.y < 0 && lb.top > 0) target = lb.top - 1;
-    if (p.y >= c.bottom) target = std::min(Count(lb) - 1, IndexAt(lb, c.bottom - 1) + 1);
+    if (p.y >= c.bottom) target = std::min(ListBoxCount(lb) - 1, IndexAt(lb, c.bottom - 1) + 1);
     if (target != lb.sel) SelectSingle(lb, target);
     EnsureVisible(lb, target);
 }
@@ -523,12 +523,12 @@ void ButtonUp(HWND hwnd) {
     lb->captured = false;
     if (GetCapture() == hwnd) ReleaseCapture();
     lb = ListBoxGet(hwnd);
-    if (lb && Count(*lb) > 0) Notify(*lb, LBN_SELCHANGE);
+    if (lb && ListBoxCount(*lb) > 0) ListBoxNotify(*lb, LBN_SELCHANGE);
 }
 
-void KeyDown(HWND hwnd, UINT vk) {
+void ListBoxKeyDown(HWND hwnd, UINT vk) {
     ListBox* lb = ListBoxGet(hwnd);
-    const int n = Count(*lb);
+    const int n = ListBoxCount(*lb);
     if (n == 0) return;
     const int from = lb->caret < 0 ? 0 : lb->caret;
     const int step = std::max(1, PageFrom(*lb, lb->top) - 1);
@@ -553,11 +553,11 @@ void KeyDown(HWND hwnd, UINT vk) {
         target = n - 1;
         break;
     case VK_SPACE:
-        if (Multi(*lb) && Valid(*lb, lb->caret)) {
+        if (Multi(*lb) && ListBoxValid(*lb, lb->caret)) {
             ListItem& item = lb->items[static_cast<std::size_t>(lb->caret)];
             item.selected = !item.selected;
             RedrawItem(*lb, lb->caret, ODA_SELECT);
-            Notify(*lb, LBN_SELCHANGE);
+            ListBoxNotify(*lb, LBN_SELCHANGE);
         }
         return;
     default:
@@ -565,14 +565,14 @@ void KeyDown(HWND hwnd, UINT vk) {
     }
     target = std::clamp(target, 0, n - 1);
     if (Multi(*lb)) {
-        MoveCaret(*lb, target);
+        ListBoxMoveCaret(*lb, target);
         EnsureVisible(*lb, target);
         return;
     }
     const bool changed = target != lb->sel;
     if (changed) SelectSingle(*lb, target);
     EnsureVisible(*lb, target);
-    if (changed) Notify(*lb, LBN_SELCHANGE);
+    if (changed) ListBoxNotify(*lb, LBN_SELCHANGE);
 }
 
 void VScroll(ListBox& lb, WPARAM wParam) {
@@ -621,7 +621,7 @@ LRESULT ComboMouse(HWND hwnd, UINT msg, LPARAM lParam) {
     case WM_MOUSEMOVE:
         if (onItem) {
             if (index != lb->sel) SelectSingle(*lb, index);
-        } else if ((lb->captured || lb->buttonHeld) && Count(*lb) > 0 && p.x >= 0 &&
+        } else if ((lb->captured || lb->buttonHeld) && ListBoxCount(*lb) > 0 && p.x >= 0 &&
                    p.x < Client(*lb).right) {
             DragTo(*lb, p);
         }
@@ -650,7 +650,7 @@ LRESULT ComboMouse(HWND hwnd, UINT msg, LPARAM lParam) {
 
 // ---- window procedure ----
 
-LRESULT Create(HWND hwnd, const CREATESTRUCTW* cs, bool comboMode) {
+LRESULT ListBoxCreate(HWND hwnd, const CREATESTRUCTW* cs, bool comboMode) {
     auto state = std::make_unique<ListBox>();
     state->hwnd = hwnd;
     state->style = static_cast<DWORD>(cs->style);
@@ -677,7 +677,7 @@ LRESULT Create(HWND hwnd, const CREATESTRUCTW* cs, bool comboMode) {
 }
 
 LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool comboMode) {
-    if (msg == WM_CREATE) return Create(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam), comboMode);
+    if (msg == WM_CREATE) return ListBoxCreate(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam), comboMode);
     ListBox* lb = ListBoxGet(hwnd);
     if (!lb) return DefWindowProcW(hwnd, msg, wParam, lParam);
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
@@ -688,37 +688,37 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
 
     // ---- items ----
     case LB_ADDSTRING:
-        return Insert(*lb, Count(*lb), lParam);
+        return ListBoxInsert(*lb, ListBoxCount(*lb), lParam);
     case LB_INSERTSTRING:
-        if (index == -1) return Insert(*lb, Count(*lb), lParam);
-        if (index < 0 || index > Count(*lb)) return LB_ERR;
-        return Insert(*lb, index, lParam);
+        if (index == -1) return ListBoxInsert(*lb, ListBoxCount(*lb), lParam);
+        if (index < 0 || index > ListBoxCount(*lb)) return LB_ERR;
+        return ListBoxInsert(*lb, index, lParam);
     case LB_DELETESTRING:
-        return Delete(*lb, index);
+        return ListBoxDelete(*lb, index);
     case LB_RESETCONTENT:
         Reset(*lb);
         return LB_OKAY;
     case LB_GETCOUNT:
-        return Count(*lb);
+        return ListBoxCount(*lb);
     case LB_GETTEXT:
-        return CopyText(*lb, index, lParam);
+        return ListBoxCopyText(*lb, index, lParam);
     case LB_GETTEXTLEN:
-        if (!Valid(*lb, index)) return LB_ERR;
+        if (!ListBoxValid(*lb, index)) return LB_ERR;
         return HasStrings(*lb) ? static_cast<LRESULT>(lb->items[static_cast<std::size_t>(index)].text.size())
                                : static_cast<LRESULT>(sizeof(ULONG_PTR));
     case LB_SETITEMDATA:
-        if (!Valid(*lb, index)) return LB_ERR;
+        if (!ListBoxValid(*lb, index)) return LB_ERR;
         lb->items[static_cast<std::size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
         return TRUE;
     case LB_GETITEMDATA:
-        if (!Valid(*lb, index)) return LB_ERR;
+        if (!ListBoxValid(*lb, index)) return LB_ERR;
         return static_cast<LRESULT>(lb->items[static_cast<std::size_t>(index)].data);
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-        return Find(*lb, index, lParam, msg == LB_FINDSTRINGEXACT);
+        return ListBoxFind(*lb, index, lParam, msg == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
         if (Multi(*lb)) return LB_ERR;
-        const int found = Find(*lb, index, lParam, false);
+        const int found = ListBoxFind(*lb, index, lParam, false);
         if (found < 0) return LB_ERR;
         SelectSingle(*lb, found);
         EnsureVisible(*lb, found);
@@ -728,7 +728,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
     // ---- selection ----
     case LB_SETCURSEL:
         if (Multi(*lb)) return LB_ERR;
-        if (!Valid(*lb, index)) {
+        if (!ListBoxValid(*lb, index)) {
             SelectSingle(*lb, -1);
             return LB_ERR;
         }
@@ -742,20 +742,20 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         if (!Multi(*lb)) return LB_ERR;
         const int which = static_cast<int>(lParam);
         if (which == -1) {
-            for (int i = 0; i < Count(*lb); ++i) {
+            for (int i = 0; i < ListBoxCount(*lb); ++i) {
                 lb->items[static_cast<std::size_t>(i)].selected = wParam != 0;
                 RedrawItem(*lb, i, ODA_SELECT);
             }
             return LB_OKAY;
         }
-        if (!Valid(*lb, which)) return LB_ERR;
+        if (!ListBoxValid(*lb, which)) return LB_ERR;
         lb->items[static_cast<std::size_t>(which)].selected = wParam != 0;
         RedrawItem(*lb, which, ODA_SELECT);
-        MoveCaret(*lb, which);
+        ListBoxMoveCaret(*lb, which);
         return LB_OKAY;
     }
     case LB_GETSEL:
-        if (!Valid(*lb, index)) return LB_ERR;
+        if (!ListBoxValid(*lb, index)) return LB_ERR;
         return Selected(*lb, index) ? 1 : 0;
     case LB_GETSELCOUNT:
         if (!Multi(*lb)) return LB_ERR;
@@ -765,7 +765,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         auto* out = reinterpret_cast<int*>(lParam);
         const int room = static_cast<int>(wParam);
         int n = 0;
-        for (int i = 0; out && i < Count(*lb) && n < room; ++i)
+        for (int i = 0; out && i < ListBoxCount(*lb) && n < room; ++i)
             if (lb->items[static_cast<std::size_t>(i)].selected) out[n++] = i;
         return n;
     }
@@ -775,7 +775,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         const int height = LOWORD(lParam);
         if (height <= 0 || height > kMaxItemHeight) return LB_ERR;
         if (Variable(*lb)) {
-            if (!Valid(*lb, index)) return LB_ERR;
+            if (!ListBoxValid(*lb, index)) return LB_ERR;
             lb->items[static_cast<std::size_t>(index)].height = height;
         } else {
             lb->itemHeight = height;
@@ -786,16 +786,16 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         return LB_OKAY;
     }
     case LB_GETITEMHEIGHT:
-        if (Variable(*lb)) return Valid(*lb, index) ? HeightOf(*lb, index) : LB_ERR;
+        if (Variable(*lb)) return ListBoxValid(*lb, index) ? HeightOf(*lb, index) : LB_ERR;
         return lb->itemHeight;
     case LB_GETITEMRECT:
-        if (!Valid(*lb, index) || !lParam) return LB_ERR;
-        *reinterpret_cast<RECT*>(lParam) = ItemRect(*lb, index);
+        if (!ListBoxValid(*lb, index) || !lParam) return LB_ERR;
+        *reinterpret_cast<RECT*>(lParam) = ListBoxItemRect(*lb, index);
         return 1;
     case LB_ITEMFROMPOINT:
         return ItemFromPoint(*lb, lParam);
     case LB_SETTOPINDEX:
-        if (!Valid(*lb, index)) return LB_ERR;
+        if (!ListBoxValid(*lb, index)) return LB_ERR;
         SetTop(*lb, index);
         return LB_OKAY;
     case LB_GETTOPINDEX:
@@ -804,7 +804,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
     // ---- window ----
     case WM_SETFONT:
         lb->font = reinterpret_cast<HFONT>(wParam);
-        if (!OwnerDrawn(*lb)) lb->itemHeight = DefaultItemHeight(*lb);
+        if (!ListBoxOwnerDrawn(*lb)) lb->itemHeight = DefaultItemHeight(*lb);
         FitIntegralHeight(*lb);
         if ((lb = ListBoxGet(hwnd)) == nullptr) return 0;
         lb->top = std::clamp(lb->top, 0, MaxTop(*lb));
@@ -824,7 +824,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(*lb, dc); });
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { ListBoxPaint(*lb, dc); });
         return PaintAnswer(msg);
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -874,7 +874,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
     case WM_SETFOCUS:
         lb->focused = true;
         RedrawItem(*lb, lb->caret, ODA_FOCUS);
-        Notify(*lb, LBN_SETFOCUS);
+        ListBoxNotify(*lb, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         lb->focused = false;
@@ -884,7 +884,7 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
             if (GetCapture() == hwnd) ReleaseCapture();
             if ((lb = ListBoxGet(hwnd)) == nullptr) return 0;
         }
-        Notify(*lb, LBN_KILLFOCUS);
+        ListBoxNotify(*lb, LBN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
         ButtonDown(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -896,13 +896,13 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         ButtonUp(hwnd);
         return 0;
     case WM_LBUTTONDBLCLK:
-        Notify(*lb, LBN_DBLCLK);
+        ListBoxNotify(*lb, LBN_DBLCLK);
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd) lb->captured = false;
         return 0;
     case WM_KEYDOWN:
-        KeyDown(hwnd, static_cast<UINT>(wParam));
+        ListBoxKeyDown(hwnd, static_cast<UINT>(wParam));
         return 0;
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kHeaderId = 0;
 
-POINT PointOf(LPARAM lParam) {
+POINT ListViewPointOf(LPARAM lParam) {
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
@@ -156,7 +156,7 @@ void DestroyImageLists(List& l) {
     }
 }
 
-LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT ListViewDispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = l.hwnd;
     if (l.layoutDirty && l.created && !ChangesItemsOnly(msg)) UpdateLayout(l);
     if (l.dead) return 0;
@@ -366,20 +366,20 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
 
     // ---- input ----
     case WM_LBUTTONDOWN:
-        OnButtonDown(l, Press::Left, wParam, PointOf(lParam));
+        OnButtonDown(l, Press::Left, wParam, ListViewPointOf(lParam));
         return 0;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-        OnButtonDown(l, Press::Right, wParam, PointOf(lParam));
+        OnButtonDown(l, Press::Right, wParam, ListViewPointOf(lParam));
         return 0;
     case WM_LBUTTONUP:
-        OnButtonUp(l, Press::Left, PointOf(lParam));
+        OnButtonUp(l, Press::Left, ListViewPointOf(lParam));
         return 0;
     case WM_RBUTTONUP:
-        OnButtonUp(l, Press::Right, PointOf(lParam));
+        OnButtonUp(l, Press::Right, ListViewPointOf(lParam));
         return 0;
     case WM_LBUTTONDBLCLK:
-        OnDoubleClick(l, wParam, PointOf(lParam));
+        OnDoubleClick(l, wParam, ListViewPointOf(lParam));
         return 0;
     case WM_MOUSEMOVE: {
         const WPARAM held = l.press == Press::Left ? MK_LBUTTON : MK_RBUTTON;
@@ -418,7 +418,7 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // ---- registration ----
 
-const bool registered = AddControlClass(WC_LISTVIEWW, &RecordProc<List, Dispatch>, CS_DBLCLKS);
+const bool registered = AddControlClass(WC_LISTVIEWW, &RecordProc<List, ListViewDispatch>, CS_DBLCLKS);
 
 } // namespace
 

@@ -22,7 +22,7 @@ UINT KeyFlags() {
     return flags;
 }
 
-bool Multi(const List& l) {
+bool ListViewInputMulti(const List& l) {
     return !(Style(l) & LVS_SINGLESEL);
 }
 
@@ -49,11 +49,11 @@ void ToggleCheck(List& l, int i) {
 // moves the focus alone, no key selects it alone.
 void MoveFocus(List& l, int target, bool shift, bool ctrl) {
     if (!ValidItem(l, target)) return;
-    if (shift && Multi(l)) {
+    if (shift && ListViewInputMulti(l)) {
         const int anchor = ValidItem(l, l.mark) ? l.mark : target;
         SelectRange(l, anchor, target, target);
         if (!l.dead) l.mark = anchor;
-    } else if (ctrl && Multi(l)) {
+    } else if (ctrl && ListViewInputMulti(l)) {
         ChangeState(l, target, LVIS_FOCUSED, LVIS_FOCUSED);
     } else {
         SelectOnly(l, target);
@@ -82,11 +82,11 @@ void PressSelects(List& l, Press button, WPARAM keys, POINT pt) {
         if (!ctrl && !shift) SelectOnly(l, -1);
         return;
     }
-    if (ctrl && Multi(l)) {
+    if (ctrl && ListViewInputMulti(l)) {
         const UINT selected = StateOf(l, i) & LVIS_SELECTED;
         ChangeState(l, i, (selected ? 0 : LVIS_SELECTED) | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         if (!l.dead) l.mark = i;
-    } else if (shift && Multi(l)) {
+    } else if (shift && ListViewInputMulti(l)) {
         MoveFocus(l, i, true, false);
     } else {
         SelectOnly(l, i);
@@ -187,7 +187,7 @@ void OnKeyDown(List& l, UINT vk) {
         if (focus < 0) return;
         if (l.exStyle & LVS_EX_CHECKBOXES)
             ToggleCheck(l, focus);
-        else if (ctrl && Multi(l))
+        else if (ctrl && ListViewInputMulti(l))
             ChangeState(l, focus, (StateOf(l, focus) & LVIS_SELECTED) ? 0 : LVIS_SELECTED, LVIS_SELECTED);
         return;
     case VK_RETURN: {

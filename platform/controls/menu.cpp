@@ -211,7 +211,7 @@ UINT StateFlags(Table& t, const MenuItem& item) {
 }
 
 // Copies a text into a caller's buffer of `capacity` characters; answers the count copied.
-UINT CopyText(const std::wstring& text, LPWSTR buffer, UINT capacity) {
+UINT MenuCopyText(const std::wstring& text, LPWSTR buffer, UINT capacity) {
     if (!buffer || capacity == 0) return 0;
     const std::size_t n = std::min<std::size_t>(text.size(), capacity - 1);
     std::copy_n(text.data(), n, buffer);
@@ -464,7 +464,7 @@ PLATFORM_API int WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpStrin
     if (!Locate(t, hMenu, uIDItem, (flags & MF_BYPOSITION) != 0, &place)) return 0;
     const std::wstring& text = place.Item().text;
     if (!lpString) return static_cast<int>(text.size());
-    return static_cast<int>(CopyText(text, lpString, cchMax > 0 ? static_cast<UINT>(cchMax) : 0));
+    return static_cast<int>(MenuCopyText(text, lpString, cchMax > 0 ? static_cast<UINT>(cchMax) : 0));
 }
 
 PLATFORM_API BOOL WINAPI GetMenuItemInfoW(HMENU hmenu, UINT item, BOOL fByPosition, LPMENUITEMINFOW lpmii) {
@@ -492,7 +492,7 @@ PLATFORM_API BOOL WINAPI GetMenuItemInfoW(HMENU hmenu, UINT item, BOOL fByPositi
         mi.dwTypeData = reinterpret_cast<LPWSTR>(it.typeBitmap);
     } else if (mi.fMask & (MIIM_STRING | MIIM_TYPE)) {
         if (!mi.dwTypeData || mi.cch == 0) mi.cch = static_cast<UINT>(it.text.size());
-        else mi.cch = CopyText(it.text, mi.dwTypeData, mi.cch); // cch came in as the buffer's size
+        else mi.cch = MenuCopyText(it.text, mi.dwTypeData, mi.cch); // cch came in as the buffer's size
     }
     return TRUE;
 }

@@ -48,14 +48,14 @@ std::wstring Accelerator(const MenuItem& item) {
     return tab == std::wstring::npos ? std::wstring() : item.text.substr(tab + 1);
 }
 
-int TextWidth(HDC dc, const std::wstring& text) {
+int MenuDrawTextWidth(HDC dc, const std::wstring& text) {
     if (text.empty()) return 0;
     RECT r{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
     return r.right - r.left;
 }
 
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
+void MenuDrawFill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
     RECT r{left, top, right, bottom};
     HBRUSH b = CreateSolidBrush(color);
     FillRect(dc, &r, b);
@@ -109,20 +109,20 @@ void DrawTick(HDC dc, int cx, int cy, COLORREF color) {
     const int x0 = cx - 3;
     const int y0 = cy - 3;
     for (int i = 0; i < 7; ++i)
-        Fill(dc, x0 + i, y0 + kTop[i], x0 + i + 1, y0 + kTop[i] + 3, color);
+        MenuDrawFill(dc, x0 + i, y0 + kTop[i], x0 + i + 1, y0 + kTop[i] + 3, color);
 }
 
 // The radio mark: a filled dot of 6 pixels.
 void DrawBullet(HDC dc, int cx, int cy, COLORREF color) {
     static constexpr int kHalf[6] = {1, 2, 3, 3, 2, 1};
     for (int row = 0; row < 6; ++row)
-        Fill(dc, cx - kHalf[row], cy - 3 + row, cx + kHalf[row], cy - 2 + row, color);
+        MenuDrawFill(dc, cx - kHalf[row], cy - 3 + row, cx + kHalf[row], cy - 2 + row, color);
 }
 
 // The sub-menu arrow: a triangle 4 pixels wide pointing right, centred on cy.
 void DrawSubmenuArrow(HDC dc, int x, int cy, COLORREF color) {
     for (int col = 0; col < 4; ++col)
-        Fill(dc, x + col, cy - 3 + col, x + col + 1, cy + 4 - col, color);
+        MenuDrawFill(dc, x + col, cy - 3 + col, x + col + 1, cy + 4 - col, color);
 }
 
 } // namespace
@@ -205,8 +205,8 @@ PopupLayout LayoutPopup(std::vector<MenuItem> items, HWND owner, HMENU menu) {
             labelW = std::max<int>(labelW, s.cx);
             pictureH = std::max<int>(pictureH, s.cy);
         } else {
-            labelW = std::max(labelW, TextWidth(dc, Label(item)));
-            accelW = std::max(accelW, TextWidth(dc, Accelerator(item)));
+            labelW = std::max(labelW, MenuDrawTextWidth(dc, Label(item)));
+            accelW = std::max(accelW, MenuDrawTextWidth(dc, Accelerator(item)));
         }
     }
     const int rowHeight = std::max<int>(tm.tmHeight + 6, pictureH + 4);
@@ -340,7 +340,7 @@ bool LayoutBar(HWND hwnd, BarLayout* layout) {
         else if (item.type & MFT_BITMAP)
             w = PictureSize(item.typeBitmap).cx + 2 * kBarPadding;
         else
-            w = TextWidth(dc, Label(item)) + 2 * kBarPadding;
+            w = MenuDrawTextWidth(dc, Label(item)) + 2 * kBarPadding;
         widths.push_back(w);
     }
     SelectObject(dc, oldFont);

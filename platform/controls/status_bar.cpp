@@ -101,7 +101,7 @@ Part* PartAt(StatusBar& s, int i) {
 
 // ---- painting ----
 
-void PaintText(HDC dc, const Part& part, RECT r) {
+void StatusBarPaintText(HDC dc, const Part& part, RECT r) {
     r.left += kTextIndent;
     r.right -= kTextIndent;
     const UINT base = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
@@ -139,7 +139,7 @@ void PaintGrip(HDC dc, const RECT& client) {
     }
 }
 
-void Paint(HWND hwnd, HDC dc) {
+void StatusBarPaint(HWND hwnd, HDC dc) {
     StatusBar* s = Get(hwnd);
     RECT client{};
     GetClientRect(hwnd, &client);
@@ -163,7 +163,7 @@ void Paint(HWND hwnd, HDC dc) {
         InflateBy(text, -1, -1);
         if (grip && text.right > client.right - GripSize(client))
             text.right = client.right - GripSize(client);
-        PaintText(dc, part, text);
+        StatusBarPaintText(dc, part, text);
     }
     if (grip) PaintGrip(dc, client);
     SetBkMode(dc, oldMode);
@@ -277,7 +277,7 @@ LRESULT CALLBACK StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { StatusBarPaint(hwnd, dc); });
         return PaintAnswer(msg);
     case WM_NCDESTROY:
         ReleaseState<StatusBar>(hwnd, kProp);

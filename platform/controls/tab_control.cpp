@@ -46,13 +46,13 @@ int Count(const TabControl& t) {
 bool Valid(const TabControl& t, int i) {
     return i >= 0 && i < Count(t);
 }
-HFONT FontOf(const TabControl& t) {
+HFONT TabControlFontOf(const TabControl& t) {
     return t.font ? t.font : DefaultControlFont();
 }
 
 // Height of the tabs (without the selected tab's rise).
 int TabHeight(const TabControl& t) {
-    return std::max(1, FontLineHeight(FontOf(t))) + 6;
+    return std::max(1, FontLineHeight(TabControlFontOf(t))) + 6;
 }
 
 int TextWidth(HDC dc, const std::wstring& text) {
@@ -66,7 +66,7 @@ std::vector<RECT> Layout(const TabControl& t) {
     std::vector<RECT> rects;
     HDC dc = GetDC(t.hwnd);
     if (!dc) return rects;
-    HGDIOBJ old = SelectObject(dc, FontOf(t));
+    HGDIOBJ old = SelectObject(dc, TabControlFontOf(t));
     std::vector<int> widths;
     for (const Tab& tab : t.tabs)
         widths.push_back(std::max(kMinTabWidth, TextWidth(dc, tab.text) + 2 * kPadding));
@@ -147,11 +147,11 @@ void PaintTab(const TabControl& t, HDC dc, const RECT& r, int index, bool select
     }
 }
 
-void Paint(TabControl& t, HDC dc) {
+void TabControlPaint(TabControl& t, HDC dc) {
     RECT client{};
     GetClientRect(t.hwnd, &client);
     FillRect(dc, &client, SysBrush(COLOR_BTNFACE));
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(t));
+    HGDIOBJ oldFont = SelectObject(dc, TabControlFontOf(t));
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const bool enabled = IsWindowEnabled(t.hwnd) != FALSE;
     const RECT frame{client.left, FrameTop(t), client.right, client.bottom};
@@ -332,7 +332,7 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(*t, dc); });
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { TabControlPaint(*t, dc); });
         return PaintAnswer(msg);
     case WM_NCDESTROY:
         ReleaseState<TabControl>(hwnd, kTabProp);

@@ -344,7 +344,7 @@ namespace {
 // ---- placement ----
 
 // Docks the toolbar along its parent at the height its buttons need.
-void Place(Toolbar& t) {
+void ToolbarPlace(Toolbar& t) {
     const DWORD style = Style(t);
     if (t.placing || (style & CCS_NORESIZE)) return;
     HWND parent = GetParent(t.hwnd);
@@ -529,7 +529,7 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     case TB_AUTOSIZE:
-        Place(t);
+        ToolbarPlace(t);
         return 0;
     case TB_GETROWS:
         return Layout(t);
@@ -612,7 +612,7 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(t.font);
     case WM_SIZE:
-        if (!t.placing) Place(t);
+        if (!t.placing) ToolbarPlace(t);
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_STYLECHANGED:

@@ -47,7 +47,7 @@ Tooltip* TooltipGet(HWND hwnd) {
     return StateOf<Tooltip>(hwnd, kTooltipProp);
 }
 
-HFONT FontOf(const Tooltip& t) {
+HFONT TooltipFontOf(const Tooltip& t) {
     return t.font ? t.font : DefaultControlFont();
 }
 
@@ -62,7 +62,7 @@ bool Usable(const TTTOOLINFOW* ti) {
 }
 
 // The text a tool record names: a string, a string resource of hinst, or none.
-std::wstring TextOf(const TTTOOLINFOW& ti) {
+std::wstring TooltipTextOf(const TTTOOLINFOW& ti) {
     if (!ti.lpszText || ti.lpszText == LPSTR_TEXTCALLBACKW) return {};
     const auto value = reinterpret_cast<ULONG_PTR>(ti.lpszText);
     if (value >> 16 == 0) {
@@ -77,19 +77,19 @@ std::wstring TextOf(const TTTOOLINFOW& ti) {
     return text;
 }
 
-UINT TextFormat(const Tooltip& t) {
+UINT TooltipTextFormat(const Tooltip& t) {
     UINT format = DT_LEFT | DT_TOP;
     if (t.style & TTS_NOPREFIX) format |= DT_NOPREFIX;
     if (t.maxWidth >= 0) format |= DT_WORDBREAK;
     return format;
 }
 
-SIZE Measure(const Tooltip& t, const std::wstring& text) {
+SIZE TooltipMeasure(const Tooltip& t, const std::wstring& text) {
     HDC dc = GetDC(t.hwnd);
     if (!dc) return SIZE{0, 0};
-    HGDIOBJ old = SelectObject(dc, FontOf(t));
+    HGDIOBJ old = SelectObject(dc, TooltipFontOf(t));
     RECT r{0, 0, t.maxWidth >= 0 ? t.maxWidth : 0x7FFF, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat(t) | DT_CALCRECT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TooltipTextFormat(t) | DT_CALCRECT);
     SelectObject(dc, old);
     ReleaseDC(t.hwnd, dc);
     return SIZE{r.right - r.left, r.bottom - r.top};
@@ -109,7 +109,7 @@ void Show(HWND hwnd) {
         Hide(hwnd);
         return;
     }
-    const SIZE text = Measure(*t, tool->text);
+    const SIZE text = TooltipMeasure(*t, tool->text);
     const int width = text.cx + 2 * (kPadX + 1);
     const int height = text.cy + 2 * (kPadY + 1);
     const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
@@ -127,12 +127,12 @@ void TooltipPaint(HWND hwnd, HDC dc) {
     FrameRect(dc, &client, SysBrush(COLOR_INFOTEXT));
     Tool* tool = t->tracking ? Find(*t, t->trackHwnd, t->trackId) : nullptr;
     if (!tool) return;
-    HGDIOBJ old = SelectObject(dc, FontOf(*t));
+    HGDIOBJ old = SelectObject(dc, TooltipFontOf(*t));
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
     RECT r = client;
     InflateBy(r, -(kPadX + 1), -(kPadY + 1));
-    DrawTextW(dc, tool->text.c_str(), static_cast<int>(tool->text.size()), &r, TextFormat(*t));
+    DrawTextW(dc, tool->text.c_str(), static_cast<int>(tool->text.size()), &r, TooltipTextFormat(*t));
     SetBkMode(dc, oldMode);
     SelectObject(dc, old);
 }
@@ -160,7 +160,7 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         tool.id = ti->uId;
         tool.rect = ti->rect;
         tool.hinst = ti->hinst;
-        tool.text = TextOf(*ti);
+        tool.text = TooltipTextOf(*ti);
         if (ti->cbSize >= offsetof(TTTOOLINFOW, lParam) + sizeof(LPARAM)) tool.param = ti->lParam;
         t->tools.push_back(std::move(tool));
         return TRUE;
@@ -190,7 +190,7 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             if (ti->cbSize >= offsetof(TTTOOLINFOW, lParam) + sizeof(LPARAM)) tool->param = ti->lParam;
         }
         tool->hinst = ti->hinst;
-        tool->text = TextOf(*ti);
+        tool->text = TooltipTextOf(*ti);
         if (IsTracked(*t, *tool) && IsWindowVisible(hwnd)) Show(hwnd);
         return 0;
     }

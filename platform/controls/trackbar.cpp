@@ -86,17 +86,17 @@ RECT Make(bool vertical, int a0, int c0, int a1, int c1) {
     return vertical ? RECT{c0, a0, c1, a1} : RECT{a0, c0, a1, c1};
 }
 
-int Usable(const Geometry& g) {
+int TrackbarUsable(const Geometry& g) {
     return std::max(1, g.channelB - g.channelA - kThumbAlong);
 }
 
 int ThumbStartFor(const Trackbar& t, const Geometry& g, int pos) {
     const std::int64_t span = static_cast<std::int64_t>(Hi(t)) - Lo(t);
     if (span <= 0) return g.channelA;
-    return g.channelA + static_cast<int>((static_cast<std::int64_t>(pos) - Lo(t)) * Usable(g) / span);
+    return g.channelA + static_cast<int>((static_cast<std::int64_t>(pos) - Lo(t)) * TrackbarUsable(g) / span);
 }
 
-Geometry Measure(const Trackbar& t) {
+Geometry TrackbarMeasure(const Trackbar& t) {
     RECT client{};
     GetClientRect(t.hwnd, &client);
     Geometry g;
@@ -120,7 +120,7 @@ Geometry Measure(const Trackbar& t) {
 int PosFromThumbStart(const Trackbar& t, const Geometry& g, int start) {
     const std::int64_t span = static_cast<std::int64_t>(Hi(t)) - Lo(t);
     const std::int64_t offset = start - g.channelA;
-    const std::int64_t usable = Usable(g);
+    const std::int64_t usable = TrackbarUsable(g);
     return Clamp(t, Lo(t) + (offset * span + usable / 2) / usable);
 }
 
@@ -134,7 +134,7 @@ RECT ChannelRect(const Trackbar& t, const Geometry& g) {
 
 // ---- painting ----
 
-void Fill(HDC dc, const RECT& r, int color) {
+void TrackbarFill(HDC dc, const RECT& r, int color) {
     FillRect(dc, &r, SysBrush(color));
 }
 
@@ -146,10 +146,10 @@ void PaintTicks(const Trackbar& t, HDC dc, const Geometry& g) {
     auto tick = [&](int pos, int extra) {
         const int a = ThumbStartFor(t, g, pos) + kThumbAlong / 2;
         if (before)
-            Fill(dc, Make(v, a, g.thumbTop - kTickGap - kTick - extra, a + 1, g.thumbTop - kTickGap),
+            TrackbarFill(dc, Make(v, a, g.thumbTop - kTickGap - kTick - extra, a + 1, g.thumbTop - kTickGap),
                  COLOR_BTNTEXT);
         if (after)
-            Fill(dc, Make(v, a, g.thumbBottom + kTickGap, a + 1, g.thumbBottom + kTickGap + kTick + extra),
+            TrackbarFill(dc, Make(v, a, g.thumbBottom + kTickGap, a + 1, g.thumbBottom + kTickGap + kTick + extra),
                  COLOR_BTNTEXT);
     };
     // The ends are always marked, a little longer; TBS_AUTOTICKS adds one per frequency step.
@@ -171,21 +171,21 @@ void PaintThumb(const Trackbar& t, HDC dc, const Geometry& g, bool enabled) {
     const int bodyTop = pointsBefore ? g.thumbTop + tip : g.thumbTop;
     const int bodyBottom = pointsBefore ? g.thumbBottom : g.thumbBottom - tip;
     const RECT body = Make(v, a0, bodyTop, a1, bodyBottom);
-    Fill(dc, body, enabled ? COLOR_BTNFACE : COLOR_3DLIGHT);
+    TrackbarFill(dc, body, enabled ? COLOR_BTNFACE : COLOR_3DLIGHT);
     // Body edges: highlight on the start side and the flat end, shadows on the far side.
-    Fill(dc, Make(v, a0, bodyTop, a0 + 1, bodyBottom), COLOR_BTNHIGHLIGHT);
-    Fill(dc, Make(v, a1 - 1, bodyTop, a1, bodyBottom), COLOR_3DDKSHADOW);
-    Fill(dc, Make(v, a1 - 2, bodyTop + 1, a1 - 1, bodyBottom), COLOR_BTNSHADOW);
-    if (!pointed || pointsBefore) Fill(dc, Make(v, a0, bodyBottom - 1, a1, bodyBottom), COLOR_3DDKSHADOW);
-    if (!pointed || !pointsBefore) Fill(dc, Make(v, a0, bodyTop, a1 - 1, bodyTop + 1), COLOR_BTNHIGHLIGHT);
+    TrackbarFill(dc, Make(v, a0, bodyTop, a0 + 1, bodyBottom), COLOR_BTNHIGHLIGHT);
+    TrackbarFill(dc, Make(v, a1 - 1, bodyTop, a1, bodyBottom), COLOR_3DDKSHADOW);
+    TrackbarFill(dc, Make(v, a1 - 2, bodyTop + 1, a1 - 1, bodyBottom), COLOR_BTNSHADOW);
+    if (!pointed || pointsBefore) TrackbarFill(dc, Make(v, a0, bodyBottom - 1, a1, bodyBottom), COLOR_3DDKSHADOW);
+    if (!pointed || !pointsBefore) TrackbarFill(dc, Make(v, a0, bodyTop, a1 - 1, bodyTop + 1), COLOR_BTNHIGHLIGHT);
     for (int k = 0; k < tip; ++k) {
         // Row k of the point, counted from the body; it narrows by one pixel on each side.
         const int c = pointsBefore ? bodyTop - 1 - k : bodyBottom + k;
         const int left = a0 + k + 1, right = a1 - k - 1;
         if (right <= left) break;
-        Fill(dc, Make(v, left, c, right, c + 1), enabled ? COLOR_BTNFACE : COLOR_3DLIGHT);
-        Fill(dc, Make(v, left - 1, c, left, c + 1), COLOR_BTNHIGHLIGHT);
-        Fill(dc, Make(v, right, c, right + 1, c + 1), COLOR_3DDKSHADOW);
+        TrackbarFill(dc, Make(v, left, c, right, c + 1), enabled ? COLOR_BTNFACE : COLOR_3DLIGHT);
+        TrackbarFill(dc, Make(v, left - 1, c, left, c + 1), COLOR_BTNHIGHLIGHT);
+        TrackbarFill(dc, Make(v, right, c, right + 1, c + 1), COLOR_3DDKSHADOW);
     }
 }
 
@@ -196,7 +196,7 @@ void TrackbarPaint(HWND hwnd, HDC dc) {
     const HBRUSH face = ControlColor(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_BTNFACE, COLOR_BTNTEXT);
     if ((t = TrackbarGet(hwnd)) == nullptr) return;
     FillRect(dc, &client, face);
-    const Geometry g = Measure(*t);
+    const Geometry g = TrackbarMeasure(*t);
     const RECT channel = ChannelRect(*t, g);
     const RECT inside = DrawSunkenEdge(dc, channel);
     FillRect(dc, &inside, SysBrush(COLOR_WINDOW));
@@ -229,7 +229,7 @@ bool MoveTo(HWND hwnd, Trackbar& t, std::int64_t pos) {
 void PageStep(HWND hwnd) {
     Trackbar* t = TrackbarGet(hwnd);
     if (!t || !t->paging) return;
-    const Geometry g = Measure(*t);
+    const Geometry g = TrackbarMeasure(*t);
     const bool beyond = t->paging < 0 ? t->pointer < g.thumbStart : t->pointer >= g.thumbStart + kThumbAlong;
     if (!beyond) return;
     MoveTo(hwnd, *t, static_cast<std::int64_t>(t->pos) + t->paging * static_cast<std::int64_t>(PageSize(*t)));
@@ -240,7 +240,7 @@ void ButtonDown(HWND hwnd, POINT p) {
     if (GetFocus() != hwnd) SetFocus(hwnd);
     Trackbar* t = TrackbarGet(hwnd);
     if (!t) return;
-    const Geometry g = Measure(*t);
+    const Geometry g = TrackbarMeasure(*t);
     const int along = Vertical(*t) ? p.y : p.x;
     SetCapture(hwnd);
     if (Contains(ThumbRect(*t, g), p) && !(t->style & TBS_NOTHUMB)) {
@@ -384,10 +384,10 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TBM_GETLINESIZE:
         return t->line;
     case TBM_GETTHUMBRECT:
-        if (lParam) *reinterpret_cast<RECT*>(lParam) = ThumbRect(*t, Measure(*t));
+        if (lParam) *reinterpret_cast<RECT*>(lParam) = ThumbRect(*t, TrackbarMeasure(*t));
         return 0;
     case TBM_GETCHANNELRECT:
-        if (lParam) *reinterpret_cast<RECT*>(lParam) = ChannelRect(*t, Measure(*t));
+        if (lParam) *reinterpret_cast<RECT*>(lParam) = ChannelRect(*t, TrackbarMeasure(*t));
         return 0;
 
     case WM_LBUTTONDOWN:
@@ -398,7 +398,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         const int along = Vertical(*t) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam);
         if (t->paging) t->pointer = along;
         if (!t->dragging) return 0;
-        const Geometry g = Measure(*t);
+        const Geometry g = TrackbarMeasure(*t);
         if (MoveTo(hwnd, *t, PosFromThumbStart(*t, g, along - t->dragOffset)))
             Notify(hwnd, TB_THUMBTRACK, t->pos);
         return 0;

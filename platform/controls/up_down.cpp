@@ -48,7 +48,7 @@ struct UpDown : ControlRecord {
     int ticks = 0; // repeat-timer ticks since the press
 };
 
-DWORD Style(const UpDown& u) {
+DWORD UpDownStyle(const UpDown& u) {
     return static_cast<DWORD>(GetWindowLongW(u.hwnd, GWL_STYLE));
 }
 
@@ -62,7 +62,7 @@ std::wstring Format(const UpDown& u, int value) {
     }
     std::wstring digits =
         std::to_wstring(value < 0 ? -static_cast<long long>(value) : static_cast<long long>(value));
-    if (!(Style(u) & UDS_NOTHOUSANDS))
+    if (!(UpDownStyle(u) & UDS_NOTHOUSANDS))
         for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
             digits.insert(static_cast<std::size_t>(at), 1, L',');
     return value < 0 ? L"-" + digits : digits;
@@ -105,7 +105,7 @@ int High(const UpDown& u) {
 }
 
 bool BuddyInt(const UpDown& u) {
-    return u.buddy && IsWindow(u.buddy) && (Style(u) & UDS_SETBUDDYINT);
+    return u.buddy && IsWindow(u.buddy) && (UpDownStyle(u) & UDS_SETBUDDYINT);
 }
 
 void ShowInBuddy(UpDown& u) {
@@ -148,7 +148,7 @@ int Increment(const UpDown& u) {
 void SendScroll(UpDown& u, WORD code) {
     HWND parent = GetParent(u.hwnd);
     if (!parent) return;
-    const UINT msg = (Style(u) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+    const UINT msg = (UpDownStyle(u) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
     SendMessageW(parent, msg, MAKEWPARAM(code, static_cast<WORD>(u.pos)), reinterpret_cast<LPARAM>(u.hwnd));
 }
 
@@ -163,9 +163,9 @@ void Step(UpDown& u, int direction) {
     if (NotifyParent(u.hwnd, nm.hdr, UDN_DELTAPOS) != 0 || u.dead) return;
     long long next = static_cast<long long>(u.pos) + nm.iDelta;
     if (next > High(u))
-        next = (Style(u) & UDS_WRAP) ? Low(u) : High(u);
+        next = (UpDownStyle(u) & UDS_WRAP) ? Low(u) : High(u);
     else if (next < Low(u))
-        next = (Style(u) & UDS_WRAP) ? High(u) : Low(u);
+        next = (UpDownStyle(u) & UDS_WRAP) ? High(u) : Low(u);
     if (next == u.pos) return;
     SetPos(u, next);
     if (!u.dead) SendScroll(u, SB_THUMBPOSITION);
@@ -207,7 +207,7 @@ void Unsubclass(UpDown& u) {
 
 // Sits beside the buddy, which gives up the room (UDS_ALIGNRIGHT, UDS_ALIGNLEFT).
 void Align(UpDown& u) {
-    const DWORD style = Style(u);
+    const DWORD style = UpDownStyle(u);
     if (!(style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) || !u.buddy) return;
     HWND parent = GetParent(u.hwnd);
     RECT b{}, mine{};
@@ -234,7 +234,7 @@ HWND SetBuddy(UpDown& u, HWND buddy) {
     Unsubclass(u);
     u.buddy = (buddy && IsWindow(buddy)) ? buddy : nullptr;
     if (!u.buddy) return old;
-    if (Style(u) & UDS_ARROWKEYS)
+    if (UpDownStyle(u) & UDS_ARROWKEYS)
         u.subclassed = SetWindowSubclass(u.buddy, BuddyProc, kBuddySubclass,
                                          reinterpret_cast<DWORD_PTR>(u.hwnd)) != FALSE;
     Align(u);
@@ -247,7 +247,7 @@ HWND SetBuddy(UpDown& u, HWND buddy) {
 RECT PartRect(const UpDown& u, Part part) {
     RECT c{};
     GetClientRect(u.hwnd, &c);
-    if (Style(u) & UDS_HORZ) {
+    if (UpDownStyle(u) & UDS_HORZ) {
         const int mid = c.right / 2;
         return part == Part::Down ? RECT{0, 0, mid, c.bottom} : RECT{mid, 0, c.right, c.bottom};
     }
@@ -258,7 +258,7 @@ RECT PartRect(const UpDown& u, Part part) {
 void Paint(UpDown& u, HDC dc, const RECT& area) {
     FillRect(dc, &area, SysBrush(COLOR_BTNFACE));
     const bool enabled = IsWindowEnabled(u.hwnd) != FALSE;
-    const bool horizontal = (Style(u) & UDS_HORZ) != 0;
+    const bool horizontal = (UpDownStyle(u) & UDS_HORZ) != 0;
     for (Part part : {Part::Up, Part::Down}) {
         const RECT r = PartRect(u, part);
         const bool down = u.pressed == part && u.inside;
@@ -317,7 +317,7 @@ void OnRepeat(UpDown& u) {
 
 // ---- messages ----
 
-LRESULT Dispatch(UpDown& u, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT UpDownDispatch(UpDown& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = u.hwnd;
     if (PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT& area) { Paint(u, dc, area); }))
         return PaintAnswer(msg);
@@ -415,7 +415,7 @@ LRESULT Dispatch(UpDown& u, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_CREATE:
-        if (Style(u) & UDS_AUTOBUDDY) SetBuddy(u, GetWindow(hwnd, GW_HWNDPREV));
+        if (UpDownStyle(u) & UDS_AUTOBUDDY) SetBuddy(u, GetWindow(hwnd, GW_HWNDPREV));
         break;
     case WM_DESTROY:
         KillTimer(hwnd, kUpDownRepeatTimer);
@@ -427,7 +427,7 @@ LRESULT Dispatch(UpDown& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-const bool registered = AddControlClass(UPDOWN_CLASSW, &RecordProc<UpDown, Dispatch>, CS_DBLCLKS);
+const bool registered = AddControlClass(UPDOWN_CLASSW, &RecordProc<UpDown, UpDownDispatch>, CS_DBLCLKS);
 
 } // namespace
 

@@ -105,7 +105,7 @@ HGLOBAL MakeDevNames(const Settings& s, bool isDefault) {
 
 // Replaces the caller's records with the chosen settings and makes the DC or information
 // context asked for.
-bool Answer(PRINTDLGW& pd, const Settings& s, const print::PrinterCatalog& printers) {
+bool PrintDialogAnswer(PRINTDLGW& pd, const Settings& s, const print::PrinterCatalog& printers) {
     HGLOBAL mode = MakeDevMode(s);
     HGLOBAL names = MakeDevNames(s, s.printer == printers.defaultName);
     if (!mode || !names) {
@@ -241,7 +241,7 @@ extern "C" PLATFORM_API BOOL WINAPI PrintDlgW(LPPRINTDLGW lppd) {
             return FALSE;
         }
         StartFrom(d.printers, d.settings);
-        return Answer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
+        return PrintDialogAnswer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
     }
     ReadGiven(*lppd, d.printers, d.settings);
     switch (AskCommonDialogHook(PLATFORM_CDLG_PRINT, lppd)) {
@@ -250,7 +250,7 @@ extern "C" PLATFORM_API BOOL WINAPI PrintDlgW(LPPRINTDLGW lppd) {
     case 1:
         // The hook's records, where it wrote them, stand as the answer.
         ReadGiven(*lppd, d.printers, d.settings);
-        return Answer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
+        return PrintDialogAnswer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
     default:
         break;
     }
@@ -282,5 +282,5 @@ extern "C" PLATFORM_API BOOL WINAPI PrintDlgW(LPPRINTDLGW lppd) {
     const INT_PTR result = RunBuiltDialog(t, lppd->hwndOwner, PrintProc, reinterpret_cast<LPARAM>(&d));
     if (result == -1) SetCommDlgError(CDERR_DIALOGFAILURE);
     if (result != IDOK) return FALSE;
-    return Answer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
+    return PrintDialogAnswer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
 }

@@ -39,7 +39,7 @@ struct SourceImage {
 };
 
 // `raw` keeps the source's own colours (for TransparentBlt's colour key).
-bool keepsAlpha(DeviceContext& dc) {
+bool bltKeepsAlpha(DeviceContext& dc) {
     return dc.type == DeviceContext::Type::Memory && dc.state.bitmap && dc.state.bitmap->KeepsAlpha();
 }
 
@@ -54,7 +54,7 @@ SourceImage grab(DeviceContext& src, DeviceContext& dst, const RECT& want, std::
     bool srcMono = s->Monochrome(), dstMono = d != nullptr && d->Monochrome();
     std::uint32_t fg = PixelFromColor(dst.state.textColor), bg = PixelFromColor(dst.state.bkColor);
     std::uint32_t srcBk = PixelFromColor(src.state.bkColor);
-    std::uint32_t alphaMask = keepsAlpha(src) ? 0xFF000000u : 0;
+    std::uint32_t alphaMask = bltKeepsAlpha(src) ? 0xFF000000u : 0;
     LONG w = img.box.right - img.box.left;
     img.px.resize(static_cast<std::size_t>(w) * (img.box.bottom - img.box.top));
     if (raw) raw->resize(img.px.size());
@@ -99,7 +99,7 @@ BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceConte
     surface->Prepare(area);
     bool mono = surface->Monochrome();
     std::uint32_t xbyte = surface->XByte();
-    bool alpha = src && rop == 0xCC && keepsAlpha(dst) && keepsAlpha(*src);
+    bool alpha = src && rop == 0xCC && bltKeepsAlpha(dst) && bltKeepsAlpha(*src);
     std::vector<LONG> sxs;
     if (src) {
         sxs.resize(static_cast<std::size_t>(area.right - area.left));

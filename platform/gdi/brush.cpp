@@ -10,7 +10,7 @@ using namespace platform::gdi;
 
 namespace {
 
-HBRUSH insert(std::shared_ptr<BrushObject> b) {
+HBRUSH brushInsert(std::shared_ptr<BrushObject> b) {
     return static_cast<HBRUSH>(InsertObject(std::move(b)));
 }
 
@@ -22,7 +22,7 @@ PLATFORM_API HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     GdiGuard guard(GdiLock());
     auto b = std::make_shared<BrushObject>();
     b->color = color & 0xFFFFFF;
-    return insert(b);
+    return brushInsert(b);
 }
 
 PLATFORM_API HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
@@ -35,7 +35,7 @@ PLATFORM_API HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
     b->style = BS_HATCHED;
     b->color = color & 0xFFFFFF;
     b->hatch = iHatch;
-    return insert(b);
+    return brushInsert(b);
 }
 
 PLATFORM_API HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
@@ -49,7 +49,7 @@ PLATFORM_API HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
     b->style = BS_PATTERN;
     b->pattern = bitmap->Copy();
     if (!b->pattern) return nullptr;
-    return insert(b);
+    return brushInsert(b);
 }
 
 PLATFORM_API HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {

@@ -53,7 +53,7 @@ bool conflicts(const Opening& earlier, DWORD access, DWORD share) {
     return false;
 }
 
-BOOL fail(DWORD error) {
+BOOL fileObjectFail(DWORD error) {
     SetLastError(error);
     return FALSE;
 }
@@ -85,8 +85,8 @@ bool FileObject::CanWrite() const {
 BOOL FileObject::Read(void* buffer, DWORD size, DWORD* done) {
     std::lock_guard<std::mutex> guard(lock_);
     *done = 0;
-    if (fd_ < 0) return fail(ERROR_INVALID_HANDLE);
-    if (!CanRead()) return fail(ERROR_ACCESS_DENIED);
+    if (fd_ < 0) return fileObjectFail(ERROR_INVALID_HANDLE);
+    if (!CanRead()) return fileObjectFail(ERROR_ACCESS_DENIED);
     DWORD faultError = 0;
     DWORD allowed = FileFaultAllowance(PLATFORM_FAULT_READ, size, &faultError);
     auto* out = static_cast<char*>(buffer);
@@ -96,21 +96,21 @@ BOOL FileObject::Read(void* buffer, DWORD size, DWORD* done) {
         if (got < 0) {
             if (errno == EINTR) continue;
             *done = total;
-            return fail(ioError(errno, ERROR_READ_FAULT));
+            return fileObjectFail(ioError(errno, ERROR_READ_FAULT));
         }
         if (got == 0) break; // end of file
         total += static_cast<DWORD>(got);
     }
     *done = total;
-    if (total == allowed && allowed < size) return fail(faultError);
+    if (total == allowed && allowed < size) return fileObjectFail(faultError);
     return TRUE;
 }
 
 BOOL FileObject::Write(const void* data, DWORD size, DWORD* done) {
     std::lock_guard<std::mutex> guard(lock_);
     *done = 0;
-    if (fd_ < 0) return fail(ERROR_INVALID_HANDLE);
-    if (!CanWrite()) return fail(ERROR_ACCESS_DENIED);
+    if (fd_ < 0) return fileObjectFail(ERROR_INVALID_HANDLE);
+    if (!CanWrite()) return fileObjectFail(ERROR_ACCESS_DENIED);
     DWORD faultError = 0;
     DWORD allowed = FileFaultAllowance(PLATFORM_FAULT_WRITE, size, &faultError);
     const auto* in = static_cast<const char*>(data);
@@ -121,26 +121,26 @@ BOOL FileObject::Write(const void* data, DWORD size, DWORD* done) {
         if (put < 0) {
             if (errno == EINTR) continue;
             *done = total;
-            return fail(ioError(errno, ERROR_WRITE_FAULT));
+            return fileObjectFail(ioError(errno, ERROR_WRITE_FAULT));
         }
         if (put == 0) {
             *done = total;
-            return fail(ERROR_WRITE_FAULT);
+            return fileObjectFail(ERROR_WRITE_FAULT);
         }
         total += static_cast<DWORD>(put);
     }
     *done = total;
-    if (allowed < size) return fail(faultError);
+    if (allowed < size) return fileObjectFail(faultError);
     return TRUE;
 }
 
 BOOL FileObject::Flush() {
     std::lock_guard<std::mutex> guard(lock_);
-    if (fd_ < 0) return fail(ERROR_INVALID_HANDLE);
-    if (!CanWrite()) return fail(ERROR_ACCESS_DENIED);
+    if (fd_ < 0) return fileObjectFail(ERROR_INVALID_HANDLE);
+    if (!CanWrite()) return fileObjectFail(ERROR_ACCESS_DENIED);
     DWORD faultError = 0;
-    if (FileFaultFails(PLATFORM_FAULT_FLUSH, &faultError)) return fail(faultError);
-    if (::fsync(fd_) != 0 && errno != EINVAL) return fail(ioError(errno, ERROR_WRITE_FAULT));
+    if (FileFaultFails(PLATFORM_FAULT_FLUSH, &faultError)) return fileObjectFail(faultError);
+    if (::fsync(fd_) != 0 && errno != EINVAL) return fileObjectFail(ioError(errno, ERROR_WRITE_FAULT));
     return TRUE;
 }
 
@@ -161,7 +161,7 @@ BOOL FileObject::Close() {
     // close() may report a delayed write error; after EINTR the descriptor is gone anyway.
     if (::close(fd) != 0 && errno != EINTR && error == ERROR_SUCCESS)
         error = ioError(errno, ERROR_WRITE_FAULT);
-    if (error != ERROR_SUCCESS) return fail(error);
+    if (error != ERROR_SUCCESS) return fileObjectFail(error);
     return TRUE;
 }
 

@@ -23,7 +23,7 @@
 namespace projecttest {
 namespace {
 
-const wchar_t* TestUserId() { return L"U0000000007"; }
+const wchar_t* ProjectNetworkTestUserId() { return L"U0000000007"; }
 
 class ProjectNetworkTest : public ProjectTest {
 protected:
@@ -31,7 +31,7 @@ protected:
         WSADATA data;
         ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
         savedHooks_ = sys::GetHostHooks();
-        sys::GetHostHooks().userId = &TestUserId;
+        sys::GetHostHooks().userId = &ProjectNetworkTestUserId;
         ProjectTest::SetUp();
         savedData_ = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
         setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);

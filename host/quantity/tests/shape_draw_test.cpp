@@ -58,7 +58,7 @@ sys::RebarShapeVertex Item(std::int32_t value = 0, std::uint16_t flags = 0) {
 
 // A jointed bar of equal pieces without hooks: pieces + 1 points, inner points joints of the
 // given type.
-std::vector<sys::RebarShapeVertex> Jointed(int pieces, std::int32_t value, int jointType) {
+std::vector<sys::RebarShapeVertex> ShapeDrawJointed(int pieces, std::int32_t value, int jointType) {
     std::vector<sys::RebarShapeVertex> items;
     for (int i = 0; i <= pieces; ++i) {
         const bool inner = i > 0 && i < pieces;
@@ -68,7 +68,7 @@ std::vector<sys::RebarShapeVertex> Jointed(int pieces, std::int32_t value, int j
     return items;
 }
 
-int EndKind(const ui::SketchVertex& v) {
+int ShapeDrawEndKind(const ui::SketchVertex& v) {
     return v.EndType();
 }
 
@@ -148,7 +148,7 @@ TEST(ShapeDrawTest, HookTableSetsPositionsAndBand) {
 }
 
 TEST(ShapeDrawTest, FiveEqualPiecesCompactToFirstProductAndLast) {
-    const auto bar = Jointed(5, 2000, 1);
+    const auto bar = ShapeDrawJointed(5, 2000, 1);
     RecordingSink sink;
     ShapeDraw draw(&sink, 600, 80, true);
     draw.Polyline(bar.data(), static_cast<int>(bar.size()), 0, 0);
@@ -178,7 +178,7 @@ TEST(ShapeDrawTest, FiveEqualPiecesCompactToFirstProductAndLast) {
 }
 
 TEST(ShapeDrawTest, EightPiecesInTwoEightySplitIntoLinesOfThree) {
-    const auto bar = Jointed(8, 1500, 1);
+    const auto bar = ShapeDrawJointed(8, 1500, 1);
     RecordingSink sink;
     ShapeDraw draw(&sink, 280, 300, false);
     draw.Polyline(bar.data(), static_cast<int>(bar.size()), 0, 0);
@@ -197,12 +197,12 @@ TEST(ShapeDrawTest, EightPiecesInTwoEightySplitIntoLinesOfThree) {
     EXPECT_FLOAT_EQ(+first[1].x, 80.0f);
     EXPECT_FLOAT_EQ(+first[2].x, 150.0f);
     EXPECT_FLOAT_EQ(+first[3].x, 270.0f);
-    EXPECT_EQ(EndKind(first[3]), 6);
+    EXPECT_EQ(ShapeDrawEndKind(first[3]), 6);
     EXPECT_FALSE(first[3].IsJoint());
     // ...and begins the next one at x = 10 as a coupler end, one line spacing (band 40 x 1.3)
     // further down.
     EXPECT_FLOAT_EQ(+second[0].x, 10.0f);
-    EXPECT_EQ(EndKind(second[0]), 4);
+    EXPECT_EQ(ShapeDrawEndKind(second[0]), 4);
     EXPECT_FALSE(second[0].IsJoint());
     EXPECT_FLOAT_EQ(+second[0].y - +first[0].y, 52.0f);
     EXPECT_EQ(+second[0].value, 1500); // the break item's own piece is drawn on the new line
@@ -213,18 +213,18 @@ TEST(ShapeDrawTest, EightPiecesInTwoEightySplitIntoLinesOfThree) {
 }
 
 TEST(ShapeDrawTest, WeldJointAtABreakHidesTheTextOfTheNewLine) {
-    auto bar = Jointed(8, 1500, 4);
+    auto bar = ShapeDrawJointed(8, 1500, 4);
     bar[3].text[0] = u'A';
     RecordingSink sink;
     ShapeDraw(&sink, 280, 300, false).Polyline(bar.data(), static_cast<int>(bar.size()), 0, 0);
     ASSERT_EQ(sink.calls.size(), 3u);
-    EXPECT_EQ(EndKind(sink.calls[0].items[3]), 0); // only couplers end a line as threads
+    EXPECT_EQ(ShapeDrawEndKind(sink.calls[0].items[3]), 0); // only couplers end a line as threads
     EXPECT_EQ(+sink.calls[0].items[3].label[0], +u'A');
     EXPECT_EQ(+sink.calls[1].items[0].label[0], 0);
 }
 
 TEST(ShapeDrawTest, MeasuringGivesTheHeightOfAllLines) {
-    const auto bar = Jointed(8, 1500, 1);
+    const auto bar = ShapeDrawJointed(8, 1500, 1);
     // Without a sink only the needed height is recorded.
     ShapeDraw measure(nullptr, 280, 0, false);
     measure.Polyline(bar.data(), static_cast<int>(bar.size()), 0, 0);
@@ -274,7 +274,7 @@ TEST(ShapeDrawTest, StirrupIsAClosedRectangleWithItsValues) {
     EXPECT_EQ(+items[1].value, 300);
     EXPECT_EQ(items[2].ValueKind(), 3);
     EXPECT_EQ(+items[3].value, 1);
-    EXPECT_EQ(EndKind(items[4]), 3);
+    EXPECT_EQ(ShapeDrawEndKind(items[4]), 3);
     EXPECT_EQ(draw.ShapeKind(), ShapeDraw::kShapeStirrup);
     // A zero side draws nothing.
     ShapeDraw(&sink, 200, 60, false).Stirrup(0, 500, 2, 2, std::bit_cast<int>(1.0f));
@@ -317,9 +317,9 @@ TEST(ShapeDrawTest, SpecialFormsCircleAndHelix) {
     draw.Special(noHelix, 4);
     ASSERT_EQ(sink.calls.size(), 3u);
     EXPECT_EQ(sink.calls[0].items[0].Value64(), 300u * 65536u + 600u);
-    EXPECT_EQ(EndKind(sink.calls[0].items[0]), 2);
+    EXPECT_EQ(ShapeDrawEndKind(sink.calls[0].items[0]), 2);
     EXPECT_EQ(sink.calls[1].items[0].Value64(), 300u * 65536u + 600u);
-    EXPECT_EQ(EndKind(sink.calls[1].items[0]), 0);
+    EXPECT_EQ(ShapeDrawEndKind(sink.calls[1].items[0]), 0);
     EXPECT_EQ(sink.calls[2].items[0].Value64(), (80ull << 32) + 5u * 65536u + 600u);
     EXPECT_TRUE(sink.calls[2].items[0].IsJoint());
     EXPECT_FLOAT_EQ(+sink.calls[2].items[0].x, 200.0f);
@@ -457,7 +457,7 @@ TEST(ShapeDrawTest, ChainToWeightSinkCountsMarksOfEveryDrawnLine) {
     std::vector<JointMark> split;
     ShapeWeightDraw splitSink(&split, rules);
     splitSink.SetDiameterAndCount(20.0f, 1);
-    const auto jointed = Jointed(8, 1500, 3);
+    const auto jointed = ShapeDrawJointed(8, 1500, 3);
     ShapeDraw(&splitSink, 280, 300, false).Polyline(jointed.data(), static_cast<int>(jointed.size()), 0, 0);
     ASSERT_EQ(split.size(), 1u);
     EXPECT_EQ(split[0].text, L"对焊20");

@@ -43,7 +43,7 @@ ui::SketchVertex PlainWithJointType(int jointType, std::int32_t value) {
     return v;
 }
 
-std::vector<ui::SketchVertex> Straight(int first, int last, std::int32_t value = 3000) {
+std::vector<ui::SketchVertex> ShapeWeightDrawStraight(int first, int last, std::int32_t value = 3000) {
     return {WeightItem(first, value), WeightItem(last)};
 }
 
@@ -66,7 +66,7 @@ TEST(ShapeWeightDrawTest, CouplersAtBothEndsCountTwicePerBar) {
     std::vector<JointMark> marks;
     ShapeWeightDraw sink(&marks, NoDocument);
     sink.SetDiameterAndCount(25.0f, 3);
-    DrawInto(sink, Straight(4, 4));
+    DrawInto(sink, ShapeWeightDrawStraight(4, 4));
     EXPECT_EQ(Flatten(marks), (Marks{{L"套筒25", 6}, {L"丝头25", 6}}));
 }
 
@@ -94,8 +94,8 @@ TEST(ShapeWeightDrawTest, EachEndKindGivesItsMarks) {
         ShapeWeightDraw atFirst(&first, NoDocument), atLast(&last, NoDocument);
         atFirst.SetDiameterAndCount(20.0f, 1);
         atLast.SetDiameterAndCount(20.0f, 1);
-        DrawInto(atFirst, Straight(c.endKind, 0));
-        DrawInto(atLast, Straight(0, c.endKind));
+        DrawInto(atFirst, ShapeWeightDrawStraight(c.endKind, 0));
+        DrawInto(atLast, ShapeWeightDrawStraight(0, c.endKind));
         EXPECT_EQ(Flatten(first), c.marks) << "first end " << c.endKind;
         EXPECT_EQ(Flatten(last), c.marks) << "last end " << c.endKind;
     }
@@ -156,8 +156,8 @@ TEST(ShapeWeightDrawTest, HalfMillimetreDiameterWritesWholeMarksButMeasuresExact
 TEST(ShapeWeightDrawTest, LengthAddsUpUntilTaken) {
     ShapeWeightDraw sink(nullptr, OpenDocument);
     sink.SetDiameterAndCount(20.0f, 1);
-    DrawInto(sink, Straight(0, 0, 3000));
-    DrawInto(sink, Straight(0, 0, 1500));
+    DrawInto(sink, ShapeWeightDrawStraight(0, 0, 3000));
+    DrawInto(sink, ShapeWeightDrawStraight(0, 0, 1500));
     EXPECT_EQ(sink.TakeTotal(), 4500u);
     EXPECT_EQ(sink.TakeTotal(), 0u);
 }
@@ -166,7 +166,7 @@ TEST(ShapeWeightDrawTest, WithoutDocumentMarksCountButLengthStaysZero) {
     std::vector<JointMark> marks;
     ShapeWeightDraw sink(&marks, NoDocument);
     sink.SetDiameterAndCount(20.0f, 2);
-    DrawInto(sink, Straight(6, 0, 3000));
+    DrawInto(sink, ShapeWeightDrawStraight(6, 0, 3000));
     EXPECT_EQ(sink.TakeTotal(), 0u);
     EXPECT_EQ(Flatten(marks), (Marks{{L"丝头20", 2}}));
 }
@@ -175,11 +175,11 @@ TEST(ShapeWeightDrawTest, MarksMergeAcrossBarsInOrderOfFirstAppearance) {
     std::vector<JointMark> marks;
     ShapeWeightDraw sink(&marks, NoDocument);
     sink.SetDiameterAndCount(20.0f, 1);
-    DrawInto(sink, Straight(10, 0));
+    DrawInto(sink, ShapeWeightDrawStraight(10, 0));
     sink.SetDiameterAndCount(20.0f, 5);
-    DrawInto(sink, Straight(4, 10));
+    DrawInto(sink, ShapeWeightDrawStraight(4, 10));
     sink.SetDiameterAndCount(25.0f, 1);
-    DrawInto(sink, Straight(10, 0));
+    DrawInto(sink, ShapeWeightDrawStraight(10, 0));
     EXPECT_EQ(Flatten(marks), (Marks{{L"对焊20", 6}, {L"套筒20", 5}, {L"丝头20", 5}, {L"对焊25", 1}}));
 }
 
@@ -213,7 +213,7 @@ TEST(ShapeWeightDrawTest, WithoutAnApplicationNoDocumentIsOpen) {
     std::vector<JointMark> marks;
     ShapeWeightDraw sink(&marks);
     sink.SetDiameterAndCount(20.0f, 1);
-    DrawInto(sink, Straight(4, 0, 3000));
+    DrawInto(sink, ShapeWeightDrawStraight(4, 0, 3000));
     EXPECT_EQ(sink.TakeTotal(), 0u);
     EXPECT_EQ(marks.size(), 2u);
 }

@@ -79,7 +79,7 @@ void Dispatch() {
     }
 }
 
-bool PumpUntil(const std::function<bool()>& done) {
+bool ReportControlsX11PumpUntil(const std::function<bool()>& done) {
     const ULONGLONG end = GetTickCount64() + kWait;
     for (;;) {
         Dispatch();
@@ -91,7 +91,7 @@ bool PumpUntil(const std::function<bool()>& done) {
 
 // Until nothing of the window waits to be painted.
 bool Painted(HWND w) {
-    return PumpUntil([w] {
+    return ReportControlsX11PumpUntil([w] {
         RECT r{};
         return !GetUpdateRect(w, &r, FALSE);
     });
@@ -147,7 +147,7 @@ protected:
     }
     // Lines of one kind heard until `count` of them came.
     static bool Hear(const std::string& prefix, std::size_t count) {
-        return PumpUntil([&] {
+        return ReportControlsX11PumpUntil([&] {
             std::size_t n = 0;
             for (const std::string& s : Log().lines)
                 if (s.rfind(prefix, 0) == 0) ++n;
@@ -244,37 +244,37 @@ TEST_F(DISABLED_ReportControlsX11Child, OwnerDataListToolbarAndHeaderDrag) {
     ClientToScreen(list, &middle);
     PlatformInjectMouseMove(middle.x, middle.y, 0);
     PlatformInjectMouseWheel(-2 * WHEEL_DELTA, 0);
-    ASSERT_TRUE(PumpUntil([&] { return top() == 6; })) << top();
+    ASSERT_TRUE(ReportControlsX11PumpUntil([&] { return top() == 6; })) << top();
     ASSERT_TRUE(Painted(list));
     expectAskedInView(6, "two notches down");
 
     // ---- keys: End, Page Up, Home ----
     Key(VK_END);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(ReportControlsX11PumpUntil([&] {
         return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == kRows - 1;
     }));
     ASSERT_TRUE(Painted(list));
     EXPECT_EQ(top(), kRows - page);
     expectAskedInView(kRows - page, "End");
     Key(VK_PRIOR);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(ReportControlsX11PumpUntil([&] {
         return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == kRows - page;
     }));
     ASSERT_TRUE(Painted(list));
     expectAskedInView(kRows - page, "Page Up: to the top of the page");
     Key(VK_PRIOR);
-    ASSERT_TRUE(PumpUntil([&] { return top() == kRows - 2 * page + 1; })) << top();
+    ASSERT_TRUE(ReportControlsX11PumpUntil([&] { return top() == kRows - 2 * page + 1; })) << top();
     ASSERT_TRUE(Painted(list));
     expectAskedInView(kRows - 2 * page + 1, "Page Up twice");
     Key(VK_HOME);
-    ASSERT_TRUE(PumpUntil([&] { return top() == 0; }));
+    ASSERT_TRUE(ReportControlsX11PumpUntil([&] { return top() == 0; }));
     ASSERT_TRUE(Painted(list));
     expectAskedInView(0, "Home");
 
     // The selected row shows in the highlight colour on the server.
     Key(VK_DOWN);
     Key(VK_DOWN);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(ReportControlsX11PumpUntil(
         [&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == 2; }));
     ASSERT_TRUE(Painted(list));
     RECT row{LVIR_BOUNDS, 0, 0, 0};

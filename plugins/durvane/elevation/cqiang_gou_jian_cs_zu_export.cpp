@@ -23,7 +23,7 @@ void Text(sys::VectorImage& image, double x, double y, const std::wstring& text,
     image.AddText(F(x), F(y), text.c_str(), F(height), F(angle), alignment, 1.0f);
 }
 
-std::wstring LevelText(double level) {
+std::wstring CqiangGouJianCsZuExportLevelText(double level) {
     wchar_t text[64] = {};
     std::swprintf(text, 64, L"%0.3fm", level / 1000.0);
     return text;
@@ -64,7 +64,7 @@ void CQiangGouJian_CS_Zu::ExportOutline(sys::VectorImage& image) const {
     image.SetLayer(L"墙轮廓");
     image.SetLineWidth(1);
     AddLevelMark(image, 0, bottom + 100, 100);
-    Text(image, -500, bottom + 110, LevelText(floorBottom + bottom), 100, 0, 0);
+    Text(image, -500, bottom + 110, CqiangGouJianCsZuExportLevelText(floorBottom + bottom), 100, 0, 0);
     image.SetColor(0xFFFFFF);
     const float outline[] = {0, F(bottom), F(length), F(bottom), F(length), F(top), 0, F(top)};
     image.AddPolyline(outline, 4, true);

@@ -45,13 +45,13 @@ std::wstring LetterSpec(sys::GradeDiameter spec) {
     return buffer;
 }
 
-void Line(Render* r, double x1, double y1, double x2, double y2, double width) {
+void QiangGjGroupTextsLine(Render* r, double x1, double y1, double x2, double y2, double width) {
     const sys::QuickDraw::BulgeVertex v[2] = {{x1, y1, 0.0f}, {x2, y2, 0.0f}};
     r->DrawPolyline(v, 2, width, false);
 }
 
 // A text; key 0 leaves it not editable.
-void Text(Render* r, std::uint64_t key, const std::wstring& text, double x, double y, double angle) {
+void QiangGjGroupTextsText(Render* r, std::uint64_t key, const std::wstring& text, double x, double y, double angle) {
     r->SetTextTag(static_cast<std::intptr_t>(key));
     const sys::Point2d at(x, y);
     r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, angle, kCentred, 1.0);
@@ -62,8 +62,8 @@ bool DrawnHook(std::int32_t hook) { return hook != 0 && hook != kQiangGjGroupTex
 
 // The joint marks both bar kinds draw alike: a cross (kind 0) and a filled dot (kind 1).
 void DrawCrossMark(Render* r, double x, double y) {
-    Line(r, x - 24, y + 24, x + 24, y - 24, kBarWidth);
-    Line(r, x - 24, y - 24, x + 24, y + 24, kBarWidth);
+    QiangGjGroupTextsLine(r, x - 24, y + 24, x + 24, y - 24, kBarWidth);
+    QiangGjGroupTextsLine(r, x - 24, y - 24, x + 24, y + 24, kBarWidth);
 }
 
 void DrawDotMark(Render* r, double x, double y) {
@@ -77,20 +77,20 @@ void DrawHooks(Render* r, const CQiang_LiJin& bar, double x, double z0, double t
     if (DrawnHook(bar.bottomLeg)) {
         const double d = p.bottomLegSide ? 1 : -1;
         r->SetColor(colour);
-        Line(r, x - kQiangGjGroupTextsHalfBar * d, z0, x + 94 * d, z0, kBarWidth);
-        Text(r, GroupTextKey(item, dowel ? 6 : 16), std::to_wstring(std::abs(static_cast<long long>(bar.bottomLeg))),
+        QiangGjGroupTextsLine(r, x - kQiangGjGroupTextsHalfBar * d, z0, x + 94 * d, z0, kBarWidth);
+        QiangGjGroupTextsText(r, GroupTextKey(item, dowel ? 6 : 16), std::to_wstring(std::abs(static_cast<long long>(bar.bottomLeg))),
              x + 44 * d, z0 - 58, 0);
     }
     if (bar.topLeg == kQiangGjGroupTextsClosedTop) {
         r->SetColor(colour);
-        Line(r, x - 50, top, x + 50, top, kBarWidth);
+        QiangGjGroupTextsLine(r, x - 50, top, x + 50, top, kBarWidth);
         r->SetColor(kBarTextColour);
-        Text(r, 0, L"封", x, top + kQiangGjGroupTextsHalfBar, 0);
+        QiangGjGroupTextsText(r, 0, L"封", x, top + kQiangGjGroupTextsHalfBar, 0);
     } else if (DrawnHook(bar.topLeg)) {
         const double d = p.topLegSide ? 1 : -1;
         r->SetColor(colour);
-        Line(r, x - kQiangGjGroupTextsHalfBar * d, top, x + 94 * d, top, kBarWidth);
-        Text(r, GroupTextKey(item, dowel ? 7 : 17), std::to_wstring(std::abs(static_cast<long long>(bar.topLeg))),
+        QiangGjGroupTextsLine(r, x - kQiangGjGroupTextsHalfBar * d, top, x + 94 * d, top, kBarWidth);
+        QiangGjGroupTextsText(r, GroupTextKey(item, dowel ? 7 : 17), std::to_wstring(std::abs(static_cast<long long>(bar.topLeg))),
              x + 44 * d, top + kQiangGjGroupTextsHalfBar, 0);
     }
 }
@@ -105,19 +105,19 @@ void DrawJoint(Render* r, const CQiang_LiJin& bar, double x, double z0, std::siz
         DrawDotMark(r, x, z0);
         break;
     case 2:
-        Line(r, x, z0 + 24, x, z0 - 24, 2 * kBarWidth);
+        QiangGjGroupTextsLine(r, x, z0 + 24, x, z0 - 24, 2 * kBarWidth);
         break;
     case 3: {
         const double lap = bar.jointLength;
-        Line(r, x + kQiangGjGroupTextsHalfBar, z0, x + kQiangGjGroupTextsHalfBar, z0 - lap, kBarWidth);
-        Text(r, GroupTextKey(item, 9), std::to_wstring(bar.jointLength), x + 58, z0 - lap / 2 - 29, kUpright);
+        QiangGjGroupTextsLine(r, x + kQiangGjGroupTextsHalfBar, z0, x + kQiangGjGroupTextsHalfBar, z0 - lap, kBarWidth);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 9), std::to_wstring(bar.jointLength), x + 58, z0 - lap / 2 - 29, kUpright);
         break;
     }
     case 6: {
         r->SetColor(kReverseSleeveColour);
         const sys::Point2d a(x + 22, z0 + 36), b(x - 22, z0 - 36);
         r->DrawLine(&a, &b);
-        Line(r, x, z0 + 24, x, z0 - 24, 2 * kBarWidth);
+        QiangGjGroupTextsLine(r, x, z0 + 24, x, z0 - 24, 2 * kBarWidth);
         break;
     }
     default:
@@ -130,21 +130,21 @@ void DrawLengths(Render* r, const CQiang_LiJin& bar, double x, double z0, double
     if (bar.IsDowel()) {
         const double pile = bar.dowelDepth;
         r->SetColor(kLengthColour);
-        Text(r, GroupTextKey(item, 1), Number(z1 - z0 - pile), x - 10, (z0 + pile + z1) / 2, kUpright);
-        Text(r, GroupTextKey(item, 8), Number(pile), x - 10, z0 + pile / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 1), Number(z1 - z0 - pile), x - 10, (z0 + pile + z1) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 8), Number(pile), x - 10, z0 + pile / 2, kUpright);
         r->SetColor(kDowelSpecColour);
-        Text(r, 0, LetterSpec(bar.spec) + L"-" + Rounded(z1 - z0), x + 58, (z0 + z1) / 2, kUpright);
+        QiangGjGroupTextsText(r, 0, LetterSpec(bar.spec) + L"-" + Rounded(z1 - z0), x + 58, (z0 + z1) / 2, kUpright);
         return;
     }
     const double middle = (z0 + top) / 2;
     r->SetColor(kBarTextColour);
-    Text(r, GroupTextKey(item, 3), Rounded(top - z0 + bar.jointLength), x + 58, middle, kUpright);
+    QiangGjGroupTextsText(r, GroupTextKey(item, 3), Rounded(top - z0 + bar.jointLength), x + 58, middle, kUpright);
     const std::wstring spec = LetterSpec(bar.spec) + L"-";
-    Text(r, 0, spec, x + 58, middle - static_cast<double>(spec.size()) * kTextHeight * 0.8, kUpright);
+    QiangGjGroupTextsText(r, 0, spec, x + 58, middle - static_cast<double>(spec.size()) * kTextHeight * 0.8, kUpright);
     if (bar.topLeg == 0 && span.top < top) {
         r->SetColor(kLengthColour);
-        Text(r, GroupTextKey(item, 4), Number(span.top - z0), x - 10, (z0 + span.top) / 2, kUpright);
-        Text(r, GroupTextKey(item, 5), Number(top - span.top), x - 10, (span.top + top) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 4), Number(span.top - z0), x - 10, (z0 + span.top) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 5), Number(top - span.top), x - 10, (span.top + top) / 2, kUpright);
     }
 }
 
@@ -178,7 +178,7 @@ void DrawVerticalSlot(Render* r, const CQiang_LiJin& bar, double x, int colour, 
     const double z0 = bar.points.front().bottom.z, z1 = bar.points.front().top.z;
     const double top = VerticalBarTop(bar);
     r->SetColor(colour);
-    Line(r, x, z0, x, top, kBarWidth);
+    QiangGjGroupTextsLine(r, x, z0, x, top, kBarWidth);
     DrawHooks(r, bar, x, z0, top, colour, item);
     if (!bar.IsDowel()) DrawJoint(r, bar, x, z0, item);
     DrawLengths(r, bar, x, z0, z1, top, span, item);
@@ -195,9 +195,9 @@ void DrawVerticalGap(Render* r, const CQiang_LiJin& bar, double x, bool highligh
     if (r == nullptr || bar.points.empty()) return;
     const double z0 = bar.points.front().bottom.z;
     r->SetColor(highlighted ? kJointColour : kGapColour);
-    Line(r, x, z0, x, span.bottom, kBarWidth);
+    QiangGjGroupTextsLine(r, x, z0, x, span.bottom, kBarWidth);
     r->SetColor(kGapColour);
-    Text(r, GroupTextKey(item, 2), Number(z0 - span.bottom), x - kQiangGjGroupTextsHalfBar, (z0 + span.bottom) / 2, kUpright);
+    QiangGjGroupTextsText(r, GroupTextKey(item, 2), Number(z0 - span.bottom), x - kQiangGjGroupTextsHalfBar, (z0 + span.bottom) / 2, kUpright);
 }
 
 void DrawStrengtheningSlot(Render* r, const CQiang_ZQJin& bar, double x, int colour, const ElevationSpan& span,
@@ -206,35 +206,35 @@ void DrawStrengtheningSlot(Render* r, const CQiang_ZQJin& bar, double x, int col
     const double z0 = bar.points.front().bottom.z, z1 = bar.points.front().top.z;
     const double top = StrengtheningBarTop(bar);
     r->SetColor(colour);
-    Line(r, x, z0, x, top, kBarWidth);
+    QiangGjGroupTextsLine(r, x, z0, x, top, kBarWidth);
     // A bar hooked at its foot has its hook there, any other at its top.
     const std::int32_t hook = bar.isDowel ? bar.bottomLeg : bar.topLeg;
     if (DrawnHook(hook)) {
         const double d = hook < 1 ? -1 : 1;
         const double y = bar.isDowel ? z0 : top;
         r->SetColor(colour);
-        Line(r, x - kQiangGjGroupTextsHalfBar, y, x - kQiangGjGroupTextsHalfBar + 100 * d, y, kBarWidth);
+        QiangGjGroupTextsLine(r, x - kQiangGjGroupTextsHalfBar, y, x - kQiangGjGroupTextsHalfBar + 100 * d, y, kBarWidth);
         r->SetColor(bar.isDowel ? kDowelSpecColour : kStrengtheningTopText);
-        Text(r, GroupTextKey(item, bar.isDowel ? 6 : 7), std::to_wstring(hook), x - kQiangGjGroupTextsHalfBar + 50 * d,
+        QiangGjGroupTextsText(r, GroupTextKey(item, bar.isDowel ? 6 : 7), std::to_wstring(hook), x - kQiangGjGroupTextsHalfBar + 50 * d,
              bar.isDowel ? y - 58 : y + kQiangGjGroupTextsHalfBar, 0);
     }
     const std::wstring spec = LetterSpec(bar.spec.Spec());
     if (bar.isDowel) {
         r->SetColor(kLengthColour);
-        Text(r, GroupTextKey(item, 1), Number(z1 - span.bottom), x - kQiangGjGroupTextsHalfBar, z1 - (z1 - span.bottom) / 2, kUpright);
-        Text(r, GroupTextKey(item, 8), Number(span.bottom - z0), x - kQiangGjGroupTextsHalfBar, z0 + (span.bottom - z0) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 1), Number(z1 - span.bottom), x - kQiangGjGroupTextsHalfBar, z1 - (z1 - span.bottom) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 8), Number(span.bottom - z0), x - kQiangGjGroupTextsHalfBar, z0 + (span.bottom - z0) / 2, kUpright);
         r->SetColor(kDowelSpecColour);
-        Text(r, 0, spec + L"-" + Rounded(z1 - z0), x + 58, (z1 + z0) / 2, kUpright);
+        QiangGjGroupTextsText(r, 0, spec + L"-" + Rounded(z1 - z0), x + 58, (z1 + z0) / 2, kUpright);
         return;
     }
     r->SetColor(kBarTextColour);
-    Text(r, GroupTextKey(item, 3), Number(top - z0), x - kQiangGjGroupTextsHalfBar, (top + z0) / 2, kUpright);
+    QiangGjGroupTextsText(r, GroupTextKey(item, 3), Number(top - z0), x - kQiangGjGroupTextsHalfBar, (top + z0) / 2, kUpright);
     const std::wstring label = spec + L"-";
-    Text(r, 0, label, x - kQiangGjGroupTextsHalfBar, (top + z0) / 2 - static_cast<double>(label.size()) * kTextHeight * 0.7, kUpright);
+    QiangGjGroupTextsText(r, 0, label, x - kQiangGjGroupTextsHalfBar, (top + z0) / 2 - static_cast<double>(label.size()) * kTextHeight * 0.7, kUpright);
     if (bar.topLeg == 0) {
         r->SetColor(kLengthColour);
-        Text(r, GroupTextKey(item, 4), Number(span.top - z0), x + 58, (span.top + z0) / 2, kUpright);
-        Text(r, GroupTextKey(item, 5), Number(top - span.top), x + 58, (span.top + top) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 4), Number(span.top - z0), x + 58, (span.top + z0) / 2, kUpright);
+        QiangGjGroupTextsText(r, GroupTextKey(item, 5), Number(top - span.top), x + 58, (span.top + top) / 2, kUpright);
     }
 }
 
@@ -248,7 +248,7 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
                        const std::vector<RunJoint>& joints, double direction, RunLabel label, std::size_t item) {
     if (r == nullptr) return;
     r->SetColor(colour);
-    Line(r, x1, y, x2, y, kBarWidth);
+    QiangGjGroupTextsLine(r, x1, y, x2, y, kBarWidth);
     const double d = direction < 0 ? -1 : 1;
     for (const RunJoint& joint : joints) {
         if (joint.index >= bar.joints.size()) continue;
@@ -263,18 +263,18 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
             DrawDotMark(r, x, y);
             break;
         case 3:
-            Line(r, x, y + kQiangGjGroupTextsHalfBar, x + d * record.lapLength, y + kQiangGjGroupTextsHalfBar, kBarWidth);
-            Text(r, GroupTextKey(item, static_cast<int>(joint.index)), std::to_wstring(record.lapLength),
+            QiangGjGroupTextsLine(r, x, y + kQiangGjGroupTextsHalfBar, x + d * record.lapLength, y + kQiangGjGroupTextsHalfBar, kBarWidth);
+            QiangGjGroupTextsText(r, GroupTextKey(item, static_cast<int>(joint.index)), std::to_wstring(record.lapLength),
                  x + d * record.lapLength / 2, y + 16, 0);
             break;
         case 6: {
             const sys::Point2d a(x + 36, y + 22), b(x - 36, y - 22);
             r->DrawLine(&a, &b);
-            Line(r, x + 24, y, x - 24, y, 2 * kBarWidth);
+            QiangGjGroupTextsLine(r, x + 24, y, x - 24, y, 2 * kBarWidth);
             break;
         }
         case 2:
-            Line(r, x + 24, y, x - 24, y, 2 * kBarWidth);
+            QiangGjGroupTextsLine(r, x + 24, y, x - 24, y, 2 * kBarWidth);
             break;
         default:
             break;

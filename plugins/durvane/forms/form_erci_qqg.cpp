@@ -29,7 +29,7 @@ constexpr int kImageOnly = 0;
 constexpr int kToolStrip = 111; // undo, redo, the dimension, the bent bar
 constexpr wchar_t kNotes[] = L"水平筋\n竖筋\n插筋\n水平连接筋\n竖向连接筋\n洞口加强筋\n";
 
-void ShowModally(ui::Form& dialog, HWND owner) { dialog.ShowDialog(owner); }
+void FormErciQqgShowModally(ui::Form& dialog, HWND owner) { dialog.ShowDialog(owner); }
 
 std::wstring TieText(const sys::RebarTieSpec& tie) {
     wchar_t buffer[sys::RebarTieSpec::kFormatCapacity] = {};
@@ -59,7 +59,7 @@ Form_ErciQQG::MessageFunction& Form_ErciQQG::Messages() {
 }
 
 Form_ErciQQG::TemplateDialogFunction& Form_ErciQQG::TemplateDialog() {
-    static TemplateDialogFunction function = &ShowModally;
+    static TemplateDialogFunction function = &FormErciQqgShowModally;
     return function;
 }
 

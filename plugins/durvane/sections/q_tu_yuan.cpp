@@ -37,7 +37,7 @@ void Line(IRender* r, double x0, double y0, double x1, double y1) {
     r->DrawLine(&a, &b);
 }
 
-void Text(IRender* r, int id, const std::wstring& text, double x, double y, double height, int alignment) {
+void QTuYuanText(IRender* r, int id, const std::wstring& text, double x, double y, double height, int alignment) {
     r->SetTextTag(id);
     const sys::Point2d at(x, y);
     r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0.0, alignment, 1.0);
@@ -120,12 +120,12 @@ void Q_TuYuan::DrawSection(IRender* r, const SectionPartFilter* filter) {
         Line(r, m, y, m + 100, y + 100);
         Line(r, m, y, m - 100, y + 100);
         Line(r, m + 500, y + 100, m - 100, y + 100);
-        Text(r, id, Formatted("%0.3f", metres), m + 500, y + 120, textHeight, kRight);
+        QTuYuanText(r, id, Formatted("%0.3f", metres), m + 500, y + 120, textHeight, kRight);
     };
     mark(top, base + 1, (top + elevation - bottom) / 1000.0);
     mark(bottom, base + 2, elevation / 1000.0);
     if (nameHeight != 200) nameHeight = 200;
-    Text(r, base + 3, record.name, x + 200.0, bottom - 700, nameHeight, kCentre);
+    QTuYuanText(r, base + 3, record.name, x + 200.0, bottom - 700, nameHeight, kCentre);
 }
 
 void Q_TuYuan::DrawLevelOnly(int i, double xi, double lb, double lt, IRender* r, const SectionPartFilter* filter) {
@@ -198,15 +198,15 @@ void Q_TuYuan::DrawLevel(int i, double xi, double lb, double lt, bool first, boo
 
     r->SetColor(kGreen);
     if (first) {
-        if (middle) Text(r, ids + 25, record.middleBottomText, xM, lb - 380, textHeight, kCentre);
-        Text(r, ids + 21, record.rightBottomText, xR + 50, lb - 380, textHeight, kLeft);
-        Text(r, ids + 22, record.leftBottomText, xL - 50, lb - 380, textHeight, kRight);
+        if (middle) QTuYuanText(r, ids + 25, record.middleBottomText, xM, lb - 380, textHeight, kCentre);
+        QTuYuanText(r, ids + 21, record.rightBottomText, xR + 50, lb - 380, textHeight, kLeft);
+        QTuYuanText(r, ids + 22, record.leftBottomText, xL - 50, lb - 380, textHeight, kRight);
     }
     if (top) {
         if (middle)
-            Text(r, ids + 26, record.middleTopText, first ? xM : xM + 50, lt - kRoofHookDrop, textHeight, kCentreTop);
-        Text(r, ids + 23, record.rightTopText, xR + 50, lt - kRoofHookDrop, textHeight, kLeftTop);
-        Text(r, ids + 24, record.leftTopText, xL - 50, lt - kRoofHookDrop, textHeight, kRightTop);
+            QTuYuanText(r, ids + 26, record.middleTopText, first ? xM : xM + 50, lt - kRoofHookDrop, textHeight, kCentreTop);
+        QTuYuanText(r, ids + 23, record.rightTopText, xR + 50, lt - kRoofHookDrop, textHeight, kLeftTop);
+        QTuYuanText(r, ids + 24, record.leftTopText, xL - 50, lt - kRoofHookDrop, textHeight, kRightTop);
     }
 
     DrawLevelBars(i, xi, lb, lt, w, kBarInset, kBarSpacing, r, filter);
@@ -219,9 +219,9 @@ void Q_TuYuan::DrawLayerCount(int i, double xi, double lb, double, IRender* r) {
     const WallSectionLevel& level = record.levels[static_cast<std::size_t>(i)];
     const double w = 2.0 * level.thickness;
     r->SetColor(kGreen);
-    Text(r, i * kIdStride + 91, std::to_wstring(level.layers), xi + w + 100, lb + 100, textHeight, kCentre);
-    Text(r, 0, L"排", xi + w + 200, lb + 100, textHeight, kCentre);
-    Text(r, 0, L"内", xi + w + 200, lb + 200, textHeight, kCentre);
+    QTuYuanText(r, i * kIdStride + 91, std::to_wstring(level.layers), xi + w + 100, lb + 100, textHeight, kCentre);
+    QTuYuanText(r, 0, L"排", xi + w + 200, lb + 100, textHeight, kCentre);
+    QTuYuanText(r, 0, L"内", xi + w + 200, lb + 200, textHeight, kCentre);
 }
 
 void Q_TuYuan::DrawVerticalBarLabels(double xi, double w, double inset, double lb, double lt, int i,
@@ -242,7 +242,7 @@ void Q_TuYuan::DrawLeaderText(const std::wstring& text, const sys::Point2d& a, i
     r->DrawLine(&a, &q);
     const sys::Point2d s(q.x - dx * shelf, q.y);
     r->DrawLine(&s, &q);
-    Text(r, id, text, s.x, s.y + 20, height, dx == 1 ? kLeft : kRight);
+    QTuYuanText(r, id, text, s.x, s.y + 20, height, dx == 1 ? kLeft : kRight);
 }
 
 void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, double, double spacing, IRender* r,
@@ -279,7 +279,7 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
     const double yt = t > 1 ? lb + 600.0 * (t - 1) + 30 : t == 1 ? lb + 630 : lb + 30;
     DrawLeaderText(TieText(level.ties), {xi + w / 2, yt}, ids + 41, w, textHeight, -1, 1, r, 600);
     r->SetColor(kGreen);
-    Text(r, ids + 42, std::to_wstring(level.thickness), xi, lb + 100, textHeight, kRight);
+    QTuYuanText(r, ids + 42, std::to_wstring(level.thickness), xi, lb + 100, textHeight, kRight);
 
     // The joint marks stand at fixed fractions of the storey; the stored heights are texts.
     const double h = lt - lb;

@@ -25,7 +25,7 @@ constexpr double kCqiangGouJianGripsArcGripBulge = 0.001;
 constexpr double kCqiangGouJianGripsLargestBulge = 5.67128;
 constexpr double kStraightenBulge = 0.05;
 
-bool ArcMiddle(const WallPathVertex& a, const WallPathVertex& b, sys::Point2d& middle) {
+bool CqiangGouJianGripsArcMiddle(const WallPathVertex& a, const WallPathVertex& b, sys::Point2d& middle) {
     sys::Arc2d arc;
     if (!sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc)) return false;
     middle = arc.PointAt(arc.StartAngle() + arc.Sweep() / 2);
@@ -93,7 +93,7 @@ void CQiangGouJian::GetGrips(sys::GripArray* grips) {
     for (int i = 0; i + 1 < n; ++i) {
         const WallPathVertex& a = path[static_cast<std::size_t>(i)];
         sys::Point2d middle;
-        if (std::fabs(a.bulge) > kCqiangGouJianGripsArcGripBulge && ArcMiddle(a, path[static_cast<std::size_t>(i) + 1], middle))
+        if (std::fabs(a.bulge) > kCqiangGouJianGripsArcGripBulge && CqiangGouJianGripsArcMiddle(a, path[static_cast<std::size_t>(i) + 1], middle))
             grips->Add(sys::Point3d(middle.x, middle.y, 0), n + i);
     }
     int index = 2 * n;
@@ -137,7 +137,7 @@ void CQiangGouJian::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, boo
         WallPathVertex& a = path[i];
         const WallPathVertex& b = path[i + 1];
         sys::Point2d middle;
-        if (!ArcMiddle(a, b, middle)) return;
+        if (!CqiangGouJianGripsArcMiddle(a, b, middle)) return;
         const sys::Point2d m(middle.x + drag.offset.x, middle.y + drag.offset.y);
         sys::Point2d centre;
         double radius = 0.0;

@@ -55,7 +55,7 @@ void PolygonLineCrossings(const std::vector<sys::PolyVertex>& outline, const sys
     }
 }
 
-SupportKind KindOf(const sys::HandledObject& member) {
+SupportKind TwoSupportPlacementKindOf(const sys::HandledObject& member) {
     const char* name = member.GetClassDesc()->name;
     if (std::strcmp(name, "ZrdFoucs") == 0) return SupportKind::kBeam;
     if (std::strcmp(name, "CQiangGouJian") == 0) return SupportKind::kWall;
@@ -122,7 +122,7 @@ void TwoSupportPlacement() {
             if (member == nullptr) continue;
             std::vector<std::vector<sys::PolyVertex>> outlines;
             if (!member->GetProperty(4, &outlines)) continue;
-            for (const auto& outline : outlines) supports.push_back(MakeSupportOutline(outline, KindOf(*member)));
+            for (const auto& outline : outlines) supports.push_back(MakeSupportOutline(outline, TwoSupportPlacementKindOf(*member)));
         }
         sys::Point2d dir = (b - a).Normalized();
         for (const SupportOutline& s : supports) {

@@ -20,7 +20,7 @@ constexpr ProjectRowSpec Integer(const wchar_t* caption, std::int32_t S::*number
                                  std::int32_t high = kNoHigh, std::int32_t fallback = 0) {
     return {caption, Kind::Integer, nullptr, number, nullptr, nullptr, low, high, fallback, false};
 }
-constexpr ProjectRowSpec Text(const wchar_t* caption, std::wstring S::*text, bool repaints = false) {
+constexpr ProjectRowSpec BanSettingRowsText(const wchar_t* caption, std::wstring S::*text, bool repaints = false) {
     return {caption, Kind::Text, text, nullptr, nullptr, nullptr, kNoLow, kNoHigh, 0, repaints};
 }
 constexpr ProjectRowSpec Switch(const wchar_t* caption, bool S::*flag) {
@@ -40,11 +40,11 @@ int PutShort(wchar_t* buffer, const wchar_t* text) {
 
 const ProjectRowSpec kGongChengRows[7] = {
     Integer(L"字高", &S::TextHeight),
-    Text(L"起步距", &S::StartDistance),
+    BanSettingRowsText(L"起步距", &S::StartDistance),
     Switch(L"面筋接头分区", &S::TopBarJointZoning),
-    Text(L"搭接长度", &S::BottomBarLap),
-    Text(L"分区甩筋长度1", &S::PartitionStub1),
-    Text(L"分区甩筋长度2", &S::PartitionStub2),
+    BanSettingRowsText(L"搭接长度", &S::BottomBarLap),
+    BanSettingRowsText(L"分区甩筋长度1", &S::PartitionStub1),
+    BanSettingRowsText(L"分区甩筋长度2", &S::PartitionStub2),
     Switch(L"编号按板块显示", &S::NumberBySlab),
 };
 
@@ -53,7 +53,7 @@ const ProjectRowSpec kDiJinRows[5] = {
     Integer(L"保护层", &S::BottomCover),
     Integer(L"忽略角长度", &S::IgnoreColumnCorner, 0, 1400, 500),
     Integer(L"底筋长度取整", &S::BottomBarRounding, 5, 100, 50),
-    Text(L"加强筋锚固", &S::StrengtheningAnchorage, true),
+    BanSettingRowsText(L"加强筋锚固", &S::StrengtheningAnchorage, true),
 };
 
 const ProjectRowSpec kGaiJinRows[7] = {
@@ -67,12 +67,12 @@ const ProjectRowSpec kGaiJinRows[7] = {
 };
 
 const ProjectRowSpec kFenBuJinRows[2] = {
-    Text(L"搭接长度", &S::DistributionBarLap),
+    BanSettingRowsText(L"搭接长度", &S::DistributionBarLap),
     Integer(L"分布筋长度取整", &S::DistributionBarRounding),
 };
 
 const ProjectRowSpec kWenDuJinRows[3] = {
-    Text(L"搭接长度", &S::TemperatureBarLap),
+    BanSettingRowsText(L"搭接长度", &S::TemperatureBarLap),
     Integer(L"起布长度", &S::TemperatureBarFrom),
     Integer(L"温度筋长度取整", &S::TemperatureBarRounding),
 };

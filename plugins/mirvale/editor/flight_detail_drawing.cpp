@@ -140,7 +140,7 @@ void TopLeader(Render* r, const Point2d& o, int d, const std::vector<sys::Point3
     }
 }
 
-const CMirvale_SP* StairOf(const CShape_LT_Duan& shape) {
+const CMirvale_SP* FlightDetailDrawingStairOf(const CShape_LT_Duan& shape) {
     return shape.canvas != nullptr && shape.canvas->form != nullptr ? shape.canvas->form->ReadStair() : nullptr;
 }
 
@@ -252,7 +252,7 @@ void DrawCallout(Render* r, const MirvaleData_AT& f, const Point2d& o, int colou
 
 void DrawFlightDetail(CShape_LT_Duan& shape, Render* r) {
     if (r == nullptr || !shape.assembly.flight || shape.canvas == nullptr) return;
-    const CMirvale_SP* stair = StairOf(shape);
+    const CMirvale_SP* stair = FlightDetailDrawingStairOf(shape);
     if (stair == nullptr) return;
     shape.textHeight = kTextHeight;
     const MirvaleData_AT& f = *shape.assembly.flight;
@@ -301,7 +301,7 @@ void DrawFlightDetail(CShape_LT_Duan& shape, Render* r) {
 
 void DrawScissorFlightDetail(CShape_LT_Duan& shape, Render* r) {
     if (r == nullptr || !shape.assembly.flight || shape.canvas == nullptr) return;
-    const CMirvale_SP* stair = StairOf(shape);
+    const CMirvale_SP* stair = FlightDetailDrawingStairOf(shape);
     if (stair == nullptr || shape.direction == 1) return;
     shape.textHeight = kTextHeight;
     const MirvaleData_AT& f = *shape.assembly.flight;

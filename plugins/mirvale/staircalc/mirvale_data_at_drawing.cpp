@@ -26,7 +26,7 @@ struct Steps {
     float Z(int i) const { return static_cast<float>(i) * hs; }
 };
 
-bool StepsOf(const MirvaleData_AT& f, Steps& s) {
+bool MirvaleDataAtDrawingStepsOf(const MirvaleData_AT& f, Steps& s) {
     if (!f.HasGeometry()) return false;
     s.n = f.stepCount;
     s.bs = static_cast<float>(static_cast<float>(f.length) / static_cast<float>(f.stepCount));
@@ -52,7 +52,7 @@ std::vector<sys::Point2d> SidePoints(const Steps& s) {
 
 void MirvaleData_AT::DrawPlan(sys::WorldDraw* draw, int w) const {
     Steps s;
-    if (draw == nullptr || !StepsOf(*this, s)) return;
+    if (draw == nullptr || !MirvaleDataAtDrawingStepsOf(*this, s)) return;
     const double L = static_cast<float>(length);
     const double bs = s.bs;
     draw->DrawLine2d({0, 0}, {0, L});
@@ -69,7 +69,7 @@ void MirvaleData_AT::DrawPlan(sys::WorldDraw* draw, int w) const {
 
 void MirvaleData_AT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
     Steps s;
-    if (draw == nullptr || !StepsOf(*this, s)) return;
+    if (draw == nullptr || !MirvaleDataAtDrawingStepsOf(*this, s)) return;
     const double W = w;
     const double t = s.waist;
     const int n = s.n;
@@ -92,7 +92,7 @@ void MirvaleData_AT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
 
 void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {
     Steps s;
-    if (draw == nullptr || !StepsOf(*this, s)) return;
+    if (draw == nullptr || !MirvaleDataAtDrawingStepsOf(*this, s)) return;
     const double W = w;
     for (int i = 0; i < s.n; ++i) {
         const double y0 = s.Y(i), y1 = s.Y(i + 1), z0 = s.Z(i), z1 = s.Z(i + 1);
@@ -124,7 +124,7 @@ int MirvaleData_AT::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::P
 void MirvaleData_AT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& o, int,
                                  int direction) const {
     Steps s;
-    if (render == nullptr || !StepsOf(*this, s)) return;
+    if (render == nullptr || !MirvaleDataAtDrawingStepsOf(*this, s)) return;
     render->SetColor(colour);
     const std::vector<sys::Point2d> side = SidePoints(s);
     std::vector<sys::QuickDraw::BulgeVertex> outline;

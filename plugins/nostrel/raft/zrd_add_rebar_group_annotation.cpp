@@ -36,12 +36,12 @@ sys::Point3d At(const sys::Point2d& p) {
     return sys::Point3d(p.x, p.y, 0);
 }
 
-void SetColour(sys::WorldDraw* draw, int r, int g, int b) {
+void ZrdAddRebarGroupAnnotationSetColour(sys::WorldDraw* draw, int r, int g, int b) {
     draw->SetColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
 }
 
 void SetColourWord(sys::WorldDraw* draw, std::uint32_t c) {
-    SetColour(draw, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    ZrdAddRebarGroupAnnotationSetColour(draw, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 std::wstring Whole(int v) {
@@ -126,7 +126,7 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
 
     const bool isCad = draw->Kind() == sys::kDrawKindCad;
     Texts texts(draw, index, !isCad && !noKeys);
-    SetColour(draw, 0, 255, 255);
+    ZrdAddRebarGroupAnnotationSetColour(draw, 0, 255, 255);
     if (startLegs.IsMechanical()) startLegs.DrawMechanical2d(draw, (P(0) - P(1)).Normalized(), P(0));
     if (endLegs.IsMechanical()) endLegs.DrawMechanical2d(draw, (P(n - 1) - P(n - 2)).Normalized(), P(n - 1));
 
@@ -142,11 +142,11 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
         const bool star = owner->IsLocked() && !isCad && !noKeys;
         std::wstring number = star ? L"\u2606" : L"";
         number += owner->label.substr(0, 50);
-        if (star) SetColour(draw, 255, 255, 255);
+        if (star) ZrdAddRebarGroupAnnotationSetColour(draw, 255, 255, 255);
         texts.Put(kKeyNumber, number, A + g - c * 100, numberHeight, Angle(c), 2, star ? 1.0f : kWidth);
     }
     {
-        SetColour(draw, 0, 255, 255);
+        ZrdAddRebarGroupAnnotationSetColour(draw, 0, 255, 255);
         std::wstring text = Whole(GroupBarCount());
         const sys::GradeDiameter gd = (flags & kOddBars) ? owner->spec.SecondSpec() : owner->spec.Spec();
         wchar_t spec[sys::GradeDiameter::kFormatCapacity] = {};
@@ -190,9 +190,9 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
                      : std::trunc((joints[static_cast<std::size_t>(k - 1)].LapLength() + joint.LapLength()) *
                                   0.5);
             if (joint.kind & RaftJoint::kFlag)
-                SetColour(draw, 255, 128, 64);
+                ZrdAddRebarGroupAnnotationSetColour(draw, 255, 128, 64);
             else
-                SetColour(draw, 0, 255, 255);
+                ZrdAddRebarGroupAnnotationSetColour(draw, 0, 255, 255);
             if (joint.Type() == 3) {
                 const sys::Point2d r[2] = {I + D * (S - h - 10) + D * 1.8, I + D * (S + h + 10) - D * 1.8};
                 draw->DrawPolyline(r, 2, 20, false);
@@ -204,7 +204,7 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             texts.Put(kKeyJoint | static_cast<std::uint64_t>(k + 1),
                       std::wstring(jt, static_cast<std::size_t>(std::max(len, 0))),
                       I + D * S - c.Perpendicular() * 40, jointHeight, Angle(c), 9);
-            SetColour(draw, 0, 255, 255);
+            ZrdAddRebarGroupAnnotationSetColour(draw, 0, 255, 255);
             int piece = joint.position + joint.EffectiveLength();
             if (k > 0) piece += joints[static_cast<std::size_t>(k - 1)].EffectiveLength();
             const sys::Point2d G = mark[1];
@@ -237,7 +237,7 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
     }
 
     if (!isCad && (flags & (kEvenBars | kOddBars)) == 0 && (drawFlags & 1) != 0 && jointCount > 0) {
-        SetColour(draw, 125, 128, 128);
+        ZrdAddRebarGroupAnnotationSetColour(draw, 125, 128, 128);
         const sys::Point2d J = P(e + 1) - g * 2;
         double S = 0;
         for (int k = 0; k < jointCount; ++k) {
@@ -250,7 +250,7 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             draw->DrawPolyline(mark, 2, 70, false);
         }
     }
-    SetColour(draw, 0, 255, 255);
+    ZrdAddRebarGroupAnnotationSetColour(draw, 0, 255, 255);
     SetColourWord(draw, colour);
 }
 

@@ -63,13 +63,13 @@ void MakeCounterClockwise(Polygon3d& polygon) {
     if (!IsCounterClockwise(plan)) std::reverse(polygon.begin(), polygon.end());
 }
 
-double Along(const sys::Point2d& direction, const sys::Point3d& p) {
+double ColumnBodyGeometryAlong(const sys::Point2d& direction, const sys::Point3d& p) {
     return p.x * direction.x + p.y * direction.y;
 }
 
 void SortAlong(const sys::Point2d& direction, std::vector<sys::Point3d>& points) {
     std::stable_sort(points.begin(), points.end(), [&direction](const sys::Point3d& a, const sys::Point3d& b) {
-        return Along(direction, a) < Along(direction, b);
+        return ColumnBodyGeometryAlong(direction, a) < ColumnBodyGeometryAlong(direction, b);
     });
 }
 

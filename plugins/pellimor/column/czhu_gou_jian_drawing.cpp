@@ -65,7 +65,7 @@ bool IsConstructionColumn(const CZhuGouJian& column) {
     return type == 1 || type == 2;
 }
 
-double Squared(const sys::Point3d& a, const sys::Point3d& b) {
+double CzhuGouJianDrawingSquared(const sys::Point3d& a, const sys::Point3d& b) {
     return a.Subtract(b).LengthSquared();
 }
 
@@ -80,8 +80,8 @@ bool InnerEdge(const std::vector<Polygon3d>& faces, std::size_t face, std::size_
         for (std::size_t m = 0; m < g.size(); ++m) {
             const sys::Point3d& q0 = g[m];
             const sys::Point3d& q1 = g[(m + 1) % g.size()];
-            if ((Squared(q0, a) < kSameEdge && Squared(q1, b) < kSameEdge) ||
-                (Squared(q0, b) < kSameEdge && Squared(q1, a) < kSameEdge))
+            if ((CzhuGouJianDrawingSquared(q0, a) < kSameEdge && CzhuGouJianDrawingSquared(q1, b) < kSameEdge) ||
+                (CzhuGouJianDrawingSquared(q0, b) < kSameEdge && CzhuGouJianDrawingSquared(q1, a) < kSameEdge))
                 return true;
         }
     }

@@ -20,7 +20,7 @@ void ControlFengDingPlace(ui::Control& control, int x, int y, int width, int hei
     control.SetBounds(ControlFengDingScaled(x), ControlFengDingScaled(y), ControlFengDingScaled(width), ControlFengDingScaled(height));
 }
 
-std::wstring TextOf(ui::TextBox& box) {
+std::wstring ControlFengDingTextOf(ui::TextBox& box) {
     wchar_t text[kTextLimit + 1] = {};
     box.GetText(text, kTextLimit + 1);
     return text;
@@ -70,8 +70,8 @@ void Control_FengDing::OnAnchorPlateChanged(ui::Control*, void*) {
 }
 
 void Control_FengDing::OnConfirm(ui::Control*, void*) {
-    settings_.cover = CapCoverFromText(TextOf(cover));
-    settings_.hookLength = TextOf(hookLength);
+    settings_.cover = CapCoverFromText(ControlFengDingTextOf(cover));
+    settings_.hookLength = ControlFengDingTextOf(hookLength);
     Confirmed.Fire(this, nullptr);
     if (auto* holder = dynamic_cast<ui::Form*>(Parent())) holder->CloseWithResult(1);
 }

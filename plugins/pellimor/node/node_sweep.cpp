@@ -9,13 +9,13 @@
 namespace pellimor {
 namespace {
 
-bool IsArc(const sys::PolyVertex& v) { return std::fabs(v.bulge) > kNodeArcBulge; }
+bool NodeSweepIsArc(const sys::PolyVertex& v) { return std::fabs(v.bulge) > kNodeArcBulge; }
 
 // The direction to the left of travel at one end of a piece. An arc's lies on the radius:
 // towards the centre for a counter-clockwise arc, away from it for a clockwise one.
 sys::Point2d LeftAt(const sys::PolyVertex& start, const sys::PolyVertex& end, const sys::Point2d& at) {
     sys::Arc2d arc;
-    if (IsArc(start) && sys::Arc2d::FromBulge(start.point, end.point, start.bulge, arc)) {
+    if (NodeSweepIsArc(start) && sys::Arc2d::FromBulge(start.point, end.point, start.bulge, arc)) {
         const sys::Point2d inward = arc.center.Subtract(at).Normalized();
         return start.bulge > kNodeArcBulge ? inward : inward.Negated();
     }
@@ -46,18 +46,18 @@ std::pair<int, int> SectionXRange(const std::vector<sys::PolyVertex>& section) {
 int SectionMinX(const std::vector<sys::PolyVertex>& section) { return SectionXRange(section).first; }
 
 sys::Point2d PieceStartTangent(const sys::PolyVertex& start, const sys::PolyVertex& end) {
-    if (!IsArc(start)) return end.point.Subtract(start.point).Normalized();
+    if (!NodeSweepIsArc(start)) return end.point.Subtract(start.point).Normalized();
     return ArcTangentAt(start, end, start.point);
 }
 
 sys::Point2d PieceEndTangent(const sys::PolyVertex& start, const sys::PolyVertex& end) {
-    if (!IsArc(start)) return end.point.Subtract(start.point).Normalized();
+    if (!NodeSweepIsArc(start)) return end.point.Subtract(start.point).Normalized();
     return ArcTangentAt(start, end, end.point);
 }
 
 bool PiecesJoinable(const sys::PolyVertex& p0, const sys::PolyVertex& p1, const sys::PolyVertex& q0,
                     const sys::PolyVertex& q1) {
-    if (IsArc(p0) || IsArc(q0))
+    if (NodeSweepIsArc(p0) || NodeSweepIsArc(q0))
         return std::fabs(PieceEndTangent(p0, p1).Dot(PieceStartTangent(q0, q1))) >= 0.99;
     const sys::Point2d a = p1.point.Subtract(p0.point).Normalized();
     const sys::Point2d b = q1.point.Subtract(q0.point).Normalized();
@@ -81,7 +81,7 @@ std::vector<sys::PolyVertex> PlanSideList(const sys::PolyVertex& start, const sy
                                           int maxX) {
     const sys::Point2d leftStart = LeftAt(start, end, start.point);
     const sys::Point2d leftEnd = LeftAt(start, end, end.point);
-    const float b = IsArc(start) ? start.bulge : 0.0f;
+    const float b = NodeSweepIsArc(start) ? start.bulge : 0.0f;
     return {
         sys::PolyVertex(start.point.Add(leftStart.Multiply(minX)), b),
         sys::PolyVertex(end.point.Add(leftEnd.Multiply(minX)), 0.0f),

@@ -39,7 +39,7 @@ sys::Point2d ConnectionPoint(const CZhuJin_GangJin& bar) {
 }
 bool Usable(const CZhuJin_GangJin* bar) { return bar != nullptr && !bar->runs.empty() && bar->Owner() != nullptr; }
 
-void Text(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y, double height) {
+void ViewQuickRightText(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y, double height) {
     const sys::Point2d at(x, y);
     r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0, 1, 1.0);
 }
@@ -202,7 +202,7 @@ void View_Quick_Right::DrawStoreyBand(IRender* r, std::int32_t y0, std::int32_t 
         r->DrawLine(&p, &q);
         r->DrawLine(&q, &s);
         r->DrawLine(&s, &t);
-        Text(r, StoreyElevationText(floorElevation, y), -860, y + 50, textHeight);
+        ViewQuickRightText(r, StoreyElevationText(floorElevation, y), -860, y + 50, textHeight);
     }
     r->SetColor(kHeightText);
     const sys::Point2d d0(-400, y0), d1(-400, y1);
@@ -213,8 +213,8 @@ void View_Quick_Right::DrawStoreyBand(IRender* r, std::int32_t y0, std::int32_t 
     r->DrawText(height, static_cast<unsigned>(std::wcslen(height)), &at, textHeight, 1.5707963267948966, 5, 1.0);
     r->SetColor(kNameText);
     const double middle = (y0 + y1) / 2.0;
-    Text(r, memberName, -860, middle, textHeight);
-    Text(r, StoreyFloorLabel(floorName), -860, middle + 110, textHeight);
+    ViewQuickRightText(r, memberName, -860, middle, textHeight);
+    ViewQuickRightText(r, StoreyFloorLabel(floorName), -860, middle + 110, textHeight);
 }
 
 void View_Quick_Right::DrawUnder(IRender* renderer, bool forExtents) {

@@ -23,7 +23,7 @@ namespace {
 constexpr int kMaxTimePathBytes = 255;
 constexpr int kNetworkFileTimeHeaderBytes = 20;
 
-void PutInt32(std::uint8_t* at, std::uint32_t v) {
+void NetworkFileTimePutInt32(std::uint8_t* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
@@ -49,11 +49,11 @@ std::uint64_t QueryNetworkFileTime(std::uint32_t address, std::uint16_t port, co
         WideCharToMultiByte(CP_UTF8, 0, remotePath, length, reinterpret_cast<char*>(request + kNetworkFileTimeHeaderBytes),
                             kMaxTimePathBytes, nullptr, nullptr);
     if (n <= 0) return 0;
-    PutInt32(request, static_cast<std::uint32_t>(kNetworkFileTimeHeaderBytes + n));
-    PutInt32(request + 4, 1);
-    PutInt32(request + 8, 1);
-    PutInt32(request + 12, 0);
-    PutInt32(request + 16, static_cast<std::uint32_t>(n));
+    NetworkFileTimePutInt32(request, static_cast<std::uint32_t>(kNetworkFileTimeHeaderBytes + n));
+    NetworkFileTimePutInt32(request + 4, 1);
+    NetworkFileTimePutInt32(request + 8, 1);
+    NetworkFileTimePutInt32(request + 12, 0);
+    NetworkFileTimePutInt32(request + 16, static_cast<std::uint32_t>(n));
 
     std::uint8_t reply[kDatagramReplySize];
     if (ExchangeDatagram(address, port, request, kNetworkFileTimeHeaderBytes + n, reply) != 8) return 0;

@@ -43,7 +43,7 @@ int Side(const Point2d& u, const Point2d& w) {
     return cross > 0.0 ? 1 : -1;
 }
 
-bool IsFinite(const Point2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool PolygonOverlayIsFinite(const Point2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 Bound2d BoxOf(const OverlayEdge* e, double grow) { return Bound2d(e->start, e->end).Inflate(grow, grow); }
 
@@ -115,7 +115,7 @@ void PolygonOverlay::AddLoop(const Loop& points, bool setA) {
     if (n < 3) return;
     // A coordinate that is not a number would fail every tolerance test and leak into the
     // result; such a loop is as unusable as a collapsed one.
-    if (!std::all_of(points.begin(), points.end(), IsFinite)) return;
+    if (!std::all_of(points.begin(), points.end(), PolygonOverlayIsFinite)) return;
 
     // Leave out a closing point that repeats the first, and repeats at either end.
     std::size_t last = n - 1;

@@ -17,7 +17,7 @@ bool Flipped(float angle) {
     return angle > 67 && angle < 247;
 }
 
-void Line(SketchContext::Composite* t, std::uint32_t colour, float width, Vec2f a, Vec2f b) {
+void SketchAnnotationsLine(SketchContext::Composite* t, std::uint32_t colour, float width, Vec2f a, Vec2f b) {
     t->DrawLine(colour, width, a.x, a.y, b.x, b.y);
 }
 
@@ -196,32 +196,32 @@ void DrawVertexLabel(SketchContext::Composite* target, SketchFont font, const Sk
 
 void DrawJointMark(SketchContext::Composite* target, Vec2f u, Vec2f j, int type) {
     const Vec2f m{u.y, -u.x};
-    auto tick = [&](Vec2f x) { Line(target, kBlack, 1, x - m * 3, x + m * 3); };
+    auto tick = [&](Vec2f x) { SketchAnnotationsLine(target, kBlack, 1, x - m * 3, x + m * 3); };
     switch (type) {
     case kJointCoupler:
     case kJointReverseCoupler:
-        Line(target, kBlack, 6, j - u * 5, j + u * 5);
-        if (type == kJointReverseCoupler) Line(target, kWhite, 4, j, j + u * 4);
+        SketchAnnotationsLine(target, kBlack, 6, j - u * 5, j + u * 5);
+        if (type == kJointReverseCoupler) SketchAnnotationsLine(target, kWhite, 4, j, j + u * 4);
         break;
     case kJointButtWeld:
         target->FillDot(kBlack, j.x, j.y, 4);
-        Line(target, kWhite, 1, j + u.Perp() * 3, j + m * 3);
+        SketchAnnotationsLine(target, kWhite, 1, j + u.Perp() * 3, j + m * 3);
         break;
     case kJointSingleWeld:
     case kJointDoubleWeld: {
         const Vec2f a = j - u * 5 + m * 2;
         const Vec2f b = j + u * 5 - m * 2;
-        Line(target, kBlack, 6, a, b);
-        Line(target, kWhite, 1, a, b);
+        SketchAnnotationsLine(target, kBlack, 6, a, b);
+        SketchAnnotationsLine(target, kWhite, 1, a, b);
         break;
     }
     case kJointColdSleeve:
-        Line(target, kBlack, 4, j - u * 5, j + u * 5);
+        SketchAnnotationsLine(target, kBlack, 4, j - u * 5, j + u * 5);
         target->FillDot(kBlack, (j - u * 2).x, (j - u * 2).y, 3);
         target->FillDot(kBlack, (j + u * 2).x, (j + u * 2).y, 3);
         break;
     default: // a lap, and any type not known
-        Line(target, kBlack, 4, j - u * 5, j + u * 5);
+        SketchAnnotationsLine(target, kBlack, 4, j - u * 5, j + u * 5);
         tick(j - u * 5);
         tick(j + u * 5);
         tick(j);
@@ -236,21 +236,21 @@ void DrawEndMark(SketchContext::Composite* target, const SketchVertex& vertex, V
     switch (type) {
     case kEndCoupler:
     case kEndReverseCoupler:
-        Line(target, kBlack, 6, p, p + u * 10);
-        if (type == kEndReverseCoupler) Line(target, kWhite, 4, p + u, p + u * 5);
+        SketchAnnotationsLine(target, kBlack, 6, p, p + u * 10);
+        if (type == kEndReverseCoupler) SketchAnnotationsLine(target, kWhite, 4, p + u, p + u * 5);
         break;
     case kEndStraightThread:
     case kEndLongThread:
         for (float along : {0.0f, 4.0f, 8.0f})
-            Line(target, kBlack, 1, p + u * along - m * 3, p + u * along + m * 3);
+            SketchAnnotationsLine(target, kBlack, 1, p + u * along - m * 3, p + u * along + m * 3);
         break;
     case kEndReverseThread:
-        Line(target, kBlack, 1, p - u * 3 - m * 3, p + u * 3 + m * 3);
-        Line(target, kBlack, 1, p + u - m * 3, p + u * 7 + m * 3);
-        Line(target, kBlack, 1, p + u * 5 - m * 3, p + u * 11 + m * 3);
+        SketchAnnotationsLine(target, kBlack, 1, p - u * 3 - m * 3, p + u * 3 + m * 3);
+        SketchAnnotationsLine(target, kBlack, 1, p + u - m * 3, p + u * 7 + m * 3);
+        SketchAnnotationsLine(target, kBlack, 1, p + u * 5 - m * 3, p + u * 11 + m * 3);
         break;
     case kEndMechanical:
-        Line(target, kBlack, 2, p - m * 3, p + m * 3);
+        SketchAnnotationsLine(target, kBlack, 2, p - m * 3, p + m * 3);
         break;
     case kEndButtWeld:
         target->FillDot(kBlack, p.x, p.y, 4);
@@ -268,7 +268,7 @@ void DrawAngleLabel(SketchContext::Composite* target, SketchFont font, Vec2f a, 
     const int length = FormatInt(text, "%d", vertex.angle);
     const Vec2f r = vertex.AngleOffIncoming() ? -a : b;
     const Vec2f p = AnnotationAt(vertex);
-    Line(target, 0xFFC8C8C8, 1, p - r * 2, p - r * 12);
+    SketchAnnotationsLine(target, 0xFFC8C8C8, 1, p - r * 2, p - r * 12);
     const Vec2f q = p - r * 12;
     const int horizontal = p.x > q.x ? 2 : (p.x == q.x ? 1 : 0);
     const int vertical = p.y > q.y ? 8 : (p.y == q.y ? 4 : 0);

@@ -30,7 +30,7 @@ char ExpressionProgramLowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+bool ExpressionProgramEqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (ExpressionProgramLowerAscii(a[i]) != ExpressionProgramLowerAscii(b[i])) return false;
@@ -275,7 +275,7 @@ private:
     void LookUp(const std::string& name) {
         std::size_t found = names_.size();
         for (std::size_t i = 0; i < names_.size(); ++i)
-            if (EqualIgnoringCase(names_[i], name) && (found == names_.size() || names_[i] < names_[found]))
+            if (ExpressionProgramEqualIgnoringCase(names_[i], name) && (found == names_.size() || names_[i] < names_[found]))
                 found = i;
         if (found == names_.size()) throw "未知变量";
         Emit(Op::kVariable, static_cast<std::uint32_t>(found));

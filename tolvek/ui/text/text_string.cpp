@@ -16,7 +16,7 @@ std::wstring_view ViewOf(const wchar_t* text) {
     return text != nullptr ? std::wstring_view(text) : std::wstring_view();
 }
 
-bool IsDigit(wchar_t c) {
+bool TextStringIsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
@@ -326,14 +326,14 @@ bool String::IncrementNumber(String* out) {
     bool incremented = false;
     std::size_t i = 0;
     while (i < size()) {
-        if (!IsDigit((*this)[i])) {
+        if (!TextStringIsDigit((*this)[i])) {
             next += (*this)[i];
             used += (*this)[i];
             ++i;
             continue;
         }
         const std::size_t start = i;
-        while (i < size() && IsDigit((*this)[i]))
+        while (i < size() && TextStringIsDigit((*this)[i]))
             ++i;
         const std::wstring_view run = std::wstring_view(*this).substr(start, i - start);
         int plus = 0;

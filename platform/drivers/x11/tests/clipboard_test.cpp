@@ -80,7 +80,7 @@ std::vector<BYTE> ClipboardWide(const std::wstring& text) {
     return out;
 }
 
-std::vector<BYTE> Bytes(const std::string& s) {
+std::vector<BYTE> ClipboardBytes(const std::string& s) {
     return std::vector<BYTE>(s.begin(), s.end());
 }
 
@@ -132,7 +132,7 @@ bool WaitEvent(Display* d, Window window, int type, XEvent* out) {
 }
 
 // Asks the clipboard's owner for `target` as another program would; false when refused.
-bool Request(Display* d, const char* target, Atom* type, std::vector<unsigned char>* bytes) {
+bool ClipboardRequest(Display* d, const char* target, Atom* type, std::vector<unsigned char>* bytes) {
     const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     const Atom property = ClipboardA(d, "TEST_RESULT");
     XConvertSelection(d, ClipboardA(d, "CLIPBOARD"), ClipboardA(d, target), property, w, CurrentTime);
@@ -167,7 +167,7 @@ std::vector<std::string> ClipboardTargets(Display* d) {
     Atom type = 0;
     std::vector<unsigned char> bytes;
     std::vector<std::string> names;
-    if (!Request(d, "TARGETS", &type, &bytes)) return names;
+    if (!ClipboardRequest(d, "TARGETS", &type, &bytes)) return names;
     for (std::size_t i = 0; i + sizeof(Atom) <= bytes.size(); i += sizeof(Atom)) {
         Atom atom;
         std::memcpy(&atom, bytes.data() + i, sizeof atom);
@@ -273,10 +273,10 @@ TEST_F(Clipboard, AnsiTextRoundTripsBetweenThreads) {
     // What other programs see.
     Atom type = 0;
     std::vector<unsigned char> bytes;
-    ASSERT_TRUE(Request(display, "UTF8_STRING", &type, &bytes));
+    ASSERT_TRUE(ClipboardRequest(display, "UTF8_STRING", &type, &bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "钢筋 HRB400");
     EXPECT_EQ(type, ClipboardA(display, "UTF8_STRING"));
-    ASSERT_TRUE(Request(display, "STRING", &type, &bytes));
+    ASSERT_TRUE(ClipboardRequest(display, "STRING", &type, &bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "?? HRB400"); // Latin-1 has no Chinese
     const std::vector<std::string> targets = ClipboardTargets(display);
     for (const char* t : {"TARGETS", "TIMESTAMP", "UTF8_STRING", "STRING", "TEXT"})
@@ -324,22 +324,22 @@ TEST_F(Clipboard, HtmlFormatIsAlsoTextHtml) {
         header, sizeof header,
         "Version:0.9\r\nStartHTML:%010d\r\nEndHTML:%010d\r\nStartFragment:%010d\r\nEndFragment:%010d\r\n",
         start, end, start + 12, end - 14);
-    Put(kHtml, Bytes(std::string(header) + page));
+    Put(kHtml, ClipboardBytes(std::string(header) + page));
     {
         OwnerThread owner;
         Atom type = 0;
         std::vector<unsigned char> bytes;
-        ASSERT_TRUE(Request(display, "text/html", &type, &bytes));
+        ASSERT_TRUE(ClipboardRequest(display, "text/html", &type, &bytes));
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), page);
-        ASSERT_TRUE(Request(display, "HTML Format", &type, &bytes));
+        ASSERT_TRUE(ClipboardRequest(display, "HTML Format", &type, &bytes));
         EXPECT_EQ(bytes.size(), std::string(header).size() + page.size());
     }
     // Offsets that lie outside the block: text/html is refused, nothing is read past it.
-    Put(kHtml, Bytes("Version:0.9\r\nStartHTML:0000000040\r\nEndHTML:0099999999\r\n<html></html>"));
+    Put(kHtml, ClipboardBytes("Version:0.9\r\nStartHTML:0000000040\r\nEndHTML:0099999999\r\n<html></html>"));
     OwnerThread owner;
     Atom type = 0;
     std::vector<unsigned char> bytes;
-    EXPECT_FALSE(Request(display, "text/html", &type, &bytes));
+    EXPECT_FALSE(ClipboardRequest(display, "text/html", &type, &bytes));
 }
 
 TEST_F(Clipboard, AnotherProgramsTextArrivesIn936) {

@@ -80,7 +80,7 @@ TEST(HorizontalBar, PresenceFlagsComeFromTheFirstRun) {
 }
 
 // A record of version v in the older layout of one run.
-std::vector<std::uint8_t> OldRecord(int version) {
+std::vector<std::uint8_t> HorizontalBarOldRecord(int version) {
     sys::FileStream s;
     s.WriteByte(version);
     s.WriteUInt64(77);
@@ -119,7 +119,7 @@ TEST(HorizontalBar, OlderLayoutsReadTheirOwnFields) {
     };
     for (const Case c : {Case{2, 0.0f}, Case{4, 0.25f}, Case{5, 0.25f}, Case{6, 0.25f}}) {
         CQiang_SPGangJin bar;
-        Load(OldRecord(c.version), bar);
+        Load(HorizontalBarOldRecord(c.version), bar);
         ASSERT_EQ(bar.runs.size(), 1u) << c.version;
         EXPECT_FLOAT_EQ(bar.runs[0].path[0].bulge, c.bulge) << c.version;
         EXPECT_EQ(bar.runs[0].levels, (std::vector<std::int32_t>{100, 300}));
@@ -190,7 +190,7 @@ TEST(HorizontalBar, NewerRecordsAndOtherTargetsThrow) {
 
 TEST(HorizontalBar, ARecordCutShortLeavesTheBarAsItWas) {
     // Every cut of a current and of an old record, read over a bar that holds other data.
-    const std::vector<std::vector<std::uint8_t>> records = {Saved(SampleBar()), OldRecord(6)};
+    const std::vector<std::vector<std::uint8_t>> records = {Saved(SampleBar()), HorizontalBarOldRecord(6)};
     for (const std::vector<std::uint8_t>& whole : records) {
         for (std::size_t cut = 1; cut < whole.size(); ++cut) {
             CQiang_SPGangJin bar(5, 150);

@@ -15,7 +15,7 @@ namespace {
 
 using testing::WallHost;
 
-std::wstring Value(ui::PropertyGrid::Property& row) {
+std::wstring ProjectSettingPageValue(ui::PropertyGrid::Property& row) {
     wchar_t buffer[256] = {};
     row.GetValue(buffer);
     return buffer;
@@ -54,7 +54,7 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
     ASSERT_EQ(page.GetPage(1, 5), nullptr);
     page.LoadPage(page.GetPage(0, 0));
     auto& reverse = page.form.LiJin_Pty.Row(7);
-    EXPECT_EQ(Value(reverse), L"不使用");
+    EXPECT_EQ(ProjectSettingPageValue(reverse), L"不使用");
     EXPECT_EQ(reverse.GetEditFlags(), 3);
     struct Case {
         const wchar_t* typed;
@@ -66,11 +66,11 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
         EXPECT_EQ(page.form.working.ReverseThreadHookAbove, c.value) << c.typed;
     }
     auto& outer = page.form.LiJin_Pty.Row(1);
-    EXPECT_EQ(Value(outer).rfind(L"按工程(", 0), 0u);
+    EXPECT_EQ(ProjectSettingPageValue(outer).rfind(L"按工程(", 0), 0u);
     EXPECT_TRUE(outer.SetValue(L"按工程(25)"));
     EXPECT_EQ(page.form.working.OuterCoverSetting, 0) << "the shown text keeps the project's cover";
     EXPECT_TRUE(outer.SetValue(L"30"));
-    EXPECT_EQ(Value(outer), L"30");
+    EXPECT_EQ(ProjectSettingPageValue(outer), L"30");
     auto& corner = page.form.SpJin_Pty.Row(0);
     EXPECT_TRUE(corner.SetValue(L"方式2"));
     EXPECT_FALSE(page.form.working.CornerMode);

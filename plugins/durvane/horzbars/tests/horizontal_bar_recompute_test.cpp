@@ -14,7 +14,7 @@ namespace {
 
 using testing::WallHost;
 
-std::uint64_t PutWall(WallHost& host, int rows) {
+std::uint64_t HorizontalBarRecomputePutWall(WallHost& host, int rows) {
     auto wall = std::make_unique<CQiangGouJian>();
     wall->thickness = 300;
     wall->rowCount = rows;
@@ -26,7 +26,7 @@ std::uint64_t PutWall(WallHost& host, int rows) {
 
 TEST(HorizontalBarRecompute, HandMadeJointsAreReplacedAndTheRestStays) {
     WallHost host;
-    const std::uint64_t wall = PutWall(host, 2);
+    const std::uint64_t wall = HorizontalBarRecomputePutWall(host, 2);
     CQiang_SPGangJin bar(wall, 200);
     bar.spec.Set(sys::GradeDiameter(3, 12), 200);
     bar.runs.emplace_back(QiangBarPath{QiangBarVertex(50, 135, 0), QiangBarVertex(19950, 135, 0)},
@@ -49,10 +49,10 @@ TEST(HorizontalBarRecompute, HandMadeJointsAreReplacedAndTheRestStays) {
 
 TEST(HorizontalBarRecompute, TheRowOfAPointBySideOrByDistanceFromTheFace) {
     WallHost host;
-    const auto& two = *static_cast<CQiangGouJian*>(host.database.GetObject(PutWall(host, 2)));
+    const auto& two = *static_cast<CQiangGouJian*>(host.database.GetObject(HorizontalBarRecomputePutWall(host, 2)));
     EXPECT_EQ(QiangRowIndexAt(sys::Point2d(100, -135), two, 0), 0);
     EXPECT_EQ(QiangRowIndexAt(sys::Point2d(100, 0), two, 0), 1) << "on the axis counts as the positive side";
-    const auto& three = *static_cast<CQiangGouJian*>(host.database.GetObject(PutWall(host, 3)));
+    const auto& three = *static_cast<CQiangGouJian*>(host.database.GetObject(HorizontalBarRecomputePutWall(host, 3)));
     EXPECT_EQ(QiangRowIndexAt(sys::Point2d(100, -135), three, 0), 0);
     EXPECT_EQ(QiangRowIndexAt(sys::Point2d(100, 0), three, 0), 1);
     EXPECT_EQ(QiangRowIndexAt(sys::Point2d(100, 135), three, 0), 2);

@@ -16,7 +16,7 @@ namespace {
 using testing::WallHost;
 
 // One bar of that length (bottom 0, stored top = length) at x, marked 立筋@200,下插600.
-std::unique_ptr<CQiang_LiJin> Bar(double x, double length) {
+std::unique_ptr<CQiang_LiJin> MergeConnectionBarsBar(double x, double length) {
     auto bar = std::make_unique<CQiang_LiJin>(1, 200, 600, 0);
     QiangBarPoint p;
     p.bottom = sys::Point3d(x, 0, 0);
@@ -29,7 +29,7 @@ std::unique_ptr<CQiang_LiJin> Bar(double x, double length) {
 std::vector<std::unique_ptr<CQiang_LiJin>> Bars(const std::vector<double>& lengths) {
     std::vector<std::unique_ptr<CQiang_LiJin>> bars;
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        bars.push_back(Bar(200.0 * static_cast<double>(i), lengths[i]));
+        bars.push_back(MergeConnectionBarsBar(200.0 * static_cast<double>(i), lengths[i]));
     return bars;
 }
 
@@ -42,7 +42,7 @@ std::vector<std::size_t> Sizes(const std::vector<std::unique_ptr<CQiang_LiJin>>&
 
 TEST(MergeConnectionBars, EvenStepsBecomeOneGradedBarNamedByItsStep) {
     WallHost host;
-    const std::wstring mark = Bar(0, 0)->name;
+    const std::wstring mark = MergeConnectionBarsBar(0, 0)->name;
     struct Case {
         std::vector<double> lengths;
         std::vector<std::size_t> sizes; // bars per surviving entity
@@ -74,7 +74,7 @@ TEST(MergeConnectionBars, OnlyBarsOfOneKindAndCountGrade) {
     auto bars = Bars({1000, 950, 900, 850});
     bars[2]->spec.diameter = 25; // of another kind: 1000, 950 and 850 are no even run
     std::vector<std::unique_ptr<CQiang_LiJin>> more = Bars({1000, 950, 900});
-    more[1]->AppendPointsOf(*Bar(0, 950)); // two bars: another group
+    more[1]->AppendPointsOf(*MergeConnectionBarsBar(0, 950)); // two bars: another group
     EXPECT_EQ(MergeConnectionBars(bars), 4);
     EXPECT_EQ(MergeConnectionBars(more), 3);
     std::vector<std::unique_ptr<CQiang_LiJin>> none;

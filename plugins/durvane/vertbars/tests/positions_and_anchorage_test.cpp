@@ -23,7 +23,7 @@ using testing::Rectangle;
 using testing::TestOutlineList;
 using testing::WallHost;
 
-CQiangGouJian Wall(std::initializer_list<sys::Point2d> points, int thickness = 200) {
+CQiangGouJian PositionsAndAnchorageWall(std::initializer_list<sys::Point2d> points, int thickness = 200) {
     CQiangGouJian wall;
     wall.thickness = thickness;
     for (const sys::Point2d& p : points)
@@ -56,7 +56,7 @@ const BarRowLine kRow3000{sys::PolyVertex(0, 0), sys::PolyVertex(3000, 0)};
 TEST(BarPositions, FreeEndsKeepTheCoverAndTheLastBarRoundsByTheThreshold) {
     WallHost host;
     SettingsScope settings;
-    const CQiangGouJian wall = Wall({{0, 0}, {3000, 0}});
+    const CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {3000, 0}});
     std::vector<sys::Point2d> out;
     EXPECT_EQ(LayOutBarsAlongRow(kRow3000, out, 200, {}, wall, 0, 0, kEndFree, kEndFree, false), 200);
     EXPECT_EQ(Xs(out), Steps(60, 2860, 200)) << "a = b = 60; 80 left over gives 4, below 5: no bar at 2940";
@@ -76,7 +76,7 @@ TEST(BarPositions, FreeEndsKeepTheCoverAndTheLastBarRoundsByTheThreshold) {
 
 TEST(BarPositions, AShortPieceGetsOneBarInItsMiddle) {
     WallHost host;
-    const CQiangGouJian wall = Wall({{0, 0}, {100, 0}});
+    const CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {100, 0}});
     std::vector<sys::Point2d> out;
     LayOutBarsAlongRow({sys::PolyVertex(0, 0), sys::PolyVertex(100, 0)}, out, 200, {}, wall, 0, 0, kEndFree,
                        kEndFree, false);
@@ -85,7 +85,7 @@ TEST(BarPositions, AShortPieceGetsOneBarInItsMiddle) {
 
 TEST(BarPositions, ACornerStartFillsItsZoneBeforeTheMainBars) {
     WallHost host;
-    const CQiangGouJian wall = Wall({{0, -1000}, {0, 0}, {3000, 0}});
+    const CQiangGouJian wall = PositionsAndAnchorageWall({{0, -1000}, {0, 0}, {3000, 0}});
     BarZoneCorners corners{sys::Point2d(500, 0), sys::Point2d(500, 0), sys::Point2d(3000, 0),
                            sys::Point2d(3000, 0)};
     std::vector<sys::Point2d> out;
@@ -103,7 +103,7 @@ TEST(BarPositions, ACornerStartFillsItsZoneBeforeTheMainBars) {
 
 TEST(BarPositions, NoSpacingOrTooFewRowsYieldsNoBars) {
     WallHost host;
-    CQiangGouJian wall = Wall({{0, 0}, {3000, 0}});
+    CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {3000, 0}});
     std::vector<sys::Point2d> out;
     LayOutBarsAlongRow(kRow3000, out, 0, {}, wall, 0, 0, kEndFree, kEndFree, false);
     EXPECT_TRUE(out.empty());
@@ -117,7 +117,7 @@ TEST(BarPositions, NoSpacingOrTooFewRowsYieldsNoBars) {
 
 TEST(BarPositions, RowLinesLieInsideTheCoversMovedTowardTheAxis) {
     WallHost host;
-    CQiangGouJian wall = Wall({{0, 0}, {3000, 0}});
+    CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {3000, 0}});
     wall.SetRowCount(2);
     wall.innerCover = 25;
     wall.outerCover = 25;
@@ -131,7 +131,7 @@ TEST(BarPositions, RowLinesLieInsideTheCoversMovedTowardTheAxis) {
 
 TEST(BarPositions, TwoDiametersAlternateEvenPositionsFirst) {
     WallHost host;
-    CQiangGouJian wall = Wall({{0, 0}, {1000, 0}});
+    CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {1000, 0}});
     wall.SetRowCount(2);
     wall.rows[0].vertical = sys::RebarAltSpacingSpec::FromText(L"C12/14@200");
     VerticalBarRecords records;

@@ -15,7 +15,7 @@ namespace {
 
 using testing::WallHost;
 
-CQiangGouJian Wall(int rows, float bulge = 0.0f) {
+CQiangGouJian SegmentRowGeometryWall(int rows, float bulge = 0.0f) {
     CQiangGouJian wall;
     wall.thickness = 200;
     wall.path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0), bulge), 0, 0);
@@ -27,7 +27,7 @@ CQiangGouJian Wall(int rows, float bulge = 0.0f) {
 
 TEST(SegmentRows, BandsFromTheRightHandFace) {
     WallHost host;
-    const CQiangGouJian two = Wall(2);
+    const CQiangGouJian two = SegmentRowGeometryWall(2);
     EXPECT_EQ(QiangSideOrRowAtPoint(sys::Point2d(1000, -50), two, 0), 0);
     EXPECT_EQ(QiangSideOrRowAtPoint(sys::Point2d(1000, 0), two, 0), 1) << "on the centre line";
     EXPECT_EQ(QiangRowAtPoint(sys::Point2d(1000, 0), two, 0), 1);
@@ -37,14 +37,14 @@ TEST(SegmentRows, BandsFromTheRightHandFace) {
 
 TEST(SegmentRows, TheSegmentOfAPoint) {
     WallHost host;
-    const CQiangGouJian wall = Wall(2);
+    const CQiangGouJian wall = SegmentRowGeometryWall(2);
     EXPECT_EQ(QiangSegmentAtPoint(sys::Point2d(1000, 0), wall), 0);
     EXPECT_EQ(QiangSegmentAtPoint(sys::Point2d(1000, 500), wall), -1);
 }
 
 TEST(SegmentRows, RowLinesOfAThreeRowWallShiftTowardTheMiddle) {
     WallHost host;
-    CQiangGouJian wall = Wall(3);
+    CQiangGouJian wall = SegmentRowGeometryWall(3);
     wall.innerCover = 25;
     wall.outerCover = 25;
     sys::Point2d start(7, 7), end(7, 7), startOnRow, endOnRow;
@@ -80,7 +80,7 @@ QiangBarPath RunPath(sys::Point2d a, sys::Point2d b) {
 
 TEST(HorizontalBarSegment, TheSegmentHoldingTheRunsMiddleOrTouchedAlongIt) {
     WallHost host;
-    const CQiangGouJian open = Wall(2);
+    const CQiangGouJian open = SegmentRowGeometryWall(2);
     CQiang_SPGangJin bar;
     EXPECT_EQ(bar.SegmentIndex(RunPath({500, -75}, {2500, -75}), open), 0);
     EXPECT_EQ(bar.SegmentIndex(RunPath({500, 900}, {2500, 900}), open), -1) << "far from the wall";

@@ -12,7 +12,7 @@ namespace {
 
 using testing::BarsAlongX;
 
-ZDJSteel Group(const wchar_t* spec, double length, const wchar_t* left = L"15d", const wchar_t* right = L"0") {
+ZDJSteel BarGroupNumberingGroup(const wchar_t* spec, double length, const wchar_t* left = L"15d", const wchar_t* right = L"0") {
     ZDJSteel g = BarsAlongX(11, spec, 0, length, 2000);
     g.leftEnd = left;
     g.rightEnd = right;
@@ -21,8 +21,8 @@ ZDJSteel Group(const wchar_t* spec, double length, const wchar_t* left = L"15d",
 
 TEST(BarGroupNumbering, EqualBarsShareANumberAndTheWiderSpacingComesFirst) {
     testing::SlabHost host;
-    ZDJSteel a = Group(L"C10@150", 3000), b = Group(L"C10@200", 3000), c = Group(L"C10@150", 3000),
-             d = Group(L"C10@200", 3000);
+    ZDJSteel a = BarGroupNumberingGroup(L"C10@150", 3000), b = BarGroupNumberingGroup(L"C10@200", 3000), c = BarGroupNumberingGroup(L"C10@150", 3000),
+             d = BarGroupNumberingGroup(L"C10@200", 3000);
     std::vector<ZSteel*> groups = {&a, &b, &c, &d};
     std::stable_sort(groups.begin(), groups.end(),
                      [](const ZSteel* x, const ZSteel* y) { return SortsBefore(*x, *y, 50); });
@@ -39,12 +39,12 @@ TEST(BarGroupNumbering, EqualBarsShareANumberAndTheWiderSpacingComesFirst) {
 
 TEST(BarGroupNumbering, DiameterFirstAndEndsOnlyWhenBothHaveThem) {
     testing::SlabHost host;
-    ZDJSteel thick = Group(L"C12@200", 1000), thin = Group(L"C10@200", 6000);
+    ZDJSteel thick = BarGroupNumberingGroup(L"C12@200", 1000), thin = BarGroupNumberingGroup(L"C10@200", 6000);
     EXPECT_TRUE(SortsBefore(thick, thin, 50));
     EXPECT_FALSE(SortsBefore(thin, thick, 50));
-    ZDJSteel hooked = Group(L"C10@200", 3000), plain = Group(L"C10@200", 3000, L"", L"");
+    ZDJSteel hooked = BarGroupNumberingGroup(L"C10@200", 3000), plain = BarGroupNumberingGroup(L"C10@200", 3000, L"", L"");
     EXPECT_TRUE(SameNumber(hooked, plain, 50));
-    ZDJSteel longer = Group(L"C10@200", 3000, L"15d", L"15d");
+    ZDJSteel longer = BarGroupNumberingGroup(L"C10@200", 3000, L"15d", L"15d");
     EXPECT_FALSE(SameNumber(hooked, longer, 50));
     longer.segments1 = {{0, 500, 2000, 0, false}};
     EXPECT_FALSE(SameNumber(plain, longer, 50)) << "pieces differ";

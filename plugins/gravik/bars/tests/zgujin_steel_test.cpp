@@ -53,7 +53,7 @@ std::vector<std::uint8_t> Old() {
     return ZgujinSteelBytes(s);
 }
 
-void Load(const std::vector<std::uint8_t>& bytes, ZGuJinSteel& bar) {
+void ZgujinSteelLoad(const std::vector<std::uint8_t>& bytes, ZGuJinSteel& bar) {
     sys::FileStream s;
     s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -62,7 +62,7 @@ void Load(const std::vector<std::uint8_t>& bytes, ZGuJinSteel& bar) {
 
 TEST(StirrupBar, TheCurrentRecordRoundTrips) {
     ZGuJinSteel bar;
-    Load(Current(), bar);
+    ZgujinSteelLoad(Current(), bar);
     EXPECT_EQ(bar.row.count, 12);
     EXPECT_EQ(bar.row.spec.Spacing(), 200);
     EXPECT_EQ(bar.row.base, sys::Point2d(1000, 2000));
@@ -75,7 +75,7 @@ TEST(StirrupBar, TheCurrentRecordRoundTrips) {
 
 TEST(StirrupBar, TheOldLayoutKeepsSizesAndCountButNoPosition) {
     ZGuJinSteel bar;
-    Load(Old(), bar);
+    ZgujinSteelLoad(Old(), bar);
     EXPECT_EQ(bar.row.height, 0xAA) << "the low 32 bits";
     EXPECT_EQ(bar.row.width, 0xBB);
     EXPECT_EQ(bar.row.spec.Spacing(), 150);
@@ -93,19 +93,19 @@ TEST(StirrupBar, TheOldLayoutKeepsSizesAndCountButNoPosition) {
 
 TEST(StirrupBar, ANewerRecordIsRefusedAndTheRowKept) {
     ZGuJinSteel bar;
-    Load(Current(), bar);
-    EXPECT_THROW(Load(Current(4, 1), bar), const wchar_t*);
+    ZgujinSteelLoad(Current(), bar);
+    EXPECT_THROW(ZgujinSteelLoad(Current(4, 1), bar), const wchar_t*);
     EXPECT_EQ(bar.row.count, 12);
     // Cut part-way: the stream's own error, the row unchanged.
     auto cut = Current(3, 1);
     cut.resize(cut.size() - 6);
-    EXPECT_ANY_THROW(Load(cut, bar));
+    EXPECT_ANY_THROW(ZgujinSteelLoad(cut, bar));
     EXPECT_EQ(bar.row.count, 12);
 }
 
 TEST(StirrupBar, ColoursAndCount0) {
     ZGuJinSteel bar;
-    Load(Current(3, 0), bar);
+    ZgujinSteelLoad(Current(3, 0), bar);
     drawtest::RecordingSink empty;
     bar.WorldDraw(&empty, 0);
     EXPECT_TRUE(empty.strips.empty()) << "count 0 draws no ring";
@@ -113,7 +113,7 @@ TEST(StirrupBar, ColoursAndCount0) {
     bar.Write(&out);
     EXPECT_EQ(ZgujinSteelBytes(out), Current(3, 0));
 
-    Load(Current(3, 2), bar);
+    ZgujinSteelLoad(Current(3, 2), bar);
     const auto firstPen = [&bar](int mode) {
         drawtest::RecordingSink sink;
         bar.WorldDraw(&sink, mode);
@@ -127,7 +127,7 @@ TEST(StirrupBar, ColoursAndCount0) {
 
 TEST(StirrupBar, EqualOnlyWhenEveryFieldIsAndListed) {
     ZGuJinSteel a;
-    Load(Current(), a);
+    ZgujinSteelLoad(Current(), a);
     std::unique_ptr<sys::HandledObject> b(a.Clone(nullptr));
     EXPECT_TRUE(a.IsEqual(b.get()));
     static_cast<ZGuJinSteel*>(b.get())->row.reserved = 8;

@@ -49,7 +49,7 @@ std::unique_ptr<sys::CadEntity> BatchLine(double x0, double y0, double x1, doubl
     return line;
 }
 
-std::unique_ptr<sys::CadEntity> Text(const wchar_t* content, double x, double y, double rotation = 0) {
+std::unique_ptr<sys::CadEntity> TopBarsBatchText(const wchar_t* content, double x, double y, double rotation = 0) {
     auto text = std::make_unique<sys::CadText>(content, -1, sys::Point2d(x, y), 300, rotation, 1, 0);
     text->SetLayerName(kLayer);
     return text;
@@ -132,10 +132,10 @@ TEST_F(TopBarsBatch, TheEndTypeFollowsWhereTheLineEnds) {
 
 TEST_F(TopBarsBatch, AMiddleSupportLineGivesOneGroupAlongTheSupportWithItsTexts) {
     Drawing(BatchLine(5000, 3000, 7200, 3000),
-            Text(L"900", 5500, 3150),                        // the length each side
-            Text(L"C12@150", 6600, 3000 + 640),              // 640 off: the line's own
-            Text(L"1500", 6600, 3000 - 660),                 // 660 off: not the line's
-            Text(L"C14@100", 6100, 3100, std::numbers::pi / 2)); // across the line: not its own
+            TopBarsBatchText(L"900", 5500, 3150),                        // the length each side
+            TopBarsBatchText(L"C12@150", 6600, 3000 + 640),              // 640 off: the line's own
+            TopBarsBatchText(L"1500", 6600, 3000 - 660),                 // 660 off: not the line's
+            TopBarsBatchText(L"C14@100", 6100, 3100, std::numbers::pi / 2)); // across the line: not its own
     PlaceTopBarsBatch();
     const std::vector<ZSteel*> groups = Groups();
     ASSERT_EQ(groups.size(), 1u);

@@ -30,7 +30,7 @@ bool Load(const std::vector<std::uint8_t>& bytes, CCT_GangJin& r) {
     return true;
 }
 
-CCT_GangJin TwoBars() {
+CCT_GangJin BarSetTwoBars() {
     CCT_GangJin set(77);
     set.spec = SpecFromText(L"C18@150");
     set.name = L"底筋@150底边";
@@ -42,7 +42,7 @@ CCT_GangJin TwoBars() {
 }
 
 TEST(BarSet, RoundTripsAndACutAtEveryByteChangesNothing) {
-    const CCT_GangJin set = TwoBars();
+    const CCT_GangJin set = BarSetTwoBars();
     const std::vector<std::uint8_t> bytes = Saved(set);
     EXPECT_EQ(bytes[0], 3);
     CCT_GangJin back;
@@ -58,7 +58,7 @@ TEST(BarSet, RoundTripsAndACutAtEveryByteChangesNothing) {
 }
 
 TEST(BarSet, AVersionTwoRecordTakesItsStartLegForItsEnd) {
-    CCT_GangJin set = TwoBars();
+    CCT_GangJin set = BarSetTwoBars();
     set.startLeg = 100;
     std::vector<std::uint8_t> bytes = Saved(set);
     bytes.pop_back(); // the end leg (170 as a VarInt is two bytes)
@@ -72,11 +72,11 @@ TEST(BarSet, AVersionTwoRecordTakesItsStartLegForItsEnd) {
 }
 
 TEST(BarSet, NewerRecordsAndNegativeCountsAreRefused) {
-    std::vector<std::uint8_t> bytes = Saved(TwoBars());
+    std::vector<std::uint8_t> bytes = Saved(BarSetTwoBars());
     bytes[0] = 4;
     CCT_GangJin r;
     EXPECT_FALSE(Load(bytes, r));
-    bytes = Saved(TwoBars());
+    bytes = Saved(BarSetTwoBars());
     // version, owner (8), spec (3), the name's count and its UTF-8 bytes, then the count.
     const std::size_t at = bytes.size() - 4 * 16 - 2 - 2 - 2 - 2;
     ASSERT_EQ(bytes[at], 4);
@@ -87,8 +87,8 @@ TEST(BarSet, NewerRecordsAndNegativeCountsAreRefused) {
 }
 
 TEST(BarSet, SetsThatDifferOnlyInNameAreEqualAndClonesCopyEverything) {
-    const CCT_GangJin a = TwoBars();
-    CCT_GangJin b = TwoBars();
+    const CCT_GangJin a = BarSetTwoBars();
+    CCT_GangJin b = BarSetTwoBars();
     b.name = L"△172,X向底筋@150";
     EXPECT_TRUE(a.IsEqual(&b));
     b.endLeg = 171;

@@ -15,13 +15,13 @@
 namespace haldric {
 namespace {
 
-std::vector<std::uint8_t> Saved(const CT_YX_Data& r) {
+std::vector<std::uint8_t> IrregularSaved(const CT_YX_Data& r) {
     sys::FileStream s;
     r.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-bool Load(const std::vector<std::uint8_t>& bytes, CT_YX_Data& r) {
+bool IrregularLoad(const std::vector<std::uint8_t>& bytes, CT_YX_Data& r) {
     sys::FileStream s;
     if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
     s.Seek(0);
@@ -43,38 +43,38 @@ TEST(IrregularRecord, RoundTripsAndACutAtEveryByteChangesNothing) {
     CT_YX_Data r = Rectangle();
     r.topHook = L"15d";
     r.topBarsY = SpecFromText(L"B12@250");
-    const std::vector<std::uint8_t> bytes = Saved(r);
+    const std::vector<std::uint8_t> bytes = IrregularSaved(r);
     CT_YX_Data back;
-    ASSERT_TRUE(Load(bytes, back));
+    ASSERT_TRUE(IrregularLoad(bytes, back));
     EXPECT_TRUE(back == r);
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         CT_YX_Data fresh;
-        EXPECT_FALSE(Load(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), fresh)) << cut;
+        EXPECT_FALSE(IrregularLoad(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), fresh)) << cut;
         EXPECT_TRUE(fresh == CT_YX_Data()) << cut;
     }
     std::vector<std::uint8_t> newer = bytes;
     newer[0] = 4;
     CT_YX_Data refused;
-    EXPECT_FALSE(Load(newer, refused));
+    EXPECT_FALSE(IrregularLoad(newer, refused));
 }
 
 TEST(IrregularRecord, AnOlderRecordKeepsItsTopFieldsAndANegativeCountIsRefused) {
     CT_YX_Data written = Rectangle();
-    std::vector<std::uint8_t> bytes = Saved(written);
+    std::vector<std::uint8_t> bytes = IrregularSaved(written);
     // Version 2 ends after the vertices: drop the top hook (count byte and "10d") and both specs.
     bytes.resize(bytes.size() - (4 + 6));
     bytes[0] = 2;
     CT_YX_Data r;
     r.topHook = L"kept";
-    ASSERT_TRUE(Load(bytes, r));
+    ASSERT_TRUE(IrregularLoad(bytes, r));
     EXPECT_EQ(r.topHook, L"kept");
     EXPECT_EQ(r.outline.size(), 4u);
     // The vertex count sits after version, height (4), hook (4) and two specs (6).
-    std::vector<std::uint8_t> negative = Saved(written);
+    std::vector<std::uint8_t> negative = IrregularSaved(written);
     negative[15] = 0xFF;
     negative[16] = 0xFF;
     CT_YX_Data untouched;
-    EXPECT_FALSE(Load(negative, untouched));
+    EXPECT_FALSE(IrregularLoad(negative, untouched));
     EXPECT_TRUE(untouched == CT_YX_Data());
 }
 

@@ -15,13 +15,13 @@
 namespace haldric {
 namespace {
 
-std::vector<std::uint8_t> Saved(const CCTSZ_GouJian& cap) {
+std::vector<std::uint8_t> ThreePileCapSaved(const CCTSZ_GouJian& cap) {
     sys::FileStream s;
     cap.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-bool Load(const std::vector<std::uint8_t>& bytes, CCTSZ_GouJian& cap) {
+bool ThreePileCapLoad(const std::vector<std::uint8_t>& bytes, CCTSZ_GouJian& cap) {
     sys::FileStream s;
     if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
     s.Seek(0);
@@ -55,38 +55,38 @@ TEST(ThreePileCap, EveryRecordKindRoundTripsAndACutAtEveryByteChangesNothing) {
     const CT_FB_Data fb;
     for (const CT_SZ_Data* record : {&sz, static_cast<const CT_SZ_Data*>(&fb), static_cast<const CT_SZ_Data*>(&wysz)}) {
         const CCTSZ_GouJian cap = Placed(*record);
-        const std::vector<std::uint8_t> bytes = Saved(cap);
+        const std::vector<std::uint8_t> bytes = ThreePileCapSaved(cap);
         EXPECT_EQ(bytes[0], 8);
         CCTSZ_GouJian back;
-        ASSERT_TRUE(Load(bytes, back)) << record->Kind();
+        ASSERT_TRUE(ThreePileCapLoad(bytes, back)) << record->Kind();
         EXPECT_EQ(back.Parameters()->Kind(), record->Kind());
         EXPECT_TRUE(back.IsEqual(&cap)) << record->Kind();
-        EXPECT_EQ(Saved(back), bytes);
-        const std::vector<std::uint8_t> fresh = Saved(CCTSZ_GouJian());
+        EXPECT_EQ(ThreePileCapSaved(back), bytes);
+        const std::vector<std::uint8_t> fresh = ThreePileCapSaved(CCTSZ_GouJian());
         for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
             CCTSZ_GouJian r;
-            EXPECT_FALSE(Load(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), r)) << cut;
-            EXPECT_EQ(Saved(r), fresh) << record->Kind() << " cut at " << cut;
+            EXPECT_FALSE(ThreePileCapLoad(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), r)) << cut;
+            EXPECT_EQ(ThreePileCapSaved(r), fresh) << record->Kind() << " cut at " << cut;
         }
     }
 }
 
 TEST(ThreePileCap, AVersionWithoutARecordOrAnUnknownKindIsRefused) {
-    std::vector<std::uint8_t> bytes = Saved(Placed(CT_SZ_Data()));
-    const std::vector<std::uint8_t> fresh = Saved(CCTSZ_GouJian());
+    std::vector<std::uint8_t> bytes = ThreePileCapSaved(Placed(CT_SZ_Data()));
+    const std::vector<std::uint8_t> fresh = ThreePileCapSaved(CCTSZ_GouJian());
     for (std::uint8_t version : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{9}}) {
         std::vector<std::uint8_t> b = bytes;
         b[0] = version;
         CCTSZ_GouJian r;
-        EXPECT_FALSE(Load(b, r)) << int(version);
-        EXPECT_EQ(Saved(r), fresh);
+        EXPECT_FALSE(ThreePileCapLoad(b, r)) << int(version);
+        EXPECT_EQ(ThreePileCapSaved(r), fresh);
         ASSERT_NE(r.Parameters(), nullptr) << "never a cap without a record";
     }
     std::vector<std::uint8_t> kind3 = bytes;
     kind3[3] = 3; // the kind after version and the two raft bytes
     CCTSZ_GouJian r;
-    EXPECT_FALSE(Load(kind3, r));
-    EXPECT_EQ(Saved(r), fresh);
+    EXPECT_FALSE(ThreePileCapLoad(kind3, r));
+    EXPECT_EQ(ThreePileCapSaved(r), fresh);
 }
 
 TEST(ThreePileCap, NewCapsTakeTheBeamModulesPileColour) {

@@ -17,14 +17,14 @@
 namespace haldric {
 namespace {
 
-std::vector<std::uint8_t> Saved(const CT_SZ_Data& record) {
+std::vector<std::uint8_t> ThreePileRecordsSaved(const CT_SZ_Data& record) {
     sys::FileStream s;
     record.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
 // True when the bytes read; false when the reader threw "err".
-bool Load(const std::vector<std::uint8_t>& bytes, CT_SZ_Data& record) {
+bool ThreePileRecordsLoad(const std::vector<std::uint8_t>& bytes, CT_SZ_Data& record) {
     sys::FileStream s;
     if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
     s.Seek(0);
@@ -77,9 +77,9 @@ TEST(ThreePileRecords, TextsNotReadWholeChangeNothing) {
     for (const std::wstring& text : refused) {
         CT_SZ_Data r;
         r.rowEdge = 123;
-        const std::vector<std::uint8_t> before = Saved(r);
+        const std::vector<std::uint8_t> before = ThreePileRecordsSaved(r);
         EXPECT_FALSE(r.ParseShapeText(text)) << std::string(text.begin(), text.end());
-        EXPECT_EQ(Saved(r), before);
+        EXPECT_EQ(ThreePileRecordsSaved(r), before);
     }
     CT_FB_Data fb;
     EXPECT_FALSE(fb.ParseShapeText(L"1500x(500+1800+500)x500")) << "only its own form";
@@ -190,49 +190,49 @@ std::unique_ptr<CT_SZ_Data> Fresh(int kind) {
 TEST(ThreePileRecords, EveryKindRoundTripsAndACutAtEveryByteChangesNothing) {
     for (int kind : {0, 1, 2}) {
         const std::unique_ptr<CT_SZ_Data> original = Changed(kind);
-        const std::vector<std::uint8_t> bytes = Saved(*original);
+        const std::vector<std::uint8_t> bytes = ThreePileRecordsSaved(*original);
         std::unique_ptr<CT_SZ_Data> back = Fresh(kind);
-        ASSERT_TRUE(Load(bytes, *back)) << kind;
+        ASSERT_TRUE(ThreePileRecordsLoad(bytes, *back)) << kind;
         EXPECT_TRUE(back->IsEqual(original.get())) << kind;
-        EXPECT_EQ(Saved(*back), bytes) << kind;
+        EXPECT_EQ(ThreePileRecordsSaved(*back), bytes) << kind;
         for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
             std::unique_ptr<CT_SZ_Data> r = Fresh(kind);
-            const std::vector<std::uint8_t> before = Saved(*r);
-            EXPECT_FALSE(Load(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), *r)) << kind << " " << cut;
-            EXPECT_EQ(Saved(*r), before) << kind << " cut at " << cut;
+            const std::vector<std::uint8_t> before = ThreePileRecordsSaved(*r);
+            EXPECT_FALSE(ThreePileRecordsLoad(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), *r)) << kind << " " << cut;
+            EXPECT_EQ(ThreePileRecordsSaved(*r), before) << kind << " cut at " << cut;
         }
     }
 }
 
 TEST(ThreePileRecords, NewerVersionsAreRefused) {
     CT_SZ_Data sz;
-    std::vector<std::uint8_t> bytes = Saved(sz);
+    std::vector<std::uint8_t> bytes = ThreePileRecordsSaved(sz);
     bytes[0] = 3;
-    EXPECT_FALSE(Load(bytes, sz));
+    EXPECT_FALSE(ThreePileRecordsLoad(bytes, sz));
     CT_FB_Data fb;
-    bytes = Saved(fb);
-    bytes[Saved(CT_SZ_Data()).size()] = 3;
-    EXPECT_FALSE(Load(bytes, fb));
+    bytes = ThreePileRecordsSaved(fb);
+    bytes[ThreePileRecordsSaved(CT_SZ_Data()).size()] = 3;
+    EXPECT_FALSE(ThreePileRecordsLoad(bytes, fb));
     CT_WYSZ_Data w;
-    bytes = Saved(w);
-    bytes[Saved(CT_SZ_Data()).size()] = 5;
-    EXPECT_FALSE(Load(bytes, w));
-    EXPECT_EQ(Saved(w), Saved(CT_WYSZ_Data()));
+    bytes = ThreePileRecordsSaved(w);
+    bytes[ThreePileRecordsSaved(CT_SZ_Data()).size()] = 5;
+    EXPECT_FALSE(ThreePileRecordsLoad(bytes, w));
+    EXPECT_EQ(ThreePileRecordsSaved(w), ThreePileRecordsSaved(CT_WYSZ_Data()));
 }
 
 TEST(ThreePileRecords, OlderWyszVersionsKeepWhatTheyDoNotCarry) {
     CT_WYSZ_Data written;
     written.cornerCut = 310;
     written.cornerToPile = 320;
-    std::vector<std::uint8_t> bytes = Saved(written);
-    const std::size_t own = Saved(CT_SZ_Data()).size();
+    std::vector<std::uint8_t> bytes = ThreePileRecordsSaved(written);
+    const std::size_t own = ThreePileRecordsSaved(CT_SZ_Data()).size();
     // Version 2: its byte, then cornerCut and cornerToPile (two bytes each) only.
     std::vector<std::uint8_t> v2(bytes.begin(), bytes.begin() + own + 5);
     v2[own] = 2;
     CT_WYSZ_Data r;
     r.sideEdge = 77;
     r.secondBottomBarCount = 4;
-    ASSERT_TRUE(Load(v2, r));
+    ASSERT_TRUE(ThreePileRecordsLoad(v2, r));
     EXPECT_EQ(r.cornerCut, 310);
     EXPECT_EQ(r.cornerToPile, 320);
     EXPECT_EQ(r.sideEdge, 77);
@@ -242,18 +242,18 @@ TEST(ThreePileRecords, OlderWyszVersionsKeepWhatTheyDoNotCarry) {
 
 TEST(ThreePileRecords, ABarLayoutByteOtherThanZeroReadsAsOne) {
     CT_SZ_Data r;
-    std::vector<std::uint8_t> bytes = Saved(r);
+    std::vector<std::uint8_t> bytes = ThreePileRecordsSaved(r);
     // version, height (VarUInt 500: 2 bytes), the hook (count and "10d"), four VarInts.
     std::size_t at = 0;
     CT_SZ_Data probe;
     probe.barLayout = 0;
-    const std::vector<std::uint8_t> zero = Saved(probe);
+    const std::vector<std::uint8_t> zero = ThreePileRecordsSaved(probe);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] != zero[i]) at = i;
     bytes[at] = 7;
     CT_SZ_Data back;
     back.barLayout = 0;
-    ASSERT_TRUE(Load(bytes, back));
+    ASSERT_TRUE(ThreePileRecordsLoad(bytes, back));
     EXPECT_EQ(back.barLayout, 1);
 }
 

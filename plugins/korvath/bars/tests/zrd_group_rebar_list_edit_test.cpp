@@ -15,7 +15,7 @@ constexpr int kSpecCell = 0x400;
 
 class GroupListEdit : public bartest::UnroundedBarLengths {};
 
-ZrdGroupRebar Group(std::uint8_t kind, const std::vector<double>& lengths) {
+ZrdGroupRebar ZrdGroupRebarListEditGroup(std::uint8_t kind, const std::vector<double>& lengths) {
     return bartest::StraightBarGroup(kind, lengths, 12);
 }
 
@@ -31,7 +31,7 @@ TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
         {L"abc", false, 0, 800},      {L"", false, 0, 800},
     };
     for (const auto& c : cases) {
-        ZrdGroupRebar group = Group(ZrdGroupRebar::kSpacerBars, {800, 800});
+        ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSpacerBars, {800, 800});
         EXPECT_EQ(group.ApplyListEdit(kLengthCell, c.text), c.applied) << static_cast<const void*>(c.text);
         for (const RebarShapeLine& line : group.records[0].lines) {
             EXPECT_DOUBLE_EQ(line.path.front().x, c.firstX);
@@ -40,18 +40,18 @@ TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
             EXPECT_DOUBLE_EQ(line.drawn.back().x, c.lastX);
         }
     }
-    EXPECT_FALSE(Group(ZrdGroupRebar::kSpacerBars, {800}).ApplyListEdit(kLengthCell, nullptr));
+    EXPECT_FALSE(ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSpacerBars, {800}).ApplyListEdit(kLengthCell, nullptr));
 }
 
 TEST_F(GroupListEdit, RangeGroupsKeepTheirLengths) {
-    ZrdGroupRebar group = Group(ZrdGroupRebar::kStirrupLegs, {450, 520});
+    ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kStirrupLegs, {450, 520});
     std::uint64_t word = 0;
     EXPECT_TRUE(group.EndLengthWord(0, &word));
     EXPECT_EQ(word, (std::uint64_t{450} << 32) | 520);
     EXPECT_FALSE(group.ApplyListEdit(kLengthCell, L"600"));
     EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 450);
 
-    ZrdGroupRebar close = Group(ZrdGroupRebar::kStirrupLegs, {450, 480});
+    ZrdGroupRebar close = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kStirrupLegs, {450, 480});
     EXPECT_FALSE(close.EndLengthWord(0, &word));
     EXPECT_EQ(word, 450u);
     EXPECT_TRUE(close.ApplyListEdit(kLengthCell, L"650"));
@@ -60,7 +60,7 @@ TEST_F(GroupListEdit, RangeGroupsKeepTheirLengths) {
 }
 
 TEST_F(GroupListEdit, SpecificationForEveryRecord) {
-    ZrdGroupRebar group = Group(ZrdGroupRebar::kSideBars, {3000});
+    ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSideBars, {3000});
     group.records.push_back(group.records[0]);
     EXPECT_FALSE(group.ApplyListEdit(kSpecCell, L"X"));
     EXPECT_EQ(group.records[0].spec.DiameterMm(), 12);
@@ -72,14 +72,14 @@ TEST_F(GroupListEdit, SpecificationForEveryRecord) {
 TEST_F(GroupListEdit, TopBarItems) {
     {
         // A straight bar without shapes grows at both ends.
-        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kTopBars, {3000});
         EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"4000"));
         EXPECT_NEAR(group.records[0].lines[0].path.front().x, -500, 1.0);
         EXPECT_NEAR(group.records[0].lines[0].path.back().x, 3500, 1.0);
     }
     {
         // Item 0 of a bar with a start bend is the bend's length.
-        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kTopBars, {3000});
         const int bend[2] = {300, 0};
         group.records[0].startShape.SetBend(bend, 1);
         EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"450"));
@@ -94,7 +94,7 @@ TEST_F(GroupListEdit, TopBarItems) {
     }
     {
         // With a joint, item 0 is the first stretch: the start moves, the joint stays.
-        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {9000});
+        ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kTopBars, {9000});
         group.records[0].joints = {RebarJoint(4000, 2, 0)};
         EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"5000"));
         EXPECT_EQ(group.records[0].joints[0].gap, 5000);
@@ -106,7 +106,7 @@ TEST_F(GroupListEdit, TopBarItems) {
 }
 
 TEST_F(GroupListEdit, StraightHaunchBarGrowsAtBothEnds) {
-    ZrdGroupRebar group = Group(ZrdGroupRebar::kHaunchBars, {1000});
+    ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kHaunchBars, {1000});
     EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"1200"));
     EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, -100);
     EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 1100);
@@ -131,7 +131,7 @@ TEST_F(GroupListEdit, BarsFromDamagedFilesAreNotEdited) {
     const double far[] = {1e300, std::numeric_limits<double>::infinity(),
                           std::numeric_limits<double>::quiet_NaN()};
     for (double x : far) {
-        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kTopBars, {3000});
         group.records[0].lines[0].path.back().x = x;
         group.records[0].lines[0].drawn.back().x = x;
         EXPECT_FALSE(group.ApplyListEdit(kLengthCell, L"4000")) << x;

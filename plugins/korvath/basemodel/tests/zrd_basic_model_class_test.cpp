@@ -58,7 +58,7 @@ RaftParams ZrdBasicModelClassSlab(double x0, double x1, int level, int thickness
     return slab;
 }
 
-ZrdBasicModelClass TwoSlabs() {
+ZrdBasicModelClass ZrdBasicModelClassTwoSlabs() {
     ZrdBasicModelClass model;
     model.outline = {{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}};
     model.slabs = {ZrdBasicModelClassSlab(0, 4000, 0, 500), ZrdBasicModelClassSlab(4000, 8000, -300, 800)};
@@ -71,7 +71,7 @@ ZrdBasicModelClass TwoSlabs() {
 
 TEST(ZrdBasicModelClass, RecordRoundTrip) {
     testing::HostFixture host;
-    ZrdBasicModelClass model = TwoSlabs();
+    ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     model.locked = true;
     model.pitAnchorage = L"12d";
     model.SetColor(sys::Color(0x334455));
@@ -96,7 +96,7 @@ Bytes OldRecord(const ZrdBasicModelClass& model, int version) {
 
 TEST(ZrdBasicModelClass, OlderRecords) {
     testing::HostFixture host;
-    ZrdBasicModelClass model = TwoSlabs();
+    ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     model.locked = true;
     model.pitAnchorage = L"12d";
     model.SetColor(sys::Color(0x334455));
@@ -118,7 +118,7 @@ TEST(ZrdBasicModelClass, OlderRecords) {
 
 TEST(ZrdBasicModelClass, ACutRecordChangesNothingAndAnotherClassIsRefused) {
     testing::HostFixture host;
-    const Bytes whole = Saved(TwoSlabs());
+    const Bytes whole = Saved(ZrdBasicModelClassTwoSlabs());
     ZrdBasicModelClass kept;
     kept.pitAnchorage = L"keep";
     for (std::size_t cut = 0; cut < whole.size(); cut += 7) {
@@ -127,13 +127,13 @@ TEST(ZrdBasicModelClass, ACutRecordChangesNothingAndAnotherClassIsRefused) {
         EXPECT_TRUE(kept.slabs.empty());
     }
     sys::Entity other;
-    EXPECT_ANY_THROW(TwoSlabs().Clone(&other));
+    EXPECT_ANY_THROW(ZrdBasicModelClassTwoSlabs().Clone(&other));
 }
 
 TEST(ZrdBasicModelClass, LevelsAtAPointComeFromTheFirstSlabHoldingIt) {
     testing::HostFixture host;
     host.floor.storeyHeight = 3000;
-    ZrdBasicModelClass model = TwoSlabs();
+    ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     double levels[2] = {4000, 2000}; // on the shared border
     ASSERT_TRUE(model.GetProperty(10, levels));
     EXPECT_EQ(levels[0], 500) << "the first slab in the list";
@@ -230,7 +230,7 @@ TEST(ZrdBasicModelClass, EachRowCarriesItsCategoryHintAndChoices) {
 // What a copy into a foreign object throws is what a caller's log shows; each member keeps its own words.
 TEST(ZrdBasicModelClass, ACopyIntoAnotherKindIsRefusedInTheMembersOwnWordsAndACopyIntoItselfIsNothing) {
     testing::HostFixture host;
-    ZrdBasicModelClass model = TwoSlabs();
+    ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     ZrdRaftRebar bars;
     const struct {
         sys::HandledObject* member;
@@ -252,7 +252,7 @@ TEST(ZrdBasicModelClass, ACopyIntoAnotherKindIsRefusedInTheMembersOwnWordsAndACo
 
 TEST(ZrdBasicModelClass, ACopyIsEqualUntilOneOfItsValuesDiffers) {
     testing::HostFixture host;
-    const ZrdBasicModelClass model = TwoSlabs();
+    const ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     const struct {
         const char* what;
         void (*change)(ZrdBasicModelClass&);
@@ -323,7 +323,7 @@ TEST(ZrdBasicModelClass, ThePartitionListsTheSetsInItsPart) {
 
 TEST(ZrdBasicModelClass, ALockedModelLaysNothingAndKeepsItsBars) {
     testing::HostFixture host;
-    ZrdBasicModelClass model = TwoSlabs();
+    ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     model.SetLocked(true);
     model.ComputeRebar(&host.database, nullptr, nullptr, 0);
     EXPECT_EQ(model.rebarIds.size(), 2u);
@@ -334,7 +334,7 @@ TEST(ZrdBasicModelClass, ALockedModelLaysNothingAndKeepsItsBars) {
 
 TEST(ZrdBasicModelClass, DamagedRecordsReadSafely) {
     testing::HostFixture host;
-    const Bytes whole = Saved(TwoSlabs());
+    const Bytes whole = Saved(ZrdBasicModelClassTwoSlabs());
     const auto check = [](const Bytes& bytes) {
         ZrdBasicModelClass record;
         const Bytes before = Saved(record);
@@ -366,7 +366,7 @@ namespace {
 
 TEST(ZrdBasicModelClass, ABeamSupportStandsOnTheModelsOwnOutline) {
     testing::HostFixture host;
-    ZrdBasicModelClass model = TwoSlabs();
+    ZrdBasicModelClass model = ZrdBasicModelClassTwoSlabs();
     model.outline = {{-100, -100}, {8100, -100}, {8100, 4100}, {-100, 4100}};
     BeamSupport record;
     ASSERT_NE(GatherBeamSupports(&record, &model, 0, true, false), nullptr);

@@ -15,13 +15,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Saved(const ZrdRaftRebar& r) {
+Bytes ZrdRaftRebarSaved(const ZrdRaftRebar& r) {
     sys::FileStream s;
     r.Write(&s);
     return Bytes(s.Data(), s.Data() + s.Size());
 }
 
-bool Load(const Bytes& b, ZrdRaftRebar& r) {
+bool ZrdRaftRebarLoad(const Bytes& b, ZrdRaftRebar& r) {
     sys::FileStream s;
     s.Write(b.data(), static_cast<int>(b.size()));
     s.Seek(0);
@@ -40,7 +40,7 @@ RebarSpec C16() {
     return spec;
 }
 
-ZrdRaftRebar SideBars(int count) {
+ZrdRaftRebar ZrdRaftRebarSideBars(int count) {
     ZrdRaftRebar set(77, C16(), ZrdRaftRebar::kPitMouthBars);
     for (int i = 0; i < count; ++i)
         set.AddBar({0, 200.0 * i, 0}, {3000, 200.0 * i, 0});
@@ -59,7 +59,7 @@ TEST(RaftLeg, ATaperedLegRunsFromTheFirstBarToTheLast) {
             got.push_back(leg.LengthFor(c.n, i));
         EXPECT_EQ(got, c.lengths) << c.n;
     }
-    ZrdRaftRebar set = SideBars(5);
+    ZrdRaftRebar set = ZrdRaftRebarSideBars(5);
     set.endLegs = {leg};
     std::vector<sys::Point3d> path;
     set.BarPolyline(4, &path);
@@ -71,33 +71,33 @@ TEST(RaftLeg, ATaperedLegRunsFromTheFirstBarToTheLast) {
 }
 
 TEST(ZrdRaftRebar, RecordRoundTripAndOlderVersions) {
-    ZrdRaftRebar set = SideBars(3);
+    ZrdRaftRebar set = ZrdRaftRebarSideBars(3);
     set.label = L"3#";
     set.startLegs = {{{0, 0, 1}, 300, 500}};
     set.joints = {RebarJoint(1200, 2, 0)};
     set.SetSecondByte(30);
     ZrdRaftRebar read;
-    ASSERT_TRUE(Load(Saved(set), read));
+    ASSERT_TRUE(ZrdRaftRebarLoad(ZrdRaftRebarSaved(set), read));
     EXPECT_TRUE(read.IsEqual(&set));
     EXPECT_EQ(read.stagger, (30 << 8) | 0x32);
 
     // Version 1: the stagger, then a 32-bit value that is skipped; version 0 no stagger.
     for (const int version : {0, 1}) {
-        Bytes bytes = Saved(set);
+        Bytes bytes = ZrdRaftRebarSaved(set);
         bytes[0] = static_cast<std::uint8_t>(version);
         const Bytes spare{1, 2, 3, 4};
         const auto at = bytes.begin() + 3;
         bytes.insert(at, spare.begin(), spare.end());
         if (version == 0) bytes.erase(bytes.begin() + 1, bytes.begin() + 3);
         ZrdRaftRebar old;
-        ASSERT_TRUE(Load(bytes, old)) << version;
+        ASSERT_TRUE(ZrdRaftRebarLoad(bytes, old)) << version;
         EXPECT_EQ(old.bars, set.bars);
         EXPECT_EQ(old.stagger, version == 0 ? 0x3232 : set.stagger);
     }
 }
 
 TEST(ZrdRaftRebar, AnotherClassIsRefusedAndATransformLeavesLegDirections) {
-    ZrdRaftRebar set = SideBars(2);
+    ZrdRaftRebar set = ZrdRaftRebarSideBars(2);
     set.endLegs = {{{0, 0, 1}, 300, 0}};
     sys::Entity other;
     EXPECT_ANY_THROW(set.Clone(&other));
@@ -118,7 +118,7 @@ TEST(ZrdRaftRebar, TheListsSeeNoStirrupKindWhateverTheSetsOwnKind) {
 }
 
 TEST(ZrdRaftRebar, ASleeveCutGivesTwoOverlappingPiecesWithEndCodes) {
-    ZrdRaftRebar set = SideBars(1);
+    ZrdRaftRebar set = ZrdRaftRebarSideBars(1);
     RebarJoint cut(1000, RebarJoint::kSleeve | ZrdRaftRebar::kPartitionCut, 40);
     set.joints = {RebarJoint(500, 1, 0), cut};
     std::vector<ZrdRaftRebar> pieces;
@@ -133,7 +133,7 @@ TEST(ZrdRaftRebar, ASleeveCutGivesTwoOverlappingPiecesWithEndCodes) {
 }
 
 TEST(ZrdRaftRebar, JointPiecesOverlapByTheJointLength) {
-    ZrdRaftRebar set = SideBars(1);
+    ZrdRaftRebar set = ZrdRaftRebarSideBars(1);
     set.joints = {RebarJoint(1000, 1, 400), RebarJoint(1000, 1, 400)};
     std::vector<std::vector<sys::Point3d>> pieces;
     set.JointPieces(&pieces);
@@ -164,28 +164,28 @@ TEST(ZrdRaftRebar, TheListShowsALengthOrARange) {
     EXPECT_EQ(RoundLengthDigit(1501), 1500);
     EXPECT_EQ(RoundLengthDigit(1505), 1505);
     std::wstring category;
-    SideBars(1).CategoryText(&category);
+    ZrdRaftRebarSideBars(1).CategoryText(&category);
     EXPECT_EQ(category, L"基坑口");
 }
 
 TEST(ZrdRaftRebar, DamagedRecordsReadSafely) {
-    ZrdRaftRebar set = SideBars(2);
+    ZrdRaftRebar set = ZrdRaftRebarSideBars(2);
     set.startLegs = {{{0, 0, 1}, 300, 500}};
     set.joints = {RebarJoint(1200, 2, 40)};
     set.label = L"2#";
-    const Bytes whole = Saved(set);
+    const Bytes whole = ZrdRaftRebarSaved(set);
     const auto check = [](const Bytes& bytes) {
         ZrdRaftRebar record;
-        const Bytes before = Saved(record);
-        if (!Load(bytes, record)) {
-            EXPECT_EQ(Saved(record), before);
+        const Bytes before = ZrdRaftRebarSaved(record);
+        if (!ZrdRaftRebarLoad(bytes, record)) {
+            EXPECT_EQ(ZrdRaftRebarSaved(record), before);
             return;
         }
         ZrdRaftRebar once;
-        ASSERT_TRUE(Load(Saved(record), once));
+        ASSERT_TRUE(ZrdRaftRebarLoad(ZrdRaftRebarSaved(record), once));
         ZrdRaftRebar twice;
-        ASSERT_TRUE(Load(Saved(once), twice));
-        EXPECT_EQ(Saved(twice), Saved(once));
+        ASSERT_TRUE(ZrdRaftRebarLoad(ZrdRaftRebarSaved(once), twice));
+        EXPECT_EQ(ZrdRaftRebarSaved(twice), ZrdRaftRebarSaved(once));
     };
     for (std::size_t cut = 0; cut < whole.size(); ++cut)
         check(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));

@@ -57,7 +57,7 @@ int CountKind(const SolidModel& solid, int kind) {
                                           [&](const SolidModel::Face& f) { return f.kind == kind; }));
 }
 
-notation::HaunchSpec Haunch(const wchar_t* text) {
+notation::HaunchSpec SpanSolidHaunch(const wchar_t* text) {
     notation::HaunchSpec h;
     EXPECT_GT(notation::ParseHaunchSpec(text, &h), 0u) << "haunch text";
     return h;
@@ -95,7 +95,7 @@ struct SpanBeam {
     }
 };
 
-void ExpectNormal(const SolidModel::Face& face, double x, double y, double z) {
+void SpanSolidExpectNormal(const SolidModel::Face& face, double x, double y, double z) {
     EXPECT_NEAR(face.normal.x, x, 1e-9);
     EXPECT_NEAR(face.normal.y, y, 1e-9);
     EXPECT_NEAR(face.normal.z, z, 1e-9);
@@ -112,12 +112,12 @@ TEST(SpanSolid, StraightSpanIsSixOutwardFaces) {
     const int kinds[6] = {3, 1, 3, 2, 3, 3};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(solid.faces[i].kind, kinds[i]) << i;
-    ExpectNormal(solid.faces[0], -1, 0, 0);
-    ExpectNormal(solid.faces[1], 0, 0, 1);
-    ExpectNormal(solid.faces[2], 1, 0, 0);
-    ExpectNormal(solid.faces[3], 0, 0, -1);
-    ExpectNormal(solid.faces[4], 0, 1, 0);
-    ExpectNormal(solid.faces[5], 0, -1, 0);
+    SpanSolidExpectNormal(solid.faces[0], -1, 0, 0);
+    SpanSolidExpectNormal(solid.faces[1], 0, 0, 1);
+    SpanSolidExpectNormal(solid.faces[2], 1, 0, 0);
+    SpanSolidExpectNormal(solid.faces[3], 0, 0, -1);
+    SpanSolidExpectNormal(solid.faces[4], 0, 1, 0);
+    SpanSolidExpectNormal(solid.faces[5], 0, -1, 0);
     EXPECT_TRUE(solid.faces[5].marked);
     const Box box = BoxOf(solid.faces);
     EXPECT_EQ(box.x0, 0);
@@ -133,7 +133,7 @@ TEST(SpanSolid, StraightSpanIsSixOutwardFaces) {
 
 TEST(SpanSolid, HaunchesAtBothEndsMakeThreeBottomFaces) {
     SpanBeam f;
-    f.span->bottomNote.Haunch = Haunch(L"Y500x250 4C25");
+    f.span->bottomNote.Haunch = SpanSolidHaunch(L"Y500x250 4C25");
     const SolidModel& solid = f.Solid();
     ASSERT_EQ(CountKind(solid, 2), 3);
     EXPECT_EQ(CountKind(solid, 1), 1);
@@ -162,7 +162,7 @@ TEST(SpanSolid, HaunchesAtBothEndsMakeThreeBottomFaces) {
 
 TEST(SpanSolid, FoundationBeamHaunchRaisesTheTopAndKeepsTheBottomFlat) {
     SpanBeam f(6000, 300, 600, 0, kBeamKindJL);
-    f.span->bottomNote.Haunch = Haunch(L"Y500x250 4C25");
+    f.span->bottomNote.Haunch = SpanSolidHaunch(L"Y500x250 4C25");
     const SolidModel& solid = f.Solid();
     EXPECT_EQ(solid.kind, 10);
     EXPECT_EQ(CountKind(solid, 1), 3);
@@ -178,12 +178,12 @@ TEST(SpanSolid, FoundationBeamHaunchRaisesTheTopAndKeepsTheBottomFlat) {
 
 TEST(SpanSolid, ChainedMiddleSpanOrCantileverGetsNoHaunch) {
     SpanBeam chained;
-    chained.span->bottomNote.Haunch = Haunch(L"Y500x250 4C25");
+    chained.span->bottomNote.Haunch = SpanSolidHaunch(L"Y500x250 4C25");
     chained.span->SetChainFlags(32); // inside a chain, neither its first nor its last span
     EXPECT_EQ(CountKind(chained.Solid(), 2), 1);
 
     SpanBeam cantilever;
-    cantilever.span->bottomNote.Haunch = Haunch(L"Y500x250 4C25");
+    cantilever.span->bottomNote.Haunch = SpanSolidHaunch(L"Y500x250 4C25");
     cantilever.span->SetCantileverKind(1);
     EXPECT_EQ(CountKind(cantilever.Solid(), 2), 1);
 }
@@ -440,7 +440,7 @@ TEST(JointZones, ArcAtTheLastSegmentDropsTheEndPiece) {
 
 TEST(JointZones, HaunchAtAColumnIsAPrismOwnedByIt) {
     SpanBeam f;
-    f.span->bottomNote.Haunch = Haunch(L"Y500x250 4C25");
+    f.span->bottomNote.Haunch = SpanSolidHaunch(L"Y500x250 4C25");
     BuildJointZonePieces(*f.span, &f.beam, {kStartColumn, 40}, {});
     ASSERT_EQ(f.span->formworkPieces.size(), 3u);
     const auto& haunch = f.span->formworkPieces[2];
@@ -552,7 +552,7 @@ TEST(JointZones, CollectorFilesEachPieceUnderItsOwner) {
 
 TEST(SpanSolid, CollectorGetsTheSpansFormedSidesAndBottom) {
     SpanBeam f;
-    f.span->bottomNote.Haunch = Haunch(L"Y500x250 4C25");
+    f.span->bottomNote.Haunch = SpanSolidHaunch(L"Y500x250 4C25");
     CollectorPass pass;
     f.Solid().Draw(&pass.sink);
     const auto faces = FacesOf(pass.member);

@@ -63,7 +63,7 @@ std::vector<int> Bends(const RebarShapeCode& shape) {
     return out;
 }
 
-std::vector<EntitySeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out) {
+std::vector<EntitySeen> CalcMemberFixturesSeen(const std::vector<std::unique_ptr<sys::Entity>>& out) {
     std::vector<EntitySeen> seen;
     for (const auto& e : out) {
         const auto* g = dynamic_cast<const ZrdGroupRebar*>(e.get());
@@ -185,7 +185,7 @@ TEST(CalcMemberFixtures, BarsMatchTheHandWorkedRows) {
         auto context = f.Context();
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
         ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 7, -1), 0);
-        EXPECT_EQ(Seen(bars), c.bars);
+        EXPECT_EQ(CalcMemberFixturesSeen(bars), c.bars);
         EXPECT_FALSE(f.beam->IsCalcIncomplete()) << "every end found its support";
     }
 }
@@ -261,7 +261,7 @@ TEST(CalcMemberFixtures, ThroughBarsLapOnlyWithSupportBarsUnlikeThem) {
         auto context = f.Context();
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
         ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 7, -1), 0);
-        EXPECT_EQ(Seen(bars), c.bars);
+        EXPECT_EQ(CalcMemberFixturesSeen(bars), c.bars);
         EXPECT_FALSE(f.beam->IsCalcIncomplete());
     }
 }
@@ -361,7 +361,7 @@ TEST(CalcMemberFixtures, SpansMeetingInsideAColumnRestOnIt) {
     const Drawn centres = draw(0);
     EXPECT_FALSE(faces.incomplete);
     EXPECT_FALSE(centres.incomplete);
-    EXPECT_EQ(Seen(centres.bars), Seen(faces.bars));
+    EXPECT_EQ(CalcMemberFixturesSeen(centres.bars), CalcMemberFixturesSeen(faces.bars));
     EXPECT_EQ(centres.zones, faces.zones);
     EXPECT_EQ(centres.texts, faces.texts);
     ASSERT_EQ(faces.texts.size(), 1u);
@@ -369,7 +369,7 @@ TEST(CalcMemberFixtures, SpansMeetingInsideAColumnRestOnIt) {
     // Over the middle column the two inner bars of "4C25" reach Ln/3 = 1800 past both faces:
     // 3900..8100 (4200); the corner bars are the through bars, from end to end.
     bool middle = false;
-    for (const EntitySeen& e : Seen(faces.bars)) {
+    for (const EntitySeen& e : CalcMemberFixturesSeen(faces.bars)) {
         for (const ItemSeen& item : e.items)
             middle = middle || (item.name == L"上1排(支座2)" && item.bars == 2 && item.length == 4200);
     }

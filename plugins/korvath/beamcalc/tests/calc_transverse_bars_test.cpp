@@ -18,7 +18,7 @@ namespace {
 using testing::CalcBeamFixture;
 using Created = std::vector<std::pair<std::int32_t, std::unique_ptr<ZrdDiaoJin>>>;
 
-SpanMark Crossing(int position, int width, int hangers, int extra = 0) {
+SpanMark CalcTransverseBarsCrossing(int position, int width, int hangers, int extra = 0) {
     SpanMark m;
     m.position = position;
     m.width = static_cast<std::uint16_t>(width);
@@ -61,7 +61,7 @@ TEST(CalcTransverseBars, HangerShapeByBeamHeight) {
         EXPECT_EQ(shape.slope, k.angle == 45 ? 1018 : 831);
 
         OneSpan s(k.sectionHeight);
-        s.f.beam->spans[0].marks.push_back(Crossing(3000, 250, 2));
+        s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(3000, 250, 2));
         s.Start();
         Created created;
         s.c->CreateTransverseBars(&created, 77);
@@ -86,8 +86,8 @@ TEST(CalcTransverseBars, HangerBarsSpreadAcrossTheBeam) {
         SCOPED_TRACE(foundation);
         OneSpan s;
         if (foundation) s.f.beam->notation.Kind = kBeamKindJL;
-        s.f.beam->spans[0].marks.push_back(Crossing(2000, 250, 3));
-        s.f.beam->spans[0].marks.push_back(Crossing(5000, 300, 3));
+        s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(2000, 250, 3));
+        s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(5000, 300, 3));
         s.Start();
         std::vector<sys::Point3d> path;
         BuildStirrupPath(*s.c, path);
@@ -133,7 +133,7 @@ TEST(CalcTransverseBars, HangerBarsSpreadAcrossTheBeam) {
 //   one bar: 2 x 400 + 2 x 735 + 350 = 2620.
 TEST(CalcTransverseBars, AHangersPartsFollowTheHandWorking) {
     OneSpan s;
-    s.f.beam->spans[0].marks.push_back(Crossing(3000, 250, 2));
+    s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(3000, 250, 2));
     s.Start();
     Created created;
     s.c->CreateTransverseBars(&created, 77);
@@ -148,8 +148,8 @@ TEST(CalcTransverseBars, AHangersPartsFollowTheHandWorking) {
 
 TEST(CalcTransverseBars, EqualHangersShareOneEntity) {
     OneSpan s;
-    s.f.beam->spans[0].marks.push_back(Crossing(4000, 250, 2));
-    s.f.beam->spans[0].marks.push_back(Crossing(2000, 250, 2));
+    s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(4000, 250, 2));
+    s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(2000, 250, 2));
     s.Start();
     Created created;
     s.c->CreateTransverseBars(&created, 77);
@@ -161,7 +161,7 @@ TEST(CalcTransverseBars, EqualHangersShareOneEntity) {
 
 TEST(CalcTransverseBars, NoEntityListMakesNoHangers) {
     OneSpan s;
-    s.f.beam->spans[0].marks.push_back(Crossing(3000, 250, 2));
+    s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(3000, 250, 2));
     s.Start();
     s.c->CreateTransverseBars(nullptr, 77);
     EXPECT_TRUE(s.f.beam->spans[0].topProfile.empty()) << "the profile is dropped after the step";
@@ -177,7 +177,7 @@ TEST(CalcTransverseBars, AdditionalStirrupZonesBesideACrossing) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.extra);
         OneSpan s;
-        s.f.beam->spans[0].marks.push_back(Crossing(3000, 250, 0, k.extra));
+        s.f.beam->spans[0].marks.push_back(CalcTransverseBarsCrossing(3000, 250, 0, k.extra));
         s.Start();
         s.c->CreateTransverseBars(nullptr, 0);
         std::vector<std::pair<int, int>> extraZones;

@@ -14,7 +14,7 @@ bool Type(UIBeamTable& doc, int column, int row, const std::wstring& text)
     return doc.SetCellText(column, row, text.c_str(), static_cast<int>(text.size()));
 }
 
-std::wstring Cell(UIBeamTable& doc, int column, int row)
+std::wstring LlTableGridCell(UIBeamTable& doc, int column, int row)
 {
     wchar_t buffer[256];
     const int n = doc.GetCellText(column, row, buffer);
@@ -38,12 +38,12 @@ TEST(CouplingBeamGrid, ShapeKindsAndFormats)
     EXPECT_TRUE(doc.enabled);
     EXPECT_EQ(doc.GetColumnCount(), 2) << "no extra column";
     EXPECT_EQ(doc.GetRowCount(), 5) << "header, three beams, the empty row";
-    EXPECT_EQ(Cell(doc, 0, 0), L"名称");
-    EXPECT_EQ(Cell(doc, 1, 0), L"配筋");
+    EXPECT_EQ(LlTableGridCell(doc, 0, 0), L"名称");
+    EXPECT_EQ(LlTableGridCell(doc, 1, 0), L"配筋");
     EXPECT_EQ(doc.GetColumnWidth(0), 80);
     EXPECT_EQ(doc.GetColumnWidth(1), 300);
-    EXPECT_EQ(Cell(doc, 0, 3), L"LL3");
-    const std::wstring line = Cell(doc, 1, 3);
+    EXPECT_EQ(LlTableGridCell(doc, 0, 3), L"LL3");
+    const std::wstring line = LlTableGridCell(doc, 1, 3);
     EXPECT_EQ(line.rfind(L"200x1000 ", 0), 0u) << line;
     EXPECT_NE(line.find(L"3C16;3C18"), std::wstring::npos) << line;
     EXPECT_EQ(line.find_first_of(L"\r\n"), std::wstring::npos) << "one line";
@@ -64,8 +64,8 @@ TEST(CouplingBeamGrid, DiagonalBarsShowOnlyUnderACouplingBeamName)
     ASSERT_FALSE(table.rows[0].notation.Diagonal.IsEmpty());
     LLTableGrid grid(table);
     UIBeamTable doc(&grid, kTableFloorLL, true);
-    EXPECT_NE(Cell(doc, 1, 1).find(L"DX"), std::wstring::npos) << Cell(doc, 1, 1);
-    EXPECT_EQ(Cell(doc, 1, 2).find(L"DX"), std::wstring::npos) << Cell(doc, 1, 2);
+    EXPECT_NE(LlTableGridCell(doc, 1, 1).find(L"DX"), std::wstring::npos) << LlTableGridCell(doc, 1, 1);
+    EXPECT_EQ(LlTableGridCell(doc, 1, 2).find(L"DX"), std::wstring::npos) << LlTableGridCell(doc, 1, 2);
     EXPECT_EQ(table.rows[0].notation.Kind, kBeamKindLL) << "the name's kind is stored into the row";
     EXPECT_EQ(table.rows[1].notation.Kind, kBeamKindKL);
 }
@@ -78,14 +78,14 @@ TEST(CouplingBeamGrid, TypedNotationsAreRewrittenOrRefused)
     UIBeamTable doc(&grid, kTableFloorLL, true);
 
     ASSERT_TRUE(Type(doc, 1, 1, L"３００*600；2C20;2C22 LL8"));
-    EXPECT_EQ(Cell(doc, 1, 1), L"300x600 2C20;2C22");
+    EXPECT_EQ(LlTableGridCell(doc, 1, 1), L"300x600 2C20;2C22");
     EXPECT_EQ(table.rows[0].name, L"LL1");
     EXPECT_EQ(table.rows[0].notation.Section.width, 300);
     EXPECT_EQ(table.rows[0].notation.BottomBars, L"2C22");
     EXPECT_EQ(table.rows[0].notation.Name(), L"") << "a typed name is not kept";
 
     ASSERT_TRUE(Type(doc, 1, 2, L"-0.100")) << "a refused notation empties its cell";
-    EXPECT_EQ(Cell(doc, 1, 2), L"");
+    EXPECT_EQ(LlTableGridCell(doc, 1, 2), L"");
     EXPECT_TRUE(table.rows[1].notation.IsEmpty());
 
     ASSERT_TRUE(Type(doc, 0, 2, L"LL2A"));
@@ -113,10 +113,10 @@ TEST(CouplingBeamGrid, ClearAndDefaultCommands)
     doc.RunCommand(all, UIBeamTable::kClear);
     EXPECT_TRUE(table.rows.empty());
     EXPECT_EQ(doc.GetRowCount(), 2) << "the header and the empty row";
-    EXPECT_EQ(Cell(doc, 1, 0), L"配筋");
+    EXPECT_EQ(LlTableGridCell(doc, 1, 0), L"配筋");
     doc.RunCommand(all, UIBeamTable::kDefaults);
     ASSERT_EQ(table.rows.size(), 3u);
-    EXPECT_EQ(Cell(doc, 0, 2), L"LL2");
+    EXPECT_EQ(LlTableGridCell(doc, 0, 2), L"LL2");
 }
 
 } // namespace

@@ -30,7 +30,7 @@ ZrdRoofDiJin Member(std::vector<SlopedFace> faces, std::vector<sys::Point2d> out
     return ZrdRoofDiJin(RoofSlabBarSet{}, std::move(outline), std::move(faces));
 }
 
-std::vector<RoofBarList> Lay(const ZrdRoofDiJin& member, const std::vector<RoofBeamStrip>& beams = {},
+std::vector<RoofBarList> LayRoofBottomBarsLay(const ZrdRoofDiJin& member, const std::vector<RoofBeamStrip>& beams = {},
                              const std::vector<std::vector<sys::Point2d>>& obstacles = {}) {
     const RoofSlabProjectSettings project;
     return LayBottomBarLines(member, member.barSettings, {1, 0}, 20, beams, obstacles, project);
@@ -39,7 +39,7 @@ std::vector<RoofBarList> Lay(const ZrdRoofDiJin& member, const std::vector<RoofB
 TEST(LayRoofBottomBars, FlatPanelStationsAndFreeEnds) {
     const std::vector<sys::Point2d> plan = Rectangle(0, 0, 3000, 2000);
     const ZrdRoofDiJin member = Member({Face(plan, {0, 0, 1}, 3000)}, plan);
-    const std::vector<RoofBarList> lists = Lay(member);
+    const std::vector<RoofBarList> lists = LayRoofBottomBarsLay(member);
     ASSERT_EQ(lists.size(), 2u);
     const RoofBarList& x = lists[0];
     EXPECT_EQ(x.kind, 2);
@@ -61,7 +61,7 @@ TEST(LayRoofBottomBars, CoplanarFacesGiveOnePiece) {
     const ZrdRoofDiJin member = Member({Face(Rectangle(0, 0, 1500, 2000), {0, 0, 1}, 3000),
                                         Face(Rectangle(1500, 0, 3000, 2000), {0, 0, 1}, 3000)},
                                        Rectangle(0, 0, 3000, 2000));
-    const std::vector<RoofBarList> lists = Lay(member);
+    const std::vector<RoofBarList> lists = LayRoofBottomBarsLay(member);
     ASSERT_EQ(lists[0].lines.size(), 10u);
     EXPECT_EQ(lists[0].lines[0]->vertices.size(), 2u);
 }
@@ -70,7 +70,7 @@ TEST(LayRoofBottomBars, SlopeAcrossTheStationsKeepsTheSpacingAlongTheFace) {
     const double a = 30 * kPi / 180;
     const std::vector<sys::Point2d> plan = Rectangle(0, 0, 3000, 2000);
     const ZrdRoofDiJin member = Member({Face(plan, {0, -std::sin(a), std::cos(a)}, 3000)}, plan);
-    const std::vector<RoofBarList> lists = Lay(member);
+    const std::vector<RoofBarList> lists = LayRoofBottomBarsLay(member);
     const RoofBarList& x = lists[0];
     ASSERT_GE(x.lines.size(), 3u);
     const double first = x.lines[0]->First().y;
@@ -79,7 +79,7 @@ TEST(LayRoofBottomBars, SlopeAcrossTheStationsKeepsTheSpacingAlongTheFace) {
 }
 
 // Two faces folding at x 1500: rising then falling (a ridge) or falling then rising (a valley).
-ZrdRoofDiJin Folded(bool ridge) {
+ZrdRoofDiJin LayRoofBottomBarsFolded(bool ridge) {
     const double s = ridge ? 1 : -1;
     return Member({Face(Rectangle(0, 0, 1500, 2000), {-0.5 * s, 0, 1}, 3000),
                    Face(Rectangle(1500, 0, 3000, 2000), {0.5 * s, 0, 1}, 3000 + 750 * s)},
@@ -89,11 +89,11 @@ ZrdRoofDiJin Folded(bool ridge) {
 TEST(LayRoofBottomBars, FoldsOpeningOutwardBendAndReEntrantFoldsCross) {
     testing::HostFixture host;
     // The valley opens outward to the bars' side of the plane normals: one bent bar.
-    const std::vector<RoofBarList> valley = Lay(Folded(false));
+    const std::vector<RoofBarList> valley = LayRoofBottomBarsLay(LayRoofBottomBarsFolded(false));
     ASSERT_EQ(valley[0].lines.size(), 10u);
     EXPECT_EQ(valley[0].lines[0]->vertices.size(), 3u);
     // The ridge: two bars a station, crossing at the fold, each with a leg along the other face.
-    const std::vector<RoofBarList> ridge = Lay(Folded(true));
+    const std::vector<RoofBarList> ridge = LayRoofBottomBarsLay(LayRoofBottomBarsFolded(true));
     ASSERT_EQ(ridge[0].lines.size(), 20u);
     const RoofBarLine& left = *ridge[0].lines[0];
     const RoofBarLine& right = *ridge[0].lines[1];
@@ -113,7 +113,7 @@ TEST(LayRoofBottomBars, EndsAnchorIntoBeamsAndWalls) {
     beam.Add(RoofBeamSegment({-500, -150}, {3500, -150}, 300));
     beam.UpdateBound();
     const std::vector<std::vector<sys::Point2d>> walls{Rectangle(-200, 2000, 3200, 2200)};
-    const std::vector<RoofBarList> lists = Lay(member, {beam}, walls);
+    const std::vector<RoofBarList> lists = LayRoofBottomBarsLay(member, {beam}, walls);
     const RoofBarList& y = lists[1];
     ASSERT_FALSE(y.lines.empty());
     const RoofBarLine& line = *y.lines[0];
@@ -123,7 +123,7 @@ TEST(LayRoofBottomBars, EndsAnchorIntoBeamsAndWalls) {
     RoofBeamStrip narrow;
     narrow.Add(RoofBeamSegment({-500, -30}, {3500, -30}, 60));
     narrow.UpdateBound();
-    const std::vector<RoofBarList> intoNarrow = Lay(member, {narrow}, walls);
+    const std::vector<RoofBarList> intoNarrow = LayRoofBottomBarsLay(member, {narrow}, walls);
     ASSERT_FALSE(intoNarrow[1].lines.empty());
     const RoofBarLine& short5d = *intoNarrow[1].lines[0];
     EXPECT_NEAR(std::min(short5d.First().y, short5d.Last().y), -40, 1e-6) << "Max(w/2, 5d) = 5 x 8";
@@ -137,7 +137,7 @@ TEST(LayRoofBottomBars, ComputeMakesEntitiesOwnedByTheMember) {
     const std::vector<sys::Point2d> plan = Rectangle(0, 0, 3000, 2000);
     ZrdRoofDiJin member = Member({Face(plan, {0, 0, 1}, 3000)}, plan);
     member.barSettings.yBars = AltBarSpec{};
-    const std::vector<RoofBarList> lists = Lay(member);
+    const std::vector<RoofBarList> lists = LayRoofBottomBarsLay(member);
     ASSERT_EQ(lists.size(), 1u) << "an empty direction lays nothing";
 }
 

@@ -10,7 +10,7 @@
 namespace korvath {
 namespace {
 
-std::wstring Text(ui::TextBox* box) {
+std::wstring RoofBanFormText(ui::TextBox* box) {
     wchar_t text[300] = {};
     box->GetText(text, 300);
     return text;
@@ -33,24 +33,24 @@ TEST_F(RoofBanFormTest, SpecAndThicknessEdits) {
     RoofBanForm form;
     form.Initialize(false);
     form.LoadRecords();
-    EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C8@150");
+    EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C8@150");
     Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, L"C8/10@200");
     EXPECT_EQ(form.topBars.xBars, form.topBars.yBars) << "one spec sets both directions";
-    EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8/10@200");
+    EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8/10@200");
     Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, L"C8@200 C6@150");
-    EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150");
+    EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150");
     for (const wchar_t* bad : {L"", L"nonsense"}) {
         Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, bad);
-        EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150") << "restored";
+        EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150") << "restored";
     }
     for (const auto& [typed, shown] : {std::pair{L"30", L"50"}, {L"650", L"650"}, {L"900", L"500"}, {L"abc", L"50"}}) {
         Type(form, RoofBanForm::kBottomPage, RoofBanForm::kThickness, typed);
-        EXPECT_EQ(Text(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kThickness)), shown) << typed;
+        EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kThickness)), shown) << typed;
     }
     Type(form, RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"-20");
     EXPECT_EQ(form.coverBars.leftLength, 0);
     Type(form, RoofBanForm::kCoverPage, RoofBanForm::kSpec, L"K8@100");
-    EXPECT_EQ(Text(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kSpec)), L"C8@200") << "only a spec replaces it";
+    EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kSpec)), L"C8@200") << "only a spec replaces it";
 }
 
 TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {
@@ -63,7 +63,7 @@ TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {
         EXPECT_EQ(taken.number, name);
         EXPECT_EQ(taken.thickness, 100);
     }
-    EXPECT_EQ(Text(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kName)), L"Ban4+");
+    EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kName)), L"Ban4+");
     EXPECT_EQ(form.bottomBars.number, L"Ban4+") << "the record keeps the advanced pattern";
     EXPECT_EQ(form.topBars.number, L"Ban1+") << "the other page's pattern stays";
 
@@ -71,7 +71,7 @@ TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {
     form.TakeCoverName(&pick);
     form.TakeCoverName(&pick);
     EXPECT_EQ(pick.number, L"FJ2");
-    EXPECT_EQ(Text(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kName)), L"FJ3+");
+    EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kName)), L"FJ3+");
     EXPECT_EQ(form.coverBars.number, L"FJ1+") << "the cover record keeps the pattern it had";
 
     // A pick that found neither spec nor lengths takes the page's; one that found them keeps them.
@@ -121,7 +121,7 @@ TEST_F(RoofBanFormTest, RecordsGoBackToTheSettings) {
     RoofBanForm again;
     again.Initialize(false);
     again.LoadRecords();
-    EXPECT_EQ(Text(again.Box(RoofBanForm::kTopPage, RoofBanForm::kName)), L"Ban2+") << "the last values show again";
+    EXPECT_EQ(RoofBanFormText(again.Box(RoofBanForm::kTopPage, RoofBanForm::kName)), L"Ban2+") << "the last values show again";
 }
 
 } // namespace

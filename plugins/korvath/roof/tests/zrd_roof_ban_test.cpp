@@ -17,7 +17,7 @@
 namespace korvath {
 namespace {
 
-std::vector<sys::Point3d> Square(double size, double z = 3000) {
+std::vector<sys::Point3d> ZrdRoofBanSquare(double size, double z = 3000) {
     return {{0, 0, z}, {size, 0, z}, {size, size, z}, {0, size, z}};
 }
 
@@ -35,7 +35,7 @@ TEST(ZrdRoofBan, BarAngleFollowsTheLowestEdge) {
 }
 
 TEST(ZrdRoofBan, PropertyEditsAndLock) {
-    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    ZrdRoofBan slab(RoofSlabBarSet{}, ZrdRoofBanSquare(3000));
     const auto set = [&](const wchar_t* name, const wchar_t* text) {
         sys::Variant v = sys::Variant::FromString(text);
         const bool applied = slab.SetProperty(name, &v);
@@ -56,7 +56,7 @@ TEST(ZrdRoofBan, PropertyEditsAndLock) {
 }
 
 TEST(ZrdRoofBan, RecordAndOlderVersions) {
-    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    ZrdRoofBan slab(RoofSlabBarSet{}, ZrdRoofBanSquare(3000));
     slab.SetLayer(3);
     slab.rebarIds = {7, 9};
     slab.locked = 1;
@@ -127,7 +127,7 @@ TEST(ZrdRoofBan, KeyOneIsAbsolute) {
 
 TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
     testing::HostFixture host;
-    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    ZrdRoofBan slab(RoofSlabBarSet{}, ZrdRoofBanSquare(3000));
     const std::vector<RoofSlabRecord> slabs{MakeRoofSlabRecord(slab, 20)};
     const RoofLayerPlane& layer = slabs[0].top;
     ASSERT_EQ(layer.polygon.size(), 4u);
@@ -148,7 +148,7 @@ TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
 TEST(LayRoofSlabTopBars, EndsAtNeighbouringSlabs) {
     testing::HostFixture host;
     // Coplanar neighbours east and west of x 3000.
-    ZrdRoofBan west(RoofSlabBarSet{}, Square(3000));
+    ZrdRoofBan west(RoofSlabBarSet{}, ZrdRoofBanSquare(3000));
     ZrdRoofBan east(RoofSlabBarSet{},
                     {{3000, 0, 3000}, {6000, 0, 3000}, {6000, 3000, 3000}, {3000, 3000, 3000}});
     std::vector<RoofSlabRecord> flat{MakeRoofSlabRecord(west, 20), MakeRoofSlabRecord(east, 20)};
@@ -274,7 +274,7 @@ namespace {
 
 TEST(ZrdRoofBan, ComputesItsBarsIntoEntitiesOfTheFloor) {
     drawtest::DrawHost host;
-    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    ZrdRoofBan slab(RoofSlabBarSet{}, ZrdRoofBanSquare(3000));
     host.database.Place(&slab, host.database.floor);
     ClearRoofMemberCache();
     slab.ComputeRebar(&host.database, nullptr, nullptr, 5);

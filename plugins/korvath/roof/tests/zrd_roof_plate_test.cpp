@@ -19,7 +19,7 @@ std::vector<sys::Point3d> Flat(double x0, double y0, double x1, double y1, doubl
     return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
 }
 
-std::pair<bool, std::wstring> Set(ZrdRoofPlate& plate, const wchar_t* name, const wchar_t* text) {
+std::pair<bool, std::wstring> ZrdRoofPlateSet(ZrdRoofPlate& plate, const wchar_t* name, const wchar_t* text) {
     sys::Variant v = sys::Variant::FromString(text);
     const bool applied = plate.SetProperty(name, &v);
     return {applied, v.GetString() != nullptr ? v.GetString() : L""};
@@ -128,18 +128,18 @@ TEST(ZrdRoofPlate, SpacingTypedOnTheDrawing) {
 TEST(ZrdRoofPlate, PropertyEditsAndLock) {
     testing::HostFixture host;
     ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
-    EXPECT_EQ(Set(plate, L"布筋角度", L"200").second, L"180");
-    EXPECT_EQ(Set(plate, L"布筋角度", L"-10").second, L"0");
-    EXPECT_EQ(Set(plate, L"板厚", L"900").second, L"500");
-    EXPECT_EQ(Set(plate, L"X向面筋", L"nonsense").second, L"");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"200").second, L"180");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"-10").second, L"0");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"板厚", L"900").second, L"500");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"nonsense").second, L"");
     EXPECT_TRUE(plate.xBand.zones.empty()) << "an unparsable spec removes the band's zones";
-    EXPECT_EQ(Set(plate, L"X向面筋", L"C10@250").second, L"C10@250");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"C10@250").second, L"C10@250");
     ASSERT_EQ(plate.xBand.zones.size(), 1u);
     EXPECT_EQ(plate.xBand.zones[0].spacing, 250);
-    EXPECT_TRUE(Set(plate, L"锁定状态", L"锁定").first);
-    EXPECT_FALSE(Set(plate, L"编号", L"P2").first);
-    EXPECT_TRUE(Set(plate, L"锁定状态", L"未锁定").first);
-    EXPECT_TRUE(Set(plate, L"编号", L"P2").first);
+    EXPECT_TRUE(ZrdRoofPlateSet(plate, L"锁定状态", L"锁定").first);
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"编号", L"P2").first);
+    EXPECT_TRUE(ZrdRoofPlateSet(plate, L"锁定状态", L"未锁定").first);
+    EXPECT_TRUE(ZrdRoofPlateSet(plate, L"编号", L"P2").first);
     std::wstring label;
     plate.GetLabel(&label);
     EXPECT_EQ(label, L"面筋P2");

@@ -13,7 +13,7 @@ namespace {
 
 // Ten straight X bars of 2400 at 200, with a leg down at each end, and a varying run of
 // three bars growing from 1000 to 1100 along y.
-ZrdRoofRebar Bars() {
+ZrdRoofRebar ZrdRoofRebarBars() {
     ZrdRoofRebar bars(42, RebarSpecN{RebarSpec{3, 10}, 200}, 2, sys::Color(0x0001D0));
     bars.SetBarNumber(L"1#");
     bars.SetLegs({0, 0, -150}, {0, 0, -150});
@@ -25,7 +25,7 @@ ZrdRoofRebar Bars() {
 }
 
 TEST(ZrdRoofRebar, CountDescriptionAndSpec) {
-    const ZrdRoofRebar bars = Bars();
+    const ZrdRoofRebar bars = ZrdRoofRebarBars();
     std::uint16_t multiplier = 0;
     EXPECT_EQ(bars.GetCount(&multiplier, 0), 13);
     EXPECT_EQ(multiplier, 1);
@@ -43,7 +43,7 @@ TEST(ZrdRoofRebar, CountDescriptionAndSpec) {
 }
 
 TEST(ZrdRoofRebar, VaryingRunGrowsEvenly) {
-    const ZrdRoofRebar bars = Bars();
+    const ZrdRoofRebar bars = ZrdRoofRebarBars();
     const RoofRebarRun& run = bars.runs[1];
     ASSERT_TRUE(run.IsVarying());
     const std::vector<sys::Point3d> middle = run.BarPoints(1);
@@ -65,7 +65,7 @@ TEST(ZrdRoofRebar, VaryingRunGrowsEvenly) {
 }
 
 TEST(ZrdRoofRebar, RecordRoundTripAndBounds) {
-    ZrdRoofRebar bars = Bars();
+    ZrdRoofRebar bars = ZrdRoofRebarBars();
     sys::FileStream s;
     bars.Write(&s);
     s.Seek(0);
@@ -90,13 +90,13 @@ TEST(ZrdRoofRebar, RecordRoundTripAndBounds) {
     sys::FileStream in;
     in.Write(bytes.data(), static_cast<int>(bytes.size()));
     in.Seek(0);
-    ZrdRoofRebar untouched = Bars();
+    ZrdRoofRebar untouched = ZrdRoofRebarBars();
     EXPECT_ANY_THROW(untouched.Read(&in));
     EXPECT_EQ(untouched.runs.size(), 2u);
 }
 
 TEST(ZrdRoofRebar, CloneAndDrawing) {
-    const ZrdRoofRebar bars = Bars();
+    const ZrdRoofRebar bars = ZrdRoofRebarBars();
     std::unique_ptr<sys::HandledObject> copy(bars.Clone(nullptr));
     EXPECT_TRUE(copy->IsEqual(&bars));
     sys::Entity other;
@@ -241,7 +241,7 @@ struct SketchRecorder final : sys::ZrRebarBase::Perform {
 };
 
 TEST(ZrdRoofRebarSketch, StraightBarWithLegsAndABentProfile) {
-    const ZrdRoofRebar bars = Bars();
+    const ZrdRoofRebar bars = ZrdRoofRebarBars();
     SketchRecorder straight;
     bars.DescribeShape(&straight, 200, 100);
     EXPECT_EQ(straight.op, "polyline");

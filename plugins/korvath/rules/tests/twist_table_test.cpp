@@ -5,7 +5,7 @@
 namespace korvath {
 namespace {
 
-Twist_Table Defaults()
+Twist_Table TwistTableDefaults()
 {
     Twist_Table table;
     table.ResetDefaults();
@@ -19,7 +19,7 @@ struct WidthCase {
 
 TEST(TwistTableLookup, WidthChoosesTheTightestRow)
 {
-    const Twist_Table table = Defaults();
+    const Twist_Table table = TwistTableDefaults();
     // Beam 600 high under a 120 slab: web 480, column "≤500".
     const WidthCase cases[] = {
         {250, L"G2C12"}, {200, L"G2C10"}, {201, L"G2C12"}, {900, L"G2C18"}, {800, L"G2C16"}, {100, L"G2C10"},
@@ -33,7 +33,7 @@ TEST(TwistTableLookup, WidthChoosesTheTightestRow)
 
 TEST(TwistTableLookup, WebHeightOrBeamHeight)
 {
-    Twist_Table table = Defaults();
+    Twist_Table table = TwistTableDefaults();
     SideBarSpec spec;
     ASSERT_TRUE(table.Lookup(250, 600, 120, &spec, kBeamKindKL, 480));
     EXPECT_EQ(spec.Format(), L"G2C12");
@@ -55,7 +55,7 @@ TEST(TwistTableLookup, WebHeightOrBeamHeight)
 
 TEST(TwistTableLookup, SingleSideDoublesCountsOnly)
 {
-    Twist_Table table = Defaults();
+    Twist_Table table = TwistTableDefaults();
     table.SetSingleSide(true);
     SideBarSpec spec;
     ASSERT_TRUE(table.Lookup(250, 720, 120, &spec, kBeamKindKL, 0));
@@ -97,24 +97,24 @@ TEST(TwistTableLookup, BeamTypesOfRows)
 
 TEST(TwistTableLookup, DamagedTablesAnswerNothing)
 {
-    Twist_Table table = Defaults();
+    Twist_Table table = TwistTableDefaults();
     table.conditions.resize(1);
     SideBarSpec spec;
     EXPECT_FALSE(table.Lookup(900, 600, 0, &spec, kBeamKindKL, 0));
     EXPECT_TRUE(table.Lookup(150, 600, 0, &spec, kBeamKindKL, 0));
 
-    table = Defaults();
+    table = TwistTableDefaults();
     table.rows[4].specs.resize(2);
     EXPECT_FALSE(table.Lookup(900, 1000, 0, &spec, kBeamKindKL, 0));
 
-    table = Defaults();
+    table = TwistTableDefaults();
     table.header[0] = L"≤5000";
     EXPECT_FALSE(table.Lookup(900, 4000, 0, &spec, kBeamKindKL, 0));
 }
 
 TEST(TwistTableDefaults, DisabledWithFiveRows)
 {
-    const Twist_Table table = Defaults();
+    const Twist_Table table = TwistTableDefaults();
     EXPECT_FALSE(table.enabled);
     EXPECT_EQ(table.flags, 0);
     ASSERT_EQ(table.rows.size(), 5u);

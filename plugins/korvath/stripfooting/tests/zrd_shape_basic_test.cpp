@@ -22,13 +22,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Written(const ZrdShapeBasic& footing) {
+Bytes ZrdShapeBasicWritten(const ZrdShapeBasic& footing) {
     sys::FileStream s;
     footing.Write(&s);
     return Bytes(s.Data(), s.Data() + s.Size());
 }
 
-void ReadInto(const Bytes& bytes, ZrdShapeBasic* footing) {
+void ZrdShapeBasicReadInto(const Bytes& bytes, ZrdShapeBasic* footing) {
     sys::FileStream s;
     s.Write(bytes.data(), static_cast<int>(bytes.size()));
     s.Seek(0);
@@ -89,9 +89,9 @@ TEST(ZrdShapeBasic, RecordRoundTrip) {
     footing.gradeAndLock = 0x01 | (40 << 1);
     footing.SetColor(sys::Color(0x445566));
     ZrdShapeBasic read;
-    ReadInto(Written(footing), &read);
+    ZrdShapeBasicReadInto(ZrdShapeBasicWritten(footing), &read);
     EXPECT_TRUE(read.IsEqual(&footing));
-    EXPECT_EQ(Written(read), Written(footing));
+    EXPECT_EQ(ZrdShapeBasicWritten(read), ZrdShapeBasicWritten(footing));
 }
 
 TEST(ZrdShapeBasic, OlderRecordsKeepWhatTheyDoNotHold) {
@@ -114,7 +114,7 @@ TEST(ZrdShapeBasic, OlderRecordsKeepWhatTheyDoNotHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         ZrdShapeBasic read;
-        ReadInto(OldRecord(c.version, params), &read);
+        ZrdShapeBasicReadInto(OldRecord(c.version, params), &read);
         EXPECT_EQ(read.params.W3, c.w3);
         EXPECT_EQ(read.gradeAndLock, c.gradeAndLock);
         EXPECT_EQ(read.bottomCover, c.cover);
@@ -133,18 +133,18 @@ TEST(ZrdShapeBasic, NewerVersionReadsAsTheNewestAndAShortRecordChangesNothing) {
     testing::HostFixture host;
     ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.bottomCover = 30;
-    Bytes bytes = Written(footing);
+    Bytes bytes = ZrdShapeBasicWritten(footing);
     bytes[0] = 9;
     ZrdShapeBasic read;
-    ReadInto(bytes, &read);
+    ZrdShapeBasicReadInto(bytes, &read);
     EXPECT_EQ(read.bottomCover, 30);
 
     ZrdShapeBasic kept = ZrdShapeBasicFooting(777);
     kept.params.name = L"keep";
-    const Bytes whole = Written(footing);
+    const Bytes whole = ZrdShapeBasicWritten(footing);
     for (std::size_t cut : {std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
         Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
-        EXPECT_ANY_THROW(ReadInto(part, &kept));
+        EXPECT_ANY_THROW(ZrdShapeBasicReadInto(part, &kept));
         EXPECT_EQ(kept.end.x, 777);
         EXPECT_EQ(kept.params.name, L"keep");
     }

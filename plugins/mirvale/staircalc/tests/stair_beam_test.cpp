@@ -17,13 +17,13 @@
 namespace mirvale {
 namespace {
 
-std::wstring Text(const sys::RebarCountSpec& spec) {
+std::wstring StairBeamText(const sys::RebarCountSpec& spec) {
     wchar_t text[sys::RebarCountSpec::kFormatCapacity] = {};
     spec.Format(text, true);
     return text;
 }
 
-std::wstring Text(const sys::RebarSpacingSpec& spec) {
+std::wstring StairBeamText(const sys::RebarSpacingSpec& spec) {
     wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
     spec.Format(text, true);
     return text;
@@ -53,10 +53,10 @@ TEST(StairBeamNotation, FreeFormIsReadAndRewrittenInNormalForm) {
         StairBeamBars bars;
         ASSERT_TRUE(ParseStairBeamNotation(notation, bars));
         EXPECT_EQ(notation, c.normal) << c.notation;
-        EXPECT_EQ(Text(bars.top), c.top) << c.notation;
+        EXPECT_EQ(StairBeamText(bars.top), c.top) << c.notation;
         EXPECT_EQ(bars.topSecond.count, c.topSecond) << c.notation;
-        EXPECT_EQ(Text(bars.bottom), c.bottom) << c.notation;
-        EXPECT_EQ(Text(bars.side), c.side) << c.notation;
+        EXPECT_EQ(StairBeamText(bars.bottom), c.bottom) << c.notation;
+        EXPECT_EQ(StairBeamText(bars.side), c.side) << c.notation;
         EXPECT_EQ(bars.legs, c.legs) << c.notation;
     }
 }
@@ -67,14 +67,14 @@ TEST(StairBeamNotation, FourLinesAreReadAsTheyStandAndEmptyIsNothing) {
         StairBeamBars bars;
         ASSERT_TRUE(ParseStairBeamNotation(notation, bars));
         EXPECT_EQ(notation, text) << "not rewritten";
-        EXPECT_EQ(Text(bars.side), L"2C12");
-        EXPECT_EQ(Text(bars.ties), L"C6@200");
+        EXPECT_EQ(StairBeamText(bars.side), L"2C12");
+        EXPECT_EQ(StairBeamText(bars.ties), L"C6@200");
         EXPECT_EQ(bars.legs, 2) << "the leg count of this form is not read";
     }
     std::wstring blankSide = L"C8@200\n4C20;4C20\n\nC6@200";
     StairBeamBars bars;
     ASSERT_TRUE(ParseStairBeamNotation(blankSide, bars));
-    EXPECT_EQ(Text(bars.side), L"2C18");
+    EXPECT_EQ(StairBeamText(bars.side), L"2C18");
     std::wstring empty;
     StairBeamBars none;
     EXPECT_FALSE(ParseStairBeamNotation(empty, none));

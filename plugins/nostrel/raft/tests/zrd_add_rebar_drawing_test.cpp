@@ -30,7 +30,7 @@ public:
     }
 };
 
-std::unique_ptr<ZrdAddRebar> Bars(int code) {
+std::unique_ptr<ZrdAddRebar> ZrdAddRebarDrawingBars(int code) {
     auto o = std::make_unique<ZrdAddRebar>();
     o->SetKindFromLayerCode(code);
     o->barDir = {1, 0, 0};
@@ -71,7 +71,7 @@ TEST_F(RaftRebarDrawing, WithoutTheBeamModuleTopAndBottomTakeTheirDefaults) {
     for (const Case& c :
          {Case{0, {0xFF, 0x00, 0xFF}}, Case{3, {0x82, 0xFC, 0x00}}, Case{22, {0x82, 0xFC, 0x00}}}) {
         drawtest::RecordingSink sink;
-        Bars(c.code)->WorldDraw(&sink, 0);
+        ZrdAddRebarDrawingBars(c.code)->WorldDraw(&sink, 0);
         EXPECT_EQ(FirstColour(sink), c.rgb) << c.code;
         EXPECT_EQ(sink.CallsOf("DrawStrokedPolyline").size(), 1u) << c.code; // one group, one plan bar
     }
@@ -82,17 +82,17 @@ TEST_F(RaftRebarDrawing, TheStandInsColoursWin) {
     korvath.published["rafttopcolorx"] = sys::Variant::FromUInt(0x123456);
     ReadKorvathVariables(&korvath);
     drawtest::RecordingSink sink;
-    Bars(0)->WorldDraw(&sink, 0);
+    ZrdAddRebarDrawingBars(0)->WorldDraw(&sink, 0);
     EXPECT_EQ(FirstColour(sink), (std::vector<double>{0x56, 0x34, 0x12}));
     drawtest::RecordingSink other;
-    Bars(1)->WorldDraw(&other, 0); // Y has its own variable, which is not published
+    ZrdAddRebarDrawingBars(1)->WorldDraw(&other, 0); // Y has its own variable, which is not published
     EXPECT_EQ(FirstColour(other), (std::vector<double>{0xFF, 0x00, 0xFF}));
 }
 
 TEST_F(RaftRebarDrawing, AYBottomObjectIsExportedOnItsLayerAndTheKeyIsReset) {
     KeySink sink;
     sink.kind = sys::kDrawKindCad;
-    Bars(3)->WorldDraw(&sink, 0);
+    ZrdAddRebarDrawingBars(3)->WorldDraw(&sink, 0);
     ASSERT_EQ(sink.keys.size(), 2u);
     const wchar_t* layer = sys::CadLayerKeyText(sink.keys[0]);
     ASSERT_NE(layer, nullptr);
@@ -103,9 +103,9 @@ TEST_F(RaftRebarDrawing, AYBottomObjectIsExportedOnItsLayerAndTheKeyIsReset) {
 TEST_F(RaftRebarDrawing, TheOtherBarsFilterHidesAddedBarsButNotPitHorizontalBars) {
     ModuleDisplayToggles().RebarOther = 0;
     drawtest::RecordingSink added, horizontal;
-    Bars(21)->WorldDraw(&added, 0);
+    ZrdAddRebarDrawingBars(21)->WorldDraw(&added, 0);
     EXPECT_TRUE(added.CallsOf("DrawStrokedPolyline").empty());
-    auto pit = Bars(0);
+    auto pit = ZrdAddRebarDrawingBars(0);
     pit->kindFlags = 7;
     pit->WorldDraw(&horizontal, 0);
     EXPECT_FALSE(horizontal.CallsOf("DrawStrokedPolyline").empty());
@@ -120,14 +120,14 @@ TEST_F(RaftRebarDrawing, OptionFlagsChooseTheLayers) {
     for (const Case c :
          {Case{2, true}, Case{6, true}, Case{8, true}, Case{0, false}, Case{21, false}, Case{4, false}}) {
         drawtest::RecordingSink sink;
-        Bars(c.code)->DrawInPenColor(&sink, const_cast<std::uint32_t*>(options));
+        ZrdAddRebarDrawingBars(c.code)->DrawInPenColor(&sink, const_cast<std::uint32_t*>(options));
         EXPECT_EQ(!sink.CallsOf("DrawStrokedPolyline").empty(), c.drawn) << c.code;
     }
 }
 
 TEST_F(RaftRebarDrawing, AHighlightedObjectIsRedWithItsOutlineAndTwoMarks) {
     drawtest::RecordingSink sink;
-    Bars(2)->WorldDraw(&sink, 1);
+    ZrdAddRebarDrawingBars(2)->WorldDraw(&sink, 1);
     const auto colours = sink.CallsOf("SetColor");
     ASSERT_FALSE(colours.empty());
     EXPECT_EQ(colours.back().args, (std::vector<double>{0xFF, 0, 0}));
@@ -136,7 +136,7 @@ TEST_F(RaftRebarDrawing, AHighlightedObjectIsRedWithItsOutlineAndTwoMarks) {
     EXPECT_EQ(polylines[0].args[0], 4.0);
     EXPECT_EQ(polylines[1].args[0], 3.0);
     drawtest::RecordingSink radial;
-    auto fan = Bars(2);
+    auto fan = ZrdAddRebarDrawingBars(2);
     fan->kindFlags = ZrdAddRebar::kRadialBars;
     fan->defaultGroup.rangeFirst = 3;
     fan->WorldDraw(&radial, 1);

@@ -47,7 +47,7 @@ RaftJoint Joint(int type, int position, int length) {
 }
 
 // Where group g's straight part of bar i starts and ends along x.
-std::pair<double, double> Straight(const ZrdAddRebar& o, const ChildRebar& g, int i) {
+std::pair<double, double> ZrdAddRebarEditsStraight(const ZrdAddRebar& o, const ChildRebar& g, int i) {
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
     std::vector<sys::Point3d> v;
@@ -64,7 +64,7 @@ TEST(RaftRebarEdits, ExtendingTheStartBackDropsAJointLeftTooCloseAndMovesTheNext
     EXPECT_EQ(o.defaultGroup.startExt, -1000);
     ASSERT_EQ(o.defaultGroup.joints.size(), 1u);
     EXPECT_EQ(o.defaultGroup.joints[0].position, 3200);
-    EXPECT_EQ(Straight(o, o.defaultGroup, 0).first, 1000);
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.defaultGroup, 0).first, 1000);
     o.ExtendPicked(kEndOf0, 500); // the end half lengthens the end
     EXPECT_EQ(o.defaultGroup.endExt, 500);
 }
@@ -82,8 +82,8 @@ TEST(RaftRebarEdits, ABreakWithAnOverlapOf1000At3000EndsThePieceAt3500AndStartsT
     Spread(o, 400, 6000);
     o.BreakPicked(kEndOf0, {3000, 200}, 500, 500); // "+1000": half on each side
     ASSERT_EQ(o.groups.size(), 2u);
-    EXPECT_EQ(Straight(o, o.groups[0], 0), std::make_pair(0.0, 3500.0));
-    EXPECT_EQ(Straight(o, o.groups[1], 0), std::make_pair(2500.0, 6000.0));
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.groups[0], 0), std::make_pair(0.0, 3500.0));
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.groups[1], 0), std::make_pair(2500.0, 6000.0));
     EXPECT_EQ(o.groups[1].acrossPos, 49); // drawn beside the first piece
     for (const ChildRebar& g : o.groups)
         EXPECT_EQ(g.owner, &o);
@@ -114,8 +114,8 @@ TEST(RaftRebarEdits, BreakingAtASleeveGivesCouplerEndsAndTheLaterJointsGoToTheNe
     EXPECT_TRUE(first.joints.empty());
     EXPECT_EQ(first.endLegs.MechanicalKind(), 4);
     EXPECT_EQ(second.startLegs.MechanicalKind(), 6);
-    EXPECT_EQ(Straight(o, first, 0).second, 8000);
-    EXPECT_EQ(Straight(o, second, 0).first, 8000);
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, first, 0).second, 8000);
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, second, 0).first, 8000);
     ASSERT_EQ(second.joints.size(), 1u);
     EXPECT_EQ(second.joints[0].position, 6000);
 }
@@ -126,8 +126,8 @@ TEST(RaftRebarEdits, ALapJointBrokenWithoutTextLeavesThePiecesOverlappingByTheLa
     o.defaultGroup.joints = {Joint(1, 6000, 480)};
     o.BreakPicked((1u << 7) | 1, {6240, 200}, 0, 0);
     ASSERT_EQ(o.groups.size(), 2u);
-    EXPECT_EQ(Straight(o, o.groups[0], 0).second, 6240 + 240);
-    EXPECT_EQ(Straight(o, o.groups[1], 0).first, 6240 - 240);
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.groups[0], 0).second, 6240 + 240);
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.groups[1], 0).first, 6240 - 240);
 }
 
 TEST(RaftRebarEdits, JoiningTheTwoPiecesGivesOneGroupWithTheSecondsEnd) {
@@ -139,7 +139,7 @@ TEST(RaftRebarEdits, JoiningTheTwoPiecesGivesOneGroupWithTheSecondsEnd) {
     EXPECT_EQ(o.groups[0].endLegs.SegmentCount(), 0);
     o.JoinPicked((1u << 7), (2u << 7) | 1, 2000);
     ASSERT_EQ(o.groups.size(), 1u);
-    EXPECT_EQ(Straight(o, o.groups[0], 0), std::make_pair(0.0, 6000.0));
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.groups[0], 0), std::make_pair(0.0, 6000.0));
     EXPECT_EQ(o.groups[0].endLegs.SegmentCount(), 1);
     o.JoinPicked((1u << 7), (1u << 7) | 1, 2000); // two halves of one group
     EXPECT_EQ(o.groups.size(), 1u);
@@ -294,7 +294,7 @@ TEST(RaftRebarPicks, TheHostsEditsFindTheirGroupEndThroughThePick) {
     EXPECT_EQ(o.defaultGroup.startExt, 0);
     o.BreakRebar(nullptr, sys::Point3d(3000, 200, 0), L"+1000");
     ASSERT_EQ(o.groups.size(), 2u);
-    EXPECT_EQ(Straight(o, o.groups[0], 0).second, 3500);
+    EXPECT_EQ(ZrdAddRebarEditsStraight(o, o.groups[0], 0).second, 3500);
     // A window over both halves of the first piece sets both its ends.
     o.SetRebarEnd(nullptr, sys::Bound3d(sys::Point3d(-10, 190, 0), sys::Point3d(2400, 210, 0)), L"t");
     EXPECT_EQ(o.groups[0].startLegs.MechanicalKind(), 4);

@@ -19,7 +19,7 @@ namespace nostrel {
 namespace {
 
 // Bars along x, 3000 long, spread along y over width w at the spacing.
-void Spread(ZrdAddRebar& o, double w, const wchar_t* spec = L"C12@200") {
+void ZrdAddRebarGeometrySpread(ZrdAddRebar& o, double w, const wchar_t* spec = L"C12@200") {
     o.spec = sys::RebarAltSpacingSpec::FromText(spec);
     o.barDir = sys::Point3d(1, 0, 0);
     o.spreadDir = sys::Point3d(0, 1, 0);
@@ -36,21 +36,21 @@ TEST(ZrdAddRebarGeometry, BarCountByWidthAndSpacing) {
     for (const Case& c : {Case{1000, 6}, Case{1090, 6}, Case{1100, 7}, Case{50, 1}, Case{51, 2}, Case{150, 2},
                           Case{200, 2}, Case{290, 2}, Case{291, 3}}) {
         ZrdAddRebar o;
-        Spread(o, c.w);
+        ZrdAddRebarGeometrySpread(o, c.w);
         EXPECT_EQ(o.BarCount(), c.bars) << c.w;
     }
     ZrdAddRebar narrow;
-    Spread(narrow, 30);
+    ZrdAddRebarGeometrySpread(narrow, 30);
     narrow.groups.resize(2);
     EXPECT_EQ(narrow.BarCount(), 2) << "a narrow spread of two groups";
     ZrdAddRebar none;
-    Spread(none, 1000, L"");
+    ZrdAddRebarGeometrySpread(none, 1000, L"");
     EXPECT_EQ(none.BarCount(), 0);
 }
 
 TEST(ZrdAddRebarGeometry, TheLastBarLiesOnTheLastStart) {
     ZrdAddRebar o;
-    Spread(o, 1100);
+    ZrdAddRebarGeometrySpread(o, 1100);
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
     ASSERT_EQ(lines.size(), 7u);
@@ -66,7 +66,7 @@ TEST(ZrdAddRebarGeometry, TheLastBarLiesOnTheLastStart) {
     EXPECT_DOUBLE_EQ(label.x, 1500);
     EXPECT_DOUBLE_EQ(label.y, 600) << "the middle of bar 3 of 7";
     ZrdAddRebar one;
-    Spread(one, 40);
+    ZrdAddRebarGeometrySpread(one, 40);
     lines.clear();
     one.BarLines(&lines, false);
     ASSERT_EQ(lines.size(), 1u);
@@ -75,7 +75,7 @@ TEST(ZrdAddRebarGeometry, TheLastBarLiesOnTheLastStart) {
 
 TEST(ZrdAddRebarGeometry, RadialBars) {
     ZrdAddRebar o;
-    Spread(o, 0);
+    ZrdAddRebarGeometrySpread(o, 0);
     o.kindFlags = ZrdAddRebar::kRadialBars;
     o.firstStart = sys::Point3d(0, 0, 0);
     o.lastStart = sys::Point3d(0, 1000, 0);
@@ -100,7 +100,7 @@ TEST(ZrdAddRebarGeometry, RadialBars) {
 
 TEST(ZrdAddRebarGeometry, GroupRangesAndCounts) {
     ZrdAddRebar o;
-    Spread(o, 1100); // 7 bars
+    ZrdAddRebarGeometrySpread(o, 1100); // 7 bars
     ZrdAddRebar::ChildRebar g;
     g.owner = &o;
     struct Case {
@@ -116,7 +116,7 @@ TEST(ZrdAddRebarGeometry, GroupRangesAndCounts) {
         EXPECT_EQ(last, c.last) << int(c.flags);
         EXPECT_EQ(g.GroupBarCount(), c.count) << int(c.flags);
     }
-    Spread(o, 1000); // 6 bars
+    ZrdAddRebarGeometrySpread(o, 1000); // 6 bars
     g.flags = ZrdAddRebar::ChildRebar::kExplicitRange;
     g.rangeFirst = 3;
     g.rangeLast = 9;
@@ -219,7 +219,7 @@ TEST(ZrdAddRebarServices, ListLinesAndEntries) {
 
 TEST(ZrdAddRebarServices, TypedQueries) {
     ZrdAddRebar o;
-    Spread(o, 1000);
+    ZrdAddRebarGeometrySpread(o, 1000);
     o.firstStart.z = 2500;
     sys::Bound2d box;
     ASSERT_TRUE(o.GetProperty(2, &box));
@@ -284,13 +284,13 @@ struct EdgeHalves final : sys::PartitionObj {
 
 TEST(ZrdAddRebarServices, APartitionedListTakesTheGroupsWithAPieceInItsPartition) {
     ZrdAddRebar o;
-    Spread(o, 1000);
+    ZrdAddRebarGeometrySpread(o, 1000);
     o.firstLength = o.lastLength = 2400; // mostly in partition 2
     EdgeHalves halves;
     ListDouble across;
     EXPECT_EQ(o.CollectRebarIn(&across, &halves), 1);
     ZrdAddRebar left;
-    Spread(left, 1000);
+    ZrdAddRebarGeometrySpread(left, 1000);
     left.firstLength = left.lastLength = 900;
     ListDouble none;
     EXPECT_EQ(left.CollectRebarIn(&none, &halves), 0);

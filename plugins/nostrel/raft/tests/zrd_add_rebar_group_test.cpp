@@ -22,7 +22,7 @@ using ChildRebar = ZrdAddRebar::ChildRebar;
 
 // Bars along x from x = 0, spread along y over w at 200 (w 400: three bars); the last bar
 // lastLength long.
-void Spread(ZrdAddRebar& o, double w, std::uint32_t firstLength, std::uint32_t lastLength) {
+void ZrdAddRebarGroupSpread(ZrdAddRebar& o, double w, std::uint32_t firstLength, std::uint32_t lastLength) {
     o.kindFlags = 2;
     o.spec = sys::RebarAltSpacingSpec::FromText(L"C12@200");
     o.barDir = {1, 0, 0};
@@ -95,7 +95,7 @@ TEST_F(RaftBarGroup, AVaryingLegStepsByItsTruncatedShareOverTheGroupsBars) {
     };
     for (const Case& c : {Case{600, 1, 266}, Case{800, 2, 300}, Case{800, 0, 200}, Case{800, 4, 400}}) {
         ZrdAddRebar o;
-        Spread(o, c.w, 3000, 3000);
+        ZrdAddRebarGroupSpread(o, c.w, 3000, 3000);
         o.defaultGroup.startLegs.segments = {Leg(90, 200, 400)};
         std::vector<ZrdAddRebar::BarLine> lines;
         o.BarLines(&lines, false);
@@ -109,7 +109,7 @@ TEST_F(RaftBarGroup, AVaryingLegStepsByItsTruncatedShareOverTheGroupsBars) {
 
 TEST_F(RaftBarGroup, TwoStartLegsComeOutermostFirstAndAPerEndExtensionVariesAlongTheBars) {
     ZrdAddRebar o;
-    Spread(o, 1200, 3000, 3000); // 7 bars
+    ZrdAddRebarGroupSpread(o, 1200, 3000, 3000); // 7 bars
     ChildRebar& g = o.defaultGroup;
     g.startLegs.segments = {Leg(90, 100), Leg(90, 150)};
     std::vector<ZrdAddRebar::BarLine> lines;
@@ -145,7 +145,7 @@ TEST_F(RaftBarGroup, EndLengthsWithinSixMillimetresBothTakeTheLarger) {
     for (const Case& c :
          {Case{2995, 3000, 3000, 3000}, Case{3000, 2994, 3000, 2994}, Case{5000, 5060, 5000, 5060}}) {
         ZrdAddRebar o;
-        Spread(o, 400, c.first, c.last);
+        ZrdAddRebarGroupSpread(o, 400, c.first, c.last);
         int p = 0, q = 0;
         o.defaultGroup.EndLengths(&p, &q, nullptr);
         EXPECT_EQ(p, c.p) << c.first << "/" << c.last;
@@ -155,7 +155,7 @@ TEST_F(RaftBarGroup, EndLengthsWithinSixMillimetresBothTakeTheLarger) {
 
 TEST_F(RaftBarGroup, TheGripMovesAlongTheBarUpToItsEndAndAcrossOnlyWithMoreThanTwoBars) {
     ZrdAddRebar o;
-    Spread(o, 1000, 3000, 3000);
+    ZrdAddRebarGroupSpread(o, 1000, 3000, 3000);
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
     ChildRebar& g = o.defaultGroup;
@@ -166,7 +166,7 @@ TEST_F(RaftBarGroup, TheGripMovesAlongTheBarUpToItsEndAndAcrossOnlyWithMoreThanT
     EXPECT_EQ(g.alongPos, 50);
     EXPECT_EQ(g.acrossPos, 100);
     ZrdAddRebar two;
-    Spread(two, 200, 3000, 3000);
+    ZrdAddRebarGroupSpread(two, 200, 3000, 3000);
     lines.clear();
     two.BarLines(&lines, false);
     two.defaultGroup.acrossPos = 40;
@@ -177,7 +177,7 @@ TEST_F(RaftBarGroup, TheGripMovesAlongTheBarUpToItsEndAndAcrossOnlyWithMoreThanT
 
 TEST_F(RaftBarGroup, TheMiddleBarIsCutAtItsJointsHalfALapEachSide) {
     ZrdAddRebar o;
-    Spread(o, 400, 20000, 20000);
+    ZrdAddRebarGroupSpread(o, 400, 20000, 20000);
     o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 9000, 1200), ZrdAddRebarGroupJoint(1, 9000, 1200)};
     std::vector<ZrdAddRebar::BarLine> lines;
     o.BarLines(&lines, false);
@@ -214,7 +214,7 @@ public:
 
 TEST_F(RaftBarGroup, ALapAt9000IsMarkedOver1200CentredAt9600AndTheFirstPieceIs10200) {
     ZrdAddRebar o;
-    Spread(o, 400, 20000, 20000);
+    ZrdAddRebarGroupSpread(o, 400, 20000, 20000);
     o.label = L"B1";
     o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 9000, 1200)};
     ZrdAddRebarGroupKeySink sink;
@@ -250,7 +250,7 @@ TEST_F(RaftBarGroup, ALapAt9000IsMarkedOver1200CentredAt9600AndTheFirstPieceIs10
 
 TEST_F(RaftBarGroup, ASleeveOfNoLengthIsMarked150LongWithItsGlyphAlone) {
     ZrdAddRebar o;
-    Spread(o, 400, 12000, 12000);
+    ZrdAddRebarGroupSpread(o, 400, 12000, 12000);
     o.defaultGroup.joints = {ZrdAddRebarGroupJoint(2, 6000, 0)};
     ZrdAddRebarGroupKeySink sink;
     std::vector<ZrdAddRebar::BarLine> lines;
@@ -267,7 +267,7 @@ TEST_F(RaftBarGroup, ASleeveOfNoLengthIsMarked150LongWithItsGlyphAlone) {
 TEST_F(RaftBarGroup, ALockedOwnersNumberBeginsWithAStarButNotInACadExport) {
     for (const bool cad : {false, true}) {
         ZrdAddRebar o;
-        Spread(o, 400, 5000, 5000);
+        ZrdAddRebarGroupSpread(o, 400, 5000, 5000);
         o.label = L"DJ1";
         o.SetLocked(true);
         ZrdAddRebarGroupKeySink sink;
@@ -289,7 +289,7 @@ TEST_F(RaftBarGroup, WithoutJointsOneLengthUnlessTheBarsDifferBySixOrMore) {
     };
     for (const Case& c : {Case{5005, L"5005"}, Case{5006, L"5000~5006"}}) {
         ZrdAddRebar o;
-        Spread(o, 400, 5000, c.last);
+        ZrdAddRebarGroupSpread(o, 400, 5000, c.last);
         ZrdAddRebarGroupKeySink sink;
         std::vector<ZrdAddRebar::BarLine> lines;
         o.BarLines(&lines, false);
@@ -302,7 +302,7 @@ TEST_F(RaftBarGroup, WithoutJointsOneLengthUnlessTheBarsDifferBySixOrMore) {
 
 TEST_F(RaftBarGroup, ARadialFanOnOneLineIsDrawnAsOneSegment) {
     ZrdAddRebar o;
-    Spread(o, 0, 0, 0);
+    ZrdAddRebarGroupSpread(o, 0, 0, 0);
     o.kindFlags = ZrdAddRebar::kRadialBars;
     o.defaultGroup.rangeFirst = 3;
     o.firstStart = {0, 0, 0};
@@ -327,7 +327,7 @@ TEST_F(RaftBarGroup, StraightBarsShowTheirRangeOnlyWhenTheyDifferByMoreThan50) {
     };
     for (const Case& c : {Case{5060, 2, 5060, 5000}, Case{5040, 0, 5000, 0}}) {
         ZrdAddRebar o;
-        Spread(o, 400, 5000, c.last);
+        ZrdAddRebarGroupSpread(o, 400, 5000, c.last);
         Shapes shapes;
         o.defaultGroup.DescribeShape(&shapes, 300, 100);
         ASSERT_EQ(shapes.vertices.size(), 2u) << c.last;
@@ -347,7 +347,7 @@ TEST_F(RaftBarGroup, AngleMarksOfTheStandardShape) {
     for (const Case& c : {Case{90, 90, 2, 2, false, false}, Case{45, 0, 4, 0, false, false},
                           Case{60, 60, 4, 4, false, true}, Case{60, 30, 4, 4, true, true}}) {
         ZrdAddRebar o;
-        Spread(o, 400, 5000, 5000);
+        ZrdAddRebarGroupSpread(o, 400, 5000, 5000);
         if (c.start != 0) o.defaultGroup.startLegs.segments = {Leg(c.start, 300)};
         if (c.end != 0) o.defaultGroup.endLegs.segments = {Leg(c.end, 300)};
         Shapes shapes;
@@ -364,7 +364,7 @@ TEST_F(RaftBarGroup, AngleMarksOfTheStandardShape) {
 
 TEST_F(RaftBarGroup, ThreeEqualLapsGiveOnePieceThenARepeatedPieceOfTwo) {
     ZrdAddRebar o;
-    Spread(o, 400, 40000, 40000);
+    ZrdAddRebarGroupSpread(o, 400, 40000, 40000);
     o.defaultGroup.joints = {ZrdAddRebarGroupJoint(1, 9000, 1200), ZrdAddRebarGroupJoint(1, 9000, 1200), ZrdAddRebarGroupJoint(1, 9000, 1200)};
     std::vector<ChildRebar::JointPieceGroup> groups;
     const int covered = o.defaultGroup.JointPieces(&groups);
@@ -404,7 +404,7 @@ TEST_F(RaftBarGroup, ASplicedGroupSketchesOnlyItsPieceInThePartitionShown) {
     };
     for (const Case& c : {Case{2, 4, 0, 6000}, Case{1, 0, 6, 6000}, Case{0, 0, 0, 12000}}) {
         ZrdAddRebar o;
-        Spread(o, 400, 12000, 12000);
+        ZrdAddRebarGroupSpread(o, 400, 12000, 12000);
         o.defaultGroup.joints = {ZrdAddRebarGroupJoint(2, 6000, 0)};
         TwoPartitions partitions;
         partitions.selected = c.partition;
@@ -419,7 +419,7 @@ TEST_F(RaftBarGroup, ASplicedGroupSketchesOnlyItsPieceInThePartitionShown) {
 
 TEST_F(RaftBarGroup, AFreeShapeWithMoreLegsThanTheSketchHoldsStaysWithinIt) {
     ZrdAddRebar o;
-    Spread(o, 400, 5000, 5000);
+    ZrdAddRebarGroupSpread(o, 400, 5000, 5000);
     for (int k = 0; k < 60; ++k) {
         o.defaultGroup.startLegs.segments.push_back(Leg(k % 2 == 0 ? 60 : -60, 100));
         o.defaultGroup.endLegs.segments.push_back(Leg(30, 100));
@@ -450,7 +450,7 @@ TEST_F(RaftBarGroup, AFreeShapesCouplerEndMarksTheEndVertexAndWritesItsTextOnThe
     // before the end.
     for (const int kind : {4, 6}) {
         ZrdAddRebar o;
-        Spread(o, 400, 5000, 5000);
+        ZrdAddRebarGroupSpread(o, 400, 5000, 5000);
         o.defaultGroup.startLegs.segments = {Leg(90, 300), Leg(-90, 200), Leg(90, 150)};
         o.defaultGroup.endLegs.SetMechanical(kind);
         Shapes shapes;

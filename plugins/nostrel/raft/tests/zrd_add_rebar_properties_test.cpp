@@ -24,7 +24,7 @@ void ZrdAddRebarPropertiesSpread(ZrdAddRebar& o, double w, const wchar_t* spec =
     o.firstLength = o.lastLength = 3000;
 }
 
-RaftJoint Joint(int position, int length) {
+RaftJoint ZrdAddRebarPropertiesJoint(int position, int length) {
     RaftJoint j;
     j.SetType(1);
     j.position = position;
@@ -117,7 +117,7 @@ TEST(RaftRebarGrips, ADragEmptiesTheGroupsUntilItIsAppliedWhichTrimsTheirJoints)
     o.firstLength = o.lastLength = 6000;
     ChildRebar g;
     g.owner = &o;
-    g.joints = {Joint(3000, 600), Joint(2000, 600)};
+    g.joints = {ZrdAddRebarPropertiesJoint(3000, 600), ZrdAddRebarPropertiesJoint(2000, 600)};
     o.groups = {g, g};
     o.MoveCorner(2, {4000, 0}, 0, false);
     EXPECT_TRUE(o.groups.empty());
@@ -137,7 +137,7 @@ TEST(RaftRebarTexts, JointAndNotationTypedInPlace) {
     ChildRebar a, b;
     a.flags = ChildRebar::kEvenBars;
     b.flags = ChildRebar::kOddBars;
-    b.joints = {Joint(3000, 600), Joint(3000, 600), Joint(3000, 600)};
+    b.joints = {ZrdAddRebarPropertiesJoint(3000, 600), ZrdAddRebarPropertiesJoint(3000, 600), ZrdAddRebarPropertiesJoint(3000, 600)};
     o.groups = {a, b};
     for (ChildRebar& x : o.groups)
         x.owner = &o;
@@ -187,7 +187,7 @@ TEST(RaftRebarTexts, ATailTypedLongerOrShorterMovesTheLastJoint) {
         ZrdAddRebar o;
         ZrdAddRebarPropertiesSpread(o, 400);
         o.firstLength = o.lastLength = 6000;
-        o.defaultGroup.joints = {Joint(3000, 0)};
+        o.defaultGroup.joints = {ZrdAddRebarPropertiesJoint(3000, 0)};
         o.defaultGroup.joints[0].SetType(2);
         o.SetTextField(0x40002, c.text, 0); // the piece after the last joint
         ASSERT_EQ(o.defaultGroup.joints.size(), 1u);

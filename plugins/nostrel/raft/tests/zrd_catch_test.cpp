@@ -21,13 +21,13 @@
 namespace nostrel {
 namespace {
 
-std::vector<std::uint8_t> Saved(const ZrdCatch& pit) {
+std::vector<std::uint8_t> ZrdCatchSaved(const ZrdCatch& pit) {
     sys::FileStream s;
     pit.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-void Load(const std::vector<std::uint8_t>& bytes, ZrdCatch& pit) {
+void ZrdCatchLoad(const std::vector<std::uint8_t>& bytes, ZrdCatch& pit) {
     sys::FileStream s;
     if (!bytes.empty()) s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -124,10 +124,10 @@ ZrdCatch FullPit() {
 
 TEST(CatchRecord, TheCurrentVersionReadsBackAndSavesTheSameBytes) {
     const ZrdCatch pit = FullPit();
-    const std::vector<std::uint8_t> bytes = Saved(pit);
+    const std::vector<std::uint8_t> bytes = ZrdCatchSaved(pit);
     EXPECT_EQ(bytes.at(0), 5);
     ZrdCatch back;
-    Load(bytes, back);
+    ZrdCatchLoad(bytes, back);
     EXPECT_EQ(back.number, L"J1");
     EXPECT_EQ(back.hook, L"15d");
     EXPECT_EQ(back.slabThickness, 600);
@@ -139,7 +139,7 @@ TEST(CatchRecord, TheCurrentVersionReadsBackAndSavesTheSameBytes) {
     EXPECT_TRUE(back.rebarLayers[1].Equals(pit.rebarLayers[1]));
     // The colour word keeps its low 24 bits.
     EXPECT_EQ(back.GetColor().Value(), 0x123456u);
-    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(ZrdCatchSaved(back), bytes);
 }
 
 // A record of an older version, written field by field.
@@ -174,11 +174,11 @@ std::vector<std::uint8_t> OldRecord(int version, std::uint8_t layerCode) {
 TEST(CatchRecord, ReadingKeepsTheAttachedFacesAndEmptiesThem) {
     ZrdCatch saved = FullPit();
     saved.flags |= ZrdBase::kModelOutdated;
-    const std::vector<std::uint8_t> bytes = Saved(saved);
+    const std::vector<std::uint8_t> bytes = ZrdCatchSaved(saved);
     ZrdCatch pit;
     RaftModelFaces faces(1);
     pit.model = &faces;
-    Load(bytes, pit);
+    ZrdCatchLoad(bytes, pit);
     EXPECT_EQ(pit.model, &faces);
     EXPECT_TRUE(faces.empty());
 }
@@ -186,7 +186,7 @@ TEST(CatchRecord, ReadingKeepsTheAttachedFacesAndEmptiesThem) {
 TEST(CatchRecord, AVersionZeroRecordKeepsTheDefaultsOfWhatItLacks) {
     ZrdCatch pit;
     const std::uint32_t colour = pit.GetColor().Value();
-    Load(OldRecord(0, 2), pit);
+    ZrdCatchLoad(OldRecord(0, 2), pit);
     EXPECT_EQ(pit.depth, 1200);
     EXPECT_EQ(pit.number, L"J2");
     EXPECT_EQ(pit.slabThickness, 0);
@@ -205,7 +205,7 @@ TEST(CatchRecord, OlderLayerCodesAreMappedAndVersionFiveSetsTheColour) {
     for (Case c : {Case{3, 70, 16}, Case{3, 200, 48}, Case{3, 20, 8}, Case{4, 70, 70}, Case{5, 64, 64}}) {
         ZrdCatch pit;
         const std::uint32_t colour = pit.GetColor().Value();
-        Load(OldRecord(c.version, c.stored), pit);
+        ZrdCatchLoad(OldRecord(c.version, c.stored), pit);
         ASSERT_EQ(pit.rebarLayers.size(), 1u);
         EXPECT_EQ(pit.rebarLayers[0].code, c.code) << c.version << " " << int(c.stored);
         EXPECT_EQ(pit.GetColor().Value(), c.version >= 5 ? 0x00ABCDEFu : colour);
@@ -220,13 +220,13 @@ TEST(CatchRecord, ANewerOrTruncatedRecordIsRefusedAndLeavesThePitAsItWas) {
     truncated.resize(truncated.size() - 3);
     for (const auto& bytes : {newer, truncated}) {
         ZrdCatch pit = FullPit();
-        const std::vector<std::uint8_t> before = Saved(pit);
-        EXPECT_ANY_THROW(Load(bytes, pit));
-        EXPECT_EQ(Saved(pit), before);
+        const std::vector<std::uint8_t> before = ZrdCatchSaved(pit);
+        EXPECT_ANY_THROW(ZrdCatchLoad(bytes, pit));
+        EXPECT_EQ(ZrdCatchSaved(pit), before);
     }
     try {
         ZrdCatch pit;
-        Load(newer, pit);
+        ZrdCatchLoad(newer, pit);
     } catch (const char* text) {
         EXPECT_STREQ(text, "err");
     }

@@ -21,13 +21,13 @@
 namespace nostrel {
 namespace {
 
-std::vector<std::uint8_t> Saved(const ZrdDJ& edge) {
+std::vector<std::uint8_t> ZrdDjSaved(const ZrdDJ& edge) {
     sys::FileStream s;
     edge.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-void Load(const std::vector<std::uint8_t>& bytes, ZrdDJ& edge) {
+void ZrdDjLoad(const std::vector<std::uint8_t>& bytes, ZrdDJ& edge) {
     sys::FileStream s;
     if (!bytes.empty()) s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -87,29 +87,29 @@ ZrdDJ FullEdge() {
 
 TEST(SlopeEdgeRecord, VersionOneReadsBackVersionZeroKeepsTheColourANewerOneIsRefused) {
     const ZrdDJ edge = FullEdge();
-    const std::vector<std::uint8_t> bytes = Saved(edge);
+    const std::vector<std::uint8_t> bytes = ZrdDjSaved(edge);
     EXPECT_EQ(bytes.at(0), 1);
     ZrdDJ back;
-    Load(bytes, back);
+    ZrdDjLoad(bytes, back);
     EXPECT_EQ(back.topOffset, -1500);
     EXPECT_EQ(back.end, sys::Point2d(3100, 200));
     EXPECT_EQ(back.GetColor().Value(), 0x123456u);
-    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(ZrdDjSaved(back), bytes);
 
     std::vector<std::uint8_t> old = bytes;
     old[0] = 0;
     old.resize(old.size() - 4);
     ZrdDJ fromOld;
     const std::uint32_t colour = fromOld.GetColor().Value();
-    Load(old, fromOld);
+    ZrdDjLoad(old, fromOld);
     EXPECT_EQ(fromOld.GetColor().Value(), colour);
     EXPECT_EQ(fromOld.height, 600);
 
     std::vector<std::uint8_t> newer = bytes;
     newer[0] = 2;
     ZrdDJ kept = FullEdge();
-    EXPECT_ANY_THROW(Load(newer, kept));
-    EXPECT_EQ(Saved(kept), bytes);
+    EXPECT_ANY_THROW(ZrdDjLoad(newer, kept));
+    EXPECT_EQ(ZrdDjSaved(kept), bytes);
 }
 
 TEST(SlopeEdgeCopy, CloneCopiesRefusesAnotherClassAndEveryFieldCompares) {

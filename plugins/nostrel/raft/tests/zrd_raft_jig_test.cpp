@@ -13,7 +13,7 @@
 namespace nostrel {
 namespace {
 
-double SignedArea(const ZrdRaft& raft) {
+double ZrdRaftJigSignedArea(const ZrdRaft& raft) {
     double twice = 0;
     const auto& v = raft.outline;
     for (std::size_t i = 0; i < v.size(); ++i) twice += v[i].point.Cross(v[(i + 1) % v.size()].point);
@@ -40,7 +40,7 @@ TEST(RaftJig, ARectangleNeedsSidesOf100AndASecondCornerAwayFromTheFirst) {
         EXPECT_EQ(jig.Finish(), c.placed) << c.second.x << "," << c.second.y;
         if (c.placed) {
             EXPECT_EQ(raft.outline.size(), 4u);
-            EXPECT_DOUBLE_EQ(SignedArea(raft), std::fabs(c.second.x * c.second.y));
+            EXPECT_DOUBLE_EQ(ZrdRaftJigSignedArea(raft), std::fabs(c.second.x * c.second.y));
         }
     }
     ZrdRaft close;
@@ -54,7 +54,7 @@ TEST(RaftJig, APolygonComesOutCounterClockwiseWithoutItsNearTwinAndItsTrackingVe
     ZrdRaft triangle;
     ASSERT_TRUE(Polygon(triangle, {{0, 0}, {0, 3000}, {4000, 0}}));
     EXPECT_EQ(triangle.outline.size(), 3u);
-    EXPECT_GT(SignedArea(triangle), 0);
+    EXPECT_GT(ZrdRaftJigSignedArea(triangle), 0);
 
     // The fourth click lies 3 mm from the third in x and y (more than 20 from it as the
     // jig tracks, so it is accepted): the cleaning drops it.

@@ -17,14 +17,14 @@ std::vector<RaftOutlineVertex> Outline(std::initializer_list<sys::Point2d> point
     return out;
 }
 
-std::vector<sys::Point2d> Points(const std::vector<RaftOutlineVertex>& outline) {
+std::vector<sys::Point2d> ZrdRaftOutlinePoints(const std::vector<RaftOutlineVertex>& outline) {
     std::vector<sys::Point2d> out;
     for (const auto& v : outline) out.push_back(v.point);
     return out;
 }
 
 double Area(const std::vector<RaftOutlineVertex>& outline) {
-    const std::vector<sys::Point2d> p = Points(outline);
+    const std::vector<sys::Point2d> p = ZrdRaftOutlinePoints(outline);
     return sys::PolygonArea(p.data(), static_cast<int>(p.size()));
 }
 
@@ -35,9 +35,9 @@ TEST(RaftOutline, ShortEdgesAreDroppedAndClockwiseOutlinesTurned) {
     EXPECT_GT(Area(rect), 0);
 
     auto ccw = Outline({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
-    const auto before = Points(ccw);
+    const auto before = ZrdRaftOutlinePoints(ccw);
     OrientOutline(ccw);
-    EXPECT_EQ(Points(ccw).size(), before.size());
+    EXPECT_EQ(ZrdRaftOutlinePoints(ccw).size(), before.size());
     EXPECT_EQ(ccw[1].point.x, 2000) << "a counter-clockwise outline keeps its order";
 }
 

@@ -17,13 +17,13 @@
 namespace nostrel {
 namespace {
 
-std::vector<std::uint8_t> Saved(const ZrdZD& pier) {
+std::vector<std::uint8_t> ZrdZdSaved(const ZrdZD& pier) {
     sys::FileStream s;
     pier.Write(&s);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-void Load(const std::vector<std::uint8_t>& bytes, ZrdZD& pier) {
+void ZrdZdLoad(const std::vector<std::uint8_t>& bytes, ZrdZD& pier) {
     sys::FileStream s;
     if (!bytes.empty()) s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -132,10 +132,10 @@ ZrdZD FullPier() {
 
 TEST(PierRecord, TheCurrentVersionReadsBackAndSavesTheSameBytes) {
     const ZrdZD pier = FullPier();
-    const std::vector<std::uint8_t> bytes = Saved(pier);
+    const std::vector<std::uint8_t> bytes = ZrdZdSaved(pier);
     EXPECT_EQ(bytes.at(0), 5);
     ZrdZD back;
-    Load(bytes, back);
+    ZrdZdLoad(bytes, back);
     EXPECT_EQ(back.number, L"ZD2");
     EXPECT_EQ(back.concreteGrade, 35);
     EXPECT_EQ(back.radialAnchorage, L"1.2Lae");
@@ -143,17 +143,17 @@ TEST(PierRecord, TheCurrentVersionReadsBackAndSavesTheSameBytes) {
     ASSERT_EQ(back.rebarLayers.size(), 2u);
     EXPECT_EQ(back.rebarLayers[1].code, 8);
     EXPECT_EQ(back.GetColor().Value(), 0x123456u);
-    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(ZrdZdSaved(back), bytes);
 }
 
 TEST(PierRecord, ReadingKeepsTheAttachedFacesAndEmptiesThem) {
     ZrdZD saved = FullPier();
     saved.flags |= ZrdBase::kModelOutdated;
-    const std::vector<std::uint8_t> bytes = Saved(saved);
+    const std::vector<std::uint8_t> bytes = ZrdZdSaved(saved);
     ZrdZD pier;
     RaftModelFaces faces(1);
     pier.model = &faces;
-    Load(bytes, pier);
+    ZrdZdLoad(bytes, pier);
     EXPECT_EQ(pier.model, &faces);
     EXPECT_TRUE(faces.empty());
 }
@@ -164,7 +164,7 @@ TEST(PierRecord, AMirroredRotatedPierReadsBackMirrored) {
     pier.yAxis = -pier.yAxis;
     ASSERT_TRUE(pier.Mirrored());
     ZrdZD back;
-    Load(Saved(pier), back);
+    ZrdZdLoad(ZrdZdSaved(pier), back);
     EXPECT_TRUE(back.Mirrored());
     EXPECT_NEAR(back.xAxis.x, std::cos(0.5), 1e-6);
     EXPECT_NEAR(back.yAxis.y, -std::cos(0.5), 1e-6);
@@ -200,7 +200,7 @@ std::vector<std::uint8_t> VersionZeroRecord() {
 TEST(PierRecord, AVersionZeroRecordKeepsTheDefaultsOfWhatItLacks) {
     ZrdZD pier;
     const std::uint32_t colour = pier.GetColor().Value();
-    Load(VersionZeroRecord(), pier);
+    ZrdZdLoad(VersionZeroRecord(), pier);
     EXPECT_EQ(pier.number, L"ZD0");
     EXPECT_EQ(pier.width, 1200);
     EXPECT_EQ(pier.concreteGrade, 0);
@@ -212,15 +212,15 @@ TEST(PierRecord, AVersionZeroRecordKeepsTheDefaultsOfWhatItLacks) {
 }
 
 TEST(PierRecord, ANewerOrTruncatedRecordIsRefusedAndLeavesThePierAsItWas) {
-    std::vector<std::uint8_t> newer = Saved(FullPier());
+    std::vector<std::uint8_t> newer = ZrdZdSaved(FullPier());
     newer[0] = 6;
     std::vector<std::uint8_t> truncated = VersionZeroRecord();
     truncated.resize(truncated.size() - 2);
     for (const auto& bytes : {newer, truncated}) {
         ZrdZD pier;
-        const std::vector<std::uint8_t> before = Saved(pier);
-        EXPECT_ANY_THROW(Load(bytes, pier));
-        EXPECT_EQ(Saved(pier), before);
+        const std::vector<std::uint8_t> before = ZrdZdSaved(pier);
+        EXPECT_ANY_THROW(ZrdZdLoad(bytes, pier));
+        EXPECT_EQ(ZrdZdSaved(pier), before);
     }
 }
 

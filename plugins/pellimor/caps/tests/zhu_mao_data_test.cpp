@@ -20,13 +20,13 @@ template <class T> std::wstring Letters(const T& spec) {
     return text;
 }
 
-Bytes Saved(const ZhuMao_Data& data) {
+Bytes ZhuMaoDataSaved(const ZhuMao_Data& data) {
     sys::FileStream s;
     data.Write(&s);
     return Bytes(s.Data(), s.Data() + s.Size());
 }
 
-void Load(const Bytes& bytes, ZhuMao_Data& data) {
+void ZhuMaoDataLoad(const Bytes& bytes, ZhuMao_Data& data) {
     sys::FileStream s;
     s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -99,21 +99,21 @@ TEST(CapParameters, TheRecordRoundTripsOlderOnesKeepTheSlabAndNewerOnesFail) {
     data.slabThickness = 180;
     data.radialAnchorage = L"1.2*Lae";
     data.panelHoops = sys::RebarCountSpec::FromText(L"3C16");
-    const Bytes bytes = Saved(data);
+    const Bytes bytes = ZhuMaoDataSaved(data);
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes[0], 3);
     EXPECT_EQ(bytes[1], data.xBars.diameterByte) << "the notations' raw bytes follow the version";
     ZhuMao_Data read;
-    Load(bytes, read);
+    ZhuMaoDataLoad(bytes, read);
     EXPECT_TRUE(read.Equals(data));
 
     // Version 2 ends before the slab thickness.
-    Bytes v2 = Saved(data);
+    Bytes v2 = ZhuMaoDataSaved(data);
     v2[0] = 2;
     v2.pop_back(); // var-int 180 takes two bytes
     v2.pop_back();
     ZhuMao_Data older;
-    Load(v2, older);
+    ZhuMaoDataLoad(v2, older);
     EXPECT_EQ(older.slabThickness, 100);
     EXPECT_EQ(older.radialAnchorage, L"1.2*Lae");
     EXPECT_EQ(older.kind, SlopeAndPanel);
@@ -121,9 +121,9 @@ TEST(CapParameters, TheRecordRoundTripsOlderOnesKeepTheSlabAndNewerOnesFail) {
     Bytes v4 = bytes;
     v4[0] = 4;
     ZhuMao_Data newer;
-    EXPECT_THROW(Load(v4, newer), const char*);
+    EXPECT_THROW(ZhuMaoDataLoad(v4, newer), const char*);
     const Bytes cut(bytes.begin(), bytes.begin() + 5);
-    EXPECT_ANY_THROW(Load(cut, newer));
+    EXPECT_ANY_THROW(ZhuMaoDataLoad(cut, newer));
 }
 
 } // namespace

@@ -37,14 +37,14 @@ void ExpectArcThrough(const std::vector<PolyVertex>& path, std::size_t from, con
     EXPECT_NEAR(std::hypot(through.x - centre.x, through.y - centre.y), radius, 1e-3);
 }
 
-GuJin_TuY Stirrup(const std::vector<PolyVertex>& path) {
+GuJin_TuY VertexToArcStirrup(const std::vector<PolyVertex>& path) {
     return GuJin_TuY(GuJin_Base(path.data(), static_cast<int>(path.size()), {}, 3, 3, nullptr));
 }
 
 const std::vector<PolyVertex> kClosed{{0, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0}};
 
 TEST(VertexToArc, AWindowAroundACornerOfAClosedStirrupLeavesFourVerticesAndTheArc) {
-    GuJin_TuY stirrup = Stirrup(kClosed);
+    GuJin_TuY stirrup = VertexToArcStirrup(kClosed);
     ASSERT_TRUE(StirrupVertexToArc(stirrup, Box(390, 290, 410, 310)));
     const std::vector<PolyVertex>& path = stirrup.Path();
     ASSERT_EQ(path.size(), 4u);
@@ -55,7 +55,7 @@ TEST(VertexToArc, AWindowAroundACornerOfAClosedStirrupLeavesFourVerticesAndTheAr
 }
 
 TEST(VertexToArc, TheFirstCornerGoesAndThePathIsClosedOnTheSecond) {
-    GuJin_TuY stirrup = Stirrup(kClosed);
+    GuJin_TuY stirrup = VertexToArcStirrup(kClosed);
     ASSERT_TRUE(StirrupVertexToArc(stirrup, Box(-5, -5, 5, 5)));
     const std::vector<PolyVertex>& path = stirrup.Path();
     ASSERT_EQ(path.size(), 4u);
@@ -66,7 +66,7 @@ TEST(VertexToArc, TheFirstCornerGoesAndThePathIsClosedOnTheSecond) {
 }
 
 TEST(VertexToArc, AVertexOnAStraightRunIsRemovedLeavingAStraightEdge) {
-    GuJin_TuY stirrup = Stirrup({{0, 0}, {200, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0}});
+    GuJin_TuY stirrup = VertexToArcStirrup({{0, 0}, {200, 0}, {400, 0}, {400, 300}, {0, 300}, {0, 0}});
     ASSERT_TRUE(StirrupVertexToArc(stirrup, Box(199, -1, 201, 1)));
     ASSERT_EQ(stirrup.Path().size(), 5u);
     EXPECT_EQ(stirrup.Path()[1].point, Point2d(400, 0));
@@ -85,20 +85,20 @@ TEST(VertexToArc, OnlyOneVertexWithin1mmOfTheBoxCounts) {
         {Box(150, 150, 160, 160), false},          // none
     };
     for (const Case& c : cases) {
-        GuJin_TuY stirrup = Stirrup(kClosed);
+        GuJin_TuY stirrup = VertexToArcStirrup(kClosed);
         EXPECT_EQ(StirrupVertexToArc(stirrup, c.box), c.changes) << (&c - cases);
         EXPECT_EQ(stirrup.Path().size(), c.changes ? 4u : 5u) << (&c - cases);
     }
 }
 
 TEST(VertexToArc, AnOpenStirrupKeepsItsEndsAndATwoVertexTieIsLeftAlone) {
-    GuJin_TuY open = Stirrup({{0, 0}, {100, 100}, {200, 0}});
+    GuJin_TuY open = VertexToArcStirrup({{0, 0}, {100, 100}, {200, 0}});
     EXPECT_FALSE(StirrupVertexToArc(open, Box(-1, -1, 1, 1)));
     EXPECT_FALSE(StirrupVertexToArc(open, Box(199, -1, 201, 1)));
     ASSERT_TRUE(StirrupVertexToArc(open, Box(99, 99, 101, 101)));
     ASSERT_EQ(open.Path().size(), 2u);
     ExpectArcThrough(open.Path(), 0, Point2d(100, 100));
-    GuJin_TuY tie = Stirrup({{0, 0}, {100, 0}});
+    GuJin_TuY tie = VertexToArcStirrup({{0, 0}, {100, 0}});
     EXPECT_FALSE(StirrupVertexToArc(tie, Box(-1, -1, 1, 1)));
 }
 

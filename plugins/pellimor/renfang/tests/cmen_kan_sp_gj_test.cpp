@@ -13,13 +13,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Saved(const CMenKan_SpGJ& bar) {
+Bytes CmenKanSpGjSaved(const CMenKan_SpGJ& bar) {
     sys::FileStream s;
     bar.Write(&s);
     return Bytes(s.Data(), s.Data() + s.Size());
 }
 
-void Load(const Bytes& bytes, CMenKan_SpGJ& bar) {
+void CmenKanSpGjLoad(const Bytes& bytes, CMenKan_SpGJ& bar) {
     sys::FileStream s;
     s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
@@ -38,29 +38,29 @@ CMenKan_SpGJ Diagonals() {
 
 TEST(CMenKanSpGJ, RecordRoundTripsAndANewerVersionGivesErr) {
     const CMenKan_SpGJ bar = Diagonals();
-    Bytes bytes = Saved(bar);
+    Bytes bytes = CmenKanSpGjSaved(bar);
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes[0], 3);
     CMenKan_SpGJ back;
-    Load(bytes, back);
+    CmenKanSpGjLoad(bytes, back);
     EXPECT_TRUE(back.IsEqual(&bar));
     EXPECT_EQ(back.endLeg, -125);
-    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(CmenKanSpGjSaved(back), bytes);
 
     const CMenKan_SpGJ fresh;
     bytes[0] = 4;
     CMenKan_SpGJ newer;
     try {
-        Load(bytes, newer);
+        CmenKanSpGjLoad(bytes, newer);
         ADD_FAILURE() << "version 4 read";
     } catch (const char* e) {
         EXPECT_STREQ(e, "err");
     }
     EXPECT_TRUE(newer.IsEqual(&fresh));
-    Bytes cut = Saved(bar);
+    Bytes cut = CmenKanSpGjSaved(bar);
     cut.resize(cut.size() - 1);
     CMenKan_SpGJ other;
-    EXPECT_ANY_THROW(Load(cut, other));
+    EXPECT_ANY_THROW(CmenKanSpGjLoad(cut, other));
     EXPECT_TRUE(other.IsEqual(&fresh));
 }
 

@@ -17,7 +17,7 @@ using Path = std::vector<sys::PolyVertex>;
 
 constexpr std::uint64_t kDoorSizedSectionFloor = 0x901;
 
-GuJin_Base Stirrup(const Path& path, const wchar_t* notation = L"C10@100",
+GuJin_Base DoorSizedSectionStirrup(const Path& path, const wchar_t* notation = L"C10@100",
                    const std::vector<std::int32_t>* own = nullptr) {
     return GuJin_Base(path.data(), static_cast<int>(path.size()), sys::RebarAltDenseSpacingSpec::FromText(notation),
                       3, 3, own);
@@ -72,7 +72,7 @@ TEST_F(DoorSizedSection, ASillStirrupsBaseDropsAndItsEndLegsTakeTheAnchorageLeft
         {200, -100, 370, 30},  // 200 + 300 - 100 < 430: a leg of 430 + 100 - 200
         {300, -200, 340, 60},  // 300 + 300 - 100 >= 430: the width less the covers
     };
-    sill.fields.stirrups = {Stirrup(kSillU)};
+    sill.fields.stirrups = {DoorSizedSectionStirrup(kSillU)};
     for (const Case& c : cases) {
         const std::vector<GuJin_Base> sized = sill.SizedStirrups(c.depth, sillCovers);
         ASSERT_EQ(sized.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(DoorSizedSection, ASillStirrupsBaseDropsAndItsEndLegsTakeTheAnchorageLeft
 
 TEST_F(DoorSizedSection, OnlyFourBaseVerticesOrSixOnAFlushSillResizeTheLegs) {
     // A closed hoop has three vertices below the floor line: its legs stay.
-    sill.fields.stirrups = {Stirrup({{40, -160}, {360, -160}, {360, 260}, {40, 260}, {40, -160}})};
+    sill.fields.stirrups = {DoorSizedSectionStirrup({{40, -160}, {360, -160}, {360, 260}, {40, 260}, {40, -160}})};
     std::vector<GuJin_Base> sized = sill.SizedStirrups(200, sillCovers);
     EXPECT_DOUBLE_EQ(sized[0].Path()[0].point.x, 40);
     EXPECT_DOUBLE_EQ(sized[0].Path()[3].point.y, 260);
@@ -95,7 +95,7 @@ TEST_F(DoorSizedSection, OnlyFourBaseVerticesOrSixOnAFlushSillResizeTheLegs) {
     // Flush with the floor: the whole stirrup lies in the support, mapped by (y + 40) / 120.
     const sys::PolyVertex flush[] = {{0, 0}, {400, 0}};
     sill.fields.outline = BianKuang_Base(flush, 2);
-    sill.fields.stirrups = {Stirrup({{100, -160}, {40, -160}, {40, -40}, {360, -40}, {360, -160}, {300, -160}})};
+    sill.fields.stirrups = {DoorSizedSectionStirrup({{100, -160}, {40, -160}, {40, -40}, {360, -40}, {360, -160}, {300, -160}})};
     sized = sill.SizedStirrups(410, sillCovers);
     EXPECT_DOUBLE_EQ(sized[0].Path()[2].point.y, -50) << "-50 + 260 x 0 / 120";
     EXPECT_DOUBLE_EQ(sized[0].Path()[1].point.y, -310) << "-50 - 260";
@@ -104,7 +104,7 @@ TEST_F(DoorSizedSection, OnlyFourBaseVerticesOrSixOnAFlushSillResizeTheLegs) {
 
     // A stirrup that carries its own lengths is left as drawn.
     const std::vector<std::int32_t> own = {1, 2};
-    sill.fields.stirrups = {Stirrup(kSillU, L"C10@100", &own)};
+    sill.fields.stirrups = {DoorSizedSectionStirrup(kSillU, L"C10@100", &own)};
     sized = sill.SizedStirrups(200, sillCovers);
     EXPECT_DOUBLE_EQ(sized[0].Path()[1].point.y, -160);
     EXPECT_DOUBLE_EQ(sized[0].Path()[0].point.x, 100);
@@ -113,7 +113,7 @@ TEST_F(DoorSizedSection, OnlyFourBaseVerticesOrSixOnAFlushSillResizeTheLegs) {
 TEST_F(DoorSizedSection, ALintelStirrupUpAtItsTopTakesTheAnchorageLeftAbove) {
     // Four vertices 40 under the top; 36 x 10 = 360 anchorage at C45.
     const Path u = {{100, -40}, {40, -40}, {40, -260}, {360, -260}, {360, -40}, {300, -40}};
-    lintel.fields.stirrups = {Stirrup(u)};
+    lintel.fields.stirrups = {DoorSizedSectionStirrup(u)};
     struct Case {
         int depth;
         double firstX;
@@ -125,12 +125,12 @@ TEST_F(DoorSizedSection, ALintelStirrupUpAtItsTopTakesTheAnchorageLeftAbove) {
         EXPECT_DOUBLE_EQ(sized[0].Path()[2].point.y, -260) << "a lintel's stirrup is not stretched";
     }
     // Three vertices at the top (or five) keep their legs.
-    lintel.fields.stirrups = {Stirrup({{40, -40}, {40, -260}, {360, -260}, {360, -40}, {300, -40}})};
+    lintel.fields.stirrups = {DoorSizedSectionStirrup({{40, -40}, {40, -260}, {360, -260}, {360, -40}, {300, -40}})};
     EXPECT_DOUBLE_EQ(lintel.SizedStirrups(0, lintelCovers)[0].Path()[4].point.x, 300);
 }
 
 TEST_F(DoorSizedSection, TheSizedDetailHoldsTheSizedPartsAndLowersASillsBaseAnnotations) {
-    sill.fields.stirrups = {Stirrup(kSillU)};
+    sill.fields.stirrups = {DoorSizedSectionStirrup(kSillU)};
     sill.fields.barDots = {DianJin_Base(100, 0, false, sys::GradeDiameter(3, 25))};
     BiaoZhu_Base note;
     note.SetVertices({{50, -10}, {50, 100}});

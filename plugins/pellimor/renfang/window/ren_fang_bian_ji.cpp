@@ -28,7 +28,7 @@ RenFangDaYang* RenFangBianJiDoorDetailOf(const DataBase_DaYang* entry) {
     return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
 }
 
-int CanvasModeOf(const DataBase_DaYang* entry) {
+int RenFangBianJiCanvasModeOf(const DataBase_DaYang* entry) {
     const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(entry);
     return detail != nullptr && detail->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
 }
@@ -65,7 +65,7 @@ RenFang_BianJi::~RenFang_BianJi() {
 void RenFang_BianJi::TakeDetail(std::unique_ptr<DataBase_DaYang> detail) {
     detail_ = std::move(detail);
     currentEntry = detail_.get();
-    editorCanvas.mode = CanvasModeOf(detail_.get());
+    editorCanvas.mode = RenFangBianJiCanvasModeOf(detail_.get());
 }
 
 void RenFang_BianJi::RecordDrawing(sys::VectorImage& image) {

@@ -18,7 +18,7 @@ namespace {
 
 using sys::Point2d;
 
-std::vector<std::uint8_t> Bytes(const sys::MemoryStream& stream) {
+std::vector<std::uint8_t> ZhuDaYangBytes(const sys::MemoryStream& stream) {
     return std::vector<std::uint8_t>(stream.Data(), stream.Data() + stream.Size());
 }
 
@@ -35,7 +35,7 @@ std::vector<std::uint8_t> DrawingRecord(const std::wstring& name) {
     drawing.AddItem(std::make_unique<BianKuang_Base>(v, 4));
     sys::MemoryStream stream;
     drawing.Write(stream);
-    return Bytes(stream);
+    return ZhuDaYangBytes(stream);
 }
 
 void Append(std::vector<std::uint8_t>& out, std::initializer_list<int> bytes) {
@@ -91,7 +91,7 @@ TEST(ColumnDetailRecord, EveryFieldReadsBackAndTheVersionWrittenIs7) {
     detail.AddItem(std::make_unique<BianKuang_Base>(v, 4));
     sys::MemoryStream stream;
     detail.Write(stream);
-    const std::vector<std::uint8_t> bytes = Bytes(stream);
+    const std::vector<std::uint8_t> bytes = ZhuDaYangBytes(stream);
     ASSERT_GT(bytes.size(), 1u);
     EXPECT_EQ(bytes[0], 7);
 

@@ -26,13 +26,13 @@ ZrMoldPolyline Make(std::vector<Point2d> points, bool closed, int width = 0, dou
     return p;
 }
 
-std::wstring AreaText(const ZrMoldPolyline& p) {
+std::wstring ZrMoldPolylineAreaText(const ZrMoldPolyline& p) {
     std::wstring text;
     p.AreaFormulaText(text);
     return text;
 }
 
-std::wstring VolumeText(const ZrMoldPolyline& p) {
+std::wstring ZrMoldPolylineVolumeText(const ZrMoldPolyline& p) {
     std::wstring text;
     p.VolumeFormulaText(text);
     return text;
@@ -66,8 +66,8 @@ TEST_P(QuantityTexts, Cases) {
     const TextCase& c = GetParam();
     ZrMoldPolyline p = Make(c.points, c.closed, c.width, c.height);
     ASSERT_TRUE(p.SetAreaFormula(c.formula, -1)) << c.what;
-    EXPECT_EQ(AreaText(p), c.area) << c.what;
-    EXPECT_EQ(VolumeText(p), c.volume) << c.what;
+    EXPECT_EQ(ZrMoldPolylineAreaText(p), c.area) << c.what;
+    EXPECT_EQ(ZrMoldPolylineVolumeText(p), c.volume) << c.what;
 }
 
 // clang-format off
@@ -115,7 +115,7 @@ TEST(ZrMoldPolyline, L0IsTheTotalLength) {
     record[at] = static_cast<std::uint8_t>(formula.size());
     record.insert(record.begin() + at + 1, formula.begin(), formula.end());
     ReadRecord(p, record);
-    EXPECT_EQ(AreaText(p), L"13.5[长]*0.6[高]");
+    EXPECT_EQ(ZrMoldPolylineAreaText(p), L"13.5[长]*0.6[高]");
 }
 
 TEST(ZrMoldPolyline, ARectangleMustBeAParallelogramWithEqualDiagonals) {
@@ -126,7 +126,7 @@ TEST(ZrMoldPolyline, ARectangleMustBeAParallelogramWithEqualDiagonals) {
     ZrMoldPolyline turned = Make({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}, true);
     turned.TransformBy(sys::Matrix44::Rotation(0, 0, 1, 0.3));
     EXPECT_TRUE(turned.IsRectangle());
-    EXPECT_EQ(AreaText(turned), L"");
+    EXPECT_EQ(ZrMoldPolylineAreaText(turned), L"");
     EXPECT_EQ(turned.SegmentLength(1), 3000);
 }
 

@@ -18,7 +18,7 @@ void ExpectEqualMatrix(const sys::Matrix44& a, const sys::Matrix44& b, double to
         }
 }
 
-void ExpectNear(const sys::Point3d& a, const sys::Point3d& b) {
+void Matrix44ExpectNear(const sys::Point3d& a, const sys::Point3d& b) {
     EXPECT_NEAR(a.x, b.x, 1e-12);
     EXPECT_NEAR(a.y, b.y, 1e-12);
     EXPECT_NEAR(a.z, b.z, 1e-12);
@@ -38,13 +38,13 @@ TEST(Matrix44, CoefficientsAreStoredForRowVectors) {
 
 TEST(Matrix44, RotationIsCounterClockwiseSeenFromTheAxisTip) {
     const double t = 0.3;
-    ExpectNear(sys::Matrix44::Rotation(0, 0, 1, t).TransformPoint3d({1, 0, 0}),
+    Matrix44ExpectNear(sys::Matrix44::Rotation(0, 0, 1, t).TransformPoint3d({1, 0, 0}),
                {std::cos(t), std::sin(t), 0});
     // The axis length does not matter.
     ExpectEqualMatrix(sys::Matrix44::Rotation(0, 0, 5, t), sys::Matrix44::Rotation(0, 0, 1, t), 0);
-    ExpectNear(sys::Matrix44::Rotation(sys::Point3d::XAxis, sys::kPi / 2).TransformPoint3d({0, 1, 0}),
+    Matrix44ExpectNear(sys::Matrix44::Rotation(sys::Point3d::XAxis, sys::kPi / 2).TransformPoint3d({0, 1, 0}),
                {0, 0, 1});
-    ExpectNear(sys::Matrix44::Rotation(0, 1, 0, sys::kPi / 2).TransformPoint3d({0, 0, 1}), {1, 0, 0});
+    Matrix44ExpectNear(sys::Matrix44::Rotation(0, 1, 0, sys::kPi / 2).TransformPoint3d({0, 0, 1}), {1, 0, 0});
     // A zero axis stays zero: only the cosines remain on the diagonal.
     sys::Matrix44 expected;
     expected.m[0][0] = expected.m[1][1] = expected.m[2][2] = -1;
@@ -54,8 +54,8 @@ TEST(Matrix44, RotationIsCounterClockwiseSeenFromTheAxisTip) {
 TEST(Matrix44, ProductAppliesTheFirstMatrixFirst) {
     const sys::Matrix44 move = sys::Matrix44::Translation(10, 0, 0);
     const sys::Matrix44 turn = sys::Matrix44::Rotation(0, 0, 1, sys::kPi / 2);
-    ExpectNear(sys::Matrix44::Multiply(move, turn).TransformPoint3d({0, 0, 0}), {0, 10, 0});
-    ExpectNear(sys::Matrix44::Multiply(turn, move).TransformPoint3d({0, 0, 0}), {10, 0, 0});
+    Matrix44ExpectNear(sys::Matrix44::Multiply(move, turn).TransformPoint3d({0, 0, 0}), {0, 10, 0});
+    Matrix44ExpectNear(sys::Matrix44::Multiply(turn, move).TransformPoint3d({0, 0, 0}), {10, 0, 0});
     const sys::Matrix44 s = sys::Matrix44::Scaling(2, 3, 4);
     EXPECT_TRUE(s.TransformPoint3d({1, 1, 1}).IsEqual({2, 3, 4}));
 }

@@ -14,7 +14,7 @@ using sys::Point3d;
 namespace {
 
 // The square 0..10 in x and y at height z, its normal up or down.
-sys::EdgeFace Square(double z, double normalZ) {
+sys::EdgeFace FaceQueriesSquare(double z, double normalZ) {
     const Point3d c[4] = {{0, 0, z}, {10, 0, z}, {10, 10, z}, {0, 10, z}};
     sys::EdgeFace face;
     for (int i = 0; i < 4; ++i)
@@ -60,7 +60,7 @@ TEST(EdgeFace, LocatesPointsInsideOutsideAndOnTheBoundary) {
         {{0, 5, 2}, -1},       {{5, 5, 2 + 1e-7}, 0}, {{5, 5, 2 + 1e-9}, 1}, {{0, 10, 2}, -1},
     };
     for (double normalZ : {1.0, -3.0}) {
-        const sys::EdgeFace face = Square(2, normalZ);
+        const sys::EdgeFace face = FaceQueriesSquare(2, normalZ);
         for (const Case& c : cases)
             EXPECT_EQ(face.Locate(c.point), c.expected)
                 << c.point.x << "," << c.point.y << "," << c.point.z << " normal " << normalZ;
@@ -68,7 +68,7 @@ TEST(EdgeFace, LocatesPointsInsideOutsideAndOnTheBoundary) {
 }
 
 TEST(EdgeFace, FewerThanThreeEdgesHoldNothing) {
-    sys::EdgeFace face = Square(0, 1);
+    sys::EdgeFace face = FaceQueriesSquare(0, 1);
     face.edges.resize(2);
     EXPECT_EQ(face.Locate({5, 5, 0}), 0);
     EXPECT_EQ(face.Locate({0, 0, 0}), 0);

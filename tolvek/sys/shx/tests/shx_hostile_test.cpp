@@ -14,7 +14,7 @@ using shx_test::Bytes;
 using shx_test::Glyph;
 using shx_test::RecordingSink;
 
-std::unique_ptr<sys::ShxFont> Read(const char* name, const Bytes& b, std::size_t size) {
+std::unique_ptr<sys::ShxFont> ShxHostileRead(const char* name, const Bytes& b, std::size_t size) {
     return sys::ReadShxFont(name, b.data(), static_cast<int>(size));
 }
 
@@ -41,11 +41,11 @@ std::vector<Kind> Kinds() {
 
 TEST(ShxHostile, EveryTruncationOfEveryKindGivesNoFont) {
     for (const Kind& k : Kinds()) {
-        ASSERT_NE(Read(k.fontName, k.bytes, k.bytes.size()), nullptr) << k.name;
+        ASSERT_NE(ShxHostileRead(k.fontName, k.bytes, k.bytes.size()), nullptr) << k.name;
         for (std::size_t n = 0; n < k.bytes.size(); ++n) {
             // A copy of exactly n bytes, so that the sanitizer sees any read beyond.
             const Bytes cut(k.bytes.begin(), k.bytes.begin() + static_cast<std::ptrdiff_t>(n));
-            EXPECT_EQ(Read(k.fontName, cut, n), nullptr) << k.name << " cut at " << n;
+            EXPECT_EQ(ShxHostileRead(k.fontName, cut, n), nullptr) << k.name << " cut at " << n;
         }
     }
 }
@@ -56,21 +56,21 @@ TEST(ShxHostile, EveryTruncationOfEveryKindGivesNoFont) {
 TEST(ShxHostile, HugeCountsGiveNoFont) {
     Bytes shape = shx_test::ShapesFont({{65, {2, 0}}});
     Put16At(shape, 28, 0xFFFF);
-    EXPECT_EQ(Read("ROMANS", shape, shape.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ROMANS", shape, shape.size()), nullptr);
 
     Bytes big = shx_test::BigFont({{0xB0A1, {2, 0}}});
     Put16At(big, 27, 0xFFFF);
-    EXPECT_EQ(Read("ZEDADOD", big, big.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ZEDADOD", big, big.size()), nullptr);
     big = shx_test::BigFont({{0xB0A1, {2, 0}}});
     Put16At(big, 29, 0xFFFF); // escape ranges
-    EXPECT_EQ(Read("ZEDADOD", big, big.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ZEDADOD", big, big.size()), nullptr);
 
     Bytes uni = shx_test::UniFont({{65, {2, 0}}});
     Put16At(uni, 25, 0xFFFF);
-    EXPECT_EQ(Read("VODADUV", uni, uni.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("VODADUV", uni, uni.size()), nullptr);
     uni = shx_test::UniFont({{65, {2, 0}}});
     Put16At(uni, 29, 0xFFFF); // information record
-    EXPECT_EQ(Read("VODADUV", uni, uni.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("VODADUV", uni, uni.size()), nullptr);
 }
 
 TEST(ShxHostile, BadOffsetsGiveNoFont) {
@@ -79,35 +79,35 @@ TEST(ShxHostile, BadOffsetsGiveNoFont) {
         const std::size_t at = 35 + 8 + 4; // the glyph entry's offset
         for (int i = 0; i < 4; ++i)
             big[at + i] = static_cast<std::uint8_t>(offset >> (8 * i));
-        EXPECT_EQ(Read("ZEDADOD", big, big.size()), nullptr) << offset;
+        EXPECT_EQ(ShxHostileRead("ZEDADOD", big, big.size()), nullptr) << offset;
     }
     // An offset at the very end leaves no room for the name.
     Bytes big = shx_test::BigFont({{0xB0A1, {2, 0}}});
     const auto end = static_cast<std::uint32_t>(big.size());
     for (int i = 0; i < 4; ++i)
         big[35 + 8 + 4 + i] = static_cast<std::uint8_t>(end >> (8 * i));
-    EXPECT_EQ(Read("ZEDADOD", big, big.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ZEDADOD", big, big.size()), nullptr);
 }
 
 TEST(ShxHostile, ByteCountsShorterThanTheNameGiveNoFont) {
     Bytes shape = shx_test::ShapesFont({{65, {2, 0}, "LONGNAME"}}, "1.0", false);
     Put16At(shape, 30 + 2, 3);
-    EXPECT_EQ(Read("ROMANS", shape, shape.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ROMANS", shape, shape.size()), nullptr);
 
     Bytes big = shx_test::BigFont({{0xB0A1, {2, 0}, "LONGNAME"}});
     Put16At(big, 35 + 8 + 2, 3);
-    EXPECT_EQ(Read("ZEDADOD", big, big.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ZEDADOD", big, big.size()), nullptr);
     big = shx_test::BigFont({{0xB0A1, {2, 0}}});
     Put16At(big, 35 + 2, 0); // the information record
-    EXPECT_EQ(Read("ZEDADOD", big, big.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("ZEDADOD", big, big.size()), nullptr);
 
     Bytes uni = shx_test::UniFont({{65, {2, 0}, "LONGNAME"}});
     const std::size_t glyphEntry = 31 + 4 + 5; // after "uni" NUL and the five bytes
     Put16At(uni, glyphEntry + 2, 3);
-    EXPECT_EQ(Read("VODADUV", uni, uni.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("VODADUV", uni, uni.size()), nullptr);
     uni = shx_test::UniFont({{65, {2, 0}}});
     Put16At(uni, 29, 2); // shorter than the font's name
-    EXPECT_EQ(Read("VODADUV", uni, uni.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("VODADUV", uni, uni.size()), nullptr);
 }
 
 TEST(ShxHostile, NamesWithoutTerminatorGiveNoFont) {
@@ -116,7 +116,7 @@ TEST(ShxHostile, NamesWithoutTerminatorGiveNoFont) {
     shx_test::Put32(uni, 2);
     shx_test::Put16(uni, 40);
     shx_test::PutText(uni, "a name that never ends");
-    EXPECT_EQ(Read("VODADUV", uni, uni.size()), nullptr);
+    EXPECT_EQ(ShxHostileRead("VODADUV", uni, uni.size()), nullptr);
 }
 
 // Runs a glyph with and without a sink, and checks the output.
@@ -224,7 +224,7 @@ TEST(ShxHostile, RandomlyDamagedFontsReadCleanlyOrNotAtAll) {
             Bytes b = k.bytes;
             for (int i = 0; i < 3; ++i)
                 b[random() % b.size()] = static_cast<std::uint8_t>(random());
-            const auto font = Read(k.fontName, b, b.size());
+            const auto font = ShxHostileRead(k.fontName, b, b.size());
             if (font == nullptr) continue;
             for (wchar_t c = 0; c < 0x10000; ++c)
                 if (sys::ShxGlyph* g = font->FindGlyph(&c))

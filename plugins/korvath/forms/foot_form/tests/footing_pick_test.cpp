@@ -11,7 +11,7 @@
 namespace korvath {
 namespace {
 
-CadTextPick Text(const wchar_t* text, double x, double y, double width = 600.0) {
+CadTextPick FootingPickText(const wchar_t* text, double x, double y, double width = 600.0) {
     CadTextPick pick;
     pick.Place(sys::Point2d(x, y), 0.0, 250.0, width);
     pick.text = text;
@@ -44,13 +44,13 @@ TEST(FootingEdgePick, AnOutlineWithItsNameAndBarTextsGivesTheWholeRecord) {
     };
     const Case cases[] = {
         // The name above the bars.
-        {2000, 1500, {Text(L"DJ3 600", 0, 1800), Text(L"C12@150 C10@200", 0, 1600)}, 2000, 1500, L"DJ3", 600,
+        {2000, 1500, {FootingPickText(L"DJ3 600", 0, 1800), FootingPickText(L"C12@150 C10@200", 0, 1600)}, 2000, 1500, L"DJ3", 600,
          L"C12@150", L"C10@200"},
         // The side nearer the X axis is L.
-        {1500, 2000, {Text(L"DJ3 600", 0, 2300), Text(L"C12@150 C10@200", 0, 2100)}, 1500, 2000, L"DJ3", 600,
+        {1500, 2000, {FootingPickText(L"DJ3 600", 0, 2300), FootingPickText(L"C12@150 C10@200", 0, 2100)}, 1500, 2000, L"DJ3", 600,
          L"C12@150", L"C10@200"},
         // The bars above the name: the name is the text after them; one spec serves both ways.
-        {2000, 1500, {Text(L"C12@150", 0, 1800), Text(L"DJ4 700", 0, 1600)}, 2000, 1500, L"DJ4", 700, L"C12@150",
+        {2000, 1500, {FootingPickText(L"C12@150", 0, 1800), FootingPickText(L"DJ4 700", 0, 1600)}, 2000, 1500, L"DJ4", 700, L"C12@150",
          L"C12@150"},
     };
     for (const Case& c : cases) {
@@ -73,7 +73,7 @@ TEST(FootingEdgePick, WithoutTextsOrWithLinesOfOneDirectionTheRecordStaysCleared
     AddOutline(noTexts, 2000, 1500);
     DrawingPick oneDirection;
     oneDirection.pieces = {{{0, 0}, {2000, 0}}, {{0, 1500}, {2000, 1500}}};
-    oneDirection.texts = {Text(L"DJ3 600", 0, 1800), Text(L"C12@150", 0, 1600)};
+    oneDirection.texts = {FootingPickText(L"DJ3 600", 0, 1800), FootingPickText(L"C12@150", 0, 1600)};
     for (const DrawingPick* pick : {&noTexts, &oneDirection}) {
         FootingParams record = Cleared();
         FootingFromEdgePick(record, *pick);
@@ -101,7 +101,7 @@ TEST(FootingTextPick, NamesSizesAndBarsAlongTheLine) {
         std::vector<CadTextPick> picks;
         // Picked in reverse: the order along the reading direction counts, not the selection's.
         for (std::size_t i = c.texts.size(); i-- > 0;)
-            picks.push_back(Text(c.texts[i], 1000.0 * static_cast<double>(i), 0));
+            picks.push_back(FootingPickText(c.texts[i], 1000.0 * static_cast<double>(i), 0));
         FootingParams record = Cleared();
         FootingFromTextPick(record, picks, c.stepped);
         EXPECT_EQ(record.name, c.name);
@@ -115,15 +115,15 @@ TEST(FootingTextPick, NamesSizesAndBarsAlongTheLine) {
 TEST(FootingTextPick, MarkedSpecsGoToTheirDirectionAndAThirdUnmarkedOneIsDropped) {
     {
         FootingParams record = Cleared();
-        FootingFromTextPick(record, {Text(L"DJ1", 0, 0), Text(L"Y C10@200", 1000, 0)}, false);
+        FootingFromTextPick(record, {FootingPickText(L"DJ1", 0, 0), FootingPickText(L"Y C10@200", 1000, 0)}, false);
         EXPECT_EQ(record.barsY.FormatSpacing(), L"C10@200");
         EXPECT_FALSE(record.barsX.IsSet());
     }
     {
         FootingParams record = Cleared();
         FootingFromTextPick(record,
-                            {Text(L"DJ1", 0, 0), Text(L"C12@150", 1000, 0), Text(L"C10@200", 2000, 0),
-                             Text(L"C8@100", 3000, 0)},
+                            {FootingPickText(L"DJ1", 0, 0), FootingPickText(L"C12@150", 1000, 0), FootingPickText(L"C10@200", 2000, 0),
+                             FootingPickText(L"C8@100", 3000, 0)},
                             false);
         EXPECT_EQ(record.barsX.FormatSpacing(), L"C12@150");
         EXPECT_EQ(record.barsY.FormatSpacing(), L"C10@200");
@@ -131,7 +131,7 @@ TEST(FootingTextPick, MarkedSpecsGoToTheirDirectionAndAThirdUnmarkedOneIsDropped
     {
         // A marked X spec replaces the unmarked one before it.
         FootingParams record = Cleared();
-        FootingFromTextPick(record, {Text(L"DJ1", 0, 0), Text(L"C12@150", 1000, 0), Text(L"X C8@100", 2000, 0)},
+        FootingFromTextPick(record, {FootingPickText(L"DJ1", 0, 0), FootingPickText(L"C12@150", 1000, 0), FootingPickText(L"X C8@100", 2000, 0)},
                             false);
         EXPECT_EQ(record.barsX.FormatSpacing(), L"C8@100");
         EXPECT_FALSE(record.barsY.IsSet());
@@ -139,7 +139,7 @@ TEST(FootingTextPick, MarkedSpecsGoToTheirDirectionAndAThirdUnmarkedOneIsDropped
     {
         // A bar text first in the line leaves the name empty.
         FootingParams record = Cleared();
-        FootingFromTextPick(record, {Text(L"C12@150", 0, 0), Text(L"600", 1000, 0)}, false);
+        FootingFromTextPick(record, {FootingPickText(L"C12@150", 0, 0), FootingPickText(L"600", 1000, 0)}, false);
         EXPECT_EQ(record.name, L"");
         EXPECT_EQ(record.tiers[0].height, 600.0);
     }

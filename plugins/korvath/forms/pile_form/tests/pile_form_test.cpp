@@ -10,7 +10,7 @@
 namespace korvath {
 namespace {
 
-std::wstring Text(ui::TextBox* box) {
+std::wstring PileFormText(ui::TextBox* box) {
     wchar_t text[300] = {};
     box->GetText(text, 300);
     return text;
@@ -46,7 +46,7 @@ TEST_F(PileFormTest, SizeTextsAreRaisedAndTooFewNumbersChangeNothing) {
     };
     for (const Case& c : cases) {
         Type(form, c.kind, PileForm::kSizeRow, c.typed);
-        EXPECT_EQ(Text(form.RowBox(c.kind, PileForm::kSizeRow)), c.shown) << c.typed;
+        EXPECT_EQ(PileFormText(form.RowBox(c.kind, PileForm::kSizeRow)), c.shown) << c.typed;
     }
     EXPECT_EQ(form.CapRecord(PileForm::kStepped).tiers[1].height, 250);
     EXPECT_EQ(form.cageRecord.width, 1200);
@@ -62,7 +62,7 @@ TEST_F(PileFormTest, EachPlacementTakesTheNextNameAndTheListCountsEqualCaps) {
         CurrentPileEntry() = PileListEntry(record);
         form.AddCurrentEntry();
     }
-    EXPECT_EQ(Text(form.RowBox(PileForm::kRectangular, PileForm::kNameRow)), L"CT-4+");
+    EXPECT_EQ(PileFormText(form.RowBox(PileForm::kRectangular, PileForm::kNameRow)), L"CT-4+");
     ASSERT_EQ(form.Entries().size(), 3u);
     EXPECT_EQ(form.Entries()[0].FormatLine(), L"[1] CT-1 1400x1400x300");
     EXPECT_EQ(form.Entries()[2].FormatLine(), L"[1] CT-3 1400x1400x300");
@@ -87,9 +87,9 @@ TEST_F(PileFormTest, ANameWithoutAPlusSignNamesEveryCapAlike) {
 
 TEST_F(PileFormTest, BarTextsThatDoNotReadShowTheRecordAgain) {
     Type(form, PileForm::kRectangular, PileForm::kBottomRow, L"C12@150 C10@200");
-    EXPECT_EQ(Text(form.RowBox(PileForm::kRectangular, PileForm::kBottomRow)), L"C12@150 C10@200");
+    EXPECT_EQ(PileFormText(form.RowBox(PileForm::kRectangular, PileForm::kBottomRow)), L"C12@150 C10@200");
     Type(form, PileForm::kRectangular, PileForm::kBottomRow, L"xyz");
-    EXPECT_EQ(Text(form.RowBox(PileForm::kRectangular, PileForm::kBottomRow)), L"C12@150 C10@200");
+    EXPECT_EQ(PileFormText(form.RowBox(PileForm::kRectangular, PileForm::kBottomRow)), L"C12@150 C10@200");
     // The stepped group's one bar box holds its bottom bars.
     Type(form, PileForm::kStepped, PileForm::kBottomRow, L"C16@100");
     EXPECT_EQ(form.CapRecord(PileForm::kStepped).BottomBarsText(0), L"C16@100");

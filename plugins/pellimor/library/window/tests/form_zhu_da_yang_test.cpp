@@ -46,7 +46,7 @@ void FormZhuDaYangPump() {
     }
 }
 
-template <typename Done> bool PumpUntil(Done done) {
+template <typename Done> bool FormZhuDaYangPumpUntil(Done done) {
     const ULONGLONG start = GetTickCount64();
     while (GetTickCount64() - start < 5000) {
         FormZhuDaYangPump();
@@ -234,7 +234,7 @@ protected:
         form.rememberedWidth = 1000;
         form.rememberedHeight = 640;
         ShowDetailLibrary();
-        PumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); });
+        FormZhuDaYangPumpUntil([&] { return form.Hwnd() != nullptr && IsWindowVisible(form.Hwnd()); });
         FormZhuDaYangPump();
         return form;
     }
@@ -283,7 +283,7 @@ TEST_F(ColumnLibraryWindow, TheThreeArrangementsComeFromTheToolbarAndTheTreeMenu
                                             L"KZ10 0.000～3.600"};
     EXPECT_EQ(Items(form.detailTree), byOrder) << "loading lists them by order";
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
-    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(2); })) << "GBZ1 shown";
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry == List().At(2); })) << "GBZ1 shown";
 
     form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kSortByName));
     EXPECT_EQ(Items(form.detailTree),
@@ -318,7 +318,7 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
     List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
-    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry == List().At(0); }));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry == List().At(0); }));
     auto* detail = dynamic_cast<ZhuDaYang*>(List().At(0)->drawing.get());
     ASSERT_NE(detail, nullptr);
     ASSERT_EQ(form.propertyList.RowCount(), 6);
@@ -401,7 +401,7 @@ TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {
     List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
-    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry != nullptr; }));
     ASSERT_EQ(form.propertyList.RowCount(), 6);
     form.OnTreeMenuCommand(&form.detailTree, MenuId(TreeView_DY::kDelete));
     EXPECT_EQ(List().Count(), 0);
@@ -414,7 +414,7 @@ TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {
 TEST_F(ColumnLibraryWindow, TheBuiltInTemplatesAreTheRectangleAndTheCircleAndATakenOneGetsTheCurrentFloor) {
     Form_ZhuDaYang& form = Shown();
     form.ShowTemplatePopup(nullptr, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return form.templatePopup.Hwnd() != nullptr && IsWindowVisible(form.templatePopup.Hwnd()); }));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.templatePopup.Hwnd() != nullptr && IsWindowVisible(form.templatePopup.Hwnd()); }));
     FormZhuDaYangPump();
     HTREEITEM first = form.templateTree.GetChildItem(TVI_ROOT);
     ASSERT_NE(first, nullptr);
@@ -424,7 +424,7 @@ TEST_F(ColumnLibraryWindow, TheBuiltInTemplatesAreTheRectangleAndTheCircleAndATa
     EXPECT_EQ(TextOf(form.templateTree, second), L"圆形");
     Screenshot("COLUMN_LIBRARY_TEMPLATES_SCREENSHOT");
     form.templateTree.SelectItem(second);
-    ASSERT_TRUE(PumpUntil([&] { return List().Count() == 1; }));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return List().Count() == 1; }));
     const auto* added = dynamic_cast<const ZhuDaYang*>(List().At(0)->drawing.get());
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->name, L"圆形");
@@ -449,7 +449,7 @@ TEST_F(ColumnLibraryWindow, AProjectOpenEmptiesAndClosesTheWindow) {
     ResetColumnLibraryWindow(true);
     EXPECT_TRUE(Items(form.detailTree).empty());
     EXPECT_EQ(form.rememberedWidth, -1);
-    EXPECT_TRUE(PumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
+    EXPECT_TRUE(FormZhuDaYangPumpUntil([&] { return form.Hwnd() == nullptr || !IsWindowVisible(form.Hwnd()); }));
 }
 
 TEST_F(ColumnLibraryWindow, RecognisedDuplicatesAskOnceAndTheAnswerHoldsForAll) {
@@ -581,7 +581,7 @@ TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACance
     List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
-    ASSERT_TRUE(PumpUntil([&] { return form.currentEntry != nullptr; }));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry != nullptr; }));
     sys::CadText text(L"核心箍C10@100", -1, {0, 0}, 100, 0, 1, 0);
     text.SetLayerName(L"型钢层");
     editor_.entity = &text;

@@ -13,7 +13,10 @@
 # tools/unity_cc, the compiler launcher, then compiles its files one by one and joins their
 # objects into the batch's object. That costs a failed compile and parts that read the same
 # headers again, so tools/test names every batch compiled in parts; the cure is to rename the
-# clashing name in one of the files (QUARNEL_UNITY_REPORT=1 shows it). Left out of the batches: sources with compile options,
+# clashing name in one of the files (QUARNEL_UNITY_REPORT=1 shows it). Two files that define
+# one file-scope function with other parameters each do not clash, and a call in the later one
+# could take the other's overload: unity_cc fails such a batch with both places (listed for a
+# whole tree by `tools/unity_cc --overloads build`). Left out of the batches: sources with compile options,
 # definitions or include folders of their own, generated sources, sources that more than one
 # target compiles, and those marked SKIP_UNITY_BUILD_INCLUSION; a target with the property
 # QUARNEL_NO_UNITY is left as it is.

@@ -156,7 +156,7 @@ TEST(FoundationSettingsRoundTrip, DefaultSmallSections) {
     EXPECT_EQ(read, defaults.raftTieBars.spec);
 }
 
-struct Bytes {
+struct SettingsRoundTripBytes {
     sys::FileStream s;
     void Rewind() { s.Seek(0); }
     bool AllRead() { return s.Tell() == s.Size(); }
@@ -174,7 +174,7 @@ TEST(FoundationSettingsRoundTrip, FootingStreamKeepsFlagsAndTiers) {
     w.barsY = Spaced(kGradeA, 12, 160);
     w.tiers[0] = {1200.5, -800.25, 2400, 2200, 450};
     w.tiers[1] = {0, 0, 0, 0, 320};
-    Bytes b;
+    SettingsRoundTripBytes b;
     w.Write(b.s);
     b.Rewind();
     FootingParams r; // rectangular: the flag byte just read decides on tier 1
@@ -185,7 +185,7 @@ TEST(FoundationSettingsRoundTrip, FootingStreamKeepsFlagsAndTiers) {
 
     FootingParams rect;
     rect.tiers[1] = {1, 2, 3, 4, 5};
-    Bytes c;
+    SettingsRoundTripBytes c;
     rect.Write(c.s);
     c.Rewind();
     FootingParams into = FootingParams::ForKind(FootingBlock::kStepped);
@@ -196,7 +196,7 @@ TEST(FoundationSettingsRoundTrip, FootingStreamKeepsFlagsAndTiers) {
 
 // A pile cap before version 6 stores each bar as grade, diameter and u16 spacing.
 TEST(FoundationSettingsRoundTrip, PileCapOfVersionFive) {
-    Bytes b;
+    SettingsRoundTripBytes b;
     b.s.WriteByte(FootingBlock::kStepped);
     b.s.WriteWString(L"CT-2");
     b.s.WriteWString(L"15d");
@@ -225,7 +225,7 @@ TEST(FoundationSettingsRoundTrip, PileCapOfVersionFive) {
     EXPECT_EQ(r.tiers[1].height, 500.0);
 
     // Written again it takes the version 6 form and reads back whole.
-    Bytes again;
+    SettingsRoundTripBytes again;
     r.Write(again.s);
     again.Rewind();
     PileCapParams r6;
@@ -238,10 +238,10 @@ TEST(FoundationSettingsRoundTrip, PileCapOfVersionFive) {
 TEST(FoundationSettingsRoundTrip, BeamCapOfVersionFour) {
     testing::HostFixture host;
     const PileBeamSettings defaults;
-    Bytes five;
+    SettingsRoundTripBytes five;
     defaults.Write(five.s);
     // The same record with the two texts replaced by grade, diameter and a u16 count.
-    Bytes four;
+    SettingsRoundTripBytes four;
     four.s.WriteByte(defaults.flags);
     four.s.WriteWString(defaults.name.c_str());
     four.s.WriteInt32(defaults.topOffset);

@@ -234,7 +234,7 @@ TEST(LayRoofSlabTopBars, NotchedOutlinesAlternatingDiametersAndANarrowNeighbour)
     // with the first bar's diameter: 15 x 8 = 120 down, also on the C10 bars.
     RoofSlabBarSet alternating;
     alternating.xBars = AltBarSpec{8, 10, 200, 3};
-    ZrdRoofBan square(alternating, Square(3000));
+    ZrdRoofBan square(alternating, ZrdRoofBanSquare(3000));
     const std::vector<RoofSlabRecord> one{MakeRoofSlabRecord(square, 20)};
     const RoofBarList bars = LayTopBarLines(one, 0, {1, 0}, 0, settings);
     ASSERT_EQ(bars.lines.size(), 15u);

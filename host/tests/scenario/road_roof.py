@@ -7,6 +7,8 @@ and no bars, so the road stops at the drawing; the screenshot "roofs" shows the 
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
 formwork edition (screenshot "roof-slab-form"), and "刷新标高" refreshes the floor's roof
 elevations, leaving both roofs drawn.
+The project's settings (工程设置) show the page 屋面板 in this edition too: the 起步距 of 面筋,
+typed over from "S/2" to "100", is taken by 确定 and shown again when the page is opened anew.
 Between the two, "绘制屋面" once more with a box dragged over 3/A-4/B and a right click: no roof can
 come of a box, and the prompt line says why ("屋面未生成：…") while the command asks for the next
 roof's first corner; Esc ends it with no roof drawn there.
@@ -18,6 +20,8 @@ of them: 2/A-3/B, under the second roof, gets a bottom slab drawn in its blue (3
 edition are its formwork beams, which the bottom-slab panels do not take as their edges: walls,
 columns and column-walls make them here.)
 """
+
+import time
 
 import road_column_wall
 import steps
@@ -39,6 +43,7 @@ def run(road):
     road.step("roof-slab-form", open_roof_slab_form, u)
     u.shot(keep_as="roof-slab-form")
     road.step("refresh-elevations", refresh_elevations, u)
+    road.step("roof-settings-page", roof_settings_page, u)
     # The docked panel narrowed the view: the grid is looked for again, the whole floor shown.
     region = steps.view_region(u, window)
     steps.zoom_extents(u, region)
@@ -158,6 +163,50 @@ def open_roof_slab_form(u):
     u.click(*button.centre)
     for text in ("多点布置", "批量布置", "板厚"):
         u.wait_text(text)
+
+
+def open_roof_settings_page(u):
+    """工程设置 (the first button of the floor pane's bar) on its page 屋面板: the dialog's box and
+    the grid row 起步距 of 面筋 (the first of the three, its name the leftmost) with its value's box."""
+    found = u.wait_text("基础", region=(0, 100, 320, 120))
+    u.click(found.x - 30, found.centre[1])
+    dialog = u.wait_placed(u.wait_window("工程设置"))
+    x, y, w, h = dialog
+    u.click_text("屋面板", region=(x, y, w, 100))
+    u.wait_text("删除长度", region=dialog)
+    rows = u.find_text("起步距", region=dialog, every=True)
+    left = min(r.x for r in rows)
+    row = min((r for r in rows if r.x < left + 20), key=lambda r: r.y)
+    # The value column starts where the group rows' summaries do: right of the indented names.
+    value = (row.x + row.width + 20, row.y - 4, 100, row.height + 8)
+    return dialog, row, value
+
+
+def roof_settings_page(u):
+    """The page 屋面板 of 工程设置: 面筋's 起步距 typed over with "100" and Return shows it; 确定
+    takes it, and the page opened again shows "100" there while 底筋 and 盖筋 keep "S/2". (A
+    typed "S/3" would not do: the text finder takes it for the "S/2" it replaces.)"""
+    dialog, row, value = open_roof_settings_page(u)
+    x, y, w, h = dialog
+    u.wait_text("S/2", region=value)
+    u.click(value[0] + 20, row.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type("100")
+    u.key("Return")
+    u.wait_text("100", region=value)
+    u.click_text("确定", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
+    dialog, row, value = open_roof_settings_page(u)
+    x, y, w, h = dialog
+    u.wait_text("100", region=value)
+    screen = u.shot(keep_as="roof-settings-page")
+    steps.expect(not u.find_text("S/2", screen=screen, region=value), "面筋's 起步距 went back to S/2")
+    below = (value[0], row.y + row.height, value[2], y + h - row.y - row.height - 60)
+    steps.expect(len(u.find_text("S/2", screen=screen, region=below, every=True)) >= 2,
+                 "底筋 and 盖筋 keep their 起步距 S/2")
+    u.click_text("取消", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
 
 
 def refresh_elevations(u):

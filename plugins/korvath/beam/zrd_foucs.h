@@ -162,6 +162,8 @@ public:
     int TopElevation() const;
     int TopElevationOffset() const;
     void GetName(std::wstring* out) const;
+    // The number text (the prefix) and a blank when there is one, then the name.
+    void GetFullName(std::wstring* out) const;
     void GetNumber(std::wstring* out) const;
     using sys::ZrRebarOwner::SetNumber;
     void SetNumber(const std::wstring& text);

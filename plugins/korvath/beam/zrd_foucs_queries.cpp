@@ -190,6 +190,12 @@ int ZrdFoucs::TopElevation() const { return AddLevels(TopElevationOffset(), Floo
 
 void ZrdFoucs::GetName(std::wstring* out) const { *out = notation.Name(); }
 
+void ZrdFoucs::GetFullName(std::wstring* out) const {
+    *out = number;
+    if (!number.empty()) *out += L' ';
+    *out += notation.Name();
+}
+
 void ZrdFoucs::GetNumber(std::wstring* out) const { *out = number; }
 
 void ZrdFoucs::SetNumber(const std::wstring& text) { number = text; }

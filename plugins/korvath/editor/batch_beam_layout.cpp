@@ -17,7 +17,12 @@ bool HasArcSpan(const ZrdFoucs& beam) {
     return false;
 }
 
+// Ids of calculation batches are start ticks; this one stands for the layout export.
+constexpr int kLayoutFloorBatch = 10000;
+
 } // namespace
+
+void PrepareLayoutFloor(ZrdFoucs& first) { PrepareRoofCache(&first, kLayoutFloorBatch); }
 
 std::unique_ptr<sys::VectorImage> DrawBeamLayout(BeamEditForm& offScreen, ZrdFoucs& beam,
                                                  sys::Transaction& transaction,

@@ -17,6 +17,10 @@ namespace korvath {
 class BeamEditForm;
 class ZrdFoucs;
 
+// The supports of the first picked beam's whole floor, gathered once before the beams are
+// drawn, as a calculation batch of its own.
+void PrepareLayoutFloor(ZrdFoucs& first);
+
 // One picked beam on the off-screen editor: its supports prepared for it alone, laid out
 // with the floor's partitions and partition edges and drawn into a new image; the beam takes
 // the exported colour. A beam with an arc span is not exported: null, and its colour stays.

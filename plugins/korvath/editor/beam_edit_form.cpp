@@ -237,10 +237,11 @@ void BeamEditForm::OnMenuCommand(std::int64_t id) {
 void BeamEditForm::UpdateTitle() {
     ZrdFoucs* beam = helpDraw.beam;
     if (beam == nullptr) return;
+    std::wstring fullName;
+    beam->GetFullName(&fullName);
     std::wstring name;
     beam->GetName(&name);
-    // The beam record carries no prefix text, so its full name is its name.
-    std::wstring caption = name + L"【" + name + L"】-梁钢筋编辑";
+    std::wstring caption = fullName + L"【" + name + L"】-梁钢筋编辑";
     if (caption.size() > 254) caption.resize(254);
     SetText(caption.c_str());
     // The notation's kind, not the name's first letters: 地梁 "DL" and lower-case names are
@@ -422,7 +423,9 @@ void BeamEditForm::OnFormatPainterTool(ui::Control*, void*) { helpDraw.RunComman
 
 void BeamEditForm::StartBarEnd(int endKind) {
     helpDraw.endKind = endKind;
-    if (endKind >= 0) helpDraw.RunCommand(&BeamEditSetBarEnd, true);
+    // A click beside the rows still starts the tool: it ends at once, cancelling the running
+    // one, and a right click repeats it.
+    helpDraw.RunCommand(&BeamEditSetBarEnd, true);
 }
 
 void BeamEditForm::OnBarEndButton(ui::Control* sender, void* args) {

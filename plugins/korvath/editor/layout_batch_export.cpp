@@ -56,11 +56,12 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
         auto* beam = dynamic_cast<ZrdFoucs*>(transaction.GetObject(id, true));
         if (beam == nullptr || beam->rebarIds.empty()) continue; // only computed beams
         std::wstring name;
-        beam->GetName(&name);
+        beam->GetFullName(&name);
         beams.push_back({name, beam});
     }
     if (beams.empty()) return;
     LoadBarLengthModulus();
+    PrepareLayoutFloor(*beams.front().beam);
     const LayoutPathResult proposed = DefaultLayoutPath(L"梁排布图");
     sys::Application* app = sys::AppInstance();
     HWND main = app != nullptr ? app->GetMainWindow() : nullptr;

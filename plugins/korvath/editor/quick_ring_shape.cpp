@@ -256,7 +256,7 @@ void QuickRingShape::GetGrips(sys::QuickDraw::IGripList* grips) {
 }
 
 template <class F>
-bool QuickRingShape::Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change) {
+bool QuickRingShape::Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change, bool wholeLevel) {
     bool changed = false;
     EditorState().WithShapes([&] {
         std::unique_ptr<IShape> before(canvas != nullptr ? Clone(nullptr) : nullptr);
@@ -266,31 +266,37 @@ bool QuickRingShape::Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change) 
             canvas->BeginRecord();
             canvas->RecordReplace(this, before.release());
         }
-        AfterEdit(canvas, zonesChange);
+        AfterEdit(canvas, zonesChange, wholeLevel);
         if (canvas != nullptr) canvas->EndRecord();
     });
     if (changed && canvas != nullptr) canvas->Redraw();
     return changed;
 }
 
-void QuickRingShape::AfterEdit(sys::QuickDraw* canvas, bool zonesChange) {
+void QuickRingShape::AfterEdit(sys::QuickDraw* canvas, bool zonesChange, bool wholeLevel) {
     if (!zonesChange) {
         UpdateLabels();
         return;
     }
     zonesEdited = true;
+    const double level = wholeLevel ? std::trunc(yOffset) : yOffset;
     if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas)) editor->RegenerateStirrups(*this);
-    RebuildInPlace();
+    RebuildAtOffset(level);
 }
 
 void QuickRingShape::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
     const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
     if (code == 0) return;
-    Edit(canvas, true, [&] {
-        Polyline2d outline = spanAxis;
-        for (sys::Point2d& p : outline) p.y += yOffset;
-        return MoveZoneGrip(zoneLines, zones, outline, code, delta, startOffset);
-    });
+    // The zones are cut across the span's width as it is now.
+    sectionWidth = spanWidth;
+    Edit(
+        canvas, true,
+        [&] {
+            Polyline2d outline = spanAxis;
+            for (sys::Point2d& p : outline) p.y += yOffset;
+            return MoveZoneGrip(zoneLines, zones, outline, code, delta, startOffset);
+        },
+        true);
 }
 
 bool QuickRingShape::ApplySpacingText(int zone, std::wstring_view typed) {

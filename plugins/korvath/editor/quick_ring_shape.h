@@ -138,8 +138,10 @@ private:
     // zonesChange: the zones changed, so they go into the span model, its rings are made
     // again and the shape rebuilt; else the labels are made again.
     template <class F>
-    bool Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change);
-    void AfterEdit(sys::QuickDraw* canvas, bool zonesChange);
+    // wholeLevel: the shape is laid again at its level cut to whole millimetres, as a grip
+    // drop leaves it.
+    bool Edit(sys::QuickDraw* canvas, bool zonesChange, F&& change, bool wholeLevel = false);
+    void AfterEdit(sys::QuickDraw* canvas, bool zonesChange, bool wholeLevel = false);
     // The labels under the spacing text, in drawing order, each with its flag and whether
     // the next one steps down.
     template <class F>

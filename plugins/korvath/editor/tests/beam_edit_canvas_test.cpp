@@ -15,6 +15,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -382,6 +383,30 @@ TEST_F(BeamEditCanvasTest, EveryBatchBeamIsDrawnWithTheFloorsPartitionEdges) {
     ASSERT_NE(plain, nullptr);
     for (const sys::VectorImage::Item& item : plain->items) EXPECT_NE(item.layer, L"分区线");
     EXPECT_EQ(CurrentEditorContext(), nullptr);
+}
+
+// Before the beams are drawn the first one's whole floor is prepared once; each beam is then
+// still laid out on the supports gathered for it alone, so its drawing is the same as without.
+TEST_F(BeamEditCanvasTest, TheBatchPreparesTheWholeFloorOnceAndEachBeamStillDrawsTheSame) {
+    testing::FakeFloor floor;
+    host.database.AddObject(&floor);
+    floor.entities = {stored.Handle()};
+    stored.SetBlockId(&floor);
+    BeamEditForm offScreen;
+    ClearFloorCalcCaches();
+    std::unique_ptr<sys::VectorImage> alone = DrawBeamLayout(offScreen, stored, host.database, nullptr, {});
+    ASSERT_NE(alone, nullptr);
+    PrepareLayoutFloor(stored);
+    EXPECT_EQ(ModuleFloorCalcCaches().floorId, floor.Handle());
+    std::unique_ptr<sys::VectorImage> batch = DrawBeamLayout(offScreen, stored, host.database, nullptr, {});
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(ModuleFloorCalcCaches().floorId, 0u) << "the beam's own supports";
+    ASSERT_EQ(batch->items.size(), alone->items.size());
+    for (std::size_t i = 0; i < batch->items.size(); ++i) {
+        EXPECT_EQ(batch->items[i].layer, alone->items[i].layer);
+        EXPECT_EQ(batch->items[i].points, alone->items[i].points);
+    }
+    stored.SetBlockId(nullptr);
 }
 
 } // namespace

@@ -127,6 +127,28 @@ TEST_F(BeamEditFormTest, TheTitleNamesTheBeamAndTheNotationKindMarksAFoundationB
     EditorState().foundationBeam = false;
 }
 
+// The caption's first name is the full one: the number text the numbering gave the beam, a
+// blank, then the name; the bracketed name stays the name alone.
+TEST_F(BeamEditFormTest, TheTitleLeadsWithTheNumberedFullName) {
+    struct Case {
+        const wchar_t* number;
+        const wchar_t* title;
+    } cases[] = {
+        {L"", L"KL2【KL2】-梁钢筋编辑"},
+        {L"3F-01", L"3F-01 KL2【KL2】-梁钢筋编辑"},
+    };
+    for (const Case& c : cases) {
+        auto copy = WorkingCopy();
+        copy->notation.SetName(L"KL2");
+        copy->SetNumber(std::wstring(c.number));
+        BeamEditForm form(nullptr, copy.get(), stored.Handle());
+        form.UpdateTitle();
+        wchar_t title[300] = {};
+        form.GetText(title, 300);
+        EXPECT_EQ(std::wstring(title), c.title) << c.number;
+    }
+}
+
 TEST_F(BeamEditFormTest, TheBarListHoldsTheStoredBarsThatStillOpen) {
     testing::FakeMember bar(&ZrdFoucs::ClassDesc, sys::Bound2d());
     host.database.AddObject(&bar);

@@ -236,8 +236,9 @@ TEST_F(BeamEditToolsTest, AnEndShapeReachingOutShortensTheBarAndTheJointsKeepThe
 }
 
 // The drop-down's closing: a release in the list (result 1) takes the row under the release
-// point, rows of 25 at 96 dpi; a drop-down closed by leaving it, or a release beside the
-// pictures, chooses nothing.
+// point, rows of 25 at 96 dpi; a drop-down closed by leaving it chooses nothing. A release
+// beside the pictures chooses no kind but still starts the end tool, which ends at once: the
+// tool that was running stops and a right click repeats the end tool.
 TEST_F(BeamEditToolsTest, OnlyAReleaseOverARowOfTheDropDownChoosesTheEndKind) {
     auto form = Open();
     form->helpDraw.endKind = -1;
@@ -249,9 +250,13 @@ TEST_F(BeamEditToolsTest, OnlyAReleaseOverARowOfTheDropDownChoosesTheEndKind) {
     form->OnEndShapeChosen(&form->hookControl, &result);
     EXPECT_EQ(form->helpDraw.endKind, 3);
     form->helpDraw.StopCommand();
+    form->OnMenuCommand(101); // the lap-joint tool, waiting for a pick
+    ASSERT_EQ(form->helpDraw.repeatCommand, &BeamEditSetJoint);
     form->hookControl.ReleasePoint = POINT{71, 3 * 25 + 12};
     form->OnEndShapeChosen(&form->hookControl, &result);
     EXPECT_EQ(form->helpDraw.endKind, -1);
+    EXPECT_EQ(form->helpDraw.repeatCommand, &BeamEditSetBarEnd);
+    form->helpDraw.StopCommand();
     EXPECT_FALSE(form->helpDraw.CommandRunning());
     EXPECT_EQ(Records(*form), 0u);
 }

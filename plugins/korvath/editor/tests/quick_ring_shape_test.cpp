@@ -251,6 +251,24 @@ TEST_F(QuickRingShapeTest, ZoneGripsMoveTheBoundariesAlongTheSpanEachInOneUndoSt
     EXPECT_FALSE(canvas.Undo());
 }
 
+TEST_F(QuickRingShapeTest, AZoneGripDropLaysTheShapeAgainAtItsLevelCutToWholeMillimetres) {
+    struct Case {
+        double level;
+        double laidAt; // cut towards zero, never rounded
+    } cases[] = {{-1999.6, -1999}, {-2000.4, -2000}, {250.7, 250}, {-3000, -3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        BeamEditCanvas canvas;
+        QuickRingShape* shape = OnCanvas(canvas, {1500, 2400, 1500});
+        shape->yOffset = c.level; // a level left by an earlier vertical drag
+        shape->MoveGrip(Code(3), {300, 0}, nullptr, 0, &canvas);
+        shape = canvas.RingShapes().at(0);
+        EXPECT_DOUBLE_EQ(shape->yOffset, c.laidAt);
+        ASSERT_FALSE(shape->zoneLines.empty());
+        EXPECT_DOUBLE_EQ(shape->zoneLines.front().front().y, c.laidAt);
+    }
+}
+
 TEST_F(QuickRingShapeTest, FixedEndZonesKeepTheirBoundariesWithoutGrips) {
     BeamEditCanvas canvas;
     for (std::size_t count : {3u, 4u}) {

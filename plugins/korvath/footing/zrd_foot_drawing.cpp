@@ -9,6 +9,7 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/foundation/tiered_solid.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -111,16 +112,7 @@ void ZrdFoot::BuildSolidModel() {
 
 void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
     if (draw == nullptr) return;
-    const sys::Color colour = GetColor();
-    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
-    if (draw->RenderMode() != 0) {
-        if (solid.IsEmpty() || solidDirty) {
-            BuildSolidModel();
-            solidDirty = false;
-        }
-        solid.Draw(draw);
-        return;
-    }
+    if (DrawShadedSolid(*this, draw, &ZrdFoot::BuildSolidModel)) return;
 
     if (ModuleDisplayToggles().footingLayout != 0) DrawLayout(draw, kLayoutAll);
     std::vector<std::vector<sys::Point2d>> outlines;

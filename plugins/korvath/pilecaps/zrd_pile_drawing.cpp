@@ -4,6 +4,7 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/foundation/tiered_solid.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -54,16 +55,7 @@ void ZrdPile::BuildSolid() {
 void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
     if (draw == nullptr) return;
     ResetPileCapColour(*this);
-    const sys::Color colour = GetColor();
-    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
-    if (draw->RenderMode() != 0) {
-        if (solid.IsEmpty() || solidDirty) {
-            BuildSolid();
-            solidDirty = false;
-        }
-        solid.Draw(draw);
-        return;
-    }
+    if (DrawShadedSolid(*this, draw, &ZrdPile::BuildSolid)) return;
     std::vector<std::vector<sys::Point2d>> outlines;
     Outline(&outlines);
     const std::vector<sys::Point2d>& base = outlines[0];

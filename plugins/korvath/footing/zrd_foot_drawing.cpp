@@ -9,6 +9,8 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/foundation/shaded_solid.h"
+#include "plugins/korvath/foundation/tiered_solid.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -36,14 +38,6 @@ void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
     return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
-std::vector<sys::Point3d> Ring(const std::vector<sys::Point2d>& corners, double z, bool reversed) {
-    std::vector<sys::Point3d> ring;
-    for (const sys::Point2d& p : corners)
-        ring.emplace_back(p.x, p.y, z);
-    if (reversed) ring = {ring[3], ring[2], ring[1], ring[0]};
-    return ring;
 }
 
 // As many lines as the calculation makes bars, at the places of an unreduced set.
@@ -104,8 +98,8 @@ void ZrdFoot::BuildSolidModel() {
     const double h = params.tiers[0].height;
     const std::vector<sys::Point2d> base = params.BaseOutline();
     if (params.IsRectangular()) {
-        solid.Extrude(Ring(base, e, false), Ring(base, static_cast<int>(e - h), false), 3, SolidModel::kSide,
-                      false);
+        solid.Extrude(OutlineRing(base, e, false), OutlineRing(base, static_cast<int>(e - h), false), 3,
+                      SolidModel::kSide, false);
         return;
     }
     std::vector<std::vector<sys::Point2d>> outlines;
@@ -113,27 +107,12 @@ void ZrdFoot::BuildSolidModel() {
     const std::vector<sys::Point2d>& tier = outlines[1];
     const int z1 = static_cast<int>(e - params.tiers[1].height);
     const int z2 = static_cast<int>(z1 - h);
-    if (params.SectionKind() == FootingBlock::kStepped) {
-        solid.Extrude(Ring(base, z1, false), Ring(base, z2, false), 3, SolidModel::kSide, true);
-        solid.Extrude(Ring(tier, e, false), Ring(tier, z1, false), 3, SolidModel::kSide, true);
-        return;
-    }
-    solid.Extrude(Ring(base, z2, true), Ring(base, z1, true), 1, SolidModel::kSide, false);
-    solid.Extrude(Ring(base, z1, true), Ring(tier, e, true), 2, SolidModel::kSlopedSide, false);
+    ExtrudeTwoTiers(solid, params.SectionKind() == FootingBlock::kStepped, base, tier, e, z1, z2);
 }
 
 void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
     if (draw == nullptr) return;
-    const sys::Color colour = GetColor();
-    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
-    if (draw->RenderMode() != 0) {
-        if (solid.IsEmpty() || solidDirty) {
-            BuildSolidModel();
-            solidDirty = false;
-        }
-        solid.Draw(draw);
-        return;
-    }
+    if (DrawShadedSolid(*this, draw, &ZrdFoot::BuildSolidModel)) return;
 
     if (ModuleDisplayToggles().footingLayout != 0) DrawLayout(draw, kLayoutAll);
     std::vector<std::vector<sys::Point2d>> outlines;

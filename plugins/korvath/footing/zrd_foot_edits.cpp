@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
+#include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
-constexpr const wchar_t* kBroken = L"断开";
 constexpr float kDegree = 0.017453292F;
 
 bool FormworkEdition() {
@@ -51,20 +51,13 @@ int ReductionModeOf(std::wstring_view text) {
 void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    std::wstring top;
-    FormatTopElevationText(params.topOffset, &top);
-    std::wstring bottom;
-    FormatTopElevationText(params.topOffset - params.TotalHeight(), &bottom);
     const std::wstring grades = L"默认[C" +
                                 std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyFoundation)) +
                                 L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
     sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"独基类型", SectionKindName(params), L"无法修改", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
-                    nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
-                    nullptr);
+    AddElevationRows(list, kPart, params.topOffset, params.TotalHeight());
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
     if (FormworkEdition()) return;
@@ -72,10 +65,7 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
                     L"支持格式：数字\n范围：[0,180]", L"");
     sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
+    AddRaftBarRows(list, kBars, params);
     sys::AddTextRow(list, kBars, L"X向",
                     params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
                     L"支持格式：\nC8@100", L"");
@@ -97,25 +87,9 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         const int v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
         shown = FormatValueOrDefault(cover);
-    } else if (sys::RowIs(name, L"顶标高(m)")) {
-        int offset = params.topOffset;
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        params.topOffset = offset;
-        FormatTopElevationText(params.topOffset, &shown);
+    } else if (ApplyElevationRow(name, text, params.TotalHeight(), &params.topOffset, &shown)) {
         solidDirty = true;
-    } else if (sys::RowIs(name, L"底标高(m)")) {
-        const int floorTop = FloorTopElevation(0);
-        const int height = params.TotalHeight();
-        int bottom = params.topOffset - height;
-        notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
-        params.topOffset = bottom + height;
-        FormatTopElevationText(params.topOffset - height, &shown);
-        solidDirty = true;
-    } else if (sys::RowIs(name, L"筏板底筋")) {
-        params.SetRaftBottomBarsBroken(text == kBroken);
-        return true;
-    } else if (sys::RowIs(name, L"筏板面筋")) {
-        params.SetRaftTopBarsBroken(text == kBroken);
+    } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
         // Fewer than three numbers keep the sizes and are reported as not applied, so that

@@ -4,52 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include <polyclipping/clipper.hpp>
-
-#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/foundation/placement_overlap.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/geometry/bound2d.h"
 
 namespace korvath {
 
 namespace {
 
-// Outlines go to the clipper in hundredths of a millimetre.
-constexpr double kClipScale = 100.0;
-constexpr double kClipLimit = 1.0e12;
-
-bool ToClipPath(const std::vector<sys::Point2d>& outline, ClipperLib::Path* path) {
-    for (const sys::Point2d& p : outline) {
-        const double x = p.x * kClipScale;
-        const double y = p.y * kClipScale;
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kClipLimit || std::fabs(y) > kClipLimit)
-            return false;
-        path->emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)),
-                           static_cast<ClipperLib::cInt>(std::llround(y)));
-    }
-    return true;
-}
-
-double OutlineArea(const std::vector<sys::Point2d>& outline) {
-    double twice = 0.0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const sys::Point2d& a = outline[i];
-        const sys::Point2d& b = outline[(i + 1) % outline.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::fabs(twice) * 0.5;
-}
-
-double OverlapArea(const ClipperLib::Path& subject, const ClipperLib::Path& clip) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPath(subject, ClipperLib::ptSubject, true);
-    clipper.AddPath(clip, ClipperLib::ptClip, true);
-    ClipperLib::Paths result;
-    clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    double area = 0.0;
-    for (const ClipperLib::Path& path : result)
-        area += std::fabs(ClipperLib::Area(path));
-    return area / (kClipScale * kClipScale);
+std::vector<sys::Point2d> BaseOutlineOf(const sys::Entity& entity) {
+    return static_cast<const ZrdFoot&>(entity).params.BaseOutline();
 }
 
 } // namespace
@@ -183,24 +146,7 @@ bool ZrdFoot::ZrdFootJig::Finish() {
 }
 
 bool ZrdFoot::ZrdFootJig::LiesWithinAnExistingFooting() const {
-    const std::vector<sys::Point2d> outline = footing->params.BaseOutline();
-    ClipperLib::Path path;
-    // A footing that cannot be measured is not placed.
-    if (!ToClipPath(outline, &path)) return true;
-    const double area = OutlineArea(outline);
-    sys::Bound2d box;
-    for (const sys::Point2d& p : outline)
-        box.Extend(p);
-    const sys::ClassDescriptor* const classes[] = {&ZrdFoot::ClassDesc};
-    std::vector<sys::Entity*> existing;
-    CollectEntitiesInBox(classes, nullptr, &box, &existing, false);
-    for (sys::Entity* entity : existing) {
-        const auto* other = static_cast<const ZrdFoot*>(entity);
-        ClipperLib::Path otherPath;
-        if (other == footing || !ToClipPath(other->params.BaseOutline(), &otherPath)) continue;
-        if (std::fabs(area - OverlapArea(path, otherPath)) < kSameAreaTolerance) return true;
-    }
-    return false;
+    return LiesWithinExistingMember(footing->params.BaseOutline(), &ZrdFoot::ClassDesc, footing, BaseOutlineOf);
 }
 
 } // namespace korvath

@@ -22,9 +22,6 @@ public:
     static constexpr int kInsertionChoices = 5;
     // A placed footing's length and width must both exceed this.
     static constexpr double kMinSide = 100.0;
-    // A new footing whose area differs from its overlap with an existing one by less than
-    // this (mm²) lies within it.
-    static constexpr double kSameAreaTolerance = 50.0;
 
     // The footing belongs to the command and stays out of the database while placed.
     ZrdFootJig(int mode, ZrdFoot* footing) : mode(mode), footing(footing) {}

@@ -57,6 +57,9 @@ public:
 
     bool RaftBottomBarsBroken() const { return (flags & kRaftBottomBarsBroken) != 0; }
     bool RaftTopBarsBroken() const { return (flags & kRaftTopBarsBroken) != 0; }
+    void SetRaftBottomBarsBroken(bool on) {
+        flags = on ? (flags | kRaftBottomBarsBroken) : (flags & ~kRaftBottomBarsBroken);
+    }
     void SetRaftTopBarsBroken(bool on) {
         flags = on ? (flags | kRaftTopBarsBroken) : (flags & ~kRaftTopBarsBroken);
     }

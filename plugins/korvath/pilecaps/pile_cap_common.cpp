@@ -1,8 +1,7 @@
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 
+#include <cmath>
 #include <cwchar>
-
-#include <polyclipping/clipper.hpp>
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
@@ -13,39 +12,6 @@
 #include "tolvek/sys/entity/entity.h"
 
 namespace korvath {
-
-namespace {
-
-// Outlines go to the clipper in hundredths of a millimetre.
-constexpr double kClipScale = 100.0;
-constexpr double kClipLimit = 1.0e12;
-constexpr double kSameAreaTolerance = 50.0;
-
-bool ToClipPath(const std::vector<sys::Point2d>& outline, ClipperLib::Path* path) {
-    for (const sys::Point2d& p : outline) {
-        const double x = p.x * kClipScale;
-        const double y = p.y * kClipScale;
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kClipLimit || std::fabs(y) > kClipLimit)
-            return false;
-        path->emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)),
-                           static_cast<ClipperLib::cInt>(std::llround(y)));
-    }
-    return true;
-}
-
-double OverlapArea(const ClipperLib::Path& subject, const ClipperLib::Path& clip) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPath(subject, ClipperLib::ptSubject, true);
-    clipper.AddPath(clip, ClipperLib::ptClip, true);
-    ClipperLib::Paths result;
-    clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    double area = 0.0;
-    for (const ClipperLib::Path& path : result)
-        area += std::fabs(ClipperLib::Area(path));
-    return area / (kClipScale * kClipScale);
-}
-
-} // namespace
 
 bool PileCapFormworkEdition() {
     sys::Application* app = sys::AppInstance();
@@ -115,23 +81,5 @@ sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
     return box;
 }
 
-bool LiesWithinExistingCap(const std::vector<sys::Point2d>& outline, const sys::ClassDescriptor* cls,
-                           const sys::Entity* self,
-                           std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&)) {
-    ClipperLib::Path path;
-    // A cap that cannot be measured is not placed.
-    if (!ToClipPath(outline, &path)) return true;
-    const double area = std::fabs(ClipperLib::Area(path)) / (kClipScale * kClipScale);
-    const sys::Bound2d box = BoxOf(outline);
-    const sys::ClassDescriptor* const classes[] = {cls};
-    std::vector<sys::Entity*> existing;
-    CollectEntitiesInBox(classes, nullptr, &box, &existing, false);
-    for (sys::Entity* entity : existing) {
-        ClipperLib::Path other;
-        if (entity == self || !ToClipPath(outlineOf(*entity), &other)) continue;
-        if (std::fabs(area - OverlapArea(path, other)) < kSameAreaTolerance) return true;
-    }
-    return false;
-}
 
 } // namespace korvath

@@ -1,6 +1,6 @@
 // What the three pile-cap classes share: the colour of a new or reset cap, the edition
-// test, the concrete grade row, the rotation row, the bar count rule, the footprint overlap
-// test of the placement jigs and the box of an outline.
+// test, the concrete grade row, the rotation row, the bar count rule and the box of an
+// outline.
 #pragma once
 
 #include <cstdint>
@@ -45,12 +45,6 @@ double PileCapRotationFromText(std::wstring_view text);
 // Bars over a distribution length d at spacing s: d / s + 1, one more when the remainder
 // exceeds 0.45 s. 0 when s is not positive or d is negative (nothing to lay).
 int PileCapBarCount(int d, int s);
-
-// Whether the outline lies within the outline of one of the floor's entities of the class:
-// the overlap with one of them misses the outline's own area by less than 50 mm².
-bool LiesWithinExistingCap(const std::vector<sys::Point2d>& outline, const sys::ClassDescriptor* cls,
-                           const sys::Entity* self,
-                           std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&));
 
 // The box of the points.
 sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/pilecaps/four_corner_cap_drawing.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
@@ -22,16 +23,7 @@ void ZrdPileBeam::BuildSolid() {
 void ZrdPileBeam::WorldDraw(sys::WorldDraw* draw, int flags) {
     if (draw == nullptr) return;
     ResetPileCapColour(*this);
-    const sys::Color colour = GetColor();
-    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
-    if (draw->RenderMode() != 0) {
-        if (solid.IsEmpty() || solidDirty) {
-            BuildSolid();
-            solidDirty = false;
-        }
-        solid.Draw(draw);
-        return;
-    }
+    if (DrawShadedSolid(*this, draw, &ZrdPileBeam::BuildSolid)) return;
     DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch, sys::Point2d::MidPoint(start, end),
                           params.name);
 }

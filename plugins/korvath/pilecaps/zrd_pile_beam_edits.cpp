@@ -3,9 +3,9 @@
 #include <cwchar>
 #include <string>
 
-#include "plugins/korvath/common/elevation_text.h"
-#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
+#include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/notation_numbers.h"
@@ -22,7 +22,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr const wchar_t* kHooks = L"弯钩";
-constexpr const wchar_t* kBroken = L"断开";
 
 std::wstring Shown(const PileBeamSettings& p, int item) {
     const std::wstring text = p.Text(item);
@@ -34,17 +33,10 @@ std::wstring Shown(const PileBeamSettings& p, int item) {
 void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    std::wstring top;
-    FormatTopElevationText(params.topOffset, &top);
-    std::wstring bottom;
-    FormatTopElevationText(params.topOffset - params.section.height, &bottom);
     sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"承台类型", L"梁式", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
-                    nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
-                    nullptr);
+    AddElevationRows(list, kPart, params.topOffset, params.section.height);
     sys::AddTextRow(list, kPart, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
     sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数",
                     L"");
@@ -52,10 +44,7 @@ void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     if (PileCapFormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
+    AddRaftBarRows(list, kBars, params);
     sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25",
                     L"");
     sys::AddTextRow(list, kHooks, L"面筋弯钩", params.HookText(1), L"支持格式：\n15*d、正整数", L"");
@@ -95,26 +84,9 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
         const int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
         shown = FormatValueOrDefault(cover);
-    } else if (sys::RowIs(name, L"顶标高(m)")) {
-        int offset = params.topOffset;
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        params.topOffset = offset;
-        FormatTopElevationText(params.topOffset, &shown);
+    } else if (ApplyElevationRow(name, text, params.section.height, &params.topOffset, &shown)) {
         solidDirty = true;
-    } else if (sys::RowIs(name, L"底标高(m)")) {
-        const int floorTop = FloorTopElevation(0);
-        const int height = params.section.height;
-        int bottom = params.topOffset - height;
-        notation::ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop);
-        params.topOffset = bottom + height;
-        FormatTopElevationText(bottom, &shown);
-        solidDirty = true;
-    } else if (sys::RowIs(name, L"筏板底筋")) {
-        params.flags = static_cast<std::uint8_t>((params.flags & ~PileBeamSettings::kRaftBottomBarsBroken) |
-                                                 (text == kBroken ? PileBeamSettings::kRaftBottomBarsBroken : 0));
-        return true;
-    } else if (sys::RowIs(name, L"筏板面筋")) {
-        params.SetRaftTopBarsBroken(text == kBroken);
+    } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"截面")) {
         notation::BeamSection section;

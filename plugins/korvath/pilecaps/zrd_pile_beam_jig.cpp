@@ -1,5 +1,6 @@
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 
+#include "plugins/korvath/foundation/placement_overlap.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -63,7 +64,7 @@ bool ZrdPileBeam::ZrdPileBeamJig::Finish() {
     cap->start = cap->start + o;
     cap->end = cap->end + o;
     cap->solidDirty = true;
-    return !LiesWithinExistingCap(cap->Corners(), &ZrdPileBeam::ClassDesc, cap, CornersOf);
+    return !LiesWithinExistingMember(cap->Corners(), &ZrdPileBeam::ClassDesc, cap, CornersOf);
 }
 
 } // namespace korvath

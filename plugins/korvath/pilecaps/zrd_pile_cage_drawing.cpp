@@ -3,6 +3,7 @@
 
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/pilecaps/four_corner_cap_drawing.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
@@ -25,16 +26,7 @@ void ZrdPileCage::BuildSolid() {
 void ZrdPileCage::WorldDraw(sys::WorldDraw* draw, int flags) {
     if (draw == nullptr) return;
     ResetPileCapColour(*this);
-    const sys::Color colour = GetColor();
-    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
-    if (draw->RenderMode() != 0) {
-        if (solid.IsEmpty() || solidDirty) {
-            BuildSolid();
-            solidDirty = false;
-        }
-        solid.Draw(draw);
-        return;
-    }
+    if (DrawShadedSolid(*this, draw, &ZrdPileCage::BuildSolid)) return;
     const sys::Bound2d box = PlanBox();
     DrawFourCornerCapPlan(draw, flags, Corners(), IsLocked(), lockHatch,
                           sys::Point2d::MidPoint(box.min, box.max), params.name);

@@ -3,10 +3,9 @@
 #include <cwchar>
 #include <string>
 
-#include "plugins/korvath/common/elevation_text.h"
-#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
+#include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
-constexpr const wchar_t* kBroken = L"断开";
 
 std::wstring BarsText(const RebarSpecN& bars) {
     return bars.spec.IsEmpty() ? std::wstring() : bars.FormatSpacing();
@@ -30,17 +28,10 @@ std::wstring BarsText(const RebarSpecN& bars) {
 void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    std::wstring top;
-    FormatTopElevationText(params.topOffset, &top);
-    std::wstring bottom;
-    FormatTopElevationText(static_cast<int>(params.topOffset - params.height), &bottom);
     sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"承台类型", L"笼式", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
-                    nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
-                    nullptr);
+    AddElevationRows(list, kPart, params.topOffset, params.height);
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长/宽/高 连续三个数字", L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
@@ -48,10 +39,7 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
                     L"支持格式：数字\n范围：[0,2000]", L"");
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
+    AddRaftBarRows(list, kBars, params);
     sys::AddTextRow(list, kBars, L"X向", BarsText(params.barsX), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"Y向", BarsText(params.barsY), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"水平筋", BarsText(params.barsH), L"支持格式：\nC8@100", L"");
@@ -75,24 +63,9 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (v >= params.height) v = 0;
         pileHeadHeight = static_cast<std::uint16_t>(v);
         shown = std::to_wstring(v);
-    } else if (sys::RowIs(name, L"顶标高(m)")) {
-        int offset = params.topOffset;
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        params.topOffset = offset;
-        FormatTopElevationText(params.topOffset, &shown);
+    } else if (ApplyElevationRow(name, text, params.height, &params.topOffset, &shown)) {
         solidDirty = true;
-    } else if (sys::RowIs(name, L"底标高(m)")) {
-        const int floorTop = FloorTopElevation(0);
-        int bottom = static_cast<int>(params.topOffset - params.height);
-        notation::ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop);
-        params.topOffset = static_cast<int>(bottom + params.height);
-        FormatTopElevationText(bottom, &shown);
-        solidDirty = true;
-    } else if (sys::RowIs(name, L"筏板底筋")) {
-        params.SetRaftBottomBarsBroken(text == kBroken);
-        return true;
-    } else if (sys::RowIs(name, L"筏板面筋")) {
-        params.SetRaftTopBarsBroken(text == kBroken);
+    } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
         // Fewer than three numbers keep the sizes and are reported as not applied, so that

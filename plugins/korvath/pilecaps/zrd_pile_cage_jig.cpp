@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/foundation/placement_overlap.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -107,7 +108,7 @@ bool ZrdPileCage::ZrdPileCageJig::Finish() {
     }
     clicks = 0;
     rotating = false;
-    return accepted && !LiesWithinExistingCap(cage->Corners(), &ZrdPileCage::ClassDesc, cage, CornersOf);
+    return accepted && !LiesWithinExistingMember(cage->Corners(), &ZrdPileCage::ClassDesc, cage, CornersOf);
 }
 
 } // namespace korvath

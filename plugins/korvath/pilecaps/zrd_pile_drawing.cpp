@@ -4,6 +4,8 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/shaded_solid.h"
+#include "plugins/korvath/foundation/tiered_solid.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
@@ -20,14 +22,6 @@ namespace korvath {
 namespace {
 
 constexpr int kLockHatchPattern = 2;
-
-std::vector<sys::Point3d> Ring(const std::vector<sys::Point2d>& corners, double z, bool reversed) {
-    std::vector<sys::Point3d> ring;
-    for (const sys::Point2d& p : corners)
-        ring.emplace_back(p.x, p.y, z);
-    if (reversed && ring.size() == 4) ring = {ring[3], ring[2], ring[1], ring[0]};
-    return ring;
-}
 
 void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
@@ -49,34 +43,19 @@ void ZrdPile::BuildSolid() {
     Outline(&outlines);
     const std::vector<sys::Point2d>& base = outlines[0];
     if (params.IsRectangular() || outlines.size() < 2) {
-        solid.Extrude(Ring(base, zTop, false), Ring(base, zTop - h, false), 3, SolidModel::kSide, false);
+        solid.Extrude(OutlineRing(base, zTop, false), OutlineRing(base, zTop - h, false), 3, SolidModel::kSide, false);
         return;
     }
     const std::vector<sys::Point2d>& step = outlines[1];
     const int z1 = static_cast<int>(zTop - params.tiers[1].height);
     const int z2 = static_cast<int>(z1 - h);
-    if (params.SectionKind() == FootingBlock::kStepped) {
-        solid.Extrude(Ring(base, z1, false), Ring(base, z2, false), 3, SolidModel::kSide, true);
-        solid.Extrude(Ring(step, zTop, false), Ring(step, z1, false), 3, SolidModel::kSide, true);
-        return;
-    }
-    solid.Extrude(Ring(base, z2, true), Ring(base, z1, true), 1, SolidModel::kSide, false);
-    solid.Extrude(Ring(base, z1, true), Ring(step, zTop, true), 2, SolidModel::kSlopedSide, false);
+    ExtrudeTwoTiers(solid, params.SectionKind() == FootingBlock::kStepped, base, step, zTop, z1, z2);
 }
 
 void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
     if (draw == nullptr) return;
     ResetPileCapColour(*this);
-    const sys::Color colour = GetColor();
-    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
-    if (draw->RenderMode() != 0) {
-        if (solid.IsEmpty() || solidDirty) {
-            BuildSolid();
-            solidDirty = false;
-        }
-        solid.Draw(draw);
-        return;
-    }
+    if (DrawShadedSolid(*this, draw, &ZrdPile::BuildSolid)) return;
     std::vector<std::vector<sys::Point2d>> outlines;
     Outline(&outlines);
     const std::vector<sys::Point2d>& base = outlines[0];

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/korvath/common/elevation_text.h"
-#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
+#include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -21,7 +21,6 @@ namespace {
 
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
-constexpr const wchar_t* kBroken = L"断开";
 
 std::wstring BarsText(const AltBarSpec& bars) {
     return bars.IsEmpty() ? std::wstring() : bars.Format();
@@ -32,17 +31,10 @@ std::wstring BarsText(const AltBarSpec& bars) {
 void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    std::wstring top;
-    FormatTopElevationText(params.topOffset, &top);
-    std::wstring bottom;
-    FormatTopElevationText(params.topOffset - TotalHeight(), &bottom);
     sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
     sys::AddTextRow(list, kPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
-                    nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)",
-                    nullptr);
+    AddElevationRows(list, kPart, params.topOffset, TotalHeight());
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
@@ -50,10 +42,7 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
                     L"支持格式：数字\n范围：[0,180]", L"");
     sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    sys::AddTextRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
-    sys::AddTextRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
-                    L"连通\n断开\n");
+    AddRaftBarRows(list, kBars, params);
     if (params.SectionKind() != FootingBlock::kStepped) {
         sys::AddTextRow(list, kBars, L"X向面筋", BarsText(params.topBarsX), L"支持格式：\nC8@100", L"");
         sys::AddTextRow(list, kBars, L"Y向面筋", BarsText(params.topBarsY), L"支持格式：\nC8@100", L"");
@@ -78,25 +67,9 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (sys::RowIs(name, L"顶标高(m)")) {
-        int offset = params.topOffset;
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        params.topOffset = offset;
-        FormatTopElevationText(params.topOffset, &shown);
+    } else if (ApplyElevationRow(name, text, TotalHeight(), &params.topOffset, &shown)) {
         solidDirty = true;
-    } else if (sys::RowIs(name, L"底标高(m)")) {
-        const int floorTop = FloorTopElevation(0);
-        const int height = TotalHeight();
-        int bottom = params.topOffset - height;
-        notation::ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop);
-        params.topOffset = bottom + height;
-        FormatTopElevationText(params.topOffset - height, &shown);
-        solidDirty = true;
-    } else if (sys::RowIs(name, L"筏板底筋")) {
-        params.SetRaftBottomBarsBroken(text == kBroken);
-        return true;
-    } else if (sys::RowIs(name, L"筏板面筋")) {
-        params.SetRaftTopBarsBroken(text == kBroken);
+    } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
         // Fewer than three numbers keep the sizes and are reported as not applied, so that

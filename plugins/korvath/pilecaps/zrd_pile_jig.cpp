@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/foundation/placement_overlap.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -134,7 +135,7 @@ bool ZrdPile::ZrdPileJig::Finish() {
     }
     clicks = 0;
     rotating = false;
-    return accepted && !LiesWithinExistingCap(cap->Footprint(), &ZrdPile::ClassDesc, cap, FootprintOf);
+    return accepted && !LiesWithinExistingMember(cap->Footprint(), &ZrdPile::ClassDesc, cap, FootprintOf);
 }
 
 } // namespace korvath

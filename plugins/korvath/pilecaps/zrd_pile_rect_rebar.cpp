@@ -6,6 +6,7 @@
 #include <new>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/pilecaps/pile_bar_rows.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -118,24 +119,11 @@ sys::Point2d ZrdPileRectRebar::CenterPoint() const {
 }
 
 sys::GradeDiameter* ZrdPileRectRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
-    if (out == nullptr) return out;
-    if (groups.empty()) {
-        out->grade = 0;
-        out->diameter = 0;
-        return out;
-    }
-    const RebarSpec spec = groups.front().spec.spec;
-    out->grade = spec.grade == 0 ? 1 : spec.grade;
-    out->diameter = static_cast<std::uint8_t>(spec.diameter & 0x7F);
-    return out;
+    return FirstRowGradeDiameter(groups, out);
 }
 
 int ZrdPileRectRebar::GetCount(std::uint16_t* multiplier, int) const {
-    if (multiplier != nullptr) *multiplier = 1;
-    std::uint16_t sum = 0;
-    for (const PileStirrupGroup& g : groups)
-        sum = static_cast<std::uint16_t>(sum + g.count);
-    return sum;
+    return RowsBarCount(groups, multiplier);
 }
 
 void ZrdPileRectRebar::AppendDescription(std::wstring* out) const {

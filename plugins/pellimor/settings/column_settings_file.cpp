@@ -4,6 +4,7 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "tolvek/sys/plugin/settings_field.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -24,31 +25,14 @@ constexpr const wchar_t* kHiddenStirrupCover = L"暗柱箍筋保护层";
 // The list a project record holds when its file names none.
 constexpr const wchar_t* kDefaultStirrupCounts = L"<200,0,2,0>";
 
-enum class Kind { kText, kInt, kUInt, kBool, kCounts };
-
-struct Field {
-    const wchar_t* key;
-    Kind kind;
-    std::wstring ColumnProjectSettings::* text = nullptr;
-    std::int32_t ColumnProjectSettings::* number = nullptr;
-    std::uint32_t ColumnProjectSettings::* unsignedNumber = nullptr;
-    bool ColumnProjectSettings::* flag = nullptr;
-};
-
-Field Text(const wchar_t* key, std::wstring ColumnProjectSettings::* member) {
-    return Field{key, Kind::kText, member};
-}
-Field Int(const wchar_t* key, std::int32_t ColumnProjectSettings::* member) {
-    return Field{key, Kind::kInt, nullptr, member};
-}
-Field UInt(const wchar_t* key, std::uint32_t ColumnProjectSettings::* member) {
-    return Field{key, Kind::kUInt, nullptr, nullptr, member};
-}
-Field Bool(const wchar_t* key, bool ColumnProjectSettings::* member) {
-    return Field{key, Kind::kBool, nullptr, nullptr, nullptr, member};
-}
-
 using S = ColumnProjectSettings;
+using Field = sys::SettingsField<S>;
+
+// The list has a text form of its own; it is read after the table, with the project's
+// default list for a file that names none.
+void WriteStirrupCounts(const S& s, sys::XmlNode& element, const wchar_t* key, int) {
+    element.SetAttribute(key, FormatStirrupCounts(s.stirrupCounts).c_str());
+}
 
 // The key of the lap formula has always ended in a blank. No attribute name can hold one:
 // the element tree stores the name without it, so the file holds "搭接接头长度" and the
@@ -57,61 +41,53 @@ constexpr const wchar_t* kLapJointKey = L"搭接接头长度 ";
 
 // The 45 attributes in the order they are written.
 const Field kFields[] = {
-    Text(L"柱弯钩", &S::columnHook),
-    Text(L"暗柱弯钩", &S::hiddenColumnHook),
-    Text(L"暗柱非角筋", &S::hiddenNonCornerAnchor),
-    Int(L"基础底保护层", &S::foundationBottomCover),
-    Text(L"梁上柱弯钩", &S::beamColumnHook),
-    Int(L"梁上柱保护层", &S::beamColumnCover),
-    Text(L"变截面弯钩", &S::sectionChangeHook),
-    Text(L"暗柱变截面弯钩", &S::hiddenSectionChangeHook),
-    Text(L"变截面插筋", &S::sectionChangeDowel),
-    Text(L"暗柱变截面插筋", &S::hiddenSectionChangeDowel),
-    Text(L"连通长度", &S::throughLength),
-    Text(L"柱顶弯钩", &S::columnTopHook),
-    Text(L"暗柱柱顶弯钩", &S::hiddenColumnTopHook),
-    Int(L"柱顶保护层", &S::columnTopCover),
-    Int(L"插筋弯钩伸至", &S::dowelHookReach),
-    Int(kFrameStirrupCover, &S::frameStirrupCover),
-    Int(kHiddenStirrupCover, &S::hiddenStirrupCover),
-    Bool(L"拉钩保护层", &S::tieHooksMainBar),
-    Bool(L"搭接加密", &S::lapDensify),
-    Int(L"加密间距", &S::densifySpacing),
-    Bool(L"钢筋小变大", &S::barSmallToLarge),
-    Text(kLapJointKey, &S::lapJointLength),
-    Text(L"内箍取整模数", &S::innerStirrupModuli),
-    Int(L"圆形箍筋", &S::circularStirrupMode),
-    Bool(L"圆形箍筋接头", &S::circularStirrupWelded),
-    Text(L"电焊长度", &S::weldLength),
-    Bool(L"接下层柱筋", &S::joinLowerFloorBars),
-    UInt(L"默认颜色", &S::defaultColour),
-    UInt(L"计算完成颜色", &S::computedColour),
-    UInt(L"全部封顶颜色", &S::fullCapColour),
-    UInt(L"局部封顶颜色", &S::partialCapColour),
-    UInt(L"透明度", &S::transparency),
-    Bool(L"使用三个桩长", &S::useThreeStubLengths),
-    Int(L"定位箍数量", &S::positioningStirrupCount),
-    Bool(L"柱图转正", &S::layoutUpright),
-    Int(L"反丝弯钩大于", &S::reverseThreadHookAbove),
-    Bool(L"箍筋数量调整", &S::adjustStirrupCount),
-    Field{kStirrupCounts, Kind::kCounts},
-    Int(L"柱字高编号", &S::labelTextHeight),
-    Int(L"构造柱搭接加密", &S::constructionColumnLapDensify),
-    Int(L"内箍宽度调整", &S::innerStirrupWidthAdjust),
-    Bool(L"核心箍分开", &S::separateCoreStirrups),
-    Int(L"柱帽水平筋", &S::capHorizontalBars),
-    Int(L"拉勾两头135", &S::tieBoth135),
-    Bool(L"核心区拉勾", &S::coreZoneTies),
+    Field::Text(L"柱弯钩", &S::columnHook),
+    Field::Text(L"暗柱弯钩", &S::hiddenColumnHook),
+    Field::Text(L"暗柱非角筋", &S::hiddenNonCornerAnchor),
+    Field::Int(L"基础底保护层", &S::foundationBottomCover),
+    Field::Text(L"梁上柱弯钩", &S::beamColumnHook),
+    Field::Int(L"梁上柱保护层", &S::beamColumnCover),
+    Field::Text(L"变截面弯钩", &S::sectionChangeHook),
+    Field::Text(L"暗柱变截面弯钩", &S::hiddenSectionChangeHook),
+    Field::Text(L"变截面插筋", &S::sectionChangeDowel),
+    Field::Text(L"暗柱变截面插筋", &S::hiddenSectionChangeDowel),
+    Field::Text(L"连通长度", &S::throughLength),
+    Field::Text(L"柱顶弯钩", &S::columnTopHook),
+    Field::Text(L"暗柱柱顶弯钩", &S::hiddenColumnTopHook),
+    Field::Int(L"柱顶保护层", &S::columnTopCover),
+    Field::Int(L"插筋弯钩伸至", &S::dowelHookReach),
+    Field::Int(kFrameStirrupCover, &S::frameStirrupCover),
+    Field::Int(kHiddenStirrupCover, &S::hiddenStirrupCover),
+    Field::Bool(L"拉钩保护层", &S::tieHooksMainBar),
+    Field::Bool(L"搭接加密", &S::lapDensify),
+    Field::Int(L"加密间距", &S::densifySpacing),
+    Field::Bool(L"钢筋小变大", &S::barSmallToLarge),
+    Field::Text(kLapJointKey, &S::lapJointLength),
+    Field::Text(L"内箍取整模数", &S::innerStirrupModuli),
+    Field::Int(L"圆形箍筋", &S::circularStirrupMode),
+    Field::Bool(L"圆形箍筋接头", &S::circularStirrupWelded),
+    Field::Text(L"电焊长度", &S::weldLength),
+    Field::Bool(L"接下层柱筋", &S::joinLowerFloorBars),
+    Field::UInt(L"默认颜色", &S::defaultColour),
+    Field::UInt(L"计算完成颜色", &S::computedColour),
+    Field::UInt(L"全部封顶颜色", &S::fullCapColour),
+    Field::UInt(L"局部封顶颜色", &S::partialCapColour),
+    Field::UInt(L"透明度", &S::transparency),
+    Field::Bool(L"使用三个桩长", &S::useThreeStubLengths),
+    Field::Int(L"定位箍数量", &S::positioningStirrupCount),
+    Field::Bool(L"柱图转正", &S::layoutUpright),
+    Field::Int(L"反丝弯钩大于", &S::reverseThreadHookAbove),
+    Field::Bool(L"箍筋数量调整", &S::adjustStirrupCount),
+    Field::Own(kStirrupCounts, nullptr, &WriteStirrupCounts),
+    Field::Int(L"柱字高编号", &S::labelTextHeight),
+    Field::Int(L"构造柱搭接加密", &S::constructionColumnLapDensify),
+    Field::Int(L"内箍宽度调整", &S::innerStirrupWidthAdjust),
+    Field::Bool(L"核心箍分开", &S::separateCoreStirrups),
+    Field::Int(L"柱帽水平筋", &S::capHorizontalBars),
+    Field::Int(L"拉勾两头135", &S::tieBoth135),
+    Field::Bool(L"核心区拉勾", &S::coreZoneTies),
 };
 static_assert(sizeof(kFields) / sizeof(kFields[0]) == 45);
-
-// The attribute name as the element tree keeps it (up to the first blank).
-std::wstring StoredName(const wchar_t* key) {
-    std::wstring name(key);
-    const std::size_t blank = name.find(L' ');
-    if (blank != std::wstring::npos) name.resize(blank);
-    return name;
-}
 
 struct RenFangKey {
     const wchar_t* key;
@@ -217,50 +193,16 @@ void ReadProjectColumnSettings(ColumnProjectSettings& s, const sys::XmlNode& roo
         const int cover = ui::GetIntAttribute(element, kOldStirrupCover, s.frameStirrupCover);
         s.frameStirrupCover = ui::GetIntAttribute(element, kFrameStirrupCover, cover);
         s.hiddenStirrupCover = ui::GetIntAttribute(element, kHiddenStirrupCover, cover);
-        for (const Field& field : kFields) {
-            const std::wstring key = StoredName(field.key);
-            switch (field.kind) {
-            case Kind::kText:
-                if (const wchar_t* text = element->GetAttribute(key.c_str(), nullptr)) s.*field.text = text;
-                break;
-            case Kind::kInt:
-                s.*field.number = ui::GetIntAttribute(element, key.c_str(), s.*field.number);
-                break;
-            case Kind::kUInt:
-                s.*field.unsignedNumber = GetUIntAttribute(*element, key.c_str(), s.*field.unsignedNumber);
-                break;
-            case Kind::kBool:
-                s.*field.flag = ui::GetBoolAttribute(element, key.c_str(), s.*field.flag);
-                break;
-            case Kind::kCounts:
-                break;
-            }
-        }
+        sys::ReadSettingsFields<S>(s, *element, kFields,
+                                   [](const sys::XmlNode& e, const wchar_t* key, std::uint32_t absent) {
+                                       return GetUIntAttribute(e, key, absent);
+                                   });
         ParseStirrupCounts(element->GetAttribute(kStirrupCounts, kDefaultStirrupCounts), s.stirrupCounts);
     }
 }
 
 void WriteProjectColumnSettings(const ColumnProjectSettings& s, sys::XmlNode& root) {
-    sys::XmlNode* element = root.AddChild(kProject);
-    for (const Field& field : kFields) {
-        switch (field.kind) {
-        case Kind::kText:
-            element->SetAttribute(field.key, (s.*field.text).c_str());
-            break;
-        case Kind::kInt:
-            element->SetAttributeF(field.key, L"%d", s.*field.number);
-            break;
-        case Kind::kUInt:
-            element->SetAttributeF(field.key, L"%u", s.*field.unsignedNumber);
-            break;
-        case Kind::kBool:
-            element->SetAttribute(field.key, s.*field.flag ? L"True" : L"False");
-            break;
-        case Kind::kCounts:
-            element->SetAttribute(field.key, FormatStirrupCounts(s.stirrupCounts).c_str());
-            break;
-        }
-    }
+    sys::WriteSettingsFields<S>(s, *root.AddChild(kProject), kFields);
 }
 
 void ReadRenFangSettings(RenFangSettings& covers, const sys::XmlNode& root) {

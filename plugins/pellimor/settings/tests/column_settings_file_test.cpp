@@ -150,6 +150,38 @@ TEST_F(ColumnSettingsFile, EveryFieldComesBackFromTheFile) {
     EXPECT_NE(text.find(L"箍筋数量=\"&lt;150,0,1,3&gt;&lt;100,200,0,1&gt;\""), std::wstring::npos) << text;
 }
 
+// Files saved by every earlier version are compared and merged by users' own tools, so a save
+// keeps writing the same bytes: every attribute in its order and form.
+TEST_F(ColumnSettingsFile, ASaveWritesTheProjectElementByteForByteAsBefore) {
+    testing::OpenProject project(Folder());
+    ColumnProjectSettings& s = CurrentColumnSettings();
+    s.lapJointLength = L"1.5*Lae";
+    s.tieHooksMainBar = true;
+    s.reverseThreadHookAbove = -7;
+    s.defaultColour = 0xFF102030;
+    s.stirrupCounts = {{0, 3, 1, 150}};
+    CurrentRenFangSettings().ends = 35;
+    ASSERT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kSaved);
+    // 0xFF102030 is 4279246896, 0xFFFF00 is 16776960; the lap key is kept without its blank.
+    const std::wstring expected =
+        L"<柱设置>\n"
+        L"  <工程设置 柱弯钩=\"max(6d,150)\" 暗柱弯钩=\"max(6d,150)\" 暗柱非角筋=\"Lae\" "
+        L"基础底保护层=\"150\" 梁上柱弯钩=\"15d\" 梁上柱保护层=\"50\" 变截面弯钩=\"12d\" "
+        L"暗柱变截面弯钩=\"12d\" 变截面插筋=\"1.2Lae\" 暗柱变截面插筋=\"1.2Lae\" 连通长度=\"H/6\" "
+        L"柱顶弯钩=\"12d\" 暗柱柱顶弯钩=\"12d\" 柱顶保护层=\"50\" 插筋弯钩伸至=\"1\" 框柱箍筋保护层=\"0\" "
+        L"暗柱箍筋保护层=\"0\" 拉钩保护层=\"True\" 搭接加密=\"False\" 加密间距=\"100\" "
+        L"钢筋小变大=\"True\" 搭接接头长度=\"1.5*Lae\" 内箍取整模数=\"10\" 圆形箍筋=\"1\" "
+        L"圆形箍筋接头=\"False\" 电焊长度=\"10d\" 接下层柱筋=\"False\" 默认颜色=\"4279246896\" "
+        L"计算完成颜色=\"16776960\" 全部封顶颜色=\"16776960\" 局部封顶颜色=\"16776960\" "
+        L"透明度=\"10\" 使用三个桩长=\"False\" 定位箍数量=\"2\" 柱图转正=\"False\" 反丝弯钩大于=\"-7\" "
+        L"箍筋数量调整=\"False\" 箍筋数量=\"&lt;150,0,1,3&gt;\" 柱字高编号=\"200\" "
+        L"构造柱搭接加密=\"0\" 内箍宽度调整=\"0\" 核心箍分开=\"False\" 柱帽水平筋=\"0\" 拉勾两头135=\"0\" "
+        L"核心区拉勾=\"True\"/>\n"
+        L"  <人防设置 防护内=\"50\" 防护外=\"50\" 门梁顶=\"100\" 门梁底=\"50\" 门槛顶=\"50\" 门槛底=\"100\" 两端=\"35\"/>\n"
+        L"</柱设置>";
+    EXPECT_EQ(FileBytes(), Gbk(expected)) << FromGbk(FileBytes());
+}
+
 TEST_F(ColumnSettingsFile, AnEmptiedTextComesBackAsItsDefault) {
     testing::OpenProject project(Folder());
     CurrentColumnSettings().weldLength.clear();

@@ -1,0 +1,21 @@
+// AddElevationRows and ApplyElevationRow: the top and bottom elevation rows of a foundation
+// member in the property pane. Both show and take the offset from the floor's top, with the
+// real elevation after it; the bottom row moves the member and keeps its height.
+#pragma once
+
+#include <string>
+
+namespace sys {
+class EntityPropertyList;
+} // namespace sys
+
+namespace korvath {
+
+void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height);
+
+// True when the row is one of the two: the top offset and the row's new text are set.
+// A bottom typed with its real elevation changed alone is taken at that elevation.
+bool ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
+                       std::wstring* shown);
+
+} // namespace korvath

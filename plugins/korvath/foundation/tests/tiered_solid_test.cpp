@@ -1,0 +1,68 @@
+// The solid of a two-tier foundation member: a stepped member is two boxes, a sloped one a
+// box with four sloped faces up to the top outline.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plugins/korvath/foundation/tiered_solid.h"
+
+namespace korvath {
+namespace {
+
+std::vector<sys::Point2d> Square(double half) {
+    return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+}
+
+TEST(TieredSolid, ASteppedMemberIsTwoBoxesAndASlopedOneRisesOnFourFacesToTheTop) {
+    // A 2000 x 2000 base tier from 0 to 600 under a 1000 x 1000 top outline at 1000.
+    const struct {
+        bool stepped;
+        int slopedFaces;
+        int upright; // vertical sides
+    } cases[] = {
+        {true, 0, 8},  // four sides of each box
+        {false, 4, 4}, // four sides of the base box and four slopes above it
+    };
+    for (const auto& c : cases) {
+        SolidModel solid = SolidModel::SolidModelOfKind(5);
+        ExtrudeTwoTiers(solid, c.stepped, Square(1000), Square(500), 1000, 600, 0);
+        int sloped = 0;
+        int upright = 0;
+        double lowest = 1e9;
+        double highest = -1e9;
+        for (const SolidModel::Face& face : solid.faces) {
+            const int kind = face.kind & 0xFF;
+            sloped += kind == SolidModel::kSlopedSide;
+            upright += kind == SolidModel::kSide;
+            for (const sys::Point3d& p : face.polygon) {
+                lowest = std::min(lowest, p.z);
+                highest = std::max(highest, p.z);
+                // Only the top outline reaches the top; above 600 nothing lies outside it.
+                if (p.z > 600) EXPECT_TRUE(std::fabs(p.x) == 500 && std::fabs(p.y) == 500) << c.stepped;
+                if (p.z < 600) EXPECT_TRUE(std::fabs(p.x) == 1000 && std::fabs(p.y) == 1000) << c.stepped;
+            }
+        }
+        EXPECT_EQ(sloped, c.slopedFaces) << c.stepped;
+        EXPECT_EQ(upright, c.upright) << c.stepped;
+        EXPECT_EQ(lowest, 0);
+        EXPECT_EQ(highest, 1000);
+    }
+}
+
+TEST(TieredSolid, AReversedRingRunsTheOtherWayRoundAtItsHeight) {
+    const std::vector<sys::Point3d> ring = OutlineRing(Square(1), 7, true);
+    ASSERT_EQ(ring.size(), 4u);
+    EXPECT_EQ(ring[0].x, -1);
+    EXPECT_EQ(ring[0].y, 1);
+    EXPECT_EQ(ring[3].x, -1);
+    EXPECT_EQ(ring[3].y, -1);
+    EXPECT_EQ(ring[1].z, 7);
+    // An outline of another number of corners is kept as it is.
+    const std::vector<sys::Point3d> three = OutlineRing({{0, 0}, {1, 0}, {0, 1}}, 0, true);
+    EXPECT_EQ(three[1].x, 1);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,25 @@
+#include "plugins/korvath/foundation/tiered_solid.h"
+
+namespace korvath {
+
+std::vector<sys::Point3d> OutlineRing(const std::vector<sys::Point2d>& corners, double z, bool reversed) {
+    std::vector<sys::Point3d> ring;
+    for (const sys::Point2d& p : corners)
+        ring.emplace_back(p.x, p.y, z);
+    if (reversed && ring.size() == 4) ring = {ring[3], ring[2], ring[1], ring[0]};
+    return ring;
+}
+
+void ExtrudeTwoTiers(SolidModel& solid, bool stepped, const std::vector<sys::Point2d>& base,
+                     const std::vector<sys::Point2d>& top, double zTop, int z1, int z2) {
+    if (stepped) {
+        solid.Extrude(OutlineRing(base, z1, false), OutlineRing(base, z2, false), 3, SolidModel::kSide, true);
+        solid.Extrude(OutlineRing(top, zTop, false), OutlineRing(top, z1, false), 3, SolidModel::kSide, true);
+        return;
+    }
+    solid.Extrude(OutlineRing(base, z2, true), OutlineRing(base, z1, true), 1, SolidModel::kSide, false);
+    solid.Extrude(OutlineRing(base, z1, true), OutlineRing(top, zTop, true), 2, SolidModel::kSlopedSide,
+                  false);
+}
+
+} // namespace korvath

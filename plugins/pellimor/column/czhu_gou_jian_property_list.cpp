@@ -191,7 +191,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         for (std::uint8_t t = 0; t < 5; ++t)
             if (Is(text, kTypeNames[t])) columnType = t;
     } else if (Is(name, kFootingStirrups)) {
-        section.SetFootingStirrupText(text);
+        section.SetFoundationStirrupText(text);
     } else if (Is(name, kTop)) {
         const FloorLevels f = CurrentFloorLevels();
         if (std::wcschr(text, L'(') == nullptr && Is(text, L"随层")) {

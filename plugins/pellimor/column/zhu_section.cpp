@@ -61,7 +61,7 @@ void ZhuSection::SetFoundationSupport(int n) {
     if (n == 1) flags |= 1;
 }
 
-void ZhuSection::SetFootingStirrupText(const wchar_t* text) {
+void ZhuSection::SetFoundationStirrupText(const wchar_t* text) {
     const sys::RebarCountSpec count = sys::RebarCountSpec::FromText(text != nullptr ? text : L"");
     if (count.IsValid()) {
         footingStirrupSpec.Set(count.Spec(), count.count);

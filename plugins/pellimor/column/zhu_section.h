@@ -71,7 +71,7 @@ struct ZhuSection {
     // A count notation ("4C10": count, grade 1 to 10, diameter) keeps its grade and diameter
     // with the count as the spacing part; else a valid spacing notation is kept; else the
     // notation is cleared.
-    void SetFootingStirrupText(const wchar_t* text);
+    void SetFoundationStirrupText(const wchar_t* text);
 
     bool Equals(const ZhuSection& other) const;
     void Write(sys::WriteStream& stream) const;

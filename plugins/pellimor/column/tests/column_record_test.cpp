@@ -429,7 +429,7 @@ TEST(ColumnSection, FootingStirrupsReadAsCountsBelowFiftyAndAsSpacingsAbove) {
     for (const auto& c : cases) {
         ZhuSection s;
         s.footingStirrupSpec = sys::RebarSpacingSpec::FromText(L"C12@200");
-        s.SetFootingStirrupText(c.typed);
+        s.SetFoundationStirrupText(c.typed);
         EXPECT_EQ(s.footingStirrupSpec.Spacing(), c.spacingPart) << c.typed;
         if (c.shown != nullptr) {
             EXPECT_EQ(FormatFootingStirrupText(s), c.shown) << c.typed;

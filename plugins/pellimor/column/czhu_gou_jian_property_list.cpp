@@ -147,8 +147,9 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
                     section.stirrupCover != 0 ? std::to_wstring(section.stirrupCover)
                                               : L"按工程(" + std::to_wstring(StirrupCover()) + L")",
                     L"", nullptr);
-    sys::AddTextRow(list, kColumnCategory, kFootingStirrups, FormatFootingStirrupText(section), nullptr,
-                    nullptr);
+    std::wstring footingStirrups;
+    section.FoundationStirrupText(&footingStirrups);
+    sys::AddTextRow(list, kColumnCategory, kFootingStirrups, footingStirrups, nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kFoundationSupport, section.IsFoundationSupport() ? L"是" : L"否",
                     nullptr, L"否\n是\n");
     sys::AddTextRow(list, kColumnCategory, kType, columnType < 5 ? kTypeNames[columnType] : L"", nullptr,

@@ -432,7 +432,9 @@ TEST(ColumnSection, FootingStirrupsReadAsCountsBelowFiftyAndAsSpacingsAbove) {
         s.SetFoundationStirrupText(c.typed);
         EXPECT_EQ(s.footingStirrupSpec.Spacing(), c.spacingPart) << c.typed;
         if (c.shown != nullptr) {
-            EXPECT_EQ(FormatFootingStirrupText(s), c.shown) << c.typed;
+            std::wstring shown;
+            s.FoundationStirrupText(&shown);
+            EXPECT_EQ(shown, c.shown) << c.typed;
         }
     }
 }

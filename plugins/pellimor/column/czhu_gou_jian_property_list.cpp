@@ -145,7 +145,7 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
                     FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix), nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kStirrupCover,
                     section.stirrupCover != 0 ? std::to_wstring(section.stirrupCover)
-                                              : L"按工程(" + std::to_wstring(StirrupCover()) + L")",
+                                              : L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")",
                     L"", nullptr);
     std::wstring footingStirrups;
     section.FoundationStirrupText(&footingStirrups);
@@ -241,7 +241,8 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (Is(text, L"是")) section.SetFoundationSupport(1);
     } else if (Is(name, kStirrupCover)) {
         section.stirrupCover = Clamped(std::wcstoll(text, nullptr, 10));
-        if (section.stirrupCover == 0) value->AssignString((L"按工程(" + std::to_wstring(StirrupCover()) + L")").c_str());
+        if (section.stirrupCover == 0)
+            value->AssignString((L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")").c_str());
     } else if (Is(name, kConcrete)) {
         if (Holds(text, L"按楼层"))
             concreteGrade = 0;

@@ -327,13 +327,13 @@ bool CZhuGouJian::IsPlainColumnName() const {
     return section.name.find(L"TZ") == std::wstring::npos && section.name.find(L"GZ") == std::wstring::npos;
 }
 
-std::int32_t CZhuGouJian::StirrupCover() const {
+std::int32_t CZhuGouJian::EffectiveStirrupCover() const {
     if (section.stirrupCover != 0) return section.stirrupCover;
     return CurrentColumnSettings().StirrupCover(!IsFrameColumn());
 }
 
 std::int32_t CZhuGouJian::TieCover() const {
-    const std::int32_t c = StirrupCover();
+    const std::int32_t c = EffectiveStirrupCover();
     if (c == 0) return 0;
     return CurrentColumnSettings().tieHooksMainBar ? c : c - 10;
 }

@@ -164,7 +164,7 @@ public:
     bool HasBars() const { return !barRebarIds.empty() || !stirrupRebarIds.empty(); }
     // Neither "TZ" nor "GZ" in the name.
     bool IsPlainColumnName() const;
-    std::int32_t StirrupCover() const;
+    std::int32_t EffectiveStirrupCover() const;
     std::int32_t TieCover() const;
     // The grades of the column's floor (the project's when its block names no floor).
     std::uint8_t FloorConcreteGrade() const;

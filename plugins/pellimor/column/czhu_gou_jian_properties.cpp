@@ -160,7 +160,7 @@ bool CZhuGouJian::GetProperty(int key, void* out) const {
     case 26:
         return AnswerFlag(ColumnType() == 3, out);
     case 27:
-        Put<std::int32_t>(out, StirrupCover());
+        Put<std::int32_t>(out, EffectiveStirrupCover());
         return true;
     case 28:
         if (!hasOutline) return false;

@@ -145,10 +145,11 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
                     FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix), nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kStirrupCover,
                     section.stirrupCover != 0 ? std::to_wstring(section.stirrupCover)
-                                              : L"按工程(" + std::to_wstring(StirrupCover()) + L")",
+                                              : L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")",
                     L"", nullptr);
-    sys::AddTextRow(list, kColumnCategory, kFootingStirrups, FormatFootingStirrupText(section), nullptr,
-                    nullptr);
+    std::wstring footingStirrups;
+    section.FoundationStirrupText(&footingStirrups);
+    sys::AddTextRow(list, kColumnCategory, kFootingStirrups, footingStirrups, nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kFoundationSupport, section.IsFoundationSupport() ? L"是" : L"否",
                     nullptr, L"否\n是\n");
     sys::AddTextRow(list, kColumnCategory, kType, columnType < 5 ? kTypeNames[columnType] : L"", nullptr,
@@ -191,7 +192,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         for (std::uint8_t t = 0; t < 5; ++t)
             if (Is(text, kTypeNames[t])) columnType = t;
     } else if (Is(name, kFootingStirrups)) {
-        section.SetFootingStirrupText(text);
+        section.SetFoundationStirrupText(text);
     } else if (Is(name, kTop)) {
         const FloorLevels f = CurrentFloorLevels();
         if (std::wcschr(text, L'(') == nullptr && Is(text, L"随层")) {
@@ -240,7 +241,8 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (Is(text, L"是")) section.SetFoundationSupport(1);
     } else if (Is(name, kStirrupCover)) {
         section.stirrupCover = Clamped(std::wcstoll(text, nullptr, 10));
-        if (section.stirrupCover == 0) value->AssignString((L"按工程(" + std::to_wstring(StirrupCover()) + L")").c_str());
+        if (section.stirrupCover == 0)
+            value->AssignString((L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")").c_str());
     } else if (Is(name, kConcrete)) {
         if (Holds(text, L"按楼层"))
             concreteGrade = 0;

@@ -61,7 +61,7 @@ void ZhuSection::SetFoundationSupport(int n) {
     if (n == 1) flags |= 1;
 }
 
-void ZhuSection::SetFootingStirrupText(const wchar_t* text) {
+void ZhuSection::SetFoundationStirrupText(const wchar_t* text) {
     const sys::RebarCountSpec count = sys::RebarCountSpec::FromText(text != nullptr ? text : L"");
     if (count.IsValid()) {
         footingStirrupSpec.Set(count.Spec(), count.count);
@@ -75,21 +75,22 @@ void ZhuSection::SetFootingStirrupText(const wchar_t* text) {
     footingStirrupSpec.Clear();
 }
 
-std::wstring FormatFootingStirrupText(const ZhuSection& section) {
-    const sys::RebarSpacingSpec& spec = section.footingStirrupSpec;
+void ZhuSection::FoundationStirrupText(std::wstring* text) const {
+    const sys::RebarSpacingSpec& spec = footingStirrupSpec;
     if (spec.Spacing() > 49) {
-        wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
-        spec.Format(text, true);
-        return text;
+        wchar_t spacingText[sys::RebarSpacingSpec::kFormatCapacity] = {};
+        spec.Format(spacingText, true);
+        *text = spacingText;
+        return;
     }
     sys::RebarCountSpec count;
     const sys::GradeDiameter bar = spec.Spec();
     count.count = static_cast<std::uint16_t>(spec.Spacing());
     count.gradeByte = bar.grade;
     count.diameterByte = static_cast<std::uint8_t>(bar.DiameterInt());
-    wchar_t text[sys::RebarCountSpec::kFormatCapacity] = {};
-    count.Format(text, true);
-    return text;
+    wchar_t countText[sys::RebarCountSpec::kFormatCapacity] = {};
+    count.Format(countText, true);
+    *text = countText;
 }
 
 std::int32_t ZhuSection::FootingThicknessValue() const {

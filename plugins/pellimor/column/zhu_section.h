@@ -71,16 +71,15 @@ struct ZhuSection {
     // A count notation ("4C10": count, grade 1 to 10, diameter) keeps its grade and diameter
     // with the count as the spacing part; else a valid spacing notation is kept; else the
     // notation is cleared.
-    void SetFootingStirrupText(const wchar_t* text);
+    void SetFoundationStirrupText(const wchar_t* text);
+    // The footing-zone stirrups as text: a spacing part above 49 as a spacing notation ("C8@100"),
+    // a smaller one as a count notation with the spacing part as the count ("4C8").
+    void FoundationStirrupText(std::wstring* text) const;
 
     bool Equals(const ZhuSection& other) const;
     void Write(sys::WriteStream& stream) const;
     // "err" for a version above 8 or a record cut short.
     void Read(sys::ReadStream& stream);
 };
-
-// The footing-zone stirrups as text: a spacing part above 49 as a spacing notation ("C8@100"),
-// a smaller one as a count notation with the spacing part as the count ("4C8").
-std::wstring FormatFootingStirrupText(const ZhuSection& section);
 
 } // namespace pellimor

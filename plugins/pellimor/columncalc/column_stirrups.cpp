@@ -107,7 +107,7 @@ void BaseZoneSets(const CZhuGouJian& column, const std::vector<sys::PolyVertex>&
         set->SetSpecAndHooks(spec.Spec(), static_cast<std::uint8_t>(detail.StartHook()),
                              static_cast<std::uint8_t>(detail.EndHook()));
         set->GenerateFoundationHeights(kind, depth, section.bottomOffset, spacing, construction);
-        set->ComputeLegLengths(outline, detail, column.StirrupCover(), column.TieCover(), column);
+        set->ComputeLegLengths(outline, detail, column.EffectiveStirrupCover(), column.TieCover(), column);
         const std::size_t n = set->heights.front().size();
         std::unique_ptr<CGuJin_GangJin> copy;
         if (n > 1 && HasOtherSecond(spec)) {
@@ -155,7 +155,7 @@ void MainSets(const CZhuGouJian& column, const std::vector<sys::PolyVertex>& out
         GenerateHeights(*set, length, zones, laps, spec.Spacing(), spec.NormalSpacing(), core.Spacing(), construction,
                         joints);
         if (set->heights.empty()) set->heights.emplace_back();
-        set->ComputeLegLengths(outline, detail, column.StirrupCover(), column.TieCover(), column);
+        set->ComputeLegLengths(outline, detail, column.EffectiveStirrupCover(), column.TieCover(), column);
 
         std::unique_ptr<CGuJin_GangJin> coreSet, coreCopy;
         if (column.IsFrameColumn() || CoreValid(section.coreStirrupSpec)) {

@@ -46,7 +46,7 @@ void EditColumnDetailInPlace() {
     std::unique_ptr<CZhuGouJian> copy(static_cast<CZhuGouJian*>(object->Clone(nullptr)));
     if (copy == nullptr) return;
 
-    const ScopedColumnStirrupCovers covers(copy->StirrupCover());
+    const ScopedColumnStirrupCovers covers(copy->EffectiveStirrupCover());
     std::unique_ptr<Form_DaYang_BianJi>& window = InPlaceDetailEditorSlot();
     if (window == nullptr) window = std::make_unique<Form_DaYang_BianJi>();
     window->columnHandle = picked.EntityId();

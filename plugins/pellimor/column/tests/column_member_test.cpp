@@ -107,10 +107,10 @@ TEST(ColumnMember, TypeCoverAndStirrupNotation) {
     column.columnType = 3;
     EXPECT_TRUE(column.IsFrameColumn());
     CurrentColumnSettings().frameStirrupCover = 25;
-    EXPECT_EQ(column.StirrupCover(), 25);
+    EXPECT_EQ(column.EffectiveStirrupCover(), 25);
     EXPECT_EQ(column.TieCover(), 15);
     column.section.stirrupCover = 30;
-    EXPECT_EQ(column.StirrupCover(), 30);
+    EXPECT_EQ(column.EffectiveStirrupCover(), 30);
     InitProjectColumnDefaults(CurrentColumnSettings());
 
     const auto old = sys::RebarAltDenseSpacingSpec::FromText(L"C8@100/200");

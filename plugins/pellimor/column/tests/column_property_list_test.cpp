@@ -194,7 +194,7 @@ TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
     const auto [applied, shown] = Edit(L"箍筋保护层", L"按工程");
     EXPECT_TRUE(applied);
     EXPECT_EQ(column.section.stirrupCover, 0);
-    EXPECT_EQ(shown, L"按工程(" + std::to_wstring(column.StirrupCover()) + L")");
+    EXPECT_EQ(shown, L"按工程(" + std::to_wstring(column.EffectiveStirrupCover()) + L")");
 
     EXPECT_TRUE(Edit(L"基础内箍筋", L"4C10").first);
     EXPECT_EQ(Shown().Text(L"基础内箍筋"), L"4C10");

@@ -429,10 +429,12 @@ TEST(ColumnSection, FootingStirrupsReadAsCountsBelowFiftyAndAsSpacingsAbove) {
     for (const auto& c : cases) {
         ZhuSection s;
         s.footingStirrupSpec = sys::RebarSpacingSpec::FromText(L"C12@200");
-        s.SetFootingStirrupText(c.typed);
+        s.SetFoundationStirrupText(c.typed);
         EXPECT_EQ(s.footingStirrupSpec.Spacing(), c.spacingPart) << c.typed;
         if (c.shown != nullptr) {
-            EXPECT_EQ(FormatFootingStirrupText(s), c.shown) << c.typed;
+            std::wstring shown;
+            s.FoundationStirrupText(&shown);
+            EXPECT_EQ(shown, c.shown) << c.typed;
         }
     }
 }

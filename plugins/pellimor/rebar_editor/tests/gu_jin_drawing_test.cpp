@@ -136,7 +136,7 @@ TEST(GuJinDrawing, FoundationStirrupsStandInTheFoundationUnderTheColumn) {
         View_GuJin view = ThreeThousand();
         view.foundationThickness = c.thickness;
         ZhuSection section;
-        section.SetFootingStirrupText(c.stirrups);
+        section.SetFoundationStirrupText(c.stirrups);
         view.foundationStirrupSpec = section.footingStirrupSpec;
         Recorder r;
         view.Draw(&r, false);

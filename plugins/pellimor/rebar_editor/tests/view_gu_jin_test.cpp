@@ -86,7 +86,7 @@ TEST(GuJinZones, WithoutRecomputingTheStoredLengthsAreKept) {
 TEST(GuJinFoundation, StirrupsInsideTheFoundation) {
     const auto spec = [](const wchar_t* text) {
         ZhuSection section;
-        section.SetFootingStirrupText(text);
+        section.SetFoundationStirrupText(text);
         return section.footingStirrupSpec;
     };
     struct Case {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-sys::Point2d Plan(const sys::Point3d& p)
+sys::Point2d RebarShapeEditGeometryPlan(const sys::Point3d& p)
 {
     return {p.x, p.y};
 }
@@ -33,7 +33,7 @@ void MergeNearPoints(std::vector<sys::Point3d>& points)
     }
 }
 
-sys::Point3d Direction(const std::vector<sys::Point3d>& points, int from, int to)
+sys::Point3d RebarShapeEditGeometryDirection(const std::vector<sys::Point3d>& points, int from, int to)
 {
     return (points[static_cast<std::size_t>(to)] - points[static_cast<std::size_t>(from)]).Normalized();
 }
@@ -73,15 +73,17 @@ void RebarShapeEdit::AddLineFromPoints(const std::vector<sys::Point3d>& points, 
     for (auto it = cranks.rbegin(); it != cranks.rend(); ++it) {
         const int a = *it;
         if (!CrankFits(line.path, a)) continue;
-        if (Direction(line.path, a - 1, a).Dot(Direction(line.path, a + 1, a + 2)) > 0.9996) ErasePair(line.path, a);
+        if (RebarShapeEditGeometryDirection(line.path, a - 1, a)
+                .Dot(RebarShapeEditGeometryDirection(line.path, a + 1, a + 2)) > 0.9996)
+            ErasePair(line.path, a);
     }
     MergeNearPoints(line.path);
     for (auto it = cranks.rbegin(); it != cranks.rend(); ++it) {
         const int a = *it;
         if (!CrankFits(line.drawn, a)) continue;
-        const sys::Point3d s = Direction(line.drawn, a - 1, a);
-        if (s.Dot(Direction(line.drawn, a + 1, a + 2)) <= 0.9997) continue;
-        if (s.Dot(Direction(line.drawn, a, a + 1)) < 0.9997) continue;
+        const sys::Point3d s = RebarShapeEditGeometryDirection(line.drawn, a - 1, a);
+        if (s.Dot(RebarShapeEditGeometryDirection(line.drawn, a + 1, a + 2)) <= 0.9997) continue;
+        if (s.Dot(RebarShapeEditGeometryDirection(line.drawn, a, a + 1)) < 0.9997) continue;
         const sys::Point3d up = sys::Point3d(-s.y, s.x, 0.0).Cross(s).Normalized();
         const sys::Point3d middle = line.drawn[static_cast<std::size_t>(a) + 1] - line.drawn[static_cast<std::size_t>(a)];
         if (std::fabs(middle.Dot(up)) <= 5) ErasePair(line.drawn, a);
@@ -148,8 +150,9 @@ int RebarShapeEdit::ClassifyPath(const int skips[2]) const
     }
     if (any && high - low > 5) return 2;
     for (std::size_t j = 1; j + 1 < path.size(); ++j) {
-        const sys::Point2d u = (Plan(path[j]) - Plan(path[j - 1])).Normalized();
-        const sys::Point2d v = Plan(path[j + 1]) - Plan(path[j]);
+        const sys::Point2d u =
+            (RebarShapeEditGeometryPlan(path[j]) - RebarShapeEditGeometryPlan(path[j - 1])).Normalized();
+        const sys::Point2d v = RebarShapeEditGeometryPlan(path[j + 1]) - RebarShapeEditGeometryPlan(path[j]);
         if (std::fabs(v.Dot(u.Perpendicular())) > 5) return 1;
     }
     return 0;
@@ -167,8 +170,8 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
     const int r = ClassifyPath(counts);
     if (r == 0 || path.empty()) return 0;
 
-    sys::Point2d origin = Plan(path.front());
-    sys::Point2d axis = (Plan(path.back()) - origin).Normalized();
+    sys::Point2d origin = RebarShapeEditGeometryPlan(path.front());
+    sys::Point2d axis = (RebarShapeEditGeometryPlan(path.back()) - origin).Normalized();
     if (r == 1) {
         struct Run {
             sys::Point2d direction;
@@ -177,7 +180,8 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
         };
         std::vector<Run> runs;
         for (std::size_t i = 1; i < path.size(); ++i) {
-            const sys::Point2d step = Plan(path[i]) - Plan(path[i - 1]);
+            const sys::Point2d step =
+                RebarShapeEditGeometryPlan(path[i]) - RebarShapeEditGeometryPlan(path[i - 1]);
             const sys::Point2d d = step.Normalized();
             const double length = step.Length();
             bool joined = false;
@@ -188,7 +192,7 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
                     break;
                 }
             }
-            if (!joined) runs.push_back({d, length, Plan(path[i - 1])});
+            if (!joined) runs.push_back({d, length, RebarShapeEditGeometryPlan(path[i - 1])});
         }
         const Run* longest = nullptr;
         for (const Run& run : runs) {
@@ -200,7 +204,7 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
         }
     }
     for (const sys::Point3d& p : path) {
-        const sys::Point2d local = Plan(p) - origin;
+        const sys::Point2d local = RebarShapeEditGeometryPlan(p) - origin;
         out.push_back({local.Dot(axis), r == 2 ? p.z : local.Dot(axis.Perpendicular())});
     }
     bool straight = true;

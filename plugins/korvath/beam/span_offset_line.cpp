@@ -31,7 +31,7 @@ std::optional<sys::Arc2d> OffsetArc(const sys::PolyVertex& from, const sys::Poly
 sys::Point2d FirstEnd(const sys::Arc2d& arc, float bulge) { return bulge < 0.0f ? arc.EndPoint() : arc.StartPoint(); }
 sys::Point2d LastEnd(const sys::Arc2d& arc, float bulge) { return bulge < 0.0f ? arc.StartPoint() : arc.EndPoint(); }
 
-sys::Point2d LeftNormal(const sys::Point2d& from, const sys::Point2d& to)
+sys::Point2d SpanOffsetLineLeftNormal(const sys::Point2d& from, const sys::Point2d& to)
 {
     return to.Subtract(from).Normalized().Perpendicular();
 }
@@ -67,7 +67,7 @@ void BeamSpanModel::OffsetCentreLine(std::vector<sys::PolyVertex>& out, int dist
             }
         }
         if (q.bulge == 0.0f) {
-            const sys::Point2d v = LeftNormal(q.point, last.point).Multiply(d);
+            const sys::Point2d v = SpanOffsetLineLeftNormal(q.point, last.point).Multiply(d);
             q.point = q.point.Add(v);
             last.point = last.point.Add(v);
         }
@@ -87,9 +87,9 @@ void BeamSpanModel::OffsetCentreLine(std::vector<sys::PolyVertex>& out, int dist
         bool dropped = false;
         std::optional<sys::Arc2d> ca = OffsetArc(bq, br, d);
         std::optional<sys::Arc2d> cb = OffsetArc(br, bs, d);
-        const sys::Line2d la(bq.point.Add(LeftNormal(bq.point, br.point).Multiply(d)),
+        const sys::Line2d la(bq.point.Add(SpanOffsetLineLeftNormal(bq.point, br.point).Multiply(d)),
                              br.point.Subtract(bq.point).Normalized());
-        const sys::Line2d lb(bs.point.Add(LeftNormal(br.point, bs.point).Multiply(d)),
+        const sys::Line2d lb(bs.point.Add(SpanOffsetLineLeftNormal(br.point, bs.point).Multiply(d)),
                              br.point.Subtract(bs.point).Normalized());
 
         // The first vertex starts where the first segment's offset starts.
@@ -131,7 +131,7 @@ void BeamSpanModel::OffsetCentreLine(std::vector<sys::PolyVertex>& out, int dist
                 r.point = LastEnd(*ca, bq.bulge);
             }
             r.bulge = 0.0f;
-            if (sIsLast) last.point = bs.point.Add(LeftNormal(br.point, bs.point).Multiply(d));
+            if (sIsLast) last.point = bs.point.Add(SpanOffsetLineLeftNormal(br.point, bs.point).Multiply(d));
         } else if (cb) {
             if (sIsLast) last.point = LastEnd(*cb, br.bulge);
             CircleLineIntersect(*cb, la, points, count);
@@ -145,7 +145,7 @@ void BeamSpanModel::OffsetCentreLine(std::vector<sys::PolyVertex>& out, int dist
             }
         } else {
             r.bulge = 0.0f;
-            if (sIsLast) last.point = bs.point.Add(LeftNormal(br.point, bs.point).Multiply(d));
+            if (sIsLast) last.point = bs.point.Add(SpanOffsetLineLeftNormal(br.point, bs.point).Multiply(d));
             if (std::abs(la.direction.Dot(lb.direction)) > kParallelCos) {
                 dropped = true;
             } else {

@@ -26,7 +26,7 @@ constexpr double kLevelTopTolerance = 6.0;
 
 using Ring = std::vector<sys::Point3d>;
 
-sys::Point3d At(const sys::Point2d& p, double z) {
+sys::Point3d SpanSolidAt(const sys::Point2d& p, double z) {
     return sys::Point3d(p.x, p.y, z);
 }
 
@@ -88,8 +88,8 @@ void BuildArcSolid(BeamSpanModel& span, const notation::BeamSection& section, in
     const double bottom = static_cast<double>(top) - H;
     Ring topRing, bottomRing;
     for (const sys::Point2d& p : span.outlineCache) {
-        topRing.push_back(At(p, top));
-        bottomRing.push_back(At(p, bottom));
+        topRing.push_back(SpanSolidAt(p, top));
+        bottomRing.push_back(SpanSolidAt(p, bottom));
     }
     const int half = section.width / 2;
     std::vector<sys::PolyVertex> left, right;
@@ -145,8 +145,10 @@ void BuildStraightSolid(BeamSpanModel& span, const ZrdFoucs* beam, const notatio
         const sys::Point2d& pe1 = outline[n - k - 1];
         const sys::Point2d& pf0 = outline[k - 1];
         const sys::Point2d& pf1 = outline[k];
-        Ring e = {At(pe0, t0), At(pe1, t1), At(pe1, t1 - d1), At(pe0, t0 - d0)};
-        Ring f = {At(pf0, t0), At(pf1, t1), At(pf1, t1 - d1), At(pf0, t0 - d0)};
+        Ring e = {SpanSolidAt(pe0, t0), SpanSolidAt(pe1, t1), SpanSolidAt(pe1, t1 - d1),
+                  SpanSolidAt(pe0, t0 - d0)};
+        Ring f = {SpanSolidAt(pf0, t0), SpanSolidAt(pf1, t1), SpanSolidAt(pf1, t1 - d1),
+                  SpanSolidAt(pf0, t0 - d0)};
         std::size_t j = 1;
 
         if (haunchCounts && haunchesApply) {

@@ -23,7 +23,7 @@ bool HasUnjoinedEnd(const BeamBar& bar) {
 }
 
 // The plan unit vector of the segment from a to b; zero for a vertical or empty segment.
-sys::Point2d PlanUnit(const sys::Point3d& a, const sys::Point3d& b) {
+sys::Point2d BarRunSplitPlanUnit(const sys::Point3d& a, const sys::Point3d& b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double n = std::hypot(dx, dy);
@@ -38,11 +38,11 @@ double PlanDot(const sys::Point3d& a, const sys::Point3d& b, const sys::Point2d&
 // within 5 mm of each other along the bar.
 bool EndsApart(const BeamBar& p, const BeamBar& g) {
     const std::size_t n = p.vertices.size();
-    const sys::Point2d u = PlanUnit(p.vertices[0], p.vertices[1]);
+    const sys::Point2d u = BarRunSplitPlanUnit(p.vertices[0], p.vertices[1]);
     if (std::fabs(PlanDot(p.vertices.front(), g.vertices.front(), u)) > 5.0) {
         return true;
     }
-    const sys::Point2d w = PlanUnit(p.vertices[n - 2], p.vertices[n - 1]);
+    const sys::Point2d w = BarRunSplitPlanUnit(p.vertices[n - 2], p.vertices[n - 1]);
     return std::fabs(PlanDot(p.vertices.back(), g.vertices.back(), w)) > 5.0;
 }
 

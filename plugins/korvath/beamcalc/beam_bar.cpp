@@ -11,7 +11,7 @@ namespace korvath {
 
 namespace {
 
-sys::Point2d Unit(double x, double y)
+sys::Point2d BeamBarUnit(double x, double y)
 {
     const double len = std::hypot(x, y);
     if (len <= 0.0) {
@@ -120,7 +120,7 @@ BarEndLine BeamBar::EndLine(bool atStart)
     const sys::Point3d& a = atStart ? (*points)[0] : (*points)[points->size() - 2];
     const sys::Point3d& b = atStart ? (*points)[1] : points->back();
     line.point = {a.x, a.y};
-    line.direction = Unit(b.x - a.x, b.y - a.y);
+    line.direction = BeamBarUnit(b.x - a.x, b.y - a.y);
     return line;
 }
 

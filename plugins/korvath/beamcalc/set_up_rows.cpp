@@ -19,7 +19,7 @@ namespace {
 // Reaching within this of the span counts as reaching across it.
 constexpr double kAcrossSlack = 5.0;
 
-const BarRow* RowAt(const BarRows& rows, std::size_t i) {
+const BarRow* SetUpRowsRowAt(const BarRows& rows, std::size_t i) {
     return i < rows.size() ? &rows[i] : nullptr;
 }
 
@@ -97,9 +97,9 @@ void SetUpRows::Combine(int mode, const BarRows& startRows, const BarRows& midRo
         if (endLength2 == 0) endLength2 = static_cast<int>(span / 4);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const BarRow* s = RowAt(startRows, i);
-        const BarRow* m = RowAt(midRows, i);
-        const BarRow* e = RowAt(endRows, i);
+        const BarRow* s = SetUpRowsRowAt(startRows, i);
+        const BarRow* m = SetUpRowsRowAt(midRows, i);
+        const BarRow* e = SetUpRowsRowAt(endRows, i);
         const int sLength = i == 0 ? startLength : startLength2;
         const int eLength = i == 0 ? endLength : endLength2;
         const int index = static_cast<int>(i);

@@ -38,20 +38,24 @@ namespace {
 
 using IShape = sys::QuickDraw::IShape;
 
-QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
-BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
+QuickRebarRowShape* BeamEditCommandsToolsAsRow(IShape* shape) {
+    return dynamic_cast<QuickRebarRowShape*>(shape);
+}
+BeamEditCanvas* BeamEditCommandsToolsAsEditCanvas(sys::QuickDraw* canvas) {
+    return dynamic_cast<BeamEditCanvas*>(canvas);
+}
 
-int KindOf(IShape* shape) {
+int BeamEditCommandsToolsKindOf(IShape* shape) {
     QuickEditShape* edit = AsEditShape(shape);
     return edit != nullptr ? edit->Kind() : 0;
 }
 
 bool IsEndEditableShape(IShape* shape) {
-    QuickRebarRowShape* row = AsRow(shape);
+    QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(shape);
     return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
 }
 
-bool IsSpanShape(IShape* shape) { return KindOf(shape) == QuickEditShape::kSpan; }
+bool IsSpanShape(IShape* shape) { return BeamEditCommandsToolsKindOf(shape) == QuickEditShape::kSpan; }
 
 // The x of the first and the last point of the row's first bar.
 bool BarExtent(const QuickRebarRowShape& row, double& s, double& e) {
@@ -141,7 +145,7 @@ const ExtendSupport* SupportHolding(const std::vector<ExtendSupport>& supports, 
 } // namespace
 
 bool IsFormattableShape(IShape* shape) {
-    QuickRebarRowShape* row = AsRow(shape);
+    QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(shape);
     return row != nullptr && row->barRecord.positionCode < 5;
 }
 
@@ -441,7 +445,7 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
 }
 
 void BeamEditMoveStirrup(sys::QuickDraw* canvas) {
-    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(18);
     for (;;) {
@@ -453,27 +457,27 @@ void BeamEditMoveStirrup(sys::QuickDraw* canvas) {
 }
 
 void BeamEditFormatPainter(sys::QuickDraw* canvas) {
-    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(5);
     IShape* picked = nullptr;
     sys::Point2d at;
     std::wstring text;
     if (edit->GetShape(L"选择参照钢筋", &IsFormattableShape, &picked, &at, &text) != 1) return;
-    QuickRebarRowShape* reference = AsRow(picked);
+    QuickRebarRowShape* reference = BeamEditCommandsToolsAsRow(picked);
     if (reference == nullptr) return;
     for (;;) {
         std::vector<IShape*> chosen;
         if (edit->GetShapes(L"选择目标钢筋", &IsFormattableShape, &chosen, &text, nullptr) != 1) return;
         std::vector<QuickRebarRowShape*> targets;
         for (IShape* shape : chosen)
-            if (QuickRebarRowShape* row = AsRow(shape)) targets.push_back(row);
+            if (QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(shape)) targets.push_back(row);
         BeamEditFormatRows(*edit, *reference, targets);
     }
 }
 
 void BeamEditCopy(sys::QuickDraw* canvas) {
-    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(1);
     const auto place = [&](const QuickRebarRowShape& source) {
@@ -499,20 +503,21 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
         }
     };
     if (edit->preselection.size() == 1 && edit->preselection.front() != nullptr)
-        if (QuickRebarRowShape* row = AsRow(edit->preselection.front()->shape)) place(*row);
+        if (QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(edit->preselection.front()->shape))
+            place(*row);
     edit->preselection.clear();
     for (;;) {
         IShape* picked = nullptr;
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(L"选择复制钢筋或原位标注", &IsCopySourceShape, &picked, &at, &text) != 1) return;
-        if (QuickRebarRowShape* row = AsRow(picked)) place(*row);
+        if (QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(picked)) place(*row);
         if (auto* span = dynamic_cast<QuickKuaShape*>(picked)) pasteAnnotation(*span, at);
     }
 }
 
 void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
-    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr || edit->endKind < 0) return;
     const AnnouncedOperation announced(15);
     for (;;) {
@@ -520,7 +525,8 @@ void BeamEditSetBarEnd(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(BarEndPrompt(edit->endKind).c_str(), &IsEndEditableShape, &picked, &at, &text) != 1) return;
-        if (QuickRebarRowShape* row = AsRow(picked)) BeamEditSetBarEndAt(*edit, *row, at, edit->endKind);
+        if (QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(picked))
+            BeamEditSetBarEndAt(*edit, *row, at, edit->endKind);
     }
 }
 
@@ -754,7 +760,7 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
 }
 
 void BeamEditExtend(sys::QuickDraw* canvas) {
-    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(10);
     std::wstring typed;
@@ -770,14 +776,14 @@ void BeamEditExtend(sys::QuickDraw* canvas) {
             continue;
         }
         auto* view = dynamic_cast<QuickPlanViewShape*>(picked);
-        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(picked);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : BeamEditCommandsToolsAsRow(picked);
         if (row == nullptr) continue;
         BeamEditExtendAt(*edit, *row, at.x, typed, view);
     }
 }
 
 void BeamEditResetAnchorage(sys::QuickDraw* canvas) {
-    BeamEditCanvas* edit = AsEditCanvas(canvas);
+    BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(13);
     std::optional<AnchorageKeyword> keyword;
@@ -794,7 +800,7 @@ void BeamEditResetAnchorage(sys::QuickDraw* canvas) {
             continue;
         }
         auto* view = dynamic_cast<QuickPlanViewShape*>(picked);
-        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(picked);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : BeamEditCommandsToolsAsRow(picked);
         if (row == nullptr) continue;
         BeamEditResetAnchorageAt(*edit, *row, at.x, keyword, view);
     }

@@ -25,7 +25,7 @@ constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr float kDegree = 0.017453292F;
 
-bool FormworkEdition() {
+bool ZrdFootEditsFormworkEdition() {
     sys::Application* app = sys::AppInstance();
     return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
 }
@@ -60,7 +60,7 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     AddElevationRows(list, kPart, params.topOffset, params.TotalHeight());
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
-    if (FormworkEdition()) return;
+    if (ZrdFootEditsFormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
     sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),

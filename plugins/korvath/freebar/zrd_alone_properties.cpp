@@ -29,7 +29,7 @@ void AddRow(sys::EntityPropertyList* list, const wchar_t* name, const std::wstri
 
 bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
 
-int LeadingInteger(const std::wstring& text)
+int ZrdAlonePropertiesLeadingInteger(const std::wstring& text)
 {
     int value = 0;
     notation::ParseIntPrefix(text, &value);
@@ -48,7 +48,7 @@ std::wstring TopText(int offset)
 void ZrdAlone::SetTextField(int field, const wchar_t* text, int)
 {
     if (text == nullptr) return;
-    if (field == 1) SetLength(LeadingInteger(text));
+    if (field == 1) SetLength(ZrdAlonePropertiesLeadingInteger(text));
     if (field == 2) SetSpec(text, false);
 }
 
@@ -93,13 +93,13 @@ bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
         this->name = typed;
         shown = this->name;
     } else if (Is(name, L"长度(mm)")) {
-        SetLength(LeadingInteger(typed));
+        SetLength(ZrdAlonePropertiesLeadingInteger(typed));
         shown = notation::IntToText(static_cast<std::int64_t>(Length()));
     } else if (Is(name, L"保护层(mm)")) {
-        SetCoverAndStart(LeadingInteger(typed), -1);
+        SetCoverAndStart(ZrdAlonePropertiesLeadingInteger(typed), -1);
         shown = notation::IntToText(cover);
     } else if (Is(name, L"起步距(mm)")) {
-        SetCoverAndStart(-1, LeadingInteger(typed));
+        SetCoverAndStart(-1, ZrdAlonePropertiesLeadingInteger(typed));
         shown = notation::IntToText(startDistance);
     } else if (Is(name, L"顶标高(m)")) {
         int offset = static_cast<int>(base.z);

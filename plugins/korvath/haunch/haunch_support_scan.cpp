@@ -38,7 +38,7 @@ bool Near(sys::Editor* editor, const sys::Bound2d& bounds, sys::Entity* entity) 
         .Intersects(bounds);
 }
 
-int Truncate(double v) {
+int HaunchSupportScanTruncate(double v) {
     return static_cast<int>(std::trunc(v));
 }
 
@@ -89,8 +89,9 @@ void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<Hau
         sys::Bound3d extents;
         entity->GetProperty(kMemberSolidBox, &extents);
         if (extents.IsEmpty()) return;
-        list.push_back(HaunchSupport::FromOutline(entity, outlines.front(), Truncate(extents.max.z),
-                                                  Truncate(extents.min.z), kHaunchOnColumn));
+        list.push_back(HaunchSupport::FromOutline(entity, outlines.front(),
+                                                  HaunchSupportScanTruncate(extents.max.z),
+                                                  HaunchSupportScanTruncate(extents.min.z), kHaunchOnColumn));
     } else if (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "Gravik") == 0) {
         const bool raft = name[0] == 'Z';
         if ((kindMask & (raft ? 0x04U : 0x08U)) == 0 || !thisFloor) return;

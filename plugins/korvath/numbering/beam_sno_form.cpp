@@ -36,7 +36,7 @@ std::unique_ptr<BeamSNOForm>& FormSlot()
     return form;
 }
 
-void ShowStatus(const wchar_t* text)
+void BeamSnoFormShowStatus(const wchar_t* text)
 {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
@@ -279,10 +279,10 @@ void BeamSNOForm::OnFindKeyUp(ui::Control*, void* args)
 
 void BeamSNOForm::OnPatternEnter(ui::Control*, void*)
 {
-    ShowStatus(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
+    BeamSnoFormShowStatus(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
 }
 
-void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { ShowStatus(L""); }
+void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { BeamSnoFormShowStatus(L""); }
 
 BeamSNOForm* ModuleBeamSNOForm() { return FormSlot().get(); }
 

@@ -40,7 +40,7 @@ struct Face {
     sys::Point3d normal;
 };
 
-double Dot(const sys::Point3d& a, const sys::Point3d& b) {
+double SlopedTopBarsDot(const sys::Point3d& a, const sys::Point3d& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
@@ -48,7 +48,7 @@ sys::Point3d Cross(const sys::Point3d& a, const sys::Point3d& b) {
     return sys::Point3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-sys::Point3d Unit(const sys::Point3d& v) {
+sys::Point3d SlopedTopBarsUnit(const sys::Point3d& v) {
     const double n = v.Length();
     return n > 0.0 ? v * (1.0 / n) : sys::Point3d(0.0, 0.0, 0.0);
 }
@@ -77,7 +77,8 @@ public:
         }
         for (int i = 0; i < 5; ++i) {
             Face& face = faces[i];
-            face.normal = Unit(Cross(Unit(face.c[0] - face.c[3]), Unit(face.c[2] - face.c[3])));
+            face.normal = SlopedTopBarsUnit(
+                Cross(SlopedTopBarsUnit(face.c[0] - face.c[3]), SlopedTopBarsUnit(face.c[2] - face.c[3])));
             if (i > 0) state[i] = std::fabs(face.normal.z) < kFlat ? kVertical : kSloped;
         }
     }
@@ -96,8 +97,8 @@ public:
         for (int k = 0; k < 4; ++k) {
             const sys::Point3d& a = f.c[k];
             const sys::Point3d& b = f.c[(k + 1) % 4];
-            const double da = Dot(a - point, normal);
-            const double db = Dot(b - point, normal);
+            const double da = SlopedTopBarsDot(a - point, normal);
+            const double db = SlopedTopBarsDot(b - point, normal);
             if ((da < -kCutTolerance) == (db < -kCutTolerance) && (da > kCutTolerance) == (db > kCutTolerance))
                 continue;
             if (da == db) continue;
@@ -128,7 +129,7 @@ public:
 
     sys::Point3d SlopeDirection(int face) const {
         const Face& f = faces[face];
-        return Unit(Cross(Unit(f.c[0] - f.c[1]), f.normal));
+        return SlopedTopBarsUnit(Cross(SlopedTopBarsUnit(f.c[0] - f.c[1]), f.normal));
     }
 
     // The paths of one group of bars over a face.
@@ -168,9 +169,9 @@ std::vector<sys::Point3d> Segments(const std::vector<sys::Point3d>& path) {
 // Where the line from the knee along the direction meets the plane.
 sys::Point3d MeetPlane(const sys::Point3d& knee, const sys::Point3d& direction, const sys::Point3d& planePoint,
                        const sys::Point3d& planeNormal) {
-    const double d = Dot(direction, planeNormal);
+    const double d = SlopedTopBarsDot(direction, planeNormal);
     if (std::fabs(d) < 1e-12) return knee;
-    return knee + direction * (Dot(planePoint - knee, planeNormal) / d);
+    return knee + direction * (SlopedTopBarsDot(planePoint - knee, planeNormal) / d);
 }
 
 // 1 above the line a-b by more than 1 mm, 3 below it by more than 1 mm, 0 on it.
@@ -265,21 +266,25 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         std::vector<std::vector<std::vector<sys::Point3d>>> groups;
         if (alongX) {
             const Face& t = model.faces[0];
-            groups.push_back(model.LayFaceBars(0, t.c[1], dirY, dirY, Dot(t.c[3] - t.c[1], dirY), s, false));
+            groups.push_back(
+                model.LayFaceBars(0, t.c[1], dirY, dirY, SlopedTopBarsDot(t.c[3] - t.c[1], dirY), s, false));
             for (int f : {2, 4}) {
                 if (model.faces[f].normal.z <= kFlat) continue;
                 const sys::Point3d up = model.SlopeDirection(f);
                 const Face& face = model.faces[f];
-                groups.push_back(model.LayFaceBars(f, face.c[0], dirY, up, Dot(face.c[3] - face.c[0], up), s, f == 4));
+                groups.push_back(model.LayFaceBars(f, face.c[0], dirY, up,
+                                                   SlopedTopBarsDot(face.c[3] - face.c[0], up), s, f == 4));
             }
         } else {
             const Face& t = model.faces[0];
-            groups.push_back(model.LayFaceBars(0, t.c[0], dirX, dirX, Dot(t.c[2] - t.c[0], dirX), s, false));
+            groups.push_back(
+                model.LayFaceBars(0, t.c[0], dirX, dirX, SlopedTopBarsDot(t.c[2] - t.c[0], dirX), s, false));
             for (int f : {1, 3}) {
                 if (model.faces[f].normal.z <= kFlat) continue;
                 const sys::Point3d up = model.SlopeDirection(f);
                 const Face& face = model.faces[f];
-                groups.push_back(model.LayFaceBars(f, face.c[0], dirX, up, Dot(face.c[3] - face.c[0], up), s, f == 3));
+                groups.push_back(model.LayFaceBars(f, face.c[0], dirX, up,
+                                                   SlopedTopBarsDot(face.c[3] - face.c[0], up), s, f == 3));
             }
         }
         const int startFace = alongX ? 1 : 4;
@@ -293,8 +298,8 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         const sys::Point3d endInward = alongX ? dirX * -1.0 : dirY;
         for (auto& paths : groups) {
             if (paths.empty()) continue;
-            const sys::Point3d c = Unit(paths[0][0] - paths[0][1]);
-            const sys::Point3d d = Unit(paths[0][3] - paths[0][2]);
+            const sys::Point3d c = SlopedTopBarsUnit(paths[0][0] - paths[0][1]);
+            const sys::Point3d d = SlopedTopBarsUnit(paths[0][3] - paths[0][2]);
             const int anchorage = [&] {
                 int a = 0;
                 PileCapAnchorage(bars.FirstSpec(), &a);
@@ -342,7 +347,7 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
                 bool varying = false;
                 for (std::size_t k = 0; k < sa.size() && k < sb.size(); ++k)
                     if (std::fabs(sa[k].Length() - sb[k].Length()) > 5.0) varying = true;
-                PileBarGroup g(a[0], Unit(v), sa, static_cast<std::uint16_t>(count), n,
+                PileBarGroup g(a[0], SlopedTopBarsUnit(v), sa, static_cast<std::uint16_t>(count), n,
                                static_cast<std::int32_t>(v.Length()));
                 if (varying) g.SetVarying(b[0], sb, static_cast<std::uint16_t>(v.Length() / (count - 1)));
                 entity.AddGroup(g);

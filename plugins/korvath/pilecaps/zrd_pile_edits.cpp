@@ -22,7 +22,7 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 
-std::wstring BarsText(const AltBarSpec& bars) {
+std::wstring ZrdPileEditsBarsText(const AltBarSpec& bars) {
     return bars.IsEmpty() ? std::wstring() : bars.Format();
 }
 
@@ -44,12 +44,16 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     AddRaftBarRows(list, kBars, params);
     if (params.SectionKind() != FootingBlock::kStepped) {
-        sys::AddTextRow(list, kBars, L"X向面筋", BarsText(params.topBarsX), L"支持格式：\nC8@100", L"");
-        sys::AddTextRow(list, kBars, L"Y向面筋", BarsText(params.topBarsY), L"支持格式：\nC8@100", L"");
+        sys::AddTextRow(list, kBars, L"X向面筋", ZrdPileEditsBarsText(params.topBarsX), L"支持格式：\nC8@100",
+                        L"");
+        sys::AddTextRow(list, kBars, L"Y向面筋", ZrdPileEditsBarsText(params.topBarsY), L"支持格式：\nC8@100",
+                        L"");
         sys::AddTextRow(list, kBars, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
     }
-    sys::AddTextRow(list, kBars, L"X向底筋", BarsText(params.bottomBarsX), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"Y向底筋", BarsText(params.bottomBarsY), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"X向底筋", ZrdPileEditsBarsText(params.bottomBarsX), L"支持格式：\nC8@100",
+                    L"");
+    sys::AddTextRow(list, kBars, L"Y向底筋", ZrdPileEditsBarsText(params.bottomBarsY), L"支持格式：\nC8@100",
+                    L"");
     sys::AddTextRow(list, kBars, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
 }
 

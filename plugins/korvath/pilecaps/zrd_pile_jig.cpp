@@ -11,7 +11,7 @@ namespace korvath {
 
 namespace {
 
-void SetCorners(ZrdPile& cap, const sys::Point2d& a, const sys::Point2d& b, double grow) {
+void ZrdPileJigSetCorners(ZrdPile& cap, const sys::Point2d& a, const sys::Point2d& b, double grow) {
     FootingTier& base = cap.params.tiers[0];
     base.x = std::min(a.x, b.x);
     base.y = std::min(a.y, b.y);
@@ -66,7 +66,7 @@ void ZrdPile::ZrdPileJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* dra
         return;
     case kTwoCorners:
         if (clicks == 0) return;
-        SetCorners(*cap, lastPoint, c, 0.0);
+        ZrdPileJigSetCorners(*cap, lastPoint, c, 0.0);
         cap->solidDirty = true;
         cap->WorldDraw(draw, 0);
         return;
@@ -125,7 +125,7 @@ bool ZrdPile::ZrdPileJig::Finish() {
             accepted = true;
         } else if (mode == kTwoCorners && clicks >= 1) {
             // The pile cap's own rule measures the picked size with half a millimetre added.
-            SetCorners(*cap, points[0], points[1], 0.5);
+            ZrdPileJigSetCorners(*cap, points[0], points[1], 0.5);
             accepted = base.length > kMinSide && base.width > kMinSide;
         } else if (mode == kThreePoints && clicks > 2) {
             SetRectFromThreePoints(cap->params, points);

@@ -10,7 +10,7 @@ namespace korvath {
 
 namespace {
 
-int Trunc(double v) {
+int BeamChainTrunc(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
 }
@@ -70,7 +70,7 @@ void BeamChain::TryAdd(BeamPiece& q, double minCos) {
     if (!q.annotations.empty()) {
         BeamAnnotation* first = q.annotations.front();
         first->grouped = true;
-        first->position = Trunc(q.key);
+        first->position = BeamChainTrunc(q.key);
         annotations.push_back(first);
     }
 }

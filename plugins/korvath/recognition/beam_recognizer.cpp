@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kShortestSegment = 51.0;
 
-int Trunc(double v) {
+int BeamRecognizerTrunc(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
 }
@@ -185,7 +185,7 @@ void BeamRecognizer::MergeBeamLineSegments() {
                 r.mark = -2147483647;
                 continue;
             }
-            r.mark = Trunc((r.start - ref).Dot(r.normal));
+            r.mark = BeamRecognizerTrunc((r.start - ref).Dot(r.normal));
             bool merged = true;
             while (merged) {
                 merged = false;
@@ -193,8 +193,8 @@ void BeamRecognizer::MergeBeamLineSegments() {
                     RecogLine& p = group[k];
                     if (k == i || p.swallowed || !p.box.IntersectsWithin(r.box, 2)) continue;
                     if (std::abs((p.start - r.start).Dot(r.normal)) > 2) continue;
-                    const int b = Trunc((p.start - r.start).Dot(r.direction));
-                    const int e = Trunc((p.end - r.start).Dot(r.direction));
+                    const int b = BeamRecognizerTrunc((p.start - r.start).Dot(r.direction));
+                    const int e = BeamRecognizerTrunc((p.end - r.start).Dot(r.direction));
                     const double reach = std::min<double>(r.length, e);
                     if (b < 0 ? reach < -10 : reach < b - 10) continue;
                     if (b < 0) r.SetEnd(p.start, 1);

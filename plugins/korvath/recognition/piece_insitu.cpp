@@ -13,7 +13,7 @@ namespace korvath {
 
 namespace {
 
-int Trunc(double v) {
+int PieceInsituTrunc(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
 }
@@ -53,8 +53,9 @@ void BeamPiece::CollectInsituAnnotations(BeamRecognizer& recognizer) {
     for (CadTextPick& text : *group) {
         if (text.assigned) continue;
         text.offset = (text.origin - centreStart).Dot(side1.normal);
-        text.start = Trunc((text.origin - centreStart).Dot(side1.direction));
-        text.end = Trunc((text.origin + text.direction * text.width - centreStart).Dot(side1.direction));
+        text.start = PieceInsituTrunc((text.origin - centreStart).Dot(side1.direction));
+        text.end =
+            PieceInsituTrunc((text.origin + text.direction * text.width - centreStart).Dot(side1.direction));
         if (text.offset < 0) {
             below.push_back(&text);
             if (text.offset < -halfWidth - 1.5 * text.height) continue;
@@ -74,7 +75,7 @@ void BeamPiece::CollectInsituAnnotations(BeamRecognizer& recognizer) {
         const double b = std::abs(middleCentre - (t.start + t.width / 2));
         double c = end == &left ? t.start - end->from : end->to - t.end;
         if (c < -100) c = INT_MAX;
-        if (Trunc(b) < c) {
+        if (PieceInsituTrunc(b) < c) {
             end->best = nullptr;
         } else {
             middle.best = nullptr;

@@ -19,7 +19,7 @@ constexpr double kAlongReach = 3.0;
 constexpr double kDeadBand = 1.0;
 constexpr double kParallelCosine = 0.99997;
 
-sys::Point2d Plan(const sys::Point3d& p) {
+sys::Point2d PlaneFacePlan(const sys::Point3d& p) {
     return sys::Point2d(p.x, p.y);
 }
 
@@ -65,14 +65,14 @@ PlaneFace::PlaneFace(std::vector<sys::Point3d> points) : corners(std::move(point
         normal = a.Cross(b);
     }
     for (const sys::Point3d& c : corners)
-        box.Extend(Plan(c));
+        box.Extend(PlaneFacePlan(c));
 }
 
 PlaneFace PlaneFace::FromRoof(const ZrdRoof& roof) {
     PlaneFace face;
     roof.GetFloorPointsAndNormal(&face.corners, &face.normal);
     for (const sys::Point3d& c : face.corners)
-        face.box.Extend(Plan(c));
+        face.box.Extend(PlaneFacePlan(c));
     face.layer = roof.Layer();
     return face;
 }
@@ -89,7 +89,7 @@ const std::vector<sys::Point2d>& PlaneFace::PlanOutline() {
     if (planOutline.size() != corners.size()) {
         planOutline.clear();
         for (const sys::Point3d& c : corners)
-            planOutline.push_back(Plan(c));
+            planOutline.push_back(PlaneFacePlan(c));
     }
     return planOutline;
 }
@@ -125,12 +125,12 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
     for (std::size_t i = 1; i < line.size() && guard > 0; --guard) {
         sys::Point3d& h = line[i - 1];
         sys::Point3d& l = line[i];
-        const sys::Bound2d segmentBox(Plan(h), Plan(l));
+        const sys::Bound2d segmentBox(PlaneFacePlan(h), PlaneFacePlan(l));
         if (!Overlap(roof.box, segmentBox, kBoxReach)) {
             ++i;
             continue;
         }
-        const sys::Point2d q = Unit(Plan(l).Subtract(Plan(h)));
+        const sys::Point2d q = Unit(PlaneFacePlan(l).Subtract(PlaneFacePlan(h)));
         const sys::Point2d r = Turned(q);
         bool inserted = false;
         // Edges that run along the segment.
@@ -138,13 +138,13 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             const sys::Point2d& p3 = outline[k == 0 ? n - 1 : k - 1];
             const sys::Point2d& p4 = outline[k];
             if (!Overlap(EdgeBox(p3, p4), segmentBox, 0.0)) continue;
-            if (std::abs(p3.Subtract(Plan(h)).Dot(r)) >= kAlongReach ||
-                std::abs(p4.Subtract(Plan(h)).Dot(r)) >= kAlongReach)
+            if (std::abs(p3.Subtract(PlaneFacePlan(h)).Dot(r)) >= kAlongReach ||
+                std::abs(p4.Subtract(PlaneFacePlan(h)).Dot(r)) >= kAlongReach)
                 continue;
             const sys::Point2d s = Unit(p4.Subtract(p3));
             const double w = p4.Subtract(p3).Length();
-            const double b = Plan(h).Subtract(p3).Dot(s);
-            const double c = Plan(l).Subtract(p3).Dot(s);
+            const double b = PlaneFacePlan(h).Subtract(p3).Dot(s);
+            const double c = PlaneFacePlan(l).Subtract(p3).Dot(s);
             if (b >= -1 && b <= w + 1) roof.PlaneHeightAt(h);
             if (c >= -1 && b < w - 1) {
                 if (c > w) {
@@ -159,8 +159,8 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
         }
         if (inserted) continue;
         // Points inside or on the outline take the plane's height.
-        const bool hInside = InsideOrOnPolygon(outline, Plan(h));
-        const bool lInside = InsideOrOnPolygon(outline, Plan(l));
+        const bool hInside = InsideOrOnPolygon(outline, PlaneFacePlan(h));
+        const bool lInside = InsideOrOnPolygon(outline, PlaneFacePlan(l));
         if (hInside) roof.PlaneHeightAt(h);
         if (lInside) roof.PlaneHeightAt(l);
         if (hInside && lInside) {
@@ -175,16 +175,17 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             if (!Overlap(EdgeBox(p3, p4), segmentBox, 0.0)) continue;
             const sys::Point2d s = Unit(p4.Subtract(p3));
             if (std::abs(s.Dot(q)) > kParallelCosine) continue;
-            const int f = Classify(p3.Subtract(Plan(h)).Dot(r));
-            const int g = Classify(p4.Subtract(Plan(h)).Dot(r));
+            const int f = Classify(p3.Subtract(PlaneFacePlan(h)).Dot(r));
+            const int g = Classify(p4.Subtract(PlaneFacePlan(h)).Dot(r));
             if (f == g || f == 0) continue;
             const sys::Point2d t = Turned(s);
-            const double ii = Plan(h).Subtract(p3).Dot(t);
-            const double jj = Plan(l).Subtract(p3).Dot(t);
+            const double ii = PlaneFacePlan(h).Subtract(p3).Dot(t);
+            const double jj = PlaneFacePlan(l).Subtract(p3).Dot(t);
             const int kk = Classify(ii);
             const int ll = Classify(jj);
             if (kk == ll) continue;
-            const sys::Point2d at = Plan(h).Add(Plan(l).Subtract(Plan(h)).Multiply(ii / (ii - jj)));
+            const sys::Point2d at =
+                PlaneFacePlan(h).Add(PlaneFacePlan(l).Subtract(PlaneFacePlan(h)).Multiply(ii / (ii - jj)));
             sys::Point3d p(at.x, at.y, 0.0);
             roof.PlaneHeightAt(p);
             if (kk == 0) {
@@ -192,7 +193,7 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             } else if (ll == 0) {
                 l.z = p.z;
             } else {
-                crossings.emplace_back(static_cast<int>(std::trunc(at.Subtract(Plan(h)).Dot(q))), p);
+                crossings.emplace_back(static_cast<int>(std::trunc(at.Subtract(PlaneFacePlan(h)).Dot(q))), p);
             }
         }
         if (crossings.empty()) {
@@ -221,7 +222,7 @@ bool RayHitRoof(PlaneFace& roof, const sys::Point3d& origin, const sys::Point3d&
     const double t = n.Dot(base.Subtract(origin)) / along;
     if (!std::isfinite(t)) return false;
     const sys::Point3d hit = origin.Add(d.Multiply(t));
-    if (!InsideOrOnPolygon(roof.PlanOutline(), Plan(hit))) return false;
+    if (!InsideOrOnPolygon(roof.PlanOutline(), PlaneFacePlan(hit))) return false;
     if (t < 5.0) return false;
     *out = hit;
     return true;

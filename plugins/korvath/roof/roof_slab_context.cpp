@@ -343,7 +343,7 @@ Outline* MemberAt(RoofSlabContext* context, int index) {
     return &context->beams[static_cast<std::size_t>(index - outlines)];
 }
 
-std::vector<sys::Point2d> PlanPoints(const std::vector<sys::PolyVertex>& polyline) {
+std::vector<sys::Point2d> RoofSlabContextPlanPoints(const std::vector<sys::PolyVertex>& polyline) {
     std::vector<sys::Point2d> points;
     for (const sys::PolyVertex& v : polyline)
         points.push_back(v.point);
@@ -352,7 +352,7 @@ std::vector<sys::Point2d> PlanPoints(const std::vector<sys::PolyVertex>& polylin
 
 void AddOutline(RoofSlabContext* context, const std::vector<sys::PolyVertex>& polyline) {
     Outline outline;
-    outline.points = PlanPoints(polyline);
+    outline.points = RoofSlabContextPlanPoints(polyline);
     if (outline.points.size() < 3) return;
     outline.UpdateBox();
     if (!context->regionEmpty && !outline.box.Intersects(context->region)) return;

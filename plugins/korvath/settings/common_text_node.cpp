@@ -17,7 +17,7 @@ bool IsBlank(wchar_t c)
     return c == L' ' || c == L'\t' || c == L'\u3000';
 }
 
-std::wstring Trimmed(const wchar_t* text)
+std::wstring CommonTextNodeTrimmed(const wchar_t* text)
 {
     std::wstring s = text ? text : L"";
     size_t first = 0;
@@ -250,7 +250,7 @@ bool CommonTextNode::ParseValue(const wchar_t* text)
     if ((id_ == 18 || id_ == 19) && text_[0] != 0 &&
         std::find(choices_.begin(), choices_.end(), std::wstring(text_)) == choices_.end())
         choices_.insert(choices_.begin() + std::min<size_t>(1, choices_.size()), std::wstring(text_));
-    Store(Trimmed(entry), kEntryLimit);
+    Store(CommonTextNodeTrimmed(entry), kEntryLimit);
     return true;
 }
 

@@ -22,7 +22,7 @@ namespace korvath {
 
 namespace {
 
-std::wstring TextOf(const sys::Variant& v)
+std::wstring FoundationPageFormTextOf(const sys::Variant& v)
 {
     return v.GetString() ? v.GetString() : L"";
 }
@@ -90,12 +90,12 @@ void FoundationPageForm::LoadPage()
     shownPicture_ = 0;
     working_.Assign(FoundationOptionsOfModule());
     const FoundationOptions& s = working_;
-    rows_.push_back(Text(TextOf(s.lapLength), 43));
+    rows_.push_back(Text(FoundationPageFormTextOf(s.lapLength), 43));
     rows_.push_back(Byte(s.endJointThread.ToInt(), 83));
     rows_.push_back(std::make_unique<CommonNode>(44));
     auto hooks = std::make_unique<NodeArray>(85, true);
-    hooks->Add(Text(TextOf(s.anchorHookLength), 85001));
-    hooks->Add(Text(TextOf(s.verticalFaceHookLength), 85002));
+    hooks->Add(Text(FoundationPageFormTextOf(s.anchorHookLength), 85001));
+    hooks->Add(Text(FoundationPageFormTextOf(s.verticalFaceHookLength), 85002));
     rows_.push_back(std::move(hooks));
     auto lengths = std::make_unique<NodeArray>(5, true);
     lengths->Add(Word(s.protrudeLength1.ToInt(), 50000001));

@@ -31,17 +31,17 @@ constexpr const wchar_t* kEmptyPicture = L"<Document/>";
 
 constexpr SketchPlace kSketches[] = {{53, 1, 55, 180}, {48, 2, 58, 181}, {48, 1, 57, 182}, {49, 3, 52, 183}};
 
-std::unique_ptr<CommonNode> Text(const std::wstring& text, int id)
+std::unique_ptr<CommonNode> RoofSlabPageFormText(const std::wstring& text, int id)
 {
     return std::make_unique<CommonTextNode>(text.c_str(), id);
 }
 
-std::unique_ptr<CommonNode> Word(int value, int id)
+std::unique_ptr<CommonNode> RoofSlabPageFormWord(int value, int id)
 {
     return std::make_unique<CommonUINT16Node>(static_cast<std::uint16_t>(value), id);
 }
 
-std::unique_ptr<CommonNode> Color(std::int32_t value, int id)
+std::unique_ptr<CommonNode> RoofSlabPageFormColor(std::int32_t value, int id)
 {
     return std::make_unique<CommonUINT32Node>(static_cast<std::uint32_t>(value), id);
 }
@@ -148,29 +148,29 @@ void RoofSlabPageForm::LoadPage()
     grid_.PropertyValueChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnGridValueChanged);
     working_ = ModuleRoofSlabSettings().project;
     const RoofSlabProjectSettings& s = working_;
-    rows_.push_back(Word(s.ignoreColumnFootLength, 45));
-    rows_.push_back(Word(s.deleteLength, 46));
+    rows_.push_back(RoofSlabPageFormWord(s.ignoreColumnFootLength, 45));
+    rows_.push_back(RoofSlabPageFormWord(s.deleteLength, 46));
     auto top = std::make_unique<NodeArray>(49, true);
-    top->Add(Text(s.topStartDistance, 50));
-    top->Add(Word(s.topEndIndent, 89));
-    top->Add(Text(s.topInnerCornerHook, 51));
-    top->Add(Text(s.topEndHook, 52));
-    top->Add(Color(s.topColor, 63));
+    top->Add(RoofSlabPageFormText(s.topStartDistance, 50));
+    top->Add(RoofSlabPageFormWord(s.topEndIndent, 89));
+    top->Add(RoofSlabPageFormText(s.topInnerCornerHook, 51));
+    top->Add(RoofSlabPageFormText(s.topEndHook, 52));
+    top->Add(RoofSlabPageFormColor(s.topColor, 63));
     rows_.push_back(std::move(top));
     auto bottom = std::make_unique<NodeArray>(53, true);
-    bottom->Add(Text(s.bottomStartDistance, 54));
-    bottom->Add(Text(s.bottomAnchorage, 55));
-    bottom->Add(Text(s.bottomInnerCornerHook, 56));
-    bottom->Add(Color(s.bottomColor, 64));
+    bottom->Add(RoofSlabPageFormText(s.bottomStartDistance, 54));
+    bottom->Add(RoofSlabPageFormText(s.bottomAnchorage, 55));
+    bottom->Add(RoofSlabPageFormText(s.bottomInnerCornerHook, 56));
+    bottom->Add(RoofSlabPageFormColor(s.bottomColor, 64));
     rows_.push_back(std::move(bottom));
     auto cover = std::make_unique<NodeArray>(48, true);
-    cover->Add(Text(s.coverStartDistance, 77));
-    cover->Add(Text(s.coverMidSlabHook, 57));
-    cover->Add(Text(s.coverSupportHook, 58));
-    cover->Add(Text(s.LabelModeText(false), 78));
-    cover->Add(Text(s.LabelModeText(true), 79));
-    cover->Add(Word(s.coverSupportDeduction, 76));
-    cover->Add(Color(s.coverColor, 65));
+    cover->Add(RoofSlabPageFormText(s.coverStartDistance, 77));
+    cover->Add(RoofSlabPageFormText(s.coverMidSlabHook, 57));
+    cover->Add(RoofSlabPageFormText(s.coverSupportHook, 58));
+    cover->Add(RoofSlabPageFormText(s.LabelModeText(false), 78));
+    cover->Add(RoofSlabPageFormText(s.LabelModeText(true), 79));
+    cover->Add(RoofSlabPageFormWord(s.coverSupportDeduction, 76));
+    cover->Add(RoofSlabPageFormColor(s.coverColor, 65));
     rows_.push_back(std::move(cover));
     for (auto& row : rows_) {
         auto* group = dynamic_cast<NodeArray*>(row.get());

@@ -22,7 +22,7 @@ int Evaluate(const std::wstring& text, const sys::ExpressionVariables& variables
     return result;
 }
 
-void SetInt(sys::XmlNode& node, const wchar_t* name, int value) {
+void RoofSlabSettingsSetInt(sys::XmlNode& node, const wchar_t* name, int value) {
     node.SetAttributeF(name, L"%d", value);
 }
 
@@ -30,16 +30,17 @@ void SetText(sys::XmlNode& node, const wchar_t* name, const std::wstring& text) 
     if (!text.empty()) node.SetAttribute(name, text.c_str());
 }
 
-int ReadInt(const sys::XmlNode& node, const wchar_t* name, int fallback) {
+int RoofSlabSettingsReadInt(const sys::XmlNode& node, const wchar_t* name, int fallback) {
     const wchar_t* text = node.GetAttribute(name, nullptr);
     return text != nullptr ? ReadDecimalText(text) : fallback;
 }
 
 std::uint16_t ReadU16(const sys::XmlNode& node, const wchar_t* name, int fallback) {
-    return static_cast<std::uint16_t>(ReadInt(node, name, fallback));
+    return static_cast<std::uint16_t>(RoofSlabSettingsReadInt(node, name, fallback));
 }
 
-std::wstring ReadText(const sys::XmlNode& node, const wchar_t* name, const wchar_t* fallback) {
+std::wstring RoofSlabSettingsReadText(const sys::XmlNode& node, const wchar_t* name,
+                                      const wchar_t* fallback) {
     std::wstring text = node.GetAttribute(name, fallback);
     if (text.size() > 254) text.resize(254);
     return text;
@@ -146,26 +147,26 @@ std::uint8_t RoofSlabCover() {
 
 void RoofSlabProjectSettings::WriteXml(sys::XmlNode& element) const {
     sys::XmlNode* one = element.AddChild(L"设置一");
-    SetInt(*one, L"忽略柱脚长度", ignoreColumnFootLength);
-    SetInt(*one, L"删除长度", deleteLength);
+    RoofSlabSettingsSetInt(*one, L"忽略柱脚长度", ignoreColumnFootLength);
+    RoofSlabSettingsSetInt(*one, L"删除长度", deleteLength);
     SetText(*one, L"搭接长度", lapLength);
     sys::XmlNode* top = element.AddChild(L"面筋");
-    SetInt(*top, L"端部缩进", topEndIndent);
+    RoofSlabSettingsSetInt(*top, L"端部缩进", topEndIndent);
     SetText(*top, L"起步距", topStartDistance);
     SetText(*top, L"阴角弯钩", topInnerCornerHook);
     SetText(*top, L"端部弯钩", topEndHook);
-    SetInt(*top, L"颜色", topColor);
+    RoofSlabSettingsSetInt(*top, L"颜色", topColor);
     sys::XmlNode* bottom = element.AddChild(L"底筋");
     SetText(*bottom, L"起步距", bottomStartDistance);
     SetText(*bottom, L"锚固", bottomAnchorage);
     SetText(*bottom, L"阴角弯钩", bottomInnerCornerHook);
-    SetInt(*bottom, L"颜色", bottomColor);
+    RoofSlabSettingsSetInt(*bottom, L"颜色", bottomColor);
     sys::XmlNode* cover = element.AddChild(L"盖筋");
     SetText(*cover, L"起步距", coverStartDistance);
     SetText(*cover, L"支座弯钩", coverSupportHook);
     SetText(*cover, L"板中弯钩", coverMidSlabHook);
-    SetInt(*cover, L"支座扣减", coverSupportDeduction);
-    SetInt(*cover, L"颜色", coverColor);
+    RoofSlabSettingsSetInt(*cover, L"支座扣减", coverSupportDeduction);
+    RoofSlabSettingsSetInt(*cover, L"颜色", coverColor);
     SetText(*cover, L"边部标注", LabelModeText(false));
     SetText(*cover, L"中部标注", LabelModeText(true));
 }
@@ -177,27 +178,28 @@ void RoofSlabProjectSettings::ReadXml(const sys::XmlNode& element) {
         if (child.NameIs(L"设置一", true)) {
             ignoreColumnFootLength = ReadU16(child, L"忽略柱脚长度", d.ignoreColumnFootLength);
             deleteLength = ReadU16(child, L"删除长度", d.deleteLength);
-            lapLength = ReadText(child, L"搭接长度", d.lapLength.c_str());
+            lapLength = RoofSlabSettingsReadText(child, L"搭接长度", d.lapLength.c_str());
         } else if (child.NameIs(L"面筋", true)) {
             topEndIndent = ReadU16(child, L"端部缩进", d.topEndIndent);
-            topStartDistance = ReadText(child, L"起步距", d.topStartDistance.c_str());
-            topInnerCornerHook = ReadText(child, L"阴角弯钩", d.topInnerCornerHook.c_str());
-            topEndHook = ReadText(child, L"端部弯钩", d.topEndHook.c_str());
-            topColor = ReadInt(child, L"颜色", d.topColor);
+            topStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.topStartDistance.c_str());
+            topInnerCornerHook = RoofSlabSettingsReadText(child, L"阴角弯钩", d.topInnerCornerHook.c_str());
+            topEndHook = RoofSlabSettingsReadText(child, L"端部弯钩", d.topEndHook.c_str());
+            topColor = RoofSlabSettingsReadInt(child, L"颜色", d.topColor);
         } else if (child.NameIs(L"底筋", true)) {
-            bottomStartDistance = ReadText(child, L"起步距", d.bottomStartDistance.c_str());
-            bottomAnchorage = ReadText(child, L"锚固", d.bottomAnchorage.c_str());
-            bottomInnerCornerHook = ReadText(child, L"阴角弯钩", d.bottomInnerCornerHook.c_str());
-            bottomColor = ReadInt(child, L"颜色", d.bottomColor);
+            bottomStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.bottomStartDistance.c_str());
+            bottomAnchorage = RoofSlabSettingsReadText(child, L"锚固", d.bottomAnchorage.c_str());
+            bottomInnerCornerHook =
+                RoofSlabSettingsReadText(child, L"阴角弯钩", d.bottomInnerCornerHook.c_str());
+            bottomColor = RoofSlabSettingsReadInt(child, L"颜色", d.bottomColor);
         } else if (child.NameIs(L"盖筋", true)) {
-            coverStartDistance = ReadText(child, L"起步距", d.coverStartDistance.c_str());
+            coverStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.coverStartDistance.c_str());
             // A file without it means the older default.
-            coverSupportHook = ReadText(child, L"支座弯钩", L"100");
-            coverMidSlabHook = ReadText(child, L"板中弯钩", d.coverMidSlabHook.c_str());
+            coverSupportHook = RoofSlabSettingsReadText(child, L"支座弯钩", L"100");
+            coverMidSlabHook = RoofSlabSettingsReadText(child, L"板中弯钩", d.coverMidSlabHook.c_str());
             coverSupportDeduction = ReadU16(child, L"支座扣减", d.coverSupportDeduction);
-            coverColor = ReadInt(child, L"颜色", d.coverColor);
-            SetLabelMode(ReadText(child, L"边部标注", L"到支座边"), false);
-            SetLabelMode(ReadText(child, L"中部标注", L"到支座边"), true);
+            coverColor = RoofSlabSettingsReadInt(child, L"颜色", d.coverColor);
+            SetLabelMode(RoofSlabSettingsReadText(child, L"边部标注", L"到支座边"), false);
+            SetLabelMode(RoofSlabSettingsReadText(child, L"中部标注", L"到支座边"), true);
         }
     }
 }

@@ -12,7 +12,7 @@ namespace korvath {
 
 namespace {
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
+sys::Point2d StripEndSupportsPlan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 // The probe line runs from inside the piece's outline outwards, or starts in it: the piece
 // holds the footing's end at that level.
@@ -30,9 +30,9 @@ bool ProbeEndSupport(SupportPart& piece, const sys::Line2d& line, int z) {
 
 void StripLayout::FindEndSupports(std::vector<SupportPart>& candidates) {
     if (candidates.empty()) return;
-    const sys::Point2d t = Plan(endPoint - startPoint).Normalized();
+    const sys::Point2d t = StripEndSupportsPlan(endPoint - startPoint).Normalized();
     const sys::Point2d n = t.Perpendicular();
-    const double length = Plan(endPoint - startPoint).Dot(t);
+    const double length = StripEndSupportsPlan(endPoint - startPoint).Dot(t);
     bool startTaken = false;
     bool endTaken = false;
     for (const JunctionRecord& r : junctions) {
@@ -45,8 +45,8 @@ void StripLayout::FindEndSupports(std::vector<SupportPart>& candidates) {
         }
     }
     if (startTaken && endTaken) return;
-    const sys::Point2d s = Plan(startPoint);
-    const sys::Point2d e = Plan(endPoint);
+    const sys::Point2d s = StripEndSupportsPlan(startPoint);
+    const sys::Point2d e = StripEndSupportsPlan(endPoint);
     const sys::Point2d right = n * (wR / 2 - 1);
     const sys::Point2d left = n * (wL / 2 - 1);
     const sys::Line2d startLines[2] = {{s + right, t * -1.0}, {s - left, t * -1.0}};

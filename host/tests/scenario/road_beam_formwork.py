@@ -117,11 +117,8 @@ def run(road):
 def connect_steel_column_top_bars(u):
     """工程设置 (the first button of the floor pane's bar), page 梁: the row 型钢柱, far down
     the grid, shows its picture; a click on the picture's mark 面筋 sets it, 确定 takes it."""
-    found = u.wait_text("基础", region=(0, 100, 320, 120))
-    u.click(found.x - 30, found.centre[1])
-    dialog = u.wait_placed(u.wait_window("工程设置"))
+    dialog = steps.open_project_settings(u, "梁")
     x, y, w, h = dialog
-    u.click_text("梁", region=(x, y, w, 100))
     first = u.wait_text("直锚附加长度", region=dialog)
     # The grid scrolls under the wheel once it has the focus; a value row shows no picture.
     u.click(*first.centre)

@@ -239,11 +239,8 @@ def wall_settings_page(u):
     """The project's settings (the first button of the floor pane's bar): the page 柱墙 holds
     only the colours in the formwork edition. A click on the secondary wall's colour opens the
     colour chooser, and cancelling it and the dialog changes nothing."""
-    found = u.wait_text("基础", region=(0, 100, 320, 120))
-    u.click(found.x - 30, found.centre[1])
-    dialog = u.wait_placed(u.wait_window("工程设置"))
+    dialog = steps.open_project_settings(u, "柱墙")
     x, y, w, h = dialog
-    u.click_text("柱墙", region=(x, y, w, 100))
     u.wait_text("颜色", region=dialog)
     row = u.wait_text("二次结构墙", region=dialog)
     steps.expect(not u.find_text("立筋", region=dialog) and not u.find_text("水平筋", region=dialog),

@@ -87,18 +87,22 @@ def bottom_slabs_in_range(u, window, grid):
     return before
 
 
-def blue_in_box(screen, box):
-    """The pixels of the bottom-slab colour (3, 117, 196) inside the box, its edges included: its
-    outline in full and its fill, which lets 40 percent of it over the black view."""
+def pixels_in_box(screen, box, colour):
+    """The pixels inside the box, its edges included, whose (r, g, b) the test `colour` takes."""
     (x0, y0), (x1, y1) = box
     left, right = sorted((x0, x1))
     top, bottom = sorted((y0, y1))
     count = 0
     for y in range(top - 3, bottom + 4):
         for x in range(left - 3, right + 4):
-            r, g, b = screen.pixel(x, y)
-            count += b > r + 50 and b > g + 20
+            count += colour(*screen.pixel(x, y))
     return count
+
+
+def blue_in_box(screen, box):
+    """The pixels of the bottom-slab colour (3, 117, 196) inside the box, its edges included: its
+    outline in full and its fill, which lets 40 percent of it over the black view."""
+    return pixels_in_box(screen, box, lambda r, g, b: b > r + 50 and b > g + 20)
 
 
 def draw_roofs(u, window):
@@ -168,11 +172,8 @@ def open_roof_slab_form(u):
 def open_roof_settings_page(u):
     """工程设置 (the first button of the floor pane's bar) on its page 屋面板: the dialog's box and
     the grid row 起步距 of 面筋 (the first of the three, its name the leftmost) with its value's box."""
-    found = u.wait_text("基础", region=(0, 100, 320, 120))
-    u.click(found.x - 30, found.centre[1])
-    dialog = u.wait_placed(u.wait_window("工程设置"))
+    dialog = steps.open_project_settings(u, "屋面板")
     x, y, w, h = dialog
-    u.click_text("屋面板", region=(x, y, w, 100))
     u.wait_text("删除长度", region=dialog)
     rows = u.find_text("起步距", region=dialog, every=True)
     left = min(r.x for r in rows)
@@ -217,12 +218,4 @@ def refresh_elevations(u):
 
 def orange_in_box(screen, box):
     """The pixels of the roof colour (196, 117, 3) inside the box, its edges included."""
-    (x0, y0), (x1, y1) = box
-    left, right = sorted((x0, x1))
-    top, bottom = sorted((y0, y1))
-    count = 0
-    for y in range(top - 3, bottom + 4):
-        for x in range(left - 3, right + 4):
-            r, g, b = screen.pixel(x, y)
-            count += r > 150 and 70 < g < 160 and b < 60
-    return count
+    return pixels_in_box(screen, box, lambda r, g, b: r > 150 and 70 < g < 160 and b < 60)

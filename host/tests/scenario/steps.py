@@ -818,6 +818,16 @@ def pick_axis_points(u, grid, points, prompts, away):
         u.click(*grid.point(point))
 
 
+def open_project_settings(u, page):
+    """工程设置, the first button of the floor pane's bar, opened on its page `page`; its box."""
+    found = u.wait_text("基础", region=(0, 100, 320, 120))
+    u.click(found.x - 30, found.centre[1])
+    dialog = u.wait_placed(u.wait_window("工程设置"))
+    x, y, w, h = dialog
+    u.click_text(page, region=(x, y, w, 100))
+    return dialog
+
+
 def draw_by_corners(u, grid, first, second, away):
     """An outline tool given two diagonal corners at axis points ("指定起始点", "指定下一点"),
     closed by a right click, and left with Escape when it asks for the next start."""

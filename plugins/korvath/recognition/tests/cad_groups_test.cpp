@@ -74,7 +74,7 @@ TEST(BeamNameLetter, NamesAreNotAnnotations) {
         bool name;
     } cases[] = {{L"KL1(2)", true}, {L"L", false},    {L"(L)", false}, {L"KL", false},
                  {L"2C25", false},  {L"AL）", false}, {L"l2", true},
-                 // Only the first letter L decides: a later one is never looked at.
+                 // Only the first letter L decides; any L after it is never looked at.
                  {L"(L)KL1", false}, {L"KL)L2", false}};
     for (const auto& c : cases)
         EXPECT_EQ(HasBeamNameLetter(c.text), c.name) << static_cast<const void*>(c.text);

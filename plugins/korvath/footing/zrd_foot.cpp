@@ -9,7 +9,6 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
-#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
@@ -68,20 +67,17 @@ sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
     if (copy == nullptr) return target;
     ZrdFoot& to = *copy;
     sys::Entity::Clone(&to);
-    to.rebarIds = rebarIds;
-    to.solidDirty = solidDirty;
+    CopyMemberPart(to);
     to.params.Assign(params);
-    to.lockAndGrade = lockAndGrade;
     to.cover = cover;
     to.reductionModes = reductionModes;
-    to.solid = SolidModel{};
     return target;
 }
 
 bool ZrdFoot::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const ZrdFoot& o) {
-        return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
-               lockAndGrade == o.lockAndGrade && cover == o.cover && reductionModes == o.reductionModes;
+        return SameMemberPart(o) && params.Equals(o.params) && cover == o.cover &&
+               reductionModes == o.reductionModes;
     });
 }
 
@@ -98,12 +94,8 @@ void ZrdFoot::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdFoot::Read(sys::ReadStream* stream) {
-    // Into a copy first: a record that ends early leaves this footing as it was.
     ZrdFoot work;
-    Clone(&work);
-    work.ReadRecord(*stream);
-    work.Clone(this);
-    lockHatch.Free();
+    ReadThroughCopy(work, *stream);
 }
 
 void ZrdFoot::ReadRecord(sys::ReadStream& s) {
@@ -149,10 +141,6 @@ void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {
     solidDirty = true;
 }
 
-int ZrdFoot::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
-    return CollectRebarIn(list, nullptr);
-}
-
 int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     if (list == nullptr) return 0;
     // The list's partition 0 shows every partition.
@@ -175,21 +163,8 @@ int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partition
     return added;
 }
 
-void ZrdFoot::ClearRebar(std::vector<std::uint64_t>* handles) {
-    HandOverBarIds(rebarIds, handles);
-}
-
 void ZrdFoot::GetLabel(std::wstring* out) const {
     *out = params.name;
-}
-
-bool ZrdFoot::SetLocked(bool locked) {
-    SetLockBit(&lockAndGrade, locked, &lockHatch);
-    return true;
-}
-
-int ZrdFoot::ConcreteGrade() const {
-    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdFoot::ConcreteGradeText() const {

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/foundation/footing_params.h"
-#include "tolvek/sys/draw/pattern_fill.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "plugins/korvath/foundation/foundation_member.h"
 
 namespace sys {
 struct Bound2d;
@@ -30,7 +28,7 @@ enum FootingReduction : int {
     kDoNotReduce = 2,     // 不缩减
 };
 
-class ZrdFoot : public sys::ZrRebarOwner {
+class ZrdFoot : public FoundationMember {
 public:
     static constexpr int kVersion = 7;
     // Cover limits of a footing's own cover; 0 takes the project's.
@@ -46,16 +44,7 @@ public:
 
     FootingParams params;
     std::uint8_t cover = 0;
-    bool solidDirty = false;
     std::uint8_t reductionModes = 0;
-    std::vector<std::uint64_t> rebarIds;
-    // Bit 0 locked; bits 1-7 the concrete grade (0: the floor's).
-    std::uint8_t lockAndGrade = 0;
-    // The 3D model, rebuilt when drawn while empty or dirty.
-    SolidModel solid;
-    // The hatch of a locked footing in plan, built on its first drawing and dropped when the
-    // footing is unlocked or read.
-    sys::PatternFill lockHatch;
 
     ZrdFoot();
     explicit ZrdFoot(const FootingParams& record);
@@ -94,25 +83,15 @@ public:
     void GetGrips(sys::GripArray* grips) override;
     // Moves the set's label in a transaction of its own on every call.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
-    // Shown on every layer.
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     // Unless locked: erases the old bar sets and lays out new ones through the transaction,
     // placing an unplaced second tier around the columns first.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    // The library's listing passes an option number and no partition, so it lists every set.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     // The sets the partition places in its own part (by their reference points), or every
     // set without a partition; a set no longer in the database is skipped.
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
     void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool locked) override;
-    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
-    int ConcreteGrade() const override;
-    int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
     // Names the footings by the pattern ("DJ-1+" gives DJ-1, DJ-2, ...) in plan order: by
     // rows when the first two are further apart in x than in y, else by columns.
@@ -135,7 +114,7 @@ public:
     std::int32_t FirstTierHeight() const;
 
 private:
-    void ReadRecord(sys::ReadStream& stream);
+    void ReadRecord(sys::ReadStream& stream) override;
 };
 
 } // namespace korvath

@@ -7,7 +7,6 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
-#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -71,19 +70,15 @@ sys::HandledObject* ZrdPile::Clone(sys::HandledObject* target) const {
     if (copy == nullptr) return target;
     ZrdPile& to = *copy;
     sys::Entity::Clone(&to);
-    to.rebarIds = rebarIds;
-    to.solidDirty = solidDirty;
+    CopyMemberPart(to);
     to.params.Assign(params);
-    to.lockAndGrade = lockAndGrade;
     to.cover = cover;
-    to.solid = SolidModel{};
     return target;
 }
 
 bool ZrdPile::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const ZrdPile& o) {
-        return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
-               lockAndGrade == o.lockAndGrade && cover == o.cover;
+        return SameMemberPart(o) && params.Equals(o.params) && cover == o.cover;
     });
 }
 
@@ -99,13 +94,8 @@ void ZrdPile::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdPile::Read(sys::ReadStream* stream) {
-    // Into a copy first: a record that ends early leaves this cap as it was.
     ZrdPile work;
-    Clone(&work);
-    work.ReadRecord(*stream);
-    work.Clone(this);
-    solid.Clear();
-    lockHatch.Free();
+    ReadThroughCopy(work, *stream);
 }
 
 void ZrdPile::ReadRecord(sys::ReadStream& s) {
@@ -147,29 +137,12 @@ void ZrdPile::TransformBy(const sys::Matrix44& matrix) {
     solidDirty = true;
 }
 
-int ZrdPile::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebarIn(list, nullptr);
-}
-
 int ZrdPile::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     return ListBarIdsIn(rebarIds, list, partition, PileRebarCentre, UnknownBar::kSkipped);
 }
 
-void ZrdPile::ClearRebar(std::vector<std::uint64_t>* handles) {
-    HandOverBarIds(rebarIds, handles);
-}
-
 void ZrdPile::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = params.name;
-}
-
-bool ZrdPile::SetLocked(bool locked) {
-    SetLockBit(&lockAndGrade, locked, &lockHatch);
-    return true;
-}
-
-int ZrdPile::ConcreteGrade() const {
-    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPile::GradeText() const {

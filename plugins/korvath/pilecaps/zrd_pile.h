@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/common/solid_model.h"
+#include "plugins/korvath/foundation/foundation_member.h"
 #include "plugins/korvath/foundation/pile_cap_params.h"
-#include "tolvek/sys/draw/pattern_fill.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
 struct Bound2d;
@@ -21,7 +19,7 @@ class PartitionObj;
 
 namespace korvath {
 
-class ZrdPile : public sys::ZrRebarOwner {
+class ZrdPile : public FoundationMember {
 public:
     static constexpr int kVersion = 7;
     static constexpr int kMinCover = 10;
@@ -36,12 +34,6 @@ public:
 
     PileCapParams params;
     std::uint8_t cover = 0;
-    bool solidDirty = false;
-    // Bit 0 locked; bits 1-7 the concrete grade (0: the floor's foundation grade).
-    std::uint8_t lockAndGrade = 0;
-    sys::PatternFill lockHatch;
-    std::vector<std::uint64_t> rebarIds;
-    SolidModel solid;
 
     ZrdPile();
     explicit ZrdPile(const PileCapParams& record);
@@ -70,22 +62,14 @@ public:
     void GetGrips(sys::GripArray* grips) override;
     // Moves a bar's label in a transaction of its own.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     // Unless locked: erases the old bars and lays new ones through the transaction.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     // With a partition only the bars whose centre it places in its own part; the number of
     // bars of the cap either way.
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
     void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool locked) override;
-    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
-    int ConcreteGrade() const override;
-    int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditSetEnd | kEditNumber; }
     // The command "RebarSetEnd": every bar end picked in the box takes the typed length, or
     // is turned over when nothing was typed.
@@ -105,7 +89,7 @@ public:
     void BuildSolid();
 
 private:
-    void ReadRecord(sys::ReadStream& s);
+    void ReadRecord(sys::ReadStream& s) override;
     void LayStraightRow(sys::Transaction* transaction, int kind);
     void StepFromColumns(sys::Transaction* transaction);
 };

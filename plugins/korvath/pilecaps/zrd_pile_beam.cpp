@@ -7,7 +7,6 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
-#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -69,22 +68,18 @@ sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
     if (copy == nullptr) return target;
     ZrdPileBeam& to = *copy;
     sys::Entity::Clone(&to);
+    CopyMemberPart(to);
     to.start = start;
-    to.rebarIds = rebarIds;
     to.end = end;
-    to.solidDirty = solidDirty;
     to.params.Assign(params);
-    to.lockAndGrade = lockAndGrade;
     to.cover = cover;
-    to.solid.Clear();
     return target;
 }
 
 bool ZrdPileBeam::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const ZrdPileBeam& o) {
-        return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y &&
-               params.Equals(o.params) && end.x == o.end.x && end.y == o.end.y &&
-               solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade && cover == o.cover;
+        return SameMemberPart(o) && start.x == o.start.x && start.y == o.start.y && params.Equals(o.params) &&
+               end.x == o.end.x && end.y == o.end.y && cover == o.cover;
     });
 }
 
@@ -103,11 +98,7 @@ void ZrdPileBeam::Write(sys::WriteStream* stream) const {
 
 void ZrdPileBeam::Read(sys::ReadStream* stream) {
     ZrdPileBeam work;
-    Clone(&work);
-    work.ReadRecord(*stream);
-    work.Clone(this);
-    solid.Clear();
-    lockHatch.Free();
+    ReadThroughCopy(work, *stream);
 }
 
 void ZrdPileBeam::ReadRecord(sys::ReadStream& s) {
@@ -165,30 +156,13 @@ void ZrdPileBeam::TransformBy(const sys::Matrix44& matrix) {
     solidDirty = true;
 }
 
-int ZrdPileBeam::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebarIn(list, nullptr);
-}
-
 int ZrdPileBeam::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     // An object of another class keeps the point of the bar before it.
     return ListBarIdsIn(rebarIds, list, partition, BarCentre, UnknownBar::kAtLastPoint);
 }
 
-void ZrdPileBeam::ClearRebar(std::vector<std::uint64_t>* handles) {
-    HandOverBarIds(rebarIds, handles);
-}
-
 void ZrdPileBeam::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = params.name;
-}
-
-bool ZrdPileBeam::SetLocked(bool locked) {
-    SetLockBit(&lockAndGrade, locked, &lockHatch);
-    return true;
-}
-
-int ZrdPileBeam::ConcreteGrade() const {
-    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPileBeam::GradeText() const {

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/common/solid_model.h"
+#include "plugins/korvath/foundation/foundation_member.h"
 #include "plugins/korvath/foundation/pile_beam_settings.h"
 #include "plugins/korvath/specs/bar_row.h"
-#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
 struct Bound2d;
@@ -32,7 +30,7 @@ struct SpecGroup {
 // continues two runs joins both.
 std::vector<SpecGroup> GroupRowBars(const std::vector<KindSpec>& row);
 
-class ZrdPileBeam : public sys::ZrRebarOwner {
+class ZrdPileBeam : public FoundationMember {
 public:
     static constexpr int kVersion = 6;
     static constexpr int kMinCover = 10;
@@ -49,11 +47,6 @@ public:
     sys::Point2d end;
     PileBeamSettings params;
     std::uint8_t cover = 0;
-    bool solidDirty = false;
-    std::vector<std::uint64_t> rebarIds;
-    SolidModel solid;
-    std::uint8_t lockAndGrade = 0;
-    sys::PatternFill lockHatch;
 
     ZrdPileBeam();
     explicit ZrdPileBeam(const PileBeamSettings& record);
@@ -75,19 +68,11 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
     void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool locked) override;
-    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
-    int ConcreteGrade() const override;
-    int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
@@ -105,7 +90,7 @@ public:
     void BuildSolid();
 
 private:
-    void ReadRecord(sys::ReadStream& s);
+    void ReadRecord(sys::ReadStream& s) override;
 };
 
 } // namespace korvath

@@ -9,7 +9,6 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
-#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -62,19 +61,15 @@ sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
     if (copy == nullptr) return target;
     ZrdPileCage& to = *copy;
     sys::Entity::Clone(&to);
-    to.rebarIds = rebarIds;
+    CopyMemberPart(to);
     to.params.Assign(params);
-    to.solidDirty = solidDirty;
-    to.lockAndGrade = lockAndGrade;
     to.pileHeadHeight = pileHeadHeight;
-    to.solid.Clear();
     return target;
 }
 
 bool ZrdPileCage::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const ZrdPileCage& o) {
-        return rebarIds == o.rebarIds && params.Equals(o.params) && lockAndGrade == o.lockAndGrade &&
-               solidDirty == o.solidDirty && pileHeadHeight == o.pileHeadHeight;
+        return SameMemberPart(o) && params.Equals(o.params) && pileHeadHeight == o.pileHeadHeight;
     });
 }
 
@@ -91,11 +86,7 @@ void ZrdPileCage::Write(sys::WriteStream* stream) const {
 
 void ZrdPileCage::Read(sys::ReadStream* stream) {
     ZrdPileCage work;
-    Clone(&work);
-    work.ReadRecord(*stream);
-    work.Clone(this);
-    solid.Clear();
-    lockHatch.Free();
+    ReadThroughCopy(work, *stream);
 }
 
 void ZrdPileCage::ReadRecord(sys::ReadStream& s) {
@@ -155,34 +146,18 @@ void ZrdPileCage::TransformBy(const sys::Matrix44& matrix) {
     const sys::Point2d p = matrix.TransformPoint2d(sys::Point2d(params.x, params.y));
     params.x = p.x;
     params.y = p.y;
-    SetAngle(matrix.TransformVector2d(sys::Point2d(std::cos(params.rotation), std::sin(params.rotation))).Angle());
+    SetAngle(
+        matrix.TransformVector2d(sys::Point2d(std::cos(params.rotation), std::sin(params.rotation))).Angle());
     solidDirty = true;
-}
-
-int ZrdPileCage::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebarIn(list, nullptr);
 }
 
 int ZrdPileCage::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     return ListBarIdsIn(rebarIds, list, partition, HoopCentre, UnknownBar::kSkipped);
 }
 
-void ZrdPileCage::ClearRebar(std::vector<std::uint64_t>* handles) {
-    HandOverBarIds(rebarIds, handles);
-}
-
 void ZrdPileCage::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = params.name;
     LoadBarLengthModulus();
-}
-
-bool ZrdPileCage::SetLocked(bool locked) {
-    SetLockBit(&lockAndGrade, locked, &lockHatch);
-    return true;
-}
-
-int ZrdPileCage::ConcreteGrade() const {
-    return LockAndGradeConcreteGrade(lockAndGrade, BlockId());
 }
 
 std::wstring ZrdPileCage::GradeText() const {

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/common/solid_model.h"
+#include "plugins/korvath/foundation/foundation_member.h"
 #include "plugins/korvath/foundation/pile_cage_settings.h"
-#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
 struct Bound2d;
@@ -21,7 +19,7 @@ class PartitionObj;
 
 namespace korvath {
 
-class ZrdPileCage : public sys::ZrRebarOwner {
+class ZrdPileCage : public FoundationMember {
 public:
     static constexpr int kVersion = 5;
     static constexpr int kMaxPileHead = 2000;
@@ -34,11 +32,6 @@ public:
     PileCageSettings params;
     // 桩头高度 in mm; 0 takes the project's bottom cover.
     std::uint16_t pileHeadHeight = 0;
-    bool solidDirty = false;
-    std::vector<std::uint64_t> rebarIds;
-    SolidModel solid;
-    std::uint8_t lockAndGrade = 0;
-    sys::PatternFill lockHatch;
 
     ZrdPileCage();
     explicit ZrdPileCage(const PileCageSettings& record);
@@ -60,19 +53,11 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
-    int Layer() const override { return 0; }
-    bool OnEditEvent(int, std::uint32_t) override { return false; }
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
-    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
     void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool locked) override;
-    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
-    int ConcreteGrade() const override;
-    int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
@@ -90,7 +75,7 @@ public:
     void BuildSolid();
 
 private:
-    void ReadRecord(sys::ReadStream& s);
+    void ReadRecord(sys::ReadStream& s) override;
     void AddHoopSet(const sys::Point3d& base, sys::Transaction* transaction, const sys::Point2d& direction,
                     double sideA, double sideB, double distribution, int code);
 };

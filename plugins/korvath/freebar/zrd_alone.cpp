@@ -16,6 +16,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -54,25 +55,19 @@ void ZrdAlone::CopyInto(ZrdAlone& t) const
 
 sys::HandledObject* ZrdAlone::Clone(sys::HandledObject* target) const
 {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdAlone err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    CopyInto(*static_cast<ZrdAlone*>(target));
+    ZrdAlone* copy = sys::CloneTargetOf(this, target, "ZrdAlone err !");
+    if (copy != nullptr) CopyInto(*copy);
     return target;
 }
 
 bool ZrdAlone::IsEqual(const sys::HandledObject* other) const
 {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdAlone*>(other);
-    return rebarId == o.rebarId && packedNumber == o.packedNumber && cover == o.cover &&
-           startDistance == o.startDistance && placementStart == o.placementStart &&
-           placementEnd == o.placementEnd && spec == o.spec && !startShape.Differs(o.startShape) &&
-           !endShape.Differs(o.endShape) && base == o.base && vector == o.vector && name == o.name;
+    return sys::EqualAs(this, other, [this](const ZrdAlone& o) {
+        return rebarId == o.rebarId && packedNumber == o.packedNumber && cover == o.cover &&
+               startDistance == o.startDistance && placementStart == o.placementStart &&
+               placementEnd == o.placementEnd && spec == o.spec && !startShape.Differs(o.startShape) &&
+               !endShape.Differs(o.endShape) && base == o.base && vector == o.vector && name == o.name;
+    });
 }
 
 void ZrdAlone::Write(sys::WriteStream* s) const

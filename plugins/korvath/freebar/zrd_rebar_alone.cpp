@@ -7,6 +7,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -43,24 +44,17 @@ void ZrdRebarAlone::CopyInto(ZrdRebarAlone& target) const
 
 sys::HandledObject* ZrdRebarAlone::Clone(sys::HandledObject* target) const
 {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRebarAlone Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    CopyInto(*static_cast<ZrdRebarAlone*>(target));
+    ZrdRebarAlone* copy = sys::CloneTargetOf(this, target, "ZrdRebarAlone Error !");
+    if (copy != nullptr) CopyInto(*copy);
     return target;
 }
 
 bool ZrdRebarAlone::IsEqual(const sys::HandledObject* other) const
 {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdRebarAlone*>(other);
-    return ownerId_ == o.ownerId_ && spec == o.spec && !startShape.Differs(o.startShape) &&
-           !endShape.Differs(o.endShape) && vector == o.vector && base == o.base && layout == o.layout;
+    return sys::EqualAs(this, other, [this](const ZrdRebarAlone& o) {
+        return ownerId_ == o.ownerId_ && spec == o.spec && !startShape.Differs(o.startShape) &&
+               !endShape.Differs(o.endShape) && vector == o.vector && base == o.base && layout == o.layout;
+    });
 }
 
 void ZrdRebarAlone::Write(sys::WriteStream* s) const

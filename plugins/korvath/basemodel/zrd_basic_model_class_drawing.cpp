@@ -1,19 +1,17 @@
 #include <vector>
 
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr int kLockHatchPattern = 2;
-constexpr double kLockHatchSpacing = 50.0;
 constexpr double kFillSpacing = 200.0;
 
 void Outline(sys::WorldDraw* draw, const std::vector<sys::Point2d>& points, bool closed) {
@@ -62,9 +60,7 @@ void ZrdBasicModelClass::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
             draw->FillPolygon2d(outline.data(), n, fillType, kFillSpacing);
         if (locked) {
             draw->SetColor(255, 255, 255);
-            if (lockHatch.count == 0)
-                sys::BuildPatternFill(lockHatch, outline.data(), n, kLockHatchPattern, kLockHatchSpacing);
-            draw->DrawVertexBuffer(lockHatch);
+            DrawLockHatch(draw, lockHatch, outline.data(), n);
         }
     }
     draw->SetColor(255, 0, 155);

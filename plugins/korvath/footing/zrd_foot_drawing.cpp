@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/foundation/tiered_solid.h"
@@ -19,14 +20,13 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
 
 namespace {
 
 constexpr int kMinSpacing = 5;
-constexpr int kLockHatchPattern = 2;
 constexpr std::uint32_t kLayoutOutlines = 0x01;
 constexpr std::uint32_t kLayoutBars = 0x02;
 constexpr std::uint32_t kLayoutAll = 15;
@@ -180,17 +180,12 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), params.name.c_str(), 300.0F, static_cast<float>(r), 0,
                        0.7F);
     }
-    if (IsLocked()) {
-        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, base.data(), 4, kLockHatchPattern, 50.0);
-        draw->DrawVertexBuffer(lockHatch);
-    }
+    if (IsLocked()) DrawLockHatch(draw, lockHatch, base.data(), 4);
 }
 
 void ZrdFoot::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr) return;
-    // The options record: a leading word, then the flags word.
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    const std::uint32_t flags = sys::PenDrawFlags(argument);
     DrawLayout(draw, flags);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <new>
 
 #include "plugins/korvath/common/entity_operations.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -181,8 +181,7 @@ void ZrdAlone::WorldDraw(sys::WorldDraw* draw, int)
 void ZrdAlone::DrawInPenColor(sys::WorldDraw* draw, void* argument)
 {
     if (draw == nullptr || argument == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    const std::uint32_t flags = sys::PenDrawFlags(argument);
     if ((flags & 1) == 0) return;
     const bool cad = draw->Kind() == sys::kDrawKindCad;
     if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:自由画"));

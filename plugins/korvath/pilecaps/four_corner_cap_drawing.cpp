@@ -1,12 +1,12 @@
 #include "plugins/korvath/pilecaps/four_corner_cap_drawing.h"
 
 #include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace korvath {
 
@@ -41,10 +41,7 @@ void DrawFourCornerCapPlan(sys::WorldDraw* draw, int flags, const std::vector<sy
         draw->SetTextKey(1);
         draw->DrawText(sys::Point3d(namePlace.x, namePlace.y, 0.0), name.c_str(), 300.0F, 0.0F, 5, 0.7F);
     }
-    if (locked) {
-        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, c.data(), 4, 2, 50.0);
-        draw->DrawVertexBuffer(lockHatch);
-    }
+    if (locked) DrawLockHatch(draw, lockHatch, c.data(), 4);
 }
 
 } // namespace korvath

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <vector>
 
 #include "plugins/korvath/common/floor_queries.h"
@@ -9,6 +8,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
 
@@ -30,8 +30,7 @@ void ZrdPileBeam::WorldDraw(sys::WorldDraw* draw, int flags) {
 
 void ZrdPileBeam::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    const std::uint32_t flags = sys::PenDrawFlags(argument);
     if ((flags & 0x01) == 0) return;
     const sys::Color colour(PileCapColour());
     draw->SetColor(colour.Red(), colour.Green(), colour.Blue());

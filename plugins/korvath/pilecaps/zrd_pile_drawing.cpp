@@ -4,6 +4,7 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/foundation/tiered_solid.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -15,13 +16,11 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
 
 namespace {
-
-constexpr int kLockHatchPattern = 2;
 
 void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
@@ -115,16 +114,12 @@ void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
                 static_cast<const ZrdPileRebar*>(object)->DrawPlan(draw, BarDisplayFlags(), static_cast<int>(i) + 1);
         }
     }
-    if (IsLocked()) {
-        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, base.data(), 4, kLockHatchPattern, 50.0);
-        draw->DrawVertexBuffer(lockHatch);
-    }
+    if (IsLocked()) DrawLockHatch(draw, lockHatch, base.data(), 4);
 }
 
 void ZrdPile::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    const std::uint32_t flags = sys::PenDrawFlags(argument);
     if ((flags & 0x01) == 0) return;
     const sys::Color colour = GetColor();
     draw->SetColor(colour.Red(), colour.Green(), colour.Blue());

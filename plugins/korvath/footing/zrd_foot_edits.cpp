@@ -66,12 +66,8 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     AddRaftBarRows(list, kBars, params);
-    sys::AddTextRow(list, kBars, L"X向",
-                    params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
-                    L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"Y向",
-                    params.barsY.spec.IsEmpty() ? std::wstring() : params.barsY.FormatSpacing(),
-                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"X向", params.barsX.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"Y向", params.barsY.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -99,13 +95,7 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向")) {
         RebarSpecN& bars = sys::RowIs(name, L"X向") ? params.barsX : params.barsY;
-        RebarSpecN found;
-        if (RebarSpecN::FindSpacing(text, &found)) {
-            bars = found;
-            shown = bars.FormatSpacing();
-        } else {
-            bars.Clear();
-        }
+        bars.TakeTypedSpacing(text, &shown);
     } else if (sys::RowIs(name, L"旋转角度")) {
         long long v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
         // Whole turns come off while the angle is above 360 or below 0: 720 stays 360.

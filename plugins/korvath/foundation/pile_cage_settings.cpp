@@ -43,12 +43,11 @@ PileCageSettings::PileCageSettings() {
 }
 
 std::wstring PileCageSettings::BarsText(int which) const {
-    if (barsX == barsY && barsY == barsH)
-        return barsX.spec.IsEmpty() ? std::wstring() : barsX.FormatSpacing();
+    if (barsX == barsY && barsY == barsH) return barsX.SpacingTextOrEmpty();
     switch (which) {
     case kAll: {
         // A missing X leaves a leading blank, as the pair texts do.
-        std::wstring text = barsX.spec.IsEmpty() ? std::wstring() : barsX.FormatSpacing();
+        std::wstring text = barsX.SpacingTextOrEmpty();
         for (const RebarSpecN* bars : {&barsY, &barsH})
             if (!bars->spec.IsEmpty()) text += L" " + bars->FormatSpacing();
         return text;

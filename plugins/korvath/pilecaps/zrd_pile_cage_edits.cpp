@@ -19,10 +19,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 
-std::wstring BarsText(const RebarSpecN& bars) {
-    return bars.spec.IsEmpty() ? std::wstring() : bars.FormatSpacing();
-}
-
 } // namespace
 
 void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
@@ -40,9 +36,9 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
     AddRaftBarRows(list, kBars, params);
-    sys::AddTextRow(list, kBars, L"X向", BarsText(params.barsX), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"Y向", BarsText(params.barsY), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"水平筋", BarsText(params.barsH), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"X向", params.barsX.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"Y向", params.barsY.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"水平筋", params.barsH.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择",
                     L"在内\n在外\n");
 }
@@ -77,13 +73,7 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         RebarSpecN& bars = sys::RowIs(name, L"X向")   ? params.barsX
                            : sys::RowIs(name, L"Y向") ? params.barsY
                                                       : params.barsH;
-        RebarSpecN found;
-        if (RebarSpecN::FindSpacing(text, &found)) {
-            bars = found;
-            shown = bars.FormatSpacing();
-        } else {
-            bars.Clear();
-        }
+        bars.TakeTypedSpacing(text, &shown);
     } else if (sys::RowIs(name, L"位置")) {
         params.SetInside(text == L"在内");
         shown = params.IsInside() ? L"在内" : L"在外";

@@ -53,6 +53,22 @@ std::wstring RebarSpecN::FormatSpacing(bool glyph) const
     return text;
 }
 
+std::wstring RebarSpecN::SpacingTextOrEmpty() const
+{
+    return spec.IsEmpty() ? std::wstring() : FormatSpacing();
+}
+
+void RebarSpecN::TakeTypedSpacing(std::wstring_view text, std::wstring* shown)
+{
+    RebarSpecN found;
+    if (FindSpacing(text, &found)) {
+        *this = found;
+        *shown = FormatSpacing();
+    } else {
+        Clear();
+    }
+}
+
 void RebarSpecN::AppendSpacingText(std::wstring& out, bool glyph) const
 {
     spec.AppendText(out, glyph);

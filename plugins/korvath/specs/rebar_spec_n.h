@@ -35,6 +35,11 @@ struct RebarSpecN {
     // The spec, then "@" and the number when it is not 0: C8@200, C8.
     std::wstring FormatSpacing(bool glyph = false) const;
     void AppendSpacingText(std::wstring& out, bool glyph = false) const;
+    // FormatSpacing, or an empty text for bars without a diameter.
+    std::wstring SpacingTextOrEmpty() const;
+    // A property row typed with spacing bars: the first loose spacing form found (FindSpacing)
+    // becomes the bars and their text goes into *shown; a text without one clears the bars.
+    void TakeTypedSpacing(std::wstring_view text, std::wstring* shown);
     // The number (also 0), then the spec: 4C25.
     std::wstring FormatCount(bool glyph = false) const;
     void AppendCountText(std::wstring& out, bool glyph = false) const;

@@ -40,10 +40,6 @@ bool HasDigit(std::wstring_view text) {
     return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
-std::wstring BarsText(const RebarSpecN& bars) {
-    return bars.spec.IsEmpty() ? std::wstring() : bars.FormatSpacing();
-}
-
 std::wstring Elevation(int offset) {
     std::wstring text;
     FormatTopElevationText(offset, &text);
@@ -73,8 +69,8 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
     if (FormworkEdition()) return;
-    sys::AddTextRow(list, kBars, L"受力筋", BarsText(params.transverseBars), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"分布筋", BarsText(params.longitudinalBars), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"受力筋", params.transverseBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kBars, L"分布筋", params.longitudinalBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -135,13 +131,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         dirty = true;
     } else if (sys::RowIs(name, L"分布筋") || sys::RowIs(name, L"受力筋")) {
         RebarSpecN& bars = sys::RowIs(name, L"分布筋") ? params.longitudinalBars : params.transverseBars;
-        RebarSpecN found;
-        if (RebarSpecN::FindSpacing(text, &found)) {
-            bars = found;
-            shown = bars.FormatSpacing();
-        } else {
-            bars.Clear();
-        }
+        bars.TakeTypedSpacing(text, &shown);
     } else if (sys::RowIs(name, L"砼强度")) {
         const int lock = gradeAndLock & 0x01;
         if (!text.empty() && text[0] == L'默') {

@@ -1,10 +1,10 @@
 #include "plugins/korvath/foundation/footing_block.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -28,22 +28,6 @@ struct Direction {
 Direction DirectionOf(FootingTier (&tiers)[2], bool alongLength) {
     if (alongLength) return {&tiers[1].x, &tiers[1].length, tiers[0].length};
     return {&tiers[1].y, &tiers[1].width, tiers[0].width};
-}
-
-// Every maximal run of decimal digits, saturating at INT_MAX.
-std::vector<int> DigitRuns(std::wstring_view text) {
-    std::vector<int> numbers;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] < L'0' || text[i] > L'9') {
-            ++i;
-            continue;
-        }
-        long long value = 0;
-        for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-            value = std::min<long long>(value * 10 + (text[i] - L'0'), INT_MAX);
-        numbers.push_back(static_cast<int>(value));
-    }
-    return numbers;
 }
 
 } // namespace
@@ -241,6 +225,18 @@ bool FootingBlock::SameBlock(const FootingBlock& other) const {
     return flags == other.flags && name == other.name && topOffset == other.topOffset &&
            rotation == other.rotation && tiers[0] == other.tiers[0] &&
            (IsRectangular() || tiers[1] == other.tiers[1]);
+}
+
+void FootingBlock::WriteTierSizes(sys::XmlNode& section) const {
+    WriteSectionInt(section, L"长", TruncateToInt(tiers[0].length));
+    WriteSectionInt(section, L"宽", TruncateToInt(tiers[0].width));
+    WriteSectionInt(section, L"高", TruncateToInt(tiers[0].height));
+    if (IsRectangular()) return;
+    WriteSectionInt(section, L"X", TruncateToInt(tiers[1].x));
+    WriteSectionInt(section, L"Y", TruncateToInt(tiers[1].y));
+    WriteSectionInt(section, L"二层长", TruncateToInt(tiers[1].length));
+    WriteSectionInt(section, L"二层宽", TruncateToInt(tiers[1].width));
+    WriteSectionInt(section, L"二层高", TruncateToInt(tiers[1].height));
 }
 
 void FootingBlock::WriteTiers(sys::WriteStream& stream) const {

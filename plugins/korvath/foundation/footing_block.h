@@ -22,6 +22,7 @@
 namespace sys {
 class ReadStream;
 class WriteStream;
+class XmlNode;
 } // namespace sys
 
 namespace korvath {
@@ -126,6 +127,9 @@ protected:
     // Tier 0, then tier 1 unless the kind in flags is rectangular.
     void WriteTiers(sys::WriteStream& stream) const;
     void ReadTiers(sys::ReadStream& stream);
+    // The settings file's 长/宽/高 of tier 0 in whole millimetres, then unless rectangular
+    // X/Y/二层长/二层宽/二层高 of tier 1.
+    void WriteTierSizes(sys::XmlNode& section) const;
 
 private:
     void SetFlag(std::uint8_t bit, bool on) { flags = on ? (flags | bit) : (flags & ~bit); }

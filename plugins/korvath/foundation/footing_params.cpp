@@ -80,15 +80,7 @@ void FootingParams::WriteXml(sys::XmlNode& section) const {
     WriteSectionText(section, L"编号", name);
     WriteSpacingBars(section, L"X向", barsX);
     WriteSpacingBars(section, L"Y向", barsY);
-    WriteSectionInt(section, L"长", TruncateToInt(tiers[0].length));
-    WriteSectionInt(section, L"宽", TruncateToInt(tiers[0].width));
-    WriteSectionInt(section, L"高", TruncateToInt(tiers[0].height));
-    if (IsRectangular()) return;
-    WriteSectionInt(section, L"X", TruncateToInt(tiers[1].x));
-    WriteSectionInt(section, L"Y", TruncateToInt(tiers[1].y));
-    WriteSectionInt(section, L"二层长", TruncateToInt(tiers[1].length));
-    WriteSectionInt(section, L"二层宽", TruncateToInt(tiers[1].width));
-    WriteSectionInt(section, L"二层高", TruncateToInt(tiers[1].height));
+    WriteTierSizes(section);
 }
 
 void FootingParams::ReadXml(const sys::XmlNode& section, int kind) {

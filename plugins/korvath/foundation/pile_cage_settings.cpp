@@ -1,9 +1,9 @@
 #include "plugins/korvath/foundation/pile_cage_settings.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
+#include "plugins/korvath/foundation/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -18,21 +18,6 @@ constexpr int kMinSectionSize = 300;
 
 std::wstring TextOrNone(const RebarSpecN& bars) {
     return bars.spec.IsEmpty() ? std::wstring(L"无") : bars.FormatSpacing();
-}
-
-std::vector<int> DigitRuns(std::wstring_view text) {
-    std::vector<int> numbers;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] < L'0' || text[i] > L'9') {
-            ++i;
-            continue;
-        }
-        long long value = 0;
-        for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-            value = std::min<long long>(value * 10 + (text[i] - L'0'), INT_MAX);
-        numbers.push_back(static_cast<int>(value));
-    }
-    return numbers;
 }
 
 } // namespace

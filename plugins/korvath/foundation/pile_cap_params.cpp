@@ -167,15 +167,7 @@ void PileCapParams::WriteXml(sys::XmlNode& section) const {
     WriteAltBars(section, L"X向底筋", bottomBarsX);
     WriteAltBars(section, L"Y向底筋", bottomBarsY);
     WriteSectionText(section, L"筏板底筋", RaftBottomBarsBroken() ? L"否" : L"是");
-    WriteSectionInt(section, L"长", TruncateToInt(tiers[0].length));
-    WriteSectionInt(section, L"宽", TruncateToInt(tiers[0].width));
-    WriteSectionInt(section, L"高", TruncateToInt(tiers[0].height));
-    if (IsRectangular()) return;
-    WriteSectionInt(section, L"X", TruncateToInt(tiers[1].x));
-    WriteSectionInt(section, L"Y", TruncateToInt(tiers[1].y));
-    WriteSectionInt(section, L"二层长", TruncateToInt(tiers[1].length));
-    WriteSectionInt(section, L"二层宽", TruncateToInt(tiers[1].width));
-    WriteSectionInt(section, L"二层高", TruncateToInt(tiers[1].height));
+    WriteTierSizes(section);
 }
 
 void PileCapParams::ReadXml(const sys::XmlNode& section, int kind) {

@@ -13,6 +13,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
@@ -32,7 +33,12 @@ const Member kMembers[] = {
     {"footing", [] { return std::make_unique<ZrdFoot>(); }},
     {"pile cap", [] { return std::make_unique<ZrdPile>(); }},
     {"pile cage", [] { return std::make_unique<ZrdPileCage>(); }},
-    {"pile beam", [] { return std::make_unique<ZrdPileBeam>(); }},
+    {"pile beam",
+     [] {
+         auto beam = std::make_unique<ZrdPileBeam>();
+         beam->end = {3000, 0};
+         return beam;
+     }},
 };
 
 class IdList final : public sys::HandledTableOnlyAdd {
@@ -109,6 +115,31 @@ TEST(FoundationMember, BarsAreListedHandedOverOnceAndTheLockKeepsTheGrade) {
         EXPECT_TRUE(member->SetLocked(true)) << m.kind;
         EXPECT_EQ(member->lockAndGrade, kLockedC30) << m.kind;
         EXPECT_EQ(member->Layer(), 0) << m.kind << " is shown on every layer";
+    }
+}
+
+// A locked member hatches its plan once and draws that hatch on every redraw; unlocking drops it.
+TEST(FoundationMember, ALockedPlanIsHatchedOnceAndUnlockingDropsTheHatch) {
+    testing::HostFixture host;
+    for (const Member& m : kMembers) {
+        std::unique_ptr<FoundationMember> member = m.make();
+        drawtest::RecordingSink open;
+        member->WorldDraw(&open, 0);
+        EXPECT_TRUE(open.CallsOf("DrawVertexBuffer").empty()) << m.kind << " is not locked";
+
+        member->SetLocked(true);
+        drawtest::RecordingSink first;
+        member->WorldDraw(&first, 0);
+        EXPECT_EQ(first.CallsOf("DrawVertexBuffer").size(), 1u) << m.kind;
+        ASSERT_GT(member->lockHatch.count, 0) << m.kind;
+        const sys::Point2d* built = member->lockHatch.points;
+        drawtest::RecordingSink again;
+        member->WorldDraw(&again, 0);
+        EXPECT_EQ(again.CallsOf("DrawVertexBuffer").size(), 1u) << m.kind;
+        EXPECT_EQ(member->lockHatch.points, built) << m.kind << " builds its hatch once";
+
+        member->SetLocked(false);
+        EXPECT_EQ(member->lockHatch.count, 0) << m.kind;
     }
 }
 

@@ -15,7 +15,7 @@ namespace korvath {
 namespace {
 
 // Label characters of types 1..7.
-constexpr wchar_t kLabelChars[] = {L'搭', L'套', L'反', L'对', L'单', L'双', L'挤'};
+constexpr wchar_t kRebarJointLabelChars[] = {L'搭', L'套', L'反', L'对', L'单', L'双', L'挤'};
 
 bool Is(wchar_t c, wchar_t lower) { return c == lower || c == lower - (L'a' - L'A'); }
 
@@ -63,7 +63,7 @@ int RebarJoint::FormatLabel(wchar_t* out, const RebarJoint* previous) const
 {
     const int t = Type();
     if (t == kNone || t > kCrimpedSleeve) return 0;
-    out[0] = kLabelChars[t - 1];
+    out[0] = kRebarJointLabelChars[t - 1];
     // A run of equal laps, welds or crimps is labelled once; the rest show the character.
     const bool repeats = t == kLap || t == kSingleWeld || t == kDoubleWeld || t == kCrimpedSleeve;
     if (previous && repeats && previous->Type() == t && previous->length == length) return 1;

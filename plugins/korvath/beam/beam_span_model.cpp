@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint8_t kHasStartExtension = 2;
 constexpr std::uint8_t kHasEndExtension = 4;
 constexpr std::uint8_t kHasExtraRanges = 1;
-constexpr double kParallelCos = 0.99997;
+constexpr double kBeamSpanModelParallelCos = 0.99997;
 
 std::vector<sys::PolyVertex> StraightLine(const std::vector<sys::Point2d>& points)
 {
@@ -32,7 +32,7 @@ std::vector<sys::PolyVertex> ArcLine(const sys::Point2d& a, const sys::Point2d& 
 {
     const sys::Point2d u1 = a.Subtract(b).Normalized();
     const sys::Point2d u2 = b.Subtract(m).Normalized();
-    if (std::abs(u1.Dot(u2)) > kParallelCos) return {};
+    if (std::abs(u1.Dot(u2)) > kBeamSpanModelParallelCos) return {};
     // Centre: the crossing of the perpendicular bisectors of a-m and m-b.
     const sys::Point2d ab = m.Subtract(a);
     const sys::Point2d bc = b.Subtract(m);

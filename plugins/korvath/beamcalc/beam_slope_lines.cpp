@@ -17,7 +17,7 @@ namespace korvath {
 namespace {
 
 // The beam's lines run on as one slope line while they stay this close to one direction ...
-constexpr double kStraightCosine = 0.9997;
+constexpr double kBeamSlopeLinesStraightCosine = 0.9997;
 // ... and this close across to the reference line.
 constexpr double kStraightReach = 5.0;
 // Crossings this close along a segment count as one.
@@ -100,8 +100,9 @@ void BeamRebarCalculator::AddBeamLines(bool noEndStretches) {
         const sys::Point2d& h = c[i];
         const sys::Point2d e = g.Subtract(r).Normalized();
         const sys::Point2d f = h.Subtract(r).Normalized();
-        if (referenceWidth == section.width && std::abs(f.Dot(e)) > kStraightCosine &&
-            std::abs(q.Dot(e)) > kStraightCosine && std::abs(across.Dot(g.Subtract(r))) < kStraightReach) {
+        if (referenceWidth == section.width && std::abs(f.Dot(e)) > kBeamSlopeLinesStraightCosine &&
+            std::abs(q.Dot(e)) > kBeamSlopeLinesStraightCosine &&
+            std::abs(across.Dot(g.Subtract(r))) < kStraightReach) {
             append(lines.back(), i - 1);
             continue;
         }

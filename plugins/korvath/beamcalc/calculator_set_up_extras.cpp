@@ -22,8 +22,8 @@ namespace korvath {
 
 namespace {
 
-constexpr int kCantileverAtStart = 2;
-constexpr int kCantileverAtEnd = 3;
+constexpr int kCalculatorSetUpExtrasCantileverAtStart = 2;
+constexpr int kCalculatorSetUpExtrasCantileverAtEnd = 3;
 // End-mark bits of a span: a haunch at the start, at the end; no start haunch in a group.
 constexpr int kHaunchStartMark = 4;
 constexpr int kHaunchEndMark = 8;
@@ -296,7 +296,8 @@ void BeamRebarCalculator::BuildSideBars(int state, int coverPlus4) {
     QueryBeamSpan(*span, kSpanStirrups, beam, &stirrups);
     const std::size_t rows =
         std::max({bottomLeftBars.runs.size(), bottomMidBars.runs.size(), bottomRightBars.runs.size()});
-    const bool cantilever = state == kCantileverAtStart || state == kCantileverAtEnd;
+    const bool cantilever =
+        state == kCalculatorSetUpExtrasCantileverAtStart || state == kCalculatorSetUpExtrasCantileverAtEnd;
     const int height = cantilever ? section.MinHeight() : section.MaxHeight();
     int step = 45;
     int base = stirrups.dense.DiameterMm() + bottomCover;
@@ -330,8 +331,8 @@ void BeamRebarCalculator::BuildSideBars(int state, int coverPlus4) {
     }
     std::uint32_t startCode = kBarAtStartSupport;
     std::uint32_t endCode = kBarAtEndSupport;
-    if (state == kCantileverAtStart) startCode = kBarFreeEnd;
-    if (state == kCantileverAtEnd) endCode = kBarFreeEnd;
+    if (state == kCalculatorSetUpExtrasCantileverAtStart) startCode = kBarFreeEnd;
+    if (state == kCalculatorSetUpExtrasCantileverAtEnd) endCode = kBarFreeEnd;
     const SideBarBuilder builder{&bottomZone, coverPlus4};
     if (runs.size() > 1) {
         for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -16,7 +16,7 @@ namespace {
 constexpr double kHitWidth = 35.0;
 constexpr double kLabelOffset = 50.0;
 constexpr double kLabelHeight = 50.0;
-constexpr double kWidthFactor = 0.7;
+constexpr double kQuickRebarRowJointHitWidthFactor = 0.7;
 
 struct JointLabel {
     sys::Point2d at;
@@ -59,8 +59,8 @@ void DrawJointMarksForHit(const QuickRebarRowShape& row, sys::QuickDraw::IRender
         render->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), kHitWidth, false);
         JointLabel label;
         if (JointLabelOf(row, i, label))
-            render->DrawText(label.text.c_str(), static_cast<unsigned>(label.text.size()), &label.at, kLabelHeight,
-                             label.angle, 5, kWidthFactor);
+            render->DrawText(label.text.c_str(), static_cast<unsigned>(label.text.size()), &label.at,
+                             kLabelHeight, label.angle, 5, kQuickRebarRowJointHitWidthFactor);
         render->SetItem(0);
     }
 }
@@ -82,7 +82,8 @@ int QuickRebarRowShape::JointHitAt(sys::QuickDraw& canvas, const sys::Point2d& p
         const double c = std::cos(label.angle), s = std::sin(label.angle);
         const double along = d.x * c + d.y * s;
         const double across = -d.x * s + d.y * c;
-        const double half = static_cast<double>(label.text.size()) * kLabelHeight * kWidthFactor / 2.0;
+        const double half =
+            static_cast<double>(label.text.size()) * kLabelHeight * kQuickRebarRowJointHitWidthFactor / 2.0;
         if (std::fabs(along) <= half && std::fabs(across) <= kLabelHeight / 2.0) return static_cast<int>(k);
     }
     return -1;

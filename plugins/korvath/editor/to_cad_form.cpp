@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kOrder = 1087;
 constexpr int kMaxWidth = 1088;
-constexpr int kOkButton = 1089;
-constexpr int kCancelButton = 1090;
+constexpr int kToCadFormOkButton = 1089;
+constexpr int kToCadFormCancelButton = 1090;
 constexpr int kTextHeight = 1091;
 
 constexpr UINT_PTR kUnitHint = 0x1088;
@@ -90,12 +90,12 @@ LRESULT ToCadForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             SetDlgItemTextW(Hwnd(), id, NormalizeWholeNumberText(BoxText(Hwnd(), id)).c_str());
             return 0;
         }
-        if (HIWORD(wParam) == BN_CLICKED && id == kOkButton) {
+        if (HIWORD(wParam) == BN_CLICKED && id == kToCadFormOkButton) {
             StoreChoices();
             CloseWithResult(kOk);
             return 0;
         }
-        if (HIWORD(wParam) == BN_CLICKED && id == kCancelButton) {
+        if (HIWORD(wParam) == BN_CLICKED && id == kToCadFormCancelButton) {
             CloseWithResult(0);
             return 0;
         }

@@ -13,7 +13,7 @@ namespace korvath {
 
 namespace {
 
-constexpr int kGradeC = 3;
+constexpr int kPileCageSettingsGradeC = 3;
 constexpr int kMinSectionSize = 300;
 
 std::wstring TextOrNone(const RebarSpecN& bars) {
@@ -23,8 +23,8 @@ std::wstring TextOrNone(const RebarSpecN& bars) {
 } // namespace
 
 PileCageSettings::PileCageSettings() {
-    barsX.Set(kGradeC, 8, 150);
-    barsY.Set(kGradeC, 8, 150);
+    barsX.Set(kPileCageSettingsGradeC, 8, 150);
+    barsY.Set(kPileCageSettingsGradeC, 8, 150);
 }
 
 std::wstring PileCageSettings::BarsText(int which) const {

@@ -17,7 +17,7 @@ namespace korvath {
 
 namespace {
 
-constexpr int kMinSectionSize = 300;
+constexpr int kPileCapParamsMinSectionSize = 300;
 
 AltBarSpec Bars(const wchar_t* text) {
     AltBarSpec bars;
@@ -181,15 +181,15 @@ void PileCapParams::ReadXml(const sys::XmlNode& section, int kind) {
     ReadAltBars(section, L"X向底筋", &bottomBarsX);
     ReadAltBars(section, L"Y向底筋", &bottomBarsY);
     flags = static_cast<std::uint8_t>(flags | (kind & kKindBits));
-    tiers[0].length = std::max(SectionInt(section, L"长", 300), kMinSectionSize);
-    tiers[0].width = std::max(SectionInt(section, L"宽", 300), kMinSectionSize);
-    tiers[0].height = std::max(SectionInt(section, L"高", 300), kMinSectionSize);
+    tiers[0].length = std::max(SectionInt(section, L"长", 300), kPileCapParamsMinSectionSize);
+    tiers[0].width = std::max(SectionInt(section, L"宽", 300), kPileCapParamsMinSectionSize);
+    tiers[0].height = std::max(SectionInt(section, L"高", 300), kPileCapParamsMinSectionSize);
     if (!IsRectangular()) {
         tiers[1].x = SectionInt(section, L"X", 0);
         tiers[1].y = SectionInt(section, L"Y", 0);
         tiers[1].length = SectionInt(section, L"二层长", 0);
         tiers[1].width = SectionInt(section, L"二层宽", 0);
-        tiers[1].height = std::max(SectionInt(section, L"二层高", 300), kMinSectionSize);
+        tiers[1].height = std::max(SectionInt(section, L"二层高", 300), kPileCapParamsMinSectionSize);
     }
     // No form clears this bit: a cap breaks the raft's bottom bars.
     flags |= kRaftBottomBarsBroken;

@@ -20,7 +20,7 @@ namespace korvath {
 
 namespace {
 
-constexpr int kGradeC = 3;
+constexpr int kRaftParamsGradeC = 3;
 constexpr int kMinThickness = 50;
 constexpr const wchar_t* kUClosure = L"U型封边";
 constexpr const wchar_t* kCrossClosureText = L"交叉封边";
@@ -34,8 +34,8 @@ int ProjectFoundationGrade() {
 } // namespace
 
 RaftParams::RaftParams() {
-    uBars.Set(kGradeC, 6, 300);
-    sideBars.Set(kGradeC, 8, 3);
+    uBars.Set(kRaftParamsGradeC, 6, 300);
+    sideBars.Set(kRaftParamsGradeC, 8, 3);
 }
 
 void RaftParams::SetSlopeHeight(int height) {

@@ -12,7 +12,7 @@ namespace korvath {
 namespace {
 
 constexpr int kGradeA = 1;
-constexpr int kGradeC = 3;
+constexpr int kStripFootingParamsGradeC = 3;
 
 // The file's number into a 16-bit field of at least `minimum`. A negative number would wrap
 // to a huge width that passes any minimum: it reads as the minimum instead.
@@ -25,7 +25,7 @@ std::uint16_t ReadDimension(const sys::XmlNode& section, const wchar_t* name, in
 } // namespace
 
 StripFootingParams::StripFootingParams() {
-    transverseBars.Set(kGradeC, 12, 150);
+    transverseBars.Set(kStripFootingParamsGradeC, 12, 150);
     longitudinalBars.Set(kGradeA, 10, 200);
 }
 

@@ -14,13 +14,13 @@ namespace korvath {
 
 namespace {
 
-constexpr int kGradeC = 3;
+constexpr int kSumpPitParamsGradeC = 3;
 constexpr float kDegree = 0.017453292F;
 
 } // namespace
 
 SumpPitParams::SumpPitParams() {
-    mouthBars.Set(kGradeC, 16, 200);
+    mouthBars.Set(kSumpPitParamsGradeC, 16, 200);
 }
 
 void SumpPitParams::SetAngle(int value, bool resetVertices) {

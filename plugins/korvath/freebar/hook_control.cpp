@@ -8,8 +8,8 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
-constexpr int kFontPoints = 12;
+constexpr const wchar_t* kHookControlFont = L"Arial";
+constexpr int kHookControlFontPoints = 12;
 constexpr int kComboWidth = 70;
 constexpr int kButtonWidth = 44;
 
@@ -65,8 +65,8 @@ void HookComboBox::OnDrawItem(DRAWITEMSTRUCT* item) {
 }
 
 HookControl::HookControl() {
-    combo.SetFont(kFont, kFontPoints);
-    box.SetFont(kFont, kFontPoints);
+    combo.SetFont(kHookControlFont, kHookControlFontPoints);
+    box.SetFont(kHookControlFont, kHookControlFontPoints);
     box.SetText(L"无");
     editButton.SetText(L"编辑");
     combo.SelectedIndexChanged = ui::MakeEventHandler(this, &HookControl::OnPresetChanged);

@@ -19,8 +19,8 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kPart = L"构件";
-constexpr const wchar_t* kBars = L"配筋";
+constexpr const wchar_t* kZrdPileEditsPart = L"构件";
+constexpr const wchar_t* kZrdPileEditsBars = L"配筋";
 
 std::wstring ZrdPileEditsBarsText(const AltBarSpec& bars) {
     return bars.IsEmpty() ? std::wstring() : bars.Format();
@@ -31,30 +31,32 @@ std::wstring ZrdPileEditsBarsText(const AltBarSpec& bars) {
 void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
-    AddElevationRows(list, kPart, params.topOffset, TotalHeight());
-    sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
-    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
+    sys::AddTextRow(list, kZrdPileEditsPart, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, kZrdPileEditsPart, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, kZrdPileEditsPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
+    AddElevationRows(list, kZrdPileEditsPart, params.topOffset, TotalHeight());
+    sys::AddTextRow(list, kZrdPileEditsPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
+    sys::AddTextRow(list, kZrdPileEditsPart, L"砼强度", GradeText(), L"下拉选择",
+                    PileCapGradeChoices(BlockId()).c_str());
     if (PileCapFormworkEdition()) return;
-    sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
+    sys::AddTextRow(list, kZrdPileEditsPart, L"旋转角度",
+                    std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
-    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+    sys::AddTextRow(list, kZrdPileEditsPart, L"底保护层", FormatValueOrDefault(cover),
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
-    AddRaftBarRows(list, kBars, params);
+    AddRaftBarRows(list, kZrdPileEditsBars, params);
     if (params.SectionKind() != FootingBlock::kStepped) {
-        sys::AddTextRow(list, kBars, L"X向面筋", ZrdPileEditsBarsText(params.topBarsX), L"支持格式：\nC8@100",
-                        L"");
-        sys::AddTextRow(list, kBars, L"Y向面筋", ZrdPileEditsBarsText(params.topBarsY), L"支持格式：\nC8@100",
-                        L"");
-        sys::AddTextRow(list, kBars, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
+        sys::AddTextRow(list, kZrdPileEditsBars, L"X向面筋", ZrdPileEditsBarsText(params.topBarsX),
+                        L"支持格式：\nC8@100", L"");
+        sys::AddTextRow(list, kZrdPileEditsBars, L"Y向面筋", ZrdPileEditsBarsText(params.topBarsY),
+                        L"支持格式：\nC8@100", L"");
+        sys::AddTextRow(list, kZrdPileEditsBars, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
     }
-    sys::AddTextRow(list, kBars, L"X向底筋", ZrdPileEditsBarsText(params.bottomBarsX), L"支持格式：\nC8@100",
-                    L"");
-    sys::AddTextRow(list, kBars, L"Y向底筋", ZrdPileEditsBarsText(params.bottomBarsY), L"支持格式：\nC8@100",
-                    L"");
-    sys::AddTextRow(list, kBars, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
+    sys::AddTextRow(list, kZrdPileEditsBars, L"X向底筋", ZrdPileEditsBarsText(params.bottomBarsX),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kZrdPileEditsBars, L"Y向底筋", ZrdPileEditsBarsText(params.bottomBarsY),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, kZrdPileEditsBars, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
 }
 
 bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -16,8 +16,8 @@ namespace korvath {
 
 namespace {
 
-constexpr int kLengthColumn = 1;
-constexpr int kSpecColumn = 4;
+constexpr int kZrdPileRectRebarLengthColumn = 1;
+constexpr int kZrdPileRectRebarSpecColumn = 4;
 
 std::uint64_t Rounded(int v) {
     RoundBarLength(&v);
@@ -143,14 +143,14 @@ void ZrdPileRectRebar::DescribeShape(Perform* visitor, int, int) const {
 
 bool ZrdPileRectRebar::ApplyListEdit(int code, const wchar_t* value) {
     const int column = (code >> 8) & 0xFF;
-    if (column == kSpecColumn) {
+    if (column == kZrdPileRectRebarSpecColumn) {
         RebarSpec spec;
         if (value == nullptr || !RebarSpec::Parse(value, &spec)) return false;
         for (PileStirrupGroup& g : groups)
             g.spec.spec = spec;
         return true;
     }
-    if (column != kLengthColumn || value == nullptr || groups.empty()) return false;
+    if (column != kZrdPileRectRebarLengthColumn || value == nullptr || groups.empty()) return false;
     const double typed = std::wcstod(value, nullptr);
     if (!std::isfinite(typed) || std::fabs(typed) > 1.0e6) return false;
     const int v = static_cast<int>(typed);

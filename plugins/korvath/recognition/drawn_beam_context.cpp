@@ -16,7 +16,7 @@ namespace korvath {
 namespace {
 
 // Path segments and crossing pieces shorter than this are no span.
-constexpr double kShortestSegment = 100.0;
+constexpr double kDrawnBeamContextShortestSegment = 100.0;
 // Footings and pile members answer it with 0 when they do not carry beams of the floor.
 constexpr int kFoundationCarriesBeams = 1008;
 constexpr int kBeamNotationKey = 100;
@@ -68,7 +68,7 @@ DrawnBeamContext::DrawnBeamContext(const std::vector<sys::Segment2d>& path,
     for (const sys::Segment2d& line : path) {
         if (!IsFinite(line.start) || !IsFinite(line.end)) continue;
         BeamSegment segment(line.start, line.end);
-        if (segment.length < kShortestSegment) continue;
+        if (segment.length < kDrawnBeamContextShortestSegment) continue;
         segments.push_back(segment);
     }
 }
@@ -98,7 +98,7 @@ void DrawnBeamContext::CollectSupports(const std::vector<sys::Entity*>& members,
         record->SplitSegments(segments, layer);
         supports.push_back(std::move(record));
     }
-    std::erase_if(segments, [](const BeamSegment& s) { return s.length < kShortestSegment; });
+    std::erase_if(segments, [](const BeamSegment& s) { return s.length < kDrawnBeamContextShortestSegment; });
     for (BeamSegment& segment : segments) {
         segment.mark = sys::TruncToInt(segment.start.Subtract(firstStart).Length());
     }

@@ -10,7 +10,7 @@ namespace korvath {
 
 namespace {
 
-constexpr double kParallelDot = 0.9997;
+constexpr double kCoverBarPickParallelDot = 0.9997;
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -31,7 +31,7 @@ bool SingleNumber(const std::wstring& text, int* value) {
 // runs against; the text's start along the piece in *at.
 bool Accepts(CoverBarCandidate& candidate, const CadTextPick& text, int* at) {
     const double dot = candidate.piece.direction.Dot(text.direction);
-    if (std::fabs(dot) < kParallelDot) return false;
+    if (std::fabs(dot) < kCoverBarPickParallelDot) return false;
     DirectedSegment piece = candidate.piece;
     if (dot < 0 && candidate.texts.empty()) piece.Reverse();
     const double p = text.origin.Subtract(piece.start).Dot(piece.direction);

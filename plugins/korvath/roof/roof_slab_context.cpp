@@ -43,8 +43,8 @@ constexpr double kPanelInset = 0.5;
 constexpr double kMinPanelArea = 100.0;
 
 // The property keys of the other modules' walls and columns: their plan outlines.
-constexpr int kKeyOutlines = 4;
-constexpr int kKeyWallPieces = 16;
+constexpr int kRoofSlabContextKeyOutlines = 4;
+constexpr int kRoofSlabContextKeyWallPieces = 16;
 
 using Edge = RoofSlabContext::OutlineEdge;
 using Outline = RoofSlabContext::MemberOutline;
@@ -538,7 +538,8 @@ RoofSlabContext BuildRoofSlabContext(sys::Transaction* transaction, const sys::B
             }
         } else {
             std::vector<std::vector<sys::PolyVertex>> polylines;
-            const int key = std::strcmp(name, "CQiangGouJian") == 0 ? kKeyWallPieces : kKeyOutlines;
+            const int key = std::strcmp(name, "CQiangGouJian") == 0 ? kRoofSlabContextKeyWallPieces
+                                                                    : kRoofSlabContextKeyOutlines;
             if (!entity->GetProperty(key, &polylines)) continue;
             for (const auto& polyline : polylines)
                 AddOutline(&context, polyline);

@@ -31,9 +31,9 @@ namespace korvath {
 namespace {
 
 constexpr int kGradeFamily = 1;
-constexpr std::uint32_t kMaxPoints = 1u << 16;
+constexpr std::uint32_t kZrdRoofDiJinMaxPoints = 1u << 16;
 constexpr std::uint32_t kMaxFaces = 1u << 16;
-constexpr double kDegrees = 57.29578;
+constexpr double kZrdRoofDiJinDegrees = 57.29578;
 
 // The formwork edition offers no bar rows and keeps column notches in the panels.
 bool FormworkEdition() {
@@ -105,7 +105,7 @@ int RoofPanelBarAngle(const std::vector<SlopedFace>& faces) {
     if (largest == nullptr || largest->polygon.size() < 2) return 0;
     sys::Point2d chosen = LowestEdgeDirection(largest->polygon);
     if (chosen.x < 0) chosen = chosen.Multiply(-1.0);
-    int o = static_cast<int>(kDegrees * std::atan2(chosen.y, chosen.x));
+    int o = static_cast<int>(kZrdRoofDiJinDegrees * std::atan2(chosen.y, chosen.x));
     if (o < 0) o += 180;
     if (o > 180) o -= 180;
     if (std::abs(o - 90) < 3) o = 90;
@@ -140,7 +140,7 @@ void ZrdRoofDiJin::Write(sys::WriteStream* stream) const {
     stream->WriteByte(barAngle);
     stream->WriteByte(gradeAndLock);
     WriteIdsAndBars(*stream);
-    const std::size_t points = std::min<std::size_t>(outline.size(), kMaxPoints);
+    const std::size_t points = std::min<std::size_t>(outline.size(), kZrdRoofDiJinMaxPoints);
     stream->WriteVarUInt(static_cast<std::uint32_t>(points));
     for (std::size_t i = 0; i < points; ++i)
         stream->WritePoint2d(outline[i]);
@@ -149,7 +149,7 @@ void ZrdRoofDiJin::Write(sys::WriteStream* stream) const {
     for (std::size_t i = 0; i < faceCount; ++i) {
         const SlopedFace& face = faces[i];
         stream->WriteVector3d(face.normal);
-        const std::size_t corners = std::min<std::size_t>(face.polygon.size(), kMaxPoints);
+        const std::size_t corners = std::min<std::size_t>(face.polygon.size(), kZrdRoofDiJinMaxPoints);
         stream->WriteVarUInt(static_cast<std::uint32_t>(corners));
         for (std::size_t k = 0; k < corners; ++k)
             stream->WritePoint3d(face.polygon[k]);
@@ -168,7 +168,7 @@ void ZrdRoofDiJin::Read(sys::ReadStream* stream) {
     RoofSlabBarSet settings;
     ReadIdsAndBars(*stream, v > 7 ? 4 : 3, &ids, &settings);
     const std::uint32_t points = stream->ReadVarUInt();
-    if (points > kMaxPoints) throw "err";
+    if (points > kZrdRoofDiJinMaxPoints) throw "err";
     std::vector<sys::Point2d> panel;
     for (std::uint32_t i = 0; i < points; ++i)
         panel.push_back(stream->ReadPoint2d());
@@ -179,7 +179,7 @@ void ZrdRoofDiJin::Read(sys::ReadStream* stream) {
         SlopedFace face;
         face.normal = stream->ReadVector3d();
         const std::uint32_t corners = stream->ReadVarUInt();
-        if (corners > kMaxPoints) throw "err";
+        if (corners > kZrdRoofDiJinMaxPoints) throw "err";
         for (std::uint32_t k = 0; k < corners; ++k)
             face.polygon.push_back(stream->ReadPoint3d());
         read.push_back(std::move(face));

@@ -26,9 +26,9 @@ namespace korvath {
 
 namespace {
 
-constexpr std::uint32_t kMaxFaces = 1u << 16;
-constexpr std::uint32_t kMaxCorners = 1u << 16;
-constexpr double kDegrees = 57.29578;
+constexpr std::uint32_t kZrdRoofPlateMaxFaces = 1u << 16;
+constexpr std::uint32_t kZrdRoofPlateMaxCorners = 1u << 16;
+constexpr double kZrdRoofPlateDegrees = 57.29578;
 
 bool SameFaces(const std::vector<SlopedFace>& a, const std::vector<SlopedFace>& b) {
     if (a.size() != b.size()) return false;
@@ -71,7 +71,7 @@ ZrdRoofPlate::ZrdRoofPlate(const RoofSlabBarSet& settings, const std::vector<std
         faces.push_back(std::move(face));
     }
     const sys::Point2d d = ReadableDirection(xDirection);
-    barAngle = static_cast<std::int16_t>(kDegrees * std::atan2(d.y, d.x));
+    barAngle = static_cast<std::int16_t>(kZrdRoofPlateDegrees * std::atan2(d.y, d.x));
     RebuildBands(3, kPlaceBands);
 }
 
@@ -117,11 +117,11 @@ void ZrdRoofPlate::Write(sys::WriteStream* stream) const {
     stream->WriteByte(flags);
     if ((flags & 1) != 0) xBand.Write(*stream);
     if ((flags & 2) != 0) yBand.Write(*stream);
-    const std::size_t count = std::min<std::size_t>(faces.size(), kMaxFaces);
+    const std::size_t count = std::min<std::size_t>(faces.size(), kZrdRoofPlateMaxFaces);
     stream->WriteVarUInt(static_cast<std::uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         stream->WriteVector3d(faces[i].normal);
-        const std::size_t corners = std::min<std::size_t>(faces[i].polygon.size(), kMaxCorners);
+        const std::size_t corners = std::min<std::size_t>(faces[i].polygon.size(), kZrdRoofPlateMaxCorners);
         stream->WriteVarUInt(static_cast<std::uint32_t>(corners));
         for (std::size_t k = 0; k < corners; ++k)
             stream->WritePoint3d(faces[i].polygon[k]);
@@ -143,12 +143,12 @@ void ZrdRoofPlate::Read(sys::ReadStream* stream) {
     if ((flags & 1) != 0) x.Read(*stream);
     if ((flags & 2) != 0) y.Read(*stream);
     const std::uint32_t count = stream->ReadVarUInt();
-    if (count > kMaxFaces) throw "err";
+    if (count > kZrdRoofPlateMaxFaces) throw "err";
     std::vector<SlopedFace> read(count);
     for (SlopedFace& face : read) {
         face.normal = stream->ReadVector3d();
         const std::uint32_t corners = stream->ReadVarUInt();
-        if (corners > kMaxCorners) throw "err";
+        if (corners > kZrdRoofPlateMaxCorners) throw "err";
         for (std::uint32_t k = 0; k < corners; ++k)
             face.polygon.push_back(stream->ReadPoint3d());
     }

@@ -23,11 +23,11 @@ struct SketchPlace {
     int sketch;
 };
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kSplitPercent = 30;
-constexpr int kSketchCharacters = 256;
+constexpr std::uint32_t kRoofSlabPageFormWhite = 0xFFFFFF;
+constexpr int kRoofSlabPageFormSplitPercent = 30;
+constexpr int kRoofSlabPageFormSketchCharacters = 256;
 // The empty picture: a canvas that hides keeps no stale shapes.
-constexpr const wchar_t* kEmptyPicture = L"<Document/>";
+constexpr const wchar_t* kRoofSlabPageFormEmptyPicture = L"<Document/>";
 
 constexpr SketchPlace kSketches[] = {{53, 1, 55, 180}, {48, 2, 58, 181}, {48, 1, 57, 182}, {49, 3, 52, 183}};
 
@@ -53,7 +53,7 @@ RoofSlabPageForm::RoofSlabPageForm()
     SetText(L"屋面板");
     grid_.SetFont(L"宋体", 10);
     split_.SetOrientation(1);
-    split_.SetSplitPercent(kSplitPercent);
+    split_.SetSplitPercent(kRoofSlabPageFormSplitPercent);
     AddChild(&split_);
     split_.AddChild(&grid_);
     split_.AddChild(&canvas_);
@@ -82,7 +82,8 @@ void RoofSlabPageForm::ShowRowDetail(CommonNode* row)
     const int sketch = row != nullptr ? SketchOf(*row) : 0;
     if (sketch == 0) {
         if (canvas_.Hwnd() != nullptr && canvas_.IsVisible()) {
-            canvas_.LoadDocument(nullptr, 0, kEmptyPicture, nullptr, nullptr, nullptr, kWhite);
+            canvas_.LoadDocument(nullptr, 0, kRoofSlabPageFormEmptyPicture, nullptr, nullptr, nullptr,
+                                 kRoofSlabPageFormWhite);
             canvas_.Hide();
         }
         shownSketch_ = 0;
@@ -95,7 +96,7 @@ void RoofSlabPageForm::ShowRowDetail(CommonNode* row)
     shownSketch_ = sketch;
     try {
         canvas_.LoadDocument(sys::ModuleInstance(), sketch, L"TEXT", &RoofSlabPageForm::GetSketchValue,
-                             &RoofSlabPageForm::SetSketchValue, this, kWhite);
+                             &RoofSlabPageForm::SetSketchValue, this, kRoofSlabPageFormWhite);
     } catch (const std::exception&) {
         // A sketch that does not read leaves the canvas as it was: the page stays usable.
         shownSketch_ = shownBefore;
@@ -108,7 +109,7 @@ int RoofSlabPageForm::GetSketchValue(std::uint16_t id, void* page, wchar_t* buff
     if (self == nullptr || buffer == nullptr)
         return 0;
     const std::wstring text = self->SketchValue(id);
-    const std::size_t n = std::min<std::size_t>(text.size(), kSketchCharacters - 1);
+    const std::size_t n = std::min<std::size_t>(text.size(), kRoofSlabPageFormSketchCharacters - 1);
     std::copy_n(text.begin(), n, buffer);
     buffer[n] = L'\0';
     return static_cast<int>(n);
@@ -142,7 +143,7 @@ int RoofSlabPageForm::SketchOf(const CommonNode& row)
 void RoofSlabPageForm::LoadPage()
 {
     ClearRows();
-    canvas_.SetDocument(nullptr, nullptr, kWhite, 0);
+    canvas_.SetDocument(nullptr, nullptr, kRoofSlabPageFormWhite, 0);
     shownSketch_ = 0;
     grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnSelectedRowChanged);
     grid_.PropertyValueChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnGridValueChanged);

@@ -30,7 +30,7 @@ namespace korvath {
 namespace {
 
 constexpr int kHintSpanBySpan = 22;
-constexpr int kHintClear = 23;
+constexpr int kBdrawCommandHintClear = 23;
 // The band searched around a segment when the notation gives no width.
 constexpr int kDefaultSearchWidth = 500;
 // Texts that annotate a span may stand this far outside the span's band.
@@ -172,7 +172,7 @@ void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder) {
         beam.SetLayer(static_cast<int>(place.layer));
         AppendEntityToFloor(&beam, scope.Get());
     }
-    ShowCommandHint(kHintClear);
+    ShowCommandHint(kBdrawCommandHintClear);
 }
 
 void BDraw() {

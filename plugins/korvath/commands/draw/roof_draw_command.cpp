@@ -27,8 +27,8 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPicked = 1;
-constexpr int kTyped = 2;
+constexpr int kRoofDrawCommandPicked = 1;
+constexpr int kRoofDrawCommandTyped = 2;
 constexpr int kHintRoof = 21;
 constexpr int kHintClear = 23;
 constexpr std::size_t kTypedCapacity = 300;
@@ -91,19 +91,19 @@ void RoofDrawCommand() {
             const std::wstring prompt = PointPrompt(fixed, offset);
             sys::PromptPointResult answer;
             editor->GetPoint(answer, prompt.c_str(), &jig);
-            if (answer.Status() == kTyped && fixed < 4) {
+            if (answer.Status() == kRoofDrawCommandTyped && fixed < 4) {
                 std::wstring text = answer.TypedText();
                 std::size_t start = text.find_first_not_of(L" \t");
                 if (start != std::wstring::npos && (text[start] == L't' || text[start] == L'T')) {
                     sys::PromptCadEntityResult picked;
                     editor->GetCadEntity(picked, L"选择标高文字", &IsDrawingTextEntity);
-                    if (picked.Status() == kPicked && IsDrawingTextEntity(picked.Item()))
+                    if (picked.Status() == kRoofDrawCommandPicked && IsDrawingTextEntity(picked.Item()))
                         text = static_cast<const sys::CadText*>(picked.Item())->Text();
                 }
                 TypedRoofOffset(text, floorTop, &offset);
                 continue;
             }
-            if (answer.Status() != kPicked) break;
+            if (answer.Status() != kRoofDrawCommandPicked) break;
             sys::Point3d p;
             answer.GetPoint(p);
             const sys::Point2d plan(p.x, p.y);

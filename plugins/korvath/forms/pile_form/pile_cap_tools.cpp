@@ -24,10 +24,10 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kPileCapToolsPicked = 1;
 constexpr int kTyped = 2;
-constexpr int kKey = 3;
-constexpr int kSpace = 32;
+constexpr int kPileCapToolsKey = 3;
+constexpr int kPileCapToolsSpace = 32;
 constexpr int kF1 = 112;
 constexpr double kDegree = 0.01745329238474369;
 constexpr double kFullTurn = 6.2831;
@@ -36,9 +36,9 @@ constexpr double kFullTurn = 6.2831;
 // every tool.
 constexpr int kCornersHint = 0;
 constexpr int kInsertionHint = 7;
-constexpr int kEndHint = 23;
+constexpr int kPileCapToolsEndHint = 23;
 
-void EndStatus() { ShowCommandHint(kEndHint); }
+void EndStatus() { ShowCommandHint(kPileCapToolsEndHint); }
 
 sys::Editor* CurrentEditor() {
     sys::Application* app = sys::AppInstance();
@@ -60,7 +60,7 @@ sys::Point2d Plan(const sys::PromptPointResult& answer) {
 }
 
 bool IsKey(const sys::PromptPointResult& answer, int key) {
-    return answer.Status() == kKey && answer.Key() == key;
+    return answer.Status() == kPileCapToolsKey && answer.Key() == key;
 }
 
 // The rotation prompt after an insertion point: a typed angle in degrees or a point that
@@ -75,7 +75,7 @@ bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insert
             *angle = PileCapAngleFromDegrees(std::wcstod(text.c_str(), nullptr));
             return true;
         }
-        if (answer.Status() != kPicked) return false;
+        if (answer.Status() != kPileCapToolsPicked) return false;
         const sys::Point2d p = Plan(answer);
         const double dx = p.x - insertion.x, dy = p.y - insertion.y;
         const double length = std::hypot(dx, dy);
@@ -127,7 +127,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
         sys::PromptPointResult answer;
         editor->GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
         if (FormGone()) return;
-        if (IsKey(answer, kSpace)) {
+        if (IsKey(answer, kPileCapToolsSpace)) {
             jig.NextBasePoint();
             continue;
         }
@@ -135,7 +135,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
             jig.rotating = true;
             continue;
         }
-        if (answer.Status() != kPicked) break;
+        if (answer.Status() != kPileCapToolsPicked) break;
         const sys::Point2d at = Plan(answer);
         jig.AddPoint(at);
         if (jig.rotating) {
@@ -165,7 +165,7 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
         sys::PromptPointResult answer;
         editor->GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
         if (FormGone()) return;
-        if (IsKey(answer, kSpace)) {
+        if (IsKey(answer, kPileCapToolsSpace)) {
             jig.NextBasePoint();
             continue;
         }
@@ -173,7 +173,7 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
             jig.rotating = true;
             continue;
         }
-        if (answer.Status() != kPicked) break;
+        if (answer.Status() != kPileCapToolsPicked) break;
         const sys::Point2d at = Plan(answer);
         jig.AddPoint(at);
         if (jig.rotating) {
@@ -204,16 +204,16 @@ void PileBeamDraw(PileBeamSettings& record) {
         sys::PromptPointResult first;
         editor->GetPointPlain(first, L"指定起点");
         if (FormGone()) return;
-        if (first.Status() != kPicked) break;
+        if (first.Status() != kPileCapToolsPicked) break;
         jig.SetPoint(Plan(first));
         sys::PromptPointResult second;
         for (;;) {
             editor->GetPoint(second, L"指定终点", &jig);
             if (FormGone()) return;
-            if (!IsKey(second, kSpace)) break;
+            if (!IsKey(second, kPileCapToolsSpace)) break;
             jig.NextAlignment();
         }
-        if (second.Status() != kPicked) break;
+        if (second.Status() != kPileCapToolsPicked) break;
         jig.SetPoint(Plan(second));
         if (!jig.Finish()) continue;
         AppendCopy(cap);
@@ -243,12 +243,12 @@ void PileCapCornersCommand() {
         sys::PromptPointResult first;
         editor->GetPointPlain(first, L"指定起点");
         if (FormGone()) return;
-        if (first.Status() != kPicked) break;
+        if (first.Status() != kPileCapToolsPicked) break;
         jig.AddPoint(Plan(first));
         sys::PromptPointResult second;
         editor->GetPoint(second, L"指定终点", &jig);
         if (FormGone()) return;
-        if (second.Status() != kPicked) break;
+        if (second.Status() != kPileCapToolsPicked) break;
         jig.AddPoint(Plan(second));
         if (!jig.Finish()) continue;
         Send(PileForm::kReadCapTexts, &record);
@@ -281,11 +281,11 @@ void PileCageCornersCommand() {
     for (;;) {
         sys::PromptPointResult first;
         editor->GetPointPlain(first, L"指定起点");
-        if (first.Status() != kPicked) break;
+        if (first.Status() != kPileCapToolsPicked) break;
         jig.AddPoint(Plan(first));
         sys::PromptPointResult second;
         editor->GetPoint(second, L"指定终点", &jig);
-        if (second.Status() != kPicked) break;
+        if (second.Status() != kPileCapToolsPicked) break;
         jig.AddPoint(Plan(second));
         if (!jig.Finish()) continue;
         if (FormGone()) break;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -13,6 +17,7 @@
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
 #include "plugins/korvath/pilecaps/zrd_pile_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -373,6 +378,36 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10@150"), L"C10@150");
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10"), L"");
     EXPECT_TRUE(cap.params.bottomBarsX.IsEmpty());
+}
+
+struct CategoryRows final : sys::EntityPropertyList {
+    std::vector<std::pair<std::wstring, std::wstring>> rows; // (category, name)
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant*, const wchar_t*,
+             const wchar_t*) override {
+        rows.emplace_back(category != nullptr ? category : L"", name != nullptr ? name : L"");
+    }
+};
+
+TEST(ZrdPileEdits, RowsSitUnderThePartOrTheBarsGroup) {
+    testing::HostFixture host;
+    ZrdPile cap;
+    CategoryRows list;
+    cap.GetProperties(&list);
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* category;
+    };
+    const Case cases[] = {
+        {L"类型", L"构件"},    {L"编号", L"构件"},     {L"承台类型", L"构件"}, {L"尺寸", L"构件"},
+        {L"砼强度", L"构件"},  {L"旋转角度", L"构件"}, {L"底保护层", L"构件"}, {L"X向底筋", L"配筋"},
+        {L"Y向底筋", L"配筋"}, {L"底筋弯钩", L"配筋"},
+    };
+    for (const Case& c : cases) {
+        const auto row = std::find_if(list.rows.begin(), list.rows.end(),
+                                      [&](const auto& r) { return r.second == c.name; });
+        ASSERT_NE(row, list.rows.end()) << ::testing::PrintToString(std::wstring(c.name));
+        EXPECT_EQ(row->first, c.category) << ::testing::PrintToString(std::wstring(c.name));
+    }
 }
 
 TEST(ZrdPileJig, CornersInsertionPointAndOverlap) {

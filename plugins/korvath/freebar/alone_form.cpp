@@ -49,7 +49,7 @@ std::uint8_t IndexByte(int index) { return static_cast<std::uint8_t>(std::clamp(
 
 } // namespace
 
-AloneForm::AloneForm() {
+AloneForm::AloneForm() : SidePanelForm(WithoutWindow::kFills) {
     for (int row = 0; row < kRowCount; ++row) {
         labels_[row].SetText(kLabels[row]);
         boxes_[row].SetFont(kFont, kFontPoints);
@@ -93,25 +93,15 @@ LRESULT AloneForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         SaveValues();
-        loadedFor_ = nullptr;
         break;
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadValues();
-    return result;
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void AloneForm::OnLoad() {
-    LoadValues();
-    ui::Form::OnLoad();
-}
-
-void AloneForm::LoadValues() {
-    if (Hwnd() != nullptr && loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+void AloneForm::LoadRecords() {
+    if (!TakeWindow()) return;
     SetText(L"自由画");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);

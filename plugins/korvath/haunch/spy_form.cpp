@@ -93,28 +93,16 @@ std::wstring SPYForm::BoxText(ui::TextBox& box, int capacity) {
 }
 
 LRESULT SPYForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        SaveTexts();
-        loadedFor_ = nullptr;
-    }
+    if (message == WM_DESTROY) SaveTexts();
     if (message == kNewHaunch) {
         TakeNewHaunch(lParam);
         return 0;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadTexts();
-    return result;
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void SPYForm::OnLoad() {
-    LoadTexts();
-    ui::Form::OnLoad();
-}
-
-void SPYForm::LoadTexts() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+void SPYForm::LoadRecords() {
+    if (!TakeWindow()) return;
     SetText(L"水平加腋");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);

@@ -198,7 +198,6 @@ LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         SaveRecords();
-        loadedFor_ = nullptr;
         break;
     case kCopyCapRecord:
         if (auto* record = reinterpret_cast<PileCapParams*>(lParam)) record->Assign(CapRecord(record->SectionKind()));
@@ -242,20 +241,11 @@ LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadRecords();
-    return result;
-}
-
-void PileForm::OnLoad() {
-    LoadRecords();
-    ui::Form::OnLoad();
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 void PileForm::LoadRecords() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!TakeWindow()) return;
     SetText(L"承台基础");
     if (tabs.GetTabCount() == 0)
         for (const wchar_t* text : {L"矩形", L"坡形", L"阶形", L"笼式", L"梁式"}) tabs.AddTab(text);

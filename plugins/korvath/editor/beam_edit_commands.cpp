@@ -18,6 +18,8 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/recorded_edit.h"
+#include "plugins/korvath/editor/row_piece.h"
 #include "plugins/korvath/editor/explode_rules.h"
 #include "plugins/korvath/editor/free_draw_orthogonal.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
@@ -232,9 +234,7 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
     if (indexes.empty()) return nullptr;
     auto made = std::make_unique<QuickRebarRowShape>();
     QuickRebarRowShape* result = made.get();
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         canvas.RecordModify(&row);
         row.Clone(made.get());
         made->startSpan = row.startSpan;
@@ -251,10 +251,7 @@ QuickRebarRowShape* BeamEditExplodeRow(BeamEditCanvas& canvas, QuickRebarRowShap
             made->Rebuild(true);
         }
         canvas.AddShape(made.release());
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return result;
 }
 
@@ -264,9 +261,7 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
     for (const QuickRebarRowShape* row : rows) traits.push_back(MergeTraitsOf(*row, canvas.beam));
     const std::vector<std::vector<std::size_t>> groups = FindMergeGroups(traits);
     if (groups.empty()) return 0;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         for (const std::vector<std::size_t>& group : groups) {
             QuickRebarRowShape& first = *rows[group.front()];
             const QuickRebarRowShape& last = *rows[group.back()];
@@ -285,10 +280,7 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
             for (std::size_t index : group) canvas.RemoveShape(rows[index]);
             canvas.AddShape(merged.release());
         }
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return static_cast<int>(groups.size());
 }
 
@@ -332,9 +324,7 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     if (pairs.left.empty() || pairs.left.size() != pairs.right.size()) return false;
     const bool allLeft = pairs.left.size() == l.barRecord.lines.size();
     const bool allRight = pairs.right.size() == r.barRecord.lines.size();
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         canvas.RecordModify(&l);
         canvas.RecordModify(&r);
         // The paired bars in the order of the pairs, so that bar j of one goes on with bar j
@@ -356,20 +346,9 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
             l.Rebuild(true);
         } else {
             l.Rebuild(true);
-            auto made = std::make_unique<QuickRebarRowShape>();
-            l.Clone(made.get());
-            made->startSpan = l.startSpan;
-            made->endSpan = r.endSpan;
-            made->barRecord.Assign(joined);
-            made->barRecord.y = l.barRecord.y - 20;
-            made->modified = made->needsName = true;
-            made->Rebuild(true);
-            canvas.AddShape(made.release());
+            AddRowPiece(canvas, l, r.endSpan, joined, l.barRecord.y - 20);
         }
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -456,19 +435,13 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
     BreakLocation location = BreakLocation::InSpan;
     std::vector<RebarShapeEdit> parts = RowBreakRecords(canvas, picked, x, jointIndex, keep, extensionText, location);
     if (parts.empty()) return made;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         // A bar picked in plan view is broken alone, as a row of its own: the parts are those
         // of that one bar.
         QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
         QuickRebarRowShape& row = split != nullptr ? *split : picked;
         if (&row != &picked) parts = RowBreakRecords(canvas, row, x, jointIndex, keep, extensionText, location);
-        if (parts.empty()) {
-            canvas.SyncPlanViews();
-            canvas.EndRecord();
-            return;
-        }
+        if (parts.empty()) return;
         if (&row == &picked) canvas.RecordModify(&row);
         row.barRecord.Assign(parts.front());
         row.modified = row.needsName = true;
@@ -477,24 +450,12 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         for (std::size_t k = 1; k < parts.size(); ++k) {
             const RebarShapeEdit& part = parts[k];
             if (part.lines.empty() || PolylineLength3d(part.lines.front()) < 50) continue;
-            auto shape = std::make_unique<QuickRebarRowShape>();
-            row.Clone(shape.get());
-            shape->startSpan = row.startSpan;
-            shape->endSpan = row.endSpan;
-            shape->barRecord.Assign(part);
             int y = row.barRecord.y - 50;
             if (location == BreakLocation::MiddleThird)
                 y = row.barRecord.y - (newRecords == 2 && k % 2 == 0 ? 20 : 0);
-            shape->barRecord.y = y;
-            shape->modified = shape->needsName = true;
-            shape->Rebuild(true);
-            made.push_back(shape.get());
-            canvas.AddShape(shape.release());
+            made.push_back(AddRowPiece(canvas, row, row.endSpan, part, y));
         }
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return made;
 }
 
@@ -506,9 +467,7 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
     std::vector<SpanExtent> spans;
     for (const QuickKuaShape* span : spanShapes) spans.push_back({span->Left(), span->Right()});
     std::sort(spans.begin(), spans.end(), [](const SpanExtent& a, const SpanExtent& b) { return a.x0 < b.x0; });
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         for (QuickRebarRowShape* row : rows) {
             if (row->barRecord.lines.empty() || row->barRecord.lines.front().path.size() < 2) continue;
             canvas.RecordModify(row);
@@ -539,21 +498,10 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
             row->Rebuild(true);
             for (std::size_t k = 1; k < pieces.size(); ++k) {
                 if (pieces[k].lines.empty() || PolylineLength3d(pieces[k].lines.front()) < 50) continue;
-                auto shape = std::make_unique<QuickRebarRowShape>();
-                row->Clone(shape.get());
-                shape->startSpan = row->startSpan;
-                shape->endSpan = row->endSpan;
-                shape->barRecord.Assign(pieces[k]);
-                shape->barRecord.y = row->barRecord.y;
-                shape->modified = shape->needsName = true;
-                shape->Rebuild(true);
-                canvas.AddShape(shape.release());
+                AddRowPiece(canvas, *row, row->endSpan, pieces[k], row->barRecord.y);
             }
         }
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -581,9 +529,7 @@ bool ApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const
         if (kind == 0) kind = ruled & 0x7F;
         length = ruledLength;
     }
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         // A bar picked in plan view gets the joint alone, as a row of its own.
         QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &row ? canvas.SplitOffBar(*view) : &row;
         QuickRebarRowShape& target = split != nullptr ? *split : row;
@@ -605,10 +551,7 @@ bool ApplyJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, const
         }
         target.modified = true;
         target.Rebuild(true);
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -621,9 +564,7 @@ bool DeleteJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, cons
     // height.
     const int index = row.JointHitAt(canvas, pick != nullptr && view == nullptr ? *pick : sys::Point2d(x, start->y));
     if (index < 0) return false;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         // A bar picked in plan view loses the joint alone, as a row of its own.
         QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &row ? canvas.SplitOffBar(*view) : &row;
         QuickRebarRowShape& target = split != nullptr ? *split : row;
@@ -631,10 +572,7 @@ bool DeleteJoint(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x, cons
         target.barRecord.RemoveJoint(index);
         target.modified = true;
         target.Rebuild(true);
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -697,16 +635,12 @@ QuickRebarRowShape* BeamEditAddFreeDrawnRow(BeamEditCanvas& canvas, const std::v
     for (int i = 0; i < bars; ++i) record.AddLineFromPoints(path, nullptr);
     auto row = std::make_unique<QuickRebarRowShape>(record, QuickRebarRowShape::kTop);
     QuickRebarRowShape* made = row.get();
-    EditorState().WithShapes([&] {
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kKept, [&] {
         row->colour = 0xFFFFFF;
         row->modified = true;
         row->Rebuild(true);
         canvas.AddShape(row.release());
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return made;
 }
 

@@ -19,6 +19,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/recorded_edit.h"
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/span_calculators.h"
@@ -157,19 +158,14 @@ int BeamEditFormatRows(BeamEditCanvas& canvas, const QuickRebarRowShape& referen
     for (QuickRebarRowShape* target : targets)
         if (target != nullptr && target != &reference && IsFormattableShape(target)) changed.push_back(target);
     if (changed.empty() || reference.barRecord.lines.empty()) return 0;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         for (QuickRebarRowShape* target : changed) {
             canvas.RecordModify(target);
             target->barRecord.ApplyFormat(reference.barRecord);
             target->modified = true;
             target->Rebuild(true);
         }
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return static_cast<int>(changed.size());
 }
 
@@ -181,19 +177,14 @@ QuickRebarRowShape* BeamEditPasteRow(BeamEditCanvas& canvas, const QuickRebarRow
     copy.y = position;
     auto row = std::make_unique<QuickRebarRowShape>(copy, source.rowKind);
     QuickRebarRowShape* made = row.get();
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         row->colour = 0xFFFFFF;
         row->startSpan = source.startSpan;
         row->endSpan = source.endSpan;
         row->modified = true;
         row->Rebuild(true);
         canvas.AddShape(row.release());
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return made;
 }
 
@@ -254,9 +245,7 @@ bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const 
             if (low > 0) height = low;
         }
     }
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         canvas.RecordModify(&row);
         const int before = row.HookReach(atStart);
         row.barRecord.SetEndShape(atStart, endKind, 0, height);
@@ -271,10 +260,7 @@ bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const 
             row.barRecord.MoveEnd(atStart ? after - before : before - after, atStart);
         row.modified = true;
         row.Rebuild(true);
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -289,9 +275,7 @@ PickedEnd PickedEndOf(const QuickRebarRowShape& row, double x, double fraction) 
 
 bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& picked, bool atStart, int dx, QuickPlanViewShape* view) {
     if (picked.barRecord.lines.empty() || dx == 0) return false;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         // A bar picked in plan view is extended alone, as a row of its own.
         QuickRebarRowShape* split = view != nullptr && view->OwnerRow() == &picked ? canvas.SplitOffBar(*view) : nullptr;
         QuickRebarRowShape& row = split != nullptr ? *split : picked;
@@ -300,10 +284,7 @@ bool BeamEditExtendRow(BeamEditCanvas& canvas, QuickRebarRowShape& picked, bool 
         row.barRecord.MoveEnd(atStart ? -dx : dx, atStart);
         row.modified = true;
         row.Rebuild(true);
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -362,9 +343,7 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& picke
     double s = 0, e = 0;
     if (!BarExtent(picked, s, e)) return false;
     if (view != nullptr && view->OwnerRow() != &picked) view = nullptr;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         // A bar picked in plan view is re-anchored alone, as a row of its own.
         QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
         QuickRebarRowShape& row = split != nullptr ? *split : picked;
@@ -400,10 +379,7 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& picke
         }
         row.modified = true;
         row.Rebuild(true);
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 
@@ -425,9 +401,7 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
     const QuickKuaShape* span = nullptr;
     for (QuickKuaShape* candidate : SpansInOrder(canvas))
         if (candidate->serial == rings->spanIndex) span = candidate;
-    EditorState().WithShapes([&] {
-        canvas.ClearSelection();
-        canvas.BeginRecord();
+    RecordedEdit(canvas, EditSelection::kCleared, [&] {
         canvas.RecordModify(rings);
         rings->zones = std::move(zones);
         if (span != nullptr && !span->axis.empty()) {
@@ -437,10 +411,7 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
             for (const sys::Point2d& p : span->axis) high = std::max(high, p.y);
             rings->Rebuild(high + rings->yOffset, *span, EditorState().mode);
         }
-        canvas.SyncPlanViews();
-        canvas.EndRecord();
     });
-    canvas.Redraw();
     return true;
 }
 

@@ -68,7 +68,7 @@ int BoxNumber(ui::TextBox& box) {
 
 } // namespace
 
-RoofBanForm::RoofBanForm() = default;
+RoofBanForm::RoofBanForm() : SidePanelForm(WithoutWindow::kFills) {}
 
 RoofBanForm::~RoofBanForm() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
@@ -142,25 +142,15 @@ LRESULT RoofBanForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!SaveRecords() && !SettingsXmlPath(L"屋面板设置", nullptr).empty())
             if (sys::Application* app = sys::AppInstance())
                 app->ShowMessage(L"屋面板设置保存失败，原文件未改动。", L"屋面板设置", MB_OK | MB_ICONWARNING);
-        loadedFor_ = nullptr;
         break;
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadRecords();
-    return result;
-}
-
-void RoofBanForm::OnLoad() {
-    LoadRecords();
-    ui::Form::OnLoad();
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 void RoofBanForm::LoadRecords() {
-    if (Hwnd() != nullptr && loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!TakeWindow()) return;
     SetText(L"屋面板");
     const RoofSlabSettings& settings = ModuleRoofSlabSettings();
     topBars = settings.topBars;

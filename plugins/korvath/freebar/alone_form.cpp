@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <memory>
 
-#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
@@ -12,8 +11,8 @@
 #include "plugins/korvath/freebar/end_shape.h"
 #include "plugins/korvath/freebar/free_bar_top.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
+#include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -37,10 +36,6 @@ void ShowStatus(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
 
-void Report(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"基础设置", MB_OK | MB_ICONWARNING);
-}
-
 std::wstring BoxText(const ui::TextBox& box) {
     std::wstring text(static_cast<std::size_t>(AloneForm::kSpecCapacity) + 1, L'\0');
     const_cast<ui::TextBox&>(box).GetText(text.data(), AloneForm::kSpecCapacity + 1);
@@ -54,7 +49,7 @@ std::uint8_t IndexByte(int index) { return static_cast<std::uint8_t>(std::clamp(
 
 } // namespace
 
-AloneForm::AloneForm() {
+AloneForm::AloneForm() : SidePanelForm(WithoutWindow::kFills) {
     for (int row = 0; row < kRowCount; ++row) {
         labels_[row].SetText(kLabels[row]);
         boxes_[row].SetFont(kFont, kFontPoints);
@@ -98,25 +93,15 @@ LRESULT AloneForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         SaveValues();
-        loadedFor_ = nullptr;
         break;
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadValues();
-    return result;
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void AloneForm::OnLoad() {
-    LoadValues();
-    ui::Form::OnLoad();
-}
-
-void AloneForm::LoadValues() {
-    if (Hwnd() != nullptr && loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+void AloneForm::LoadRecords() {
+    if (!TakeWindow()) return;
     SetText(L"自由画");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
@@ -150,36 +135,20 @@ AloneFormValues AloneForm::Values() const {
 }
 
 void AloneForm::SaveValues() {
-    FoundationSettings settings;
-    // A file that cannot be read is not written over with only this section.
-    if (LoadFoundationSettings(&settings, nullptr) == FoundationSettingsLoad::kUnreadable) {
-        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
-        return;
-    }
     const AloneFormValues values = Values();
-    FreeRebarSettings& free = settings.freeRebar;
-    free.name = values.name;
-    free.spec = values.spec;
-    free.cover = values.cover;
-    free.startDistance = values.startDistance;
-    free.leftHook = values.leftHook;
-    free.rightHook = values.rightHook;
-    free.leftIndex = IndexByte(hooks_[0].GetSelectedIndex());
-    free.rightIndex = IndexByte(hooks_[1].GetSelectedIndex());
-    switch (SaveFoundationSettings(settings)) {
-    case FoundationFileSave::kSavedDamagedKeptAside:
-        Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
-        break;
-    case FoundationFileSave::kUnreadable:
-        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
-        break;
-    case FoundationFileSave::kFailed:
-        // Without an open project there is no file to write.
-        if (!SettingsXmlPath(L"基础设置", nullptr).empty()) Report(L"基础设置保存失败，原文件未改动。");
-        break;
-    case FoundationFileSave::kSaved:
-        break;
-    }
+    const std::uint8_t leftIndex = IndexByte(hooks_[0].GetSelectedIndex());
+    const std::uint8_t rightIndex = IndexByte(hooks_[1].GetSelectedIndex());
+    SaveFoundationSections([&](FoundationSettings& settings) {
+        FreeRebarSettings& free = settings.freeRebar;
+        free.name = values.name;
+        free.spec = values.spec;
+        free.cover = values.cover;
+        free.startDistance = values.startDistance;
+        free.leftHook = values.leftHook;
+        free.rightHook = values.rightHook;
+        free.leftIndex = leftIndex;
+        free.rightIndex = rightIndex;
+    });
 }
 
 void AloneForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
 #include "plugins/korvath/haunch/haunch_commands.h"
 #include "plugins/korvath/haunch/haunch_number_sequence.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
+#include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -36,10 +35,6 @@ std::unique_ptr<SPYForm>& FormSlot() {
 
 void ShowStatus(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-void Report(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"基础设置", MB_OK | MB_ICONWARNING);
 }
 
 int Tenths(int lineHeight, int tenths) { return static_cast<int>(std::lround(lineHeight * tenths / 10.0)) + 2; }
@@ -98,28 +93,16 @@ std::wstring SPYForm::BoxText(ui::TextBox& box, int capacity) {
 }
 
 LRESULT SPYForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        SaveTexts();
-        loadedFor_ = nullptr;
-    }
+    if (message == WM_DESTROY) SaveTexts();
     if (message == kNewHaunch) {
         TakeNewHaunch(lParam);
         return 0;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadTexts();
-    return result;
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void SPYForm::OnLoad() {
-    LoadTexts();
-    ui::Form::OnLoad();
-}
-
-void SPYForm::LoadTexts() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+void SPYForm::LoadRecords() {
+    if (!TakeWindow()) return;
     SetText(L"水平加腋");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
@@ -131,31 +114,13 @@ void SPYForm::LoadTexts() {
 }
 
 void SPYForm::SaveTexts() {
-    FoundationSettings settings;
-    // A file that cannot be read is not written over with only this section.
-    if (LoadFoundationSettings(&settings, nullptr) == FoundationSettingsLoad::kUnreadable) {
-        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
-        return;
-    }
-    settings.haunch.name = BoxText(nameBox, kTextCapacity);
-    if (!isFormworkEdition) {
-        settings.haunch.barsText = BoxText(barsBox, kTextCapacity);
-        settings.haunch.longitudinalText = BoxText(distributionBox, kTextCapacity);
-    }
-    switch (SaveFoundationSettings(settings)) {
-    case FoundationFileSave::kSavedDamagedKeptAside:
-        Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
-        break;
-    case FoundationFileSave::kUnreadable:
-        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
-        break;
-    case FoundationFileSave::kFailed:
-        // Without an open project there is no file to write.
-        if (!SettingsXmlPath(L"基础设置", nullptr).empty()) Report(L"基础设置保存失败，原文件未改动。");
-        break;
-    case FoundationFileSave::kSaved:
-        break;
-    }
+    SaveFoundationSections([this](FoundationSettings& settings) {
+        settings.haunch.name = BoxText(nameBox, kTextCapacity);
+        if (!isFormworkEdition) {
+            settings.haunch.barsText = BoxText(barsBox, kTextCapacity);
+            settings.haunch.longitudinalText = BoxText(distributionBox, kTextCapacity);
+        }
+    });
 }
 
 void SPYForm::TakeNewHaunch(LPARAM lParam) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tolvek/ui/control/form.h"
+#include "plugins/korvath/common/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -14,7 +14,7 @@
 
 namespace korvath {
 
-class SPYForm final : public ui::Form {
+class SPYForm final : public SidePanelForm {
 public:
     // lParam a ZrdSPJY* that takes the next number and the bar texts, or 0 at the end of a
     // command run that stored haunches.
@@ -29,7 +29,6 @@ public:
     void Build();
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
-    void OnLoad() override;
 
     void OnButtonClick(ui::Control* sender, void*);
     void OnBoxMouseEnter(ui::Control* sender, void*);
@@ -52,13 +51,12 @@ public:
     ui::TextBox distributionBox;
 
 private:
-    void LoadTexts();
+    void LoadRecords() override;
     void SaveTexts();
     void TakeNewHaunch(LPARAM haunch);
 
     bool isFormworkEdition;
     bool built_ = false;
-    HWND loadedFor_ = nullptr;
 };
 
 // The module's one panel, made at load (BuildModuleSPYForm) and deleted at unload.

@@ -69,21 +69,6 @@ void beamyuanwei_top::WriteText(WideTextWriter& out, bool glyph) const
     beamyuanwei::WriteText(out, glyph);
 }
 
-std::wstring beamyuanwei_top::Format(bool glyph) const
-{
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteText(out, glyph);
-    return text;
-}
-
-std::size_t beamyuanwei_top::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
-{
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
-}
-
 bool beamyuanwei_top::Parse(std::wstring_view text)
 {
     text_.clear();
@@ -114,21 +99,6 @@ void beamyuanwei_bottom::WriteText(WideTextWriter& out, bool glyph) const
     if (Haunch.length != 0 && Haunch.height != 0) line(), Haunch.WriteText(out, glyph);
     if (!Bent.IsEmpty()) line(), Bent.WriteText(out, glyph);
     if (!Diagonal.IsEmpty()) line(), Diagonal.WriteText(out, glyph);
-}
-
-std::wstring beamyuanwei_bottom::Format(bool glyph) const
-{
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteText(out, glyph);
-    return text;
-}
-
-std::size_t beamyuanwei_bottom::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
-{
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
 }
 
 bool beamyuanwei_bottom::Parse(std::wstring_view text)

@@ -40,7 +40,8 @@ public:
     bool Parse(std::wstring_view text);
 
 protected:
-    void WriteText(WideTextWriter& out, bool glyph) const;
+    // What Format writes; each item kind writes its own parts.
+    virtual void WriteText(WideTextWriter& out, bool glyph) const;
 
     std::wstring text_;
 };
@@ -57,13 +58,11 @@ public:
         return text_ != other.text_ || elevation_ != other.elevation_;
     }
 
-    // The elevation ("+" when 0 or more, "+0.0" for 0), a line feed, then the text.
-    std::wstring Format(bool glyph) const;
-    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
     bool Parse(std::wstring_view text);
 
 private:
-    void WriteText(WideTextWriter& out, bool glyph) const;
+    // The elevation ("+" when 0 or more, "+0.0" for 0), a line feed, then the text.
+    void WriteText(WideTextWriter& out, bool glyph) const override;
 
     int elevation_ = kNoElevation;
 };
@@ -76,15 +75,13 @@ public:
         return text_ != other.text_ || !(static_cast<const fouces_bottom&>(*this) == other);
     }
 
-    // Section, stirrups, text, side bars, tie bars, haunch, bent and diagonal bars, one a line.
-    std::wstring Format(bool glyph) const;
-    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
     // Items (a haunch may carry "L"/"R" and need no bars), then the first bar list.
     bool Parse(std::wstring_view text);
     void ListItems(std::vector<std::pair<int, std::wstring>>& out) const;
 
 private:
-    void WriteText(WideTextWriter& out, bool glyph) const;
+    // Section, stirrups, text, side bars, tie bars, haunch, bent and diagonal bars, one a line.
+    void WriteText(WideTextWriter& out, bool glyph) const override;
 };
 
 } // namespace korvath::notation

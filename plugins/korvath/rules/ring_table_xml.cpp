@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "plugins/korvath/rules/table_cells.h"
+#include "plugins/korvath/rules/table_rows_xml.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -63,20 +64,7 @@ void Ring_Table::WriteXml(sys::XmlNode* parent) const
     sys::XmlNode* table = parent->AddChild(L"箍筋表");
     table->SetAttribute(L"启用", YesNoText(enabled));
     table->SetAttribute(L"类型", LayoutText(layout));
-    if (header.empty()) return;
-    const std::vector<std::wstring> rest(header.begin() + 1, header.end());
-    const std::wstring headerText = JoinCellsWithin(header[0], rest, kHeaderScanLimit);
-    // An element without text would end the table's children when read.
-    if (headerText.empty()) return;
-    table->AddChild(L"R")->SetText(headerText.c_str());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::wstring first = KindsText(rows[i]);
-        first += L'|';
-        if (i < conditions.size()) first += conditions[i];
-        std::vector<std::wstring> cells;
-        for (const StirrupSpec& spec : rows[i].specs) cells.push_back(spec.Format());
-        table->AddChild(L"R")->SetText(JoinCellsWithin(first, cells, kRowScanLimit).c_str());
-    }
+    WriteTableRows(table, header, rows, conditions, [](const RingRow& row) { return KindsText(row); });
 }
 
 void Ring_Table::ReadXml(const sys::XmlNode& element)

@@ -5,6 +5,7 @@
 #include "plugins/korvath/rules/twist_table.h"
 
 #include "plugins/korvath/rules/table_cells.h"
+#include "plugins/korvath/rules/table_rows_xml.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -41,20 +42,7 @@ void Twist_Table::WriteXml(sys::XmlNode* parent) const
     table->SetAttribute(L"启用", YesNoText(enabled));
     table->SetAttribute(L"单侧", YesNoText(SingleSide()));
     table->SetAttribute(L"梁高", YesNoText(UseBeamHeight()));
-    if (header.empty()) return;
-    const std::vector<std::wstring> rest(header.begin() + 1, header.end());
-    const std::wstring headerText = JoinCellsWithin(header[0], rest, kHeaderScanLimit);
-    // An element without text would end the table's children when read.
-    if (headerText.empty()) return;
-    table->AddChild(L"R")->SetText(headerText.c_str());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::wstring first = TypeName(rows[i].beamType);
-        first += L'|';
-        if (i < conditions.size()) first += conditions[i];
-        std::vector<std::wstring> cells;
-        for (const SideBarSpec& spec : rows[i].specs) cells.push_back(spec.Format());
-        table->AddChild(L"R")->SetText(JoinCellsWithin(first, cells, kRowScanLimit).c_str());
-    }
+    WriteTableRows(table, header, rows, conditions, [](const TwistRow& row) { return TypeName(row.beamType); });
 }
 
 void Twist_Table::ReadXml(const sys::XmlNode& element)

@@ -8,16 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/korvath/settings/beam_settings_tree.h"
 #include "plugins/korvath/settings/foundation_options.h"
-#include "tolvek/ui/control/form.h"
-#include "tolvek/ui/propgrid/property_grid.h"
-#include "tolvek/ui/shape/shape_control.h"
-#include "tolvek/ui/split/split_container.h"
+#include "plugins/korvath/settings/grid_sketch_page.h"
 
 namespace korvath {
 
-class FoundationPageForm : public ui::Form {
+class FoundationPageForm : public GridSketchPage {
 public:
     FoundationPageForm();
     ~FoundationPageForm() override;
@@ -36,33 +32,20 @@ public:
     // The picture on the canvas now; 0 when none is.
     int shownPicture() const { return shownPicture_; }
 
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnSize(int width, int height) override;
-
-    const SettingsRows& rows() const { return rows_; }
-    ui::PropertyGrid& grid() { return grid_; }
-    ui::SplitContainer& split() { return split_; }
-    ui::ShapeControl& canvas() { return canvas_; }
     FoundationOptions& working() { return working_; }
 
     // The file the page saves into; empty: the open project's 基础设置.xml.
     std::wstring filePath;
 
 private:
-    void ClearRows();
     sys::Variant* StartDistance(int id);
-    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
     void OnSelectedRowChanged(ui::Control* grid, void* row);
     void OnRowValueChanged(ui::Control* grid, void* row);
     static int GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer);
     static void SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
                                ui::ShapeControl::ManageShape* document);
 
-    ui::SplitContainer split_;
-    ui::PropertyGrid grid_;
-    ui::ShapeControl canvas_;
     int shownPicture_ = 0;
-    SettingsRows rows_;
     FoundationOptions working_;
 };
 

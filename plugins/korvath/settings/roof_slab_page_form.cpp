@@ -1,7 +1,6 @@
 #include "plugins/korvath/settings/roof_slab_page_form.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "plugins/korvath/settings/common_text_node.h"
@@ -23,41 +22,11 @@ struct SketchPlace {
     int sketch;
 };
 
-constexpr std::uint32_t kRoofSlabPageFormWhite = 0xFFFFFF;
-constexpr int kRoofSlabPageFormSplitPercent = 30;
-constexpr int kRoofSlabPageFormSketchCharacters = 256;
-// The empty picture: a canvas that hides keeps no stale shapes.
-constexpr const wchar_t* kRoofSlabPageFormEmptyPicture = L"<Document/>";
-
 constexpr SketchPlace kSketches[] = {{53, 1, 55, 180}, {48, 2, 58, 181}, {48, 1, 57, 182}, {49, 3, 52, 183}};
-
-std::unique_ptr<CommonNode> RoofSlabPageFormText(const std::wstring& text, int id)
-{
-    return std::make_unique<CommonTextNode>(text.c_str(), id);
-}
-
-std::unique_ptr<CommonNode> RoofSlabPageFormWord(int value, int id)
-{
-    return std::make_unique<CommonUINT16Node>(static_cast<std::uint16_t>(value), id);
-}
-
-std::unique_ptr<CommonNode> RoofSlabPageFormColor(std::int32_t value, int id)
-{
-    return std::make_unique<CommonUINT32Node>(static_cast<std::uint32_t>(value), id);
-}
 
 } // namespace
 
-RoofSlabPageForm::RoofSlabPageForm()
-{
-    SetText(L"屋面板");
-    grid_.SetFont(L"宋体", 10);
-    split_.SetOrientation(1);
-    split_.SetSplitPercent(kRoofSlabPageFormSplitPercent);
-    AddChild(&split_);
-    split_.AddChild(&grid_);
-    split_.AddChild(&canvas_);
-}
+RoofSlabPageForm::RoofSlabPageForm() : GridSketchPage(L"屋面板") {}
 
 void RoofSlabPageForm::OnGridValueChanged(ui::Control*, ui::PropertyGrid::Property* row)
 {
@@ -71,36 +40,23 @@ void RoofSlabPageForm::OnSelectedRowChanged(ui::Control*, void* row)
     ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
 }
 
-RoofSlabPageForm::~RoofSlabPageForm()
-{
-    ClearRows();
-    canvas_.ReleaseDocument();
-}
+// The grid lets go of the rows while the page's handlers are still there to be told.
+RoofSlabPageForm::~RoofSlabPageForm() { ClearRows(); }
 
 void RoofSlabPageForm::ShowRowDetail(CommonNode* row)
 {
     const int sketch = row != nullptr ? SketchOf(*row) : 0;
     if (sketch == 0) {
-        if (canvas_.Hwnd() != nullptr && canvas_.IsVisible()) {
-            canvas_.LoadDocument(nullptr, 0, kRoofSlabPageFormEmptyPicture, nullptr, nullptr, nullptr,
-                                 kRoofSlabPageFormWhite);
-            canvas_.Hide();
-        }
+        HideCanvas();
         shownSketch_ = 0;
         return;
     }
-    if (canvas_.Hwnd() != nullptr && !canvas_.IsVisible())
-        canvas_.Show();
+    ShowCanvas();
     const int shownBefore = shownSketch_;
     // The canvas draws the sketch as it loads, asking for its value.
     shownSketch_ = sketch;
-    try {
-        canvas_.LoadDocument(sys::ModuleInstance(), sketch, L"TEXT", &RoofSlabPageForm::GetSketchValue,
-                             &RoofSlabPageForm::SetSketchValue, this, kRoofSlabPageFormWhite);
-    } catch (const std::exception&) {
-        // A sketch that does not read leaves the canvas as it was: the page stays usable.
+    if (!LoadSketch(sketch, &RoofSlabPageForm::GetSketchValue, &RoofSlabPageForm::SetSketchValue, this))
         shownSketch_ = shownBefore;
-    }
 }
 
 int RoofSlabPageForm::GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer)
@@ -108,11 +64,7 @@ int RoofSlabPageForm::GetSketchValue(std::uint16_t id, void* page, wchar_t* buff
     auto* self = static_cast<RoofSlabPageForm*>(page);
     if (self == nullptr || buffer == nullptr)
         return 0;
-    const std::wstring text = self->SketchValue(id);
-    const std::size_t n = std::min<std::size_t>(text.size(), kRoofSlabPageFormSketchCharacters - 1);
-    std::copy_n(text.begin(), n, buffer);
-    buffer[n] = L'\0';
-    return static_cast<int>(n);
+    return CopySketchText(self->SketchValue(id), buffer);
 }
 
 void RoofSlabPageForm::SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
@@ -122,14 +74,7 @@ void RoofSlabPageForm::SetSketchValue(std::uint16_t id, const wchar_t* text, voi
     if (self == nullptr)
         return;
     self->SetSketchValue(id, text != nullptr ? text : L"");
-    if (self->canvas_.Hwnd() != nullptr)
-        self->canvas_.Invalidate();
-}
-
-void RoofSlabPageForm::ClearRows()
-{
-    grid_.Clear();
-    rows_.clear();
+    self->RedrawCanvas();
 }
 
 int RoofSlabPageForm::SketchOf(const CommonNode& row)
@@ -143,44 +88,37 @@ int RoofSlabPageForm::SketchOf(const CommonNode& row)
 void RoofSlabPageForm::LoadPage()
 {
     ClearRows();
-    canvas_.SetDocument(nullptr, nullptr, kRoofSlabPageFormWhite, 0);
+    ResetCanvas();
     shownSketch_ = 0;
     grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnSelectedRowChanged);
     grid_.PropertyValueChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnGridValueChanged);
     working_ = ModuleRoofSlabSettings().project;
     const RoofSlabProjectSettings& s = working_;
-    rows_.push_back(RoofSlabPageFormWord(s.ignoreColumnFootLength, 45));
-    rows_.push_back(RoofSlabPageFormWord(s.deleteLength, 46));
+    rows_.push_back(WordNode(s.ignoreColumnFootLength, 45));
+    rows_.push_back(WordNode(s.deleteLength, 46));
     auto top = std::make_unique<NodeArray>(49, true);
-    top->Add(RoofSlabPageFormText(s.topStartDistance, 50));
-    top->Add(RoofSlabPageFormWord(s.topEndIndent, 89));
-    top->Add(RoofSlabPageFormText(s.topInnerCornerHook, 51));
-    top->Add(RoofSlabPageFormText(s.topEndHook, 52));
-    top->Add(RoofSlabPageFormColor(s.topColor, 63));
+    top->Add(TextNode(s.topStartDistance, 50));
+    top->Add(WordNode(s.topEndIndent, 89));
+    top->Add(TextNode(s.topInnerCornerHook, 51));
+    top->Add(TextNode(s.topEndHook, 52));
+    top->Add(ColorNode(s.topColor, 63));
     rows_.push_back(std::move(top));
     auto bottom = std::make_unique<NodeArray>(53, true);
-    bottom->Add(RoofSlabPageFormText(s.bottomStartDistance, 54));
-    bottom->Add(RoofSlabPageFormText(s.bottomAnchorage, 55));
-    bottom->Add(RoofSlabPageFormText(s.bottomInnerCornerHook, 56));
-    bottom->Add(RoofSlabPageFormColor(s.bottomColor, 64));
+    bottom->Add(TextNode(s.bottomStartDistance, 54));
+    bottom->Add(TextNode(s.bottomAnchorage, 55));
+    bottom->Add(TextNode(s.bottomInnerCornerHook, 56));
+    bottom->Add(ColorNode(s.bottomColor, 64));
     rows_.push_back(std::move(bottom));
     auto cover = std::make_unique<NodeArray>(48, true);
-    cover->Add(RoofSlabPageFormText(s.coverStartDistance, 77));
-    cover->Add(RoofSlabPageFormText(s.coverMidSlabHook, 57));
-    cover->Add(RoofSlabPageFormText(s.coverSupportHook, 58));
-    cover->Add(RoofSlabPageFormText(s.LabelModeText(false), 78));
-    cover->Add(RoofSlabPageFormText(s.LabelModeText(true), 79));
-    cover->Add(RoofSlabPageFormWord(s.coverSupportDeduction, 76));
-    cover->Add(RoofSlabPageFormColor(s.coverColor, 65));
+    cover->Add(TextNode(s.coverStartDistance, 77));
+    cover->Add(TextNode(s.coverMidSlabHook, 57));
+    cover->Add(TextNode(s.coverSupportHook, 58));
+    cover->Add(TextNode(s.LabelModeText(false), 78));
+    cover->Add(TextNode(s.LabelModeText(true), 79));
+    cover->Add(WordNode(s.coverSupportDeduction, 76));
+    cover->Add(ColorNode(s.coverColor, 65));
     rows_.push_back(std::move(cover));
-    for (auto& row : rows_) {
-        auto* group = dynamic_cast<NodeArray*>(row.get());
-        for (int i = 0; group && i < group->GetChildCount(); ++i)
-            if (auto* color = dynamic_cast<CommonUINT32Node*>(group->child(i)))
-                color->Click = ui::MakeEventHandler(this, &RoofSlabPageForm::OnColorRowClick);
-    }
-    for (auto& row : rows_)
-        grid_.AddProperty(row.get());
+    ListRows();
 }
 
 void RoofSlabPageForm::ApplyPage()
@@ -247,28 +185,8 @@ void RoofSlabPageForm::OnRowValueChanged(CommonNode& row)
     for (int valueId = 1; valueId <= 4; ++valueId)
         if (SketchRow(valueId) == &row) {
             *SketchField(valueId) = SketchRow(valueId)->text();
-            if (canvas_.Hwnd() != nullptr)
-                canvas_.Invalidate();
+            RedrawCanvas();
         }
-}
-
-void RoofSlabPageForm::OnColorRowClick(ui::Control*, ui::PropertyGrid::Property* row)
-{
-    if (auto* color = dynamic_cast<CommonUINT32Node*>(static_cast<CommonNode*>(row)))
-        color->ChooseColor(&grid_, Hwnd());
-}
-
-LRESULT RoofSlabPageForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY)
-        ClearRows();
-    return Form::WndProc(message, wParam, lParam);
-}
-
-void RoofSlabPageForm::OnSize(int width, int height)
-{
-    Form::OnSize(width, height);
-    split_.SetBounds(0, 0, width, height);
 }
 
 } // namespace korvath

@@ -7,18 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/korvath/settings/beam_settings_tree.h"
+#include "plugins/korvath/settings/grid_sketch_page.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
-#include "tolvek/ui/control/form.h"
-#include "tolvek/ui/propgrid/property_grid.h"
-#include "tolvek/ui/shape/shape_control.h"
-#include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
 
 class CommonTextNode;
 
-class RoofSlabPageForm : public ui::Form {
+class RoofSlabPageForm : public GridSketchPage {
 public:
     RoofSlabPageForm();
     ~RoofSlabPageForm() override;
@@ -39,31 +35,18 @@ public:
     // The sketch on the canvas now; 0 when none is.
     int shownSketch() const { return shownSketch_; }
 
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnSize(int width, int height) override;
-
-    const SettingsRows& rows() const { return rows_; }
-    ui::PropertyGrid& grid() { return grid_; }
-    ui::SplitContainer& split() { return split_; }
-    ui::ShapeControl& canvas() { return canvas_; }
     const RoofSlabProjectSettings& working() const { return working_; }
 
 private:
-    void ClearRows();
     CommonTextNode* SketchRow(int valueId);
     std::wstring* SketchField(int valueId);
-    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
     void OnGridValueChanged(ui::Control* grid, ui::PropertyGrid::Property* row);
     void OnSelectedRowChanged(ui::Control* grid, void* row);
     static int GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer);
     static void SetSketchValue(std::uint16_t id, const wchar_t* text, void* page,
                                ui::ShapeControl::ManageShape* document);
 
-    ui::SplitContainer split_;
-    ui::PropertyGrid grid_;
-    ui::ShapeControl canvas_;
     int shownSketch_ = 0;
-    SettingsRows rows_;
     RoofSlabProjectSettings working_;
 };
 

@@ -111,7 +111,6 @@ LRESULT FootForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         SaveRecords();
-        loadedFor_ = nullptr;
         break;
     case kCopyPageRecord:
         if (record != nullptr) {
@@ -140,20 +139,11 @@ LRESULT FootForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadRecords();
-    return result;
-}
-
-void FootForm::OnLoad() {
-    LoadRecords();
-    ui::Form::OnLoad();
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 void FootForm::LoadRecords() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!TakeWindow()) return;
     SetText(L"独立基础");
     if (tabs.GetTabCount() == 0)
         for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) tabs.AddTab(FootFormPages::TabText(tab));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugins/korvath/forms/foot_form/foot_form_pages.h"
-#include "tolvek/ui/control/form.h"
+#include "plugins/korvath/common/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -31,7 +31,7 @@ struct FootListEntry {
     int count = 0;
 };
 
-class FootForm final : public ui::Form {
+class FootForm final : public SidePanelForm {
 public:
     // Sent by the tools on the command thread, lParam a FootingParams* (1040 an int*).
     static constexpr UINT kCopyPageRecord = 1025;
@@ -51,7 +51,6 @@ public:
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
-    void OnLoad() override;
 
     void ApplySectionParams(const FootingParams& record);
     // "编辑": the page's record in the section picture, popped up below the page.
@@ -86,7 +85,7 @@ private:
         ui::Button buttons[4];
     };
 
-    void LoadRecords();
+    void LoadRecords() override;
     void SaveRecords();
     void RewriteList();
     void OnTabSelecting(ui::Control*, void*);
@@ -104,7 +103,6 @@ private:
     bool formworkEdition_ = false;
     bool initialized_ = false;
     int visibleTab_ = 0;
-    HWND loadedFor_ = nullptr;
 };
 
 // The module's one footing form, kept until the module unloads.

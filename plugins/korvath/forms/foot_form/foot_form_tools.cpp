@@ -4,6 +4,7 @@
 
 #include "plugins/korvath/commands/draw/footing_placement.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -18,9 +19,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPicked = 1;
-constexpr int kKey = 3;
-constexpr int kSpace = 32;
 // The module's prompt table: 0 starts the corner tool, 7 (the insertion keys) a placement at a
 // point, 23 (empty) ends every tool.
 constexpr int kCornersHint = 0;
@@ -28,10 +26,6 @@ constexpr int kInsertionHint = 7;
 constexpr int kEndHint = 23;
 
 HWND FormWindow() { return ModuleFootForm().Hwnd(); }
-
-bool TextOrLine(sys::CadEntity* item) {
-    return item != nullptr && (item->HasTag("text") || item->HasTag("line") || item->HasTag("poly"));
-}
 
 bool TextOnly(sys::CadEntity* item) {
     return item != nullptr && item->HasTag("text");
@@ -92,35 +86,17 @@ void PlaceListedFooting() {
 void PickFootingData() {
     const HWND form = FormWindow();
     if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return;
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr) return;
     int kind = 0;
     SendMessageW(form, FootForm::kVisibleKind, 0, reinterpret_cast<LPARAM>(&kind));
-    app->ShowPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
-    bool edges = true;
-    for (;;) {
-        sys::PromptCadEntitysResult answer;
-        editor->GetCadEntities(answer, edges ? L"框选拾取范围[边线]" : L"框选拾取范围[文字]",
-                               edges ? &TextOrLine : &TextOnly);
-        if (answer.Status() == kKey && answer.Key() == kSpace) {
-            edges = !edges;
-            continue;
-        }
-        if (answer.Status() == kPicked && answer.Count() >= 2 && IsWindow(form)) {
-            FootingParams record = FootingParams::ForKind(kind);
-            record.ClearGeometry();
-            const DrawingPick pick = ReadDrawingPick(answer, editor);
-            if (edges)
-                FootingFromEdgePick(record, pick);
-            else
-                FootingFromTextPick(record, pick.texts, kind == FootingBlock::kStepped);
-            SendMessageW(form, FootForm::kApplySection, 0, reinterpret_cast<LPARAM>(&record));
-        }
-        break;
-    }
-    ShowCommandHint(kEndHint);
+    PickDrawingBox(form, [&](const DrawingPick& pick, bool edges) {
+        FootingParams record = FootingParams::ForKind(kind);
+        record.ClearGeometry();
+        if (edges)
+            FootingFromEdgePick(record, pick);
+        else
+            FootingFromTextPick(record, pick.texts, kind == FootingBlock::kStepped);
+        SendMessageW(form, FootForm::kApplySection, 0, reinterpret_cast<LPARAM>(&record));
+    });
 }
 
 void PlaceFootingByName() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plugins/korvath/forms/foot_form/tier_numbers.h"
 #include "plugins/korvath/foundation/footing_params.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -235,23 +236,7 @@ void FootingFromTextPick(FootingParams& record, const std::vector<CadTextPick>& 
         }
         ordered[i].pick->LeadingNumbers(&numbers);
     }
-    FootingTier& base = record.tiers[0];
-    if (numbers.size() == 1) {
-        base.height = numbers[0];
-    } else if (numbers.size() == 2) {
-        if (stepped) {
-            base.length = numbers[0];
-            base.width = numbers[1];
-        } else {
-            base.height = numbers[0];
-            record.tiers[1].height = numbers[1];
-        }
-    } else if (numbers.size() >= 3) {
-        base.length = numbers[0];
-        base.width = numbers[1];
-        base.height = numbers[2];
-        if (numbers.size() > 3) record.tiers[1].height = numbers[3];
-    }
+    TakeTierNumbers(numbers, stepped, record.tiers[0], record.tiers[1]);
     ParseFootingNameText(firstIsBars ? std::wstring_view() : std::wstring_view(ordered.front().pick->text), record);
 }
 

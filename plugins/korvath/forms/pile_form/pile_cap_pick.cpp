@@ -2,26 +2,16 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
+#include "plugins/korvath/forms/foot_form/tier_numbers.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/foundation/pile_cap_params.h"
 #include "plugins/korvath/specs/alt_bar_spec.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
-#include "tolvek/sys/cad/cad_entity.h"
-#include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr int kPicked = 1;
-constexpr int kKey = 3;
-constexpr int kSpace = 32;
-// The module's prompt table: 23 (empty) ends the pick.
-constexpr int kEndHint = 23;
 constexpr std::size_t kTextCapacity = 256;
 constexpr std::size_t kNameCapacity = 254;
 
@@ -36,14 +26,6 @@ bool NamesBothDirections(const std::wstring& text) {
 
 const AltBarSpec& SecondOrFirst(const AltBarSpec& first, const AltBarSpec& second) {
     return second.IsEmpty() ? first : second;
-}
-
-bool TextOrLine(sys::CadEntity* item) {
-    return item != nullptr && (item->HasTag("text") || item->HasTag("line") || item->HasTag("poly"));
-}
-
-bool TextOnly(sys::CadEntity* item) {
-    return item != nullptr && item->HasTag("text");
 }
 
 // Fills the first empty one of the two.
@@ -171,59 +153,26 @@ void PileCapFromTextPick(PileCapParams& record, const std::vector<CadTextPick>& 
         }
         state = 0;
     }
-    FootingTier& base = record.tiers[0];
-    if (numbers.size() == 1) {
-        base.height = numbers[0];
-    } else if (numbers.size() == 2) {
-        if (stepped) {
-            base.length = numbers[0];
-            base.width = numbers[1];
-        } else {
-            base.height = numbers[0];
-            record.tiers[1].height = numbers[1];
-        }
-    } else if (numbers.size() >= 3) {
-        base.length = numbers[0];
-        base.width = numbers[1];
-        base.height = numbers[2];
-        if (numbers.size() > 3) record.tiers[1].height = numbers[3];
-    }
+    TakeTierNumbers(numbers, stepped, record.tiers[0], record.tiers[1]);
     ParsePileCapNameText(firstIsBars ? std::wstring_view() : std::wstring_view(ordered.front().pick->text), record);
 }
 
 void PickPileCapData() {
     const HWND form = ModulePileForm().Hwnd();
     if (form == nullptr || !IsWindow(form) || !ModulePileForm().IsVisible()) return;
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr) return;
     int kind = 0;
     SendMessageW(form, PileForm::kVisibleKind, 0, reinterpret_cast<LPARAM>(&kind));
+    // The cage and the beam cap have no drawing to take sizes from.
     if (kind > 2) return;
-    app->ShowPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
-    bool edges = true;
-    for (;;) {
-        sys::PromptCadEntitysResult answer;
-        editor->GetCadEntities(answer, edges ? L"框选拾取范围[边线]" : L"框选拾取范围[文字]",
-                               edges ? &TextOrLine : &TextOnly);
-        if (answer.Status() == kKey && answer.Key() == kSpace) {
-            edges = !edges;
-            continue;
-        }
-        if (answer.Status() == kPicked && answer.Count() >= 2 && IsWindow(form)) {
-            PileCapParams record = PileCapParams::ForKind(kind);
-            record.ClearGeometry();
-            const DrawingPick pick = ReadDrawingPick(answer, editor);
-            if (edges)
-                PileCapFromEdgePick(record, pick);
-            else
-                PileCapFromTextPick(record, pick.texts, kind == PileForm::kStepped);
-            SendMessageW(form, PileForm::kSetCapParams, 0, reinterpret_cast<LPARAM>(&record));
-        }
-        break;
-    }
-    ShowCommandHint(kEndHint);
+    PickDrawingBox(form, [&](const DrawingPick& pick, bool edges) {
+        PileCapParams record = PileCapParams::ForKind(kind);
+        record.ClearGeometry();
+        if (edges)
+            PileCapFromEdgePick(record, pick);
+        else
+            PileCapFromTextPick(record, pick.texts, kind == PileForm::kStepped);
+        SendMessageW(form, PileForm::kSetCapParams, 0, reinterpret_cast<LPARAM>(&record));
+    });
 }
 
 } // namespace korvath

@@ -85,6 +85,37 @@ bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insert
     }
 }
 
+// Members put down at picked insertion points until the user ends: space moves the jig's base
+// point, F1 turns the next one by an angle asked at its point. `turn` takes that angle, and
+// `placed` is told of each member the jig finished.
+template <class Jig, class Turn, class Placed>
+void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& placed) {
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor.GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
+        if (FormGone()) return;
+        if (IsKey(answer, kPileCapToolsSpace)) {
+            jig.NextBasePoint();
+            continue;
+        }
+        if (IsKey(answer, kF1)) {
+            jig.rotating = true;
+            continue;
+        }
+        if (answer.Status() != kPileCapToolsPicked) break;
+        const sys::Point2d at = Plan(answer);
+        jig.AddPoint(at);
+        if (jig.rotating) {
+            double angle = 0.0;
+            if (!AskAngle(editor, &jig, at, &angle)) break;
+            turn(angle);
+        }
+        if (!jig.Finish()) continue;
+        placed();
+    }
+    EndStatus();
+}
+
 // The command's own entity stays its preview; the floor receives a copy of it.
 void AppendCopy(const ZrdPile& cap) {
     ZrdPile copy(cap.params);
@@ -123,36 +154,17 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
     ZrdPile cap(record);
     ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kInsertionPoint, &cap);
     jig.rotating = false;
-    for (;;) {
-        sys::PromptPointResult answer;
-        editor->GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
-        if (FormGone()) return;
-        if (IsKey(answer, kPileCapToolsSpace)) {
-            jig.NextBasePoint();
-            continue;
-        }
-        if (IsKey(answer, kF1)) {
-            jig.rotating = true;
-            continue;
-        }
-        if (answer.Status() != kPileCapToolsPicked) break;
-        const sys::Point2d at = Plan(answer);
-        jig.AddPoint(at);
-        if (jig.rotating) {
-            double angle = 0.0;
-            if (!AskAngle(*editor, &jig, at, &angle)) break;
-            cap.params.rotation = angle;
-        }
-        if (!jig.Finish()) continue;
-        if (!fixed) Send(PileForm::kReadCapTexts, &record);
-        cap.params.name = record.name;
-        AppendCopy(cap);
-        CurrentPileEntry() = PileListEntry(record);
-        Send(PileForm::kAddCurrentEntry, nullptr);
-        if (!fixed) Send(PileForm::kCopyCapRecord, &record);
-        cap.SetParams(record);
-    }
-    EndStatus();
+    PlaceAtPickedPoints(
+        *editor, jig, [&](double angle) { cap.params.rotation = angle; },
+        [&] {
+            if (!fixed) Send(PileForm::kReadCapTexts, &record);
+            cap.params.name = record.name;
+            AppendCopy(cap);
+            CurrentPileEntry() = PileListEntry(record);
+            Send(PileForm::kAddCurrentEntry, nullptr);
+            if (!fixed) Send(PileForm::kCopyCapRecord, &record);
+            cap.SetParams(record);
+        });
 }
 
 void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
@@ -161,36 +173,17 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
     ShowCommandHint(kInsertionHint);
     ZrdPileCage cage(record);
     ZrdPileCage::ZrdPileCageJig jig(ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &cage);
-    for (;;) {
-        sys::PromptPointResult answer;
-        editor->GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
-        if (FormGone()) return;
-        if (IsKey(answer, kPileCapToolsSpace)) {
-            jig.NextBasePoint();
-            continue;
-        }
-        if (IsKey(answer, kF1)) {
-            jig.rotating = true;
-            continue;
-        }
-        if (answer.Status() != kPileCapToolsPicked) break;
-        const sys::Point2d at = Plan(answer);
-        jig.AddPoint(at);
-        if (jig.rotating) {
-            double angle = 0.0;
-            if (!AskAngle(*editor, &jig, at, &angle)) break;
-            cage.SetAngle(angle);
-        }
-        if (!jig.Finish()) continue;
-        if (!fixed) Send(PileForm::kReadCageAdvance, &record);
-        cage.params.name = record.name;
-        AppendCopy(cage);
-        CurrentPileEntry() = PileListEntry(record);
-        Send(PileForm::kAddCurrentEntry, nullptr);
-        if (!fixed) Send(PileForm::kReadCageTexts, &record);
-        cage.params.Assign(record);
-    }
-    EndStatus();
+    PlaceAtPickedPoints(
+        *editor, jig, [&](double angle) { cage.SetAngle(angle); },
+        [&] {
+            if (!fixed) Send(PileForm::kReadCageAdvance, &record);
+            cage.params.name = record.name;
+            AppendCopy(cage);
+            CurrentPileEntry() = PileListEntry(record);
+            Send(PileForm::kAddCurrentEntry, nullptr);
+            if (!fixed) Send(PileForm::kReadCageTexts, &record);
+            cage.params.Assign(record);
+        });
 }
 
 void PileBeamDraw(PileBeamSettings& record) {

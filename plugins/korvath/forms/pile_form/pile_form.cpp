@@ -6,7 +6,6 @@
 #include <array>
 #include <cwchar>
 
-#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
@@ -17,8 +16,8 @@
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
+#include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -47,10 +46,6 @@ constexpr const wchar_t* kListHint = L"1：点击左键编辑数据；2：双击
 
 void ShowStatus(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-void Report(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"基础设置", MB_OK | MB_ICONWARNING);
 }
 
 // A text without a bar spec leaves the pair as it was; an empty text or "无" clears it.
@@ -203,7 +198,6 @@ LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         SaveRecords();
-        loadedFor_ = nullptr;
         break;
     case kCopyCapRecord:
         if (auto* record = reinterpret_cast<PileCapParams*>(lParam)) record->Assign(CapRecord(record->SectionKind()));
@@ -247,20 +241,11 @@ LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadRecords();
-    return result;
-}
-
-void PileForm::OnLoad() {
-    LoadRecords();
-    ui::Form::OnLoad();
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 void PileForm::LoadRecords() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!TakeWindow()) return;
     SetText(L"承台基础");
     if (tabs.GetTabCount() == 0)
         for (const wchar_t* text : {L"矩形", L"坡形", L"阶形", L"笼式", L"梁式"}) tabs.AddTab(text);
@@ -279,31 +264,13 @@ void PileForm::LoadRecords() {
 }
 
 void PileForm::SaveRecords() {
-    FoundationSettings settings;
-    // A file that cannot be read is not written over with only these sections.
-    if (LoadFoundationSettings(&settings, nullptr) == FoundationSettingsLoad::kUnreadable) {
-        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
-        return;
-    }
-    settings.rectangularPileCap = capRecords_[kRectangular];
-    settings.slopedPileCap = capRecords_[kSloped];
-    settings.steppedPileCap = capRecords_[kStepped];
-    settings.cagePileCap = cageRecord;
-    settings.beamPileCap = beamRecord;
-    switch (SaveFoundationSettings(settings)) {
-    case FoundationFileSave::kSavedDamagedKeptAside:
-        Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
-        break;
-    case FoundationFileSave::kUnreadable:
-        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
-        break;
-    case FoundationFileSave::kFailed:
-        // Without an open project there is no file to write.
-        if (!SettingsXmlPath(L"基础设置", nullptr).empty()) Report(L"基础设置保存失败，原文件未改动。");
-        break;
-    case FoundationFileSave::kSaved:
-        break;
-    }
+    SaveFoundationSections([this](FoundationSettings& settings) {
+        settings.rectangularPileCap = capRecords_[kRectangular];
+        settings.slopedPileCap = capRecords_[kSloped];
+        settings.steppedPileCap = capRecords_[kStepped];
+        settings.cagePileCap = cageRecord;
+        settings.beamPileCap = beamRecord;
+    });
 }
 
 void PileForm::SetPileCapParams(const PileCapParams& record) {

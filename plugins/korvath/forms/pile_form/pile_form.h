@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plugins/korvath/forms/pile_form/pile_list_entry.h"
-#include "tolvek/ui/control/form.h"
+#include "plugins/korvath/common/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -25,7 +25,7 @@ namespace korvath {
 
 class PileShapeForm;
 
-class PileForm final : public ui::Form {
+class PileForm final : public SidePanelForm {
 public:
     // wParam 0, lParam the pointer named.
     static constexpr UINT kCopyCapRecord = 1025;    // PileCapParams*: the form's record of its kind
@@ -60,7 +60,6 @@ public:
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
-    void OnLoad() override;
 
     void SetPileCapParams(const PileCapParams& record);
     void SetCageParams(const PileCageSettings& record);
@@ -125,7 +124,7 @@ private:
     int TabOfKind(int kind) const;
     int VisibleTab() const;
     std::wstring BoxText(ui::TextBox& box, int capacity = kTextCapacity);
-    void LoadRecords();
+    void LoadRecords() override;
     void SaveRecords();
     void PlaceList(int tab);
     void RewriteList();
@@ -150,7 +149,6 @@ private:
     bool initialized_ = false;
     int visibleTab_ = 0;
     int groupBottoms_[kGroupCount] = {};
-    HWND loadedFor_ = nullptr;
 };
 
 // The module's one pile-cap form, kept until the module unloads.

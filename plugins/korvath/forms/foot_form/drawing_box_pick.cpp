@@ -1,0 +1,54 @@
+#include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
+
+#include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/forms/foot_form/footing_pick.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kKey = 3;
+constexpr int kSpace = 32;
+// The module's prompt table: 23 (empty) ends the pick.
+constexpr int kEndHint = 23;
+
+bool EdgeOrText(sys::CadEntity* item) {
+    return item != nullptr && (item->HasTag("text") || item->HasTag("line") || item->HasTag("poly"));
+}
+
+bool TextAlone(sys::CadEntity* item) {
+    return item != nullptr && item->HasTag("text");
+}
+
+} // namespace
+
+void PickDrawingBox(HWND form, const std::function<void(const DrawingPick& pick, bool edges)>& take) {
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    app->ShowPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
+    bool edges = true;
+    for (;;) {
+        sys::PromptCadEntitysResult answer;
+        editor->GetCadEntities(answer, edges ? L"框选拾取范围[边线]" : L"框选拾取范围[文字]",
+                               edges ? &EdgeOrText : &TextAlone);
+        if (answer.Status() == kKey && answer.Key() == kSpace) {
+            edges = !edges;
+            continue;
+        }
+        if (answer.Status() == kPicked && answer.Count() >= 2 && IsWindow(form))
+            take(ReadDrawingPick(answer, editor), edges);
+        break;
+    }
+    ShowCommandHint(kEndHint);
+}
+
+} // namespace korvath

@@ -23,7 +23,7 @@ namespace {
 // point, 23 (empty) ends every tool.
 constexpr int kCornersHint = 0;
 constexpr int kInsertionHint = 7;
-constexpr int kEndHint = 23;
+constexpr int kFootFormToolsEndHint = 23;
 
 HWND FormWindow() { return ModuleFootForm().Hwnd(); }
 
@@ -80,7 +80,7 @@ void PlaceListedFooting() {
     hooks.placed = ListPlaced;
     ShowCommandHint(kInsertionHint);
     PlaceFootingsAtPoint(record, &hooks);
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kFootFormToolsEndHint);
 }
 
 void PickFootingData() {
@@ -120,7 +120,7 @@ void PlaceFootingByName() {
         CurrentFootParams() = entries[static_cast<std::size_t>(found)].record;
         PlaceListedFooting();
     }
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kFootFormToolsEndHint);
 }
 
 void FootCornersCommand() {
@@ -129,7 +129,7 @@ void FootCornersCommand() {
     if (!StartRecord(&record, &hooks, true)) return;
     ShowCommandHint(kCornersHint);
     PlaceFootingsByCorners(record, &hooks);
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kFootFormToolsEndHint);
 }
 
 void FootSizeCommand() {
@@ -140,7 +140,7 @@ void FootSizeCommand() {
     if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
     ShowCommandHint(kInsertionHint);
     PlaceFootingsAtPoint(record, &hooks);
-    ShowCommandHint(kEndHint);
+    ShowCommandHint(kFootFormToolsEndHint);
 }
 
 } // namespace korvath

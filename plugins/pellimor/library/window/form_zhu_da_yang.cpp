@@ -246,15 +246,6 @@ LRESULT Form_ZhuDaYang::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return Form_DaYang::WndProc(message, wParam, lParam);
 }
 
-void Form_ZhuDaYang::TakeFirstSize(HWND main) {
-    if (rememberedWidth >= 0) return;
-    RECT area{};
-    if (main == nullptr || !GetClientRect(main, &area)) return;
-    rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
-    rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
-    SetBounds(0, 0, rememberedWidth, rememberedHeight);
-}
-
 void Form_ZhuDaYang::OnLoad() {
     StartAtRememberedSize();
     Libraries().OpenColumnLibrary();
@@ -263,10 +254,7 @@ void Form_ZhuDaYang::OnLoad() {
         libraryToolBar.LoadImageStrip(sys::ModuleInstance(), kLibraryStrip, 16, 16, RGB(255, 255, 255));
         listToolBar.LoadImageStrip(sys::ModuleInstance(), kListStrip, 16, 16, RGB(255, 255, 255));
         drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
-        detailTree.SetImageSize(16, 16);
-        detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
+        LoadTreeImages(kGroupTreeImage, kDetailTreeImage);
     }
     ShowScale();
     FillBuildings();
@@ -423,25 +411,16 @@ void Form_ZhuDaYang::SortByOrder() {
     SelectShownOr(last);
 }
 
-void Form_ZhuDaYang::SortByName() {
-    DataListEx& list = BuildingList();
-    if (list.Count() == 0) return;
-    Quietly([&] {
-        detailTree.Clear();
-        for (const DetailGroup& group : DetailGroupsByName(list)) {
-            HTREEITEM node = detailTree.InsertItem(TVI_ROOT, group.header.c_str(), kGroupImage, kGroupImage, nullptr);
-            for (DataBase_DaYang* entry : group.entries) AddDetailNode(node, entry, kSelectedDetailImage);
-        }
-    });
-    SelectShownOr(nullptr);
-}
+void Form_ZhuDaYang::SortByName() { ShowGrouped(DetailGroupsByName); }
 
-void Form_ZhuDaYang::SortByElevation() {
+void Form_ZhuDaYang::SortByElevation() { ShowGrouped(DetailGroupsByElevation); }
+
+void Form_ZhuDaYang::ShowGrouped(std::vector<DetailGroup> (*groupsOf)(const DataListEx&)) {
     DataListEx& list = BuildingList();
     if (list.Count() == 0) return;
     Quietly([&] {
         detailTree.Clear();
-        for (const DetailGroup& group : DetailGroupsByElevation(list)) {
+        for (const DetailGroup& group : groupsOf(list)) {
             HTREEITEM node = detailTree.InsertItem(TVI_ROOT, group.header.c_str(), kGroupImage, kGroupImage, nullptr);
             for (DataBase_DaYang* entry : group.entries) AddDetailNode(node, entry, kSelectedDetailImage);
         }

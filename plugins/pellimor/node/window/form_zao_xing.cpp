@@ -94,15 +94,6 @@ Form_ZaoXing::~Form_ZaoXing() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
 }
 
-void Form_ZaoXing::TakeFirstSize(HWND main) {
-    if (rememberedWidth >= 0) return;
-    RECT area{};
-    if (main == nullptr || !GetClientRect(main, &area)) return;
-    rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
-    rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
-    SetBounds(0, 0, rememberedWidth, rememberedHeight);
-}
-
 void Form_ZaoXing::OnLoad() {
     StartAtRememberedSize();
     Libraries().OpenNodeLibrary();
@@ -111,10 +102,7 @@ void Form_ZaoXing::OnLoad() {
         treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
         drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
         // Image 0 the group picture, 1 and 2 a drawing's (the module's ribbon picture).
-        detailTree.SetImageSize(16, 16);
-        detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDrawingTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDrawingTreeImage, RGB(255, 255, 255));
+        LoadTreeImages(kGroupTreeImage, kDrawingTreeImage);
     }
     FillBuildings();
     Form_DaYang::OnLoad();

@@ -83,10 +83,7 @@ void Form_RenFangDaYang::OnLoad() {
     treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
     drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
     // The pictures are drawn on white, their top-left pixel.
-    detailTree.SetImageSize(16, 16);
-    detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
-    detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
-    detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
+    LoadTreeImages(kGroupTreeImage, kDetailTreeImage);
     RefillTree();
     Form_DaYang::OnLoad();
 }

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/capped_piece_top.h"
 #include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/neighbour_lookup_scope.h"
 #include "plugins/pellimor/commands/section_change_dowel.h"
@@ -72,8 +73,6 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
     CapBarFacts facts;
     facts.columnTopOffset = column.section.TopOffset(false);
     facts.underRoof = bar.OwnerUnderRoof();
-    facts.positionTop = q.top;
-    facts.endMark = piece.barSet.topHook;
     facts.lastCover = LastBatchCapCover();
     facts.inUpperColumn = InsideAny(upperOutlines, LocalToWorld(column, q.position));
     facts.cornerBar = IsCornerBarPoint(column, q.position);
@@ -82,14 +81,7 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
         EvalDefaultDowel(database.NextFloorId(floor), spec.grade, d, grades.seismic, grades.concrete);
     facts.beamDepth = column.section.topDeduction;
     facts.hook = EvalFormulaWithD(d, settings.hookLength);
-    facts.hookSide = q.topBendPositive ? 1 : 0;
-    facts.jointType = piece.barSet.jointType;
-    facts.effectiveJointType = static_cast<std::uint8_t>(bar.JointType());
-    const CapBarResult result = CapBar(options, facts);
-    q.top = result.top;
-    q.topBendPositive = result.hookSide != 0;
-    piece.barSet.topHook = result.endMark;
-    piece.barSet.jointType = result.jointType;
+    CapPieceTop(options, facts, bar, piece);
 }
 
 std::int32_t RoundHalfUp(double v) { return ClampedMm(std::floor(v + 0.5)); }

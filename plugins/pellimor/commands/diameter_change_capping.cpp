@@ -15,6 +15,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/capped_piece_top.h"
 #include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/section_change_dowel.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -90,8 +91,6 @@ void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, co
     CapBarFacts facts;
     facts.columnTopOffset = lowerColumn.section.TopOffset(false);
     facts.underRoof = piece.OwnerUnderRoof();
-    facts.positionTop = q.top;
-    facts.endMark = piece.barSet.topHook;
     facts.lastCover = lastCover;
     facts.inUpperColumn = true;
     facts.cornerBar = IsCornerBarPoint(lowerColumn, q.position);
@@ -101,14 +100,7 @@ void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, co
         EvalDefaultDowel(column.BlockId(), spec.grade, d, column.SeismicGrade(), column.ConcreteGrade());
     facts.beamDepth = lowerColumn.section.topDeduction;
     facts.hook = EvalFormulaWithD(d, options.hookText);
-    facts.hookSide = q.topBendPositive ? 1 : 0;
-    facts.jointType = piece.barSet.jointType;
-    facts.effectiveJointType = static_cast<std::uint8_t>(lowerBar.JointType());
-    const CapBarResult result = CapBar(rule, facts);
-    q.top = result.top;
-    q.topBendPositive = result.hookSide != 0;
-    piece.barSet.topHook = result.endMark;
-    piece.barSet.jointType = result.jointType;
+    CapPieceTop(rule, facts, lowerBar, piece);
 }
 
 // The capped piece would have no length on its floor: the bar it continues from takes the

@@ -48,13 +48,8 @@ constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 // The cover of the built-in templates' outlines.
 constexpr double kTemplateCover = 40;
 
-ZhuDaYang* FormZhuDaYangColumnDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<ZhuDaYang*>(entry->drawing.get());
-}
-
 std::wstring ListTextOf(const DataBase_DaYang* entry) {
-    const ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(entry);
+    const ZhuDaYang* detail = DrawingAs<ZhuDaYang>(entry);
     return detail != nullptr ? DetailListText(*detail) : std::wstring();
 }
 
@@ -292,7 +287,7 @@ template <typename Fn> void Form_ZhuDaYang::Quietly(Fn fn) {
 }
 
 ZhuDaYang* Form_ZhuDaYang::ShownDetail() const {
-    return FormZhuDaYangColumnDetailOf(currentEntry);
+    return DrawingAs<ZhuDaYang>(currentEntry);
 }
 
 void Form_ZhuDaYang::ClearProperties() {
@@ -314,7 +309,7 @@ void Form_ZhuDaYang::SelectShownOr(HTREEITEM fallback) {
 
 void Form_ZhuDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
     Form_DaYang::ShowDetail(entry, entering);
-    const ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(entry);
+    const ZhuDaYang* detail = DrawingAs<ZhuDaYang>(entry);
     if (detail == nullptr) return;
     bottomRow.ShowValue(detail->BottomText());
     topRow.ShowValue(detail->TopText());
@@ -496,7 +491,7 @@ void Form_ZhuDaYang::ChangeCollectionElevation(const std::wstring& bottomText, c
     const std::int32_t top = GroupElevation(topText, ZhuDaYang::kTop);
     int visited = 0;
     for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr; child = detailTree.GetNextSiblingItem(child)) {
-        ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
+        ZhuDaYang* detail = DrawingAs<ZhuDaYang>(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
         if (detail == nullptr) continue;
         ++visited;
         detail->bottomElevation = bottom;

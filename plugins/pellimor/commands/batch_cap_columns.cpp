@@ -163,21 +163,14 @@ void ApplyTransfers(sys::Database& database, const CapRun& run) {
     for (const auto& [columnId, entries] : run.transfers) {
         const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
-        Pieces pieces;
-        for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = StoredBar(database, barId);
-            if (bar == nullptr) continue;
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                auto piece = RunPiece(*bar, n);
-                for (const Transfer& t : entries) {
-                    if (t.bar != barId || t.run != n) continue;
-                    piece->barSet.topHook = t.endMark;
-                    piece->runs.front().top = t.top;
-                    piece->runs.front().topBendPositive = t.hookSide;
-                }
-                pieces.push_back(std::move(piece));
+        Pieces pieces = ColumnRunPieces(database, *column, [&](std::uint64_t barId, int n, CZhuJin_GangJin& piece) {
+            for (const Transfer& t : entries) {
+                if (t.bar != barId || t.run != n) continue;
+                piece.barSet.topHook = t.endMark;
+                piece.runs.front().top = t.top;
+                piece.runs.front().topBendPositive = t.hookSide;
             }
-        }
+        });
         RewriteColumn(*transaction, columnId, pieces);
     }
     transaction->Commit();

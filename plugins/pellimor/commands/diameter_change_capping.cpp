@@ -181,15 +181,9 @@ void CapUnderColumns(sys::Database& database, const CapRun& cap, const CapAndDow
     for (const auto& [columnId, handed] : cap.under) {
         const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
-        Pieces pieces;
-        for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = StoredBar(database, barId);
-            if (bar == nullptr) continue;
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                pieces.push_back(RunPiece(*bar, n));
-                ApplyHanded(handed, barId, n, *pieces.back());
-            }
-        }
+        Pieces pieces = ColumnRunPieces(database, *column, [&](std::uint64_t barId, int n, CZhuJin_GangJin& piece) {
+            ApplyHanded(handed, barId, n, piece);
+        });
         Rewrite(*transaction, columnId, pieces, options);
     }
     transaction->Commit();

@@ -222,6 +222,59 @@ bool IsSumpPitOrPier(const sys::HandledObject& e) {
     return Named(e, "ZrdCatch") || Named(e, "ZrdZD") || Named(e, "ZrdDJ");
 }
 
+// A member under the column: its top meets the column's bottom.
+struct MemberBelow {
+    sys::HandledObject* member = nullptr;
+    int top = 0;
+    int low = 0;
+};
+
+// A member's top on its floor, its bottom into low where it answers one.
+using TopOfMember = int (*)(std::uint64_t floorId, const sys::HandledObject& member, int& low);
+
+int RangeTop(std::uint64_t, const sys::HandledObject& member, int& low) {
+    int top = 0;
+    TopBottom(member, top, low);
+    return top;
+}
+
+int WallTop(std::uint64_t floorId, const sys::HandledObject& wall, int&) { return WallTopAt(floorId, wall); }
+
+// The first member of the cache at the point whose outline holds it and whose top is bottom.
+MemberBelow FirstCachedBelow(Cache cache, int stamp, std::uint64_t floorId, const sys::Point2d& p, int bottom,
+                             TopOfMember topOf) {
+    const Slot* slot = SlotFor(cache, floorId, stamp, false);
+    if (slot == nullptr) return {};
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
+        if (!OutlineTest(e, p)) continue;
+        int low = 0;
+        const int top = topOf(floorId, *e.entity, low);
+        if (top == bottom) return {e.entity, top, low};
+    }
+    return {};
+}
+
+// The same over the floor's members of the class, without a cache.
+MemberBelow FirstBelowInFloor(const char* className, std::uint64_t floorId, const sys::Point2d& p, int bottom,
+                              TopOfMember topOf) {
+    MemberBelow found;
+    ForEachEntity(floorId, [&](sys::HandledObject& m) {
+        if (!Named(m, className)) return true;
+        for (const auto& outline : Outlines(m)) {
+            if (!OutlineHolds(outline, p)) continue;
+            int low = 0;
+            const int top = topOf(floorId, m, low);
+            if (top == bottom) {
+                found = {&m, top, low};
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
 } // namespace
 
 SupportCacheEntry SupportCacheEntry::FromBox(sys::HandledObject* entity, const sys::Bound2d& box) {
@@ -321,51 +374,25 @@ sys::HandledObject* FindSupportBelow(int stamp, const CZhuGouJian& column, std::
 
 sys::HandledObject* FindColumnBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId,
                                     const sys::Point2d& p, SupportOutputs out) {
-    const Slot* slot = SlotFor(Cache::kColumn, floorId, stamp, false);
-    if (slot == nullptr) return nullptr;
-    const int bottom = ColumnBottom(column);
-    for (const std::uint32_t hit : slot->At(p)) {
-        const SupportCacheEntry& e = slot->entries[hit];
-        int top = 0, low = 0;
-        if (!OutlineTest(e, p)) continue;
-        TopBottom(*e.entity, top, low);
-        if (top != bottom) continue;
-        Fill(*e.entity, out, kKindBelow);
-        return e.entity;
-    }
-    return nullptr;
+    const MemberBelow below = FirstCachedBelow(Cache::kColumn, stamp, floorId, p, ColumnBottom(column), RangeTop);
+    if (below.member != nullptr) Fill(*below.member, out, kKindBelow);
+    return below.member;
 }
 
 sys::HandledObject* FindBeamBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                   SupportOutputs out, int* depth) {
-    const Slot* slot = SlotFor(Cache::kBeam, floorId, stamp, false);
-    if (slot == nullptr) return nullptr;
-    const int bottom = ColumnBottom(column);
-    for (const std::uint32_t hit : slot->At(p)) {
-        const SupportCacheEntry& e = slot->entries[hit];
-        int top = 0, low = 0;
-        if (!OutlineTest(e, p)) continue;
-        TopBottom(*e.entity, top, low);
-        if (top != bottom) continue;
-        Fill(*e.entity, out, kKindBeamOrColumnAbove);
-        if (depth != nullptr) *depth = static_cast<int>(std::int64_t{top} - low);
-        return e.entity;
-    }
-    return nullptr;
+    const MemberBelow below = FirstCachedBelow(Cache::kBeam, stamp, floorId, p, ColumnBottom(column), RangeTop);
+    if (below.member == nullptr) return nullptr;
+    Fill(*below.member, out, kKindBeamOrColumnAbove);
+    if (depth != nullptr) *depth = static_cast<int>(std::int64_t{below.top} - below.low);
+    return below.member;
 }
 
 sys::HandledObject* FindWallBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                   SupportOutputs out) {
-    const Slot* slot = SlotFor(Cache::kWall, floorId, stamp, false);
-    if (slot == nullptr) return nullptr;
-    const int bottom = ColumnBottom(column);
-    for (const std::uint32_t hit : slot->At(p)) {
-        const SupportCacheEntry& e = slot->entries[hit];
-        if (!OutlineTest(e, p) || WallTopAt(floorId, *e.entity) != bottom) continue;
-        Fill(*e.entity, out, kKindBelow);
-        return e.entity;
-    }
-    return nullptr;
+    const MemberBelow below = FirstCachedBelow(Cache::kWall, stamp, floorId, p, ColumnBottom(column), WallTop);
+    if (below.member != nullptr) Fill(*below.member, out, kKindBelow);
+    return below.member;
 }
 
 sys::HandledObject* FindBeamAbove(int stamp, const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
@@ -486,41 +513,16 @@ sys::HandledObject* FindSupportInFloor(const CZhuGouJian& column, std::uint64_t 
 
 sys::HandledObject* FindWallBelowInFloor(const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                          SupportOutputs out) {
-    const int bottom = ColumnBottom(column);
-    sys::HandledObject* found = nullptr;
-    ForEachEntity(floorId, [&](sys::HandledObject& m) {
-        if (!Named(m, "CQiangGouJian")) return true;
-        for (const auto& outline : Outlines(m)) {
-            if (OutlineHolds(outline, p) && WallTopAt(floorId, m) == bottom) {
-                found = &m;
-                return false;
-            }
-        }
-        return true;
-    });
-    if (found != nullptr) Fill(*found, out, kKindBelow);
-    return found;
+    const MemberBelow below = FirstBelowInFloor("CQiangGouJian", floorId, p, ColumnBottom(column), WallTop);
+    if (below.member != nullptr) Fill(*below.member, out, kKindBelow);
+    return below.member;
 }
 
 sys::HandledObject* FindColumnBelowInFloor(const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                            SupportOutputs out) {
-    const int bottom = ColumnBottom(column);
-    sys::HandledObject* found = nullptr;
-    ForEachEntity(floorId, [&](sys::HandledObject& m) {
-        if (!Named(m, "CZhuGouJian")) return true;
-        for (const auto& outline : Outlines(m)) {
-            int top = 0, low = 0;
-            if (!OutlineHolds(outline, p)) continue;
-            TopBottom(m, top, low);
-            if (top == bottom) {
-                found = &m;
-                return false;
-            }
-        }
-        return true;
-    });
-    if (found != nullptr) Fill(*found, out, kKindBelow);
-    return found;
+    const MemberBelow below = FirstBelowInFloor("CZhuGouJian", floorId, p, ColumnBottom(column), RangeTop);
+    if (below.member != nullptr) Fill(*below.member, out, kKindBelow);
+    return below.member;
 }
 
 sys::HandledObject* FindBeamBelowInFloor(const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,

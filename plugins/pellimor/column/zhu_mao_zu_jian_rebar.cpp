@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/caps/cap_bar_hand_over.h"
 #include "plugins/pellimor/caps/cap_grid_bars.h"
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_hoop_fitting.h"
@@ -45,41 +46,12 @@ bool Inside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) 
     return sys::PointInPolygon2d(polygon, p) != 0;
 }
 
-bool Merges(const CZM_SpJin& a, const CZM_SpJin& b) { return a.CanMergeWith(b); }
-bool Merges(const CZM_LongGuJin& a, const CZM_LongGuJin& b) { return a.CanMergeWith(b); }
-bool Merges(const CZM_TBGuJin& a, const CZM_TBGuJin& b) { return a.CanMergeWith(&b); }
-bool Merges(const CZM_XieJin& a, const CZM_XieJin& b) { return a.CanMergeWith(&b); }
-// Slope hoops never merge.
-bool Merges(const CZM_QJGuJin&, const CZM_QJGuJin&) { return false; }
-template <typename Bar>
-void MergeInto(Bar& into, const Bar& other) {
-    into.MergeFrom(other);
-}
-template <>
-void MergeInto(CZM_QJGuJin&, const CZM_QJGuJin&) {}
-
-// The pass's bars, in creation order: the first of alike bars takes the later ones over;
-// each bar left goes into the database, onto the floor and into the ids.
+// The pass's bars go into the database, onto the floor and into the ids, alike ones merged.
 template <typename Bar>
 void HandOver(std::vector<std::unique_ptr<Bar>>& bars, sys::Transaction* transaction, std::uint64_t floorId,
               std::vector<std::uint64_t>& ids) {
     if (transaction == nullptr) return;
-    auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(floorId, true));
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        for (std::size_t c = i + 1; c < bars.size();) {
-            if (Merges(*bars[i], *bars[c])) {
-                MergeInto(*bars[i], *bars[c]);
-                bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(c));
-            } else {
-                ++c;
-            }
-        }
-    for (const std::unique_ptr<Bar>& bar : bars) {
-        const std::uint64_t id = transaction->AddObject(bar.get());
-        if (id == 0) continue;
-        if (floor != nullptr) floor->AppendEntity(bar.get());
-        ids.push_back(id);
-    }
+    HandOverCapBars(bars, *transaction, static_cast<sys::BlockTable*>(transaction->GetObject(floorId, true)), ids);
 }
 
 // The slope's angle from its rise over its run; a slope without run stands upright.

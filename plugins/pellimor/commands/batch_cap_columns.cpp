@@ -12,6 +12,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/capped_piece_top.h"
 #include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/neighbour_lookup_scope.h"
 #include "plugins/pellimor/commands/section_change_dowel.h"
@@ -72,8 +73,6 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
     CapBarFacts facts;
     facts.columnTopOffset = column.section.TopOffset(false);
     facts.underRoof = bar.OwnerUnderRoof();
-    facts.positionTop = q.top;
-    facts.endMark = piece.barSet.topHook;
     facts.lastCover = LastBatchCapCover();
     facts.inUpperColumn = InsideAny(upperOutlines, LocalToWorld(column, q.position));
     facts.cornerBar = IsCornerBarPoint(column, q.position);
@@ -82,14 +81,7 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
         EvalDefaultDowel(database.NextFloorId(floor), spec.grade, d, grades.seismic, grades.concrete);
     facts.beamDepth = column.section.topDeduction;
     facts.hook = EvalFormulaWithD(d, settings.hookLength);
-    facts.hookSide = q.topBendPositive ? 1 : 0;
-    facts.jointType = piece.barSet.jointType;
-    facts.effectiveJointType = static_cast<std::uint8_t>(bar.JointType());
-    const CapBarResult result = CapBar(options, facts);
-    q.top = result.top;
-    q.topBendPositive = result.hookSide != 0;
-    piece.barSet.topHook = result.endMark;
-    piece.barSet.jointType = result.jointType;
+    CapPieceTop(options, facts, bar, piece);
 }
 
 std::int32_t RoundHalfUp(double v) { return ClampedMm(std::floor(v + 0.5)); }
@@ -171,21 +163,14 @@ void ApplyTransfers(sys::Database& database, const CapRun& run) {
     for (const auto& [columnId, entries] : run.transfers) {
         const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
-        Pieces pieces;
-        for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = StoredBar(database, barId);
-            if (bar == nullptr) continue;
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                auto piece = RunPiece(*bar, n);
-                for (const Transfer& t : entries) {
-                    if (t.bar != barId || t.run != n) continue;
-                    piece->barSet.topHook = t.endMark;
-                    piece->runs.front().top = t.top;
-                    piece->runs.front().topBendPositive = t.hookSide;
-                }
-                pieces.push_back(std::move(piece));
+        Pieces pieces = ColumnRunPieces(database, *column, [&](std::uint64_t barId, int n, CZhuJin_GangJin& piece) {
+            for (const Transfer& t : entries) {
+                if (t.bar != barId || t.run != n) continue;
+                piece.barSet.topHook = t.endMark;
+                piece.runs.front().top = t.top;
+                piece.runs.front().topBendPositive = t.hookSide;
             }
-        }
+        });
         RewriteColumn(*transaction, columnId, pieces);
     }
     transaction->Commit();

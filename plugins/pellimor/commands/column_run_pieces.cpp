@@ -24,11 +24,18 @@ std::unique_ptr<CZhuJin_GangJin> RunPiece(const CZhuJin_GangJin& bar, int n) {
 }
 
 RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column) {
+    return ColumnRunPieces(database, column, {});
+}
+
+RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column,
+                          const std::function<void(std::uint64_t barId, int run, CZhuJin_GangJin& piece)>& adjust) {
     RunPieces pieces;
     for (const std::uint64_t id : column.barRebarIds)
         if (const CZhuJin_GangJin* bar = StoredBar(database, id))
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n)
+            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
                 pieces.push_back(RunPiece(*bar, n));
+                if (adjust) adjust(id, n, *pieces.back());
+            }
     return pieces;
 }
 

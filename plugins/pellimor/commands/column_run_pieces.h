@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ const CZhuJin_GangJin* StoredBar(sys::Database& database, std::uint64_t id);
 std::unique_ptr<CZhuJin_GangJin> RunPiece(const CZhuJin_GangJin& bar, int n);
 // Every run of every stored bar of the column, one piece each, in the column's bar order.
 RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column);
+// The same, each piece handed to adjust as it is made, with its bar's handle and run index.
+RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column,
+                          const std::function<void(std::uint64_t barId, int run, CZhuJin_GangJin& piece)>& adjust);
 // The column's stored bars erased and the pieces stored and connected as its bars; the
 // column as written, null when the transaction no longer holds it.
 CZhuGouJian* RewriteColumn(sys::Transaction& transaction, std::uint64_t id, RunPieces& pieces);

@@ -15,6 +15,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
+#include "plugins/pellimor/commands/capped_piece_top.h"
 #include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/section_change_dowel.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -90,8 +91,6 @@ void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, co
     CapBarFacts facts;
     facts.columnTopOffset = lowerColumn.section.TopOffset(false);
     facts.underRoof = piece.OwnerUnderRoof();
-    facts.positionTop = q.top;
-    facts.endMark = piece.barSet.topHook;
     facts.lastCover = lastCover;
     facts.inUpperColumn = true;
     facts.cornerBar = IsCornerBarPoint(lowerColumn, q.position);
@@ -101,14 +100,7 @@ void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, co
         EvalDefaultDowel(column.BlockId(), spec.grade, d, column.SeismicGrade(), column.ConcreteGrade());
     facts.beamDepth = lowerColumn.section.topDeduction;
     facts.hook = EvalFormulaWithD(d, options.hookText);
-    facts.hookSide = q.topBendPositive ? 1 : 0;
-    facts.jointType = piece.barSet.jointType;
-    facts.effectiveJointType = static_cast<std::uint8_t>(lowerBar.JointType());
-    const CapBarResult result = CapBar(rule, facts);
-    q.top = result.top;
-    q.topBendPositive = result.hookSide != 0;
-    piece.barSet.topHook = result.endMark;
-    piece.barSet.jointType = result.jointType;
+    CapPieceTop(rule, facts, lowerBar, piece);
 }
 
 // The capped piece would have no length on its floor: the bar it continues from takes the
@@ -189,15 +181,9 @@ void CapUnderColumns(sys::Database& database, const CapRun& cap, const CapAndDow
     for (const auto& [columnId, handed] : cap.under) {
         const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
-        Pieces pieces;
-        for (const std::uint64_t barId : column->barRebarIds) {
-            const CZhuJin_GangJin* bar = StoredBar(database, barId);
-            if (bar == nullptr) continue;
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                pieces.push_back(RunPiece(*bar, n));
-                ApplyHanded(handed, barId, n, *pieces.back());
-            }
-        }
+        Pieces pieces = ColumnRunPieces(database, *column, [&](std::uint64_t barId, int n, CZhuJin_GangJin& piece) {
+            ApplyHanded(handed, barId, n, piece);
+        });
         Rewrite(*transaction, columnId, pieces, options);
     }
     transaction->Commit();

@@ -28,4 +28,10 @@ public:
     std::unique_ptr<DaYang> drawing;
 };
 
+// The entry's drawing as the library's own class (Detail may be const); null for no entry, no
+// drawing or a drawing of another class.
+template <typename Detail> Detail* DrawingAs(const DataBase_DaYang* entry) {
+    return entry != nullptr ? dynamic_cast<Detail*>(entry->drawing.get()) : nullptr;
+}
+
 } // namespace pellimor

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/detail_editor/editor_prompts.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 
 namespace pellimor {
@@ -110,11 +111,9 @@ void ModifyChosen(DaYang_Quick& canvas, BianKuang_TuY& outline, const std::vecto
 } // namespace
 
 void PlaceBars(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     Draw_ZhuJin jig;
     jig.mode = kSingleBarPreview;
     jig.form = &form;
@@ -137,11 +136,9 @@ void PlaceBars(sys::QuickDraw* quick) {
 }
 
 void ModifyBars(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
         std::wstring prompt;
         form.RunOnUiThread([&] { prompt = ModifyBarsPrompt(form.barType); });

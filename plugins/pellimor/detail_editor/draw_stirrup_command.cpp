@@ -14,6 +14,7 @@
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 
@@ -100,13 +101,11 @@ bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig
 
 // The cycles of DrawStirrup (preview mode 4) and DrawHooklessBar (mode 6).
 void DrawPathCommand(sys::QuickDraw* quick, int previewMode) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
     // The shapes, the notation and the undo stacks belong to the canvas's thread: read and
     // change them only there.
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
         Draw_ZhuJin jig;
         jig.mode = previewMode;
@@ -160,11 +159,9 @@ void DrawHooklessBar(sys::QuickDraw* quick) {
 }
 
 void DrawRectStirrup(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
         Draw_ZhuJin jig;
         jig.mode = 5;
@@ -196,11 +193,9 @@ void DrawRectStirrup(sys::QuickDraw* quick) {
 }
 
 void StirrupFromBars(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
         std::vector<sys::QuickDraw::IShape*> chosen;
         if (canvas->GetShapes(L"选择柱筋", &IsBarDot, &chosen, nullptr, nullptr) != 1) return;

@@ -18,6 +18,7 @@
 #include "plugins/pellimor/detail_editor/stirrup_hook_commands.h"
 #include "plugins/pellimor/detail_editor/vertex_to_arc_command.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -130,6 +131,22 @@ void Form_DaYang::StartAtRememberedSize() {
     } else {
         SetStartPosition(3);
     }
+}
+
+void Form_DaYang::TakeFirstSize(HWND main) {
+    if (rememberedWidth >= 0) return;
+    RECT area{};
+    if (main == nullptr || !GetClientRect(main, &area)) return;
+    rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
+    rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
+    SetBounds(0, 0, rememberedWidth, rememberedHeight);
+}
+
+void Form_DaYang::LoadTreeImages(int groupResource, int detailResource) {
+    detailTree.SetImageSize(16, 16);
+    detailTree.AddImage(sys::ModuleInstance(), groupResource, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), detailResource, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), detailResource, RGB(255, 255, 255));
 }
 
 void Form_DaYang::UndoEdit(ui::Control*, void*) {

@@ -203,6 +203,13 @@ public:
     // Owns the details; outlives the pop-up's windows, emptied after a template is saved.
     std::vector<DetailTemplateFolder::Template> templateCache;
 
+    // Before the first showing: 60 % of the width and 70 % of the height of the main
+    // window's client area; nothing once the window remembers a size.
+    void TakeFirstSize(HWND main);
+    // The detail tree's pictures from the module's resources, drawn on white: 0 a group's,
+    // 1 and 2 (selected) a detail's.
+    void LoadTreeImages(int groupResource, int detailResource);
+
 protected:
     // Writes the canvas back into the current entry's detail.
     void SaveCurrentDetail();

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/detail_editor/editor_prompts.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 
 namespace pellimor {
 
@@ -20,11 +21,9 @@ bool StirrupNotationCommandIsStirrup(sys::QuickDraw::IShape* shape) {
 } // namespace
 
 void SetStirrupNotation(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
         std::wstring prompt;
         form.RunOnUiThread([&] { prompt = StirrupPrompt(form.editorStirrupSpec); });

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
 
@@ -98,11 +99,9 @@ bool OutlineVertexToArc(BianKuang_TuY& outline, const sys::Bound2d& box) {
 }
 
 void VertexToArc(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
-    if (canvas == nullptr || canvas->ownerWindow == nullptr) return;
+    DaYang_Quick* canvas = OutlinedDetailCanvas(quick);
+    if (canvas == nullptr) return;
     Form_DaYang& form = *canvas->ownerWindow;
-    bool hasOutline = false;
-    if (!form.RunOnUiThread([&] { hasOutline = canvas->FirstOutline() != nullptr; }) || !hasOutline) return;
     for (;;) {
         std::vector<sys::QuickDraw::IShape*> picked;
         std::wstring typed;

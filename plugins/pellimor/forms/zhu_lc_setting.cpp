@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "plugins/pellimor/forms/stirrup_count_page.h"
 #include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/settings/stirrup_count_table.h"
 #include "plugins/pellimor/views/floor_stub_property.h"
@@ -14,7 +15,6 @@ namespace pellimor {
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kRightButton = 2;
 // Row names are compared as the page reads them, at most this many characters.
 constexpr int kNameCharacters = 19;
 
@@ -62,18 +62,7 @@ ZhuLCSetting::SettingLCForm::SettingLCForm() {
     grid.AddProperty(&LouCengBg_Pty);
     GDZhuang_Pty.row.Click = ui::MakeEventHandler(this, &SettingLCForm::OnPileButton);
 
-    outer.SetOrientation(1);
-    outer.SetSplitPercent(50);
-    outer.AddChild(&grid);
-    outer.AddChild(&inner);
-    inner.SetOrientation(1);
-    inner.SetSplitPercent(100);
-    inner.AddChild(&canvas);
-    inner.AddChild(&counts);
-
-    countTable.widths = {150, 150};
-    countTable.Bind(&working.stirrupCounts);
-    counts.SetDocument(&countTable);
+    LayOutStirrupCountPage({outer, inner, grid, canvas, counts, countTable}, 50, 150, &working.stirrupCounts);
     counts.MouseDown = ui::MakeEventHandler(this, &SettingLCForm::OnGridMouseDown);
     AddChild(&outer);
 }
@@ -107,14 +96,7 @@ void ZhuLCSetting::SettingLCForm::ShowEmptyCanvas() {
 }
 
 void ZhuLCSetting::SettingLCForm::OnMenuCommand(WPARAM wParam) {
-    ui::DataGridView::Range selection;
-    counts.GetSelection(&selection);
-    if (!countTable.RunCommand(static_cast<int>(LOWORD(wParam)), selection.firstRow)) {
-        Form::OnMenuCommand(wParam);
-        return;
-    }
-    counts.UpdateScrollBars();
-    counts.InvalidateCells();
+    if (!RunStirrupCountCommand(counts, countTable, wParam)) Form::OnMenuCommand(wParam);
 }
 
 void ZhuLCSetting::SettingLCForm::OnPropertySelected(ui::Control*, void* property) {
@@ -133,16 +115,8 @@ void ZhuLCSetting::SettingLCForm::OnPileButton(ui::Control*, void*) {
 }
 
 void ZhuLCSetting::SettingLCForm::OnGridMouseDown(ui::Control*, ui::MouseEventArgs* args) {
-    if (args == nullptr || args->button != kRightButton) return;
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr) return;
-    for (const Document_GuJinBiao::MenuItem& item : countTable.MenuItems(args->y))
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.command), item.text);
-    POINT at{};
-    GetCursorPos(&at);
     // The chosen command comes back to this form as a menu command.
-    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Hwnd(), nullptr);
-    DestroyMenu(menu);
+    ShowStirrupCountMenu(countTable, args, Hwnd());
 }
 
 } // namespace pellimor

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/windows.h"
+#include "plugins/pellimor/forms/stirrup_count_page.h"
 #include "plugins/pellimor/settings/column_setting_rows.h"
 #include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/settings/stirrup_count_table.h"
@@ -16,7 +17,6 @@ namespace pellimor {
 namespace {
 
 constexpr std::uint32_t kZhuSettingWhite = 0xFFFFFF;
-constexpr int kZhuSettingRightButton = 2;
 constexpr std::size_t kZhuSettingNameCharacters = 19;
 
 bool ColourDialog(HWND owner, std::uint32_t& colour) {
@@ -108,18 +108,7 @@ ZhuForm::SettingForm() {
     for (int i = 0; i < 4; ++i) Color_Pty.rows[static_cast<std::size_t>(i)].Click = ui::MakeEventHandler(this, &SettingForm::OnColorButton);
     Bind();
 
-    outer.SetOrientation(1);
-    outer.SetSplitPercent(34);
-    outer.AddChild(&grid);
-    outer.AddChild(&inner);
-    inner.SetOrientation(1);
-    inner.SetSplitPercent(100);
-    inner.AddChild(&canvas);
-    inner.AddChild(&counts);
-
-    countTable.widths = {200, 200};
-    countTable.Bind(&working.stirrupCounts);
-    counts.SetDocument(&countTable);
+    LayOutStirrupCountPage({outer, inner, grid, canvas, counts, countTable}, 34, 200, &working.stirrupCounts);
     counts.MouseDown = ui::MakeEventHandler(this, &SettingForm::OnGridMouseDown);
     AddChild(&outer);
 }
@@ -152,14 +141,7 @@ void ZhuForm::OnLoad() {
 }
 
 void ZhuForm::OnMenuCommand(WPARAM wParam) {
-    ui::DataGridView::Range selection;
-    counts.GetSelection(&selection);
-    if (!countTable.RunCommand(static_cast<int>(LOWORD(wParam)), selection.firstRow)) {
-        ui::Form::OnMenuCommand(wParam);
-        return;
-    }
-    counts.UpdateScrollBars();
-    counts.InvalidateCells();
+    if (!RunStirrupCountCommand(counts, countTable, wParam)) ui::Form::OnMenuCommand(wParam);
 }
 
 void ZhuForm::OnPropertySelected(ui::Control*, void* property) {
@@ -206,16 +188,8 @@ void ZhuForm::OnColorButton(ui::Control*, void* property) {
 }
 
 void ZhuForm::OnGridMouseDown(ui::Control*, ui::MouseEventArgs* args) {
-    if (args == nullptr || args->button != kZhuSettingRightButton) return;
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr) return;
-    for (const Document_GuJinBiao::MenuItem& item : countTable.MenuItems(args->y))
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.command), item.text);
-    POINT at{};
-    GetCursorPos(&at);
     // The chosen command comes back to this form as a menu command.
-    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Hwnd(), nullptr);
-    DestroyMenu(menu);
+    ShowStirrupCountMenu(countTable, args, Hwnd());
 }
 
 } // namespace pellimor

@@ -19,6 +19,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
 
@@ -167,13 +168,7 @@ Form_Zjpb::MessageFunction& Form_Zjpb::Messages() {
 
 Form_Zjpb::Form_Zjpb() {
     SetText(L"纵筋排布图");
-    SetStartPosition(2);
-    SetBorderStyle(6);
-    SetMinimizeBox(true);
-    SetMaximizeBox(true);
-    const float s = ui::UiScale();
-    toolBar.SetBounds(0, 0, static_cast<int>(900 * s), static_cast<int>(24 * s));
-    toolBar.SetImageSize(static_cast<int>(24 * s), static_cast<int>(24 * s));
+    ui::SetUpToolWindowFrame(*this, toolBar);
     toolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_Zjpb::OnHookClick), 0, kImageAndText, 0);
     toolBar.AddButton(L"封顶", ui::MakeEventHandler(this, &Form_Zjpb::OnCapClick), 1, kImageAndText, 0);
     toolBar.AddButton(L"延伸", ui::MakeEventHandler(this, &Form_Zjpb::OnExtendClick), 8, kImageAndText, 0);
@@ -197,32 +192,17 @@ Form_Zjpb::~Form_Zjpb() {
 }
 
 void Form_Zjpb::OnLoad() {
-    if (windowWidth < 0) {
-        RECT client{0, 0, 1000, 700};
-        if (HWND main = MainWindow(); main != nullptr) GetClientRect(main, &client);
-        windowWidth = static_cast<std::int32_t>((client.right - client.left) * 0.6);
-        windowHeight = static_cast<std::int32_t>((client.bottom - client.top) * 0.7);
-    }
+    ui::TakeFirstWindowSize(MainWindow(), windowWidth, windowHeight);
     SetSize(windowWidth, windowHeight);
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.BuildLayout(columns);
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::MakeStatusBar(Hwnd());
     Form::OnLoad();
 }
 
 void Form_Zjpb::OnSize(int width, int height) {
     Form::OnSize(width, height);
-    int status = 0;
-    if (statusBar != nullptr) {
-        SendMessageW(statusBar, WM_SIZE, 0, 0);
-        RECT box{};
-        GetWindowRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
-    const int bar = toolBar.LayoutInParent();
-    canvasHost.SetBounds(0, bar, width, std::max(0, height - bar - status));
+    ui::LayOutBetweenBars(toolBar, statusBar, canvasHost, width, height);
 }
 
 void Form_Zjpb::OnClosing(WPARAM result) {

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 
 namespace pellimor {
-
-namespace {
-
-const ZhuDaYang* ColumnDetailOf(const DataBase_DaYang* entry) {
-    return entry == nullptr ? nullptr : dynamic_cast<const ZhuDaYang*>(entry->drawing.get());
-}
-
-} // namespace
 
 bool DetailAppliesToFloor(std::int32_t bottom, std::int32_t top, const FloorRange& floor) {
     // In 64 bits: the foundation and top values sit at the ends of the 32-bit range.
@@ -35,14 +28,14 @@ ColumnDetailFields DetailRange(const ZhuDaYang& detail) {
 std::vector<DataBase_DaYang*> DetailsForFloor(const DataListEx& list, const FloorRange& floor) {
     std::vector<DataBase_DaYang*> out;
     for (int k = 0; k < list.Count(); ++k) {
-        const ZhuDaYang* detail = ColumnDetailOf(list.At(k));
+        const ZhuDaYang* detail = DrawingAs<const ZhuDaYang>(list.At(k));
         if (detail != nullptr && DetailAppliesToFloor(detail->bottomElevation, detail->topElevation, floor))
             out.push_back(list.At(k));
     }
     // Stable: mixed name forms need not order strictly, and std::sort may then run off the list.
     std::stable_sort(out.begin(), out.end(), [](const DataBase_DaYang* a, const DataBase_DaYang* b) {
-        const ZhuDaYang& da = *ColumnDetailOf(a);
-        const ZhuDaYang& db = *ColumnDetailOf(b);
+        const ZhuDaYang& da = *DrawingAs<const ZhuDaYang>(a);
+        const ZhuDaYang& db = *DrawingAs<const ZhuDaYang>(b);
         return CompareDetailNames(da.name, DetailRange(da), db.name, DetailRange(db));
     });
     return out;
@@ -55,7 +48,7 @@ const ZhuDaYang* FindDetailForFloor(const DataListEx& list, const std::wstring& 
     std::int32_t best = ColumnDetailFields::kFoundation;
     const ZhuDaYang* found = nullptr;
     for (int k = 0; k < list.Count(); ++k) {
-        const ZhuDaYang* detail = ColumnDetailOf(list.At(k));
+        const ZhuDaYang* detail = DrawingAs<const ZhuDaYang>(list.At(k));
         if (detail == nullptr) continue;
         if (text == DetailListText(detail->name, DetailRange(*detail))) return detail;
         if (trimmed == detail->name && DetailAppliesToFloor(detail->bottomElevation, detail->topElevation, floor) &&

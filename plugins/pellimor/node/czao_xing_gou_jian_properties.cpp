@@ -74,22 +74,9 @@ bool CZaoXingGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         fields.name = text;
         return true;
     }
-    if (std::wcscmp(name, kElevation) != 0) return false;
-    const std::size_t bracket = text.find(L'(');
-    if (bracket == std::wstring::npos) {
-        if (given == nullptr) return false;
-        // A text that does not start with a number ("随层") reads as 0.
-        fields.elevationOffset = TypedMetresToMillimetres(std::wcstod(text.c_str(), nullptr));
-    } else {
-        const std::int32_t offset = TypedMetresToMillimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
-        if (offset == fields.elevationOffset) {
-            // The offset was left as shown: the absolute elevation was edited.
-            const std::int32_t absolute = TypedMetresToMillimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
-            fields.elevationOffset = absolute - static_cast<std::int32_t>(FloorTop(GetCurrentFloorHandle()));
-        } else {
-            fields.elevationOffset = offset;
-        }
-    }
+    if (std::wcscmp(name, kElevation) != 0 || given == nullptr) return false;
+    fields.elevationOffset = TypedElevationOffset(
+        text, fields.elevationOffset, [] { return static_cast<std::int32_t>(FloorTop(GetCurrentFloorHandle())); });
     value->AssignString(ElevationText().c_str());
     planFill.Free();
     return true;

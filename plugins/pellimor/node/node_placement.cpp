@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/pellimor/common/add_to_current_floor.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/pick_detail_by_name.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
@@ -35,31 +37,6 @@ constexpr double kShortestCountPath = 10000;
 constexpr int kPlanView = 0;
 
 sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
-
-// Adds the node to the current floor in a transaction of its own; the database keeps a copy.
-void CommitNode(sys::Database& database, CZaoXingGouJian& node) {
-    sys::Transaction* transaction = database.BeginTransaction();
-    if (transaction == nullptr) return;
-    const std::uint64_t floorId = database.CurrentFloorId();
-    auto* floor = static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, true) : nullptr);
-    if (transaction->AddObject(&node) != 0 && floor != nullptr) floor->AppendEntity(&node);
-    transaction->Commit();
-}
-
-// Asks for names until a picked text names a detail; null when the user cancels.
-const ZaoXingDaYang* PickDetailByName(sys::Editor& editor, const NodeDetailLookup& lookup) {
-    for (;;) {
-        sys::PromptCadEntityResult answer;
-        editor.GetCadEntity(answer, L"选择节点名称", nullptr);
-        if (answer.Status() != kPicked || answer.Item() == nullptr) return nullptr;
-        const sys::CadEntity* item = answer.Item();
-        if (std::string(item->TypeTag()) != "text") continue;
-        const std::wstring& name = static_cast<const sys::CadText*>(item)->Text();
-        if (const ZaoXingDaYang* detail = lookup ? lookup(name) : nullptr) return detail;
-        if (sys::Application* app = GetHostApplication())
-            app->ShowMessage(NodeNotFoundMessage(name).c_str(), L"放置失败", MB_OK);
-    }
-}
 
 } // namespace
 
@@ -116,7 +93,7 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (editor == nullptr || database == nullptr) return 0;
     editor->SetStandardView(kPlanView);
-    if (byName) detail = PickDetailByName(*editor, lookup);
+    if (byName) detail = PickDetailByName<ZaoXingDaYang>(*editor, L"选择节点名称", lookup, NodeNotFoundMessage);
     if (detail == nullptr) return 0;
     int placed = 0;
     for (;;) {
@@ -146,7 +123,7 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
         if (counted && path.size() >= 2 && path[0].point.Subtract(path[1].point).LengthSquared() < kShortestCountPath)
             return placed;
         path.pop_back();
-        CommitNode(*database, *node);
+        AddToCurrentFloor(*database, *node);
         ++placed;
         if (cancelled) return placed;
     }

@@ -94,20 +94,9 @@ bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const bool elevation = (IsSill() && std::wcscmp(name, kSillElevation) == 0) ||
                            (IsLintel() && std::wcscmp(name, kLintelElevation) == 0);
     if (!elevation || given == nullptr) return false;
-    const std::size_t bracket = text.find(L'(');
-    if (bracket == std::wstring::npos) {
-        // A text that does not start with a number ("随层") reads as 0.
-        fields.elevationOffset = TypedMetresToMillimetres(std::wcstod(text.c_str(), nullptr));
-    } else {
-        const std::int32_t offset = TypedMetresToMillimetres(std::wcstod(text.substr(0, bracket).c_str(), nullptr));
-        if (offset == fields.elevationOffset) {
-            // The offset was left as shown: the absolute elevation was edited.
-            const std::int32_t absolute = TypedMetresToMillimetres(std::wcstod(text.c_str() + bracket + 1, nullptr));
-            fields.elevationOffset = absolute - (ReferenceElevation() - fields.elevationOffset);
-        } else {
-            fields.elevationOffset = offset;
-        }
-    }
+    const std::int32_t shown = fields.elevationOffset;
+    fields.elevationOffset =
+        TypedElevationOffset(text, shown, [this, shown] { return ReferenceElevation() - shown; });
     value->AssignString(ElevationText().c_str());
     return true;
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/pellimor/common/add_to_current_floor.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/pick_detail_by_name.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
@@ -33,34 +36,9 @@ constexpr int kKey = 3;
 constexpr int kLeftArrow = 37, kRightArrow = 39, kSpace = 32;
 constexpr int kPlanView = 0;
 
-// Asks for names until a picked text names a detail; null when the user cancels.
-const RenFangDaYang* PickDetailByName(sys::Editor& editor, const RenFangDetailLookup& lookup) {
-    for (;;) {
-        sys::PromptCadEntityResult answer;
-        editor.GetCadEntity(answer, L"选择人防名称", nullptr);
-        if (answer.Status() != kPicked || answer.Item() == nullptr) return nullptr;
-        const sys::CadEntity* item = answer.Item();
-        if (std::string(item->TypeTag()) != "text") continue;
-        const std::wstring& name = static_cast<const sys::CadText*>(item)->Text();
-        if (const RenFangDaYang* detail = lookup ? lookup(name) : nullptr) return detail;
-        if (sys::Application* app = GetHostApplication())
-            app->ShowMessage(RenFangNotFoundMessage(name).c_str(), L"放置失败", MB_OK);
-    }
-}
-
 std::unique_ptr<CRenFangGouJian> MemberFrom(const RenFangDaYang& detail) {
     if (detail.kind == RenFangDaYang::kSillKind) return std::make_unique<CMenKanGouJian>(detail);
     return std::make_unique<CMenLiangGouJian>(detail);
-}
-
-// Adds the member to the current floor in a transaction of its own; the database keeps a copy.
-void Store(sys::Database& database, CRenFangGouJian& member) {
-    sys::Transaction* transaction = database.BeginTransaction();
-    if (transaction == nullptr) return;
-    const std::uint64_t floorId = database.CurrentFloorId();
-    auto* floor = static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, true) : nullptr);
-    if (transaction->AddObject(&member) != 0 && floor != nullptr) floor->AppendEntity(&member);
-    transaction->Commit();
 }
 
 } // namespace
@@ -122,7 +100,7 @@ const RenFangDaYang* FindRenFangDetailByName(const DataListEx* list, const std::
     if (list == nullptr) return nullptr;
     for (int i = 0; i < list->Count(); ++i) {
         const DataBase_DaYang* entry = list->At(i);
-        const auto* detail = entry != nullptr ? dynamic_cast<const RenFangDaYang*>(entry->drawing.get()) : nullptr;
+        const auto* detail = DrawingAs<const RenFangDaYang>(entry);
         if (detail != nullptr && detail->name == name) return detail;
     }
     return nullptr;
@@ -134,7 +112,7 @@ int PlaceRenFangMember(bool byName, const RenFangDaYang* detail, const RenFangDe
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (editor == nullptr || database == nullptr) return 0;
     editor->SetStandardView(kPlanView);
-    if (byName) detail = PickDetailByName(*editor, lookup);
+    if (byName) detail = PickDetailByName<RenFangDaYang>(*editor, L"选择人防名称", lookup, RenFangNotFoundMessage);
     if (detail == nullptr) return 0;
     int placed = 0;
     for (;;) {
@@ -155,7 +133,7 @@ int PlaceRenFangMember(bool byName, const RenFangDaYang* detail, const RenFangDe
         // its own coordinates.
         member->DetailToSection();
         member->FindSupport(&member->fields.elevationOffset, nullptr);
-        Store(*database, *member);
+        AddToCurrentFloor(*database, *member);
         ++placed;
     }
 }

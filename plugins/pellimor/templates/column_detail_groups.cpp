@@ -20,10 +20,6 @@ std::vector<DataBase_DaYang*> Entries(const DataListEx& list) {
     return out;
 }
 
-const ZhuDaYang* ColumnDetail(const DataBase_DaYang* entry) {
-    return dynamic_cast<const ZhuDaYang*>(entry->drawing.get());
-}
-
 const std::wstring& Name(const DataBase_DaYang* entry) {
     static const std::wstring kNone;
     return entry->drawing != nullptr ? entry->drawing->name : kNone;
@@ -77,7 +73,7 @@ std::vector<DetailGroup> DetailGroupsByElevation(const DataListEx& list) {
     };
     for (std::vector<DataBase_DaYang*>& run : Runs(sorted, sameRange)) {
         SortDetailsByName(run);
-        const ZhuDaYang* first = ColumnDetail(run.front());
+        const ZhuDaYang* first = DrawingAs<const ZhuDaYang>(run.front());
         const std::wstring range = first != nullptr ? first->BottomText() + L"~" + first->TopText() : L"~";
         groups.push_back({CountedHeader(range, run.size()), run});
     }

@@ -42,10 +42,6 @@ int CompareNumbers(const std::wstring& a, const std::wstring& b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-const ZhuDaYang* ColumnDetailOrderColumnDetail(const DataBase_DaYang* entry) {
-    return entry != nullptr ? dynamic_cast<const ZhuDaYang*>(entry->drawing.get()) : nullptr;
-}
-
 const std::wstring& NameOf(const DataBase_DaYang* entry) {
     static const std::wstring kNone;
     return entry != nullptr && entry->drawing != nullptr ? entry->drawing->name : kNone;
@@ -58,8 +54,8 @@ std::uint64_t Magnitude(long value) {
 } // namespace
 
 bool CompareDetailElevations(const DataBase_DaYang* a, const DataBase_DaYang* b) {
-    const ZhuDaYang* da = ColumnDetailOrderColumnDetail(a);
-    const ZhuDaYang* db = ColumnDetailOrderColumnDetail(b);
+    const ZhuDaYang* da = DrawingAs<const ZhuDaYang>(a);
+    const ZhuDaYang* db = DrawingAs<const ZhuDaYang>(b);
     const std::int32_t bottomA = da != nullptr ? da->bottomElevation : 0;
     const std::int32_t bottomB = db != nullptr ? db->bottomElevation : 0;
     if (bottomA != bottomB) return bottomA < bottomB;
@@ -86,8 +82,8 @@ bool CompareDetailNames(const std::wstring& nameA, std::int32_t bottomA, std::in
 }
 
 bool CompareDetailNames(const DataBase_DaYang* a, const DataBase_DaYang* b) {
-    const ZhuDaYang* da = ColumnDetailOrderColumnDetail(a);
-    const ZhuDaYang* db = ColumnDetailOrderColumnDetail(b);
+    const ZhuDaYang* da = DrawingAs<const ZhuDaYang>(a);
+    const ZhuDaYang* db = DrawingAs<const ZhuDaYang>(b);
     return CompareDetailNames(NameOf(a), da != nullptr ? da->bottomElevation : 0, da != nullptr ? da->topElevation : 0,
                               NameOf(b), db != nullptr ? db->bottomElevation : 0, db != nullptr ? db->topElevation : 0);
 }

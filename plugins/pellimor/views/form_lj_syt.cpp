@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
 
@@ -118,13 +119,7 @@ Form_LjSyt::Form_LjSyt() {
     std::wstring name = CurrentBuildingName();
     if (name.empty()) name = L"默认";
     SetText((name + L" 连接示意图").c_str());
-    SetStartPosition(2);
-    SetBorderStyle(6);
-    SetMinimizeBox(true);
-    SetMaximizeBox(true);
-    const float s = ui::UiScale();
-    toolBar.SetBounds(0, 0, static_cast<int>(900 * s), static_cast<int>(24 * s));
-    toolBar.SetImageSize(static_cast<int>(24 * s), static_cast<int>(24 * s));
+    ui::SetUpToolWindowFrame(*this, toolBar);
     toolBar.AddButton(L"示意钢筋", ui::MakeEventHandler(this, &Form_LjSyt::OnSampleBarClick), 0, kImageAndText, 0);
     toolBar.AddSeparator();
     toolBar.AddButton(L"修改接头", ui::MakeEventHandler(this, &Form_LjSyt::OnModifyJointsClick), 1, kImageAndText,
@@ -155,12 +150,7 @@ Form_LjSyt::~Form_LjSyt() {
 }
 
 void Form_LjSyt::OnLoad() {
-    if (windowWidth < 0) {
-        RECT client{0, 0, 1000, 700};
-        if (HWND main = MainWindow(); main != nullptr) GetClientRect(main, &client);
-        windowWidth = static_cast<std::int32_t>((client.right - client.left) * 0.6);
-        windowHeight = static_cast<std::int32_t>((client.bottom - client.top) * 0.7);
-    }
+    ui::TakeFirstWindowSize(MainWindow(), windowWidth, windowHeight);
     SetSize(windowWidth, windowHeight);
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
@@ -178,23 +168,13 @@ void Form_LjSyt::OnLoad() {
     }
     ArrangeUserSchematics(&canvas);
     canvas.changeCount = 0;
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::MakeStatusBar(Hwnd());
     Form::OnLoad();
 }
 
 void Form_LjSyt::OnSize(int width, int height) {
     Form::OnSize(width, height);
-    int status = 0;
-    if (statusBar != nullptr) {
-        SendMessageW(statusBar, WM_SIZE, 0, 0);
-        RECT box{};
-        GetWindowRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
-    const int bar = toolBar.LayoutInParent();
-    canvasHost.SetBounds(0, bar, width, std::max(0, height - bar - status));
+    ui::LayOutBetweenBars(toolBar, statusBar, canvasHost, width, height);
 }
 
 void Form_LjSyt::OnClosing(WPARAM result) {

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
 
@@ -112,9 +113,7 @@ void Form_ZhuMao::OnLoad() {
     if (cap != nullptr) {
         if (sys::Database* database = OpenDatabase()) canvas.LoadComponent(*database, *cap);
     }
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::MakeStatusBar(Hwnd());
     Form::OnLoad();
 }
 

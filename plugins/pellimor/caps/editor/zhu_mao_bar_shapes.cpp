@@ -196,6 +196,23 @@ void MoveOutlineVertex(std::vector<sys::PolyVertex>& outline, int id, const sys:
     v = sys::PolyVertex(v.point + offset, 0.0f);
 }
 
+
+// A row bar drawn again in the section under the plan: the path pathOf gives through the two
+// side-cover points at the bar level, and its dots at its spacing between them.
+template <typename PathOf>
+void DrawRowInSection(sys::QuickDraw::IRender* r, const ZhuMao_Quick* canvas, int spacing, PathOf pathOf) {
+    const SectionFrame f = FrameOf(canvas);
+    if (!f.valid) return;
+    const int side = canvas->SideCover();
+    r->SetColor(kRed);
+    r->PushMatrix();
+    r->Translate(0, -f.height - 1000);
+    const sys::Point2d a(f.box.min.x + side, f.barLevel), b(f.box.max.x - side, f.barLevel);
+    DrawBar(r, pathOf(a, b));
+    DrawBarDots(r, a.x, f.barLevel, f.box.Width() - 2.0 * side, spacing);
+    r->PopMatrix();
+}
+
 } // namespace
 
 // ---- ZhuMao_Sp_Shape ----
@@ -241,18 +258,10 @@ void ZhuMao_Sp_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
             }
         }
     }
-    const SectionFrame f = FrameOf(Canvas());
-    if (!f.valid) return;
-    const int side = Canvas()->SideCover();
-    r->SetColor(kRed);
-    r->PushMatrix();
-    r->Translate(0, -f.height - 1000);
-    const double y0 = f.barLevel;
-    const sys::Point2d a(f.box.min.x + side, y0), b(f.box.max.x - side, y0);
-    DrawBar(r, {{a.x - bar.startReturn, y0 + bar.startLeg}, {a.x, y0 + bar.startLeg}, a, b,
-                {b.x, y0 + bar.endLeg}, {b.x + bar.endReturn, y0 + bar.endLeg}});
-    DrawBarDots(r, a.x, y0, f.box.Width() - 2.0 * side, bar.barSpec.Spacing());
-    r->PopMatrix();
+    DrawRowInSection(r, Canvas(), bar.barSpec.Spacing(), [&](const sys::Point2d& a, const sys::Point2d& b) {
+        return std::vector<sys::Point2d>{{a.x - bar.startReturn, a.y + bar.startLeg}, {a.x, a.y + bar.startLeg}, a,
+                                         b, {b.x, b.y + bar.endLeg}, {b.x + bar.endReturn, b.y + bar.endLeg}};
+    });
 }
 
 void ZhuMao_Sp_Shape::GetGrips(sys::QuickDraw::IGripList* grips) { RowGrips(bar, t, grips); }
@@ -294,17 +303,9 @@ void ZhuMao_Long_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
         DrawCapLabel(r, Text(bar.barSpec), q[3].point, q[2].point, 9, 6);
     }
     r->PopMatrix();
-    const SectionFrame f = FrameOf(Canvas());
-    if (!f.valid) return;
-    const int side = Canvas()->SideCover();
-    r->SetColor(kRed);
-    r->PushMatrix();
-    r->Translate(0, -f.height - 1000);
-    const double y0 = f.barLevel;
-    const sys::Point2d a(f.box.min.x + side, y0), b(f.box.max.x - side, y0);
-    DrawBar(r, {a, b, {b.x, y0 + bar.height}, {a.x, y0 + bar.height}, a});
-    DrawBarDots(r, a.x, y0, f.box.Width() - 2.0 * side, bar.barSpec.Spacing());
-    r->PopMatrix();
+    DrawRowInSection(r, Canvas(), bar.barSpec.Spacing(), [&](const sys::Point2d& a, const sys::Point2d& b) {
+        return std::vector<sys::Point2d>{a, b, {b.x, b.y + bar.height}, {a.x, a.y + bar.height}, a};
+    });
 }
 
 void ZhuMao_Long_Shape::GetGrips(sys::QuickDraw::IGripList* grips) { RowGrips(bar, t, grips); }

@@ -51,17 +51,8 @@ Form_FZ_ZM::~Form_FZ_ZM() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
 }
 
-LRESULT Form_FZ_ZM::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) loadedFor_ = nullptr;
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) OnLoad();
-    return result;
-}
-
 void Form_FZ_ZM::OnLoad() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!BeginLoad()) return;
     SetText(L"柱帽放置");
     // A new native window shows the first kind's schematic; the list and the set keep theirs.
     LoadSchematic(0);

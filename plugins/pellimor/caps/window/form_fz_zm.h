@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "plugins/pellimor/caps/cap_placement_parameters.h"
-#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/combo_box.h"
@@ -24,7 +24,7 @@ public:
     CapKindList() { listOnly_ = true; }
 };
 
-class Form_FZ_ZM final : public ui::Form {
+class Form_FZ_ZM final : public ui::SidePanelForm {
 public:
     // The schematics (resource type "TEXT") by kind.
     static constexpr int kSchematics[5] = {223, 224, 225, 226, 230};
@@ -34,7 +34,6 @@ public:
 
     void OnSize(int width, int height) override;
     void OnLoad() override;
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnKindChanged(ui::Control* sender, void*);
     void OnPlaceClicked(ui::Control* sender, void*);
@@ -57,7 +56,6 @@ public:
 
 private:
     void LoadSchematic(int kind);
-    HWND loadedFor_ = nullptr;
 };
 
 // The button "柱帽": makes the window on first use and, with a document open, asks the editor

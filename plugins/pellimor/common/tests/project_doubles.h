@@ -50,6 +50,7 @@ public:
     std::int32_t seismicGrade = 0;
     std::uint8_t concreteGrades[7] = {};
     std::vector<std::uint64_t> entities;
+    int appended = 0;
 
     bool GetProperty(int key, void* out) const override {
         switch (key) {
@@ -77,7 +78,11 @@ public:
         }
     }
     std::int32_t EntityCount() const override { return static_cast<std::int32_t>(entities.size()); }
-    std::uint64_t AppendEntity(sys::Entity*) override { return 0; }
+    // Counted, so that a test sees how many were put on the floor.
+    std::uint64_t AppendEntity(sys::Entity*) override {
+        ++appended;
+        return 0;
+    }
     std::uint64_t EntityAt(std::int32_t n) const override { return entities[static_cast<std::size_t>(n)]; }
     std::uint64_t BuildingId() const override { return 0; }
 };

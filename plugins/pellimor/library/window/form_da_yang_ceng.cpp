@@ -23,11 +23,6 @@ constexpr int kStacked = 0;
 constexpr int kWholeHeight = 100;
 constexpr int kResultsShown = 50;
 
-const ZhuDaYang* ColumnDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<const ZhuDaYang*>(entry->drawing.get());
-}
-
 Form_DaYang_Ceng* Panel() { return ColumnPlacementSlot().get(); }
 
 } // namespace
@@ -71,8 +66,7 @@ Form_DaYang_Ceng::~Form_DaYang_Ceng() {
 }
 
 void Form_DaYang_Ceng::OnLoad() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!BeginLoad()) return;
     if (!libraryRead_) {
         libraryRead_ = true;
         Libraries().OpenColumnLibrary();
@@ -84,20 +78,9 @@ void Form_DaYang_Ceng::OnLoad() {
     FillBuildings();
 }
 
-void Form_DaYang_Ceng::CreateDocked(HWND parent) {
-    const bool made = Hwnd() == nullptr;
-    ui::Form::CreateDocked(parent);
-    if (made && Hwnd() != nullptr) {
-        OnLoad();
-        int width = 0, height = 0;
-        GetClientSize(&width, &height);
-        OnSize(width, height);
-    }
-}
+void Form_DaYang_Ceng::OnShown() { FillBuildings(); }
 
 LRESULT Form_DaYang_Ceng::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) loadedFor_ = nullptr;
-    if (message == WM_SHOWWINDOW && wParam != 0) FillBuildings();
     if (message == WM_NOTIFY && lParam != 0) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->hwndFrom == GetParent(Hwnd()) && header->code == kFloorChangedCode) RefreshDetailList();
@@ -107,7 +90,7 @@ LRESULT Form_DaYang_Ceng::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         split.SetSplitPercent(kResultsShown);
         return 1;
     }
-    return ui::Form::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 bool Form_DaYang_Ceng::OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) {
@@ -154,7 +137,7 @@ void Form_DaYang_Ceng::RefreshDetailList() {
         floor.bottomElevation = bottom;
     }
     for (DataBase_DaYang* entry : DetailsForFloor(BuildingList(), floor)) {
-        const ZhuDaYang* detail = ColumnDetailOf(entry);
+        const ZhuDaYang* detail = DrawingAs<const ZhuDaYang>(entry);
         detailTree.InsertItem(TVI_ROOT, DetailListText(*detail).c_str(), 0, 0, entry);
     }
 }
@@ -164,7 +147,7 @@ const ZhuDaYang* Form_DaYang_Ceng::ClickedDetail() const {
     // The library may have deleted the entry since the list was filled.
     const DataListEx& list = Libraries().ColumnDetailDb.ListFor(buildingId);
     for (int i = 0; i < list.Count(); ++i)
-        if (list.At(i) == clickedEntry_) return ColumnDetailOf(clickedEntry_);
+        if (list.At(i) == clickedEntry_) return DrawingAs<const ZhuDaYang>(clickedEntry_);
     return nullptr;
 }
 

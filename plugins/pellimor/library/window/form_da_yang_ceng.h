@@ -13,7 +13,7 @@
 #include "plugins/pellimor/library/window/column_library_panel.h"
 #include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/library/window/placement_results_panel.h"
-#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/split/split_container.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 #include "tolvek/ui/widgets/button.h"
@@ -24,7 +24,7 @@ namespace pellimor {
 
 class DataBase_DaYang;
 
-class Form_DaYang_Ceng final : public ui::Form {
+class Form_DaYang_Ceng final : public ui::SidePanelForm {
 public:
     // Sent by the command thread when an automatic placement left names behind (wParam 1).
     static constexpr UINT kResultsMessage = WM_USER + 1;
@@ -38,8 +38,8 @@ public:
     bool OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) override;
     void OnSize(int width, int height) override;
     void OnLoad() override;
-    // The side panel makes the window as a plain child; the form then loads as when shown.
-    void CreateDocked(HWND parent) override;
+    // Showing the window fills the building box and the list.
+    void OnShown() override;
 
     // The buildings into the box ("默认" for a nameless one), the current one chosen, and
     // the list refreshed.
@@ -82,7 +82,6 @@ public:
 
 private:
     const DataBase_DaYang* clickedEntry_ = nullptr;
-    HWND loadedFor_ = nullptr;
     bool libraryRead_ = false;
 };
 

@@ -48,13 +48,8 @@ constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 // The cover of the built-in templates' outlines.
 constexpr double kTemplateCover = 40;
 
-ZhuDaYang* FormZhuDaYangColumnDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<ZhuDaYang*>(entry->drawing.get());
-}
-
 std::wstring ListTextOf(const DataBase_DaYang* entry) {
-    const ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(entry);
+    const ZhuDaYang* detail = DrawingAs<ZhuDaYang>(entry);
     return detail != nullptr ? DetailListText(*detail) : std::wstring();
 }
 
@@ -246,15 +241,6 @@ LRESULT Form_ZhuDaYang::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return Form_DaYang::WndProc(message, wParam, lParam);
 }
 
-void Form_ZhuDaYang::TakeFirstSize(HWND main) {
-    if (rememberedWidth >= 0) return;
-    RECT area{};
-    if (main == nullptr || !GetClientRect(main, &area)) return;
-    rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
-    rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
-    SetBounds(0, 0, rememberedWidth, rememberedHeight);
-}
-
 void Form_ZhuDaYang::OnLoad() {
     StartAtRememberedSize();
     Libraries().OpenColumnLibrary();
@@ -263,10 +249,7 @@ void Form_ZhuDaYang::OnLoad() {
         libraryToolBar.LoadImageStrip(sys::ModuleInstance(), kLibraryStrip, 16, 16, RGB(255, 255, 255));
         listToolBar.LoadImageStrip(sys::ModuleInstance(), kListStrip, 16, 16, RGB(255, 255, 255));
         drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
-        detailTree.SetImageSize(16, 16);
-        detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
+        LoadTreeImages(kGroupTreeImage, kDetailTreeImage);
     }
     ShowScale();
     FillBuildings();
@@ -304,7 +287,7 @@ template <typename Fn> void Form_ZhuDaYang::Quietly(Fn fn) {
 }
 
 ZhuDaYang* Form_ZhuDaYang::ShownDetail() const {
-    return FormZhuDaYangColumnDetailOf(currentEntry);
+    return DrawingAs<ZhuDaYang>(currentEntry);
 }
 
 void Form_ZhuDaYang::ClearProperties() {
@@ -326,7 +309,7 @@ void Form_ZhuDaYang::SelectShownOr(HTREEITEM fallback) {
 
 void Form_ZhuDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
     Form_DaYang::ShowDetail(entry, entering);
-    const ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(entry);
+    const ZhuDaYang* detail = DrawingAs<ZhuDaYang>(entry);
     if (detail == nullptr) return;
     bottomRow.ShowValue(detail->BottomText());
     topRow.ShowValue(detail->TopText());
@@ -423,25 +406,16 @@ void Form_ZhuDaYang::SortByOrder() {
     SelectShownOr(last);
 }
 
-void Form_ZhuDaYang::SortByName() {
-    DataListEx& list = BuildingList();
-    if (list.Count() == 0) return;
-    Quietly([&] {
-        detailTree.Clear();
-        for (const DetailGroup& group : DetailGroupsByName(list)) {
-            HTREEITEM node = detailTree.InsertItem(TVI_ROOT, group.header.c_str(), kGroupImage, kGroupImage, nullptr);
-            for (DataBase_DaYang* entry : group.entries) AddDetailNode(node, entry, kSelectedDetailImage);
-        }
-    });
-    SelectShownOr(nullptr);
-}
+void Form_ZhuDaYang::SortByName() { ShowGrouped(DetailGroupsByName); }
 
-void Form_ZhuDaYang::SortByElevation() {
+void Form_ZhuDaYang::SortByElevation() { ShowGrouped(DetailGroupsByElevation); }
+
+void Form_ZhuDaYang::ShowGrouped(std::vector<DetailGroup> (*groupsOf)(const DataListEx&)) {
     DataListEx& list = BuildingList();
     if (list.Count() == 0) return;
     Quietly([&] {
         detailTree.Clear();
-        for (const DetailGroup& group : DetailGroupsByElevation(list)) {
+        for (const DetailGroup& group : groupsOf(list)) {
             HTREEITEM node = detailTree.InsertItem(TVI_ROOT, group.header.c_str(), kGroupImage, kGroupImage, nullptr);
             for (DataBase_DaYang* entry : group.entries) AddDetailNode(node, entry, kSelectedDetailImage);
         }
@@ -517,7 +491,7 @@ void Form_ZhuDaYang::ChangeCollectionElevation(const std::wstring& bottomText, c
     const std::int32_t top = GroupElevation(topText, ZhuDaYang::kTop);
     int visited = 0;
     for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr; child = detailTree.GetNextSiblingItem(child)) {
-        ZhuDaYang* detail = FormZhuDaYangColumnDetailOf(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
+        ZhuDaYang* detail = DrawingAs<ZhuDaYang>(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
         if (detail == nullptr) continue;
         ++visited;
         detail->bottomElevation = bottom;

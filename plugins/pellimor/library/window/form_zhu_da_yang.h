@@ -16,6 +16,7 @@
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/shu_xin_string.h"
 #include "plugins/pellimor/library/window/column_library_panel.h"
+#include "plugins/pellimor/templates/column_detail_groups.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/ui/propgrid/property_grid.h"
 #include "tolvek/ui/split/split_container.h"
@@ -62,9 +63,6 @@ public:
     // "矩形" and "圆形".
     void AddBuiltInTemplates() override;
 
-    // Before the first showing: 60 % of the width and 70 % of the height of the main
-    // window's client area.
-    void TakeFirstSize(HWND main);
     // The buildings into the box ("默认" for a nameless one), the current one chosen.
     void FillBuildings();
     // The chosen building's list (made empty when it has none).
@@ -76,6 +74,8 @@ public:
     void SortByOrder();
     void SortByName();
     void SortByElevation();
+    // The tree as one node per group, the shown detail selected again.
+    void ShowGrouped(std::vector<DetailGroup> (*groupsOf)(const DataListEx&));
     // Deletes every detail whose name holds "(重复)"; the rest in stored order.
     void RemoveDuplicates();
     // The six rows into the shown detail (nothing when none is shown).

@@ -119,6 +119,7 @@ TEST_F(NodePlacement, AStartThreeMorePointsAndARightClickGiveAFourVertexPath) {
     EXPECT_EQ(editor.views, std::vector<int>{0});
     const auto nodes = Placed();
     ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(floor.appended, 1) << "on the current floor";
     const std::vector<sys::PolyVertex>& path = nodes[0]->fields.path;
     ASSERT_EQ(path.size(), 4u);
     EXPECT_EQ(path[3].point.x, 0.0);

@@ -19,11 +19,6 @@ constexpr int kToolStrip = 180;
 constexpr int kImageAndText = 1;
 constexpr int kTextRight = 0;
 
-const ZaoXingDaYang* NodeDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<const ZaoXingDaYang*>(entry->drawing.get());
-}
-
 Form_FZ_ZX* PlacementWindow() { return NodePlacementForm().get(); }
 
 } // namespace
@@ -51,31 +46,16 @@ Form_FZ_ZX::~Form_FZ_ZX() {
 }
 
 void Form_FZ_ZX::OnLoad() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!BeginLoad()) return;
     Libraries().OpenNodeLibrary();
     SetText(L"绘制节点");
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     ui::Form::OnLoad();
+    // A window made shown gets no show message: it is filled as it loads.
+    FillBuildings();
 }
 
-void Form_FZ_ZX::CreateDocked(HWND parent) {
-    const bool made = Hwnd() == nullptr;
-    ui::Form::CreateDocked(parent);
-    if (made && Hwnd() != nullptr) {
-        OnLoad();
-        int width = 0, height = 0;
-        GetClientSize(&width, &height);
-        OnSize(width, height);
-        FillBuildings();
-    }
-}
-
-LRESULT Form_FZ_ZX::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) loadedFor_ = nullptr;
-    if (message == WM_SHOWWINDOW && wParam != 0) FillBuildings();
-    return ui::Form::WndProc(message, wParam, lParam);
-}
+void Form_FZ_ZX::OnShown() { FillBuildings(); }
 
 void Form_FZ_ZX::OnSize(int width, int height) {
     const int t = toolBar.LayoutInParent();
@@ -99,7 +79,7 @@ int Form_FZ_ZX::RefillTree() {
     DataListEx& list = Libraries().NodeDetailDb.ListFor(buildingId);
     for (int i = 0; i < list.Count(); ++i) {
         DataBase_DaYang* entry = list.At(i);
-        const ZaoXingDaYang* detail = NodeDetailOf(entry);
+        const ZaoXingDaYang* detail = DrawingAs<const ZaoXingDaYang>(entry);
         detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", 0, 0, entry);
     }
     return list.Count();
@@ -108,7 +88,7 @@ int Form_FZ_ZX::RefillTree() {
 const ZaoXingDaYang* Form_FZ_ZX::FindDetailByName(const std::wstring& name) const {
     DataListEx& list = Libraries().NodeDetailDb.ListFor(buildingId);
     for (int i = 0; i < list.Count(); ++i) {
-        const ZaoXingDaYang* detail = NodeDetailOf(list.At(i));
+        const ZaoXingDaYang* detail = DrawingAs<const ZaoXingDaYang>(list.At(i));
         if (detail != nullptr && detail->name == name) return detail;
     }
     return nullptr;
@@ -117,7 +97,7 @@ const ZaoXingDaYang* Form_FZ_ZX::FindDetailByName(const std::wstring& name) cons
 const ZaoXingDaYang* Form_FZ_ZX::SelectedDetail() {
     HTREEITEM item = detailTree.GetSelectedItem();
     if (item == nullptr) return nullptr;
-    return NodeDetailOf(static_cast<const DataBase_DaYang*>(detailTree.GetItemData(item)));
+    return DrawingAs<const ZaoXingDaYang>(static_cast<const DataBase_DaYang*>(detailTree.GetItemData(item)));
 }
 
 void Form_FZ_ZX::OnBuildingChanged(ui::Control*, void*) {
@@ -132,7 +112,7 @@ void Form_FZ_ZX::OnTreeItemClick(ui::Control* sender, void* item) {
     if (item == nullptr) return;
     detailTree.SelectItem(static_cast<HTREEITEM>(item));
     if (sender != &detailTree) return;
-    clickedDetail = NodeDetailOf(static_cast<const DataBase_DaYang*>(detailTree.GetItemData(static_cast<HTREEITEM>(item))));
+    clickedDetail = DrawingAs<const ZaoXingDaYang>(static_cast<const DataBase_DaYang*>(detailTree.GetItemData(static_cast<HTREEITEM>(item))));
     if (clickedDetail == nullptr) return;
     if (sys::Document* document = OpenDocument()) document->RunCommand(PlaceSelectedNode);
 }

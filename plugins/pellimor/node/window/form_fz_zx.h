@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 #include "tolvek/ui/widgets/combo_box.h"
 #include "tolvek/ui/widgets/tree_view.h"
@@ -24,17 +24,16 @@ public:
     NodeBuildingBox() { listOnly_ = true; }
 };
 
-class Form_FZ_ZX final : public ui::Form {
+class Form_FZ_ZX final : public ui::SidePanelForm {
 public:
     Form_FZ_ZX();
     ~Form_FZ_ZX() override;
 
-    // Showing the window fills the building box and the tree of the current building.
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
+    // Loading and showing the window fill the building box and the tree of the current
+    // building.
     void OnLoad() override;
-    // The side panel makes the window as a plain child; the form then loads as when shown.
-    void CreateDocked(HWND parent) override;
+    void OnShown() override;
 
     // One item per detail of the building's list, in list order; answers their number.
     int RefillTree();
@@ -58,9 +57,6 @@ public:
     // The detail last clicked in the tree, which the placement command places (the command
     // thread reads it instead of the tree).
     const ZaoXingDaYang* clickedDetail = nullptr;
-
-private:
-    HWND loadedFor_ = nullptr;
 };
 
 // The module's one placement window, null until the first "绘制节点".

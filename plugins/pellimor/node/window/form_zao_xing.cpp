@@ -38,11 +38,6 @@ bool IsBarDot(sys::QuickDraw::IShape* shape) {
     return dynamic_cast<DianJin_TuY*>(shape) != nullptr;
 }
 
-ZaoXingDaYang* NodeDrawingOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<ZaoXingDaYang*>(entry->drawing.get());
-}
-
 DataListEx& BuildingList(std::uint64_t buildingId) { return Libraries().NodeDetailDb.ListFor(buildingId); }
 
 } // namespace
@@ -94,15 +89,6 @@ Form_ZaoXing::~Form_ZaoXing() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
 }
 
-void Form_ZaoXing::TakeFirstSize(HWND main) {
-    if (rememberedWidth >= 0) return;
-    RECT area{};
-    if (main == nullptr || !GetClientRect(main, &area)) return;
-    rememberedWidth = static_cast<int>((area.right - area.left) * 0.6);
-    rememberedHeight = static_cast<int>((area.bottom - area.top) * 0.7);
-    SetBounds(0, 0, rememberedWidth, rememberedHeight);
-}
-
 void Form_ZaoXing::OnLoad() {
     StartAtRememberedSize();
     Libraries().OpenNodeLibrary();
@@ -111,10 +97,7 @@ void Form_ZaoXing::OnLoad() {
         treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
         drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
         // Image 0 the group picture, 1 and 2 a drawing's (the module's ribbon picture).
-        detailTree.SetImageSize(16, 16);
-        detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDrawingTreeImage, RGB(255, 255, 255));
-        detailTree.AddImage(sys::ModuleInstance(), kDrawingTreeImage, RGB(255, 255, 255));
+        LoadTreeImages(kGroupTreeImage, kDrawingTreeImage);
     }
     FillBuildings();
     Form_DaYang::OnLoad();
@@ -147,7 +130,7 @@ void Form_ZaoXing::PreviewTemplate(DaYang* detail) {
 }
 
 void Form_ZaoXing::ShowDetail(DataBase_DaYang* entry, bool entering) {
-    ZaoXingDaYang* drawing = NodeDrawingOf(entry);
+    ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(entry);
     if (entering && drawing != nullptr) {
         if (pathBox != nullptr) pathBox->SetText(std::to_wstring(drawing->pathOffset).c_str());
         editorCanvas.mode = NodeViewModeFor(*drawing) == kNodeCountViewMode ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
@@ -173,7 +156,7 @@ void Form_ZaoXing::ShowSelectedBarDot(const DianJin_TuY* dot) {
 }
 
 void Form_ZaoXing::ShowItemProperties(const DianJin_TuY* dot) {
-    const ZaoXingDaYang* drawing = NodeDrawingOf(currentEntry);
+    const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(currentEntry);
     if (drawing == nullptr) return;
     // The canvas's own (changeable) dot of that address, or none.
     anchorageTarget = nullptr;
@@ -189,7 +172,7 @@ void Form_ZaoXing::ShowItemProperties(const DianJin_TuY* dot) {
 }
 
 void Form_ZaoXing::OnPropertyChanged(ui::Control*, void*) {
-    ZaoXingDaYang* drawing = NodeDrawingOf(currentEntry);
+    ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(currentEntry);
     if (drawing == nullptr) return;
     const bool renamed = nameProperty.value != drawing->name;
     if (renamed) drawing->name = nameProperty.value;
@@ -225,7 +208,7 @@ void Form_ZaoXing::MatchAnchorage(ui::Control*, void*) {
 }
 
 void Form_ZaoXing::OnBasePointClicked(ui::Control*, void*) {
-    const ZaoXingDaYang* drawing = NodeDrawingOf(currentEntry);
+    const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(currentEntry);
     if (drawing != nullptr && drawing->UsesBarCounts()) return;
     RunEditorCommand(&BasePointCommand);
 }
@@ -237,7 +220,7 @@ void Form_ZaoXing::OnPathOffsetBox(ui::Control*, void* args) {
 void Form_ZaoXing::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) {
     if (entry == nullptr) return;
     if (addToLibrary) BuildingList(buildingId).Add(std::unique_ptr<DataBase_DaYang>(entry));
-    const ZaoXingDaYang* drawing = NodeDrawingOf(entry);
+    const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(entry);
     HTREEITEM item = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 1, entry);
     if (select && item != nullptr) {
         detailTree.SelectItem(item);
@@ -295,7 +278,7 @@ void Form_ZaoXing::RefillTree() {
     DataListEx& list = BuildingList(buildingId);
     HTREEITEM last = nullptr;
     for (int i = 0; i < list.Count(); ++i) {
-        const ZaoXingDaYang* drawing = NodeDrawingOf(list.At(i));
+        const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(list.At(i));
         last = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 2, list.At(i));
     }
     detailTree.SelectionChanged = handler;
@@ -321,7 +304,7 @@ void Form_ZaoXing::SortLibrary(NodeSortMode mode) {
     detailTree.Clear();
     HTREEITEM keep = nullptr, last = nullptr;
     for (int i = 0; i < list.Count(); ++i) {
-        const ZaoXingDaYang* drawing = NodeDrawingOf(list.At(i));
+        const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(list.At(i));
         last = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 2, list.At(i));
         if (list.At(i) == remembered) keep = last;
     }

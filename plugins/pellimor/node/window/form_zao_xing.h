@@ -51,9 +51,6 @@ public:
     // The view's selection: the one selected bar dot's label as "锚固", or none.
     void ShowSelectedBarDot(const DianJin_TuY* dot) override;
 
-    // Before the first showing: 60 % of the width and 70 % of the height of the main
-    // window's client area.
-    void TakeFirstSize(HWND main);
     // Nothing without a current drawing; "名称" the drawing's name, "锚固" the text (shown
     // only with one), which becomes the anchorage target (the dot whose label it is).
     void ShowItemProperties(const DianJin_TuY* dot);

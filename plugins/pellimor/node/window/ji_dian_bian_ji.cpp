@@ -20,16 +20,11 @@ constexpr int kJiDianBianJiToolStrip = 179;
 constexpr int kJiDianBianJiTextRight = 0;
 constexpr int kToolBarHeight = 24;
 
-ZaoXingDaYang* JiDianBianJiNodeDrawingOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<ZaoXingDaYang*>(entry->drawing.get());
-}
-
 } // namespace
 
 JiDian_BianJi::JiDian_BianJi(const CZaoXingGouJian& node) : nodeId(node.Handle()), detail_(node.ToDetail()) {
     currentEntry = detail_.get();
-    const ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get());
+    const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(detail_.get());
     editorCanvas.mode = drawing != nullptr && drawing->UsesBarCounts() ? kAnchoredShapedNodeDetail : kShapedNodeDetail;
     rememberedWidth = rememberedHeight = -1;
     drawingPanel.SetAttachFlags(kNodeViewAttachFlags);
@@ -69,7 +64,7 @@ void JiDian_BianJi::OnLoad() {
     StartAtRememberedSize();
     if (sizedNow) toolBar.LoadImageStrip(sys::ModuleInstance(), kJiDianBianJiToolStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
-    if (ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get()))
+    if (ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(detail_.get()))
         if (BianKuang_Base* outline = drawing->FirstOutline(); outline != nullptr && outline->Edges().empty())
             outline->OffsetEdges(drawing->pathOffset);
     ShowDetail(detail_.get(), true);
@@ -84,7 +79,7 @@ void JiDian_BianJi::OnSize(int width, int height) {
 
 void JiDian_BianJi::OnConfirm(ui::Control*, void*) {
     SaveCurrentDetail();
-    if (const ZaoXingDaYang* drawing = JiDianBianJiNodeDrawingOf(detail_.get())) WriteNodeDetailBack(nodeId, *drawing);
+    if (const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(detail_.get())) WriteNodeDetailBack(nodeId, *drawing);
     CloseWithResult(1);
 }
 

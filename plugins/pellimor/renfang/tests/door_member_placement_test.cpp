@@ -124,6 +124,7 @@ TEST_F(DoorPlacement, TwoPicksPlaceASillWithItsEndsSwappedUntilATurnKeyCame) {
     EXPECT_EQ(tx.commits, 2) << "a transaction for each member";
     const auto members = Placed();
     ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(floor.appended, 2) << "each on the current floor";
     ASSERT_TRUE(members[0]->IsKindOf(&CMenKanGouJian::ClassDesc));
     EXPECT_EQ(members[0]->fields.start, sys::Point2d(2000, 0)) << "mirrored: the picks swapped";
     EXPECT_EQ(members[0]->fields.end, sys::Point2d(0, 0));

@@ -18,11 +18,6 @@ constexpr int kFormFzMkImageAndText = 1;
 constexpr int kFormFzMkTextRight = 0;
 constexpr int kStacked = 0;
 
-const RenFangDaYang* DoorDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<const RenFangDaYang*>(entry->drawing.get());
-}
-
 // True while the entry is one of the project's list: a tree keeps its entries from the last
 // refresh, and the library may have deleted one since.
 bool StillListed(const DataBase_DaYang* entry) {
@@ -60,8 +55,7 @@ Form_FZ_MK::~Form_FZ_MK() {
 }
 
 void Form_FZ_MK::OnLoad() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+    if (!BeginLoad()) return;
     Libraries().OpenRenFangLibrary();
     SetText(L"放置人防");
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
@@ -70,23 +64,7 @@ void Form_FZ_MK::OnLoad() {
     RefreshDetailTrees();
 }
 
-void Form_FZ_MK::CreateDocked(HWND parent) {
-    const bool made = Hwnd() == nullptr;
-    ui::Form::CreateDocked(parent);
-    if (made && Hwnd() != nullptr) {
-        OnLoad();
-        int width = 0, height = 0;
-        GetClientSize(&width, &height);
-        OnSize(width, height);
-        RefreshDetailTrees();
-    }
-}
-
-LRESULT Form_FZ_MK::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) loadedFor_ = nullptr;
-    if (message == WM_SHOWWINDOW && wParam != 0) RefreshDetailTrees();
-    return ui::Form::WndProc(message, wParam, lParam);
-}
+void Form_FZ_MK::OnShown() { RefreshDetailTrees(); }
 
 void Form_FZ_MK::OnSize(int width, int height) {
     const int t = toolBar.LayoutInParent();
@@ -101,7 +79,7 @@ void Form_FZ_MK::RefreshDetailTrees() {
     if (list == nullptr) return;
     for (int i = 0; i < list->Count(); ++i) {
         DataBase_DaYang* entry = list->At(i);
-        const RenFangDaYang* detail = DoorDetailOf(entry);
+        const RenFangDaYang* detail = DrawingAs<const RenFangDaYang>(entry);
         if (detail == nullptr) continue;
         ui::TreeView* tree = detail->kind == RenFangDaYang::kLintelKind ? &lintelTree
                              : detail->kind == RenFangDaYang::kSillKind ? &sillTree
@@ -122,7 +100,7 @@ void Form_FZ_MK::OnTreeItemClick(ui::Control* sender, void* item) {
 }
 
 const RenFangDaYang* Form_FZ_MK::ClickedDetail() const {
-    return StillListed(clickedEntry_) ? DoorDetailOf(clickedEntry_) : nullptr;
+    return StillListed(clickedEntry_) ? DrawingAs<const RenFangDaYang>(clickedEntry_) : nullptr;
 }
 
 void Form_FZ_MK::OnRefresh(ui::Control*, void*) { RefreshDetailTrees(); }

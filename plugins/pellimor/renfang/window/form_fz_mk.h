@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/split/split_container.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 #include "tolvek/ui/widgets/tree_view.h"
@@ -17,18 +17,16 @@ namespace pellimor {
 class DataBase_DaYang;
 class RenFangDaYang;
 
-class Form_FZ_MK final : public ui::Form {
+class Form_FZ_MK final : public ui::SidePanelForm {
 public:
     Form_FZ_MK();
     ~Form_FZ_MK() override;
 
-    // Showing the window refills both trees.
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
     // The project's door details are read on the first load after a project was opened.
     void OnLoad() override;
-    // The side panel makes the window as a plain child; the form then loads as when shown.
-    void CreateDocked(HWND parent) override;
+    // Showing the window refills both trees.
+    void OnShown() override;
 
     // Both trees emptied, then each detail of the project's list appended to the tree of its
     // kind, in list order; details of another kind are in neither.
@@ -51,7 +49,6 @@ private:
     // The entry chosen by the last tree click, which the placement command places (the
     // command thread reads it instead of the tree).
     const DataBase_DaYang* clickedEntry_ = nullptr;
-    HWND loadedFor_ = nullptr;
 };
 
 // The module's one placement window, null until the first "放置人防".

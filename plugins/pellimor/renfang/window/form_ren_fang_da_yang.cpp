@@ -27,11 +27,6 @@ constexpr int kEntryImage = 1;
 // as the selected detail), so both libraries look alike; every door entry shows image 1.
 constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 
-RenFangDaYang* FormRenFangDaYangDoorDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
-}
-
 int CanvasModeOf(const DaYang* detail) {
     const auto* door = dynamic_cast<const RenFangDaYang*>(detail);
     return door != nullptr && door->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
@@ -83,10 +78,7 @@ void Form_RenFangDaYang::OnLoad() {
     treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
     drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
     // The pictures are drawn on white, their top-left pixel.
-    detailTree.SetImageSize(16, 16);
-    detailTree.AddImage(sys::ModuleInstance(), kGroupTreeImage, RGB(255, 255, 255));
-    detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
-    detailTree.AddImage(sys::ModuleInstance(), kDetailTreeImage, RGB(255, 255, 255));
+    LoadTreeImages(kGroupTreeImage, kDetailTreeImage);
     RefillTree();
     Form_DaYang::OnLoad();
 }
@@ -105,7 +97,7 @@ void Form_RenFangDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
         editorCanvas.mode = CanvasModeOf(entry != nullptr ? entry->drawing.get() : nullptr);
         Form_DaYang::ShowDetail(entry, entering);
     }
-    if (const RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(entry)) rows.Show(*detail);
+    if (const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry)) rows.Show(*detail);
 }
 
 void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
@@ -114,7 +106,7 @@ void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
 }
 
 void Form_RenFangDaYang::OnPropertyChanged(ui::Control*, void*) {
-    RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(currentEntry);
+    RenFangDaYang* detail = DrawingAs<RenFangDaYang>(currentEntry);
     if (detail == nullptr || !rows.Apply(*detail, editorCanvas)) return;
     if (HTREEITEM item = FindTreeItem(currentEntry)) detailTree.SetItemText(item, detail->name.c_str());
 }
@@ -122,7 +114,7 @@ void Form_RenFangDaYang::OnPropertyChanged(ui::Control*, void*) {
 void Form_RenFangDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool select) {
     if (entry == nullptr) return;
     if (addToLibrary) DoorList().Add(std::unique_ptr<DataBase_DaYang>(entry));
-    const RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(entry);
+    const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry);
     HTREEITEM item = detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage,
                                            kEntryImage, entry);
     if (select && item != nullptr) {
@@ -183,7 +175,7 @@ void Form_RenFangDaYang::RefillTree() {
     detailTree.Clear();
     DataListEx& list = DoorList();
     for (int i = 0; i < list.Count(); ++i) {
-        const RenFangDaYang* detail = FormRenFangDaYangDoorDetailOf(list.At(i));
+        const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(list.At(i));
         detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
                               list.At(i));
     }

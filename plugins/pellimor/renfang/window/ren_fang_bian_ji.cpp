@@ -1,6 +1,7 @@
 #include "plugins/pellimor/renfang/window/ren_fang_bian_ji.h"
 
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/parent_shapedata.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
@@ -23,13 +24,8 @@ constexpr int kRenFangBianJiTextRight = 0;
 constexpr int kRenFangBianJiDrawingStrip = 179;
 constexpr int kRenFangBianJiSideBySide = 1;
 
-RenFangDaYang* RenFangBianJiDoorDetailOf(const DataBase_DaYang* entry) {
-    if (entry == nullptr || entry->drawing == nullptr) return nullptr;
-    return dynamic_cast<RenFangDaYang*>(entry->drawing.get());
-}
-
 int RenFangBianJiCanvasModeOf(const DataBase_DaYang* entry) {
-    const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(entry);
+    const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry);
     return detail != nullptr && detail->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
 }
 
@@ -79,7 +75,7 @@ void RenFang_BianJi::OnLoad() {
     drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kRenFangBianJiDrawingStrip, 16, 16, RGB(255, 255, 255));
     Form_DaYang::OnLoad();
     ShowDetail(detail_.get(), true);
-    if (const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(detail_.get())) rows.Show(*detail);
+    if (const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(detail_.get())) rows.Show(*detail);
 }
 
 void RenFang_BianJi::OnSize(int width, int height) {
@@ -88,12 +84,12 @@ void RenFang_BianJi::OnSize(int width, int height) {
 }
 
 void RenFang_BianJi::OnPropertyChanged(ui::Control*, void*) {
-    if (RenFangDaYang* detail = RenFangBianJiDoorDetailOf(currentEntry)) rows.Apply(*detail, editorCanvas);
+    if (RenFangDaYang* detail = DrawingAs<RenFangDaYang>(currentEntry)) rows.Apply(*detail, editorCanvas);
 }
 
 bool RenFang_BianJi::CommitToMember() {
     SaveCurrentDetail();
-    const RenFangDaYang* detail = RenFangBianJiDoorDetailOf(detail_.get());
+    const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(detail_.get());
     sys::Database* database = OpenDatabase();
     if (detail == nullptr || database == nullptr || memberId == 0) return false;
     sys::Transaction* transaction = database->BeginTransaction();

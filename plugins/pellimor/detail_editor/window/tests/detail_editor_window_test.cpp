@@ -35,6 +35,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail_editor/form_cun_mo_ban.h"
 #include "plugins/pellimor/detail_editor/modify_bg_form.h"
+#include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
@@ -235,6 +236,20 @@ TEST_F(DetailEditorWindow, ClickedPointsDrawOneStirrupThatUndoRemovesAndRedoRest
     Shot("detail_editor_undone.png");
     form->RedoEdit(nullptr, nullptr);
     EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), 1u);
+}
+
+// The bar and stirrup commands start only on a detail window's canvas that holds an outline.
+TEST_F(DetailEditorWindow, EditingCommandsNeedTheWindowsCanvasWithAnOutline) {
+    form->Select(a);
+    Pump();
+    ASSERT_NE(form->editorCanvas.FirstOutline(), nullptr);
+    EXPECT_EQ(OutlinedDetailCanvas(&form->editorCanvas), &form->editorCanvas);
+    EXPECT_EQ(OutlinedDetailCanvas(nullptr), nullptr);
+    DaYang_Quick loose;
+    EXPECT_EQ(OutlinedDetailCanvas(&loose), nullptr) << "no window's";
+    form->editorCanvas.Clear();
+    ASSERT_EQ(form->editorCanvas.FirstOutline(), nullptr);
+    EXPECT_EQ(OutlinedDetailCanvas(&form->editorCanvas), nullptr) << "no outline";
 }
 
 TEST_F(DetailEditorWindow, SwitchingFromAToBKeepsTheStirrupDrawnInA) {

@@ -6,6 +6,7 @@
 
 #include "platform/windows.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "plugins/pellimor/forms/document_gu_jin_biao.h"
 #include "plugins/pellimor/forms/settings_pages.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -35,6 +36,21 @@ TEST(FloorColumnPageOnScreen, TheStirrupCountGridTakesThePlaceOfTheCanvas) {
         InvalidateRect(page.form.Hwnd(), nullptr, TRUE);
         Settle();
         EXPECT_TRUE(korvath::SaveScreen(path));
+    }
+    // The grid's menu commands come back to the page and change its list: 添加 appends the
+    // default entry (@200, adjustment 2), 全部删除 empties it; another id changes nothing.
+    struct Case {
+        int command;
+        StirrupCountList after;
+    } const cases[] = {
+        {Document_GuJinBiao::kAddCommand, {{0, 3, 1, 150}, {200, 1, 0, 100}, {0, 0, 2, 200}}},
+        {77, {{0, 3, 1, 150}, {200, 1, 0, 100}, {0, 0, 2, 200}}},
+        {Document_GuJinBiao::kClearCommand, {}},
+    };
+    for (const Case& c : cases) {
+        page.form.OnMenuCommand(static_cast<WPARAM>(c.command));
+        EXPECT_EQ(page.form.working.stirrupCounts, c.after) << c.command;
+        EXPECT_EQ(page.form.countTable.GetRowCount(), static_cast<int>(c.after.size()) + 1) << "and the empty row";
     }
     page.form.OnPropertySelected(nullptr, &page.form.JiaMiQu_Pty.rows[0]);
     EXPECT_EQ(page.form.inner.SplitPercent(), 100);

@@ -11,6 +11,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -93,12 +94,7 @@ void ZrdBaseSolid::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdBaseSolid::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves the solid as it
-    // was rather than half overwritten.
-    ZrdBaseSolid staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &ZrdBaseSolid::ReadRecord);
 }
 
 void ZrdBaseSolid::ReadRecord(sys::ReadStream& s) {

@@ -120,15 +120,7 @@ void ZrdDJ::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdDJ::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves the slope edge
-    // as it was rather than half overwritten.
-    ZrdDJ staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    RaftModelFaces* faces = model;
-    staged.Clone(this);
-    model = faces;
-    EmptyModelAfterRead();
+    ReadKeepingFaces(*stream, &ZrdDJ::ReadRecord);
 }
 
 void ZrdDJ::ReadRecord(sys::ReadStream& s) {

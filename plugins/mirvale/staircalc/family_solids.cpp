@@ -79,11 +79,7 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
         side.push_back({m * b, z[static_cast<std::size_t>(m)]});
         side.push_back({(m - 1) * b, z[static_cast<std::size_t>(m)]});
     }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 129, {-1, 0, 0}, right, mirrored);
+    DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -130,11 +126,7 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
         side.push_back({y(k), h[static_cast<std::size_t>(k)]});
         side.push_back({y(k - 1), h[static_cast<std::size_t>(k)]});
     }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 0x81, {-1, 0, 0}, right, mirrored);
+    DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -209,11 +201,7 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
         side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
         side.push_back({y(k), k == n ? H : d.h[static_cast<std::size_t>(k + 1)]});
     }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 0x81, {1, 0, 0}, right, mirrored);
+    DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -260,11 +248,7 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
         side.push_back({i * b, z[static_cast<std::size_t>(i)]});
         side.push_back({i * b, z[static_cast<std::size_t>(i + 1)]});
     }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 129, {1, 0, 0}, right, mirrored);
+    DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {

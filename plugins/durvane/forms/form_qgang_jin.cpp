@@ -8,11 +8,11 @@
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "platform/controls/commctrl_status_bar.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
 
 namespace durvane {
 
@@ -148,9 +148,7 @@ void Form_QGangJin::OnLoad() {
     planView.BuildShapes();
     if (elevationPanel.Hwnd() != nullptr && elevationView.Window() == nullptr) elevationView.Attach(elevationPanel.Hwnd(), 3);
     elevationView.Build();
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 

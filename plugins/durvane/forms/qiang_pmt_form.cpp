@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/table_save_report.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
@@ -16,6 +15,7 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
 
 namespace durvane {
 
@@ -106,9 +106,7 @@ void QiangPmt_Form::OnLoad() {
     if (canvasHost.Hwnd() != nullptr && canvas.Window() == nullptr) canvas.Attach(canvasHost.Hwnd(), 3);
     FillSectionFloors(canvas.floors);
     AddSectionItems(canvas, CurrentSectionList());
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
 
 namespace mirvale {
 
@@ -178,22 +178,14 @@ void Form_LT_SJ::OnLoad() {
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
     LoadFromStair();
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 
 void Form_LT_SJ::OnSize(int width, int height) {
     Form::OnSize(width, height);
     const int bar = toolBar.LayoutInParent();
-    int status = 0;
-    if (statusBar != nullptr) {
-        SendMessageW(statusBar, WM_SIZE, 0, 0);
-        RECT box{};
-        GetWindowRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
+    const int status = ui::LaidOutStatusBarHeight(statusBar);
     canvasHost.SetBounds(0, bar, width, std::max(0, height - status - bar));
 }
 

@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace durvane {
 
@@ -115,12 +116,10 @@ Form_ErciQQG::~Form_ErciQQG() {
 
 void Form_ErciQQG::OnLoad() {
     if (editFormWidth < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = Host();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        editFormWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        editFormHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        editFormWidth = size.cx;
+        editFormHeight = size.cy;
     }
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     SetSize(editFormWidth, editFormHeight);

@@ -13,6 +13,7 @@
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace durvane {
 
@@ -131,14 +132,12 @@ Form_QGangJin::~Form_QGangJin() {
 }
 
 void Form_QGangJin::OnLoad() {
-    RECT client{0, 0, 1000, 700};
-    sys::Application* host = Host();
-    HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-    if (main != nullptr) GetClientRect(main, &client);
     WallEditorValues& values = ModuleWallEditorValues();
     if (values.formWidth < 0) {
-        values.formWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        values.formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        sys::Application* host = Host();
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        values.formWidth = size.cx;
+        values.formHeight = size.cy;
     }
     SetSize(values.formWidth, values.formHeight);
     editCount = 0;

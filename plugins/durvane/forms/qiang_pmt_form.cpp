@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace durvane {
 
@@ -94,12 +95,10 @@ QiangPmt_Form::~QiangPmt_Form() {
 void QiangPmt_Form::OnLoad() {
     SectionFormValues& values = ModuleSectionFormValues();
     if (values.width < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = Host();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        values.width = static_cast<std::int32_t>(static_cast<float>(client.right) * 0.6f);
-        values.height = static_cast<std::int32_t>(static_cast<float>(client.bottom) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        values.width = size.cx;
+        values.height = size.cy;
     }
     SetSize(values.width, values.height);
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));

@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace mirvale {
 
@@ -167,12 +168,10 @@ void Form_LT_SJ::LayoutFlights() {
 
 void Form_LT_SJ::OnLoad() {
     if (formWidth < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = Host();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        formWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        formWidth = size.cx;
+        formHeight = size.cy;
     }
     SetSize(formWidth, formHeight);
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));

@@ -108,6 +108,9 @@ public:
     // build them again. At open the faces come after the records, so nothing is attached yet
     // and the record's own mark stands.
     void EmptyModelAfterRead();
+    // The queries every raft member answers alike: the model's heights at a point (key 9), the
+    // floor's seismic grade (1001) and the member's concrete grade (1002); false for another key.
+    bool AnswerMemberQuery(int key, void* out) const;
     // The record read over the member through a copy (sys::ReadStaged). A record marked
     // outdated would make the copy drop the link to the stored faces; the link stays, and the
     // faces are emptied by EmptyModelAfterRead.

@@ -171,16 +171,8 @@ bool ZrdCatch::GetProperty(int key, void* out) const {
         }
         return true;
     }
-    case 9:
-        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
     default:
-        return false;
+        return AnswerMemberQuery(key, out);
     }
 }
 

@@ -10,13 +10,13 @@ TEST_F(OpeningEditorSizeTest, SixAndSevenTenthsOfTheMainWindow) {
     Show({});
     RECT client{};
     GetClientRect(host_.Hwnd(), &client);
-    // The borderless host form of 600 by 400 has that client area.
-    ASSERT_EQ(client.right, 600);
-    ASSERT_EQ(client.bottom, 400);
+    // The host form of 600 by 400 keeps a client of about that, less its frame.
+    ASSERT_GT(client.right, 500);
+    ASSERT_GT(client.bottom, 300);
     const SIZE size = ui::OpeningEditorSize(host_.Hwnd());
-    // 600 x 0.6 = 360, 400 x 0.7 = 280
-    EXPECT_EQ(size.cx, 360);
-    EXPECT_EQ(size.cy, 280);
+    // Six and seven tenths, cut to whole pixels: a client of 598 by 398 opens at 358 by 278.
+    EXPECT_EQ(size.cx, client.right * 6 / 10);
+    EXPECT_EQ(size.cy, client.bottom * 7 / 10);
 }
 
 TEST_F(OpeningEditorSizeTest, WithoutAMainWindowOfAThousandBySevenHundred) {

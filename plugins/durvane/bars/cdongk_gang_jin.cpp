@@ -218,16 +218,7 @@ void CDongK_GangJin::DescribeShape(Perform* visitor, int, int) const {
 bool CDongK_GangJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
-    if (column == 4) {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        spec = parsed;
-        return true;
-    }
-    if (column == 5) {
-        name = TrimBlanks(text);
-        return true;
-    }
+    if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
     if (column == 6) {
         const long read = std::wcstol(text, nullptr, 10);
         // A negative count would leave groups of fewer than no bars; it is refused.

@@ -300,16 +300,7 @@ void CQiang_YDJin::DescribeShapeIn(Perform* visitor, int width, int height, cons
 bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
-    if (column == 4) {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        spec = parsed;
-        return true;
-    }
-    if (column == 5) {
-        name = TrimBlanks(text);
-        return true;
-    }
+    if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
     if (column != 1) return false;
     int i = code & 0xFF;
     const int s = (code >> 16) & 0xFF;

@@ -209,16 +209,7 @@ bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
         widthLines[1] = sys::Point3d(a.x + dx / len * v, a.y + dy / len * v, a.z + dz / len * v);
         return true;
     }
-    if (column == 4) {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        spec.SetSpec(parsed.grade, parsed.Diameter());
-        return true;
-    }
-    if (column == 5) {
-        name = TrimBlanks(text);
-        return true;
-    }
+    if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
     return false;
 }
 

@@ -121,16 +121,7 @@ bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
         }
         return false;
     }
-    if (column == 4) {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        spec.SetSpec(parsed.grade, parsed.Diameter());
-        return true;
-    }
-    if (column == 5) {
-        name = TrimBlanks(text);
-        return true;
-    }
+    if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
     return false;
 }
 

@@ -55,4 +55,33 @@ std::wstring TrimBlanks(const wchar_t* text) {
     return s.substr(first, last - first + 1);
 }
 
+namespace {
+
+template <class Set>
+std::optional<bool> EditSpecOrNameWith(int column, const wchar_t* text, std::wstring& name, Set set) {
+    if (column == 4) {
+        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
+        if (!parsed.IsValid()) return false;
+        set(parsed);
+        return true;
+    }
+    if (column == 5) {
+        name = TrimBlanks(text);
+        return true;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::GradeDiameter& spec, std::wstring& name) {
+    return EditSpecOrNameWith(column, text, name, [&](const sys::GradeDiameter& parsed) { spec = parsed; });
+}
+
+std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::RebarSpacingSpec& spec,
+                                   std::wstring& name) {
+    return EditSpecOrNameWith(column, text, name,
+                              [&](const sys::GradeDiameter& parsed) { spec.SetSpec(parsed.grade, parsed.Diameter()); });
+}
+
 } // namespace durvane

@@ -1,6 +1,5 @@
 #include "plugins/durvane/entry/durvane_module.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -15,23 +14,13 @@
 #include "plugins/durvane/walltable/wall_table.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace durvane {
 
 namespace {
 
-enum Code : int {
-    kAttach = 1,
-    kDetach = 2,
-    kModuleHandle = 3,
-    kProjectOpened = 4,
-    kProjectSaved = 5,
-    kVersion = 6,
-    kSettingsImported = 7,
-};
-
-constexpr std::int32_t kInterfaceVersion = 48;
 constexpr const wchar_t* kCaption = L"Quarnel3D模板";
 
 void SetHostApplication(sys::Application* app) {
@@ -121,30 +110,25 @@ void OnSettingsImported(const wchar_t* folder) {
 
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
-    case kAttach:
+    case sys::kPluginAttach:
         SetHostApplication(static_cast<sys::Application*>(argument));
         InstallMemberServices();
         if (sys::Application* host = Host()) RegisterWallModule(*host);
         break;
-    case kDetach:
+    case sys::kPluginDetach:
         DeleteForms(true);
         break;
-    case kModuleHandle:
-        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
-        break;
-    case kProjectOpened:
+    case sys::kPluginProjectOpened:
         OnProjectOpened();
         break;
-    case kProjectSaved:
+    case sys::kPluginProjectSaved:
         OnProjectSaved();
         break;
-    case kVersion:
-        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
-        break;
-    case kSettingsImported:
+    case sys::kPluginSettingsImported:
         OnSettingsImported(static_cast<const wchar_t*>(argument));
         break;
     default:
+        sys::AnswerCommonPluginMessage(code, argument);
         break;
     }
     return 1;

@@ -1,7 +1,5 @@
 #include "plugins/durvane/entry/wall_registration.h"
 
-#include <cstring>
-
 #include "plugins/durvane/barcommands/wall_bar_commands.h"
 #include "plugins/durvane/barcommands/wall_layout_export.h"
 #include "plugins/durvane/bars/cqiang_la_gou.h"
@@ -24,23 +22,11 @@
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 #include "plugins/durvane/waterstop/fz_water_stop.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
 
 namespace durvane {
 
 namespace {
-
-using Callback = void (*)();
-
-// "->" and the 8 bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback) {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
-};
 
 struct RibbonRow {
     const wchar_t* panel;
@@ -70,7 +56,7 @@ const RibbonRow kRows[] = {
 
 void AddPlacementButton(sys::Application& host, const wchar_t* panel, const wchar_t* caption, const wchar_t* tooltip,
                         int image) {
-    const CallbackText text(ShowPlaceWallForm);
+    const sys::CallbackText text(ShowPlaceWallForm);
     host.AddRibbonButton(kCategory, panel, caption, tooltip, text.bytes, image);
 }
 

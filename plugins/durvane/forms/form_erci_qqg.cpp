@@ -10,12 +10,13 @@
 #include "plugins/durvane/forms/form_cun_mo_ban.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "platform/controls/commctrl_menu.h"
-#include "platform/controls/commctrl_status_bar.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace durvane {
 
@@ -115,32 +116,22 @@ Form_ErciQQG::~Form_ErciQQG() {
 
 void Form_ErciQQG::OnLoad() {
     if (editFormWidth < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = Host();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        editFormWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        editFormHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        editFormWidth = size.cx;
+        editFormHeight = size.cy;
     }
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     SetSize(editFormWidth, editFormHeight);
     if (wall != nullptr) canvas.Load(*wall);
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 
 void Form_ErciQQG::OnSize(int width, int height) {
     Form::OnSize(width, height);
     const int bar = toolBar.LayoutInParent();
-    int status = 0;
-    if (statusBar != nullptr) {
-        SendMessageW(statusBar, WM_SIZE, 0, 0);
-        RECT box{};
-        GetWindowRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
+    const int status = ui::LaidOutStatusBarHeight(statusBar);
     canvasHost.SetBounds(0, bar, width, std::max(0, height - status - bar));
 }
 

@@ -8,11 +8,12 @@
 #include "plugins/durvane/forms/wall_editor_commands.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "platform/controls/commctrl_status_bar.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace durvane {
 
@@ -131,14 +132,12 @@ Form_QGangJin::~Form_QGangJin() {
 }
 
 void Form_QGangJin::OnLoad() {
-    RECT client{0, 0, 1000, 700};
-    sys::Application* host = Host();
-    HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-    if (main != nullptr) GetClientRect(main, &client);
     WallEditorValues& values = ModuleWallEditorValues();
     if (values.formWidth < 0) {
-        values.formWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        values.formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        sys::Application* host = Host();
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        values.formWidth = size.cx;
+        values.formHeight = size.cy;
     }
     SetSize(values.formWidth, values.formHeight);
     editCount = 0;
@@ -148,9 +147,7 @@ void Form_QGangJin::OnLoad() {
     planView.BuildShapes();
     if (elevationPanel.Hwnd() != nullptr && elevationView.Window() == nullptr) elevationView.Attach(elevationPanel.Hwnd(), 3);
     elevationView.Build();
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/table_save_report.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
@@ -16,6 +15,8 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace durvane {
 
@@ -94,21 +95,17 @@ QiangPmt_Form::~QiangPmt_Form() {
 void QiangPmt_Form::OnLoad() {
     SectionFormValues& values = ModuleSectionFormValues();
     if (values.width < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = Host();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        values.width = static_cast<std::int32_t>(static_cast<float>(client.right) * 0.6f);
-        values.height = static_cast<std::int32_t>(static_cast<float>(client.bottom) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        values.width = size.cx;
+        values.height = size.cy;
     }
     SetSize(values.width, values.height);
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     if (canvasHost.Hwnd() != nullptr && canvas.Window() == nullptr) canvas.Attach(canvasHost.Hwnd(), 3);
     FillSectionFloors(canvas.floors);
     AddSectionItems(canvas, CurrentSectionList());
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/outline_tests.h"
@@ -102,6 +103,15 @@ bool HookCollides(const WallEndInfo& end, bool atStart, const sys::Point2d& from
     const sys::Point2d a = chordStart + shift - d * (thickness / 2.0);
     const sys::Point2d b = chordEnd + shift + d * (thickness / 2.0);
     return SegmentsIntersect(from, tip, a, b);
+}
+
+// The edge of the end's outline that row r meets there; none at a free end, at an end
+// without an outline, or where the row meets no edge.
+std::optional<sys::Point2d> RowEdgeAt(const WallEndInfo& end, std::size_t r) {
+    if (end.kind == kEndKindFree || end.rowEdge[r] == -1 || end.outline.empty()) return std::nullopt;
+    const std::size_t m = end.outline.size();
+    const std::size_t j = static_cast<std::size_t>(end.rowEdge[r]) % m;
+    return end.outline[(j + 1) % m] - end.outline[j];
 }
 
 } // namespace
@@ -236,13 +246,10 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
     if (!bar.startBends.empty()) {
         const WallEndInfo& end = ends.start;
         int angle = 0;
-        if (end.kind == kEndKindFree || end.rowEdge[r] == -1 || end.outline.empty()) {
+        if (const std::optional<sys::Point2d> edge = RowEdgeAt(end, r); !edge) {
             angle = SquareHook(row, rowCount);
         } else {
-            const std::size_t m = end.outline.size();
-            const std::size_t j = static_cast<std::size_t>(end.rowEdge[r]) % m;
-            const sys::Point2d edge = end.outline[(j + 1) % m] - end.outline[j];
-            angle = AngleAgainstFace(uStart, edge, row, rowCount,
+            angle = AngleAgainstFace(uStart, *edge, row, rowCount,
                                      near(pieceStart.point, wallFirst) && end.kind == kEndKindHidden6);
         }
         const sys::Point2d direction = Rotate(-uStart, angle);
@@ -254,14 +261,11 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
     if (!bar.endBends.empty()) {
         const WallEndInfo& end = ends.end;
         int angle = 0;
-        if (end.kind == kEndKindFree || end.rowEdge[r] == -1 || end.outline.empty()) {
+        if (const std::optional<sys::Point2d> edge = RowEdgeAt(end, r); !edge) {
             angle = SquareHook(row, rowCount);
         } else {
-            const std::size_t m = end.outline.size();
-            const std::size_t j = static_cast<std::size_t>(end.rowEdge[r]) % m;
-            const sys::Point2d edge = end.outline[(j + 1) % m] - end.outline[j];
             const bool squareNegated = near(pieceEnd, wallLast) && end.kind == kEndKindHidden6;
-            const int a = AngleAgainstFace(-uEnd, edge, row, rowCount, squareNegated);
+            const int a = AngleAgainstFace(-uEnd, *edge, row, rowCount, squareNegated);
             angle = (std::abs(a) == 90) ? a : (a > 0 ? a - 180 : 180 + a);
         }
         const sys::Point2d direction = Rotate(uEnd, -angle);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/rules/project_length_rounding.h"
+#include "plugins/durvane/rules/length_rounding.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
@@ -233,8 +233,8 @@ void ErCiXYJ::DescribeShape(Perform* visitor, int, int) const {
     std::size_t at = 0;
     for (auto it = startBends.rbegin(); it != startBends.rend(); ++it) legs[at++].length = std::llabs(it->length);
     std::int32_t unit = 0;
-    const std::int32_t threshold = ProjectLengthRounding(&unit);
-    legs[at++].length = RoundLengthToUnit(unit, threshold, BarLength());
+    const std::int32_t threshold = GetLengthRounding(&unit);
+    legs[at++].length = RoundToModulus(unit, threshold, BarLength());
     for (const ErCiBend& bend : endBends) legs[at++].length = std::llabs(bend.length);
     if (startHook > 0) legs.front().flags = static_cast<std::uint16_t>(((startHook & 0x0F) << 3) | kStartHookBit);
     if (endHook > 0) legs.back().flags = static_cast<std::uint16_t>((endHook & 0x0F) << 3);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "plugins/durvane/common/building_lists_file.h"
+#include "plugins/durvane/common/building_lists_project_file.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/building_table.h"
@@ -69,35 +70,13 @@ TableLoad ReadSectionTable(SectionTable& table, sys::FileStream& s, std::uint64_
 TableLoad LoadSectionTable() {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return TableLoad::kMissing;
-    const std::wstring path = WallFilePath(nullptr, kFileName);
-    if (path.empty()) return TableLoad::kMissing;
-    sys::FileStream s;
-    switch (sys::ReadProjectFile(path.c_str(), &s)) {
-    case sys::ProjectFileRead::kMissing: return TableLoad::kMissing;
-    case sys::ProjectFileRead::kKept: return TableLoad::kKept;
-    case sys::ProjectFileRead::kRead: break;
-    }
     SectionTable& table = ModuleSectionTable();
-    try {
+    return LoadBuildingListsFile(table, kFileName, [&](sys::FileStream& s) {
         return ReadSectionTable(table, s, BuildingIdOf(*database, 0));
-    } catch (const char*) {
-        table.clear();
-        sys::KeepProjectFile(path.c_str());
-        return TableLoad::kDamaged;
-    }
+    });
 }
 
-SaveOutcome SaveSectionTable() {
-    sys::Database* database = OpenDatabase();
-    const std::wstring path = WallFilePath(nullptr, kFileName);
-    if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
-    if (sys::IsKeptFile(path.c_str())) return SaveOutcome::kKeptUnread;
-    SectionTable& table = ModuleSectionTable();
-    KeepListsOfHeldBuildings(table, *database);
-    sys::FileStream s;
-    WriteSectionTable(table, s);
-    return SaveAndVerify(s, path.c_str());
-}
+SaveOutcome SaveSectionTable() { return SaveBuildingListsFile(ModuleSectionTable(), kFileName, kFrame); }
 
 void FillSectionFloors(std::vector<SectionFloor>& out) {
     out.clear();

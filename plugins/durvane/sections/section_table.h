@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "plugins/durvane/common/checked_save.h"
+#include "plugins/durvane/common/table_load.h"
 #include "plugins/durvane/sections/wall_section_record.h"
 
 namespace sys {
@@ -31,14 +32,6 @@ namespace durvane {
 
 using SectionList = std::vector<WallSectionRecord>;
 using SectionTable = std::map<std::uint64_t, SectionList>;
-
-enum class TableLoad {
-    kLoaded,
-    kMissing, // no document, no file or an empty one
-    kIgnored, // an older file with a count beyond its limit
-    kDamaged, // newer or damaged: nothing kept, the file left alone
-    kKept,    // there but not readable: the user was told, the file is left alone
-};
 
 SectionTable& ModuleSectionTable();
 // Empties the table and forgets a failed load.

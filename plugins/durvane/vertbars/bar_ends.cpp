@@ -15,6 +15,7 @@
 #include "plugins/durvane/vertbars/floor_continuity.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/opening_outline.h"
+#include "plugins/durvane/vertbars/wall_segment_bounds.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -33,15 +34,6 @@ std::int32_t Trunc(double v) {
 
 int DiameterOf(const VerticalBarRecord& r) {
     return r.spec.Spec().DiameterInt();
-}
-
-sys::Bound2d SegmentBounds(const CQiangGouJian& wall, int a) {
-    sys::Bound2d box;
-    if (a < 0 || static_cast<std::size_t>(a) >= wall.segments.size()) return box;
-    for (const WallLoopVertices& loop : wall.segments[static_cast<std::size_t>(a)].loops)
-        for (const sys::PolyVertex& v : loop)
-            box.Extend(v.point);
-    return box;
 }
 
 // The first roof that answers its level at the point (relative to its floor); false for none.
@@ -172,7 +164,7 @@ void ApplySection(const CQiangGouJian& wall, const SectionBinding& binding, Vert
 
 void ApplyRoofLine(const CQiangGouJian& wall, int a, VerticalBarRecords& records) {
     if (wall.topFollowsRoof == 0) return;
-    const sys::Bound2d box = SegmentBounds(wall, a);
+    const sys::Bound2d box = WallSegmentBounds(wall, a);
     OutlineList outlines;
     EntityList roofs;
     CollectRoofOutlines(wall.BlockId(), box, outlines, roofs);

@@ -14,6 +14,7 @@
 #include "plugins/durvane/vertbars/anchorage.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/opening_outline.h"
+#include "plugins/durvane/vertbars/wall_segment_bounds.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -29,15 +30,6 @@ std::int32_t Formula(const CQiangGouJian& wall, const std::wstring& text, sys::G
 
 bool StartsWithMinus(const std::wstring& text) {
     return !text.empty() && text.front() == L'-';
-}
-
-sys::Bound2d SectionConnectionBarsSegmentBounds(const CQiangGouJian& wall, int j) {
-    sys::Bound2d box;
-    if (j < 0 || static_cast<std::size_t>(j) >= wall.segments.size()) return box;
-    for (const WallLoopVertices& loop : wall.segments[static_cast<std::size_t>(j)].loops)
-        for (const sys::PolyVertex& v : loop)
-            box.Extend(v.point);
-    return box;
 }
 
 // The roof level at the foot: the first roof outline that holds it is asked its key 9.
@@ -152,7 +144,7 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
         }
     }
     if (wall.topFollowsRoof != 0) {
-        const sys::Bound2d box = SectionConnectionBarsSegmentBounds(wall, j);
+        const sys::Bound2d box = WallSegmentBounds(wall, j);
         OutlineList outlines;
         EntityList roofs;
         CollectRoofOutlines(wall.BlockId(), box, outlines, roofs);

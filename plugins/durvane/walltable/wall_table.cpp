@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "plugins/durvane/common/building_lists_file.h"
+#include "plugins/durvane/common/building_lists_project_file.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/building_table.h"
@@ -101,34 +102,11 @@ TableLoad ReadWallTable(WallTable& table, sys::FileStream& s) {
 
 TableLoad LoadWallTable() {
     if (OpenDocument() == nullptr) return TableLoad::kMissing;
-    const std::wstring path = WallFilePath(nullptr, kFileName);
-    if (path.empty()) return TableLoad::kMissing;
-    sys::FileStream s;
-    switch (sys::ReadProjectFile(path.c_str(), &s)) {
-    case sys::ProjectFileRead::kMissing: return TableLoad::kMissing;
-    case sys::ProjectFileRead::kKept: return TableLoad::kKept;
-    case sys::ProjectFileRead::kRead: break;
-    }
-    try {
-        return ReadWallTable(ModuleWallTable(), s);
-    } catch (const char*) {
-        ModuleWallTable().clear();
-        sys::KeepProjectFile(path.c_str());
-        return TableLoad::kDamaged;
-    }
+    WallTable& table = ModuleWallTable();
+    return LoadBuildingListsFile(table, kFileName, [&](sys::FileStream& s) { return ReadWallTable(table, s); });
 }
 
-SaveOutcome SaveWallTable() {
-    sys::Database* database = OpenDatabase();
-    const std::wstring path = WallFilePath(nullptr, kFileName);
-    if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
-    if (sys::IsKeptFile(path.c_str())) return SaveOutcome::kKeptUnread;
-    WallTable& table = ModuleWallTable();
-    KeepListsOfHeldBuildings(table, *database);
-    sys::FileStream s;
-    WriteWallTable(table, s);
-    return SaveAndVerify(s, path.c_str());
-}
+SaveOutcome SaveWallTable() { return SaveBuildingListsFile(ModuleWallTable(), kFileName, kFrame); }
 
 void SortRowsByName(WallTableRows& rows) {
     std::stable_sort(rows.begin(), rows.end(), NameLess);

@@ -1,6 +1,5 @@
 #include "plugins/gravik/entry/gravik_module.h"
 
-#include <cstdint>
 #include <string>
 
 #include "platform/dialogs/message_box.h"
@@ -9,23 +8,12 @@
 #include "plugins/gravik/settings/slab_settings_file.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace gravik {
 
 namespace {
-
-enum Code : int {
-    kAttach = 1,
-    kDetach = 2,
-    kModuleHandle = 3,
-    kProjectOpened = 4,
-    kProjectSaved = 5,
-    kVersion = 6,
-    kSettingsImported = 7,
-};
-
-constexpr std::int32_t kInterfaceVersion = 48;
 
 void Report(const std::wstring& text) {
     ShowModuleMessage(text, MB_OK | MB_ICONWARNING);
@@ -88,7 +76,7 @@ void OnSettingsImported(const wchar_t* folder) {
 
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
-    case kAttach:
+    case sys::kPluginAttach:
         if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
         if (sys::Application* host = Host()) {
             // The host refuses registrations once its registration is closed by throwing.
@@ -98,23 +86,18 @@ int OnPluginMessage(int code, void* argument) {
             }
         }
         break;
-    case kModuleHandle:
-        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
-        break;
-    case kProjectOpened:
+    case sys::kPluginProjectOpened:
         OnProjectOpened();
         break;
-    case kProjectSaved:
+    case sys::kPluginProjectSaved:
         OnProjectSaved();
         break;
-    case kVersion:
-        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
-        break;
-    case kSettingsImported:
+    case sys::kPluginSettingsImported:
         OnSettingsImported(static_cast<const wchar_t*>(argument));
         break;
-    case kDetach:
+    case sys::kPluginDetach:
     default:
+        sys::AnswerCommonPluginMessage(code, argument);
         break;
     }
     return 1;

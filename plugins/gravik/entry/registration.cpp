@@ -1,7 +1,5 @@
 #include "plugins/gravik/entry/registration.h"
 
-#include <cstring>
-
 #include "plugins/gravik/bars/zban_steel2.h"
 #include "plugins/gravik/bars/zgujin_steel.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
@@ -14,23 +12,11 @@
 #include "plugins/gravik/forms/settings_pages.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
 
 namespace gravik {
 
 namespace {
-
-using Callback = void (*)();
-
-// "->" and the bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback) {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
-};
 
 constexpr const wchar_t* kCategory = L"板";
 constexpr const wchar_t* kPanel = L"楼层板";
@@ -60,10 +46,10 @@ void RegisterSlabCommands(sys::Application& host) {
     host.RegisterComponentCategory(L"板/分布筋", "ZFBJSteel", nullptr);
     host.RegisterComponentCategory(L"板/加强筋", "ZJQJSteel", nullptr);
     host.RegisterComponentCategory(L"板/马凳", "ZMaDeng", nullptr);
-    const CallbackText layout(ShowSlabLayoutDialog);
+    const sys::CallbackText layout(ShowSlabLayoutDialog);
     host.AddRibbonButton(kCategory, kPanel, L"绘制板", L"绘制板\n显示绘制板和计算马凳操作界面", layout.bytes, 114);
     if (IsFormworkEdition()) return;
-    const CallbackText rebar(ShowSlabRebarDialog);
+    const sys::CallbackText rebar(ShowSlabRebarDialog);
     host.AddRibbonButton(kCategory, kPanel, L"板钢筋", L"板钢筋\n显示板钢筋计算界面", rebar.bytes, 119);
     host.AddRibbonButton(kCategory, kPanel, L"钢筋编辑", L"", "", 0);
     host.AddRibbonSeparator(kCategory, kPanel);

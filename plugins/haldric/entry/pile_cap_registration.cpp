@@ -1,7 +1,5 @@
 #include "plugins/haldric/entry/pile_cap_registration.h"
 
-#include <cstring>
-
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/dialog/form_fz_ct.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
@@ -14,23 +12,11 @@
 #include "plugins/haldric/ramp/cpdb_la_gou.h"
 #include "plugins/haldric/ramp/ramp_commands.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
 
 namespace haldric {
 
 namespace {
-
-using Callback = void (*)();
-
-// "->" and the 8 bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback) {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
-};
 
 constexpr const wchar_t* kCategory = L"基础";
 constexpr const wchar_t* kMembersPanel = L"基础构件";
@@ -52,7 +38,7 @@ void RegisterPileCapModule() {
     host->RegisterEntityClass(&CPDB_LaGou::ClassDesc);
     host->RegisterEntityClass(&CPDB_MaDeng::ClassDesc);
     host->RegisterComponentCategory(L"坡道", "CPaoDao_GouJian", nullptr);
-    const CallbackText placeThreePileCap(OnPlaceThreePileCap);
+    const sys::CallbackText placeThreePileCap(OnPlaceThreePileCap);
     host->AddRibbonButton(kCategory, kMembersPanel, L"三桩承台", L"", placeThreePileCap.bytes, 110);
     if (host->RegisterCommand("YiXingChengTai", OnYiXingChengTai))
         host->AddRibbonButton(kCategory, kMembersPanel, L"异形承台", L"", "YiXingChengTai", 111);

@@ -10,13 +10,11 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/floor_info.h"
 
 namespace mirvale {
 
 namespace {
-
-// The host floors write up to 255 units of name and the terminator.
-constexpr int kFloorNameCapacity = 256;
 
 sys::Database* OpenDatabase() {
     sys::Application* app = Host();
@@ -63,25 +61,8 @@ bool SpanBoxHolds(const sys::HandledObject& beam, std::int32_t span, const sys::
 
 bool GetFloorInfo(std::uint64_t floorId, std::wstring* name, int* storeyHeight, int* bottomElevation) {
     sys::Database* database = OpenDatabase();
-    const sys::HandledObject* floor = database != nullptr ? database->GetObject(floorId) : nullptr;
-    if (floor == nullptr) return false;
-    if (name != nullptr) {
-        wchar_t text[kFloorNameCapacity] = {};
-        floor->GetProperty(1, text);
-        text[kFloorNameCapacity - 1] = L'\0';
-        *name = text;
-    }
-    if (storeyHeight != nullptr) {
-        std::int32_t value = 0;
-        floor->GetProperty(2, &value);
-        *storeyHeight = value;
-    }
-    if (bottomElevation != nullptr) {
-        std::int32_t value = 0;
-        floor->GetProperty(3, &value);
-        *bottomElevation = value;
-    }
-    return true;
+    return sys::ReadFloorInfo(database != nullptr ? database->GetObject(floorId) : nullptr, name, storeyHeight,
+                              bottomElevation);
 }
 
 sys::HandledObject* FindBeamSpanAt(std::uint64_t floorId, const sys::Point2d& at, int* topElevation) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
@@ -18,6 +17,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace mirvale {
 
@@ -167,33 +168,23 @@ void Form_LT_SJ::LayoutFlights() {
 
 void Form_LT_SJ::OnLoad() {
     if (formWidth < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = Host();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        formWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        formWidth = size.cx;
+        formHeight = size.cy;
     }
     SetSize(formWidth, formHeight);
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
     LoadFromStair();
-    if (Hwnd() != nullptr && statusBar == nullptr)
-        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
-                                    nullptr, nullptr);
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 
 void Form_LT_SJ::OnSize(int width, int height) {
     Form::OnSize(width, height);
     const int bar = toolBar.LayoutInParent();
-    int status = 0;
-    if (statusBar != nullptr) {
-        SendMessageW(statusBar, WM_SIZE, 0, 0);
-        RECT box{};
-        GetWindowRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
+    const int status = ui::LaidOutStatusBarHeight(statusBar);
     canvasHost.SetBounds(0, bar, width, std::max(0, height - status - bar));
 }
 

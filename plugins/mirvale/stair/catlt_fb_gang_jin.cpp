@@ -44,6 +44,13 @@ bool CATLT_FB_GangJin::BaseEquals(const CATLT_FB_GangJin& o) const {
     return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word && name == o.name;
 }
 
+bool CATLT_FB_GangJin::SameFirstGap(const CATLT_FB_GangJin& o) const {
+    const auto gap = [](const std::vector<sys::Point2d>& p) {
+        return static_cast<long long>(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y) + 0.5);
+    };
+    return positions.size() >= 2 && o.positions.size() >= 2 && gap(positions) == gap(o.positions);
+}
+
 bool CATLT_FB_GangJin::IsEqual(const sys::HandledObject* other) const {
     if (other == nullptr) return false;
     if (other == this) return true;

@@ -51,6 +51,9 @@ public:
 protected:
     void CopyBaseTo(CATLT_FB_GangJin& target) const;
     bool BaseEquals(const CATLT_FB_GangJin& other) const;
+    // Both bars have two positions or more and their first two lie the same whole millimetres
+    // apart: how the flights of the a and c types compare their bars' positions.
+    bool SameFirstGap(const CATLT_FB_GangJin& other) const;
     // The record from its version byte on; the derived bars read their own part after it.
     virtual void ReadRecord(sys::ReadStream& s);
     // The stair, the frame of the bar's flight and its width; false without them.

@@ -9,6 +9,7 @@
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -92,10 +93,7 @@ void CATLT_GangJin::Write(sys::WriteStream* stream) const {
 }
 
 void CATLT_GangJin::Read(sys::ReadStream* stream) {
-    CATLT_GangJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CATLT_GangJin::ReadRecord);
 }
 
 void CATLT_GangJin::ReadRecord(sys::ReadStream& s) {

@@ -5,18 +5,11 @@
 #include <new>
 
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace mirvale {
-
-namespace {
-
-long long RoundedGap(const std::vector<sys::Point2d>& p) {
-    return static_cast<long long>(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y) + 0.5);
-}
-
-} // namespace
 
 const sys::ClassDescriptor CTa_FB_GangJin::ClassDesc{"CTa_FB_GangJin", &sys::ZrRebar::ClassDesc,
                                                      &CTa_FB_GangJin::Create};
@@ -36,13 +29,9 @@ sys::HandledObject* CTa_FB_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CTa_FB_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (other->GetClassDesc() != &ClassDesc || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CTa_FB_GangJin*>(other);
-    if (positions.size() < 2 || o.positions.size() < 2 || RoundedGap(positions) != RoundedGap(o.positions))
-        return false;
-    return BaseEquals(o) && legLength == o.legLength && lowerCount == o.lowerCount;
+    return sys::EqualAs(this, other, [this](const CTa_FB_GangJin& o) {
+        return SameFirstGap(o) && BaseEquals(o) && legLength == o.legLength && lowerCount == o.lowerCount;
+    });
 }
 
 void CTa_FB_GangJin::Write(sys::WriteStream* stream) const {

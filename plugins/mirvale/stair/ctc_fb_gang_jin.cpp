@@ -8,16 +8,13 @@
 
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace mirvale {
 
 namespace {
-
-long long CtcFbGangJinRoundedGap(const std::vector<sys::Point2d>& p) {
-    return static_cast<long long>(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y) + 0.5);
-}
 
 bool SameShapes(const std::vector<std::vector<sys::PolyVertex>>& a, const std::vector<std::vector<sys::PolyVertex>>& b) {
     if (a.size() != b.size()) return false;
@@ -59,13 +56,10 @@ sys::HandledObject* CTc_FB_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CTc_FB_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (other->GetClassDesc() != &ClassDesc || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CTc_FB_GangJin*>(other);
-    if (positions.size() < 2 || o.positions.size() < 2 || CtcFbGangJinRoundedGap(positions) != CtcFbGangJinRoundedGap(o.positions))
-        return false;
-    return SameShapes(shapes, o.shapes) && BaseEquals(o) && startHook == o.startHook && endHook == o.endHook;
+    return sys::EqualAs(this, other, [this](const CTc_FB_GangJin& o) {
+        return SameFirstGap(o) && SameShapes(shapes, o.shapes) && BaseEquals(o) && startHook == o.startHook &&
+               endHook == o.endHook;
+    });
 }
 
 void CTc_FB_GangJin::Write(sys::WriteStream* stream) const {

@@ -7,6 +7,7 @@
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -70,10 +71,7 @@ void CTiLiang_GuJin::Write(sys::WriteStream* stream) const {
 }
 
 void CTiLiang_GuJin::Read(sys::ReadStream* stream) {
-    CTiLiang_GuJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CTiLiang_GuJin::ReadRecord);
 }
 
 void CTiLiang_GuJin::ReadRecord(sys::ReadStream& s) {

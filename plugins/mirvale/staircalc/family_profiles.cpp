@@ -9,6 +9,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "plugins/mirvale/staircalc/step_outline.h"
 
 namespace mirvale {
 
@@ -68,10 +69,7 @@ void MirvaleData_TaA::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
     outline.Add(0, 0);
     outline.Add(K->x, 0);
     outline.Add(length, zn - s.waist);
-    for (int m = n; m >= 1; --m) {
-        outline.Add(m * s.tread, s.z[static_cast<std::size_t>(m)]);
-        outline.Add((m - 1) * s.tread, s.z[static_cast<std::size_t>(m)]);
-    }
+    AddStepsTopDown(n, [&](int m) { return m * s.tread; }, s.z, [&](double y, double z) { outline.Add(y, z); });
     outline.Draw(render);
 }
 
@@ -95,10 +93,7 @@ void MirvaleData_TaC::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
         outline.Add(L + l, H - t);
         outline.Add(J->x, J->y);
         outline.Add(K->x, K->y);
-        for (int i = 0; i < n; ++i) {
-            outline.Add(i * s.tread, s.z[static_cast<std::size_t>(i)]);
-            outline.Add(i * s.tread, s.z[static_cast<std::size_t>(i + 1)]);
-        }
+        AddStepsBottomUp(n, [&](int i) { return i * s.tread; }, s.z, [&](double y, double z) { outline.Add(y, z); });
         outline.Draw(render);
     }
     DrawLandingDimension(render, 0x1000010, {o.x + d * L, o.y + H - t}, {o.x + d * (L + l), o.y + H - t}, -200.0,
@@ -124,10 +119,7 @@ void MirvaleData_TbB::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
         outline.Add(0, -t);
         outline.Add(S->x, S->y);
         outline.Add(y(n), hn - s.waist);
-        for (int k = n; k >= 1; --k) {
-            outline.Add(y(k), s.z[static_cast<std::size_t>(k)]);
-            outline.Add(y(k - 1), s.z[static_cast<std::size_t>(k)]);
-        }
+        AddStepsTopDown(n, y, s.z, [&](double yy, double z) { outline.Add(yy, z); });
         outline.Draw(render);
     }
     DrawLandingDimension(render, 0x1000011, o, {o.x + d * l1, o.y}, 50.0, textHeight);

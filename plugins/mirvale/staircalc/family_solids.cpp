@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_face.h"
+#include "plugins/mirvale/staircalc/step_outline.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
@@ -75,15 +76,8 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
     std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
-    for (int m = n; m >= 1; --m) {
-        side.push_back({m * b, z[static_cast<std::size_t>(m)]});
-        side.push_back({(m - 1) * b, z[static_cast<std::size_t>(m)]});
-    }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 129, {-1, 0, 0}, right, mirrored);
+    AddStepsTopDown(n, [&](int m) { return m * b; }, z, [&](double y, double h) { side.push_back({y, h}); });
+    DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -126,15 +120,8 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
          mirrored);
     std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
-    for (int k = n; k >= 1; --k) {
-        side.push_back({y(k), h[static_cast<std::size_t>(k)]});
-        side.push_back({y(k - 1), h[static_cast<std::size_t>(k)]});
-    }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 0x81, {-1, 0, 0}, right, mirrored);
+    AddStepsTopDown(n, y, h, [&](double yy, double z) { side.push_back({yy, z}); });
+    DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -209,11 +196,7 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
         side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
         side.push_back({y(k), k == n ? H : d.h[static_cast<std::size_t>(k + 1)]});
     }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 0x81, {1, 0, 0}, right, mirrored);
+    DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -256,15 +239,8 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
     std::vector<Point2d> side{{L, zn}, {L, H}, {E, H}, {E, H - t}, *J, *K};
-    for (int i = 0; i < n; ++i) {
-        side.push_back({i * b, z[static_cast<std::size_t>(i)]});
-        side.push_back({i * b, z[static_cast<std::size_t>(i + 1)]});
-    }
-    std::vector<Point3d> left, right;
-    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 129, {1, 0, 0}, right, mirrored);
+    AddStepsBottomUp(n, [&](int i) { return i * b; }, z, [&](double y, double h) { side.push_back({y, h}); });
+    DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {

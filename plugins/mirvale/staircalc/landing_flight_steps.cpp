@@ -47,13 +47,4 @@ void DrawLandingFlightStepEdges(sys::WorldDraw* draw, const LandingFlightSteps& 
     }
 }
 
-void DrawLandingFlightSides(sys::WorldDraw* draw, const std::vector<sys::Point2d>& side, double W, double normalX,
-                            bool mirrored) {
-    std::vector<sys::Point3d> right, left;
-    for (const sys::Point2d& p : side) right.push_back({W, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) left.push_back({0, it->x, it->y});
-    DrawFlightFace(draw, 1, {normalX, 0, 0}, right, mirrored);
-    DrawFlightFace(draw, 0x81, {-normalX, 0, 0}, left, mirrored);
-}
-
 } // namespace mirvale

@@ -29,9 +29,5 @@ LandingFlightSteps LandingFlightStepsOf(const MirvaleData_AT& flight, double fir
 void DrawLandingFlightSteps(sys::WorldDraw* draw, const LandingFlightSteps& s, double w, bool mirrored);
 // Each step's seven edges: the riser's and the tread's lines across and along both sides.
 void DrawLandingFlightStepEdges(sys::WorldDraw* draw, const LandingFlightSteps& s, double w);
-// The two side faces of the outline side (y, z): at x = w with the normal (normalX, 0, 0), and
-// wound back at x = 0 with the opposite normal and the flags of the flight's last face.
-void DrawLandingFlightSides(sys::WorldDraw* draw, const std::vector<sys::Point2d>& side, double w, double normalX,
-                            bool mirrored);
 
 } // namespace mirvale

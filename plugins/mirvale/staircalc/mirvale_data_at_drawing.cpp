@@ -83,11 +83,7 @@ void MirvaleData_AT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, yn, zn - t}, {0, yn, zn}, {W, yn, zn}, {W, yn, zn - t}}, mirrored);
     DrawFlightFace(draw, 2, {0, s.sinA, -s.cosA}, {{W, 0, -t}, {0, 0, -t}, {0, yn, zn - t}, {W, yn, zn - t}}, mirrored);
     const std::vector<sys::Point2d> side = SidePoints(s);
-    std::vector<Point3d> far, near;
-    for (const sys::Point2d& p : side) far.push_back({W, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) near.push_back({0, it->x, it->y});
-    DrawFlightFace(draw, 1, {1, 0, 0}, far, mirrored);
-    DrawFlightFace(draw, 0x81, {-1, 0, 0}, near, mirrored);
+    DrawFlightSides(draw, side, W, 0, 1, mirrored);
 }
 
 void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {

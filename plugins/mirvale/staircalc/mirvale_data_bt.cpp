@@ -6,6 +6,7 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/landing_total_length.h"
 #include "plugins/mirvale/staircalc/flight_plan_symbol.h"
 #include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "plugins/mirvale/staircalc/landing_flight_slope.h"
@@ -42,17 +43,11 @@ void MirvaleData_BT::Read(sys::ReadStream* stream) {
 }
 
 int MirvaleData_BT::TotalLength() const {
-    return static_cast<int>(length + 0.5 + lowerLandingLength);
+    return TotalWithLanding(length, lowerLandingLength);
 }
 
 void MirvaleData_BT::SetTotalLength(int value) {
-    const float v = static_cast<float>(value);
-    float rest = v - lowerLandingLength;
-    if (rest <= 0.0f) {
-        lowerLandingLength = v * 0.5f;
-        rest = v - lowerLandingLength;
-    }
-    length = rest;
+    SetTotalWithLanding(length, lowerLandingLength, value);
 }
 
 void MirvaleData_BT::DrawPlan(sys::WorldDraw* draw, int w) const {

@@ -31,7 +31,7 @@ void MirvaleData_BT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
         side.push_back({s.Y(s.n - j), s.Z(s.n - j)});
         side.push_back({s.Y(s.n - j - 1), s.Z(s.n - j)});
     }
-    DrawLandingFlightSides(draw, side, W, 1, mirrored);
+    DrawFlightSides(draw, side, W, 0, 1, mirrored);
 }
 
 void MirvaleData_BT::DrawEdges(sys::WorldDraw* draw, int w) const {

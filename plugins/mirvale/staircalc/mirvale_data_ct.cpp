@@ -6,6 +6,7 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/landing_total_length.h"
 #include "plugins/mirvale/staircalc/flight_plan_symbol.h"
 #include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "plugins/mirvale/staircalc/landing_flight_slope.h"
@@ -43,17 +44,11 @@ void MirvaleData_CT::Read(sys::ReadStream* stream) {
 }
 
 int MirvaleData_CT::TotalLength() const {
-    return static_cast<int>(length + 0.5 + upperLandingLength);
+    return TotalWithLanding(length, upperLandingLength);
 }
 
 void MirvaleData_CT::SetTotalLength(int value) {
-    const float v = static_cast<float>(value);
-    float rest = v - upperLandingLength;
-    if (rest <= 0.0f) {
-        upperLandingLength = v * 0.5f;
-        rest = v - upperLandingLength;
-    }
-    length = rest;
+    SetTotalWithLanding(length, upperLandingLength, value);
 }
 
 void MirvaleData_CT::DrawPlan(sys::WorldDraw* draw, int w) const {

@@ -33,7 +33,7 @@ void MirvaleData_CT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
         side.push_back({s.Y(j), s.Z(j)});
         side.push_back({s.Y(j), s.Z(j + 1)});
     }
-    DrawLandingFlightSides(draw, side, W, -1, mirrored);
+    DrawFlightSides(draw, side, W, 0, -1, mirrored);
 }
 
 void MirvaleData_CT::DrawEdges(sys::WorldDraw* draw, int w) const {

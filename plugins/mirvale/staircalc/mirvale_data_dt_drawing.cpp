@@ -41,11 +41,7 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
         side.push_back({y(j), z(j)});
         side.push_back({y(j), z(j + 1)});
     }
-    std::vector<Point3d> left, right;
-    for (const sys::Point2d& p : side) left.push_back({0, p.x, p.y});
-    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
-    DrawFlightFace(draw, 1, {-1, 0, 0}, left, mirrored);
-    DrawFlightFace(draw, 129, {1, 0, 0}, right, mirrored);
+    DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_DT::DrawEdges(sys::WorldDraw* draw, int w) const {

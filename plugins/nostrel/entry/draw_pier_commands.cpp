@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/pier_jig.h"
@@ -38,16 +39,6 @@ constexpr double kParallelCos = 0.997;
 constexpr int kXBars = 16;
 constexpr int kYBars = 17;
 
-void DrawPierCommandsShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
-
 std::uint16_t WholeSize(double v) {
     const double t = std::trunc(v);
     if (!(t > 0)) return 0;
@@ -77,21 +68,6 @@ double TypedDegrees(const std::wstring& text) {
     wchar_t* end = nullptr;
     const double v = std::wcstod(text.c_str(), &end);
     return end == text.c_str() || !std::isfinite(v) ? 0.0 : v;
-}
-
-struct CommandContext {
-    sys::Database* database = nullptr;
-    sys::Editor* editor = nullptr;
-};
-
-CommandContext Context() {
-    CommandContext c;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    if (document == nullptr) return c;
-    c.database = document->GetDatabase();
-    c.editor = document->GetEditor();
-    return c;
 }
 
 } // namespace
@@ -131,7 +107,7 @@ int ReadSpecsFromDrawing(ZrdZD& pier, double angle, sys::Editor& editor, const s
 }
 
 int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, const RaftPanelLink& panel) {
-    DrawPierCommandsShowStatus(L"【空格键】切换插入点；【F1】切换旋转模式；");
+    ShowCommandStatus(L"【空格键】切换插入点；【F1】切换旋转模式；");
     XZDJig jig(&pier, true);
     int placed = 0;
     for (;;) {
@@ -146,14 +122,14 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
             continue;
         }
         if (answer.Status() != kDrawPierCommandsPicked) break;
-        jig.SetBasePoint(PlanPoint(answer));
+        jig.SetBasePoint(PlanPointOf(answer));
         sys::PromptPointResult last = answer;
         if (jig.rotateMode != 0) {
             editor.GetPoint(last, L"输入角度/指定插入点", &jig);
             if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
                 pier.SetRotation(TypedDegrees(last.TypedText()) * kDegree);
             } else if (last.Status() == kDrawPierCommandsPicked) {
-                const sys::Point2d to = PlanPoint(last) - jig.basePoint;
+                const sys::Point2d to = PlanPointOf(last) - jig.basePoint;
                 if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
             } else {
                 break;
@@ -180,7 +156,7 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
         // A typed angle is kept: the pier stays on the base point, moved only to the reference
         // point held; a picked point places (or turns) it.
         if (last.Status() == kDrawPierCommandsPicked)
-            jig.Apply(PlanPoint(last));
+            jig.Apply(PlanPointOf(last));
         else if (jig.insertionMode != 0)
             jig.InsertionOffset(nullptr, true);
         if (AddToFloor(database, pier)) ++placed;
@@ -192,13 +168,13 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
         CopyPierJigState(jig, next);
         jig.insertionMode = mode;
     }
-    DrawPierCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
     return placed;
 }
 
 int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPanelLink& panel) {
-    DrawPierCommandsShowStatus(L"?点取矩形的对角点");
-    DrawPierCommandsShowStatus(L"①点取矩形的对角点");
+    ShowCommandStatus(L"?点取矩形的对角点");
+    ShowCommandStatus(L"①点取矩形的对角点");
     ZrdZD pier;
     if (panel.applyPierTemplate) panel.applyPierTemplate(pier, false);
     XZDJig jig(&pier, false);
@@ -207,11 +183,11 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
         sys::PromptPointResult start;
         editor.GetPoint(start, L"指定起点", nullptr);
         if (start.Status() != kDrawPierCommandsPicked) break;
-        jig.SetBasePoint(PlanPoint(start));
+        jig.SetBasePoint(PlanPointOf(start));
         sys::PromptPointResult end;
         editor.GetPoint(end, L"指定终点", &jig);
         if (end.Status() != kDrawPierCommandsPicked) break;
-        const sys::Bound2d box(jig.basePoint, PlanPoint(end));
+        const sys::Bound2d box(jig.basePoint, PlanPointOf(end));
         const bool recognise = NumberPier(pier, panel);
         if (recognise) ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);
         pier.insertPoint = box.min;
@@ -222,13 +198,13 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
         jig.basePointSet = 0;
     }
     if (panel.refreshList) panel.refreshList();
-    DrawPierCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
     return placed;
 }
 
 void PlacePier() {
     if (!RaftFormVisible()) return;
-    const CommandContext c = Context();
+    const CommandContext c = OpenCommandContext();
     if (c.database == nullptr || c.editor == nullptr) return;
     const RaftPanelLink panel = ModuleRaftPanelLink();
     ZrdZD pier;
@@ -238,7 +214,7 @@ void PlacePier() {
 
 void DrawPierRectangle() {
     if (!RaftFormVisible()) return;
-    const CommandContext c = Context();
+    const CommandContext c = OpenCommandContext();
     if (c.database == nullptr || c.editor == nullptr) return;
     PierRectangleLoop(*c.editor, *c.database, ModuleRaftPanelLink());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -23,31 +24,6 @@ namespace nostrel {
 namespace {
 
 constexpr int kDrawPitCommandsPicked = 1;
-
-void DrawPitCommandsShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
-sys::Point2d DrawPitCommandsPlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
-
-struct DrawPitCommandsCommandContext {
-    sys::Database* database = nullptr;
-    sys::Editor* editor = nullptr;
-};
-
-DrawPitCommandsCommandContext DrawPitCommandsContext() {
-    DrawPitCommandsCommandContext c;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    if (document == nullptr) return c;
-    c.database = document->GetDatabase();
-    c.editor = document->GetEditor();
-    return c;
-}
 
 } // namespace
 
@@ -82,11 +58,11 @@ int PitRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPan
         if (start.Status() != kDrawPitCommandsPicked) break;
         ZrdCatch pit;
         ZrdCatchJig jig(ZrdCatchJig::kRectangle, &pit);
-        jig.AddPoint(DrawPitCommandsPlanPoint(start));
+        jig.AddPoint(PlanPointOf(start));
         sys::PromptPointResult end;
         editor.GetPoint(end, L"指定终点", &jig);
         if (end.Status() != kDrawPitCommandsPicked) break;
-        jig.AddPoint(DrawPitCommandsPlanPoint(end));
+        jig.AddPoint(PlanPointOf(end));
         if (!jig.Finish()) break;
         if (PlaceNewPit(database, pit, panel)) ++placed;
     }
@@ -107,23 +83,23 @@ int PlacePitFromSegments(sys::Database& database, const std::vector<OutlineSegme
 
 void DrawPitRectangle() {
     if (!RaftFormVisible()) return;
-    DrawPitCommandsShowStatus(L"?点取矩形的对角点");
-    DrawPitCommandsShowStatus(L"①点取矩形的对角点");
-    const DrawPitCommandsCommandContext c = DrawPitCommandsContext();
+    ShowCommandStatus(L"?点取矩形的对角点");
+    ShowCommandStatus(L"①点取矩形的对角点");
+    const CommandContext c = OpenCommandContext();
     if (c.database != nullptr && c.editor != nullptr) PitRectangleLoop(*c.editor, *c.database, ModuleRaftPanelLink());
-    DrawPitCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 void DrawPitFromOutline() {
     if (!RaftFormVisible()) return;
-    DrawPitCommandsShowStatus(L"选择封闭的多段线或者连续线段");
-    const DrawPitCommandsCommandContext c = DrawPitCommandsContext();
+    ShowCommandStatus(L"选择封闭的多段线或者连续线段");
+    const CommandContext c = OpenCommandContext();
     if (c.database != nullptr && c.editor != nullptr) {
         std::vector<OutlineSegment> segments;
         PickOutlineSegments(*c.editor, segments, nullptr);
         PlacePitFromSegments(*c.database, segments, ModuleRaftPanelLink());
     }
-    DrawPitCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -27,16 +28,6 @@ namespace {
 constexpr int kDrawRaftCommandsPicked = 1;
 // The new raft's box is widened by this much when the floor's rafts are looked for.
 constexpr double kBoxMargin = 5.0;
-
-void DrawRaftCommandsShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
-sys::Point2d DrawRaftCommandsPlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
 
 // The current floor's rafts, for reading through the transaction.
 std::vector<const ZrdRaft*> FloorRafts(sys::Database& database, sys::Transaction& transaction) {
@@ -155,52 +146,49 @@ int PlaceRaftFromSegments(sys::Database& database, const std::vector<OutlineSegm
 
 void DrawRaftFromOutline() {
     if (!RaftFormVisible()) return;
-    DrawRaftCommandsShowStatus(L"选择封闭的多段线或者连续线段");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"选择封闭的多段线或者连续线段");
+    const CommandContext c = OpenCommandContext();
+    sys::Database* database = c.database;
+    sys::Editor* editor = c.editor;
     if (database != nullptr && editor != nullptr) {
         std::vector<OutlineSegment> segments;
         PickOutlineSegments(*editor, segments, nullptr);
         PlaceRaftFromSegments(*database, segments, ModuleRaftPanelLink());
     }
-    DrawRaftCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 void DrawRaftRectangle() {
     if (!RaftFormVisible()) return;
-    DrawRaftCommandsShowStatus(L"?点取矩形的对角点");
-    DrawRaftCommandsShowStatus(L"①点取矩形的对角点");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"?点取矩形的对角点");
+    ShowCommandStatus(L"①点取矩形的对角点");
+    const CommandContext c = OpenCommandContext();
+    sys::Database* database = c.database;
+    sys::Editor* editor = c.editor;
     if (database != nullptr && editor != nullptr) {
         ZrdRaft raft;
         ZrdRaftJig jig(ZrdRaftJig::kRectangle, &raft);
         sys::PromptPointResult start;
         editor->GetPoint(start, L"指定起点", &jig);
         if (start.Status() == kDrawRaftCommandsPicked) {
-            jig.AddPoint(DrawRaftCommandsPlanPoint(start));
+            jig.AddPoint(PlanPointOf(start));
             sys::PromptPointResult end;
             editor->GetPoint(end, L"指定终点", &jig);
             if (end.Status() == kDrawRaftCommandsPicked) {
-                jig.AddPoint(DrawRaftCommandsPlanPoint(end));
+                jig.AddPoint(PlanPointOf(end));
                 if (jig.Finish()) Place(*database, raft);
             }
         }
     }
-    DrawRaftCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 void DrawRaftPolygon() {
     if (!RaftFormVisible()) return;
-    DrawRaftCommandsShowStatus(L"依次点取需要的多边形点");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"依次点取需要的多边形点");
+    const CommandContext c = OpenCommandContext();
+    sys::Database* database = c.database;
+    sys::Editor* editor = c.editor;
     if (database != nullptr && editor != nullptr) {
         ZrdRaft raft;
         ZrdRaftJig jig(ZrdRaftJig::kPolygon, &raft);
@@ -208,11 +196,11 @@ void DrawRaftPolygon() {
             sys::PromptPointResult point;
             editor->GetPoint(point, L"指定点", &jig);
             if (point.Status() != kDrawRaftCommandsPicked) break;
-            jig.AddPoint(DrawRaftCommandsPlanPoint(point));
+            jig.AddPoint(PlanPointOf(point));
         }
         if (jig.Finish()) Place(*database, raft);
     }
-    DrawRaftCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

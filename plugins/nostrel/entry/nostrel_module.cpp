@@ -1,6 +1,5 @@
 #include "plugins/nostrel/entry/nostrel_module.h"
 
-#include <cstdint>
 #include <string>
 
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
@@ -21,24 +20,13 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace nostrel {
 
 namespace {
 
-enum Code : int {
-    kAttach = 1,
-    kDetach = 2,
-    kModuleHandle = 3,
-    kProjectOpened = 4,
-    kProjectSaved = 5,
-    kVersion = 6,
-    kSettingsImported = 7,
-    kCalculationBegins = 10,
-};
-
-constexpr std::int32_t kInterfaceVersion = 48;
 constexpr const wchar_t* kCaption = L"保存文件";
 
 void Report(const std::wstring& text) {
@@ -92,33 +80,28 @@ void OnProjectOpened(const wchar_t* folder) {
 
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
-    case kAttach:
+    case sys::kPluginAttach:
         SetFoundationModelBuilder(&RebuildFloorModel);
         RegisterRaftCommands(argument);
         break;
-    case kDetach:
+    case sys::kPluginDetach:
         // The panel's window (and its save) not beyond the unload call.
         DeleteModuleRaftForm();
         ClearRaftCaches();
         break;
-    case kModuleHandle:
-        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
-        break;
-    case kProjectOpened:
+    case sys::kPluginProjectOpened:
         OnProjectOpened(static_cast<const wchar_t*>(argument));
         break;
-    case kProjectSaved:
+    case sys::kPluginProjectSaved:
         SaveModels(static_cast<const wchar_t*>(argument));
         break;
-    case kVersion:
-        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
-        break;
-    case kCalculationBegins:
+    case sys::kPluginCalculationBegins:
         // Nothing is caught: a failure reaches the host's batch, which reports it for the module.
         ComputeRaftQuantities(static_cast<RaftBatchRecord*>(argument));
         break;
-    case kSettingsImported:
+    case sys::kPluginSettingsImported:
     default:
+        sys::AnswerCommonPluginMessage(code, argument);
         break;
     }
     return 1;

@@ -1,7 +1,5 @@
 #include "plugins/nostrel/entry/raft_registration.h"
 
-#include <cstring>
-
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/entry/pending_commands.h"
@@ -12,23 +10,11 @@
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
 
 namespace nostrel {
 
 namespace {
-
-using Callback = void (*)();
-
-// "->" and the 8 bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback) {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
-};
 
 constexpr const wchar_t* kCategory = L"基础";
 constexpr const wchar_t* kEditPanel = L"筏板基础编辑";
@@ -59,7 +45,7 @@ void RegisterFilters(sys::Application& host, bool formwork) {
 }
 
 void RegisterCommandsAndButtons(sys::Application& host, bool formwork) {
-    const CallbackText form(ShowRaftForm);
+    const sys::CallbackText form(ShowRaftForm);
     host.AddRibbonButton(kCategory, L"基础构件", L"筏板基础", L"显示绘制基础模型操作界面", form.bytes, 113);
     host.RegisterCommand("RAFTSOLID", CmdRaftSolid);
     host.AddRibbonButton(kCategory, kEditPanel, L"计算模型", L"重新生成基础模型", "RAFTSOLID", 112);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugins/nostrel/raft/face_loop_stream.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/stream/kept_file.h"
@@ -24,14 +25,7 @@ void WriteFace(sys::MemoryStream& s, const RaftModelFace& face) {
     s.WriteDouble(face.plane.normal.y);
     s.WriteDouble(face.plane.normal.z);
     s.WriteVarUInt(static_cast<std::uint32_t>(face.loops.size()));
-    for (const auto& loop : face.loops) {
-        s.WriteVarUInt(static_cast<std::uint32_t>(loop.size()));
-        for (const sys::Point3d& p : loop) {
-            s.WriteDouble(p.x);
-            s.WriteDouble(p.y);
-            s.WriteDouble(p.z);
-        }
-    }
+    for (const auto& loop : face.loops) WriteFaceLoop(s, loop);
 }
 
 // Counts come from the file: lists grow one read element at a time, so a count past the
@@ -43,18 +37,7 @@ RaftModelFace ReadFace(sys::MemoryStream& s) {
     normal.y = s.ReadDouble();
     normal.z = s.ReadDouble();
     const std::uint32_t loops = s.ReadVarUInt();
-    for (std::uint32_t i = 0; i < loops; ++i) {
-        std::vector<sys::Point3d> loop;
-        const std::uint32_t points = s.ReadVarUInt();
-        for (std::uint32_t k = 0; k < points; ++k) {
-            sys::Point3d p;
-            p.x = s.ReadDouble();
-            p.y = s.ReadDouble();
-            p.z = s.ReadDouble();
-            loop.push_back(p);
-        }
-        face.loops.push_back(std::move(loop));
-    }
+    for (std::uint32_t i = 0; i < loops; ++i) face.loops.push_back(ReadFaceLoop(s));
     // The plane's d is not stored; a face without points keeps d 0.
     if (!face.loops.empty() && !face.loops.front().empty())
         face.plane = sys::Plane3d(normal, face.loops.front().front());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -89,12 +90,7 @@ void ZrdAddRebar::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdAddRebar::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves this object as
-    // it was rather than half overwritten.
-    ZrdAddRebar staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &ZrdAddRebar::ReadRecord);
 }
 
 void ZrdAddRebar::ReadRecord(sys::ReadStream& s) {

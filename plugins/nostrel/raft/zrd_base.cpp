@@ -50,6 +50,21 @@ void ZrdBase::EmptyModelAfterRead() {
     flags = static_cast<std::uint8_t>(flags | kModelOutdated);
 }
 
+bool ZrdBase::AnswerMemberQuery(int key, void* out) const {
+    switch (key) {
+    case 9:
+        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = ConcreteGrade();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ZrdBase::ModelHeightsAt(sys::Point3d* io) const {
     if (io == nullptr) return false;
     if (model == nullptr || model->empty()) RegenerateFoundationModel(nullptr, -5, BlockId());

@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
@@ -107,6 +108,18 @@ public:
     // build them again. At open the faces come after the records, so nothing is attached yet
     // and the record's own mark stands.
     void EmptyModelAfterRead();
+    // The queries every raft member answers alike: the model's heights at a point (key 9), the
+    // floor's seismic grade (1001) and the member's concrete grade (1002); false for another key.
+    bool AnswerMemberQuery(int key, void* out) const;
+    // The record read over the member through a copy (sys::ReadStaged). A record marked
+    // outdated would make the copy drop the link to the stored faces; the link stays, and the
+    // faces are emptied by EmptyModelAfterRead.
+    template <class T> void ReadKeepingFaces(sys::ReadStream& stream, void (T::*readRecord)(sys::ReadStream&)) {
+        RaftModelFaces* faces = model;
+        sys::ReadStaged(static_cast<T&>(*this), stream, readRecord);
+        model = faces;
+        EmptyModelAfterRead();
+    }
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing

@@ -6,11 +6,13 @@
 #include <new>
 
 #include "plugins/nostrel/common/module_state.h"
+#include "plugins/nostrel/raft/face_loop_stream.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -73,14 +75,7 @@ void ZrdBaseSolid::Write(sys::WriteStream* stream) const {
         s.WriteDouble(face.plane.normal.y);
         s.WriteDouble(face.plane.normal.z);
         s.WriteUInt32(static_cast<std::uint32_t>(face.loops.size()));
-        for (const auto& loop : face.loops) {
-            s.WriteVarUInt(static_cast<std::uint32_t>(loop.size()));
-            for (const sys::Point3d& p : loop) {
-                s.WriteDouble(p.x);
-                s.WriteDouble(p.y);
-                s.WriteDouble(p.z);
-            }
-        }
+        for (const auto& loop : face.loops) WriteFaceLoop(s, loop);
     }
     s.WriteUInt32(static_cast<std::uint32_t>(planPolygons.size()));
     for (const auto& polygon : planPolygons) {
@@ -93,12 +88,7 @@ void ZrdBaseSolid::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdBaseSolid::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves the solid as it
-    // was rather than half overwritten.
-    ZrdBaseSolid staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &ZrdBaseSolid::ReadRecord);
 }
 
 void ZrdBaseSolid::ReadRecord(sys::ReadStream& s) {
@@ -117,18 +107,7 @@ void ZrdBaseSolid::ReadRecord(sys::ReadStream& s) {
         normal.z = s.ReadDouble();
         face.plane = sys::Plane3d(normal);
         const std::uint32_t loopCount = s.ReadUInt32();
-        for (std::uint32_t j = 0; j < loopCount; ++j) {
-            std::vector<sys::Point3d> loop;
-            const std::uint32_t points = s.ReadVarUInt();
-            for (std::uint32_t k = 0; k < points; ++k) {
-                sys::Point3d p;
-                p.x = s.ReadDouble();
-                p.y = s.ReadDouble();
-                p.z = s.ReadDouble();
-                loop.push_back(p);
-            }
-            face.loops.push_back(std::move(loop));
-        }
+        for (std::uint32_t j = 0; j < loopCount; ++j) face.loops.push_back(ReadFaceLoop(s));
         faces.push_back(std::move(face));
     }
     planPolygons.clear();

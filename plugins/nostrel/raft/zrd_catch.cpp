@@ -87,18 +87,8 @@ void ZrdCatch::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdCatch::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves the pit as it
-    // was rather than half overwritten.
-    ZrdCatch staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    // A record marked outdated would make the copy drop the link to the stored faces; the
-    // link stays, and the faces are emptied below.
-    RaftModelFaces* faces = model;
-    staged.Clone(this);
-    model = faces;
+    ReadKeepingFaces(*stream, &ZrdCatch::ReadRecord);
     outlineLayers.clear();
-    EmptyModelAfterRead();
 }
 
 void ZrdCatch::ReadRecord(sys::ReadStream& s) {
@@ -181,16 +171,8 @@ bool ZrdCatch::GetProperty(int key, void* out) const {
         }
         return true;
     }
-    case 9:
-        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
     default:
-        return false;
+        return AnswerMemberQuery(key, out);
     }
 }
 

@@ -120,15 +120,7 @@ void ZrdDJ::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdDJ::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves the slope edge
-    // as it was rather than half overwritten.
-    ZrdDJ staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    RaftModelFaces* faces = model;
-    staged.Clone(this);
-    model = faces;
-    EmptyModelAfterRead();
+    ReadKeepingFaces(*stream, &ZrdDJ::ReadRecord);
 }
 
 void ZrdDJ::ReadRecord(sys::ReadStream& s) {
@@ -251,14 +243,6 @@ bool ZrdDJ::GetProperty(int key, void* out) const {
         if (slopeWidth != 0) polylines->push_back(polyline(outer));
         return true;
     }
-    case 9:
-        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
     case 1009: {
         auto* answer = static_cast<RaftTopAndOutline*>(out);
         std::int32_t levels[2];
@@ -268,7 +252,7 @@ bool ZrdDJ::GetProperty(int key, void* out) const {
         return true;
     }
     default:
-        return false;
+        return AnswerMemberQuery(key, out);
     }
 }
 

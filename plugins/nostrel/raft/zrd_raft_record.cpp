@@ -107,17 +107,7 @@ void ZrdRaft::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdRaft::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves this raft as it
-    // was rather than half overwritten.
-    ZrdRaft staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    // A record marked outdated would make the copy drop the link to the stored faces; the
-    // link stays and the faces, which belonged to what the raft was before, are emptied.
-    RaftModelFaces* faces = model;
-    staged.Clone(this);
-    model = faces;
-    EmptyModelAfterRead();
+    ReadKeepingFaces(*stream, &ZrdRaft::ReadRecord);
 }
 
 void ZrdRaft::ReadRecord(sys::ReadStream& s) {

@@ -83,14 +83,6 @@ bool ZrdRaft::GetProperty(int key, void* out) const {
         polylines->push_back(std::move(polyline));
         return true;
     }
-    case 9:
-        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
     case 1009: {
         auto* answer = static_cast<RaftTopAndOutline*>(out);
         if (answer->outline != nullptr) GetOutline(answer->outline);
@@ -98,7 +90,7 @@ bool ZrdRaft::GetProperty(int key, void* out) const {
         return true;
     }
     default:
-        return false;
+        return AnswerMemberQuery(key, out);
     }
 }
 

@@ -124,17 +124,7 @@ void ZrdZD::Write(sys::WriteStream* stream) const {
 }
 
 void ZrdZD::Read(sys::ReadStream* stream) {
-    // Read into a copy, so that a record that ends early or is refused leaves the pier as it
-    // was rather than half overwritten.
-    ZrdZD staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    // A record marked outdated would make the copy drop the link to the stored faces; the
-    // link stays, and the faces are emptied below.
-    RaftModelFaces* faces = model;
-    staged.Clone(this);
-    model = faces;
-    EmptyModelAfterRead();
+    ReadKeepingFaces(*stream, &ZrdZD::ReadRecord);
 }
 
 void ZrdZD::ReadRecord(sys::ReadStream& s) {

@@ -126,16 +126,8 @@ bool ZrdZD::GetProperty(int key, void* out) const {
             polylines->push_back(polyline(q));
         return true;
     }
-    case 9:
-        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
-    case 1001:
-        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
-        return true;
-    case 1002:
-        *static_cast<std::int32_t*>(out) = ConcreteGrade();
-        return true;
     default:
-        return false;
+        return AnswerMemberQuery(key, out);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/floor_info.h"
 
 namespace pellimor {
 
@@ -21,9 +22,6 @@ constexpr const char* kSupportClasses[] = {
     "CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian", "ZrdShapeBasic", "ZrdFoot", "ZrdPile", "ZrdPileBeam",
     "ZrdPileCage",   "ZrdXZD",         "ZrdRaft",       "ZrdCatch",      "ZrdZD",   "ZrdDJ",
 };
-
-// The host floors write up to 255 units of name and the terminator.
-constexpr int kFloorNameCapacity = 256;
 
 bool OutlineHasInside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
     return !outline.empty() &&
@@ -41,26 +39,8 @@ bool AsCircle(const sys::PolyVertex* v, int count, sys::Point2d& centre, double&
 
 bool GetFloorInfo(std::uint64_t floorId, std::wstring* name, int* storeyHeight, int* bottomElevation) {
     sys::Database* database = OpenDatabase();
-    const sys::HandledObject* floor = database != nullptr ? database->GetObject(floorId) : nullptr;
-    if (floor == nullptr) return false;
-    if (name != nullptr) {
-        // Read into the floor's own capacity, so that no name is cut or overruns.
-        wchar_t text[kFloorNameCapacity] = {};
-        floor->GetProperty(1, text);
-        text[kFloorNameCapacity - 1] = L'\0';
-        *name = text;
-    }
-    if (storeyHeight != nullptr) {
-        std::int32_t value = 0;
-        floor->GetProperty(2, &value);
-        *storeyHeight = value; // the floor writes 16 bits into the zeroed word
-    }
-    if (bottomElevation != nullptr) {
-        std::int32_t value = 0;
-        floor->GetProperty(3, &value);
-        *bottomElevation = value;
-    }
-    return true;
+    return sys::ReadFloorInfo(database != nullptr ? database->GetObject(floorId) : nullptr, name, storeyHeight,
+                              bottomElevation);
 }
 
 void FindHostEntitiesByClass(std::uint64_t floorId, const sys::Point2d& point, int& low, int& high,

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/length_rounding.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
@@ -22,7 +23,6 @@ namespace {
 constexpr int kQueryLa = 1;
 constexpr int kQueryLae = 4;
 constexpr int kQueryCover = 9;
-constexpr int kQueryLengthRounding = 10;
 constexpr int kQueryCountRounding = 11;
 constexpr int kQueryWeldFactor = 12;
 constexpr int kQueryStockLength = 15;
@@ -199,34 +199,10 @@ std::int32_t QuerySlabLa(std::uint64_t floorId, int steel, int d) {
     return d * factor;
 }
 
-std::int32_t GetLengthRounding(std::int32_t* unit) {
-    std::int32_t setting = 5;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryLengthRounding, &setting);
-    std::int32_t u = setting & 0x0F;
-    switch (u) {
-    case 1: u = 1; break;
-    case 2: u = 5; break;
-    case 3: u = 10; break;
-    case 4: u = 50; break;
-    default: break;
-    }
-    if (unit != nullptr) *unit = u;
-    const std::int32_t mode = (setting >> 4) & 0x0F;
-    switch (mode) {
-    case 0: return u / 2;
-    case 1: return 1;
-    case 2: return u;
-    default: return mode;
-    }
-}
+std::int32_t GetLengthRounding(std::int32_t* unit) { return sys::ProjectLengthRounding(OpenDocument(), unit); }
 
 std::int32_t RoundToModulus(std::int32_t unit, std::int32_t threshold, std::int32_t value) {
-    // A unit of 0 would divide by zero: the value stays as it is.
-    if (unit <= 0) return value;
-    const std::int32_t r = value % unit;
-    const std::int64_t q = value / unit;
-    const std::int64_t result = (r > threshold ? q + 1 : q) * unit;
-    return result > 2147483647 ? value : static_cast<std::int32_t>(result);
+    return sys::RoundToUnit(unit, threshold, value);
 }
 
 std::int32_t GetCountRoundingThreshold() {

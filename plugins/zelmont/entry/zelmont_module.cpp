@@ -1,8 +1,5 @@
 #include "plugins/zelmont/entry/zelmont_module.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/commands/span_drawing_commands.h"
@@ -11,22 +8,12 @@
 #include "plugins/zelmont/entry/module_commands.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
+#include "tolvek/sys/plugin/plugin_message.h"
 
 namespace zelmont {
 
 namespace {
-
-enum Code {
-    kAttach = 1,
-    kDetach = 2,
-    kModuleHandle = 3,
-    kProjectOpened = 4,
-    kVersion = 6,
-};
-
-constexpr std::int32_t kProtocolVersion = 48;
-
-using Callback = void (*)();
 
 struct RibbonItem {
     const wchar_t* caption;
@@ -42,17 +29,6 @@ constexpr RibbonItem kItems[] = {
     {L"连接", L"将梁的两跨连接为一跨；或将两条梁连接为一条", "MBBCONN", OnMBBCONN, 104},
     {L"打断", L"将梁的一跨打断为两跨；或将一条梁打断为两条", "MBBBRK", OnMBBBRK, 105},
     {L"转换", L"弧跨↔直跨互转", "MBBZH", OnMBBZH, 102},
-};
-
-// "->" and the 8 bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback) {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
 };
 
 void SetHostApplication(sys::Application* app) {
@@ -82,7 +58,7 @@ void RegisterBeamFormworkCommands(sys::Application* app) {
                 host->RegisterCommand(item.command, item.run);
                 host->AddRibbonButton(L"梁", L"梁构件", item.caption, item.tooltip, item.command, item.image);
             } else {
-                const CallbackText text(OnShowDrawBeamPanel);
+                const sys::CallbackText text(OnShowDrawBeamPanel);
                 host->AddRibbonButton(L"梁", L"梁构件", item.caption, item.tooltip, text.bytes, item.image);
             }
         }
@@ -92,23 +68,18 @@ void RegisterBeamFormworkCommands(sys::Application* app) {
 
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
-    case kAttach:
+    case sys::kPluginAttach:
         RegisterBeamFormworkCommands(static_cast<sys::Application*>(argument));
         break;
-    case kDetach:
+    case sys::kPluginDetach:
         ClearBeamFormNeighbours();
         DeleteDrawBeamPanel();
         break;
-    case kModuleHandle:
-        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
-        break;
-    case kProjectOpened:
+    case sys::kPluginProjectOpened:
         if (sys::Application* app = sys::AppInstance()) BorrowBeamModuleVariables(*app, IsFormworkEdition());
         break;
-    case kVersion:
-        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kProtocolVersion;
-        break;
     default:
+        sys::AnswerCommonPluginMessage(code, argument);
         break;
     }
     return 1;

@@ -228,6 +228,36 @@ TEST(RowEndTypes, AWallFreeAtBothEndsGetsTenDiameterHooksPointingIntoTheWall) {
     }
 }
 
+TEST(RowEndTypes, AHookAgainstAnObliqueColumnFaceLiesAlongTheFace) {
+    WallHost host;
+    SettingsScope scope;
+    ModuleWallSettings().EndCover = 50;
+    auto wall = Wall({{0, 0}, {3000, 0}});
+    sys::RebarSpacingSpec spec;
+    spec.Set(sys::GradeDiameter(3, 10), 200);
+    // A frame column at the start whose side faces lean: (300, -300) to (600, 300) runs at
+    // atan(600 / 300) = 63.4, rounded 63 degrees, and the far face at 180 + 63.
+    WallRowTable rows(200, 2, 1, 7);
+    WallEndPair ends;
+    ends.start.kind = kEndKindFrameColumn;
+    ends.start.outline = {{-300, -300}, {300, -300}, {600, 300}, {0, 300}};
+    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, *wall);
+    for (int r = 0; r < 2; ++r) {
+        RowBarList bars = CreateRowBar(7, rows.rows[static_cast<std::size_t>(r)], spec, {100}, false);
+        ASSERT_EQ(bars.size(), 1u);
+        CQiang_SPGangJin& bar = *bars[0];
+        SetBarHookLengths(rows, r, ends, bar);
+        ASSERT_EQ(bar.startBends.size(), 1u);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200,
+                       wall->path[0].point, wall->path[1].point, 1, bar);
+        // Along the face against the bar running at 0 degrees: 180 - 63 = 117 one way round,
+        // 63 the other; never the square hook of a free end.
+        const int a = std::abs(bar.startBends[0].angle);
+        EXPECT_TRUE(a == 117 || a == 63) << r << ": " << bar.startBends[0].angle;
+    }
+}
+
 TEST(RowEndTypes, AnArcPiecesHooksAreSetAgainstItsTangentsNotItsChord) {
     WallHost host;
     SettingsScope scope;

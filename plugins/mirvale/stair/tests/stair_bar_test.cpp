@@ -616,6 +616,43 @@ TEST(LeggedDistributionBar, LegsTurnBySideOfTheLayerAndTheJumpTakesThePreviousWa
     EXPECT_THROW(Load(newer, back), const char*);
 }
 
+// The a and c flights' distribution bars are the same when their first two positions lie the
+// same whole millimetres apart, wherever the rest of the positions lie.
+TEST(DistributionBarsOfTheAAndCFlights, CompareByTheRoundedFirstGap) {
+    struct Case {
+        std::vector<sys::Point2d> mine, theirs;
+        bool same;
+    };
+    const Case cases[] = {
+        // 300 apart both: hypot(300, 0) = 300 and hypot(0, 300) = 300
+        {{{100, 20}, {400, 20}}, {{0, 0}, {0, 300}}, true},
+        // 300.4 rounds to 300: the same
+        {{{100, 20}, {400, 20}}, {{0, 0}, {300.4, 0}}, true},
+        // 300.6 rounds to 301
+        {{{100, 20}, {400, 20}}, {{0, 0}, {300.6, 0}}, false},
+        // the third positions are not compared
+        {{{100, 20}, {400, 20}, {900, 20}}, {{0, 0}, {300, 0}, {0, 5000}}, true},
+        // one position only: never the same as another bar
+        {{{100, 20}}, {{100, 20}}, false},
+        {{{100, 20}, {400, 20}}, {{100, 20}}, false},
+    };
+    for (const Case& c : cases) {
+        CTa_FB_GangJin a(3), otherA(3);
+        a.positions = c.mine;
+        otherA.positions = c.theirs;
+        EXPECT_EQ(a.IsEqual(&otherA), c.same) << c.theirs.size();
+        CTc_FB_GangJin t(3), otherT(3);
+        t.positions = c.mine;
+        otherT.positions = c.theirs;
+        EXPECT_EQ(t.IsEqual(&otherT), c.same) << c.theirs.size();
+        EXPECT_FALSE(a.IsEqual(&t)) << "another kind of bar";
+    }
+    CTa_FB_GangJin a(3), longerLegs(3);
+    a.positions = longerLegs.positions = {{0, 0}, {300, 0}};
+    longerLegs.legLength = 90;
+    EXPECT_FALSE(a.IsEqual(&longerLegs));
+}
+
 TEST(ShapedDistributionBar, SketchesByItsFigureAndOlderRecordsHaveNoShapes) {
     BarInFlight f;
     CTc_FB_GangJin bar(f.stair->Handle());

@@ -29,7 +29,8 @@ unsigned AvailableCores() {
 
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,
-                                                     const FloorCalcCaches* floorCaches, const BatchRules* rules) {
+                                                     const FloorCalcCaches* floorCaches, const BatchRules* rules,
+                                                     const AroundEachBeam* around) {
     std::vector<CalculatedBeam> results(beams.size());
     if (threads == 0) threads = AvailableCores();
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
@@ -39,10 +40,17 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
     auto work = [&] {
         for (std::size_t i = next++; i < beams.size(); i = next++) {
             try {
+                if (around != nullptr && around->before) around->before(i);
+            } catch (...) {
+                results[i].failure = std::current_exception();
+                continue;
+            }
+            try {
                 beams[i]->CalculateRebar(partitions, results[i].outputs, floorCaches, rules);
             } catch (...) {
                 results[i].failure = std::current_exception();
             }
+            if (around != nullptr && around->after) around->after(i);
         }
     };
     if (threads <= 1) {

@@ -41,14 +41,15 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
     PrepareFloorCalcCaches(aheadCaches_, beams_.front(), OpenDatabase(), floorId, true);
     before_.resize(beams_.size());
     after_.resize(beams_.size());
-    // Each beam's state is kept and put back on the thread that calculates it, so that the
-    // copies cost the UI thread nothing.
-    const AroundEachBeam around{[this](std::size_t i) { before_[i] = StateOf(*beams_[i]); },
-                                [this](std::size_t i) {
-                                    after_[i] = TakeState(*beams_[i]);
-                                    PutState(*beams_[i], std::move(before_[i]));
-                                }};
-    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_, rules_.get(), &around);
+    // Each beam's state is copied on the thread that calculates it. The other beams' calculations
+    // read it, so it is put back only once all are done; by moves, which cost the UI thread little.
+    const BeforeEachBeam keep = [this](std::size_t i) { before_[i] = StateOf(*beams_[i]); };
+    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_, rules_.get(), &keep);
+    for (std::size_t i = 0; i < beams_.size(); ++i) {
+        if (!before_[i]) continue;
+        after_[i] = TakeState(*beams_[i]);
+        PutState(*beams_[i], std::move(*before_[i]));
+    }
     sideBySide_ = threads != 1 && beams_.size() > 1;
     before_.clear();
 }

@@ -79,10 +79,10 @@ private:
     // Each beam's place in beams_ (a beam is listed there once), so that the beams of other
     // floors between them cost no search.
     std::unordered_map<const ZrdFoucs*, std::size_t> places_;
-    // Each beam is put back in its state before its calculation until its turn, by the thread
-    // that calculated it; the state it was left in waits here (none when its state could not
-    // be kept and it was not calculated).
-    std::vector<BeamState> before_;
+    // Each beam is put back in its state before its calculation until its turn; the state it
+    // was left in waits here (none for a beam whose state could not be kept, which was not
+    // calculated).
+    std::vector<std::optional<BeamState>> before_;
     std::vector<std::optional<BeamState>> after_;
     bool sideBySide_ = false;
     std::vector<CalculatedBeam> results_;

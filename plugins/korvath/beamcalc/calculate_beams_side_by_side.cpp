@@ -30,7 +30,7 @@ unsigned AvailableCores() {
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,
                                                      const FloorCalcCaches* floorCaches, const BatchRules* rules,
-                                                     const AroundEachBeam* around) {
+                                                     const BeforeEachBeam* before) {
     std::vector<CalculatedBeam> results(beams.size());
     if (threads == 0) threads = AvailableCores();
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
@@ -40,7 +40,7 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
     auto work = [&] {
         for (std::size_t i = next++; i < beams.size(); i = next++) {
             try {
-                if (around != nullptr && around->before) around->before(i);
+                if (before != nullptr && *before) (*before)(i);
             } catch (...) {
                 results[i].failure = std::current_exception();
                 continue;
@@ -50,7 +50,6 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
             } catch (...) {
                 results[i].failure = std::current_exception();
             }
-            if (around != nullptr && around->after) around->after(i);
         }
     };
     if (threads <= 1) {

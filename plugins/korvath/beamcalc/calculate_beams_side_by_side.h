@@ -27,13 +27,9 @@ struct CalculatedBeam {
     std::exception_ptr failure;
 };
 
-// Run on the thread that calculates beam i, just before and just after its calculation (after
-// also when it threw). When `before` throws, the beam is not calculated and `after` is not run:
-// its failure is what `before` threw.
-struct AroundEachBeam {
-    std::function<void(std::size_t)> before;
-    std::function<void(std::size_t)> after;
-};
+// Run on the thread that calculates beam i, just before its calculation; when it throws, the
+// beam is not calculated and its failure is what it threw.
+using BeforeEachBeam = std::function<void(std::size_t)>;
 
 // Calculates every beam (ZrdFoucs::CalculateRebar) on up to `threads` threads, 0 meaning as many
 // as the machine has cores for this process, and answers the results in the beams' order. `floorCaches` (the
@@ -44,6 +40,6 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
                                                      sys::PartitionObj* partitions, unsigned threads,
                                                      const FloorCalcCaches* floorCaches = nullptr,
                                                      const BatchRules* rules = nullptr,
-                                                     const AroundEachBeam* around = nullptr);
+                                                     const BeforeEachBeam* before = nullptr);
 
 } // namespace korvath

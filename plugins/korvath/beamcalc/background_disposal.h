@@ -1,8 +1,8 @@
 // BackgroundDisposal: what a calculation batch made on its worker threads and no longer needs
 // (the rebar entities once stored, the floor caches replaced at the batch's end, the batch's
-// own records), destroyed on a thread of its own. Freeing several hundred thousand blocks made
-// on other cores is a fifth of what the UI thread did in a batch on two threads; handed over
-// here, the UI thread stores the next beam meanwhile.
+// own records), destroyed on a thread of its own. Freeing the blocks made on other cores was
+// about a tenth of the UI thread's time in a batch on two threads, and nearly half of what it did
+// alone while no worker ran; handed over here, the UI thread stores the next beam meanwhile.
 #pragma once
 
 #include <condition_variable>

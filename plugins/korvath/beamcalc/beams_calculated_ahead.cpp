@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/background_disposal.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
@@ -38,13 +39,18 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
     if (BarLengthRoundingOfModule().modulus == 0) LoadBarLengthModulus();
     // The caches as the first beam's ComputeRebar would build them for the batch.
     PrepareFloorCalcCaches(aheadCaches_, beams_.front(), OpenDatabase(), floorId, true);
-    for (ZrdFoucs* beam : beams_)
-        before_.push_back(StateOf(*beam));
-    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_, rules_.get());
+    before_.resize(beams_.size());
+    after_.resize(beams_.size());
+    // Each beam's state is copied on the thread that calculates it. The other beams' calculations
+    // read it, so it is put back only once all are done; by moves, which cost the UI thread little.
+    const BeforeEachBeam keep = [this](std::size_t i) { before_[i] = StateOf(*beams_[i]); };
+    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_, rules_.get(), &keep);
     for (std::size_t i = 0; i < beams_.size(); ++i) {
-        after_.push_back(StateOf(*beams_[i]));
-        PutState(*beams_[i], before_[i]);
+        if (!before_[i]) continue;
+        after_[i] = TakeState(*beams_[i]);
+        PutState(*beams_[i], std::move(*before_[i]));
     }
+    sideBySide_ = threads != 1 && beams_.size() > 1;
     before_.clear();
 }
 
@@ -56,7 +62,8 @@ bool BeamsCalculatedAhead::Take(ZrdFoucs* beam, BeamCalcOutputs& outputs) {
     // out (one listed again) calculates itself.
     if (i < next_) return false;
     next_ = i + 1;
-    PutState(*beam, after_[i]);
+    if (after_[i]) PutState(*beam, std::move(*after_[i]));
+    after_[i].reset();
     if (results_[i].failure) std::rethrow_exception(results_[i].failure);
     outputs = std::move(results_[i].outputs);
     return true;
@@ -68,6 +75,17 @@ const FloorCalcCaches& BeamsCalculatedAhead::CachesAtTurn(ZrdFoucs* beam, int ba
 }
 
 void BeamsCalculatedAhead::LeaveCachesToModule() {
+    // The module's caches are replaced; freeing their thousands of records need not hold up
+    // the UI thread.
+    if (sideBySide_ && (turnBatch_ != 0 || !beams_.empty())) {
+        FloorCalcCaches replaced;
+        FloorCalcCaches& module = ModuleFloorCalcCaches();
+        replaced.supports = std::move(module.supports);
+        replaced.index = std::move(module.index);
+        replaced.roofFaces = std::move(module.roofFaces);
+        ClearFloorCalcCaches(module);
+        ModuleDisposal().Dispose(std::move(replaced));
+    }
     // The beams at their turn build after the beams calculated ahead.
     if (turnBatch_ != 0)
         korvath::LeaveCachesToModule(std::move(turnCaches_), turnBatch_);
@@ -75,15 +93,24 @@ void BeamsCalculatedAhead::LeaveCachesToModule() {
         korvath::LeaveCachesToModule(std::move(aheadCaches_), 0);
 }
 
+void BeamsCalculatedAhead::SetAside(BeamCalcOutputs&& outputs) {
+    if (sideBySide_) ModuleDisposal().Dispose(std::move(outputs));
+    else outputs = BeamCalcOutputs();
+}
+
 BeamsCalculatedAhead::BeamState BeamsCalculatedAhead::StateOf(const ZrdFoucs& beam) {
     return BeamState{beam.flags, beam.shapeMode, beam.slopeLines, beam.spans};
 }
 
-void BeamsCalculatedAhead::PutState(ZrdFoucs& beam, const BeamState& state) {
+BeamsCalculatedAhead::BeamState BeamsCalculatedAhead::TakeState(ZrdFoucs& beam) {
+    return BeamState{beam.flags, beam.shapeMode, std::move(beam.slopeLines), std::move(beam.spans)};
+}
+
+void BeamsCalculatedAhead::PutState(ZrdFoucs& beam, BeamState&& state) {
     beam.flags = state.flags;
     beam.shapeMode = state.shapeMode;
-    beam.slopeLines = state.slopeLines;
-    beam.spans = state.spans;
+    beam.slopeLines = std::move(state.slopeLines);
+    beam.spans = std::move(state.spans);
 }
 
 namespace {
@@ -110,8 +137,10 @@ void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned thread
 }
 
 void EndCalculationBatch() {
-    if (OpenBatch() != nullptr) OpenBatch()->LeaveCachesToModule();
-    OpenBatch().reset();
+    std::unique_ptr<BeamsCalculatedAhead> batch = std::move(OpenBatch());
+    if (batch == nullptr) return;
+    batch->LeaveCachesToModule();
+    if (batch->SideBySide()) ModuleDisposal().Dispose(std::move(batch));
 }
 
 } // namespace korvath

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     const BatchRules& Rules() const { return *rules_; }
     // At the batch's end: the caches it built last become the module's (LeaveCachesToModule).
     void LeaveCachesToModule();
+    // A beam's outputs once stored: destroyed on the disposal thread when the batch calculated
+    // on several threads, here otherwise.
+    void SetAside(BeamCalcOutputs&& outputs);
+    // Whether the batch calculated on more than one thread; what it leaves then goes to the
+    // disposal thread.
+    bool SideBySide() const { return sideBySide_; }
 
 private:
     // What a calculation writes on its own beam.
@@ -57,7 +64,8 @@ private:
         std::vector<BeamSpanModel> spans;
     };
     static BeamState StateOf(const ZrdFoucs& beam);
-    static void PutState(ZrdFoucs& beam, const BeamState& state);
+    static BeamState TakeState(ZrdFoucs& beam);
+    static void PutState(ZrdFoucs& beam, BeamState&& state);
 
     // The batch's own floor caches: those of the beams calculated ahead, read by the worker
     // threads, and those of the beams calculated at their turn with the batch id that built
@@ -71,9 +79,12 @@ private:
     // Each beam's place in beams_ (a beam is listed there once), so that the beams of other
     // floors between them cost no search.
     std::unordered_map<const ZrdFoucs*, std::size_t> places_;
-    // Each beam is put back in its state before its calculation until its turn.
-    std::vector<BeamState> before_;
-    std::vector<BeamState> after_;
+    // Each beam is put back in its state before its calculation until its turn; the state it
+    // was left in waits here (none for a beam whose state could not be kept, which was not
+    // calculated).
+    std::vector<std::optional<BeamState>> before_;
+    std::vector<std::optional<BeamState>> after_;
+    bool sideBySide_ = false;
     std::vector<CalculatedBeam> results_;
     std::size_t next_ = 0;
 };

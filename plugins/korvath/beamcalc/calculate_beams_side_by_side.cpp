@@ -29,7 +29,8 @@ unsigned AvailableCores() {
 
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,
-                                                     const FloorCalcCaches* floorCaches, const BatchRules* rules) {
+                                                     const FloorCalcCaches* floorCaches, const BatchRules* rules,
+                                                     const BeforeEachBeam* before) {
     std::vector<CalculatedBeam> results(beams.size());
     if (threads == 0) threads = AvailableCores();
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
@@ -38,6 +39,12 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < beams.size(); i = next++) {
+            try {
+                if (before != nullptr && *before) (*before)(i);
+            } catch (...) {
+                results[i].failure = std::current_exception();
+                continue;
+            }
             try {
                 beams[i]->CalculateRebar(partitions, results[i].outputs, floorCaches, rules);
             } catch (...) {

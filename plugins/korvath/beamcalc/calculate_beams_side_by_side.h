@@ -4,7 +4,9 @@
 // before the next.
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <functional>
 #include <vector>
 
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
@@ -25,6 +27,10 @@ struct CalculatedBeam {
     std::exception_ptr failure;
 };
 
+// Run on the thread that calculates beam i, just before its calculation; when it throws, the
+// beam is not calculated and its failure is what it threw.
+using BeforeEachBeam = std::function<void(std::size_t)>;
+
 // Calculates every beam (ZrdFoucs::CalculateRebar) on up to `threads` threads, 0 meaning as many
 // as the machine has cores for this process, and answers the results in the beams' order. `floorCaches` (the
 // batch's, null for the module's) are prepared before for the beams' floor, and `rules` (the batch's, null for
@@ -33,6 +39,7 @@ struct CalculatedBeam {
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,
                                                      const FloorCalcCaches* floorCaches = nullptr,
-                                                     const BatchRules* rules = nullptr);
+                                                     const BatchRules* rules = nullptr,
+                                                     const BeforeEachBeam* before = nullptr);
 
 } // namespace korvath

@@ -44,9 +44,15 @@ void LeaveCachesToModule(FloorCalcCaches&& caches, int batchId) {
     module.roofCount = caches.roofCount;
     module.roofFaces = std::move(caches.roofFaces);
     module.roofFloorId = caches.roofFloorId;
+    // The index knows its list by address: it follows the records to the module's list.
+    const bool indexed = caches.index.Serves(caches.supports);
     module.supports = std::move(caches.supports);
-    // The index knows its list by address: built again for the module's.
-    module.index.Build(module.supports);
+    if (indexed) {
+        module.index = std::move(caches.index);
+        module.index.MoveTo(module.supports);
+    } else {
+        module.index.Build(module.supports);
+    }
     ClearFloorCalcCaches(caches);
     if (batchId != 0) PreparedBatch() = batchId;
 }

@@ -55,6 +55,7 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
         CalculateRebar(partitions, outputs, &ahead->CachesAtTurn(this, startTick), &ahead->Rules());
     }
     StoreRebar(transaction, outputs);
+    if (ahead != nullptr) ahead->SetAside(std::move(outputs));
 }
 
 void ZrdFoucs::CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs,

@@ -49,6 +49,14 @@ void SupportPlanIndex::Clear() {
     large_.clear();
 }
 
+void SupportPlanIndex::MoveTo(const BeamSupportList& list) {
+    if (list_ == nullptr || list.size() != count_) {
+        Clear();
+        return;
+    }
+    list_ = &list;
+}
+
 void SupportPlanIndex::Build(const BeamSupportList& list) {
     Clear();
     list_ = &list;

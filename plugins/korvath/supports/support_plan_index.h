@@ -19,11 +19,16 @@ public:
     explicit SupportPlanIndex(const BeamSupportList& list) { Build(list); }
     SupportPlanIndex(const SupportPlanIndex&) = delete;
     SupportPlanIndex& operator=(const SupportPlanIndex&) = delete;
+    SupportPlanIndex(SupportPlanIndex&&) = default;
+    SupportPlanIndex& operator=(SupportPlanIndex&&) = default;
 
     // Files every record of the list; the list must then stay as it is for as long as the index
     // serves it.
     void Build(const BeamSupportList& list);
     void Clear();
+    // Serves `list` from now on, which holds the records the index was built from in the same
+    // order (the built list moved there); otherwise the index is cleared.
+    void MoveTo(const BeamSupportList& list);
 
     // Whether the index was built from this list (same list, same length).
     bool Serves(const BeamSupportList& list) const { return list_ == &list && count_ == list.size(); }

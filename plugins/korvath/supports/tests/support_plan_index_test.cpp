@@ -80,5 +80,34 @@ TEST(SupportPlanIndex, ServesOnlyTheListItWasBuiltFrom) {
     EXPECT_FALSE(index.Serves(list));
 }
 
+// The records moved to another list: the index follows them there and finds what a walk of that
+// list finds; a list of another length is not the one it was built from, and the index then
+// serves none.
+TEST(SupportPlanIndex, FollowsItsRecordsToTheListTheyMoveTo) {
+    std::mt19937 random(11);
+    BeamSupportList built;
+    for (int i = 0; i < 200; ++i) {
+        auto record = std::make_unique<BeamSupport>();
+        record->box2d = RandomBox(random, 20000, 900);
+        built.push_back(std::move(record));
+    }
+    SupportPlanIndex index(built);
+    const BeamSupportList moved = std::move(built);
+    SupportPlanIndex followed = std::move(index);
+    followed.MoveTo(moved);
+    ASSERT_TRUE(followed.Serves(moved));
+    std::vector<std::uint32_t> found;
+    for (int i = 0; i < 300; ++i) {
+        const sys::Bound2d box = RandomBox(random, 22000, 3000);
+        followed.Find(box, 5.0, found);
+        ASSERT_EQ(found, Walk(moved, box, 5.0)) << "search " << i;
+    }
+    BeamSupportList shorter;
+    shorter.push_back(std::make_unique<BeamSupport>());
+    followed.MoveTo(shorter);
+    EXPECT_FALSE(followed.Serves(shorter));
+    EXPECT_FALSE(followed.Serves(moved));
+}
+
 } // namespace
 } // namespace korvath

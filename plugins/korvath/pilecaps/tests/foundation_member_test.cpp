@@ -24,12 +24,12 @@ using testing::Bytes;
 using testing::ReadInto;
 using testing::Written;
 
-struct Member {
+struct MemberKind {
     const char* kind;
     std::function<std::unique_ptr<FoundationMember>()> make;
 };
 
-const Member kMembers[] = {
+const MemberKind kFoundationKinds[] = {
     {"footing", [] { return std::make_unique<ZrdFoot>(); }},
     {"pile cap", [] { return std::make_unique<ZrdPile>(); }},
     {"pile cage", [] { return std::make_unique<ZrdPileCage>(); }},
@@ -41,19 +41,14 @@ const Member kMembers[] = {
      }},
 };
 
-class IdList final : public sys::HandledTableOnlyAdd {
-public:
-    std::vector<std::uint64_t> ids;
-    void AddRebar(sys::ZrRebarBase*) override {}
-    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
-};
+using testing::IdList;
 
 // Locked with its own grade C30: bit 0 set, 30 in bits 1-7, 1 + 30 * 2 = 61 (0x3D).
 constexpr std::uint8_t kLockedC30 = 0x3D;
 
 TEST(FoundationMember, ARecordReadsBackWholeAndWritesTheSameBytesAgain) {
     testing::HostFixture host;
-    for (const Member& m : kMembers) {
+    for (const MemberKind& m : kFoundationKinds) {
         std::unique_ptr<FoundationMember> member = m.make();
         member->rebarIds = {5, 6, 9};
         member->lockAndGrade = kLockedC30;
@@ -78,7 +73,7 @@ TEST(FoundationMember, ARecordReadsBackWholeAndWritesTheSameBytesAgain) {
 
 TEST(FoundationMember, ARecordCutShortLeavesTheMemberAsItWas) {
     testing::HostFixture host;
-    for (const Member& m : kMembers) {
+    for (const MemberKind& m : kFoundationKinds) {
         std::unique_ptr<FoundationMember> other = m.make();
         other->rebarIds = {1, 2};
         Bytes cut = Written(*other);
@@ -95,7 +90,7 @@ TEST(FoundationMember, ARecordCutShortLeavesTheMemberAsItWas) {
 
 TEST(FoundationMember, BarsAreListedHandedOverOnceAndTheLockKeepsTheGrade) {
     testing::HostFixture host;
-    for (const Member& m : kMembers) {
+    for (const MemberKind& m : kFoundationKinds) {
         std::unique_ptr<FoundationMember> member = m.make();
         member->rebarIds = {11, 12};
         IdList list;
@@ -121,7 +116,7 @@ TEST(FoundationMember, BarsAreListedHandedOverOnceAndTheLockKeepsTheGrade) {
 // A locked member hatches its plan once and draws that hatch on every redraw; unlocking drops it.
 TEST(FoundationMember, ALockedPlanIsHatchedOnceAndUnlockingDropsTheHatch) {
     testing::HostFixture host;
-    for (const Member& m : kMembers) {
+    for (const MemberKind& m : kFoundationKinds) {
         std::unique_ptr<FoundationMember> member = m.make();
         drawtest::RecordingSink open;
         member->WorldDraw(&open, 0);

@@ -28,12 +28,7 @@ public:
     std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 700 ? 1 : 2; }
 };
 
-class IdList final : public sys::HandledTableOnlyAdd {
-public:
-    std::vector<std::uint64_t> ids;
-    void AddRebar(sys::ZrRebarBase*) override {}
-    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
-};
+using testing::IdList;
 
 // Picks every end each bar draws for picking.
 class PickingEditor final : public testing::NullEditor {

@@ -9,9 +9,18 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath::testing {
+
+// The bar ids a member hands over when asked for its bars.
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
 
 class KeepingTransaction final : public sys::Transaction {
 public:

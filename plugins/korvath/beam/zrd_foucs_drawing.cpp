@@ -2,7 +2,6 @@
 // 3D with the colour, annotation placement and edition the beam decides; related beams
 // (the one it cites, those citing it) follow in their own colour.
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
 
@@ -102,9 +102,7 @@ void ZrdFoucs::WorldDraw(sys::WorldDraw* draw, int colorMode)
 void ZrdFoucs::DrawInPenColor(sys::WorldDraw* draw, void* argument)
 {
     if (draw == nullptr || argument == nullptr) return;
-    // The options record: a leading word, then the flags word.
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    const std::uint32_t flags = sys::PenDrawFlags(argument);
     if ((flags & kExportBeams) == 0) return;
     const bool formwork = FormworkEditionNow();
     for (int i = 0; i < SpanCount(); ++i) {

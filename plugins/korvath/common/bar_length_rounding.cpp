@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/length_rounding.h"
 
 namespace korvath {
 
@@ -19,11 +20,9 @@ void LoadBarLengthModulus()
     sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     int setting = 0;
-    document->Query(10, &setting);
-    int modulus = setting & 0x0F;
-    if (modulus == 2) modulus = 5;
-    if (modulus == 3) modulus = 10;
-    if (modulus == 4) modulus = 50;
+    document->Query(sys::kQueryLengthRounding, &setting);
+    std::int32_t modulus = 0;
+    sys::LengthRoundingOfSetting(setting, &modulus);
     BarLengthRounding& state = BarLengthRoundingOfModule();
     state.modulus = modulus;
     state.mode = (setting >> 4) & 0x0F;

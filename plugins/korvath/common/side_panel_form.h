@@ -22,10 +22,12 @@ protected:
 
     explicit SidePanelForm(WithoutWindow withoutWindow = WithoutWindow::kWaits) : withoutWindow_(withoutWindow) {}
 
-    // Fills the form from the settings; it starts with TakeWindow.
+    // Fills the form; a form filled once per window starts it with TakeWindow.
     virtual void LoadRecords() = 0;
     // False when the form already holds what it loaded for its window (or waits for one).
     bool TakeWindow();
+    // True from the load for a window until that window is destroyed.
+    bool Loaded() const { return loadedFor_ != nullptr; }
 
 private:
     WithoutWindow withoutWindow_;

@@ -1,5 +1,4 @@
 // The module's one export: the host's message codes mapped onto the module's operations.
-#include <cstdint>
 #include <string>
 
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
@@ -7,57 +6,42 @@
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/entry/korvath_module.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace {
 
-enum Code {
-    kAttach = 1,
-    kDetach = 2,
-    kModuleInstance = 3,
-    kProjectOpened = 4,
-    kProjectSaved = 5,
-    kVersion = 6,
-    kSettingsImported = 7,
-    kCalculationBegin = 10,
-    kCalculationEnd = 11,
-};
+// The host ends a calculation batch with this message; only this module answers it.
+constexpr int kCalculationEnd = 11;
 
 int Dispatch(int code, void* argument)
 {
     switch (code) {
-    case kAttach:
+    case sys::kPluginAttach:
         korvath::OnPluginLoad(static_cast<sys::Application*>(argument));
         break;
-    case kDetach:
+    case sys::kPluginDetach:
         korvath::EndCalculationBatch();
         korvath::EndColumnIndexBatch();
         korvath::OnPluginUnload();
         break;
-    case kModuleInstance:
-        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
-        break;
-    case kProjectOpened:
+    case sys::kPluginProjectOpened:
         // The open document names the folder; the argument is the same folder. The files of
         // the project before are no longer kept.
         sys::ForgetKeptFiles();
         korvath::ReloadSettings(nullptr);
         break;
-    case kProjectSaved:
+    case sys::kPluginProjectSaved:
         korvath::SaveSettings();
         break;
-    case kVersion:
-        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = sys::VersionNumber();
-        break;
-    case kSettingsImported:
+    case sys::kPluginSettingsImported:
         if (argument != nullptr) {
             const std::wstring folder(static_cast<const wchar_t*>(argument));
             korvath::ReloadSettings(&folder);
         }
         break;
-    case kCalculationBegin:
+    case sys::kPluginCalculationBegins:
         korvath::BeginColumnIndexBatch();
         // The beams calculate on worker threads now; their ComputeRebar stores them in order.
         if (argument != nullptr)
@@ -71,6 +55,7 @@ int Dispatch(int code, void* argument)
             korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));
         break;
     default:
+        sys::AnswerCommonPluginMessage(code, argument);
         break;
     }
     return 1;

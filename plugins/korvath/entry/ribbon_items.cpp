@@ -1,7 +1,5 @@
 #include "plugins/korvath/entry/ribbon_items.h"
 
-#include <cstring>
-
 #include "plugins/korvath/commands/draw/barc_command.h"
 #include "plugins/korvath/commands/draw/bdraw_command.h"
 #include "plugins/korvath/commands/draw/roof_draw_command.h"
@@ -10,6 +8,7 @@
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/beamcalc/refresh_roof_elevations.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
 
 namespace korvath {
 
@@ -69,18 +68,6 @@ constexpr RibbonItem kItems[] = {
 
 static_assert(sizeof kItems / sizeof kItems[0] == 27);
 
-// "->" and the 8 bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback)
-    {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
-};
-
 } // namespace
 
 void RegisterRibbonItems(sys::Application& app, bool formworkEdition)
@@ -91,7 +78,7 @@ void RegisterRibbonItems(sys::Application& app, bool formworkEdition)
             app.RegisterCommand(item.command, item.run);
             app.AddRibbonButton(item.category, item.panel, item.caption, item.tooltip, item.command, item.image);
         } else if (item.show != nullptr) {
-            const CallbackText text(item.show);
+            const sys::CallbackText text(item.show);
             app.AddRibbonButton(item.category, item.panel, item.caption, item.tooltip, text.bytes, item.image);
         } else {
             app.AddRibbonButton(item.category, item.panel, item.caption, item.tooltip, nullptr, item.image);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/bar_pair_text.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -12,7 +13,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kGradeC = 3;
 constexpr int kMinSectionSize = 300;
 
 } // namespace

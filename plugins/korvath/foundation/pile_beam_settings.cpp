@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "plugins/korvath/common/value_conversions.h"
+#include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_streams.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -17,8 +18,6 @@
 namespace korvath {
 
 namespace {
-
-constexpr int kGradeC = 3;
 
 bool IsAsciiLetter(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');

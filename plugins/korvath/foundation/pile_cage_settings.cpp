@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -13,7 +14,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPileCageSettingsGradeC = 3;
 constexpr int kMinSectionSize = 300;
 
 std::wstring TextOrNone(const RebarSpecN& bars) {
@@ -23,8 +23,8 @@ std::wstring TextOrNone(const RebarSpecN& bars) {
 } // namespace
 
 PileCageSettings::PileCageSettings() {
-    barsX.Set(kPileCageSettingsGradeC, 8, 150);
-    barsY.Set(kPileCageSettingsGradeC, 8, 150);
+    barsX.Set(kGradeC, 8, 150);
+    barsY.Set(kGradeC, 8, 150);
 }
 
 std::wstring PileCageSettings::BarsText(int which) const {

@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
+#include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -20,7 +21,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kRaftParamsGradeC = 3;
 constexpr int kMinThickness = 50;
 constexpr const wchar_t* kUClosure = L"U型封边";
 constexpr const wchar_t* kCrossClosureText = L"交叉封边";
@@ -34,8 +34,8 @@ int ProjectFoundationGrade() {
 } // namespace
 
 RaftParams::RaftParams() {
-    uBars.Set(kRaftParamsGradeC, 6, 300);
-    sideBars.Set(kRaftParamsGradeC, 8, 3);
+    uBars.Set(kGradeC, 6, 300);
+    sideBars.Set(kGradeC, 8, 3);
 }
 
 void RaftParams::SetSlopeHeight(int height) {

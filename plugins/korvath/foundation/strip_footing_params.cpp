@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -10,9 +11,6 @@
 namespace korvath {
 
 namespace {
-
-constexpr int kGradeA = 1;
-constexpr int kStripFootingParamsGradeC = 3;
 
 // The file's number into a 16-bit field of at least `minimum`. A negative number would wrap
 // to a huge width that passes any minimum: it reads as the minimum instead.
@@ -25,7 +23,7 @@ std::uint16_t ReadDimension(const sys::XmlNode& section, const wchar_t* name, in
 } // namespace
 
 StripFootingParams::StripFootingParams() {
-    transverseBars.Set(kStripFootingParamsGradeC, 12, 150);
+    transverseBars.Set(kGradeC, 12, 150);
     longitudinalBars.Set(kGradeA, 10, 200);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -14,13 +15,12 @@ namespace korvath {
 
 namespace {
 
-constexpr int kSumpPitParamsGradeC = 3;
 constexpr float kDegree = 0.017453292F;
 
 } // namespace
 
 SumpPitParams::SumpPitParams() {
-    mouthBars.Set(kSumpPitParamsGradeC, 16, 200);
+    mouthBars.Set(kGradeC, 16, 200);
 }
 
 void SumpPitParams::SetAngle(int value, bool resetVertices) {

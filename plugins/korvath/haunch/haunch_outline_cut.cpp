@@ -7,6 +7,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "plugins/korvath/common/clipper_path.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "tolvek/sys/entity/entity.h"
 
@@ -17,21 +18,6 @@ namespace {
 // The clipper works in integers: micrometres keep the 3 mm edge tests well clear of rounding.
 constexpr double kScale = 1000.0;
 constexpr int kQueryConcreteGrade = 1002;
-
-ClipperLib::Path ToPath(const std::vector<sys::Point2d>& points) {
-    ClipperLib::Path path;
-    for (const sys::Point2d& p : points)
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * kScale)),
-                          static_cast<ClipperLib::cInt>(std::llround(p.y * kScale)));
-    return path;
-}
-
-std::vector<sys::Point2d> ToPoints(const ClipperLib::Path& path) {
-    std::vector<sys::Point2d> points;
-    for (const ClipperLib::IntPoint& p : path)
-        points.emplace_back(static_cast<double>(p.X) / kScale, static_cast<double>(p.Y) / kScale);
-    return points;
-}
 
 bool Finite(const std::vector<sys::Point2d>& points) {
     // Beyond the clipper's range (or not a number) a path cannot be cut.
@@ -46,7 +32,7 @@ bool Finite(const std::vector<sys::Point2d>& points) {
 bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline,
                       std::vector<HaunchSupport*>& supports, std::vector<HaunchSupport*>* marked) {
     if (!Finite(outline)) return false;
-    ClipperLib::Paths pieces{ToPath(outline)};
+    ClipperLib::Paths pieces{ToClipperPath(outline, kScale)};
     std::vector<HaunchSupport*> cutting;
     HaunchSupport* grade = nullptr;
     std::int32_t best = 0;
@@ -58,7 +44,7 @@ bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline,
             continue;
         ClipperLib::Clipper clipper;
         clipper.AddPaths(pieces, ClipperLib::ptSubject, true);
-        clipper.AddPath(ToPath(s->outline), ClipperLib::ptClip, true);
+        clipper.AddPath(ToClipperPath(s->outline, kScale), ClipperLib::ptClip, true);
         ClipperLib::Paths difference;
         if (!clipper.Execute(ClipperLib::ctDifference, difference, ClipperLib::pftEvenOdd,
                              ClipperLib::pftEvenOdd))
@@ -82,7 +68,7 @@ bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline,
     haunch.pieces.clear();
     std::vector<HaunchSupport*> marking;
     for (const ClipperLib::Path& path : pieces) {
-        const std::vector<sys::Point2d> points = ToPoints(path);
+        const std::vector<sys::Point2d> points = FromClipperPath(path, kScale);
         std::vector<HaunchVertex> piece;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const HaunchEdge edge(points[i], points[(i + 1) % points.size()]);

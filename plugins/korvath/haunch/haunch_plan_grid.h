@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "plugins/korvath/common/plan_cell_grid.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace korvath {
@@ -24,9 +24,7 @@ public:
 
 private:
     std::uint32_t count_ = 0;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-    // Boxes over too many cells or beyond the grid, offered to every search.
-    std::vector<std::uint32_t> large_;
+    PlanCellGrid grid_;
 };
 
 } // namespace korvath

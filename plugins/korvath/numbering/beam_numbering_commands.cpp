@@ -131,6 +131,26 @@ void NumberSelectedBeams(HWND form, sys::Database& database, const std::vector<s
     transaction->Commit();
 }
 
+// The numbering commands' run: the shown form, the open database and the editor (nothing
+// happens without one of them), the notation shown while `pickAndNumber` is asked again until
+// it answers false, then the form's end of numbering.
+template <class PickAndNumber>
+void RunNumbering(PickAndNumber&& pickAndNumber)
+{
+    HWND form = ShownForm();
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (form == nullptr || editor == nullptr || database == nullptr) return;
+    ShowStatus(L"①选择要编号的梁");
+    {
+        NotationShown shown;
+        while (pickAndNumber(form, *database, *editor)) {
+        }
+    }
+    EndNumbering(form);
+}
+
 } // namespace
 
 void FindBeams()
@@ -177,46 +197,27 @@ void FindBeams()
 
 void NumberSingleBeams()
 {
-    HWND form = ShownForm();
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (form == nullptr || editor == nullptr || database == nullptr) return;
-    ShowStatus(L"①选择要编号的梁");
-    {
-        NotationShown shown;
-        for (;;) {
-            sys::PromptEntityResult picked;
-            editor->GetEntity(picked, L"选择梁构件", kBeamClass);
-            if (picked.Status() != kPicked) break;
-            sys::Transaction* transaction = database->BeginTransaction();
-            if (transaction == nullptr) break;
-            if (ZrdFoucs* beam = OpenBeamForWrite(*transaction, picked.EntityId()))
-                beam->SetNumberText(Pattern(form));
-            transaction->Commit();
-        }
-    }
-    EndNumbering(form);
+    RunNumbering([](HWND form, sys::Database& database, sys::Editor& editor) {
+        sys::PromptEntityResult picked;
+        editor.GetEntity(picked, L"选择梁构件", kBeamClass);
+        if (picked.Status() != kPicked) return false;
+        sys::Transaction* transaction = database.BeginTransaction();
+        if (transaction == nullptr) return false;
+        if (ZrdFoucs* beam = OpenBeamForWrite(*transaction, picked.EntityId())) beam->SetNumberText(Pattern(form));
+        transaction->Commit();
+        return true;
+    });
 }
 
 void NumberBeams()
 {
-    HWND form = ShownForm();
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (form == nullptr || editor == nullptr || database == nullptr) return;
-    ShowStatus(L"①选择要编号的梁");
-    {
-        NotationShown shown;
-        for (;;) {
-            sys::PromptEntitysResult selection;
-            editor->GetEntities(selection, L"选择梁构件", kBeamClass);
-            if (selection.Status() != kPicked) break;
-            NumberSelectedBeams(form, *database, selection.Ids());
-        }
-    }
-    EndNumbering(form);
+    RunNumbering([](HWND form, sys::Database& database, sys::Editor& editor) {
+        sys::PromptEntitysResult selection;
+        editor.GetEntities(selection, L"选择梁构件", kBeamClass);
+        if (selection.Status() != kPicked) return false;
+        NumberSelectedBeams(form, database, selection.Ids());
+        return true;
+    });
 }
 
 } // namespace korvath

@@ -155,22 +155,13 @@ LRESULT BeamSNOForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    if (message == WM_CREATE) {
-        // Docked in the side panel the window is made without OnLoad.
-        Load();
-        StartFind();
-    }
+    const LRESULT result = SidePanelForm::WndProc(message, wParam, lParam);
+    if (message == WM_CREATE) StartFind();
     return result;
 }
 
-void BeamSNOForm::OnLoad()
-{
-    Load();
-    ui::Form::OnLoad();
-}
-
-void BeamSNOForm::Load()
+// Every load starts again from the default pattern, so it keeps no mark of its window.
+void BeamSNOForm::LoadRecords()
 {
     SetText(L"梁编号");
     patternBox.SetText(kDefaultPattern);

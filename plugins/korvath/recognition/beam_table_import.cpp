@@ -53,6 +53,15 @@ bool FindHeader(const TextTable& table, std::size_t* headerRow, std::size_t* col
     return false;
 }
 
+// The picked texts as a table of a header row and at least one row besides it; false when the
+// texts make none.
+bool TableWithHeader(const std::vector<CadTextPick>& picks, TextTable* texts, std::size_t* headerRow,
+                     std::size_t* column)
+{
+    GroupTextsIntoTable(picks, texts);
+    return texts->rows.size() >= 2 && FindHeader(*texts, headerRow, column);
+}
+
 } // namespace
 
 void ImportLLTableFromTexts(const std::vector<CadTextPick>& picks, LL_Table* table)
@@ -92,11 +101,9 @@ void ImportLLTableFromTexts(const std::vector<CadTextPick>& picks, LL_Table* tab
 void ImportTwistTableFromTexts(const std::vector<CadTextPick>& picks, Twist_Table* table)
 {
     TextTable texts;
-    GroupTextsIntoTable(picks, &texts);
-    if (texts.rows.size() < 2) return;
     std::size_t h = 0;
     std::size_t c = 0;
-    if (!FindHeader(texts, &h, &c)) return;
+    if (!TableWithHeader(picks, &texts, &h, &c)) return;
 
     // The drawn header decides the columns, so rows of the old columns cannot stay.
     table->rows.clear();
@@ -124,11 +131,9 @@ void ImportTwistTableFromTexts(const std::vector<CadTextPick>& picks, Twist_Tabl
 void ImportRingTableFromTexts(const std::vector<CadTextPick>& picks, Ring_Table* table)
 {
     TextTable texts;
-    GroupTextsIntoTable(picks, &texts);
-    if (texts.rows.size() < 2) return;
     std::size_t h = 0;
     std::size_t c = 0;
-    if (!FindHeader(texts, &h, &c)) return;
+    if (!TableWithHeader(picks, &texts, &h, &c)) return;
 
     table->rows.clear();
     table->conditions.clear();

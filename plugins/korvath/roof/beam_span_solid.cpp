@@ -1,5 +1,6 @@
 #include "plugins/korvath/roof/beam_span_solid.h"
 
+#include "plugins/korvath/common/clipper_path.h"
 #include <cmath>
 #include <utility>
 
@@ -18,21 +19,6 @@ constexpr double kSameCorner = 2.0;
 constexpr double kSameEnd = 5.0;
 
 sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
-
-ClipperLib::Path ToPath(const std::vector<sys::Point2d>& points) {
-    ClipperLib::Path path;
-    for (const sys::Point2d& p : points)
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * kScale)),
-                          static_cast<ClipperLib::cInt>(std::llround(p.y * kScale)));
-    return path;
-}
-
-std::vector<sys::Point2d> FromPath(const ClipperLib::Path& path) {
-    std::vector<sys::Point2d> points;
-    for (const ClipperLib::IntPoint& p : path)
-        points.emplace_back(static_cast<double>(p.X) / kScale, static_cast<double>(p.Y) / kScale);
-    return points;
-}
 
 ClipperLib::Paths Clip(const ClipperLib::Paths& subject, const ClipperLib::Path& clip, ClipperLib::ClipType type) {
     ClipperLib::Clipper clipper;
@@ -123,22 +109,24 @@ void BuildSpanTopFaces(BeamSpanSolid& span, std::vector<PlaneFace>& roofs) {
         ClipperLib::Paths parts;
     };
     std::vector<Covered> covered;
-    const ClipperLib::Paths subject{ToPath(quad)};
+    const ClipperLib::Paths subject{ToClipperPath(quad, kScale)};
     for (PlaneFace& roof : roofs) {
         if (!roof.box.Intersects(box)) continue;
-        ClipperLib::Paths parts = Clip(subject, ToPath(roof.PlanOutline()), ClipperLib::ctIntersection);
+        ClipperLib::Paths parts =
+            Clip(subject, ToClipperPath(roof.PlanOutline(), kScale), ClipperLib::ctIntersection);
         if (!parts.empty()) covered.push_back({&roof, std::move(parts)});
     }
     ClipperLib::Paths remainder = subject;
     for (Covered& c : covered) {
-        for (const ClipperLib::Path& part : c.parts) c.roof->AddLiftedFace(FromPath(part), &span.faces);
-        remainder = Clip(remainder, ToPath(c.roof->PlanOutline()), ClipperLib::ctDifference);
+        for (const ClipperLib::Path& part : c.parts)
+            c.roof->AddLiftedFace(FromClipperPath(part, kScale), &span.faces);
+        remainder = Clip(remainder, ToClipperPath(c.roof->PlanOutline(), kScale), ClipperLib::ctDifference);
     }
     const std::size_t lifted = span.faces.size();
     const sys::Point2d e = Plan(top.edge1.back()).Subtract(Plan(top.edge1.front())).Normalized();
     for (const ClipperLib::Path& part : remainder) {
         std::vector<sys::Point3d> corners;
-        for (const sys::Point2d& p : FromPath(part)) {
+        for (const sys::Point2d& p : FromClipperPath(part, kScale)) {
             double z = kNoHeight;
             bool found = false;
             for (std::size_t f = 0; f < lifted; ++f)

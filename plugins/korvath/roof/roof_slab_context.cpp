@@ -9,6 +9,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/common/clipper_path.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/supports/member_class_lists.h"
@@ -51,21 +52,6 @@ using Outline = RoofSlabContext::MemberOutline;
 using Strip = RoofSlabContext::SpanStrip;
 using Group = RoofSlabContext::MemberGroup;
 
-ClipperLib::Path ToPath(const std::vector<sys::Point2d>& points) {
-    ClipperLib::Path path;
-    for (const sys::Point2d& p : points)
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * kScale)),
-                          static_cast<ClipperLib::cInt>(std::llround(p.y * kScale)));
-    return path;
-}
-
-std::vector<sys::Point2d> FromPath(const ClipperLib::Path& path) {
-    std::vector<sys::Point2d> points;
-    for (const ClipperLib::IntPoint& p : path)
-        points.emplace_back(static_cast<double>(p.X) / kScale, static_cast<double>(p.Y) / kScale);
-    return points;
-}
-
 sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
     sys::Bound2d box;
     for (const sys::Point2d& p : points)
@@ -99,7 +85,7 @@ void AppendFaces(const ClipperLib::Paths& paths, const sys::Point3d& normal, con
         if (path.size() < 3) continue;
         SlopedFace face;
         face.normal = normal;
-        for (const sys::Point2d& p : FromPath(path)) {
+        for (const sys::Point2d& p : FromClipperPath(path, kScale)) {
             double z = flatHeight;
             if (!flat && normal.z != 0)
                 z = -(normal.x * (p.x - origin.x) + normal.y * (p.y - origin.y) - normal.z * origin.z) / normal.z;
@@ -200,7 +186,7 @@ void RoofSlabContext::SplitUnderRoofs(std::vector<sys::Point2d>* polygon, std::v
     SimplifyRegion(polygon);
     if (polygon->size() >= 3 && notchLength > 0) RemoveColumnNotches(polygon, notchLength);
     if (polygon->size() < 3) return;
-    const ClipperLib::Path subject = ToPath(*polygon);
+    const ClipperLib::Path subject = ToClipperPath(*polygon, kScale);
     const sys::Bound2d box = BoxOf(*polygon);
     struct Piece {
         const RoofPlane* roof;
@@ -211,7 +197,7 @@ void RoofSlabContext::SplitUnderRoofs(std::vector<sys::Point2d>* polygon, std::v
         if (!Overlap(roof.box, box)) continue;
         ClipperLib::Clipper clipper;
         clipper.AddPath(subject, ClipperLib::ptSubject, true);
-        clipper.AddPath(ToPath(roof.plan), ClipperLib::ptClip, true);
+        clipper.AddPath(ToClipperPath(roof.plan, kScale), ClipperLib::ptClip, true);
         ClipperLib::Paths result;
         if (clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd) &&
             !result.empty())
@@ -481,21 +467,23 @@ void FindPanels(RoofSlabContext* context, const std::vector<RoofSlabContext::Mem
     for (const Group& group : groups) {
         if (group.box.IsEmpty()) continue;
         const sys::Bound2d& b = group.box;
-        ClipperLib::Paths subject{ToPath({{b.min.x + kPanelInset, b.min.y + kPanelInset},
-                                          {b.max.x - kPanelInset, b.min.y + kPanelInset},
-                                          {b.max.x - kPanelInset, b.max.y - kPanelInset},
-                                          {b.min.x + kPanelInset, b.max.y - kPanelInset}})};
+        ClipperLib::Paths subject{ToClipperPath({{b.min.x + kPanelInset, b.min.y + kPanelInset},
+                                                 {b.max.x - kPanelInset, b.min.y + kPanelInset},
+                                                 {b.max.x - kPanelInset, b.max.y - kPanelInset},
+                                                 {b.min.x + kPanelInset, b.max.y - kPanelInset}},
+                                                kScale)};
         for (const Outline* member : group.members) {
             if (member->points.size() < 3) continue;
             ClipperLib::Clipper clipper;
             clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-            clipper.AddPath(ToPath(member->points), ClipperLib::ptClip, true);
+            clipper.AddPath(ToClipperPath(member->points, kScale), ClipperLib::ptClip, true);
             ClipperLib::Paths result;
             if (clipper.Execute(ClipperLib::ctDifference, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
                 subject = std::move(result);
         }
         for (const ClipperLib::Path& path : subject) {
-            if (ClipperLib::Area(path) / (kScale * kScale) > kMinPanelArea) context->panels.push_back(FromPath(path));
+            if (ClipperLib::Area(path) / (kScale * kScale) > kMinPanelArea)
+                context->panels.push_back(FromClipperPath(path, kScale));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cwchar>
 
 #include "plugins/korvath/common/entity_operations.h"
@@ -16,6 +15,7 @@
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -80,9 +80,7 @@ void RoofSlabMember::ClearRebar(std::vector<std::uint64_t>* handles) {
 
 void RoofSlabMember::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr) return;
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
-    DrawLayout(draw, flags);
+    DrawLayout(draw, sys::PenDrawFlags(argument));
 }
 
 void RoofSlabMember::EraseComputedRebar(sys::Transaction* transaction) {
@@ -177,10 +175,6 @@ bool RoofSlabMember::SameSlabPart(const RoofSlabMember& other) const {
 void RoofSlabMember::AddNameRows(sys::EntityPropertyList* list, const wchar_t* type) const {
     sys::AddTextRow(list, L"构件", L"类型", type, L"无法修改", nullptr);
     sys::AddTextRow(list, L"构件", L"编号", barSettings.number, L"", L"");
-}
-
-void RoofSlabMember::AddLockRow(sys::EntityPropertyList* list, bool locked) {
-    sys::AddTextRow(list, L"构件", L"锁定状态", locked ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
 }
 
 void RoofSlabMember::AddThicknessRow(sys::EntityPropertyList* list) const {

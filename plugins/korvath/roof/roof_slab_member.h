@@ -65,7 +65,6 @@ protected:
 
     // The rows "构件"/"类型" (`type`, not editable) and "构件"/"编号".
     void AddNameRows(sys::EntityPropertyList* list, const wchar_t* type) const;
-    static void AddLockRow(sys::EntityPropertyList* list, bool locked);
     void AddThicknessRow(sys::EntityPropertyList* list) const;
     static void AddBarsRow(sys::EntityPropertyList* list, const wchar_t* name, const AltBarSpec& spec);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cwchar>
 #include <new>
 #include <string>
@@ -11,6 +10,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
+#include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/db/database.h"
@@ -23,6 +23,7 @@
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -286,7 +287,7 @@ void ZrdCover::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::AddTextRow(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
     sys::AddTextRow(list, L"构件", L"编号", barSettings.number, L"", L"");
-    sys::AddTextRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
+    AddRoofLockRow(list, locked != 0);
     sys::AddTextRow(list, L"配筋", L"规格",
            barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
            L"支持格式：\nC8@100", L"");
@@ -300,10 +301,7 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     const std::wstring typed = text != nullptr ? text : L"";
-    if (sys::RowIs(name, L"锁定状态")) {
-        locked = typed == L"锁定" ? 1 : 0;
-        return true;
-    }
+    if (TakeRoofLockRow(name, typed, &locked)) return true;
     if (locked != 0) return false;
     if (sys::RowIs(name, L"编号")) {
         barSettings.number = typed.substr(0, kNumberCapacity);
@@ -491,9 +489,7 @@ void ZrdCover::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 
 void ZrdCover::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr || rebarIds.empty()) return;
-    std::uint32_t options = 0;
-    std::memcpy(&options, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t),
-                sizeof options);
+    const std::uint32_t options = sys::PenDrawFlags(argument);
     if ((options & 0x1000) == 0 || (options & 0x2000) != 0) return;
     WorldDraw(draw, 1);
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(sys::CadLayerKey(L"Layer:屋面盖筋钢筋"));

@@ -4,12 +4,12 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace korvath {
 
@@ -33,8 +33,7 @@ void ZrdRoofDiJin::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
     draw->FillPolygon2d(outline.data(), n, 0, 0.4);
     if (IsLocked()) {
         draw->SetColor(255, 255, 255);
-        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, outline.data(), n, 2, 50.0);
-        draw->DrawVertexBuffer(lockHatch);
+        DrawLockHatch(draw, lockHatch, outline.data(), n);
     }
     // The toggle shows the layout drawing with a record that the layout drawing accepts.
     if (ModuleDisplayToggles().roofBottomLayout != 0) DrawLayout(draw, kLayoutFlags);

@@ -10,6 +10,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/roof/face_elevations.h"
 #include "plugins/korvath/roof/lay_roof_plate_bars.h"
+#include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -198,7 +199,7 @@ bool ZrdRoofPlate::GetProperty(int key, void* out) const {
 void ZrdRoofPlate::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     AddNameRows(list, L"屋面板面筋");
-    AddLockRow(list, locked != 0);
+    AddRoofLockRow(list, locked != 0);
     AddThicknessRow(list);
     sys::AddTextRow(list, L"配筋", L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
     AddBarsRow(list, L"X向面筋", barSettings.xBars);
@@ -209,10 +210,7 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
     const wchar_t* text = value->GetString();
     const std::wstring typed = text != nullptr ? text : L"";
-    if (sys::RowIs(name, L"锁定状态")) {
-        locked = typed == L"锁定" ? 1 : 0;
-        return true;
-    }
+    if (TakeRoofLockRow(name, typed, &locked)) return true;
     if (locked != 0) return false;
     if (sys::RowIs(name, L"编号")) {
         EditNumber(typed, value);

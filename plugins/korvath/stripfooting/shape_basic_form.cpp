@@ -46,10 +46,7 @@ ShapeBasicForm::~ShapeBasicForm() {
 }
 
 LRESULT ShapeBasicForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        SaveRecord();
-        loadedFor_ = nullptr;
-    }
+    if (message == WM_DESTROY) SaveRecord();
     if (message == kTakeRecord && lParam != 0) {
         reinterpret_cast<StripFootingParams*>(lParam)->Assign(record);
     } else if (message == kAdvanceName && lParam != 0) {
@@ -59,15 +56,7 @@ LRESULT ShapeBasicForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         reinterpret_cast<StripFootingParams*>(lParam)->name = produced;
         canvas.Invalidate();
     }
-    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
-    // Docked in the side panel the window is made without OnLoad.
-    if (message == WM_CREATE) LoadRecord();
-    return result;
-}
-
-void ShapeBasicForm::OnLoad() {
-    LoadRecord();
-    ui::Form::OnLoad();
+    return SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 void ShapeBasicForm::OnSize(int width, int height) {
@@ -80,9 +69,8 @@ void ShapeBasicForm::OnSize(int width, int height) {
     if (canvas.Hwnd() != nullptr && canvas.GetDocument() != nullptr) LoadSchematic();
 }
 
-void ShapeBasicForm::LoadRecord() {
-    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
-    loadedFor_ = Hwnd();
+void ShapeBasicForm::LoadRecords() {
+    if (!TakeWindow()) return;
     SetText(L"条形基础");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
@@ -96,7 +84,7 @@ void ShapeBasicForm::LoadSchematic() {
 }
 
 void ShapeBasicForm::SaveRecord() {
-    if (loadedFor_ == nullptr) return;
+    if (!Loaded()) return;
     SaveStripFootingRecord(record);
 }
 

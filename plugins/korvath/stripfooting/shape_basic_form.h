@@ -6,14 +6,14 @@
 // the two messages below, sent to its window.
 #pragma once
 
+#include "plugins/korvath/common/side_panel_form.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
-#include "tolvek/ui/control/form.h"
 #include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"
 
 namespace korvath {
 
-class ShapeBasicForm final : public ui::Form {
+class ShapeBasicForm final : public SidePanelForm {
 public:
     // lParam a StripFootingParams* that receives the next name; the pattern moves on.
     static constexpr UINT kAdvanceName = 1025;
@@ -29,14 +29,13 @@ public:
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
-    void OnLoad() override;
 
     StripFootingParams record;
     ui::ShapeControl canvas;
     ui::Button drawButton;
 
 private:
-    void LoadRecord();
+    void LoadRecords() override;
     void LoadSchematic();
     void SaveRecord();
     void OnDrawClick(ui::Control* sender, void*);
@@ -44,7 +43,6 @@ private:
     static void SetValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape* document);
 
     bool formwork_;
-    HWND loadedFor_ = nullptr;
 };
 
 // The module's one form, made on first use with the edition it is asked for; null before.

@@ -2,46 +2,13 @@
 
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
-#include "platform/dialogs/message_box.h"
-#include "plugins/korvath/settings/settings_xml_path.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/settings/foundation_sections_save.h"
 
 namespace korvath {
 
-namespace {
-
-constexpr const wchar_t* kNotSaved = L"基础设置文件无法读取，基础设置未保存，原文件未改动。";
-
-void Report(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"基础设置", MB_OK | MB_ICONWARNING);
-}
-
-} // namespace
-
 FoundationFileSave SaveStripFootingRecord(const StripFootingParams& record) {
-    FoundationSettings settings;
-    // A file that cannot be read is not written over with only this section.
-    if (LoadFoundationSettings(&settings, nullptr) == FoundationSettingsLoad::kUnreadable) {
-        Report(kNotSaved);
-        return FoundationFileSave::kUnreadable;
-    }
-    settings.stripFooting.Assign(record);
-    const FoundationFileSave saved = SaveFoundationSettings(settings);
-    switch (saved) {
-    case FoundationFileSave::kSavedDamagedKeptAside:
-        Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
-        break;
-    case FoundationFileSave::kUnreadable:
-        Report(kNotSaved);
-        break;
-    case FoundationFileSave::kFailed:
-        if (!SettingsXmlPath(L"基础设置", nullptr).empty()) Report(L"基础设置保存失败，原文件未改动。");
-        break;
-    case FoundationFileSave::kSaved:
-        break;
-    }
-    return saved;
+    return SaveFoundationSections(
+        [&record](FoundationSettings& settings) { settings.stripFooting.Assign(record); });
 }
 
 } // namespace korvath

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "plugins/korvath/common/plan_cell_grid.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
@@ -40,9 +40,7 @@ public:
 private:
     const BeamSupportList* list_ = nullptr;
     std::size_t count_ = 0;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-    // Boxes over too many cells or beyond the grid, looked at by every search.
-    std::vector<std::uint32_t> large_;
+    PlanCellGrid grid_;
 };
 
 } // namespace korvath

@@ -167,6 +167,28 @@ TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
     EXPECT_TRUE(written);
 }
 
+TEST_F(PileFormOnScreen, BySizeSpaceMovesTheBasePointAndF1TurnsTheNextCap) {
+    ClickButton(L"尺寸放置");
+    // Space: the picked point is the cap's second corner, so the 1400 square lies to its left:
+    // x from 5000 - 1400 = 3600 to 5000.
+    ASSERT_TRUE(KeyAtPoint(VK_SPACE, L' '));
+    ASSERT_TRUE(ClickPoint(5000, 5000));
+    // F1, then the insertion point and a point that gives the direction: (1000, 1000) from it
+    // is 45 degrees, and the turned square's box is 1400 x (cos 45 + sin 45) = 1979.899 wide.
+    ASSERT_TRUE(KeyAtPoint(VK_F1));
+    ASSERT_TRUE(ClickPoint(9000, 5000));
+    ASSERT_TRUE(ClickPoint(10000, 6000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::Bound2d> caps = Caps();
+    ASSERT_EQ(caps.size(), 2u);
+    EXPECT_DOUBLE_EQ(caps[0].min.x, 3600);
+    EXPECT_DOUBLE_EQ(caps[0].max.x, 5000);
+    EXPECT_DOUBLE_EQ(caps[0].Width(), 1400);
+    EXPECT_NEAR(caps[1].Width(), 1979.899, 0.01);
+    EXPECT_NEAR(caps[1].Height(), 1979.899, 0.01);
+}
+
 TEST_F(PileFormOnScreen, APickedOutlineWithItsLayerMarkedTextsFillsTheGroupForTheNextCap) {
     sys::FloorDrawing& drawing = ImportDrawing();
     Line(drawing, 8000, 0, 10000, 0, L"承台");

@@ -2,6 +2,7 @@
 // button in the side panel with the schematic without bars, "绘 制" clicked, and strip
 // footings drawn by injected clicks, each taking the next name of the pattern; a second point
 // 60 away ends the command.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,13 @@ TEST_F(StripFormOnScreen, FootingsDrawnFromTheFormsButtonUntilAShortOne) {
     EXPECT_NEAR(box.max.y, 0, 1e-6);
     EXPECT_NEAR(box.Width(), 6000, 1e-6);
     Shot("QUARNEL_STRIPFORM_PLACED_SHOT");
+    // Closing the panel writes the form's section into the project's foundation settings.
     DestroyWindow(panel_);
     viewtest::Pump();
+    bool written = false;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(root_))
+        if (item.path().filename().string() == "基础设置.xml") written = true;
+    EXPECT_TRUE(written);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ void PileCageCornersCommand();
 void PileCageSizeCommand();
 void PileBeamDrawCommand();
 void PlaceCurrentEntry();
-// LATER (pile-cap data from imported drawings): the name pick; for now it ends at once.
+// A picked drawing text that names a member of the form's list places that member again.
 void PlaceByPickedName();
 
 // Degrees typed at the rotation prompt as the stored angle: d × 0.01745329238474369, and 0

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "plugins/durvane/common/beam_span_queries.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
@@ -32,20 +33,6 @@ constexpr int kFoundationBeamKey = 118;
 constexpr const char* kSupportClasses[] = {
     "CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian", "ZrdShapeBasic", "ZrdFoot", "ZrdPile", "ZrdPileBeam",
     "ZrdPileCage",   "ZrdXZD",         "ZrdRaft",       "ZrdCatch",      "ZrdZD",   "ZrdDJ",
-};
-
-// Key 13 of a beam: the span in, its plan box out.
-struct SpanBoxQuery {
-    std::int32_t index = 0;
-    void* box = nullptr;
-};
-
-// Key 114 of a beam: the span in, its section height and top (then bottom) out.
-struct SpanHeightQuery {
-    std::int32_t index = 0;
-    std::int32_t height = 0;
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
 };
 
 bool Is(const char* name, const char* wanted) {
@@ -84,9 +71,9 @@ void RaiseByFoundationBeam(const sys::HandledObject& beam, const sys::Point2d& p
     beam.GetProperty(kSpanCountKey, &spans);
     for (std::int32_t j = 0; j < spans; ++j) {
         sys::Bound2d box;
-        SpanBoxQuery query{j, &box};
+        BeamSpanBoxQuery query{j, &box};
         if (!beam.GetProperty(kSpanBoxKey, &query) || !box.Contains(p)) continue;
-        SpanHeightQuery height{j};
+        BeamSpanHeightQuery height{j};
         beam.GetProperty(kSpanHeightKey, &height);
         Raise(level, height.top);
         return;

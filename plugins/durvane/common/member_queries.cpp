@@ -32,18 +32,23 @@ void CollectRoofs(std::uint64_t floorId, const sys::Bound2d* box, OutlineList& o
             roof->GetProperty(kMemberQueriesPlanBoxKey, &roofBox);
             if (!roofBox.Intersects(*box)) continue;
         }
-        OutlineList answer;
-        roof->GetProperty(kMemberQueriesOutlinesKey, &answer);
-        if (answer.empty()) continue;
-        Outline outline = answer.front();
-        if (sys::BulgePolygonArea(outline.data(), static_cast<int>(outline.size())) < 0)
-            std::reverse(outline.begin(), outline.end());
+        Outline outline;
+        if (!FirstOutlineCounterClockwise(*roof, outline)) continue;
         outlines.push_back(std::move(outline));
         roofs.push_back(roof);
     }
 }
 
 } // namespace
+
+bool FirstOutlineCounterClockwise(const sys::HandledObject& member, Outline& out) {
+    OutlineList answer;
+    member.GetProperty(kMemberQueriesOutlinesKey, &answer);
+    if (answer.empty()) return false;
+    out = answer.front();
+    if (sys::BulgePolygonArea(out.data(), static_cast<int>(out.size())) < 0) std::reverse(out.begin(), out.end());
+    return true;
+}
 
 void CollectFloorEntities(std::uint64_t floorId, const char* className, EntityList& out) {
     sys::Database* database = OpenDatabase();

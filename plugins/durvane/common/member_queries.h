@@ -24,6 +24,10 @@ using OutlineList = std::vector<Outline>;
 // Objects of the open database, owned by it and valid until it changes.
 using EntityList = std::vector<sys::HandledObject*>;
 
+// The first outline a member answers (key 4), its vertices turned to run counter-clockwise;
+// false when it answers none.
+bool FirstOutlineCounterClockwise(const sys::HandledObject& member, Outline& out);
+
 // One floor of the current building: bottom accumulated from the storey heights below it.
 struct BuildingFloor {
     std::wstring name;

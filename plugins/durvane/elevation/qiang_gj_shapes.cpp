@@ -55,6 +55,21 @@ void Restore(std::vector<LiJinGroupItem>& live, const std::vector<LiJinGroupItem
     for (LiJinGroupItem& item : live) item.RestoreBars();
 }
 
+// A snapshot (no target) keeps the bars' state beside the pointers; restoring it into the live
+// group puts that state back into the bars the form holds.
+template <class Shape> sys::QuickDraw::IShape* CloneBarPairGroup(Shape& self, sys::QuickDraw::IShape* target) {
+    if (target == nullptr) {
+        auto* shape = new Shape(self.canvas);
+        shape->items = Snapshot(self.items);
+        return shape;
+    }
+    auto* shape = dynamic_cast<Shape*>(target);
+    if (shape == nullptr) return nullptr;
+    shape->canvas = self.canvas;
+    Restore(shape->items, self.items);
+    return shape;
+}
+
 } // namespace
 
 WallBar* LiJinGroupItem::MainBar() const {
@@ -94,19 +109,8 @@ std::unique_ptr<SpJinGroupItem> SpJinGroupItem::Clone() const {
     return copy;
 }
 
-// A snapshot (no target) keeps the bars' state beside the pointers; restoring it into the live
-// group puts that state back into the bars the form holds.
 sys::QuickDraw::IShape* Qiang_LiJin_Zu_Shape::Clone(IShape* target) {
-    if (target == nullptr) {
-        auto* shape = new Qiang_LiJin_Zu_Shape(canvas);
-        shape->items = Snapshot(items);
-        return shape;
-    }
-    auto* shape = dynamic_cast<Qiang_LiJin_Zu_Shape*>(target);
-    if (shape == nullptr) return nullptr;
-    shape->canvas = canvas;
-    Restore(shape->items, items);
-    return shape;
+    return CloneBarPairGroup(*this, target);
 }
 
 void Qiang_LiJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
@@ -131,16 +135,7 @@ void Qiang_LiJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsig
 }
 
 sys::QuickDraw::IShape* Qiang_ZQJin_Zu_Shape::Clone(IShape* target) {
-    if (target == nullptr) {
-        auto* shape = new Qiang_ZQJin_Zu_Shape(canvas);
-        shape->items = Snapshot(items);
-        return shape;
-    }
-    auto* shape = dynamic_cast<Qiang_ZQJin_Zu_Shape*>(target);
-    if (shape == nullptr) return nullptr;
-    shape->canvas = canvas;
-    Restore(shape->items, items);
-    return shape;
+    return CloneBarPairGroup(*this, target);
 }
 
 void Qiang_ZQJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {

@@ -71,6 +71,22 @@ bool ChooseSections(PouMianTu_List& canvas, const wchar_t* prompt, std::vector<s
     return Prompts().GetShapes(canvas, prompt, IsSectionDrawing, &chosen, nullptr, &box) == 1 && !chosen.empty();
 }
 
+using ShapeList = std::vector<sys::QuickDraw::IShape*>;
+
+// A part command over the sections chosen with a box: the change runs on the window's thread,
+// then the canvas is drawn again.
+template <class Change> void ChangeChosenSections(sys::QuickDraw* quick, const wchar_t* prompt, Change change) {
+    auto* canvas = dynamic_cast<PouMianTu_List*>(quick);
+    if (canvas == nullptr) return;
+    std::vector<sys::QuickDraw::IShape*> chosen;
+    sys::Bound2d box;
+    if (!ChooseSections(*canvas, prompt, chosen, box)) return;
+    canvas->RunOnCanvasThread([&] {
+        change(*canvas, chosen, box);
+        canvas->Redraw();
+    });
+}
+
 } // namespace
 
 bool IsSectionDrawing(sys::QuickDraw::IShape* shape) {
@@ -246,29 +262,18 @@ void CmdAddCopingBeam(sys::QuickDraw* quick) {
 }
 
 void CmdSetJoints(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<PouMianTu_List*>(quick);
-    if (canvas == nullptr) return;
-    std::vector<sys::QuickDraw::IShape*> chosen;
-    sys::Bound2d box;
-    if (!ChooseSections(*canvas, L"选择接头", chosen, box)) return;
     // The joint dialog writes the choice on the window's thread, which reads it there too.
-    canvas->RunOnCanvasThread([&] {
+    ChangeChosenSections(quick, L"选择接头", [](PouMianTu_List& canvas, const ShapeList& chosen, const sys::Bound2d& box) {
         const WallJointChoice& choice = ModuleJointChoice();
-        SetJointsInBox(*canvas, chosen, box, static_cast<std::int32_t>(choice.typeIndex) + 1, choice.lengthText);
-        canvas->Redraw();
+        SetJointsInBox(canvas, chosen, box, static_cast<std::int32_t>(choice.typeIndex) + 1, choice.lengthText);
     });
 }
 
 void CmdClearParts(sys::QuickDraw* quick) {
-    auto* canvas = dynamic_cast<PouMianTu_List*>(quick);
-    if (canvas == nullptr) return;
-    std::vector<sys::QuickDraw::IShape*> chosen;
-    sys::Bound2d box;
-    if (!ChooseSections(*canvas, L"选择要删除的增强筋/压顶筋/压顶梁", chosen, box)) return;
-    canvas->RunOnCanvasThread([&] {
-        ClearPartsInBox(*canvas, chosen, box);
-        canvas->Redraw();
-    });
+    ChangeChosenSections(quick, L"选择要删除的增强筋/压顶筋/压顶梁",
+                         [](PouMianTu_List& canvas, const ShapeList& chosen, const sys::Bound2d& box) {
+                             ClearPartsInBox(canvas, chosen, box);
+                         });
 }
 
 } // namespace qiang_pmt

@@ -1,6 +1,5 @@
 #include "plugins/durvane/horzbars/floor_roofs.h"
 
-#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -10,14 +9,12 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
-#include "tolvek/sys/plugin/bulge_polygon_area.h"
 
 namespace durvane {
 
 namespace {
 
 constexpr int kPlanBoxKey = 2;
-constexpr int kOutlinesKey = 4;
 
 // The roof handles of one floor, and what its entity list looked like when they were taken.
 struct RoofHandles {
@@ -72,12 +69,8 @@ void CollectRoofsOverBox(std::uint64_t floorId, const sys::Bound2d& box, Outline
         sys::Bound2d roofBox;
         roof->GetProperty(kPlanBoxKey, &roofBox);
         if (!roofBox.Intersects(box)) continue;
-        OutlineList answer;
-        roof->GetProperty(kOutlinesKey, &answer);
-        if (answer.empty()) continue;
-        Outline outline = answer.front();
-        if (sys::BulgePolygonArea(outline.data(), static_cast<int>(outline.size())) < 0)
-            std::reverse(outline.begin(), outline.end());
+        Outline outline;
+        if (!FirstOutlineCounterClockwise(*roof, outline)) continue;
         outlines.push_back(std::move(outline));
         roofs.push_back(roof);
     }

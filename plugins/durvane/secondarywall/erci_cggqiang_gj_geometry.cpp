@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "plugins/durvane/common/beam_span_queries.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -44,18 +45,6 @@ constexpr int kBeamSpanCount = 11;
 constexpr int kBeamSpanBox = 13;
 constexpr int kBeamSpanLevels = 114;
 constexpr int kSlabLevels = 1;
-
-// The records in which a beam takes a span index and answers over it (keys 13 and 114).
-struct SpanBoxQuery {
-    std::int32_t index = 0;
-    void* box = nullptr;
-};
-struct SpanHeightQuery {
-    std::int32_t index = 0;
-    std::int32_t height = 0;
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
-};
 
 double Single(double v) {
     return static_cast<double>(static_cast<float>(v));
@@ -254,10 +243,10 @@ bool ErCiCGGQiangGj::FindTopLimit(std::int32_t& limit) const {
         if (!beam->GetProperty(kBeamSpanCount, &spans)) continue;
         for (std::int32_t j = 0; j < spans; ++j) {
             sys::Bound2d spanBox;
-            SpanBoxQuery query{j, &spanBox};
+            BeamSpanBoxQuery query{j, &spanBox};
             if (!beam->GetProperty(kBeamSpanBox, &query)) continue;
             if (!spanBox.Intersects(box) || !spanBox.Contains(mid)) continue;
-            SpanHeightQuery height{j};
+            BeamSpanHeightQuery height{j};
             if (!beam->GetProperty(kBeamSpanLevels, &height)) continue;
             consider(static_cast<std::int64_t>(height.top) - height.height);
         }

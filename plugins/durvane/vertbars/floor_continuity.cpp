@@ -40,6 +40,24 @@ void CollectRecords(const std::vector<const CQiangGouJian*>& walls, const std::v
             CollectWallBarsInOutline(*walls[w], SegmentOutline(*walls[w], segments[w]), records);
 }
 
+// The bars of the other floor's walls a wall's bars are matched against, and the plan places
+// of both sides.
+struct FloorBarMatch {
+    std::vector<BarMatchRecord> records;
+    std::vector<sys::Point2d> own, other;
+};
+
+FloorBarMatch FloorBarMatchOf(const std::vector<const CQiangGouJian*>& walls, const std::vector<int>& segments,
+                              const VerticalBarRecords& bars) {
+    FloorBarMatch match;
+    CollectRecords(walls, segments, match.records);
+    for (const auto& b : bars)
+        match.own.push_back(b->position);
+    for (const BarMatchRecord& m : match.records)
+        match.other.push_back(m.position);
+    return match;
+}
+
 } // namespace
 
 std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segment) {
@@ -144,19 +162,14 @@ int MatchBarAcrossFloors(std::int32_t r, const std::vector<sys::Point2d>& own, s
 
 void LinkBarsToWallsBelow(const CQiangGouJian& wall, const std::vector<const CQiangGouJian*>& walls,
                           const std::vector<int>& segments, std::int32_t r, VerticalBarRecords& bars) {
-    std::vector<BarMatchRecord> records;
-    CollectRecords(walls, segments, records);
-    std::vector<sys::Point2d> own, other;
-    for (const auto& b : bars)
-        own.push_back(b->position);
-    for (const BarMatchRecord& m : records)
-        other.push_back(m.position);
+    const FloorBarMatch match = FloorBarMatchOf(walls, segments, bars);
+    const std::vector<BarMatchRecord>& records = match.records;
     const std::uint64_t floor = wall.BlockId();
     const WallFloorRecord& F = FindWallFloorRecord(floor);
     const int C = wall.ConcreteGrade();
     for (std::size_t i = 0; i < bars.size(); ++i) {
         VerticalBarRecord& b = *bars[i];
-        const int m = MatchBarAcrossFloors(r, own, i, other);
+        const int m = MatchBarAcrossFloors(r, match.own, i, match.other);
         const BarMatchRecord* partner = m >= 0 ? &records[static_cast<std::size_t>(m)] : nullptr;
         if (partner == nullptr || partner->bentTop != 0) {
             b.needsAnchorage = 1;
@@ -175,20 +188,15 @@ void LinkBarsToWallsBelow(const CQiangGouJian& wall, const std::vector<const CQi
 
 bool LinkBarsToWallsAbove(const CQiangGouJian& wall, const std::vector<const CQiangGouJian*>& walls,
                           const std::vector<int>& segments, std::int32_t r, VerticalBarRecords& bars) {
-    std::vector<BarMatchRecord> records;
-    CollectRecords(walls, segments, records);
-    std::vector<sys::Point2d> own, other;
-    for (const auto& b : bars)
-        own.push_back(b->position);
-    for (const BarMatchRecord& m : records)
-        other.push_back(m.position);
+    const FloorBarMatch match = FloorBarMatchOf(walls, segments, bars);
+    const std::vector<BarMatchRecord>& records = match.records;
     sys::Database* database = OpenDatabase();
     const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
     const std::uint64_t U = next != 0 ? next : wall.BlockId();
     const WallFloorRecord& F = FindWallFloorRecord(U);
     for (std::size_t i = 0; i < bars.size(); ++i) {
         VerticalBarRecord& b = *bars[i];
-        const int m = MatchBarAcrossFloors(r, own, i, other);
+        const int m = MatchBarAcrossFloors(r, match.own, i, match.other);
         int concrete = 0;
         if (m >= 0) {
             const BarMatchRecord& partner = records[static_cast<std::size_t>(m)];

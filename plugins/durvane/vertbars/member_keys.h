@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "plugins/durvane/common/beam_span_queries.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
@@ -36,20 +37,6 @@ enum MemberKey : int {
     kMemberVerticalBarAreas = 31, // VerticalBarAreaQuery
     kMemberSeismicGrade = 1001,
     kMemberConcreteGrade = 1002,
-};
-
-struct BeamSpanBoxQuery {
-    std::int32_t span = 0;
-    sys::Bound2d* box = nullptr;
-};
-
-// The span in; its section height and top out (room for a bottom after them, which some beams
-// answer as well).
-struct BeamSpanHeightQuery {
-    std::int32_t span = 0;
-    std::int32_t height = 0;
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
 };
 
 // Handed to a neighbouring member's key 31: the wall's thickness, the segment's start and unit

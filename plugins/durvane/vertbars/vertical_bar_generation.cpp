@@ -68,6 +68,26 @@ BarFeet FeetOf(VerticalBarRecords& records, bool anchoredOnly) {
     return feet;
 }
 
+// The floors a wall segment's bars look through: its own (storey height and bottom level), the
+// one listed before and after it, and the floor below with the matrix into its plan, where
+// foundations (and beams, within the building) are looked for.
+struct SegmentFloors {
+    int storeyHeight = 3000, floorBottom = 0;
+    std::uint64_t floor = 0, previous = 0, next = 0, floorBelow = 0;
+    sys::Matrix44 toBelow;
+};
+
+SegmentFloors SegmentFloorsOf(const CQiangGouJian& wall) {
+    SegmentFloors floors;
+    GetFloorInfo(wall.BlockId(), nullptr, &floors.storeyHeight, &floors.floorBottom);
+    sys::Database* database = OpenDatabase();
+    floors.floor = wall.BlockId();
+    floors.previous = database != nullptr ? database->PreviousFloorId(floors.floor) : 0;
+    floors.next = database != nullptr ? database->NextFloorId(floors.floor) : 0;
+    floors.floorBelow = FindFloorBelow(floors.floor, &floors.toBelow);
+    return floors;
+}
+
 } // namespace
 
 int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_t reconnectDistance,
@@ -75,15 +95,11 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
     if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size()) return kSupportNone;
     const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(j)];
     const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(j) + 1];
-    int h = 3000, floorBottom = 0;
-    GetFloorInfo(wall.BlockId(), nullptr, &h, &floorBottom);
-    sys::Database* database = OpenDatabase();
-    const std::uint64_t floor = wall.BlockId();
-    const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
-    // Foundations (and beams, within the building) below, in the plan of the floor below.
-    sys::Matrix44 toBelow;
-    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
-    const std::uint64_t next = database != nullptr ? database->NextFloorId(floor) : 0;
+    const SegmentFloors floors = SegmentFloorsOf(wall);
+    const int h = floors.storeyHeight, floorBottom = floors.floorBottom;
+    const std::uint64_t floor = floors.floor, previous = floors.previous, floorBelow = floors.floorBelow;
+    const sys::Matrix44& toBelow = floors.toBelow;
+    const std::uint64_t next = floors.next;
 
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
     std::vector<const CQiangGouJian*> below, above;
@@ -169,13 +185,10 @@ void FinishWallTableVerticalBars(CQiangGouJian& wall, int stamp, int j, const Se
     if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size() || records.empty()) return;
     const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(j)];
     const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(j) + 1];
-    int h = 3000, floorBottom = 0;
-    GetFloorInfo(wall.BlockId(), nullptr, &h, &floorBottom);
-    sys::Database* database = OpenDatabase();
-    const std::uint64_t floor = wall.BlockId();
-    const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
-    sys::Matrix44 toBelow;
-    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
+    const SegmentFloors floors = SegmentFloorsOf(wall);
+    const int h = floors.storeyHeight, floorBottom = floors.floorBottom;
+    const std::uint64_t floor = floors.floor, previous = floors.previous, floorBelow = floors.floorBelow;
+    const sys::Matrix44& toBelow = floors.toBelow;
 
     // Every bar stands on the segment's bottom; a dowel looks for its support from there, 500
     // below it until a member is found, as the ordinary bars do.

@@ -24,6 +24,29 @@ namespace durvane {
 
 namespace {
 
+// The bar ranges of the segments as the horizontal and coping bar steps take them from the
+// vertical step's summary.
+std::vector<SegmentBarRange> SegmentRangesOfSummary(const std::vector<VerticalSummary>& summary) {
+    std::vector<SegmentBarRange> ranges;
+    for (const VerticalSummary& s : summary) {
+        SegmentBarRange range;
+        range.DowelDepth = s.dowelDepth;
+        range.FoundationDepth = s.foundationThickness;
+        range.BottomLevel = s.bottomLevel;
+        range.TopLevel = s.topLevel;
+        range.WaterStopLevel = s.waterStopLevel;
+        ranges.push_back(range);
+    }
+    return ranges;
+}
+
+// The end facts a bar step worked out go back into the segment layouts it was given.
+void WriteEndsBack(const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
+                   std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second) {
+    for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
+    for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
+}
+
 class WallBarEngine final : public WallBarGeneration {
 public:
     void ComputeSegmentRebar(WallSegmentLayout& start, WallSegmentLayout& end, std::int32_t thickness, int& index,
@@ -63,18 +86,8 @@ public:
         std::vector<WallEndInfo> ends(second.begin(), second.end());
         std::vector<WallRowTable> rows;
         PrepareSegmentRows(wall, starts, ends, rows);
-        for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
-        for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
-        std::vector<SegmentBarRange> ranges;
-        for (const VerticalSummary& s : summary) {
-            SegmentBarRange range;
-            range.DowelDepth = s.dowelDepth;
-            range.FoundationDepth = s.foundationThickness;
-            range.BottomLevel = s.bottomLevel;
-            range.TopLevel = s.topLevel;
-            range.WaterStopLevel = s.waterStopLevel;
-            ranges.push_back(range);
-        }
+        WriteEndsBack(starts, ends, first, second);
+        const std::vector<SegmentBarRange> ranges = SegmentRangesOfSummary(summary);
         GenerateHorizontalBars(wall, ranges, starts, ends, rows, top, bottom, out, partitions);
     }
     // The partition edges are not used: coping bars are laid in one piece per bar.
@@ -83,19 +96,9 @@ public:
                          const PartitionEdges* partitionEdges, WallBarList& bars, WallBarList& stirrups) override {
         std::vector<WallEndInfo> starts(first.begin(), first.end());
         std::vector<WallEndInfo> ends(second.begin(), second.end());
-        std::vector<SegmentBarRange> ranges;
-        for (const VerticalSummary& s : summary) {
-            SegmentBarRange range;
-            range.DowelDepth = s.dowelDepth;
-            range.FoundationDepth = s.foundationThickness;
-            range.BottomLevel = s.bottomLevel;
-            range.TopLevel = s.topLevel;
-            range.WaterStopLevel = s.waterStopLevel;
-            ranges.push_back(range);
-        }
+        const std::vector<SegmentBarRange> ranges = SegmentRangesOfSummary(summary);
         GenerateCopingBars(wall, ranges, starts, ends, bars, stirrups, partitionEdges);
-        for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
-        for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
+        WriteEndsBack(starts, ends, first, second);
     }
     std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian& wall, CQiang_LaGou& ties,
                                                 std::vector<WallSegmentLayout>& first,

@@ -4,8 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "plugins/pellimor/caps/first_edge_crossing.h"
 #include "tolvek/sys/geometry/polygon.h"
-#include "tolvek/sys/geometry/segment2d.h"
 
 namespace pellimor {
 
@@ -18,23 +18,6 @@ bool Inside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) 
     polygon.reserve(outline.size());
     for (const sys::PolyVertex& v : outline) polygon.push_back(v.point);
     return sys::PointInPolygon2d(polygon, p) != 0;
-}
-
-// The first edge in vertex order that the segment crosses: the crossing and the edge's ends.
-std::optional<sys::Point2d> FirstCrossing(const sys::Point2d& a, const sys::Point2d& b,
-                                          const std::vector<sys::PolyVertex>& o, sys::Point2d* edgeStart = nullptr,
-                                          sys::Point2d* edgeEnd = nullptr) {
-    const sys::Segment2d piece(a, b);
-    const std::size_t n = o.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const sys::Segment2d edge(o[k].point, o[(k + 1) % n].point);
-        sys::Point2d x;
-        if (piece.Intersect(edge, x) == 0) continue;
-        if (edgeStart != nullptr) *edgeStart = edge.start;
-        if (edgeEnd != nullptr) *edgeEnd = edge.end;
-        return x;
-    }
-    return std::nullopt;
 }
 
 struct RingState {
@@ -68,7 +51,7 @@ RingAnchor AnchorRingEnd(std::vector<sys::PolyVertex>& points, std::size_t b, bo
     if (inP && inQ) return RingAnchor::kRejected;
     if (!inP && !inQ) return RingAnchor::kKept;
     sys::Point2d edgeStart, edgeEnd;
-    std::optional<sys::Point2d> x = FirstCrossing(p, q, obstacle, &edgeStart, &edgeEnd);
+    std::optional<sys::Point2d> x = FirstEdgeCrossing(p, q, obstacle, &edgeStart, &edgeEnd);
     if (!x || x->Subtract(edgeStart).LengthSquared() < 100 || x->Subtract(edgeEnd).LengthSquared() < 100)
         return RingAnchor::kKept;
     sys::Point2d inside = inP ? p : q;
@@ -80,7 +63,7 @@ RingAnchor AnchorRingEnd(std::vector<sys::PolyVertex>& points, std::size_t b, bo
         const sys::Point2d m = x->Add(outside.Subtract(*x).Normalized().Multiply(10));
         if (Inside(column, m)) {
             if (Inside(column, outside)) return RingAnchor::kRejected;
-            const std::optional<sys::Point2d> leave = FirstCrossing(m, outside, column);
+            const std::optional<sys::Point2d> leave = FirstEdgeCrossing(m, outside, column);
             if (!leave) return RingAnchor::kKept;
             inside = m;
             if ((inP && first) || (inQ && last)) points[inP ? b : b + 1].point = m;
@@ -100,7 +83,7 @@ RingAnchor AnchorRingEnd(std::vector<sys::PolyVertex>& points, std::size_t b, bo
     if (Inside(*member, reach)) {
         end = x->Add(u.Multiply(la));
     } else {
-        const sys::Point2d farFace = FirstCrossing(inside, reach, *member).value_or(reach);
+        const sys::Point2d farFace = FirstEdgeCrossing(inside, reach, *member).value_or(reach);
         end = farFace.Subtract(u.Multiply(50));
         double leg = la - end.Subtract(*x).Length();
         if (leg < 20) leg = 50;

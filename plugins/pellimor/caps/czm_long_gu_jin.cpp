@@ -7,6 +7,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -56,10 +57,7 @@ void CZM_LongGuJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZM_LongGuJin::Read(sys::ReadStream* stream) {
-    CZM_LongGuJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZM_LongGuJin::ReadRecord);
 }
 
 void CZM_LongGuJin::ReadRecord(sys::ReadStream& s) {

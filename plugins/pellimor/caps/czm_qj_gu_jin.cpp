@@ -8,6 +8,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -63,10 +64,7 @@ void CZM_QJGuJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZM_QJGuJin::Read(sys::ReadStream* stream) {
-    CZM_QJGuJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZM_QJGuJin::ReadRecord);
 }
 
 void CZM_QJGuJin::ReadRecord(sys::ReadStream& s) {

@@ -7,6 +7,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -62,10 +63,7 @@ void CZM_SpJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZM_SpJin::Read(sys::ReadStream* stream) {
-    CZM_SpJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZM_SpJin::ReadRecord);
 }
 
 void CZM_SpJin::ReadRecord(sys::ReadStream& s) {

@@ -11,6 +11,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -82,10 +83,7 @@ void CZM_TBGuJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZM_TBGuJin::Read(sys::ReadStream* stream) {
-    CZM_TBGuJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZM_TBGuJin::ReadRecord);
 }
 
 void CZM_TBGuJin::ReadRecord(sys::ReadStream& s) {

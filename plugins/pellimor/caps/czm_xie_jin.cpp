@@ -9,6 +9,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -77,10 +78,7 @@ void CZM_XieJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZM_XieJin::Read(sys::ReadStream* stream) {
-    CZM_XieJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZM_XieJin::ReadRecord);
 }
 
 void CZM_XieJin::ReadRecord(sys::ReadStream& s) {

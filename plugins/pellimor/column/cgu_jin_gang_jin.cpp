@@ -8,6 +8,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -113,11 +114,7 @@ void CGuJin_GangJin::Write(sys::WriteStream* stream) const {
 }
 
 void CGuJin_GangJin::Read(sys::ReadStream* stream) {
-    // A record that does not read leaves the object as it was: it is read into a copy.
-    CGuJin_GangJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CGuJin_GangJin::ReadRecord);
 }
 
 void CGuJin_GangJin::ReadRecord(sys::ReadStream& s) {

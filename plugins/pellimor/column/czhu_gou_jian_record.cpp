@@ -23,6 +23,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -168,11 +169,7 @@ void CZhuGouJian::Write(sys::WriteStream* stream) const {
 }
 
 void CZhuGouJian::Read(sys::ReadStream* stream) {
-    // A record that does not read leaves the object as it was: it is read into a copy.
-    CZhuGouJian staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZhuGouJian::ReadRecord);
     // The hatch of a locked column was built from the outline it had; the outline read may
     // differ, so it is built again at the next drawing.
     hatchCache.Free();

@@ -12,6 +12,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 
@@ -126,11 +127,7 @@ void CZhuJin_GangJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZhuJin_GangJin::Read(sys::ReadStream* stream) {
-    // A record that does not read leaves the object as it was: it is read into a copy.
-    CZhuJin_GangJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CZhuJin_GangJin::ReadRecord);
 }
 
 void CZhuJin_GangJin::ReadRecord(sys::ReadStream& s) {

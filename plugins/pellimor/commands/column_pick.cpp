@@ -3,6 +3,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -26,6 +27,15 @@ ColumnPick PickColumns(const wchar_t* prompt) {
     editor->GetEntities(picked, prompt, kColumnClass);
     if (picked.Status() == kPicked) pick.ids = picked.Ids();
     return pick;
+}
+
+void EachPickedColumnInOneTransaction(void (*each)(sys::Transaction& transaction, std::uint64_t id)) {
+    const ColumnPick pick = PickColumns();
+    if (!pick.Asked()) return;
+    sys::Transaction* transaction = pick.database->BeginTransaction();
+    if (transaction == nullptr) return;
+    for (const std::uint64_t id : pick.ids) each(*transaction, id);
+    transaction->Commit();
 }
 
 } // namespace pellimor

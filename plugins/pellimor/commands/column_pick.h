@@ -9,6 +9,7 @@
 namespace sys {
 class Database;
 class Editor;
+class Transaction;
 } // namespace sys
 
 namespace pellimor {
@@ -22,5 +23,9 @@ struct ColumnPick {
 };
 
 ColumnPick PickColumns(const wchar_t* prompt = L"选择柱");
+
+// Asks for columns and runs `each` on every one picked, all in one transaction committed at the
+// end; nothing without an editor or when no transaction opens.
+void EachPickedColumnInOneTransaction(void (*each)(sys::Transaction& transaction, std::uint64_t id));
 
 } // namespace pellimor

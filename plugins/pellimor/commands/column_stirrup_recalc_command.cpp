@@ -52,12 +52,7 @@ void Recalculate(sys::Transaction& transaction, std::uint64_t id) {
 } // namespace
 
 void RecalculateColumnStirrups() {
-    const ColumnPick pick = PickColumns();
-    if (!pick.Asked()) return;
-    sys::Transaction* transaction = pick.database->BeginTransaction();
-    if (transaction == nullptr) return;
-    for (const std::uint64_t id : pick.ids) Recalculate(*transaction, id);
-    transaction->Commit();
+    EachPickedColumnInOneTransaction(&Recalculate);
 }
 
 } // namespace pellimor

@@ -63,12 +63,7 @@ void AnchorColumn(sys::Transaction& transaction, std::uint64_t id) {
 } // namespace
 
 void AnchorNonCornerDowelsStraight() {
-    const ColumnPick pick = PickColumns();
-    if (!pick.Asked()) return;
-    sys::Transaction* transaction = pick.database->BeginTransaction();
-    if (transaction == nullptr) return;
-    for (const std::uint64_t id : pick.ids) AnchorColumn(*transaction, id);
-    transaction->Commit();
+    EachPickedColumnInOneTransaction(&AnchorColumn);
 }
 
 } // namespace pellimor

@@ -3,6 +3,7 @@
 // a circular section's ring and giving the dots their alternating splice levels.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "plugins/pellimor/detail/da_yang.h"
@@ -21,6 +22,19 @@ constexpr double kPi = 3.141592653589793;
 float SingleDistance(const sys::Point2d& a, const sys::Point2d& b) {
     const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
     return std::sqrt(dx * dx + dy * dy);
+}
+
+// The circle a round outline's ring of bars stands on: the outline's first two vertices are the
+// ends of a diameter, and the bars sit 40 inside it; none for an outline of fewer vertices.
+struct BarRing {
+    sys::Point2d centre;
+    double radius = 0;
+};
+
+std::optional<BarRing> BarRingOf(const BianKuang_TuY* outline) {
+    if (outline == nullptr || outline->VertexCount() < 2) return std::nullopt;
+    const sys::Point2d v0 = outline->Vertex(0).vertex.point, v1 = outline->Vertex(1).vertex.point;
+    return BarRing{sys::Point2d(v0.x, (v0.y + v1.y) / 2), std::trunc((v1.y - v0.y) / 2 - 40)};
 }
 
 } // namespace
@@ -94,12 +108,11 @@ void DaYang_Quick::RemoveBarDotsOnArc(const sys::Point2d& a, const sys::Point2d&
 }
 
 void DaYang_Quick::SpreadBarRing() {
-    const BianKuang_TuY* outline = FirstOutline();
-    if (outline == nullptr || outline->VertexCount() < 2)
+    const std::optional<BarRing> circle = BarRingOf(FirstOutline());
+    if (!circle)
         return;
-    const sys::Point2d v0 = outline->Vertex(0).vertex.point, v1 = outline->Vertex(1).vertex.point;
-    const sys::Point2d c(v0.x, (v0.y + v1.y) / 2);
-    const double R = std::trunc((v1.y - v0.y) / 2 - 40);
+    const sys::Point2d c = circle->centre;
+    const double R = circle->radius;
     std::vector<DianJin_TuY*> dots;
     CollectBarDots(dots);
     std::vector<DianJin_TuY*> ring;
@@ -154,12 +167,11 @@ void DaYang_Quick::MoveStirrupVerticesAt(const sys::Point2d& oldPoint, const sys
 namespace pellimor {
 
 void DaYang_Quick::RotateBarRing(const sys::Point2d& k) {
-    const BianKuang_TuY* outline = FirstOutline();
-    if (outline == nullptr || outline->VertexCount() < 2)
+    const std::optional<BarRing> circle = BarRingOf(FirstOutline());
+    if (!circle)
         return;
-    const sys::Point2d v0 = outline->Vertex(0).vertex.point, v1 = outline->Vertex(1).vertex.point;
-    const sys::Point2d c(v0.x, (v0.y + v1.y) / 2);
-    const double R = std::trunc((v1.y - v0.y) / 2 - 40);
+    const sys::Point2d c = circle->centre;
+    const double R = circle->radius;
     std::vector<DianJin_TuY*> dots;
     CollectBarDots(dots);
     std::vector<DianJin_TuY*> ring;

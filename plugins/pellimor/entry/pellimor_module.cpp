@@ -18,21 +18,12 @@
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace pellimor {
 
 namespace {
-
-enum Code {
-    kAttach = 1,
-    kDetach = 2,
-    kModuleHandle = 3,
-    kProjectOpened = 4,
-    kProjectSaved = 5,
-    kVersion = 6,
-    kSettingsImported = 7,
-};
 
 void ResetSettings() {
     InitProjectColumnDefaults(CurrentColumnSettings());
@@ -127,15 +118,12 @@ void Detached() {
 } // namespace
 
 std::int32_t GetPluginVersion() {
-    return kPluginVersion;
+    return sys::VersionNumber();
 }
 
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
-    case kVersion:
-        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = GetPluginVersion();
-        break;
-    case kAttach:
+    case sys::kPluginAttach:
         // Only the first host is kept; a later attach registers with that one.
         if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
         OnPluginLoad();
@@ -144,22 +132,20 @@ int OnPluginMessage(int code, void* argument) {
         if (Module().Form_RenFangDaYang == nullptr) Module().Form_RenFangDaYang = std::make_unique<Form_RenFangDaYang>();
         if (Module().Form_DaYang_BianJi == nullptr) Module().Form_DaYang_BianJi = std::make_unique<Form_DaYang_BianJi>();
         break;
-    case kModuleHandle:
-        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
-        break;
-    case kProjectOpened:
+    case sys::kPluginProjectOpened:
         ProjectOpened();
         break;
-    case kProjectSaved:
+    case sys::kPluginProjectSaved:
         ProjectSaved();
         break;
-    case kSettingsImported:
+    case sys::kPluginSettingsImported:
         SettingsImported(static_cast<const wchar_t*>(argument));
         break;
-    case kDetach:
+    case sys::kPluginDetach:
         Detached();
         break;
     default:
+        sys::AnswerCommonPluginMessage(code, argument);
         break;
     }
     return 1;

@@ -15,8 +15,6 @@
 
 namespace pellimor {
 
-constexpr std::int32_t kPluginVersion = 48;
-
 int OnPluginMessage(int code, void* argument);
 std::int32_t GetPluginVersion();
 

@@ -1,7 +1,6 @@
 #include "plugins/pellimor/entry/registration.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "plugins/pellimor/commands/column_comparison_command.h"
 #include "plugins/pellimor/commands/column_continuity_command.h"
@@ -23,6 +22,7 @@
 #include "plugins/pellimor/entry/ribbon_callbacks.h"
 #include "plugins/pellimor/forms/settings_pages.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/callback_text.h"
 
 namespace pellimor {
 
@@ -80,22 +80,11 @@ const RibbonRow kNodeRows[] = {
     {L"板", L"节点", L"节点转弧", L"", "JieDianZhuanHu", JieDianZhuanHu, nullptr, 0},
 };
 
-// "->" and the 8 bytes of the callback's address: the host calls it on a click.
-struct CallbackText {
-    char bytes[2 + sizeof(Callback) + 1] = {};
-
-    explicit CallbackText(Callback callback) {
-        bytes[0] = '-';
-        bytes[1] = '>';
-        std::memcpy(bytes + 2, &callback, sizeof callback);
-    }
-};
-
 // Adds the row; false when its command name was refused (the row's button is then left
 // out).
 bool AddRow(sys::Application& host, const RibbonRow& row) {
     if (row.callback != nullptr) {
-        const CallbackText text(row.callback);
+        const sys::CallbackText text(row.callback);
         host.AddRibbonButton(row.category, row.panel, row.caption, row.tooltip, text.bytes, row.image);
         return true;
     }

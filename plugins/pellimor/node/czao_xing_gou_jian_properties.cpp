@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/common/number_name_rows.h"
 #include "plugins/pellimor/common/typed_metres.h"
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int kOtherMembersFamily = 6;
 constexpr const wchar_t* kNodeCategory = L"节点";
 constexpr const wchar_t* kMemberCategory = L"构件";
-constexpr const wchar_t* kNumber = L"编号";
-constexpr const wchar_t* kName = L"构件名";
 constexpr const wchar_t* kElevation = L"标高(m)";
 constexpr const wchar_t* kElevationTip = L"基准点高度,相对于本层层顶标高,括号内为实际标高";
 
@@ -56,8 +55,8 @@ void CZaoXingGouJian::GetProperties(sys::EntityPropertyList* list) {
     const sys::Variant number = sys::Variant::FromString(fields.number.c_str());
     const sys::Variant name = sys::Variant::FromString(fields.name.c_str());
     const sys::Variant elevation = sys::Variant::FromString(ElevationText().c_str());
-    list->Add(kNodeCategory, kNumber, &number, nullptr, nullptr);
-    list->Add(kNodeCategory, kName, &name, nullptr, nullptr);
+    list->Add(kNodeCategory, kNumberRow, &number, nullptr, nullptr);
+    list->Add(kNodeCategory, kNameRow, &name, nullptr, nullptr);
     list->Add(kMemberCategory, kElevation, &elevation, kElevationTip, nullptr);
 }
 
@@ -66,14 +65,7 @@ bool CZaoXingGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (fields.locked || name == nullptr || value == nullptr) return false;
     const wchar_t* given = value->GetString();
     const std::wstring text = given != nullptr ? given : L"";
-    if (std::wcscmp(name, kNumber) == 0) {
-        fields.number = text;
-        return true;
-    }
-    if (std::wcscmp(name, kName) == 0) {
-        fields.name = text;
-        return true;
-    }
+    if (TakeNumberOrName(name, text, fields.number, fields.name)) return true;
     if (std::wcscmp(name, kElevation) != 0 || given == nullptr) return false;
     fields.elevationOffset = TypedElevationOffset(
         text, fields.elevationOffset, [] { return static_cast<std::int32_t>(FloorTop(GetCurrentFloorHandle())); });

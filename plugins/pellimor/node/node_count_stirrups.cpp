@@ -12,6 +12,7 @@
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_count_rule.h"
+#include "plugins/pellimor/node/same_shape_stirrups.h"
 #include "plugins/pellimor/node/node_supports.h"
 #include "plugins/pellimor/node/node_sweep.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -127,16 +128,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCountedStirrups(const CZao
             bars.push_back(std::move(bar));
         }
     }
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        for (std::size_t j = i + 1; j < bars.size();) {
-            if (bars[i]->SameShape(bars[j].get())) {
-                bars[i]->AppendGroups(*bars[j]);
-                bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(j));
-            } else {
-                ++j;
-            }
-        }
-    }
+    MergeSameShapeStirrups(bars);
     return bars;
 }
 
@@ -228,15 +220,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeCorbelStirrups(const CZaoX
             bars.push_back(std::move(bar));
         }
     }
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        for (std::size_t j = i + 1; j < bars.size();) {
-            if (bars[i]->SameShape(bars[j].get())) {
-                bars[i]->AppendGroups(*bars[j]);
-                bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(j));
-            } else {
-                ++j;
-            }
-        }
+    MergeSameShapeStirrups(bars);
     std::stable_sort(bars.begin(), bars.end(),
                      [](const auto& a, const auto& b) { return CompareStirrupLegs(*a, *b); });
     while (!bars.empty()) {

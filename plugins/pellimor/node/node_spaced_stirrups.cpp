@@ -10,6 +10,7 @@
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_count_rule.h"
+#include "plugins/pellimor/node/same_shape_stirrups.h"
 #include "plugins/pellimor/node/node_sweep.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/miter_vector.h"
@@ -405,16 +406,7 @@ std::vector<std::unique_ptr<CZaoXing_GuJin>> BuildNodeSpacedStirrups(CZaoXingGou
         CornerStirrups(node, i, si, sj, cover, bars);
     }
 
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        for (std::size_t j = i + 1; j < bars.size();) {
-            if (bars[i]->SameShape(bars[j].get())) {
-                bars[i]->AppendGroups(*bars[j]);
-                bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(j));
-            } else {
-                ++j;
-            }
-        }
-    }
+    MergeSameShapeStirrups(bars);
     return bars;
 }
 

@@ -12,6 +12,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 namespace {
@@ -108,10 +109,7 @@ void CMenKan_GuJin::Write(sys::WriteStream* stream) const {
 }
 
 void CMenKan_GuJin::Read(sys::ReadStream* stream) {
-    CMenKan_GuJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CMenKan_GuJin::ReadRecord);
 }
 
 void CMenKan_GuJin::ReadRecord(sys::ReadStream& s) {

@@ -7,6 +7,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 namespace {
@@ -75,10 +76,7 @@ void CMenKan_SpGJ::Write(sys::WriteStream* stream) const {
 }
 
 void CMenKan_SpGJ::Read(sys::ReadStream* stream) {
-    CMenKan_SpGJ staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    sys::ReadStaged(*this, *stream, &CMenKan_SpGJ::ReadRecord);
 }
 
 void CMenKan_SpGJ::ReadRecord(sys::ReadStream& s) {

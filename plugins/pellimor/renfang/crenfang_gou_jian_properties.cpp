@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/number_name_rows.h"
 #include "plugins/pellimor/common/typed_metres.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr const wchar_t* kDoorCategory = L"人防";
 constexpr const wchar_t* kMemberCategory = L"构件";
-constexpr const wchar_t* kNumber = L"编号";
-constexpr const wchar_t* kName = L"构件名";
 constexpr const wchar_t* kStirrups = L"箍筋";
 constexpr const wchar_t* kSillElevation = L"底标高(m)";
 constexpr const wchar_t* kLintelElevation = L"顶标高(m)";
@@ -58,8 +57,8 @@ void CRenFangGouJian::GetProperties(sys::EntityPropertyList* list) {
     const sys::Variant number = sys::Variant::FromString(fields.number.c_str());
     const sys::Variant name = sys::Variant::FromString(fields.name.c_str());
     const sys::Variant stirrups = sys::Variant::FromString(NotationText(fields.stirrupSpec).c_str());
-    list->Add(kDoorCategory, kNumber, &number, nullptr, nullptr);
-    list->Add(kDoorCategory, kName, &name, nullptr, nullptr);
+    list->Add(kDoorCategory, kNumberRow, &number, nullptr, nullptr);
+    list->Add(kDoorCategory, kNameRow, &name, nullptr, nullptr);
     list->Add(kDoorCategory, kStirrups, &stirrups, nullptr, nullptr);
     const bool sill = IsSill();
     if (!sill && !IsLintel()) return;
@@ -73,14 +72,7 @@ bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (fields.locked || name == nullptr || value == nullptr) return false;
     const wchar_t* given = value->GetString();
     const std::wstring text = given != nullptr ? given : L"";
-    if (std::wcscmp(name, kNumber) == 0) {
-        fields.number = text;
-        return true;
-    }
-    if (std::wcscmp(name, kName) == 0) {
-        fields.name = text;
-        return true;
-    }
+    if (TakeNumberOrName(name, text, fields.number, fields.name)) return true;
     if (std::wcscmp(name, kStirrups) == 0) {
         sys::RebarAltDenseSpacingSpec parsed;
         if (given == nullptr || parsed.Parse(given) == nullptr) return false;

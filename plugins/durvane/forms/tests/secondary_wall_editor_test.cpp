@@ -403,6 +403,37 @@ TEST_F(SecondaryWallEditor, TheFormworkEditionShowsTemplateUndoRedoAndDimensionA
     EXPECT_EQ(form.LayerMask(), 0);
 }
 
+// The canvas takes what the tool bar along the top and the status bar along the foot leave:
+// full width, from the tool bar's bottom edge to the status bar's top edge, whatever the size.
+TEST_F(SecondaryWallEditor, TheCanvasFillsTheSpaceBetweenTheToolBarAndTheStatusBar) {
+    Form_ErciQQG form(wall);
+    form.ShowModeless(nullptr);
+    ASSERT_NE(form.Hwnd(), nullptr);
+    ASSERT_NE(form.statusBar, nullptr);
+    const auto inForm = [&](HWND child) {
+        RECT box{};
+        GetWindowRect(child, &box);
+        MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&box), 2);
+        return box;
+    };
+    for (const SIZE size : {SIZE{900, 600}, SIZE{420, 300}}) {
+        SetWindowPos(form.Hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
+        RECT client{};
+        GetClientRect(form.Hwnd(), &client);
+        const RECT tools = inForm(form.toolBar.Hwnd());
+        const RECT status = inForm(form.statusBar);
+        const RECT canvas = inForm(form.canvasHost.Hwnd());
+        EXPECT_GT(tools.bottom, 0);
+        EXPECT_GT(status.bottom - status.top, 0);
+        EXPECT_EQ(status.bottom, client.bottom) << "the status bar stands on the foot";
+        EXPECT_EQ(canvas.left, 0);
+        EXPECT_EQ(canvas.right, client.right);
+        EXPECT_EQ(canvas.top, tools.bottom);
+        EXPECT_EQ(canvas.bottom, status.top);
+    }
+    DestroyWindow(form.Hwnd());
+}
+
 void* g_dialogRows = nullptr;
 std::size_t g_rowCount = 0;
 void SeeDialog(ui::Form& dialog, HWND) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/pellimor/caps/cap_editor_save.h"
 #include "plugins/pellimor/caps/editor/cap_editor_bars.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
@@ -13,7 +12,8 @@
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/ui/toolbar/tool_window_layout.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/opening_editor_size.h"
 
 namespace pellimor {
 
@@ -100,12 +100,10 @@ Form_ZhuMao::~Form_ZhuMao() {
 
 void Form_ZhuMao::OnLoad() {
     if (capEditorWidth < 0) {
-        RECT client{0, 0, 1000, 700};
         sys::Application* host = sys::AppInstance();
-        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
-        if (main != nullptr) GetClientRect(main, &client);
-        capEditorWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
-        capEditorHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+        const SIZE size = ui::OpeningEditorSize(host != nullptr ? host->GetMainWindow() : nullptr);
+        capEditorWidth = size.cx;
+        capEditorHeight = size.cy;
     }
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     SetSize(capEditorWidth, capEditorHeight);
@@ -113,20 +111,14 @@ void Form_ZhuMao::OnLoad() {
     if (cap != nullptr) {
         if (sys::Database* database = OpenDatabase()) canvas.LoadComponent(*database, *cap);
     }
-    if (statusBar == nullptr) statusBar = ui::MakeStatusBar(Hwnd());
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 
 void Form_ZhuMao::OnSize(int width, int height) {
     Form::OnSize(width, height);
-    int status = 0;
-    if (statusBar != nullptr) {
-        SetWindowPos(statusBar, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
-        RECT box{};
-        GetClientRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
     const int bar = toolBar.LayoutInParent();
+    const int status = ui::LaidOutStatusBarHeight(statusBar);
     canvasHost.SetBounds(0, bar, width, std::max(0, height - status - bar));
 }
 

@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
@@ -168,7 +169,7 @@ void Form_LjSyt::OnLoad() {
     }
     ArrangeUserSchematics(&canvas);
     canvas.changeCount = 0;
-    if (statusBar == nullptr) statusBar = ui::MakeStatusBar(Hwnd());
+    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
     Form::OnLoad();
 }
 

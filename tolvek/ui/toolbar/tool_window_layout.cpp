@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls/commctrl_status_bar.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
 
 namespace ui {
 namespace {
@@ -27,24 +27,14 @@ void TakeFirstWindowSize(HWND main, std::int32_t& width, std::int32_t& height) {
     if (width >= 0) return;
     RECT client{0, 0, 1000, 700};
     if (main != nullptr) GetClientRect(main, &client);
+    // In doubles, where ui::OpeningEditorSize works in floats: these windows keep the size
+    // they always opened at (700 × 0.7 is 489 here, 490 there).
     width = static_cast<std::int32_t>((client.right - client.left) * 0.6);
     height = static_cast<std::int32_t>((client.bottom - client.top) * 0.7);
 }
 
-HWND MakeStatusBar(HWND window) {
-    if (window == nullptr) return nullptr;
-    return CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window, nullptr, nullptr,
-                           nullptr);
-}
-
 void LayOutBetweenBars(ToolBar& toolBar, HWND statusBar, Control& body, int width, int height) {
-    int status = 0;
-    if (statusBar != nullptr) {
-        SendMessageW(statusBar, WM_SIZE, 0, 0);
-        RECT box{};
-        GetWindowRect(statusBar, &box);
-        status = box.bottom - box.top;
-    }
+    const int status = LaidOutStatusBarHeight(statusBar);
     const int bar = toolBar.LayoutInParent();
     body.SetBounds(0, bar, width, std::max(0, height - bar - status));
 }

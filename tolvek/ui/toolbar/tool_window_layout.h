@@ -17,9 +17,7 @@ void SetUpToolWindowFrame(Form& form, ToolBar& toolBar);
 // The size a window opens at until it remembers one of its own (width below 0): 60 % of the
 // width and 70 % of the height of the main window's client area, of 1000 × 700 without one.
 void TakeFirstWindowSize(HWND main, std::int32_t& width, std::int32_t& height);
-// A status bar made as a child of the window; null without a window.
-HWND MakeStatusBar(HWND window);
-// The tool bar at the top, the status bar (when there is one) resized to the bottom, and the
+// The tool bar at the top, the status bar (ui::CreateFormStatusBar, when there is one) resized to the bottom, and the
 // body in what is left between them.
 void LayOutBetweenBars(ToolBar& toolBar, HWND statusBar, Control& body, int width, int height);
 

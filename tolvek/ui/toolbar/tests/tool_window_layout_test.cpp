@@ -5,6 +5,7 @@
 
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
+#include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/toolbar/tool_window_layout.h"
 #include "tolvek/ui/widgets/tests/widget_fixture.h"
 
@@ -26,9 +27,9 @@ TEST_F(ToolWindowLayoutTest, TheBodyFillsWhatTheTwoBarsLeave) {
     ui::SetUpToolWindowFrame(host_, bar);
     bar.AddButton(L"撤销", ui::EventHandler(), 0, 0, 0);
     Show({&bar, &body});
-    HWND status = ui::MakeStatusBar(host_.Hwnd());
+    HWND status = ui::CreateFormStatusBar(host_.Hwnd());
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(ui::MakeStatusBar(nullptr), nullptr);
+    EXPECT_EQ(ui::CreateFormStatusBar(nullptr), nullptr);
     int width = 0, height = 0;
     host_.GetClientSize(&width, &height);
     ui::LayOutBetweenBars(bar, status, body, width, height);

@@ -160,7 +160,9 @@ void CapColumn(sys::Database& database, std::uint64_t id, const BatchCapSettings
 void ApplyTransfers(sys::Database& database, const CapRun& run) {
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
-    for (const auto& [columnId, entries] : run.transfers) {
+    for (const auto& [columnId, columnEntries] : run.transfers) {
+        // A lambda may not capture a structured binding under C++20 (clang refuses it).
+        const auto& entries = columnEntries;
         const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
         Pieces pieces = ColumnRunPieces(database, *column, [&](std::uint64_t barId, int n, CZhuJin_GangJin& piece) {

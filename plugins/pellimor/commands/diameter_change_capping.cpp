@@ -178,7 +178,9 @@ void CapUnderColumns(sys::Database& database, const CapRun& cap, const CapAndDow
     if (cap.under.empty()) return;
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return;
-    for (const auto& [columnId, handed] : cap.under) {
+    for (const auto& [columnId, columnHanded] : cap.under) {
+        // A lambda may not capture a structured binding under C++20 (clang refuses it).
+        const auto& handed = columnHanded;
         const CZhuGouJian* column = StoredColumn(database, columnId);
         if (column == nullptr) continue;
         Pieces pieces = ColumnRunPieces(database, *column, [&](std::uint64_t barId, int n, CZhuJin_GangJin& piece) {

@@ -16,6 +16,7 @@
 #include "host/shell/plugin_loader.h"
 #include "platform/module/module.h"
 #include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/project_doubles.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 
@@ -35,20 +36,6 @@ inline bool SameText(const std::string& a, const char* b)
     }
     return true;
 }
-
-// The open project: Query code 6 answers its folder; nothing else is there.
-class ProjectDocument final : public NullDocument {
-public:
-    std::wstring folder;
-
-    void Query(int code, void* out, ...) override
-    {
-        if (code != 6) return;
-        auto* text = static_cast<wchar_t*>(out);
-        std::wcsncpy(text, folder.c_str(), 255);
-        text[255] = L'\0';
-    }
-};
 
 struct RecordedButton {
     std::wstring category, panel, caption, tooltip;

@@ -15,8 +15,7 @@
 
 #include "platform/kernel/error.h"
 #include "platform/kernel/file_fault.h"
-#include "plugins/korvath/common/tests/null_application.h"
-#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/project_doubles.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -27,29 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A document whose project lies in `folder` (empty: no project open).
-class ProjectDocument final : public testing::NullDocument {
-public:
-    std::wstring folder;
-    void Query(int code, void* out, ...) override {
-        if (code != 6 || out == nullptr) return;
-        auto* text = static_cast<wchar_t*>(out);
-        const std::size_t n = std::min<std::size_t>(folder.size(), 255);
-        folder.copy(text, n);
-        text[n] = L'\0';
-    }
-};
-
-class MessageApplication final : public testing::NullApplication {
-public:
-    sys::Document* document = nullptr;
-    std::vector<std::wstring> messages;
-    sys::Document* GetDocument() override { return document; }
-    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
-        messages.emplace_back(text != nullptr ? text : L"");
-        return 0;
-    }
-};
+using testing::MessageApplication;
+using testing::ProjectDocument;
 
 class StripFootingRecordSave : public ::testing::Test {
 protected:

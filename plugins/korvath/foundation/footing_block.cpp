@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/foundation/digit_runs.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -169,7 +169,7 @@ std::wstring FootingBlock::SizeText() const {
 }
 
 bool FootingBlock::SetSizeText(std::wstring_view text) {
-    const std::vector<int> numbers = DigitRuns(text);
+    const std::vector<int> numbers = sys::DigitRuns(text);
     if (numbers.size() < 3) return false;
     tiers[0].length = std::max(numbers[0], kMinSizeOfText);
     tiers[0].width = std::max(numbers[1], kMinSizeOfText);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/foundation/bar_grade_codes.h"
-#include "plugins/korvath/foundation/digit_runs.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -90,7 +90,7 @@ std::wstring PileCageSettings::SizeText() const {
 }
 
 bool PileCageSettings::SetSizeText(std::wstring_view text) {
-    const std::vector<int> numbers = DigitRuns(text);
+    const std::vector<int> numbers = sys::DigitRuns(text);
     if (numbers.size() < 3) return false;
     length = numbers[0];
     width = numbers[1];

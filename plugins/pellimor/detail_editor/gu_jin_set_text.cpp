@@ -9,6 +9,7 @@
 
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
 namespace pellimor {
@@ -25,22 +26,6 @@ sys::RebarAltDenseSpacingSpec ReadSpacing(const std::wstring& text) {
     sys::RebarAltDenseSpacingSpec notation;
     notation.Parse(text.c_str());
     return notation;
-}
-
-// Every run of decimal digits, in order.
-std::vector<std::int32_t> DigitRuns(const std::wstring& text) {
-    std::vector<std::int32_t> runs;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] < L'0' || text[i] > L'9') {
-            ++i;
-            continue;
-        }
-        long long value = 0;
-        for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-            if (value < 0x7FFFFFFF) value = value * 10 + (text[i] - L'0');
-        runs.push_back(static_cast<std::int32_t>(value > 0x7FFFFFFF ? 0x7FFFFFFF : value));
-    }
-    return runs;
 }
 
 } // namespace
@@ -87,7 +72,7 @@ void GuJin_TuY::ApplyTypedText(std::uint64_t field, const std::wstring& typed) {
     }
     case kLabelField:
         labelText = typed;
-        SetWrappedBars(typed.find(L'=') != std::wstring::npos ? DigitRuns(typed) : std::vector<std::int32_t>());
+        SetWrappedBars(typed.find(L'=') != std::wstring::npos ? sys::DigitRuns(typed) : std::vector<std::int32_t>());
         return;
     case kStarField: {
         const sys::RebarAltDenseSpacingSpec read = ReadSpacing(typed);

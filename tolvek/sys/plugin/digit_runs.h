@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvath {
+namespace sys {
 
 // Each run saturates at INT_MAX; signs, points and other characters only separate runs.
 std::vector<int> DigitRuns(std::wstring_view text);
 
-} // namespace korvath
+} // namespace sys

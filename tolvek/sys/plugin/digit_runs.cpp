@@ -1,9 +1,9 @@
-#include "plugins/korvath/foundation/digit_runs.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace korvath {
+namespace sys {
 
 std::vector<int> DigitRuns(std::wstring_view text) {
     std::vector<int> numbers;
@@ -20,4 +20,4 @@ std::vector<int> DigitRuns(std::wstring_view text) {
     return numbers;
 }
 
-} // namespace korvath
+} // namespace sys

@@ -22,7 +22,7 @@ public:
     // Destroys what is still handed over, then ends the thread.
     ~BackgroundDisposal();
 
-    // Takes `value` and destroys it later on the disposal thread; where no thread can be
+    // Takes `value` and has the disposal thread destroy it; where no thread can be
     // started it is destroyed here and now. Its destructor must touch nothing shared.
     template <typename T>
     void Dispose(T&& value) {

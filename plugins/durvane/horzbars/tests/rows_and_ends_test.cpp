@@ -45,6 +45,30 @@ CQiang_SPGangJin StraightBar(const sys::Point2d& a, const sys::Point2d& b, int d
     return bar;
 }
 
+// The bar of each of the wall's two rows with its hooks set and turned, from a frame column
+// with `outline` at the wall's start to a free end: what the hook tests look at.
+std::vector<RowBarList> HookedRowBars(const CQiangGouJian& wall, std::vector<sys::Point2d> outline) {
+    sys::RebarSpacingSpec spec;
+    spec.Set(sys::GradeDiameter(3, 10), 200);
+    WallRowTable rows(200, 2, 1, 7);
+    WallEndPair ends;
+    ends.start.kind = kEndKindFrameColumn;
+    ends.start.outline = std::move(outline);
+    BuildSegmentRows(rows, ends, 200, 2, 1, wall.path[0].ToPolyVertex(), wall.path[1].point, wall);
+    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, wall);
+    std::vector<RowBarList> out;
+    for (int r = 0; r < 2; ++r) {
+        RowBarList bars = CreateRowBar(7, rows.rows[static_cast<std::size_t>(r)], spec, {100}, false);
+        if (bars.size() == 1) {
+            SetBarHookLengths(rows, r, ends, *bars[0]);
+            OrientBarHooks(ends, wall.path[0].ToPolyVertex(), wall.path[1].point, r, 2, 200, wall.path[0].point,
+                           wall.path[1].point, 1, *bars[0]);
+        }
+        out.push_back(std::move(bars));
+    }
+    return out;
+}
+
 TEST(WallRows, TwoRowsOfA200WallLieAtTheCoversFromTheAxisAndStopShortOfFreeEnds) {
     WallHost host;
     SettingsScope scope;
@@ -233,24 +257,13 @@ TEST(RowEndTypes, AHookAgainstAnObliqueColumnFaceLiesAlongTheFace) {
     SettingsScope scope;
     ModuleWallSettings().EndCover = 50;
     auto wall = Wall({{0, 0}, {3000, 0}});
-    sys::RebarSpacingSpec spec;
-    spec.Set(sys::GradeDiameter(3, 10), 200);
     // A frame column at the start whose side faces lean: (300, -300) to (600, 300) runs at
     // atan(600 / 300) = 63.4, rounded 63 degrees, and the far face at 180 + 63.
-    WallRowTable rows(200, 2, 1, 7);
-    WallEndPair ends;
-    ends.start.kind = kEndKindFrameColumn;
-    ends.start.outline = {{-300, -300}, {300, -300}, {600, 300}, {0, 300}};
-    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
-    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, *wall);
+    const std::vector<RowBarList> rows = HookedRowBars(*wall, {{-300, -300}, {300, -300}, {600, 300}, {0, 300}});
     for (int r = 0; r < 2; ++r) {
-        RowBarList bars = CreateRowBar(7, rows.rows[static_cast<std::size_t>(r)], spec, {100}, false);
-        ASSERT_EQ(bars.size(), 1u);
-        CQiang_SPGangJin& bar = *bars[0];
-        SetBarHookLengths(rows, r, ends, bar);
+        ASSERT_EQ(rows[static_cast<std::size_t>(r)].size(), 1u);
+        const CQiang_SPGangJin& bar = *rows[static_cast<std::size_t>(r)][0];
         ASSERT_EQ(bar.startBends.size(), 1u);
-        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200,
-                       wall->path[0].point, wall->path[1].point, 1, bar);
         // Along the face against the bar running at 0 degrees: 180 - 63 = 117 one way round,
         // 63 the other; never the square hook of a free end.
         const int a = std::abs(bar.startBends[0].angle);
@@ -265,24 +278,13 @@ TEST(RowEndTypes, AnArcPiecesHooksAreSetAgainstItsTangentsNotItsChord) {
     const float b = static_cast<float>(std::tan(1.5707963267948966 / 4.0));
     auto wall = Wall({{5000, 0}, {0, 5000}});
     wall->path[0].bulge = b;
-    sys::RebarSpacingSpec spec;
-    spec.Set(sys::GradeDiameter(3, 10), 200);
     // A frame column at the start whose faces lie square to the arc's tangent there, a free end.
-    WallRowTable rows(200, 2, 1, 7);
-    WallEndPair ends;
-    ends.start.kind = kEndKindFrameColumn;
-    ends.start.outline = {{4700, -300}, {5300, -300}, {5300, 300}, {4700, 300}};
-    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
-    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, *wall);
+    const std::vector<RowBarList> rows = HookedRowBars(*wall, {{4700, -300}, {5300, -300}, {5300, 300}, {4700, 300}});
     for (int r = 0; r < 2; ++r) {
-        RowBarList bars = CreateRowBar(7, rows.rows[static_cast<std::size_t>(r)], spec, {100}, false);
-        ASSERT_EQ(bars.size(), 1u);
-        CQiang_SPGangJin& bar = *bars[0];
-        SetBarHookLengths(rows, r, ends, bar);
+        ASSERT_EQ(rows[static_cast<std::size_t>(r)].size(), 1u);
+        const CQiang_SPGangJin& bar = *rows[static_cast<std::size_t>(r)][0];
         ASSERT_EQ(bar.startBends.size(), 1u);
         ASSERT_EQ(bar.endBends.size(), 1u);
-        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200,
-                       wall->path[0].point, wall->path[1].point, 1, bar);
         // Square to the column's face: the chord would meet it at 45 degrees.
         EXPECT_EQ(bar.startBends[0].angle, r == 0 ? -90 : 90) << r;
         EXPECT_EQ(bar.endBends[0].angle, r == 0 ? -90 : 90) << r;
@@ -290,6 +292,8 @@ TEST(RowEndTypes, AnArcPiecesHooksAreSetAgainstItsTangentsNotItsChord) {
     // Free at both ends on a tight clockwise arc: 200 hooks pointing into the wall reach
     // across the row's own face arc's radius, so turning them back would take the wrong face.
     auto tight = Wall({{0, 1000}, {1000, 0}});
+    sys::RebarSpacingSpec spec;
+    spec.Set(sys::GradeDiameter(3, 10), 200);
     tight->path[0].bulge = -b;
     WallRowTable tightRows(200, 2, 1, 7);
     WallEndPair free;

@@ -68,7 +68,7 @@ int BoxNumber(ui::TextBox& box) {
 
 } // namespace
 
-RoofBanForm::RoofBanForm() : SidePanelForm(WithoutWindow::kFills) {}
+RoofBanForm::RoofBanForm() = default;
 
 RoofBanForm::~RoofBanForm() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
@@ -146,11 +146,16 @@ LRESULT RoofBanForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return SidePanelForm::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
+}
+
+void RoofBanForm::OnLoad() {
+    if (!BeginLoad()) return;
+    LoadRecords();
+    ui::Form::OnLoad();
 }
 
 void RoofBanForm::LoadRecords() {
-    if (!TakeWindow()) return;
     SetText(L"屋面板");
     const RoofSlabSettings& settings = ModuleRoofSlabSettings();
     topBars = settings.topBars;

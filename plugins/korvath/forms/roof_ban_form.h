@@ -7,7 +7,7 @@
 #pragma once
 
 #include "plugins/korvath/specs/roof_slab_bar_set.h"
-#include "plugins/korvath/common/side_panel_form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -16,7 +16,7 @@
 
 namespace korvath {
 
-class RoofBanForm final : public SidePanelForm {
+class RoofBanForm final : public ui::SidePanelForm {
 public:
     // Sent by the commands, lParam a RoofSlabBarSet* (1026, 1027) or a record with a
     // RoofCoverBarSet at its head (1028, 1029).
@@ -39,8 +39,11 @@ public:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
 
-    // The working records from the module's defaults, shown in the boxes.
-    void LoadRecords() override;
+    // Loads the records once for each window.
+    void OnLoad() override;
+    // The working records from the module's defaults, shown in the boxes; also without a
+    // window.
+    void LoadRecords();
     // The working records into the module's defaults and the project's file; false when the
     // file could not be written.
     bool SaveRecords();

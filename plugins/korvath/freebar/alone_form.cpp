@@ -49,7 +49,7 @@ std::uint8_t IndexByte(int index) { return static_cast<std::uint8_t>(std::clamp(
 
 } // namespace
 
-AloneForm::AloneForm() : SidePanelForm(WithoutWindow::kFills) {
+AloneForm::AloneForm() {
     for (int row = 0; row < kRowCount; ++row) {
         labels_[row].SetText(kLabels[row]);
         boxes_[row].SetFont(kFont, kFontPoints);
@@ -97,11 +97,11 @@ LRESULT AloneForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return SidePanelForm::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void AloneForm::LoadRecords() {
-    if (!TakeWindow()) return;
+void AloneForm::OnLoad() {
+    if (!BeginLoad()) return;
     SetText(L"自由画");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
@@ -118,9 +118,7 @@ void AloneForm::LoadRecords() {
         picker.SetSelectedIndex(row == kLeftHook ? free.leftIndex : free.rightIndex);
         picker.SetText((row == kLeftHook ? free.leftHook : free.rightHook).c_str());
     }
-    int width = 0, height = 0;
-    GetClientSize(&width, &height);
-    OnSize(width, height);
+    ui::Form::OnLoad();
 }
 
 AloneFormValues AloneForm::Values() const {

@@ -12,7 +12,7 @@
 #include "plugins/korvath/freebar/edit_alone_hook_form.h"
 #include "plugins/korvath/freebar/end_shape.h"
 #include "plugins/korvath/freebar/hook_control.h"
-#include "plugins/korvath/common/side_panel_form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/label.h"
 #include "tolvek/ui/widgets/text_box.h"
@@ -21,7 +21,7 @@ namespace korvath {
 
 class ZrdAlone;
 
-class AloneForm final : public SidePanelForm {
+class AloneForm final : public ui::SidePanelForm {
 public:
     // Sent by the draw command: lParam a ZrdAlone* to fill (the number pattern advances), or
     // a wchar_t buffer of kSpecCapacity + 1 for the specification text.
@@ -37,8 +37,8 @@ public:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
 
-    // The panel's values from the free-draw section, shown in the boxes.
-    void LoadRecords() override;
+    // Once for each window: the panel's values from the free-draw section, shown in the boxes.
+    void OnLoad() override;
     // The boxes into the free-draw section of the project's foundation settings; a failed
     // save is reported.
     void SaveValues();

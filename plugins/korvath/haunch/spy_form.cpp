@@ -98,11 +98,11 @@ LRESULT SPYForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         TakeNewHaunch(lParam);
         return 0;
     }
-    return SidePanelForm::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void SPYForm::LoadRecords() {
-    if (!TakeWindow()) return;
+void SPYForm::OnLoad() {
+    if (!BeginLoad()) return;
     SetText(L"水平加腋");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
@@ -111,6 +111,7 @@ void SPYForm::LoadRecords() {
         barsBox.SetText(settings.haunch.barsText.c_str());
         distributionBox.SetText(settings.haunch.longitudinalText.c_str());
     }
+    ui::Form::OnLoad();
 }
 
 void SPYForm::SaveTexts() {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "plugins/korvath/common/side_panel_form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -14,7 +14,7 @@
 
 namespace korvath {
 
-class SPYForm final : public SidePanelForm {
+class SPYForm final : public ui::SidePanelForm {
 public:
     // lParam a ZrdSPJY* that takes the next number and the bar texts, or 0 at the end of a
     // command run that stored haunches.
@@ -51,7 +51,7 @@ public:
     ui::TextBox distributionBox;
 
 private:
-    void LoadRecords() override;
+    void OnLoad() override;
     void SaveTexts();
     void TakeNewHaunch(LPARAM haunch);
 

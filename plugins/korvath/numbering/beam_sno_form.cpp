@@ -155,25 +155,20 @@ LRESULT BeamSNOForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    const LRESULT result = SidePanelForm::WndProc(message, wParam, lParam);
-    if (message == WM_CREATE) StartFind();
-    return result;
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-// Every load starts again from the default pattern, so it keeps no mark of its window.
-void BeamSNOForm::LoadRecords()
+// Each window starts again from the default pattern and lists the floor's beams.
+void BeamSNOForm::OnLoad()
 {
+    if (!BeginLoad()) return;
     SetText(L"梁编号");
     patternBox.SetText(kDefaultPattern);
-    int width = kMinimumWidth;
-    int height = 0;
-    if (Hwnd() != nullptr) {
-        RECT client{};
-        GetClientRect(Hwnd(), &client);
-        width = static_cast<int>(client.right - client.left);
-        height = static_cast<int>(client.bottom - client.top);
-    }
-    Layout(width, height);
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    Layout(static_cast<int>(client.right - client.left), static_cast<int>(client.bottom - client.top));
+    ui::Form::OnLoad();
+    StartFind();
 }
 
 void BeamSNOForm::OnSize(int width, int height)

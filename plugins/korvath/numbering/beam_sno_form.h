@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/common/side_panel_form.h"
 #include "plugins/korvath/numbering/beam_numbering.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/combo_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -24,7 +24,7 @@ public:
     ListOnlyCombo() { listOnly_ = true; }
 };
 
-class BeamSNOForm final : public SidePanelForm {
+class BeamSNOForm final : public ui::SidePanelForm {
 public:
     // std::wstring*: the pattern box's text.
     static constexpr UINT kGetPattern = WM_USER + 2;
@@ -66,7 +66,7 @@ public:
     std::vector<NumberingEntry> foundBeams;
 
 private:
-    void LoadRecords() override;
+    void OnLoad() override;
     void Layout(int width, int height);
     void FillList(const std::vector<NumberingEntry>& entries);
     void CentreOn(const NumberingEntry& entry);

@@ -56,7 +56,7 @@ LRESULT ShapeBasicForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         reinterpret_cast<StripFootingParams*>(lParam)->name = produced;
         canvas.Invalidate();
     }
-    return SidePanelForm::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
 void ShapeBasicForm::OnSize(int width, int height) {
@@ -69,13 +69,14 @@ void ShapeBasicForm::OnSize(int width, int height) {
     if (canvas.Hwnd() != nullptr && canvas.GetDocument() != nullptr) LoadSchematic();
 }
 
-void ShapeBasicForm::LoadRecords() {
-    if (!TakeWindow()) return;
+void ShapeBasicForm::OnLoad() {
+    if (!BeginLoad()) return;
     SetText(L"条形基础");
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
     record.Assign(settings.stripFooting);
     LoadSchematic();
+    ui::Form::OnLoad();
 }
 
 void ShapeBasicForm::LoadSchematic() {

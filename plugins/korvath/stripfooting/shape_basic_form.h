@@ -6,14 +6,14 @@
 // the two messages below, sent to its window.
 #pragma once
 
-#include "plugins/korvath/common/side_panel_form.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/shape/shape_control.h"
 #include "tolvek/ui/widgets/button.h"
 
 namespace korvath {
 
-class ShapeBasicForm final : public SidePanelForm {
+class ShapeBasicForm final : public ui::SidePanelForm {
 public:
     // lParam a StripFootingParams* that receives the next name; the pattern moves on.
     static constexpr UINT kAdvanceName = 1025;
@@ -35,7 +35,7 @@ public:
     ui::Button drawButton;
 
 private:
-    void LoadRecords() override;
+    void OnLoad() override;
     void LoadSchematic();
     void SaveRecord();
     void OnDrawClick(ui::Control* sender, void*);

@@ -17,6 +17,9 @@ protected:
     // True once per native window: the first call after it was made; false without one.
     // A derived OnLoad returns at once on false.
     bool BeginLoad();
+    // True from the load for a window until that window is destroyed: a form that writes
+    // back what it loaded writes nothing it never loaded.
+    bool Loaded() const { return loadedFor_ != nullptr; }
     // A showing of the window (not its hiding).
     virtual void OnShown() {}
 

@@ -139,11 +139,11 @@ LRESULT FootForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return SidePanelForm::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void FootForm::LoadRecords() {
-    if (!TakeWindow()) return;
+void FootForm::OnLoad() {
+    if (!BeginLoad()) return;
     SetText(L"独立基础");
     if (tabs.GetTabCount() == 0)
         for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) tabs.AddTab(FootFormPages::TabText(tab));
@@ -153,6 +153,7 @@ void FootForm::LoadRecords() {
     records.Load();
     ShowAllPages();
     RefreshList();
+    ui::Form::OnLoad();
 }
 
 void FootForm::SaveRecords() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugins/korvath/forms/foot_form/foot_form_pages.h"
-#include "plugins/korvath/common/side_panel_form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -31,7 +31,7 @@ struct FootListEntry {
     int count = 0;
 };
 
-class FootForm final : public SidePanelForm {
+class FootForm final : public ui::SidePanelForm {
 public:
     // Sent by the tools on the command thread, lParam a FootingParams* (1040 an int*).
     static constexpr UINT kCopyPageRecord = 1025;
@@ -85,7 +85,7 @@ private:
         ui::Button buttons[4];
     };
 
-    void LoadRecords() override;
+    void OnLoad() override;
     void SaveRecords();
     void RewriteList();
     void OnTabSelecting(ui::Control*, void*);

@@ -241,11 +241,11 @@ LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return SidePanelForm::WndProc(message, wParam, lParam);
+    return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
-void PileForm::LoadRecords() {
-    if (!TakeWindow()) return;
+void PileForm::OnLoad() {
+    if (!BeginLoad()) return;
     SetText(L"承台基础");
     if (tabs.GetTabCount() == 0)
         for (const wchar_t* text : {L"矩形", L"坡形", L"阶形", L"笼式", L"梁式"}) tabs.AddTab(text);
@@ -261,6 +261,7 @@ void PileForm::LoadRecords() {
     beamRecord = settings.beamPileCap;
     ShowTexts(-1);
     RefreshList();
+    ui::Form::OnLoad();
 }
 
 void PileForm::SaveRecords() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plugins/korvath/forms/pile_form/pile_list_entry.h"
-#include "plugins/korvath/common/side_panel_form.h"
+#include "tolvek/ui/control/side_panel_form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -25,7 +25,7 @@ namespace korvath {
 
 class PileShapeForm;
 
-class PileForm final : public SidePanelForm {
+class PileForm final : public ui::SidePanelForm {
 public:
     // wParam 0, lParam the pointer named.
     static constexpr UINT kCopyCapRecord = 1025;    // PileCapParams*: the form's record of its kind
@@ -124,7 +124,7 @@ private:
     int TabOfKind(int kind) const;
     int VisibleTab() const;
     std::wstring BoxText(ui::TextBox& box, int capacity = kTextCapacity);
-    void LoadRecords() override;
+    void OnLoad() override;
     void SaveRecords();
     void PlaceList(int tab);
     void RewriteList();

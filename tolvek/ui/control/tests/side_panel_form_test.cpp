@@ -24,6 +24,7 @@ public:
         sizes.push_back({width, height});
     }
     void OnShown() override { ++shown; }
+    using ui::SidePanelForm::Loaded;
 
     int calls = 0;
     int loads = 0;
@@ -75,13 +76,17 @@ TEST_F(SidePanelFormTest, EachShowingRefreshesAndHidingDoesNot) {
 TEST_F(SidePanelFormTest, AWindowMadeAgainLoadsAgain) {
     HWND host = MakeOwner(40, 40, 300, 200);
     CountingPanel panel;
+    EXPECT_FALSE(panel.Loaded()) << "no window yet";
     panel.CreateDocked(host);
     ASSERT_NE(panel.Hwnd(), nullptr);
+    EXPECT_TRUE(panel.Loaded());
     DestroyWindow(panel.Hwnd());
     Pump();
     ASSERT_EQ(panel.Hwnd(), nullptr);
+    EXPECT_FALSE(panel.Loaded()) << "what it loaded went with its window";
     panel.CreateDocked(host);
     ASSERT_NE(panel.Hwnd(), nullptr);
+    EXPECT_TRUE(panel.Loaded());
     EXPECT_EQ(panel.loads, 2);
 }
 

@@ -54,7 +54,7 @@ void TakeNextRecord(ZrdFoot& footing, const FootingPlacementHooks* hooks) {
 // The insertion point, with its keys; false when the prompt ended otherwise.
 bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
     for (;;) {
-        const std::wstring prompt = std::wstring(L"指定点【") + (jig.rotate ? L"旋转" : L"正常") + L"】";
+        const std::wstring prompt = std::wstring(L"指定点【") + (jig.rotating ? L"旋转" : L"正常") + L"】";
         sys::PromptPointResult answer;
         editor.GetPoint(answer, prompt.c_str(), &jig);
         if (answer.Status() == kPicked) {
@@ -65,7 +65,7 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
         if (answer.Key() == kFootingNextInsertionKey) {
             jig.NextBasePoint();
         } else if (answer.Key() == kFootingRotateKey) {
-            jig.rotate = true;
+            jig.rotating = true;
         } else {
             return false;
         }
@@ -104,7 +104,7 @@ int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHook
     int placed = 0;
     for (;;) {
         if (!PickInsertionPoint(*editor, jig)) break;
-        if (jig.rotate && !PickRotation(*editor, jig)) break;
+        if (jig.rotating && !PickRotation(*editor, jig)) break;
         if (!jig.Finish()) continue;
         AppendCopy(footing, hooks);
         TakeNextRecord(footing, hooks);

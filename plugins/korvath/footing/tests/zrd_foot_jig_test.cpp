@@ -150,14 +150,14 @@ TEST(ZrdFootJig, InsertionPointChoicesAndRotation) {
 
     jig.insertion = 0;
     jig.AddPoint({1000, 1000});
-    jig.rotate = true;
+    jig.rotating = true;
     drawtest::RecordingSink turning;
     jig.Draw(CursorAt(1000, 2000), &turning);
     EXPECT_NEAR(foot.params.rotation, std::numbers::pi / 2, 1e-12);
     EXPECT_DOUBLE_EQ(foot.params.tiers[0].x, 1000) << "the picked corner stays";
     EXPECT_TRUE(turning.CallsOf("PushMatrix").empty());
     ASSERT_TRUE(jig.Finish());
-    EXPECT_FALSE(jig.rotate);
+    EXPECT_FALSE(jig.rotating);
 }
 
 class PlacedFootings {

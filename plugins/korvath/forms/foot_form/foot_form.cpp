@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_form.h"
@@ -14,7 +15,6 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/ui/control/ui_scale.h"
-#include "tolvek/ui/text/natural_key.h"
 
 namespace korvath {
 
@@ -232,14 +232,9 @@ void FootForm::RefreshList() {
             }
         if (!matched) fresh.emplace_back(record);
     }
-    std::vector<sys::NaturalKey> keys;
-    keys.reserve(fresh.size());
-    for (FootListEntry& entry : fresh) keys.emplace_back(entry.record.name.c_str(), &entry);
-    std::stable_sort(keys.begin(), keys.end(), [](const sys::NaturalKey& a, const sys::NaturalKey& b) { return a.Less(b); });
-    std::vector<FootListEntry> sorted;
-    sorted.reserve(fresh.size());
-    for (const sys::NaturalKey& key : keys) sorted.push_back(*static_cast<FootListEntry*>(key.Item()));
-    entries_ = std::move(sorted);
+    SortByNaturalName(fresh,
+                      [](const FootListEntry& entry) -> const std::wstring& { return entry.record.name; });
+    entries_ = std::move(fresh);
     RewriteList();
 }
 

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_form.h"
@@ -22,7 +23,6 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/ui/control/ui_scale.h"
-#include "tolvek/ui/text/natural_key.h"
 
 namespace korvath {
 
@@ -379,14 +379,8 @@ void PileForm::RefreshList() {
             }
         if (!matched) fresh.push_back(entry);
     }
-    std::vector<sys::NaturalKey> keys;
-    keys.reserve(fresh.size());
-    for (PileListEntry& entry : fresh) keys.emplace_back(entry.Name().c_str(), &entry);
-    std::stable_sort(keys.begin(), keys.end(), [](const sys::NaturalKey& a, const sys::NaturalKey& b) { return a.Less(b); });
-    std::vector<PileListEntry> sorted;
-    sorted.reserve(fresh.size());
-    for (const sys::NaturalKey& key : keys) sorted.push_back(*static_cast<PileListEntry*>(key.Item()));
-    entries_ = std::move(sorted);
+    SortByNaturalName(fresh, [](const PileListEntry& entry) -> const std::wstring& { return entry.Name(); });
+    entries_ = std::move(fresh);
     RewriteList();
 }
 

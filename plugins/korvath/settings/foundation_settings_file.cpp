@@ -107,21 +107,58 @@ std::unique_ptr<XmlNode> CopyOf(const XmlNode& element)
     return copy;
 }
 
+// The file's tree in `root`, true; or false with the load's answer when there is none. Both
+// loads answer alike for a file they cannot read at all.
+template <class Load>
+bool ReadFoundationFile(const std::wstring& path, XmlNode& root, Load* answer)
+{
+    switch (sys::ReadSettingsFile(path, root)) {
+    case sys::SettingsFileRead::kMissing:
+        *answer = Load::kMissing;
+        return false;
+    case sys::SettingsFileRead::kDamaged:
+        *answer = Load::kDamaged;
+        return false;
+    case sys::SettingsFileRead::kUnreadable:
+        *answer = Load::kUnreadable;
+        return false;
+    case sys::SettingsFileRead::kLoaded:
+        break;
+    }
+    return true;
+}
+
+// A save may write once the stored file is in `stored` (where it loaded), a damaged one kept
+// aside; a file that is there but cannot be read may hold what no model has, and is never
+// replaced. False with the save's answer where it may not write.
+bool BeginFoundationSave(const std::wstring& path, XmlNode& stored, sys::SettingsSaveStart* start,
+                         FoundationFileSave* answer)
+{
+    *answer = FoundationFileSave::kFailed;
+    if (path.empty()) return false;
+    *start = sys::BeginSettingsSave(path, stored);
+    if (*start == sys::SettingsSaveStart::kUnreadable) *answer = FoundationFileSave::kUnreadable;
+    return *start == sys::SettingsSaveStart::kWrite ||
+           *start == sys::SettingsSaveStart::kWriteDamagedKeptAside;
+}
+
+// The new tree written over the file.
+FoundationFileSave EndFoundationSave(const XmlNode& root, const std::wstring& path,
+                                     sys::SettingsSaveStart start)
+{
+    if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
+    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
+               ? FoundationFileSave::kSavedDamagedKeptAside
+               : FoundationFileSave::kSaved;
+}
+
 } // namespace
 
 FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options)
 {
     XmlNode root;
-    switch (sys::ReadSettingsFile(path, root)) {
-    case sys::SettingsFileRead::kMissing:
-        return FoundationFileLoad::kMissing;
-    case sys::SettingsFileRead::kDamaged:
-        return FoundationFileLoad::kDamaged;
-    case sys::SettingsFileRead::kUnreadable:
-        return FoundationFileLoad::kUnreadable;
-    case sys::SettingsFileRead::kLoaded:
-        break;
-    }
+    FoundationFileLoad unread = FoundationFileLoad::kMissing;
+    if (!ReadFoundationFile(path, root, &unread)) return unread;
     for (int i = 0; i < root.ChildCount(); ++i) {
         const XmlNode& section = *root.Child(i);
         if (section.NameIs(kOptionsSection, true)) options->ReadXml(section);
@@ -131,14 +168,13 @@ FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, Foundatio
 
 FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options)
 {
-    if (path.empty()) return FoundationFileSave::kFailed;
-    XmlNode stored;
-    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, stored);
     // What the file held but this module does not read must survive the save: a file that
     // does not parse is kept whole beside the new one, or not replaced at all; one that
     // cannot be read is not replaced.
-    if (start == sys::SettingsSaveStart::kUnreadable) return FoundationFileSave::kUnreadable;
-    if (start == sys::SettingsSaveStart::kFailed) return FoundationFileSave::kFailed;
+    XmlNode stored;
+    sys::SettingsSaveStart start = sys::SettingsSaveStart::kFailed;
+    FoundationFileSave refused = FoundationFileSave::kFailed;
+    if (!BeginFoundationSave(path, stored, &start, &refused)) return refused;
     const bool holdsTree = start == sys::SettingsSaveStart::kWrite;
 
     bool hasOptions = false;
@@ -164,25 +200,14 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
             return FoundationFileSave::kFailed;
         }
     }
-    if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
-               ? FoundationFileSave::kSavedDamagedKeptAside
-               : FoundationFileSave::kSaved;
+    return EndFoundationSave(root, path, start);
 }
 
 FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model)
 {
     XmlNode root;
-    switch (sys::ReadSettingsFile(path, root)) {
-    case sys::SettingsFileRead::kMissing:
-        return FoundationSettingsLoad::kMissing;
-    case sys::SettingsFileRead::kDamaged:
-        return FoundationSettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kUnreadable:
-        return FoundationSettingsLoad::kUnreadable;
-    case sys::SettingsFileRead::kLoaded:
-        break;
-    }
+    FoundationSettingsLoad unread = FoundationSettingsLoad::kMissing;
+    if (!ReadFoundationFile(path, root, &unread)) return unread;
     // The version is read by no one: every version is read the same way.
     for (int i = 0; i < root.ChildCount(); ++i) {
         const XmlNode& element = *root.Child(i);
@@ -210,12 +235,10 @@ FoundationSettingsLoad LoadFoundationSettings(FoundationSettings* model, const w
 
 FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const FoundationSettings& model)
 {
-    if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
-    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, stored);
-    // A file that is there but cannot be read may hold what no model has: never replaced.
-    if (start == sys::SettingsSaveStart::kUnreadable) return FoundationFileSave::kUnreadable;
-    if (start == sys::SettingsSaveStart::kFailed) return FoundationFileSave::kFailed;
+    sys::SettingsSaveStart start = sys::SettingsSaveStart::kFailed;
+    FoundationFileSave refused = FoundationFileSave::kFailed;
+    if (!BeginFoundationSave(path, stored, &start, &refused)) return refused;
 
     XmlNode root(kRoot);
     root.SetAttribute(L"version", L"1");
@@ -232,10 +255,7 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
         if (element.IsEmpty()) continue;
         if (!AppendCopy(element, &root)) return FoundationFileSave::kFailed;
     }
-    if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
-               ? FoundationFileSave::kSavedDamagedKeptAside
-               : FoundationFileSave::kSaved;
+    return EndFoundationSave(root, path, start);
 }
 
 FoundationFileSave SaveFoundationSettings(const FoundationSettings& model)

@@ -6,15 +6,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "plugins/korvath/foundation/placement_overlap.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
-
-namespace sys {
-struct ClassDescriptor;
-class Entity;
-} // namespace sys
 
 namespace korvath {
 
@@ -23,9 +18,7 @@ class FoundationMember;
 
 class FootingBlockJig : public sys::DrawJig {
 public:
-    static constexpr int kTwoCorners = 0;
-    static constexpr int kThreePoints = 1;
-    static constexpr int kInsertionPoint = 2;
+    enum Mode : int { kTwoCorners, kThreePoints, kInsertionPoint };
     // The insertion point choices: the base corner, the corners P1, P2, P3, the centre.
     static constexpr int kInsertionChoices = 5;
     // A placed block's length and width must both exceed this.
@@ -35,7 +28,7 @@ public:
     // and the millimetres a two-corner pick grows by in the preview and when placed.
     struct Member {
         const sys::ClassDescriptor* cls = nullptr;
-        std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&) = nullptr;
+        MemberOutlineOf outlineOf = nullptr;
         double previewGrowth = 0.0;
         double placedGrowth = 0.0;
     };

@@ -42,8 +42,7 @@ double OverlapArea(const ClipperLib::Path& subject, const ClipperLib::Path& clip
 } // namespace
 
 bool LiesWithinExistingMember(const std::vector<sys::Point2d>& outline, const sys::ClassDescriptor* cls,
-                              const sys::Entity* self,
-                              std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&)) {
+                              const sys::Entity* self, MemberOutlineOf outlineOf) {
     ClipperLib::Path path;
     // A member that cannot be measured is not placed.
     if (!ToClipPath(outline, &path)) return true;

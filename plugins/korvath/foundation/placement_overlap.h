@@ -17,10 +17,12 @@ namespace korvath {
 // (mm²) lies within it.
 inline constexpr double kSameAreaTolerance = 50.0;
 
+// The plan outline of a floor's entity of the class.
+using MemberOutlineOf = std::vector<sys::Point2d> (*)(const sys::Entity&);
+
 // Whether the outline lies within the outline of one of the floor's entities of the class
 // (the entity itself left out); an outline that cannot be measured counts as lying within.
 bool LiesWithinExistingMember(const std::vector<sys::Point2d>& outline, const sys::ClassDescriptor* cls,
-                              const sys::Entity* self,
-                              std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&));
+                              const sys::Entity* self, MemberOutlineOf outlineOf);
 
 } // namespace korvath

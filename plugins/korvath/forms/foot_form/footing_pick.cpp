@@ -179,16 +179,21 @@ bool FindPickedRectangle(const std::vector<EdgeBucket>& buckets, double* length,
     return false;
 }
 
-void FootingFromEdgePick(FootingParams& record, const DrawingPick& pick) {
-    const std::vector<TextRow> rows = PickedTextRows(pick.texts);
+std::vector<TextRow> PickedRowsAndBaseSize(FootingBlock& block, const DrawingPick& pick) {
+    std::vector<TextRow> rows = PickedTextRows(pick.texts);
     const std::vector<EdgeBucket> buckets = PickedBuckets(pick.pieces);
-    if (rows.empty() || buckets.size() < 2) return;
+    if (rows.empty() || buckets.size() < 2) return {};
     double length = 0.0;
     double width = 0.0;
     FindPickedRectangle(buckets, &length, &width);
-    record.tiers[0].length = length;
-    record.tiers[0].width = width;
+    block.tiers[0].length = length;
+    block.tiers[0].width = width;
+    return rows;
+}
 
+void FootingFromEdgePick(FootingParams& record, const DrawingPick& pick) {
+    const std::vector<TextRow> rows = PickedRowsAndBaseSize(record, pick);
+    if (rows.empty()) return;
     const TextRow& row = rows.front();
     int reference = -1;
     for (std::size_t i = 0; i < row.size(); ++i) {

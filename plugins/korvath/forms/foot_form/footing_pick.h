@@ -20,6 +20,7 @@ class PromptCadEntitysResult;
 
 namespace korvath {
 
+class FootingBlock;
 class FootingParams;
 
 // One straight edge of a box pick.
@@ -82,6 +83,10 @@ std::vector<EdgeBucket> PickedBuckets(const std::vector<std::pair<sys::Point2d, 
 // The first rectangle that two perpendicular buckets close: its side nearer the X axis as
 // the length, the other as the width; false (both untouched) when none.
 bool FindPickedRectangle(const std::vector<EdgeBucket>& buckets, double* length, double* width);
+// The opening of the edge mode that footings and pile caps share: the picked texts' rows,
+// the block's base taking L and W of the picked rectangle (0 where no rectangle closes).
+// Empty, the block as it was, without a text or without two directions of lines.
+std::vector<TextRow> PickedRowsAndBaseSize(FootingBlock& block, const DrawingPick& pick);
 // A name text split as ParseFootingNameText describes; -1 for a height not given.
 struct NameTextParts {
     std::wstring name;

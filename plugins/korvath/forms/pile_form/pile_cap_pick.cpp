@@ -46,15 +46,8 @@ void ParsePileCapNameText(std::wstring_view text, PileCapParams& record) {
 }
 
 void PileCapFromEdgePick(PileCapParams& record, const DrawingPick& pick) {
-    const std::vector<TextRow> rows = PickedTextRows(pick.texts);
-    const std::vector<EdgeBucket> buckets = PickedBuckets(pick.pieces);
-    if (rows.empty() || buckets.size() < 2) return;
-    double length = 0.0;
-    double width = 0.0;
-    FindPickedRectangle(buckets, &length, &width);
-    record.tiers[0].length = length;
-    record.tiers[0].width = width;
-
+    const std::vector<TextRow> rows = PickedRowsAndBaseSize(record, pick);
+    if (rows.empty()) return;
     const TextRow& row = rows.front();
     int state = 0; // 1 after a bottom-marked text, 2 after a top-marked one
     int b = -1;

@@ -296,5 +296,16 @@ TEST_F(NumberingCommands, TheFormStartsWithItsDefaults) {
     EXPECT_EQ(Form().orderCombo.GetSelectedIndex(), 0);
 }
 
+TEST_F(NumberingCommands, AWindowMadeAgainStartsFromTheDefaultPatternAndListsTheFloor) {
+    SetPattern(L"Q7+");
+    DestroyWindow(Form().Hwnd());
+    ASSERT_EQ(Form().Hwnd(), nullptr);
+    editor.ShowPanel(ModuleBeamSNOForm());
+    ASSERT_NE(Form().Hwnd(), nullptr);
+    EXPECT_EQ(PatternBox(), L"<1+#>");
+    ASSERT_EQ(document.started.size(), 1u) << "one find for the new window";
+    EXPECT_EQ(document.started[0], &FindBeams);
+}
+
 } // namespace
 } // namespace korvath

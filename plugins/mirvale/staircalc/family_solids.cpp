@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_face.h"
-#include "plugins/mirvale/staircalc/step_outline.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "plugins/mirvale/staircalc/step_outline.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -22,30 +23,6 @@ using sys::Point2d;
 using sys::Point3d;
 
 namespace {
-
-// The steps of a flight whose tread at i lies between y(i) and y(i + 1) at the height z[i + 1].
-template <class Y>
-void DrawSteps(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z, bool mirrored) {
-    for (int i = 0; i < n; ++i) {
-        const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
-        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y(i), a}, {W, y(i), a}, {W, y(i), b}, {0, y(i), b}}, mirrored);
-        DrawFlightFace(draw, 0, {0, 0, 1}, {{0, y(i), b}, {W, y(i), b}, {W, y(i + 1), b}, {0, y(i + 1), b}}, mirrored);
-    }
-}
-
-template <class Y>
-void StepEdges(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z) {
-    for (int i = 0; i < n; ++i) {
-        const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
-        draw->DrawLine3d({0, y(i), a}, {W, y(i), a});
-        draw->DrawLine3d({0, y(i), b}, {W, y(i), b});
-        draw->DrawLine3d({0, y(i + 1), b}, {W, y(i + 1), b});
-        draw->DrawLine3d({0, y(i), a}, {0, y(i), b});
-        draw->DrawLine3d({0, y(i), b}, {0, y(i + 1), b});
-        draw->DrawLine3d({W, y(i), a}, {W, y(i), b});
-        draw->DrawLine3d({W, y(i), b}, {W, y(i + 1), b});
-    }
-}
 
 // Heights and slope of the stepped part; false without two heights.
 bool Heights(const MirvaleData_AT& f, bool narrowRiser, float tread, std::vector<double>& z, double& sinA,
@@ -69,7 +46,7 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
     const int n = stepCount;
     const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
-    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    DrawStepFaces(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z), mirrored);
     const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
     if (!K) return;
     DrawFlightFace(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
@@ -87,7 +64,7 @@ void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
     const int n = stepCount;
     const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
-    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
+    DrawStepEdges(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z));
     const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
     if (!K) return;
     draw->DrawLine3d({0, 0, 0}, {0, K->x, 0});
@@ -109,7 +86,7 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
     const double hn = h[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
-    DrawSteps(draw, W, n, y, h, mirrored);
+    DrawStepFaces(draw, W, n, y, StepHeightsAt(h), mirrored);
     const double ye = l1 + length, yn = y(n);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
@@ -132,7 +109,7 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
     const int n = stepCount;
     const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
-    StepEdges(draw, W, n, y, h);
+    DrawStepEdges(draw, W, n, y, StepHeightsAt(h));
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawLowerLandingEdges(draw, W, l1, t);
     const double yn = y(n), top = std::trunc(h[static_cast<std::size_t>(n)]);
@@ -179,7 +156,7 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
     const double hn = d.h[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    DrawSteps(draw, W, n, y, d.h, mirrored);
+    DrawStepFaces(draw, W, n, y, StepHeightsAt(d.h), mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
@@ -206,7 +183,7 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
     const double hn = d.h[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    StepEdges(draw, W, n, y, d.h);
+    DrawStepEdges(draw, W, n, y, StepHeightsAt(d.h));
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawUpperLandingEdges(draw, W, ym, ye, H, hn, t);
     DrawLowerLandingEdges(draw, W, l1, t);
@@ -227,7 +204,7 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     const int n = stepCount;
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
     const double zn = z[static_cast<std::size_t>(n)];
-    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    DrawStepFaces(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z), mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
@@ -251,7 +228,7 @@ void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
     const int n = stepCount;
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
     const double zn = z[static_cast<std::size_t>(n)];
-    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
+    DrawStepEdges(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z));
     auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
     DrawUpperLandingEdges(draw, W, L, E, H, zn, t);
     const Point2d soffit{L, zn - t / cosA};

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
-#include "tolvek/sys/draw/world_draw.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 
 namespace mirvale {
 
@@ -22,29 +21,11 @@ LandingFlightSteps LandingFlightStepsOf(const MirvaleData_AT& f, double first) {
 }
 
 void DrawLandingFlightSteps(sys::WorldDraw* draw, const LandingFlightSteps& s, double W, bool mirrored) {
-    for (int i = 0; i < s.n; ++i) {
-        DrawFlightFace(draw, 1, {0, -1, 0},
-                       {{0, s.Y(i), s.Z(i)}, {W, s.Y(i), s.Z(i)}, {W, s.Y(i), s.Z(i + 1)}, {0, s.Y(i), s.Z(i + 1)}},
-                       mirrored);
-        DrawFlightFace(
-            draw, 0, {0, 0, 1},
-            {{0, s.Y(i), s.Z(i + 1)}, {W, s.Y(i), s.Z(i + 1)}, {W, s.Y(i + 1), s.Z(i + 1)}, {0, s.Y(i + 1), s.Z(i + 1)}},
-            mirrored);
-    }
+    DrawStepFaces(draw, W, s.n, [&s](int i) { return s.Y(i); }, [&s](int i) { return s.Z(i); }, mirrored);
 }
 
 void DrawLandingFlightStepEdges(sys::WorldDraw* draw, const LandingFlightSteps& s, double W) {
-    auto line = [&](const sys::Point3d& a, const sys::Point3d& b) { draw->DrawLine3d(a, b); };
-    for (int i = 0; i < s.n; ++i) {
-        const double y = s.Y(i), y1 = s.Y(i + 1), z = s.Z(i), z1 = s.Z(i + 1);
-        line({0, y, z}, {W, y, z});
-        line({0, y, z1}, {W, y, z1});
-        line({0, y1, z1}, {W, y1, z1});
-        line({0, y, z}, {0, y, z1});
-        line({0, y, z1}, {0, y1, z1});
-        line({W, y, z}, {W, y, z1});
-        line({W, y, z1}, {W, y1, z1});
-    }
+    DrawStepEdges(draw, W, s.n, [&s](int i) { return s.Y(i); }, [&s](int i) { return s.Z(i); });
 }
 
 } // namespace mirvale

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
-#include "plugins/mirvale/staircalc/step_solid.h"
 
 namespace mirvale {
 
@@ -18,14 +17,6 @@ LandingFlightSteps LandingFlightStepsOf(const MirvaleData_AT& f, double first) {
     s.first = first;
     s.waist = f.thickness / s.cosA;
     return s;
-}
-
-void DrawLandingFlightSteps(sys::WorldDraw* draw, const LandingFlightSteps& s, double W, bool mirrored) {
-    DrawStepFaces(draw, W, s.n, [&s](int i) { return s.Y(i); }, [&s](int i) { return s.Z(i); }, mirrored);
-}
-
-void DrawLandingFlightStepEdges(sys::WorldDraw* draw, const LandingFlightSteps& s, double W) {
-    DrawStepEdges(draw, W, s.n, [&s](int i) { return s.Y(i); }, [&s](int i) { return s.Z(i); });
 }
 
 } // namespace mirvale

@@ -43,4 +43,15 @@ template <class Y, class Z> void DrawStepEdges(sys::WorldDraw* draw, double W, i
     }
 }
 
+// The same for steps that know their own positions: s.n steps, s.Y(i) and s.Z(i).
+template <class Steps> void DrawStepFaces(sys::WorldDraw* draw, double W, const Steps& s, bool mirrored) {
+    DrawStepFaces(
+        draw, W, s.n, [&s](int i) { return s.Y(i); }, [&s](int i) { return s.Z(i); }, mirrored);
+}
+
+template <class Steps> void DrawStepEdges(sys::WorldDraw* draw, double W, const Steps& s) {
+    DrawStepEdges(
+        draw, W, s.n, [&s](int i) { return s.Y(i); }, [&s](int i) { return s.Z(i); });
+}
+
 } // namespace mirvale

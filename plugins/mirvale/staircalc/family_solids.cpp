@@ -37,35 +37,63 @@ bool Heights(const MirvaleData_AT& f, bool narrowRiser, float tread, std::vector
     return true;
 }
 
+// The steps of ATa and CTa, whose lower end is cut flat: treads of length / stepCount from y = 0.
+struct FlatCutSteps {
+    int n = 0;
+    double b = 0, sinA = 0, cosA = 0;
+    std::vector<double> z;
+    double Y(int i) const { return i * b; }
+    double Z(int i) const { return z[static_cast<std::size_t>(i)]; }
+};
+
+bool FlatCutStepsOf(const MirvaleData_AT& f, FlatCutSteps& st) {
+    st.n = f.stepCount;
+    st.b = f.stepCount > 0 ? f.length / f.stepCount : 0.0;
+    return Heights(f, false, static_cast<float>(st.b), st.z, st.sinA, st.cosA);
+}
+
+// BTb's steps after its lower landing, the treads in single precision.
+struct BTbSteps {
+    int n = 0;
+    float s = 0;
+    double l1 = 0, sinT = 0, cosT = 0;
+    std::vector<double> h;
+    double Y(int i) const { return l1 + static_cast<double>(static_cast<float>(i) * s); }
+    double Z(int i) const { return h[static_cast<std::size_t>(i)]; }
+};
+
+bool BTbStepsOf(const MirvaleData_TbB& f, BTbSteps& st) {
+    st.n = f.stepCount;
+    st.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
+    st.l1 = f.lowerLandingLength;
+    return Heights(f, true, st.s, st.h, st.sinT, st.cosT);
+}
+
 } // namespace
 
 void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
-    const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
-    DrawStepFaces(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z), mirrored);
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double sinA = st.sinA, cosA = st.cosA;
+    const double W = w, L = length, T = thickness / cosA, zn = st.Z(st.n);
+    DrawStepFaces(draw, W, st, mirrored);
     const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
     if (!K) return;
     DrawFlightFace(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
     std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
-    AddStepsTopDown(n, [&](int m) { return m * b; }, z, [&](double y, double h) { side.push_back({y, h}); });
+    const auto y = [&st](int m) { return st.Y(m); };
+    AddStepsTopDown(st.n, y, st.z, [&](double yy, double h) { side.push_back({yy, h}); });
     DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
-    const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
-    DrawStepEdges(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z));
-    const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double W = w, L = length, T = thickness / st.cosA, zn = st.Z(st.n);
+    DrawStepEdges(draw, W, st);
+    const auto K = Cross({L, zn - T}, {st.cosA, st.sinA}, {0, 0}, {1, 0});
     if (!K) return;
     draw->DrawLine3d({0, 0, 0}, {0, K->x, 0});
     draw->DrawLine3d({W, 0, 0}, {W, K->x, 0});
@@ -78,16 +106,13 @@ void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
 }
 
 void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
-    std::vector<double> h;
-    double sinT = 0, cosT = 0;
-    const float s = stepCount > 0 ? static_cast<float>(length) / static_cast<float>(stepCount) : 0.0f;
-    if (draw == nullptr || !Heights(*this, true, s, h, sinT, cosT)) return;
-    const int n = stepCount;
-    const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
-    const double hn = h[static_cast<std::size_t>(n)];
-    auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
-    DrawStepFaces(draw, W, n, y, StepHeightsAt(h), mirrored);
-    const double ye = l1 + length, yn = y(n);
+    BTbSteps st;
+    if (draw == nullptr || !BTbStepsOf(*this, st)) return;
+    const double sinT = st.sinT, cosT = st.cosT;
+    const double W = w, l1 = st.l1, t = thickness, dv = t / cosT;
+    const double hn = st.Z(st.n);
+    DrawStepFaces(draw, W, st, mirrored);
+    const double ye = l1 + length, yn = st.Y(st.n);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, hn}, {W, ye, hn}, {W, ye, hn - dv}, {0, ye, hn - dv}}, mirrored);
@@ -97,22 +122,20 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
          mirrored);
     std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
-    AddStepsTopDown(n, y, h, [&](double yy, double z) { side.push_back({yy, z}); });
+    const auto y = [&st](int i) { return st.Y(i); };
+    AddStepsTopDown(st.n, y, st.h, [&](double yy, double z) { side.push_back({yy, z}); });
     DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
-    std::vector<double> h;
-    double sinT = 0, cosT = 0;
-    const float s = stepCount > 0 ? static_cast<float>(length) / static_cast<float>(stepCount) : 0.0f;
-    if (draw == nullptr || !Heights(*this, true, s, h, sinT, cosT)) return;
-    const int n = stepCount;
-    const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
-    auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
-    DrawStepEdges(draw, W, n, y, StepHeightsAt(h));
+    BTbSteps st;
+    if (draw == nullptr || !BTbStepsOf(*this, st)) return;
+    const double sinT = st.sinT, cosT = st.cosT;
+    const double W = w, l1 = st.l1, t = thickness, dv = t / cosT;
+    DrawStepEdges(draw, W, st);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawLowerLandingEdges(draw, W, l1, t);
-    const double yn = y(n), top = std::trunc(h[static_cast<std::size_t>(n)]);
+    const double yn = st.Y(st.n), top = std::trunc(st.Z(st.n));
     line({0, yn, top}, {0, yn, top - dv});
     line({W, yn, top}, {W, yn, top - dv});
     line({0, yn, top - dv}, {W, yn, top - dv});
@@ -197,14 +220,12 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
 }
 
 void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double sinA = st.sinA, cosA = st.cosA;
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
-    const double zn = z[static_cast<std::size_t>(n)];
-    DrawStepFaces(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z), mirrored);
+    const double zn = st.Z(st.n);
+    DrawStepFaces(draw, W, st, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
@@ -216,19 +237,18 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
     std::vector<Point2d> side{{L, zn}, {L, H}, {E, H}, {E, H - t}, *J, *K};
-    AddStepsBottomUp(n, [&](int i) { return i * b; }, z, [&](double y, double h) { side.push_back({y, h}); });
+    const auto y = [&st](int i) { return st.Y(i); };
+    AddStepsBottomUp(st.n, y, st.z, [&](double yy, double h) { side.push_back({yy, h}); });
     DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double sinA = st.sinA, cosA = st.cosA;
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
-    const double zn = z[static_cast<std::size_t>(n)];
-    DrawStepEdges(draw, W, n, [&](int i) { return i * b; }, StepHeightsAt(z));
+    const double zn = st.Z(st.n);
+    DrawStepEdges(draw, W, st);
     auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
     DrawUpperLandingEdges(draw, W, L, E, H, zn, t);
     const Point2d soffit{L, zn - t / cosA};

@@ -16,8 +16,7 @@ namespace haldric {
 struct PlanBarLayer {
     sys::RebarSpacingSpec spec;
     std::wstring name;
-    int elevation = 0;
-    int leg = 0;
+    int elevation = 0, leg = 0;
 };
 
 // Appends to sets a set owned by the cap `owner` of the one bar from start to end in the plan.

@@ -10,6 +10,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "plugins/mirvale/staircalc/step_outline.h"
+#include "plugins/mirvale/staircalc/step_slope.h"
 
 namespace mirvale {
 
@@ -35,20 +36,14 @@ private:
 
 // The stepped part's heights and slope; false without treads (fewer than two heights). A
 // flight without rise has a level slope that meets no level: its kinks are missing.
-struct Slope {
-    std::vector<double> z;
-    double riser = 0, tread = 0, sinA = 0, cosA = 0, waist = 0;
+struct Slope : StepSlope {
+    double tread = 0, waist = 0;
 };
 
 bool SlopeOf(const MirvaleData_AT& f, bool floatTread, Slope& s) {
-    if (f.stepCount <= 0 || !(f.length > 0.0)) return false;
-    s.riser = f.StepHeights(&s.z);
-    if (s.z.size() < 2 || !std::isfinite(s.riser)) return false;
+    if (f.stepCount <= 0) return false;
     s.tread = floatTread ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : f.length / f.stepCount;
-    const double r = floatTread ? static_cast<float>(s.riser) : s.riser;
-    const double alpha = std::atan(r / s.tread);
-    s.sinA = std::sin(alpha);
-    s.cosA = std::cos(alpha);
+    if (!StepSlopeOf(f, floatTread, s.tread, s)) return false;
     s.waist = f.thickness / s.cosA;
     return true;
 }

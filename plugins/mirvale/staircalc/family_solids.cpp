@@ -13,6 +13,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "plugins/mirvale/staircalc/step_outline.h"
+#include "plugins/mirvale/staircalc/step_slope.h"
 #include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -24,24 +25,11 @@ using sys::Point3d;
 
 namespace {
 
-// Heights and slope of the stepped part; false without two heights.
-bool Heights(const MirvaleData_AT& f, bool narrowRiser, float tread, std::vector<double>& z, double& sinA,
-             double& cosA) {
-    if (f.stepCount <= 0 || !(f.length > 0.0)) return false;
-    const double r = f.StepHeights(&z);
-    if (z.size() < 2 || !std::isfinite(r)) return false;
-    const double rise = narrowRiser ? static_cast<float>(r) : r;
-    const double alpha = std::atan(rise / tread);
-    sinA = std::sin(alpha);
-    cosA = std::cos(alpha);
-    return true;
-}
-
 // The steps of ATa and CTa, whose lower end is cut flat: treads of length / stepCount from y = 0.
-struct FlatCutSteps {
+// Their slope takes the tread in single precision.
+struct FlatCutSteps : StepSlope {
     int n = 0;
-    double b = 0, sinA = 0, cosA = 0;
-    std::vector<double> z;
+    double b = 0;
     double Y(int i) const { return i * b; }
     double Z(int i) const { return z[static_cast<std::size_t>(i)]; }
 };
@@ -49,24 +37,23 @@ struct FlatCutSteps {
 bool FlatCutStepsOf(const MirvaleData_AT& f, FlatCutSteps& st) {
     st.n = f.stepCount;
     st.b = f.stepCount > 0 ? f.length / f.stepCount : 0.0;
-    return Heights(f, false, static_cast<float>(st.b), st.z, st.sinA, st.cosA);
+    return StepSlopeOf(f, false, static_cast<float>(st.b), st);
 }
 
-// BTb's steps after its lower landing, the treads in single precision.
-struct BTbSteps {
+// BTb's steps after its lower landing, the treads and the riser in single precision.
+struct BTbSteps : StepSlope {
     int n = 0;
     float s = 0;
-    double l1 = 0, sinT = 0, cosT = 0;
-    std::vector<double> h;
+    double l1 = 0;
     double Y(int i) const { return l1 + static_cast<double>(static_cast<float>(i) * s); }
-    double Z(int i) const { return h[static_cast<std::size_t>(i)]; }
+    double Z(int i) const { return z[static_cast<std::size_t>(i)]; }
 };
 
 bool BTbStepsOf(const MirvaleData_TbB& f, BTbSteps& st) {
     st.n = f.stepCount;
     st.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
     st.l1 = f.lowerLandingLength;
-    return Heights(f, true, st.s, st.h, st.sinT, st.cosT);
+    return StepSlopeOf(f, true, st.s, st);
 }
 
 } // namespace
@@ -108,7 +95,7 @@ void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
 void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
     BTbSteps st;
     if (draw == nullptr || !BTbStepsOf(*this, st)) return;
-    const double sinT = st.sinT, cosT = st.cosT;
+    const double sinT = st.sinA, cosT = st.cosA;
     const double W = w, l1 = st.l1, t = thickness, dv = t / cosT;
     const double hn = st.Z(st.n);
     DrawStepFaces(draw, W, st, mirrored);
@@ -123,14 +110,14 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
          mirrored);
     std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
     const auto y = [&st](int i) { return st.Y(i); };
-    AddStepsTopDown(st.n, y, st.h, [&](double yy, double z) { side.push_back({yy, z}); });
+    AddStepsTopDown(st.n, y, st.z, [&](double yy, double z) { side.push_back({yy, z}); });
     DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
     BTbSteps st;
     if (draw == nullptr || !BTbStepsOf(*this, st)) return;
-    const double sinT = st.sinT, cosT = st.cosT;
+    const double sinT = st.sinA, cosT = st.cosA;
     const double W = w, l1 = st.l1, t = thickness, dv = t / cosT;
     DrawStepEdges(draw, W, st);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
@@ -150,23 +137,22 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
 namespace {
 
 // DTb's soffit kinks under its two landings, S1 and S2; none unless both exist.
-struct DTbShape {
-    std::vector<double> h;
-    double sinT = 0, cosT = 0, dv = 0, ym = 0, ye = 0;
+struct DTbShape : StepSlope {
+    double dv = 0, ym = 0, ye = 0;
     float s = 0;
     std::optional<Point2d> S1, S2;
 };
 
 bool ShapeOf(const MirvaleData_TbD& f, DTbShape& d) {
     d.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
-    if (!Heights(f, true, d.s, d.h, d.sinT, d.cosT)) return false;
-    d.dv = f.thickness / d.cosT;
+    if (!StepSlopeOf(f, true, d.s, d)) return false;
+    d.dv = f.thickness / d.cosA;
     d.ym = f.lowerLandingLength + f.length;
     d.ye = static_cast<double>(f.lowerLandingLength + f.upperLandingLength) + f.length;
-    const double hn = d.h[static_cast<std::size_t>(f.stepCount)];
+    const double hn = d.z[static_cast<std::size_t>(f.stepCount)];
     const Point2d soffit{d.ym, hn - d.dv};
-    d.S1 = Cross(soffit, {d.cosT, d.sinT}, {0, -double(f.thickness)}, {1, 0});
-    d.S2 = Cross(soffit, {d.cosT, d.sinT}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
+    d.S1 = Cross(soffit, {d.cosA, d.sinA}, {0, -double(f.thickness)}, {1, 0});
+    d.S2 = Cross(soffit, {d.cosA, d.sinA}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
     return true;
 }
 
@@ -177,9 +163,9 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     if (draw == nullptr || !ShapeOf(*this, d)) return;
     const int n = stepCount;
     const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
-    const double hn = d.h[static_cast<std::size_t>(n)];
+    const double hn = d.z[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    DrawStepFaces(draw, W, n, y, StepHeightsAt(d.h), mirrored);
+    DrawStepFaces(draw, W, n, y, StepHeightsAt(d.z), mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
@@ -188,13 +174,13 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     if (!d.S1 || !d.S2) return;
     const Point2d S1 = *d.S1, S2 = *d.S2;
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, S1.x, -t}, {W, S1.x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
-    DrawFlightFace(draw, 2, {0, d.sinT, -d.cosT}, {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}},
-         mirrored);
+    DrawFlightFace(draw, 2, {0, d.sinA, -d.cosA},
+                   {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}}, mirrored);
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
     std::vector<Point2d> side{{ye, H}, {ye, H - t}, {S2.x, H - t}, {S1.x, S1.y}, {0, S1.y}, {0, 0}};
     for (int k = 0; k <= n; ++k) {
-        side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
-        side.push_back({y(k), k == n ? H : d.h[static_cast<std::size_t>(k + 1)]});
+        side.push_back({y(k), d.z[static_cast<std::size_t>(k)]});
+        side.push_back({y(k), k == n ? H : d.z[static_cast<std::size_t>(k + 1)]});
     }
     DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
@@ -204,9 +190,9 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !ShapeOf(*this, d)) return;
     const int n = stepCount;
     const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
-    const double hn = d.h[static_cast<std::size_t>(n)];
+    const double hn = d.z[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    DrawStepEdges(draw, W, n, y, StepHeightsAt(d.h));
+    DrawStepEdges(draw, W, n, y, StepHeightsAt(d.z));
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawUpperLandingEdges(draw, W, ym, ye, H, hn, t);
     DrawLowerLandingEdges(draw, W, l1, t);

@@ -53,11 +53,11 @@ void MirvaleData_TbB::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout*
     if (!LowerLandingSlopeOf(*this, slope)) return;
     const double L = length, H = height, t = thickness, l1 = lowerLandingLength;
     const int n = stepCount;
-    const double r = slope.r, theta = slope.theta, sinT = slope.sinT, cosT = slope.cosT, dv = slope.dv,
+    const double r = slope.riser, theta = slope.alpha, sinT = slope.sinA, cosT = slope.cosA, dv = slope.dv,
                  c = slope.c, e2 = slope.e2;
     const float s = slope.s;
     const Point2d u = slope.u;
-    const std::vector<double>& heights = slope.heights;
+    const std::vector<double>& heights = slope.z;
     const double support = in.highSupport;
     const Point2d Q{l1 + L + support - 50.0, H - in.landingThickness};
     const double lenH = (support - 50.0) / cosT;

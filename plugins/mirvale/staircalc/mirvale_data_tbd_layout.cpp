@@ -30,9 +30,9 @@ void MirvaleData_TbD::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout*
     if (!LowerLandingSlopeOf(*this, slope)) return;
     const double L = length, H = height, t = thickness, l1 = lowerLandingLength;
     const int n = stepCount;
-    const double sinT = slope.sinT, cosT = slope.cosT, dv = slope.dv, c = slope.c, e2 = slope.e2;
+    const double sinT = slope.sinA, cosT = slope.cosA, dv = slope.dv, c = slope.c, e2 = slope.e2;
     const Point2d u = slope.u;
-    const std::vector<double>& heights = slope.heights;
+    const std::vector<double>& heights = slope.z;
     const double ym = l1 + L;
     const double ye = static_cast<float>(lowerLandingLength + upperLandingLength) + L;
     const double support = in.highSupport;

@@ -11,9 +11,9 @@ bool StepSlopeOf(const MirvaleData_AT& f, bool singleRiser, double tread, StepSl
     out.riser = f.StepHeights(&out.z);
     if (out.z.size() < 2 || !std::isfinite(out.riser)) return false;
     const double rise = singleRiser ? static_cast<float>(out.riser) : out.riser;
-    const double alpha = std::atan(rise / tread);
-    out.sinA = std::sin(alpha);
-    out.cosA = std::cos(alpha);
+    out.alpha = std::atan(rise / tread);
+    out.sinA = std::sin(out.alpha);
+    out.cosA = std::cos(out.alpha);
     return true;
 }
 

@@ -48,14 +48,21 @@ bool SlopeOf(const MirvaleData_AT& f, bool floatTread, Slope& s) {
     return true;
 }
 
+// The colour set and the slope taken, as every outline starts: false without a render, or,
+// the colour set, without treads.
+bool ProfileSlopeOf(sys::QuickDraw::IRender* render, int colour, const MirvaleData_AT& f, bool floatTread,
+                    Slope& s) {
+    if (render == nullptr) return false;
+    render->SetColor(colour);
+    return SlopeOf(f, floatTread, s);
+}
+
 } // namespace
 
 void MirvaleData_TaA::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, false, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, false, s)) return;
     const int n = stepCount;
     const double zn = s.z[static_cast<std::size_t>(n)];
     const auto K = Cross({length, zn - s.waist}, {s.cosA, s.sinA}, {0, 0}, {1, 0});
@@ -70,10 +77,8 @@ void MirvaleData_TaA::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
 
 void MirvaleData_TaC::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, false, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, false, s)) return;
     const int n = stepCount;
     const double L = length, H = height, t = thickness, l = upperLandingLength, d = direction;
     const double zn = s.z[static_cast<std::size_t>(n)];
@@ -97,10 +102,8 @@ void MirvaleData_TaC::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
 
 void MirvaleData_TbB::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, true, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, true, s)) return;
     const int n = stepCount;
     const double l1 = lowerLandingLength, t = thickness, d = direction;
     const float fs = static_cast<float>(s.tread);
@@ -122,10 +125,8 @@ void MirvaleData_TbB::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
 
 void MirvaleData_TbD::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, true, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, true, s)) return;
     const int n = stepCount;
     const double l1 = lowerLandingLength, l2 = upperLandingLength, L = length, H = height, t = thickness;
     const double d = direction;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/cap_prism_drawing.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
@@ -22,15 +21,9 @@ std::uint32_t FlagWord(const void* argument) { return static_cast<const std::uin
 } // namespace
 
 CapPrism CCTLBX_GouJian::Prism() const {
-    CapPrism prism;
     sys::Point2d v[6];
     params.Outline(v);
-    prism.outline.assign(v, v + 6);
-    prism.zt = FloorStoreyHeight(BlockId()) + topOffset;
-    prism.zb = prism.zt - params.height;
-    prism.color = GetColor();
-    prism.locked = IsLocked();
-    prism.number = &number;
+    CapPrism prism = PrismOver({v, v + 6}, params.height);
     prism.normals = kHexagonNormals;
     return prism;
 }
@@ -56,14 +49,7 @@ void CCTLBX_GouJian::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
 }
 
 CapPrism CCTYX_GouJian::Prism() const {
-    CapPrism prism;
-    prism.outline = data.outline;
-    prism.zt = FloorStoreyHeight(BlockId()) + topOffset;
-    prism.zb = prism.zt - data.height;
-    prism.color = GetColor();
-    prism.locked = IsLocked();
-    prism.number = &number;
-    return prism;
+    return PrismOver(data.outline, data.height);
 }
 
 void CCTYX_GouJian::WorldDraw(sys::WorldDraw* draw, int) {

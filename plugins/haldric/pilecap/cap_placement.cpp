@@ -21,4 +21,9 @@ void TransformFirstEdgePlacement(const sys::Matrix44& m, double half, sys::Point
     position = m0 - e * half;
 }
 
+sys::Point2d CapFrameToPlan(const sys::Point2d& position, double angle, const sys::Point2d& p) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    return sys::Point2d{p.x * c - p.y * s, p.x * s + p.y * c} + position;
+}
+
 } // namespace haldric

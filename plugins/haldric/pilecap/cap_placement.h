@@ -13,5 +13,8 @@ namespace haldric {
 
 // half: half the first edge's length, whole mm.
 void TransformFirstEdgePlacement(const sys::Matrix44& m, double half, sys::Point2d& position, double& angle);
+// The point p of a cap's own frame in the plan: turned by angle about the frame's origin, then
+// moved to position.
+sys::Point2d CapFrameToPlan(const sys::Point2d& position, double angle, const sys::Point2d& p);
 
 } // namespace haldric

@@ -3,7 +3,6 @@
 // in black for the printed plan with its bars.
 #include <vector>
 
-#include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
@@ -50,7 +49,7 @@ void CCTSZ_GouJian::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
     draw->PushMatrix();
     draw->Translate(position.x, position.y, 0);
     draw->Rotate(angle, sys::Point3d(0, 0, 1));
-    const double zt = FloorStoreyHeight(BlockId()) + topOffset;
+    const double zt = FloorTop();
     const double zb = zt - params->height;
     if (mode == 0) {
         draw->SetColor(255, 255, 255);

@@ -1,7 +1,6 @@
 // The three-pile cap's bars in the calculation batch: the old sets erased, the bottom strips
 // and the distribution bars laid at the cap's cover and stored in the current floor.
 #include "plugins/haldric/common/bar_lengths.h"
-#include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/cap_bar_store.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/pilecap/three_pile_bottom_sets.h"
@@ -15,7 +14,7 @@ void CCTSZ_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     EraseBars(transaction);
     const int cover = FoundationBottomCover();
     if (bottomCover == 0) bottomCover = static_cast<std::uint32_t>(cover);
-    const int zt = FloorStoreyHeight(BlockId()) + topOffset;
+    const int zt = FloorTop();
     const int elevation = zt - params->height + static_cast<int>(bottomCover);
     BarSets sets = ThreePileBottomSets(*this, cover, elevation);
     StoreBarSets(sets, transaction, bottomBarIds);

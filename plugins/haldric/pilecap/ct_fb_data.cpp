@@ -16,11 +16,6 @@ constexpr std::uint8_t kCtFbDataVersion = 2;
 
 } // namespace
 
-CT_FB_Data::CT_FB_Data() {
-    rowToApex = 1500;
-    pileSpacing = 1750;
-}
-
 std::unique_ptr<CT_SZ_Data> CT_FB_Data::Clone() const {
     return std::make_unique<CT_FB_Data>(*this);
 }

@@ -18,11 +18,6 @@ constexpr std::uint8_t kCtWyszDataVersion = 4;
 
 } // namespace
 
-CT_WYSZ_Data::CT_WYSZ_Data() {
-    rowToApex = 1500;
-    pileSpacing = 1750;
-}
-
 std::unique_ptr<CT_SZ_Data> CT_WYSZ_Data::Clone() const {
     return std::make_unique<CT_WYSZ_Data>(*this);
 }

@@ -4,6 +4,7 @@
 
 #include "plugins/haldric/common/bar_lengths.h"
 #include "plugins/haldric/pilecap/irregular_bar_layout.h"
+#include "plugins/haldric/pilecap/plan_bar_set.h"
 
 namespace haldric {
 
@@ -20,17 +21,9 @@ BarSets IrregularBarSets(const CCTYX_GouJian& cap, int bottomFaceCover, int topF
         const int h = EvaluateBarLength(bottom ? d.bottomHook : d.topHook, gd.grade, gd.DiameterInt(), cap.BlockId());
         const int leg = bottom ? h : -h;
         const int elevation = bottom ? zTop - d.height + cover : zTop - topFaceCover;
-        const std::wstring name = names[k] + std::to_wstring(specs[k]->Spacing());
-        for (const PlanBar& bar : meshes.bars[k]) {
-            auto set = std::make_unique<CCT_GangJin>(cap.Handle());
-            set->spec = *specs[k];
-            set->name = name;
-            set->elevation = elevation;
-            set->startLeg = leg;
-            set->endLeg = leg;
-            set->points = {bar.start, bar.end};
-            sets.push_back(std::move(set));
-        }
+        const PlanBarLayer layer{*specs[k], names[k] + std::to_wstring(specs[k]->Spacing()), elevation, leg};
+        for (const PlanBar& bar : meshes.bars[k])
+            AppendPlanBarSet(sets, cap.Handle(), layer, bar.start, bar.end);
     }
     // Neighbours that continue a progression.
     for (std::size_t m = 0; m + 1 < sets.size();) {

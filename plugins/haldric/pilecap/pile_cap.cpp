@@ -26,6 +26,10 @@ int PileCap::TopElevation() const {
     return FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId()) + topOffset;
 }
 
+int PileCap::FloorTop() const {
+    return FloorStoreyHeight(BlockId()) + topOffset;
+}
+
 void PileCap::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = number;
 }
@@ -93,7 +97,7 @@ bool PileCap::GetProperty(int key, void* out) const {
     shape.outline = PlanOutline();
     const int height = CapHeight();
     shape.top = TopElevation();
-    shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
+    shape.floorTop = FloorTop();
     shape.height = height;
     shape.floorId = BlockId();
     shape.raftBottomCut = raftBottomCut;

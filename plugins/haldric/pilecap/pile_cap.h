@@ -24,6 +24,8 @@ public:
 
     // S + B + topOffset (absolute mm) on the floor that holds the cap.
     int TopElevation() const;
+    // S + topOffset: the cap's top in the frame of the floor that holds it.
+    int FloorTop() const;
     int SupportedEdits() const override { return kEditNumber; }
     int Layer() const override { return 0; }
     void GetLabel(std::wstring* out) const override;

@@ -1,10 +1,11 @@
 // SingleListPileCap: the hexagonal and the irregular cap, whose bar sets all stand in one list
-// of handles: listing them (by partition too) and forgetting them.
+// of handles: listing them (by partition too) and forgetting them; and the prism both draw.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "plugins/haldric/pilecap/cap_prism_drawing.h"
 #include "plugins/haldric/pilecap/pile_cap.h"
 
 namespace haldric {
@@ -19,6 +20,10 @@ public:
 
 protected:
     SingleListPileCap() = default;
+
+    // The prism over outline from the cap's top height deep, in the cap's colour, with its
+    // lock and number.
+    CapPrism PrismOver(std::vector<sys::Point2d> outline, int height) const;
 };
 
 } // namespace haldric

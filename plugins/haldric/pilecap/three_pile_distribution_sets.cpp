@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "plugins/haldric/pilecap/cap_placement.h"
 #include "plugins/haldric/pilecap/construction_line.h"
 #include "plugins/haldric/pilecap/outline_bar_ends.h"
+#include "plugins/haldric/pilecap/plan_bar_set.h"
 #include "plugins/haldric/pilecap/three_pile_bottom_mesh.h"
 
 namespace haldric {
@@ -73,12 +75,6 @@ void Positions(std::vector<Position>& out, const sys::Point2d r[6], int a, int l
     }
 }
 
-sys::Point2d ToPlan(const CCTSZ_GouJian& cap, const sys::Point2d& shift, const sys::Point2d& p) {
-    const sys::Point2d q = p + shift;
-    const double c = std::cos(cap.angle), s = std::sin(cap.angle);
-    return sys::Point2d{q.x * c - q.y * s, q.x * s + q.y * c} + cap.position;
-}
-
 } // namespace
 
 BarSets ThreePileDistributionSets(const CCTSZ_GouJian& cap, int cover, int elevation) {
@@ -104,7 +100,8 @@ BarSets ThreePileDistributionSets(const CCTSZ_GouJian& cap, int cover, int eleva
     const sys::Point2d* r = layout == 3 ? mesh.inset : f;
     std::vector<Position> positions;
     for (int a = 0; a < 3; ++a) Positions(positions, r, a, layout, s, record->distributionBarCount);
-    const std::wstring name = L"分布筋@" + std::to_wstring(s);
+    // The sets' legs of 1 mark them as distribution bars for the drawing.
+    const PlanBarLayer layer{record->distributionBars, L"分布筋@" + std::to_wstring(s), elevation, 1};
     for (const Position& p : positions) {
         PlanBar bar;
         if (layout == 0) {
@@ -117,14 +114,9 @@ BarSets ThreePileDistributionSets(const CCTSZ_GouJian& cap, int cover, int eleva
             if (!BarEnds(mesh.inset, p.point, p.direction, bar)) continue;
             if ((bar.end - bar.start).LengthSquared() < kShortestSquared) continue;
         }
-        auto set = std::make_unique<CCT_GangJin>(cap.Handle());
-        set->spec = record->distributionBars;
-        set->name = name;
-        set->elevation = elevation;
-        set->startLeg = 1;
-        set->endLeg = 1;
-        set->points = {ToPlan(cap, mesh.shift, bar.start), ToPlan(cap, mesh.shift, bar.end)};
-        sets.push_back(std::move(set));
+        AppendPlanBarSet(sets, cap.Handle(), layer,
+                         CapFrameToPlan(cap.position, cap.angle, bar.start + mesh.shift),
+                         CapFrameToPlan(cap.position, cap.angle, bar.end + mesh.shift));
     }
     MergeNeighbours(sets);
     NameTapers(sets);

@@ -68,6 +68,24 @@ bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
     return true;
 }
 
+namespace {
+
+// One answer to the prompt for the next point of a ramp's outline or centre line: a picked
+// point joins the jig's points, a space after the first point closes an arc through three
+// points; false when the prompt ends there (cancelled, or the arc's end not given).
+bool TakeRampPoint(const sys::PromptPointResult& answer, sys::Editor& editor, CPDB_Jig& jig) {
+    if (answer.Status() == kPicked) {
+        jig.points.emplace_back(PlanPoint(answer), 0.0f);
+    } else if (answer.Status() == kKey && answer.Key() == kSpace && !jig.points.empty()) {
+        return CloseArc(editor, jig);
+    } else if (answer.Status() == 0) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void MatchCentreLineBulges(std::vector<sys::PolyVertex>& centreLine, const std::vector<sys::PolyVertex>& outline) {
     if (outline.empty()) return;
     for (std::size_t k = 0; k + 1 < centreLine.size(); ++k) {
@@ -97,13 +115,7 @@ void OnFangZhiPDB() {
     while (true) {
         sys::PromptPointResult answer;
         s.editor->GetPoint(answer, jig.points.empty() ? L"指定坡道轮廓点" : L"指定坡道轮廓点或[空格]三点定弧", &jig);
-        if (answer.Status() == kPicked) {
-            jig.points.emplace_back(PlanPoint(answer), 0.0f);
-        } else if (answer.Status() == kKey && answer.Key() == kSpace && !jig.points.empty()) {
-            if (!CloseArc(*s.editor, jig)) break;
-        } else if (answer.Status() == 0) {
-            break;
-        }
+        if (!TakeRampPoint(answer, *s.editor, jig)) break;
     }
     if (jig.points.size() < 3) return;
     if (!IsCounterClockwise(jig.points)) ReversePolyVertices(jig.points);
@@ -127,13 +139,7 @@ void OnFangZhiGJWPDB() {
     if (answer.Status() != kPicked) return;
     CGuiJi_Jig jig;
     while (true) {
-        if (answer.Status() == kPicked) {
-            jig.points.emplace_back(PlanPoint(answer), 0.0f);
-        } else if (answer.Status() == kKey && answer.Key() == kSpace && !jig.points.empty()) {
-            if (!CloseArc(*s.editor, jig)) break;
-        } else if (answer.Status() == 0) {
-            break;
-        }
+        if (!TakeRampPoint(answer, *s.editor, jig)) break;
         answer = sys::PromptPointResult();
         s.editor->GetPoint(answer, L"指定坡道中心线下一点或[空格]三点定弧", &jig);
     }

@@ -10,6 +10,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "plugins/mirvale/staircalc/step_outline.h"
+#include "plugins/mirvale/staircalc/step_slope.h"
 
 namespace mirvale {
 
@@ -35,32 +36,33 @@ private:
 
 // The stepped part's heights and slope; false without treads (fewer than two heights). A
 // flight without rise has a level slope that meets no level: its kinks are missing.
-struct Slope {
-    std::vector<double> z;
-    double riser = 0, tread = 0, sinA = 0, cosA = 0, waist = 0;
+struct Slope : StepSlope {
+    double tread = 0, waist = 0;
 };
 
 bool SlopeOf(const MirvaleData_AT& f, bool floatTread, Slope& s) {
-    if (f.stepCount <= 0 || !(f.length > 0.0)) return false;
-    s.riser = f.StepHeights(&s.z);
-    if (s.z.size() < 2 || !std::isfinite(s.riser)) return false;
+    if (f.stepCount <= 0) return false;
     s.tread = floatTread ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : f.length / f.stepCount;
-    const double r = floatTread ? static_cast<float>(s.riser) : s.riser;
-    const double alpha = std::atan(r / s.tread);
-    s.sinA = std::sin(alpha);
-    s.cosA = std::cos(alpha);
+    if (!StepSlopeOf(f, floatTread, s.tread, s)) return false;
     s.waist = f.thickness / s.cosA;
     return true;
+}
+
+// The colour set and the slope taken, as every outline starts: false without a render, or,
+// the colour set, without treads.
+bool ProfileSlopeOf(sys::QuickDraw::IRender* render, int colour, const MirvaleData_AT& f, bool floatTread,
+                    Slope& s) {
+    if (render == nullptr) return false;
+    render->SetColor(colour);
+    return SlopeOf(f, floatTread, s);
 }
 
 } // namespace
 
 void MirvaleData_TaA::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, false, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, false, s)) return;
     const int n = stepCount;
     const double zn = s.z[static_cast<std::size_t>(n)];
     const auto K = Cross({length, zn - s.waist}, {s.cosA, s.sinA}, {0, 0}, {1, 0});
@@ -75,10 +77,8 @@ void MirvaleData_TaA::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
 
 void MirvaleData_TaC::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, false, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, false, s)) return;
     const int n = stepCount;
     const double L = length, H = height, t = thickness, l = upperLandingLength, d = direction;
     const double zn = s.z[static_cast<std::size_t>(n)];
@@ -102,10 +102,8 @@ void MirvaleData_TaC::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
 
 void MirvaleData_TbB::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, true, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, true, s)) return;
     const int n = stepCount;
     const double l1 = lowerLandingLength, t = thickness, d = direction;
     const float fs = static_cast<float>(s.tread);
@@ -127,10 +125,8 @@ void MirvaleData_TbB::DrawProfile(sys::QuickDraw::IRender* render, int colour, c
 
 void MirvaleData_TbD::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
                                   int direction) const {
-    if (render == nullptr) return;
-    render->SetColor(colour);
     Slope s;
-    if (!SlopeOf(*this, true, s)) return;
+    if (!ProfileSlopeOf(render, colour, *this, true, s)) return;
     const int n = stepCount;
     const double l1 = lowerLandingLength, l2 = upperLandingLength, L = length, H = height, t = thickness;
     const double d = direction;

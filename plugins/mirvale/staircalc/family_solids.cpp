@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_face.h"
-#include "plugins/mirvale/staircalc/step_outline.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "plugins/mirvale/staircalc/step_outline.h"
+#include "plugins/mirvale/staircalc/step_slope.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -23,72 +25,62 @@ using sys::Point3d;
 
 namespace {
 
-// The steps of a flight whose tread at i lies between y(i) and y(i + 1) at the height z[i + 1].
-template <class Y>
-void DrawSteps(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z, bool mirrored) {
-    for (int i = 0; i < n; ++i) {
-        const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
-        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y(i), a}, {W, y(i), a}, {W, y(i), b}, {0, y(i), b}}, mirrored);
-        DrawFlightFace(draw, 0, {0, 0, 1}, {{0, y(i), b}, {W, y(i), b}, {W, y(i + 1), b}, {0, y(i + 1), b}}, mirrored);
-    }
+// The steps of ATa and CTa, whose lower end is cut flat: treads of length / stepCount from y = 0.
+// Their slope takes the tread in single precision.
+struct FlatCutSteps : StepSlope {
+    int n = 0;
+    double b = 0;
+    double Y(int i) const { return i * b; }
+    double Z(int i) const { return z[static_cast<std::size_t>(i)]; }
+};
+
+bool FlatCutStepsOf(const MirvaleData_AT& f, FlatCutSteps& st) {
+    st.n = f.stepCount;
+    st.b = f.stepCount > 0 ? f.length / f.stepCount : 0.0;
+    return StepSlopeOf(f, false, static_cast<float>(st.b), st);
 }
 
-template <class Y>
-void StepEdges(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z) {
-    for (int i = 0; i < n; ++i) {
-        const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
-        draw->DrawLine3d({0, y(i), a}, {W, y(i), a});
-        draw->DrawLine3d({0, y(i), b}, {W, y(i), b});
-        draw->DrawLine3d({0, y(i + 1), b}, {W, y(i + 1), b});
-        draw->DrawLine3d({0, y(i), a}, {0, y(i), b});
-        draw->DrawLine3d({0, y(i), b}, {0, y(i + 1), b});
-        draw->DrawLine3d({W, y(i), a}, {W, y(i), b});
-        draw->DrawLine3d({W, y(i), b}, {W, y(i + 1), b});
-    }
-}
+// BTb's steps after its lower landing, the treads and the riser in single precision.
+struct BTbSteps : StepSlope {
+    int n = 0;
+    float s = 0;
+    double l1 = 0;
+    double Y(int i) const { return l1 + static_cast<double>(static_cast<float>(i) * s); }
+    double Z(int i) const { return z[static_cast<std::size_t>(i)]; }
+};
 
-// Heights and slope of the stepped part; false without two heights.
-bool Heights(const MirvaleData_AT& f, bool narrowRiser, float tread, std::vector<double>& z, double& sinA,
-             double& cosA) {
-    if (f.stepCount <= 0 || !(f.length > 0.0)) return false;
-    const double r = f.StepHeights(&z);
-    if (z.size() < 2 || !std::isfinite(r)) return false;
-    const double rise = narrowRiser ? static_cast<float>(r) : r;
-    const double alpha = std::atan(rise / tread);
-    sinA = std::sin(alpha);
-    cosA = std::cos(alpha);
-    return true;
+bool BTbStepsOf(const MirvaleData_TbB& f, BTbSteps& st) {
+    st.n = f.stepCount;
+    st.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
+    st.l1 = f.lowerLandingLength;
+    return StepSlopeOf(f, true, st.s, st);
 }
 
 } // namespace
 
 void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
-    const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
-    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double sinA = st.sinA, cosA = st.cosA;
+    const double W = w, L = length, T = thickness / cosA, zn = st.Z(st.n);
+    DrawStepFaces(draw, W, st, mirrored);
     const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
     if (!K) return;
     DrawFlightFace(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
     std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
-    AddStepsTopDown(n, [&](int m) { return m * b; }, z, [&](double y, double h) { side.push_back({y, h}); });
+    const auto y = [&st](int m) { return st.Y(m); };
+    AddStepsTopDown(st.n, y, st.z, [&](double yy, double h) { side.push_back({yy, h}); });
     DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
-    const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
-    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
-    const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double W = w, L = length, T = thickness / st.cosA, zn = st.Z(st.n);
+    DrawStepEdges(draw, W, st);
+    const auto K = Cross({L, zn - T}, {st.cosA, st.sinA}, {0, 0}, {1, 0});
     if (!K) return;
     draw->DrawLine3d({0, 0, 0}, {0, K->x, 0});
     draw->DrawLine3d({W, 0, 0}, {W, K->x, 0});
@@ -101,16 +93,13 @@ void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
 }
 
 void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
-    std::vector<double> h;
-    double sinT = 0, cosT = 0;
-    const float s = stepCount > 0 ? static_cast<float>(length) / static_cast<float>(stepCount) : 0.0f;
-    if (draw == nullptr || !Heights(*this, true, s, h, sinT, cosT)) return;
-    const int n = stepCount;
-    const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
-    const double hn = h[static_cast<std::size_t>(n)];
-    auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
-    DrawSteps(draw, W, n, y, h, mirrored);
-    const double ye = l1 + length, yn = y(n);
+    BTbSteps st;
+    if (draw == nullptr || !BTbStepsOf(*this, st)) return;
+    const double sinT = st.sinA, cosT = st.cosA;
+    const double W = w, l1 = st.l1, t = thickness, dv = t / cosT;
+    const double hn = st.Z(st.n);
+    DrawStepFaces(draw, W, st, mirrored);
+    const double ye = l1 + length, yn = st.Y(st.n);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, hn}, {W, ye, hn}, {W, ye, hn - dv}, {0, ye, hn - dv}}, mirrored);
@@ -120,22 +109,20 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
          mirrored);
     std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
-    AddStepsTopDown(n, y, h, [&](double yy, double z) { side.push_back({yy, z}); });
+    const auto y = [&st](int i) { return st.Y(i); };
+    AddStepsTopDown(st.n, y, st.z, [&](double yy, double z) { side.push_back({yy, z}); });
     DrawFlightSides(draw, side, 0, W, 1, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
-    std::vector<double> h;
-    double sinT = 0, cosT = 0;
-    const float s = stepCount > 0 ? static_cast<float>(length) / static_cast<float>(stepCount) : 0.0f;
-    if (draw == nullptr || !Heights(*this, true, s, h, sinT, cosT)) return;
-    const int n = stepCount;
-    const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
-    auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
-    StepEdges(draw, W, n, y, h);
+    BTbSteps st;
+    if (draw == nullptr || !BTbStepsOf(*this, st)) return;
+    const double sinT = st.sinA, cosT = st.cosA;
+    const double W = w, l1 = st.l1, t = thickness, dv = t / cosT;
+    DrawStepEdges(draw, W, st);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawLowerLandingEdges(draw, W, l1, t);
-    const double yn = y(n), top = std::trunc(h[static_cast<std::size_t>(n)]);
+    const double yn = st.Y(st.n), top = std::trunc(st.Z(st.n));
     line({0, yn, top}, {0, yn, top - dv});
     line({W, yn, top}, {W, yn, top - dv});
     line({0, yn, top - dv}, {W, yn, top - dv});
@@ -150,23 +137,22 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
 namespace {
 
 // DTb's soffit kinks under its two landings, S1 and S2; none unless both exist.
-struct DTbShape {
-    std::vector<double> h;
-    double sinT = 0, cosT = 0, dv = 0, ym = 0, ye = 0;
+struct DTbShape : StepSlope {
+    double dv = 0, ym = 0, ye = 0;
     float s = 0;
     std::optional<Point2d> S1, S2;
 };
 
 bool ShapeOf(const MirvaleData_TbD& f, DTbShape& d) {
     d.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
-    if (!Heights(f, true, d.s, d.h, d.sinT, d.cosT)) return false;
-    d.dv = f.thickness / d.cosT;
+    if (!StepSlopeOf(f, true, d.s, d)) return false;
+    d.dv = f.thickness / d.cosA;
     d.ym = f.lowerLandingLength + f.length;
     d.ye = static_cast<double>(f.lowerLandingLength + f.upperLandingLength) + f.length;
-    const double hn = d.h[static_cast<std::size_t>(f.stepCount)];
+    const double hn = d.z[static_cast<std::size_t>(f.stepCount)];
     const Point2d soffit{d.ym, hn - d.dv};
-    d.S1 = Cross(soffit, {d.cosT, d.sinT}, {0, -double(f.thickness)}, {1, 0});
-    d.S2 = Cross(soffit, {d.cosT, d.sinT}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
+    d.S1 = Cross(soffit, {d.cosA, d.sinA}, {0, -double(f.thickness)}, {1, 0});
+    d.S2 = Cross(soffit, {d.cosA, d.sinA}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
     return true;
 }
 
@@ -177,9 +163,9 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     if (draw == nullptr || !ShapeOf(*this, d)) return;
     const int n = stepCount;
     const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
-    const double hn = d.h[static_cast<std::size_t>(n)];
+    const double hn = d.z[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    DrawSteps(draw, W, n, y, d.h, mirrored);
+    DrawStepFaces(draw, W, n, y, StepHeightsAt(d.z), mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
@@ -188,13 +174,13 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     if (!d.S1 || !d.S2) return;
     const Point2d S1 = *d.S1, S2 = *d.S2;
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, S1.x, -t}, {W, S1.x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
-    DrawFlightFace(draw, 2, {0, d.sinT, -d.cosT}, {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}},
-         mirrored);
+    DrawFlightFace(draw, 2, {0, d.sinA, -d.cosA},
+                   {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}}, mirrored);
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
     std::vector<Point2d> side{{ye, H}, {ye, H - t}, {S2.x, H - t}, {S1.x, S1.y}, {0, S1.y}, {0, 0}};
     for (int k = 0; k <= n; ++k) {
-        side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
-        side.push_back({y(k), k == n ? H : d.h[static_cast<std::size_t>(k + 1)]});
+        side.push_back({y(k), d.z[static_cast<std::size_t>(k)]});
+        side.push_back({y(k), k == n ? H : d.z[static_cast<std::size_t>(k + 1)]});
     }
     DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
@@ -204,9 +190,9 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !ShapeOf(*this, d)) return;
     const int n = stepCount;
     const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
-    const double hn = d.h[static_cast<std::size_t>(n)];
+    const double hn = d.z[static_cast<std::size_t>(n)];
     auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    StepEdges(draw, W, n, y, d.h);
+    DrawStepEdges(draw, W, n, y, StepHeightsAt(d.z));
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawUpperLandingEdges(draw, W, ym, ye, H, hn, t);
     DrawLowerLandingEdges(draw, W, l1, t);
@@ -220,14 +206,12 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
 }
 
 void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double sinA = st.sinA, cosA = st.cosA;
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
-    const double zn = z[static_cast<std::size_t>(n)];
-    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    const double zn = st.Z(st.n);
+    DrawStepFaces(draw, W, st, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
@@ -239,19 +223,18 @@ void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
     std::vector<Point2d> side{{L, zn}, {L, H}, {E, H}, {E, H - t}, *J, *K};
-    AddStepsBottomUp(n, [&](int i) { return i * b; }, z, [&](double y, double h) { side.push_back({y, h}); });
+    const auto y = [&st](int i) { return st.Y(i); };
+    AddStepsBottomUp(st.n, y, st.z, [&](double yy, double h) { side.push_back({yy, h}); });
     DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
 
 void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
-    std::vector<double> z;
-    double sinA = 0, cosA = 0;
-    const double b = stepCount > 0 ? length / stepCount : 0.0;
-    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
-    const int n = stepCount;
+    FlatCutSteps st;
+    if (draw == nullptr || !FlatCutStepsOf(*this, st)) return;
+    const double sinA = st.sinA, cosA = st.cosA;
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
-    const double zn = z[static_cast<std::size_t>(n)];
-    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
+    const double zn = st.Z(st.n);
+    DrawStepEdges(draw, W, st);
     auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
     DrawUpperLandingEdges(draw, W, L, E, H, zn, t);
     const Point2d soffit{L, zn - t / cosA};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <regex>
 
 #include "plugins/mirvale/staircalc/callout_number.h"
@@ -49,6 +50,22 @@ bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
     if (!spec.IsValid()) return false;
     out = spec;
     return true;
+}
+
+// The flight's first text, "<name> <two characters><thickness>", perhaps with a second line
+// of three characters, a blank and the distribution bars: the name and thickness taken, the
+// bars' text answered; none without that line or for a text of neither form.
+std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstring& text) {
+    std::wsmatch m;
+    if (Match(text, LR"((.*)\s..(\d+))", m)) {
+        f.name = m[1];
+        f.thickness = Int(m[2]);
+        return std::nullopt;
+    }
+    if (!Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) return std::nullopt;
+    f.name = m[1];
+    f.thickness = Int(m[2]);
+    return std::wstring(m[3]);
 }
 
 // A length typed for the run is held in whole millimetres within an int.
@@ -190,14 +207,7 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         std::wsmatch m;
         switch (sub) {
         case 1:
-            if (Match(text, LR"((.*)\s..(\d+))", m)) {
-                f.name = m[1];
-                f.thickness = Int(m[2]);
-            } else if (Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) {
-                f.name = m[1];
-                f.thickness = Int(m[2]);
-                SpacingSpec(m[3], f.distributionBar);
-            }
+            if (const auto bars = EditNameThickness(f, text)) SpacingSpec(*bars, f.distributionBar);
             return false;
         case 2: EditBottomLabel(f, text); return false;
         case 3: SpacingSpec(text, f.topBarLow); return false;
@@ -300,15 +310,10 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
     const int L = f.TotalLength();
     bool layout = false;
     if (flightText && sub == 1) {
-        std::wsmatch m;
-        if (Match(text, LR"((.*)\s..(\d+))", m)) {
-            f.name = m[1];
-            f.thickness = Int(m[2]);
-        } else if (Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) {
-            f.name = m[1];
-            f.thickness = Int(m[2]);
+        // The scissor drawing takes the typed bars even when they do not parse.
+        if (const auto bars = EditNameThickness(f, text)) {
             sys::RebarSpacingSpec spec;
-            spec.Parse(std::wstring(m[3]).c_str());
+            spec.Parse(bars->c_str());
             f.distributionBar = spec;
         }
     } else if (flightText && sub == 6) {

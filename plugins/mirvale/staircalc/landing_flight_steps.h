@@ -7,10 +7,6 @@
 
 #include "tolvek/sys/geometry/point2d.h"
 
-namespace sys {
-class WorldDraw;
-}
-
 namespace mirvale {
 
 class MirvaleData_AT;
@@ -25,9 +21,5 @@ struct LandingFlightSteps {
 
 // For a flight with geometry (stepCount > 0).
 LandingFlightSteps LandingFlightStepsOf(const MirvaleData_AT& flight, double first);
-// Each step's riser and tread across the width w.
-void DrawLandingFlightSteps(sys::WorldDraw* draw, const LandingFlightSteps& s, double w, bool mirrored);
-// Each step's seven edges: the riser's and the tread's lines across and along both sides.
-void DrawLandingFlightStepEdges(sys::WorldDraw* draw, const LandingFlightSteps& s, double w);
 
 } // namespace mirvale

@@ -10,6 +10,7 @@
 #include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "plugins/mirvale/staircalc/mirvale_data_dt.h"
 #include "plugins/mirvale/staircalc/mirvale_data_et.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -89,6 +90,12 @@ bool StepsOf(const MirvaleData_ET& f, ETSteps& s) {
     return true;
 }
 
+// Position i of a run of equal steps of size from `start`, in double precision as ET's solid
+// and edges take it.
+auto ETRun(double start, float size) {
+    return [start, size](int i) { return start + i * double(size); };
+}
+
 } // namespace
 
 std::optional<std::pair<Point2d, Point2d>> MirvaleData_ET::SoffitKinks() const {
@@ -139,16 +146,8 @@ void MirvaleData_ET::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const double W = w, L1 = length, Lm = middleLandingLength, H1 = height;
     const double y0 = std::trunc(L1 + Lm);
     const double T = s.T, Z = s.Z;
-    auto steps = [&](int n, double y, double z, float bs, float hs) {
-        for (int i = 0; i < n; ++i) {
-            const double ya = y + i * double(bs), yb = y + (i + 1) * double(bs);
-            const double za = z + i * double(hs), zb = z + (i + 1) * double(hs);
-            DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ya, za}, {W, ya, za}, {W, ya, zb}, {0, ya, zb}}, mirrored);
-            DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ya, zb}, {W, ya, zb}, {W, yb, zb}, {0, yb, zb}}, mirrored);
-        }
-    };
-    steps(stepCount, 0, 0, s.bs1, s.hs1);
-    steps(upperStepCount, y0, H1, s.bs2, s.hs2);
+    DrawStepFaces(draw, W, stepCount, ETRun(0, s.bs1), ETRun(0, s.hs1), mirrored);
+    DrawStepFaces(draw, W, upperStepCount, ETRun(y0, s.bs2), ETRun(H1, s.hs2), mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, L1 + Lm, H1}, {0, L1, H1}, {W, L1, H1}, {W, L1 + Lm, H1}}, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L1, H1}, {0, L1, H1 - s.hs1}, {W, L1, H1 - s.hs1}, {W, L1, H1}}, mirrored);
     const auto kinks = SoffitKinks();
@@ -180,21 +179,8 @@ void MirvaleData_ET::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double W = w, L1 = length, Lm = middleLandingLength, H1 = height;
     const double y0 = std::trunc(L1 + Lm), T = s.T, Z = s.Z;
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    auto steps = [&](int n, double yShift, double zShift, float bs, float hs) {
-        for (int i = 0; i < n; ++i) {
-            const double y = yShift + i * double(bs), y1 = yShift + (i + 1) * double(bs);
-            const double z = zShift + i * double(hs), z1 = zShift + (i + 1) * double(hs);
-            line({0, y, z}, {W, y, z});
-            line({0, y, z1}, {W, y, z1});
-            line({0, y1, z1}, {W, y1, z1});
-            line({0, y, z}, {0, y, z1});
-            line({0, y, z1}, {0, y1, z1});
-            line({W, y, z}, {W, y, z1});
-            line({W, y, z1}, {W, y1, z1});
-        }
-    };
-    steps(stepCount, 0, 0, s.bs1, s.hs1);
-    steps(upperStepCount, y0, H1, s.bs2, s.hs2);
+    DrawStepEdges(draw, W, stepCount, ETRun(0, s.bs1), ETRun(0, s.hs1));
+    DrawStepEdges(draw, W, upperStepCount, ETRun(y0, s.bs2), ETRun(H1, s.hs2));
     line({0, L1, H1}, {0, L1 + Lm, H1});
     line({W, L1, H1}, {W, L1 + Lm, H1});
     line({0, L1, H1}, {W, L1, H1});

@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/staircalc/flight_face.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -73,11 +74,7 @@ void MirvaleData_AT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const double W = w;
     const double t = s.waist;
     const int n = s.n;
-    for (int i = 0; i < n; ++i) {
-        const double y0 = s.Y(i), y1 = s.Y(i + 1), z0 = s.Z(i), z1 = s.Z(i + 1);
-        DrawFlightFace(draw, 1, {0, -1, 0}, {{0, y0, z0}, {W, y0, z0}, {W, y0, z1}, {0, y0, z1}}, mirrored);
-        DrawFlightFace(draw, 0, {0, 0, 1}, {{0, y0, z1}, {W, y0, z1}, {W, y1, z1}, {0, y1, z1}}, mirrored);
-    }
+    DrawStepFaces(draw, W, s, mirrored);
     const double yn = s.Y(n), zn = s.Z(n);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, yn, zn - t}, {0, yn, zn}, {W, yn, zn}, {W, yn, zn - t}}, mirrored);
@@ -90,16 +87,7 @@ void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {
     Steps s;
     if (draw == nullptr || !MirvaleDataAtDrawingStepsOf(*this, s)) return;
     const double W = w;
-    for (int i = 0; i < s.n; ++i) {
-        const double y0 = s.Y(i), y1 = s.Y(i + 1), z0 = s.Z(i), z1 = s.Z(i + 1);
-        draw->DrawLine3d({0, y0, z0}, {W, y0, z0});
-        draw->DrawLine3d({0, y0, z1}, {W, y0, z1});
-        draw->DrawLine3d({0, y1, z1}, {W, y1, z1});
-        draw->DrawLine3d({0, y0, z0}, {0, y0, z1});
-        draw->DrawLine3d({0, y0, z1}, {0, y1, z1});
-        draw->DrawLine3d({W, y0, z0}, {W, y0, z1});
-        draw->DrawLine3d({W, y0, z1}, {W, y1, z1});
-    }
+    DrawStepEdges(draw, W, s);
     const double t = s.waist, y1 = s.Y(s.n), z1 = s.Z(s.n);
     draw->DrawLine3d({0, 0, 0}, {0, 0, -t});
     draw->DrawLine3d({W, 0, 0}, {W, 0, -t});

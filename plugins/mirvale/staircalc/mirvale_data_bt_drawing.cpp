@@ -7,6 +7,7 @@
 #include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_bt.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -18,7 +19,7 @@ void MirvaleData_BT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const LandingFlightSteps s = LandingFlightStepsOf(*this, lowerLandingLength);
     const double W = w, l = s.first, t = thickness;
     const double y0 = s.Y(s.n), z0 = height - double(s.hs), zs = s.Z(s.n) - s.waist;
-    DrawLandingFlightSteps(draw, s, W, mirrored);
+    DrawStepFaces(draw, W, s, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, l, 0}, {0, 0, 0}, {W, 0, 0}, {W, l, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, y0, z0}, {W, y0, z0}, {W, y0, z0 - s.waist}, {0, y0, z0 - s.waist}}, mirrored);
@@ -38,7 +39,7 @@ void MirvaleData_BT::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !HasGeometry()) return;
     const LandingFlightSteps s = LandingFlightStepsOf(*this, lowerLandingLength);
     const double W = w, l = s.first, t = thickness;
-    DrawLandingFlightStepEdges(draw, s, W);
+    DrawStepEdges(draw, W, s);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawLowerLandingEdges(draw, W, l, t);
     const double y0 = s.Y(s.n), top = s.Z(s.n), low = top - s.waist;

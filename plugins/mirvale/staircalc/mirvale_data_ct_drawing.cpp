@@ -8,6 +8,7 @@
 #include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_ct.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -18,7 +19,7 @@ void MirvaleData_CT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     if (draw == nullptr || !HasGeometry()) return;
     const LandingFlightSteps s = LandingFlightStepsOf(*this, 0);
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
-    DrawLandingFlightSteps(draw, s, W, mirrored);
+    DrawStepFaces(draw, W, s, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, H - s.hs}, {W, L, H - s.hs}, {W, L, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
@@ -40,7 +41,7 @@ void MirvaleData_CT::DrawEdges(sys::WorldDraw* draw, int w) const {
     if (draw == nullptr || !HasGeometry()) return;
     const LandingFlightSteps s = LandingFlightStepsOf(*this, 0);
     const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
-    DrawLandingFlightStepEdges(draw, s, W);
+    DrawStepEdges(draw, W, s);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawUpperLandingEdges(draw, W, L, E, H, H - s.hs, t);
     line({0, 0, 0}, {0, 0, -s.waist});

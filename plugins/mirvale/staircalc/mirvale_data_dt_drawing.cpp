@@ -7,6 +7,7 @@
 #include "plugins/mirvale/staircalc/landing_edges.h"
 #include "plugins/mirvale/staircalc/landing_flight_steps.h"
 #include "plugins/mirvale/staircalc/mirvale_data_dt.h"
+#include "plugins/mirvale/staircalc/step_solid.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -22,7 +23,7 @@ void MirvaleData_DT::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const
     const double Y = l1 + length, T = Y + upperLandingLength;
     auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * bs); };
     auto z = [&](int i) { return static_cast<double>(static_cast<float>(i) * hs); };
-    DrawLandingFlightSteps(draw, LandingFlightStepsOf(*this, l1), W, mirrored);
+    DrawStepFaces(draw, W, LandingFlightStepsOf(*this, l1), mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, Y, H}, {0, Y, H - hs}, {W, Y, H - hs}, {W, Y, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, T, H}, {0, Y, H}, {W, Y, H}, {W, T, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, T, H - t}, {0, T, H}, {W, T, H}, {W, T, H - t}}, mirrored);
@@ -50,7 +51,7 @@ void MirvaleData_DT::DrawEdges(sys::WorldDraw* draw, int w) const {
     const double Y = l1 + length, T = Y + upperLandingLength;
     const LandingFlightSteps s = LandingFlightStepsOf(*this, l1);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
-    DrawLandingFlightStepEdges(draw, s, W);
+    DrawStepEdges(draw, W, s);
     DrawUpperLandingEdges(draw, W, Y, T, H, H - s.hs, t);
     DrawLowerLandingEdges(draw, W, l1, t);
     if (const auto kinks = SoffitKinks()) {

@@ -5,6 +5,7 @@
 
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
+#include "plugins/mirvale/staircalc/lower_landing_slope.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "plugins/mirvale/staircalc/tread_lines.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -25,19 +26,13 @@ int MirvaleData_TbD::DrawTreadLines(sys::QuickDraw::IRender* render, const Point
 
 void MirvaleData_TbD::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const {
     if (out == nullptr || !HasGeometry()) return;
-    std::vector<double> heights;
-    const double r = StepHeights(&heights);
-    if (heights.size() < 2 || !(r > 0.0)) return;
-    const double L = length, H = height, t = thickness;
-    const double l1 = lowerLandingLength;
+    LowerLandingSlope slope;
+    if (!LowerLandingSlopeOf(*this, slope)) return;
+    const double L = length, H = height, t = thickness, l1 = lowerLandingLength;
     const int n = stepCount;
-    const float s = static_cast<float>(L) / static_cast<float>(n);
-    const double theta = std::atan(r / s);
-    const double sinT = std::sin(theta), cosT = std::cos(theta);
-    const double dv = t / cosT;
-    const double c = 15.0 / cosT;
-    const double e2 = (t - 30.0) / sinT;
-    const Point2d u{cosT, sinT};
+    const double sinT = slope.sinA, cosT = slope.cosA, dv = slope.dv, c = slope.c, e2 = slope.e2;
+    const Point2d u = slope.u;
+    const std::vector<double>& heights = slope.z;
     const double ym = l1 + L;
     const double ye = static_cast<float>(lowerLandingLength + upperLandingLength) + L;
     const double support = in.highSupport;

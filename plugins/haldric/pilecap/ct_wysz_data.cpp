@@ -123,7 +123,9 @@ std::wstring CT_WYSZ_Data::ShapeText() const {
 }
 
 bool CT_WYSZ_Data::ParseShapeText(const std::wstring& text) {
-    static const std::wregex form(LR"(\((\d+)\+(\d+)\+(\d+)\)x\((\d+)\+(\d+)\+(\d+)\)x(\d+))");
+    // The row shows the two corner terms with their factor 2, so the text a user edits in place carries
+    // it; typed without the factor the same terms are meant.
+    static const std::wregex form(LR"(\((?:2\*)?(\d+)\+(?:2\*)?(\d+)\+(\d+)\)x\((\d+)\+(\d+)\+(\d+)\)x(\d+))");
     std::int32_t g[7];
     if (!MatchDecimalGroups(text, form, g, 7)) return false;
     cornerCut = g[0];

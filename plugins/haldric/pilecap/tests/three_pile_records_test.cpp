@@ -84,8 +84,24 @@ TEST(ThreePileRecords, TextsNotReadWholeChangeNothing) {
     CT_FB_Data fb;
     EXPECT_FALSE(fb.ParseShapeText(L"1500x(500+1800+500)x500")) << "only its own form";
     CT_WYSZ_Data wysz;
-    EXPECT_FALSE(wysz.ParseShapeText(wysz.ShapeText())) << "its own text carries the 2* factors";
     EXPECT_TRUE(wysz.ParseShapeText(L"(300+300+1750)x(500+1500+500)x500"));
+    EXPECT_FALSE(wysz.ParseShapeText(L"(3*300+2*300+1750)x(500+1500+500)x500"));
+    EXPECT_FALSE(wysz.ParseShapeText(L"(2*300+2*300+2*1750)x(500+1500+500)x500")) << "the spacing has no factor";
+}
+
+TEST(ThreePileRecords, TheSymmetricCapsShapeTextAsShownReadsBackEdited) {
+    // The property row shows (2*corner cut + 2*corner to pile + spacing)x(row edge + row to apex + apex
+    // edge)x height; a user changes one number of it in place: 2*300+2*250+1800 = 2 900 wide.
+    CT_WYSZ_Data wysz;
+    std::wstring text = wysz.ShapeText();
+    ASSERT_EQ(text, L"(2*300+2*300+1750)x(500+1500+500)x500");
+    text = L"(2*300+2*250+1800)x(500+1500+500)x600";
+    ASSERT_TRUE(wysz.ParseShapeText(text));
+    EXPECT_EQ(wysz.cornerCut, 300);
+    EXPECT_EQ(wysz.cornerToPile, 250);
+    EXPECT_EQ(wysz.pileSpacing, 1800);
+    EXPECT_EQ(wysz.height, 600);
+    EXPECT_EQ(wysz.ShapeText(), text);
 }
 
 struct BarCase {

@@ -117,23 +117,14 @@ void MoldCollector::Compute(const Regions* regions, std::vector<MoldResultRow>& 
     }
     const MoldFaceIndex index(members_);
     faceIndex_ = &index;
-    faceOwners_.clear();
-    for (const auto& member : members_) {
-        const std::uint64_t handle = member->entity ? member->entity->Handle() : 0;
-        for (const auto& piece : member->pieces)
-            for (const auto& face : piece->faces)
-                faceOwners_.emplace(face.get(), handle);
-    }
     try {
         for (const auto& member : members_)
             if (!member->surrounding) ComputeMember(*member, regions, rows);
     } catch (...) {
         faceIndex_ = nullptr;
-        faceOwners_.clear();
         throw;
     }
     faceIndex_ = nullptr;
-    faceOwners_.clear();
 }
 
 void MoldCollector::ComputeMember(const MoldMember& member, const Regions* regions,

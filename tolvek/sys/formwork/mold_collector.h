@@ -123,9 +123,8 @@ private:
     // The faces of the members while Compute runs; a measure made outside it indexes them
     // for that call alone.
     const MoldFaceIndex* faceIndex_ = nullptr;
-    // While Compute runs: the handle of the member each face belongs to, and the list that
-    // AddFaceArea has DeductContacts fill with the owners of the faces that covered its face.
-    std::unordered_map<const MoldFace*, std::uint64_t> faceOwners_;
+    // While Compute runs: the list that AddFaceArea has DeductContacts fill with the owners of
+    // the faces that covered its face (the handles of their members, as the face index has them).
     std::vector<std::uint64_t>* touching_ = nullptr;
 };
 

@@ -99,15 +99,15 @@ void MoldCollector::DeductContacts(const LoopFace& f, const MoldFace& m, double&
     const MoldFaceIndex& index = faceIndex_ ? *faceIndex_ : *own;
     // Faces that cannot touch f give 0 and no contact, so leaving them out changes nothing.
     std::vector<const MoldFace*> candidates;
-    index.Candidates(f, candidates);
-    for (const MoldFace* g : candidates) {
+    std::vector<std::uint64_t> owners;
+    index.Candidates(f, candidates, &owners);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const MoldFace* g = candidates[i];
         if (g == &m) continue;
         const std::size_t before = contacts.size();
         x -= ContactArea(f, *g, contacts);
-        if (touching_ && contacts.size() > before) {
-            const auto owner = faceOwners_.find(g);
-            if (owner != faceOwners_.end()) touching_->push_back(owner->second);
-        }
+        // Only Compute's own index lists the owners of the members' faces.
+        if (touching_ && faceIndex_ && contacts.size() > before) touching_->push_back(owners[i]);
         if (x < kMoldNegligible) return;
     }
 }

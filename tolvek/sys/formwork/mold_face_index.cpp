@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/formwork/loop_face_geometry.h"
 #include "tolvek/sys/formwork/mold_face.h"
 #include "tolvek/sys/formwork/mold_member.h"
@@ -88,10 +89,12 @@ MoldFaceIndex::MoldFaceIndex(const std::vector<std::unique_ptr<MoldMember>>& mem
         for (const auto& piece : member->pieces)
             count += piece->faces.size();
     faces_.reserve(count);
-    for (const auto& member : members)
+    for (const auto& member : members) {
+        const std::uint64_t owner = member->entity ? member->entity->Handle() : 0;
         for (const auto& piece : member->pieces)
             for (const auto& face : piece->faces)
-                faces_.push_back({face.get(), BoxOf(face->loops)});
+                faces_.push_back({face.get(), BoxOf(face->loops), owner});
+    }
     // The cells are counted before they are filed: a storey's list runs to millions of entries,
     // and growing it step by step costs more than filing it.
     std::vector<CellRange> ranges(faces_.size());
@@ -178,15 +181,19 @@ void MoldFaceIndex::Search(std::uint32_t g, const Bound3d& box, std::vector<std:
     }
 }
 
-void MoldFaceIndex::Candidates(const LoopFace& f, std::vector<const MoldFace*>& out) const {
+void MoldFaceIndex::Candidates(const LoopFace& f, std::vector<const MoldFace*>& out,
+                               std::vector<std::uint64_t>* owners) const {
     out.clear();
+    if (owners != nullptr) owners->clear();
     const Plane3d& plane = f.plane;
     if (plane.normal.LengthSquared() == 0.0) return; // a face without a normal faces nothing
     const Bound3d box = BoxOf(f.loops);
     if (box.IsEmpty()) return; // nor does one without points
     if (!Regular(plane) || !Within(box)) {
-        for (const Face& entry : faces_)
+        for (const Face& entry : faces_) {
             out.push_back(entry.face);
+            if (owners != nullptr) owners->push_back(entry.owner);
+        }
         return;
     }
 
@@ -221,8 +228,11 @@ void MoldFaceIndex::Candidates(const LoopFace& f, std::vector<const MoldFace*>& 
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     out.reserve(found.size());
-    for (std::uint32_t number : found)
+    if (owners != nullptr) owners->reserve(found.size());
+    for (std::uint32_t number : found) {
         out.push_back(faces_[number].face);
+        if (owners != nullptr) owners->push_back(faces_[number].owner);
+    }
 }
 
 } // namespace sys

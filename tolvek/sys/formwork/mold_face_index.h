@@ -34,8 +34,10 @@ public:
     explicit MoldFaceIndex(const std::vector<std::unique_ptr<MoldMember>>& members);
 
     // The faces that may cover f, in collection order, f's own face among them when it is
-    // collected.
-    void Candidates(const LoopFace& f, std::vector<const MoldFace*>& out) const;
+    // collected; with `owners`, the entity handle of each one's member beside it (0 for a
+    // member of no entity).
+    void Candidates(const LoopFace& f, std::vector<const MoldFace*>& out,
+                    std::vector<std::uint64_t>* owners = nullptr) const;
 
     std::size_t FaceCount() const { return faces_.size(); }
 
@@ -43,6 +45,7 @@ private:
     struct Face {
         const MoldFace* face;
         Bound3d box;
+        std::uint64_t owner;
     };
     struct Group {
         int axis = 2; // the coordinate the plane is flattened along (sys::ProjectionAxis)

@@ -112,6 +112,11 @@ std::vector<Box> Heap(unsigned seed) {
         boxes.push_back(MakeBox({far, far, 0}, {far + 1000, far + 1000, 600}));
         boxes.push_back(MakeBox({far + 1000, far, 0}, {far + 2000, far + 1000, 600}));
     }
+    // 1 km out along x, a box turned by 2e-4 about its corner against an unturned one: their
+    // normals differ inside the contact rule's angle, and far from the origin that difference
+    // moves the facing plane by millimetres.
+    boxes.push_back(MakeBox({1e6 - 1000, 0, 0}, {1e6, 1000, 600}, 2e-4));
+    boxes.push_back(MakeBox({1e6, 0, 0}, {1e6 + 1000, 1000, 600}));
     return boxes;
 }
 
@@ -166,6 +171,31 @@ TEST(MoldFaceIndex, ComputeKeepsTheContactsInCollectionOrder) {
     ASSERT_EQ(rows[0].entity, entities[0].get());
     const std::vector<MoldAreaItem> bottom{{300, 2000}, {300, 1500}, {300, 1000}};
     EXPECT_EQ(rows[0].contactItems, bottom);
+}
+
+// Each row names the members whose faces cover its member's (once or more): the beam on three
+// walls names the walls, each wall the beam, and a fourth wall that stands apart names none and
+// is named by none.
+TEST(MoldFaceIndex, EachRowNamesTheMembersThatCoverIt) {
+    std::vector<std::unique_ptr<FakeMember>> entities;
+    entities.push_back(BoxEntity(1, MakeBox({0, 0, 2400}, {9000, 300, 3000})));
+    for (int i = 0; i < 3; ++i)
+        entities.push_back(BoxEntity(2 + i, MakeBox({i * 3000.0, 0, 0}, {i * 3000.0 + 1000, 300, 2400})));
+    entities.push_back(BoxEntity(5, MakeBox({0, 2000, 0}, {1000, 2300, 2400})));
+    MoldCollector collector(0);
+    for (const auto& e : entities)
+        collector.AddEntity(e.get());
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    ASSERT_EQ(rows.size(), 5u);
+    const std::vector<std::vector<std::uint64_t>> named{{2, 3, 4}, {1}, {1}, {1}, {}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].entity, entities[i].get());
+        std::vector<std::uint64_t> neighbours = rows[i].neighbours;
+        std::sort(neighbours.begin(), neighbours.end());
+        neighbours.erase(std::unique(neighbours.begin(), neighbours.end()), neighbours.end());
+        EXPECT_EQ(neighbours, named[i]) << "row " << i;
+    }
 }
 
 // ---- Which faces are answered ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/plugin/settings_field.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/plugin/unsigned_attribute.h"
 #include "tolvek/sys/stream/kept_file.h"
@@ -135,16 +136,8 @@ WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecord
     const std::wstring path = WallFilePath(folder, kFileName);
     if (path.empty()) return WallSettingsLoad::kMissing;
     sys::XmlNode root;
-    switch (sys::ReadSettingsFile(path, root, kRoot)) {
-    case sys::SettingsFileRead::kMissing:
-        return WallSettingsLoad::kMissing;
-    case sys::SettingsFileRead::kUnreadable:
-        return WallSettingsLoad::kKept;
-    case sys::SettingsFileRead::kDamaged:
-        return WallSettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kLoaded:
-        break;
-    }
+    const WallSettingsLoad read = sys::ReadSettingsFile(path, root, kRoot);
+    if (read != WallSettingsLoad::kLoaded) return read;
     ReadWallProjectSettings(ModuleWallSettings(), root);
     if (withFloorRecords) ReadFloorRecords(root);
     return WallSettingsLoad::kLoaded;
@@ -160,16 +153,10 @@ WallSettingsSave SaveWallSettingsXml() {
     if (path.empty()) return WallSettingsSave::kFailed;
     // A file that no longer parses holds what only a person can recover: it goes aside whole
     // before the settings in memory replace it.
-    sys::XmlNode old;
-    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, old, kRoot);
-    if (start == sys::SettingsSaveStart::kUnreadable) return WallSettingsSave::kKept;
-    if (start == sys::SettingsSaveStart::kFailed) return WallSettingsSave::kFailed;
-    sys::XmlNode root(kRoot);
-    WriteWallProjectSettings(ModuleWallSettings(), root);
-    WriteFloorRecords(root);
-    if (!root.SaveFile(path.c_str())) return WallSettingsSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? WallSettingsSave::kSavedDamagedKeptAside
-                                                                   : WallSettingsSave::kSaved;
+    return sys::SaveSettingsFile(path, kRoot, [](sys::XmlNode& root) {
+        WriteWallProjectSettings(ModuleWallSettings(), root);
+        WriteFloorRecords(root);
+    });
 }
 
 } // namespace durvane

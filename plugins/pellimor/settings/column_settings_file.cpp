@@ -5,6 +5,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "tolvek/sys/plugin/settings_field.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -227,16 +228,8 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
     sys::XmlNode root;
     // A file that does not parse or has another root is damaged. A file that could not be read
     // when the project opened is not read again.
-    switch (sys::ReadSettingsFile(path, root, kRoot)) {
-    case sys::SettingsFileRead::kMissing:
-        return ColumnSettingsLoad::kMissing;
-    case sys::SettingsFileRead::kDamaged:
-        return ColumnSettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kUnreadable:
-        return ColumnSettingsLoad::kUnreadable;
-    case sys::SettingsFileRead::kLoaded:
-        break;
-    }
+    const ColumnSettingsLoad read = sys::ReadSettingsFile(path, root, kRoot);
+    if (read != ColumnSettingsLoad::kLoaded) return read;
     ReadProjectColumnSettings(CurrentColumnSettings(), root);
     ReadRenFangSettings(CurrentRenFangSettings(), root);
     if (withFloors) ReadFloorSettings(CurrentFloorSettingsTable(), root);
@@ -244,21 +237,12 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
 }
 
 ColumnSettingsSave WriteColumnSettingsXml() {
-    const std::wstring path = ColumnSettingsPath(nullptr);
-    if (path.empty()) return ColumnSettingsSave::kNoProject;
-    sys::XmlNode old;
-    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, old, kRoot);
     // What could not be read may hold what no record has: it is never replaced.
-    if (start == sys::SettingsSaveStart::kUnreadable) return ColumnSettingsSave::kUnreadable;
-    if (start == sys::SettingsSaveStart::kFailed) return ColumnSettingsSave::kFailed;
-    sys::XmlNode root(kRoot);
-    WriteProjectColumnSettings(CurrentColumnSettings(), root);
-    WriteRenFangSettings(CurrentRenFangSettings(), root);
-    WriteFloors(root);
-    if (!root.SaveFile(path.c_str())) return ColumnSettingsSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
-               ? ColumnSettingsSave::kSavedDamagedKeptAside
-               : ColumnSettingsSave::kSaved;
+    return sys::SaveSettingsFile(ColumnSettingsPath(nullptr), kRoot, [](sys::XmlNode& root) {
+        WriteProjectColumnSettings(CurrentColumnSettings(), root);
+        WriteRenFangSettings(CurrentRenFangSettings(), root);
+        WriteFloors(root);
+    });
 }
 
 } // namespace pellimor

@@ -1,5 +1,6 @@
-// CloneWith: the whole Clone of an entity class that sits right below Entity, which every such
-// class would otherwise open with the same lines.
+// CloneWith: the whole Clone of an entity class whose copy is the entity fields and then its
+// own (the classes between it and Entity add nothing a copy must take), which every such class
+// would otherwise open with the same lines.
 #pragma once
 
 #include <memory>

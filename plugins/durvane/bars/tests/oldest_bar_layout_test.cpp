@@ -2,6 +2,7 @@
 // position pair k lands on bar 2k, direction pair k on bar k, surplus pairs are passed over,
 // and a forged count fails on its data.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,26 +41,36 @@ void WriteDirections(sys::FileStream& s) {
     s.WritePoint2d({-1, 0}); // against u
 }
 
-void Rewind(sys::FileStream& s) {
+// A whole oldest record: the head and positions, the class's fields before the direction
+// list, the list, the fields after it; read from its start.
+void WriteOldestRecord(sys::FileStream& s, const std::function<void(sys::FileStream&)>& before,
+                       const std::function<void(sys::FileStream&)>& after) {
+    WriteOldestHead(s);
+    WritePositions(s);
+    before(s);
+    WriteDirections(s);
+    after(s);
     s.Seek(0);
 }
 
 TEST(OldestBarLayout, VerticalBarsTakePositionsOnEvenBarsAndDirectionsInOrder) {
     testing::WallHost host;
     sys::FileStream s;
-    WriteOldestHead(s);
-    WritePositions(s);
-    s.WriteVarUInt(3);   // joint kind
-    s.WriteVarUInt(840); // joint length
-    s.WriteVarInt(150);  // top leg
-    s.WriteVarInt(0);    // bottom leg
-    WriteDirections(s);
-    s.WriteVarInt(600); // dowel depth
-    s.WriteVarInt(500); // dowel stub
-    s.WriteVarUInt(0);
-    s.WriteVarUInt(0);
-    s.WriteWString(L"立筋");
-    Rewind(s);
+    WriteOldestRecord(
+        s,
+        [](sys::FileStream& r) {
+            r.WriteVarUInt(3);   // joint kind
+            r.WriteVarUInt(840); // joint length
+            r.WriteVarInt(150);  // top leg
+            r.WriteVarInt(0);    // bottom leg
+        },
+        [](sys::FileStream& r) {
+            r.WriteVarInt(600); // dowel depth
+            r.WriteVarInt(500); // dowel stub
+            r.WriteVarUInt(0);
+            r.WriteVarUInt(0);
+            r.WriteWString(L"立筋");
+        });
 
     CQiang_LiJin bar;
     bar.Read(&s);
@@ -82,14 +93,16 @@ TEST(OldestBarLayout, VerticalBarsTakePositionsOnEvenBarsAndDirectionsInOrder) {
 TEST(OldestBarLayout, StrengtheningBarsReadTheSameLists) {
     testing::WallHost host;
     sys::FileStream s;
-    WriteOldestHead(s);
-    WritePositions(s);
-    s.WriteVarInt(150); // top leg
-    s.WriteVarInt(0);   // bottom leg
-    WriteDirections(s);
-    s.WriteVarInt(1); // dowel
-    s.WriteWString(L"增强筋");
-    Rewind(s);
+    WriteOldestRecord(
+        s,
+        [](sys::FileStream& r) {
+            r.WriteVarInt(150); // top leg
+            r.WriteVarInt(0);   // bottom leg
+        },
+        [](sys::FileStream& r) {
+            r.WriteVarInt(1); // dowel
+            r.WriteWString(L"增强筋");
+        });
 
     CQiang_ZQJin bar;
     bar.Read(&s);
@@ -107,7 +120,7 @@ TEST(OldestBarLayout, AForgedBarCountFailsOnItsDataAndLeavesTheBar) {
     WriteOldestHead(s);
     s.WriteVarInt(1 << 27);
     s.WritePoint3d({100, 0, 0});
-    Rewind(s);
+    s.Seek(0);
     CQiang_LiJin bar;
     bar.name = L"原样";
     EXPECT_THROW(bar.Read(&s), const char*);
